@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs the tests.
+#   scripts/test.sh             normal build, every test
+#   scripts/test.sh --sanitize  AddressSanitizer + UBSan build of the parser tests
+#   scripts/test.sh --tsan      ThreadSanitizer build of the threaded tests
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=normal
+case "${1:-}" in
+  "") ;;
+  --sanitize) mode=sanitize ;;
+  --tsan) mode=tsan ;;
+  *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
+esac
+
+bash scripts/setup.sh
+jobs=$(nproc)
+
+case $mode in
+  normal)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build build -j"$jobs"
+    ctest --test-dir build --output-on-failure -j"$jobs" --no-tests=error
+    ;;
+  sanitize)
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORV_SANITIZE=ON
+    cmake --build build-sanitize -j"$jobs" --target check_targets
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L sanitize --no-tests=error
+    ;;
+  tsan)
+    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORV_TSAN=ON
+    cmake --build build-tsan -j"$jobs" --target check_targets
+    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+      ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L tsan --no-tests=error
+    ;;
+esac
