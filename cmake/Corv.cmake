@@ -123,3 +123,7 @@ function(_corv_finish)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _corv_finish)
+
+# Build rules of the protocol (protoc) and of the package's bundles, when present.
+include(Proto OPTIONAL)
+include(Bundles OPTIONAL)
