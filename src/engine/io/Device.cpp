@@ -1,0 +1,194 @@
+#include "engine/io/Device.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/io/Digest.h"
+
+namespace engine {
+namespace {
+
+struct DeviceState {
+    DeviceFacts facts;
+    std::vector<std::pair<int, std::function<void()>>> lowMemory;
+    int nextListener = 1;
+    bool quit = false;
+    std::vector<std::string> urls;
+};
+
+DeviceState& St() {
+    static DeviceState s;
+    return s;
+}
+
+std::optional<bool> ParseBool(std::string_view v) {
+    if (v == "1" || v == "true" || v == "True" || v == "yes") return true;
+    if (v == "0" || v == "false" || v == "False" || v == "no") return false;
+    return std::nullopt;
+}
+
+std::optional<int> ParseInt(std::string_view v) {
+    int out = 0;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    if (ec != std::errc() || p != v.data() + v.size()) return std::nullopt;
+    return out;
+}
+
+using Setter = bool (*)(DeviceFacts&, std::string_view);
+
+template <bool DeviceFacts::*M>
+bool SetBool(DeviceFacts& f, std::string_view v) {
+    auto b = ParseBool(v);
+    if (b) f.*M = *b;
+    return b.has_value();
+}
+template <int DeviceFacts::*M>
+bool SetInt(DeviceFacts& f, std::string_view v) {
+    auto i = ParseInt(v);
+    if (i && *i >= 0) f.*M = *i;
+    return i && *i >= 0;
+}
+template <std::string DeviceFacts::*M>
+bool SetText(DeviceFacts& f, std::string_view v) {
+    f.*M = std::string(v);
+    return true;
+}
+bool SetNetwork(DeviceFacts& f, std::string_view v) {
+    static constexpr std::array<std::pair<std::string_view, NetworkReachability>, 3> kNames{{
+        {"none", NetworkReachability::NotReachable},
+        {"carrier", NetworkReachability::ViaCarrierDataNetwork},
+        {"lan", NetworkReachability::ViaLocalAreaNetwork},
+    }};
+    for (auto& [name, r] : kNames) {
+        if (v == name) {
+            f.reachability = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr std::array<std::pair<std::string_view, Setter>, 20> kOptions{{
+    {"editor", SetBool<&DeviceFacts::isEditor>},
+    {"mobile", SetBool<&DeviceFacts::isMobile>},
+    {"platform", SetText<&DeviceFacts::platform>},
+    {"model", SetText<&DeviceFacts::deviceModel>},
+    {"os", SetText<&DeviceFacts::operatingSystem>},
+    {"memory", SetInt<&DeviceFacts::systemMemoryMB>},
+    {"cpu", SetText<&DeviceFacts::processorType>},
+    {"cpu_count", SetInt<&DeviceFacts::processorCount>},
+    {"cpu_mhz", SetInt<&DeviceFacts::processorFrequencyMHz>},
+    {"cpu_hardware", SetText<&DeviceFacts::cpuHardware>},
+    {"cpu_name", SetText<&DeviceFacts::cpuName>},
+    {"notch", SetBool<&DeviceFacts::hasNotch>},
+    {"gpu", SetText<&DeviceFacts::graphicsDeviceName>},
+    {"gpu_api", SetText<&DeviceFacts::graphicsDeviceType>},
+    {"gpu_memory", SetInt<&DeviceFacts::graphicsMemoryMB>},
+    {"shader_level", SetInt<&DeviceFacts::graphicsShaderLevel>},
+    {"unique_id", SetText<&DeviceFacts::uniqueIdentifier>},
+    {"network", SetNetwork},
+    {"screen_width", SetInt<&DeviceFacts::screenWidth>},
+    {"screen_height", SetInt<&DeviceFacts::screenHeight>},
+}};
+
+// Only scheme and host reach the log: queries often carry tokens.
+std::string_view UrlForLog(std::string_view url) {
+    size_t start = url.find("://");
+    start = start == std::string_view::npos ? 0 : start + 3;
+    size_t end = url.find_first_of("/?#", start);
+    return end == std::string_view::npos ? url : url.substr(0, end);
+}
+
+}  // namespace
+
+DeviceFacts& Device::Facts() { return St().facts; }
+
+void Device::Reset() { St() = DeviceState{}; }
+
+bool Device::ApplyOption(std::string_view kv) {
+    size_t eq = kv.find('=');
+    if (eq == std::string_view::npos) {
+        LogErrorF("device option \"{}\" is not key=value", kv);
+        return false;
+    }
+    std::string_view key = kv.substr(0, eq), value = kv.substr(eq + 1);
+    for (auto& [name, set] : kOptions) {
+        if (name != key) continue;
+        if (set(Facts(), value)) return true;
+        LogErrorF("device option {}: bad value \"{}\"", key, value);
+        return false;
+    }
+    LogErrorF("unknown device option \"{}\"", key);
+    return false;
+}
+
+bool Device::ApplyOptions(std::string_view list) {
+    bool ok = true;
+    while (!list.empty()) {
+        size_t sep = list.find(';');
+        std::string_view one = list.substr(0, sep);
+        if (!one.empty()) ok = ApplyOption(one) && ok;
+        if (sep == std::string_view::npos) break;
+        list.remove_prefix(sep + 1);
+    }
+    return ok;
+}
+
+bool Device::ApplyEnvironment() {
+    const char* env = std::getenv("CORV_DEVICE");
+    return env ? ApplyOptions(env) : true;
+}
+
+std::string Device::UniqueIdentifier() {
+    const std::string& set = Facts().uniqueIdentifier;
+    if (!set.empty()) return set;
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    return digest::Md5Hex(std::string(host) + "|" + paths::DataFolder().string());
+}
+
+int Device::AddLowMemoryListener(std::function<void()> listener) {
+    int id = St().nextListener++;
+    St().lowMemory.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Device::RemoveLowMemoryListener(int id) {
+    auto& l = St().lowMemory;
+    std::erase_if(l, [id](auto& e) { return e.first == id; });
+}
+
+void Device::NotifyLowMemory() {
+    LogInfo("low-memory notice");
+    // A copy: a listener may remove itself.
+    auto listeners = St().lowMemory;
+    for (auto& [id, fn] : listeners) {
+        try {
+            if (fn) fn();
+        } catch (const std::exception& e) {
+            LogErrorF("low-memory listener failed: {}", e.what());
+        }
+    }
+}
+
+void Device::Quit() {
+    if (!St().quit) LogInfo("application quit requested");
+    St().quit = true;
+}
+
+bool Device::QuitRequested() { return St().quit; }
+
+void Device::OpenURL(std::string_view url) {
+    LogInfoF("open URL {}", UrlForLog(url));
+    St().urls.emplace_back(url);
+}
+
+const std::vector<std::string>& Device::OpenedUrls() { return St().urls; }
+
+}  // namespace engine

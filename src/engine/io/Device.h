@@ -1,0 +1,82 @@
+#pragma once
+// Facts about the device and application the game asks the engine for, with the values
+// of a mid-range phone by default. Tests set them directly; the command line and the
+// environment (CORV_DEVICE="memory=2048;model=Test Phone") set them by key.
+// Also the application requests that have no other home: quit and open a URL.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
+
+struct DeviceFacts {
+    bool isEditor = false;
+    bool isMobile = true;
+    std::string platform = "Android";
+    std::string deviceModel = "Corv Headless Phone";
+    std::string operatingSystem = "Android OS 10 / API-29";
+    int systemMemoryMB = 4096;
+    std::string processorType = "ARM64 FP ASIMD AES";
+    int processorCount = 8;
+    int processorFrequencyMHz = 2000;
+    // What the app's Java side reports: the CPU hardware text and the CPU name.
+    std::string cpuHardware = "Headless";
+    std::string cpuName = "Headless Octa-core";
+    bool hasNotch = false;
+    std::string graphicsDeviceName = "Headless GPU";
+    std::string graphicsDeviceType = "OpenGLES3";
+    int graphicsMemoryMB = 1024;
+    int graphicsShaderLevel = 45;
+    // Empty means derived from the host and data folder (stable across runs).
+    std::string uniqueIdentifier;
+    NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+class Device {
+public:
+    Device() = delete;
+
+    // The facts in use; tests may change them freely.
+    static DeviceFacts& Facts();
+    // Back to the defaults (listeners and recorded requests are cleared as well).
+    static void Reset();
+
+    // "key=value"; false (and logged) for an unknown key or a bad value. Keys: editor,
+    // mobile, platform, model, os, memory, cpu, cpu_count, cpu_mhz, cpu_hardware,
+    // cpu_name, notch, gpu, gpu_api, gpu_memory, shader_level, unique_id, network
+    // (none|carrier|lan), screen_width, screen_height.
+    static bool ApplyOption(std::string_view keyValue);
+    // Several options separated by ';'; false when any was refused.
+    static bool ApplyOptions(std::string_view list);
+    // Applies CORV_DEVICE when set.
+    static bool ApplyEnvironment();
+
+    static bool IsEditor() { return Facts().isEditor; }
+    static bool IsMobile() { return Facts().isMobile; }
+    static const std::string& Platform() { return Facts().platform; }
+    static const std::string& DeviceModel() { return Facts().deviceModel; }
+    static int SystemMemoryMB() { return Facts().systemMemoryMB; }
+    static NetworkReachability Reachability() { return Facts().reachability; }
+    static int ScreenWidth() { return Facts().screenWidth; }
+    static int ScreenHeight() { return Facts().screenHeight; }
+    static std::string UniqueIdentifier();
+
+    // Low-memory notice: listeners run on the main thread, in the order added.
+    static int AddLowMemoryListener(std::function<void()> listener);
+    static void RemoveLowMemoryListener(int id);
+    static void NotifyLowMemory();
+
+    // Quit request: the main loop ends the program after the current frame.
+    static void Quit();
+    static bool QuitRequested();
+    // Opening an address in the system browser is recorded (there is no browser).
+    static void OpenURL(std::string_view url);
+    static const std::vector<std::string>& OpenedUrls();
+};
+
+}  // namespace engine
