@@ -17,11 +17,9 @@ function(corv_layer NAME)
   add_library(corv_${NAME} OBJECT ${_srcs})
   target_include_directories(corv_${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
   foreach(_d IN LISTS L_DEPS)
-    # Usage requirements only; objects are collected by corv_link.
-    target_link_libraries(corv_${NAME} PUBLIC $<TARGET_PROPERTY:corv_${_d},INTERFACE_LINK_LIBRARIES>)
-    target_include_directories(corv_${NAME} PUBLIC $<TARGET_PROPERTY:corv_${_d},INTERFACE_INCLUDE_DIRECTORIES>)
-    target_compile_definitions(corv_${NAME} PUBLIC $<TARGET_PROPERTY:corv_${_d},INTERFACE_COMPILE_DEFINITIONS>)
-    add_dependencies(corv_${NAME} corv_${_d})
+    # Usage requirements only (transitively, through any depth of layers); an object library
+    # linked to another does not take its objects, which corv_link collects.
+    target_link_libraries(corv_${NAME} PUBLIC corv_${_d})
   endforeach()
   if(L_LIBS)
     target_link_libraries(corv_${NAME} PUBLIC ${L_LIBS})

@@ -1,0 +1,83 @@
+#include "common/StringFormat.h"
+
+#include "common/NumberFormat.h"
+#include "engine/Log.h"
+
+namespace common {
+
+std::string FormatArg::Text(std::string_view spec) const {
+    struct Visitor {
+        std::string_view spec;
+        std::string operator()(int64_t v) const { return NumberFormat::Format(v, spec); }
+        std::string operator()(uint64_t v) const {
+            if (v <= uint64_t(INT64_MAX)) return NumberFormat::Format(int64_t(v), spec);
+            return spec.empty() ? std::to_string(v) : NumberFormat::Format(double(v), spec, 19);
+        }
+        std::string operator()(float v) const { return NumberFormat::Format(v, spec); }
+        std::string operator()(double v) const { return NumberFormat::Format(v, spec); }
+        std::string operator()(bool v) const { return v ? "True" : "False"; }
+        std::string operator()(std::string_view v) const { return std::string(v); }
+    };
+    return std::visit(Visitor{spec}, v_);
+}
+
+std::string StringFormat::Format(std::string_view f, std::initializer_list<FormatArg> args) {
+    std::string out;
+    out.reserve(f.size() + 16);
+    const FormatArg* argv = args.begin();
+    size_t argc = args.size();
+    for (size_t i = 0; i < f.size(); ++i) {
+        char c = f[i];
+        if (c == '}') {
+            if (i + 1 < f.size() && f[i + 1] == '}') ++i;
+            out.push_back('}');
+            continue;
+        }
+        if (c != '{') {
+            out.push_back(c);
+            continue;
+        }
+        if (i + 1 < f.size() && f[i + 1] == '{') {
+            out.push_back('{');
+            ++i;
+            continue;
+        }
+        size_t close = f.find('}', i + 1);
+        if (close == std::string_view::npos) {
+            engine::LogErrorF("format text has an unclosed item: \"{}\"", f);
+            out.append(f.substr(i));
+            break;
+        }
+        std::string_view item = f.substr(i + 1, close - i - 1);
+        std::string_view spec;
+        if (size_t colon = item.find(':'); colon != std::string_view::npos) {
+            spec = item.substr(colon + 1);
+            item = item.substr(0, colon);
+        }
+        int align = 0;
+        bool alignOk = true;
+        if (size_t comma = item.find(','); comma != std::string_view::npos) {
+            auto a = NumberFormat::ParseInt32(item.substr(comma + 1));
+            alignOk = a.has_value() && *a > -10000 && *a < 10000;
+            align = a.value_or(0);
+            item = item.substr(0, comma);
+        }
+        auto index = NumberFormat::ParseInt32(item);
+        if (!alignOk || !index || *index < 0 || size_t(*index) >= argc ||
+            item.find_first_of(" \t+-") != std::string_view::npos) {
+            engine::LogErrorF("format item {{{}}} has no argument ({} given) in \"{}\"",
+                              f.substr(i + 1, close - i - 1), argc, f);
+            out.append(f.substr(i, close - i + 1));
+            i = close;
+            continue;
+        }
+        std::string text = argv[*index].Text(spec);
+        if (align > 0 && int(text.size()) < align) out.append(size_t(align) - text.size(), ' ');
+        out += text;
+        if (align < 0 && int(text.size()) < -align) out.append(size_t(-align) - text.size(), ' ');
+        i = close;
+    }
+    return out;
+}
+
+}  // namespace common

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/LogWriter.h"
+#include "common/LoggerHelper.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+
+using Tavik::Util::LoggerHelper;
+using Tavik::Util::LogWriter;
+
+namespace {
+
+class PadBase {
+public:
+    static void ShowPad() { LoggerHelper::Info("shown"); }
+};
+
+class LoggerHelperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("corv_logger_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        prevData_ = engine::paths::DataFolder();
+        engine::paths::SetDataFolder(dir_);
+        // 2026-12-18 08:42:27.123 local (UTC+1).
+        clock_ = std::make_shared<engine::VirtualClock>(1797579747123LL);
+        clock_->SetTimeZoneOffsetSeconds(3600);
+        prevClock_ = engine::SetClock(clock_);
+        LoggerHelper::Flush();
+        LoggerHelper::Newm_logWriter();
+        LoggerHelper::SetCurrentLogLevels(63);
+        LoggerHelper::SetDebugFilterStr("");
+    }
+    void TearDown() override {
+        LoggerHelper::Flush();
+        LogWriter::SetDailyCapBytes(LogWriter::kDefaultDailyCapBytes);
+        LoggerHelper::SetCurrentLogLevels(63);
+        LoggerHelper::SetDebugFilterStr("");
+        engine::SetClock(prevClock_);
+        engine::paths::SetDataFolder(prevData_);
+        LoggerHelper::Newm_logWriter();
+        std::filesystem::remove_all(dir_);
+    }
+    std::string FileText() {
+        LoggerHelper::Flush();
+        std::ifstream in(dir_ / "log" / "log_20261218.txt", std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::filesystem::path dir_, prevData_;
+    std::shared_ptr<engine::VirtualClock> clock_;
+    std::shared_ptr<engine::Clock> prevClock_;
+};
+
+}  // namespace
+
+TEST_F(LoggerHelperTest, WritesTheExactLineFormatToTheDayFile) {
+    LoggerHelper::Info("x", false);
+    LoggerHelper::Error("y", false);
+    LoggerHelper::Warning("");
+    PadBase::ShowPad();
+    EXPECT_EQ(FileText(),
+              "2026-12-18 08:42:27,123 [INFO]: x\n"
+              "2026-12-18 08:42:27,123 [ERROR]: y\n\n"
+              "2026-12-18 08:42:27,123 [WARNING]: LoggerHelperTest_WritesTheExactLineFormatToTheDayFile_Test.TestBody(): \n"
+              "2026-12-18 08:42:27,123 [INFO]: PadBase.ShowPad(): shown\n");
+}
+
+TEST_F(LoggerHelperTest, DebugCountsAndFilters) {
+    uint64_t first = LoggerHelper::Index();
+    LoggerHelper::Debug("a", false);
+    LoggerHelper::Debug("b", false);
+    LoggerHelper::SetDebugFilterStr("net");
+    LoggerHelper::Debug("hidden", false);
+    LoggerHelper::DebugWithFilter("net", "kept", false);
+    LoggerHelper::DebugWithFilter("ui", "dropped", false);
+    LoggerHelper::SetCurrentLogLevels(63 & ~int(Tavik::Util::LogLevel::CRITICAL));
+    LoggerHelper::Except(std::runtime_error("boom"), "while ticking");
+    LoggerHelper::SetCurrentLogLevels(63 & ~int(Tavik::Util::LogLevel::INFO));
+    LoggerHelper::Info("off", false);
+    std::string t = FileText();
+    EXPECT_NE(t.find("[DEBUG]: a Index = " + std::to_string(first) + "\n"), std::string::npos);
+    EXPECT_NE(t.find("[DEBUG]: b Index = " + std::to_string(first + 1) + "\n"), std::string::npos);
+    EXPECT_NE(t.find("[DEBUG]: kept\n"), std::string::npos);
+    EXPECT_NE(t.find("[EXCEPT]: while ticking\nboom\n"), std::string::npos);
+    for (const char* absent : {"hidden", "dropped", "off"}) EXPECT_EQ(t.find(absent), std::string::npos) << absent;
+}
+
+TEST_F(LoggerHelperTest, MirrorsEngineMessagesByLevel) {
+    engine::LogWarning("engine says");
+    LoggerHelper::SetCurrentLogLevels(63 & ~int(Tavik::Util::LogLevel::WARNING));
+    engine::LogWarning("not mirrored");
+    std::string t = FileText();
+    EXPECT_NE(t.find(",123 [SYS_WARNING]: engine says\n"), std::string::npos);
+    EXPECT_EQ(t.find("not mirrored"), std::string::npos);
+}
+
+TEST_F(LoggerHelperTest, CapsTheDayFileAndNeverRecursesOnFailure) {
+    LogWriter::SetDailyCapBytes(300);
+    LoggerHelper::Newm_logWriter();
+    for (int i = 0; i < 100; ++i) LoggerHelper::Info("line " + std::to_string(i), false);
+    std::string t = FileText();
+    EXPECT_LE(t.size(), 300u);
+    EXPECT_NE(t.find("size limit"), std::string::npos);
+
+    engine::LogCapture cap;
+    LoggerHelper::Release();
+    for (int i = 0; i < 10; ++i) LoggerHelper::Info("lost", false);
+    LoggerHelper::Flush();
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 1u);  // one report, not one per line, no loop
+}
