@@ -18,14 +18,6 @@
 
 namespace hotfix::detail {
 
-template <std::size_t N>
-struct Literal {
-    char text[N];
-    constexpr Literal(const char (&s)[N]) {
-        for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
-    }
-};
-
 template <class R, class... D>
 struct Shape {
     using Target = TypedReplacement<R, D...>;
@@ -36,12 +28,12 @@ struct Shape {
 template <class R, class... A>
 Shape<R, std::decay_t<A>...> ShapeFromArgs(A&&...);
 
-// One slot per hook site. File and line keep two functions that spell the same name
-// apart, so the duplicate is seen and refused; the copies of an inline function in many
-// files share one slot.
-template <Literal Name, Literal File, int Line, class S>
+// One slot per hook site. The site is a class local to the patchable function, so two
+// functions that spell the same name get two slots (and the second is refused), while
+// the copies of an inline function in many files are one function and share one slot.
+template <class Site, class S>
 struct SlotAt {
-    static inline Slot slot{Name.text, S::id(), File.text, Line};
+    static inline Slot slot{Site::Name(), S::id(), Site::File(), Site::Line()};
 };
 
 inline void* AsInstance(std::nullptr_t) { return nullptr; }
@@ -59,8 +51,13 @@ template <class S, class R, class... A>
 
 #define CORV_HOTFIX_HOOK(RESULT, NAME, INSTANCE, ...)                                                     \
     do {                                                                                                  \
+        struct CorvHfSite_ {                                                                              \
+            static constexpr const char* Name() { return NAME; }                                          \
+            static constexpr const char* File() { return __FILE__; }                                      \
+            static constexpr int Line() { return __LINE__; }                                              \
+        };                                                                                                \
         using CorvHfShape_ = decltype(::hotfix::detail::ShapeFromArgs<RESULT>(__VA_ARGS__));             \
-        using CorvHfSlot_ = ::hotfix::detail::SlotAt<NAME, __FILE__, __LINE__, CorvHfShape_>;           \
+        using CorvHfSlot_ = ::hotfix::detail::SlotAt<CorvHfSite_, CorvHfShape_>;                         \
         if (const ::hotfix::Replacement* corvHfR_ = CorvHfSlot_::slot.Load(); corvHfR_ != nullptr)      \
             [[unlikely]] {                                                                                \
             return ::hotfix::detail::CallReplacement<CorvHfShape_, RESULT>(                               \

@@ -9,6 +9,7 @@
 #include "hotfix/Hook.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/SlotName.h"
+#include "InlineProbe.h"
 
 namespace ILH {
 
@@ -172,6 +173,16 @@ TEST_F(HookTest, DuplicateNameIsRefusedAndNeverFilled) {
     EXPECT_FALSE(dup.registered());
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "duplicate patch slot"));
     EXPECT_EQ(ILHFieldDelegateName::Find(kRight)->file(), std::string(__FILE__));
+}
+
+TEST_F(HookTest, InlineFunctionInManyFilesHasOneSlot) {
+    constexpr const char* kTwice = "__InlineProbe__Twice_Int32_Int32__Delegate";
+    ASSERT_NE(ILHFieldDelegateName::Find(kTwice), nullptr);
+    EXPECT_EQ(InlineProbeTwice(4) + InlineProbeFromOtherFile(4), 16);
+    ASSERT_TRUE(FillSlot<int(void*, int)>(kTwice, [](void*, int) { return 1; }));
+    EXPECT_EQ(InlineProbeTwice(4), 1);
+    EXPECT_EQ(InlineProbeFromOtherFile(4), 1);
+    ClearSlot(kTwice);
 }
 
 TEST_F(HookTest, MismatchedSignatureOrUnknownNameIsRefused) {

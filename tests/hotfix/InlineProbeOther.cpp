@@ -1,0 +1,3 @@
+#include "InlineProbe.h"
+
+int InlineProbeFromOtherFile(int x) { return InlineProbeTwice(x); }
