@@ -11,6 +11,8 @@
 // replacement, the function returns the replacement's result with the same arguments and
 // none of its body runs; when it is empty, the cost is one atomic load and one branch.
 // Replacements receive arguments by const reference: out-parameters cannot be replaced.
+// A result type with a comma needs an alias (the macro splits on commas). Not for
+// templates: each instantiation would be a second function spelling the same name.
 #include <cstddef>
 #include <type_traits>
 
