@@ -38,6 +38,24 @@ std::span<const uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+// Opens (creating) with the extra flag, writes all of data, optionally flushes to disk,
+// closes; logs "<what> <file> failed" on any error.
+bool WriteOpen(const fs::path& file, int flag, std::span<const uint8_t> data, bool sync, const char* what) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flag, 0644);
+    if (fd < 0) {
+        LogErrorF("cannot open {} for writing: {}", file.string(), std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteFd(fd, data.data(), data.size()) && (!sync || ::fsync(fd) == 0);
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) LogErrorF("{} {} failed: {}", what, file.string(), std::strerror(err));
+    return ok;
+}
+
 template <class Out>
 std::optional<Out> ReadWhole(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -87,20 +105,7 @@ std::optional<Bytes> ReadAllBytes(const fs::path& file) { return ReadWhole<Bytes
 std::optional<std::string> ReadAllText(const fs::path& file) { return ReadWhole<std::string>(file); }
 
 bool WriteAllBytes(const fs::path& file, std::span<const uint8_t> data) {
-    if (!EnsureParent(file)) return false;
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LogErrorF("cannot open {} for writing: {}", file.string(), std::strerror(errno));
-        return false;
-    }
-    bool ok = WriteFd(fd, data.data(), data.size());
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) LogErrorF("write of {} failed: {}", file.string(), std::strerror(err));
-    return ok;
+    return EnsureParent(file) && WriteOpen(file, O_TRUNC, data, false, "write");
 }
 
 bool WriteAllText(const fs::path& file, std::string_view text) { return WriteAllBytes(file, AsBytes(text)); }
@@ -114,23 +119,13 @@ fs::path AtomicTempPath(const fs::path& file) {
 bool WriteAtomically(const fs::path& file, std::span<const uint8_t> data) {
     if (!EnsureParent(file)) return false;
     const fs::path tmp = AtomicTempPath(file);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LogErrorF("cannot open {} for writing: {}", tmp.string(), std::strerror(errno));
+    if (!WriteOpen(tmp, O_TRUNC, data, true, "write")) {
+        std::error_code ec;
+        fs::remove(tmp, ec);
         return false;
     }
-    bool ok = WriteFd(fd, data.data(), data.size()) && ::fsync(fd) == 0;
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && ::rename(tmp.c_str(), file.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        LogErrorF("atomic write of {} failed: {}", file.string(), std::strerror(err));
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        LogErrorF("atomic write of {} failed: {}", file.string(), std::strerror(errno));
         std::error_code ec;
         fs::remove(tmp, ec);
         return false;
@@ -148,20 +143,7 @@ bool WriteAtomically(const fs::path& file, std::span<const uint8_t> data) {
 bool WriteAtomically(const fs::path& file, std::string_view text) { return WriteAtomically(file, AsBytes(text)); }
 
 bool AppendText(const fs::path& file, std::string_view text) {
-    if (!EnsureParent(file)) return false;
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LogErrorF("cannot open {} for appending: {}", file.string(), std::strerror(errno));
-        return false;
-    }
-    bool ok = WriteFd(fd, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) LogErrorF("append to {} failed: {}", file.string(), std::strerror(err));
-    return ok;
+    return EnsureParent(file) && WriteOpen(file, O_APPEND, AsBytes(text), false, "append to");
 }
 
 bool DeleteFile(const fs::path& file) {
