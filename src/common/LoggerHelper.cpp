@@ -6,6 +6,7 @@
 #include "common/LogWriter.h"
 #include "common/LoggerGuard.h"
 #include "engine/Log.h"
+#include "engine/sdk/CrashReporter.h"
 
 namespace Tavik::Util {
 
@@ -17,17 +18,18 @@ struct State {
     std::mutex m;  // guards filter and writer
     std::string filter;
     std::shared_ptr<LogWriter> writer;
-    int sinkId = -1;
 };
 
 State& S() {
     static State* s = [] {
         auto* st = new State();  // set up on first use, lives for the process
         st->writer = LogWriter::Create();
-        st->sinkId = engine::AddLogSink([](engine::LogLevel level, std::string_view message, std::string_view stack) {
-            if (common::LoggerGuard::InLogger()) return;
-            LoggerHelper::ProcessExceptionReport(message, stack, int(level));
-        });
+        // Engine log messages reach the file through the crash reporter's log callback.
+        engine::sdk::CrashReporter::Instance().SetLogCallback(
+            [](std::string_view message, std::string_view stack, engine::sdk::LogKind kind) {
+                if (common::LoggerGuard::InLogger()) return;
+                LoggerHelper::ProcessExceptionReport(message, stack, int(kind));
+            });
         return st;
     }();
     return *s;
@@ -205,10 +207,12 @@ void LoggerHelper::Except(const std::exception& ex, std::string_view message) {
 
 void LoggerHelper::ProcessExceptionReport(std::string_view message, std::string_view stackTrace, int engineKind) {
     LogLevel level;
-    switch (engine::LogLevel(engineKind)) {
-        case engine::LogLevel::Error: level = LogLevel::ERROR; break;
-        case engine::LogLevel::Warning: level = LogLevel::WARNING; break;
-        default: level = LogLevel::DEBUG; break;
+    using engine::sdk::LogKind;
+    switch (LogKind(engineKind)) {
+        case LogKind::Error: level = LogLevel::ERROR; break;
+        case LogKind::Warning: level = LogLevel::WARNING; break;
+        case LogKind::Exception: level = LogLevel::EXCEPT; break;
+        default: level = LogLevel::DEBUG; break;  // assert and plain log lines
     }
     if (!Enabled(level)) return;
     std::string t = " [SYS_";

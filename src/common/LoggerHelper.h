@@ -50,7 +50,7 @@ public:
                       Loc loc = Loc::current());
     static void Critical(std::string_view message, bool isShowStack = SHOW_STACK, Loc loc = Loc::current());
     static void Except(const std::exception& ex, std::string_view message = {});
-    // Mirror of an engine log message (kind: the engine's level).
+    // Mirror of an engine log message (kind: engine::sdk::LogKind).
     static void ProcessExceptionReport(std::string_view message, std::string_view stackTrace, int engineKind);
 
     static void Release();

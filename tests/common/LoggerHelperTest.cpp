@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/sdk/CrashReporter.h"
 
 using Tavik::Util::LoggerHelper;
 using Tavik::Util::LogWriter;
@@ -96,9 +97,11 @@ TEST_F(LoggerHelperTest, DebugCountsAndFilters) {
 }
 
 TEST_F(LoggerHelperTest, MirrorsEngineMessagesByLevel) {
+    engine::sdk::CrashReporter::Instance().Start("test");
     engine::LogWarning("engine says");
     LoggerHelper::SetCurrentLogLevels(63 & ~int(Tavik::Util::LogLevel::WARNING));
     engine::LogWarning("not mirrored");
+    engine::sdk::CrashReporter::Instance().Stop();
     std::string t = FileText();
     EXPECT_NE(t.find(",123 [SYS_WARNING]: engine says\n"), std::string::npos);
     EXPECT_EQ(t.find("not mirrored"), std::string::npos);
