@@ -53,7 +53,10 @@ int64_t RealClock::WallUtcMillis() const {
         .count();
 }
 
-VirtualClock::VirtualClock(int64_t wallUtcMillisAtStart) : wallStart_(wallUtcMillisAtStart) {}
+VirtualClock::VirtualClock(int64_t wallUtcMillisAtStart) : wallStart_(wallUtcMillisAtStart) {
+    started_ = true;
+    lastReal_ = 0;
+}
 
 namespace {
 std::shared_ptr<Clock>& Slot() {

@@ -25,7 +25,8 @@ public:
     float time() const { return float(time_); }
     double timeAsDouble() const { return time_; }
     float unscaledTime() const { return float(unscaledTime_); }
-    float deltaTime() const { return deltaTime_; }
+    // Inside a fixed step this is the fixed step length.
+    float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float realtimeSinceStartup() const { return float(RealNow()); }
     int frameCount() const { return frameCount_; }
@@ -48,6 +49,10 @@ public:
     // advances fixedTime by fixedDeltaTime.
     int TakeFixedSteps();
 
+    // Set by the runtime around each fixed step.
+    void SetInFixedStep(bool on) { inFixedStep_ = on; }
+    bool inFixedStep() const { return inFixedStep_; }
+
     float maximumDeltaTime() const { return maxDelta_; }
     void SetMaximumDeltaTime(float s) { maxDelta_ = s; }
 
@@ -67,6 +72,7 @@ private:
     int frameCount_ = 0;
     int targetFrameRate_ = 30;
     int tzOffsetSeconds_ = 0;
+    bool inFixedStep_ = false;
 };
 
 // Steady clock and the system wall clock; the time zone comes from the system at creation.
@@ -80,7 +86,8 @@ private:
     int64_t startNs_;
 };
 
-// A clock that moves only when told to. Real time and the wall clock advance together.
+// A clock that moves only when told to. Real time and the wall clock advance together; the
+// first frame's length is the real time advanced since the clock was made.
 class VirtualClock : public Clock {
 public:
     explicit VirtualClock(int64_t wallUtcMillisAtStart = 1767225600000LL /* 2026-01-01 00:00 UTC */);

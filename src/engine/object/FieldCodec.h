@@ -1,0 +1,243 @@
+#pragma once
+// Conversions between C++ field types and FieldValue. Specialise FieldCodec<T> for a new
+// field type (Read returns false and sets ctx.error when the value does not fit).
+#include <cstring>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector4.h"
+#include "engine/object/FieldValue.h"
+#include "engine/object/GameObject.h"
+
+namespace engine {
+
+template <class T, class = void>
+struct FieldCodec;
+
+namespace detail {
+bool FieldTypeError(FieldContext& ctx, const char* wanted, const FieldValue& v);
+bool ReadFloats(const FieldValue& v, float* out, int n, FieldContext& ctx, const char* what);
+FieldValue WriteFloats(const float* in, int n);
+Component* FindComponentByTypeName(GameObject& go, std::string_view typeName);
+void FieldWarning(const FieldContext& ctx, const std::string& message);
+}  // namespace detail
+
+template <>
+struct FieldCodec<bool> {
+    static bool Read(const FieldValue& v, bool& out, FieldContext& ctx) {
+        if (!v.isNumber()) return detail::FieldTypeError(ctx, "bool", v);
+        out = v.number() != 0;
+        return true;
+    }
+    static FieldValue Write(bool v) { return FieldValue::Bool(v); }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static bool Read(const FieldValue& v, T& out, FieldContext& ctx) {
+        if (!v.isNumber()) return detail::FieldTypeError(ctx, "integer", v);
+        double d = v.number();
+        if (v.kind == FieldValue::Kind::Int) {
+            if (v.i < int64_t(std::numeric_limits<T>::min()) ||
+                (v.i > 0 && uint64_t(v.i) > uint64_t(std::numeric_limits<T>::max())))
+                return detail::FieldTypeError(ctx, "integer in range", v);
+            out = T(v.i);
+            return true;
+        }
+        if (!(d >= double(std::numeric_limits<T>::min()) && d <= double(std::numeric_limits<T>::max())))
+            return detail::FieldTypeError(ctx, "integer in range", v);
+        out = T(d);
+        return true;
+    }
+    static FieldValue Write(T v) { return FieldValue::Int(int64_t(v)); }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static bool Read(const FieldValue& v, T& out, FieldContext& ctx) {
+        if (v.kind != FieldValue::Kind::Int && v.kind != FieldValue::Kind::Float)
+            return detail::FieldTypeError(ctx, "enum number", v);
+        out = T(std::underlying_type_t<T>(v.number()));
+        return true;
+    }
+    static FieldValue Write(T v) { return FieldValue::Int(int64_t(v)); }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static bool Read(const FieldValue& v, T& out, FieldContext& ctx) {
+        if (!v.isNumber()) return detail::FieldTypeError(ctx, "number", v);
+        out = T(v.number());
+        return true;
+    }
+    static FieldValue Write(T v) { return FieldValue::Float(double(v)); }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static bool Read(const FieldValue& v, std::string& out, FieldContext& ctx) {
+        if (v.kind == FieldValue::Kind::Null) {
+            out.clear();
+            return true;
+        }
+        if (v.kind != FieldValue::Kind::String) return detail::FieldTypeError(ctx, "text", v);
+        out = v.s;
+        return true;
+    }
+    static FieldValue Write(const std::string& v) { return FieldValue::String(v); }
+};
+
+// Vectors, colours, quaternions and rects are lists of floats: [x, y, z], [r, g, b, a], ...
+template <class T, int N>
+struct FloatsCodec {
+    static bool Read(const FieldValue& v, T& out, FieldContext& ctx) {
+        static_assert(sizeof(T) == N * sizeof(float));
+        float tmp[N];
+        if (!detail::ReadFloats(v, tmp, N, ctx, "list of numbers")) return false;
+        std::memcpy(static_cast<void*>(&out), tmp, sizeof tmp);
+        return true;
+    }
+    static FieldValue Write(const T& v) {
+        float tmp[N];
+        std::memcpy(tmp, static_cast<const void*>(&v), sizeof tmp);
+        return detail::WriteFloats(tmp, N);
+    }
+};
+template <>
+struct FieldCodec<Vector2> : FloatsCodec<Vector2, 2> {};
+template <>
+struct FieldCodec<Vector3> : FloatsCodec<Vector3, 3> {};
+template <>
+struct FieldCodec<Vector4> : FloatsCodec<Vector4, 4> {};
+template <>
+struct FieldCodec<Quaternion> : FloatsCodec<Quaternion, 4> {};
+template <>
+struct FieldCodec<Rect> : FloatsCodec<Rect, 4> {};
+// A colour may also omit alpha ([r, g, b]).
+template <>
+struct FieldCodec<Color> {
+    static bool Read(const FieldValue& v, Color& out, FieldContext& ctx) {
+        if (v.kind == FieldValue::Kind::List && v.list.size() == 3) {
+            float tmp[3];
+            if (!detail::ReadFloats(v, tmp, 3, ctx, "colour")) return false;
+            out = {tmp[0], tmp[1], tmp[2], 1.0f};
+            return true;
+        }
+        float tmp[4];
+        if (!detail::ReadFloats(v, tmp, 4, ctx, "colour")) return false;
+        out = {tmp[0], tmp[1], tmp[2], tmp[3]};
+        return true;
+    }
+    static FieldValue Write(const Color& c) {
+        float tmp[4] = {c.r, c.g, c.b, c.a};
+        return detail::WriteFloats(tmp, 4);
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static bool Read(const FieldValue& v, std::vector<T>& out, FieldContext& ctx) {
+        if (v.kind == FieldValue::Kind::Null) {
+            out.clear();
+            return true;
+        }
+        if (v.kind != FieldValue::Kind::List) return detail::FieldTypeError(ctx, "list", v);
+        std::vector<T> tmp(v.list.size());
+        for (size_t k = 0; k < v.list.size(); ++k) {
+            T item{};
+            if (!FieldCodec<T>::Read(v.list[k], item, ctx)) return false;
+            tmp[k] = std::move(item);
+        }
+        out = std::move(tmp);
+        return true;
+    }
+    static FieldValue Write(const std::vector<T>& v) {
+        FieldValue x;
+        x.kind = FieldValue::Kind::List;
+        x.list.reserve(v.size());
+        for (const auto& item : v) x.list.push_back(FieldCodec<T>::Write(item));
+        return x;
+    }
+};
+
+// A reference to a node (or a component on it) of the same template, or, in copies, to a
+// live object (remapped into the copy when it lies in the copied tree).
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static bool Read(const FieldValue& v, Ref<T>& out, FieldContext& ctx) {
+        switch (v.kind) {
+            case FieldValue::Kind::Null:
+                out = {};
+                return true;
+            case FieldValue::Kind::ObjectRef: {
+                ObjectId id = ctx.remap ? ctx.remap(v.object) : v.object;
+                out = Ref<Object>(id).template as<T>();
+                return true;
+            }
+            case FieldValue::Kind::NodeRef: {
+                Ref<GameObject> go = ctx.resolveNode ? ctx.resolveNode(v.s) : Ref<GameObject>();
+                if (!go) {
+                    ctx.error = "reference to a missing node \"" + v.s + "\"";
+                    return false;
+                }
+                if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) {
+                    out = go;
+                } else {
+                    Component* c = v.s2.empty() ? static_cast<Component*>(go->template GetComponent<T>().get())
+                                                : detail::FindComponentByTypeName(*go, v.s2);
+                    out = Ref<Object>(c).template as<T>();
+                    if (!out) {
+                        ctx.error = "node \"" + v.s + "\" has no component " +
+                                    (v.s2.empty() ? std::string("of the field's type") : v.s2);
+                        return false;
+                    }
+                }
+                return true;
+            }
+            default:
+                return detail::FieldTypeError(ctx, "node reference", v);
+        }
+    }
+    static FieldValue Write(const Ref<T>& r) { return r ? FieldValue::Object(r.id()) : FieldValue::Null(); }
+};
+
+// An asset, resolved through the installed asset resolver.
+template <class T>
+struct FieldCodec<std::shared_ptr<T>> {
+    static bool Read(const FieldValue& v, std::shared_ptr<T>& out, FieldContext& ctx) {
+        if (v.kind == FieldValue::Kind::Null) {
+            out.reset();
+            return true;
+        }
+        if (v.kind != FieldValue::Kind::Asset) return detail::FieldTypeError(ctx, "asset", v);
+        if (v.asset) {
+            out = std::static_pointer_cast<T>(v.asset);
+            return true;
+        }
+        std::shared_ptr<void> a = ctx.resolveAsset ? ctx.resolveAsset(v.s2, v.s, typeid(T)) : nullptr;
+        if (!a) {
+            // A missing asset leaves the field empty, as a missing reference would.
+            detail::FieldWarning(ctx, "missing asset " + v.s2 + " \"" + v.s + "\"");
+            out.reset();
+            return true;
+        }
+        out = std::static_pointer_cast<T>(a);
+        return true;
+    }
+    static FieldValue Write(const std::shared_ptr<T>& p) {
+        if (!p) return FieldValue::Null();
+        FieldValue x;
+        x.kind = FieldValue::Kind::Asset;
+        x.asset = std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<T>>(p));
+        return x;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+// Placement of a GameObject: local position, rotation and scale under an optional parent,
+// with ordered children. World values are derived from the parent chain on demand.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Component.h"
+
+namespace engine {
+
+enum class Space { World = 0, Self = 1 };
+
+class Transform final : public Component {
+public:
+    Transform();
+    ~Transform() override;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    // World scale, ignoring any skew of rotated, non-uniformly scaled parents.
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 p) const;
+    Vector3 InverseTransformPoint(Vector3 p) const;
+    // Rotation only.
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+    // Rotation and scale.
+    Vector3 TransformVector(Vector3 v) const;
+    Vector3 InverseTransformVector(Vector3 v) const;
+
+    void Translate(Vector3 delta, Space space = Space::Self);
+    void Rotate(Vector3 eulers, Space space = Space::Self);
+    void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+    void SetPositionAndRotation(Vector3 p, Quaternion q) {
+        SetPosition(p);
+        SetRotation(q);
+    }
+
+    Ref<Transform> parent() const { return Ref<Transform>(parent_); }
+    Transform* parentPtr() const { return parent_; }
+    // worldPositionStays keeps the world placement (local values change); otherwise the local
+    // values are kept. An empty parent makes the object a root of its scene. Refuses cycles.
+    void SetParent(Ref<Transform> parent, bool worldPositionStays = true);
+    Ref<Transform> root() const;
+    bool IsChildOf(const Transform& other) const;  // true for itself too
+
+    int childCount() const { return int(children_.size()); }
+    // Empty (and logged) when out of range.
+    Ref<Transform> GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    void DetachChildren();
+
+    // Child by name, or by a path of names "a/b/c" from this node; inactive ones included.
+    Ref<Transform> Find(std::string_view path) const;
+    // First descendant (depth-first, inactive included) with that name.
+    Ref<Transform> FindDeep(std::string_view name) const;
+    // Names from the root down, joined with '/'.
+    std::string GetPath() const;
+
+private:
+    friend class GameObject;
+    friend class ObjectLifecycle;
+    void Unlink();
+    void LinkUnder(Transform* parent, int index);
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    // Roots of all scenes form one ordered list.
+    Transform* prevRoot_ = nullptr;
+    Transform* nextRoot_ = nullptr;
+    bool isRoot_ = false;
+};
+
+}  // namespace engine
