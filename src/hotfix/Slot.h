@@ -2,21 +2,45 @@
 // One patch slot: a name and an atomically published replacement. Kept free of heavy
 // includes because every patchable function's file includes it through Hook.h.
 #include <atomic>
+#include <cstddef>
+#include <new>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 namespace hotfix {
 
-// Identity of a slot's call shape (result and decayed parameter types). One address per
-// shape, so a replacement of another shape is refused instead of being called.
-template <class R, class... D>
-struct ShapeTag {
-    static constexpr char id = 0;
+class Replacement;
+
+// One argument as a replacement built at run time sees it.
+struct ArgRef {
+    const void* value;  // points to a const D
+    const std::type_info* type;
 };
-using ShapeId = const void*;
+
+// A replacement whose C++ types are only known at run time (the script bridge's): it
+// gets the arguments as typed references and constructs the result in `result` with
+// placement new (a `std::remove_reference_t<R>*` for a reference result, nothing for
+// void), or throws.
+class GenericCall {
+public:
+    virtual ~GenericCall() = default;
+    virtual void Call(void* instance, const ArgRef* args, std::size_t count, void* result) const = 0;
+};
+
+// A slot's call shape: result and decayed parameter types. One object per shape, so its
+// address identifies the shape and a replacement of another shape is refused.
+struct ShapeInfo {
+    const std::type_info* result;  // typeid(void) when there is none
+    const std::type_info* const* params;
+    std::size_t paramCount;
+    // Wraps a run-time call as a replacement of this shape (call is kept for the process).
+    const Replacement* (*makeGeneric)(const GenericCall* call);
+};
+using ShapeId = const ShapeInfo*;
 
 template <class R, class... D>
-constexpr ShapeId ShapeOf() {
-    return &ShapeTag<R, D...>::id;
-}
+constexpr ShapeId ShapeOf();
 
 // A published replacement. Never freed once published: slots are read without a lock on
 // any thread, so a reader may still be inside one after it was replaced.
@@ -38,6 +62,53 @@ public:
     TypedReplacement() : Replacement(ShapeOf<R, D...>()) {}
     virtual R Invoke(void* instance, const D&... args) const = 0;
 };
+
+namespace detail {
+
+template <class R, class... D>
+class GenericReplacement final : public TypedReplacement<R, D...> {
+public:
+    explicit GenericReplacement(const GenericCall* call) : call_(call) {}
+    R Invoke(void* instance, const D&... args) const override {
+        const ArgRef refs[sizeof...(D) + 1] = {ArgRef{&args, &typeid(D)}..., ArgRef{nullptr, nullptr}};
+        constexpr std::size_t n = sizeof...(D);
+        if constexpr (std::is_void_v<R>) {
+            call_->Call(instance, refs, n, nullptr);
+        } else if constexpr (std::is_reference_v<R>) {
+            std::remove_reference_t<R>* p = nullptr;
+            call_->Call(instance, refs, n, &p);
+            return static_cast<R>(*p);
+        } else {
+            alignas(R) unsigned char buf[sizeof(R)];
+            call_->Call(instance, refs, n, buf);
+            R* r = std::launder(reinterpret_cast<R*>(buf));
+            R out = std::move(*r);
+            r->~R();
+            return out;
+        }
+    }
+
+private:
+    const GenericCall* call_;
+};
+
+template <class R, class... D>
+const Replacement* MakeGeneric(const GenericCall* call) {
+    return new GenericReplacement<R, D...>(call);
+}
+
+template <class R, class... D>
+struct ShapeHolder {
+    static constexpr const std::type_info* params[sizeof...(D) + 1] = {&typeid(D)..., nullptr};
+    static constexpr ShapeInfo info{&typeid(R), params, sizeof...(D), &MakeGeneric<R, D...>};
+};
+
+}  // namespace detail
+
+template <class R, class... D>
+constexpr ShapeId ShapeOf() {
+    return &detail::ShapeHolder<R, D...>::info;
+}
 
 class Slot {
 public:

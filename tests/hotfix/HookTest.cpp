@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
+#include <typeinfo>
 #include <string>
 #include <thread>
 
@@ -205,6 +207,50 @@ TEST_F(HookTest, MismatchedSignatureOrUnknownNameIsRefused) {
     // A const reference and a value parameter are the same shape.
     EXPECT_TRUE(FillSlot<std::string(void*, std::string)>(kEcho, [](void*, std::string s) { return s + s; }));
     EXPECT_EQ(ILH::Probe::Echo("ab"), "abab");
+}
+
+// Stands in for the script bridge, which only knows the types at run time.
+class ScriptLikeCall : public hotfix::GenericCall {
+public:
+    mutable int calls = 0;
+    // Out of line, as the real one is: inlined into every shape, the compiler would warn
+    // about branches that the type checks rule out.
+    [[gnu::noinline]] void Call(void* instance, const hotfix::ArgRef* args, std::size_t n,
+                                void* result) const override {
+        ++calls;
+        if (n == 2 && *args[0].type == typeid(int)) {
+            new (result) int(*static_cast<const int*>(args[0].value) * *static_cast<const int*>(args[1].value));
+        } else if (n == 1 && *args[0].type == typeid(std::string)) {
+            new (result) std::string(*static_cast<const std::string*>(args[0].value) + "?");
+        }
+    }
+};
+
+TEST_F(HookTest, RunTimeReplacementSeesTypedArguments) {
+    static ScriptLikeCall call;  // kept for the process, as published calls are
+    hotfix::Slot* add = ILHFieldDelegateName::Find(kAdd);
+    ASSERT_EQ(add->shape()->paramCount, 2u);
+    EXPECT_EQ(*add->shape()->params[1], typeid(int));
+    EXPECT_EQ(*add->shape()->result, typeid(int));
+    EXPECT_EQ(*ILHFieldDelegateName::Find(kTouch)->shape()->result, typeid(void));
+    // Same-shape functions share the shape, never the slot.
+    EXPECT_EQ(ILHFieldDelegateName::Find(kLeft)->shape(), ILHFieldDelegateName::Find(kRight)->shape());
+    EXPECT_NE(add->shape(), ILHFieldDelegateName::Find(kLeft)->shape());
+
+    ASSERT_TRUE(add->Publish(add->shape()->makeGeneric(&call)));
+    EXPECT_EQ(probe.Add(6, 7), 42);
+    hotfix::Slot* echo = ILHFieldDelegateName::Find(kEcho);
+    ASSERT_TRUE(echo->Publish(echo->shape()->makeGeneric(&call)));
+    EXPECT_EQ(ILH::Probe::Echo("why"), "why?");
+    hotfix::Slot* touch = ILHFieldDelegateName::Find(kTouch);
+    ASSERT_TRUE(touch->Publish(touch->shape()->makeGeneric(&call)));
+    probe.Touch();
+    EXPECT_EQ(call.calls, 3);
+    EXPECT_EQ(probe.bodyRuns, 0);
+    // A replacement made for one shape is refused by a slot of another.
+    engine::LogCapture log;
+    EXPECT_FALSE(add->Publish(echo->shape()->makeGeneric(&call)));
+    EXPECT_EQ(probe.Add(6, 7), 42);
 }
 
 TEST_F(HookTest, ReplacementExceptionReachesCaller) {
