@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/io/Device.h"
+#include "engine/object/Runtime.h"
 
 using engine::Device;
 
@@ -9,8 +10,11 @@ namespace {
 
 class DeviceTest : public ::testing::Test {
 protected:
-    void SetUp() override { Device::Reset(); }
-    void TearDown() override { Device::Reset(); }
+    void SetUp() override {
+        Device::Reset();
+        engine::Runtime::Reset();
+    }
+    void TearDown() override { SetUp(); }
 };
 
 TEST_F(DeviceTest, DefaultsAreAMobileDevice) {

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/Clock.h"
 #include "engine/io/Device.h"
+#include "engine/object/Runtime.h"
 #include "engine/sdk/CrashReporter.h"
 #include "engine/sdk/JavaBridge.h"
 #include "engine/sdk/JavaHelper.h"
@@ -18,11 +20,15 @@ class SdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Device::Reset();
+        engine::Runtime::Reset();
         bridge.SetReceiver("PlatformSdkManager", [this](std::string_view m, std::string_view a) {
             got.emplace_back(std::string(m), std::string(a));
         });
     }
-    void TearDown() override { engine::Device::Reset(); }
+    void TearDown() override {
+        engine::Device::Reset();
+        engine::Runtime::Reset();
+    }
 
     JavaBridge bridge;
     PlatformSdk sdk{bridge};
@@ -157,11 +163,27 @@ TEST_F(SdkTest, JavaHelperAnswers) {
     EXPECT_EQ(helper.ApkDownloads(), std::vector<std::string>{"http://127.0.0.1/new.apk"});
 }
 
-TEST(ProcessBridge, StandInsAnswerOnTheSharedBridge) {
+TEST(ProcessBridge, StandInsAnswerAndMessagesArriveNextFrame) {
+    auto clock = std::make_shared<engine::VirtualClock>();
+    auto old = engine::SetClock(clock);
+    engine::Runtime::Reset();
     JavaBridge& b = JavaBridge::Instance();
     EXPECT_EQ(b.Call("CheckServerCanLogin", {"1", "s", "{}"}), "1");
     EXPECT_EQ(b.Call("GetIsPaying"), "False");
+
+    std::vector<std::string> got;
+    b.SetReceiver("PlatformSdkManager", [&](std::string_view m, std::string_view) { got.emplace_back(m); });
+    PlatformSdk::Instance().Config().login = SdkOutcome::Succeed;
+    b.Call("Init");
+    b.Call("Login");
+    EXPECT_TRUE(got.empty());
+    engine::Runtime::RunFrames(1, 1.0f / 30);
+    EXPECT_EQ(got, std::vector<std::string>{"OnLoginSuccess"});
+
     b.Reset();
+    PlatformSdk::Instance().Reset();
+    engine::Runtime::Reset();
+    engine::SetClock(old);
 }
 
 TEST(CrashReporter, PassesLogMessagesToTheCallback) {

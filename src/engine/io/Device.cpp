@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Digest.h"
+#include "engine/object/Runtime.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,6 @@ struct DeviceState {
     DeviceFacts facts;
     std::vector<std::pair<int, std::function<void()>>> lowMemory;
     int nextListener = 1;
-    bool quit = false;
     std::vector<std::string> urls;
 };
 
@@ -178,11 +178,11 @@ void Device::NotifyLowMemory() {
 }
 
 void Device::Quit() {
-    if (!St().quit) LogInfo("application quit requested");
-    St().quit = true;
+    if (!Runtime::quitRequested()) LogInfo("application quit requested");
+    Runtime::Quit();
 }
 
-bool Device::QuitRequested() { return St().quit; }
+bool Device::QuitRequested() { return Runtime::quitRequested(); }
 
 void Device::OpenURL(std::string_view url) {
     LogInfoF("open URL {}", UrlForLog(url));

@@ -2,7 +2,7 @@
 // Facts about the device and application the game asks the engine for, with the values
 // of a mid-range phone by default. Tests set them directly; the command line and the
 // environment (CORV_DEVICE="memory=2048;model=Test Phone") set them by key.
-// Also the application requests that have no other home: quit and open a URL.
+// Also the application's requests to the system: quit and open a URL.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,7 +43,7 @@ public:
 
     // The facts in use; tests may change them freely.
     static DeviceFacts& Facts();
-    // Back to the defaults (listeners and recorded requests are cleared as well).
+    // Back to the defaults; listeners and recorded URLs are cleared as well.
     static void Reset();
 
     // "key=value"; false (and logged) for an unknown key or a bad value. Keys: editor,
@@ -71,7 +71,7 @@ public:
     static void RemoveLowMemoryListener(int id);
     static void NotifyLowMemory();
 
-    // Quit request: the main loop ends the program after the current frame.
+    // The application's quit (Runtime::Quit: OnApplicationQuit, then the loop ends).
     static void Quit();
     static bool QuitRequested();
     // Opening an address in the system browser is recorded (there is no browser).

@@ -1,13 +1,14 @@
 #include "engine/sdk/JavaBridge.h"
 
 #include "engine/Log.h"
+#include "engine/object/Runtime.h"
 #include "engine/sdk/JavaHelper.h"
 #include "engine/sdk/PlatformSdk.h"
 
 namespace engine::sdk {
 
 JavaBridge& JavaBridge::Shared() {
-    static JavaBridge bridge;
+    static JavaBridge bridge(/*autoPump=*/true);
     return bridge;
 }
 
@@ -64,6 +65,8 @@ void JavaBridge::SetReceiver(std::string_view object, Receiver receiver) {
 
 void JavaBridge::SendMessage(std::string_view object, std::string_view method, std::string_view arg) {
     queue_.push_back(Message{std::string(object), std::string(method), std::string(arg)});
+    // One pump per message: later ones find the queue already delivered and do nothing.
+    if (autoPump_) Runtime::PostToMainThread([this] { Pump(); });
 }
 
 std::size_t JavaBridge::Pump() {

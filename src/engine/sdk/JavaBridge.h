@@ -2,7 +2,8 @@
 // The crossing to the app's Java side, which does not exist here: the game calls Java
 // methods by name with text arguments (answered by the registered stand-ins, every call
 // recorded), and the Java side answers by sending a named method with one text argument
-// to a scene object by name (queued, delivered on the main thread by Pump).
+// to a scene object by name (queued, delivered on the main thread by Pump; the process's
+// bridge pumps itself at the start of the next frame).
 // Main thread only.
 #include <cstddef>
 #include <deque>
@@ -33,7 +34,8 @@ public:
     // The same bridge without making sure the stand-ins exist (for the stand-ins themselves).
     static JavaBridge& Shared();
 
-    JavaBridge() = default;
+    // autoPump: deliver at the start of the next engine frame without a Pump call.
+    explicit JavaBridge(bool autoPump = false) : autoPump_(autoPump) {}
     JavaBridge(const JavaBridge&) = delete;
     JavaBridge& operator=(const JavaBridge&) = delete;
 
@@ -76,6 +78,7 @@ private:
     std::map<std::string, Receiver, std::less<>> receivers_;
     std::deque<Message> queue_;
     std::vector<JavaCall> calls_;
+    bool autoPump_;
 };
 
 }  // namespace engine::sdk
