@@ -1,0 +1,287 @@
+#include "net/ClientHandler.h"
+
+#include <algorithm>
+#include <cctype>
+#include <shared_mutex>
+#include <stdexcept>
+#include <unordered_map>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include "engine/Log.h"
+#include "net/FrameFormat.h"
+#include "net/IMessageHandler.h"
+#include "net/MessageHandler.h"
+#include "protocol/MessageID.h"
+
+namespace NetSocket {
+
+namespace {
+
+struct MsgIdMaps {
+    std::shared_mutex mutex;  // filled at start-up; scripts may add ids later
+    std::unordered_map<std::string, int32_t> map;
+};
+
+MsgIdMaps& Maps() {
+    static MsgIdMaps m;
+    return m;
+}
+
+// Keeps the connection's callbacks from reaching a handler that is being destroyed.
+struct Owner {
+    std::recursive_mutex mutex;
+    ClientHandler* handler = nullptr;
+};
+
+template <class F>
+auto Guarded(const std::shared_ptr<Owner>& owner, F f) {
+    return [owner, f](auto&&... args) {
+        std::lock_guard lock(owner->mutex);
+        if (owner->handler) f(*owner->handler, std::forward<decltype(args)>(args)...);
+    };
+}
+
+}  // namespace
+
+// One owner token per handler (kept out of the header).
+static std::mutex g_ownersMutex;
+static std::unordered_map<const ClientHandler*, std::shared_ptr<Owner>> g_owners;
+
+static std::shared_ptr<Owner> OwnerOf(ClientHandler* h) {
+    std::lock_guard lock(g_ownersMutex);
+    auto& o = g_owners[h];
+    if (!o) {
+        o = std::make_shared<Owner>();
+        o->handler = h;
+    }
+    return o;
+}
+
+ClientHandler::ClientHandler() { OwnerOf(this); }
+
+ClientHandler::~ClientHandler() {
+    std::shared_ptr<Owner> owner;
+    {
+        std::lock_guard lock(g_ownersMutex);
+        auto it = g_owners.find(this);
+        if (it != g_owners.end()) {
+            owner = it->second;
+            g_owners.erase(it);
+        }
+    }
+    if (owner) {
+        std::lock_guard lock(owner->mutex);
+        owner->handler = nullptr;
+    }
+    Disconnect();
+}
+
+std::string ClientHandler::ConvertMsgName(std::string_view enumName) {
+    if (enumName == "value__") return {};
+    std::string out;
+    out.reserve(enumName.size() + 8);
+    for (size_t i = 0; i < enumName.size(); ++i) {
+        const char c = enumName[i];
+        if (i > 0 && c >= 'A' && c <= 'Z') out.push_back('_');
+        out.push_back(char(std::toupper(static_cast<unsigned char>(c))));
+    }
+    return out;
+}
+
+void ClientHandler::InitMsgIdMaps() {
+    auto& m = Maps();
+    std::unique_lock lock(m.mutex);
+    m.map.clear();
+    for (const auto& e : Com::Message::MessageIdEntries()) {
+        std::string name = ConvertMsgName(e.name);
+        if (name.empty()) continue;
+        m.map[std::move(name)] = e.id;  // a later name replaces an earlier one
+    }
+}
+
+int32_t ClientHandler::GetMsgId(std::string_view msgName) {
+    auto& m = Maps();
+    {
+        std::shared_lock lock(m.mutex);
+        if (auto it = m.map.find(std::string(msgName)); it != m.map.end()) return it->second;
+    }
+    engine::LogError("GetMsgId error " + std::string(msgName) + ", no msg id");
+    return 0;
+}
+
+void ClientHandler::AddMsgId(std::string_view msgName, int32_t id) {
+    auto& m = Maps();
+    std::unique_lock lock(m.mutex);
+    m.map[std::string(msgName)] = id;
+}
+
+void ClientHandler::encryptForDis(uint8_t* data, size_t n) { FrameFormat::Scramble(data, n); }
+void ClientHandler::decryptForDis(uint8_t* data, size_t n) { FrameFormat::Unscramble(data, n); }
+
+std::shared_ptr<Connection> ClientHandler::Socket() const {
+    std::lock_guard lock(socketMutex_);
+    return _csocket;
+}
+
+void ClientHandler::Connect(const std::string& host, int port, const std::string& sign, uint32_t time,
+                            const std::string& site) {
+    Disconnect();
+    Token = sign;
+    Time = time;
+    Site = site;
+    IP = host;
+    Port = port;
+    ConnectInternal();
+}
+
+void ClientHandler::ConnectInternal() {
+    EncriptKey.clear();
+    if (IP.empty()) throw std::invalid_argument("Invalid connection host/address");
+    if (Port < 0 || Port > 65535) throw std::invalid_argument("Invalid connection port");
+    auto conn = Connection::Create();
+    conn->SetCallbacks(MakeCallbacks());
+    {
+        std::lock_guard lock(socketMutex_);
+        _csocket = conn;
+    }
+    conn->Connect(IP, Port);
+}
+
+Connection::Callbacks ClientHandler::MakeCallbacks() {
+    const auto owner = OwnerOf(this);
+    Connection::Callbacks cb;
+    cb.OnConnect = Guarded(owner, [](ClientHandler& h) {
+        h.isConnected_ = true;
+        if (h.onClientConnected) h.onClientConnected();
+    });
+    cb.OnConnectFailed = Guarded(owner, [](ClientHandler& h) {
+        h.Disconnect();
+        if (h.OnClientConnectFailed) h.OnClientConnectFailed();
+    });
+    cb.OnReConnect = Guarded(owner, [](ClientHandler& h) {
+        h.isConnected_ = true;
+        if (h.onClientReConnected) h.onClientReConnected();
+    });
+    cb.OnReconnectFailed = Guarded(owner, [](ClientHandler& h) {
+        h.isConnected_ = false;
+        if (h.OnClientReConnectFailed) h.OnClientReConnectFailed();
+    });
+    cb.OnDisconnect = Guarded(owner, [](ClientHandler& h) {
+        h.isConnected_ = false;
+        if (h.onClientDisconnect) h.onClientDisconnect();
+    });
+    cb.OnError = Guarded(owner, [](ClientHandler&, eNetworkErrorCode code, const std::string& text) {
+        engine::LogErrorF("{}//{}", NetworkErrorCodeName(code), text);
+    });
+    cb.OnDataWrite = Guarded(owner, [](ClientHandler& h, const Bytes& bytes) {
+        if (h.onClientDataWrite) h.onClientDataWrite(bytes);
+    });
+    cb.OnRpcDataReceive = Guarded(owner, [](ClientHandler& h, Bytes&& payload, int32_t id) {
+        h.revc_rpc_data(std::move(payload), id);
+    });
+    return cb;
+}
+
+void ClientHandler::Disconnect() {
+    EncriptKey.clear();
+    isConnected_ = false;
+    std::shared_ptr<Connection> conn;
+    {
+        std::lock_guard lock(socketMutex_);
+        conn = std::move(_csocket);
+    }
+    if (conn) conn->Dispose();
+}
+
+void ClientHandler::ClientDisconnect() {
+    isConnected_ = false;
+    if (auto conn = Socket()) conn->ClientClose();
+}
+
+void ClientHandler::ReConnect() {
+    if (auto conn = Socket()) conn->Reconnect(IP, Port);
+}
+
+void ClientHandler::BuildFramePieces(const google::protobuf::Message& msg, int32_t id, Bytes pieces[3]) {
+    const size_t size = msg.ByteSizeLong();
+    Bytes& payload = pieces[2];
+    payload.resize(size);
+    if (size > 0 && !msg.SerializeToArray(payload.data(), int(size)))
+        throw std::runtime_error("serialising " + msg.GetDescriptor()->name() + " failed");
+    encryptForDis(payload.data(), payload.size());
+    pieces[0].resize(4);
+    FrameFormat::PutInt32BE(pieces[0].data(), int32_t(size + 4));
+    pieces[1].resize(4);
+    FrameFormat::PutInt32BE(pieces[1].data(), id);
+}
+
+void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view msgName) {
+    if (!IsConnected()) {
+        // The type name only: request fields may hold secrets (login signs).
+        engine::LogDebug("connect error " + msg.GetDescriptor()->name());
+        const int32_t id = GetMsgId(msg.GetDescriptor()->name());
+        if (std::find(std::begin(_arrMsg), std::end(_arrMsg), id) == std::end(_arrMsg) && OnClientSendRpcData)
+            OnClientSendRpcData(msg);
+        return;
+    }
+    try {
+        const int32_t id = GetMsgId(msgName.empty() ? std::string_view(msg.GetDescriptor()->name()) : msgName);
+        Bytes pieces[3];
+        BuildFramePieces(msg, id, pieces);
+        if (auto conn = Socket()) conn->WritePieces(pieces);
+    } catch (const std::exception& e) {
+        engine::LogError(e.what());
+    }
+}
+
+void ClientHandler::Send(std::span<const uint8_t> bytes) {
+    if (!IsConnected()) {
+        engine::LogDebug("n connect error");
+        return;
+    }
+    try {
+        engine::LogDebug("msg_send_o");
+        Bytes data(bytes.begin(), bytes.end());
+        if (encrypt) encrypt->Encrypt(0, data);
+        if (auto conn = Socket()) conn->Write(std::move(data));
+    } catch (const std::exception& e) {
+        engine::LogError(e.what());
+    }
+}
+
+void ClientHandler::SendText(std::string_view text) {
+    if (!IsConnected()) {
+        engine::LogWarning("You are not connected. Request cannot be send: ");
+        return;
+    }
+    try {
+        Bytes data(text.begin(), text.end());
+        if (auto conn = Socket()) conn->Write(std::move(data));
+    } catch (const std::exception& e) {
+        engine::LogError(e.what());
+    }
+}
+
+void ClientHandler::SetServerTimeDiff(int64_t serverMillis) {
+    Connection::server_tm_diff_s = serverMillis - Connection::LocalMillis();
+}
+
+int32_t ClientHandler::Ping() const {
+    auto conn = Socket();
+    return conn ? conn->serverPing() : -1;
+}
+
+void ClientHandler::revc_rpc_data(Bytes&& payload, int32_t messageId) {
+    try {
+        decryptForDis(payload.data(), payload.size());
+        auto handler = MessageHandler::Handler(payload, messageId);
+        if (handler && OnClientReceiveRpcData) OnClientReceiveRpcData(std::move(handler));
+    } catch (const std::exception& e) {
+        engine::LogDebug(std::string("handleRPCDataError:") + e.what());
+        throw;
+    }
+}
+
+}  // namespace NetSocket

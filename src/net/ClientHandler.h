@@ -1,0 +1,102 @@
+#pragma once
+// The one way the client talks to the game server: owns the Connection, turns a protocol
+// message into a frame (length, id, scrambled payload), turns a received frame into a parsed
+// handler, keeps the message-name-to-id map and reports link events through callbacks.
+//
+// Callbacks run where the connection raises them (the I/O thread); set them before the
+// first Connect.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/Connection.h"
+#include "net/Crypt.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace NetSocket {
+
+class IMessageHandler;
+
+class ClientHandler {
+public:
+    static constexpr int32_t HEAD_LEN = 4;
+    static constexpr int32_t PROTOBYTESLENGTH = 4;
+    // Requests dropped rather than kept while disconnected: path sync and heartbeat.
+    static constexpr int32_t _arrMsg[] = {2002, 4021};
+
+    using Bytes = Connection::Bytes;
+
+    ClientHandler();
+    ~ClientHandler();
+    ClientHandler(const ClientHandler&) = delete;
+    ClientHandler& operator=(const ClientHandler&) = delete;
+
+    std::function<void(const Bytes&)> onClientDataWrite;
+    std::function<void(std::unique_ptr<IMessageHandler>)> OnClientReceiveRpcData;
+    std::function<void()> onClientConnected, OnClientConnectFailed, onClientReConnected, OnClientReConnectFailed;
+    std::function<void()> onClientDisconnect;
+    // A request made while not connected (a copy the callee may keep).
+    std::function<void(const google::protobuf::Message&)> OnClientSendRpcData;
+
+    // Throws std::invalid_argument for an empty host or a port outside 0..65535.
+    void Connect(const std::string& host, int port, const std::string& sign, uint32_t time, const std::string& site);
+    void Disconnect();
+    // Pauses the link but keeps the connection for ReConnect.
+    void ClientDisconnect();
+    void ReConnect();
+    bool IsConnected() const { return isConnected_.load(std::memory_order_acquire); }
+
+    // Sends a message; the id comes from the name (default: the message's class name).
+    void Send(const google::protobuf::Message& msg, std::string_view msgName = {});
+    // Raw bytes, no frame header (scripts only).
+    void Send(std::span<const uint8_t> bytes);
+    void SendText(std::string_view text);
+    std::vector<uint8_t> Encrypt(int seed, std::vector<uint8_t> bytes) { return bytes; }
+    void EnableEncrypt(bool on) { IsEncrypt = on; }
+
+    static std::string ConvertMsgName(std::string_view enumName);
+    static void InitMsgIdMaps();
+    static int32_t GetMsgId(std::string_view msgName);
+    static void AddMsgId(std::string_view msgName, int32_t id);
+
+    void SetServerTimeDiff(int64_t serverMillis);
+    int32_t Ping() const;
+
+    // The connection's frame callback.
+    void revc_rpc_data(Bytes&& payload, int32_t messageId);
+
+    static void encryptForDis(uint8_t* data, size_t n);
+    static void decryptForDis(uint8_t* data, size_t n);
+
+    // Builds the three pieces of a frame for msg (no connection needed; used by Send).
+    static void BuildFramePieces(const google::protobuf::Message& msg, int32_t id, Bytes pieces[3]);
+
+    std::unique_ptr<Crypt> encrypt, decrypt;
+    bool IsEncrypt = false;
+    std::string Token;
+    uint32_t Time = 0;
+    std::string Site;
+    std::string IP;
+    int32_t Port = 0;
+
+private:
+    void ConnectInternal();
+    Connection::Callbacks MakeCallbacks();
+    std::shared_ptr<Connection> Socket() const;
+
+    mutable std::mutex socketMutex_;
+    std::shared_ptr<Connection> _csocket;
+    std::atomic<bool> isConnected_{false};
+    std::vector<uint8_t> EncriptKey;
+};
+
+}  // namespace NetSocket

@@ -1,0 +1,319 @@
+#include "net/Connection.h"
+
+#include <asio/connect.hpp>
+#include <asio/error.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/write.hpp>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "net/NetIoThread.h"
+#include "net/ReceiveBuffer.h"
+
+namespace NetSocket {
+
+using asio::ip::tcp;
+
+std::atomic<int64_t> Connection::server_tm_diff_s{0};
+
+const char* NetworkErrorCodeName(eNetworkErrorCode code) {
+    static constexpr const char* kNames[] = {"ConnectError", "ReceiveError",     "ReceiveDisconenctError",
+                                             "ReceiveSuccessError", "SendError", "WriteError",
+                                             "BlockError",   "CloseError"};
+    const auto i = size_t(code);
+    return i < std::size(kNames) ? kNames[i] : "Unknown";
+}
+
+// Socket state; touched only on the I/O thread.
+struct Connection::Impl {
+    asio::io_context& io;
+    std::unique_ptr<tcp::socket> socket;
+    uint64_t socketGen = 0;
+    std::unique_ptr<ReceiveBuffer> buffer;
+
+    explicit Impl(asio::io_context& ctx) : io(ctx) {}
+
+    void CloseSocket(Connection& c) {
+        if (!socket) return;
+        asio::error_code ec;
+        socket->shutdown(tcp::socket::shutdown_both, ec);
+        socket->close(ec);
+        if (ec) c.HandleError(eNetworkErrorCode::CloseError, ec.message());
+        socket.reset();
+    }
+
+    static void StartConnect(std::shared_ptr<Connection> self, uint64_t gen, std::vector<tcp::endpoint> endpoints,
+                             ConnectionDelegate success, ConnectionDelegate failure) {
+        Impl& m = *self->impl_;
+        if (self->generation_.load() != gen) return;  // superseded before it started
+        m.CloseSocket(*self);
+        m.buffer = std::make_unique<ReceiveBuffer>();
+        TryEndpoint(std::move(self), gen, std::move(endpoints), 0, std::move(success), std::move(failure));
+    }
+
+    static void TryEndpoint(std::shared_ptr<Connection> self, uint64_t gen, std::vector<tcp::endpoint> endpoints,
+                            size_t index, ConnectionDelegate success, ConnectionDelegate failure) {
+        Impl& m = *self->impl_;
+        m.CloseSocket(*self);
+        try {
+            m.socket = std::make_unique<tcp::socket>(m.io);
+            m.socket->open(endpoints[index].protocol());
+            m.socket->set_option(asio::socket_base::receive_buffer_size(socketBufferSize));
+            m.socket->set_option(asio::socket_base::send_buffer_size(socketBufferSize));
+            m.socketGen = gen;
+        } catch (const std::exception& e) {
+            m.socket.reset();
+            self->HandleError(eNetworkErrorCode::ConnectError, std::string(" Connect Error:  ") + e.what());
+            if (failure) failure();
+            return;
+        }
+        const tcp::endpoint ep = endpoints[index];
+        m.socket->async_connect(ep, [self, gen, endpoints = std::move(endpoints), index, success = std::move(success),
+                                     failure = std::move(failure)](const asio::error_code& ec) mutable {
+            Impl& m = *self->impl_;
+            if (self->generation_.load() != gen || m.socketGen != gen) return;  // an older attempt
+            if (ec) {
+                if (index + 1 < endpoints.size()) {
+                    TryEndpoint(std::move(self), gen, std::move(endpoints), index + 1, std::move(success),
+                                std::move(failure));
+                    return;
+                }
+                m.CloseSocket(*self);
+                self->HandleError(eNetworkErrorCode::ConnectError, " Connect Error :" + ec.message());
+                if (failure) failure();
+                return;
+            }
+            self->SetConnectedFlag(true);
+            if (success) success();
+            StartReceive(self, gen);
+        });
+    }
+
+    static void StartReceive(const std::shared_ptr<Connection>& self, uint64_t gen) {
+        Impl& m = *self->impl_;
+        if (self->generation_.load() != gen || m.socketGen != gen || !m.socket || !m.buffer) return;
+        if (!m.buffer->CanReceive()) {
+            self->MarkAsDisConnect();
+            self->HandleError(eNetworkErrorCode::ReceiveError,
+                              "General socket on read: no room for the next receive (a frame larger than the buffer)");
+            return;
+        }
+        m.socket->async_read_some(asio::buffer(m.buffer->WritePtr(), size_t(readSize)),
+                                  [self, gen](const asio::error_code& ec, size_t n) { DoRead(self, gen, ec, n); });
+    }
+
+    static void DoRead(const std::shared_ptr<Connection>& self, uint64_t gen, const asio::error_code& ec, size_t n) {
+        Impl& m = *self->impl_;
+        if (self->generation_.load() != gen || m.socketGen != gen) return;
+        if (!self->isConnected()) return;
+        if (ec == asio::error::operation_aborted) return;
+        if (ec == asio::error::eof || (!ec && n == 0)) {
+            m.CloseSocket(*self);
+            self->MarkAsDisConnect();
+            self->HandleError(eNetworkErrorCode::ReceiveDisconenctError, "Receive 0 Bytes");
+            return;
+        }
+        if (ec == asio::error::connection_reset) {
+            // A reset ends the link at once rather than leaving it dead until the next send.
+            m.CloseSocket(*self);
+            self->MarkAsDisConnect();
+            self->HandleError(eNetworkErrorCode::ReceiveError,
+                              "Error reading msg from socket: " + ec.message() + " ,, connection_reset ,, ");
+            return;
+        }
+        if (ec) {
+            self->MarkAsDisConnect();
+            self->HandleError(eNetworkErrorCode::ReceiveError,
+                              "Error reading msg from socket: " + ec.message() + " ,, " + std::to_string(ec.value()) +
+                                  " ,, ");
+            return;
+        }
+        const auto callbacks = self->LoadCallbacks();
+        ReceiveBuffer::CutResult result;
+        try {
+            result = m.buffer->Cut(n, [&](std::vector<uint8_t>&& payload, int32_t id) {
+                if (callbacks && callbacks->OnRpcDataReceive) callbacks->OnRpcDataReceive(std::move(payload), id);
+            });
+        } catch (const std::exception& e) {
+            self->MarkAsDisConnect();
+            self->HandleError(eNetworkErrorCode::ReceiveError, std::string("General socket on read: ") + e.what());
+            return;
+        }
+        if (result != ReceiveBuffer::CutResult::Ok) {
+            self->MarkAsDisConnect();
+            self->HandleError(eNetworkErrorCode::ReceiveError, "General socket on read: " + m.buffer->error());
+            return;
+        }
+        if (self->isConnected()) StartReceive(self, gen);
+    }
+
+    static void StartSendHead(const std::shared_ptr<Connection>& self, uint64_t gen) {
+        Impl& m = *self->impl_;
+        if (self->generation_.load() != gen || m.socketGen != gen || !m.socket) return;
+        BytesPtr head;
+        {
+            std::lock_guard lock(self->msgListMutex_);
+            if (self->msgList_.empty()) return;
+            head = self->msgList_.front();
+        }
+        // async_write completes partial writes itself: the whole buffer or an error.
+        asio::async_write(*m.socket, asio::buffer(*head), [self, gen, head](const asio::error_code& ec, size_t) {
+            DoWrite(self, gen, head, ec);
+        });
+    }
+
+    static void DoWrite(const std::shared_ptr<Connection>& self, uint64_t gen, const BytesPtr& sent,
+                        const asio::error_code& ec) {
+        if (!self->isConnected() || self->generation_.load() != gen) return;
+        if (!ec) {
+            bool more = false;
+            {
+                std::lock_guard lock(self->msgListMutex_);
+                if (!self->msgList_.empty() && self->msgList_.front() == sent) self->msgList_.pop_front();
+                more = !self->msgList_.empty();
+            }
+            const auto callbacks = self->LoadCallbacks();
+            if (callbacks && callbacks->OnDataWrite) callbacks->OnDataWrite(*sent);
+            if (more) StartSendHead(self, gen);
+            return;
+        }
+        if (ec == asio::error::would_block || ec == asio::error::in_progress) {
+            StartSendHead(self, gen);
+            return;
+        }
+        self->MarkAsDisConnect();
+        self->HandleError(eNetworkErrorCode::WriteError, " DoWrite:" + ec.message());
+    }
+};
+
+Connection::Connection() : impl_(std::make_unique<Impl>(NetIoThread::Context())) {}
+
+Connection::~Connection() = default;
+
+std::shared_ptr<Connection> Connection::Create() { return std::shared_ptr<Connection>(new Connection()); }
+
+void Connection::SetCallbacks(Callbacks callbacks) {
+    auto p = std::make_shared<const Callbacks>(std::move(callbacks));
+    std::lock_guard lock(callbacksMutex_);
+    callbacks_ = std::move(p);
+}
+
+std::shared_ptr<const Connection::Callbacks> Connection::LoadCallbacks() const {
+    std::lock_guard lock(callbacksMutex_);
+    return callbacks_;
+}
+
+void Connection::BeginConnectTcp(const std::string& host, int port, ConnectionDelegate success,
+                                 ConnectionDelegate failure) {
+    const uint64_t gen = ++generation_;
+    ClearQueue();
+    std::vector<tcp::endpoint> endpoints;
+    try {
+        tcp::resolver resolver(impl_->io);
+        const auto results = resolver.resolve(host, std::to_string(port));
+        // The first address decides the family; only addresses of that family are tried.
+        for (const auto& r : results) {
+            const tcp::endpoint ep = r.endpoint();
+            if (endpoints.empty() || ep.protocol() == endpoints.front().protocol()) endpoints.push_back(ep);
+        }
+        if (endpoints.empty()) throw std::runtime_error("host " + host + " resolves to no address");
+    } catch (const std::exception& e) {
+        HandleError(eNetworkErrorCode::ConnectError, std::string(" Connect Error:  ") + e.what());
+        if (failure) failure();
+        return;
+    }
+    asio::post(impl_->io, [self = shared_from_this(), gen, endpoints = std::move(endpoints),
+                           success = std::move(success), failure = std::move(failure)]() mutable {
+        Impl::StartConnect(std::move(self), gen, std::move(endpoints), std::move(success), std::move(failure));
+    });
+}
+
+void Connection::Connect(const std::string& host, int port) {
+    const auto cb = LoadCallbacks();
+    BeginConnectTcp(host, port, cb ? cb->OnConnect : nullptr, cb ? cb->OnConnectFailed : nullptr);
+}
+
+void Connection::Reconnect(const std::string& host, int port) {
+    const auto cb = LoadCallbacks();
+    BeginConnectTcp(host, port, cb ? cb->OnReConnect : nullptr, cb ? cb->OnReconnectFailed : nullptr);
+}
+
+void Connection::Write(Bytes buffer) { WritePieces(std::span<Bytes>(&buffer, 1)); }
+
+void Connection::WritePieces(std::span<Bytes> pieces) {
+    if (!isConnected()) {
+        HandleError(eNetworkErrorCode::WriteError, "Write exMsg on connection: the connection is not open");
+        return;
+    }
+    bool start = false;
+    const uint64_t gen = generation_.load();
+    {
+        std::lock_guard lock(msgListMutex_);
+        start = msgList_.empty();
+        for (Bytes& p : pieces) msgList_.push_back(std::make_shared<const Bytes>(std::move(p)));
+    }
+    if (start) {
+        asio::post(impl_->io, [self = shared_from_this(), gen] { Impl::StartSendHead(self, gen); });
+    }
+}
+
+size_t Connection::QueuedBuffers() const {
+    std::lock_guard lock(msgListMutex_);
+    return msgList_.size();
+}
+
+void Connection::ClearQueue() {
+    std::lock_guard lock(msgListMutex_);
+    msgList_.clear();
+}
+
+void Connection::PostCloseSocket(uint64_t gen) {
+    asio::post(impl_->io, [self = shared_from_this(), gen] {
+        if (self->impl_->socketGen == gen) self->impl_->CloseSocket(*self);
+    });
+}
+
+void Connection::Close() {
+    ClearQueue();
+    const uint64_t gen = generation_.load();
+    ++generation_;  // completions of the closed socket are ignored from now on
+    PostCloseSocket(gen);
+}
+
+void Connection::ClientClose() {
+    SetConnectedFlag(false);
+    Close();
+}
+
+void Connection::MarkAsDisConnect() {
+    SetConnectedFlag(false);
+    ClearQueue();
+    // The link is given up: close the socket so the peer sees it too.
+    PostCloseSocket(generation_.load());
+    const auto cb = LoadCallbacks();
+    if (cb && cb->OnDisconnect) cb->OnDisconnect();
+}
+
+void Connection::Dispose() {
+    SetConnectedFlag(false);
+    ++generation_;
+    ClearQueue();
+    asio::post(impl_->io, [self = shared_from_this()] {
+        self->impl_->CloseSocket(*self);
+        self->impl_->buffer.reset();
+    });
+    std::lock_guard lock(callbacksMutex_);
+    callbacks_.reset();
+}
+
+void Connection::HandleError(eNetworkErrorCode code, const std::string& text) {
+    const auto cb = LoadCallbacks();
+    if (cb && cb->OnError) cb->OnError(code, text);
+}
+
+int64_t Connection::LocalMillis() { return engine::Time().WallLocalMillis(); }
+
+int64_t Connection::cur_server_tm() { return LocalMillis() + server_tm_diff_s.load(); }
+
+}  // namespace NetSocket

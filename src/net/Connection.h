@@ -1,0 +1,112 @@
+#pragma once
+// The client's one TCP link to the game server. Resolves the host, connects asynchronously,
+// keeps one receive running, cuts frames and hands each frame's payload and id upward, and
+// sends queued buffers with exactly one send in flight. It does not scramble or parse.
+//
+// Every completion and every callback runs on the network I/O thread (NetIoThread), except
+// that a connect whose start fails calls back on the calling thread. Completions of a
+// previous socket (before a reconnect or close) are ignored.
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace NetSocket {
+
+enum class eNetworkErrorCode : int32_t {
+    ConnectError = 0,
+    ReceiveError = 1,
+    ReceiveDisconenctError = 2,
+    ReceiveSuccessError = 3,
+    SendError = 4,
+    WriteError = 5,
+    BlockError = 6,
+    CloseError = 7,
+};
+
+const char* NetworkErrorCodeName(eNetworkErrorCode code);
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    using Bytes = std::vector<uint8_t>;
+    using BytesPtr = std::shared_ptr<const Bytes>;
+    using ConnectionDelegate = std::function<void()>;
+    using OnRpcDataDelegate = std::function<void(Bytes&& payload, int32_t messageId)>;
+    using DisConnectionDelegate = std::function<void()>;
+    using OnErrorDelegate = std::function<void(eNetworkErrorCode, const std::string&)>;
+    using OnDataWriteDelegate = std::function<void(const Bytes&)>;
+
+    static constexpr int32_t buffSize = 1048575;
+    static constexpr int32_t readSize = 4096;
+    static constexpr int32_t socketBufferSize = 40960;
+
+    // The eight callbacks; set before connecting. Unset ones are skipped.
+    struct Callbacks {
+        ConnectionDelegate OnConnect, OnConnectFailed, OnReConnect, OnReconnectFailed;
+        OnRpcDataDelegate OnRpcDataReceive;
+        DisConnectionDelegate OnDisconnect;
+        OnErrorDelegate OnError;
+        OnDataWriteDelegate OnDataWrite;
+    };
+
+    static std::shared_ptr<Connection> Create();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void SetCallbacks(Callbacks callbacks);
+
+    // Starts a connect attempt; the host is resolved on the calling thread.
+    void BeginConnectTcp(const std::string& host, int port, ConnectionDelegate success, ConnectionDelegate failure);
+    void Connect(const std::string& host, int port);
+    void Reconnect(const std::string& host, int port);
+
+    // Queues one buffer (any thread).
+    void Write(Bytes buffer);
+    // Queues several buffers back to back, with no other Write between them.
+    void WritePieces(std::span<Bytes> pieces);
+
+    void Close();
+    void ClientClose();
+    void MarkAsDisConnect();
+    void Dispose();
+    void HandleError(eNetworkErrorCode code, const std::string& text);
+
+    bool isConnected() const { return isConnected_.load(std::memory_order_acquire); }
+    void SetConnectedFlag(bool v) { isConnected_.store(v, std::memory_order_release); }
+    int32_t serverPing() const { return latency_ms_; }
+    size_t QueuedBuffers() const;
+
+    // Server clock minus local clock in milliseconds, for the whole process.
+    static std::atomic<int64_t> server_tm_diff_s;
+    // Local clock (milliseconds since 1970-01-01, local time).
+    static int64_t LocalMillis();
+    // Current server time in milliseconds.
+    static int64_t cur_server_tm();
+
+private:
+    Connection();
+    struct Impl;
+
+    std::shared_ptr<const Callbacks> LoadCallbacks() const;
+    void ClearQueue();
+    void PostCloseSocket(uint64_t gen);
+
+    std::unique_ptr<Impl> impl_;
+    std::atomic<bool> isConnected_{false};
+    std::atomic<uint64_t> generation_{0};
+    int32_t latency_ms_ = 0;
+
+    mutable std::mutex msgListMutex_;
+    std::deque<BytesPtr> msgList_;
+
+    mutable std::mutex callbacksMutex_;
+    std::shared_ptr<const Callbacks> callbacks_;
+};
+
+}  // namespace NetSocket

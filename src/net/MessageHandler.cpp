@@ -1,0 +1,111 @@
+#include "net/MessageHandler.h"
+
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
+
+#include "engine/Log.h"
+
+namespace NetSocket {
+
+std::span<const HandlerEntry> BuiltInHandlerEntries();  // MessageHandlerTable.cpp
+
+namespace {
+
+// Lookups run on the I/O thread while scripts change the tables on the main thread.
+struct Tables {
+    std::shared_mutex mutex;
+    std::unordered_map<int32_t, const HandlerEntry*> portals;
+    std::unordered_map<int32_t, std::string> portalsDll;
+    MessageHandler::ScriptFactory scriptFactory;
+
+    Tables() { Fill(); }
+    void Fill() {
+        portals.clear();
+        for (const HandlerEntry& e : BuiltInHandlerEntries()) {
+            if (!portals.emplace(e.id, &e).second) engine::LogErrorF("message handler table: id {} twice", e.id);
+        }
+        portalsDll.clear();
+    }
+};
+
+Tables& T() {
+    static Tables t;
+    return t;
+}
+
+}  // namespace
+
+std::unique_ptr<IMessageHandler> MessageHandler::Handler(std::span<const uint8_t> data, int32_t messageId) {
+    Tables& t = T();
+    const HandlerEntry* entry = nullptr;
+    std::string scriptType;
+    ScriptFactory factory;
+    {
+        std::shared_lock lock(t.mutex);
+        if (auto it = t.portals.find(messageId); it != t.portals.end()) {
+            entry = it->second;
+        } else if (auto d = t.portalsDll.find(messageId); d != t.portalsDll.end()) {
+            scriptType = d->second;
+            factory = t.scriptFactory;
+        }
+    }
+    std::unique_ptr<IMessageHandler> handler;
+    if (entry) {
+        handler = entry->create();
+    } else if (!scriptType.empty()) {
+        engine::LogWarning("IMessageHandler Handler 111111 " + scriptType);
+        if (factory) handler = factory(scriptType);
+        engine::LogWarning("IMessageHandler Handler 222222 " + (handler ? handler->getMessageString() : std::string()));
+    }
+    if (!handler) {
+        engine::LogDebug(std::to_string(messageId) + " . imh is Null");
+        return nullptr;
+    }
+    handler->buildMessage(data, messageId);
+    return handler;
+}
+
+void MessageHandler::AddMessageHandler(int32_t messageId, std::string typeFullName) {
+    Tables& t = T();
+    {
+        std::unique_lock lock(t.mutex);
+        if (t.portals.count(messageId)) engine::LogErrorF("message {} exist", messageId);
+        t.portalsDll[messageId] = typeFullName;
+    }
+    engine::LogWarningF("AddMessageHandler {}, {}", messageId, typeFullName);
+}
+
+void MessageHandler::RemoveMainMessageHandler(int32_t messageId) {
+    Tables& t = T();
+    {
+        std::unique_lock lock(t.mutex);
+        t.portals.erase(messageId);
+    }
+    engine::LogInfoF("Remove main message handler {}", messageId);
+}
+
+void MessageHandler::SetScriptFactory(ScriptFactory factory) {
+    Tables& t = T();
+    std::unique_lock lock(t.mutex);
+    t.scriptFactory = std::move(factory);
+}
+
+std::span<const HandlerEntry> MessageHandler::BuiltInTable() { return BuiltInHandlerEntries(); }
+
+std::optional<std::string_view> MessageHandler::CompiledHandlerName(int32_t messageId) {
+    Tables& t = T();
+    std::shared_lock lock(t.mutex);
+    auto it = t.portals.find(messageId);
+    if (it == t.portals.end()) return std::nullopt;
+    return it->second->handlerClass;
+}
+
+void MessageHandler::ResetForTests() {
+    Tables& t = T();
+    std::unique_lock lock(t.mutex);
+    t.Fill();
+    t.scriptFactory = nullptr;
+}
+
+}  // namespace NetSocket

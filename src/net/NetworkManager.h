@@ -1,0 +1,113 @@
+#pragma once
+// The main-thread side of the game connection: the connection state machine, the queue of
+// parsed handlers drained in the fixed step, the requests kept while the link is down and
+// the reconnect loop with its tip.
+//
+// Link events of the client handler arrive on the I/O thread; they are queued and applied at
+// the start of the next fixed step, so the state machine runs on the main thread only.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkState.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace NetSocket {
+
+class IMessageHandler;
+
+class NetworkManager : public engine::Behaviour {
+public:
+    static constexpr int kMaxKeptRequests = 50;
+
+    // Calls into the subsystems around the network; each is skipped while unset. The game's
+    // wiring sets them (game steps, login panel, system settings, map data).
+    struct Links {
+        std::function<std::string()> userName;                 // SystemManager's account name
+        std::function<int()> roleId;                           // SystemManager.cid
+        std::function<void(bool)> setLogined;                  // SystemManager.IsLogined
+        std::function<void(int step)> changeGameStep;          // GameStepManager.ChangeGameStep
+        std::function<bool()> showLoginFailTip;                // login panel tip; false without the panel
+        std::function<void(bool force)> initSystemSet;         // Pad_SystemSetData.InitSystemSet
+        std::function<void()> releaseBlockConfigID;            // SvrMapConfig.ReleaseBlockConfigID
+        std::function<std::string(const std::string& group, const std::string& key)> languageText;
+        std::function<void()> quitApplication;                 // default: engine quit
+    };
+    static Links& links();
+
+    static ClientHandler& ClientHandle();
+    static NetworkManager* Instance();
+
+    NetworkManager();
+    ~NetworkManager() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+
+    void Connect(const std::string& host, int port, const std::string& sign, uint32_t time, const std::string& site);
+    void Disconnect();
+    void ReConnect();
+    void ChangeState(eNetworkState state);
+    bool CheckCanTransition(NetworkStateBase& state) { return state.CheckTransition(); }
+
+    // Runs every queued handler (and those queued meanwhile), oldest first.
+    void UpdateMsgQuene();
+    void ClearQueue();
+    void ClearSendMsgQueue();
+    size_t QueueCount() const;
+    size_t SendMsgQueueCount() const;
+    // Takes the kept requests, oldest first.
+    std::vector<std::unique_ptr<google::protobuf::Message>> TakeSendMsgQueue();
+
+    // Link events (I/O thread): queued for the next fixed step.
+    void OnConnectSuccess();
+    void OnConnectFailed();
+    void OnReconnectedSuccess();
+    void OnReConnectFailed();
+    void OnDisconnect();
+    void OnReceiveRpcMessage(std::unique_ptr<IMessageHandler> handler);
+    // A request made while not connected (thread of the sender).
+    void OnSendRpcMessage(const google::protobuf::Message& msg);
+
+    // Applies the queued link events now (the fixed step does this first).
+    void ApplyLinkEvents();
+
+    int32_t CurReconnectFailedTime = 0;
+    const int32_t MaxReconnectTimes = 5;
+    bool NeedReconnect = false;
+    eNetworkState CurNetworkState = eNetworkState::Initial;
+
+    NetworkStateBase* GetState(eNetworkState id) const;
+
+private:
+    friend class NetworkInitState;
+    void Init();
+    void PostLinkEvent(void (NetworkManager::*apply)());
+    void ApplyConnectSuccess();
+    void ApplyConnectFailed();
+    void ApplyReconnectedSuccess();
+    void ApplyReConnectFailed();
+    void ApplyDisconnect();
+
+    std::vector<std::unique_ptr<NetworkStateBase>> states_;
+    NetworkStateBase* current_ = nullptr;
+
+    mutable std::mutex queueMutex_;
+    std::deque<std::unique_ptr<IMessageHandler>> _queue;
+    mutable std::mutex sendQueueMutex_;
+    std::deque<std::unique_ptr<google::protobuf::Message>> _sendMsgQueue;
+    mutable std::mutex linkMutex_;
+    std::vector<void (NetworkManager::*)()> linkEvents_;
+};
+
+}  // namespace NetSocket

@@ -1,0 +1,49 @@
+#pragma once
+// The connection's receive buffer and frame cutter. Bytes are received in place behind the
+// unconsumed ones; complete frames are cut from the front and the remainder is moved to the
+// start only when less than one read's worth of room is left behind it.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace NetSocket {
+
+class ReceiveBuffer {
+public:
+    static constexpr int32_t buffSize = 1048575;  // one byte less than 1 MiB
+    static constexpr int32_t readSize = 4096;     // bytes asked for by every receive
+
+    // payload (a fresh copy), message id. May throw; the cutter stops and rethrows.
+    using FrameSink = std::function<void(std::vector<uint8_t>&& payload, int32_t id)>;
+
+    enum class CutResult { Ok, BadLength };
+
+    ReceiveBuffer() : readData_(buffSize) {}
+
+    // Where the next receive writes; Room() bytes are free there.
+    uint8_t* WritePtr() { return readData_.data() + offSet_ + msgLength_; }
+    int64_t Room() const { return int64_t(buffSize) - offSet_ - msgLength_; }
+    bool CanReceive() const { return Room() >= readSize; }
+
+    // n bytes just arrived at WritePtr(). Delivers every complete frame in order. A length
+    // field below 4 or one that can never fit the buffer is refused (BadLength, error text
+    // set); the bytes stay unconsumed.
+    CutResult Cut(size_t n, const FrameSink& sink);
+
+    const std::string& error() const { return error_; }
+    int32_t offSet() const { return offSet_; }
+    int32_t msgLength() const { return msgLength_; }
+
+private:
+    void CompactIfLow();
+
+    std::vector<uint8_t> readData_;
+    int32_t offSet_ = 0;
+    int32_t msgLength_ = 0;
+    std::string error_;
+};
+
+}  // namespace NetSocket

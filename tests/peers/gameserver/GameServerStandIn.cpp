@@ -1,0 +1,280 @@
+#include "peers/gameserver/GameServerStandIn.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+#include <google/protobuf/message.h>
+
+#include "net/FrameFormat.h"
+
+namespace peers {
+
+using asio::ip::tcp;
+namespace FF = NetSocket::FrameFormat;
+
+struct Session : std::enable_shared_from_this<Session> {
+    explicit Session(tcp::socket s) : socket(std::move(s)) {}
+    tcp::socket socket;
+    std::vector<uint8_t> buffer;
+    std::array<uint8_t, 65536> chunk{};
+    std::deque<std::vector<uint8_t>> outgoing;
+    bool closed = false;
+};
+
+struct GameServerStandIn::Impl : std::enable_shared_from_this<Impl> {
+    asio::io_context io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work{asio::make_work_guard(io)};
+    std::optional<tcp::acceptor> acceptor;
+    uint16_t port = 0;
+    std::thread thread;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    std::vector<Frame> received;
+    size_t accepted = 0;
+    std::map<int32_t, Script> scripts;
+    std::shared_ptr<Session> newest;  // server thread only
+    std::vector<std::weak_ptr<Session>> sessions;
+    bool stopping = false;
+    bool clientOpen = false;
+    GameServerStandIn* owner = nullptr;
+
+    void Listen(uint16_t p) {
+        acceptor.emplace(io);
+        tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), p);
+        acceptor->open(ep.protocol());
+        acceptor->set_option(asio::socket_base::reuse_address(true));
+        acceptor->bind(ep);
+        acceptor->listen();
+        port = acceptor->local_endpoint().port();
+        Accept();
+    }
+
+    void Accept() {
+        acceptor->async_accept([self = shared_from_this()](const asio::error_code& ec, tcp::socket s) {
+            if (ec || self->stopping) return;
+            auto session = std::make_shared<Session>(std::move(s));
+            self->newest = session;
+            self->sessions.push_back(session);
+            {
+                std::lock_guard lock(self->mutex);
+                ++self->accepted;
+                self->clientOpen = true;
+            }
+            self->changed.notify_all();
+            self->Read(session);
+            if (self->acceptor && self->acceptor->is_open()) self->Accept();
+        });
+    }
+
+    void Read(const std::shared_ptr<Session>& s) {
+        s->socket.async_read_some(asio::buffer(s->chunk), [self = shared_from_this(), s](const asio::error_code& ec,
+                                                                                        size_t n) {
+            if (ec) {
+                self->Gone(s);
+                return;
+            }
+            s->buffer.insert(s->buffer.end(), s->chunk.begin(), s->chunk.begin() + n);
+            self->Cut(s);
+            self->Read(s);
+        });
+    }
+
+    void Gone(const std::shared_ptr<Session>& s) {
+        s->closed = true;
+        if (s == newest) {
+            {
+                std::lock_guard lock(mutex);
+                clientOpen = false;
+            }
+            changed.notify_all();
+        }
+    }
+
+    void Cut(const std::shared_ptr<Session>& s) {
+        size_t at = 0;
+        while (s->buffer.size() - at >= FF::kHeaderSize) {
+            const int32_t len = FF::GetInt32BE(s->buffer.data() + at);
+            if (len < FF::kIdWidth) {  // a broken client: drop it
+                s->socket.close();
+                return;
+            }
+            if (s->buffer.size() - at - FF::kLengthWidth < size_t(len)) break;
+            Frame f;
+            f.id = FF::GetInt32BE(s->buffer.data() + at + FF::kLengthWidth);
+            f.payload.assign(s->buffer.begin() + long(at + FF::kHeaderSize),
+                             s->buffer.begin() + long(at + FF::kLengthWidth + size_t(len)));
+            FF::Unscramble(f.payload.data(), f.payload.size());
+            at += FF::kLengthWidth + size_t(len);
+            Script script;
+            {
+                std::lock_guard lock(mutex);
+                received.push_back(f);
+                if (auto it = scripts.find(f.id); it != scripts.end()) script = it->second;
+            }
+            changed.notify_all();
+            if (script) script(*owner, f);
+        }
+        s->buffer.erase(s->buffer.begin(), s->buffer.begin() + long(at));
+    }
+
+    void Queue(std::vector<uint8_t> bytes) {
+        asio::post(io, [self = shared_from_this(), bytes = std::move(bytes)]() mutable {
+            auto s = self->newest;
+            if (!s || s->closed) return;
+            const bool idle = s->outgoing.empty();
+            s->outgoing.push_back(std::move(bytes));
+            if (idle) self->WriteNext(s);
+        });
+    }
+
+    void WriteNext(const std::shared_ptr<Session>& s) {
+        asio::async_write(s->socket, asio::buffer(s->outgoing.front()),
+                          [self = shared_from_this(), s](const asio::error_code& ec, size_t) {
+                              if (ec) return;
+                              s->outgoing.pop_front();
+                              if (!s->outgoing.empty()) self->WriteNext(s);
+                          });
+    }
+
+    template <class Pred>
+    bool WaitFor(Pred pred, std::chrono::milliseconds timeout) const {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, timeout, pred);
+    }
+};
+
+GameServerStandIn::GameServerStandIn(uint16_t port) : impl_(std::make_shared<Impl>()) {
+    impl_->owner = this;
+    impl_->Listen(port);
+    impl_->thread = std::thread([impl = impl_] { impl->io.run(); });
+}
+
+GameServerStandIn::~GameServerStandIn() {
+    // Close everything and let the pending operations finish, so nothing is left queued.
+    asio::post(impl_->io, [impl = impl_] {
+        impl->stopping = true;
+        asio::error_code ec;
+        if (impl->acceptor) impl->acceptor->close(ec);
+        for (auto& w : impl->sessions)
+            if (auto s = w.lock()) s->socket.close(ec);
+        impl->newest.reset();
+        std::lock_guard lock(impl->mutex);
+        impl->scripts.clear();
+    });
+    impl_->work.reset();
+    impl_->thread.join();
+}
+
+uint16_t GameServerStandIn::port() const { return impl_->port; }
+
+void GameServerStandIn::OnFrame(int32_t id, Script script) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->scripts[id] = std::move(script);
+}
+
+std::vector<uint8_t> GameServerStandIn::EncodeFrame(int32_t id, std::vector<uint8_t> payload) {
+    FF::Scramble(payload.data(), payload.size());
+    std::vector<uint8_t> out(FF::kHeaderSize + payload.size());
+    FF::PutInt32BE(out.data(), int32_t(payload.size() + FF::kIdWidth));
+    FF::PutInt32BE(out.data() + FF::kLengthWidth, id);
+    std::copy(payload.begin(), payload.end(), out.begin() + FF::kHeaderSize);
+    return out;
+}
+
+void GameServerStandIn::SendMessage(int32_t id, const google::protobuf::Message& msg) {
+    const std::string bytes = msg.SerializeAsString();
+    SendFrame(id, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+void GameServerStandIn::SendFrame(int32_t id, std::vector<uint8_t> payload) {
+    impl_->Queue(EncodeFrame(id, std::move(payload)));
+}
+
+void GameServerStandIn::SendRaw(std::vector<uint8_t> bytes, bool oneByteAtATime) {
+    if (!oneByteAtATime) {
+        impl_->Queue(std::move(bytes));
+        return;
+    }
+    for (uint8_t b : bytes) impl_->Queue({b});
+}
+
+void GameServerStandIn::CloseClient() {
+    asio::post(impl_->io, [impl = impl_] {
+        if (!impl->newest) return;
+        asio::error_code ec;
+        impl->newest->socket.shutdown(tcp::socket::shutdown_both, ec);
+        impl->newest->socket.close(ec);
+    });
+}
+
+void GameServerStandIn::ResetClient() {
+    asio::post(impl_->io, [impl = impl_] {
+        if (!impl->newest) return;
+        asio::error_code ec;
+        // Linger 0: closing sends a reset instead of an orderly end.
+        impl->newest->socket.set_option(asio::socket_base::linger(true, 0), ec);
+        impl->newest->socket.close(ec);
+    });
+}
+
+void GameServerStandIn::Refuse(bool refuse) {
+    std::mutex done;
+    std::condition_variable cv;
+    bool finished = false;
+    asio::post(impl_->io, [&, impl = impl_] {
+        if (refuse) {
+            if (impl->acceptor) impl->acceptor->close();
+            impl->acceptor.reset();
+        } else if (!impl->acceptor) {
+            impl->Listen(impl->port);
+        }
+        std::lock_guard lock(done);
+        finished = true;
+        cv.notify_all();
+    });
+    std::unique_lock lock(done);
+    cv.wait(lock, [&] { return finished; });
+}
+
+std::vector<GameServerStandIn::Frame> GameServerStandIn::Received() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->received;
+}
+
+size_t GameServerStandIn::ReceivedCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->received.size();
+}
+
+size_t GameServerStandIn::Accepted() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->accepted;
+}
+
+void GameServerStandIn::ClearReceived() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->received.clear();
+}
+
+bool GameServerStandIn::WaitForFrames(size_t n, std::chrono::milliseconds timeout) const {
+    return impl_->WaitFor([&] { return impl_->received.size() >= n; }, timeout);
+}
+
+bool GameServerStandIn::WaitForAccepts(size_t n, std::chrono::milliseconds timeout) const {
+    return impl_->WaitFor([&] { return impl_->accepted >= n; }, timeout);
+}
+
+bool GameServerStandIn::WaitForClientGone(std::chrono::milliseconds timeout) const {
+    return impl_->WaitFor([&] { return !impl_->clientOpen; }, timeout);
+}
+
+}  // namespace peers

@@ -1,0 +1,68 @@
+#pragma once
+// A scriptable game server on loopback for tests and the demo: accepts clients, reads and
+// unscrambles their frames, records them, replies with scripted frames, and can close,
+// reset or refuse connections. Runs its own I/O thread; every method is thread-safe.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace peers {
+
+class GameServerStandIn {
+public:
+    struct Frame {
+        int32_t id = 0;
+        std::vector<uint8_t> payload;  // unscrambled
+    };
+    // Called on the server thread for every frame of the given id.
+    using Script = std::function<void(GameServerStandIn&, const Frame&)>;
+
+    // Listens on 127.0.0.1, on the given port or a free one.
+    explicit GameServerStandIn(uint16_t port = 0);
+    ~GameServerStandIn();
+    GameServerStandIn(const GameServerStandIn&) = delete;
+    GameServerStandIn& operator=(const GameServerStandIn&) = delete;
+
+    uint16_t port() const;
+
+    void OnFrame(int32_t id, Script script);
+
+    // Frames to the newest client: scrambled payload of msg, or raw payload bytes.
+    void SendMessage(int32_t id, const google::protobuf::Message& msg);
+    void SendFrame(int32_t id, std::vector<uint8_t> payload);
+    // Bytes exactly as given (for broken frames), optionally one write per byte.
+    void SendRaw(std::vector<uint8_t> bytes, bool oneByteAtATime = false);
+
+    // Ends the newest client's link: orderly close, or a reset (RST).
+    void CloseClient();
+    void ResetClient();
+    // Stops listening (connects are refused) or listens again on the same port.
+    void Refuse(bool refuse);
+
+    std::vector<Frame> Received() const;
+    size_t ReceivedCount() const;
+    size_t Accepted() const;
+    void ClearReceived();
+
+    // Real-time waits for the peer (the client runs on other threads).
+    bool WaitForFrames(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    bool WaitForAccepts(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    bool WaitForClientGone(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+
+    // Frame bytes of a message: length, id, scrambled payload.
+    static std::vector<uint8_t> EncodeFrame(int32_t id, std::vector<uint8_t> payload);
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace peers
