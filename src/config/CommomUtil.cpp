@@ -1,0 +1,63 @@
+#include "config/CommomUtil.h"
+
+#include "common/NumberFormat.h"
+#include "config/CommonConstant.h"
+#include "config/LevelupConstData.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_num_price.h"
+#include "config/tables/T_base_levelup_cost.h"
+
+int32_t CommomUtil::GetValueByPosition(int32_t value, int32_t pos) {
+    uint32_t mask = 1u << ((static_cast<uint32_t>(pos) - 1u) & 31u);
+    int32_t masked = static_cast<int32_t>(static_cast<uint32_t>(value) & mask);
+    return masked > 0 ? 1 : 0;
+}
+
+int32_t CommomUtil::GetCommonNumPrice(int32_t category_, int32_t type_, int32_t num_) {
+    if (!LoadConfigManager::CommonNumPriceContainer) return -1;
+    for (const auto& r : LoadConfigManager::CommonNumPriceContainer->list)
+        if (r.CATEGORY == category_ && r.TYPE == type_ && r.NUM == num_) return r.PRICE;
+    return -1;
+}
+
+int32_t CommomUtil::GetCommonCopyNumTimes(int32_t type) {
+    if (!LoadConfigManager::CommonNumPriceContainer) return 0;
+    int32_t n = 0;
+    for (const auto& r : LoadConfigManager::CommonNumPriceContainer->list)
+        if (r.TYPE == type && r.CATEGORY == CommonConstant::CATEGORY_INSTANCE) ++n;
+    return n;
+}
+
+void LevelupConstData::SetData(const T_base_levelup_cost& conf) {
+    if (OpenValueDic.ContainsKey(conf.LEVEL) || conf.COST_ITEM.empty()) return;
+    std::vector<ConfigStringDataBase> groups;
+    size_t start = 0;
+    const std::string& text = conf.COST_ITEM;
+    for (int32_t i = 0;; ++i) {
+        size_t end = text.find(';', start);
+        std::string group = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        ConfigStringDataBase g(i);
+        size_t s = 0;
+        for (;;) {
+            size_t c = group.find(',', s);
+            std::string_view piece(group.data() + s, (c == std::string::npos ? group.size() : c) - s);
+            g.data.push_back(common::NumberFormat::ParseInt32(piece).value_or(0));
+            if (c == std::string::npos) break;
+            s = c + 1;
+        }
+        groups.push_back(std::move(g));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    OpenValueDic.Set(conf.LEVEL, std::move(groups));
+}
+
+const std::vector<ConfigStringDataBase>* LevelupConstData::GetSplitData(int32_t level) const {
+    return OpenValueDic.Find(level);
+}
+
+const ConfigStringDataBase* LevelupConstData::GetSplitData(int32_t level, int32_t index) const {
+    const auto* groups = OpenValueDic.Find(level);
+    if (!groups || index < 0 || static_cast<size_t>(index) >= groups->size()) return nullptr;
+    return &(*groups)[index];
+}

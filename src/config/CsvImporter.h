@@ -1,0 +1,62 @@
+#pragma once
+// Turns a CSV text into records of one type: the header's titles bind each declared field
+// (ColumnMappingAttribute, in field order) to a column, and each data row fills one record.
+// A record type lists its bindings once in a static Columns() table.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace config {
+
+enum class ColumnKind : uint8_t { Text, Boolean, Int32, Single };
+
+struct ColumnMappingAttribute {
+    // Titles that may name the column, by preference (one for the database tables).
+    std::initializer_list<const char*> m_header;
+    const char* fieldName;
+    ColumnKind kind;
+    size_t offset;
+    // Boolean fields: the text that stands for true (ignoring case); none when null.
+    const char* ImportParam = nullptr;
+
+    // Column index of the first title present in the header (or of the field's name when it
+    // declares none); -1 when none is.
+    int SearchHeadIndex(const std::vector<std::string>& headers) const;
+};
+
+}  // namespace config
+
+class CsvImporter {
+public:
+    // The records of the CSV text in row order; an empty text logs "data length = 0".
+    template <class T>
+    static std::vector<T> Parser(std::span<const uint8_t> data) {
+        std::vector<T> out;
+        ParseInto(data, T::Columns(), [&]() -> void* { return &out.emplace_back(); }, T::kTypeName);
+        return out;
+    }
+    template <class T>
+    static std::vector<T> Parser(std::string_view text) {
+        return Parser<T>(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    }
+    // The banned-word list: each value once, in order of first occurrence.
+    static std::vector<std::string> ParserShieldStrings(std::span<const uint8_t> data);
+    static std::vector<std::string> ParserShieldStrings(std::string_view text);
+
+private:
+    template <class F>
+    static void ParseInto(std::span<const uint8_t> data, std::span<const config::ColumnMappingAttribute> cols, F add,
+                          const char* typeName) {
+        ParseImpl(data, cols, &Thunk<F>, &add, typeName);
+    }
+    template <class F>
+    static void* Thunk(void* f) {
+        return (*static_cast<F*>(f))();
+    }
+    static void ParseImpl(std::span<const uint8_t> data, std::span<const config::ColumnMappingAttribute> cols,
+                          void* (*add)(void*), void* ctx, const char* typeName);
+};

@@ -1,0 +1,324 @@
+#include "config/DataBase.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cctype>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "common/LoggerHelper.h"
+#include "config/CsvImporter.h"
+#include "config/LoadConfigManager.h"
+#include "engine/Log.h"
+#include "engine/io/Files.h"
+
+using Tavik::Util::LoggerHelper;
+
+namespace {
+
+const std::string kEmpty;
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+std::string_view Trim(std::string_view v) {
+    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.remove_prefix(1);
+    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.remove_suffix(1);
+    return v;
+}
+
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    size_t p = 0;
+    while ((p = s.find(from, p)) != std::string::npos) {
+        s.replace(p, from.size(), to);
+        p += to.size();
+    }
+}
+
+const std::string& Need(const std::optional<std::string>& asset, const char* name) {
+    if (!asset) throw std::runtime_error(fmt::format("database text resource {} is missing", name));
+    return *asset;
+}
+
+}  // namespace
+
+const std::pair<const char*, std::optional<std::string> DataBase::*> DataBase::kAssetFiles[] = {
+    {"guide.csv", &DataBase::GuildAsset},
+    {"recharge.csv", &DataBase::RechargeAsset},
+    {"language.csv", &DataBase::LanguagePackAsset},
+    {"atlas.csv", &DataBase::AtlasCtrlConfigAsset},
+    {"systemsetting.csv", &DataBase::SystemSettingConfigAsset},
+    {"shieldstring.txt", &DataBase::ShieldStringAsset},
+    {"surname.csv", &DataBase::SurnameAsset},
+    {"clanname.csv", &DataBase::ClannameAsset},
+    {"loadingtips.csv", &DataBase::LoadingTipsAsset},
+    {"errorcode.csv", &DataBase::ErrorCodeAsset},
+    {"phonetype.csv", &DataBase::PhoneTypeAsset},
+};
+
+DataBase::DataBase() = default;
+
+void DataBase::LoadTextAssets(const std::filesystem::path& dir) {
+    for (const auto& [file, member] : kAssetFiles) {
+        if (auto text = engine::files::ReadAllText(dir / file)) this->*member = std::move(*text);
+    }
+}
+
+std::string DataBase::ExpandEscapes(std::string_view text) {
+    std::string s(text);
+    ReplaceAll(s, "\\n", "\n");
+    ReplaceAll(s, "%c", ",");
+    return s;
+}
+
+bool DataBase::Initial() {
+    LoggerHelper::Warning("Database Initial", false);
+    if (isInitialed) ClearDatabaseDict();
+    isInitialed = true;
+    try {
+        ParserTextAsset();
+    } catch (const std::exception& e) {
+        engine::LogError(fmt::format("Database Initial stopped: {}", e.what()));
+        return false;
+    }
+    BuildDerived();
+    DoLanguagePack();
+    DoLanguageName();
+
+    listShieldWorlds.clear();
+    for (const std::string& w : ShieldStrings) {
+        std::string word = Lower(w);
+        if (word.empty()) continue;
+        listShieldWorlds.erase(std::remove(listShieldWorlds.begin(), listShieldWorlds.end(), word),
+                               listShieldWorlds.end());
+        listShieldWorlds.push_back(std::move(word));
+    }
+    Surname_surname_list.clear();
+    Surname_boyname_List.clear();
+    Surname_girlname_List.clear();
+    for (const auto& r : SurnameInfor) {
+        if (!r.Surname.empty()) Surname_surname_list.push_back(r.Surname);
+        if (!r.boy_name.empty()) Surname_boyname_List.push_back(r.boy_name);
+        if (!r.girl_name.empty()) Surname_girlname_List.push_back(r.girl_name);
+    }
+    Clanname_first_list.clear();
+    Clanname_second_List.clear();
+    for (const auto& r : ClannameInfor) {
+        if (!r.name1.empty()) Clanname_first_list.push_back(r.name1);
+        if (!r.name2.empty()) Clanname_second_List.push_back(r.name2);
+    }
+    LoadConfigManager::LoadClientConfig();
+
+    // Only the maps stay; the sources are dropped.
+    skilldata.reset();
+    cameraCurveData.reset();
+    LanguagePacks.clear();
+    LanguagePacks.shrink_to_fit();
+    ShieldStrings.clear();
+    camShakeData.reset();
+    SurnameInfor.clear();
+    ClannameInfor.clear();
+    LanguagePackAsset.reset();
+    if (LanguageAsset) LanguageAsset.reset();
+    return true;
+}
+
+void DataBase::BuildDerived() {
+    // The maps own their entries: the source components are dropped after Initial.
+    if (skilldata) {
+        for (const Skill& sk : skilldata->skills)
+            if (sk.ID != 0) skillEffIndexs.try_emplace(sk.ID, sk);
+        for (const Skill& sk : skilldata->MonsterSkills)
+            if (sk.ID != 0) skillEffMonsterIndexs.try_emplace(sk.ID, sk);
+    }
+    if (cameraCurveData) {
+        for (const auto& c : cameraCurveData->cameraCurves) cameraCurvesDict[c.curveID] = c;
+        for (const auto& c : cameraCurveData->timeScaleCurves) timeScaleCurveDic[c.ID] = c;
+    }
+    if (camShakeData) {
+        for (const auto& c : camShakeData->cameraShakeDatas) camShakeDatas.try_emplace(c.ShakeID, c);
+    }
+}
+
+void DataBase::ParserTextAsset() {
+    if (disableCsvImporter) return;
+    LoggerHelper::Debug("ParserTextAsset ", false);
+    GuildDatas = CsvImporter::Parser<GuildData>(Need(GuildAsset, "GuildAsset"));
+    RechargesAll = CsvImporter::Parser<Rechargeinfo>(Need(RechargeAsset, "RechargeAsset"));
+    LanguagePacks = CsvImporter::Parser<LanguagePackConfig>(Need(LanguagePackAsset, "LanguagePackAsset"));
+    atlasCtrlConfigs = CsvImporter::Parser<AtlasCtrlConfig>(Need(AtlasCtrlConfigAsset, "AtlasCtrlConfigAsset"));
+    SystemSettingConfigs =
+        CsvImporter::Parser<SystemSettingConfig>(Need(SystemSettingConfigAsset, "SystemSettingConfigAsset"));
+    ShieldStrings = CsvImporter::ParserShieldStrings(Need(ShieldStringAsset, "ShieldStringAsset"));
+    SurnameInfor = CsvImporter::Parser<SurnameLibrary>(Need(SurnameAsset, "SurnameAsset"));
+    ClannameInfor = CsvImporter::Parser<ClannameLibrary>(Need(ClannameAsset, "ClannameAsset"));
+    LoadingTips = CsvImporter::Parser<::LoadingTips>(Need(LoadingTipsAsset, "LoadingTipsAsset"));
+    ErrorCodeStrings = CsvImporter::Parser<SystemErrorCode>(Need(ErrorCodeAsset, "ErrorCodeAsset"));
+    PhoneTypeDatas = CsvImporter::Parser<PhoneType>(Need(PhoneTypeAsset, "PhoneTypeAsset"));
+    DoLanguageName();
+}
+
+void DataBase::DoLanguagePack() {
+    for (const LanguagePackConfig& row : LanguagePacks) {
+        if (row.key.empty()) continue;
+        auto g = LanguagePackValList.find(row.id);
+        if (g != LanguagePackValList.end() && g->second.count(row.key)) continue;  // the first row wins
+        if (g == LanguagePackValList.end()) g = LanguagePackValList.emplace(row.id, config::TextMap<std::string>{}).first;
+        g->second.emplace(row.key, ExpandEscapes(row.val));
+    }
+}
+
+void DataBase::DoLanguageName() {
+    if (!LanguageAsset) return;
+    LanguageName = LanguageAsset->CurrentLanguage;
+    std::string suffix = Lower("_" + LanguageAsset->CurrentLanguage);
+    for (const std::string& name : LanguageAsset->nameValue) LanguageDic[name] = name + suffix;
+    for (const std::string& entry : LanguageAsset->abNameKey) {
+        std::string path = "/" + entry;
+        std::string stem = path.substr(0, path.find('.'));
+        std::string value = path;
+        ReplaceAll(value, stem, stem + suffix);
+        LanguageDic[path] = value;
+    }
+}
+
+void DataBase::ClearDatabaseDict() {
+    skillEffIndexs.clear();
+    skillEffMonsterIndexs.clear();
+    cameraCurvesDict.clear();
+    timeScaleCurveDic.clear();
+    LanguagePackValList.clear();
+    camShakeDatas.clear();
+    Surname_surname_list.clear();
+    Surname_boyname_List.clear();
+    Surname_girlname_List.clear();
+}
+
+const std::string& DataBase::GetLanguagePark(std::string_view group, std::string_view key) const {
+    auto g = LanguagePackValList.find(group);
+    if (g == LanguagePackValList.end()) return kEmpty;
+    auto k = g->second.find(key);
+    return k == g->second.end() ? kEmpty : k->second;
+}
+
+const std::string& DataBase::GetLanguagePark(std::string_view group, int32_t key) const {
+    char b[12];
+    auto r = std::to_chars(b, b + sizeof b, key);
+    return GetLanguagePark(group, std::string_view(b, static_cast<size_t>(r.ptr - b)));
+}
+
+bool DataBase::ContainsKey(std::string_view group, std::string_view key) const {
+    auto g = LanguagePackValList.find(group);
+    return g != LanguagePackValList.end() && g->second.find(key) != g->second.end();
+}
+
+std::string DataBase::GetCurrentLanguageFileName(std::string_view fileName) const {
+    if (LanguageDic.empty()) return std::string(fileName);
+    auto it = LanguageDic.find(Lower(fileName));
+    return it == LanguageDic.end() ? std::string(fileName) : it->second;
+}
+
+std::vector<std::string>& DataBase::GetCurrentLanguageFileNames(std::vector<std::string>& fileNames) const {
+    if (LanguageDic.empty()) return fileNames;
+    for (std::string& n : fileNames) {
+        auto it = LanguageDic.find(Lower(n));
+        if (it != LanguageDic.end()) n = it->second;
+    }
+    return fileNames;
+}
+
+const Skill* DataBase::GetSkillEff(int32_t resourceId) const {
+    if (auto it = skillEffMonsterIndexs.find(resourceId); it != skillEffMonsterIndexs.end()) return &it->second;
+    if (auto it = skillEffIndexs.find(resourceId); it != skillEffIndexs.end()) return &it->second;
+    return nullptr;
+}
+
+const Skill* DataBase::GetMonsterSkillEff(int32_t id) const {
+    if (id == 0) return nullptr;
+    auto it = skillEffMonsterIndexs.find(id);
+    return it == skillEffMonsterIndexs.end() ? nullptr : &it->second;
+}
+
+const Skill* DataBase::GetPlayerSkillEff(int32_t id) const {
+    if (id == 0) return nullptr;
+    auto it = skillEffIndexs.find(id);
+    return it == skillEffIndexs.end() ? nullptr : &it->second;
+}
+
+const CameraCurve* DataBase::GetCameraCurve(int32_t id) const {
+    auto it = cameraCurvesDict.find(id);
+    return it == cameraCurvesDict.end() ? nullptr : &it->second;
+}
+
+const TimeScaleCurve* DataBase::GetTimeScaleCurve(int32_t id) const {
+    auto it = timeScaleCurveDic.find(id);
+    return it == timeScaleCurveDic.end() ? nullptr : &it->second;
+}
+
+const CombinedCameraShakeData* DataBase::GetShakeParam(int32_t id) const {
+    auto it = camShakeDatas.find(id);
+    return it == camShakeDatas.end() ? nullptr : &it->second;
+}
+
+const Rechargeinfo* DataBase::GetRechargeIndex(int32_t id) const {
+    for (const auto& r : RechargesAll)
+        if (r.id == id && r.SDKType == SdkType) return &r;
+    return nullptr;
+}
+
+const Rechargeinfo* DataBase::GetRechargeByGoogleId(std::string_view id) const {
+    std::string_view want = Trim(id);
+    for (const auto& r : RechargesAll)
+        if (Trim(r.gid) == want && r.SDKType == SdkType) return &r;
+    return nullptr;
+}
+
+const AtlasCtrlConfig* DataBase::GetAtlasConfig(std::string_view atlasName) const {
+    for (const auto& r : atlasCtrlConfigs)
+        if (r.atlasName == atlasName) return &r;
+    return nullptr;
+}
+
+const GuildData* DataBase::GetGuildDataByID(int32_t ID, int32_t Index) const {
+    for (const auto& r : GuildDatas)
+        if (r.GuildID == ID && r.GuildIndex == Index) return &r;
+    return nullptr;
+}
+
+const std::vector<std::string>& DataBase::GetGuildListByID(int32_t ID) {
+    CacheGuildData.clear();
+    for (const auto& r : GuildDatas)
+        if (r.GuildID == ID && r.GuildPanel != "Pad_MainGUI") CacheGuildData.push_back(r.GuildPanel);
+    return CacheGuildData;
+}
+
+const common::OrderedMap<int32_t, std::string>& DataBase::GetErrorCodes() {
+    if (ErrorCodedWorlds.empty()) {
+        for (const auto& r : ErrorCodeStrings) {
+            // Codes are stored negated: the row of key -1101 answers code 1101 (wrapping as int32).
+            int32_t code = static_cast<int32_t>(0u - static_cast<uint32_t>(r.key));
+            ErrorCodedWorlds.Set(code, r.val);
+        }
+    }
+    return ErrorCodedWorlds;
+}
+
+std::string DataBase::GetErrorCode(int32_t errId) {
+    const auto& m = GetErrorCodes();
+    const std::string* v = m.Find(errId);
+    return v ? *v : std::string();
+}
+
+std::string DataBase::ShieldString(std::optional<std::string_view> words) const {
+    std::string text(words.value_or(""));
+    for (const std::string& w : listShieldWorlds) {
+        if (w.empty() || text.find(w) == std::string::npos) continue;
+        ReplaceAll(text, w, "*");
+    }
+    return text;
+}

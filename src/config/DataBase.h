@@ -1,0 +1,170 @@
+#pragma once
+// The client database: the language tables ((group, key) -> text), the per-language resource
+// names, and the client CSV tables (guide steps, recharge offers, atlas settings, graphic
+// presets, name parts, loading tips, error texts, processor types, banned words) with the
+// skill-effect, curve and camera-shake data prepared with the bundle. Main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "common/OrderedMap.h"
+#include "config/CameraShakeData.h"
+#include "config/DataBaseRecords.h"
+
+namespace config {
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using TextMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+}  // namespace config
+
+// The language configuration asset: the language and the names that have a variant.
+struct LanguageConfigName {
+    std::string CurrentLanguage;
+    std::vector<std::string> nameValue;  // lower-case resource names
+    std::vector<std::string> abNameKey;  // bundle paths such as uiatlas/login.corvpak
+};
+
+enum class LanguageType : int32_t { complexchinese = 0, simplychinese = 1, ChinaGovVer = 2 };
+
+struct SkillEffect {
+    std::string name;
+    float startTime = 0.0f;
+    float lifeTime = 0.0f;
+    std::string particleName;
+};
+
+struct Skill {
+    std::string Name;
+    int32_t ID = 0;
+    int32_t AnimationID = 0;
+    int32_t MountAnimationID = 0;
+    int32_t CameraShakeId = 0;
+    int32_t CameraCurveID = 0;
+    int32_t TimeScaleCurveID = 0;
+    bool UseLensDistortion = false;
+    float LensDistortionDelay = 0.0f;
+    std::vector<int32_t> ChongPingEffTime;
+    std::vector<SkillEffect> data;
+};
+
+struct SkillsData {
+    std::vector<Skill> skills;
+    std::vector<Skill> MonsterSkills;
+};
+
+struct CameraCurve {
+    std::string Name;
+    int32_t curveID = 0;
+    float totalTm = 0.0f;
+    float delay = 0.0f;
+};
+
+struct TimeScaleCurve {
+    std::string Name;
+    int32_t ID = 0;
+    float totalTm = 0.0f;
+    float delay = 0.0f;
+    bool SimulateSkill = false;
+};
+
+struct CameraCurveData {
+    std::vector<CameraCurve> cameraCurves;
+    std::vector<TimeScaleCurve> timeScaleCurves;
+};
+
+class DataBase {
+public:
+    DataBase();
+
+    // Inputs as the database bundle delivers them (an absent text resource is nullopt).
+    bool disableCsvImporter = false;
+    std::optional<std::string> GuildAsset, RechargeAsset, LanguagePackAsset, AtlasCtrlConfigAsset,
+        SystemSettingConfigAsset, ShieldStringAsset, SurnameAsset, ClannameAsset, LoadingTipsAsset, ErrorCodeAsset,
+        PhoneTypeAsset;
+    std::optional<SkillsData> skilldata;
+    std::optional<CameraCurveData> cameraCurveData;
+    std::optional<CameraShakeData> camShakeData;
+    std::optional<LanguageConfigName> LanguageAsset;
+
+    // Parsed records.
+    std::vector<GuildData> GuildDatas;
+    std::vector<Rechargeinfo> RechargesAll;
+    std::vector<LanguagePackConfig> LanguagePacks;
+    std::vector<AtlasCtrlConfig> atlasCtrlConfigs;
+    std::vector<SystemSettingConfig> SystemSettingConfigs;
+    std::vector<std::string> ShieldStrings;
+    std::vector<SurnameLibrary> SurnameInfor;
+    std::vector<ClannameLibrary> ClannameInfor;
+    std::vector<::LoadingTips> LoadingTips;
+    std::vector<SystemErrorCode> ErrorCodeStrings;
+    std::vector<PhoneType> PhoneTypeDatas;
+
+    // Built by Initial.
+    std::unordered_map<int32_t, Skill> skillEffIndexs, skillEffMonsterIndexs;
+    std::unordered_map<int32_t, CameraCurve> cameraCurvesDict;
+    std::unordered_map<int32_t, TimeScaleCurve> timeScaleCurveDic;
+    config::TextMap<config::TextMap<std::string>> LanguagePackValList;
+    std::vector<std::string> listShieldWorlds;
+    std::unordered_map<int32_t, CombinedCameraShakeData> camShakeDatas;
+    std::vector<std::string> Surname_surname_list, Surname_boyname_List, Surname_girlname_List;
+    std::vector<std::string> Clanname_first_list, Clanname_second_List;
+    common::OrderedMap<int32_t, std::string> ErrorCodedWorlds;
+    std::string LanguageName;
+    config::TextMap<std::string> LanguageDic;
+    bool isInitialed = false;
+
+    // The store channel's SDK type, compared with the recharge rows' SDKType.
+    static inline std::string SdkType;
+
+    // Fills the text resources from a folder of the package (one file per resource, the names
+    // of kAssetFiles); a missing file leaves its resource absent.
+    void LoadTextAssets(const std::filesystem::path& dir);
+    static const std::pair<const char*, std::optional<std::string> DataBase::*> kAssetFiles[];
+
+    // The initialisation sequence; false (with the error logged) when a text resource the
+    // import needs is missing or unreadable, and the steps after it have not run.
+    bool Initial();
+    void ParserTextAsset();
+    void ParserTextAssetHook() { ParserTextAsset(); }
+    void DoLanguagePack();
+    void DoLanguageName();
+    void ClearDatabaseDict();
+
+    const std::string& GetLanguagePark(std::string_view group, std::string_view key) const;
+    const std::string& GetLanguagePark(std::string_view group, int32_t key) const;
+    bool ContainsKey(std::string_view group, std::string_view key) const;
+    std::string GetCurrentLanguageFileName(std::string_view fileName) const;
+    std::vector<std::string>& GetCurrentLanguageFileNames(std::vector<std::string>& fileNames) const;
+
+    const Skill* GetSkillEff(int32_t resourceId) const;
+    const Skill* GetMonsterSkillEff(int32_t id) const;
+    const Skill* GetPlayerSkillEff(int32_t id) const;
+    const CameraCurve* GetCameraCurve(int32_t id) const;
+    const TimeScaleCurve* GetTimeScaleCurve(int32_t id) const;
+    const CombinedCameraShakeData* GetShakeParam(int32_t id) const;
+    const Rechargeinfo* GetRechargeIndex(int32_t id) const;
+    const Rechargeinfo* GetRechargeByGoogleId(std::string_view id) const;
+    const AtlasCtrlConfig* GetAtlasConfig(std::string_view atlasName) const;
+    const GuildData* GetGuildDataByID(int32_t ID, int32_t Index) const;
+    // The shared result list, emptied and refilled by each call.
+    const std::vector<std::string>& GetGuildListByID(int32_t ID);
+    const common::OrderedMap<int32_t, std::string>& GetErrorCodes();
+    std::string GetErrorCode(int32_t errId);
+    std::string ShieldString(std::optional<std::string_view> words) const;
+
+    // A language text with its two escapes expanded: backslash-n to a line break, then "%c" to ",".
+    static std::string ExpandEscapes(std::string_view text);
+
+private:
+    void BuildDerived();
+    std::vector<std::string> CacheGuildData;
+};

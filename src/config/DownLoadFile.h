@@ -1,0 +1,66 @@
+#pragma once
+// One queued fetch of a config table file, and the fetcher the table manager queues on. The
+// download manager of the hot-update layer takes this role in the full client; ConfigFileFetcher
+// below serves file:/// addresses itself so that config loading works on its own.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class DownLoadFile;
+using OnConfigLoadComplate = std::function<void(std::span<const uint8_t> data, DownLoadFile& file)>;
+
+class DownLoadFile {
+public:
+    bool isConfig = false;
+    std::string url;
+    std::string configName;  // lower-case relative table path, for log lines
+    OnConfigLoadComplate doAction;
+    bool LoadLocal = false;
+
+    // Kept by the fetcher.
+    int failures = 0;
+    bool failed = false;
+    bool done = false;
+};
+
+namespace config {
+
+// Where the table manager queues its files.
+class IConfigFetcher {
+public:
+    virtual ~IConfigFetcher() = default;
+    // Appends unless the same object is already listed.
+    virtual void Add(std::shared_ptr<DownLoadFile> file) = 0;
+    virtual void StartDownLoad() = 0;
+    // Stops and empties the list.
+    virtual void StopDownLoad() = 0;
+    // Files given up on after their retries.
+    virtual std::vector<std::shared_ptr<DownLoadFile>> Failed() const = 0;
+};
+
+// Reads file:/// addresses (confined to the data and package folders) in list order, at most
+// kParallel a frame; a read that fails is retried, and after kMaxFailures it is given up with
+// the logged error "下载配置表失败：" + url.
+class ConfigFileFetcher : public IConfigFetcher {
+public:
+    static constexpr int kParallel = 5;
+    static constexpr int kMaxFailures = 3;
+
+    void Add(std::shared_ptr<DownLoadFile> file) override;
+    void StartDownLoad() override;
+    void StopDownLoad() override;
+    std::vector<std::shared_ptr<DownLoadFile>> Failed() const override;
+    // One frame of work; calls doAction of each file read, on the caller's thread.
+    void Update();
+    bool started() const { return started_; }
+    size_t pending() const;
+
+private:
+    std::vector<std::shared_ptr<DownLoadFile>> list_;
+    bool started_ = false;
+};
+
+}  // namespace config

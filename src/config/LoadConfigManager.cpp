@@ -1,0 +1,508 @@
+#include "config/LoadConfigManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "common/LoggerHelper.h"
+#include "common/NumberFormat.h"
+#include "config/DataBase.h"
+#include "config/TableReader.h"
+#include "config/TableRegistry.h"
+#include "config/tables/T_base_character_class.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_item_package.h"
+#include "config/tables/T_base_skill_release.h"
+#include "config/tables/T_base_title.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/io/Files.h"
+#include "hotfix/Hook.h"
+
+using Tavik::Util::LoggerHelper;
+
+namespace {
+
+struct QueueEntry {
+    int no;
+    const char* file;
+    const char* container;
+    void (*store)(const void*);
+};
+
+#define CORV_CONFIG_ENTRY(no, file, record, container, field) \
+    {no, file, #container, [](const void* p) { LoadConfigManager::field = static_cast<const container*>(p); }},
+const QueueEntry kQueue[] = {CORV_CONFIG_TABLES(CORV_CONFIG_ENTRY)};
+#undef CORV_CONFIG_ENTRY
+
+// Owners of the stored containers, by queue position.
+std::vector<std::shared_ptr<void>>& Holders() {
+    static std::vector<std::shared_ptr<void>> h(std::size(kQueue));
+    return h;
+}
+
+std::unique_ptr<std::vector<const T_base_item*>> gSkillBooks, gEquipment, gFashionClips;
+std::unique_ptr<std::vector<const T_base_title*>> gTitles;
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+std::vector<std::string> SplitKeep(std::string_view s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t p = s.find(sep, start);
+        if (p == std::string_view::npos) {
+            out.emplace_back(s.substr(start));
+            return out;
+        }
+        out.emplace_back(s.substr(start, p - start));
+        start = p + 1;
+    }
+}
+
+int32_t ToInt(std::string_view s) { return common::NumberFormat::ParseInt32(s).value_or(0); }
+
+// Fixed-position numbers of a reward entry: a missing or malformed one is the caller's error.
+int32_t StrictInt(const std::vector<std::string>& parts, size_t i) {
+    if (i >= parts.size()) throw std::invalid_argument(fmt::format("reward entry lacks field {}", i + 1));
+    auto v = common::NumberFormat::ParseInt32(parts[i]);
+    if (!v) throw std::invalid_argument(fmt::format("reward entry field {} is not a number: {}", i + 1, parts[i]));
+    return *v;
+}
+
+int32_t SpecialId(std::string_view code) {
+    if (LoadConfigManager::specialIdResolver) return LoadConfigManager::specialIdResolver(code);
+    return ToInt(code);
+}
+
+LoadConfigManager::PlayerFilter Player() {
+    return LoadConfigManager::currentPlayer ? LoadConfigManager::currentPlayer() : LoadConfigManager::PlayerFilter{};
+}
+
+bool CareerFits(int32_t row, const LoadConfigManager::PlayerFilter& p) { return row == 0 || row == p.career; }
+// 2 matches everyone; a negative value never matches.
+bool AnyOf2(int32_t row, uint32_t player) { return row == 2 || (row >= 0 && static_cast<uint32_t>(row) == player); }
+
+bool ItemExists(int32_t id) {
+    return LoadConfigManager::ItemContainer && LoadConfigManager::ItemContainer->dict.ContainsKey(config::DecKey(id));
+}
+
+void LogMissingItem(int32_t id) { engine::LogError(fmt::format("物品配置表不包含{}", id)); }
+
+}  // namespace
+
+LoadConfigManager::LoadConfigManager() { _instance = this; }
+
+LoadConfigManager::~LoadConfigManager() {
+    if (_instance == this) _instance = nullptr;
+}
+
+LoadConfigManager* LoadConfigManager::Instance() { return _instance; }
+
+void LoadConfigManager::LoadClientConfig() {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigManager__LoadClientConfig_Void__Delegate", nullptr);
+    LoggerHelper::Info("LoadClientConfig", true, false);
+}
+
+void LoadConfigManager::DoCheckConfig(const ResVerInfo* res) {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigManager__DoCheckConfig_ResVerInfo_Void__Delegate", this, res);
+    if (!res) return;
+    resInfo = std::make_unique<ResVerInfo>(*res);
+    step = 0;
+    if (fetcher_) fetcher_->StartDownLoad();
+}
+
+std::string LoadConfigManager::make_version(uint32_t ver) {
+    return fmt::format("{}.{}.{}.{}", ver >> 24, (ver >> 16) & 0xFF, (ver >> 8) & 0xFF, ver & 0xFF);
+}
+
+std::string LoadConfigManager::ConfigRelativePath(std::string_view path, std::string_view name) {
+    std::string base(name);
+    if (base.size() >= 4 && Lower(base.substr(base.size() - 4)) == ".res") base.resize(base.size() - 4);
+    std::string folder(path);
+    if (languageDatabase) {
+        std::string mapped = languageDatabase->GetCurrentLanguageFileName(base);
+        if (mapped != base) {
+            folder += "mutilanguage/" + languageDatabase->LanguageName + "/";
+            base = mapped;
+        }
+    }
+    return Lower(folder + base + ".res");
+}
+
+namespace {
+config::IConfigFetcher* gQueueFetcher = nullptr;
+}
+
+void LoadConfigManager::DownLoadConifgRes(std::string_view, std::string_view path, std::string_view name,
+                                          OnConfigLoadComplate act, bool loadLocal) {
+    std::string rel = ConfigRelativePath(path, name);
+    auto file = std::make_shared<DownLoadFile>();
+    file->isConfig = true;
+    file->configName = rel;
+    file->doAction = std::move(act);
+    file->LoadLocal = loadLocal;
+    // Names come from the queue and the language configuration: keep them inside the folders.
+    if (!engine::paths::IsSafeRelativeName(rel)) {
+        engine::LogError("config table name refused: " + rel);
+        file->url = "refused:" + rel;
+    } else {
+        auto update = engine::paths::DataFolder() / "assetbundles_android" / "svrconfig" / rel;
+        if (engine::files::Exists(update)) {
+            file->url = "file://" + std::filesystem::absolute(update).generic_string();
+        } else {
+            auto pkg = engine::paths::PackageFolder() / "assetbundles_android" / "svrconfig" / rel;
+            file->url = "file://" + std::filesystem::absolute(pkg).generic_string();
+        }
+    }
+    ++max_step;
+    if (gQueueFetcher) gQueueFetcher->Add(std::move(file));
+}
+
+void LoadConfigManager::DownLoadConifg(std::string_view type, std::string_view ver, std::string_view name,
+                                       OnConfigLoadComplate act, bool loadLocal) {
+    auto file = std::make_shared<DownLoadFile>();
+    file->isConfig = true;
+    file->configName = std::string(name);
+    file->doAction = std::move(act);
+    if (loadLocal && !alwaysRead && engine::paths::IsSafeRelativeName(name)) {
+        for (const auto& root : {engine::paths::DataFolder(), engine::paths::PackageFolder()}) {
+            auto p = root / "assetbundles_android" / std::string(name);
+            if (engine::files::Exists(p)) {
+                file->url = "file://" + std::filesystem::absolute(p).generic_string();
+                file->LoadLocal = true;
+                if (gQueueFetcher) gQueueFetcher->Add(std::move(file));
+                return;
+            }
+        }
+    }
+    file->url = fmt::format("{}?sid={}&{}&ver={}", server_config_url, sid, type, ver);
+    file->LoadLocal = false;
+    if (gQueueFetcher) gQueueFetcher->Add(std::move(file));
+}
+
+void LoadConfigManager::LoadFromLocal() {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigManager__LoadFromLocal_Void__Delegate", this);
+    if (!fetcher_) {
+        engine::LogError("LoadFromLocal: no fetcher for the config tables");
+        failed_.push_back("(no fetcher)");
+        return;
+    }
+    fetcher_->StopDownLoad();
+    failed_.clear();
+    max_step = 0;
+    gQueueFetcher = fetcher_;
+    const std::string ver = make_version(kConfigVersion);
+    for (const QueueEntry& e : kQueue) {
+        int no = e.no;
+        DownLoadConifgRes(ver, "res/", e.file,
+                          [this, no](std::span<const uint8_t> data, DownLoadFile& f) { OnLoaded(no, data, f); }, false);
+    }
+    LoadExtra();
+    fetcher_->StartDownLoad();
+}
+
+void LoadConfigManager::LoadExtra() { CORV_HOTFIX_HOOK(void, "__LoadConfigManager__LoadExtra_Void__Delegate", this); }
+
+bool LoadConfigManager::StoreTable(int queueNo, std::span<const uint8_t> data, std::string_view configName) {
+    if (queueNo < 1 || queueNo > static_cast<int>(std::size(kQueue))) return false;
+    const QueueEntry& e = kQueue[queueNo - 1];
+    const config::TableInfo* info = config::FindTable(e.container);
+    if (!info || !info->build) {
+        engine::LogError(fmt::format("config table {}: no container {}", configName, e.container));
+        return false;
+    }
+    try {
+        ByteArray bytes = ByteArray::View(data);
+        std::shared_ptr<void> table = info->build(bytes);
+        Holders()[queueNo - 1] = table;
+        e.store(table.get());
+    } catch (const std::exception& ex) {
+        engine::LogError(fmt::format("config table {} refused: {}", configName, ex.what()));
+        return false;
+    }
+    return true;
+}
+
+void LoadConfigManager::OnLoaded(int queueNo, std::span<const uint8_t> data, DownLoadFile& file) {
+    if (!StoreTable(queueNo, data, file.configName)) {
+        failed_.push_back(file.configName);
+        return;
+    }
+    ++step;
+    // The general table's extra step comes after the store and the count.
+    if (queueNo == 90 && onGeneralLoaded) {
+        try {
+            onGeneralLoaded();
+        } catch (const std::exception& ex) {
+            engine::LogError(fmt::format("general game constants: {}", ex.what()));
+        }
+    }
+}
+
+bool LoadConfigManager::isLoadComplate() {
+    CORV_HOTFIX_HOOK(bool, "__LoadConfigManager__isLoadComplate_Boolean__Delegate", this);
+    if (fetcher_) {
+        for (auto& f : fetcher_->Failed()) {
+            if (std::find(failed_.begin(), failed_.end(), f->configName) == failed_.end()) {
+                failed_.push_back(f->configName);
+            }
+        }
+    }
+    if (step != max_step) return false;
+    if (fetcher_) fetcher_->StopDownLoad();
+    return true;
+}
+
+void LoadConfigManager::ResetTables() {
+    for (const QueueEntry& e : kQueue) e.store(nullptr);
+    for (auto& h : Holders()) h.reset();
+    gSkillBooks.reset();
+    gEquipment.reset();
+    gFashionClips.reset();
+    gTitles.reset();
+    max_step = -1;
+}
+
+int32_t LoadConfigManager::GetCommonConstant(std::string_view id) {
+    CORV_HOTFIX_HOOK(int32_t, "__LoadConfigManager__GetCommonConstant_String_Int32__Delegate", nullptr, id);
+    if (!CommonConstantContainer) return 0;
+    const T_base_common_constant* row = CommonConstantContainer->dict.Get(std::string(id));
+    return row ? row->VALUE : 0;
+}
+
+int32_t LoadConfigManager::GetCommonConstant(int32_t id) { return GetCommonConstant(config::DecKey(id)); }
+
+const T_base_general* LoadConfigManager::GetGeneralConfig(std::string_view id) {
+    if (!generalContainer) return nullptr;
+    return generalContainer->dict.Get(std::string(id));
+}
+
+const T_base_item* LoadConfigManager::GetItemBaseConfig(std::string_view id) {
+    if (!ItemContainer) return nullptr;
+    return ItemContainer->dict.Get(std::string(id));
+}
+
+std::string LoadConfigManager::GetSkillIcon(int32_t baseId) {
+    const T_base_skill_release* row = SkillReleaseContainer ? SkillReleaseContainer->Dict.Get(baseId) : nullptr;
+    return row ? row->ICON : "sk_1005";
+}
+
+const T_base_character_class* LoadConfigManager::GetCharacterContainerConfig(int32_t level) {
+    if (!CharacterContainer) return nullptr;
+    for (const auto& row : CharacterContainer->list)
+        if (row.CLASS_LEVEL == level) return &row;
+    return nullptr;
+}
+
+std::vector<ItemInfoData> LoadConfigManager::GetItemPackList(int32_t id_) {
+    std::vector<ItemInfoData> out;
+    const T_base_item* item = GetItemBaseConfig(config::DecKey(id_));
+    if (!item || !ItemPackageContainer) return out;
+    const T_base_item_package* pack = ItemPackageContainer->dict.Get(config::DecKey(item->EFFECT_VALUE));
+    if (!pack || pack->ITEM_INFO.empty()) return out;
+    for (const std::string& entry : SplitKeep(pack->ITEM_INFO, ';')) {
+        if (auto info = GetItemInfoData(entry)) out.push_back(*info);
+    }
+    return out;
+}
+
+namespace {
+
+template <class Keep>
+std::unique_ptr<std::vector<const T_base_item*>> BuildItemList(Keep keep) {
+    auto list = std::make_unique<std::vector<const T_base_item*>>();
+    if (!LoadConfigManager::ItemContainer) return list;
+    auto p = Player();
+    for (const auto& row : LoadConfigManager::ItemContainer->list)
+        if (keep(row, p)) list->push_back(&row);
+    return list;
+}
+
+}  // namespace
+
+const std::vector<const T_base_item*>& LoadConfigManager::skilllBookList() {
+    if (!gSkillBooks) {
+        gSkillBooks = BuildItemList([](const T_base_item& r, const PlayerFilter& p) {
+            return r.SUB_TYPE == 11001 && CareerFits(r.CAREER, p) && AnyOf2(r.CAMP, p.camp);
+        });
+    }
+    return *gSkillBooks;
+}
+
+const std::vector<const T_base_item*>& LoadConfigManager::equipmentList() {
+    if (!gEquipment) {
+        gEquipment = BuildItemList([](const T_base_item& r, const PlayerFilter& p) {
+            bool kind = r.TYPE == 6000 || r.TYPE == 750 || r.TYPE == 11000 || r.TYPE == 6200;
+            return kind && CareerFits(r.CAREER, p) && AnyOf2(r.CAMP, p.camp) && AnyOf2(r.SEX, p.sex);
+        });
+    }
+    return *gEquipment;
+}
+
+const std::vector<const T_base_item*>& LoadConfigManager::fashionClipList() {
+    if (!gFashionClips) {
+        gFashionClips = BuildItemList([](const T_base_item& r, const PlayerFilter& p) {
+            return r.TYPE == 9000 && CareerFits(r.CAREER, p) && AnyOf2(r.CAMP, p.camp) && AnyOf2(r.SEX, p.sex);
+        });
+    }
+    return *gFashionClips;
+}
+
+const std::vector<const T_base_title*>& LoadConfigManager::titleList() {
+    if (!gTitles) {
+        gTitles = std::make_unique<std::vector<const T_base_title*>>();
+        if (TitleContainer) {
+            auto p = Player();
+            for (const auto& row : TitleContainer->list)
+                if (CareerFits(row.CAREER, p) && AnyOf2(row.SEX, p.sex)) gTitles->push_back(&row);
+        }
+    }
+    return *gTitles;
+}
+
+void LoadConfigManager::ClearFashionData() { gFashionClips.reset(); }
+void LoadConfigManager::ClearTitleData() { gTitles.reset(); }
+
+namespace {
+
+// The first candidate id (pieces from `from` to `to`, tolerant conversion) found in `list`.
+template <class Row, class IdOf>
+const Row* FirstCandidate(const std::vector<const Row*>& list, const std::vector<std::string>& parts, size_t from,
+                          size_t to, IdOf idOf) {
+    for (size_t i = from; i < to; ++i) {
+        int32_t n = ToInt(parts[i]);
+        for (const Row* r : list)
+            if (idOf(*r) == n) return r;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int32_t LoadConfigManager::GetItemID(std::string_view data_) {
+    if (data_.empty()) return 0;
+    auto parts = SplitKeep(data_, ',');
+    const std::string& kind = parts[0];
+    auto need = [&](size_t i) -> const std::string& {
+        if (i >= parts.size()) throw std::invalid_argument(fmt::format("reward description lacks field {}", i + 1));
+        return parts[i];
+    };
+    auto checked = [](int32_t id) {
+        if (ItemExists(id)) return id;
+        LogMissingItem(id);
+        return 0;
+    };
+    if (kind == "0") return checked(SpecialId(need(1)));
+    if (kind == "1") {
+        const std::string& id = need(1);
+        if (ItemContainer && ItemContainer->dict.ContainsKey(id)) return ToInt(id);
+        engine::LogError(fmt::format("物品配置表不包含{}", id));
+        return 0;
+    }
+    if (kind == "2") {
+        int32_t zz = StrictInt(parts, 1), eff = StrictInt(parts, 2);
+        for (const T_base_item* r : skilllBookList())
+            if (r->ZZ_LEVEL == zz && r->EFFECT_VALUE == eff) return checked(r->ITEM_ID);
+        return 0;
+    }
+    if (kind == "3") {
+        int32_t lv = StrictInt(parts, 1), q = StrictInt(parts, 2), st = StrictInt(parts, 3);
+        for (const T_base_item* r : equipmentList())
+            if (r->LEVEL == lv && r->QUALITY == q && r->SUB_TYPE == st) return checked(r->ITEM_ID);
+        return 0;
+    }
+    if (kind == "4") {
+        auto* r = FirstCandidate(fashionClipList(), parts, 1, parts.size(), [](const T_base_item& x) { return x.ITEM_ID; });
+        return r ? checked(r->ITEM_ID) : 0;
+    }
+    if (kind == "5") {
+        auto* r = FirstCandidate(titleList(), parts, 1, parts.size(), [](const T_base_title& x) { return x.TITLE_ID; });
+        return r ? checked(r->TITLE_ID) : 0;
+    }
+    return 0;
+}
+
+std::optional<ItemInfoData> LoadConfigManager::GetItemInfoData(std::string_view data) {
+    CORV_HOTFIX_HOOK(std::optional<ItemInfoData>, "__LoadConfigManager__GetItemInfoData_String_ItemInfoData__Delegate",
+                     nullptr, data);
+    if (data.empty()) return std::nullopt;
+    auto parts = SplitKeep(data, ',');
+    const std::string& kind = parts[0];
+    ItemInfoData info;
+    // Kinds 0 and 2-5: the id found must be an item.
+    auto finish = [&](ItemInfoData r) -> std::optional<ItemInfoData> {
+        if (ItemExists(r.Id)) return r;
+        LogMissingItem(r.Id);
+        return std::nullopt;
+    };
+    if (kind == "0") {
+        if (parts.size() < 2) throw std::invalid_argument("reward entry lacks field 2");
+        info.Id = SpecialId(parts[1]);
+        info.Num = StrictInt(parts, 2);
+        return finish(info);
+    }
+    if (kind == "1") {
+        if (parts.size() < 3) return std::nullopt;
+        if (!ItemContainer || !ItemContainer->dict.ContainsKey(parts[1])) return std::nullopt;
+        info.Id = StrictInt(parts, 1);
+        info.Num = StrictInt(parts, 2);
+        if (parts.size() == 4) info.IsBnd = parts[3] == "1";
+        info.Type = ItemInfoData::kTypeItem;
+        return info;
+    }
+    if (kind == "2") {
+        int32_t zz = StrictInt(parts, 1), eff = StrictInt(parts, 2);
+        for (const T_base_item* r : skilllBookList()) {
+            if (r->ZZ_LEVEL == zz && r->EFFECT_VALUE == eff) {
+                info.Id = r->ITEM_ID;
+                info.Type = ItemInfoData::kTypeItem;
+                info.Num = StrictInt(parts, 3);
+                info.IsBnd = parts.size() > 4 && parts[4] == "1";
+                return finish(info);
+            }
+        }
+        return std::nullopt;
+    }
+    if (kind == "3") {
+        int32_t lv = StrictInt(parts, 1), q = StrictInt(parts, 2), st = StrictInt(parts, 3);
+        for (const T_base_item* r : equipmentList()) {
+            if (r->LEVEL == lv && r->QUALITY == q && r->SUB_TYPE == st) {
+                info.Id = r->ITEM_ID;
+                info.Type = ItemInfoData::kTypeItem;
+                info.Num = StrictInt(parts, 4);
+                info.IsBnd = parts.size() > 5 && parts[5] == "1";
+                info.AttributeId = StrictInt(parts, 6);
+                return finish(info);
+            }
+        }
+        return std::nullopt;
+    }
+    if (kind == "4" || kind == "5") {
+        if (parts.size() < 2) return std::nullopt;
+        if (kind == "4") {
+            auto* r = FirstCandidate(fashionClipList(), parts, 1, parts.size(), [](const T_base_item& x) { return x.ITEM_ID; });
+            if (!r) return std::nullopt;
+            info.Id = r->ITEM_ID;
+            info.Type = ItemInfoData::kTypeItem;
+            info.Num = parts.size() >= 3 ? StrictInt(parts, parts.size() - 2) : 0;
+            info.IsBnd = parts.back() == "1";
+        } else {
+            auto* r = FirstCandidate(titleList(), parts, 1, parts.size(), [](const T_base_title& x) { return x.TITLE_ID; });
+            if (!r) return std::nullopt;
+            info.Id = r->TITLE_ID;
+            info.Type = ItemInfoData::kTypeTitle;
+            info.Tiem = ToInt(parts.back());
+        }
+        return finish(info);
+    }
+    return std::nullopt;
+}
