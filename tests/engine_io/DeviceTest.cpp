@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "engine/Log.h"
 #include "engine/io/Device.h"
@@ -40,6 +41,12 @@ TEST_F(DeviceTest, OptionsSetFactsAndRefuseBadOnes) {
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 6u);
     EXPECT_EQ(Device::SystemMemoryMB(), 1600);
+
+    setenv("CORV_DEVICE", "memory=2048;;screen_width=1920", 1);
+    EXPECT_TRUE(Device::ApplyEnvironment());
+    unsetenv("CORV_DEVICE");
+    EXPECT_EQ(Device::SystemMemoryMB(), 2048);
+    EXPECT_EQ(Device::ScreenWidth(), 1920);
 }
 
 TEST_F(DeviceTest, LowMemoryListenersAndRequests) {

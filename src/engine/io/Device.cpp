@@ -22,8 +22,18 @@ struct DeviceState {
     std::vector<std::string> urls;
 };
 
+bool ApplyTo(DeviceFacts& facts, std::string_view kv);
+bool ApplyListTo(DeviceFacts& facts, std::string_view list);
+
+// The facts of the first use include CORV_DEVICE.
+DeviceState Initial() {
+    DeviceState s;
+    if (const char* env = std::getenv("CORV_DEVICE")) ApplyListTo(s.facts, env);
+    return s;
+}
+
 DeviceState& St() {
-    static DeviceState s;
+    static DeviceState s = Initial();
     return s;
 }
 
@@ -105,13 +115,7 @@ std::string_view UrlForLog(std::string_view url) {
     return end == std::string_view::npos ? url : url.substr(0, end);
 }
 
-}  // namespace
-
-DeviceFacts& Device::Facts() { return St().facts; }
-
-void Device::Reset() { St() = DeviceState{}; }
-
-bool Device::ApplyOption(std::string_view kv) {
+bool ApplyTo(DeviceFacts& facts, std::string_view kv) {
     size_t eq = kv.find('=');
     if (eq == std::string_view::npos) {
         LogErrorF("device option \"{}\" is not key=value", kv);
@@ -120,7 +124,7 @@ bool Device::ApplyOption(std::string_view kv) {
     std::string_view key = kv.substr(0, eq), value = kv.substr(eq + 1);
     for (auto& [name, set] : kOptions) {
         if (name != key) continue;
-        if (set(Facts(), value)) return true;
+        if (set(facts, value)) return true;
         LogErrorF("device option {}: bad value \"{}\"", key, value);
         return false;
     }
@@ -128,17 +132,26 @@ bool Device::ApplyOption(std::string_view kv) {
     return false;
 }
 
-bool Device::ApplyOptions(std::string_view list) {
+bool ApplyListTo(DeviceFacts& facts, std::string_view list) {
     bool ok = true;
     while (!list.empty()) {
         size_t sep = list.find(';');
         std::string_view one = list.substr(0, sep);
-        if (!one.empty()) ok = ApplyOption(one) && ok;
+        if (!one.empty()) ok = ApplyTo(facts, one) && ok;
         if (sep == std::string_view::npos) break;
         list.remove_prefix(sep + 1);
     }
     return ok;
 }
+
+}  // namespace
+
+DeviceFacts& Device::Facts() { return St().facts; }
+
+void Device::Reset() { St() = DeviceState{}; }
+
+bool Device::ApplyOption(std::string_view kv) { return ApplyTo(Facts(), kv); }
+bool Device::ApplyOptions(std::string_view list) { return ApplyListTo(Facts(), list); }
 
 bool Device::ApplyEnvironment() {
     const char* env = std::getenv("CORV_DEVICE");

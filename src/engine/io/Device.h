@@ -1,7 +1,8 @@
 #pragma once
 // Facts about the device and application the game asks the engine for, with the values
 // of a mid-range phone by default. Tests set them directly; the command line and the
-// environment (CORV_DEVICE="memory=2048;model=Test Phone") set them by key.
+// environment (CORV_DEVICE="memory=2048;model=Test Phone", applied on first use) set them
+// by key.
 // Also the application's requests to the system: quit and open a URL.
 #include <functional>
 #include <string>
@@ -43,7 +44,7 @@ public:
 
     // The facts in use; tests may change them freely.
     static DeviceFacts& Facts();
-    // Back to the defaults; listeners and recorded URLs are cleared as well.
+    // Back to the defaults (without CORV_DEVICE); listeners and recorded URLs are cleared.
     static void Reset();
 
     // "key=value"; false (and logged) for an unknown key or a bad value. Keys: editor,
