@@ -11,6 +11,8 @@
 // replacement, the function returns the replacement's result with the same arguments and
 // none of its body runs; when it is empty, the cost is one atomic load and one branch.
 // Replacements receive arguments by const reference: out-parameters cannot be replaced.
+// A function compiled in a .cpp file has its slot from start-up whether it runs or not;
+// an inline function only where some file uses it.
 // A result type with a comma needs an alias (the macro splits on commas). Not for
 // templates: each instantiation would be a second function spelling the same name.
 #include <cstddef>

@@ -88,7 +88,8 @@ TEST_F(HookTest, SlotsRegisterBeforeMainUnderTheirNames) {
         ASSERT_NE(s, nullptr) << n;
         EXPECT_FALSE(s->filled()) << n;
     }
-    EXPECT_GE(ILHFieldDelegateName::Count(), 7u);
+    EXPECT_NE(ILHFieldDelegateName::Find("__Probe__NeverCalled_Int32_Int32__Delegate"), nullptr);
+    EXPECT_GE(ILHFieldDelegateName::Count(), 8u);
     auto names = ILHFieldDelegateName::Names();
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     // The hook spells the names by the rule.
