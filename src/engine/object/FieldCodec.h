@@ -182,6 +182,7 @@ struct FieldCodec<Ref<T>> {
                 return true;
             }
             case FieldValue::Kind::NodeRef: {
+                if (ctx.checkOnly) return true;
                 Ref<GameObject> go = ctx.resolveNode ? ctx.resolveNode(v.s) : Ref<GameObject>();
                 if (!go) {
                     ctx.error = "reference to a missing node \"" + v.s + "\"";
@@ -221,6 +222,7 @@ struct FieldCodec<std::shared_ptr<T>> {
             out = std::static_pointer_cast<T>(v.asset);
             return true;
         }
+        if (ctx.checkOnly) return true;
         std::shared_ptr<void> a = ctx.resolveAsset ? ctx.resolveAsset(v.s2, v.s, typeid(T)) : nullptr;
         if (!a) {
             // A missing asset leaves the field empty, as a missing reference would.

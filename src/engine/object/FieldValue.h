@@ -81,6 +81,9 @@ struct FieldContext {
     AssetResolver resolveAsset;
     // Set by a setter that refuses the value.
     std::string error;
+    // Only check that the value fits the field's type (templates at parse time): node
+    // references and assets are not resolved.
+    bool checkOnly = false;
 };
 
 }  // namespace engine

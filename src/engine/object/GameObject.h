@@ -15,6 +15,8 @@ class Transform;
 
 // Scene ids of GameObject::sceneId(): objects that survive scene loads live in this one.
 constexpr int kDontDestroyOnLoadScene = -1;
+// Roots of an unloaded scene that die at the end of the frame.
+constexpr int kUnloadedScene = -3;
 
 class GameObject final : public Object {
 public:

@@ -30,8 +30,9 @@ bool ForEachRoot(F&& fn) {
     for (int pass = 0; pass < 2; ++pass)
         for (Transform* t = ObjectLifecycle::firstRoot(); t;) {
             Transform* next = ObjectLifecycle::nextRoot(*t);
-            bool ddol = t->owner()->sceneId() == kDontDestroyOnLoadScene;
-            if (ddol == (pass == 1) && !fn(*t->owner())) return false;
+            int scene = t->owner()->sceneId();
+            bool ddol = scene == kDontDestroyOnLoadScene;
+            if (scene != kUnloadedScene && ddol == (pass == 1) && !fn(*t->owner())) return false;
             t = next;
         }
     return true;

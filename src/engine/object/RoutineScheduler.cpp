@@ -36,13 +36,15 @@ RoutinePromise::Awaiter RoutinePromise::await_transform(WaitUntil w) {
     RoutineWait rw;
     rw.kind = WaitKind::Until;
     rw.predicate = std::move(w.predicate);
-    return {this, std::move(rw), !rw.predicate};
+    bool none = !rw.predicate;
+    return {this, std::move(rw), none};
 }
 RoutinePromise::Awaiter RoutinePromise::await_transform(WaitWhile w) {
     RoutineWait rw;
     rw.kind = WaitKind::While;
     rw.predicate = std::move(w.predicate);
-    return {this, std::move(rw), !rw.predicate};
+    bool none = !rw.predicate;
+    return {this, std::move(rw), none};
 }
 RoutinePromise::Awaiter RoutinePromise::await_transform(RoutineHandle h) {
     RoutineWait rw;

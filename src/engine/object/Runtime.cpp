@@ -1,6 +1,7 @@
 #include "engine/object/Runtime.h"
 
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -158,8 +159,11 @@ void Runtime::RunFrames(int n, float dt) {
         LogError("Runtime::RunFrames needs a VirtualClock");
         return;
     }
+    // A float frame length such as 0.02f is meant as the decimal value, so sums of frames
+    // land on whole seconds.
+    double step = std::round(double(dt) * 1e9) / 1e9;
     for (int i = 0; i < n && !S().quit; ++i) {
-        vc->AdvanceReal(dt);
+        vc->AdvanceReal(step);
         Tick();
     }
 }

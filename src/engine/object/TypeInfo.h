@@ -19,6 +19,8 @@ struct FieldInfo {
     // Sets the field from a value; false (with ctx.error) when the value does not fit.
     std::function<bool(Object&, const FieldValue&, FieldContext&)> set;
     std::function<FieldValue(const Object&)> get;
+    // Whether a value fits the field's type, without an object (ctx.checkOnly is set).
+    std::function<bool(const FieldValue&, FieldContext&)> check;
 };
 
 struct MethodInfo {

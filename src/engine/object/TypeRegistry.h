@@ -59,6 +59,14 @@ TypeMember Field(std::string name, M C::*member) {
         return FieldCodec<M>::Read(v, static_cast<C&>(o).*member, ctx);
     };
     m.field.get = [member](const Object& o) { return FieldCodec<M>::Write(static_cast<const C&>(o).*member); };
+    m.field.check = [](const FieldValue& v, FieldContext& ctx) {
+        if constexpr (std::is_default_constructible_v<M>) {
+            M probe{};
+            return FieldCodec<M>::Read(v, probe, ctx);
+        } else {
+            return true;
+        }
+    };
     return m;
 }
 

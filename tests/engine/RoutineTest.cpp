@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AsyncOperation.h"
+#include "engine/Log.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/TypeRegistry.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Routine;
+
+// Sets a flag when a routine's frame is destroyed, so tests see the locals die.
+struct DeathFlag {
+    bool* flag;
+    ~DeathFlag() { *flag = true; }
+};
+
+struct Runner : engine::Behaviour {
+    std::vector<std::string> steps;
+
+    Routine Counting(int n) {
+        for (int i = 0; i < n; ++i) {
+            steps.push_back("step " + std::to_string(i));
+            co_await engine::NextFrame{};
+        }
+        steps.push_back("done");
+    }
+    Routine WaitGame(float s, bool* died) {
+        DeathFlag guard{died};
+        co_await engine::WaitForSeconds{s};
+        steps.push_back("game");
+    }
+    Routine WaitReal(float s) {
+        co_await engine::WaitForSecondsRealtime{s};
+        steps.push_back("real");
+    }
+    Routine WaitOp(std::shared_ptr<engine::AsyncOperation> op) {
+        co_await op;
+        steps.push_back("op done");
+    }
+    Routine Child() {
+        steps.push_back("child start");
+        co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
+        steps.push_back("child end");
+    }
+    Routine Parent() {
+        steps.push_back("parent start");
+        co_await Child();
+        steps.push_back("parent end");
+    }
+    Routine Throwing() {
+        steps.push_back("before");
+        co_await engine::NextFrame{};
+        throw std::runtime_error("routine broke");
+    }
+    Routine Until(const bool* flag) {
+        co_await engine::WaitUntil{[flag] { return *flag; }};
+        steps.push_back("until");
+    }
+};
+
+class Routines : public ::testing::Test {
+protected:
+    engine::testing::RuntimeFixture rt;
+    Ref<GameObject> go = GameObject::Create("R");
+    Ref<Runner> r = go->AddComponent<Runner>();
+};
+
+TEST_F(Routines, FirstStepRunsInsideStartCoroutine) {
+    auto h = r->StartCoroutine(r->Counting(2));
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"step 0"}));
+    EXPECT_FALSE(h.isDone());
+    rt.Frames(1);
+    EXPECT_EQ(r->steps.size(), 2u);
+    rt.Frames(1);
+    EXPECT_TRUE(h.isDone());
+    EXPECT_EQ(r->steps.back(), "done");
+}
+
+TEST_F(Routines, WaitsInGameAndRealTime) {
+    bool died = false;
+    rt.clock().SetTimeScale(0.5f);
+    r->StartCoroutine(r->WaitGame(1.0f, &died));
+    r->StartCoroutine(r->WaitReal(1.0f));
+    rt.Frames(49, 0.02f);  // 0.98 s real, 0.49 s game
+    EXPECT_TRUE(r->steps.empty());
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"real"}));
+    rt.Frames(50, 0.02f);
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"real", "game"}));
+    EXPECT_TRUE(died);
+}
+
+TEST_F(Routines, WaitOnAnOperationAndAnotherRoutine) {
+    auto op = std::make_shared<engine::AsyncOperation>();
+    r->StartCoroutine(r->WaitOp(op));
+    auto parent = r->StartCoroutine(r->Parent());
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"parent start", "child start"}));
+    rt.Frames(5);
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"parent start", "child start", "child end", "parent end"}));
+    EXPECT_TRUE(parent.isDone());
+    op->Complete();
+    rt.Frames(1);
+    EXPECT_EQ(r->steps.back(), "op done");
+}
+
+TEST_F(Routines, WaitUntilChecksEachFrame) {
+    bool flag = false;
+    r->StartCoroutine(r->Until(&flag));
+    rt.Frames(3);
+    EXPECT_TRUE(r->steps.empty());
+    flag = true;
+    rt.Frames(1);
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"until"}));
+}
+
+TEST_F(Routines, StopOneStopAllAndStoppingAParentStopsItsChild) {
+    auto a = r->StartCoroutine(r->Counting(10));
+    auto b = r->StartCoroutine(r->Counting(10));
+    r->StopCoroutine(a);
+    EXPECT_TRUE(a.isDone());
+    EXPECT_FALSE(b.isDone());
+    r->StopAllCoroutines();
+    EXPECT_TRUE(b.isDone());
+    auto parent = r->StartCoroutine(r->Parent());
+    r->StopCoroutine(parent);
+    r->steps.clear();
+    rt.Frames(3);
+    EXPECT_TRUE(r->steps.empty());  // the nested child ended with its parent
+}
+
+TEST_F(Routines, OwnerDestroyedOrDeactivatedMidWaitEndsTheRoutine) {
+    struct Case {
+        const char* name;
+        void (*end)(Ref<GameObject>);
+    };
+    const Case cases[] = {
+        {"deferred destroy", [](Ref<GameObject> g) { engine::Destroy(g); }},
+        {"immediate destroy", [](Ref<GameObject> g) { engine::DestroyImmediate(g); }},
+        {"deactivation", [](Ref<GameObject> g) { g->SetActive(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = GameObject::Create("Owner");
+        auto owner = g->AddComponent<Runner>();
+        bool died = false;
+        auto h = owner->StartCoroutine(owner->WaitGame(0.5f, &died));
+        rt.Frames(2);
+        c.end(g);
+        rt.Frames(1);
+        EXPECT_TRUE(h.isDone());
+        EXPECT_TRUE(died);
+        rt.Frames(60);
+        if (owner) {
+            EXPECT_TRUE(owner->steps.empty());
+            engine::DestroyImmediate(g);
+        }
+    }
+}
+
+TEST_F(Routines, RefusedOnAnInactiveObject) {
+    engine::LogCapture cap;
+    go->SetActive(false);
+    auto h = r->StartCoroutine(r->Counting(1));
+    EXPECT_TRUE(h.isDone());
+    EXPECT_TRUE(r->steps.empty());
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "inactive"));
+}
+
+TEST_F(Routines, AThrowingRoutineEndsLoggedAndOthersGoOn) {
+    engine::LogCapture cap;
+    auto bad = r->StartCoroutine(r->Throwing());
+    auto good = r->StartCoroutine(r->Counting(3));
+    rt.Frames(1);
+    EXPECT_TRUE(bad.isDone());
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "routine broke"));
+    rt.Frames(3);
+    EXPECT_TRUE(good.isDone());
+    EXPECT_EQ(r->steps.back(), "done");
+}
+
+// Invoke and InvokeRepeating, by callable and by registered method name.
+struct Invoker : engine::Behaviour {
+    int disabled = 0;
+    void DisableObjs() { ++disabled; }
+};
+
+}  // namespace
+
+CORV_TYPE(Invoker, engine::Behaviour, engine::Method("DisableObjs", &Invoker::DisableObjs));
+
+namespace {
+
+TEST(Invoke, DelayedRepeatingCancellableAndByName) {
+    engine::testing::RuntimeFixture rt;
+    auto inv = GameObject::Create("I")->AddComponent<Invoker>();
+    std::vector<float> times;
+    inv->InvokeRepeating([&] { times.push_back(engine::Time().time()); }, 1.0f, 0.5f);
+    inv->Invoke("DisableObjs", 1.5f);
+    rt.Frames(150, 0.02f);  // 3 s
+    ASSERT_EQ(times.size(), 5u);
+    EXPECT_NEAR(times[0], 1.0f, 1e-4);
+    EXPECT_NEAR(times[4], 3.0f, 1e-4);
+    EXPECT_EQ(inv->disabled, 1);
+    EXPECT_TRUE(inv->IsInvoking());
+    inv->CancelInvoke();
+    EXPECT_FALSE(inv->IsInvoking());
+    rt.Frames(50, 0.02f);
+    EXPECT_EQ(times.size(), 5u);
+
+    engine::LogCapture cap;
+    inv->Invoke("NoSuchMethod", 0.1f);
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "NoSuchMethod"));
+    auto h = inv->Invoke([] { throw std::runtime_error("invoke broke"); }, 0.1f);
+    EXPECT_TRUE(inv->IsInvoking(h));
+    rt.Frames(10, 0.02f);
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "invoke broke"));
+    EXPECT_FALSE(inv->IsInvoking(h));
+}
+
+TEST(Invoke, EndsWithItsOwner) {
+    engine::testing::RuntimeFixture rt;
+    auto go = GameObject::Create("I");
+    auto inv = go->AddComponent<Invoker>();
+    int calls = 0;
+    inv->InvokeRepeating([&] { ++calls; }, 0.0f, 0.1f);
+    rt.Frames(10, 0.02f);
+    int before = calls;
+    EXPECT_GT(before, 0);
+    engine::DestroyImmediate(go);
+    rt.Frames(10, 0.02f);
+    EXPECT_EQ(calls, before);
+}
+
+}  // namespace
