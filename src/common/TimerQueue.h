@@ -24,8 +24,8 @@ public:
             {
                 std::lock_guard lk(lock_);
                 if (queue_.Count() == 0) return;
-                const std::shared_ptr<AbsTimerData>& head = queue_.Peek();
-                if (uint64_t(now()) < head->UnNextTick()) return;
+                // The head's priority is its due time: no need to touch the record itself.
+                if (uint64_t(now()) < queue_.PeekPriority()) return;
                 p = queue_.Dequeue();
                 // Re-queued before the call, so the action may delete its own timer.
                 if (p->NInterval() >= 1) {

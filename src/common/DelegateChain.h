@@ -1,0 +1,76 @@
+#pragma once
+// An immutable list of delegates of one signature, replaced as a whole on every change, so a
+// trigger walking a chain it has read is never disturbed by adds and removes meanwhile.
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/Delegate.h"
+
+namespace common {
+
+// A listener of one signature used where another is stored.
+class InvalidCastException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ChainBase {
+public:
+    virtual ~ChainBase() = default;
+    virtual const void* Signature() const = 0;
+    virtual std::string TypeName() const = 0;
+    virtual size_t Size() const = 0;
+};
+
+template <class... A>
+class Chain final : public ChainBase {
+public:
+    std::vector<Delegate<A...>> items;
+    const void* Signature() const override { return Delegate<A...>::Signature(); }
+    std::string TypeName() const override { return Delegate<A...>::TypeName(); }
+    size_t Size() const override { return items.size(); }
+};
+
+using ChainPtr = std::shared_ptr<const ChainBase>;
+
+class DelegateChain {
+public:
+    // The chain as one of signature A...; nullptr for no chain; throws InvalidCastException
+    // when it holds another signature.
+    template <class... A>
+    static const Chain<A...>* As(const ChainPtr& c) {
+        if (!c) return nullptr;
+        if (c->Signature() != Delegate<A...>::Signature())
+            throw InvalidCastException("listener of type " + Delegate<A...>::TypeName() + " used where " + c->TypeName() +
+                                       " is stored");
+        return static_cast<const Chain<A...>*>(c.get());
+    }
+    template <class... A>
+    static ChainPtr Append(const ChainPtr& c, const Delegate<A...>& d) {
+        auto next = std::make_shared<Chain<A...>>();
+        if (const Chain<A...>* cur = As<A...>(c)) {
+            next->items.reserve(cur->items.size() + 1);
+            next->items = cur->items;
+        }
+        next->items.push_back(d);
+        return next;
+    }
+    // Without the last occurrence of d; nullptr when nothing remains.
+    template <class... A>
+    static ChainPtr RemoveLast(const ChainPtr& c, const Delegate<A...>& d) {
+        const Chain<A...>* cur = As<A...>(c);
+        if (!cur) return nullptr;
+        auto it = std::find(cur->items.rbegin(), cur->items.rend(), d);
+        if (it == cur->items.rend()) return c;
+        if (cur->items.size() == 1) return nullptr;
+        auto next = std::make_shared<Chain<A...>>();
+        next->items = cur->items;
+        next->items.erase(next->items.begin() + (cur->items.rend() - it - 1));
+        return next;
+    }
+};
+
+}  // namespace common

@@ -1,0 +1,65 @@
+#include "common/GameEvents.h"
+
+#include <array>
+
+#include "common/StringFormat.h"
+#include "engine/Log.h"
+
+std::array<GameEvents::Entry, kGameEventTypeCount>& GameEvents::Table() {
+    static std::array<Entry, kGameEventTypeCount> table;  // lives for the process, never cleared
+    return table;
+}
+
+GameEvents::Entry* GameEvents::Slot(eGameEventTypes gType) {
+    int v = int(gType);
+    if (v < 0 || v >= kGameEventTypeCount) return nullptr;
+    return &Table()[size_t(v)];
+}
+
+GameEvents::Entry* GameEvents::OnAddGameEvent(eGameEventTypes type, const void* signature, const std::string& typeName) {
+    Entry* e = Slot(type);
+    if (!e) {
+        engine::LogErrorF("game event {} is not an event of the game; listener refused", int(type));
+        return nullptr;
+    }
+    if (!e->present) {
+        e->present = true;
+        e->chain = nullptr;
+    }
+    if (e->chain && e->chain->Size() > 0 && e->chain->Signature() != signature) {
+        engine::LogError(common::StringFormat::Format("添加监听事件错误,EventType {0}  添加的事件类型{1},已存在事件类型{2}",
+                                                      GameEventTypeName(type), typeName, e->chain->TypeName()));
+    }
+    return e;
+}
+
+void GameEvents::OnGameEventRemoved(eGameEventTypes gType) {
+    Entry* e = Slot(gType);
+    if (e && e->present && !e->chain) e->present = false;
+}
+
+bool GameEvents::GetCallBack(eGameEventTypes gType, common::ChainPtr& d, bool checkNull) {
+    Entry* e = Slot(gType);
+    if (!e || !e->present) {
+        d = nullptr;
+        if (!checkNull) engine::LogErrorF("game event {} has no entry", GameEventTypeName(gType));
+        return false;
+    }
+    d = e->chain;
+    return true;
+}
+
+void GameEvents::RefuseEmpty(eGameEventTypes gType) {
+    engine::LogErrorF("an empty listener was given for game event {}; refused", GameEventTypeName(gType));
+    OnGameEventRemoved(gType);
+}
+
+bool GameEvents::HasEntry(eGameEventTypes gType) {
+    Entry* e = Slot(gType);
+    return e && e->present;
+}
+
+size_t GameEvents::ListenerCount(eGameEventTypes gType) {
+    Entry* e = Slot(gType);
+    return (e && e->chain) ? e->chain->Size() : 0;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The game event bus: immediate, synchronous notifications between the world side and the UI,
+// keyed by eGameEventTypes. Each event holds listeners of exactly one signature; using an
+// event with another signature logs (on add and remove) and throws InvalidCastException.
+// Main thread only.
+#include <array>
+#include <type_traits>
+
+#include "common/Delegate.h"
+#include "common/DelegateChain.h"
+#include "common/eGameEventTypes.h"
+
+// Listener signatures: GameCallBack<> takes nothing, GameCallBack<int, bool> two arguments...
+template <class... A>
+using GameCallBack = common::Delegate<A...>;
+
+class GameEvents {
+public:
+    template <class... A>
+    static void AddGameEvent(eGameEventTypes gType, const GameCallBack<A...>& callBack) {
+        Entry* e = OnAddGameEvent(gType, Signature<A...>(), GameCallBack<A...>::TypeName());
+        if (!e) return;
+        if (!callBack) {
+            RefuseEmpty(gType);
+            return;
+        }
+        e->chain = common::DelegateChain::Append(e->chain, callBack);
+    }
+    template <class... A>
+    static void RemoveGameEvent(eGameEventTypes gType, const GameCallBack<A...>& callBack) {
+        Entry* e = OnAddGameEvent(gType, Signature<A...>(), GameCallBack<A...>::TypeName());
+        if (!e) return;
+        try {
+            e->chain = common::DelegateChain::RemoveLast(e->chain, callBack);
+        } catch (...) {
+            OnGameEventRemoved(gType);
+            throw;
+        }
+        OnGameEventRemoved(gType);
+    }
+
+    // Fires an event: every listener, in the order of adding, before this returns. The
+    // signature is that of the arguments as written (a text literal counts as std::string);
+    // name the types explicitly to fire another one: TriggerCheckEvent<uint32_t>(t, 5).
+    template <class... A, class... U>
+    static void TriggerCheckEvent(eGameEventTypes gType, U&&... args) {
+        if constexpr (sizeof...(A) == 0 && sizeof...(U) != 0)
+            Trigger<Normalize<U>...>(gType, std::forward<U>(args)...);
+        else
+            Trigger<A...>(gType, std::forward<U>(args)...);
+    }
+    template <class... A, class... U>
+    static void TriggerEvent(eGameEventTypes gType, U&&... args) {
+        TriggerCheckEvent<A...>(gType, std::forward<U>(args)...);
+    }
+
+    // Introspection for tests and tools.
+    static bool HasEntry(eGameEventTypes gType);
+    static size_t ListenerCount(eGameEventTypes gType);
+
+private:
+    struct Entry {
+        bool present = false;
+        common::ChainPtr chain;  // nullptr: empty chain
+    };
+    template <class U>
+    using Normalize = std::conditional_t<std::is_convertible_v<std::decay_t<U>, const char*>, std::string, std::decay_t<U>>;
+    template <class... A>
+    static const void* Signature() {
+        return GameCallBack<A...>::Signature();
+    }
+
+    // Creates a missing entry; logs a signature mismatch (the cast that follows throws).
+    // nullptr for an event outside the enumeration (logged).
+    static Entry* OnAddGameEvent(eGameEventTypes type, const void* signature, const std::string& typeName);
+    static void OnGameEventRemoved(eGameEventTypes gType);
+    static bool GetCallBack(eGameEventTypes gType, common::ChainPtr& d, bool checkNull);
+    static void RefuseEmpty(eGameEventTypes gType);
+    static Entry* Slot(eGameEventTypes gType);
+    static std::array<Entry, kGameEventTypeCount>& Table();
+
+    template <class... A, class... U>
+    static void Trigger(eGameEventTypes gType, U&&... args) {
+        common::ChainPtr chain;
+        if (!GetCallBack(gType, chain, true) || !chain) return;
+        const auto* c = common::DelegateChain::As<A...>(chain);
+        // `chain` keeps the list read here alive while listeners change the table.
+        for (const auto& listener : c->items) listener(args...);
+    }
+};
