@@ -2,6 +2,8 @@
 
 #include <condition_variable>
 #include <deque>
+#include <optional>
+#include <array>
 #include <mutex>
 #include <thread>
 

@@ -1,0 +1,102 @@
+// The binary message stream and the bit array.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "net/BitsArray.h"
+#include "net/MsgStream.h"
+
+using namespace NetSocket;
+using V = std::vector<uint8_t>;
+
+TEST(MsgStream, ByteOrderFollowsTheSwitch) {
+    MsgStream big;
+    big.bool_ = true;
+    big.WriteBytes(int32_t(0x01020304));
+    EXPECT_EQ(big.OutByte(), (V{1, 2, 3, 4}));
+    MsgStream little;
+    little.WriteBytes(int32_t(0x01020304));
+    EXPECT_EQ(little.OutByte(), (V{4, 3, 2, 1}));
+
+    const V sixteen{0, 0, 0, 0x10};
+    int32_t v = 0;
+    big.Read(sixteen, v);
+    EXPECT_EQ(v, 16);
+    EXPECT_EQ(big.position(), 4u);
+}
+
+TEST(MsgStream, TextHeaderAndPieces) {
+    MsgStream big;
+    big.bool_ = true;
+    big.WriteBytes(std::string_view("ab"));
+    EXPECT_EQ(big.OutByte(), (V{0x00, 0x33, 0x61, 0x62, 0x00}));
+    MsgStream little;
+    little.WriteBytes(std::string_view("ab"));
+    EXPECT_EQ(little.OutByte(), (V{0x33, 0x00, 0x61, 0x62, 0x00}));
+    big.WriteBytes(std::string_view(std::string(4095, 'x')));
+    const V longText = big.OutByte();
+    EXPECT_EQ(longText[0], 0x00);
+    EXPECT_EQ(longText[1], 0x03);
+    EXPECT_TRUE(big.OutByte().empty());
+    big.WriteBytesText("ab");
+    EXPECT_EQ(big.OutByte(), (V{0x61, 0x62}));
+    EXPECT_THROW(big.WriteBytes(int8_t(-1)), std::overflow_error);
+    EXPECT_EQ(big.GetPosition(), 0u);
+}
+
+TEST(MsgStream, ReadsCheckTheLength) {
+    MsgStream s;
+    const V data{1, 2, 3};
+    int32_t v = 0;
+    EXPECT_THROW(s.Read(data, v), std::out_of_range);
+    V out;
+    s.setReadIndex(2);
+    s.Read(data, 0, 2, out);  // from the offset, not the position
+    EXPECT_EQ(out, (V{1, 2}));
+    EXPECT_EQ(s.position(), 4u);
+    EXPECT_FALSE(MsgStream().IsAvailable(10));
+
+    MsgStream t;
+    std::string text = "kept";
+    t.ReadStr(V{'a', 'b'}, text);  // no 0 byte: unchanged
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(t.position(), 0u);
+    t.ReadStr(V{'a', 'b', 0, 'c'}, text);
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(t.position(), 3u);
+}
+
+TEST(BitsArray, PacksLeastSignificantBitFirst) {
+    BitsArray a;
+    a.write_bool(true);
+    a.write_uint(5, 3);
+    EXPECT_EQ(a.get_byte_size(), 1u);
+    EXPECT_EQ(a.bytes()[0], 0x0B);
+
+    BitsArray s;
+    s.write_str("ab");
+    EXPECT_EQ(s.get_byte_size(), 3u);
+    EXPECT_EQ(V(s.bytes().begin(), s.bytes().begin() + 3), (V{0x61, 0x62, 0x00}));
+}
+
+TEST(BitsArray, RoundTrips) {
+    BitsArray w;
+    w.write_int(-3, 4);
+    w.write_uint(0xABCDE, 20);
+    w.write_bool(false);
+    w.write_decimal(0.0f, 8);
+    w.write_str("hi");
+    BitsArray r;
+    r.set_byte_ary(std::vector<uint8_t>(w.bytes().begin(), w.bytes().begin() + w.get_byte_size()));
+    EXPECT_EQ(r.read_int(4), -3);
+    EXPECT_EQ(r.read_uint(20), 0xABCDEu);
+    EXPECT_FALSE(r.read_bool());
+    EXPECT_EQ(r.read_uint(8), 127u);  // decimal 0.0 in 8 bits
+    EXPECT_EQ(r.read_str(), "hi");
+    EXPECT_EQ(r.read_str(), "");  // past the data
+
+    BitsArray full;
+    full.set_byte_ary(V{0xFF});
+    EXPECT_FLOAT_EQ(full.read_decimal(8), 1.0f);
+}

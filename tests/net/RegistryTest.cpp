@@ -1,0 +1,156 @@
+// Message names and ids, the handler registry and the message dumper.
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "net/ClientHandler.h"
+#include "net/MessageDumper.h"
+#include "net/MessageHandler.h"
+#include "net/UpkeepHandlers.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/map_records.pb.h"
+
+using namespace NetSocket;
+
+TEST(MsgNames, ConvertMsgName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CHeartbeatCheck", "C_HEARTBEAT_CHECK"},
+        {"CSynPath", "C_SYN_PATH"},
+        {"value__", ""},
+        {"CAuctionGetLast15", "C_AUCTION_GET_LAST15"},
+        {"SSynFighterXpvalue", "S_SYN_FIGHTER_XPVALUE"},
+        {"S2KCrossChat", "S2_K_CROSS_CHAT"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(ClientHandler::ConvertMsgName(in), out) << in;
+}
+
+TEST(MsgNames, MapFromTheEnumeration) {
+    ClientHandler::InitMsgIdMaps();
+    EXPECT_EQ(ClientHandler::GetMsgId("C_HEARTBEAT_CHECK"), 4021);
+    EXPECT_EQ(ClientHandler::GetMsgId("S_CROSS_ENTER"), 300011);
+    // Both names of a shared id map to it.
+    EXPECT_EQ(ClientHandler::GetMsgId("C_YABIAO_BENISON"), 2859);
+    EXPECT_EQ(ClientHandler::GetMsgId("S_YABIAO_BENISON"), 2859);
+    engine::LogCapture log;
+    EXPECT_EQ(ClientHandler::GetMsgId("C_NOT_A_MESSAGE"), 0);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "GetMsgId error C_NOT_A_MESSAGE, no msg id"));
+    ClientHandler::AddMsgId("C_WING_XILIAN", 11250);
+    EXPECT_EQ(ClientHandler::GetMsgId("C_WING_XILIAN"), 11250);
+}
+
+class Registry : public ::testing::Test {
+protected:
+    void TearDown() override { MessageHandler::ResetForTests(); }
+};
+
+TEST_F(Registry, FreshParsedHandlerPerFrame) {
+    Com::Message::S_HEARTBEAT_CHECK m;
+    m.set_servertime(123456789012LL);
+    const std::string bytes = m.SerializeAsString();
+    const std::vector<uint8_t> payload(bytes.begin(), bytes.end());
+    auto a = MessageHandler::Handler(payload, 4022);
+    auto b = MessageHandler::Handler(payload, 4022);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a.get(), b.get());
+    auto* h = dynamic_cast<Handler::SHeartBeatCheckHandler*>(a.get());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->message()->servertime(), 123456789012LL);
+
+    auto empty = MessageHandler::Handler({}, 999);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(dynamic_cast<Handler::SExceptionMsgHandler*>(empty.get())->message()->code(), 0);
+}
+
+TEST_F(Registry, IdsWithoutHandlerYieldNothing) {
+    for (int32_t id : {2316, 3049, 0, -5}) {
+        engine::LogCapture log;
+        EXPECT_EQ(MessageHandler::Handler({}, id), nullptr);
+        EXPECT_TRUE(log.Contains(std::to_string(id) + " . imh is Null"));
+    }
+}
+
+TEST_F(Registry, PayloadThatDoesNotParseThrows) {
+    const std::vector<uint8_t> truncated{0x08};  // a tag without its value
+    EXPECT_THROW(MessageHandler::Handler(truncated, 999), std::runtime_error);
+}
+
+namespace {
+struct ScriptHandler : IMessageHandler {
+    void buildMessage(std::span<const uint8_t>, int32_t) override {}
+    void action() override {}
+    std::string getMessageString() override { return "script"; }
+};
+}  // namespace
+
+TEST_F(Registry, ScriptHandlersComeAfterTheCompiledTable) {
+    MessageHandler::SetScriptFactory([](const std::string& type) -> std::unique_ptr<IMessageHandler> {
+        if (type == "Hotfix.T") return std::make_unique<ScriptHandler>();
+        return nullptr;
+    });
+    engine::LogCapture log;
+    MessageHandler::AddMessageHandler(4022, "Hotfix.T");
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "message 4022 exist"));
+    EXPECT_NE(dynamic_cast<Handler::SHeartBeatCheckHandler*>(MessageHandler::Handler({}, 4022).get()), nullptr);
+    MessageHandler::RemoveMainMessageHandler(4022);
+    EXPECT_NE(dynamic_cast<ScriptHandler*>(MessageHandler::Handler({}, 4022).get()), nullptr);
+    EXPECT_TRUE(log.Contains("IMessageHandler Handler 111111 Hotfix.T"));
+}
+
+// The game's full table lives in src/net/HandlerTable.txt; every compiled entry must match
+// it, and the ids still waiting for their handler class are listed.
+TEST(HandlerTable, CompiledEntriesMatchTheFullList) {
+    const char* source = std::getenv("CORV_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "run through ctest (CORV_SOURCE_DIR)";
+    std::ifstream in(std::string(source) + "/src/net/HandlerTable.txt");
+    ASSERT_TRUE(in);
+    std::map<int32_t, std::string> full;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ls(line);
+        int32_t id;
+        std::string names, cls;
+        ls >> id >> names >> cls;
+        EXPECT_TRUE(full.emplace(id, cls).second) << id;
+    }
+    EXPECT_EQ(full.size(), 804u);
+    for (const auto& e : MessageHandler::BuiltInTable()) {
+        auto it = full.find(e.id);
+        ASSERT_NE(it, full.end()) << e.id << " is not in the game's table";
+        EXPECT_EQ(it->second, e.handlerClass) << e.id;
+    }
+    std::ostringstream missing;
+    size_t count = 0;
+    for (const auto& [id, cls] : full) {
+        if (!MessageHandler::CompiledHandlerName(id)) {
+            missing << ' ' << id << ':' << cls;
+            ++count;
+        }
+    }
+    std::cout << "[handler table] " << count << " of " << full.size() << " ids still have no handler class:"
+              << missing.str().substr(0, 400) << (count > 20 ? " ..." : "") << "\n";
+}
+
+TEST(MessageDumper, TextForm) {
+    Com::Message::IntIntMapMsg ii;
+    ii.set_key(1);
+    ii.set_value(2);
+    EXPECT_EQ(MessageDumper::MessageToText(&ii), R"({ "key_": 1, "value_": 2, })");
+    EXPECT_EQ(MessageDumper::MessageToText(&Com::Message::IntIntMapMsg::default_instance()),
+              R"({ "key_": 0, "value_": 0, })");
+    Com::Message::StringIntMapMsg si;
+    si.set_value(3);
+    EXPECT_EQ(MessageDumper::MessageToText(&si), R"({ "key_": , "value_": 3, })");
+
+    Com::Message::S_USER_RECONNECTION r;
+    EXPECT_EQ(MessageDumper::MessageToText(&r), R"({ "mapID_": 0, "battleType_": 0, "battleOver_": 0, })");
+    r.add_auctionstate()->set_key(4);
+    EXPECT_EQ(MessageDumper::MessageToText(&r),
+              R"({ "mapID_": 0, "battleType_": 0, "battleOver_": 0, "auctionState_": [ { "key_": 4, "value_": 0, }, ], })");
+    EXPECT_EQ(MessageDumper::MessageToText(nullptr), "");
+    EXPECT_EQ(MessageDumper::Format(r), "");
+}
