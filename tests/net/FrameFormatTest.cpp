@@ -1,5 +1,6 @@
 // Frame layout, scramble and frame cutting.
 #include <numeric>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -44,9 +45,9 @@ TEST(Scramble, ThresholdAndPositions) {
 
 namespace {
 
-V Frame(int32_t id, V payload, int32_t lengthField = -1) {
+V Frame(int32_t id, V payload, std::optional<int32_t> lengthField = {}) {
     V f(8 + payload.size());
-    FrameFormat::PutInt32BE(f.data(), lengthField >= 0 ? lengthField : int32_t(payload.size() + 4));
+    FrameFormat::PutInt32BE(f.data(), lengthField.value_or(int32_t(payload.size() + 4)));
     FrameFormat::PutInt32BE(f.data() + 4, id);
     std::copy(payload.begin(), payload.end(), f.begin() + 8);
     return f;
@@ -87,7 +88,7 @@ TEST(ReceiveBuffer, FramesInAnySplitArriveOnceInOrder) {
 }
 
 TEST(ReceiveBuffer, RefusesLengthsThatCanNeverBeAFrame) {
-    for (int32_t len : {0, 3, -2, ReceiveBuffer::buffSize}) {
+    for (int32_t len : {0, 3, -1, ReceiveBuffer::buffSize}) {
         Cutter c;
         EXPECT_EQ(c.Feed(Frame(1, {}, len), 8), ReceiveBuffer::CutResult::BadLength) << len;
         EXPECT_TRUE(c.frames.empty());
