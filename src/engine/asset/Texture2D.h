@@ -1,0 +1,48 @@
+#pragma once
+// A 2D texture: width, height and 8-bit RGBA pixels, rows top first. Nothing is drawn; the
+// pixels are kept so the game can read sizes, compare images and upload photos.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/asset/Asset.h"
+
+namespace engine {
+
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Color32&) const = default;
+};
+
+class Texture2D : public Asset {
+public:
+    explicit Texture2D(std::string name = {}, uint32_t width = 0, uint32_t height = 0);
+
+    uint32_t width() const { return width_; }
+    uint32_t height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+    // Replaces size and pixels from PNG or JPEG bytes; false (logged, texture unchanged)
+    // when the bytes are not a valid image.
+    bool LoadImage(std::span<const uint8_t> data);
+    // The same without logging: the reason goes to error.
+    bool TryLoadImage(std::span<const uint8_t> data, std::string& error);
+
+    // Out-of-range coordinates read as transparent black and are ignored on write.
+    Color32 GetPixel(uint32_t x, uint32_t y) const;
+    void SetPixel(uint32_t x, uint32_t y, Color32 c);
+
+    // Empty (and logged) on failure.
+    std::vector<uint8_t> EncodeToPNG() const;
+    std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
+
+    void Unload() override;
+
+private:
+    uint32_t width_ = 0;
+    uint32_t height_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine
