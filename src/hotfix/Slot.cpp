@@ -28,7 +28,7 @@ bool Slot::Publish(const Replacement* r) {
                           name_);
         return false;
     }
-    target_.store(r, std::memory_order_release);
+    __atomic_store_n(&target_, r, __ATOMIC_RELEASE);
     return true;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // One patch slot: a name and an atomically published replacement. Kept free of heavy
-// includes because every patchable function's file includes it through Hook.h.
-#include <atomic>
+// includes because every patchable function's file includes it through Hook.h (hence the
+// compiler's atomic built-ins instead of <atomic>).
 #include <cstddef>
 #include <new>
 #include <type_traits>
 #include <typeinfo>
-#include <utility>
 
 namespace hotfix {
 
@@ -82,7 +81,7 @@ public:
             alignas(R) unsigned char buf[sizeof(R)];
             call_->Call(instance, refs, n, buf);
             R* r = std::launder(reinterpret_cast<R*>(buf));
-            R out = std::move(*r);
+            R out = static_cast<R&&>(*r);
             r->~R();
             return out;
         }
@@ -125,13 +124,13 @@ public:
     bool registered() const { return registered_; }
 
     // The hook's one load.
-    const Replacement* Load() const { return target_.load(std::memory_order_acquire); }
+    const Replacement* Load() const { return __atomic_load_n(&target_, __ATOMIC_ACQUIRE); }
     bool filled() const { return Load() != nullptr; }
 
     // Publishes r (ownership passes to the slot table, which keeps it for the process).
     // Refused with a logged error when r's shape differs from the slot's; null clears.
     bool Publish(const Replacement* r);
-    void Clear() { target_.store(nullptr, std::memory_order_release); }
+    void Clear() { __atomic_store_n(&target_, static_cast<const Replacement*>(nullptr), __ATOMIC_RELEASE); }
 
 private:
     const char* name_;
@@ -139,7 +138,7 @@ private:
     const char* file_;
     int line_;
     bool registered_ = false;
-    std::atomic<const Replacement*> target_{nullptr};
+    const Replacement* target_ = nullptr;
 };
 
 }  // namespace hotfix
