@@ -41,6 +41,7 @@ struct GameServerStandIn::Impl : std::enable_shared_from_this<Impl> {
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::vector<Frame> received;
+    std::vector<uint8_t> raw;
     size_t accepted = 0;
     std::map<int32_t, Script> scripts;
     std::shared_ptr<Session> newest;  // server thread only
@@ -84,7 +85,11 @@ struct GameServerStandIn::Impl : std::enable_shared_from_this<Impl> {
                 self->Gone(s);
                 return;
             }
-            s->buffer.insert(s->buffer.end(), s->chunk.begin(), s->chunk.begin() + n);
+            s->buffer.insert(s->buffer.end(), s->chunk.begin(), s->chunk.begin() + long(n));
+            {
+                std::lock_guard lock(self->mutex);
+                self->raw.insert(self->raw.end(), s->chunk.begin(), s->chunk.begin() + long(n));
+            }
             self->Cut(s);
             self->Read(s);
         });
@@ -252,6 +257,11 @@ std::vector<GameServerStandIn::Frame> GameServerStandIn::Received() const {
     return impl_->received;
 }
 
+std::vector<uint8_t> GameServerStandIn::RawReceived() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->raw;
+}
+
 size_t GameServerStandIn::ReceivedCount() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->received.size();
@@ -265,6 +275,7 @@ size_t GameServerStandIn::Accepted() const {
 void GameServerStandIn::ClearReceived() {
     std::lock_guard lock(impl_->mutex);
     impl_->received.clear();
+    impl_->raw.clear();
 }
 
 bool GameServerStandIn::WaitForFrames(size_t n, std::chrono::milliseconds timeout) const {

@@ -48,6 +48,8 @@ public:
     void Refuse(bool refuse);
 
     std::vector<Frame> Received() const;
+    // Every byte received from clients, as it came off the wire.
+    std::vector<uint8_t> RawReceived() const;
     size_t ReceivedCount() const;
     size_t Accepted() const;
     void ClearReceived();
