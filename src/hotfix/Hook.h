@@ -6,11 +6,13 @@
 //       ...compiled body...
 //   }
 //
-// (nullptr in place of `this` for a static function). The slot is a static object defined
+// (nullptr in place of `this` for a static function; the replacement gets `this` of the
+// class that declares the function, as void*). The slot is a static object defined
 // by the macro, named literally and registered before main. When the slot holds a
 // replacement, the function returns the replacement's result with the same arguments and
 // none of its body runs; when it is empty, the cost is one atomic load and one branch.
-// Replacements receive arguments by const reference: out-parameters cannot be replaced.
+// Replacements receive arguments by const reference, so they cannot write through a
+// reference parameter.
 // A function compiled in a .cpp file has its slot from start-up whether it runs or not;
 // an inline function only where some file uses it.
 // A result type with a comma needs an alias (the macro splits on commas). Not for
