@@ -1,0 +1,47 @@
+#pragma once
+// The deterministic text of what is on the screen. Format:
+//
+//   === screen frame=12 time=0.40 ===
+//   scene Login
+//   UI Root/
+//     LoginPanel/
+//       - panel depth=1
+//       Title/
+//         - label "[ff0000]Login[-]"
+//   world/
+//     - map 1001
+//   gui/
+//     - button "Reload"
+//   === end ===
+//
+// Scenes come in load order ("scene DontDestroyOnLoad" last), each followed by its active
+// roots in order and their active children in order; every active component contributes the
+// lines of its DumpHooks hook. Objects with nothing below them are left out (allObjects shows
+// them). Then the sections of DumpHooks. No ids, no addresses; numbers through DumpWriter::Num.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class ScreenDump {
+public:
+    struct Options {
+        // Show every active object, also those without content.
+        bool allObjects = false;
+    };
+
+    static std::string Render(const Options& options);
+    static std::string Render() { return Render(Options{}); }
+
+    // Where Emit writes (the app's --screen). Without a sink Emit only counts.
+    static void SetSink(std::function<void(std::string_view)> sink);
+    static void SetOptions(const Options& options);
+    // Renders with the set options and hands the text to the sink.
+    static void Emit();
+    static int emitCount();
+    // No sink, default options, count 0.
+    static void Reset();
+};
+
+}  // namespace engine

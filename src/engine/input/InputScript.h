@@ -1,0 +1,112 @@
+#pragma once
+// The scripted input source: a line-based text that stands in for the touch screen.
+//
+// Format. One command per line; words are separated by blanks; a word holding blanks, '#' or
+// quotes is written in double quotes with \" \\ \n escapes ("UI Root/Login Panel"). A '#'
+// outside quotes starts a comment; blank lines are skipped. Numbers are decimal with '.'.
+// TARGET is the path of a UI object (delivered to the UI dispatcher) or "at X Y", a screen
+// point in pixels from the bottom-left (delivered as touch 0).
+//
+//   tap TARGET                    press and release
+//   press TARGET                  press and hold
+//   release TARGET                release a held press
+//   drag TARGET DX DY [FRAMES]    press, move by (DX, DY) in FRAMES equal steps (default 5), release
+//   type TEXT                     text into the selected input
+//   type into PATH TEXT           text into the input at PATH
+//   key press|hold|release NAME   press: down this frame, up the next (names as in KeyCode.h)
+//   mouse move X Y
+//   mouse down|up|click [BUTTON]  button 0 (left, default), 1 (right), 2 (middle)
+//   axis NAME VALUE [FRAMES]      e.g. axis "Mouse ScrollWheel" 0.1; FRAMES default 1, 0 holds
+//   joystick X Y [FRAMES]         axes "Horizontal"/"Vertical"; FRAMES default 0 (held until
+//                                 the next joystick line; "joystick 0 0" lets go)
+//   wait frames N
+//   wait seconds S                game time (scaled)
+//   wait realtime S               the clock's real time (virtual with a virtual clock)
+//   wait until COND ARGS... [timeout S]
+//                                 until a condition of InputConditions holds; default timeout
+//                                 10 s of real time; a timeout fails the script
+//   expect COND ARGS...           fails the script unless COND holds now
+//   gui click TEXT                clicks the debug GUI button with that text in the next GUI pass
+//   sdk ARGS...                   and any other verb registered in InputCommands
+//   dump                          emits a screen dump now (ScreenDump::Emit)
+//   log TEXT                      an info line in the log
+//   quit                          asks the application to quit; the script ends
+//
+// Timing. The script runs in the input phase of each frame. An input action (tap, press,
+// release, type, key press/hold/release, mouse down/up/click, gui click, a registered verb)
+// ends the frame's run of the script, so the next line runs one frame later; a tap at a
+// point takes two frames (down, up), a drag FRAMES + 2. Waits take what they say; axis,
+// joystick, mouse move, expect, dump and log take no time.
+//
+// Errors. A script loaded from a file or text is checked as a whole first: every bad line is
+// logged with its number and the load fails. Lines read from standard input are checked as
+// they arrive: a bad one is logged with its number and skipped (errorCount()). A failing
+// action or a timed-out wait fails the script: it stops, failure() says why.
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class InputScript {
+public:
+    struct Line {
+        int number = 0;
+        std::vector<std::string> words;
+    };
+
+    InputScript();
+    ~InputScript();
+    InputScript(const InputScript&) = delete;
+    InputScript& operator=(const InputScript&) = delete;
+
+    // Splits a line into words (quotes and comments as above); nothing with *error on an
+    // unterminated quote or a bad escape.
+    static std::optional<std::vector<std::string>> Tokenize(std::string_view line, std::string* error);
+    // Checks one tokenized line; empty string when it is a valid command.
+    static std::string Check(const std::vector<std::string>& words);
+
+    // sourceName names the script in messages.
+    bool LoadText(std::string_view text, std::string_view sourceName = "input");
+    bool LoadFile(const std::filesystem::path& file);
+    // Reads lines from standard input on a thread of its own; the script ends at end of input.
+    void ReadStandardInput();
+
+    // Registers the input-phase frame hook that runs Step (and Input's own hook).
+    void Install();
+    void Uninstall();
+    // Runs the script for this frame (the hook calls it).
+    void Step();
+
+    // No more lines will run: end of the lines, quit, or failure.
+    bool finished() const { return finished_; }
+    bool failed() const { return !failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+    bool quitRequested() const { return quit_; }
+    // Bad lines skipped (standard input).
+    int errorCount() const { return errorCount_; }
+
+private:
+    struct Lines;
+    struct Pending;
+    bool RunLine(const Line& line);
+    bool StepPending();
+    void Fail(int lineNumber, std::string_view why);
+    std::optional<Line> NextLine(bool* waitingForMore);
+
+    std::string source_ = "input";
+    std::shared_ptr<Lines> lines_;
+    std::unique_ptr<Pending> pending_;
+    std::string failure_;
+    bool finished_ = false;
+    bool quit_ = false;
+    int errorCount_ = 0;
+    int hook_ = 0;
+};
+
+}  // namespace engine
