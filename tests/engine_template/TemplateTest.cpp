@@ -37,6 +37,7 @@ struct Widget : engine::Behaviour {
     Ref<GameObject> target;
     Ref<Widget> buddy;
     std::shared_ptr<Sprite> sprite;
+    std::vector<Entry> entries;
     int depthAtAwake = -1;
     void Awake() override { depthAtAwake = depth; }
 };
@@ -46,7 +47,8 @@ struct Panel : Widget {
 
 }  // namespace
 
-CORV_TYPE(Widget, engine::Behaviour, engine::Field("depth", &Widget::depth), engine::Field("alpha", &Widget::alpha),
+CORV_STRUCT(Entry, engine::Member("id", &Entry::id), engine::Member("label", &Entry::label));
+CORV_TYPE(Widget, engine::Behaviour, engine::Field("entries", &Widget::entries), engine::Field("depth", &Widget::depth), engine::Field("alpha", &Widget::alpha),
           engine::Field("text", &Widget::text), engine::Field("ids", &Widget::ids),
           engine::Field("color", &Widget::color), engine::Field("offset", &Widget::offset),
           engine::Field("target", &Widget::target), engine::Field("buddy", &Widget::buddy),
@@ -61,7 +63,8 @@ const char* kPanel = R"({
     "components": [{"type": "Panel", "fields": {
         "depth": 10, "modal": true, "alpha": 0.5, "text": "[ff0000]确定[-]", "ids": [1, 2, 3],
         "color": [1, 0.5, 0], "offset": [0, 1, 0], "target": {"ref": "Body/Close"},
-        "buddy": {"ref": "Body", "component": "Widget"}, "sprite": {"asset": "sprite", "path": "btn_close"}}}],
+        "buddy": {"ref": "Body", "component": "Widget"}, "sprite": {"asset": "sprite", "path": "btn_close"},
+        "entries": [{"id": 1, "label": "one"}, {"id": 2}]}}],
     "children": [
       {"name": "Body", "components": [{"type": "Widget", "fields": {"depth": 11, "target": {"ref": ""}}}],
        "children": [{"name": "Close", "active": false}]}
@@ -111,6 +114,12 @@ TEST_F(Templates, InstantiateSetsNodesFieldsReferencesAndAssetsBeforeAwake) {
     EXPECT_EQ(body->target, go);
     ASSERT_TRUE(p->sprite);
     EXPECT_EQ(p->sprite->name, "btn_close");
+    ASSERT_EQ(p->entries.size(), 2u);
+    EXPECT_EQ(p->entries[0].label, "one");
+    EXPECT_EQ(p->entries[1].id, 2);
+    // A copy carries the nested structs too.
+    auto copy = engine::Instantiate(go);
+    EXPECT_EQ(copy->GetComponent<Panel>()->entries[0].label, "one");
     // Every instance is its own tree.
     auto second = t->Instantiate({}, false, false);
     EXPECT_EQ(second->name(), "Panel");
@@ -140,6 +149,8 @@ TEST_F(Templates, MalformedTemplatesAreRefusedNamingTheFile) {
         {"reference to a missing component",
          R"({"root": {"components": [{"type": "Widget", "fields": {"buddy": {"ref": "", "component": "Panel"}}}]}})",
          "Panel"},
+        {"unknown struct member",
+         R"({"root": {"components": [{"type": "Widget", "fields": {"entries": [{"idd": 1}]}}]}})", "idd"},
         {"bad layer", R"({"root": {"layer": 99}})", "layer"},
         {"bad position", R"({"root": {"position": [1, "a", 3]}})", "position"},
         {"transform as component", R"({"root": {"components": [{"type": "Transform"}]}})", "Transform"},

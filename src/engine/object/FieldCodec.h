@@ -242,4 +242,76 @@ struct FieldCodec<std::shared_ptr<T>> {
     }
 };
 
+// Nested serialised structs: a plain struct lists its members once, next to it,
+//
+//   struct Entry { int id = 0; std::string label; };
+//   CORV_STRUCT(Entry, engine::Member("id", &Entry::id), engine::Member("label", &Entry::label));
+//
+// and is then a field type (a JSON object of named values in templates); lists of them too.
+template <class S>
+struct StructMember {
+    std::string name;
+    bool (*read)(const void* member, S& s, const FieldValue& v, FieldContext& ctx);
+    FieldValue (*write)(const void* member, const S& s);
+    std::shared_ptr<const void> member;  // the pointer-to-member, type-erased
+};
+
+template <class S>
+struct StructFields;  // specialised by CORV_STRUCT
+
+template <class S, class M>
+StructMember<S> Member(std::string name, M S::*m) {
+    StructMember<S> out;
+    out.name = std::move(name);
+    out.member = std::make_shared<M S::*>(m);
+    out.read = [](const void* p, S& s, const FieldValue& v, FieldContext& ctx) {
+        return FieldCodec<M>::Read(v, s.*(*static_cast<M S::* const*>(p)), ctx);
+    };
+    out.write = [](const void* p, const S& s) { return FieldCodec<M>::Write(s.*(*static_cast<M S::* const*>(p))); };
+    return out;
+}
+
+template <class S>
+struct FieldCodec<S, std::void_t<decltype(StructFields<S>::Get())>> {
+    static bool Read(const FieldValue& v, S& out, FieldContext& ctx) {
+        if (v.kind == FieldValue::Kind::Null) {
+            out = S{};
+            return true;
+        }
+        if (v.kind != FieldValue::Kind::Map) return detail::FieldTypeError(ctx, "structure", v);
+        S tmp{};
+        const auto& members = StructFields<S>::Get();
+        for (const auto& [key, value] : v.map) {
+            const StructMember<S>* m = nullptr;
+            for (const auto& candidate : members)
+                if (candidate.name == key) m = &candidate;
+            if (!m) {
+                ctx.error = "no member \"" + key + "\"";
+                return false;
+            }
+            if (!m->read(m->member.get(), tmp, value, ctx)) {
+                ctx.error = key + ": " + ctx.error;
+                return false;
+            }
+        }
+        out = std::move(tmp);
+        return true;
+    }
+    static FieldValue Write(const S& s) {
+        FieldValue x;
+        x.kind = FieldValue::Kind::Map;
+        for (const auto& m : StructFields<S>::Get()) x.map.emplace_back(m.name, m.write(m.member.get(), s));
+        return x;
+    }
+};
+
 }  // namespace engine
+
+#define CORV_STRUCT(Struct, ...)                                                   \
+    template <>                                                                   \
+    struct engine::StructFields<Struct> {                                         \
+        static const std::vector<engine::StructMember<Struct>>& Get() {           \
+            static const std::vector<engine::StructMember<Struct>> kMembers{__VA_ARGS__}; \
+            return kMembers;                                                      \
+        }                                                                         \
+    }
