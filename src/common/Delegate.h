@@ -56,6 +56,8 @@ public:
     friend bool operator==(const Delegate& x, const Delegate& y) { return x.target_ == y.target_ && x.key_ == y.key_; }
 
     const void* Target() const { return target_; }
+    // The identity as a value, for maps keyed by action.
+    std::pair<const void*, const void*> Key() const { return {target_, key_}; }
     // Identity of the signature: equal for delegates of exactly the same argument types.
     static const void* Signature() { return &detail::SignatureTag<A...>::id; }
     static std::string TypeName() {

@@ -1,0 +1,38 @@
+#pragma once
+// Regular expressions with the behaviour the game's texts rely on: Split keeps the text of
+// capture groups as parts of their own, Replace expands "$1", "${1}", "$&" and "$$" (an
+// unknown group stays literal). An invalid pattern is logged and matches nothing.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+class Regex {
+public:
+    explicit Regex(std::string_view pattern, bool ignoreCase = false);
+    ~Regex();
+    Regex(Regex&&) noexcept;
+    Regex& operator=(Regex&&) noexcept;
+
+    bool Valid() const;
+    bool IsMatch(std::string_view text) const;
+    std::vector<std::string> Split(std::string_view text) const;
+    // count < 0: every match.
+    std::string Replace(std::string_view text, std::string_view replacement, int count = -1) const;
+
+    static std::vector<std::string> Split(std::string_view text, std::string_view pattern, bool ignoreCase = false) {
+        return Regex(pattern, ignoreCase).Split(text);
+    }
+    static std::string Replace(std::string_view text, std::string_view pattern, std::string_view replacement,
+                               int count = -1) {
+        return Regex(pattern).Replace(text, replacement, count);
+    }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace common

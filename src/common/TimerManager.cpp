@@ -1,0 +1,218 @@
+#include "common/TimerManager.h"
+
+#include <cmath>
+
+#include "common/GameTexts.h"
+#include "common/LoggerHelper.h"
+#include "common/StringFormat.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+using common::DateTime;
+using common::GameTexts;
+
+TimerManager::TimerManager()
+    : SinceStartUp_(engine::Time().RealNow()),
+      cacheStartTime_(DateTime::LocalFromUtcMillis(0)),
+      _serverTime(DateTime::LocalFromUtcMillis(0)),
+      lastUpdateReal_(engine::Time().RealNow()) {
+    delllst_.reserve(100);
+}
+
+TimerManager& TimerManager::Main() {
+    static TimerManager m;
+    return m;
+}
+
+int32_t TimerManager::getTimer() const {
+    return int32_t(int64_t((engine::Time().RealNow() - SinceStartUp_) * 1000.0));
+}
+
+int64_t TimerManager::getTime() { return engine::Time().WallLocalMillis(); }
+
+std::optional<common::Action> TimerManager::doOnce(int delay, const common::Action& method) {
+    return create(false, false, delay, 0, method);
+}
+std::optional<common::Action> TimerManager::doLoop(int delay, int maxRepeatCount, const common::Action& method) {
+    return create(false, true, delay, maxRepeatCount, method);
+}
+std::optional<common::Action> TimerManager::doFrameOnce(int delay, const common::Action& method) {
+    return create(true, false, delay, 0, method);
+}
+std::optional<common::Action> TimerManager::doFrameLoop(int delay, int maxRepeatCount, const common::Action& method) {
+    return create(true, true, delay, maxRepeatCount, method);
+}
+
+std::optional<common::Action> TimerManager::create(bool useFrame, bool repeat, int delay, int maxRepeatCount,
+                                                   const common::Action& method) {
+    if (delay < 1) {
+        if (method) method();
+        return std::nullopt;
+    }
+    TimerHandler h;
+    h.userFrame = useFrame;
+    h.repeat = repeat;
+    h.delay = delay;
+    h.MaxrepeatCount = maxRepeatCount;
+    h.method = method;
+    // A frame delay counts 0.03 ms per frame: due at the first update after that.
+    h.exeTime = float(getTimer()) + (useFrame ? float(delay) * 0.03f : float(delay));
+    _handlers.Set(method.Key(), std::move(h));
+    return method;
+}
+
+bool TimerManager::hasTimer(const common::Action& method) const { return _handlers.ContainsKey(method.Key()); }
+
+void TimerManager::clearTimer(const common::Action& method) {
+    if (TimerHandler* h = _handlers.Find(method.Key())) {
+        h->clear();
+        _handlers.Remove(method.Key());
+    }
+}
+
+void TimerManager::ClearAll() { _handlers.Clear(); }
+
+void TimerManager::update() {
+    for (auto& [key, h] : _handlers) {
+        float now = float(getTimer());
+        if (h.repeat) {
+            if (h.exeTime <= now) {
+                h.exeTime = now + (h.userFrame ? float(h.delay) * 0.03f : float(h.delay));
+                delllst_.push_back(key);
+            }
+        } else if (h.exeTime != 0 && h.exeTime <= now) {
+            h.exeTime = 0;
+            delllst_.push_back(key);
+        }
+    }
+    for (const Key& key : delllst_) {
+        TimerHandler* h = _handlers.Find(key);
+        if (!h) continue;  // cleared by an earlier action of this pass
+        common::Action action = h->method;
+        try {
+            if (action) action();
+        } catch (const std::exception& e) {
+            Tavik::Util::LoggerHelper::Warning(std::string(e.what()) + "Method Has Error + " + "Action", true);
+            continue;
+        }
+        h = _handlers.Find(key);  // the action may have changed the table
+        if (!h) continue;
+        bool ended;
+        if (h->repeat) {
+            ++h->CurrepeatCount;
+            ended = h->NeedCheckRepreatCout() && h->CurrepeatCount >= h->MaxrepeatCount;
+        } else {
+            ended = h->exeTime == 0;  // not rescheduled by its own action
+        }
+        if (ended) {
+            h->isDone = true;
+            h->clear();
+            _handlers.Remove(key);
+        }
+    }
+    delllst_.clear();
+    double now = engine::Time().RealNow();
+    float passed = float(now - lastUpdateReal_);
+    lastUpdateReal_ = now;
+    GameRunTime += passed;
+    DailyGameRunTime += passed;
+}
+
+void TimerManager::SetServerTime(int64_t time_) {
+    _serverTime = DateTime::LocalFromUtcMillis(time_);
+    ServerMilliseconds = time_;
+    _runTime = engine::Time().realtimeSinceStartup();
+    if (serverTimeListener_) serverTimeListener_(ServerMilliseconds);
+}
+
+int64_t TimerManager::GetServerMilliseconds() const {
+    float passed = engine::Time().realtimeSinceStartup() - _runTime;
+    return ServerMilliseconds + 1000 * int64_t(passed);
+}
+
+int32_t TimerManager::GetServerSeconds() const { return int32_t(GetServerMilliseconds() / 1000); }
+
+DateTime TimerManager::GetServerTime() const {
+    return _serverTime.AddSeconds(double(engine::Time().realtimeSinceStartup() - _runTime));
+}
+
+TimeData TimerManager::GetTotalOpenServerTime() const {
+    return TimeData(int32_t((GetServerMilliseconds() - ServerOpenTime) / 1000));
+}
+
+double TimerManager::ConvertDateTimeInt(DateTime time) {
+    return double(time - DateTime::LocalFromUtcMillis(0)) / 1000.0;
+}
+
+DateTime TimerManager::ConvertIntDateTime(double d) const { return cacheStartTime_.AddSeconds(d); }
+
+int32_t TimerManager::createByYMDHMS(int y, int m, int d, int h, int min, int s, int ms) {
+    bool nextDay = false;
+    if (h == 24) {
+        h = min = s = 0;
+        nextDay = true;
+    }
+    auto date = DateTime::FromCivil(y, m, d, h, min, s, ms);
+    if (!date) {
+        engine::LogErrorF("createByYMDHMS: no such date {}-{}-{} {}:{}:{}.{}", y, m, d, h, min, s, ms);
+        return 0;
+    }
+    // 24:00 of a month's last day is the first of the next month.
+    if (nextDay) date = date->AddDays(1);
+    return int32_t((date->WallMillis() - DateTime::kUtc8OffsetSeconds * 1000LL) / 1000);
+}
+
+DateTime TimerManager::StampToDateTime(int32_t timeStamp) { return DateTime::Utc8FromUtcMillis(int64_t(timeStamp) * 1000); }
+
+std::string TimerManager::time_ydms(uint32_t sec, bool symbol) {
+    auto unit = [&](const char* key, const char* colon) -> std::string {
+        if (symbol) return colon;
+        auto v = GameTexts::TextHint(key);
+        if (!v) engine::LogErrorF("text hint \"{}\" is missing", key);
+        return v.value_or("");
+    };
+    uint32_t days = sec / 86400, rest = sec % 86400;
+    uint32_t hours = rest / 3600, mins = rest % 3600 / 60, secs = rest % 60;
+    std::string out;
+    if (sec >= 86400) out += std::to_string(days) + unit("day", ":");
+    if (hours != 0) out += std::to_string(hours) + unit("hour", ":");
+    if (mins != 0) out += std::to_string(mins) + unit("min", ":");
+    if (secs != 0) out += std::to_string(secs) + unit("sec", "");
+    return out;
+}
+
+std::string TimerManager::GetTimeStr(double d) const {
+    DateTime t = ConvertIntDateTime(d);
+    auto w = [](const char* k) { return GameTexts::Language("common", k); };
+    return std::to_string(t.Year()) + w("Year") + std::to_string(t.Month()) + w("Month") + std::to_string(t.Day()) +
+           w("Day2") + std::to_string(t.Hour()) + w("Hour") + std::to_string(t.Minute()) + w("Min");
+}
+
+std::string TimerManager::GetTimeStr2(double d) const {
+    DateTime t = ConvertIntDateTime(d);
+    auto w = [](const char* k) { return GameTexts::Language("common", k); };
+    return std::to_string(t.Month()) + w("Month") + std::to_string(t.Day()) + w("Day2") +
+           common::StringFormat::Format("{0:0#}:{1:0#}", t.Hour(), t.Minute());
+}
+
+std::string TimerManager::GetRemainTime(int64_t time) const {
+    int64_t e = int64_t(ConvertDateTimeInt(_serverTime)) - time / 1000;
+    if (e <= 0) return {};
+    auto g = [](const char* k) { return GameTexts::Language("guildUI", k); };
+    std::string out = g("offline");
+    if (e < 60) return out + std::to_string(e) + g("second");
+    if (e < 3600) return out + std::to_string(e / 60) + g("minute");
+    if (e < 864000) return out + std::to_string(e / 3600) + g("hour");
+    return out + std::to_string(e / 86400) + g("day");
+}
+
+std::string TimerManager::GetRemainTimeNoDesc(int64_t time) const {
+    int64_t diff = time - GetServerSeconds();
+    int64_t v = (diff < 0 ? -diff : diff) - 2;
+    auto g = [](const char* k) { return GameTexts::Language("guildUI", k); };
+    if (v < 60) return std::to_string(v) + g("second");
+    if (v < 3600) return std::to_string(v / 60) + g("minute");
+    if (v < 864000) return std::to_string(v / 3600) + g("hour");
+    float days = float(v) / 60.0f / 60.0f / 24.0f;
+    return g("offline") + std::to_string(int64_t(std::ceil(days))) + g("day");
+}
