@@ -13,6 +13,31 @@ namespace engine {
 class Component;
 class Transform;
 
+namespace detail {
+// First / every component of type T that visit(fn) reaches; visit stops when fn returns false.
+template <class T, class Visit>
+Ref<T> FirstOfType(Visit&& visit) {
+    Ref<T> found;
+    visit([&](Component& c) {
+        if (T* t = dynamic_cast<T*>(&c)) {
+            found = Ref<T>(t);
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+template <class T, class Visit>
+std::vector<Ref<T>> AllOfType(Visit&& visit) {
+    std::vector<Ref<T>> out;
+    visit([&](Component& c) {
+        if (T* t = dynamic_cast<T*>(&c)) out.push_back(Ref<T>(t));
+        return true;
+    });
+    return out;
+}
+}  // namespace detail
+
 // Scene ids of GameObject::sceneId(): objects that survive scene loads live in this one.
 constexpr int kDontDestroyOnLoadScene = -1;
 // Roots of an unloaded scene that die at the end of the frame.
@@ -77,24 +102,11 @@ public:
     // This object first, then descendants depth-first.
     template <class T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-        Ref<T> found;
-        VisitTree(includeInactive, [&](Component& c) {
-            if (T* t = dynamic_cast<T*>(&c)) {
-                found = Ref<T>(t);
-                return false;
-            }
-            return true;
-        });
-        return found;
+        return detail::FirstOfType<T>([&](auto&& fn) { VisitTree(includeInactive, fn); });
     }
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
-        std::vector<Ref<T>> out;
-        VisitTree(includeInactive, [&](Component& c) {
-            if (T* t = dynamic_cast<T*>(&c)) out.push_back(Ref<T>(t));
-            return true;
-        });
-        return out;
+        return detail::AllOfType<T>([&](auto&& fn) { VisitTree(includeInactive, fn); });
     }
     // This object first, then its ancestors.
     template <class T>

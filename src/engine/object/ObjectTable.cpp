@@ -5,17 +5,9 @@
 namespace engine {
 
 ObjectId ObjectTable::Add(Object* obj) {
-    uint32_t index;
-    if (freeHead_ != 0) {
-        index = freeHead_;
-        freeHead_ = slots_[index].nextFree;
-    } else {
-        index = uint32_t(slots_.size());
-        slots_.emplace_back();
-    }
+    uint32_t index = detail::TakeSlot(slots_, freeHead_);
     Slot& s = slots_[index];
     s.object = obj;
-    s.nextFree = 0;
     ++live_;
     return {index, s.generation};
 }
@@ -23,12 +15,8 @@ ObjectId ObjectTable::Add(Object* obj) {
 Object* ObjectTable::Release(ObjectId id) {
     Object* obj = Lookup(id);
     if (!obj) return nullptr;
-    Slot& s = slots_[id.index];
-    s.object = nullptr;
-    // Generation 0 is never handed out, so an all-zero id never matches.
-    if (++s.generation == 0) s.generation = 1;
-    s.nextFree = freeHead_;
-    freeHead_ = id.index;
+    slots_[id.index].object = nullptr;
+    detail::GiveBackSlot(slots_, freeHead_, id.index);
     --live_;
     return obj;
 }

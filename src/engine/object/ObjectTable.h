@@ -17,6 +17,32 @@ struct ObjectId {
     bool operator==(const ObjectId&) const = default;
 };
 
+namespace detail {
+// Generation-counted slots on a free list threaded through Slot::nextFree; slot 0 is never
+// handed out. Shared by the object table and the routine table.
+template <class Slot>
+uint32_t TakeSlot(std::vector<Slot>& slots, uint32_t& freeHead) {
+    uint32_t index;
+    if (freeHead != 0) {
+        index = freeHead;
+        freeHead = slots[index].nextFree;
+    } else {
+        index = uint32_t(slots.size());
+        slots.emplace_back();
+    }
+    slots[index].nextFree = 0;
+    return index;
+}
+// Retires a slot: its generation moves on (skipping 0) so old handles resolve to nothing.
+template <class Slot>
+void GiveBackSlot(std::vector<Slot>& slots, uint32_t& freeHead, uint32_t index) {
+    Slot& s = slots[index];
+    if (++s.generation == 0) s.generation = 1;
+    s.nextFree = freeHead;
+    freeHead = index;
+}
+}  // namespace detail
+
 class ObjectTable {
 public:
     struct Slot {

@@ -41,24 +41,11 @@ Component* MatchingComponent(const GameObject& srcRoot, const Component& srcComp
 
 template <class T>
 Ref<T> FindObjectOfType(bool includeInactive = false) {
-    Ref<T> found;
-    detail::VisitAllComponents(includeInactive, [&](Component& c) {
-        if (T* t = dynamic_cast<T*>(&c)) {
-            found = Ref<T>(t);
-            return false;
-        }
-        return true;
-    });
-    return found;
+    return detail::FirstOfType<T>([&](auto&& fn) { detail::VisitAllComponents(includeInactive, fn); });
 }
 template <class T>
 std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<Ref<T>> out;
-    detail::VisitAllComponents(includeInactive, [&](Component& c) {
-        if (T* t = dynamic_cast<T*>(&c)) out.push_back(Ref<T>(t));
-        return true;
-    });
-    return out;
+    return detail::AllOfType<T>([&](auto&& fn) { detail::VisitAllComponents(includeInactive, fn); });
 }
 
 // A copy of original's tree (serialised fields of registered components copied, references

@@ -7,6 +7,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectLifecycle.h"
+#include "engine/object/ObjectTable.h"
 
 namespace engine {
 
@@ -19,32 +20,34 @@ namespace detail {
 RoutineHandle StartNested(Routine&& child) { return RoutineScheduler::StartNested(std::move(child)); }
 void BeginWait(RoutinePromise& p, RoutineWait w) { RoutineScheduler::BeginWait(p, std::move(w)); }
 
+namespace {
 // Seconds ride in `until` until BeginWait adds the clock's current time.
-RoutinePromise::Awaiter RoutinePromise::await_transform(WaitForSeconds w) {
+RoutinePromise::Awaiter Timed(RoutinePromise* p, WaitKind kind, float seconds) {
     RoutineWait rw;
-    rw.kind = WaitKind::GameTime;
-    rw.until = w.seconds;
-    return {this, std::move(rw), false};
+    rw.kind = kind;
+    rw.until = seconds;
+    return {p, std::move(rw), false};
+}
+RoutinePromise::Awaiter Predicate(RoutinePromise* p, WaitKind kind, std::function<bool()> fn) {
+    RoutineWait rw;
+    rw.kind = kind;
+    rw.predicate = std::move(fn);
+    bool none = !rw.predicate;
+    return {p, std::move(rw), none};
+}
+}  // namespace
+
+RoutinePromise::Awaiter RoutinePromise::await_transform(WaitForSeconds w) {
+    return Timed(this, WaitKind::GameTime, w.seconds);
 }
 RoutinePromise::Awaiter RoutinePromise::await_transform(WaitForSecondsRealtime w) {
-    RoutineWait rw;
-    rw.kind = WaitKind::RealTime;
-    rw.until = w.seconds;
-    return {this, std::move(rw), false};
+    return Timed(this, WaitKind::RealTime, w.seconds);
 }
 RoutinePromise::Awaiter RoutinePromise::await_transform(WaitUntil w) {
-    RoutineWait rw;
-    rw.kind = WaitKind::Until;
-    rw.predicate = std::move(w.predicate);
-    bool none = !rw.predicate;
-    return {this, std::move(rw), none};
+    return Predicate(this, WaitKind::Until, std::move(w.predicate));
 }
 RoutinePromise::Awaiter RoutinePromise::await_transform(WaitWhile w) {
-    RoutineWait rw;
-    rw.kind = WaitKind::While;
-    rw.predicate = std::move(w.predicate);
-    bool none = !rw.predicate;
-    return {this, std::move(rw), none};
+    return Predicate(this, WaitKind::While, std::move(w.predicate));
 }
 RoutinePromise::Awaiter RoutinePromise::await_transform(RoutineHandle h) {
     RoutineWait rw;
@@ -68,14 +71,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine r, bool nested) 
                   owner.owner() ? owner.owner()->transformRef().GetPath() : std::string());
         return {};
     }
-    uint32_t index;
-    if (freeHead_) {
-        index = freeHead_;
-        freeHead_ = slots_[index].nextFree;
-    } else {
-        index = uint32_t(slots_.size());
-        slots_.emplace_back();
-    }
+    uint32_t index = detail::TakeSlot(slots_, freeHead_);
     Slot& s = slots_[index];
     s.h = r.Release();
     s.owner = &owner;
@@ -83,7 +79,6 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine r, bool nested) 
     s.running = false;
     s.killed = false;
     s.nested = nested;
-    s.nextFree = 0;
     s.h.promise().slot = index;
     ++owner.routineCount_;
     ++live_;
@@ -155,9 +150,7 @@ void RoutineScheduler::Finish(uint32_t index) {
         --s.owner->routineCount_;
         s.owner = nullptr;
     }
-    if (++s.generation == 0) s.generation = 1;
-    s.nextFree = freeHead_;
-    freeHead_ = index;
+    detail::GiveBackSlot(slots_, freeHead_, index);
     --live_;
     ++stale_;
     // A routine awaited by co_await belongs to its parent and ends with it.
