@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Collider;
+
 // Identifies one delayed or repeating call.
 struct InvokeHandle {
     uint32_t id = 0;
@@ -45,6 +47,10 @@ public:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
+    // Physics: another collider began or stopped overlapping a trigger of this object (once
+    // per fixed step, main thread).
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
 
     // Runs r synchronously up to its first suspension; the routine then belongs to this
     // behaviour and ends when it is stopped, the object is deactivated or destroyed. Refused
