@@ -1,0 +1,76 @@
+// The CSV reader (quoting, trimming, line ends), the record import and the list format.
+#include <gtest/gtest.h>
+
+#include "config/CsvImporter.h"
+#include "config/CsvReader.h"
+#include "config/DataBaseRecords.h"
+#include "engine/Log.h"
+
+using config::CsvReader;
+
+TEST(CsvReader, QuotingTrimmingAndLineEnds) {
+    auto r = CsvReader::ReadAll(
+        "\xEF\xBB\xBF"
+        "a, b ,\t c\r\n"
+        "\"x, y\",\"line\nbreak\",\"say \"\"hi\"\"\"\r"
+        "\"  kept  \",,last\n"
+        "\n"
+        "short\n");
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0], (CsvReader::Record{"a", "b", "c"}));
+    EXPECT_EQ(r[1], (CsvReader::Record{"x, y", "line\nbreak", "say \"hi\""}));
+    EXPECT_EQ(r[2], (CsvReader::Record{"  kept  ", "", "last"}));
+    EXPECT_EQ(r[3], (CsvReader::Record{"short"}));
+}
+
+TEST(CsvReader, ListFormat) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"foo, bar ,baz?qux", {"foo", "bar", "baz"}},
+        {"a,b,", {"a", "b", ""}},
+        {"", {}},
+        {"\"q\",line\nbreak", {"\"q\"", "line\nbreak"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CsvReader::ReadShieldRecord(c.text), c.want) << c.text;
+    EXPECT_EQ(CsvImporter::ParserShieldStrings(std::string_view("a,a,b")), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(CsvImporter::ParserShieldStrings(std::string_view("")).empty());
+}
+
+TEST(CsvImporter, ColumnsAreBoundByTitle) {
+    auto tips = CsvImporter::Parser<LoadingTips>(
+        "随机出现的内容,ID,最小等级,最大等级\n"
+        "hello,1,5,10\n"
+        "bad,12a, 12 ,\n"
+        "cut,3\n");
+    ASSERT_EQ(tips.size(), 3u);
+    EXPECT_EQ(tips[0].str, "hello");
+    EXPECT_EQ(tips[0].id, 1);
+    EXPECT_EQ(tips[0].minlevel, 5);
+    EXPECT_EQ(tips[0].maxlevel, 10);
+    EXPECT_EQ(tips[1].id, 0);         // not a number
+    EXPECT_EQ(tips[1].minlevel, 12);  // blanks around a number
+    EXPECT_EQ(tips[2].id, 3);         // short row: numbers past its end are 0
+    EXPECT_EQ(tips[2].maxlevel, 0);
+
+    // A missing column gives "" or 0 in every row; a text field past a short row's end stops it.
+    auto guide = CsvImporter::Parser<GuildData>("引导ID,任务名称,引导步骤\n7\n8,name,2\n");
+    ASSERT_EQ(guide.size(), 2u);
+    // Row 1 stops at TaskName, which comes before GuildID in field order.
+    EXPECT_EQ(guide[0].GuildID, 0);
+    EXPECT_EQ(guide[0].TaskName, "");
+    EXPECT_EQ(guide[1].GuildID, 8);
+    EXPECT_EQ(guide[1].TaskName, "name");
+    EXPECT_EQ(guide[0].GuildIndex, 0);
+    EXPECT_EQ(guide[1].GuildIndex, 2);
+    EXPECT_EQ(guide[1].NpcWords, "");
+    EXPECT_FLOAT_EQ(guide[1].NpcPos, 0.0f);
+}
+
+TEST(CsvImporter, EmptyInputIsLoggedAndGivesNothing) {
+    engine::LogCapture log;
+    EXPECT_TRUE(CsvImporter::Parser<PhoneType>(std::string_view()).empty());
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "data length = 0"));
+}

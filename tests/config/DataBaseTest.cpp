@@ -1,0 +1,118 @@
+// Language tables, per-language names and the client tables of the database.
+#include <gtest/gtest.h>
+
+#include "config/DataBase.h"
+#include "engine/Log.h"
+
+namespace {
+
+// A database whose every text resource is present (headers only), so Initial runs through.
+DataBase Minimal() {
+    DataBase db;
+    db.GuildAsset = "引导ID,引导步骤,指向的控件的面板\n";
+    db.RechargeAsset = "充值ID\n";
+    db.LanguagePackAsset = "id,key,val\n";
+    db.AtlasCtrlConfigAsset = "编号\n";
+    db.SystemSettingConfigAsset = "效果等级\n";
+    db.ShieldStringAsset = "";
+    db.SurnameAsset = "姓\n";
+    db.ClannameAsset = "name1\n";
+    db.LoadingTipsAsset = "ID\n";
+    db.ErrorCodeAsset = "key,val\n";
+    db.PhoneTypeAsset = "型号\n";
+    return db;
+}
+
+}  // namespace
+
+TEST(DataBase, LanguageLookupsAndEscapes) {
+    DataBase db = Minimal();
+    db.LanguagePackAsset =
+        "val,key,id,extra\n"
+        "\"a\\nb%cc\",k1,common,x\n"
+        "second,k1,common,x\n"
+        "lone \\ and %d,k2,common,\n"
+        "nokey,,common,\n"
+        "twelve,12,common,\n";
+    ASSERT_TRUE(db.Initial());
+    EXPECT_EQ(db.GetLanguagePark("common", "k1"), "a\nb,c");  // first row wins, escapes expanded
+    EXPECT_EQ(db.GetLanguagePark("common", "k2"), "lone \\ and %d");
+    EXPECT_EQ(db.GetLanguagePark("common", 12), "twelve");
+    EXPECT_EQ(db.GetLanguagePark("common", "missing"), "");
+    EXPECT_EQ(db.GetLanguagePark("nogroup", "k1"), "");
+    EXPECT_FALSE(db.ContainsKey("common", ""));
+    EXPECT_TRUE(db.ContainsKey("common", "k1"));
+}
+
+TEST(DataBase, PerLanguageNames) {
+    DataBase db = Minimal();
+    EXPECT_EQ(db.GetCurrentLanguageFileName("LoginPanel"), "LoginPanel");
+    db.LanguageAsset = LanguageConfigName{"SimplyChinese", {"loginpanel"}, {"uiatlas/login.corvpak"}};
+    ASSERT_TRUE(db.Initial());
+    EXPECT_EQ(db.LanguageName, "SimplyChinese");
+    EXPECT_EQ(db.GetCurrentLanguageFileName("LoginPanel"), "loginpanel_simplychinese");
+    EXPECT_EQ(db.GetCurrentLanguageFileName("BagPanel"), "BagPanel");
+    EXPECT_EQ(db.GetCurrentLanguageFileName("/uiatlas/login.corvpak"), "/uiatlas/login_simplychinese.corvpak");
+    std::vector<std::string> names = {"LoginPanel", "Other"};
+    db.GetCurrentLanguageFileNames(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"loginpanel_simplychinese", "Other"}));
+    EXPECT_FALSE(db.LanguageAsset.has_value());  // released after Initial
+}
+
+TEST(DataBase, MissingTextResourceStopsInitialWithAnError) {
+    DataBase db = Minimal();
+    db.ErrorCodeAsset.reset();
+    engine::LogCapture log;
+    EXPECT_FALSE(db.Initial());
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "ErrorCodeAsset"));
+}
+
+TEST(DataBase, BannedWordsErrorCodesAndNames) {
+    DataBase db = Minimal();
+    db.ShieldStringAsset = "Bad, bad ,,foo?ignored,zzz";
+    db.ErrorCodeAsset = "key,val\n-1101,too far\n5,odd\n-1101,later\n";
+    db.SurnameAsset = "姓,男名,女名\n李,,\n,明,\n王,,芳\n";
+    db.ClannameAsset = "name1,name2\n青龙,\n,会\n";
+    ASSERT_TRUE(db.Initial());
+    EXPECT_EQ(db.listShieldWorlds, (std::vector<std::string>{"bad", "foo"}));
+    EXPECT_EQ(db.ShieldString("AbcBAD bad"), "AbcBAD *");
+    EXPECT_EQ(db.ShieldString(std::nullopt), "");
+    EXPECT_EQ(db.GetErrorCode(1101), "later");
+    EXPECT_EQ(db.GetErrorCode(-5), "odd");
+    EXPECT_EQ(db.GetErrorCode(5), "");
+    EXPECT_EQ(db.Surname_surname_list, (std::vector<std::string>{"李", "王"}));
+    EXPECT_EQ(db.Surname_boyname_List, (std::vector<std::string>{"明"}));
+    EXPECT_EQ(db.Surname_girlname_List, (std::vector<std::string>{"芳"}));
+    EXPECT_EQ(db.Clanname_first_list, (std::vector<std::string>{"青龙"}));
+    EXPECT_EQ(db.Clanname_second_List, (std::vector<std::string>{"会"}));
+}
+
+TEST(DataBase, RechargeGuideAndEffectLookups) {
+    DataBase db = Minimal();
+    db.RechargeAsset = "充值ID,googleid,SDK类型,充值价格\n1,gp.one,store,6\n1,gp.one,other,60\n";
+    db.GuildAsset = "引导ID,引导步骤,指向的控件的面板\n3,1,Pad_MainGUI\n3,2,BagPanel\n4,1,Pad_MainGUI\n3,3,BagPanel\n";
+    db.skilldata = SkillsData{{Skill{"first", 9}, Skill{"second", 9}, Skill{"zero", 0}}, {}};
+    db.cameraCurveData = CameraCurveData{{CameraCurve{"a", 2, 1.0f}, CameraCurve{"b", 2, 2.0f}}, {}};
+    db.camShakeData = CameraShakeData{{CombinedCameraShakeData{"s1", 4, {}}, CombinedCameraShakeData{"s2", 4, {}}}};
+    DataBase::SdkType = "store";
+    ASSERT_TRUE(db.Initial());
+    ASSERT_NE(db.GetRechargeIndex(1), nullptr);
+    EXPECT_EQ(db.GetRechargeIndex(1)->Price, 6);
+    EXPECT_EQ(db.GetRechargeByGoogleId("  gp.one "), db.GetRechargeIndex(1));
+    EXPECT_EQ(db.GetGuildListByID(3), (std::vector<std::string>{"BagPanel", "BagPanel"}));
+    EXPECT_TRUE(db.GetGuildListByID(4).empty());
+    EXPECT_EQ(db.GetGuildDataByID(3, 2)->GuildPanel, "BagPanel");
+    EXPECT_EQ(db.GetPlayerSkillEff(9)->Name, "first");
+    EXPECT_EQ(db.GetPlayerSkillEff(0), nullptr);
+    EXPECT_EQ(db.GetCameraCurve(2)->Name, "b");
+    EXPECT_EQ(db.GetShakeParam(4)->ShakeName, "s1");
+    DataBase::SdkType.clear();
+}
+
+TEST(CameraShake, ShakeNumIsAtLeastOne) {
+    for (int32_t n : {0, -3}) {
+        SingleCameraShakeData s;
+        s._shakeNum = n;
+        EXPECT_EQ(s.ShakeNum(), 1);
+    }
+}
