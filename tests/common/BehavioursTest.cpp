@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/CorvaneObjectDictionary.h"
+#include "common/SingletonBehaviour.h"
+#include "common/TimerBehaviour.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+
+namespace {
+
+class Sound : public common::SingletonBehaviour<Sound> {};
+
+class BehavioursTest : public ::testing::Test {
+protected:
+    engine::testing::RuntimeFixture rt;
+};
+
+}  // namespace
+
+TEST_F(BehavioursTest, TimerBehaviourCountsWholeSeconds) {
+    auto go = engine::GameObject::Create("timer");
+    auto t = go->AddComponent<Tavik::Util::TimerBehaviour>();
+    std::vector<uint32_t> ticks;
+    int done = 0;
+    t->StartTimer(3, [&](uint32_t s) { ticks.push_back(s); }, [&] { ++done; });
+    rt.Frames(50, 0.02f);  // exactly 1000 ms: not yet past a second
+    EXPECT_TRUE(ticks.empty());
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(ticks, (std::vector<uint32_t>{2}));
+    rt.Frames(102, 0.02f);
+    EXPECT_EQ(ticks, (std::vector<uint32_t>{2, 1}));
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(t->IsTimerRunning());
+    int atOnce = 0;
+    t->StartTimer(0, [&](uint32_t) { ADD_FAILURE(); }, [&] { ++atOnce; });
+    EXPECT_EQ(atOnce, 1);
+    t->StartTimer(5, nullptr, nullptr);
+    go->SetActive(false);  // disabled: stops
+    EXPECT_FALSE(t->IsTimerRunning());
+}
+
+TEST_F(BehavioursTest, SingletonBehaviourFindsOrMakesOne) {
+    Sound* first = Sound::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Sound::Instance(), first);
+    engine::DestroyImmediate(first->gameObject());
+    Sound* second = Sound::Instance();
+    ASSERT_NE(second, nullptr);
+}
+
+TEST_F(BehavioursTest, CorvaneObjectDictionaryKeepsNamesUnique) {
+    auto a = engine::GameObject::Create("a");
+    auto b = engine::GameObject::Create("b");
+    CorvaneObjectDictionary d;
+    d.Add("a", a);
+    engine::LogCapture cap;
+    EXPECT_THROW(d.Add("a", b), std::invalid_argument);
+    EXPECT_TRUE(cap.Contains("a Already Exist"));
+    d.AddWhithoutException("a", b);
+    EXPECT_EQ(d.Get("a"), engine::Ref<engine::Object>(a));
+    EXPECT_FALSE(d.Get("A"));
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Warning, "A is not exist"));
+    EXPECT_THROW(d.Set("zz", a), std::out_of_range);
+    d.Add("b", b);
+    d.Add("c", a);
+    d.Remove("b");
+    EXPECT_EQ(d.IndexOf("c"), 1);
+    EXPECT_EQ(d.keys, (std::vector<std::string>{"a", "c"}));
+}
