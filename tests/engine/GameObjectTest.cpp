@@ -137,6 +137,8 @@ TEST_F(Objects, TypeRegistryNamesBasesFieldsAndFactories) {
     engine::Component* c = engine::TypeRegistry::AddComponentByName(*go, "Marker");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(go->GetComponent<Marker>().get(), c);
+    EXPECT_EQ(go->GetComponentByTypeName("Behaviour"), Ref<engine::Component>(c));
+    EXPECT_FALSE(go->GetComponentByTypeName("Other"));
     EXPECT_EQ(engine::TypeRegistration::NameFromCpp("NetSocket::Handler"), "NetSocket.Handler");
     EXPECT_EQ(engine::TypeRegistration::NameFromCpp("engine::Transform"), "Transform");
     // Private-member style access by field name.

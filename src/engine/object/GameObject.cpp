@@ -75,6 +75,10 @@ const GameObject* GameObject::parentObject() const {
     return transform_->parentPtr() ? transform_->parentPtr()->owner() : nullptr;
 }
 
+Ref<Component> GameObject::GetComponentByTypeName(std::string_view typeName) const {
+    return Ref<Component>(detail::FindComponentByTypeName(const_cast<GameObject&>(*this), typeName));
+}
+
 size_t GameObject::childCount() const { return transform_->children().size(); }
 
 const GameObject* GameObject::childObject(size_t i) const { return transform_->children()[i]->owner(); }

@@ -116,6 +116,9 @@ public:
         return {};
     }
 
+    // First component whose registered type is typeName or derives from it (scripts).
+    Ref<Component> GetComponentByTypeName(std::string_view typeName) const;
+
     // Components in the order they were added (the Transform first).
     const std::vector<Component*>& components() const { return components_; }
     // Adds a component created elsewhere (the type registry's factories); takes ownership.

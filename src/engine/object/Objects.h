@@ -19,6 +19,13 @@ class Behaviour;
 void Destroy(Ref<Object> obj, float delay = 0);
 // At once: OnDisable/OnDestroy run inside the call and every handle tests absent after it.
 void DestroyImmediate(Ref<Object> obj);
+// The same for an object in hand (a behaviour destroying itself: Destroy(this)).
+inline void Destroy(Object* obj, float delay = 0) {
+    if (obj) Destroy(Ref<Object>(obj), delay);
+}
+inline void DestroyImmediate(Object* obj) {
+    if (obj) DestroyImmediate(Ref<Object>(obj));
+}
 // Moves the object's root to the scene that survives scene loads.
 void DontDestroyOnLoad(Ref<GameObject> obj);
 

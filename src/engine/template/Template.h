@@ -78,6 +78,11 @@ private:
     std::vector<int> roots_;
 };
 
+// The same as t.Instantiate(...), in the spelling of the engine's other object calls.
+inline Ref<GameObject> Instantiate(const Template& t, Ref<Transform> parent = {}, bool worldPositionStays = false) {
+    return t.Instantiate(parent, worldPositionStays);
+}
+
 // How asset placeholders become assets; the bundle layer installs its own. Returns the
 // previous resolver.
 AssetResolver SetAssetResolver(AssetResolver resolver);
