@@ -45,16 +45,21 @@ void JpegErrorExit(j_common_ptr cinfo) {
 
 void JpegSilence(j_common_ptr, int) {}
 
+jpeg_error_mgr* InitJpegError(JpegError& jerr) {
+    jpeg_error_mgr* mgr = jpeg_std_error(&jerr.mgr);
+    jerr.mgr.error_exit = JpegErrorExit;
+    jerr.mgr.emit_message = JpegSilence;
+    jerr.message[0] = 0;
+    return mgr;
+}
+
 // Plain C-style bodies: the longjmp out of libjpeg lands in the frame that called setjmp
 // and skips only libjpeg's own frames.
 bool DecodeJpegInto(const uint8_t* data, size_t size, Image& out, std::string& error) {
     jpeg_decompress_struct cinfo;
     JpegError jerr;
     std::memset(&cinfo, 0, sizeof cinfo);
-    cinfo.err = jpeg_std_error(&jerr.mgr);
-    jerr.mgr.error_exit = JpegErrorExit;
-    jerr.mgr.emit_message = JpegSilence;
-    jerr.message[0] = 0;
+    cinfo.err = InitJpegError(jerr);
     if (setjmp(jerr.jump)) {
         error = std::string("bad JPEG: ") + jerr.message;
         jpeg_destroy_decompress(&cinfo);
@@ -86,10 +91,7 @@ bool EncodeJpegInto(const Image& image, int quality, unsigned char** buffer, uns
     jpeg_compress_struct cinfo;
     JpegError jerr;
     std::memset(&cinfo, 0, sizeof cinfo);
-    cinfo.err = jpeg_std_error(&jerr.mgr);
-    jerr.mgr.error_exit = JpegErrorExit;
-    jerr.mgr.emit_message = JpegSilence;
-    jerr.message[0] = 0;
+    cinfo.err = InitJpegError(jerr);
     if (setjmp(jerr.jump)) {
         error = std::string("JPEG encode failed: ") + jerr.message;
         jpeg_destroy_compress(&cinfo);

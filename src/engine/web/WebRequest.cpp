@@ -287,6 +287,8 @@ void WebRequest::StartHttp() {
                 }
             }
             curl_easy_setopt(e, CURLOPT_MIMEPOST, mime);
+            // No "Expect: 100-continue" round trip before large uploads.
+            transfer_->headers = curl_slist_append(transfer_->headers, "Expect:");
         } else {
             curl_easy_setopt(e, CURLOPT_POST, 1L);
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body_out_.size()));
