@@ -1,0 +1,234 @@
+// The network manager on the main thread against the game-server stand-in, on the virtual
+// clock: the connect sequence, dispatch in the fixed step, the kept requests, reconnect
+// spacing and giving up.
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "net/Connection.h"
+#include "net/MessageHandler.h"
+#include "net/NetworkManager.h"
+#include "net/UpkeepHandlers.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/login.pb.h"
+#include "ui/UIToolTipManager.h"
+
+using namespace NetSocket;
+using namespace std::chrono_literals;
+
+namespace {
+
+class NetManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClientHandler::InitMsgIdMaps();
+        auto& l = NetworkManager::links();
+        l = {};
+        l.userName = [] { return std::string("account"); };
+        l.roleId = [] { return 42; };
+        l.changeGameStep = [this](int step) { steps.push_back(step); };
+        l.releaseBlockConfigID = [this] { ++releases; };
+        l.quitApplication = [this] { ++quits; };
+        tips.ToolReconnect = &reconnectTip;
+        tips.ToolSystemTip = &systemTip;
+        UIToolTipManager::SetInstance(&tips);
+        go = engine::GameObject::Create("Network");
+        nm = go->AddComponent<NetworkManager>().get();
+        mainThread = std::this_thread::get_id();
+    }
+    void TearDown() override {
+        nm->Disconnect();
+        UIToolTipManager::SetInstance(nullptr);
+        NetworkManager::links() = {};
+        MessageHandler::ResetForTests();
+        Handler::SExceptionMsgHandler::ErrorCodeText = nullptr;
+    }
+
+    // Runs fixed-step frames (0.02 s of virtual time each) until cond holds; the peer runs in
+    // real time meanwhile.
+    template <class F>
+    bool Pump(F cond, std::chrono::milliseconds realTimeout = 5s) {
+        const auto end = std::chrono::steady_clock::now() + realTimeout;
+        while (std::chrono::steady_clock::now() < end) {
+            rt.Frames(1, 0.02f);
+            if (cond()) return true;
+            std::this_thread::sleep_for(200us);
+        }
+        return false;
+    }
+    void ConnectAndLogIn() {
+        nm->Connect("127.0.0.1", server.port(), "the-sign", 1234, "site-7");
+        ASSERT_TRUE(Pump([&] { return server.ReceivedCount() >= 2; }));
+        ASSERT_EQ(nm->CurNetworkState, eNetworkState::Connectted);
+    }
+
+    engine::testing::RuntimeFixture rt;
+    peers::GameServerStandIn server;
+    UIToolTipManager tips;
+    UIToolReconnect reconnectTip;
+    UIToolSystemTip systemTip;
+    engine::Ref<engine::GameObject> go;
+    NetworkManager* nm = nullptr;
+    std::thread::id mainThread;
+    std::vector<int> steps;
+    int releases = 0;
+    int quits = 0;
+};
+
+template <class M>
+M Parse(const peers::GameServerStandIn::Frame& f) {
+    M m;
+    EXPECT_TRUE(m.ParseFromArray(f.payload.data(), int(f.payload.size())));
+    return m;
+}
+
+}  // namespace
+
+TEST_F(NetManager, ConnectSendsGameStepThenLogin) {
+    ConnectAndLogIn();
+    const auto frames = server.Received();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].id, 7601);
+    EXPECT_EQ(Parse<Com::Message::C_UPDATE_GAME_STEP>(frames[0]).gamestep(), 20);
+    EXPECT_EQ(frames[1].id, 1031);
+    const auto login = Parse<Com::Message::C_USER_LOGIN_NEW>(frames[1]);
+    EXPECT_EQ(login.username(), "account");
+    EXPECT_EQ(login.site(), "site-7");
+    EXPECT_EQ(login.sign(), "the-sign");
+    EXPECT_EQ(login.time(), 1234);
+    EXPECT_EQ(login.key(), "");
+}
+
+namespace {
+struct ThreadProbe : IMessageHandler {
+    static inline std::thread::id ranOn;
+    static inline int runs = 0;
+    void buildMessage(std::span<const uint8_t>, int32_t) override {}
+    void action() override {
+        ranOn = std::this_thread::get_id();
+        ++runs;
+    }
+    std::string getMessageString() override { return {}; }
+};
+}  // namespace
+
+TEST_F(NetManager, HandlersRunOnTheMainThreadInTheFixedStep) {
+    MessageHandler::SetScriptFactory([](const std::string&) { return std::make_unique<ThreadProbe>(); });
+    MessageHandler::AddMessageHandler(4102, "Probe");
+    ThreadProbe::runs = 0;
+    ConnectAndLogIn();
+    server.SendFrame(4102, {});
+    Com::Message::S_HEARTBEAT_CHECK hb;
+    const int64_t serverTime = Connection::LocalMillis() + 3'600'000;  // an hour ahead
+    hb.set_servertime(serverTime);
+    server.SendMessage(4022, hb);
+    ASSERT_TRUE(Pump([&] { return ThreadProbe::runs == 1 && nm->QueueCount() == 0 && std::llabs(Connection::cur_server_tm() - serverTime) < 1000; }));
+    EXPECT_EQ(ThreadProbe::ranOn, mainThread);
+}
+
+TEST_F(NetManager, ServerExceptionsShowTheirText) {
+    Handler::SExceptionMsgHandler::ErrorCodeText = [](int code) { return code == 1101 ? "bag full" : ""; };
+    ConnectAndLogIn();
+    engine::LogCapture log;
+    for (int code : {4551, 77, 1101}) {
+        Com::Message::S_EXCEPTION_MSG ex;
+        ex.set_code(code);
+        server.SendMessage(999, ex);
+    }
+    ASSERT_TRUE(Pump([&] { return tips.lastPopTipCode == 1101; }));
+    EXPECT_EQ(tips.lastPopTip, "bag full");
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "ERRCODE:77"));
+    EXPECT_FALSE(log.Contains("ERRCODE:4551"));
+}
+
+TEST_F(NetManager, KeptRequestsWhileDisconnected) {
+    // Never connected: every request but path syncs and heartbeats is kept, up to 50.
+    for (int i = 0; i < 50; ++i) {
+        Com::Message::C_UPDATE_GAME_STEP m;
+        m.set_gamestep(i);
+        NetworkManager::ClientHandle().Send(m);
+        NetworkManager::ClientHandle().Send(Com::Message::C_HEARTBEAT_CHECK());
+    }
+    EXPECT_EQ(nm->SendMsgQueueCount(), 50u);
+    EXPECT_TRUE(steps.empty());
+    reconnectTip.Show(1, 5);
+    NetworkManager::ClientHandle().Send(Com::Message::C_GM_COMMAND());  // the 51st
+    EXPECT_EQ(nm->SendMsgQueueCount(), 0u);
+    EXPECT_EQ(steps, (std::vector<int>{2}));
+    EXPECT_FALSE(reconnectTip.active);
+}
+
+TEST_F(NetManager, LostLinkReconnectsAndResendsKeptRequests) {
+    ConnectAndLogIn();
+    server.ClearReceived();
+    server.CloseClient();
+    ASSERT_TRUE(Pump([&] { return nm->CurNetworkState == eNetworkState::Reconnecting; }));
+    for (const char* cmd : {"first", "second"}) {
+        Com::Message::C_GM_COMMAND m;
+        m.set_command(cmd);
+        NetworkManager::ClientHandle().Send(m);
+    }
+    EXPECT_EQ(nm->SendMsgQueueCount(), 2u);
+    // The first try comes more than 6 s after start-up (no earlier try), then succeeds and
+    // sends the reconnection request.
+    ASSERT_TRUE(Pump([&] { return server.ReceivedCount() >= 1; }, 10s));
+    EXPECT_GT(rt.clock().realtimeSinceStartup(), 6.0f);
+    EXPECT_EQ(reconnectTip.lastTry, 1);
+    EXPECT_EQ(reconnectTip.lastMaximum, 5);
+    auto frames = server.Received();
+    ASSERT_EQ(frames[0].id, 1033);
+    const auto rc = Parse<Com::Message::C_USER_RECONNECTION>(frames[0]);
+    EXPECT_EQ(rc.username(), "account");
+    EXPECT_EQ(rc.playerid(), 42);
+    EXPECT_EQ(rc.site(), "site-7");
+    EXPECT_EQ(nm->CurNetworkState, eNetworkState::Connectted);
+
+    server.SendMessage(1034, Com::Message::S_USER_RECONNECTION());
+    ASSERT_TRUE(Pump([&] { return server.ReceivedCount() >= 3; }));
+    frames = server.Received();
+    EXPECT_EQ(Parse<Com::Message::C_GM_COMMAND>(frames[1]).command(), "first");
+    EXPECT_EQ(Parse<Com::Message::C_GM_COMMAND>(frames[2]).command(), "second");
+    EXPECT_EQ(nm->SendMsgQueueCount(), 0u);
+    EXPECT_FALSE(reconnectTip.ShowFlag);
+}
+
+TEST_F(NetManager, RefusedReconnectsAreSpacedAndThenGivenUp) {
+    ConnectAndLogIn();
+    server.Refuse(true);
+    server.CloseClient();
+    std::vector<float> starts;  // the state's own clock reading: real time since start-up
+    ASSERT_TRUE(Pump(
+        [&] {
+            if (reconnectTip.lastTry > int(starts.size())) starts.push_back(rt.clock().realtimeSinceStartup());
+            return systemTip.active;
+        },
+        30s));
+    ASSERT_EQ(starts.size(), 5u);
+    for (size_t i = 1; i < starts.size(); ++i) {
+        EXPECT_GT(starts[i] - starts[i - 1], 6.0f);
+        EXPECT_LT(starts[i] - starts[i - 1], 7.5f);
+    }
+    EXPECT_EQ(nm->CurNetworkState, eNetworkState::ReconnectFailed);
+    EXPECT_FALSE(reconnectTip.active);
+    EXPECT_EQ(systemTip.title, "reconnect");
+    EXPECT_EQ(systemTip.confirmText, "connectsure");
+    systemTip.Confirm();
+    EXPECT_EQ(steps, (std::vector<int>{1}));
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(NetManager, DisconnectEndsTheLinkWithoutReconnecting) {
+    ConnectAndLogIn();
+    nm->Disconnect();
+    EXPECT_EQ(nm->CurNetworkState, eNetworkState::Disconnected);
+    ASSERT_TRUE(server.WaitForClientGone());
+    rt.Frames(600, 0.02f);  // 12 s of virtual time
+    EXPECT_EQ(nm->CurNetworkState, eNetworkState::Disconnected);
+    EXPECT_EQ(reconnectTip.lastTry, 0);
+    EXPECT_EQ(server.Accepted(), 1u);
+}
