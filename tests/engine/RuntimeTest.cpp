@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -53,6 +54,18 @@ TEST_F(RuntimeLoop, PumpUntilHoldsVirtualTimeWhileBusyAndTimesOut) {
     EXPECT_FALSE(Runtime::PumpUntil([] { return false; }, 0.05));
     Runtime::RemoveFrameHook(hook);
     Runtime::RemoveBusyProbe(probe);
+}
+
+TEST_F(RuntimeLoop, FrameHooksMayRemoveThemselvesAndAddOthers) {
+    std::vector<std::string> calls;
+    int self = 0;
+    self = Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [&] {
+        calls.push_back("once");
+        Runtime::RemoveFrameHook(self);
+        Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [&] { calls.push_back("added"); });
+    });
+    rt.Frames(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"once", "added", "added"}));
 }
 
 TEST_F(RuntimeLoop, DelayedDestroyWaitsForGameTime) {

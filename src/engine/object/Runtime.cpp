@@ -1,6 +1,7 @@
 #include "engine/object/Runtime.h"
 
 #include <chrono>
+#include <deque>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -24,10 +25,13 @@ struct Hook {
     int id;
     FramePhase phase;
     std::function<void()> fn;
+    bool removed = false;
 };
 
 struct State {
-    std::vector<Hook> hooks;
+    // A deque keeps hooks in place while a hook adds others; removed ones are only marked
+    // until no hook runs, since a hook may remove itself.
+    std::deque<Hook> hooks;
     std::vector<std::pair<int, std::function<bool()>>> probes;
     int nextId = 1;
     int hookDepth = 0;
@@ -50,11 +54,10 @@ void RunHooks(FramePhase phase) {
     ++s.hookDepth;
     size_t n = s.hooks.size();
     for (size_t i = 0; i < n; ++i) {
-        if (s.hooks[i].phase != phase || !s.hooks[i].fn) continue;
+        Hook& h = s.hooks[i];
+        if (h.phase != phase || h.removed || !h.fn) continue;
         try {
-            // Copy: the hook may add or remove hooks.
-            auto fn = s.hooks[i].fn;
-            fn();
+            h.fn();
         } catch (const std::exception& e) {
             LogErrorF("frame hook threw: {}", e.what());
         } catch (...) {
@@ -62,7 +65,7 @@ void RunHooks(FramePhase phase) {
         }
     }
     if (--s.hookDepth == 0 && s.hooksDirty) {
-        std::erase_if(s.hooks, [](const Hook& h) { return !h.fn; });
+        std::erase_if(s.hooks, [](const Hook& h) { return h.removed; });
         s.hooksDirty = false;
     }
 }
@@ -231,21 +234,19 @@ void Runtime::PostToMainThread(std::function<void()> fn) {
 int Runtime::AddFrameHook(FramePhase phase, std::function<void()> fn) {
     State& s = S();
     int id = s.nextId++;
-    s.hooks.push_back({id, phase, std::move(fn)});
+    s.hooks.push_back({id, phase, std::move(fn), false});
     return id;
 }
 
 void Runtime::RemoveFrameHook(int id) {
     State& s = S();
     for (auto& h : s.hooks)
-        if (h.id == id) {
-            if (s.hookDepth > 0) {
-                h.fn = nullptr;
+        if (h.id == id && !h.removed) {
+            h.removed = true;
+            if (s.hookDepth > 0)
                 s.hooksDirty = true;
-            } else {
-                h.fn = nullptr;
-                std::erase_if(s.hooks, [](const Hook& x) { return !x.fn; });
-            }
+            else
+                std::erase_if(s.hooks, [](const Hook& x) { return x.removed; });
             return;
         }
 }
