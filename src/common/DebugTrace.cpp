@@ -1,0 +1,92 @@
+#include "common/DebugTrace.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "common/LoggerHelper.h"
+#include "common/Regex.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+
+namespace {
+
+using Dict = std::map<std::string, std::any>;
+using List = std::vector<std::any>;
+
+std::string Space(uint32_t x) { return std::string(size_t(x) * 4, ' '); }
+std::string LogD(const Dict& dict);
+
+std::string TypeText(const std::any& ob) {
+    if (auto* i = std::any_cast<int>(&ob)) return "(int)" + std::to_string(*i);
+    if (auto* u = std::any_cast<unsigned>(&ob)) return "(uint)" + std::to_string(*u);
+    if (auto* s = std::any_cast<std::string>(&ob)) return "(string)" + *s;
+    if (auto* b = std::any_cast<bool>(&ob)) return std::string("(bool)") + (*b ? "True" : "False");
+    if (auto* d = std::any_cast<Dict>(&ob)) return LogD(*d);
+    if (auto* l = std::any_cast<List>(&ob)) {
+        std::string t = "(List) \n" + Space(1) + "{\n";
+        for (const auto& item : *l) t += TypeText(item);
+        return t + "\n" + Space(1) + "}";
+    }
+    return ob.has_value() ? ob.type().name() : "";
+}
+
+std::string LogD(const Dict& dict) {
+    std::string t;
+    for (const auto& [k, v] : dict) t += Space(1) + k + "=>" + TypeText(v) + "\n";
+    return t + "\n";
+}
+
+}  // namespace
+
+std::string DebugTrace::Printf(std::string_view raw, std::initializer_list<std::string_view> rest) {
+    static const common::Regex kSubs("%s");
+    std::string text(raw);
+    for (std::string_view arg : rest) text = kSubs.Replace(text, arg, 1);
+    return text;
+}
+
+void DebugTrace::add(uint32_t type, std::string_view info) {
+    Tavik::Util::LoggerHelper::Debug("type:" + std::to_string(type) + "info:" + std::string(info));
+}
+
+std::string DebugTrace::LogData(const std::any& data) {
+    const Dict* dict = std::any_cast<Dict>(&data);
+    if (!dict) return {};
+    std::string t;
+    for (const auto& [k, v] : *dict) {
+        t += "{cmd:" + k + ", \n";
+        if (const Dict* inner = std::any_cast<Dict>(&v)) t += LogD(*inner);
+        t += "}\n";
+    }
+    engine::LogInfo(t);
+    // The dump goes beside the game's other files, never to a fixed drive path.
+    std::filesystem::path file = engine::paths::DataFolder() / "A.txt";
+    if (std::FILE* f = std::fopen(file.c_str(), "ab")) {
+        std::fwrite(t.data(), 1, t.size(), f);
+        std::fclose(f);
+    } else {
+        engine::LogErrorF("debug dump cannot be written to {}", file.string());
+    }
+    return t;
+}
+
+void ScriptDebug::Log(std::string_view contents, int type) {
+    if (type == 3) engine::LogWarning(contents);
+    else if (type == 2) engine::LogError(contents);
+    else engine::LogInfo(contents);
+}
+
+void DebugScreen::UpdateTick() {
+    ++mFrameCount;
+    int64_t now = engine::Time().WallUtcMillis();
+    if (mLastFrameTime == 0) mLastFrameTime = now;
+    int64_t elapsed = now - mLastFrameTime;
+    if (elapsed >= 1000) {
+        mLastFps = int64_t(float(mFrameCount) / (float(elapsed) / 1000.0f));
+        mFrameCount = 0;
+        mLastFrameTime = now;
+    }
+}

@@ -1,0 +1,134 @@
+#pragma once
+// Lookups that never throw for a missing entry: a logged critical line and a default value.
+// GetDefaultValue of a type with a parameterless constructor is a new value of that type.
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "common/LoggerHelper.h"
+#include "common/OrderedMap.h"
+#include "common/StringFormat.h"
+
+namespace common {
+
+class DictionaryExtensions {
+public:
+    template <class T>
+    static T GetDefaultValue() {
+        if constexpr (std::is_default_constructible_v<T>) return T();
+        else return T{};
+    }
+
+    template <class T>
+    static T Get(const std::vector<T>* list, int index) {
+        if (!list) {
+            Tavik::Util::LoggerHelper::Critical("List is null.");
+            return GetDefaultValue<T>();
+        }
+        if (index < 0) throw std::out_of_range("index is negative");
+        if (size_t(index) >= list->size()) {
+            Tavik::Util::LoggerHelper::Critical(StringFormat::Format("Index '{0}' is out of range.", index));
+            return GetDefaultValue<T>();
+        }
+        return (*list)[size_t(index)];
+    }
+    template <class M, class K>
+    static auto Get(const M* dict, const K& key) -> typename M::mapped_type {
+        using V = typename M::mapped_type;
+        if (!dict) {
+            Tavik::Util::LoggerHelper::Critical("Dictionary is null.");
+            return GetDefaultValue<V>();
+        }
+        auto it = dict->find(key);
+        if (it == dict->end()) {
+            Tavik::Util::LoggerHelper::Critical(StringFormat::Format("Key '{0}' is not exist.", KeyText(key)));
+            return GetDefaultValue<V>();
+        }
+        return it->second;
+    }
+    template <class K, class V, class H, class E>
+    static V Get(const OrderedMap<K, V, H, E>* dict, const K& key) {
+        if (!dict) {
+            Tavik::Util::LoggerHelper::Critical("Dictionary is null.");
+            return GetDefaultValue<V>();
+        }
+        if (const V* v = dict->Find(key)) return *v;
+        Tavik::Util::LoggerHelper::Critical(StringFormat::Format("Key '{0}' is not exist.", KeyText(key)));
+        return GetDefaultValue<V>();
+    }
+
+    template <class M, class K>
+    static auto GetValueOrDefault(const M& dict, const K& key, typename M::mapped_type fallback = {}) {
+        auto it = dict.find(key);
+        return it == dict.end() ? fallback : it->second;
+    }
+    template <class M, class K, class F>
+    static auto GetValueOrDefaultValueProvider(const M& dict, const K& key, F provider) -> typename M::mapped_type {
+        auto it = dict.find(key);
+        return it == dict.end() ? provider() : it->second;
+    }
+
+private:
+    template <class K>
+    static std::string KeyText(const K& k) {
+        if constexpr (std::is_arithmetic_v<K>) return std::to_string(k);
+        else if constexpr (std::is_convertible_v<K, std::string_view>) return std::string(std::string_view(k));
+        else return "?";
+    }
+};
+
+// List helpers of the game's collections.
+class ListExtensions {
+public:
+    // First and last pair in iteration order; a default pair when empty.
+    template <class K, class V, class H, class E>
+    static std::pair<K, V> GetFirst(const OrderedMap<K, V, H, E>& d) {
+        for (const auto& kv : d) return {kv.first, kv.second};
+        return {};
+    }
+    template <class K, class V, class H, class E>
+    static std::pair<K, V> GetLast(const OrderedMap<K, V, H, E>& d) {
+        std::pair<K, V> last{};
+        for (const auto& kv : d) last = {kv.first, kv.second};
+        return last;
+    }
+    template <class T>
+    static int Push(std::vector<T>& list, T v) {
+        list.push_back(std::move(v));
+        return int(list.size());
+    }
+    template <class T>
+    static T Pop(std::vector<T>* list) {
+        if (!list || list->empty()) return T{};
+        T v = std::move(list->back());
+        list->pop_back();
+        return v;
+    }
+    template <class T>
+    static T Shift(std::vector<T>* list) {
+        if (!list || list->empty()) return T{};
+        T v = std::move(list->front());
+        list->erase(list->begin());
+        return v;
+    }
+    // The array keeps its length: [a, b, c] gives a and becomes [b, c, c].
+    template <class T>
+    static T shift(std::vector<T>& arr) {
+        if (arr.empty()) return T{};
+        T first = arr[0];
+        for (size_t i = 1; i < arr.size(); ++i) arr[i - 1] = arr[i];
+        return first;
+    }
+    // Nothing (not an empty list) for an absent or empty repeated field.
+    template <class Seq>
+    static auto ToList(const Seq* field) -> std::unique_ptr<std::vector<std::decay_t<decltype(*std::begin(*field))>>> {
+        if (!field || std::begin(*field) == std::end(*field)) return nullptr;
+        return std::make_unique<std::vector<std::decay_t<decltype(*std::begin(*field))>>>(std::begin(*field),
+                                                                                          std::end(*field));
+    }
+};
+
+}  // namespace common

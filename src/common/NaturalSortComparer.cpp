@@ -1,0 +1,59 @@
+#include "common/NaturalSortComparer.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "common/NumberFormat.h"
+#include "common/Regex.h"
+
+struct NaturalSortComparer::Collation {
+    std::unique_ptr<icu::Collator> collator;
+};
+
+NaturalSortComparer::NaturalSortComparer(bool inAscendingOrder)
+    : isAscending_(inAscendingOrder), collation_(std::make_unique<Collation>()) {
+    UErrorCode status = U_ZERO_ERROR;
+    collation_->collator.reset(icu::Collator::createInstance(icu::Locale::getDefault(), status));
+    if (U_FAILURE(status)) collation_->collator.reset();
+}
+
+NaturalSortComparer::~NaturalSortComparer() = default;
+
+const std::vector<std::string>& NaturalSortComparer::Parts(std::string_view s) {
+    auto it = table_.find(std::string(s));
+    if (it != table_.end()) return it->second;
+    std::string noSpaces;
+    for (char c : s)
+        if (c != ' ') noSpaces.push_back(c);
+    static const common::Regex kDigits("([0-9]+)");
+    return table_.emplace(std::string(s), kDigits.Split(noSpaces)).first->second;
+}
+
+int NaturalSortComparer::ComparePart(const std::string& l, const std::string& r) const {
+    auto a = common::NumberFormat::ParseInt32(l);
+    auto b = common::NumberFormat::ParseInt32(r);
+    bool digitsOnly = !l.empty() && !r.empty() && l.find_first_not_of("0123456789") == std::string::npos &&
+                      r.find_first_not_of("0123456789") == std::string::npos;
+    if (a && b && digitsOnly) return *a < *b ? -1 : (*a > *b ? 1 : 0);
+    if (collation_->collator) {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollationResult res = collation_->collator->compare(icu::UnicodeString::fromUTF8(l),
+                                                             icu::UnicodeString::fromUTF8(r), status);
+        if (U_SUCCESS(status)) return int(res);
+    }
+    return l.compare(r) < 0 ? -1 : (l == r ? 0 : 1);
+}
+
+int NaturalSortComparer::Compare(std::string_view x, std::string_view y) {
+    if (x == y) return 0;
+    const std::vector<std::string> px = Parts(x);  // copies: the cache may rehash
+    const std::vector<std::string>& py = Parts(y);
+    int sign = isAscending_ ? 1 : -1;
+    size_t n = std::min(px.size(), py.size());
+    for (size_t i = 0; i < n; ++i)
+        if (px[i] != py[i]) return sign * ComparePart(px[i], py[i]);
+    if (py.size() > px.size()) return sign * 1;
+    if (px.size() > py.size()) return sign * -1;
+    return 0;
+}

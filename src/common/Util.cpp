@@ -1,0 +1,95 @@
+#include "common/Util.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "common/NumberFormat.h"
+#include "common/WrapInt.h"
+
+namespace {
+
+engine::Vector2 RandomInsideUnitCircle() {
+    static std::mt19937 rng{std::random_device{}()};
+    std::uniform_real_distribution<float> d(-1.0f, 1.0f);
+    for (;;) {
+        float x = d(rng), y = d(rng);
+        if (x * x + y * y <= 1.0f) return {x, y};
+    }
+}
+
+}  // namespace
+
+void Util::ReverseByte(std::vector<uint8_t>& arr) { std::reverse(arr.begin(), arr.end()); }
+
+float Util::Get2DDistance(engine::Vector3 a, engine::Vector3 b) { return Get2DDistance(a.x, a.z, b.x, b.z); }
+float Util::Get2DDistance(float ax, float az, float bx, float bz) { return std::sqrt(Get2DSqrDistance(ax, az, bx, bz)); }
+float Util::Get2DSqrDistance(engine::Vector3 a, engine::Vector3 b) { return Get2DSqrDistance(a.x, a.z, b.x, b.z); }
+float Util::Get2DSqrDistance(float ax, float az, float bx, float bz) {
+    float dx = ax - bx, dz = az - bz;
+    return dx * dx + dz * dz;
+}
+
+engine::Vector3 Util::GetForwardPos(engine::Vector3 src, engine::Vector3 f, float dis) {
+    return {src.x + f.x * dis, src.y + f.y * dis, src.z + f.z * dis};
+}
+
+engine::Vector2 Util::GetTransRandomPosByRadius(engine::Vector3 c, float radius) {
+    engine::Vector2 r = RandomInsideUnitCircle();
+    return {c.x + r.x * radius, c.z + r.y * radius};
+}
+
+engine::Vector2 Util::GetVec2SurroundPosByRadius(engine::Vector2 c, float radius) {
+    engine::Vector2 r = RandomInsideUnitCircle();
+    return {c.x + r.x * radius, c.y + r.y * radius};
+}
+
+engine::Vector2 Util::GetTransSurroundPosByRadius(engine::Vector3 c, float radius, float angle) {
+    float a = angle * 3.14159265f / 180.0f;
+    return {c.x + std::cos(a) * radius, c.z + std::sin(a) * radius};
+}
+
+engine::Vector2 Util::GetBetweenPointFromStartVector2D(engine::Vector3 s, engine::Vector3 e, float distance) {
+    float dx = e.x - s.x, dz = e.z - s.z;
+    float len = std::sqrt(dx * dx + dz * dz);
+    if (len > 1e-5f) {
+        dx /= len;
+        dz /= len;
+    } else {
+        dx = dz = 0;  // no direction: stays at the start
+    }
+    return {s.x + dx * distance, s.z + dz * distance};
+}
+
+int Util::LayerOfObjectType(int obtype) {
+    struct Row {
+        int type, layer;
+    };
+    static constexpr Row kLayers[] = {{1, 8}, {4096, 8}, {2, 9}, {4, 10}, {32768, 10}, {16, 12},
+                                      {128, 23}, {256, 23}, {8192, 27}};
+    for (const auto& r : kLayers)
+        if (r.type == obtype) return r.layer;
+    return 11;
+}
+
+void Util::SetObjectLayerWithTagFilter(int obtype, engine::Ref<engine::GameObject> go, std::string_view tag,
+                                       int filterTargetLayer) {
+    if (!go) return;
+    SetLayerWithTagFilter(go, LayerOfObjectType(obtype), tag, filterTargetLayer);
+}
+
+void Util::SetLayerWithTagFilter(engine::Ref<engine::GameObject> go, int layer, std::string_view filterTag,
+                                 int filterTargetLayer) {
+    if (!go) return;
+    go->SetLayerRecursively(layer, filterTag, filterTargetLayer);
+}
+
+PointZ::PointZ(float fx, float fy)
+    : x(common::WrapInt::CastToInt32(std::nearbyint(double(fx)))), y(common::WrapInt::CastToInt32(std::nearbyint(double(fy)))) {}
+
+double PointZ::GetMagnitude() const {
+    int32_t sq = common::WrapInt::Add(common::WrapInt::Mul(x, x), common::WrapInt::Mul(y, y));
+    return std::sqrt(double(sq));
+}
+
+double PointZ::GetArgument() const { return std::atan2(double(y), double(x)); }

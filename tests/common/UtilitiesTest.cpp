@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "common/BufferedList.h"
+#include "common/DebugTrace.h"
+#include "common/DictionaryExtensions.h"
+#include "common/NaturalSortComparer.h"
+#include "common/Util.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+
+TEST(DebugTraceTest, PrintfFillsPlaceholdersInOrder) {
+    EXPECT_EQ(DebugTrace::Printf("%s of %s", "3", "10"), "3 of 10");
+    EXPECT_EQ(DebugTrace::Printf("%s of %s", "3"), "3 of %s");
+    EXPECT_EQ(DebugTrace::Printf("%s!", "a", "b"), "a!");
+    EXPECT_EQ(DebugTrace::Printf("cost %s", "$$5"), "cost $5");  // substitution syntax, as in the original
+    EXPECT_STREQ(DebugScreen::FpsColour(40), "red");
+    EXPECT_STREQ(DebugScreen::FpsColour(45), "yellow");
+    EXPECT_STREQ(DebugScreen::FpsColour(60), "green");
+}
+
+TEST(NaturalSortComparerTest, DigitRunsCompareByValue) {
+    NaturalSortComparer asc(true), desc(false);
+    EXPECT_LT(asc.Compare("img2", "img12"), 0);
+    EXPECT_GT(desc.Compare("img2", "img12"), 0);
+    EXPECT_EQ(asc.Compare("x", "x"), 0);
+    EXPECT_EQ(asc.Compare("abc", "abc1"), 1);
+    EXPECT_EQ(desc.Compare("abc", "abc1"), -1);
+    EXPECT_EQ(asc.Compare("a007b", "a7c"), 0);
+    EXPECT_EQ(asc.Compare("a 1", "a1"), 0);
+    EXPECT_GT(asc.Compare("id99999999999", "id100000000000"), 0);  // too large: text, the longer first
+    std::vector<std::string> v{"file10", "file2", "file1"};
+    std::sort(v.begin(), v.end(), [&](const std::string& a, const std::string& b) { return asc.Compare(a, b) < 0; });
+    EXPECT_EQ(v, (std::vector<std::string>{"file1", "file2", "file10"}));
+}
+
+TEST(BufferedListTest, GrowsAndLendsItsStorage) {
+    Brisolt::DataStructures::VaryingList<int> l;
+    l.Add(1);
+    EXPECT_EQ(l.Capacity(), 32);
+    for (int i = 2; i <= 33; ++i) l.Add(i);
+    EXPECT_EQ(l.Capacity(), 64);
+    Brisolt::DataStructures::BufferedList<int> fresh;
+    fresh.MakeLargerThan(100);
+    EXPECT_EQ(fresh.Capacity(), 128);
+    Brisolt::DataStructures::VaryingList<int> five;
+    for (int i = 0; i < 5; ++i) five.Add(i + 1);
+    EXPECT_EQ(five.ToApproximateArray().size(), 8u);
+    EXPECT_EQ(five.ToApproximateArray()[7], 0);
+    EXPECT_EQ(five.ToApproximateArray().data(), five.ToApproximateArray().data());
+    size_t seen = 0;
+    five.TrimBuffer([&](std::span<int> s) { seen = s.size(); });
+    EXPECT_EQ(seen, 5u);
+    five.AsArrayOfLength(0, [&](std::span<int>) { ADD_FAILURE(); });
+    Brisolt::DataStructures::VaryingList<int> empty;
+    empty.TrimBuffer([&](std::span<int>) { ADD_FAILURE(); });
+    EXPECT_EQ(empty.Pop(), 0);
+    five.RemoveAt(9);
+    EXPECT_EQ(five.Count(), 5);
+    EXPECT_EQ(five.RemoveAll([](int v) { return v % 2 == 0; }), 2);
+    EXPECT_EQ(five[0], 1);
+    EXPECT_EQ(five[2], 5);
+}
+
+TEST(CollectionHelpersTest, DefaultsInsteadOfThrows) {
+    using common::DictionaryExtensions;
+    using common::ListExtensions;
+    std::vector<int> l{1, 2, 3};
+    EXPECT_EQ(DictionaryExtensions::Get(&l, 3), 0);
+    EXPECT_EQ(DictionaryExtensions::Get<int>(nullptr, 0), 0);
+    std::map<int, std::string> m{{1, "a"}};
+    EXPECT_EQ(DictionaryExtensions::Get(&m, 7), "");
+    int calls = 0;
+    EXPECT_EQ(DictionaryExtensions::GetValueOrDefaultValueProvider(m, 1, [&] { ++calls; return std::string("p"); }), "a");
+    EXPECT_EQ(calls, 0);
+    common::OrderedMap<int, int> d;
+    for (int k : {5, 1, 3}) d.TryAdd(k, k * 10);
+    EXPECT_EQ(ListExtensions::GetFirst(d).first, 5);
+    EXPECT_EQ(ListExtensions::GetLast(d).first, 3);
+    EXPECT_EQ(ListExtensions::Push(l, 4), 4);
+    std::vector<char> arr{'a', 'b', 'c'};
+    EXPECT_EQ(ListExtensions::shift(arr), 'a');
+    EXPECT_EQ(arr, (std::vector<char>{'b', 'c', 'c'}));
+    std::vector<int> none;
+    EXPECT_EQ(ListExtensions::ToList(&none), nullptr);
+    EXPECT_EQ(ListExtensions::Pop(&none), 0);
+}
+
+TEST(UtilTest, GeometryAndLayers) {
+    EXPECT_FLOAT_EQ(Util::Get2DDistance(engine::Vector3(0, 5, 0), engine::Vector3(3, -7, 4)), 5.0f);
+    auto p = Util::GetTransSurroundPosByRadius(engine::Vector3(1, 0, 2), 2, 90);
+    EXPECT_NEAR(p.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 4.0f, 1e-5f);
+    EXPECT_EQ(PointZ(2.5f, 3.5f).x, 2);
+    EXPECT_EQ(PointZ(2.5f, 3.5f).y, 4);
+    engine::testing::RuntimeFixture rt;
+    auto monster = engine::GameObject::Create("monster");
+    auto child = engine::GameObject::Create("weapon", monster->transform());
+    auto grandchild = engine::GameObject::Create("glow", child->transform());
+    child->SetTag("Filter");
+    Util::SetObjectLayerWithTagFilter(4, monster, "Filter", 5);
+    EXPECT_EQ(monster->layer(), 10);
+    EXPECT_EQ(child->layer(), 5);
+    EXPECT_EQ(grandchild->layer(), 5);
+    EXPECT_EQ(Util::LayerOfObjectType(8), 11);
+}
