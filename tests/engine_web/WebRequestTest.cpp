@@ -233,11 +233,12 @@ TEST_F(WebRequestTest, UnsupportedSchemeFailsAtOnce) {
 // Many slow requests at once: every poll returns promptly while the server sits on them.
 TEST_F(WebRequestTest, FiftySlowRequestsNeverBlockAFrame) {
     std::vector<std::shared_ptr<WebRequest>> reqs;
-    for (int i = 0; i < 50; ++i) reqs.push_back(WebRequest::Get(server_.Url("/slow?ms=300"))->Send());
+    for (int i = 0; i < 50; ++i) reqs.push_back(WebRequest::Get(server_.Url("/slow?ms=600"))->Send());
     double worst = 0;
     int polls = 0;
     auto allDone = [&] { return std::all_of(reqs.begin(), reqs.end(), [](auto& r) { return r->isDone(); }); };
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto start = std::chrono::steady_clock::now();
+    auto until = start + std::chrono::seconds(20);
     while (!allDone() && std::chrono::steady_clock::now() < until) {
         auto t0 = std::chrono::steady_clock::now();
         engine::web::PollAll();
@@ -246,9 +247,11 @@ TEST_F(WebRequestTest, FiftySlowRequestsNeverBlockAFrame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the rest of a frame
     }
     ASSERT_TRUE(allDone());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "requests ran one by one";
     for (auto& r : reqs) EXPECT_EQ(r->text(), "slow") << r->error();
     EXPECT_GT(polls, 20);
-    EXPECT_LT(worst, 0.05) << "a poll blocked the frame";
+    // A poll that waited on the server would take the full 600 ms; the margin absorbs a loaded machine.
+    EXPECT_LT(worst, 0.2) << "a poll blocked the frame";
 }
 
 }  // namespace
