@@ -106,3 +106,44 @@ TEST(UtilTest, GeometryAndLayers) {
     EXPECT_EQ(grandchild->layer(), 5);
     EXPECT_EQ(Util::LayerOfObjectType(8), 11);
 }
+
+#include <sstream>
+
+#include "common/UtilityTools.h"
+#include "engine/io/Device.h"
+
+TEST(UtilityToolsTest, TextsAndDevice) {
+    EXPECT_EQ(UtilityTools::ConvertIntToTimeFormat(0, 1), "00:00");
+    EXPECT_EQ(UtilityTools::ConvertIntToTimeFormat(0, 0), "00:00:00");
+    EXPECT_EQ(UtilityTools::ConvertIntToTimeFormat(90000, 0), "1天");
+    EXPECT_EQ(UtilityTools::ConvertIntToTimeFormat(3725, 1), "02:05");
+    EXPECT_EQ(UtilityTools::ConvertIntToTimeFormat(3725, 0), "01:02:05");
+    EXPECT_EQ(UtilityTools::MyReplace("abcabc", "bc"), "a**a**");
+    EXPECT_EQ(UtilityTools::MyReplace("", "bc"), "");
+    EXPECT_EQ(UtilityTools::GetSpecialWordsByInt("p", 25), "p2p5");
+    EXPECT_TRUE(UtilityTools::IsNumberic("12"));
+    EXPECT_FALSE(UtilityTools::IsNumberic("1.5"));
+    EXPECT_EQ(UtilityTools::GetColorByCode("A10"), "[288d2d]");
+    EXPECT_EQ(UtilityTools::GetColorByCode("zz"), "[ffffff]");
+    EXPECT_EQ(UtilityTools::CalAngle(engine::Vector3(0, 0, -1), engine::Vector3(0, 0, 0)), 270);
+    EXPECT_EQ(UtilityTools::GetEquipScore("1,10;2,x|3,5", 2.0f,
+                                          [](std::string_view k) -> std::optional<float> {
+                                              if (k == "1") return 1.5f;
+                                              if (k == "3") return 1.0f;
+                                              return std::nullopt;
+                                          }),
+              40);
+    EXPECT_EQ(UtilityTools::BytesToClass(std::vector<uint8_t>{'a', ',', ',', 'b', '\n', 'c'}),
+              (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(UtilityTools::JsonDataContainsKey(R"({"k":1})", "k"));
+    EXPECT_FALSE(UtilityTools::JsonDataContainsKey("[1]", "k"));
+    EXPECT_FALSE(UtilityTools::JsonDataContainsKey("not json", "k"));
+    std::istringstream in("abc");
+    EXPECT_EQ(UtilityTools::GetFileMd5Hash(in), "900150983cd24fb0d6963f7d28e17f72");
+    engine::Device::Facts().deviceModel = std::string(400, 'm');
+    std::string info = UtilityTools::GetSysInfo();
+    EXPECT_EQ(info, UtilityTools::GetSimpleSystemInfo(true).size() < 301 ? UtilityTools::GetSimpleSystemInfo(true)
+                                                                         : UtilityTools::GetTinySystemInfo());
+    engine::Device::Reset();
+    EXPECT_EQ(UtilityTools::GetSysInfo().rfind("&d0=", 0), 0u);
+}

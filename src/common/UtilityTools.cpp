@@ -1,0 +1,247 @@
+#include "common/UtilityTools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "common/DateTime.h"
+#include "common/ExtensionMethods.h"
+#include "common/LoggerHelper.h"
+#include "common/NumberFormat.h"
+#include "common/StringFormat.h"
+#include "common/Utf16.h"
+#include "engine/Log.h"
+#include "engine/io/Device.h"
+#include "engine/io/Digest.h"
+#include "engine/io/Files.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+
+namespace {
+
+std::string Two(int64_t v) {
+    if (v == 0) return "00";
+    if (v >= 1 && v <= 9) return "0" + std::to_string(v);
+    return std::to_string(v);
+}
+
+std::vector<std::string> SplitOn(std::string_view s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == sep) {
+            out.emplace_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string UtilityTools::TurnTimeDataToString(const TimeData& td, int digit) {
+    switch (digit) {
+        case 1: return Two(td.Sec);
+        case 2: return Two(td.Min) + ":" + Two(td.Sec);
+        case 3: return Two(td.Hour) + ":" + Two(td.Min) + ":" + Two(td.Sec);
+        default: return Two(td.Day) + ":" + Two(td.Hour) + ":" + Two(td.Min) + ":" + Two(td.Sec);
+    }
+}
+
+std::string UtilityTools::ConvertIntToTimeFormat(int32_t t, int type) {
+    using common::StringFormat;
+    if (t < 1) return type == 1 ? "00:00" : std::string(zeroTime);
+    if (t >= 86400) return StringFormat::Format("{0}天", t / 86400);
+    if (type != 0) return StringFormat::Format("{0:d2}:{1:d2}", t % 3600 / 60, t % 60);
+    return StringFormat::Format("{0:d2}:{1:d2}:{2:d2}", t / 3600, t % 3600 / 60, t % 60);
+}
+
+std::string UtilityTools::ConvertIntToDataTime(int32_t timesecond) {
+    return common::DateTime::LocalFromUtcMillis(int64_t(timesecond) * 1000).Format("yyyy/MM/dd HH:mm:ss");
+}
+
+std::string UtilityTools::ConvertIntToData(int32_t timesecond) {
+    return common::DateTime::LocalFromUtcMillis(int64_t(timesecond) * 1000).Format("yyyy/MM/dd");
+}
+
+std::string UtilityTools::GetSpecialWordsByInt(std::string_view pre, int32_t num) {
+    std::string out;
+    for (char c : std::to_string(num)) {
+        out.append(pre);
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string UtilityTools::MyReplace(std::string_view src, std::string_view re) {
+    if (src.empty()) return {};
+    if (re.empty()) return std::string(src);
+    std::string out;
+    std::string stars(common::Utf16::Length(re), '*');
+    for (size_t i = 0; i < src.size();) {
+        if (src.compare(i, re.size(), re) == 0) {
+            out += stars;
+            i += re.size();
+        } else {
+            out.push_back(src[i++]);
+        }
+    }
+    return out;
+}
+
+bool UtilityTools::IsNumberic(std::string_view oText) {
+    return oText.empty() ? true : common::NumberFormat::ParseInt32(oText).has_value();
+}
+
+std::string UtilityTools::GetColorByCode(std::string_view code) {
+    struct Row {
+        std::string_view code, markup;
+    };
+    static constexpr Row kColours[] = {
+        {"a1", "[e4eaf9]"}, {"a2", "[c9d1e6]"}, {"a3", "[edaa54]"}, {"a4", "[cd601a]"}, {"a5", "[f96a57]"},
+        {"a6", "[abedd3]"}, {"a7", "[f3ec98]"}, {"a8", "[7fdeef]"}, {"a9", "[53ff6b]"}, {"a10", "[288d2d]"},
+        {"a11", "[7783a2]"}, {"l1", "[0f050e]"}, {"l2", "[4b2198]"}, {"t1", "[e4eefd]"}, {"t2", "[f2e9d7]"},
+        {"t3", "[ffabab]"}, {"t4", "[fff1a6]"},
+    };
+    std::string lower(code);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const auto& r : kColours)
+        if (r.code == lower) return std::string(r.markup);
+    return "[ffffff]";
+}
+
+int32_t UtilityTools::CalAngle(engine::Vector3 target, engine::Vector3 start) {
+    double deg = std::atan2(double(target.z - start.z), double(target.x - start.x)) * 180.0 / 3.14159265358979323846;
+    return int32_t(std::fmod(deg + 360.0, 360.0));
+}
+
+int32_t UtilityTools::GetEquipScore(std::string_view pro_, float levelOfRate,
+                                    const std::function<std::optional<float>(std::string_view)>& battleRate) {
+    if (pro_.empty()) return 0;
+    int32_t sum = 0;
+    for (const auto& group : SplitOn(pro_, '|')) {
+        for (const auto& entry : SplitOn(group, ';')) {
+            auto fields = SplitOn(entry, ',');
+            if (fields.size() < 2) continue;
+            auto value = common::NumberFormat::ParseInt32(fields[1]);
+            if (!value) {
+                engine::LogErrorF("equipment property \"{}\" has a malformed value", entry);
+                continue;
+            }
+            auto rate = battleRate ? battleRate(fields[0]) : std::nullopt;
+            if (!rate) continue;
+            sum += int32_t(float(*value) * levelOfRate * *rate);
+        }
+    }
+    return sum;
+}
+
+bool UtilityTools::WriteFileToDisk(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    CheckDirectory(path.parent_path());
+    if (engine::files::WriteAllBytes(path, bytes)) return true;
+    Tavik::Util::LoggerHelper::Error("UpdateManager-->CheckVersionNumber()==>str_erLog:存储资源异常==>path:" + path.string() +
+                                     "==>ex:write failed");
+    return false;
+}
+
+bool UtilityTools::WriteFileToDisk(const std::filesystem::path& path, std::string_view content) {
+    return WriteTextToDisk(path, content);
+}
+
+bool UtilityTools::WriteTextToDisk(const std::filesystem::path& path, std::string_view text) {
+    CheckDirectory(path.parent_path());
+    return engine::files::WriteAllText(path, text);
+}
+
+bool UtilityTools::AppendTextToDisk(const std::filesystem::path& path, std::string_view text) {
+    CheckDirectory(path.parent_path());
+    return engine::files::AppendText(path, text);
+}
+
+void UtilityTools::CheckDirectory(const std::filesystem::path& path) {
+    if (path.empty() || engine::files::DirectoryExists(path)) return;
+    Tavik::Util::LoggerHelper::Info("Create Directory : " + std::filesystem::absolute(path).string());
+    engine::files::CreateDirectories(path);
+}
+
+std::string UtilityTools::GetFileMd5Hash(std::istream& fs) { return engine::digest::Md5HexOfStream(fs).value_or(""); }
+
+std::vector<std::string> UtilityTools::BytesToClass(std::span<const uint8_t> bytes) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (uint8_t b : bytes) {
+        if (b == ',' || b == '\n' || b == '\r') {
+            if (!cur.empty()) out.push_back(std::move(cur));
+            cur.clear();
+        } else {
+            cur.push_back(char(b));
+        }
+    }
+    if (!cur.empty()) out.push_back(std::move(cur));
+    return out;
+}
+
+bool UtilityTools::JsonDataContainsKey(std::string_view json, std::string_view key) {
+    auto j = nlohmann::json::parse(json, nullptr, false);
+    return j.is_object() && j.contains(std::string(key));
+}
+
+std::string UtilityTools::GetSimpleSystemInfo(bool isSmall) {
+    const auto& f = engine::Device::Facts();
+    struct Pair {
+        const char* key;
+        std::string value;
+        bool full;
+    };
+    const Pair pairs[] = {
+        {"d0", f.deviceModel, false},          {"d1", f.deviceModel, false},
+        {"d2", f.isMobile ? "Handheld" : "Desktop", false}, {"d3", engine::Device::UniqueIdentifier(), false},
+        {"d4", "0", true},                     {"d5", f.graphicsDeviceName, true},
+        {"d6", "", true},                      {"d7", "0", true},
+        {"d8", f.graphicsDeviceType, true},    {"d9", std::to_string(f.graphicsMemoryMB), true},
+        {"d11", std::to_string(f.graphicsShaderLevel), true}, {"d12", "4096", true},
+        {"d13", "Full", true},                 {"d14", f.operatingSystem, false},
+        {"d15", std::to_string(f.processorCount), false},     {"d16", f.processorType, true},
+        {"d17", "8", true},                    {"d18", "1", true},
+        {"d19", "1", true},                    {"d20", "1", true},
+        {"d21", "1", true},                    {"d22", "1", true},
+        {"d23", "1", true},                    {"d24", "1", true},
+        {"d26", "1", true},                    {"d27", "1", true},
+        {"d28", "0", true},                    {"d31", "1", true},
+        {"d32", std::to_string(f.systemMemoryMB), false},
+    };
+    std::string out;
+    for (const auto& p : pairs)
+        if (!(isSmall && p.full)) out += std::string("&") + p.key + "=" + p.value;
+    return out;
+}
+
+std::string UtilityTools::GetTinySystemInfo() { return "&d3=" + engine::Device::UniqueIdentifier(); }
+
+std::string UtilityTools::GetSysInfo() {
+    std::string full = GetSimpleSystemInfo(false);
+    if (full.size() < 301) return full;
+    std::string small = GetSimpleSystemInfo(true);
+    if (small.size() < 301) return small;
+    return GetTinySystemInfo();
+}
+
+int UtilityTools::GetSystemMemory() { return engine::Device::SystemMemoryMB(); }
+
+bool UtilityTools::IsCurrentDeviceIpad() {
+    std::string m = engine::Device::DeviceModel();
+    std::transform(m.begin(), m.end(), m.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return m.find("IPAD") != std::string::npos;
+}
+
+void UtilityTools::RemoveAllChildren(engine::Ref<engine::Transform> trans) {
+    if (!trans) return;
+    auto children = trans->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) engine::Destroy(engine::Ref<engine::Object>((*it)->gameObject()));
+}
+
+engine::Routine UtilityTools::DelayToInvokeDo(std::function<void()> action, float delaySeconds) {
+    co_await engine::WaitForSeconds{delaySeconds};
+    if (action) action();
+}

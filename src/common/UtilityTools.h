@@ -1,0 +1,68 @@
+#pragma once
+// Helpers that feature panels share: time and date texts, file writes that make their folder,
+// MD5 of a file, device-information query strings, colour codes, the equipment score, child
+// removal and a delayed call.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/TimeData.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class UtilityTools {
+public:
+    static constexpr std::string_view zeroTime = "00:00:00";
+
+    static std::string TurnTimeDataToString(const TimeData& td, int digit);
+    static std::string ConvertIntToTimeFormat(int32_t timesecond, int type);
+    static std::string ConvertIntToDataTime(int32_t timesecond);
+    static std::string ConvertIntToData(int32_t timesecond);
+    static std::string GetSpecialWordsByInt(std::string_view pre, int32_t num);
+    static std::string MyReplace(std::string_view strSource, std::string_view strRe);
+    static std::string ShieldString(std::string_view words) { return std::string(words); }
+    static std::string ParseTime(int32_t) { return {}; }
+    static bool IsNumberic(std::string_view oText);
+    static std::string GetColorByCode(std::string_view code);
+    static int32_t CalAngle(engine::Vector3 v3Target, engine::Vector3 v3Start);
+    // Sum over "key,value" properties (pieces cut at "|", ";", ","): value x levelOfRate x the
+    // property's battle rate (given by battleRate; missing keys are skipped). A malformed value
+    // is logged and counts 0.
+    static int32_t GetEquipScore(std::string_view pro_, float levelOfRate,
+                                 const std::function<std::optional<float>(std::string_view key)>& battleRate);
+
+    // Files: the folder is made when missing.
+    static bool WriteFileToDisk(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    static bool WriteFileToDisk(const std::filesystem::path& path, std::string_view content);
+    static bool WriteTextToDisk(const std::filesystem::path& path, std::string_view text);
+    static bool AppendTextToDisk(const std::filesystem::path& path, std::string_view text);
+    static void CheckDirectory(const std::filesystem::path& path);
+    static std::string GetFileMd5Hash(std::istream& fs);
+    static std::vector<std::string> BytesToClass(std::span<const uint8_t> bytes);
+    static bool JsonDataContainsKey(std::string_view json, std::string_view key);
+
+    // Device.
+    static std::string GetSysInfo();
+    static std::string GetSimpleSystemInfo(bool isSmall);
+    static std::string GetTinySystemInfo();
+    static int GetSystemMemory();
+    static bool IsCurrentDeviceIpad();
+    static int GetDeviceQualityLevel() { return 0; }  // LowGrade
+    static void SetGameQuality() {}
+
+    static void RemoveAllChildren(engine::Ref<engine::Transform> trans);
+    // A routine for the caller to start: waits delaySeconds of game time, then calls action.
+    static engine::Routine DelayToInvokeDo(std::function<void()> action, float delaySeconds);
+};
