@@ -6,7 +6,7 @@
 #include <asio/post.hpp>
 #include <asio/write.hpp>
 
-#include "engine/Clock.h"
+#include "common/TimerManager.h"
 #include "engine/Log.h"
 #include "net/NetIoThread.h"
 #include "net/ReceiveBuffer.h"
@@ -312,7 +312,7 @@ void Connection::HandleError(eNetworkErrorCode code, const std::string& text) {
     if (cb && cb->OnError) cb->OnError(code, text);
 }
 
-int64_t Connection::LocalMillis() { return engine::Time().WallLocalMillis(); }
+int64_t Connection::LocalMillis() { return TimerManager::getTime(); }
 
 int64_t Connection::cur_server_tm() { return LocalMillis() + server_tm_diff_s.load(); }
 

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message.h>
 
+#include "common/TimerManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/Runtime.h"
@@ -58,34 +59,30 @@ void NetworkManager::Awake() {
         std::lock_guard lock(g_instanceMutex);
         g_instance = this;
     }
+    // The connection keeps its server-clock offset from every server time set.
+    TimerManager::Main().SetServerTimeListener([](int64_t ms) { ClientHandle().SetServerTimeDiff(ms); });
     CurNetworkState = eNetworkState::Initial;
-    states_.clear();
-    states_.push_back(std::make_unique<NetworkInitState>(*this, eNetworkState::Initial));
-    states_.push_back(std::make_unique<NetworkConnectingState>(*this, eNetworkState::Connecting));
-    states_.push_back(std::make_unique<NetworkConnecttedState>(*this, eNetworkState::Connectted));
-    states_.push_back(std::make_unique<NetworkConnectFailState>(*this, eNetworkState::ConnectFail));
-    states_.push_back(
-        std::make_unique<NetworkReConnectingState>(*this, eNetworkState::Reconnecting, kReconnectGapSeconds));
-    states_.push_back(std::make_unique<NetworkReConnectFailedState>(*this, eNetworkState::ReconnectFailed));
-    states_.push_back(std::make_unique<NetworkDisConnectedState>(*this, eNetworkState::Disconnected));
-    states_.push_back(std::make_unique<NetworkClosedState>(*this, eNetworkState::Closed));
-    current_ = states_.front().get();
-    current_->Enter();
+    mStateMachine.AddState(eNetworkState::Initial, std::make_shared<NetworkInitState>());
+    mStateMachine.AddState(eNetworkState::Connecting, std::make_shared<NetworkConnectingState>());
+    mStateMachine.AddState(eNetworkState::Connectted, std::make_shared<NetworkConnecttedState>());
+    mStateMachine.AddState(eNetworkState::ConnectFail, std::make_shared<NetworkConnectFailState>());
+    mStateMachine.AddState(eNetworkState::Reconnecting, std::make_shared<NetworkReConnectingState>(kReconnectGapSeconds));
+    mStateMachine.AddState(eNetworkState::ReconnectFailed, std::make_shared<NetworkReConnectFailedState>());
+    mStateMachine.AddState(eNetworkState::Disconnected, std::make_shared<NetworkDisConnectedState>());
+    mStateMachine.AddState(eNetworkState::Closed, std::make_shared<NetworkClosedState>());
+    mStateMachine.SetCurrState(mStateMachine.GetState(eNetworkState::Initial));
+    mStateMachine.Start();
 }
 
 void NetworkManager::OnDestroy() {
-    if (current_) current_->Exit();
-    current_ = nullptr;
-    states_.clear();
+    mStateMachine.Clear();
     // Later link events find no manager.
     std::lock_guard lock(g_instanceMutex);
     if (g_instance == this) g_instance = nullptr;
 }
 
-NetworkStateBase* NetworkManager::GetState(eNetworkState id) const {
-    for (const auto& s : states_)
-        if (s->Fsm == id) return s.get();
-    return nullptr;
+std::shared_ptr<NetworkStateBase> NetworkManager::GetState(eNetworkState id) const {
+    return std::static_pointer_cast<NetworkStateBase>(mStateMachine.GetState(id));
 }
 
 void NetworkManager::Init() {
@@ -108,7 +105,7 @@ void NetworkManager::Init() {
 
 void NetworkManager::FixedUpdate() {
     ApplyLinkEvents();
-    if (current_) current_->Execute();
+    mStateMachine.Step();
 }
 
 void NetworkManager::Connect(const std::string& host, int port, const std::string& sign, uint32_t time,
@@ -135,53 +132,34 @@ void NetworkManager::ReConnect() {
 }
 
 void NetworkManager::ChangeState(eNetworkState state) {
-    NetworkStateBase* next = GetState(state);
+    auto next = mStateMachine.GetState(state);
     if (!next || !next->CheckTransition()) return;
     CurNetworkState = state;
-    if (current_) current_->Exit();
-    current_ = next;
-    current_->Enter();
+    mStateMachine.ChangeState(std::move(next));
 }
 
 void NetworkManager::UpdateMsgQuene() {
-    for (;;) {
-        std::unique_ptr<IMessageHandler> handler;
-        {
-            std::lock_guard lock(queueMutex_);
-            if (_queue.empty()) return;
-            handler = std::move(_queue.front());
-            _queue.pop_front();
-        }
-        if (handler) handler->action();
+    // Until empty: handlers the I/O thread queues meanwhile run in this step too.
+    while (auto handler = _queue.TryDequeue()) {
+        if (*handler) (*handler)->action();
     }
 }
 
-void NetworkManager::ClearQueue() {
-    std::lock_guard lock(queueMutex_);
-    _queue.clear();
-}
+void NetworkManager::ClearQueue() { _queue.Clear(); }
 
-void NetworkManager::ClearSendMsgQueue() {
-    std::lock_guard lock(sendQueueMutex_);
-    _sendMsgQueue.clear();
-}
+void NetworkManager::ClearSendMsgQueue() { _sendMsgQueue.Clear(); }
 
-size_t NetworkManager::QueueCount() const {
-    std::lock_guard lock(queueMutex_);
-    return _queue.size();
-}
+size_t NetworkManager::QueueCount() const { return size_t(_queue.Count()); }
 
-size_t NetworkManager::SendMsgQueueCount() const {
-    std::lock_guard lock(sendQueueMutex_);
-    return _sendMsgQueue.size();
-}
+size_t NetworkManager::SendMsgQueueCount() const { return size_t(_sendMsgQueue.Count()); }
 
 std::vector<std::unique_ptr<google::protobuf::Message>> NetworkManager::TakeSendMsgQueue() {
-    std::lock_guard lock(sendQueueMutex_);
     std::vector<std::unique_ptr<google::protobuf::Message>> out;
-    out.reserve(_sendMsgQueue.size());
-    for (auto& m : _sendMsgQueue) out.push_back(std::move(m));
-    _sendMsgQueue.clear();
+    for (int n = _sendMsgQueue.Count(); n > 0; --n) {
+        auto m = _sendMsgQueue.TryDequeue();
+        if (!m) break;
+        out.push_back(std::move(*m));
+    }
     return out;
 }
 
@@ -206,8 +184,7 @@ void NetworkManager::OnReConnectFailed() { PostLinkEvent(&NetworkManager::ApplyR
 void NetworkManager::OnDisconnect() { PostLinkEvent(&NetworkManager::ApplyDisconnect); }
 
 void NetworkManager::OnReceiveRpcMessage(std::unique_ptr<IMessageHandler> handler) {
-    std::lock_guard lock(queueMutex_);
-    _queue.push_back(std::move(handler));
+    _queue.Enqueue(std::move(handler));
 }
 
 void NetworkManager::ApplyConnectSuccess() {
@@ -236,16 +213,9 @@ void NetworkManager::ApplyDisconnect() {
 void NetworkManager::OnSendRpcMessage(const google::protobuf::Message& msg) {
     std::unique_ptr<google::protobuf::Message> copy(msg.New());
     copy->CopyFrom(msg);
-    bool overflow = false;
-    {
-        std::lock_guard lock(sendQueueMutex_);
-        _sendMsgQueue.push_back(std::move(copy));
-        if (_sendMsgQueue.size() > size_t(kMaxKeptRequests)) {
-            overflow = true;
-            _sendMsgQueue.clear();
-        }
-    }
-    if (!overflow) return;
+    _sendMsgQueue.Enqueue(std::move(copy));
+    if (_sendMsgQueue.Count() <= kMaxKeptRequests) return;
+    _sendMsgQueue.Clear();
     engine::LogWarningF("more than {} requests kept while disconnected: back to the role step", kMaxKeptRequests);
     if (auto* tips = UIToolTipManager::Instance(); tips && tips->ToolReconnect) tips->ToolReconnect->Hide();
     if (links().changeGameStep) links().changeGameStep(kStepCharBuilder);
@@ -260,9 +230,9 @@ const char* NetworkStateName(eNetworkState s) {
     return i < std::size(kNames) ? kNames[i] : "Undefined";
 }
 
-void NetworkInitState::Enter() { Owner.Init(); }
+void NetworkInitState::Enter() { Owner->Init(); }
 
-void NetworkConnecttedState::Execute() { Owner.UpdateMsgQuene(); }
+void NetworkConnecttedState::Execute() { Owner->UpdateMsgQuene(); }
 
 void NetworkConnectFailState::Execute() {
     if (!ShowMsg) return;
@@ -270,30 +240,30 @@ void NetworkConnectFailState::Execute() {
     ShowMsg = false;
 }
 
-bool NetworkReConnectingState::CheckTransition() { return Owner.CurNetworkState != eNetworkState::Reconnecting; }
+bool NetworkReConnectingState::CheckTransition() { return Owner->CurNetworkState != eNetworkState::Reconnecting; }
 
-void NetworkReConnectingState::Enter() { Owner.CurReconnectFailedTime = 0; }
+void NetworkReConnectingState::Enter() { Owner->CurReconnectFailedTime = 0; }
 
 void NetworkReConnectingState::Exit() {
-    Owner.CurReconnectFailedTime = 0;
+    Owner->CurReconnectFailedTime = 0;
     curReconnectTime = 0;
 }
 
 void NetworkReConnectingState::Execute() {
-    Owner.UpdateMsgQuene();
-    if (curReconnectTime >= Owner.MaxReconnectTimes) {
-        Owner.ChangeState(eNetworkState::ReconnectFailed);
+    Owner->UpdateMsgQuene();
+    if (curReconnectTime >= Owner->MaxReconnectTimes) {
+        Owner->ChangeState(eNetworkState::ReconnectFailed);
         curReconnectTime = 0;
         return;
     }
     const float now = engine::Time().realtimeSinceStartup();
-    if (!(now - cacheTime > reConnectGapTime) || !Owner.NeedReconnect || curReconnectTime != Owner.CurReconnectFailedTime)
+    if (!(now - cacheTime > reConnectGapTime) || !Owner->NeedReconnect || curReconnectTime != Owner->CurReconnectFailedTime)
         return;
     cacheTime = now;
     ++curReconnectTime;
     if (auto* tips = UIToolTipManager::Instance(); tips && tips->ToolReconnect)
-        tips->ToolReconnect->Show(curReconnectTime, Owner.MaxReconnectTimes);
-    Owner.ReConnect();
+        tips->ToolReconnect->Show(curReconnectTime, Owner->MaxReconnectTimes);
+    Owner->ReConnect();
 }
 
 void NetworkReConnectFailedState::Enter() {
@@ -320,13 +290,13 @@ void NetworkReConnectFailedState::Enter() {
         text("connectsure"), text("connectcanel"));
 }
 
-bool NetworkDisConnectedState::CheckTransition() { return Owner.CurNetworkState != eNetworkState::Disconnected; }
+bool NetworkDisConnectedState::CheckTransition() { return Owner->CurNetworkState != eNetworkState::Disconnected; }
 
-void NetworkDisConnectedState::Enter() { ToReconnect = Owner.NeedReconnect; }
+void NetworkDisConnectedState::Enter() { ToReconnect = Owner->NeedReconnect; }
 
 void NetworkDisConnectedState::Execute() {
     if (!ToReconnect) return;
-    Owner.ChangeState(eNetworkState::Reconnecting);
+    Owner->ChangeState(eNetworkState::Reconnecting);
     ToReconnect = false;
 }
 

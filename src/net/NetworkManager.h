@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/IStateMachine.h"
+#include "common/TQueue.h"
 #include "engine/object/Behaviour.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkState.h"
@@ -87,7 +89,7 @@ public:
     bool NeedReconnect = false;
     eNetworkState CurNetworkState = eNetworkState::Initial;
 
-    NetworkStateBase* GetState(eNetworkState id) const;
+    std::shared_ptr<NetworkStateBase> GetState(eNetworkState id) const;
 
 private:
     friend class NetworkInitState;
@@ -99,13 +101,9 @@ private:
     void ApplyReConnectFailed();
     void ApplyDisconnect();
 
-    std::vector<std::unique_ptr<NetworkStateBase>> states_;
-    NetworkStateBase* current_ = nullptr;
-
-    mutable std::mutex queueMutex_;
-    std::deque<std::unique_ptr<IMessageHandler>> _queue;
-    mutable std::mutex sendQueueMutex_;
-    std::deque<std::unique_ptr<google::protobuf::Message>> _sendMsgQueue;
+    common::IStateMachine<NetworkManager, eNetworkState> mStateMachine{this};
+    common::TQueue<std::unique_ptr<IMessageHandler>> _queue;
+    common::TQueue<std::unique_ptr<google::protobuf::Message>> _sendMsgQueue;
     mutable std::mutex linkMutex_;
     std::vector<void (NetworkManager::*)()> linkEvents_;
 };

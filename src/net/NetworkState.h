@@ -2,6 +2,8 @@
 // The connection states of the network manager.
 #include <cstdint>
 
+#include "common/IStateMachine.h"
+
 namespace NetSocket {
 
 class NetworkManager;
@@ -20,39 +22,31 @@ enum class eNetworkState : int32_t {
 
 const char* NetworkStateName(eNetworkState s);
 
-class NetworkStateBase {
+// States get their owner and id when the machine adds them.
+class NetworkStateBase : public common::IState<NetworkManager, eNetworkState> {
 public:
-    NetworkStateBase(NetworkManager& owner, eNetworkState id) : Owner(owner), Fsm(id) {}
-    virtual ~NetworkStateBase() = default;
-    virtual bool CheckTransition() { return true; }
-    virtual void Enter() {}
-    virtual void Execute() {}
-    virtual void Exit() {}
-
-    NetworkManager& Owner;
-    const eNetworkState Fsm;
+    bool CheckTransition() override { return true; }
+    void Enter() override {}
+    void Execute() override {}
+    void Exit() override {}
 };
 
 class NetworkInitState : public NetworkStateBase {
 public:
-    using NetworkStateBase::NetworkStateBase;
     void Enter() override;
 };
 
 class NetworkConnectingState : public NetworkStateBase {
 public:
-    using NetworkStateBase::NetworkStateBase;
 };
 
 class NetworkConnecttedState : public NetworkStateBase {
 public:
-    using NetworkStateBase::NetworkStateBase;
     void Execute() override;
 };
 
 class NetworkConnectFailState : public NetworkStateBase {
 public:
-    using NetworkStateBase::NetworkStateBase;
     void Enter() override { ShowMsg = true; }
     void Execute() override;
     bool ShowMsg = false;
@@ -60,8 +54,7 @@ public:
 
 class NetworkReConnectingState : public NetworkStateBase {
 public:
-    NetworkReConnectingState(NetworkManager& owner, eNetworkState id, float gap)
-        : NetworkStateBase(owner, id), reConnectGapTime(gap) {}
+    explicit NetworkReConnectingState(float gap) : reConnectGapTime(gap) {}
     bool CheckTransition() override;
     void Enter() override;
     void Execute() override;
@@ -74,13 +67,11 @@ public:
 
 class NetworkReConnectFailedState : public NetworkStateBase {
 public:
-    using NetworkStateBase::NetworkStateBase;
     void Enter() override;
 };
 
 class NetworkDisConnectedState : public NetworkStateBase {
 public:
-    using NetworkStateBase::NetworkStateBase;
     bool CheckTransition() override;
     void Enter() override;
     void Execute() override;
@@ -89,7 +80,6 @@ public:
 
 class NetworkClosedState : public NetworkStateBase {
 public:
-    using NetworkStateBase::NetworkStateBase;
 };
 
 }  // namespace NetSocket

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/TimerManager.h"
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "net/ClientHandler.h"
@@ -35,7 +36,8 @@ void SExceptionMsgHandler::action() {
 void SHeartBeatCheckHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHeartBeatCheckHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    NetworkManager::ClientHandle().SetServerTimeDiff(_msg->servertime());
+    // The timer manager keeps the server clock and hands it to the connection's offset.
+    TimerManager::Main().SetServerTime(_msg->servertime());
 }
 
 bool SReConnectionHandler::CheckID(const std::string& idList, int id) {

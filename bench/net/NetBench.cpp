@@ -1,0 +1,99 @@
+// Hot paths of the game connection: framing and queuing a request, cutting and
+// unscrambling received frames.
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/Log.h"
+#include "net/ClientHandler.h"
+#include "net/FrameFormat.h"
+#include "net/ReceiveBuffer.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/login.pb.h"
+
+using namespace NetSocket;
+
+namespace {
+
+// A request whose payload is 64 bytes.
+Com::Message::C_GM_COMMAND Message64() {
+    Com::Message::C_GM_COMMAND m;
+    m.set_command(std::string(62, 'x'));
+    return m;
+}
+
+}  // namespace
+
+// Serialise, scramble and build the three pieces of a 64-byte request.
+static void BM_FramePieces64(benchmark::State& state) {
+    const auto msg = Message64();
+    for (auto _ : state) {
+        ClientHandler::Bytes pieces[3];
+        ClientHandler::BuildFramePieces(msg, 90001, pieces);
+        benchmark::DoNotOptimize(pieces[2].data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FramePieces64);
+
+// The whole send path of a 64-byte request on a live loopback link: id lookup, frame,
+// scramble and the send queue (the I/O thread drains it meanwhile).
+static void BM_Send64(benchmark::State& state) {
+    engine::SetStderrLevel(engine::LogLevel::Error);
+    ClientHandler::InitMsgIdMaps();
+    peers::GameServerStandIn server;
+    ClientHandler client;
+    std::atomic<bool> up{false};
+    client.onClientConnected = [&] { up = true; };
+    client.Connect("127.0.0.1", server.port(), "", 0, "");
+    for (int i = 0; i < 500 && !up; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!up) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    const auto msg = Message64();
+    for (auto _ : state) client.Send(msg);
+    state.SetItemsProcessed(state.iterations());
+    client.Disconnect();
+}
+BENCHMARK(BM_Send64)->UseRealTime();
+
+// Cutting a stream of 1,000-byte frames in 4,096-byte receives and unscrambling each payload.
+static void BM_ReceiveCutUnscramble(benchmark::State& state) {
+    std::vector<uint8_t> stream;
+    const std::vector<uint8_t> payload(992, 0x5A);
+    while (stream.size() < (4u << 20)) {
+        const auto f = peers::GameServerStandIn::EncodeFrame(999, payload);
+        stream.insert(stream.end(), f.begin(), f.end());
+    }
+    size_t frames = 0;
+    const ReceiveBuffer::FrameSink sink = [&](std::vector<uint8_t>&& p, int32_t) {
+        ClientHandler::decryptForDis(p.data(), p.size());
+        benchmark::DoNotOptimize(p.data());
+        ++frames;
+    };
+    for (auto _ : state) {
+        ReceiveBuffer buffer;
+        for (size_t at = 0; at < stream.size(); at += ReceiveBuffer::readSize) {
+            const size_t n = std::min(size_t(ReceiveBuffer::readSize), stream.size() - at);
+            std::copy_n(stream.data() + at, n, buffer.WritePtr());
+            buffer.Cut(n, sink);
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(stream.size()));
+    benchmark::DoNotOptimize(frames);
+}
+BENCHMARK(BM_ReceiveCutUnscramble);
+
+// The scramble alone over a 64 KiB payload.
+static void BM_Unscramble64K(benchmark::State& state) {
+    std::vector<uint8_t> p(65536, 1);
+    for (auto _ : state) {
+        FrameFormat::Unscramble(p.data(), p.size());
+        benchmark::DoNotOptimize(p.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(p.size()));
+}
+BENCHMARK(BM_Unscramble64K);
