@@ -40,7 +40,7 @@ public:
     struct Section {
         std::string name;
         int order;
-        std::vector<const SectionDumpHook*> hooks;
+        std::vector<SectionDumpHook> hooks;
     };
     static std::vector<Section> Sections();
 

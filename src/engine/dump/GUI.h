@@ -30,6 +30,8 @@ public:
 
     // Starts a new list before each GUI pass and adds the "gui" dump section (once).
     static void Install();
+    // Starts a pass: clears the list, drops clicks an earlier pass did not take (logged).
+    static void BeginPass();
     static void Reset();
 };
 

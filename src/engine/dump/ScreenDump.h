@@ -2,22 +2,24 @@
 // The deterministic text of what is on the screen. Format:
 //
 //   === screen frame=12 time=0.40 ===
-//   scene Login
-//   UI Root/
-//     LoginPanel/
-//       - panel depth=1
-//       Title/
-//         - label "[ff0000]Login[-]"
+//   scene Login/
+//     UI Root/
+//       LoginPanel/
+//         - panel depth=1
+//         Title/
+//           - label "[ff0000]Login[-]"
 //   world/
 //     - map 1001
 //   gui/
 //     - button "Reload"
 //   === end ===
 //
-// Scenes come in load order ("scene DontDestroyOnLoad" last), each followed by its active
-// roots in order and their active children in order; every active component contributes the
-// lines of its DumpHooks hook. Objects with nothing below them are left out (allObjects shows
-// them). Then the sections of DumpHooks. No ids, no addresses; numbers through DumpWriter::Num.
+// Loaded scenes come in load order (each listed even when empty), then objects of no loaded
+// scene ("scene (none)") and the survive-load ones ("scene DontDestroyOnLoad"), those two only
+// when they show something. Under each scene its active roots in order and their active
+// children in order; every component of an active object contributes the lines of its
+// DumpHooks hook. Objects with nothing below them are left out (allObjects shows them). Then
+// the sections of DumpHooks. No ids, no addresses; numbers through DumpWriter::Num.
 #include <functional>
 #include <string>
 #include <string_view>
