@@ -23,7 +23,7 @@ using engine::AssetKind;
 class AssetBundleTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (auto& b : AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
+        AssetBundle::UnloadAllAssetBundles(true);
         engine::bundle::PollAll();
     }
 };

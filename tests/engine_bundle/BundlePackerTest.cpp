@@ -22,7 +22,7 @@ protected:
         fs::remove_all(root_);
     }
     void TearDown() override {
-        for (auto& b : AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
+        AssetBundle::UnloadAllAssetBundles(true);
         fs::remove_all(root_);
     }
     void Write(const std::string& rel, const std::string& text) {

@@ -245,6 +245,10 @@ std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles(
     return out;
 }
 
+void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
+    for (auto& b : GetAllLoadedAssetBundles()) b->Unload(unloadAllObjects);
+}
+
 AssetPtr AssetBundle::FindScene(std::string_view sceneName) {
     for (const auto& [name, b] : Registry())
         if (b->FindAsset(sceneName, AssetKind::Scene)) return b->LoadAsset(sceneName, AssetKind::Scene);

@@ -45,6 +45,8 @@ public:
                                               std::string& error);
 
     static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();
+    // Unloads every open bundle (returning to the update step, tests).
+    static void UnloadAllAssetBundles(bool unloadAllObjects);
     // The scene of that name from any open bundle (null when none has it).
     static AssetPtr FindScene(std::string_view sceneName);
 
