@@ -71,3 +71,39 @@ TEST_F(BehavioursTest, CorvaneObjectDictionaryKeepsNamesUnique) {
     EXPECT_EQ(d.IndexOf("c"), 1);
     EXPECT_EQ(d.keys, (std::vector<std::string>{"a", "c"}));
 }
+
+#include "common/GameObjectDictionary.h"
+#include "common/KrellActionUtils.h"
+
+TEST_F(BehavioursTest, DelayedActionsRunAsRoutines) {
+    auto go = engine::GameObject::Create("delays");
+    auto k = go->AddComponent<KrellActionUtils>();
+    int now = 0, later = 0, cond = 0, perFrame = 0, done = 0;
+    k->DelayAction(0, [&] { ++now; });
+    EXPECT_EQ(now, 1);  // before returning
+    k->DelayAction(2, [&] { ++later; });
+    bool flag = false;
+    k->DelayAction([&] { return flag; }, [&] { ++cond; });
+    k->DelayAction(0.1f, [&] { ++perFrame; }, [&] { ++done; });
+    EXPECT_EQ(perFrame, 1);  // the first call is at once
+    rt.Frames(1);
+    EXPECT_EQ(later, 0);
+    rt.Frames(1);
+    EXPECT_EQ(later, 1);
+    flag = true;
+    rt.Frames(1);
+    EXPECT_EQ(cond, 1);
+    rt.Frames(10);
+    EXPECT_EQ(done, 1);
+    EXPECT_GE(perFrame, 5);
+
+    auto watched = engine::GameObject::Create("watched");
+    int never = 0;
+    k->DelayAction(watched, [] { return false; }, [&] { ++never; });
+    engine::DestroyImmediate(watched);
+    rt.Frames(3);
+    EXPECT_EQ(never, 0);
+
+    GameObjectDictionary d("a", go);
+    EXPECT_FALSE(d.Get("missing"));
+}

@@ -1,0 +1,63 @@
+#include "common/KrellActionUtils.h"
+
+#include "engine/Clock.h"
+
+void KrellActionUtils::DelayAction(YieldDelay yieldDelay, std::function<void()> action) {
+    StartCoroutine(WaitThen(yieldDelay, std::move(action)));
+}
+
+void KrellActionUtils::DelayAction(float seconds, std::function<void()> inTimeAction, std::function<void()> onTimeAction) {
+    StartCoroutine(EveryFrameUntil(seconds, std::move(inTimeAction), std::move(onTimeAction)));
+}
+
+void KrellActionUtils::DelayAction(std::function<bool()> funcBool, std::function<void()> action) {
+    StartCoroutine(WhenTrue({}, false, std::move(funcBool), std::move(action)));
+}
+
+void KrellActionUtils::DelayAction(engine::Ref<engine::GameObject> go, std::function<bool()> funcBool,
+                                   std::function<void()> action) {
+    StartCoroutine(WhenTrue(go, true, std::move(funcBool), std::move(action)));
+}
+
+void KrellActionUtils::DelayAction(int framTimes, std::function<void()> action) {
+    if (framTimes < 1) {
+        if (action) action();
+        return;
+    }
+    StartCoroutine(AfterFrames(framTimes, std::move(action)));
+}
+
+engine::Routine KrellActionUtils::WaitThen(YieldDelay d, std::function<void()> action) {
+    if (auto* s = std::get_if<engine::WaitForSeconds>(&d)) co_await *s;
+    else if (auto* r = std::get_if<engine::WaitForSecondsRealtime>(&d)) co_await *r;
+    else if (std::holds_alternative<engine::NextFrame>(d)) co_await engine::NextFrame{};
+    else co_await engine::EndOfFrame{};
+    if (action) action();
+}
+
+engine::Routine KrellActionUtils::EveryFrameUntil(float seconds, std::function<void()> inTime,
+                                                  std::function<void()> onTime) {
+    double end = engine::Time().timeAsDouble() + seconds;
+    while (engine::Time().timeAsDouble() < end) {
+        if (inTime) inTime();
+        co_await engine::NextFrame{};
+    }
+    if (onTime) onTime();
+}
+
+engine::Routine KrellActionUtils::WhenTrue(engine::Ref<engine::GameObject> go, bool needsObject, std::function<bool()> f,
+                                           std::function<void()> action) {
+    for (;;) {
+        if (needsObject && !go) co_return;
+        if (f && f()) {
+            if (action) action();
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine KrellActionUtils::AfterFrames(int frames, std::function<void()> action) {
+    for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
+    if (action) action();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Delayed actions as routines of this component; they end when the component is destroyed.
+#include <functional>
+#include <variant>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+
+class KrellActionUtils : public engine::Behaviour {
+public:
+    // The engine waits a routine can yield.
+    using YieldDelay = std::variant<engine::WaitForSeconds, engine::WaitForSecondsRealtime, engine::NextFrame,
+                                    engine::EndOfFrame>;
+
+    void DelayAction(YieldDelay yieldDelay, std::function<void()> action);
+    // inTimeAction every frame (from now) until the wait has run out, then onTimeAction once.
+    void DelayAction(float seconds, std::function<void()> inTimeAction, std::function<void()> onTimeAction);
+    // Tests funcBool every frame from now; calls action the first time it holds.
+    void DelayAction(std::function<bool()> funcBool, std::function<void()> action);
+    // The same while go exists; ends without calling action once go is gone.
+    void DelayAction(engine::Ref<engine::GameObject> go, std::function<bool()> funcBool, std::function<void()> action);
+    // After framTimes frames; at once when framTimes is below 1.
+    void DelayAction(int framTimes, std::function<void()> action);
+    void DoActiveNow(const std::function<void()>& action) {
+        if (action) action();
+    }
+
+private:
+    static engine::Routine WaitThen(YieldDelay d, std::function<void()> action);
+    static engine::Routine EveryFrameUntil(float seconds, std::function<void()> inTime, std::function<void()> onTime);
+    static engine::Routine WhenTrue(engine::Ref<engine::GameObject> go, bool needsObject, std::function<bool()> f,
+                                    std::function<void()> action);
+    static engine::Routine AfterFrames(int frames, std::function<void()> action);
+};
+
+// Sets the layer of one object (not its children).
+class CheckEnvironment : public engine::Behaviour {
+public:
+    static void SetLayer(engine::Ref<engine::GameObject> go, int sceneLayer) {
+        if (go) go->SetLayer(sceneLayer);
+    }
+};
