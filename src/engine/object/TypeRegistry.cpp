@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/Log.h"
@@ -107,8 +108,10 @@ namespace detail {
 }
 
 const char* DemangledName(const std::type_info& ti) {
-    // Cached per type; the table lives for the whole run.
+    // Cached per type; the table lives for the whole run. Handles may be used on other threads.
+    static std::mutex mu;
     static std::unordered_map<std::type_index, std::string> cache;
+    std::lock_guard lock(mu);
     auto it = cache.find(ti);
     if (it == cache.end()) {
         int status = 0;
