@@ -1,0 +1,21 @@
+#pragma once
+// A box in the object's local space (centre and size); rotation and scale of the transform apply.
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+public:
+    Vector3 center;
+    Vector3 size = Vector3::one();
+
+    // World-space box enclosing the local box.
+    Bounds bounds() const override;
+    bool Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit, bool& startsInside) const override;
+    bool OverlapsSphere(Vector3 c, float radius) const override;
+    Vector3 ClosestPoint(Vector3 p) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/physics/CharacterController.h"
+
+#include <cmath>
+
+#include "engine/Clock.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/ShapeMath.h"
+
+namespace engine {
+
+CORV_TYPE(CharacterController, Collider, Field("center", &CharacterController::center),
+          Field("radius", &CharacterController::radius), Field("height", &CharacterController::height),
+          Field("slopeLimit", &CharacterController::slopeLimit), Field("stepOffset", &CharacterController::stepOffset),
+          Field("skinWidth", &CharacterController::skinWidth),
+          Field("minMoveDistance", &CharacterController::minMoveDistance));
+
+namespace {
+constexpr int kSlideIterations = 3;
+}
+
+void CharacterController::WorldSegment(Vector3& a, Vector3& b, float& r) const {
+    CapsuleCollider::Segment(owner()->transformRef(), center, radius, height, 1, a, b, r);
+}
+
+Bounds CharacterController::bounds() const {
+    Vector3 a, b;
+    float r;
+    WorldSegment(a, b, r);
+    Bounds out;
+    out.SetMinMax(Vector3::Min(a, b) - Vector3(r, r, r), Vector3::Max(a, b) + Vector3(r, r, r));
+    return out;
+}
+
+bool CharacterController::Cast(const Ray& ray, float rr, float maxDistance, RaycastHit& hit, bool& startsInside) const {
+    Vector3 a, b;
+    float r;
+    WorldSegment(a, b, r);
+    return CapsuleCollider::CastCapsule(a, b, r, ray, rr, maxDistance, hit, startsInside);
+}
+
+bool CharacterController::OverlapsSphere(Vector3 c, float rr) const {
+    Vector3 a, b;
+    float r;
+    WorldSegment(a, b, r);
+    float sum = r + rr;
+    return (c - shape::ClosestOnSegment(c, a, b)).sqrMagnitude() <= sum * sum;
+}
+
+Vector3 CharacterController::ClosestPoint(Vector3 p) const {
+    Vector3 a, b;
+    float r;
+    WorldSegment(a, b, r);
+    Vector3 q = shape::ClosestOnSegment(p, a, b);
+    Vector3 d = p - q;
+    return d.sqrMagnitude() <= r * r ? p : q + d.normalized() * r;
+}
+
+bool CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, float lift, RaycastHit& best) const {
+    const Transform& t = owner()->transformRef();
+    Vector3 a, b;
+    float r;
+    WorldSegment(a, b, r);
+    Vector3 offA = a - t.position() + Vector3::up() * Mathf::Min(lift, (b - a).magnitude());
+    Vector3 offB = b - t.position();
+    // Spheres along the core segment no further apart than the radius stand for the capsule.
+    float len = (offB - offA).magnitude();
+    int n = Mathf::Min(64, 1 + int(len / Mathf::Max(r, 0.01f)));
+    int myLayer = owner()->layer();
+    bool found = false;
+    for (Collider* c : Physics::LiveColliders()) {
+        if (c->isTrigger || !c->isLive() || c == this) continue;
+        if (Physics::GetIgnoreLayerCollision(myLayer, c->owner()->layer())) continue;
+        if (c->owner()->transformRef().IsChildOf(t)) continue;  // the mover's own parts
+        for (int i = 0; i <= n; ++i) {
+            Vector3 o = from + Vector3::Lerp(offA, offB, float(i) / float(n));
+            RaycastHit h;
+            bool inside = false;
+            // What the capsule already overlaps does not hold it, so it can always move out.
+            if (!c->Cast(Ray(o, dir), r, distance, h, inside) || inside) continue;
+            if (!found || h.distance < best.distance) {
+                h.collider = Ref<Collider>(c);
+                best = h;
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+uint32_t CharacterController::Move(Vector3 delta) {
+    Transform& t = owner()->transformRef();
+    Vector3 start = t.position();
+    Vector3 pos = start;
+    flags_ = CollisionNone;
+    if (delta.magnitude() < minMoveDistance) {
+        velocity_ = Vector3::zero();
+        return flags_;
+    }
+
+    Vector3 h(delta.x, 0, delta.z);
+    for (int i = 0; i < kSlideIterations; ++i) {
+        float dist = h.magnitude();
+        if (dist < 1e-6f) break;
+        Vector3 dir = h / dist;
+        RaycastHit hit;
+        if (!Sweep(pos, dir, dist + skinWidth, stepOffset, hit)) {
+            pos += h;
+            break;
+        }
+        float travel = Mathf::Max(0.0f, Mathf::Min(dist, hit.distance - skinWidth));
+        pos += dir * travel;
+        flags_ |= CollidedSides;
+        // Slide along the wall with what is left of the move.
+        Vector3 left = dir * (dist - travel);
+        Vector3 n(hit.normal.x, 0, hit.normal.z);
+        if (n.sqrMagnitude() < 1e-8f) break;
+        n = n.normalized();
+        h = left - n * Vector3::Dot(left, n);
+    }
+
+    float dy = delta.y;
+    if (dy <= 0) {
+        // Cast down from a step height up, so that a step no higher than stepOffset is climbed.
+        float reach = stepOffset + (-dy);
+        Vector3 from = pos + Vector3::up() * stepOffset;
+        RaycastHit hit;
+        if (Sweep(from, Vector3::down(), reach + skinWidth, 0, hit)) {
+            float landY = from.y - Mathf::Max(0.0f, hit.distance - skinWidth);
+            if (landY >= pos.y + dy - skinWidth) {
+                flags_ |= CollidedBelow;
+                pos.y = Mathf::Max(landY, pos.y + dy);
+            } else {
+                pos.y += dy;
+            }
+        } else {
+            pos.y += dy;
+        }
+    } else {
+        RaycastHit hit;
+        if (Sweep(pos, Vector3::up(), dy + skinWidth, 0, hit)) {
+            pos.y += Mathf::Max(0.0f, Mathf::Min(dy, hit.distance - skinWidth));
+            flags_ |= CollidedAbove;
+        } else {
+            pos.y += dy;
+        }
+    }
+
+    t.SetPosition(pos);
+    grounded_ = (flags_ & CollidedBelow) != 0;
+    float dt = Time().deltaTime();
+    velocity_ = dt > 0 ? (pos - start) / dt : Vector3::zero();
+    return flags_;
+}
+
+bool CharacterController::SimpleMove(Vector3 speed) {
+    float dt = Time().deltaTime();
+    constexpr float kGravity = 9.81f;
+    Move(Vector3(speed.x * dt, -kGravity * dt, speed.z * dt));
+    return grounded_;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// The capsule mover: an upright capsule collider that moves by a delta with collision against
+// the solid colliders of layers its own layer meets, sliding along walls, climbing steps up to
+// stepOffset and reporting whether it stands on something.
+#include <cstdint>
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+enum CollisionFlags : uint32_t { CollisionNone = 0, CollidedSides = 1, CollidedAbove = 2, CollidedBelow = 4 };
+
+class CharacterController : public Collider {
+public:
+    Vector3 center;
+    float radius = 0.5f;
+    float height = 2.0f;
+    float slopeLimit = 45.0f;
+    float stepOffset = 0.3f;
+    float skinWidth = 0.08f;
+    float minMoveDistance = 0.001f;
+
+    // Moves the object by delta; returns where it collided.
+    uint32_t Move(Vector3 delta);
+    // Horizontal move at speed (units per second) over this frame, with a downward pull.
+    bool SimpleMove(Vector3 speed);
+
+    bool isGrounded() const { return grounded_; }
+    uint32_t collisionFlags() const { return flags_; }
+    // Actual displacement of the last Move per second of that frame.
+    Vector3 velocity() const { return velocity_; }
+
+    void WorldSegment(Vector3& a, Vector3& b, float& r) const;
+
+    Bounds bounds() const override;
+    bool Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit, bool& startsInside) const override;
+    bool OverlapsSphere(Vector3 c, float r) const override;
+    Vector3 ClosestPoint(Vector3 p) const override;
+
+private:
+    // Nearest solid hit of the capsule (as a sphere swept from its bottom or top) moving along dir.
+    bool Sweep(Vector3 from, Vector3 dir, float distance, float lift, RaycastHit& hit) const;
+    bool grounded_ = false;
+    uint32_t flags_ = CollisionNone;
+    Vector3 velocity_;
+};
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/anim/ComponentTicker.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeMath.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+namespace {
+
+constexpr float kGroundRayHeight = 1000.0f;
+
+struct Pair {
+    ObjectId trigger;
+    ObjectId other;
+    bool operator==(const Pair&) const = default;
+};
+
+struct State {
+    ComponentTicker<Collider> colliders{FramePhase::FixedUpdate, &Physics::SimulateTriggers};
+    std::array<uint32_t, 32> ignore{};  // bit j of row i: layers i and j do not meet
+    bool hitTriggers = true;
+    std::vector<Pair> touching;  // trigger pairs overlapping after the last pass
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+bool SeesTriggers(QueryTriggerInteraction q) {
+    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && S().hitTriggers);
+}
+
+bool Visible(const Collider& c, int layerMask, bool triggers) {
+    if (!c.isLive()) return false;
+    if (c.isTrigger && !triggers) return false;
+    int layer = c.owner()->layer();
+    return layer >= 0 && layer < 32 && (uint32_t(layerMask) & (1u << layer)) != 0;
+}
+
+// Every hit of a sphere (radius 0: a ray) along the ray, nearest first.
+std::vector<RaycastHit> CastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
+                                QueryTriggerInteraction q, bool keepStartInside) {
+    std::vector<RaycastHit> hits;
+    if (!(maxDistance >= 0)) return hits;
+    Ray r(ray.origin, ray.direction);
+    if (r.direction.sqrMagnitude() < 0.5f) return hits;  // zero direction
+    bool triggers = SeesTriggers(q);
+    for (Collider* c : Physics::LiveColliders()) {
+        if (!Visible(*c, layerMask, triggers)) continue;
+        RaycastHit h;
+        bool inside = false;
+        if (!c->Cast(r, radius, maxDistance, h, inside)) continue;
+        if (inside && !keepStartInside) continue;
+        h.collider = Ref<Collider>(c);
+        hits.push_back(h);
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+bool IsBody(const Collider& c) { return dynamic_cast<const CharacterController*>(&c) || c.attachedRigidbody(); }
+
+// Spheres that stand for a round shape in overlap tests against any other shape.
+bool RoundSpheres(const Collider& c, std::vector<std::pair<Vector3, float>>& out) {
+    if (auto s = dynamic_cast<const SphereCollider*>(&c)) {
+        out.emplace_back(s->worldCenter(), s->worldRadius());
+        return true;
+    }
+    Vector3 a, b;
+    float r;
+    if (auto cap = dynamic_cast<const CapsuleCollider*>(&c))
+        cap->WorldSegment(a, b, r);
+    else if (auto cc = dynamic_cast<const CharacterController*>(&c))
+        cc->WorldSegment(a, b, r);
+    else
+        return false;
+    // Spheres along the core segment, no further apart than the radius, cover the capsule.
+    float len = (b - a).magnitude();
+    int n = 1 + int(len / Mathf::Max(r, 0.01f));
+    n = Mathf::Min(n, 64);
+    for (int i = 0; i <= n; ++i) out.emplace_back(Vector3::Lerp(a, b, float(i) / float(n)), r);
+    return true;
+}
+
+bool Overlaps(const Collider& x, const Collider& y) {
+    if (!x.bounds().Intersects(y.bounds())) return false;
+    std::vector<std::pair<Vector3, float>> spheres;
+    const Collider* other = &y;
+    if (!RoundSpheres(y, spheres)) {
+        if (!RoundSpheres(x, spheres)) return true;  // two boxes or terrain: their bounds decide
+        other = &x;
+    }
+    for (auto& [c, r] : spheres)
+        if (other->OverlapsSphere(c, r)) return true;
+    return false;
+}
+
+void Deliver(Ref<Collider> atRef, Ref<Collider> otherRef, bool enter) {
+    Collider* at = atRef.get();
+    if (!at) return;
+    std::vector<Ref<Behaviour>> receivers = at->owner()->GetComponents<Behaviour>();
+    if (Rigidbody* body = at->attachedRigidbody().get())
+        if (body->owner() != at->owner())
+            for (auto& b : body->owner()->GetComponents<Behaviour>()) receivers.push_back(b);
+    for (auto& b : receivers) {
+        // A hook may destroy either side; later receivers then hear nothing.
+        Collider* other = otherRef.get();
+        Behaviour* beh = b.get();
+        if (!other) return;
+        if (!beh || !beh->isActiveAndEnabled()) continue;
+        try {
+            if (enter)
+                beh->OnTriggerEnter(*other);
+            else
+                beh->OnTriggerExit(*other);
+        } catch (const std::exception& e) {
+            LogErrorF("{} of {} on '{}' threw: {}", enter ? "OnTriggerEnter" : "OnTriggerExit", beh->GetTypeName(),
+                      beh->name(), e.what());
+        }
+    }
+}
+
+}  // namespace
+
+bool Physics::queriesHitTriggers() { return S().hitTriggers; }
+void Physics::SetQueriesHitTriggers(bool on) { S().hitTriggers = on; }
+
+void Physics::AddCollider(Collider* c) { S().colliders.Add(c); }
+void Physics::RemoveCollider(Collider* c) { S().colliders.Remove(c); }
+
+std::vector<Collider*> Physics::LiveColliders() {
+    std::vector<Collider*> out;
+    for (auto& r : S().colliders.Snapshot())
+        if (Collider* c = r.get()) out.push_back(c);
+    return out;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    auto hits = CastAll(ray, 0, maxDistance, layerMask, q, false);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction q) {
+    return Raycast(Ray(origin, direction), hit, maxDistance, layerMask, q);
+}
+
+bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+    RaycastHit hit;
+    return Raycast(ray, hit, maxDistance, layerMask);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+    return CastAll(ray, 0, maxDistance, layerMask, q, false);
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
+                                               QueryTriggerInteraction q) {
+    return CastAll(ray, Mathf::Max(radius, 0.0f), maxDistance, layerMask, q, true);
+}
+
+bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
+                         QueryTriggerInteraction q) {
+    // A single sphere cast skips what it starts inside, as the single ray does.
+    auto hits = CastAll(ray, Mathf::Max(radius, 0.0f), maxDistance, layerMask, q, false);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, int layerMask, QueryTriggerInteraction q) {
+    std::vector<Ref<Collider>> out;
+    bool triggers = SeesTriggers(q);
+    for (Collider* c : LiveColliders())
+        if (Visible(*c, layerMask, triggers) && c->OverlapsSphere(center, radius)) out.push_back(Ref<Collider>(c));
+    return out;
+}
+
+Vector3 Physics::GroundPoint(Vector3 pos, int layerMask) {
+    RaycastHit hit;
+    if (Raycast(Ray(Vector3(pos.x, kGroundRayHeight, pos.z), Vector3::down()), hit, Mathf::Infinity, layerMask))
+        return hit.point;
+    return pos;
+}
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        LogErrorF("IgnoreLayerCollision: layers {} and {} must be between 0 and 31", a, b);
+        return;
+    }
+    auto& m = S().ignore;
+    if (ignore) {
+        m[a] |= 1u << b;
+        m[b] |= 1u << a;
+    } else {
+        m[a] &= ~(1u << b);
+        m[b] &= ~(1u << a);
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (S().ignore[a] >> b) & 1u;
+}
+
+void Physics::Reset() {
+    S().ignore.fill(0);
+    S().hitTriggers = true;
+    S().touching.clear();
+}
+
+void Physics::SimulateTriggers() {
+    State& s = S();
+    std::vector<Collider*> live;
+    for (Collider* c : LiveColliders())
+        if (c->isLive()) live.push_back(c);
+    std::vector<Pair> now;
+    for (Collider* t : live) {
+        if (!t->isTrigger) continue;
+        for (Collider* o : live) {
+            if (o == t || o->owner() == t->owner()) continue;
+            // Each pair of triggers is considered once, from the one created first.
+            if (o->isTrigger && o->GetInstanceID() < t->GetInstanceID()) continue;
+            if (!IsBody(*t) && !IsBody(*o)) continue;
+            if (GetIgnoreLayerCollision(t->owner()->layer(), o->owner()->layer())) continue;
+            Ref<Rigidbody> bt = t->attachedRigidbody(), bo = o->attachedRigidbody();
+            if (bt && bt == bo) continue;
+            if (Overlaps(*t, *o)) now.push_back({t->objectId(), o->objectId()});
+        }
+    }
+    std::vector<Pair> previous = std::move(s.touching);
+    s.touching = now;
+    // Exits first, then enters, each in a stable order; a pair whose collider is gone ends
+    // without a notice.
+    for (const Pair& p : previous) {
+        if (std::find(now.begin(), now.end(), p) != now.end()) continue;
+        Ref<Collider> t(p.trigger), o(p.other);
+        if (!t || !o) continue;
+        Deliver(t, o, false);
+        Deliver(o, t, false);
+    }
+    for (const Pair& p : now) {
+        if (std::find(previous.begin(), previous.end(), p) != previous.end()) continue;
+        Ref<Collider> t(p.trigger), o(p.other);
+        if (!t || !o) continue;
+        Deliver(t, o, true);
+        Deliver(o, t, true);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
+
+namespace engine {
+namespace {
+
+constexpr int kGround = 22;
+constexpr int kGroundMask = 1 << kGround;
+
+class PhysicsQueries : public ::testing::Test {
+protected:
+    testing::RuntimeFixture rt;
+    void TearDown() override { Physics::Reset(); }
+
+    Ref<GameObject> Box(const char* name, Vector3 pos, Vector3 size, int layer = 0) {
+        auto go = GameObject::Create(name);
+        go->SetLayer(layer);
+        go->transform()->SetPosition(pos);
+        go->AddComponent<BoxCollider>()->size = size;
+        return go;
+    }
+    Ref<GameObject> Sphere(const char* name, Vector3 pos, float r, int layer = 0) {
+        auto go = GameObject::Create(name);
+        go->SetLayer(layer);
+        go->transform()->SetPosition(pos);
+        go->AddComponent<SphereCollider>()->radius = r;
+        return go;
+    }
+    // Flat ground at height h with a hole of radius 1 around (0, 0) when hole is set.
+    Ref<TerrainCollider> Terrain(float h, bool hole) {
+        auto go = GameObject::Create("Terrain");
+        go->SetLayer(kGround);
+        auto t = go->AddComponent<TerrainCollider>();
+        t->heightSource = [h, hole](float x, float z) -> std::optional<float> {
+            if (hole && x * x + z * z < 1) return std::nullopt;
+            return h;
+        };
+        return t;
+    }
+};
+
+TEST_F(PhysicsQueries, RaycastFindsNearestAndHonoursMaskAndLength) {
+    Box("near", {0, 0, 5}, {1, 1, 1}, 9);
+    Box("far", {0, 0, 10}, {1, 1, 1}, 10);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, Vector3::forward()), hit, 300, Physics::AllLayers));
+    EXPECT_EQ(hit.collider->name(), "near");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, Vector3::forward()), hit, 300, 1 << 10));
+    EXPECT_EQ(hit.collider->name(), "far");
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, Vector3::forward()), hit, 9, 1 << 10));
+
+    auto all = Physics::RaycastAll(Ray({0, 0, 0}, Vector3::forward()), 300, Physics::AllLayers);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].collider->name(), "near");
+    EXPECT_EQ(all[1].collider->name(), "far");
+}
+
+TEST_F(PhysicsQueries, RaycastSkipsInactiveDisabledStartInsideAndIgnoreRaycastLayer) {
+    auto a = Box("inactive", {0, 0, 2}, {1, 1, 1});
+    auto b = Box("disabled", {0, 0, 4}, {1, 1, 1});
+    Box("ignored", {0, 0, 6}, {1, 1, 1}, Physics::kIgnoreRaycastLayer);
+    Box("around", {0, 0, 0}, {1, 1, 1});
+    auto d = Box("hit", {0, 0, 8}, {1, 1, 1});
+    a->SetActive(false);
+    b->GetComponent<BoxCollider>()->SetEnabled(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, Vector3::forward()), hit));
+    EXPECT_EQ(hit.collider->name(), "hit");
+    DestroyImmediate(Ref<Object>(d));
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, Vector3::forward()), hit));
+}
+
+TEST_F(PhysicsQueries, RotatedScaledBoxAndShapes) {
+    auto box = Box("box", {0, 0, 10}, {1, 1, 1});
+    box->transform()->SetEulerAngles({0, 45, 0});
+    box->transform()->SetLocalScale({2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, Vector3::forward()), hit));
+    // The diagonal of a 2x2 square turned 45 degrees: its corner faces the ray.
+    EXPECT_NEAR(hit.distance, 10 - std::sqrt(2.0f), 1e-3f);
+
+    auto cap = GameObject::Create("capsule");
+    cap->transform()->SetPosition({5, 0, 0});
+    auto cc = cap->AddComponent<CapsuleCollider>();
+    cc->radius = 0.5f;
+    cc->height = 4;
+    ASSERT_TRUE(Physics::Raycast(Ray({5, 10, 0}, Vector3::down()), hit));
+    EXPECT_EQ(hit.collider->name(), "capsule");
+    EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 1.4f, 0}, Vector3::right()), hit));
+    EXPECT_NEAR(hit.point.x, 4.5f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 2.6f, 0}, Vector3::right()), hit));
+}
+
+TEST_F(PhysicsQueries, SphereCastAllSortedWithRigidbodyTag) {
+    auto player = Sphere("playerPart", {0, 0, 3}, 0.5f);
+    auto body = GameObject::Create("PlayerBody");
+    body->SetTag("Player");
+    body->AddComponent<Rigidbody>();
+    player->transform()->SetParent(body->transform());
+    Box("wall", {0, 0.8f, 6}, {1, 1, 1});
+    Sphere("behind", {0, 0, -3}, 0.5f);
+
+    auto hits = Physics::SphereCastAll(Ray({0, 0, 0}, Vector3::forward()), 0.5f, 10, Physics::AllLayers);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->name(), "playerPart");
+    EXPECT_NEAR(hits[0].distance, 2.0f, 1e-3f);
+    ASSERT_TRUE(hits[0].rigidbody());
+    EXPECT_TRUE(hits[0].rigidbody()->CompareTag("Player"));
+    // The 0.5 sphere grazes a box whose bottom is 0.3 above the ray.
+    EXPECT_EQ(hits[1].collider->name(), "wall");
+    EXPECT_FALSE(hits[1].rigidbody());
+}
+
+struct GroundCase {
+    const char* name;
+    float terrainHeight;
+    bool overHole;
+    float expectY;
+};
+
+class GroundRays : public PhysicsQueries, public ::testing::WithParamInterface<GroundCase> {};
+
+TEST_P(GroundRays, GroundPointFromHeight1000) {
+    const GroundCase& c = GetParam();
+    Terrain(c.terrainHeight, true);
+    Box("notGround", {c.overHole ? 0.0f : 5.0f, c.terrainHeight + 50, 0}, {3, 1, 3});
+    Vector3 pos(c.overHole ? 0.0f : 5.0f, 7, 0);
+    Vector3 got = Physics::GroundPoint(pos, kGroundMask);
+    EXPECT_NEAR(got.y, c.expectY, 1e-3f);
+    EXPECT_NEAR(got.x, pos.x, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terrain, GroundRays,
+                         ::testing::Values(GroundCase{"flat", 3, false, 3}, GroundCase{"hole", 3, true, 7},
+                                           GroundCase{"high", 250, false, 250}, GroundCase{"deep", -150, false, -150}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsQueries, SlopedRayHitsTerrainAndLayerMatrixIsSymmetric) {
+    auto t = GameObject::Create("Hill");
+    t->SetLayer(kGround);
+    t->AddComponent<TerrainCollider>()->heightSource = [](float x, float) -> std::optional<float> { return x * 0.5f; };
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 10, 0}, Vector3(1, -1, 0)), hit, 300, kGroundMask));
+    // y = 10 - x meets y = x / 2 at x = 20 / 3.
+    EXPECT_NEAR(hit.point.x, 20.0f / 3.0f, 1e-2f);
+    EXPECT_NEAR(hit.point.y, 10.0f / 3.0f, 1e-2f);
+
+    Physics::IgnoreLayerCollision(13, 14);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(14, 13));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(13, 13));
+    Physics::IgnoreLayerCollision(14, 13, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(13, 14));
+}
+
+}  // namespace
+}  // namespace engine
