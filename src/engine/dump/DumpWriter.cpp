@@ -34,6 +34,13 @@ void DumpWriter::Close() {
     if (content_ == g.contentAtOpen) ++content_;
 }
 
+void DumpWriter::Rollback(const Mark& m) {
+    if (lines_.size() > m.lines) lines_.resize(m.lines);
+    if (open_.size() > m.depth) open_.resize(m.depth);
+    content_ = m.content;
+    skipChildren_ = false;
+}
+
 void DumpWriter::KeepGroup() {
     if (!open_.empty()) open_.back().keep = true;
 }

@@ -29,6 +29,13 @@ public:
     void SkipChildren() { skipChildren_ = true; }
 
     int depth() const { return int(open_.size()); }
+
+    // The writer's state, to drop what a failing hook wrote.
+    struct Mark {
+        size_t lines, content, depth;
+    };
+    Mark GetMark() const { return {lines_.size(), content_, open_.size()}; }
+    void Rollback(const Mark& m);
     const std::vector<std::string>& lines() const { return lines_; }
     std::string Text() const;
 

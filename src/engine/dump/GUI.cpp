@@ -5,7 +5,6 @@
 
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/Runtime.h"
 
@@ -16,7 +15,7 @@ struct State {
     std::vector<GUI::Item> items;
     struct Click {
         std::string text;
-        int frame;
+        bool seenByPass = false;
     };
     std::deque<Click> clicks;
     int hook = 0;
@@ -52,18 +51,18 @@ bool GUI::Button(Rect rect, std::string_view text) {
     return true;
 }
 
-void GUI::Click(std::string text) { S().clicks.push_back({std::move(text), Time().frameCount()}); }
+void GUI::Click(std::string text) { S().clicks.push_back({std::move(text)}); }
 
 void GUI::BeginPass() {
     State& s = S();
     s.items.clear();
     // A click that a whole pass went by without taking has no button to go to.
-    int frame = Time().frameCount();
-    std::erase_if(s.clicks, [frame](const State::Click& c) {
-        if (c.frame >= frame) return false;
+    std::erase_if(s.clicks, [](const State::Click& c) {
+        if (!c.seenByPass) return false;
         LogWarningF("gui click: no button {}", DumpWriter::Quote(c.text));
         return true;
     });
+    for (State::Click& c : s.clicks) c.seenByPass = true;
 }
 
 const std::vector<GUI::Item>& GUI::items() { return S().items; }

@@ -33,9 +33,12 @@ void DumpObject(const GameObject& go, DumpWriter& w, const ScreenDump::Options& 
         if (!found) continue;
         ComponentDumpHook hook = *found;  // a hook may register others
         int depth = w.depth();
+        DumpWriter::Mark mark = w.GetMark();
         try {
             hook(*c, w);
         } catch (const std::exception& e) {
+            // Half of a component's lines would mislead: drop them.
+            w.Rollback(mark);
             LogErrorF("screen dump: hook of {} on \"{}\" failed: {}", c->GetTypeName(), go.name(), e.what());
         }
         // A hook that left groups open is closed here so the tree stays well formed.
@@ -70,8 +73,10 @@ std::string ScreenDump::Render(const Options& options) {
         return out;
     };
     for (int h : handles) {
-        w.Open("scene " + Scene(h).name());
-        w.KeepGroup();
+        std::string name = Scene(h).name();
+        // The unnamed scene objects live in before any load shows only when it has content.
+        w.Open("scene " + (name.empty() ? std::string("(untitled)") : name));
+        if (!name.empty()) w.KeepGroup();
         DumpRoots(rootsOf([h](int id) { return id == h; }), w, options);
         w.Close();
     }
@@ -90,9 +95,11 @@ std::string ScreenDump::Render(const Options& options) {
         w.Open(section.name);
         for (const SectionDumpHook& hook : section.hooks) {
             int depth = w.depth();
+            DumpWriter::Mark mark = w.GetMark();
             try {
                 hook(w);
             } catch (const std::exception& e) {
+                w.Rollback(mark);
                 LogErrorF("screen dump: section {} failed: {}", section.name, e.what());
             }
             while (w.depth() > depth) w.Close();

@@ -14,7 +14,8 @@
 //     - button "Reload"
 //   === end ===
 //
-// Loaded scenes come in load order (each listed even when empty), then objects of no loaded
+// Loaded scenes come in load order (each listed even when empty; the unnamed start-up scene
+// "scene (untitled)" only when it shows something), then objects of no loaded
 // scene ("scene (none)") and the survive-load ones ("scene DontDestroyOnLoad"), those two only
 // when they show something. Under each scene its active roots in order and their active
 // children in order; every component of an active object contributes the lines of its
