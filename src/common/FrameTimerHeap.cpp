@@ -1,41 +1,35 @@
 #include "common/FrameTimerHeap.h"
 
-#include "common/TimerQueue.h"
+#include "common/TimerQueueHeaps.h"
 #include "engine/Clock.h"
 
 namespace Tavik::Util {
 
+struct FrameTimerHeapTag {};
+
 namespace {
-
-TimerQueue& Queue() {
-    static TimerQueue q;
-    return q;
-}
-
 // Real time since start-up, in single precision, times 1000, truncated.
 uint64_t RealMillis() {
     float ms = engine::Time().realtimeSinceStartup() * 1000.0f;
     return ms > 0 ? uint64_t(ms) : 0;
 }
-
 }  // namespace
 
-uint32_t FrameTimerHeap::Now() { return uint32_t(RealMillis()); }
-
-uint32_t FrameTimerHeap::AddTimer(uint32_t start, int interval, std::function<void()> handler) {
-    return Add(std::make_shared<TimerData<>>(std::move(handler)), start, interval);
+template <>
+uint32_t BasicTimerHeap<FrameTimerHeapTag>::Now() {
+    return uint32_t(RealMillis());
 }
 
-uint32_t FrameTimerHeap::Add(std::shared_ptr<AbsTimerData> p, uint32_t start, int interval) {
-    return Queue().Add(std::move(p), start, interval, uint32_t(RealMillis()));
+CORV_TIMER_HEAP_COMMON_MEMBERS(FrameTimerHeapTag)
+
+template <>
+void BasicTimerHeap<FrameTimerHeapTag>::Tick() {
+    detail::QueueOf<FrameTimerHeapTag>().Tick(RealMillis);
 }
 
-void FrameTimerHeap::DelTimer(uint32_t timerId) { Queue().Del(timerId); }
-
-void FrameTimerHeap::Tick() { Queue().Tick(RealMillis); }
-
-void FrameTimerHeap::Reset() { Queue().Reset(); }
-
-int FrameTimerHeap::Count() { return Queue().Count(); }
+template <>
+void BasicTimerHeap<FrameTimerHeapTag>::Reset() {
+    detail::QueueOf<FrameTimerHeapTag>().Reset();
+}
 
 }  // namespace Tavik::Util

@@ -2,38 +2,29 @@
 
 #include <atomic>
 
-#include "common/TimerQueue.h"
+#include "common/TimerQueueHeaps.h"
 #include "engine/Clock.h"
 
 namespace Tavik::Util {
 
+struct TimerHeapTag {};
+
 namespace {
-
-TimerQueue& Queue() {
-    static TimerQueue q;
-    return q;
-}
-
 std::atomic<uint32_t> gTick{0};
 // The stopwatch: real time of the last tick; unset until the first tick.
 std::atomic<bool> gWatchRunning{false};
 std::atomic<double> gWatchStart{0};
-
 }  // namespace
 
-uint32_t TimerHeap::Now() { return gTick.load(); }
-
-uint32_t TimerHeap::AddTimer(uint32_t start, int interval, std::function<void()> handler) {
-    return Add(std::make_shared<TimerData<>>(std::move(handler)), start, interval);
+template <>
+uint32_t BasicTimerHeap<TimerHeapTag>::Now() {
+    return gTick.load();
 }
 
-uint32_t TimerHeap::Add(std::shared_ptr<AbsTimerData> p, uint32_t start, int interval) {
-    return Queue().Add(std::move(p), start, interval, gTick.load());
-}
+CORV_TIMER_HEAP_COMMON_MEMBERS(TimerHeapTag)
 
-void TimerHeap::DelTimer(uint32_t timerId) { Queue().Del(timerId); }
-
-void TimerHeap::Tick() {
+template <>
+void BasicTimerHeap<TimerHeapTag>::Tick() {
     double now = engine::Time().RealNow();
     if (gWatchRunning.load()) {
         // Whole elapsed milliseconds; the fraction is dropped with each restart.
@@ -43,14 +34,13 @@ void TimerHeap::Tick() {
     }
     gWatchStart.store(now);
     gWatchRunning.store(true);
-    Queue().Tick([] { return gTick.load(); });
+    detail::QueueOf<TimerHeapTag>().Tick([] { return gTick.load(); });
 }
 
-void TimerHeap::Reset() {
+template <>
+void BasicTimerHeap<TimerHeapTag>::Reset() {
     gTick.store(0);
-    Queue().Reset();
+    detail::QueueOf<TimerHeapTag>().Reset();
 }
-
-int TimerHeap::Count() { return Queue().Count(); }
 
 }  // namespace Tavik::Util

@@ -1,35 +1,11 @@
 #pragma once
-// Process-wide millisecond timer heap for delayed and repeating actions. Runs on its own millisecond clock, which advances at each Tick by the real time since the
-// previous Tick (the first Tick adds nothing).
-// Ids start at 1; 0 is never issued. Callbacks run on the ticking thread, outside the lock.
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <type_traits>
-
-#include "common/AbsTimerData.h"
+// Process-wide millisecond timer heap on its own clock, which advances at each Tick by the
+// real time since the previous Tick (whole milliseconds; the first Tick adds nothing).
+#include "common/BasicTimerHeap.h"
 
 namespace Tavik::Util {
 
-class TimerHeap {
-public:
-    // First call start + 1 ms after the current clock, then every interval ms (once when
-    // interval <= 0). The argument values are stored now and passed at every call.
-    static uint32_t AddTimer(uint32_t start, int interval, std::function<void()> handler);
-    template <class... A>
-    static uint32_t AddTimer(uint32_t start, int interval, std::type_identity_t<std::function<void(A...)>> handler,
-                             A... args) {
-        return Add(std::make_shared<TimerData<A...>>(std::move(handler), std::move(args)...), start, interval);
-    }
-    static void DelTimer(uint32_t timerId);
-    static void Tick();
-    static void Reset();
-    static int Count();
-    // Current value of the heap's clock in milliseconds.
-    static uint32_t Now();
-
-private:
-    static uint32_t Add(std::shared_ptr<AbsTimerData> p, uint32_t start, int interval);
-};
+struct TimerHeapTag;
+using TimerHeap = BasicTimerHeap<TimerHeapTag>;
 
 }  // namespace Tavik::Util

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "common/CorvEventFrame/MsgBase.h"
-#include "common/CorvEventFrame/MsgOneParam.h"
-#include "common/CorvEventFrame/MsgTwoParam.h"
+#include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/CorvEventFrame/UIManager.h"
 #include "common/SingleMsg.h"
