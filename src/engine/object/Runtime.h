@@ -48,8 +48,8 @@ public:
     static bool inFrame();
 
     // Destroys every object, routine, invoke and pending destroy without callbacks, clears
-    // the quit and pause flags and the main-thread queue. Frame hooks and probes are kept
-    // unless clearHooks. For tests and shutdown.
+    // the quit and pause flags and the main-thread queue; frame hooks and busy probes go too
+    // unless clearHooks is false. For tests and shutdown.
     static void Reset(bool clearHooks = true);
 };
 
