@@ -1,5 +1,7 @@
 #include "common/ExtensionMethods.h"
 
+#include "hotfix/Hook.h"
+
 #include <array>
 
 #include "common/GameTexts.h"
@@ -35,15 +37,18 @@ float ExtensionMethods::ToFloat(std::string_view s) { return NumberFormat::Parse
 uint32_t ExtensionMethods::ToUint(std::string_view s) { return NumberFormat::ParseUInt32(s).value_or(0u); }
 
 std::vector<std::string> ExtensionMethods::StringSplit(std::string_view s, std::string_view p) {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__ExtensionMethods__StringSplit_String_String_String_arr___Delegate", nullptr, s, p);
     return common::Regex::Split(s, p, true);
 }
 
 std::string ExtensionMethods::ToShortInt(int32_t i, bool needm) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__ToShortInt_Int32_Boolean_String__Delegate", nullptr, i, needm);
     if (needm) return i < 10000 ? std::to_string(i) : std::to_string(i / 10000) + "w";
     return i < 1000 ? std::to_string(i) : std::to_string(i / 1000) + "k";
 }
 
 void ExtensionMethods::BinaryHandle(int32_t num, std::vector<int32_t>& list) {
+    CORV_HOTFIX_HOOK(void, "__ExtensionMethods__BinaryHandle_Int32_List_Void__Delegate", nullptr, num, list);
     while (num >= 2) {
         list.push_back(num % 2);
         num /= 2;
@@ -52,6 +57,7 @@ void ExtensionMethods::BinaryHandle(int32_t num, std::vector<int32_t>& list) {
 }
 
 std::vector<int32_t> ExtensionMethods::ToBinaryList(int32_t num) {
+    CORV_HOTFIX_HOOK(std::vector<int32_t>, "__ExtensionMethods__ToBinaryList_Int32_List__Delegate", nullptr, num);
     std::vector<int32_t> list;
     if (num < 2) {
         list.push_back(num);
@@ -62,6 +68,7 @@ std::vector<int32_t> ExtensionMethods::ToBinaryList(int32_t num) {
 }
 
 std::string ExtensionMethods::number2Chinese(int32_t value) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__number2Chinese_Int32_String__Delegate", nullptr, value);
     if (value < 0) {
         engine::LogErrorF("number2Chinese: negative number {} has no Chinese numeral", value);
         return {};
@@ -86,6 +93,7 @@ std::string ExtensionMethods::number2Chinese(int32_t value) {
 }
 
 std::string ExtensionMethods::ToChinese(int32_t s) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__ToChinese_Int32_String__Delegate", nullptr, s);
     if (s < 0) {
         engine::LogErrorF("ToChinese: negative number {}", s);
         return {};
@@ -96,12 +104,14 @@ std::string ExtensionMethods::ToChinese(int32_t s) {
 }
 
 std::string ExtensionMethods::ToChinese(uint32_t s) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__ToChinese_UInt32_String__Delegate", nullptr, s);
     std::string out;
     for (char c : std::to_string(s)) out += kDigits[size_t(c - '0')];
     return out;
 }
 
 std::string ExtensionMethods::ToWeekDay(int32_t s) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__ToWeekDay_Int32_String__Delegate", nullptr, s);
     if (s < 0) {
         engine::LogErrorF("ToWeekDay: negative number {}", s);
         return {};
@@ -115,6 +125,7 @@ std::string ExtensionMethods::ToWeekDay(int32_t s) {
 }
 
 std::string ExtensionMethods::HtmlToQorxLabel(std::string_view str) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__HtmlToQorxLabel_String_String__Delegate", nullptr, str);
     std::string s(str);
     for (size_t at; (at = s.find("<#")) != std::string::npos;) {
         if (s.size() - at < 8) {
@@ -132,6 +143,7 @@ std::string ExtensionMethods::HtmlToQorxLabel(std::string_view str) {
 }
 
 std::string ExtensionMethods::HtmlToQorxLabel2(std::string_view str) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__HtmlToQorxLabel2_String_String__Delegate", nullptr, str);
     std::string s = ReplaceAll(std::string(str), "<font color='#", "[");
     s = ReplaceAll(s, "</font>", "[-]");
     s = ReplaceAll(s, "<br>", "\n");
@@ -141,14 +153,17 @@ std::string ExtensionMethods::HtmlToQorxLabel2(std::string_view str) {
 std::string ExtensionMethods::GetCareer(int32_t carrer) { return Common("carrer" + std::to_string(carrer)); }
 
 std::string ExtensionMethods::GetZzCareer(int32_t carrer) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetZzCareer_Int32_String__Delegate", nullptr, carrer);
     return GameTexts::Language("transfer", common::StringFormat::Format("zzCarrer_{0}", carrer));
 }
 
 std::string ExtensionMethods::GetZzCareer(int32_t carrer, int32_t level) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetZzCareer_Int32_Int32_String__Delegate", nullptr, carrer, level);
     return GameTexts::Language("padTransfer", common::StringFormat::Format("zzCarrer_{0}_{1}", carrer, level));
 }
 
 std::string ExtensionMethods::GetCareerSpriteName(int32_t carr) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetCareerSpriteName_Int32_String__Delegate", nullptr, carr);
     return (carr >= 2 && carr <= 4) ? "Carr_" + std::to_string(carr) : "Carr_1";
 }
 
@@ -157,16 +172,19 @@ std::string ExtensionMethods::GetSex(int32_t sex) { return sex == 0 ? "男" : se
 std::string ExtensionMethods::GetCamp(int32_t camp) { return camp == 0 ? "西盟 小" : camp == 1 ? "华盟 小" : "中立 小"; }
 
 std::string ExtensionMethods::GetClanJob(int32_t job) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetClanJob_Int32_String__Delegate", nullptr, job);
     static constexpr std::string_view kKeys[] = {"member", "chief", "deputyChief", "member", "elite"};
     return GameTexts::Language("guildUI", (job >= 1 && job <= 4) ? kKeys[job] : "member");
 }
 
 std::string ExtensionMethods::GetClanJob(uint32_t job) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetClanJob_UInt32_String__Delegate", nullptr, job);
     static constexpr std::string_view kKeys[] = {"member", "chief", "deputyChief", "elite", "member"};
     return GameTexts::Language("guildUI", (job >= 1 && job <= 4) ? kKeys[job] : "member");
 }
 
 std::string ExtensionMethods::GetTypeName(int32_t subType) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetTypeName_Int32_String__Delegate", nullptr, subType);
     struct Slot {
         int32_t subType;
         std::string_view key;
@@ -186,16 +204,19 @@ std::string ExtensionMethods::GetTypeName(int32_t subType) {
 }
 
 std::string ExtensionMethods::GetTradeType(int32_t bnd) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetTradeType_Int32_String__Delegate", nullptr, bnd);
     return GameTexts::Language("ToopTip", bnd != 0 ? "IsBnd" : "CanTrade");
 }
 
 std::string ExtensionMethods::GetChatTypeByType(int32_t type) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetChatTypeByType_Int32_String__Delegate", nullptr, type);
     static constexpr std::string_view kSprites[] = {"chat_shijie", "chat_shijie", "chat_shili",  "chat_banghui",
                                                     "chat_duiwu",  "chat_siliao", "chat_laba", "chat_dangqian"};
     return (type >= 0 && type <= 7) ? std::string(kSprites[type]) : std::string();
 }
 
 int32_t ExtensionMethods::GetSpecialId(std::string_view strId) {
+    CORV_HOTFIX_HOOK(int32_t, "__ExtensionMethods__GetSpecialId_String_Int32__Delegate", nullptr, strId);
     struct Fixed {
         std::string_view id;
         int32_t item;
@@ -227,6 +248,7 @@ int32_t ExtensionMethods::GetSpecialId(std::string_view strId) {
 }
 
 std::string ExtensionMethods::GetGoldSp(int32_t strId) {
+    CORV_HOTFIX_HOOK(std::string, "__ExtensionMethods__GetGoldSp_Int32_String__Delegate", nullptr, strId);
     switch (strId) {
         case 14: return "新绑钻（小）";
         case 15: return "新钻石（小）";

@@ -1,5 +1,7 @@
 #include "common/TimeData.h"
 
+#include "hotfix/Hook.h"
+
 #include "common/GameTexts.h"
 #include "common/WrapInt.h"
 #include "engine/Clock.h"
@@ -15,6 +17,7 @@ std::string TwoDigits(int64_t v) {
 }  // namespace
 
 void TimeData::SetTime(int32_t seconds) {
+    CORV_HOTFIX_HOOK(void, "__TimeData__SetTime_Int32_Void__Delegate", this, seconds);
     Day = seconds / 86400;
     Hour = seconds % 86400 / 3600;
     Min = seconds % 3600 / 60;
@@ -22,6 +25,7 @@ void TimeData::SetTime(int32_t seconds) {
 }
 
 void TimeData::MinusSec() {
+    CORV_HOTFIX_HOOK(void, "__TimeData__MinusSec_Void__Delegate", this);
     if (Day == 0 && Hour == 0 && Min == 0 && Sec == 0) return;
     if (Sec > 0) {
         --Sec;
@@ -41,12 +45,14 @@ void TimeData::MinusSec() {
 }
 
 int64_t TimeData::ToSeconds() const {
+    CORV_HOTFIX_HOOK(int64_t, "__TimeData__ToSeconds_Int64__Delegate", this);
     using common::WrapInt;
     return WrapInt::Add(WrapInt::Add(WrapInt::Mul(Day, 86400), WrapInt::Mul(Hour, 3600)),
                         WrapInt::Add(WrapInt::Mul(Min, 60), Sec));
 }
 
 std::string TimeData::ToFormatString(int digit, bool chinese, bool showzerounit) const {
+    CORV_HOTFIX_HOOK(std::string, "__TimeData__ToFormatString_Int32_Boolean_Boolean_String__Delegate", this, digit, chinese, showzerounit);
     auto word = [](const char* key) { return common::GameTexts::Language("common", key); };
     int64_t s = Sec;
     if (digit == 1) s += int64_t(Min) * 60 + int64_t(Hour) * 3600 + int64_t(Day) * 86400;

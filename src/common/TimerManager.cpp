@@ -1,5 +1,7 @@
 #include "common/TimerManager.h"
 
+#include "hotfix/Hook.h"
+
 #include <cmath>
 
 #include "common/GameTexts.h"
@@ -25,21 +27,26 @@ TimerManager& TimerManager::Main() {
 }
 
 int32_t TimerManager::getTimer() const {
+    CORV_HOTFIX_HOOK(int32_t, "__TimerManager__getTimer_Int32__Delegate", this);
     return int32_t(int64_t((engine::Time().RealNow() - SinceStartUp_) * 1000.0));
 }
 
 int64_t TimerManager::getTime() { return engine::Time().WallLocalMillis(); }
 
 std::optional<common::Action> TimerManager::doOnce(int delay, const common::Action& method) {
+    CORV_HOTFIX_HOOK(std::optional<common::Action>, "__TimerManager__doOnce_Int32_Action_Object__Delegate", this, delay, method);
     return create(false, false, delay, 0, method);
 }
 std::optional<common::Action> TimerManager::doLoop(int delay, int maxRepeatCount, const common::Action& method) {
+    CORV_HOTFIX_HOOK(std::optional<common::Action>, "__TimerManager__doLoop_Int32_Int32_Action_Object__Delegate", this, delay, maxRepeatCount, method);
     return create(false, true, delay, maxRepeatCount, method);
 }
 std::optional<common::Action> TimerManager::doFrameOnce(int delay, const common::Action& method) {
+    CORV_HOTFIX_HOOK(std::optional<common::Action>, "__TimerManager__doFrameOnce_Int32_Action_Object__Delegate", this, delay, method);
     return create(true, false, delay, 0, method);
 }
 std::optional<common::Action> TimerManager::doFrameLoop(int delay, int maxRepeatCount, const common::Action& method) {
+    CORV_HOTFIX_HOOK(std::optional<common::Action>, "__TimerManager__doFrameLoop_Int32_Int32_Action_Object__Delegate", this, delay, maxRepeatCount, method);
     return create(true, true, delay, maxRepeatCount, method);
 }
 
@@ -64,6 +71,7 @@ std::optional<common::Action> TimerManager::create(bool useFrame, bool repeat, i
 bool TimerManager::hasTimer(const common::Action& method) const { return _handlers.ContainsKey(method.Key()); }
 
 void TimerManager::clearTimer(const common::Action& method) {
+    CORV_HOTFIX_HOOK(void, "__TimerManager__clearTimer_Action_Void__Delegate", this, method);
     if (TimerHandler* h = _handlers.Find(method.Key())) {
         h->clear();
         _handlers.Remove(method.Key());
@@ -73,6 +81,7 @@ void TimerManager::clearTimer(const common::Action& method) {
 void TimerManager::ClearAll() { _handlers.Clear(); }
 
 void TimerManager::update() {
+    CORV_HOTFIX_HOOK(void, "__TimerManager__update_Void__Delegate", this);
     for (auto& [key, h] : _handlers) {
         float now = float(getTimer());
         if (h.repeat) {
@@ -119,6 +128,7 @@ void TimerManager::update() {
 }
 
 void TimerManager::SetServerTime(int64_t time_) {
+    CORV_HOTFIX_HOOK(void, "__TimerManager__SetServerTime_Int64_Void__Delegate", this, time_);
     _serverTime = DateTime::LocalFromUtcMillis(time_);
     ServerMilliseconds = time_;
     _runTime = engine::Time().realtimeSinceStartup();
@@ -126,6 +136,7 @@ void TimerManager::SetServerTime(int64_t time_) {
 }
 
 int64_t TimerManager::GetServerMilliseconds() const {
+    CORV_HOTFIX_HOOK(int64_t, "__TimerManager__GetServerMilliseconds_Int64__Delegate", this);
     float passed = engine::Time().realtimeSinceStartup() - _runTime;
     return ServerMilliseconds + 1000 * int64_t(passed);
 }
@@ -137,6 +148,7 @@ DateTime TimerManager::GetServerTime() const {
 }
 
 TimeData TimerManager::GetTotalOpenServerTime() const {
+    CORV_HOTFIX_HOOK(TimeData, "__TimerManager__GetTotalOpenServerTime_TimeData__Delegate", this);
     return TimeData(int32_t((GetServerMilliseconds() - ServerOpenTime) / 1000));
 }
 
@@ -147,6 +159,7 @@ double TimerManager::ConvertDateTimeInt(DateTime time) {
 DateTime TimerManager::ConvertIntDateTime(double d) const { return cacheStartTime_.AddSeconds(d); }
 
 int32_t TimerManager::createByYMDHMS(int y, int m, int d, int h, int min, int s, int ms) {
+    CORV_HOTFIX_HOOK(int32_t, "__TimerManager__createByYMDHMS_Int32_Int32_Int32_Int32_Int32_Int32_Int32_Int32__Delegate", nullptr, y, m, d, h, min, s, ms);
     bool nextDay = false;
     if (h == 24) {
         h = min = s = 0;
@@ -165,6 +178,7 @@ int32_t TimerManager::createByYMDHMS(int y, int m, int d, int h, int min, int s,
 DateTime TimerManager::StampToDateTime(int32_t timeStamp) { return DateTime::Utc8FromUtcMillis(int64_t(timeStamp) * 1000); }
 
 std::string TimerManager::time_ydms(uint32_t sec, bool symbol) {
+    CORV_HOTFIX_HOOK(std::string, "__TimerManager__time_ydms_UInt32_Boolean_String__Delegate", nullptr, sec, symbol);
     auto unit = [&](const char* key, const char* colon) -> std::string {
         if (symbol) return colon;
         auto v = GameTexts::TextHint(key);
@@ -182,6 +196,7 @@ std::string TimerManager::time_ydms(uint32_t sec, bool symbol) {
 }
 
 std::string TimerManager::GetTimeStr(double d) const {
+    CORV_HOTFIX_HOOK(std::string, "__TimerManager__GetTimeStr_Double_String__Delegate", this, d);
     DateTime t = ConvertIntDateTime(d);
     auto w = [](const char* k) { return GameTexts::Language("common", k); };
     return std::to_string(t.Year()) + w("Year") + std::to_string(t.Month()) + w("Month") + std::to_string(t.Day()) +
@@ -189,6 +204,7 @@ std::string TimerManager::GetTimeStr(double d) const {
 }
 
 std::string TimerManager::GetTimeStr2(double d) const {
+    CORV_HOTFIX_HOOK(std::string, "__TimerManager__GetTimeStr2_Double_String__Delegate", this, d);
     DateTime t = ConvertIntDateTime(d);
     auto w = [](const char* k) { return GameTexts::Language("common", k); };
     return std::to_string(t.Month()) + w("Month") + std::to_string(t.Day()) + w("Day2") +
@@ -196,6 +212,7 @@ std::string TimerManager::GetTimeStr2(double d) const {
 }
 
 std::string TimerManager::GetRemainTime(int64_t time) const {
+    CORV_HOTFIX_HOOK(std::string, "__TimerManager__GetRemainTime_Int64_String__Delegate", this, time);
     int64_t e = int64_t(ConvertDateTimeInt(_serverTime)) - time / 1000;
     if (e <= 0) return {};
     auto g = [](const char* k) { return GameTexts::Language("guildUI", k); };
@@ -207,6 +224,7 @@ std::string TimerManager::GetRemainTime(int64_t time) const {
 }
 
 std::string TimerManager::GetRemainTimeNoDesc(int64_t time) const {
+    CORV_HOTFIX_HOOK(std::string, "__TimerManager__GetRemainTimeNoDesc_Int64_String__Delegate", this, time);
     int64_t diff = time - GetServerSeconds();
     int64_t v = (diff < 0 ? -diff : diff) - 2;
     auto g = [](const char* k) { return GameTexts::Language("guildUI", k); };

@@ -1,5 +1,7 @@
 #include "common/Util.h"
 
+#include "hotfix/Hook.h"
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -26,30 +28,36 @@ float Util::Get2DDistance(engine::Vector3 a, engine::Vector3 b) { return Get2DDi
 float Util::Get2DDistance(float ax, float az, float bx, float bz) { return std::sqrt(Get2DSqrDistance(ax, az, bx, bz)); }
 float Util::Get2DSqrDistance(engine::Vector3 a, engine::Vector3 b) { return Get2DSqrDistance(a.x, a.z, b.x, b.z); }
 float Util::Get2DSqrDistance(float ax, float az, float bx, float bz) {
+    CORV_HOTFIX_HOOK(float, "__Util__Get2DSqrDistance_Single_Single_Single_Single_Single__Delegate", nullptr, ax, az, bx, bz);
     float dx = ax - bx, dz = az - bz;
     return dx * dx + dz * dz;
 }
 
 engine::Vector3 Util::GetForwardPos(engine::Vector3 src, engine::Vector3 f, float dis) {
+    CORV_HOTFIX_HOOK(engine::Vector3, "__Util__GetForwardPos_Vector3_Vector3_Single_Vector3__Delegate", nullptr, src, f, dis);
     return {src.x + f.x * dis, src.y + f.y * dis, src.z + f.z * dis};
 }
 
 engine::Vector2 Util::GetTransRandomPosByRadius(engine::Vector3 c, float radius) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__Util__GetTransRandomPosByRadius_Vector3_Single_Vector2__Delegate", nullptr, c, radius);
     engine::Vector2 r = RandomInsideUnitCircle();
     return {c.x + r.x * radius, c.z + r.y * radius};
 }
 
 engine::Vector2 Util::GetVec2SurroundPosByRadius(engine::Vector2 c, float radius) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__Util__GetVec2SurroundPosByRadius_Vector2_Single_Vector2__Delegate", nullptr, c, radius);
     engine::Vector2 r = RandomInsideUnitCircle();
     return {c.x + r.x * radius, c.y + r.y * radius};
 }
 
 engine::Vector2 Util::GetTransSurroundPosByRadius(engine::Vector3 c, float radius, float angle) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__Util__GetTransSurroundPosByRadius_Vector3_Single_Single_Vector2__Delegate", nullptr, c, radius, angle);
     float a = angle * 3.14159265f / 180.0f;
     return {c.x + std::cos(a) * radius, c.z + std::sin(a) * radius};
 }
 
 engine::Vector2 Util::GetBetweenPointFromStartVector2D(engine::Vector3 s, engine::Vector3 e, float distance) {
+    CORV_HOTFIX_HOOK(engine::Vector2, "__Util__GetBetweenPointFromStartVector2D_Vector3_Vector3_Single_Vector2__Delegate", nullptr, s, e, distance);
     float dx = e.x - s.x, dz = e.z - s.z;
     float len = std::sqrt(dx * dx + dz * dz);
     if (len > 1e-5f) {
@@ -62,6 +70,7 @@ engine::Vector2 Util::GetBetweenPointFromStartVector2D(engine::Vector3 s, engine
 }
 
 int Util::LayerOfObjectType(int obtype) {
+    CORV_HOTFIX_HOOK(int, "__Util__LayerOfObjectType_Int32_Int32__Delegate", nullptr, obtype);
     struct Row {
         int type, layer;
     };

@@ -1,5 +1,7 @@
 #include "common/UtilityTools.h"
 
+#include "hotfix/Hook.h"
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -41,6 +43,7 @@ std::vector<std::string> SplitOn(std::string_view s, char sep) {
 }  // namespace
 
 std::string UtilityTools::TurnTimeDataToString(const TimeData& td, int digit) {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__TurnTimeDataToString_TimeData_Int32_String__Delegate", nullptr, td, digit);
     switch (digit) {
         case 1: return Two(td.Sec);
         case 2: return Two(td.Min) + ":" + Two(td.Sec);
@@ -50,6 +53,7 @@ std::string UtilityTools::TurnTimeDataToString(const TimeData& td, int digit) {
 }
 
 std::string UtilityTools::ConvertIntToTimeFormat(int32_t t, int type) {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__ConvertIntToTimeFormat_Int32_Int32_String__Delegate", nullptr, t, type);
     using common::StringFormat;
     if (t < 1) return type == 1 ? "00:00" : std::string(zeroTime);
     if (t >= 86400) return StringFormat::Format("{0}天", t / 86400);
@@ -58,14 +62,17 @@ std::string UtilityTools::ConvertIntToTimeFormat(int32_t t, int type) {
 }
 
 std::string UtilityTools::ConvertIntToDataTime(int32_t timesecond) {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__ConvertIntToDataTime_Int32_String__Delegate", nullptr, timesecond);
     return common::DateTime::LocalFromUtcMillis(int64_t(timesecond) * 1000).Format("yyyy/MM/dd HH:mm:ss");
 }
 
 std::string UtilityTools::ConvertIntToData(int32_t timesecond) {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__ConvertIntToData_Int32_String__Delegate", nullptr, timesecond);
     return common::DateTime::LocalFromUtcMillis(int64_t(timesecond) * 1000).Format("yyyy/MM/dd");
 }
 
 std::string UtilityTools::GetSpecialWordsByInt(std::string_view pre, int32_t num) {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__GetSpecialWordsByInt_String_Int32_String__Delegate", nullptr, pre, num);
     std::string out;
     for (char c : std::to_string(num)) {
         out.append(pre);
@@ -75,6 +82,7 @@ std::string UtilityTools::GetSpecialWordsByInt(std::string_view pre, int32_t num
 }
 
 std::string UtilityTools::MyReplace(std::string_view src, std::string_view re) {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__MyReplace_String_String_String__Delegate", nullptr, src, re);
     if (src.empty()) return {};
     if (re.empty()) return std::string(src);
     std::string out;
@@ -91,10 +99,12 @@ std::string UtilityTools::MyReplace(std::string_view src, std::string_view re) {
 }
 
 bool UtilityTools::IsNumberic(std::string_view oText) {
+    CORV_HOTFIX_HOOK(bool, "__UtilityTools__IsNumberic_String_Boolean__Delegate", nullptr, oText);
     return oText.empty() ? true : common::NumberFormat::ParseInt32(oText).has_value();
 }
 
 std::string UtilityTools::GetColorByCode(std::string_view code) {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__GetColorByCode_String_String__Delegate", nullptr, code);
     struct Row {
         std::string_view code, markup;
     };
@@ -112,6 +122,7 @@ std::string UtilityTools::GetColorByCode(std::string_view code) {
 }
 
 int32_t UtilityTools::CalAngle(engine::Vector3 target, engine::Vector3 start) {
+    CORV_HOTFIX_HOOK(int32_t, "__UtilityTools__CalAngle_Vector3_Vector3_Int32__Delegate", nullptr, target, start);
     double deg = std::atan2(double(target.z - start.z), double(target.x - start.x)) * 180.0 / 3.14159265358979323846;
     return int32_t(std::fmod(deg + 360.0, 360.0));
 }
@@ -138,6 +149,7 @@ int32_t UtilityTools::GetEquipScore(std::string_view pro_, float levelOfRate,
 }
 
 bool UtilityTools::WriteFileToDisk(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    CORV_HOTFIX_HOOK(bool, "__UtilityTools__WriteFileToDisk_String_Byte_arr__Boolean__Delegate", nullptr, path, bytes);
     CheckDirectory(path.parent_path());
     if (engine::files::WriteAllBytes(path, bytes)) return true;
     Tavik::Util::LoggerHelper::Error("UpdateManager-->CheckVersionNumber()==>str_erLog:存储资源异常==>path:" + path.string() +
@@ -146,20 +158,24 @@ bool UtilityTools::WriteFileToDisk(const std::filesystem::path& path, std::span<
 }
 
 bool UtilityTools::WriteFileToDisk(const std::filesystem::path& path, std::string_view content) {
+    CORV_HOTFIX_HOOK(bool, "__UtilityTools__WriteFileToDisk_String_String_Boolean__Delegate", nullptr, path, content);
     return WriteTextToDisk(path, content);
 }
 
 bool UtilityTools::WriteTextToDisk(const std::filesystem::path& path, std::string_view text) {
+    CORV_HOTFIX_HOOK(bool, "__UtilityTools__WriteTextToDisk_String_String_Boolean__Delegate", nullptr, path, text);
     CheckDirectory(path.parent_path());
     return engine::files::WriteAllText(path, text);
 }
 
 bool UtilityTools::AppendTextToDisk(const std::filesystem::path& path, std::string_view text) {
+    CORV_HOTFIX_HOOK(bool, "__UtilityTools__AppendTextToDisk_String_String_Boolean__Delegate", nullptr, path, text);
     CheckDirectory(path.parent_path());
     return engine::files::AppendText(path, text);
 }
 
 void UtilityTools::CheckDirectory(const std::filesystem::path& path) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__CheckDirectory_String_Void__Delegate", nullptr, path);
     if (path.empty() || engine::files::DirectoryExists(path)) return;
     Tavik::Util::LoggerHelper::Info("Create Directory : " + std::filesystem::absolute(path).string());
     engine::files::CreateDirectories(path);
@@ -168,6 +184,7 @@ void UtilityTools::CheckDirectory(const std::filesystem::path& path) {
 std::string UtilityTools::GetFileMd5Hash(std::istream& fs) { return engine::digest::Md5HexOfStream(fs).value_or(""); }
 
 std::vector<std::string> UtilityTools::BytesToClass(std::span<const uint8_t> bytes) {
+    CORV_HOTFIX_HOOK(std::vector<std::string>, "__UtilityTools__BytesToClass_Byte_arr__String_arr___Delegate", nullptr, bytes);
     std::vector<std::string> out;
     std::string cur;
     for (uint8_t b : bytes) {
@@ -183,11 +200,13 @@ std::vector<std::string> UtilityTools::BytesToClass(std::span<const uint8_t> byt
 }
 
 bool UtilityTools::JsonDataContainsKey(std::string_view json, std::string_view key) {
+    CORV_HOTFIX_HOOK(bool, "__UtilityTools__JsonDataContainsKey_String_String_Boolean__Delegate", nullptr, json, key);
     auto j = nlohmann::json::parse(json, nullptr, false);
     return j.is_object() && j.contains(std::string(key));
 }
 
 std::string UtilityTools::GetSimpleSystemInfo(bool isSmall) {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__GetSimpleSystemInfo_Boolean_String__Delegate", nullptr, isSmall);
     const auto& f = engine::Device::Facts();
     struct Pair {
         const char* key;
@@ -220,6 +239,7 @@ std::string UtilityTools::GetSimpleSystemInfo(bool isSmall) {
 std::string UtilityTools::GetTinySystemInfo() { return "&d3=" + engine::Device::UniqueIdentifier(); }
 
 std::string UtilityTools::GetSysInfo() {
+    CORV_HOTFIX_HOOK(std::string, "__UtilityTools__GetSysInfo_String__Delegate", nullptr);
     std::string full = GetSimpleSystemInfo(false);
     if (full.size() < 301) return full;
     std::string small = GetSimpleSystemInfo(true);
@@ -230,6 +250,7 @@ std::string UtilityTools::GetSysInfo() {
 int UtilityTools::GetSystemMemory() { return engine::Device::SystemMemoryMB(); }
 
 bool UtilityTools::IsCurrentDeviceIpad() {
+    CORV_HOTFIX_HOOK(bool, "__UtilityTools__IsCurrentDeviceIpad_Boolean__Delegate", nullptr);
     std::string m = engine::Device::DeviceModel();
     std::transform(m.begin(), m.end(), m.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return m.find("IPAD") != std::string::npos;
