@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "common/DateTime.h"
@@ -254,6 +255,63 @@ bool UtilityTools::IsCurrentDeviceIpad() {
     std::string m = engine::Device::DeviceModel();
     std::transform(m.begin(), m.end(), m.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return m.find("IPAD") != std::string::npos;
+}
+
+namespace {
+
+const engine::Vector3 kOutScreenPosition(0, 10000, 0);
+
+std::unordered_map<int, engine::Vector3>& OriginPositionDic() {
+    static std::unordered_map<int, engine::Vector3> dic;
+    return dic;
+}
+
+}  // namespace
+
+bool UtilityTools::isMoveOutOrInActive(engine::Ref<engine::GameObject> obj) {
+    if (!obj) return true;
+    if (!obj->activeInHierarchy()) return true;
+    engine::Vector3 p = obj->transformRef().localPosition();
+    return int(p.x) == int(kOutScreenPosition.x) && int(p.y) == int(kOutScreenPosition.y) &&
+           int(p.z) == int(kOutScreenPosition.z);
+}
+
+void UtilityTools::MoveOut(engine::Ref<engine::GameObject> obj) {
+    if (!obj || isMoveOutOrInActive(obj)) return;
+    OriginPositionDic()[obj->GetInstanceID()] = obj->transformRef().localPosition();
+    obj->transformRef().SetLocalPosition(kOutScreenPosition);
+}
+
+void UtilityTools::MoveBack(engine::Ref<engine::GameObject> obj) {
+    if (!obj) return;
+    if (!obj->activeSelf()) obj->SetActive(true);
+    if (!isMoveOutOrInActive(obj)) return;
+    auto it = OriginPositionDic().find(obj->GetInstanceID());
+    if (it != OriginPositionDic().end()) obj->transformRef().SetLocalPosition(it->second);
+}
+
+void UtilityTools::MoveOutOrBack(engine::Ref<engine::GameObject> obj, bool isShow) {
+    if (!obj) return;
+    if (isShow) MoveBack(obj);
+    else MoveOut(obj);
+}
+
+void UtilityTools::ClearOriginPositionDic() { OriginPositionDic().clear(); }
+
+void UtilityTools::ShowOrHideRedIcon(engine::Ref<engine::GameObject> obj, bool isShow) {
+    if (!obj) return;
+    if (isShow) {
+        if (!obj->activeSelf()) obj->SetActive(true);
+        obj->transformRef().SetLocalScale(engine::Vector3(1, 1, 1));
+    } else if (obj->activeSelf()) {
+        obj->transformRef().SetLocalScale(engine::Vector3(0, 0, 0));
+    }
+}
+
+bool UtilityTools::RedIconIsShow(engine::Ref<engine::GameObject> obj) {
+    if (!obj || !obj->activeSelf()) return false;
+    engine::Vector3 s = obj->transformRef().localScale();
+    return !(s.x == 0 && s.y == 0 && s.z == 0);
 }
 
 void UtilityTools::RemoveAllChildren(engine::Ref<engine::Transform> trans) {

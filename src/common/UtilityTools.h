@@ -62,6 +62,17 @@ public:
     static int GetDeviceQualityLevel() { return 0; }  // LowGrade
     static void SetGameQuality() {}
 
+    // Parking off screen instead of hiding, so the object keeps running (object form; the
+    // widget form with its moved-out flags belongs with the UI toolkit's widgets).
+    static bool isMoveOutOrInActive(engine::Ref<engine::GameObject> obj);
+    static void MoveOut(engine::Ref<engine::GameObject> obj);
+    static void MoveBack(engine::Ref<engine::GameObject> obj);
+    static void MoveOutOrBack(engine::Ref<engine::GameObject> obj, bool isShow);
+    static void ClearOriginPositionDic();
+    // Red dots are hidden by scale, not by deactivation.
+    static void ShowOrHideRedIcon(engine::Ref<engine::GameObject> obj, bool isShow);
+    static bool RedIconIsShow(engine::Ref<engine::GameObject> obj);
+
     static void RemoveAllChildren(engine::Ref<engine::Transform> trans);
     // A routine for the caller to start: waits delaySeconds of game time, then calls action.
     static engine::Routine DelayToInvokeDo(std::function<void()> action, float delaySeconds);

@@ -107,3 +107,25 @@ TEST_F(BehavioursTest, DelayedActionsRunAsRoutines) {
     GameObjectDictionary d("a", go);
     EXPECT_FALSE(d.Get("missing"));
 }
+
+#include "common/UtilityTools.h"
+#include "engine/object/Transform.h"
+
+TEST_F(BehavioursTest, ParkingOffScreenKeepsTheFirstPosition) {
+    auto go = engine::GameObject::Create("panel");
+    go->transformRef().SetLocalPosition(engine::Vector3(3, 4, 0));
+    UtilityTools::MoveOut(go);
+    UtilityTools::MoveOut(go);  // already parked: the first position stays stored
+    EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(go));
+    UtilityTools::MoveBack(go);
+    EXPECT_EQ(go->transformRef().localPosition().x, 3);
+    auto never = engine::GameObject::Create("never");
+    never->SetActive(false);
+    UtilityTools::MoveBack(never);  // only activated
+    EXPECT_TRUE(never->activeSelf());
+    UtilityTools::ShowOrHideRedIcon(go, false);
+    EXPECT_FALSE(UtilityTools::RedIconIsShow(go));
+    UtilityTools::ShowOrHideRedIcon(go, true);
+    EXPECT_TRUE(UtilityTools::RedIconIsShow(go));
+    UtilityTools::ClearOriginPositionDic();
+}
