@@ -58,35 +58,30 @@ bool ByteArray::IsValidUtf8(const uint8_t* p, size_t n) {
             if (w & 0x8080808080808080ull) break;
             i += 8;
         }
-        if (i >= n) break;
-        uint8_t c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
+        while (i < n) {
+            uint8_t c = p[i];
+            if (c < 0x80) {
+                ++i;
+                break;  // back to the word-wise ASCII scan
+            }
+            size_t left = n - i;
+            if (c < 0xE0) {
+                if (c < 0xC2 || left < 2 || (p[i + 1] & 0xC0) != 0x80) return false;
+                i += 2;
+            } else if (c < 0xF0) {
+                if (left < 3) return false;
+                uint8_t c1 = p[i + 1], c2 = p[i + 2];
+                if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
+                if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0)) return false;  // overlong, surrogate
+                i += 3;
+            } else {
+                if (c > 0xF4 || left < 4) return false;
+                uint8_t c1 = p[i + 1], c2 = p[i + 2], c3 = p[i + 3];
+                if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80 || (c3 & 0xC0) != 0x80) return false;
+                if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90)) return false;  // overlong, past U+10FFFF
+                i += 4;
+            }
         }
-        size_t len;
-        uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (n - i < len) return false;
-        for (size_t k = 1; k < len; ++k) {
-            uint8_t cc = p[i + k];
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) return false;
-        if (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) return false;
-        i += len;
     }
     return true;
 }

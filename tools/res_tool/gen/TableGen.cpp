@@ -276,6 +276,8 @@ std::string Chunk(const std::vector<const Record*>& recs) {
         o << r.container << "::" << r.container << "(ByteArray& bytes) {\n";
         o << "    config::TableReader<" << r.name << "> reader(bytes, version);\n";
         o << "    " << store << ".reserve(reader.Capacity());\n";
+        for (auto& k : r.keys)
+            if (k.map != "-") o << "    " << k.map << ".Reserve(reader.Capacity());\n";
         int checks = 0;
         for (auto& k : r.keys)
             if (k.map == "-") o << "    std::unordered_set<std::string> seen" << checks++ << ";\n";
