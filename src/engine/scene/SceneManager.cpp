@@ -28,6 +28,7 @@ struct State {
     std::vector<std::pair<int, SceneSource>> sources;
     std::vector<std::pair<int, std::function<void(Scene, LoadSceneMode)>>> listeners;
     int nextId = 1;
+    LoadingPriority priority = LoadingPriority::BelowNormal;
 };
 
 State& S() {
@@ -237,6 +238,10 @@ int SceneManager::AddSceneLoadedListener(std::function<void(Scene, LoadSceneMode
 void SceneManager::RemoveSceneLoadedListener(int id) {
     std::erase_if(S().listeners, [id](const auto& p) { return p.first == id; });
 }
+
+LoadingPriority SceneManager::backgroundLoadingPriority() { return S().priority; }
+
+void SceneManager::SetBackgroundLoadingPriority(LoadingPriority p) { S().priority = p; }
 
 void SceneManager::Reset() {
     S() = State{};

@@ -58,8 +58,15 @@ struct SceneText {
 };
 using SceneSource = std::function<std::optional<SceneText>(std::string_view sceneName)>;
 
+// How much of each frame background loading may take; kept as state (loads here run in
+// frame-sized steps whatever the setting).
+enum class LoadingPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
 class SceneManager {
 public:
+    static LoadingPriority backgroundLoadingPriority();
+    static void SetBackgroundLoadingPriority(LoadingPriority p);
+
     // Loads at once. False (logged) when no source has the scene or it is malformed; nothing
     // is unloaded then.
     static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
