@@ -129,3 +129,17 @@ TEST_F(BehavioursTest, ParkingOffScreenKeepsTheFirstPosition) {
     EXPECT_TRUE(UtilityTools::RedIconIsShow(go));
     UtilityTools::ClearOriginPositionDic();
 }
+
+#include "common/CorvEventFrame/UIManager.h"
+
+TEST_F(BehavioursTest, NamedSceneObjectsOfTheMessageManager) {
+    auto& m = CorvEventFrame::UIManager::instance();
+    auto first = engine::GameObject::Create("first");
+    auto second = engine::GameObject::Create("second");
+    m.RegistGameObject("Pad_Bag", "btn", first);
+    m.RegistGameObject("Pad_Bag", "btn", second);  // the first stays
+    EXPECT_EQ(m.GetGameObject("Pad_Bag", "btn"), first);
+    EXPECT_FALSE(m.GetGameObject("Pad_None", "btn"));
+    m.UnRegistPanelGameObject("Pad_Bag");
+    EXPECT_FALSE(m.GetGameObject("Pad_Bag", "btn"));
+}
