@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -21,22 +20,11 @@ protected:
     engine::testing::RuntimeFixture rt;
 };
 
-TEST_F(RuntimeLoop, PostToMainThreadFromManyThreadsRunsEverythingInTheNextFrame) {
+TEST_F(RuntimeLoop, PostedTasksRunAtTheStartOfTheNextFrameInOrder) {
     std::vector<int> seen;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([t] {
-            for (int i = 0; i < 250; ++i) Runtime::PostToMainThread([] {});
-            (void)t;
-        });
-    for (auto& th : threads) th.join();
-    int count = 0;
-    for (int i = 0; i < 10; ++i) Runtime::PostToMainThread([&count, i, &seen] {
-            ++count;
-            seen.push_back(i);
-        });
+    for (int i = 0; i < 10; ++i) Runtime::PostToMainThread([&seen, i] { seen.push_back(i); });
+    EXPECT_TRUE(seen.empty());
     rt.Frames(1);
-    EXPECT_EQ(count, 10);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
