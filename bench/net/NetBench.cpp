@@ -26,17 +26,17 @@ Com::Message::C_GM_COMMAND Message64() {
 
 }  // namespace
 
-// Serialise, scramble and build the three pieces of a 64-byte request.
-static void BM_FramePieces64(benchmark::State& state) {
+// Serialise and scramble a 64-byte request into its frame.
+static void BM_Frame64(benchmark::State& state) {
     const auto msg = Message64();
     for (auto _ : state) {
-        ClientHandler::Bytes pieces[3];
-        ClientHandler::BuildFramePieces(msg, 90001, pieces);
-        benchmark::DoNotOptimize(pieces[2].data());
+        ClientHandler::Bytes frame;
+        ClientHandler::BuildFrame(msg, 90001, frame);
+        benchmark::DoNotOptimize(frame.data());
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FramePieces64);
+BENCHMARK(BM_Frame64);
 
 // The whole send path of a 64-byte request on a live loopback link: id lookup, frame,
 // scramble and the send queue (the I/O thread drains it meanwhile).

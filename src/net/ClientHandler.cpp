@@ -10,6 +10,7 @@
 #include <google/protobuf/message.h>
 
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 #include "net/FrameFormat.h"
 #include "net/IMessageHandler.h"
 #include "net/MessageHandler.h"
@@ -19,9 +20,14 @@ namespace NetSocket {
 
 namespace {
 
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+
 struct MsgIdMaps {
     std::shared_mutex mutex;  // filled at start-up; scripts may add ids later
-    std::unordered_map<std::string, int32_t> map;
+    std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> map;
 };
 
 MsgIdMaps& Maps() {
@@ -105,7 +111,7 @@ int32_t ClientHandler::GetMsgId(std::string_view msgName) {
     auto& m = Maps();
     {
         std::shared_lock lock(m.mutex);
-        if (auto it = m.map.find(std::string(msgName)); it != m.map.end()) return it->second;
+        if (auto it = m.map.find(msgName); it != m.map.end()) return it->second;
     }
     engine::LogError("GetMsgId error " + std::string(msgName) + ", no msg id");
     return 0;
@@ -137,7 +143,10 @@ void ClientHandler::Connect(const std::string& host, int port, const std::string
 }
 
 void ClientHandler::ConnectInternal() {
-    EncriptKey.clear();
+    {
+        std::lock_guard lock(socketMutex_);
+        EncriptKey.clear();
+    }
     if (IP.empty()) throw std::invalid_argument("Invalid connection host/address");
     if (Port < 0 || Port > 65535) throw std::invalid_argument("Invalid connection port");
     auto conn = Connection::Create();
@@ -175,7 +184,7 @@ Connection::Callbacks ClientHandler::MakeCallbacks() {
     cb.OnError = Guarded(owner, [](ClientHandler&, eNetworkErrorCode code, const std::string& text) {
         engine::LogErrorF("{}//{}", NetworkErrorCodeName(code), text);
     });
-    cb.OnDataWrite = Guarded(owner, [](ClientHandler& h, const Bytes& bytes) {
+    cb.OnDataWrite = Guarded(owner, [](ClientHandler& h, std::span<const uint8_t> bytes) {
         if (h.onClientDataWrite) h.onClientDataWrite(bytes);
     });
     cb.OnRpcDataReceive = Guarded(owner, [](ClientHandler& h, Bytes&& payload, int32_t id) {
@@ -185,11 +194,12 @@ Connection::Callbacks ClientHandler::MakeCallbacks() {
 }
 
 void ClientHandler::Disconnect() {
-    EncriptKey.clear();
     isConnected_ = false;
     std::shared_ptr<Connection> conn;
     {
+        // A failed connect disconnects from the I/O thread.
         std::lock_guard lock(socketMutex_);
+        EncriptKey.clear();
         conn = std::move(_csocket);
     }
     if (conn) conn->Dispose();
@@ -204,20 +214,19 @@ void ClientHandler::ReConnect() {
     if (auto conn = Socket()) conn->Reconnect(IP, Port);
 }
 
-void ClientHandler::BuildFramePieces(const google::protobuf::Message& msg, int32_t id, Bytes pieces[3]) {
+void ClientHandler::BuildFrame(const google::protobuf::Message& msg, int32_t id, Bytes& frame) {
     const size_t size = msg.ByteSizeLong();
-    Bytes& payload = pieces[2];
-    payload.resize(size);
-    if (size > 0 && !msg.SerializeToArray(payload.data(), int(size)))
+    frame.resize(FrameFormat::kHeaderSize + size);
+    uint8_t* payload = frame.data() + FrameFormat::kHeaderSize;
+    if (size > 0 && !msg.SerializeToArray(payload, int(size)))
         throw std::runtime_error("serialising " + msg.GetDescriptor()->name() + " failed");
-    encryptForDis(payload.data(), payload.size());
-    pieces[0].resize(4);
-    FrameFormat::PutInt32BE(pieces[0].data(), int32_t(size + 4));
-    pieces[1].resize(4);
-    FrameFormat::PutInt32BE(pieces[1].data(), id);
+    encryptForDis(payload, size);
+    FrameFormat::PutInt32BE(frame.data(), int32_t(size + 4));
+    FrameFormat::PutInt32BE(frame.data() + FrameFormat::kLengthWidth, id);
 }
 
 void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view msgName) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket__ClientHandler__Send_IMessage_String_Void__Delegate", this, &msg, msgName);
     if (!IsConnected()) {
         // The type name only: request fields may hold secrets (login signs).
         engine::LogDebug("connect error " + msg.GetDescriptor()->name());
@@ -228,9 +237,11 @@ void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view 
     }
     try {
         const int32_t id = GetMsgId(msgName.empty() ? std::string_view(msg.GetDescriptor()->name()) : msgName);
-        Bytes pieces[3];
-        BuildFramePieces(msg, id, pieces);
-        if (auto conn = Socket()) conn->WritePieces(pieces);
+        auto frame = std::make_shared<Bytes>();
+        BuildFrame(msg, id, *frame);
+        const uint32_t cuts[3] = {uint32_t(FrameFormat::kLengthWidth), uint32_t(FrameFormat::kIdWidth),
+                                  uint32_t(frame->size() - FrameFormat::kHeaderSize)};
+        if (auto conn = Socket()) conn->WritePieces(std::move(frame), cuts);
     } catch (const std::exception& e) {
         engine::LogError(e.what());
     }

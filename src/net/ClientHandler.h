@@ -40,7 +40,7 @@ public:
     ClientHandler(const ClientHandler&) = delete;
     ClientHandler& operator=(const ClientHandler&) = delete;
 
-    std::function<void(const Bytes&)> onClientDataWrite;
+    std::function<void(std::span<const uint8_t>)> onClientDataWrite;
     std::function<void(std::unique_ptr<IMessageHandler>)> OnClientReceiveRpcData;
     std::function<void()> onClientConnected, OnClientConnectFailed, onClientReConnected, OnClientReConnectFailed;
     std::function<void()> onClientDisconnect;
@@ -77,8 +77,9 @@ public:
     static void encryptForDis(uint8_t* data, size_t n);
     static void decryptForDis(uint8_t* data, size_t n);
 
-    // Builds the three pieces of a frame for msg (no connection needed; used by Send).
-    static void BuildFramePieces(const google::protobuf::Message& msg, int32_t id, Bytes pieces[3]);
+    // Builds the frame of msg in one buffer: length, id, scrambled payload (the three pieces
+    // Send queues). No connection needed.
+    static void BuildFrame(const google::protobuf::Message& msg, int32_t id, Bytes& frame);
 
     std::unique_ptr<Crypt> encrypt, decrypt;
     bool IsEncrypt = false;

@@ -148,38 +148,56 @@ struct Connection::Impl {
         if (self->isConnected()) StartReceive(self, gen);
     }
 
+    // At most this many queued buffers go out in one gather write.
+    static constexpr size_t kMaxBatch = 64;
+    struct Batch {
+        std::vector<Piece> pieces;
+        std::vector<asio::const_buffer> buffers;
+    };
+
     static void StartSendHead(const std::shared_ptr<Connection>& self, uint64_t gen) {
         Impl& m = *self->impl_;
-        if (self->generation_.load() != gen || m.socketGen != gen || !m.socket) return;
-        BytesPtr head;
+        auto batch = std::make_shared<Batch>();
         {
             std::lock_guard lock(self->msgListMutex_);
-            if (self->msgList_.empty()) return;
-            head = self->msgList_.front();
+            if (self->generation_.load() != gen) return;  // the queue was cleared; its owner reset sending_
+            if (!m.socket || m.socketGen != gen || self->msgList_.empty()) {
+                self->sending_ = false;
+                return;
+            }
+            const size_t n = std::min(kMaxBatch, self->msgList_.size());
+            batch->pieces.reserve(n);
+            for (size_t i = 0; i < n; ++i) {
+                batch->pieces.push_back(std::move(self->msgList_.front()));
+                self->msgList_.pop_front();
+            }
         }
-        // async_write completes partial writes itself: the whole buffer or an error.
-        asio::async_write(*m.socket, asio::buffer(*head), [self, gen, head](const asio::error_code& ec, size_t) {
-            DoWrite(self, gen, head, ec);
+        WriteBatch(self, gen, std::move(batch));
+    }
+
+    static void WriteBatch(const std::shared_ptr<Connection>& self, uint64_t gen,
+                           std::shared_ptr<Batch> batch) {
+        batch->buffers.clear();
+        for (const Piece& p : batch->pieces) batch->buffers.emplace_back(p.data->data() + p.offset, p.size);
+        // async_write completes partial writes itself: the whole batch in order, or an error.
+        // The batch (pieces and buffer list) lives until the completion.
+        asio::async_write(*self->impl_->socket, batch->buffers, [self, gen, batch](const asio::error_code& ec, size_t) {
+            DoWrite(self, gen, batch, ec);
         });
     }
 
-    static void DoWrite(const std::shared_ptr<Connection>& self, uint64_t gen, const BytesPtr& sent,
-                        const asio::error_code& ec) {
+    static void DoWrite(const std::shared_ptr<Connection>& self, uint64_t gen,
+                        const std::shared_ptr<Batch>& sent, const asio::error_code& ec) {
         if (!self->isConnected() || self->generation_.load() != gen) return;
         if (!ec) {
-            bool more = false;
-            {
-                std::lock_guard lock(self->msgListMutex_);
-                if (!self->msgList_.empty() && self->msgList_.front() == sent) self->msgList_.pop_front();
-                more = !self->msgList_.empty();
-            }
             const auto callbacks = self->LoadCallbacks();
-            if (callbacks && callbacks->OnDataWrite) callbacks->OnDataWrite(*sent);
-            if (more) StartSendHead(self, gen);
+            if (callbacks && callbacks->OnDataWrite)
+                for (const Piece& p : sent->pieces) callbacks->OnDataWrite(p.bytes());
+            StartSendHead(self, gen);
             return;
         }
         if (ec == asio::error::would_block || ec == asio::error::in_progress) {
-            StartSendHead(self, gen);
+            if (self->impl_->socket && self->impl_->socketGen == gen) WriteBatch(self, gen, sent);
             return;
         }
         self->MarkAsDisConnect();
@@ -239,9 +257,12 @@ void Connection::Reconnect(const std::string& host, int port) {
     BeginConnectTcp(host, port, cb ? cb->OnReConnect : nullptr, cb ? cb->OnReconnectFailed : nullptr);
 }
 
-void Connection::Write(Bytes buffer) { WritePieces(std::span<Bytes>(&buffer, 1)); }
+void Connection::Write(Bytes buffer) {
+    const uint32_t size = uint32_t(buffer.size());
+    WritePieces(std::make_shared<const Bytes>(std::move(buffer)), std::span<const uint32_t>(&size, 1));
+}
 
-void Connection::WritePieces(std::span<Bytes> pieces) {
+void Connection::WritePieces(std::shared_ptr<const Bytes> buffer, std::span<const uint32_t> cuts) {
     if (!isConnected()) {
         HandleError(eNetworkErrorCode::WriteError, "Write exMsg on connection: the connection is not open");
         return;
@@ -250,8 +271,13 @@ void Connection::WritePieces(std::span<Bytes> pieces) {
     const uint64_t gen = generation_.load();
     {
         std::lock_guard lock(msgListMutex_);
-        start = msgList_.empty();
-        for (Bytes& p : pieces) msgList_.push_back(std::make_shared<const Bytes>(std::move(p)));
+        uint32_t at = 0;
+        for (uint32_t len : cuts) {
+            msgList_.push_back(Piece{buffer, at, len});
+            at += len;
+        }
+        start = !sending_;
+        sending_ = true;
     }
     if (start) {
         asio::post(impl_->io, [self = shared_from_this(), gen] { Impl::StartSendHead(self, gen); });
@@ -266,6 +292,7 @@ size_t Connection::QueuedBuffers() const {
 void Connection::ClearQueue() {
     std::lock_guard lock(msgListMutex_);
     msgList_.clear();
+    sending_ = false;  // a send still in flight belongs to an abandoned generation
 }
 
 void Connection::PostCloseSocket(uint64_t gen) {

@@ -34,12 +34,18 @@ const char* NetworkErrorCodeName(eNetworkErrorCode code);
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     using Bytes = std::vector<uint8_t>;
-    using BytesPtr = std::shared_ptr<const Bytes>;
     using ConnectionDelegate = std::function<void()>;
     using OnRpcDataDelegate = std::function<void(Bytes&& payload, int32_t messageId)>;
     using DisConnectionDelegate = std::function<void()>;
     using OnErrorDelegate = std::function<void(eNetworkErrorCode, const std::string&)>;
-    using OnDataWriteDelegate = std::function<void(const Bytes&)>;
+    using OnDataWriteDelegate = std::function<void(std::span<const uint8_t>)>;
+    // One queued buffer: a range of a shared frame buffer (a frame's pieces share one).
+    struct Piece {
+        std::shared_ptr<const Bytes> data;
+        uint32_t offset = 0;
+        uint32_t size = 0;
+        std::span<const uint8_t> bytes() const { return {data->data() + offset, size}; }
+    };
 
     static constexpr int32_t buffSize = 1048575;
     static constexpr int32_t readSize = 4096;
@@ -68,8 +74,9 @@ public:
 
     // Queues one buffer (any thread).
     void Write(Bytes buffer);
-    // Queues several buffers back to back, with no other Write between them.
-    void WritePieces(std::span<Bytes> pieces);
+    // Queues consecutive ranges of one buffer as separate pieces, back to back, with no other
+    // Write between them; cuts are the piece lengths in order.
+    void WritePieces(std::shared_ptr<const Bytes> buffer, std::span<const uint32_t> cuts);
 
     void Close();
     void ClientClose();
@@ -102,8 +109,11 @@ private:
     std::atomic<uint64_t> generation_{0};
     int32_t latency_ms_ = 0;
 
+    // The send queue. sending_ is true while a send is in flight (or about to start); the
+    // buffers in flight have left msgList_ and are held by the send itself.
     mutable std::mutex msgListMutex_;
-    std::deque<BytesPtr> msgList_;
+    std::deque<Piece> msgList_;
+    bool sending_ = false;
 
     mutable std::mutex callbacksMutex_;
     std::shared_ptr<const Callbacks> callbacks_;

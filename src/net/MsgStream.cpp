@@ -75,58 +75,29 @@ int32_t MsgStream::ntoh32(int32_t v) const { return bool_ ? int32_t(__builtin_bs
 int64_t MsgStream::ntoh64(int64_t v) const { return bool_ ? int64_t(__builtin_bswap64(uint64_t(v))) : v; }
 uint64_t MsgStream::ntohu64(uint64_t v) const { return bool_ ? __builtin_bswap64(v) : v; }
 
-void MsgStream::Read(std::span<const uint8_t> msg, bool& v) {
-    v = ReadNumber(msg, _readindex, 1) != 0;
-    _readindex += 1;
+// Reads a width-byte number at the position and moves past it.
+uint64_t MsgStream::Take(std::span<const uint8_t> msg, int width) {
+    const uint64_t v = ReadNumber(msg, _readindex, width);
+    _readindex += width;
+    return v;
 }
-void MsgStream::Read(std::span<const uint8_t> msg, char& v) {
-    v = char(ReadNumber(msg, _readindex, 1));
-    _readindex += 1;
-}
-void MsgStream::Read(std::span<const uint8_t> msg, uint8_t& v) {
-    v = uint8_t(ReadNumber(msg, _readindex, 1));
-    _readindex += 1;
-}
-void MsgStream::Read(std::span<const uint8_t> msg, int8_t& v) {
-    v = int8_t(ReadNumber(msg, _readindex, 1));
-    _readindex += 1;
-}
-void MsgStream::Read(std::span<const uint8_t> msg, int16_t& v) {
-    v = int16_t(ReadNumber(msg, _readindex, 2));
-    _readindex += 2;
-}
-void MsgStream::Read(std::span<const uint8_t> msg, uint16_t& v) {
-    v = uint16_t(ReadNumber(msg, _readindex, 2));
-    _readindex += 2;
-}
+
+void MsgStream::Read(std::span<const uint8_t> msg, bool& v) { v = Take(msg, 1) != 0; }
+void MsgStream::Read(std::span<const uint8_t> msg, char& v) { v = char(Take(msg, 1)); }
+void MsgStream::Read(std::span<const uint8_t> msg, uint8_t& v) { v = uint8_t(Take(msg, 1)); }
+void MsgStream::Read(std::span<const uint8_t> msg, int8_t& v) { v = int8_t(Take(msg, 1)); }
+void MsgStream::Read(std::span<const uint8_t> msg, int16_t& v) { v = int16_t(Take(msg, 2)); }
+void MsgStream::Read(std::span<const uint8_t> msg, uint16_t& v) { v = uint16_t(Take(msg, 2)); }
 void MsgStream::Read(std::span<const uint8_t> msg, int startindex, int16_t& v) {
     v = int16_t(ReadNumber(msg, int64_t(_readindex) + startindex, 2));
     _readindex += 2;
 }
-void MsgStream::Read(std::span<const uint8_t> msg, int32_t& v) {
-    v = int32_t(ReadNumber(msg, _readindex, 4));
-    _readindex += 4;
-}
-void MsgStream::Read(std::span<const uint8_t> msg, uint32_t& v) {
-    v = uint32_t(ReadNumber(msg, _readindex, 4));
-    _readindex += 4;
-}
-void MsgStream::Read(std::span<const uint8_t> msg, float& v) {
-    v = std::bit_cast<float>(uint32_t(ReadNumber(msg, _readindex, 4)));
-    _readindex += 4;
-}
-void MsgStream::Read(std::span<const uint8_t> msg, int64_t& v) {
-    v = int64_t(ReadNumber(msg, _readindex, 8));
-    _readindex += 8;
-}
-void MsgStream::Read(std::span<const uint8_t> msg, uint64_t& v) {
-    v = ReadNumber(msg, _readindex, 8);
-    _readindex += 8;
-}
-void MsgStream::Read(std::span<const uint8_t> msg, double& v) {
-    v = std::bit_cast<double>(ReadNumber(msg, _readindex, 8));
-    _readindex += 8;
-}
+void MsgStream::Read(std::span<const uint8_t> msg, int32_t& v) { v = int32_t(Take(msg, 4)); }
+void MsgStream::Read(std::span<const uint8_t> msg, uint32_t& v) { v = uint32_t(Take(msg, 4)); }
+void MsgStream::Read(std::span<const uint8_t> msg, float& v) { v = std::bit_cast<float>(uint32_t(Take(msg, 4))); }
+void MsgStream::Read(std::span<const uint8_t> msg, int64_t& v) { v = int64_t(Take(msg, 8)); }
+void MsgStream::Read(std::span<const uint8_t> msg, uint64_t& v) { v = Take(msg, 8); }
+void MsgStream::Read(std::span<const uint8_t> msg, double& v) { v = std::bit_cast<double>(Take(msg, 8)); }
 
 void MsgStream::Read(std::span<const uint8_t> msg, int length, Bytes& out) {
     Need(msg, _readindex, length);

@@ -88,6 +88,7 @@ private:
     void Append(Bytes piece) { list_.push_back(std::move(piece)); }
     void AppendNumber(uint64_t v, int width);
     uint64_t ReadNumber(std::span<const uint8_t> msg, int64_t at, int width) const;
+    uint64_t Take(std::span<const uint8_t> msg, int width);
     void Need(std::span<const uint8_t> msg, int64_t at, int64_t n) const;
 
     int32_t _readindex = 0;

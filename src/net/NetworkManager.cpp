@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "net/CServicesLogin.h"
 #include "net/CServicesPlayer.h"
 #include "net/IMessageHandler.h"
@@ -100,7 +101,7 @@ void NetworkManager::Init() {
     h.OnClientSendRpcData = [](const google::protobuf::Message& msg) {
         if (auto* nm = Instance()) nm->OnSendRpcMessage(msg);
     };
-    h.onClientDataWrite = [](const ClientHandler::Bytes&) {};
+    h.onClientDataWrite = [](std::span<const uint8_t>) {};
 }
 
 void NetworkManager::FixedUpdate() {
@@ -110,12 +111,15 @@ void NetworkManager::FixedUpdate() {
 
 void NetworkManager::Connect(const std::string& host, int port, const std::string& sign, uint32_t time,
                              const std::string& site) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket__NetworkManager__Connect_String_Int32_String_UInt32_String_Void__Delegate", this,
+                     host, port, sign, time, site);
     NeedReconnect = true;
     ChangeState(eNetworkState::Connecting);
     ClientHandle().Connect(host, port, sign, time, site);
 }
 
 void NetworkManager::Disconnect() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket__NetworkManager__Disconnect_Void__Delegate", this);
     NeedReconnect = false;
     if (links().setLogined) links().setLogined(false);
     ChangeState(eNetworkState::Disconnected);
@@ -126,12 +130,14 @@ void NetworkManager::Disconnect() {
 }
 
 void NetworkManager::ReConnect() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket__NetworkManager__ReConnect_Void__Delegate", this);
     if (ClientHandle().IsConnected()) return;
     ClientHandle().ReConnect();
     if (links().initSystemSet) links().initSystemSet(false);
 }
 
 void NetworkManager::ChangeState(eNetworkState state) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket__NetworkManager__ChangeState_eNetworkState_Void__Delegate", this, state);
     auto next = mStateMachine.GetState(state);
     if (!next || !next->CheckTransition()) return;
     CurNetworkState = state;
@@ -200,7 +206,7 @@ void NetworkManager::ApplyReconnectedSuccess() {
     ChangeState(eNetworkState::Connectted);
     const auto& l = links();
     CServicesPlayer::SendReConnection(l.userName ? l.userName() : std::string(), l.roleId ? l.roleId() : 0,
-                                      ClientHandle().Site, 0);
+                                      ClientHandle().Site, l.connectionFlag ? l.connectionFlag() : 0);
 }
 
 void NetworkManager::ApplyReConnectFailed() { ++CurReconnectFailedTime; }

@@ -35,7 +35,8 @@ public:
     // wiring sets them (game steps, login panel, system settings, map data).
     struct Links {
         std::function<std::string()> userName;                 // SystemManager's account name
-        std::function<int()> roleId;                           // SystemManager.cid
+        std::function<int()> roleId;                           // SystemManager.cid (0 outside a map)
+        std::function<int()> connectionFlag;                   // SystemManager.ConnectionFlag
         std::function<void(bool)> setLogined;                  // SystemManager.IsLogined
         std::function<void(int step)> changeGameStep;          // GameStepManager.ChangeGameStep
         std::function<bool()> showLoginFailTip;                // login panel tip; false without the panel

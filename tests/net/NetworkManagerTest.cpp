@@ -31,6 +31,7 @@ protected:
         l = {};
         l.userName = [] { return std::string("account"); };
         l.roleId = [] { return 42; };
+        l.connectionFlag = [] { return 9; };
         l.changeGameStep = [this](int step) { steps.push_back(step); };
         l.releaseBlockConfigID = [this] { ++releases; };
         l.quitApplication = [this] { ++quits; };
@@ -186,6 +187,7 @@ TEST_F(NetManager, LostLinkReconnectsAndResendsKeptRequests) {
     EXPECT_EQ(rc.username(), "account");
     EXPECT_EQ(rc.playerid(), 42);
     EXPECT_EQ(rc.site(), "site-7");
+    EXPECT_EQ(rc.connectionflag(), 9);
     EXPECT_EQ(nm->CurNetworkState, eNetworkState::Connectted);
 
     server.SendMessage(1034, Com::Message::S_USER_RECONNECTION());
