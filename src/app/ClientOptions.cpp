@@ -1,0 +1,131 @@
+#include "app/ClientOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace app {
+namespace {
+
+enum class Kind { Text, Frames, Seconds, Flag, LogLevel };
+
+struct OptionSpec {
+    std::string_view name;
+    Kind kind;
+    std::string ClientOptions::* text = nullptr;
+    bool ClientOptions::* flag = nullptr;
+};
+
+const OptionSpec kOptions[] = {
+    {"--data", Kind::Text, &ClientOptions::dataDir},
+    {"--package", Kind::Text, &ClientOptions::packageDir},
+    {"--input", Kind::Text, &ClientOptions::input},
+    {"--screen", Kind::Text, &ClientOptions::screen},
+    {"--scene", Kind::Text, &ClientOptions::scene},
+    {"--ca-file", Kind::Text, &ClientOptions::caFile},
+    {"--frames", Kind::Frames},
+    {"--seconds", Kind::Seconds},
+    {"--log-level", Kind::LogLevel},
+    {"--virtual-time", Kind::Flag, nullptr, &ClientOptions::virtualTime},
+    {"--screen-all", Kind::Flag, nullptr, &ClientOptions::screenAll},
+    {"--help", Kind::Flag, nullptr, &ClientOptions::help},
+};
+
+struct LevelName {
+    std::string_view name;
+    engine::LogLevel level;
+};
+constexpr LevelName kLevels[] = {
+    {"debug", engine::LogLevel::Debug},
+    {"info", engine::LogLevel::Info},
+    {"warning", engine::LogLevel::Warning},
+    {"error", engine::LogLevel::Error},
+};
+
+}  // namespace
+
+std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args, std::string* error) {
+    ClientOptions o;
+    auto fail = [&](std::string why) {
+        *error = std::move(why);
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg;
+        std::optional<std::string> inlineValue;
+        if (auto eq = arg.find('='); eq != std::string_view::npos && arg.starts_with("--")) {
+            name = arg.substr(0, eq);
+            inlineValue = std::string(arg.substr(eq + 1));
+        }
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& s : kOptions)
+            if (s.name == name) spec = &s;
+        if (!spec) return fail("unknown option '" + std::string(arg) + "'");
+        if (spec->kind == Kind::Flag) {
+            if (inlineValue) return fail(std::string(name) + " takes no value");
+            o.*(spec->flag) = true;
+            continue;
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else {
+            if (i + 1 >= args.size()) return fail(std::string(name) + " needs a value");
+            value = args[++i];
+        }
+        if (value.empty()) return fail(std::string(name) + " needs a value");
+        switch (spec->kind) {
+            case Kind::Text:
+                o.*(spec->text) = value;
+                break;
+            case Kind::Frames: {
+                long long n = 0;
+                auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+                if (ec != std::errc() || p != value.data() + value.size() || n <= 0)
+                    return fail("--frames needs a whole number above 0, not '" + value + "'");
+                o.frames = n;
+                break;
+            }
+            case Kind::Seconds: {
+                double s = 0;
+                auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), s);
+                if (ec != std::errc() || p != value.data() + value.size() || !std::isfinite(s) || s <= 0)
+                    return fail("--seconds needs a number above 0, not '" + value + "'");
+                o.seconds = s;
+                break;
+            }
+            case Kind::LogLevel: {
+                bool found = false;
+                for (const LevelName& l : kLevels)
+                    if (l.name == value) {
+                        o.logLevel = l.level;
+                        found = true;
+                    }
+                if (!found) return fail("--log-level is one of debug, info, warning, error; not '" + value + "'");
+                break;
+            }
+            case Kind::Flag:
+                break;
+        }
+    }
+    return o;
+}
+
+const char* ClientOptions::Usage() {
+    return "usage: game_client [options]\n"
+           "  --data DIR          writable data folder\n"
+           "  --package DIR       read-only package folder\n"
+           "  --input FILE|-      scripted input ('-' reads standard input)\n"
+           "  --screen FILE|-     where screen dumps go ('-' is standard output)\n"
+           "  --screen-all        dumps show every active object, also those without content\n"
+           "  --scene NAME        first scene (default: the first in the package's scenes/scenes.txt)\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of unscaled game time\n"
+           "  --virtual-time      run on a virtual clock, as fast as possible\n"
+           "  --ca-file FILE      extra trusted certificates (PEM) for https://\n"
+           "  --log-level LEVEL   debug, info, warning or error (default info)\n"
+           "  --help              this text\n";
+}
+
+}  // namespace app

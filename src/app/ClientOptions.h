@@ -1,0 +1,30 @@
+#pragma once
+// The command line of game_client.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace app {
+
+struct ClientOptions {
+    std::string dataDir;     // empty: the engine's default
+    std::string packageDir;  // empty: the engine's default
+    std::string input;       // script file, "-" for standard input, empty for none
+    std::string screen;      // dump file, "-" for standard output, empty for none
+    std::string scene;       // first scene; empty: the first of the package's scene list
+    std::string caFile;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    bool virtualTime = false;
+    bool screenAll = false;
+    bool help = false;
+    std::optional<engine::LogLevel> logLevel;  // nothing: the engine default (CORV_LOG_LEVEL)
+
+    // Parses argv (without the program name). Nothing, with *error, on a bad option.
+    static std::optional<ClientOptions> Parse(const std::vector<std::string>& args, std::string* error);
+    static const char* Usage();
+};
+
+}  // namespace app

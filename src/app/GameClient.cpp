@@ -1,0 +1,197 @@
+#include "app/GameClient.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/dump/GUI.h"
+#include "engine/dump/ScreenDump.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/object/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/web/WebSettings.h"
+
+namespace app {
+namespace {
+
+std::atomic<bool> gStopSignal{false};
+
+extern "C" void OnStopSignal(int) { gStopSignal = true; }
+
+// The package's scene list: one scene name a line, in build order; '#' starts a comment.
+std::string FirstListedScene() {
+    std::ifstream in(engine::paths::PackageFolder() / "scenes" / "scenes.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        auto b = line.find_first_not_of(" \t\r");
+        if (b == std::string::npos || line[b] == '#') continue;
+        auto e = line.find_last_not_of(" \t\r");
+        return line.substr(b, e - b + 1);
+    }
+    return {};
+}
+
+}  // namespace
+
+struct GameClient::Impl {
+    ClientOptions options;
+    std::ofstream screenFile;
+    engine::InputScript script;
+    bool haveScript = false;
+
+    int Setup();
+    void Loop();
+    bool LimitReached(long long startFrame) const;
+};
+
+GameClient::GameClient(ClientOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+}
+
+GameClient::~GameClient() {
+    engine::ScreenDump::SetSink(nullptr);
+    impl_->script.Uninstall();
+}
+
+int GameClient::Impl::Setup() {
+    const ClientOptions& o = options;
+    if (o.logLevel) engine::SetStderrLevel(*o.logLevel);
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.dataDir, ec);
+        if (ec) {
+            engine::LogErrorF("--data {}: cannot create the folder: {}", o.dataDir, ec.message());
+            return kExitBadUsage;
+        }
+        engine::paths::SetDataFolder(o.dataDir);
+    }
+    if (!o.packageDir.empty()) {
+        if (!std::filesystem::is_directory(o.packageDir))
+            engine::LogWarningF("--package {}: no such folder; nothing will load from it", o.packageDir);
+        engine::paths::SetPackageFolder(o.packageDir);
+    }
+    if (!o.caFile.empty()) {
+        if (!std::ifstream(o.caFile)) {
+            engine::LogErrorF("--ca-file {}: cannot read the file", o.caFile);
+            return kExitBadUsage;
+        }
+        engine::web::SetCaFile(o.caFile);
+    }
+
+    if (o.virtualTime) engine::SetClock(std::make_shared<engine::VirtualClock>());
+    else engine::SetClock(std::make_shared<engine::RealClock>());
+    engine::Time().SetTargetFrameRate(30);
+
+    if (o.screen == "-") {
+        engine::ScreenDump::SetSink([](std::string_view text) {
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            std::fflush(stdout);
+        });
+    } else if (!o.screen.empty()) {
+        screenFile.open(o.screen, std::ios::binary | std::ios::trunc);
+        if (!screenFile) {
+            engine::LogErrorF("--screen {}: cannot write the file", o.screen);
+            return kExitBadUsage;
+        }
+        engine::ScreenDump::SetSink([this](std::string_view text) {
+            screenFile.write(text.data(), std::streamsize(text.size()));
+            screenFile.flush();
+        });
+    }
+    engine::ScreenDump::SetOptions({.allObjects = o.screenAll});
+
+    if (o.input == "-") {
+        script.ReadStandardInput();
+        haveScript = true;
+    } else if (!o.input.empty()) {
+        if (!script.LoadFile(o.input)) return kExitBadUsage;
+        haveScript = true;
+    }
+
+    engine::GUI::Install();
+    if (haveScript) script.Install();
+    else engine::Input::Install();
+
+    std::string scene = o.scene.empty() ? FirstListedScene() : o.scene;
+    if (!scene.empty() && !engine::SceneManager::LoadScene(scene)) {
+        engine::LogErrorF("first scene \"{}\" could not be loaded", scene);
+        return kExitBadUsage;
+    }
+    return kExitOk;
+}
+
+bool GameClient::Impl::LimitReached(long long startFrame) const {
+    if (options.frames && engine::Time().frameCount() - startFrame >= *options.frames) return true;
+    if (options.seconds && engine::Time().unscaledTime() >= *options.seconds) return true;
+    return false;
+}
+
+void GameClient::Impl::Loop() {
+    using Steady = std::chrono::steady_clock;
+    const long long startFrame = engine::Time().frameCount();
+    auto next = Steady::now();
+    while (true) {
+        if (gStopSignal) {
+            engine::LogInfo("stop signal: quitting");
+            engine::Runtime::Quit();
+        }
+        if (engine::Runtime::quitRequested() || LimitReached(startFrame)) break;
+        // Without a limit the run ends with its script; with one it goes on to the limit.
+        if (haveScript && script.finished() && !options.frames && !options.seconds) break;
+        if (haveScript && script.failed()) break;
+
+        if (options.virtualTime && haveScript && script.waitingForInput()) {
+            // Virtual time waits for the next typed line instead of running ahead of it.
+            script.WaitForInput(0.1);
+            continue;
+        }
+        if (options.virtualTime) {
+            // One frame; virtual time holds while a busy probe reports pending I/O.
+            const int before = engine::Time().frameCount();
+            engine::Runtime::PumpUntil([before] { return engine::Time().frameCount() > before; }, 60.0);
+        } else {
+            engine::Runtime::Tick();
+            int fps = engine::Time().targetFrameRate() > 0 ? engine::Time().targetFrameRate() : 30;
+            next += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / fps));
+            auto now = Steady::now();
+            // After a long frame start afresh rather than racing to catch up.
+            if (next < now - std::chrono::seconds(1)) next = now;
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+int GameClient::Run() {
+    Impl& m = *impl_;
+    if (int rc = m.Setup(); rc != kExitOk) return rc;
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    m.Loop();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+
+    // The last screen.
+    engine::ScreenDump::Emit();
+    engine::Runtime::Quit();
+
+    if (m.haveScript && m.script.failed()) {
+        std::fprintf(stderr, "game_client: input script failed: %s\n", m.script.failure().c_str());
+        return kExitScriptFailed;
+    }
+    if (m.haveScript && m.script.errorCount() > 0) {
+        std::fprintf(stderr, "game_client: %d bad input line(s) skipped\n", m.script.errorCount());
+        return kExitScriptFailed;
+    }
+    return kExitOk;
+}
+
+}  // namespace app
