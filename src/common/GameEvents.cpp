@@ -4,6 +4,7 @@
 
 #include "common/StringFormat.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 
 std::array<GameEvents::Entry, kGameEventTypeCount>& GameEvents::Table() {
     static std::array<Entry, kGameEventTypeCount> table;  // lives for the process, never cleared
@@ -62,4 +63,26 @@ bool GameEvents::HasEntry(eGameEventTypes gType) {
 size_t GameEvents::ListenerCount(eGameEventTypes gType) {
     Entry* e = Slot(gType);
     return (e && e->chain) ? e->chain->Size() : 0;
+}
+
+void GameEvents::AddGameEvent(eGameEventTypes gType, const GameCallBack<>& callBack) {
+    CORV_HOTFIX_HOOK(void, "__GameEvents__AddGameEvent_eGameEventTypes_GameCallBack_Void__Delegate", nullptr, gType,
+                     callBack);
+    AddTyped(gType, callBack);
+}
+
+void GameEvents::RemoveGameEvent(eGameEventTypes gType, const GameCallBack<>& callBack) {
+    CORV_HOTFIX_HOOK(void, "__GameEvents__RemoveGameEvent_eGameEventTypes_GameCallBack_Void__Delegate", nullptr, gType,
+                     callBack);
+    RemoveTyped(gType, callBack);
+}
+
+void GameEvents::TriggerEvent(eGameEventTypes gType) {
+    CORV_HOTFIX_HOOK(void, "__GameEvents__TriggerEvent_eGameEventTypes_Void__Delegate", nullptr, gType);
+    Trigger<>(gType);
+}
+
+void GameEvents::TriggerCheckEvent(eGameEventTypes gType) {
+    CORV_HOTFIX_HOOK(void, "__GameEvents__TriggerCheckEvent_eGameEventTypes_Void__Delegate", nullptr, gType);
+    Trigger<>(gType);
 }

@@ -17,7 +17,19 @@ using GameCallBack = common::Delegate<A...>;
 class GameEvents {
 public:
     template <class... A>
+        requires(sizeof...(A) > 0)
     static void AddGameEvent(eGameEventTypes gType, const GameCallBack<A...>& callBack) {
+        AddTyped(gType, callBack);
+    }
+    template <class... A>
+        requires(sizeof...(A) > 0)
+    static void RemoveGameEvent(eGameEventTypes gType, const GameCallBack<A...>& callBack) {
+        RemoveTyped(gType, callBack);
+    }
+
+private:
+    template <class... A>
+    static void AddTyped(eGameEventTypes gType, const GameCallBack<A...>& callBack) {
         Entry* e = OnAddGameEvent(gType, Signature<A...>(), GameCallBack<A...>::TypeName());
         if (!e) return;
         if (!callBack) {
@@ -27,7 +39,7 @@ public:
         e->chain = common::DelegateChain::Append(e->chain, callBack);
     }
     template <class... A>
-    static void RemoveGameEvent(eGameEventTypes gType, const GameCallBack<A...>& callBack) {
+    static void RemoveTyped(eGameEventTypes gType, const GameCallBack<A...>& callBack) {
         Entry* e = OnAddGameEvent(gType, Signature<A...>(), GameCallBack<A...>::TypeName());
         if (!e) return;
         try {
@@ -39,10 +51,12 @@ public:
         OnGameEventRemoved(gType);
     }
 
+public:
     // Fires an event: every listener, in the order of adding, before this returns. The
     // signature is that of the arguments as written (a text literal counts as std::string);
     // name the types explicitly to fire another one: TriggerCheckEvent<uint32_t>(t, 5).
     template <class... A, class... U>
+        requires(sizeof...(A) + sizeof...(U) > 0)
     static void TriggerCheckEvent(eGameEventTypes gType, U&&... args) {
         if constexpr (sizeof...(A) == 0 && sizeof...(U) != 0)
             Trigger<Normalize<U>...>(gType, std::forward<U>(args)...);
@@ -50,9 +64,16 @@ public:
             Trigger<A...>(gType, std::forward<U>(args)...);
     }
     template <class... A, class... U>
+        requires(sizeof...(A) + sizeof...(U) > 0)
     static void TriggerEvent(eGameEventTypes gType, U&&... args) {
         TriggerCheckEvent<A...>(gType, std::forward<U>(args)...);
     }
+
+    // The no-argument forms (these carry patch slots; the typed forms do not).
+    static void AddGameEvent(eGameEventTypes gType, const GameCallBack<>& callBack);
+    static void RemoveGameEvent(eGameEventTypes gType, const GameCallBack<>& callBack);
+    static void TriggerEvent(eGameEventTypes gType);
+    static void TriggerCheckEvent(eGameEventTypes gType);
 
     // Introspection for tests and tools.
     static bool HasEntry(eGameEventTypes gType);
