@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectLifecycle.h"
@@ -13,12 +12,6 @@
 namespace engine {
 
 namespace {
-
-struct PendingDestroy {
-    Ref<Object> obj;
-    double due;  // game time; < 0 this frame
-};
-std::vector<PendingDestroy> g_destroys;
 
 struct ObjectIdHash {
     size_t operator()(ObjectId id) const noexcept { return (size_t(id.index) << 32) ^ id.generation; }
@@ -47,28 +40,6 @@ Ref<GameObject> FindByNameDeep(GameObject& go, std::string_view name) {
 }
 
 }  // namespace
-
-void RuntimeState::AddDeferredDestroy(Object& obj, float delay) {
-    g_destroys.push_back({RefOf(obj), delay > 0 ? Time().timeAsDouble() + delay : -1.0});
-    if (delay <= 0) ObjectLifecycle::MarkDestroyPending(obj);
-}
-
-void RuntimeState::RunDeferredDestroys() {
-    double now = Time().timeAsDouble();
-    // Destroys requested by OnDestroy hooks join this pass.
-    std::vector<PendingDestroy> later;
-    for (size_t i = 0; i < g_destroys.size(); ++i) {
-        PendingDestroy d = g_destroys[i];
-        if (d.due >= 0 && d.due > now + 1e-9) {
-            later.push_back(d);
-            continue;
-        }
-        if (Object* o = d.obj.get()) ObjectLifecycle::DestroyNow(*o);
-    }
-    g_destroys.swap(later);
-}
-
-void RuntimeState::ClearDeferredDestroys() { g_destroys.clear(); }
 
 void Destroy(Ref<Object> obj, float delay) {
     Object* o = obj.get();
