@@ -1,0 +1,523 @@
+#include "uikit/UICamera.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/UiDispatcher.h"
+#include "engine/io/Device.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "uikit/UIEventReceiver.h"
+#include "uikit/UIInput.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UIRoot.h"
+#include "uikit/UIWidget.h"
+
+using namespace engine;
+
+CORV_TYPE(UICamera, Behaviour, Field("orthographicSize", &UICamera::orthographicSize), Field("rect", &UICamera::rect),
+          Field("eventReceiverMask", &UICamera::eventReceiverMask), Field("depth", &UICamera::depth),
+          Field("touchDragThreshold", &UICamera::touchDragThreshold),
+          Field("touchClickThreshold", &UICamera::touchClickThreshold));
+
+UICamera::MouseOrTouch* UICamera::currentTouch = nullptr;
+Ref<UICamera> UICamera::current;
+Ref<GameObject> UICamera::hoveredObject;
+UICamera::RaycastHit UICamera::lastHit;
+Vector2 UICamera::lastTouchPosition;
+Vector3 UICamera::lastWorldPosition;
+bool UICamera::isDragging = false;
+std::function<void(Ref<GameObject>)> UICamera::onClick;
+std::function<void(Ref<GameObject>, bool)> UICamera::onPress;
+
+namespace {
+std::vector<Ref<UICamera>>& Cameras() {
+    static std::vector<Ref<UICamera>> c;
+    return c;
+}
+int& LastInputFrame() {
+    static int f = -1;
+    return f;
+}
+Ref<GameObject>& Selected() {
+    static Ref<GameObject> s;
+    return s;
+}
+UICamera::MouseOrTouch& TheTouch() {
+    static UICamera::MouseOrTouch t;
+    return t;
+}
+constexpr const char* kEventMethods[] = {"OnHover",   "OnPress", "OnClick",   "OnDoubleClick", "OnSelect",
+                                         "OnDragStart", "OnDrag", "OnDragEnd", "OnDrop",        "OnScroll"};
+
+float ScreenW() { return float(std::max(1, Device::ScreenWidth())); }
+float ScreenH() { return float(std::max(1, Device::ScreenHeight())); }
+
+// Highest widget depth on the object, else among its children (0 without widgets).
+int RaycastDepthOf(GameObject& go) {
+    if (auto w = go.GetComponent<UIWidget>()) return w->raycastDepth();
+    auto ws = go.GetComponentsInChildren<UIWidget>();
+    if (ws.empty()) return 0;
+    int d = INT_MIN;
+    for (auto& w : ws) d = std::max(d, w->raycastDepth());
+    return d;
+}
+
+bool ShownByPanels(GameObject& go, Vector3 world) {
+    for (Transform* t = &go.transformRef(); t; t = t->parentPtr())
+        if (auto p = t->owner()->GetComponent<UIPanel>())
+            if (p->isActiveAndEnabled() && !p->IsVisible(world)) return false;
+    return true;
+}
+float DragThreshold() { return UICamera::current ? UICamera::current->touchDragThreshold : 40.0f; }
+float ClickThreshold() { return UICamera::current ? UICamera::current->touchClickThreshold : 40.0f; }
+}  // namespace
+
+std::vector<Ref<UICamera>> UICamera::list() {
+    std::vector<Ref<UICamera>> out;
+    for (auto& c : Cameras())
+        if (c) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Ref<UICamera>& a, const Ref<UICamera>& b) {
+        return a->depth > b->depth;
+    });
+    return out;
+}
+
+Ref<UICamera> UICamera::FindCameraForLayer(int layer) {
+    for (auto& c : list())
+        if (c->eventReceiverMask & (1 << layer)) return c;
+    return {};
+}
+
+Ref<UICamera> UICamera::mainCamera() {
+    auto l = list();
+    return l.empty() ? Ref<UICamera>() : l.front();
+}
+
+Ref<GameObject> UICamera::selectedObject() { return Selected(); }
+
+void UICamera::SetSelectedObject(Ref<GameObject> go) {
+    Ref<GameObject> old = Selected();
+    if (old == go && bool(old) == bool(go)) return;
+    Selected() = {};
+    if (old) Notify(old, Event::Select, EventArgs{false});
+    Selected() = go;
+    if (go) Notify(go, Event::Select, EventArgs{true});
+}
+
+float UICamera::pixelsPerUnit() const {
+    return ScreenH() * rect.height / (2.0f * orthographicSize);
+}
+
+Vector3 UICamera::WorldToViewportPoint(Vector3 w) const {
+    Vector3 c = owner()->transformRef().position();
+    float halfH = orthographicSize;
+    float halfW = orthographicSize * (ScreenW() * rect.width) / (ScreenH() * rect.height);
+    return Vector3((w.x - c.x) / (2 * halfW) + 0.5f, (w.y - c.y) / (2 * halfH) + 0.5f, w.z - c.z);
+}
+
+Vector3 UICamera::ViewportToWorldPoint(Vector3 v) const {
+    Vector3 c = owner()->transformRef().position();
+    float halfH = orthographicSize;
+    float halfW = orthographicSize * (ScreenW() * rect.width) / (ScreenH() * rect.height);
+    return Vector3(c.x + (v.x - 0.5f) * 2 * halfW, c.y + (v.y - 0.5f) * 2 * halfH, c.z + v.z);
+}
+
+Vector3 UICamera::ScreenToViewportPoint(Vector3 s) const {
+    return Vector3((s.x - rect.x * ScreenW()) / (rect.width * ScreenW()),
+                   (s.y - rect.y * ScreenH()) / (rect.height * ScreenH()), s.z);
+}
+
+Vector3 UICamera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+
+Vector3 UICamera::WorldToScreenPoint(Vector3 w) const {
+    Vector3 v = WorldToViewportPoint(w);
+    return Vector3(rect.x * ScreenW() + v.x * rect.width * ScreenW(), rect.y * ScreenH() + v.y * rect.height * ScreenH(),
+                   v.z);
+}
+
+std::array<Vector3, 4> UICamera::worldViewCorners() const {
+    return {ViewportToWorldPoint({0, 0, 0}), ViewportToWorldPoint({0, 1, 0}), ViewportToWorldPoint({1, 1, 0}),
+            ViewportToWorldPoint({1, 0, 0})};
+}
+
+std::array<Vector3, 4> UICamera::ViewWorldCorners(int layer, const Transform& near) {
+    if (auto cam = FindCameraForLayer(layer)) return cam->worldViewCorners();
+    // No camera: the screen as the UI root above shows it (its height spans 2 world units).
+    Vector3 c;
+    if (auto root = near.owner()->GetComponentInParent<UIRoot>()) c = root->owner()->transformRef().position();
+    float halfW = ScreenW() / ScreenH();
+    return {Vector3(c.x - halfW, c.y - 1, c.z), Vector3(c.x - halfW, c.y + 1, c.z), Vector3(c.x + halfW, c.y + 1, c.z),
+            Vector3(c.x + halfW, c.y - 1, c.z)};
+}
+
+bool UICamera::Raycast(Vector2 screenPos) {
+    lastTouchPosition = screenPos;
+    lastHit = {};
+    hoveredObject = {};
+    auto colliders = FindObjectsOfType<BoxCollider>();
+    for (auto& cam : list()) {
+        if (!cam->isActiveAndEnabled()) continue;
+        Vector3 v = cam->ScreenToViewportPoint(Vector3(screenPos.x, screenPos.y, 0));
+        if (v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) continue;
+        Vector3 world = cam->ViewportToWorldPoint(Vector3(v.x, v.y, 0));
+        bool found = false;
+        RaycastHit best;
+        for (auto& c : colliders) {
+            BoxCollider* bc = c.get();
+            if (!bc || !bc->enabled()) continue;
+            GameObject& go = *bc->owner();
+            if (!(cam->eventReceiverMask & (1 << go.layer()))) continue;
+            Bounds b = bc->bounds();
+            Vector3 mn = b.min(), mx = b.max();
+            if (world.x < mn.x || world.x > mx.x || world.y < mn.y || world.y > mx.y) continue;
+            if (!ShownByPanels(go, world)) continue;
+            int d = RaycastDepthOf(go);
+            if (!found || d >= best.depth) {
+                found = true;
+                best.gameObject = RefOf(&go);
+                best.point = Vector3(world.x, world.y, b.center.z);
+                best.depth = d;
+            }
+        }
+        if (found) {
+            current = cam;
+            lastHit = best;
+            lastWorldPosition = best.point;
+            hoveredObject = best.gameObject;
+            return true;
+        }
+    }
+    return false;
+}
+
+void UICamera::Notify(Ref<GameObject> go, Event ev, const EventArgs& args) {
+    if (!go || !go->activeInHierarchy()) return;
+    // Handlers may add or destroy components: walk a copy of handles.
+    std::vector<Ref<Component>> comps;
+    for (Component* c : go->components()) comps.push_back(RefOf(c));
+    for (auto& r : comps) {
+        Component* c = r.get();
+        if (!c) continue;
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (b && !b->isActiveAndEnabled()) continue;
+        auto* h = dynamic_cast<UIEventReceiver*>(c);
+        if (!h) continue;
+        try {
+            switch (ev) {
+                case Event::Hover: h->OnHover(args.state); break;
+                case Event::Press: h->OnPress(args.state); break;
+                case Event::Click: h->OnClick(); break;
+                case Event::DoubleClick: h->OnDoubleClick(); break;
+                case Event::Select: h->OnSelect(args.state); break;
+                case Event::DragStart: h->OnDragStart(); break;
+                case Event::Drag: h->OnDrag(args.delta); break;
+                case Event::DragEnd: h->OnDragEnd(); break;
+                case Event::Drop: h->OnDrop(args.other); break;
+                case Event::Scroll: h->OnScroll(args.scroll); break;
+            }
+        } catch (const std::exception& e) {
+            LogErrorF("exception in {} handler of {}: {}", kEventMethods[int(ev)], go ? go->name() : "?", e.what());
+        }
+    }
+    if (!go) return;
+    std::any arg;
+    switch (ev) {
+        case Event::Hover:
+        case Event::Press:
+        case Event::Select: arg = args.state; break;
+        case Event::Drag: arg = args.delta; break;
+        case Event::Drop: arg = args.other; break;
+        case Event::Scroll: arg = args.scroll; break;
+        default: break;
+    }
+    SendMessage(go, kEventMethods[int(ev)], arg, SendMessageOptions::DontRequireReceiver);
+}
+
+void UICamera::TouchDown(Vector2 pos) {
+    MouseOrTouch& t = TheTouch();
+    t = MouseOrTouch{};
+    t.pos = t.lastPos = pos;
+    t.pressTime = Time().unscaledTime();
+    currentTouch = &t;
+    Raycast(pos);
+    t.current = hoveredObject;
+    t.pressed = t.current;
+    if (t.pressed) {
+        Notify(t.pressed, Event::Press, EventArgs{true});
+        if (onPress) onPress(t.pressed, true);
+    }
+    if (!(Selected() == t.pressed) || bool(Selected()) != bool(t.pressed)) SetSelectedObject(t.pressed);
+}
+
+void UICamera::TouchMove(Vector2 pos) {
+    MouseOrTouch& t = TheTouch();
+    if (currentTouch != &t) return;
+    t.lastPos = t.pos;
+    t.pos = pos;
+    t.delta = pos - t.lastPos;
+    t.totalDelta += t.delta;
+    if (!t.pressed) return;
+    if (!t.dragStarted && t.totalDelta.magnitude() > DragThreshold()) {
+        t.dragStarted = true;
+        t.dragged = t.pressed;
+        isDragging = true;
+        Notify(t.dragged, Event::DragStart);
+        isDragging = false;
+    }
+    if (t.dragStarted && t.delta.sqrMagnitude() > 0) {
+        isDragging = true;
+        Notify(t.dragged, Event::Drag, EventArgs{false, t.delta});
+        isDragging = false;
+    }
+}
+
+void UICamera::TouchUp(Vector2 pos) {
+    MouseOrTouch& t = TheTouch();
+    if (currentTouch != &t) return;
+    if (pos != t.pos) TouchMove(pos);
+    Raycast(pos);
+    t.current = hoveredObject;
+    Ref<GameObject> pressed = t.pressed;
+    if (pressed) {
+        Notify(pressed, Event::Press, EventArgs{false});
+        if (onPress) onPress(pressed, false);
+    }
+    if (t.dragStarted) {
+        Notify(t.dragged, Event::DragEnd);
+        if (t.current) Notify(t.current, Event::Drop, EventArgs{false, {}, t.dragged});
+    }
+    bool click = pressed && t.current == pressed && t.totalDelta.magnitude() <= ClickThreshold();
+    if (click) {
+        Notify(pressed, Event::Click);
+        if (onClick) onClick(pressed);
+    }
+    currentTouch = nullptr;
+    t.pressed = {};
+    t.dragged = {};
+}
+
+bool UICamera::Tap(Vector2 pos) {
+    TouchDown(pos);
+    bool hit = bool(TheTouch().pressed);
+    TouchUp(pos);
+    return hit;
+}
+
+void UICamera::Drag(Vector2 from, Vector2 to, int steps) {
+    if (steps < 1) steps = 1;
+    TouchDown(from);
+    for (int i = 1; i <= steps; ++i) TouchMove(Vector2::LerpUnclamped(from, to, float(i) / float(steps)));
+    TouchUp(to);
+}
+
+Vector2 UICamera::ScreenPointOf(Ref<GameObject> go) {
+    if (!go) return {};
+    Vector3 world = go->transformRef().position();
+    if (auto w = go->GetComponent<UIWidget>()) world = w->worldCenter();
+    else if (auto bc = go->GetComponent<BoxCollider>()) world = bc->bounds().center;
+    auto cam = FindCameraForLayer(go->layer());
+    if (!cam) cam = mainCamera();
+    if (!cam) return {world.x, world.y};
+    Vector3 s = cam->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+bool UICamera::TapObject(Ref<GameObject> go) {
+    if (!go || !go->activeInHierarchy()) {
+        LogError(go ? "tap on an inactive object " + go->transformRef().GetPath() : "tap on a missing object");
+        return false;
+    }
+    Vector2 p = ScreenPointOf(go);
+    MouseOrTouch& t = TheTouch();
+    t = MouseOrTouch{};
+    t.pos = t.lastPos = p;
+    t.current = t.pressed = go;
+    currentTouch = &t;
+    lastTouchPosition = p;
+    hoveredObject = go;
+    lastHit = RaycastHit{go, go->transformRef().position(), 0};
+    Notify(go, Event::Press, EventArgs{true});
+    if (onPress) onPress(go, true);
+    if (!(Selected() == go)) SetSelectedObject(go);
+    Notify(go, Event::Press, EventArgs{false});
+    if (onPress) onPress(go, false);
+    Notify(go, Event::Click);
+    if (onClick) onClick(go);
+    currentTouch = nullptr;
+    t.pressed = {};
+    return true;
+}
+
+bool UICamera::TapPath(std::string_view path) {
+    Ref<GameObject> go = FindObject(path);
+    if (!go) {
+        LogErrorF("tap: no active object at \"{}\"", path);
+        return false;
+    }
+    return TapObject(go);
+}
+
+bool UICamera::DragObject(Ref<GameObject> go, Vector2 delta, int steps) {
+    if (!go || !go->activeInHierarchy()) {
+        LogError("drag on a missing or inactive object");
+        return false;
+    }
+    if (steps < 1) steps = 1;
+    Vector2 from = ScreenPointOf(go);
+    MouseOrTouch& t = TheTouch();
+    t = MouseOrTouch{};
+    t.pos = t.lastPos = from;
+    t.current = t.pressed = go;
+    currentTouch = &t;
+    Notify(go, Event::Press, EventArgs{true});
+    if (!(Selected() == go)) SetSelectedObject(go);
+    for (int i = 1; i <= steps; ++i) TouchMove(from + delta * (float(i) / float(steps)));
+    Vector2 end = from + delta;
+    Notify(go, Event::Press, EventArgs{false});
+    if (t.dragStarted) {
+        Notify(t.dragged, Event::DragEnd);
+        if (Raycast(end) && hoveredObject) Notify(hoveredObject, Event::Drop, EventArgs{false, {}, t.dragged});
+    }
+    currentTouch = nullptr;
+    t.pressed = {};
+    t.dragged = {};
+    return true;
+}
+
+bool UICamera::TypeText(std::string_view text) {
+    Ref<GameObject> sel = Selected();
+    auto input = sel ? sel->GetComponent<UIInput>() : Ref<UIInput>();
+    if (!input) {
+        LogError("typed text with no input selected");
+        return false;
+    }
+    input->Insert(std::string(text));
+    return true;
+}
+
+bool UICamera::SubmitInput() {
+    Ref<GameObject> sel = Selected();
+    auto input = sel ? sel->GetComponent<UIInput>() : Ref<UIInput>();
+    if (!input) return false;
+    input->Submit();
+    return true;
+}
+
+void UICamera::ResetInputState() {
+    LastInputFrame() = -1;
+    TheTouch() = MouseOrTouch{};
+    currentTouch = nullptr;
+    Selected() = {};
+    hoveredObject = {};
+    lastHit = {};
+    isDragging = false;
+}
+
+namespace {
+// Scripted actions on objects by path.
+class CameraDispatcher : public UiDispatcher {
+public:
+    bool Tap(std::string_view path, std::string* error) override {
+        Ref<GameObject> go = Resolve(path, error);
+        return go && UICamera::TapObject(go);
+    }
+    bool Press(std::string_view path, bool pressed, std::string* error) override {
+        Ref<GameObject> go = Resolve(path, error);
+        if (!go) return false;
+        if (pressed) {
+            UICamera::TouchDownOn(go);
+        } else {
+            UICamera::TouchUp(UICamera::currentTouch ? UICamera::currentTouch->pos : UICamera::ScreenPointOf(go));
+        }
+        return true;
+    }
+    bool Drag(std::string_view path, Vector2 delta, std::string* error) override {
+        Ref<GameObject> go = Resolve(path, error);
+        if (!go) return false;
+        if (!UICamera::currentTouch) UICamera::TouchDownOn(go);
+        UICamera::TouchMove(UICamera::currentTouch->pos + delta);
+        return true;
+    }
+    bool Type(std::string_view path, std::string_view text, std::string* error) override {
+        if (!path.empty()) {
+            Ref<GameObject> go = Resolve(path, error);
+            if (!go) return false;
+            if (!go->GetComponent<UIInput>()) {
+                if (error) *error = "no input at " + std::string(path);
+                return false;
+            }
+            UICamera::SetSelectedObject(go);
+        }
+        if (!UICamera::TypeText(text)) {
+            if (error) *error = "no input is selected";
+            return false;
+        }
+        return true;
+    }
+
+private:
+    static Ref<GameObject> Resolve(std::string_view path, std::string* error) {
+        Ref<GameObject> go = FindObject(path);
+        if (!go && error) *error = "no active object at " + std::string(path);
+        return go;
+    }
+};
+CameraDispatcher& Dispatcher() {
+    static CameraDispatcher d;
+    return d;
+}
+}  // namespace
+
+void UICamera::TouchDownOn(Ref<GameObject> go) {
+    if (!go) return;
+    Vector2 p = ScreenPointOf(go);
+    MouseOrTouch& t = TheTouch();
+    t = MouseOrTouch{};
+    t.pos = t.lastPos = p;
+    t.pressTime = Time().unscaledTime();
+    t.current = t.pressed = go;
+    currentTouch = &t;
+    hoveredObject = go;
+    Notify(go, Event::Press, EventArgs{true});
+    if (onPress) onPress(go, true);
+    if (!(Selected() == go)) SetSelectedObject(go);
+}
+
+void UICamera::Update() {
+    int frame = Time().frameCount();
+    if (LastInputFrame() == frame) return;
+    LastInputFrame() = frame;
+    current = RefOf(this);
+    for (const engine::Touch& touch : Input::touches()) {
+        if (touch.fingerId != 0) continue;
+        switch (touch.phase) {
+            case TouchPhase::Began: TouchDown(touch.position); break;
+            case TouchPhase::Moved: TouchMove(touch.position); break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: TouchUp(touch.position); break;
+            default: break;
+        }
+    }
+    const std::string& typed = Input::inputString();
+    if (!typed.empty() && Selected() && Selected()->GetComponent<UIInput>()) TypeText(typed);
+}
+
+void UICamera::OnEnable() {
+    Cameras().push_back(RefOf(this));
+    SetUiDispatcher(&Dispatcher());
+}
+
+void UICamera::OnDisable() {
+    auto& v = Cameras();
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i].get() == this) {
+            v.erase(v.begin() + long(i));
+            break;
+        }
+}

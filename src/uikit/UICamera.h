@@ -1,0 +1,124 @@
+#pragma once
+// The UI camera: an orthographic view of a UI tree (half-height `orthographicSize` in world
+// units, centred on its object) and the touch dispatcher. Scripted input arrives through the
+// static calls below in screen pixels (origin bottom-left, size of the device screen); the
+// camera hit-tests box colliders on the layers of its event mask, keeps the one whose widget
+// draws on top (panel depth x 1000 + widget depth; later in the scene on a tie) and only where
+// every clipping panel above it shows the point, and delivers hover, press, select, drag,
+// drop and click events to that object.
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+
+class UICamera : public engine::Behaviour {
+public:
+    struct MouseOrTouch {
+        engine::Vector2 pos;
+        engine::Vector2 lastPos;
+        engine::Vector2 delta;
+        engine::Vector2 totalDelta;
+        engine::Ref<engine::GameObject> current;  // under the touch
+        engine::Ref<engine::GameObject> pressed;  // received the press
+        engine::Ref<engine::GameObject> dragged;  // received the drag start
+        float pressTime = 0;
+        bool dragStarted = false;
+    };
+    struct RaycastHit {
+        engine::Ref<engine::GameObject> gameObject;
+        engine::Vector3 point;
+        int depth = 0;
+    };
+
+    // Camera.
+    float orthographicSize = 1;
+    engine::Rect rect{0, 0, 1, 1};  // normalised viewport
+    int eventReceiverMask = -1;     // layers whose colliders receive events
+    float depth = 0;                // cameras are hit-tested from the highest depth down
+    // Pixels a touch must move before a drag starts; a release farther than the click
+    // threshold from the press is no click.
+    float touchDragThreshold = 40;
+    float touchClickThreshold = 40;
+
+    static std::vector<engine::Ref<UICamera>> list();
+    // The camera whose event mask holds the layer (highest depth first).
+    static engine::Ref<UICamera> FindCameraForLayer(int layer);
+    static engine::Ref<UICamera> mainCamera();
+
+    // The current touch (null while no touch is down), the camera dispatching it, the
+    // selected object (press or explicit), the object under the last hit test and that hit.
+    static MouseOrTouch* currentTouch;
+    static engine::Ref<UICamera> current;
+    static engine::Ref<UICamera> currentCamera() { return current; }
+    static engine::Ref<engine::GameObject> selectedObject();
+    static void SetSelectedObject(engine::Ref<engine::GameObject> go);
+    static engine::Ref<engine::GameObject> hoveredObject;
+    static RaycastHit lastHit;
+    static engine::Vector2 lastTouchPosition;
+    static engine::Vector3 lastWorldPosition;
+    static bool isDragging;
+    // Told after the object's own handlers.
+    static std::function<void(engine::Ref<engine::GameObject>)> onClick;
+    static std::function<void(engine::Ref<engine::GameObject>, bool)> onPress;
+
+    // Projection through this camera (viewport 0..1, screen pixels).
+    engine::Vector3 WorldToViewportPoint(engine::Vector3 world) const;
+    engine::Vector3 ViewportToWorldPoint(engine::Vector3 viewport) const;
+    engine::Vector3 ScreenToWorldPoint(engine::Vector3 screen) const;
+    engine::Vector3 WorldToScreenPoint(engine::Vector3 world) const;
+    engine::Vector3 ScreenToViewportPoint(engine::Vector3 screen) const;
+    // World corners of what the camera sees (bottom-left, top-left, top-right, bottom-right).
+    std::array<engine::Vector3, 4> worldViewCorners() const;
+    // The same for the camera of a layer; without one, a view of the UI root above near.
+    static std::array<engine::Vector3, 4> ViewWorldCorners(int layer, const engine::Transform& near);
+    // Pixels per world unit of this camera.
+    float pixelsPerUnit() const;
+
+    // Hit test at a screen point: sets lastHit and hoveredObject; false when nothing is hit.
+    static bool Raycast(engine::Vector2 screenPos);
+
+    // Scripted touches.
+    static void TouchDown(engine::Vector2 screenPos);
+    static void TouchMove(engine::Vector2 screenPos);
+    static void TouchUp(engine::Vector2 screenPos);
+    // A touch going down on exactly this object (no hit test).
+    static void TouchDownOn(engine::Ref<engine::GameObject> go);
+    // Down and up at one point; true when something received the press.
+    static bool Tap(engine::Vector2 screenPos);
+    // Press, drag in steps and release.
+    static void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 5);
+    // A tap delivered to exactly this object (no hit test); false when it is absent or inactive.
+    static bool TapObject(engine::Ref<engine::GameObject> go);
+    // The same by path ("UI Root/Pad_Bag/BtnClose"); a missing object is a logged error.
+    static bool TapPath(std::string_view path);
+    // A drag by delta pixels starting on the object's centre.
+    static bool DragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta, int steps = 5);
+    // Screen point of an object's centre (its widget's centre when it has one).
+    static engine::Vector2 ScreenPointOf(engine::Ref<engine::GameObject> go);
+    // Text typed into the selected input; false when no input is selected.
+    static bool TypeText(std::string_view text);
+    static bool SubmitInput();
+
+    enum class Event { Hover, Press, Click, DoubleClick, Select, DragStart, Drag, DragEnd, Drop, Scroll };
+    struct EventArgs {
+        bool state = false;
+        engine::Vector2 delta;
+        engine::Ref<engine::GameObject> other;
+        float scroll = 0;
+    };
+    // Delivers one event to the object's toolkit handlers and to its registered game methods.
+    static void Notify(engine::Ref<engine::GameObject> go, Event ev, const EventArgs& args);
+    static void Notify(engine::Ref<engine::GameObject> go, Event ev) { Notify(go, ev, EventArgs()); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // Reads the engine's touches and typed text once per frame (the first enabled camera).
+    void Update() override;
+
+    // Forgets every touch and selection (tests, scene changes).
+    static void ResetInputState();
+};

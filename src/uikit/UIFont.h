@@ -1,0 +1,39 @@
+#pragma once
+// A label font. Bitmap fonts draw from a sprite atlas and may name symbols (short letter
+// sequences drawn as one sprite, e.g. digits of money pops); dynamic fonts are named font
+// resources. Sizes follow the deterministic metric of UITextLayout. Loaded from a font
+// description asset:
+//   {"name": "NumFont", "size": 24, "dynamic": false, "atlas": "Num_Atlas",
+//    "symbols": [{"sequence": "a", "spriteName": "num_a", "advance": 20}]}
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/asset/Asset.h"
+
+class UIAtlas;
+
+class UIFont : public engine::Asset {
+public:
+    struct Symbol {
+        std::string sequence;
+        std::string spriteName;
+        int advance = 0;  // pixels at the font's default size (0: from the metric)
+    };
+
+    explicit UIFont(std::string name, Bytes bytes = {});
+
+    static constexpr size_t kMaxSymbols = 4096;
+    static std::shared_ptr<UIFont> Decode(std::string name, Bytes bytes, std::string& error);
+
+    int defaultSize = 20;
+    bool isDynamic = false;
+    std::string atlasName;
+    std::shared_ptr<UIAtlas> atlas;
+    std::vector<Symbol> symbols;
+
+    // The longest symbol whose sequence starts text at pos (null when none).
+    const Symbol* MatchSymbol(const std::string& text, size_t pos) const;
+    // What labels of this font batch by.
+    std::string materialKey() const;
+};

@@ -1,0 +1,337 @@
+#include "uikit/UIPanel.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/Clock.h"
+#include "engine/dump/DumpWriter.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "uikit/SpringPosition.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIDrawCall.h"
+#include "uikit/UIMath.h"
+#include "uikit/UIRoot.h"
+#include "uikit/UIWidget.h"
+
+using namespace engine;
+
+CORV_TYPE(UIPanel, UIRect, Field("mAlpha", &UIPanel::mAlpha), Field("mDepth", &UIPanel::mDepth),
+          Field("mSortingOrder", &UIPanel::mSortingOrder), Field("mClipping", &UIPanel::clipping),
+          Field("renderQueue", &UIPanel::renderQueue), Field("startingRenderQueue", &UIPanel::startingRenderQueue),
+          Field("mClipRange", &UIPanel::mClipRange), Field("mClipOffset", &UIPanel::mClipOffset),
+          Field("mClipSoftness", &UIPanel::mClipSoftness));
+
+namespace {
+struct DrawState {
+    std::vector<Ref<UIPanel>> panels;    // enabled panels (creation order)
+    std::vector<Ref<UIWidget>> widgets;  // enabled widgets (enable order)
+    std::vector<std::shared_ptr<UIDrawCall>> calls;
+    bool dirty = true;
+    int builtFrame = -1;
+};
+DrawState& State() {
+    static DrawState s;
+    return s;
+}
+
+template <class T>
+void EraseRef(std::vector<Ref<T>>& v, const T* p) {
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i].get() == p) {
+            v.erase(v.begin() + long(i));
+            return;
+        }
+}
+
+bool PanelOrder(UIPanel* a, UIPanel* b) {
+    if (a->depth() != b->depth()) return a->depth() < b->depth();
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+}  // namespace
+
+UIPanel::UIPanel() = default;
+UIPanel::~UIPanel() = default;
+
+std::vector<Ref<UIPanel>> UIPanel::list() {
+    std::vector<UIPanel*> ps;
+    for (auto& r : State().panels)
+        if (UIPanel* p = r.get()) ps.push_back(p);
+    std::stable_sort(ps.begin(), ps.end(), PanelOrder);
+    std::vector<Ref<UIPanel>> out;
+    out.reserve(ps.size());
+    for (UIPanel* p : ps) out.push_back(RefOf(p));
+    return out;
+}
+
+Ref<UIPanel> UIPanel::Find(const Transform& t) {
+    for (const Transform* x = &t; x; x = x->parentPtr())
+        if (auto p = x->owner()->GetComponent<UIPanel>()) return p;
+    return {};
+}
+
+void UIPanel::SetAlpha(float a) {
+    a = Mathf::Clamp01(a);
+    if (a == mAlpha) return;
+    mAlpha = a;
+    SetDirty();
+}
+
+void UIPanel::SetDepth(int d) {
+    if (d == mDepth) return;
+    mDepth = d;
+    SetDirty();
+}
+
+void UIPanel::SetSortingOrder(int s) {
+    if (s == mSortingOrder) return;
+    mSortingOrder = s;
+    SetDirty();
+}
+
+void UIPanel::SetBaseClipRegion(Vector4 r) {
+    mClipRange = r;
+    SetDirty();
+}
+
+void UIPanel::SetClipOffset(Vector2 o) {
+    if (o == mClipOffset) return;
+    mClipOffset = o;
+    if (onClipMove) onClipMove(*this);
+}
+
+Vector4 UIPanel::finalClipRegion() const {
+    if (clipping != Clipping::None)
+        return Vector4(mClipRange.x + mClipOffset.x, mClipRange.y + mClipOffset.y, mClipRange.z, mClipRange.w);
+    // The view area as seen from this panel.
+    auto c = localCorners();
+    return Vector4((c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f, c[2].x - c[0].x, c[2].y - c[0].y);
+}
+
+Vector2 UIPanel::GetViewSize() const {
+    Vector4 r = finalClipRegion();
+    return Vector2(r.z, r.w);
+}
+
+std::array<Vector3, 4> UIPanel::localCorners() const {
+    if (clipping != Clipping::None) {
+        Vector4 r(mClipRange.x + mClipOffset.x, mClipRange.y + mClipOffset.y, mClipRange.z, mClipRange.w);
+        return UIMath::Corners(r.x - r.z * 0.5f, r.y - r.w * 0.5f, r.x + r.z * 0.5f, r.y + r.w * 0.5f);
+    }
+    auto w = UICamera::ViewWorldCorners(owner()->layer(), owner()->transformRef());
+    const Transform& t = owner()->transformRef();
+    for (auto& v : w) v = t.InverseTransformPoint(v);
+    return w;
+}
+
+std::array<Vector3, 4> UIPanel::worldCorners() const {
+    if (clipping == Clipping::None) return UICamera::ViewWorldCorners(owner()->layer(), owner()->transformRef());
+    auto c = localCorners();
+    const Transform& t = owner()->transformRef();
+    for (auto& v : c) v = t.TransformPoint(v);
+    return c;
+}
+
+bool UIPanel::IsVisible(Vector3 worldPos) const {
+    if (!hasClipping()) return true;
+    Vector3 p = owner()->transformRef().InverseTransformPoint(worldPos);
+    Vector4 r = finalClipRegion();
+    return p.x >= r.x - r.z * 0.5f && p.x <= r.x + r.z * 0.5f && p.y >= r.y - r.w * 0.5f && p.y <= r.y + r.w * 0.5f;
+}
+
+bool UIPanel::IsVisible(const UIWidget& w) const {
+    if (!hasClipping()) return true;
+    auto c = w.worldCorners();
+    const Transform& t = owner()->transformRef();
+    Vector3 mn = t.InverseTransformPoint(c[0]), mx = t.InverseTransformPoint(c[2]);
+    Vector4 r = finalClipRegion();
+    float x0 = std::min(mn.x, mx.x), x1 = std::max(mn.x, mx.x), y0 = std::min(mn.y, mx.y), y1 = std::max(mn.y, mx.y);
+    return x1 >= r.x - r.z * 0.5f && x0 <= r.x + r.z * 0.5f && y1 >= r.y - r.w * 0.5f && y0 <= r.y + r.w * 0.5f;
+}
+
+Vector3 UIPanel::CalculateConstrainOffset(Vector2 min, Vector2 max) const {
+    Vector4 cr = finalClipRegion();
+    float ox = cr.z * 0.5f, oy = cr.w * 0.5f;
+    Vector2 minArea(cr.x - ox, cr.y - oy), maxArea(cr.x + ox, cr.y + oy);
+    if (clipping == Clipping::SoftClip) {
+        minArea += mClipSoftness;
+        maxArea -= mClipSoftness;
+    }
+    return Vector3(UIMath::ConstrainRect(min, max, minArea, maxArea));
+}
+
+bool UIPanel::ConstrainTargetToBounds(Transform& target, const Bounds& targetBounds, bool immediate) {
+    Vector3 mn = targetBounds.min(), mx = targetBounds.max();
+    Vector3 offset = CalculateConstrainOffset(Vector2(mn.x, mn.y), Vector2(mx.x, mx.y));
+    if (offset.sqrMagnitude() <= 0) return false;
+    if (immediate) {
+        target.SetLocalPosition(target.localPosition() + offset);
+        if (auto sp = target.owner()->GetComponent<SpringPosition>()) sp->SetEnabled(false);
+    } else {
+        auto sp = SpringPosition::Begin(target.gameObject(), target.localPosition() + offset, 13);
+        sp->ignoreTimeScale = true;
+        sp->worldSpace = false;
+    }
+    return true;
+}
+
+bool UIPanel::ConstrainTargetToBounds(Transform& target, bool immediate) {
+    Bounds b = UIMath::CalculateRelativeWidgetBounds(&owner()->transformRef(), &target);
+    return ConstrainTargetToBounds(target, b, immediate);
+}
+
+std::vector<std::shared_ptr<UIDrawCall>> UIPanel::drawCalls() const {
+    std::vector<std::shared_ptr<UIDrawCall>> out;
+    for (auto& dc : UIDrawCall::activeList())
+        if (dc->panel.get() == this) out.push_back(dc);
+    return out;
+}
+
+std::vector<Ref<UIWidget>> UIPanel::widgets() const {
+    std::vector<Ref<UIWidget>> out;
+    for (auto& dc : drawCalls()) out.insert(out.end(), dc->widgets.begin(), dc->widgets.end());
+    return out;
+}
+
+void UIPanel::SetDirty() { State().dirty = true; }
+
+void UIPanel::AddWidget(UIWidget& w) {
+    State().widgets.push_back(RefOf(&w));
+    SetDirty();
+}
+
+void UIPanel::RemoveWidget(UIWidget& w) {
+    EraseRef(State().widgets, &w);
+    SetDirty();
+}
+
+void UIPanel::UpdateDrawCallsIfNeeded() {
+    DrawState& s = State();
+    if (s.dirty || s.builtFrame != Time().frameCount()) RebuildAllDrawCalls();
+}
+
+void UIPanel::RebuildAllDrawCalls() {
+    DrawState& s = State();
+    s.dirty = false;
+    s.builtFrame = Time().frameCount();
+    std::vector<std::shared_ptr<UIDrawCall>> calls;
+
+    std::vector<UIPanel*> panels;
+    for (auto& r : s.panels)
+        if (UIPanel* p = r.get(); p && p->isActiveAndEnabled()) panels.push_back(p);
+    std::stable_sort(panels.begin(), panels.end(), PanelOrder);
+
+    // Widgets by their nearest panel.
+    std::map<const UIPanel*, std::vector<UIWidget*>> byPanel;
+    size_t keep = 0;
+    for (size_t i = 0; i < s.widgets.size(); ++i) {
+        UIWidget* w = s.widgets[i].get();
+        if (!w) continue;
+        s.widgets[keep++] = s.widgets[i];
+        float fa = w->CalculateFinalAlpha(s.builtFrame);
+        if (fa != w->lastFinalAlpha_) {
+            w->lastFinalAlpha_ = fa;
+            if (w->onFinalAlphaChanged) w->onFinalAlphaChanged(fa);
+        }
+        w->drawCall_.reset();
+        if (!w->isActiveAndEnabled() || fa <= 0.001f || !w->hasVertices()) continue;
+        if (auto p = w->panel()) byPanel[p.get()].push_back(w);
+    }
+    s.widgets.resize(keep);
+
+    int rq = 3000;
+    for (UIPanel* p : panels) {
+        auto it = byPanel.find(p);
+        std::vector<std::shared_ptr<UIDrawCall>> mine;
+        if (it != byPanel.end()) {
+            auto& ws = it->second;
+            std::vector<std::pair<std::string, UIWidget*>> keyed;
+            keyed.reserve(ws.size());
+            for (UIWidget* w : ws) keyed.emplace_back(w->materialKey(), w);
+            std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+                if (a.second->depth() != b.second->depth()) return a.second->depth() < b.second->depth();
+                if (a.first != b.first) return a.first < b.first;
+                return a.second->GetInstanceID() < b.second->GetInstanceID();
+            });
+            for (auto& [key, w] : keyed) {
+                if (mine.empty() || mine.back()->materialKey != key) {
+                    auto dc = std::make_shared<UIDrawCall>();
+                    dc->panel = RefOf(p);
+                    dc->materialKey = key;
+                    dc->mainTexture = w->mainTexture();
+                    dc->sortingOrder = p->sortingOrder();
+                    dc->depthStart = w->depth();
+                    mine.push_back(dc);
+                }
+                mine.back()->depthEnd = w->depth();
+                mine.back()->widgets.push_back(RefOf(w));
+                w->drawCall_ = mine.back();
+            }
+        }
+        int n = int(mine.size());
+        switch (p->renderQueue) {
+            case RenderQueue::Automatic:
+                for (int i = 0; i < n; ++i) mine[i]->renderQueue = rq + i;
+                rq += n;
+                break;
+            case RenderQueue::StartAt:
+                for (int i = 0; i < n; ++i) mine[i]->renderQueue = p->startingRenderQueue + i;
+                if (n) rq = std::max(rq, p->startingRenderQueue + n);
+                break;
+            case RenderQueue::Explicit:
+                for (int i = 0; i < n; ++i) mine[i]->renderQueue = p->startingRenderQueue;
+                if (n) rq = std::max(rq, p->startingRenderQueue + 1);
+                break;
+        }
+        calls.insert(calls.end(), mine.begin(), mine.end());
+    }
+    s.calls = std::move(calls);
+}
+
+const std::vector<std::shared_ptr<UIDrawCall>>& UIDrawCall::activeList() {
+    UIPanel::UpdateDrawCallsIfNeeded();
+    return State().calls;
+}
+
+void UIPanel::Awake() {}
+
+void UIPanel::OnEnable() {
+    UIRect::OnEnable();
+    State().panels.push_back(RefOf(this));
+    SetDirty();
+}
+
+void UIPanel::OnDisable() {
+    EraseRef(State().panels, this);
+    SetDirty();
+}
+
+void UIPanel::OnDestroy() {
+    EraseRef(State().panels, this);
+    SetDirty();
+}
+
+void UIPanel::LateUpdate() { UpdateDrawCallsIfNeeded(); }
+
+void UIPanel::OnAnchor() {
+    if (clipping == Clipping::None) return;
+    Transform& t = owner()->transformRef();
+    Vector3 pos = t.localPosition();
+    float left = pos.x + mClipRange.x - mClipRange.z * 0.5f, right = pos.x + mClipRange.x + mClipRange.z * 0.5f;
+    float bottom = pos.y + mClipRange.y - mClipRange.w * 0.5f, top = pos.y + mClipRange.y + mClipRange.w * 0.5f;
+    AnchorEdges(left, bottom, right, top);
+    // The region moves, not the transform (children stay where they are).
+    SetBaseClipRegion(Vector4((left + right) * 0.5f - pos.x, (bottom + top) * 0.5f - pos.y, right - left, top - bottom));
+}
+
+std::string UIPanel::DumpDetails() const {
+    std::string s = fmt::format("panel depth={} alpha={} sort={}", mDepth, DumpWriter::Num(mAlpha), mSortingOrder);
+    if (clipping != Clipping::None) {
+        Vector4 r = finalClipRegion();
+        s += " clip=(" + DumpWriter::Num(r.x) + ", " + DumpWriter::Num(r.y) + ", " + DumpWriter::Num(r.z) + ", " +
+             DumpWriter::Num(r.w) + ")";
+    }
+    return s;
+}

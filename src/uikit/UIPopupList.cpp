@@ -1,0 +1,131 @@
+#include "uikit/UIPopupList.h"
+
+#include "engine/Log.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "uikit/UIAtlas.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIFont.h"
+#include "uikit/UILabel.h"
+#include "uikit/UITools.h"
+
+using namespace engine;
+
+CORV_TYPE(UIPopupList, UIWidgetContainer, Field("items", &UIPopupList::items), Field("atlas", &UIPopupList::atlas),
+          Field("bitmapFont", &UIPopupList::bitmapFont), Field("trueTypeFont", &UIPopupList::trueTypeFont),
+          Field("fontSize", &UIPopupList::fontSize), Field("backgroundSprite", &UIPopupList::backgroundSprite),
+          Field("highlightSprite", &UIPopupList::highlightSprite), Field("position", &UIPopupList::position),
+          Field("textColor", &UIPopupList::textColor), Field("padding", &UIPopupList::padding),
+          Field("isAnimated", &UIPopupList::isAnimated), Field("textLabel", &UIPopupList::textLabel),
+          Field("onChange", &UIPopupList::onChange), Field("eventReceiver", &UIPopupList::eventReceiver),
+          Field("functionName", &UIPopupList::functionName), Field("mSelectedItem", &UIPopupList::mSelectedItem));
+
+UIPopupList* UIPopupList::current = nullptr;
+
+void UIPopupList::SetValue(std::string v) {
+    if (v == mSelectedItem) return;
+    mSelectedItem = std::move(v);
+    if (auto l = textLabel.get()) l->SetText(mSelectedItem);
+    UIPopupList* prev = current;
+    current = this;
+    EventDelegate::Execute(onChange);
+    if (eventReceiver && !functionName.empty())
+        SendMessage(eventReceiver, functionName, mSelectedItem, SendMessageOptions::DontRequireReceiver);
+    current = prev;
+}
+
+std::any UIPopupList::data() const {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == mSelectedItem) return i < itemData.size() ? itemData[i] : std::any();
+    return {};
+}
+
+bool UIPopupList::isOpen() const { return bool(child_); }
+
+void UIPopupList::AddItem(std::string text, std::any d) {
+    items.push_back(std::move(text));
+    itemData.resize(items.size() - 1);
+    itemData.push_back(std::move(d));
+}
+
+void UIPopupList::RemoveItem(const std::string& text) {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text) {
+            items.erase(items.begin() + long(i));
+            if (i < itemData.size()) itemData.erase(itemData.begin() + long(i));
+            return;
+        }
+}
+
+void UIPopupList::Clear() {
+    items.clear();
+    itemData.clear();
+}
+
+void UIPopupList::Show() {
+    if (!isActiveAndEnabled() || items.empty()) return;
+    Close();
+    Ref<GameObject> col = GameObject::Create("Drop-down List", owner()->transform());
+    col->SetLayer(owner()->layer());
+    child_ = col;
+    int lineH = fontSize + int(padding.y) * 2;
+    int depth = UITools::CalculateNextDepth(gameObject());
+    float y = position == Position::Above ? float(lineH * int(items.size())) : -float(lineH) * 0.5f;
+    for (size_t i = 0; i < items.size(); ++i) {
+        Ref<GameObject> row = GameObject::Create(items[i], col->transform());
+        row->SetLayer(owner()->layer());
+        row->transformRef().SetLocalPosition(Vector3(0, y - float(lineH) * float(i), 0));
+        auto label = row->AddComponent<UILabel>();
+        label->SetOverflowMethod(UILabel::Overflow::ResizeFreely);
+        label->SetBitmapFont(bitmapFont);
+        if (!bitmapFont) label->SetTrueTypeFont(trueTypeFont);
+        label->SetFontSize(fontSize);
+        label->SetColor(textColor);
+        label->SetDepth(depth + 1);
+        label->SetText(items[i]);
+        UITools::AddWidgetCollider(row);
+        std::string item = items[i];
+        auto self = RefOf(this);
+        UIEventListener::Get(row)->onClick = [self, item](Ref<GameObject>) {
+            if (!self) return;
+            self->SetValue(item);
+            self->Close();
+        };
+    }
+}
+
+void UIPopupList::Close() {
+    closeNextFrame_ = false;
+    if (child_) DestroyImmediate(child_);
+    child_ = {};
+}
+
+Ref<GameObject> UIPopupList::ItemObject(const std::string& text) const {
+    if (!child_) return {};
+    auto t = child_->transformRef().Find(text);
+    return t ? t->gameObject() : Ref<GameObject>();
+}
+
+void UIPopupList::OnClick() {
+    if (isOpen())
+        Close();
+    else
+        Show();
+}
+
+void UIPopupList::OnSelect(bool selected) {
+    if (!selected && isOpen()) closeNextFrame_ = true;
+}
+
+void UIPopupList::Start() {
+    if (mSelectedItem.empty() && !items.empty()) mSelectedItem = items.front();
+    if (auto l = textLabel.get()) l->SetText(mSelectedItem);
+}
+
+void UIPopupList::Update() {
+    if (closeNextFrame_) Close();
+}
+
+void UIPopupList::OnDisable() { Close(); }

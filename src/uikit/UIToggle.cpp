@@ -1,0 +1,93 @@
+#include "uikit/UIToggle.h"
+
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "uikit/UIWidget.h"
+
+using namespace engine;
+
+CORV_TYPE(UIToggle, UIWidgetContainer, Field("group", &UIToggle::group), Field("activeSprite", &UIToggle::activeSprite),
+          Field("startsActive", &UIToggle::startsActive), Field("instantTween", &UIToggle::instantTween),
+          Field("optionCanBeNone", &UIToggle::optionCanBeNone), Field("onChange", &UIToggle::onChange));
+
+UIToggle* UIToggle::current = nullptr;
+
+namespace {
+std::vector<Ref<UIToggle>>& Toggles() {
+    static std::vector<Ref<UIToggle>> t;
+    return t;
+}
+}  // namespace
+
+std::vector<Ref<UIToggle>> UIToggle::list() {
+    std::vector<Ref<UIToggle>> out;
+    for (auto& t : Toggles())
+        if (t) out.push_back(t);
+    return out;
+}
+
+Ref<UIToggle> UIToggle::GetActiveToggle(int group) {
+    for (auto& t : list())
+        if (t->group == group && t->value()) return t;
+    return {};
+}
+
+bool UIToggle::isColliderEnabled() const {
+    auto box = owner()->GetComponent<BoxCollider>();
+    return !box || box->enabled();
+}
+
+void UIToggle::Set(bool state, bool notify) {
+    if (validator && !validator(state)) return;
+    if (!started_) {
+        // Before the first frame the value is the start state.
+        isActive_ = state;
+        startsActive = state;
+        if (auto s = activeSprite.get()) s->SetAlpha(state ? 1.0f : 0.0f);
+        return;
+    }
+    if (isActive_ == state) return;
+    if (group != 0 && state) {
+        for (auto& t : list()) {
+            if (t.get() == this || t->group != group) continue;
+            if (t->isActive_) t->Set(false, notify);
+        }
+    }
+    isActive_ = state;
+    if (auto s = activeSprite.get()) s->SetAlpha(state ? 1.0f : 0.0f);
+    if (notify) {
+        UIToggle* prev = current;
+        current = this;
+        EventDelegate::Execute(onChange);
+        current = prev;
+    }
+}
+
+void UIToggle::OnClick() {
+    if (!enabled() || !isColliderEnabled()) return;
+    bool next = !value();
+    // The chosen member of a group stays on unless the group allows none.
+    if (!next && group != 0 && !optionCanBeNone) return;
+    Set(next, true);
+}
+
+void UIToggle::Start() {
+    if (started_) return;
+    started_ = true;
+    isActive_ = !startsActive;
+    Set(startsActive, true);
+}
+
+void UIToggle::OnEnable() { Toggles().push_back(RefOf(this)); }
+
+void UIToggle::OnDisable() {
+    auto& v = Toggles();
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i].get() == this) {
+            v.erase(v.begin() + long(i));
+            break;
+        }
+}
+
+std::string UIToggle::DumpDetails() const { return value() ? "toggle on" : "toggle off"; }

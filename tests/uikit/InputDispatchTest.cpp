@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/input/Input.h"
+#include "engine/input/UiDispatcher.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIInput.h"
+#include "uikit/UIPopupList.h"
+#include "uikit/UIToggle.h"
+
+using namespace engine;
+
+class UIInputDispatchTest : public UiFixture {
+protected:
+    std::vector<std::string> log;
+    void Listen(Ref<GameObject> go) {
+        auto l = UIEventListener::Get(go);
+        l->onClick = [this](Ref<GameObject> g) { log.push_back("click " + g->name()); };
+        l->onPress = [this](Ref<GameObject> g, bool p) { log.push_back((p ? "down " : "up ") + g->name()); };
+        l->onDrop = [this](Ref<GameObject> g, Ref<GameObject> d) { log.push_back("drop " + d->name() + " on " + g->name()); };
+    }
+    // Screen point of a UI point (the root is at the screen centre, one pixel per unit).
+    static Vector2 Screen(float x, float y) { return {640 + x, 360 + y}; }
+};
+
+TEST_F(UIInputDispatchTest, TheWidgetOnTopReceivesTheTap) {
+    auto back = Sprite(panelGo(), "Back", 200, 200, {}, 1, true);
+    auto front = Sprite(panelGo(), "Front", 50, 50, {20, 0, 0}, 5, true);
+    Listen(back->gameObject());
+    Listen(front->gameObject());
+    EXPECT_TRUE(UICamera::Tap(Screen(20, 0)));
+    EXPECT_TRUE(UICamera::Tap(Screen(-80, 0)));
+    EXPECT_FALSE(UICamera::Tap(Screen(300, 0)));
+    EXPECT_EQ(log, (std::vector<std::string>{"down Front", "up Front", "click Front", "down Back", "up Back",
+                                             "click Back"}));
+    // A higher panel wins over a widget depth.
+    auto top = Child(root, "Top")->AddComponent<UIPanel>();
+    top->SetDepth(3);
+    auto cover = Sprite(top->gameObject(), "Cover", 300, 300, {}, 0, true);
+    Listen(cover->gameObject());
+    log.clear();
+    UICamera::Tap(Screen(20, 0));
+    EXPECT_EQ(log.back(), "click Cover");
+    EXPECT_EQ(UICamera::lastHit.gameObject, cover->gameObject());
+}
+
+TEST_F(UIInputDispatchTest, ClippedOutWidgetsAndDisabledCollidersAreNotHit) {
+    panel->clipping = UIPanel::Clipping::SoftClip;
+    panel->SetBaseClipRegion({0, 0, 100, 100});
+    auto inside = Sprite(panelGo(), "In", 40, 40, {0, 0, 0}, 0, true);
+    auto outside = Sprite(panelGo(), "Out", 40, 40, {200, 0, 0}, 0, true);
+    Listen(inside->gameObject());
+    Listen(outside->gameObject());
+    EXPECT_FALSE(UICamera::Tap(Screen(200, 0)));
+    inside->owner()->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(UICamera::Tap(Screen(0, 0)));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(UIInputDispatchTest, DragStartsPastTheThresholdAndDropsOnTheTarget) {
+    auto item = Sprite(panelGo(), "Item", 40, 40, {-100, 0, 0}, 1, true);
+    auto slot = Sprite(panelGo(), "Slot", 40, 40, {100, 0, 0}, 1, true);
+    Listen(item->gameObject());
+    Listen(slot->gameObject());
+    float dragged = 0;
+    UIEventListener::Get(item->gameObject())->onDrag = [&](Ref<GameObject>, Vector2 d) { dragged += d.x; };
+    UICamera::Drag(Screen(-100, 0), Screen(100, 0), 10);
+    // The first 40 px only start the drag; then every step reaches the object.
+    EXPECT_FLOAT_EQ(dragged, 160);
+    EXPECT_EQ(log, (std::vector<std::string>{"down Item", "up Item", "drop Item on Slot"}));
+}
+
+TEST_F(UIInputDispatchTest, ButtonsTogglesAndPathsThroughTheScriptedDispatcher) {
+    auto btn = Sprite(panelGo(), "BtnOk", 80, 40, {0, 0, 0}, 1, true);
+    auto button = btn->owner()->AddComponent<UIButton>();
+    int clicks = 0;
+    EventDelegate::Add(button->onClick, EventDelegate([&] {
+        ++clicks;
+        EXPECT_EQ(UIButton::current, button.get());
+    }));
+    auto tog = Sprite(panelGo(), "Tog", 40, 40, {200, 0, 0}, 1, true);
+    auto toggle = tog->owner()->AddComponent<UIToggle>();
+    rt.Frames(1);
+    UiDispatcher* d = GetUiDispatcher();
+    ASSERT_NE(d, nullptr);
+    std::string error;
+    EXPECT_TRUE(d->Tap("UI Root/Panel/BtnOk", &error));
+    EXPECT_TRUE(d->Tap("UI Root/Panel/Tog", &error));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(toggle->value());
+    EXPECT_FALSE(d->Tap("UI Root/Panel/Missing", &error));
+    EXPECT_NE(error.find("Missing"), std::string::npos);
+    // A disabled button takes no clicks.
+    button->SetIsEnabled(false);
+    UICamera::TapObject(btn->gameObject());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UIInputDispatchTest, EngineTouchesReachTheCamera) {
+    auto btn = Sprite(panelGo(), "Btn", 80, 40, {0, 0, 0}, 1, true);
+    Listen(btn->gameObject());
+    Input::Reset();
+    Input::Install();
+    Input::SimulateTouchBegin(0, Screen(0, 0));
+    Input::SimulateTouchEnd(0);
+    rt.Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"down Btn", "up Btn", "click Btn"}));
+    Input::Reset();
+}
+
+TEST_F(UIInputDispatchTest, InputsTakeTypedTextWithinTheirLimit) {
+    auto field = Sprite(panelGo(), "Name", 200, 40, {}, 1, true);
+    auto input = field->owner()->AddComponent<UIInput>();
+    input->label = Label(field->gameObject(), "Label", "");
+    input->SetDefaultText("请输入");
+    input->characterLimit = 4;
+    std::vector<std::string> submitted;
+    EventDelegate::Add(input->onSubmit, EventDelegate([&] { submitted.push_back(UIInput::current->value()); }));
+    rt.Frames(1);
+    EXPECT_EQ(input->label->text(), "请输入");
+    EXPECT_FALSE(UICamera::TypeText("x"));  // nothing selected
+    UICamera::TapObject(field->gameObject());
+    EXPECT_TRUE(input->isSelected());
+    UICamera::TypeText("ab");
+    UICamera::TypeText("中文字");
+    EXPECT_EQ(input->value(), "ab中文");
+    UICamera::SubmitInput();
+    EXPECT_EQ(submitted, std::vector<std::string>{"ab中文"});
+    input->validation = UIInput::Validation::Integer;
+    input->SetValue("");
+    UICamera::TypeText("-12a3");
+    EXPECT_EQ(input->value(), "-123");
+}
+
+TEST_F(UIInputDispatchTest, PopupListChoosesByTappingAnItem) {
+    auto go = Sprite(panelGo(), "Popup", 100, 30, {}, 1, true)->gameObject();
+    auto list = go->AddComponent<UIPopupList>();
+    list->items = {"一", "二", "三"};
+    std::vector<std::string> seen;
+    EventDelegate::Add(list->onChange, EventDelegate([&] { seen.push_back(UIPopupList::current->value()); }));
+    rt.Frames(1);
+    EXPECT_EQ(list->value(), "一");
+    UICamera::TapObject(go);
+    ASSERT_TRUE(list->isOpen());
+    UICamera::TapObject(list->ItemObject("三"));
+    EXPECT_EQ(list->value(), "三");
+    EXPECT_FALSE(list->isOpen());
+    EXPECT_EQ(seen, std::vector<std::string>{"三"});
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "UiFixture.h"
+#include "uikit/Tweens.h"
+#include "uikit/UIToggle.h"
+
+using namespace engine;
+
+class UIToggleTest : public UiFixture {
+protected:
+    std::vector<std::string> changes;
+    Ref<UIToggle> Make(const std::string& name, int group, bool startsActive) {
+        auto t = Child(panelGo(), name)->AddComponent<UIToggle>();
+        t->group = group;
+        t->startsActive = startsActive;
+        auto self = t;
+        EventDelegate::Add(t->onChange, EventDelegate([this, self] {
+            changes.push_back(UIToggle::current->name() + (UIToggle::current->value() ? "+" : "-"));
+        }));
+        return t;
+    }
+};
+
+TEST_F(UIToggleTest, GroupsAreExclusiveAndStartStatesApplyAtTheFirstFrame) {
+    auto a = Make("a", 1, true), b = Make("b", 1, false), c = Make("c", 1, false);
+    auto free = Make("free", 0, false);
+    EXPECT_TRUE(a->value());  // start state before the first frame
+    rt.Frames(1);
+    EXPECT_EQ(UIToggle::GetActiveToggle(1), a);
+    changes.clear();
+    b->Set(true);
+    EXPECT_EQ(changes, (std::vector<std::string>{"a-", "b+"}));
+    EXPECT_FALSE(a->value());
+    EXPECT_EQ(UIToggle::GetActiveToggle(1), b);
+    // A click on the chosen member keeps it on; a free toggle flips.
+    b->OnClick();
+    EXPECT_TRUE(b->value());
+    free->OnClick();
+    EXPECT_TRUE(free->value());
+    // Silent sets change the value without callbacks.
+    changes.clear();
+    c->Set(true, false);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(c->value());
+    EXPECT_FALSE(b->value());
+    EXPECT_EQ(UIToggle::current, nullptr);
+}
+
+TEST_F(UIToggleTest, ActiveSpriteShowsTheValue) {
+    auto t = Make("t", 0, false);
+    auto mark = Sprite(t->gameObject(), "Checkmark", 10, 10);
+    t->activeSprite = mark;
+    rt.Frames(1);
+    EXPECT_EQ(mark->alpha(), 0);
+    t->Set(true);
+    EXPECT_EQ(mark->alpha(), 1);
+}
+
+class UITweenTest : public UiFixture {};
+
+TEST_F(UITweenTest, PositionTweenRunsToItsEndOnTheVirtualClockAndFinishes) {
+    auto go = Child(panelGo(), "Mover");
+    auto tw = TweenPosition::Begin(go, 1.0f, {100, 0, 0});
+    int finished = 0;
+    tw->SetOnFinished(EventDelegate([&] {
+        ++finished;
+        EXPECT_EQ(UITweener::current, tw.get());
+    }));
+    rt.Frames(1, 0.1f);  // starts the clock
+    rt.Frames(5, 0.1f);
+    EXPECT_NEAR(go->transformRef().localPosition().x, 50, 0.01);
+    rt.Frames(6, 0.1f);
+    EXPECT_EQ(go->transformRef().localPosition(), Vector3(100, 0, 0));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(tw->enabled());
+    // Reverse from the end goes back to the start.
+    tw->PlayReverse();
+    rt.Frames(12, 0.1f);
+    EXPECT_EQ(go->transformRef().localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(UITweenTest, FinishActionsCanBeAddedReplacedAndRemoved) {
+    auto go = Child(panelGo(), "Fader");
+    auto tw = TweenAlpha::Begin(panelGo(), 0.2f, 0.0f);
+    std::vector<int> calls;
+    EventDelegate one([&] { calls.push_back(1); }, this, "one");
+    tw->AddOnFinished(one);
+    tw->AddOnFinished(EventDelegate([&] { calls.push_back(2); }, this, "two"));
+    tw->AddOnFinished(EventDelegate([&] { calls.push_back(1); }, this, "one"));  // equal: not added twice
+    tw->RemoveOnFinished(EventDelegate([] {}, this, "two"));
+    rt.Frames(10, 0.05f);
+    EXPECT_EQ(calls, std::vector<int>{1});
+    EXPECT_FLOAT_EQ(panel->alpha(), 0);
+    tw->SetOnFinished(EventDelegate([&] { calls.push_back(3); }));
+    tw->PlayReverse();
+    rt.Frames(10, 0.05f);
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+    EXPECT_FLOAT_EQ(panel->alpha(), 1);
+}
+
+TEST_F(UITweenTest, DelayAndTimeScale) {
+    auto go = Child(panelGo(), "S");
+    auto tw = TweenScale::Begin(go, 0.5f, {2, 2, 2});
+    tw->delay = 0.5f;
+    tw->ignoreTimeScale = false;
+    tw->ResetToBeginning();
+    rt.clock().SetTimeScale(0);
+    rt.Frames(20, 0.1f);
+    EXPECT_EQ(go->transformRef().localScale(), Vector3(1, 1, 1));
+    rt.clock().SetTimeScale(1);
+    rt.Frames(4, 0.1f);  // clock start + 0.3 of the delay
+    EXPECT_EQ(go->transformRef().localScale(), Vector3(1, 1, 1));
+    rt.Frames(10, 0.1f);
+    EXPECT_EQ(go->transformRef().localScale(), Vector3(2, 2, 2));
+}
+
+TEST_F(UITweenTest, PingPongKeepsRunning) {
+    auto go = Child(panelGo(), "P");
+    auto tw = TweenColor::Begin(go->AddComponent<UISprite>()->gameObject(), 1.0f, Color::black());
+    tw->style = UITweener::Style::PingPong;
+    rt.Frames(16, 0.1f);  // 1.5 s: back half way
+    EXPECT_TRUE(tw->enabled());
+    EXPECT_NEAR(go->GetComponent<UISprite>()->color().r, 0.5f, 0.06f);
+}
