@@ -1,24 +1,10 @@
 #include "common/NaturalSortComparer.h"
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
+#include "common/CultureCompare.h"
 #include "common/NumberFormat.h"
 #include "common/Regex.h"
 
-struct NaturalSortComparer::Collation {
-    std::unique_ptr<icu::Collator> collator;
-};
-
-NaturalSortComparer::NaturalSortComparer(bool inAscendingOrder)
-    : isAscending_(inAscendingOrder), collation_(std::make_unique<Collation>()) {
-    UErrorCode status = U_ZERO_ERROR;
-    collation_->collator.reset(icu::Collator::createInstance(icu::Locale::getDefault(), status));
-    if (U_FAILURE(status)) collation_->collator.reset();
-}
-
-NaturalSortComparer::~NaturalSortComparer() = default;
+NaturalSortComparer::NaturalSortComparer(bool inAscendingOrder) : isAscending_(inAscendingOrder) {}
 
 const std::vector<std::string>& NaturalSortComparer::Parts(std::string_view s) {
     auto it = table_.find(std::string(s));
@@ -36,13 +22,7 @@ int NaturalSortComparer::ComparePart(const std::string& l, const std::string& r)
     bool digitsOnly = !l.empty() && !r.empty() && l.find_first_not_of("0123456789") == std::string::npos &&
                       r.find_first_not_of("0123456789") == std::string::npos;
     if (a && b && digitsOnly) return *a < *b ? -1 : (*a > *b ? 1 : 0);
-    if (collation_->collator) {
-        UErrorCode status = U_ZERO_ERROR;
-        UCollationResult res = collation_->collator->compare(icu::UnicodeString::fromUTF8(l),
-                                                             icu::UnicodeString::fromUTF8(r), status);
-        if (U_SUCCESS(status)) return int(res);
-    }
-    return l.compare(r) < 0 ? -1 : (l == r ? 0 : 1);
+    return common::CultureCompare(l, r);
 }
 
 int NaturalSortComparer::Compare(std::string_view x, std::string_view y) {

@@ -2,7 +2,6 @@
 // Orders strings so that runs of digits compare by value ("item2" before "item10"), in either
 // direction. Spaces are ignored; each distinct string is split once per comparer. Other
 // parts compare with the current culture's collation (case-sensitive).
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,7 +10,6 @@
 class NaturalSortComparer {
 public:
     explicit NaturalSortComparer(bool inAscendingOrder = true);
-    ~NaturalSortComparer();
     NaturalSortComparer(const NaturalSortComparer&) = delete;
     NaturalSortComparer& operator=(const NaturalSortComparer&) = delete;
 
@@ -25,6 +23,4 @@ private:
 
     bool isAscending_;
     std::unordered_map<std::string, std::vector<std::string>> table_;
-    struct Collation;
-    std::unique_ptr<Collation> collation_;
 };

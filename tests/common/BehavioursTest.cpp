@@ -143,3 +143,31 @@ TEST_F(BehavioursTest, NamedSceneObjectsOfTheMessageManager) {
     m.UnRegistPanelGameObject("Pad_Bag");
     EXPECT_FALSE(m.GetGameObject("Pad_Bag", "btn"));
 }
+
+#include "common/Extensions.h"
+
+TEST_F(BehavioursTest, ObjectTreeAndColourHelpers) {
+    auto root = engine::GameObject::Create("root");
+    auto a = engine::GameObject::Create("a", root->transform());
+    auto b = engine::GameObject::Create("b", a->transform());
+    auto c = engine::GameObject::Create("c", root->transform());
+    std::vector<std::string> order;
+    bool stop = false;
+    Extensions::ForObjectsSubTree(root, [&](engine::GameObject& g) {
+        order.push_back(g.name());
+        return g.name() == "b";
+    }, stop);
+    EXPECT_EQ(order, (std::vector<std::string>{"root", "a", "b"}));
+    EXPECT_EQ(Extensions::FindByTrans(root, "c"), c);
+    EXPECT_EQ(Extensions::FindByTrans(root, "a/b"), b);
+    EXPECT_FALSE(Extensions::FindByTrans(root, "zz"));
+    EXPECT_EQ(Extensions::ColorToHex(engine::Color(1, 0, 0.5f, 1), true), "FF0080FF");
+    engine::LogCapture cap;
+    engine::Color bad = Extensions::HexToColor("#ff00", false);
+    EXPECT_EQ(bad.r, 1.0f);
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 1u);
+    EXPECT_FLOAT_EQ(Extensions::HexToColor("00ff0080", true).a, 128 / 255.0f);
+    auto n2 = engine::GameObject::Create("2");
+    auto n10 = engine::GameObject::Create("10");
+    EXPECT_LT(Extensions::ExtendSortByName(n2->transformRef(), n10->transformRef()), 0);
+}

@@ -1,0 +1,105 @@
+#include "common/Extensions.h"
+
+#include <cmath>
+
+#include "common/CultureCompare.h"
+#include "common/NumberFormat.h"
+#include "common/StringFormat.h"
+#include "common/WrapInt.h"
+#include "engine/Log.h"
+
+namespace {
+
+int Channel(float v) { return common::NumberFormat::RoundToInt(v * 255.0f); }
+
+std::optional<int> HexByte(std::string_view s) {
+    int v = 0;
+    for (char c : s) {
+        int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+        if (d < 0) return std::nullopt;
+        v = v * 16 + d;
+    }
+    return v;
+}
+
+}  // namespace
+
+std::string Extensions::ColorToHex(engine::Color c, bool hasAlpha) {
+    using common::StringFormat;
+    if (hasAlpha) return StringFormat::Format("{0:X2}{1:X2}{2:X2}{3:X2}", Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    return StringFormat::Format("{0:X2}{1:X2}{2:X2}", Channel(c.r), Channel(c.g), Channel(c.b));
+}
+
+engine::Color Extensions::HexToColor(std::string_view hex, bool hasAlpha) {
+    size_t need = hasAlpha ? 8 : 6;
+    std::optional<int> r, g, b, a = 255;
+    if (hex.size() >= need) {
+        r = HexByte(hex.substr(0, 2));
+        g = HexByte(hex.substr(2, 2));
+        b = HexByte(hex.substr(4, 2));
+        if (hasAlpha) a = HexByte(hex.substr(6, 2));
+    }
+    if (!r || !g || !b || !a) {
+        engine::LogErrorF("colour text \"{}\" is not a hexadecimal colour; white is used", hex);
+        return engine::Color(1, 1, 1, 1);
+    }
+    return engine::Color(*r / 255.0f, *g / 255.0f, *b / 255.0f, *a / 255.0f);
+}
+
+void Extensions::ForObjectsSubTree(engine::Ref<engine::GameObject> root, const Predicate& func, bool& isReturn) {
+    if (!root || !func || isReturn) return;
+    isReturn = func(*root);
+    if (isReturn) return;
+    for (engine::Transform* c : root->transformRef().children()) {
+        ForObjectsSubTree(c->gameObject(), func, isReturn);
+        if (isReturn) return;
+    }
+}
+
+engine::Ref<engine::GameObject> Extensions::FindChildGameObject(engine::Ref<engine::GameObject> root, const Predicate& p) {
+    engine::Ref<engine::GameObject> found;
+    bool done = false;
+    ForObjectsSubTree(root, [&](engine::GameObject& go) {
+        if (!p(go)) return false;
+        found = engine::Ref<engine::GameObject>(&go);
+        return true;
+    }, done);
+    return found;
+}
+
+engine::Ref<engine::GameObject> Extensions::FindByTrans(engine::Ref<engine::GameObject> root, std::string_view targetName) {
+    engine::Ref<engine::GameObject> found;
+    bool done = false;
+    ForObjectsSubTree(root, [&](engine::GameObject& go) {
+        if (go.name() == targetName) {
+            found = engine::Ref<engine::GameObject>(&go);
+            return true;
+        }
+        if (auto child = go.transformRef().Find(targetName)) {
+            found = child->gameObject();
+            return true;
+        }
+        return false;
+    }, done);
+    return found;
+}
+
+int Extensions::ExtendSortByName(const engine::Transform& a, const engine::Transform& b) {
+    const std::string& na = a.gameObject()->name();
+    const std::string& nb = b.gameObject()->name();
+    auto ia = common::NumberFormat::ParseInt32(na), ib = common::NumberFormat::ParseInt32(nb);
+    if (ia && ib) return common::WrapInt::Sub(*ia, *ib);
+    return common::CultureCompare(na, nb);
+}
+
+engine::Vector3 Extensions::GetTransformationalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
+                                                  engine::Ref<engine::Transform> originPivot) {
+    if (!currentPivot || !originPivot) return point;
+    return currentPivot->TransformPoint(originPivot->InverseTransformPoint(point));
+}
+
+engine::Vector3 Extensions::GetOriginalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
+                                          engine::Ref<engine::Transform> originPivot) {
+    if (!currentPivot || !originPivot) return point;
+    return originPivot->TransformPoint(currentPivot->InverseTransformPoint(point));
+}

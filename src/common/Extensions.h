@@ -1,0 +1,39 @@
+#pragma once
+// Helpers on the engine's object tree and colours that panels share (the widget styling
+// helpers live with the UI toolkit's widgets).
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
+
+class Extensions {
+public:
+    using Predicate = std::function<bool(engine::GameObject&)>;
+
+    // "RRGGBB" or "RRGGBBAA", channels x 255 rounded half to even.
+    static std::string ColorToHex(engine::Color color, bool hasAlpha);
+    // A text too short or not hexadecimal is logged and gives opaque white.
+    static engine::Color HexToColor(std::string_view hex, bool hasAlpha);
+
+    // Depth first from root; stops once func has answered true (isReturn).
+    static void ForObjectsSubTree(engine::Ref<engine::GameObject> root, const Predicate& func, bool& isReturn);
+    static engine::Ref<engine::GameObject> FindChildGameObject(engine::Ref<engine::GameObject> root, const Predicate& p);
+    // The first object (depth first) that is named targetName or has such a direct child (or
+    // child path, for a name with "/"); the named object in either case.
+    static engine::Ref<engine::GameObject> FindByTrans(engine::Ref<engine::GameObject> root, std::string_view targetName);
+    // Both names numbers: their difference; otherwise culture-aware order of the names.
+    static int ExtendSortByName(const engine::Transform& a, const engine::Transform& b);
+    static engine::Vector3 GetTransformationalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
+                                                 engine::Ref<engine::Transform> originPivot);
+    static engine::Vector3 GetOriginalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
+                                         engine::Ref<engine::Transform> originPivot);
+    template <class T>
+    static engine::Ref<T> GetOrAddComponent(engine::Ref<engine::GameObject> go) {
+        return go ? go->GetOrAddComponent<T>() : engine::Ref<T>();
+    }
+};
