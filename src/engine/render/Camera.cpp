@@ -1,0 +1,129 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/io/Device.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+
+namespace engine {
+
+CORV_TYPE(Camera, Behaviour, Field("fieldOfView", &Camera::fieldOfView), Field("nearClipPlane", &Camera::nearClipPlane),
+          Field("farClipPlane", &Camera::farClipPlane), Field("orthographic", &Camera::orthographic),
+          Field("orthographicSize", &Camera::orthographicSize), Field("depth", &Camera::depth),
+          Field("cullingMask", &Camera::cullingMask), Field("clearFlags", &Camera::clearFlags),
+          Field("backgroundColor", &Camera::backgroundColor), Field("rect", &Camera::rect),
+          Field("depthTextureMode", &Camera::depthTextureMode), Field("allowMSAA", &Camera::allowMSAA),
+          Field("allowHDR", &Camera::allowHDR), Field("layerCullSpherical", &Camera::layerCullSpherical));
+
+namespace {
+std::vector<ObjectId>& Cameras() {
+    static std::vector<ObjectId> ids;
+    return ids;
+}
+}  // namespace
+
+Camera::Camera() { Cameras().push_back(objectId()); }
+
+Camera::~Camera() { std::erase(Cameras(), objectId()); }
+
+std::vector<Ref<Camera>> Camera::allCameras() {
+    std::vector<Ref<Camera>> out;
+    for (ObjectId id : Cameras()) {
+        Ref<Camera> c(id);
+        if (c && c->isActiveAndEnabled()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+    return out;
+}
+
+Ref<Camera> Camera::main() {
+    for (ObjectId id : Cameras()) {
+        Ref<Camera> c(id);
+        if (c && c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+    }
+    return {};
+}
+
+bool Camera::WithinCullDistance(int layer, Vector3 point) const {
+    if (layer < 0 || layer >= 32) return false;
+    float limit = layerCullDistances[size_t(layer)] > 0 ? layerCullDistances[size_t(layer)] : farClipPlane;
+    const Transform& t = owner()->transformRef();
+    float d = layerCullSpherical ? Vector3::Distance(point, t.position()) : Vector3::Dot(point - t.position(), t.forward());
+    return d <= limit;
+}
+
+float Camera::pixelWidth() const { return float(Device::ScreenWidth()) * rect.width; }
+float Camera::pixelHeight() const { return float(Device::ScreenHeight()) * rect.height; }
+
+Rect Camera::pixelRect() const {
+    float w = float(Device::ScreenWidth()), h = float(Device::ScreenHeight());
+    return Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
+}
+
+float Camera::aspect() const {
+    float h = pixelHeight();
+    return h > 0 ? pixelWidth() / h : 1.0f;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform& t = owner()->transformRef();
+    // Camera space looks down -z.
+    return Matrix4x4::Scale(Vector3(1, 1, -1)) * Matrix4x4::TRS(t.position(), t.rotation(), Vector3::one()).inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    if (orthographic) {
+        float h = orthographicSize, w = h * aspect();
+        return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    }
+    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 p) const {
+    Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(p);
+    Vector4 clip = projectionMatrix() * Vector4(view.x, view.y, view.z, 1);
+    float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
+    return Vector3((clip.x / w + 1) * 0.5f, (clip.y / w + 1) * 0.5f, -view.z);
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    Rect r = pixelRect();
+    return Vector3(r.x + v.x * r.width, r.y + v.y * r.height, v.z);
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    Rect r = pixelRect();
+    return Vector3(r.width > 0 ? (s.x - r.x) / r.width : 0, r.height > 0 ? (s.y - r.y) / r.height : 0, s.z);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    // The point at distance v.z in front of the camera through the viewport point.
+    float nx = v.x * 2 - 1, ny = v.y * 2 - 1;
+    Vector3 view;
+    if (orthographic) {
+        float h = orthographicSize, w = h * aspect();
+        view = Vector3(nx * w, ny * h, -v.z);
+    } else {
+        float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+        view = Vector3(nx * tanHalf * aspect() * v.z, ny * tanHalf * v.z, -v.z);
+    }
+    return worldToCameraMatrix().inverse().MultiplyPoint3x4(view);
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+
+Ray Camera::ViewportPointToRay(Vector3 v) const {
+    Vector3 nearP = ViewportToWorldPoint(Vector3(v.x, v.y, nearClipPlane));
+    Vector3 farP = ViewportToWorldPoint(Vector3(v.x, v.y, nearClipPlane + 1));
+    return Ray(nearP, farP - nearP);
+}
+
+Ray Camera::ScreenPointToRay(Vector3 s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+
+}  // namespace engine

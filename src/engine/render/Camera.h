@@ -1,0 +1,72 @@
+#pragma once
+// A camera's state (projection, culling mask, clear flags, per-layer cull distances, depth
+// texture, MSAA and HDR permissions, viewport) and the projections between world, viewport and
+// screen that taps need. The screen is the device's screen size.
+#include <array>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/physics/Ray.h"
+
+namespace engine {
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+enum DepthTextureMode : int { DepthTextureNone = 0, DepthTextureDepth = 1, DepthTextureDepthNormals = 2,
+                              DepthTextureMotionVectors = 4 };
+
+class Camera : public Behaviour {
+public:
+    Camera();
+    ~Camera() override;
+
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    bool orthographic = false;
+    float orthographicSize = 5;
+    float depth = 0;
+    int cullingMask = -1;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
+    Rect rect{0, 0, 1, 1};  // normalized viewport
+    int depthTextureMode = DepthTextureNone;
+    bool allowMSAA = true;
+    bool allowHDR = true;
+    bool useOcclusionCulling = true;
+    // Per-layer far distances (0: the far plane), spherical or planar.
+    std::array<float, 32> layerCullDistances{};
+    bool layerCullSpherical = false;
+
+    // Whether the camera draws layer (culling mask bit).
+    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && ((unsigned(cullingMask) >> layer) & 1u); }
+    // Whether an object of layer at point is inside the layer's cull distance.
+    bool WithinCullDistance(int layer, Vector3 point) const;
+
+    float pixelWidth() const;
+    float pixelHeight() const;
+    Rect pixelRect() const;
+    float aspect() const;
+
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 projectionMatrix() const;
+
+    // z of the results is the distance in front of the camera in world units.
+    Vector3 WorldToViewportPoint(Vector3 p) const;
+    Vector3 WorldToScreenPoint(Vector3 p) const;
+    Vector3 ViewportToWorldPoint(Vector3 v) const;
+    Vector3 ScreenToWorldPoint(Vector3 s) const;
+    Vector3 ScreenToViewportPoint(Vector3 s) const;
+    Vector3 ViewportToScreenPoint(Vector3 v) const;
+    Ray ViewportPointToRay(Vector3 v) const;
+    Ray ScreenPointToRay(Vector3 s) const;
+
+    // The first enabled camera on an active object tagged "MainCamera" (empty when none).
+    static Ref<Camera> main();
+    static std::vector<Ref<Camera>> allCameras();
+};
+
+}  // namespace engine

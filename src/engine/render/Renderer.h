@@ -1,0 +1,78 @@
+#pragma once
+// Base of the renderers: the materials an object is drawn with (shared ones, or the
+// renderer's own copies made on first request), sorting order and layer, a property block,
+// shadow flags and the enabled switch. Nothing is drawn; the state is kept and reported.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+
+namespace engine {
+
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+
+class Renderer : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on) { enabled_ = on; }
+    // Enabled on an active object.
+    bool isVisible() const;
+
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return sharedMaterials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> m);
+    std::shared_ptr<Material> sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> m);
+
+    // The renderer's own materials: each shared one is copied as "<name> (Instance)" the first
+    // time, later calls return the same copies. Setting them uses the given materials as own.
+    const std::vector<std::shared_ptr<Material>>& materials();
+    void SetMaterials(std::vector<std::shared_ptr<Material>> m);
+    std::shared_ptr<Material> material();
+    void SetMaterial(std::shared_ptr<Material> m);
+    // Whether slot i holds a copy owned by this renderer.
+    bool OwnsMaterial(size_t i) const;
+
+    int sortingOrder = 0;
+    int sortingLayerID = 0;
+    std::string sortingLayerName = "Default";
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    bool HasPropertyBlock() const { return !block_.isEmpty(); }
+    // A float as drawn: the property block over the material of slot i.
+    float DrawnFloat(int id, size_t i = 0) const;
+
+private:
+    friend struct RendererFields;
+    bool enabled_ = true;
+    std::vector<std::shared_ptr<Material>> sharedMaterials_;
+    std::vector<int> ownIds_;  // instance ids of the copies this renderer made or was given
+    MaterialPropertyBlock block_;
+};
+
+class MeshRenderer : public Renderer {
+public:
+    std::string mesh;  // name of the mesh it draws
+};
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    std::string mesh;
+    bool updateWhenOffscreen = false;
+};
+
+enum class ParticleSystemRenderMode { Billboard = 0, Stretch = 1, HorizontalBillboard = 2, VerticalBillboard = 3, Mesh = 4 };
+
+class ParticleSystemRenderer : public Renderer {
+public:
+    ParticleSystemRenderMode renderMode = ParticleSystemRenderMode::Billboard;
+    float maxParticleSize = 0.5f;
+    std::shared_ptr<Material> trailMaterial;
+};
+
+}  // namespace engine
