@@ -3,7 +3,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
-#include "uikit/Tweens.h"
+#include "uikit/TweenColor.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIWidget.h"
 

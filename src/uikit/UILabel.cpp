@@ -27,7 +27,6 @@ void UILabel::SetText(std::string t) {
     if (t == mText) return;
     mText = std::move(t);
     Invalidate();
-    ProcessText();
 }
 
 void UILabel::SetBitmapFont(std::shared_ptr<UIFont> f) {

@@ -58,6 +58,22 @@ public:
         return t;
     }
 
+    // Begins a tween of type T from the object's current value to `to` (T has from, to and
+    // value()); a duration of 0 applies the end at once.
+    template <class T, class V>
+    static engine::Ref<T> BeginFromCurrent(engine::Ref<engine::GameObject> go, float duration, V to, float delay = 0) {
+        auto t = Begin<T>(go, 1.0f, delay);
+        if (!t) return t;
+        t->from = t->value();
+        t->to = to;
+        t->duration = duration;
+        if (duration <= 0) {
+            t->Sample(1, true);
+            t->SetEnabled(false);
+        }
+        return t;
+    }
+
     // The tween's from and to values as the current value (what tests and panels set).
     virtual void SetStartToCurrentValue() {}
     virtual void SetEndToCurrentValue() {}

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "uikit/Tweens.h"
+#include "uikit/TweenAlpha.h"
+#include "uikit/TweenColor.h"
+#include "uikit/TweenPosition.h"
+#include "uikit/TweenScale.h"
 #include "uikit/UIToggle.h"
 
 using namespace engine;
