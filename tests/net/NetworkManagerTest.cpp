@@ -234,3 +234,36 @@ TEST_F(NetManager, DisconnectEndsTheLinkWithoutReconnecting) {
     EXPECT_EQ(reconnectTip.lastTry, 0);
     EXPECT_EQ(server.Accepted(), 1u);
 }
+
+TEST_F(NetManager, FailedFirstConnectShowsOneLoginTip) {
+    int tipsShown = 0;
+    NetworkManager::links().showLoginFailTip = [&] {
+        ++tipsShown;
+        return true;
+    };
+    server.Refuse(true);
+    nm->Connect("127.0.0.1", server.port(), "", 0, "");
+    ASSERT_TRUE(Pump([&] { return nm->CurNetworkState == eNetworkState::ConnectFail; }));
+    rt.Frames(400, 0.02f);  // nothing retries a first connect
+    EXPECT_EQ(tipsShown, 1);
+    EXPECT_EQ(nm->CurNetworkState, eNetworkState::ConnectFail);
+    EXPECT_EQ(server.Accepted(), 0u);
+    EXPECT_THROW(nm->Connect("", 1, "", 0, ""), std::invalid_argument);
+    EXPECT_EQ(nm->CurNetworkState, eNetworkState::Connecting);  // the change comes first
+}
+
+TEST_F(NetManager, RepeatedChangesToDisconnectedOrReconnectingAreRefused) {
+    nm->NeedReconnect = true;
+    nm->ChangeState(eNetworkState::Disconnected);
+    auto* disconnected = static_cast<NetworkDisConnectedState*>(nm->GetState(eNetworkState::Disconnected).get());
+    EXPECT_TRUE(disconnected->ToReconnect);
+    disconnected->ToReconnect = false;
+    nm->ChangeState(eNetworkState::Disconnected);  // refused: Enter does not run again
+    EXPECT_FALSE(disconnected->ToReconnect);
+    nm->ChangeState(eNetworkState::Reconnecting);
+    nm->CurReconnectFailedTime = 3;
+    nm->ChangeState(eNetworkState::Reconnecting);  // refused: the counter is not reset
+    EXPECT_EQ(nm->CurReconnectFailedTime, 3);
+    nm->ChangeState(eNetworkState::Undefined);  // no state object: nothing happens
+    EXPECT_EQ(nm->CurNetworkState, eNetworkState::Reconnecting);
+}
