@@ -83,10 +83,15 @@ function(corv_test NAME)
   if(T_TSAN)
     list(APPEND _labels tsan)
   endif()
+  # The discovered tests' properties travel as one flat list (CMake 3.25 drops escaped ';'),
+  # so every value here must be a single item: labels joined with ':' (ctest -L matches a
+  # regular expression), one variable per environment property.
+  list(JOIN _labels ":" _label)
   gtest_discover_tests(test_${NAME}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES TIMEOUT 120 LABELS "${_labels}" ENVIRONMENT "CORV_SOURCE_DIR=${PROJECT_SOURCE_DIR};CORV_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    PROPERTIES TIMEOUT 120 LABELS "${_label}" ENVIRONMENT "CORV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "CORV_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
   set_property(GLOBAL APPEND PROPERTY CORV_TEST_TARGETS test_${NAME})
 endfunction()
 
