@@ -1,7 +1,9 @@
 #include "net/CServicesLogin.h"
 
 #include "net/NetworkManager.h"
+#include "engine/Log.h"
 #include "protocol/proto/login.pb.h"
+#include "protocol/proto/player.pb.h"
 
 void CServicesLogin::SendUserLoginNew(const std::string& userName, uint32_t time, const std::string& sign,
                                       const std::string& site) {
@@ -11,5 +13,47 @@ void CServicesLogin::SendUserLoginNew(const std::string& userName, uint32_t time
     msg.set_key("");
     msg.set_time(static_cast<int32_t>(time));
     msg.set_sign(sign);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesLogin::SendUserDeletePlayer(int playerID) {
+    Com::Message::C_USER_DELETE_PLAYER msg;
+    msg.set_playerid(playerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesLogin::SendUserRequestDataNew(int playerID) {
+    engine::LogInfo("Client Msg, Login Request + player ID Is " + std::to_string(playerID));
+    Com::Message::C_USER_REQUEST_DATA_NEW msg;
+    msg.set_playerid(playerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesLogin::SendLogComeInGame() {
+    NetSocket::NetworkManager::ClientHandle().Send(Com::Message::C_LOG_COMEIN_GAME());
+}
+
+void CServicesLogin::SendRegisterPreventIndulge() {
+    NetSocket::NetworkManager::ClientHandle().Send(Com::Message::C_REGISTER_PREVENT_INDULGE());
+}
+
+void CServicesLogin::SendSelectGender(int sex, const std::string& name, int career) {
+    Com::Message::C_SELECT_GENDER msg;
+    msg.set_gender(sex);
+    msg.set_name(name);
+    msg.set_career(career);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesLogin::SendSelectCareer(int career) {
+    Com::Message::C_SELECT_CAREER msg;
+    msg.set_career(career);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesLogin::SendSelectCamp(int camp, uint32_t random) {
+    Com::Message::C_SELECT_CAMP msg;
+    msg.set_camp(camp);
+    msg.set_randomcamp(static_cast<int32_t>(random));
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }

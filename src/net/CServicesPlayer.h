@@ -1,6 +1,18 @@
 #pragma once
-// Player requests. Partial: the role feature completes this class with its other requests.
+// Player requests: progress and reconnection, player lookups and view, daily data, titles,
+// job transfer, rename, growth and blood pool.
+#include <cstdint>
 #include <string>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace Com::Message {
+class S_SHOW_PLAYER_INFO;
+}
 
 class CServicesPlayer {
 public:
@@ -9,4 +21,44 @@ public:
     // C_USER_RECONNECTION after a reconnect; playerId 0 when the role stands in no map.
     static void SendReConnection(const std::string& userName, int playerId, const std::string& site,
                                  int connectionFlag);
+
+    static void SendSelectBasePlayer(int playerID, int from);
+    static void SendSelectPlayerFacade(std::span<const int32_t> playerIDList, int from);
+
+    // Who waits for the player-view reply of a show type. Requests of one show type that
+    // overlap are answered in request order; a queue that is full refuses (false, logged).
+    using ShowPlayerInfoCallback = std::function<void(const Com::Message::S_SHOW_PLAYER_INFO&)>;
+    static constexpr size_t kMaxShowPlayerInfoWaiters = 8;
+    static bool SendShowPlayerInfo(int playerID, int type, int showType, ShowPlayerInfoCallback callback);
+    // The oldest callback waiting under showType, taken out; none when nobody waits.
+    static std::optional<ShowPlayerInfoCallback> TakeShowPlayerInfoCallback(int showType);
+    static size_t ShowPlayerInfoWaiting(int showType);
+    static void ClearShowPlayerInfoWaiters();
+
+    static void SendReqDailyData();
+    static void SendGetShengwangDailyReward();
+
+    static void SendPutOnTitle(int titleID);
+    static void SendPutDownTitle(int titleID);
+    static void SendLoseTitle(int titleID);
+    static void SendGetTitleData();
+    static void SendBuyTitleBox();
+
+    static void SendTransferFirst(int zzCareer);
+    static void SendTransferLevel();
+    static void SendTransferStarUpLevel(int subType, int zzLevel, int orderLevel, int starLevel, int type);
+    static void SendCheckTransferFlag();
+    static void SendChangeRoleName(const std::string& newRoleName);
+    static void SendReincarnation();
+
+    // Attribute points: operation 1 take back, 2 spend points (attribute id to count; the
+    // fraction is dropped), 3 switch to plan planIndex (sent only when above 0).
+    static void SendAttPoint(int operation, const std::vector<std::pair<int32_t, float>>* points, int planIndex);
+    static void SendBedUpLevel(int type, int subType);
+    static void SendSelectBed(int bedID);
+    static void SendWuXunUpLevel();
+    static void SendXunShouUpLevel();
+    static void SendUseBlood();
+    static void SendMountOperation(int mountState);
+    static void SendGetPlayerWealthExt();
 };

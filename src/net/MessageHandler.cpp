@@ -3,6 +3,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -11,6 +12,16 @@ namespace NetSocket {
 std::span<const HandlerEntry> BuiltInHandlerEntries();  // MessageHandlerTable.cpp
 
 namespace {
+
+// Entries of this layer followed by those of the HandlerEntryList instances; complete before
+// main() runs, read-only afterwards.
+std::vector<HandlerEntry>& AllEntries() {
+    static std::vector<HandlerEntry> all = [] {
+        auto own = BuiltInHandlerEntries();
+        return std::vector<HandlerEntry>(own.begin(), own.end());
+    }();
+    return all;
+}
 
 // Lookups run on the I/O thread while scripts change the tables on the main thread.
 struct Tables {
@@ -22,7 +33,7 @@ struct Tables {
     Tables() { Fill(); }
     void Fill() {
         portals.clear();
-        for (const HandlerEntry& e : BuiltInHandlerEntries()) {
+        for (const HandlerEntry& e : AllEntries()) {
             if (!portals.emplace(e.id, &e).second) engine::LogErrorF("message handler table: id {} twice", e.id);
         }
         portalsDll.clear();
@@ -91,7 +102,12 @@ void MessageHandler::SetScriptFactory(ScriptFactory factory) {
     t.scriptFactory = std::move(factory);
 }
 
-std::span<const HandlerEntry> MessageHandler::BuiltInTable() { return BuiltInHandlerEntries(); }
+HandlerEntryList::HandlerEntryList(std::span<const HandlerEntry> entries) {
+    auto& all = AllEntries();
+    all.insert(all.end(), entries.begin(), entries.end());
+}
+
+std::span<const HandlerEntry> MessageHandler::BuiltInTable() { return AllEntries(); }
 
 std::optional<std::string_view> MessageHandler::CompiledHandlerName(int32_t messageId) {
     Tables& t = T();

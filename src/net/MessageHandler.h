@@ -21,6 +21,12 @@ struct HandlerEntry {
     std::unique_ptr<IMessageHandler> (*create)();
 };
 
+// The compiled entries of a layer above this one (the feature handlers): a namespace-scope
+// instance adds its table to the compiled table at start-up.
+struct HandlerEntryList {
+    explicit HandlerEntryList(std::span<const HandlerEntry> entries);
+};
+
 template <class T>
 std::unique_ptr<IMessageHandler> MakeHandler() {
     return std::make_unique<T>();
@@ -43,7 +49,8 @@ public:
     using ScriptFactory = std::function<std::unique_ptr<IMessageHandler>(const std::string& typeFullName)>;
     static void SetScriptFactory(ScriptFactory factory);
 
-    // The compiled table as built in (not changed by RemoveMainMessageHandler).
+    // The compiled table as built in, with the lists of the layers above (not changed by
+    // RemoveMainMessageHandler).
     static std::span<const HandlerEntry> BuiltInTable();
     // The handler class the compiled table currently holds for the id.
     static std::optional<std::string_view> CompiledHandlerName(int32_t messageId);

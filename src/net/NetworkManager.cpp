@@ -87,6 +87,13 @@ std::shared_ptr<NetworkStateBase> NetworkManager::GetState(eNetworkState id) con
 }
 
 void NetworkManager::Init() {
+    // Wired once: the callbacks reach whichever manager is the instance, and the I/O thread
+    // may be reading them while a later manager starts.
+    static std::once_flag wired;
+    std::call_once(wired, [] { WireClientHandler(); });
+}
+
+void NetworkManager::WireClientHandler() {
     auto& h = ClientHandle();
     // The handler outlives this behaviour; the callbacks reach it through Instance().
     h.onClientConnected = [] { WithInstance([](NetworkManager& nm) { nm.OnConnectSuccess(); }); };

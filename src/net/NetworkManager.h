@@ -95,6 +95,7 @@ public:
 private:
     friend class NetworkInitState;
     void Init();
+    static void WireClientHandler();
     void PostLinkEvent(void (NetworkManager::*apply)());
     void ApplyConnectSuccess();
     void ApplyConnectFailed();
