@@ -165,7 +165,8 @@ Vector3 UIPanel::CalculateConstrainOffset(Vector2 min, Vector2 max) const {
 bool UIPanel::ConstrainTargetToBounds(Transform& target, const Bounds& targetBounds, bool immediate) {
     Vector3 mn = targetBounds.min(), mx = targetBounds.max();
     Vector3 offset = CalculateConstrainOffset(Vector2(mn.x, mn.y), Vector2(mx.x, mx.y));
-    if (offset.sqrMagnitude() <= 0) return false;
+    // Float noise of the world round trip is no offset.
+    if (offset.sqrMagnitude() < 1e-6f) return false;
     if (immediate) {
         target.SetLocalPosition(target.localPosition() + offset);
         if (auto sp = target.owner()->GetComponent<SpringPosition>()) sp->SetEnabled(false);

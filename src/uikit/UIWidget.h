@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "uikit/UIGeometry.h"
 #include "uikit/UIPivot.h"
 #include "uikit/UIRect.h"
 
@@ -83,6 +84,11 @@ public:
 
     // Told when the size changes.
     std::function<void()> onChange;
+
+    // What the widget draws; mChanged asks for a refill, fillGeometry lets the panel refill it.
+    UIGeometry geometry;
+    bool mChanged = true;
+    bool fillGeometry = true;
 
     // Marks the draw calls for a rebuild.
     void MarkAsChanged();
