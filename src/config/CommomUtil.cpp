@@ -1,6 +1,6 @@
 #include "config/CommomUtil.h"
 
-#include "common/NumberFormat.h"
+#include "common/ExtensionMethods.h"
 #include "config/CommonConstant.h"
 #include "config/LevelupConstData.h"
 #include "config/LoadConfigManager.h"
@@ -41,7 +41,7 @@ void LevelupConstData::SetData(const T_base_levelup_cost& conf) {
         for (;;) {
             size_t c = group.find(',', s);
             std::string_view piece(group.data() + s, (c == std::string::npos ? group.size() : c) - s);
-            g.data.push_back(common::NumberFormat::ParseInt32(piece).value_or(0));
+            g.data.push_back(ExtensionMethods::ToInt(piece));
             if (c == std::string::npos) break;
             s = c + 1;
         }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/NumberFormat.h"
+#include "common/ExtensionMethods.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
 #include "config/tables/T_base_item.h"
@@ -11,8 +11,6 @@
 #include "config/tables/T_base_wing_show.h"
 
 namespace {
-
-int32_t ToInt(std::string_view s) { return common::NumberFormat::ParseInt32(s).value_or(0); }
 
 std::vector<std::string_view> SplitComma(std::string_view s) {
     std::vector<std::string_view> out;
@@ -77,7 +75,7 @@ void LoadConfigHelper::GetItemIDByRepeatedField(std::span<const FacadeProperty> 
         }
     }
     if (glove != 0 && haveLevels) {
-        int32_t level = (glove >= 1 && static_cast<size_t>(glove) <= levels.size()) ? ToInt(levels[glove - 1]) : 0;
+        int32_t level = (glove >= 1 && static_cast<size_t>(glove) <= levels.size()) ? ExtensionMethods::ToInt(levels[glove - 1]) : 0;
         if (const T_base_quantao_forge* r = GloveForgeRow(glove, level)) gloveid = r->SHOW_ITEM;
     }
 }
@@ -98,7 +96,7 @@ void LoadConfigHelper::GetModelIDByRepeatedField(std::span<const FacadeProperty>
         else if (p.Key == kQtForge) {
             auto parts = SplitComma(p.StrValue);
             if (parts.size() == 3)
-                for (int i = 0; i < 3; ++i) levels[i] = ToInt(parts[i]);
+                for (int i = 0; i < 3; ++i) levels[i] = ExtensionMethods::ToInt(parts[i]);
         } else if (p.Key == kTailLevel) {
             if (const T_base_tail* t = TailRow(p.Value)) tailid = t->MODEL_ID;
         } else if (p.Key == kWingDress) {

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
 #include "common/LoggerHelper.h"
 #include "common/NumberFormat.h"
 #include "config/DataBase.h"
@@ -68,19 +70,12 @@ std::vector<std::string> SplitKeep(std::string_view s, char sep) {
     }
 }
 
-int32_t ToInt(std::string_view s) { return common::NumberFormat::ParseInt32(s).value_or(0); }
-
 // Fixed-position numbers of a reward entry: a missing or malformed one is the caller's error.
 int32_t StrictInt(const std::vector<std::string>& parts, size_t i) {
     if (i >= parts.size()) throw std::invalid_argument(fmt::format("reward entry lacks field {}", i + 1));
     auto v = common::NumberFormat::ParseInt32(parts[i]);
     if (!v) throw std::invalid_argument(fmt::format("reward entry field {} is not a number: {}", i + 1, parts[i]));
     return *v;
-}
-
-int32_t SpecialId(std::string_view code) {
-    if (LoadConfigManager::specialIdResolver) return LoadConfigManager::specialIdResolver(code);
-    return ToInt(code);
 }
 
 LoadConfigManager::PlayerFilter Player() {
@@ -99,7 +94,14 @@ void LogMissingItem(int32_t id) { engine::LogError(fmt::format("物品配置表�
 
 }  // namespace
 
-LoadConfigManager::LoadConfigManager() { _instance = this; }
+LoadConfigManager::LoadConfigManager() {
+    _instance = this;
+    // The utilities read general values (currency item ids and the like) through this lookup.
+    common::GameTexts::SetGeneral([](std::string_view key) -> std::optional<std::string> {
+        const T_base_general* row = GetGeneralConfig(key);
+        return row ? std::optional<std::string>(row->VALUE) : std::nullopt;
+    });
+}
 
 LoadConfigManager::~LoadConfigManager() {
     if (_instance == this) _instance = nullptr;
@@ -379,7 +381,7 @@ template <class Row, class IdOf>
 const Row* FirstCandidate(const std::vector<const Row*>& list, const std::vector<std::string>& parts, size_t from,
                           size_t to, IdOf idOf) {
     for (size_t i = from; i < to; ++i) {
-        int32_t n = ToInt(parts[i]);
+        int32_t n = ExtensionMethods::ToInt(parts[i]);
         for (const Row* r : list)
             if (idOf(*r) == n) return r;
     }
@@ -401,10 +403,10 @@ int32_t LoadConfigManager::GetItemID(std::string_view data_) {
         LogMissingItem(id);
         return 0;
     };
-    if (kind == "0") return checked(SpecialId(need(1)));
+    if (kind == "0") return checked(ExtensionMethods::GetSpecialId(need(1)));
     if (kind == "1") {
         const std::string& id = need(1);
-        if (ItemContainer && ItemContainer->dict.ContainsKey(id)) return ToInt(id);
+        if (ItemContainer && ItemContainer->dict.ContainsKey(id)) return ExtensionMethods::ToInt(id);
         engine::LogError(fmt::format("物品配置表不包含{}", id));
         return 0;
     }
@@ -446,7 +448,7 @@ std::optional<ItemInfoData> LoadConfigManager::GetItemInfoData(std::string_view 
     };
     if (kind == "0") {
         if (parts.size() < 2) throw std::invalid_argument("reward entry lacks field 2");
-        info.Id = SpecialId(parts[1]);
+        info.Id = ExtensionMethods::GetSpecialId(parts[1]);
         info.Num = StrictInt(parts, 2);
         return finish(info);
     }
@@ -500,7 +502,7 @@ std::optional<ItemInfoData> LoadConfigManager::GetItemInfoData(std::string_view 
             if (!r) return std::nullopt;
             info.Id = r->TITLE_ID;
             info.Type = ItemInfoData::kTypeTitle;
-            info.Tiem = ToInt(parts.back());
+            info.Tiem = ExtensionMethods::ToInt(parts.back());
         }
         return finish(info);
     }

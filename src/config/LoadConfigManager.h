@@ -87,8 +87,6 @@ public:
     static inline std::function<void()> onGeneralLoaded;
     // The current player for the derived lists; unset means career 0, sex 0, camp 0.
     static inline std::function<PlayerFilter()> currentPlayer;
-    // Currency code to item id; unset means the code's integer value.
-    static inline std::function<int32_t(std::string_view)> specialIdResolver;
 
     // Reads one table file into its container and stores it (the completion of table No.).
     // Returns false, with the error logged naming file and row, when the bytes do not read.

@@ -13,6 +13,7 @@ enum class FieldKind : uint8_t {
     SkipInt,     // an int32 column the record does not keep
     SkipString,  // a string column the record does not keep
     StringList,  // a string kept as its pieces split at ","
+    Int64Text,   // a string kept as the int64 it spells (0 when it is not a number)
 };
 
 struct FieldDesc {

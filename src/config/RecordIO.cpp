@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "common/NumberFormat.h"
 #include "config/Bean.h"
 
 namespace config {
@@ -67,6 +68,13 @@ void ReadRecord(ByteArray& buf, const RecordDesc& desc, void* rec) {
                 SplitComma(tmp, *reinterpret_cast<std::vector<std::string>*>(base + f.offset));
                 break;
             }
+            case FieldKind::Int64Text: {
+                std::string tmp;
+                buf.ReadUTFInto(tmp);
+                int64_t v = common::NumberFormat::ParseInt64(tmp).value_or(0);
+                std::memcpy(base + f.offset, &v, 8);
+                break;
+            }
             }
         }
     } catch (const ResReadError& e) {
@@ -108,6 +116,12 @@ void WriteRecord(ByteArray& buf, const RecordDesc& desc, const void* rec) {
                 joined += parts[k];
             }
             buf.WriteUTF(joined);
+            break;
+        }
+        case FieldKind::Int64Text: {
+            int64_t v;
+            std::memcpy(&v, base + f.offset, 8);
+            buf.WriteUTF(std::to_string(v));
             break;
         }
         }

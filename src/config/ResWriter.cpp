@@ -25,6 +25,7 @@ std::vector<std::string> ReadRowTexts(ByteArray& buf, const RecordDesc& desc) {
             case FieldKind::String:
             case FieldKind::SkipString:
             case FieldKind::StringList:
+            case FieldKind::Int64Text:
                 out.push_back(buf.ReadUTF());
                 break;
             }

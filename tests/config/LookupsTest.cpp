@@ -9,6 +9,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/TableRegistry.h"
 #include "config/tables/T_base_common_num_price.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_item_package.h"
 #include "config/tables/T_base_levelup_cost.h"
@@ -41,10 +42,11 @@ void Store(const char* field, const config::RecordDesc& d, const std::vector<Val
 
 class Lookups : public ::testing::Test {
 protected:
+    LoadConfigManager manager_;  // installs the general-value lookup
     void SetUp() override {
         LoadConfigManager::ResetTables();
         LoadConfigManager::currentPlayer = [] { return LoadConfigManager::PlayerFilter{1, 0, 1}; };
-        LoadConfigManager::specialIdResolver = [](std::string_view code) { return code == "1" ? 9001 : 0; };
+        Store("generalContainer", T_base_general::Desc(), {{{"KEY", std::string("coin_icon")}, {"VALUE", std::string("9001")}}});
         Store("ItemContainer", T_base_item::Desc(),
               {{{"ITEM_ID", 1001}, {"EFFECT_VALUE", 50}},
                {{"ITEM_ID", 9001}},
@@ -62,7 +64,6 @@ protected:
     void TearDown() override {
         LoadConfigManager::ResetTables();
         LoadConfigManager::currentPlayer = nullptr;
-        LoadConfigManager::specialIdResolver = nullptr;
     }
 };
 
@@ -124,7 +125,7 @@ TEST_F(Lookups, RewardEntries) {
 
 TEST_F(Lookups, MissingItemIsLoggedForKindsThatResolveAnId) {
     engine::LogCapture log;
-    LoadConfigManager::specialIdResolver = [](std::string_view) { return 8888; };
+    Store("generalContainer", T_base_general::Desc(), {{{"KEY", std::string("coin_icon")}, {"VALUE", std::string("8888")}}});
     EXPECT_FALSE(LoadConfigManager::GetItemInfoData("0,1,5").has_value());
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "物品配置表不包含8888"));
     log.Clear();

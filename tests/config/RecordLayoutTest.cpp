@@ -13,6 +13,7 @@
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_pet_level.h"
 #include "config/tables/T_base_resourceslist.h"
+#include "config/tables/T_base_scenefestivalskin.h"
 
 using config_test::Bytes;
 using config_test::Table;
@@ -30,6 +31,7 @@ std::string Layout(const config::RecordDesc& d) {
         case config::FieldKind::String: o << f.name << ":s"; break;
         case config::FieldKind::Float: o << f.name << ":f"; break;
         case config::FieldKind::StringList: o << f.name << ":L"; break;
+        case config::FieldKind::Int64Text: o << f.name << ":T"; break;
         case config::FieldKind::SkipInt: o << "-i"; break;
         case config::FieldKind::SkipString: o << "-s"; break;
         }
@@ -51,6 +53,7 @@ const Expected kLayouts[] = {
     {"T_base_message_personal", "ID:i START_TIME:i INTERVAL_TIME:i MIN_VIP_LV:i MAX_VIP_LV:i MIN_LEVEL:i MAX_LEVEL:i"},
     {"T_base_resourceslist", "NAME:s UIDependName:L SCENE_DependName:L"},
     {"T_base_effectcache", "CAREER:i SKILLEFFECT:i CACHECOUNT:i"},
+    {"T_base_scenefestivalskin", "ID:i FESTIVALNAME:s STARTTIME:T ENDTIME:T"},
     {"T_base_arena_monster", "ARENA_MONSTER_ID:i NAME:s LEVEL:i CAREER:i SEX:i -s -i -i -i -i EQUIPMENT_ID:s -s -i -i"},
     {"T_base_pet_level", "LEVEL_ID:i PET_BASE_ID:i -i -i LEVEL:i NEED_EXP:i NEED_LEVEL:i ZZ_LEVEL:i -i PRO:s "
                          "NEED_ITEM_ID:s NEED_PET_ZZ:i"},
@@ -163,6 +166,14 @@ TEST(RecordLayout, FloatFieldAndStringListsRead) {
     EXPECT_FLOAT_EQ(guild.list[0].BEAUTY_NPC_POS, 2.5f);
     EXPECT_EQ(guild.list[0].BEAUTY_NPC_IMAGE, 9);
     EXPECT_EQ(guild.list[0].GUIDE_AUDIO, "audio");
+
+    auto f = Table(1, 2).row({1, "spring", " 1700000000 ", "-5"}).row({2, "none", "", "12x"});
+    ByteArray fb(f.b);
+    T_base_scenefestivalskinContainer fest(fb);
+    EXPECT_EQ(fest.list[0].STARTTIME, 1700000000);
+    EXPECT_EQ(fest.list[0].ENDTIME, -5);
+    EXPECT_EQ(fest.list[1].STARTTIME, 0);
+    EXPECT_EQ(fest.list[1].ENDTIME, 0);
 
     auto r = Table(1, 1).row({"LoginPanel", "", "a,,b"});
     ByteArray rb(r.b);

@@ -21,7 +21,7 @@ namespace {
 struct Field {
     std::string name;    // as in the data ("_" for a skipped column)
     std::string member;  // C++ member name
-    char type;           // i s f L
+    char type;           // i s f L (string split at ","), T (string kept as int64)
 };
 
 struct Key {
@@ -194,6 +194,7 @@ std::string CppType(char t) {
     case 's': return "std::string";
     case 'f': return "float";
     case 'L': return "std::vector<std::string>";
+    case 'T': return "int64_t";
     }
     return "?";
 }
@@ -207,7 +208,7 @@ std::string Header(const Record& r) {
     for (auto& f : r.fields) {
         if (f.name[0] == '_' && std::isdigit(static_cast<unsigned char>(f.name[1]))) continue;
         o << "    " << CppType(f.type) << " " << f.member;
-        if (f.type == 'i') o << " = 0";
+        if (f.type == 'i' || f.type == 'T') o << " = 0";
         if (f.type == 'f') o << " = 0.0f";
         o << ";\n";
     }
@@ -239,6 +240,7 @@ std::string KindName(const Field& f) {
     case 's': return skip ? "SkipString" : "String";
     case 'f': return "Float";
     case 'L': return "StringList";
+    case 'T': return "Int64Text";
     }
     return "?";
 }
