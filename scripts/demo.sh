@@ -8,4 +8,4 @@ cmake --build build -j"$(nproc)" --target game_client
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 ./build/src/app/game_client --data "$data" --package build/package \
-  --input assets/demo/session.txt --screen - --screen-all --seconds 3 --virtual-time
+  --input assets/demo/session.txt --screen - --seconds 3 --virtual-time

@@ -1,5 +1,7 @@
 #include "app/GameClient.h"
 
+#include "app/SdkInputVerbs.h"
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -108,6 +110,8 @@ int GameClient::Impl::Setup() {
     }
     engine::ScreenDump::SetOptions({.allObjects = o.screenAll});
 
+    // Verbs are checked when the script loads, so they come first.
+    SdkInputVerbs::Register();
     if (o.input == "-") {
         script.ReadStandardInput();
         haveScript = true;

@@ -112,6 +112,8 @@ TEST_F(ClientRun, FailuresExitNonZeroWithAClearMessage) {
         {"--virtual-time --input " + Script("bad_line.txt"), 2, "bad_line.txt line 3: unknown key 'Nokey'"},
         {"--virtual-time --input " + Script("timeout.txt"), 1,
          "timeout.txt line 2: timed out after 0.50 s waiting until object UI Root/Nowhere timeout 0.5"},
+        {"--virtual-time --input " + Script("sdk.txt"), 1,
+         "sdk.txt line 4: sdk pay: outcome is succeed, fail, cancel or silent; not 'sometimes'"},
         {"--virtual-time --input /nonexistent/script.txt", 2, "cannot open"},
         {"--virtual-time --scene Missing --frames 1", 2, "first scene \"Missing\" could not be loaded"},
         {"--virtual-time --ca-file /nonexistent/ca.pem --frames 1", 2, "--ca-file /nonexistent/ca.pem"},
