@@ -12,6 +12,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "uikit/UIEventReceiver.h"
 #include "uikit/UIInput.h"
 #include "uikit/UIPanel.h"
@@ -89,10 +90,16 @@ std::vector<Ref<UICamera>> UICamera::list() {
 }
 
 Ref<UICamera> UICamera::FindCameraForLayer(int layer) {
-    for (auto& c : list())
-        if (c->eventReceiverMask & (1 << layer)) return c;
+    for (auto& c : list()) {
+        if (!(c->eventReceiverMask & (1 << layer))) continue;
+        auto cam = c->cachedCamera();
+        if (cam && !cam->SeesLayer(layer)) continue;
+        return c;
+    }
     return {};
 }
+
+Ref<Camera> UICamera::cachedCamera() const { return owner()->GetComponent<Camera>(); }
 
 Ref<UICamera> UICamera::mainCamera() {
     auto l = list();
@@ -111,10 +118,12 @@ void UICamera::SetSelectedObject(Ref<GameObject> go) {
 }
 
 float UICamera::pixelsPerUnit() const {
+    if (auto cam = cachedCamera(); cam && cam->orthographic) return cam->pixelHeight() / (2.0f * cam->orthographicSize);
     return ScreenH() * rect.height / (2.0f * orthographicSize);
 }
 
 Vector3 UICamera::WorldToViewportPoint(Vector3 w) const {
+    if (auto cam = cachedCamera()) return cam->WorldToViewportPoint(w);
     Vector3 c = owner()->transformRef().position();
     float halfH = orthographicSize;
     float halfW = orthographicSize * (ScreenW() * rect.width) / (ScreenH() * rect.height);
@@ -122,6 +131,7 @@ Vector3 UICamera::WorldToViewportPoint(Vector3 w) const {
 }
 
 Vector3 UICamera::ViewportToWorldPoint(Vector3 v) const {
+    if (auto cam = cachedCamera()) return cam->ViewportToWorldPoint(v);
     Vector3 c = owner()->transformRef().position();
     float halfH = orthographicSize;
     float halfW = orthographicSize * (ScreenW() * rect.width) / (ScreenH() * rect.height);
@@ -129,6 +139,7 @@ Vector3 UICamera::ViewportToWorldPoint(Vector3 v) const {
 }
 
 Vector3 UICamera::ScreenToViewportPoint(Vector3 s) const {
+    if (auto cam = cachedCamera()) return cam->ScreenToViewportPoint(s);
     return Vector3((s.x - rect.x * ScreenW()) / (rect.width * ScreenW()),
                    (s.y - rect.y * ScreenH()) / (rect.height * ScreenH()), s.z);
 }
@@ -136,6 +147,7 @@ Vector3 UICamera::ScreenToViewportPoint(Vector3 s) const {
 Vector3 UICamera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
 
 Vector3 UICamera::WorldToScreenPoint(Vector3 w) const {
+    if (auto cam = cachedCamera()) return cam->WorldToScreenPoint(w);
     Vector3 v = WorldToViewportPoint(w);
     return Vector3(rect.x * ScreenW() + v.x * rect.width * ScreenW(), rect.y * ScreenH() + v.y * rect.height * ScreenH(),
                    v.z);

@@ -1,6 +1,7 @@
 #pragma once
-// The UI camera: an orthographic view of a UI tree (half-height `orthographicSize` in world
-// units, centred on its object) and the touch dispatcher. Scripted input arrives through the
+// The UI camera: an orthographic view of a UI tree and the touch dispatcher. With an engine
+// camera on the same object its projection is that camera's; without one the view is
+// orthographic with half-height `orthographicSize` in world units, centred on the object. Scripted input arrives through the
 // static calls below in screen pixels (origin bottom-left, size of the device screen); the
 // camera hit-tests box colliders on the layers of its event mask, keeps the one whose widget
 // draws on top (panel depth x 1000 + widget depth; later in the scene on a tie) and only where
@@ -14,6 +15,10 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+
+namespace engine {
+class Camera;
+}
 
 class UICamera : public engine::Behaviour {
 public:
@@ -64,6 +69,9 @@ public:
     // Told after the object's own handlers.
     static std::function<void(engine::Ref<engine::GameObject>)> onClick;
     static std::function<void(engine::Ref<engine::GameObject>, bool)> onPress;
+
+    // The engine camera on the same object (none: the built-in orthographic view).
+    engine::Ref<engine::Camera> cachedCamera() const;
 
     // Projection through this camera (viewport 0..1, screen pixels).
     engine::Vector3 WorldToViewportPoint(engine::Vector3 world) const;

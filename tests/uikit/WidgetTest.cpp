@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 #include "uikit/SpringPosition.h"
 #include "uikit/UIMath.h"
 #include "uikit/UIProgressBar.h"
@@ -28,6 +29,13 @@ TEST_F(UIWidgetTest, RootScalesTheDesignHeightToTheScreen) {
     EXPECT_NEAR(v.x, 0.5f + 100.0f / 1280, 1e-5);
     Vector3 w = camera->ScreenToWorldPoint({740, 360, 0});
     EXPECT_NEAR(w.x, s->transform()->position().x, 1e-5);
+    // With an engine camera on the object its projection is used.
+    auto cam = camera->owner()->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1;
+    cam->nearClipPlane = -10;
+    EXPECT_NEAR(camera->WorldToViewportPoint(s->transform()->position()).x, 0.5f + 100.0f / 1280, 1e-5);
+    EXPECT_NEAR(camera->pixelsPerUnit(), 360, 1e-3);
 }
 
 TEST_F(UIWidgetTest, AnchorsPlaceTheRedDotInTheTopRightCorner) {
