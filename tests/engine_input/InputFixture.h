@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dump/DumpHooks.h"
 #include "engine/dump/GUI.h"
 #include "engine/dump/ScreenDump.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,7 @@ protected:
     static void ResetAll() {
         engine::Input::Reset();
         engine::GUI::Reset();
+        engine::DumpHooks::Reset();
         engine::ScreenDump::Reset();
         engine::InputConditions::Reset();
         engine::InputCommands::Reset();

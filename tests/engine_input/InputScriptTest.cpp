@@ -3,7 +3,9 @@
 #include "InputFixture.h"
 #include "engine/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/dump/DumpWriter.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -202,6 +204,34 @@ TEST_F(Script, WaitsCountFramesGameSecondsAndConditions) {
     EXPECT_EQ(ui.calls[1], "25 tap b");
     EXPECT_EQ(ui.calls[2], "81 tap c");
     EXPECT_TRUE(script.finished());
+}
+
+TEST_F(Script, BuiltInConditionsSeeObjectsScenesAndTheScreen) {
+    engine::SceneManager::Reset();
+    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Login"));
+    auto root = engine::GameObject::Create("UI Root");
+    engine::GameObject::Create("Panel", root->transform())->SetActive(false);
+    engine::DumpHooks::AddSection("world", 0, [](engine::DumpWriter& w) { w.Line("label \"登录\""); });
+    struct Case {
+        std::string_view name;
+        Words args;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"object", {"UI Root"}, true},       {"object", {"UI Root/Panel"}, false},
+        {"gone", {"UI Root/Panel"}, true},   {"gone", {"UI Root"}, false},
+        {"scene", {"Login"}, true},          {"scene", {"Fight"}, false},
+        {"screen", {"label \"登录\""}, true}, {"screen", {"登出"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(engine::InputConditions::Evaluate(c.name, c.args, &error), c.holds) << c.name << " " << c.args[0];
+        EXPECT_EQ(error, "");
+    }
+    std::string error;
+    EXPECT_FALSE(engine::InputConditions::Evaluate("panel", {"X"}, &error));
+    EXPECT_EQ(error, "unknown condition 'panel'");
+    engine::SceneManager::Reset();
 }
 
 TEST_F(Script, TimedOutWaitFailsTheScriptWithLineAndCondition) {

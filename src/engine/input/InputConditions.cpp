@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/dump/ScreenDump.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/scene/SceneManager.h"
@@ -30,6 +31,10 @@ std::vector<Entry> BuiltIns() {
                  }});
     v.push_back({"scene", [](const std::vector<std::string>& a, std::string* e) {
                      return OneArg(a, "scene", e) && SceneManager::GetSceneByName(a[0]).isLoaded();
+                 }});
+    // Whatever any layer shows: a label's text, a panel's line, a world entry.
+    v.push_back({"screen", [](const std::vector<std::string>& a, std::string* e) {
+                     return OneArg(a, "screen", e) && ScreenDump::Render().find(a[0]) != std::string::npos;
                  }});
     return v;
 }

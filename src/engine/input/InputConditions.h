@@ -2,7 +2,8 @@
 // Named conditions the scripted input waits for ("wait until panel LoginPanel"). Layers add
 // their own predicates (the UI toolkit: panel open, label text; the world: map loaded).
 // Built in: "object PATH" (an active object at PATH), "gone PATH" (none), "scene NAME"
-// (a loaded scene of that name).
+// (a loaded scene of that name), "screen TEXT" (the screen dump contains TEXT, e.g.
+// wait until screen "label \"登录\"").
 #include <functional>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <condition_variable>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -261,6 +262,7 @@ double WallNow() {
 // Lines waiting to run. Filled at load, or by the standard-input reader thread.
 struct InputScript::Lines {
     std::mutex mutex;
+    std::condition_variable arrived;
     std::deque<Line> lines;
     bool eof = false;
     std::atomic<int> errors{0};
@@ -423,9 +425,11 @@ void InputScript::ReadStandardInput() {
             }
             std::lock_guard lock(lines->mutex);
             lines->lines.push_back(Line{number, std::move(*words)});
+            lines->arrived.notify_all();
         }
         std::lock_guard lock(lines->mutex);
         lines->eof = true;
+        lines->arrived.notify_all();
     }).detach();
 }
 
@@ -447,6 +451,18 @@ std::optional<InputScript::Line> InputScript::NextLine(bool* waitingForMore) {
     Line l = std::move(lines_->lines.front());
     lines_->lines.pop_front();
     return l;
+}
+
+bool InputScript::waitingForInput() const {
+    if (finished_ || pending_) return false;
+    std::lock_guard lock(lines_->mutex);
+    return lines_->lines.empty() && !lines_->eof;
+}
+
+bool InputScript::WaitForInput(double maxSeconds) {
+    std::unique_lock lock(lines_->mutex);
+    return lines_->arrived.wait_for(lock, std::chrono::duration<double>(maxSeconds),
+                                    [this] { return !lines_->lines.empty() || lines_->eof; });
 }
 
 void InputScript::Fail(int lineNumber, std::string_view why) {

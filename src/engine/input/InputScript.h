@@ -88,6 +88,11 @@ public:
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
     bool quitRequested() const { return quit_; }
+    // True while the script has nothing to do but wait for the next line of standard input.
+    bool waitingForInput() const;
+    // Blocks up to maxSeconds of wall time until a line or the end of input arrives (so a
+    // virtual clock does not run ahead of someone typing). Returns whether one did.
+    bool WaitForInput(double maxSeconds);
     // Bad lines skipped (standard input).
     int errorCount() const { return errorCount_; }
 
