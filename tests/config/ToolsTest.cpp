@@ -1,0 +1,94 @@
+// The item-table comparison and the res_tool command on files that read and that do not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Fixture.h"
+#include "config/ConfigDiff.h"
+#include "config/tables/T_base_item.h"
+#include "engine/Log.h"
+#include "engine/io/Files.h"
+
+using config_test::Bytes;
+using config_test::Fill;
+using config_test::Table;
+namespace fs = std::filesystem;
+
+namespace {
+
+Bytes Items(const std::vector<std::pair<int32_t, std::string>>& rows) {
+    Bytes b = Table(1, static_cast<int32_t>(rows.size()));
+    for (auto& [id, name] : rows) Fill(b, T_base_item::Desc(), {{"ITEM_ID", id}, {"NAME", name}});
+    return b;
+}
+
+struct Run {
+    int code;
+    std::string out;
+};
+
+Run ResTool(const std::string& args) {
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    std::string cmd = std::string(bin ? bin : ".") + "/tools/res_tool/res_tool " + args + " 2>&1";
+    Run r{0, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return {-1, {}};
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    int status = pclose(p);
+    r.code = WEXITSTATUS(status);
+    return r;
+}
+
+}  // namespace
+
+TEST(CheckDiffRes, MissingItemsAndDifferingFields) {
+    engine::LogCapture log;
+    auto same = CheckDiffRes::Compare(Items({{1, "a"}}).b, Items({{1, "a"}}).b);
+    EXPECT_TRUE(same.missing.empty());
+    EXPECT_TRUE(same.diffLines.empty());
+    EXPECT_TRUE(log.Contains("==========res对比结果========"));
+
+    // The second table is the larger: 2 and 3 are missing from the first; 9, only in the smaller, is not reported.
+    auto r = CheckDiffRes::Compare(Items({{1, "a"}, {9, "x"}}).b, Items({{1, "b"}, {2, "c"}, {3, "d"}}).b);
+    EXPECT_EQ(r.missing, (std::vector<int32_t>{2, 3}));
+    ASSERT_EQ(r.diffLines.size(), 1u);
+    EXPECT_EQ(r.diffLines[0], "key=1 的  NAME 字段 配置不一样 more=b less=a \n ");
+    EXPECT_EQ(r.missingLines[0], "key =2 的列表不存在  \n");
+}
+
+TEST(ResTool, WritesDumpsAndRefusesBadFiles) {
+    fs::path dir = fs::temp_directory_path() / ("res_tool_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    {
+        std::ofstream src(dir / "hint.csv");
+        src << "#version,5\nPROMPT_ID,CONTENT\nk1,\"a,b\"\nk2,你好\n";
+    }
+    auto w = ResTool("write T_base_text_hint " + (dir / "hint.csv").string() + " " + (dir / "hint.res").string());
+    ASSERT_EQ(w.code, 0) << w.out;
+    auto d = ResTool("dump t_base_text_hint.res " + (dir / "hint.res").string());
+    EXPECT_EQ(d.code, 0);
+    EXPECT_EQ(d.out, "5\nk1\ta,b\nk2\t你好\n");
+
+    // Cut inside the second row's CONTENT.
+    auto bytes = *engine::files::ReadAllBytes(dir / "hint.res");
+    bytes.resize(bytes.size() - 3);
+    ASSERT_TRUE(engine::files::WriteAllBytes(dir / "cut.res", bytes));
+    auto bad = ResTool("dump T_base_text_hint " + (dir / "cut.res").string());
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.out.find("row 2: field CONTENT (2)"), std::string::npos) << bad.out;
+    EXPECT_EQ(std::count(bad.out.begin(), bad.out.end(), '\n'), 1);
+
+    {
+        std::ofstream src(dir / "bad.csv");
+        src << "ITEM_ID,NAME\n1,a\nx,b\n";
+    }
+    auto badSrc = ResTool("write T_base_item " + (dir / "bad.csv").string() + " " + (dir / "bad.res").string());
+    EXPECT_EQ(badSrc.code, 1);
+    EXPECT_NE(badSrc.out.find("row 2: field ITEM_ID (1): not an int32: x"), std::string::npos) << badSrc.out;
+    fs::remove_all(dir);
+}
