@@ -78,6 +78,12 @@ TEST_F(ClientRun, SessionPrintsTheGoldenScreens) {
     EXPECT_EQ(ReadFile(tmp / "screen.txt"), r.out);
 }
 
+TEST_F(ClientRun, TypingIntoAWidgetByPathShowsInTheScreen) {
+    RunResult r = Start("--scene Login --input " + Script("login.txt") + " --screen - --virtual-time");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, ReadFile(SourceDir() / "golden/login.txt")) << r.err;
+}
+
 TEST_F(ClientRun, StandardInputScriptAndLimits) {
     RunResult r = Start("--input - --screen - --virtual-time --scene Other", "wait frames 2\ndump\n");
     EXPECT_EQ(r.code, 0) << r.err;

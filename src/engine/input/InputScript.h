@@ -38,6 +38,9 @@
 // point takes two frames (down, up), a drag FRAMES + 2. Waits take what they say; axis,
 // joystick, mouse move, expect, dump and log take no time.
 //
+// Conditions (InputConditions) and verbs (InputCommands) must be registered before a script
+// loads, since its lines are checked then.
+//
 // Errors. A script loaded from a file or text is checked as a whole first: every bad line is
 // logged with its number and the load fails. Lines read from standard input are checked as
 // they arrive: a bad one is logged with its number and skipped (errorCount()). A failing
