@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -224,8 +226,26 @@ void UIPanel::RebuildAllDrawCalls() {
         if (UIPanel* p = r.get(); p && p->isActiveAndEnabled()) panels.push_back(p);
     std::stable_sort(panels.begin(), panels.end(), PanelOrder);
 
-    // Widgets by their nearest panel.
+    // Widgets by their nearest panel (memoised per parent: siblings share the walk).
     std::map<const UIPanel*, std::vector<UIWidget*>> byPanel;
+    std::unordered_map<const Transform*, UIPanel*> panelOf;
+    auto findPanel = [&panelOf](const Transform* t) {
+        std::vector<const Transform*> walked;
+        UIPanel* found = nullptr;
+        for (; t; t = t->parentPtr()) {
+            if (auto it = panelOf.find(t); it != panelOf.end()) {
+                found = it->second;
+                break;
+            }
+            walked.push_back(t);
+            if (auto p = t->owner()->GetComponent<UIPanel>()) {
+                found = p.get();
+                break;
+            }
+        }
+        for (const Transform* w : walked) panelOf[w] = found;
+        return found;
+    };
     size_t keep = 0;
     for (size_t i = 0; i < s.widgets.size(); ++i) {
         UIWidget* w = s.widgets[i].get();
@@ -238,7 +258,7 @@ void UIPanel::RebuildAllDrawCalls() {
         }
         w->drawCall_.reset();
         if (!w->isActiveAndEnabled() || fa <= 0.001f || !w->hasVertices()) continue;
-        if (auto p = w->panel()) byPanel[p.get()].push_back(w);
+        if (UIPanel* p = findPanel(&w->owner()->transformRef())) byPanel[p].push_back(w);
     }
     s.widgets.resize(keep);
 
@@ -248,15 +268,32 @@ void UIPanel::RebuildAllDrawCalls() {
         std::vector<std::shared_ptr<UIDrawCall>> mine;
         if (it != byPanel.end()) {
             auto& ws = it->second;
-            std::vector<std::pair<std::string, UIWidget*>> keyed;
+            // Material keys ranked once, so the sort compares numbers.
+            struct Item {
+                int depth, rank, id;
+                UIWidget* w;
+                const std::string* key;
+            };
+            std::vector<std::string> keys;
+            keys.reserve(ws.size());
+            for (UIWidget* w : ws) keys.push_back(w->materialKey());
+            std::vector<const std::string*> distinct;
+            for (auto& k : keys) distinct.push_back(&k);
+            std::sort(distinct.begin(), distinct.end(), [](auto* a, auto* b) { return *a < *b; });
+            std::unordered_map<std::string_view, int> rankOf;
+            for (auto* k : distinct) rankOf.emplace(*k, int(rankOf.size()));
+            std::vector<Item> keyed;
             keyed.reserve(ws.size());
-            for (UIWidget* w : ws) keyed.emplace_back(w->materialKey(), w);
-            std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-                if (a.second->depth() != b.second->depth()) return a.second->depth() < b.second->depth();
-                if (a.first != b.first) return a.first < b.first;
-                return a.second->GetInstanceID() < b.second->GetInstanceID();
+            for (size_t i = 0; i < ws.size(); ++i)
+                keyed.push_back({ws[i]->depth(), rankOf[keys[i]], ws[i]->GetInstanceID(), ws[i], &keys[i]});
+            std::sort(keyed.begin(), keyed.end(), [](const Item& a, const Item& b) {
+                if (a.depth != b.depth) return a.depth < b.depth;
+                if (a.rank != b.rank) return a.rank < b.rank;
+                return a.id < b.id;
             });
-            for (auto& [key, w] : keyed) {
+            for (auto& item : keyed) {
+                const std::string& key = *item.key;
+                UIWidget* w = item.w;
                 if (mine.empty() || mine.back()->materialKey != key) {
                     auto dc = std::make_shared<UIDrawCall>();
                     dc->panel = RefOf(p);
