@@ -265,7 +265,6 @@ struct InputScript::Lines {
     std::condition_variable arrived;
     std::deque<Line> lines;
     bool eof = false;
-    std::atomic<int> errors{0};
 };
 
 // A command that spans frames.
@@ -373,7 +372,7 @@ bool InputScript::LoadText(std::string_view text, std::string_view sourceName) {
             ++bad;
             continue;
         }
-        parsed.push_back(Line{number, std::move(*words)});
+        parsed.push_back(Line{number, std::move(*words), {}});
     }
     if (bad) {
         LogErrorF("{}: {} bad line(s); the script is not run", source_, bad);
@@ -410,21 +409,16 @@ void InputScript::ReadStandardInput() {
         int number = 0;
         while (std::getline(std::cin, raw)) {
             ++number;
-            std::string error;
+            Line line{number, {}, {}};
             std::optional<Words> words;
             if (raw.size() > kMaxLineBytes)
-                error = "line too long";
+                line.error = "line too long";
             else
-                words = Tokenize(raw, &error);
+                words = Tokenize(raw, &line.error);
             if (words && words->empty()) continue;
-            if (words) error = Check(*words);
-            if (!error.empty()) {
-                LogErrorF("standard input line {}: {}; skipped", number, error);
-                ++lines->errors;
-                continue;
-            }
+            if (words) line.words = std::move(*words);
             std::lock_guard lock(lines->mutex);
-            lines->lines.push_back(Line{number, std::move(*words)});
+            lines->lines.push_back(std::move(line));
             lines->arrived.notify_all();
         }
         std::lock_guard lock(lines->mutex);
@@ -445,12 +439,22 @@ void InputScript::Uninstall() {
 }
 
 std::optional<InputScript::Line> InputScript::NextLine(bool* waitingForMore) {
-    std::lock_guard lock(lines_->mutex);
-    *waitingForMore = !lines_->eof;
-    if (lines_->lines.empty()) return std::nullopt;
-    Line l = std::move(lines_->lines.front());
-    lines_->lines.pop_front();
-    return l;
+    while (true) {
+        Line l;
+        {
+            std::lock_guard lock(lines_->mutex);
+            *waitingForMore = !lines_->eof;
+            if (lines_->lines.empty()) return std::nullopt;
+            l = std::move(lines_->lines.front());
+            lines_->lines.pop_front();
+        }
+        // Standard input lines are checked here, on the main thread, where the verb and
+        // condition registries live.
+        if (l.error.empty()) l.error = Check(l.words);
+        if (l.error.empty()) return l;
+        LogErrorF("{} line {}: {}; skipped", source_, l.number, l.error);
+        ++errorCount_;
+    }
 }
 
 bool InputScript::waitingForInput() const {
@@ -474,7 +478,6 @@ void InputScript::Fail(int lineNumber, std::string_view why) {
 
 void InputScript::Step() {
     if (finished_) return;
-    errorCount_ = lines_->errors.load();
     bool run = true;
     if (pending_) run = StepPending();
     while (run && !finished_) {

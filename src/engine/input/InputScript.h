@@ -45,7 +45,6 @@
 // logged with its number and the load fails. Lines read from standard input are checked as
 // they arrive: a bad one is logged with its number and skipped (errorCount()). A failing
 // action or a timed-out wait fails the script: it stops, failure() says why.
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -61,6 +60,8 @@ public:
     struct Line {
         int number = 0;
         std::vector<std::string> words;
+        // Why the line is refused (standard input lines are checked when they come up).
+        std::string error;
     };
 
     InputScript();
