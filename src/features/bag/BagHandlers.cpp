@@ -1,0 +1,70 @@
+#include "features/bag/BagHandlers.h"
+
+#include "features/bag/BagPacks.h"
+#include "features/role/RoleHandlers.h"
+#include "features/role/RoleInfo.h"
+#include "net/MessageHandler.h"
+
+namespace NetSocket::Handler {
+
+void SGetBackPackListHandler::action() {
+    auto& b = BagPacks::Instance();
+    b.GetBagData(_msg->backpacklist());
+    b.BackpackSize = _msg->backpacksize();
+}
+
+void STidyBackPackHandler::action() { BagPacks::Instance().OnTidy(_msg->location(), _msg->backpacklist()); }
+
+void SOpenBackPackGridHandler::action() { BagPacks::Instance().BackpackSize = _msg->backpacksize(); }
+
+void SSynPlayerBackPackHandler::action() { BagPacks::Instance().OnSynBackPack(_msg->from(), _msg->backpacklist()); }
+
+void SSynPlayerBackPackDeleteHandler::action() { BagPacks::Instance().OnDelete(_msg->idlist()); }
+
+void SSynPlayerBackPackPartHandler::action() { BagPacks::Instance().OnPart(_msg->from(), _msg->pblist()); }
+
+void STidyStorageHandler::action() { BagPacks::Instance().SetStorage(_msg->backpacklist()); }
+
+void SStorageGetBackPackListHandler::action() { BagPacks::Instance().SetStorage(_msg->backpacklist()); }
+
+void SStorageOpenHandler::action() {
+    if (RoleInfo* r = MainRole("SStorageOpenHandler")) r->storageFlag = (_msg->flag() & 1) != 0;
+}
+
+void SStorageBuyHandler::action() {
+    if (RoleInfo* r = MainRole("SStorageBuyHandler")) r->StorageSize = _msg->storagesize();
+}
+
+void SGetBloodPoolNumHandler::action() {
+    if (RoleInfo* r = MainRole("SGetBloodPoolNumHandler")) r->BloodPool = _msg->bloodnum();
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {6002, "SGetBackPackListHandler", &MakeHandler<SGetBackPackListHandler>},
+    {6004, "STidyBackPackHandler", &MakeHandler<STidyBackPackHandler>},
+    {6008, "SOpenBackPackGridHandler", &MakeHandler<SOpenBackPackGridHandler>},
+    {6011, "SSynPlayerBackPackHandler", &MakeHandler<SSynPlayerBackPackHandler>},
+    {6014, "SSynPlayerBackPackDeleteHandler", &MakeHandler<SSynPlayerBackPackDeleteHandler>},
+    {6021, "SSynPlayerBackPackPartHandler", &MakeHandler<SSynPlayerBackPackPartHandler>},
+    {6104, "STidyStorageHandler", &MakeHandler<STidyStorageHandler>},
+    {6106, "SStorageGetBackPackListHandler", &MakeHandler<SStorageGetBackPackListHandler>},
+    {6108, "SStorageOpenHandler", &MakeHandler<SStorageOpenHandler>},
+    {6110, "SStorageBuyHandler", &MakeHandler<SStorageBuyHandler>},
+    {6121, "SForgeUpLevelHandler", &MakeHandler<SForgeUpLevelHandler>},
+    {6123, "SShowForgeInfoHandler", &MakeHandler<SShowForgeInfoHandler>},
+    {6125, "SResetForgeHandler", &MakeHandler<SResetForgeHandler>},
+    {6127, "SForgeFusionHandler", &MakeHandler<SForgeFusionHandler>},
+    {6129, "SForgeStartHandler", &MakeHandler<SForgeStartHandler>},
+    {6131, "SForgeGetRewardHandler", &MakeHandler<SForgeGetRewardHandler>},
+    {6133, "SShowDrugInfoHandler", &MakeHandler<SShowDrugInfoHandler>},
+    {6135, "SPutDrugHandler", &MakeHandler<SPutDrugHandler>},
+    {6136, "SGetBloodPoolNumHandler", &MakeHandler<SGetBloodPoolNumHandler>},
+};
+
+const HandlerEntryList kRegistered{kEntries};
+
+}  // namespace
+
+}  // namespace NetSocket::Handler

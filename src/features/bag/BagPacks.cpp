@@ -1,0 +1,138 @@
+#include "features/bag/BagPacks.h"
+
+#include <string>
+
+#include "config/LoadConfigManager.h"
+#include "engine/Log.h"
+
+BagPacks& BagPacks::Instance() {
+    static BagPacks b;
+    return b;
+}
+
+BagPacks::Pack* BagPacks::PackOf(int32_t location) {
+    switch (location) {
+        case kBag: return &bag;
+        case kSuitBag: return &suitBag;
+        case kSignetBag: return &signetBag;
+        case kHolyBag: return &holyBag;
+        default: return nullptr;
+    }
+}
+
+bool BagPacks::Known(int32_t itemId) const {
+    if (itemKnown) return itemKnown(itemId);
+    return LoadConfigManager::GetItemBaseConfig(std::to_string(itemId)) != nullptr;
+}
+
+void BagPacks::File(const Com::Message::PlayerBackpackMsg& rec) {
+    if (!Known(rec.itemid())) {
+        engine::LogWarning("item表里没有itemid：" + std::to_string(rec.itemid()));
+        return;
+    }
+    Pack* pack = PackOf(rec.location());
+    if (!pack) return;  // not filed in any bag
+    (*pack)[rec.playerbackpackid()] = rec;
+}
+
+void BagPacks::GetBagData(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
+    bag.clear();
+    suitBag.clear();
+    signetBag.clear();
+    for (const auto& rec : list) File(rec);
+}
+
+void BagPacks::OnSynBackPack(int32_t from,
+                             const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
+    if (from == 112) {
+        for (const auto& rec : list)
+            for (Pack* p : {&bag, &suitBag, &signetBag, &holyBag}) p->erase(rec.playerbackpackid());
+        return;
+    }
+    for (const auto& rec : list) {
+        const auto* held = Find(rec.playerbackpackid());
+        const int32_t before = held ? held->num() : 0;
+        File(rec);
+        if (from != 103 && rec.num() > before && onGain && Find(rec.playerbackpackid()))
+            onGain(rec.itemid(), rec.num() - before, from);
+    }
+}
+
+void BagPacks::OnDelete(const google::protobuf::RepeatedField<int32_t>& ids) {
+    for (int32_t id : ids)
+        for (Pack* p : {&bag, &suitBag, &signetBag, &holyBag}) p->erase(id);
+}
+
+void BagPacks::OnTidy(int32_t location,
+                      const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
+    if (list.empty() || (location != kBag && location != kSuitBag)) return;
+    Pack& pack = location == kBag ? bag : suitBag;
+    pack.clear();
+    for (const auto& rec : list) {
+        if (!Known(rec.itemid())) continue;
+        pack[rec.playerbackpackid()] = rec;
+    }
+}
+
+void BagPacks::OnPart(int32_t from,
+                      const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackPartMsg>& list) {
+    for (const auto& part : list) {
+        const int32_t id = part.playerbackpackid();
+        switch (from) {
+            case 113:  // bag to storage
+                if (auto it = bag.find(id); it != bag.end()) {
+                    it->second.set_itemindex(part.itemindex());
+                    storage[id] = it->second;
+                    bag.erase(it);
+                }
+                break;
+            case 114:  // storage to bag
+                if (auto it = storage.find(id); it != storage.end()) {
+                    it->second.set_itemindex(part.itemindex());
+                    bag[id] = it->second;
+                    storage.erase(it);
+                }
+                break;
+            case 116:  // worn to bag: worn equipment is held by the equipment data
+            case 117:  // bag to pet home
+            case 118:  // pet home to bag
+                if (from == 117) bag.erase(id);
+                break;
+            default: {
+                for (Pack* p : {&bag, &suitBag, &signetBag, &holyBag}) {
+                    auto it = p->find(id);
+                    if (it == p->end()) continue;
+                    if (part.num() == 0) {
+                        p->erase(it);
+                    } else {
+                        it->second.set_itemindex(part.itemindex());
+                        it->second.set_num(part.num());
+                    }
+                }
+                break;
+            }
+        }
+    }
+}
+
+void BagPacks::SetStorage(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
+    storage.clear();
+    for (const auto& rec : list)
+        if (Known(rec.itemid())) storage[rec.playerbackpackid()] = rec;
+}
+
+const Com::Message::PlayerBackpackMsg* BagPacks::Find(int32_t id) const {
+    for (const Pack* p : {&bag, &suitBag, &signetBag, &holyBag})
+        if (auto it = p->find(id); it != p->end()) return &it->second;
+    return nullptr;
+}
+
+void BagPacks::Reset() {
+    bag.clear();
+    suitBag.clear();
+    signetBag.clear();
+    holyBag.clear();
+    storage.clear();
+    BackpackSize = 0;
+    OpenCellTime = 0;
+}

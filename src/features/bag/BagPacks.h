@@ -1,0 +1,51 @@
+#pragma once
+// The player's bags and warehouse as the server reports them. Partial: filing of item
+// records, gains, moves and removals; the bag feature completes it with its item objects.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "protocol/proto/item_records.pb.h"
+
+namespace google::protobuf {
+template <class T>
+class RepeatedPtrField;
+}
+
+class BagPacks {
+public:
+    // Bag locations of the records.
+    static constexpr int32_t kBag = 1, kSuitBag = 7, kSignetBag = 8, kHolyBag = 9;
+
+    static BagPacks& Instance();
+
+    using Pack = std::map<int32_t, Com::Message::PlayerBackpackMsg>;  // by PlayerBackpackID
+    Pack bag, suitBag, signetBag, holyBag, storage;
+    int32_t BackpackSize = 0;
+    int32_t OpenCellTime = 0;
+
+    // Whether an item id has an item-table row; records of unknown items are skipped.
+    std::function<bool(int32_t itemId)> itemKnown;
+    // Told of every gain of S_SYN_PLAYER_BACKPACK: item id, gained count, cause code.
+    std::function<void(int32_t itemId, int32_t gain, int32_t from)> onGain;
+
+    // The pack of a location, or null for one that is filed nowhere.
+    Pack* PackOf(int32_t location);
+    // Full bag list: the three bags are emptied and refilled by Location.
+    void GetBagData(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
+    // Records merged in by Location; gains reported unless from is 103; 112 removes instead.
+    void OnSynBackPack(int32_t from, const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
+    void OnDelete(const google::protobuf::RepeatedField<int32_t>& ids);
+    void OnTidy(int32_t location, const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
+    void OnPart(int32_t from, const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackPartMsg>& list);
+    void SetStorage(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
+    // The held record of a stack in any bag, or null.
+    const Com::Message::PlayerBackpackMsg* Find(int32_t playerBackpackID) const;
+
+    void Reset();
+
+private:
+    bool Known(int32_t itemId) const;
+    void File(const Com::Message::PlayerBackpackMsg& rec);
+};

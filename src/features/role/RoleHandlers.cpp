@@ -1,0 +1,266 @@
+#include "features/role/RoleHandlers.h"
+
+#include <map>
+#include <vector>
+
+#include "common/TimerManager.h"
+#include "engine/Log.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/role/RoleInfo.h"
+#include "net/CServicesPlayer.h"
+#include "net/MessageHandler.h"
+#include "world/entity/PlayerManager.h"
+
+namespace NetSocket::Handler {
+
+RoleInfo* MainRole(const char* handler) {
+    RoleInfo* r = PlayerManager::characterInfo;
+    if (!r) engine::LogErrorF("{}: no role data yet, message dropped", handler);
+    return r;
+}
+
+void SSelectCareerHandler::action() {
+    if (RoleInfo* r = MainRole("SSelectCareerHandler")) r->CAREER = _msg->career();
+}
+
+void SSelectCampHandler::action() {
+    if (RoleInfo* r = MainRole("SSelectCampHandler")) r->camp = static_cast<uint32_t>(_msg->camp());
+}
+
+void SChangeRoleNameHandler::action() {
+    if (RoleInfo* r = MainRole("SChangeRoleNameHandler")) r->name = _msg->name();
+}
+
+void SSynFighterPropertyHandler::action() {
+    RoleInfo* r = MainRole("SSynFighterPropertyHandler");
+    if (!r) return;
+    for (const auto& e : _msg->mapmsg()) r->UpDataFighterProperty(e.key(), e.value(), _msg->type());
+}
+
+void SSynPropertyHandler::action() {
+    RoleInfo* r = MainRole("SSynPropertyHandler");
+    if (!r) return;
+    // The source of the experience in this message: the first key-24 entry, 0 = monsters.
+    bool fromMonster = false;
+    for (const auto& e : _msg->mapmsg()) {
+        if (e.key() == 24) {
+            fromMonster = e.intvalue() == 0;
+            break;
+        }
+    }
+    for (const auto& e : _msg->mapmsg()) r->SetProperty(e.key(), e.intvalue(), fromMonster);
+}
+
+namespace {
+
+std::map<int32_t, SSynPropertyNewHandler::Receiver>& Receivers() {
+    static std::map<int32_t, SSynPropertyNewHandler::Receiver> r;
+    return r;
+}
+
+// "k,v;k,v": pieces that do not split into two parts are skipped.
+std::vector<IntIntPair> ParsePairs(const std::string& text) {
+    std::vector<IntIntPair> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(';', start);
+        if (end == std::string::npos) end = text.size();
+        std::string piece = text.substr(start, end - start);
+        if (size_t comma = piece.find(','); comma != std::string::npos && piece.find(',', comma + 1) == std::string::npos)
+            out.push_back({std::atoi(piece.c_str()), std::atoi(piece.c_str() + comma + 1)});
+        start = end + 1;
+    }
+    return out;
+}
+
+// Property numbers the role keeps itself (V: the entry's Value).
+struct RoleKey {
+    int32_t key;
+    void (*set)(RoleInfo&, const IntIntStringMsg&, int32_t login);
+};
+#define CORV_V(k, field) {k, [](RoleInfo& r, const IntIntStringMsg& e, int32_t) { r.field = e.value(); }}
+constexpr RoleKey kRoleKeys[] = {
+    CORV_V(201, yabiaoEndTime), CORV_V(202, yabiaoPathID), CORV_V(203, saveBiaoCheId), CORV_V(204, yabiaoNum),
+    CORV_V(205, refreshYabiaoNum), CORV_V(211, jieBiaoHuoBi), CORV_V(213, jieBiaoNum), CORV_V(214, jieBiaoState),
+    CORV_V(215, biaoCheDeadNum), CORV_V(219, DigongBossKillNum), CORV_V(220, ActivityPayDiamond), CORV_V(223, Merit),
+    CORV_V(239, PetExpeditionFreeCnt), CORV_V(246, totalCostDiamond), CORV_V(247, PetVipCompleteExpeditionCnt),
+    CORV_V(61, WingEnergy), CORV_V(65, RedNameValue), CORV_V(404, MarryCopyBuyCnt),
+    {402, [](RoleInfo& r, const IntIntStringMsg& e, int32_t) { r.ZzPointConf = ParsePairs(e.strvalue()); }},
+    {403, [](RoleInfo& r, const IntIntStringMsg& e, int32_t) { r.PetExpeditionCnt = ParsePairs(e.strvalue()); }},
+};
+#undef CORV_V
+
+}  // namespace
+
+void SSynPropertyNewHandler::SetReceiver(int32_t key, Receiver receiver) { Receivers()[key] = std::move(receiver); }
+void SSynPropertyNewHandler::ClearReceivers() { Receivers().clear(); }
+
+bool SSynPropertyNewHandler::Apply(RoleInfo& role, const IntIntStringMsg& e, int32_t login) {
+    if (e.key() == 410) {
+        role.useOffineTm = e.value();
+        return true;
+    }
+    for (const auto& k : kRoleKeys) {
+        if (k.key == e.key()) {
+            k.set(role, e, login);
+            return true;
+        }
+    }
+    if (auto it = Receivers().find(e.key()); it != Receivers().end() && it->second) {
+        it->second(e.value(), e.strvalue(), login);
+        return true;
+    }
+    return false;
+}
+
+void SSynPropertyNewHandler::action() {
+    RoleInfo* r = MainRole("SSynPropertyNewHandler");
+    if (!r) return;
+    for (const auto& e : _msg->propertylist()) Apply(*r, e, _msg->login());
+}
+
+void SSynPlayerDailyDataHandler::action() {
+    if (!_msg->has_dailydatamsg()) {
+        engine::LogWarning("S_SYN_PLAYER_DAILY_DATA without its record, ignored");
+        return;
+    }
+    if (RoleInfo* r = MainRole("SSynPlayerDailyDataHandler")) r->ApplyDailyData(_msg->dailydatamsg());
+}
+
+void SReqDailyDataHandler::action() {
+    if (!_msg->has_dailydatamsg()) {
+        engine::LogWarning("S_REQ_DAILY_DATA without its record, ignored");
+        return;
+    }
+    if (RoleInfo* r = MainRole("SReqDailyDataHandler")) r->ApplyDailyData(_msg->dailydatamsg());
+}
+
+void SSynPlayerDailyDataResetHandler::action() {
+    if (RoleInfo* r = MainRole("SSynPlayerDailyDataResetHandler")) r->ResetDailyTasks();
+}
+
+void SSynPlayerTitleHandler::action() {
+    for (const auto& t : _msg->titlemsg()) Pad_RoleInfoData::Instance().ApplyTitle(t, true);
+}
+
+void SGetTitleDataHandler::action() {
+    std::vector<const PlayerTitleMsg*> titles;
+    for (const auto& t : _msg->titlemsg()) titles.push_back(&t);
+    Pad_RoleInfoData::Instance().OnGetTitleData(titles.data(), int(titles.size()), _msg->titlecnt());
+}
+
+void SPutOnTitleHandler::action() {
+    Pad_RoleInfoData::Instance().OnPutOnTitle(_msg->titleid(), _msg->errmsg(),
+                                              TimerManager::Main().GetServerSeconds());
+}
+
+void SPutDownTitleHandler::action() { Pad_RoleInfoData::Instance().OnPutDownTitle(_msg->titleid()); }
+void SLoseTitleHandler::action() { Pad_RoleInfoData::Instance().OnLoseTitle(_msg->titleid()); }
+
+void SGetNewTitleHandler::action() {
+    if (_msg->has_titlemsg()) Pad_RoleInfoData::Instance().AddNewTitle(_msg->titlemsg());
+}
+
+void SGetBuyTitleCntHandler::action() { Pad_RoleInfoData::Instance().titleOpened = _msg->titlecnt(); }
+
+void STransferfirstHandler::action() {
+    if (RoleInfo* r = MainRole("STransferfirstHandler")) {
+        r->ZzLevel = _msg->zzlevel();
+        r->ZzCAREER = _msg->zzcareer();
+    }
+}
+
+void STransferLevelHandler::action() {
+    if (RoleInfo* r = MainRole("STransferLevelHandler")) {
+        r->ZzLevel = _msg->zzlevel();
+        r->ZzCAREER = _msg->zzcareer();
+    }
+}
+
+void SDoAttributePointHandler::action() {
+    RoleInfo* r = MainRole("SDoAttributePointHandler");
+    if (!r) return;
+    r->AttributePointType = _msg->attributetype();
+    r->AttributePointConf.clear();
+    for (const auto& e : _msg->attributepointconf()) r->AttributePointConf.push_back({e.key(), e.value()});
+}
+
+void SSBedHandler::action() {
+    // A group that already has an entry gets a second one; lookups take the first.
+    if (RoleInfo* r = MainRole("SSBedHandler")) r->BedList.push_back({_msg->subtype(), _msg->bedid()});
+}
+
+void SSelectBedHandler::action() {
+    if (RoleInfo* r = MainRole("SSelectBedHandler")) r->UseBedId = _msg->bedid();
+}
+
+void SWuxunUplevelHandler::action() {
+    if (RoleInfo* r = MainRole("SWuxunUplevelHandler")) {
+        r->wuxunId = _msg->wuxunid();
+        r->wuxunExp = _msg->realmexp();
+    }
+}
+
+void SXunshouUplevelHandler::action() {
+    if (RoleInfo* r = MainRole("SXunshouUplevelHandler")) r->xunshouId = _msg->xunshouid();
+}
+
+void SUseBloodHandler::action() {
+    if (RoleInfo* r = MainRole("SUseBloodHandler")) r->BloodCdNew = _msg->cdtime();
+}
+
+void SGetPlayerWealthExtHandler::action() {
+    RoleInfo* r = MainRole("SGetPlayerWealthExtHandler");
+    if (!r || !_msg->has_extmsg()) return;
+    r->totalPayDiamond = _msg->extmsg().totalpaydiamond();
+    r->TodayPayDiamond = _msg->extmsg().todaypaydiamond();
+}
+
+void SShowPlayerInfoHandler::action() {
+    auto cb = CServicesPlayer::TakeShowPlayerInfoCallback(_msg->showtype());
+    if (!cb) {
+        engine::LogF(engine::LogLevel::Debug, "S_SHOW_PLAYER_INFO with show type {}: nobody waits", _msg->showtype());
+        return;
+    }
+    (*cb)(*_msg);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {1006, "SSelectCareerHandler", &MakeHandler<SSelectCareerHandler>},
+    {1008, "SSelectCampHandler", &MakeHandler<SSelectCampHandler>},
+    {3056, "SDoAttributePointHandler", &MakeHandler<SDoAttributePointHandler>},
+    {3575, "SSelectBedHandler", &MakeHandler<SSelectBedHandler>},
+    {4001, "SSynFighterPropertyHandler", &MakeHandler<SSynFighterPropertyHandler>},
+    {4002, "SSynPropertyHandler", &MakeHandler<SSynPropertyHandler>},
+    {4003, "SSynOtherProperty", &MakeHandler<SSynOtherProperty>},
+    {4004, "SSynPropertyNewHandler", &MakeHandler<SSynPropertyNewHandler>},
+    {4011, "SSynPlayerDailyDataHandler", &MakeHandler<SSynPlayerDailyDataHandler>},
+    {4012, "SSynPlayerDailyDataResetHandler", &MakeHandler<SSynPlayerDailyDataResetHandler>},
+    {7102, "SXunshouUplevelHandler", &MakeHandler<SXunshouUplevelHandler>},
+    {7202, "SWuxunUplevelHandler", &MakeHandler<SWuxunUplevelHandler>},
+    {7204, "SSBedHandler", &MakeHandler<SSBedHandler>},
+    {7312, "STransferLevelHandler", &MakeHandler<STransferLevelHandler>},
+    {7318, "STransferfirstHandler", &MakeHandler<STransferfirstHandler>},
+    {7419, "SSynPlayerTitleHandler", &MakeHandler<SSynPlayerTitleHandler>},
+    {7421, "SGetTitleDataHandler", &MakeHandler<SGetTitleDataHandler>},
+    {7423, "SPutOnTitleHandler", &MakeHandler<SPutOnTitleHandler>},
+    {7425, "SPutDownTitleHandler", &MakeHandler<SPutDownTitleHandler>},
+    {7426, "SLoseTitleHandler", &MakeHandler<SLoseTitleHandler>},
+    {7427, "SGetNewTitleHandler", &MakeHandler<SGetNewTitleHandler>},
+    {7429, "SChangeRoleNameHandler", &MakeHandler<SChangeRoleNameHandler>},
+    {7431, "SGetBuyTitleCntHandler", &MakeHandler<SGetBuyTitleCntHandler>},
+    {8420, "SShowPlayerWxInfoHandler", &MakeHandler<SShowPlayerWxInfoHandler>},
+    {8421, "SShowPlayerSzInfoHandler", &MakeHandler<SShowPlayerSzInfoHandler>},
+    {8423, "SShowPlayerInfoHandler", &MakeHandler<SShowPlayerInfoHandler>},
+    {8622, "SUseBloodHandler", &MakeHandler<SUseBloodHandler>},
+    {8852, "SGetPlayerWealthExtHandler", &MakeHandler<SGetPlayerWealthExtHandler>},
+    {13105, "SReqDailyDataHandler", &MakeHandler<SReqDailyDataHandler>},
+};
+
+const HandlerEntryList kRegistered{kEntries};
+
+}  // namespace
+
+}  // namespace NetSocket::Handler

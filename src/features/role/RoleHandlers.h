@@ -1,0 +1,67 @@
+#pragma once
+// Handlers of the own role's server messages: keyed property updates, daily data, titles,
+// job transfer, rename, growth replies and the player view.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "net/IMessageHandler.h"
+#include "protocol/proto/player.pb.h"
+#include "protocol/proto/role.pb.h"
+
+class RoleInfo;
+
+namespace NetSocket::Handler {
+
+using namespace Com::Message;
+
+// The main player's role data, or null (logged) when none is set yet.
+RoleInfo* MainRole(const char* handler);
+
+class SSelectCareerHandler : public MessageHandlerOf<S_SELECT_CAREER> { public: void action() override; };
+class SSelectCampHandler : public MessageHandlerOf<S_SELECT_CAMP> { public: void action() override; };
+class SChangeRoleNameHandler : public MessageHandlerOf<S_MODIFY_PLAYER_NAME> { public: void action() override; };
+class SSynFighterPropertyHandler : public MessageHandlerOf<S_SYN_FIGHTER_PROPERTY> { public: void action() override; };
+class SSynPropertyHandler : public MessageHandlerOf<S_SYN_PROPERTY> { public: void action() override; };
+// Behaviour comes from the hot-fix scripts only.
+class SSynOtherProperty : public MessageHandlerOf<S_SYN_OTHER_PROPERTY> { public: void action() override {} };
+
+class SSynPropertyNewHandler : public MessageHandlerOf<S_SYN_PROPERTY_NEW> {
+public:
+    void action() override;
+    // Receivers of the property numbers kept by feature data objects: value, text, login.
+    using Receiver = std::function<void(int32_t value, const std::string& text, int32_t login)>;
+    static void SetReceiver(int32_t key, Receiver receiver);
+    static void ClearReceivers();
+    // Applies one entry to the role or a registered receiver; false when nobody takes it.
+    static bool Apply(RoleInfo& role, const IntIntStringMsg& e, int32_t login);
+};
+
+class SSynPlayerDailyDataHandler : public MessageHandlerOf<S_SYN_PLAYER_DAILY_DATA> { public: void action() override; };
+class SReqDailyDataHandler : public MessageHandlerOf<S_REQ_DAILY_DATA> { public: void action() override; };
+class SSynPlayerDailyDataResetHandler : public MessageHandlerOf<S_SYN_PLAYER_DAILY_DATA_RESET> { public: void action() override; };
+
+class SSynPlayerTitleHandler : public MessageHandlerOf<S_SYN_PLAYER_TITLE> { public: void action() override; };
+class SGetTitleDataHandler : public MessageHandlerOf<S_GET_TITLE_DATA> { public: void action() override; };
+class SPutOnTitleHandler : public MessageHandlerOf<S_PUT_ON_TITLE> { public: void action() override; };
+class SPutDownTitleHandler : public MessageHandlerOf<S_PUT_DOWN_TITLE> { public: void action() override; };
+class SLoseTitleHandler : public MessageHandlerOf<S_LOSE_TITLE> { public: void action() override; };
+class SGetNewTitleHandler : public MessageHandlerOf<S_GET_NEW_TITLE> { public: void action() override; };
+class SGetBuyTitleCntHandler : public MessageHandlerOf<S_BUY_TITLE_CNT> { public: void action() override; };
+
+class STransferfirstHandler : public MessageHandlerOf<S_TRANSFER_FIRST> { public: void action() override; };
+class STransferLevelHandler : public MessageHandlerOf<S_TRANSFER_LEVEL> { public: void action() override; };
+class SDoAttributePointHandler : public MessageHandlerOf<S_DO_ATTRIBUTE_POINT> { public: void action() override; };
+class SSBedHandler : public MessageHandlerOf<S_BED_UPLEVEL> { public: void action() override; };
+class SSelectBedHandler : public MessageHandlerOf<S_BED_USED> { public: void action() override; };
+class SWuxunUplevelHandler : public MessageHandlerOf<S_WUXUN_UPLEVEL> { public: void action() override; };
+class SXunshouUplevelHandler : public MessageHandlerOf<S_XUNSHOU_UPLEVEL> { public: void action() override; };
+class SUseBloodHandler : public MessageHandlerOf<S_USE_BLOOD> { public: void action() override; };
+class SGetPlayerWealthExtHandler : public MessageHandlerOf<S_GET_PLAYER_WEALTH_EXT> { public: void action() override; };
+
+// Hands the reply to the oldest requester waiting under its show type.
+class SShowPlayerInfoHandler : public MessageHandlerOf<S_SHOW_PLAYER_INFO> { public: void action() override; };
+class SShowPlayerSzInfoHandler : public MessageHandlerOf<S_SHOW_PLAYER_SZ_INFO> { public: void action() override {} };
+class SShowPlayerWxInfoHandler : public MessageHandlerOf<S_SHOW_PLAYER_WX_INFO> { public: void action() override {} };
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,189 @@
+#pragma once
+// The main player's role data. Partial: holds the fields that the login data, the keyed
+// property updates and the daily data write; the role feature completes it.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Com::Message {
+class PlayerPropertyMsg;
+class PlayerFighterPropertyMsg;
+class PlayerDailyDataMsg;
+}  // namespace Com::Message
+
+// Money types of OnMoneyChange.
+enum class MoneyType : int32_t { gold = 1, yb = 2, bndyb = 3, redyb = 7 };
+
+// Key/value pair as the role keeps lists of pair records.
+struct IntIntPair {
+    int32_t Key = 0;
+    int32_t Value = 0;
+    bool operator==(const IntIntPair&) const = default;
+};
+
+class RoleInfo {
+public:
+    // Identity and map.
+    int32_t cid = 0;
+    int32_t playerid = 0;
+    std::string name;
+    uint32_t sex = 0;
+    int32_t CAREER = 0;
+    uint32_t camp = 0;
+    int32_t map_id = 0;
+    std::string fighterId;
+    int32_t UserId = 0;
+
+    // Growth and currencies.
+    int64_t exp = 0;
+    int64_t max_exp = 0;
+    int64_t exp_pool = 0;
+    int64_t gold = 0;
+    int64_t yb = 0;
+    int64_t bndyb = 0;
+    int64_t redyb = 0;
+    int32_t level = 0;
+    int32_t skexp = 0;
+    int32_t prestige = 0;
+    int32_t wuxun = 0;
+    int32_t xunshou = 0;
+    int32_t xunshouId = 0;
+    int32_t wuxunId = 0;
+    int32_t wuxunExp = 0;
+    int32_t ZzLevel = 0;
+    int32_t ZzCAREER = 0;
+    int32_t zslevel = 0;
+    int32_t clanid = 0;
+    std::string clanName;
+    int32_t clanPower = 0;
+    int32_t fhpt = 0;
+    int32_t mountState = 0;
+    int32_t BloodPool = 0;
+    int32_t AttributePoint = 0;
+    int32_t AttributePointType = 0;
+    std::vector<IntIntPair> AttributePointConf;
+    std::vector<IntIntPair> BedList;
+    std::vector<IntIntPair> HandBookMap;
+    std::vector<IntIntPair> PetSkillMap;
+    int32_t PetHomeId = 0;
+    int32_t PetUseId = 0;
+    int32_t HomePetNum = 0;
+    int32_t PetSkillNum = 0;
+    int32_t Honor_Gold = 0;
+    int32_t Energy = 0;
+    int32_t GemEnergy = 0;
+    int32_t XinFaEnergy = 0;
+    int32_t Sacred_Gold = 0;
+    int32_t RankSacred_Gold = 0;
+    int32_t SkillPoint = 0;
+    int32_t ZzSkillPoint = 0;
+    int32_t UseMountId = 0;
+    int32_t UseBedId = 0;
+    int32_t MarryUpStage = 0;
+    int32_t MarryUpLevel = 0;
+    int32_t MarryUpExp = 0;
+    int32_t BianshenCD = 0;
+    std::vector<int32_t> achs;  // worn titles
+    int32_t ComposeEnergyBuy = 0;
+    int32_t ComposeExp = 0;
+    int32_t composeLevel = 0;
+    int32_t ExitBattleType = 0;
+    int32_t GameTaskID = 0;
+    int32_t BloodCdNew = 0;
+    int32_t PlayerBattleType = 0;
+
+    // Fight attributes (BaseAttrInfo). STR and MOVE_SPEED are floats and the five
+    // unsigned ones take the bit pattern of the value.
+    int32_t SP = 0, VIT = 0, AGL = 0, LUC = 0, INT = 0;
+    float STR = 0, MOVE_SPEED = 0;
+    int32_t HP = 0, Max_HP = 0, MP = 0, Max_MP = 0;
+    int32_t ATK = 0, DEF = 0, ATK_RATE = 0, MISS_RATE = 0, mHit = 0, mDodge = 0, comboOdds = 0;
+    uint32_t matk = 0, mdef = 0, direct_add_all_atk = 0, extra_add_all_atk_val = 0, direct_sub_all_atk_bak = 0;
+    int32_t exatk = 0, exper_add = 0, mexatk = 0, mexper_add = 0, extMCritDmg = 0, extDmgDer = 0;
+    int32_t direct_sub_atker_atk = 0, direct_sub_def = 0, criDef = 0, comboDef = 0, mCritDef = 0, angryTime = 0;
+    int32_t atk_add = 0, def_mul = 0, matk_mul = 0, mdef_mul = 0, hp_mul = 0, ExpAdd = 0;
+    int32_t lightAtk = 0, lightDef = 0, darkAtk = 0, darkDef = 0, phantasmAtk = 0, phantasmDef = 0;
+    int32_t yuansuDmgDer = 0, jinguDef = 0, xuanyunDef = 0, jiansuDef = 0, jinliaoDef = 0, chenmoDef = 0;
+    int32_t critDmgAdd = 0, critDmgDer = 0, partnerDmgDer = 0, bossDmgAdd = 0, bossDmgDer = 0;
+    int32_t combpt = 0;
+    int32_t mcritDmgDer = 0, statusDef = 0, yuansuDmgAdd = 0, transformAtk = 0, transformDef = 0;
+    int32_t lightDmgAdd = 0, darkDmgAdd = 0, phantasmDmgAdd = 0, DEATH_BLOW = 0, MAG_ATK = 0, ATK_SPEED = 0;
+    float speed = 0, addSpeed = 0;
+    int32_t crit = 0, mg = 0, mf = 0, mgjc = 0, mfjc = 0, mshzq = 0, mshjm = 0, jmf = 0;
+    int32_t zdhjz = 0, hjz = 0, hjfy = 0, hjhf = 0, hjsh = 0, hjxr = 0, hjxs = 0, mjt = 0;
+    int32_t jdsb = 0, zmyj = 0, wjsc = 0, ctkx = 0, hxyj = 0, atk_min = 0, atk_max = 0;
+    int32_t Armor = 0, ArmorMax = 0;
+    float BloodCd = 0;
+
+    // Text-capable properties of S_SYN_PROPERTY_NEW kept on the role.
+    int32_t useOffineTm = 0;
+    int32_t yabiaoEndTime = 0, yabiaoPathID = 0, saveBiaoCheId = 0, yabiaoNum = 0, refreshYabiaoNum = 0;
+    int32_t jieBiaoHuoBi = 0, jieBiaoNum = 0, jieBiaoState = 0, biaoCheDeadNum = 0;
+    int32_t DigongBossKillNum = 0, ActivityPayDiamond = 0, Merit = 0, PetExpeditionFreeCnt = 0;
+    int32_t totalCostDiamond = 0, PetVipCompleteExpeditionCnt = 0, RedNameValue = 0, MarryCopyBuyCnt = 0;
+    int32_t WingEnergy = 0;
+    std::vector<IntIntPair> ZzPointConf;
+    std::vector<IntIntPair> PetExpeditionCnt;
+
+    // Daily counters.
+    int32_t DailyOnlineTime = 0, dailyExpTask = 0, weekRunTask = 0, weekRunDayTask = 0, FloaterNum = 0;
+    int32_t FloaterState = 0, dailyRunTask = 0, dailyLiLianTask = 0, dailyCampWarTask = 0, dailyWabaoTask = 0;
+    int32_t DigongKillCount = 0, ContinueTime = 0, EmployCount = 0, ShanghuaNum = 0, JiaohuaNum = 0;
+    int32_t HundunBattleNum = 0, HzjjBattleNum = 0, RyjjBattleNum = 0, DivinationState = 0;
+    int32_t RevivalTimes = 0, CostDiamond = 0, BuyMoneyCount = 0, GuildBossNum = 0;
+    int32_t PetFoodNum = 0, AnswerTime = 0, dayTotalPayFlag = 0;
+
+    // Wealth.
+    int32_t totalPayDiamond = 0, TodayPayDiamond = 0;
+
+    // Server, VIP and extension data of the login data.
+    int32_t worldlvl = 0;
+    int32_t CreateRoleTime = 0;
+    int32_t OpenServiceDays = 0;
+    int32_t MergeServerDate = 0;
+    int64_t VipEndTime = 0;
+    int32_t VipFlag = 0;
+    int32_t VipLevel = 0;
+    std::vector<IntIntPair> rechargeCounts;  // tier -> times bought, later pairs overwrite
+    int32_t ExtFlag = 0;
+    int32_t Playloginday = 0;
+    int32_t Charm = 0;
+    int32_t OfflineTime = 0;
+    bool OfflineSellEqp = false;
+    bool HaveCustomHead = false;
+    int32_t SumExitTime = 0;
+    int32_t SuperVipEndTime = 0;
+    int32_t SuperVipFlag = 0;
+
+    // Warehouse.
+    int32_t StorageSize = 0;
+    bool storageFlag = false;
+
+    // Told of a money change: type, old and new balance (gain tips, event points).
+    std::function<void(MoneyType, int64_t, int64_t)> onMoneyChanged;
+    // Told of an experience change: old, new, earned from monsters.
+    std::function<void(int64_t, int64_t, bool)> onExpChanged;
+
+    // Copies the role property record of the login data.
+    void SetValues(const Com::Message::PlayerPropertyMsg& msg);
+    // Copies the fight attribute record of the login data.
+    void SetFighterPropertyMsg(const Com::Message::PlayerFighterPropertyMsg& msg);
+    // One keyed fight attribute update; false for an id the role does not keep.
+    bool UpDataFighterProperty(int32_t key, int32_t value, int32_t type);
+    // One keyed role property update of S_SYN_PROPERTY; false for an unknown number.
+    bool SetProperty(int32_t key, int64_t value, bool expFromMonster);
+    // The role's part of the daily data.
+    void ApplyDailyData(const Com::Message::PlayerDailyDataMsg& msg);
+    // Zeroes the day-bound task counts on the server's daily reset.
+    void ResetDailyTasks();
+
+    void OnMoneyChange(MoneyType type, int64_t value);
+    void OnExpChange(int64_t value, bool fromMonster);
+    void OnSetHunliValue(int32_t value) { fhpt = value; }
+    void SetPlayerLevel(int32_t value) { level = value; }
+    void SetPlayerAttPoint(int32_t value) { AttributePoint = value; }
+    // Free attribute points: |AttributePoint - sum of the assigned points|.
+    int32_t FreeAttributePoints() const;
+};

@@ -1,0 +1,3 @@
+#include "world/entity/PlayerManager.h"
+
+RoleInfo* PlayerManager::characterInfo = nullptr;

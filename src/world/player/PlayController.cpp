@@ -1,0 +1,29 @@
+#include "world/player/PlayController.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "world/scene/CServicesMap.h"
+
+bool PlayController::SendSynPos(bool force, int movetype, double realTime) {
+    if (!force && realTime < nextSendTime_) return false;
+    if (isChangingMap && isChangingMap()) {
+        engine::LogDebug("SendSynPos: map change under way");
+        return false;
+    }
+    nextSendTime_ = realTime + kSynPosInterval;
+    const int32_t px = CServicesMap::ToMapUnit(x);
+    const int32_t py = CServicesMap::ToMapUnit(z);
+    const int32_t dir = static_cast<int32_t>(yaw);
+    if (px == lastX_ && py == lastY_ && dir == lastDir_) return false;
+    // Remembered even while reports are held back, so a held-back position is not sent later.
+    lastX_ = px;
+    lastY_ = py;
+    lastDir_ = dir;
+    if (!CanSendSynPos) {
+        engine::LogDebug(std::string("0__CanSendSynPos ==") + (CanSendSynPos ? "True" : "False"));
+        return false;
+    }
+    CServicesMap::SendSynPos(dir, px, py, movetype, mapId);
+    return true;
+}

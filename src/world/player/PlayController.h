@@ -1,0 +1,29 @@
+#pragma once
+// The main player's controller. Partial: its position report (C_SYN_POS) with the send
+// throttle and the unchanged-position rule; the player-control subsystem completes it.
+#include <cstdint>
+#include <functional>
+#include <limits>
+
+class PlayController {
+public:
+    // Cleared when C_QUIT_MAP goes out, set again when S_QUIT_MAP arrives.
+    inline static bool CanSendSynPos = true;
+    static constexpr double kSynPosInterval = 0.01;  // real seconds between reports
+
+    // Where the main player stands (world x and z), its yaw in degrees, and its map.
+    float x = 0, z = 0, yaw = 0;
+    int32_t mapId = 0;
+    // True while a map change runs or the loading screen loads (no reports then).
+    std::function<bool()> isChangingMap;
+
+    // Reports the position unless throttled (force skips only the throttle), during a map
+    // change, or unchanged since the last report. True when a message went out.
+    bool SendSynPos(bool force, int movetype, double realTime);
+
+private:
+    double nextSendTime_ = 0;
+    int32_t lastX_ = std::numeric_limits<int32_t>::min();
+    int32_t lastY_ = std::numeric_limits<int32_t>::min();
+    int32_t lastDir_ = std::numeric_limits<int32_t>::min();
+};

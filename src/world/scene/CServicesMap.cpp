@@ -1,0 +1,134 @@
+#include "world/scene/CServicesMap.h"
+
+#include "engine/Log.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/scene.pb.h"
+#include "world/player/PlayController.h"
+
+namespace {
+
+using namespace Com::Message;
+
+void Send(const google::protobuf::Message& msg) { NetSocket::NetworkManager::ClientHandle().Send(msg); }
+
+}  // namespace
+
+std::string& CServicesMap::MainFighterID() {
+    static std::string id;
+    return id;
+}
+
+void CServicesMap::SendEnterMap(int mapId) {
+    engine::LogInfo("Client Msg, Entry Map Msg , MapID Is" + std::to_string(mapId));
+    C_ENTER_MAP msg;
+    msg.set_mapid(mapId);
+    Send(msg);
+}
+
+void CServicesMap::SendChangeMap(int mapId, int type) {
+    C_CHANGE_MAP msg;
+    msg.set_mapid(mapId);
+    msg.set_type(type);
+    Send(msg);
+}
+
+void CServicesMap::SendChangeLine(int line) {
+    C_CHANGE_LINE msg;
+    msg.set_line(line);
+    Send(msg);
+}
+
+void CServicesMap::Transfer(int objId, int type, int transferType, int posx, int posy) {
+    C_MAP_TRANSFER msg;
+    msg.set_objid(objId);
+    msg.set_type(type);
+    msg.set_transfertype(transferType);
+    msg.set_posx(posx);
+    msg.set_posy(posy);
+    Send(msg);
+}
+
+void CServicesMap::SendJump(int jumpID) {
+    C_JUMP msg;
+    msg.set_jumpid(jumpID);
+    Send(msg);
+}
+
+void CServicesMap::SendQuitMap() {
+    PlayController::CanSendSynPos = false;
+    Send(C_QUIT_MAP());
+    engine::LogDebug("C_QUIT_MAP+C_QUIT_MAP+C_QUIT_MAP");
+}
+
+void CServicesMap::SendReqAroundData() { Send(C_REQ_AROUND_DATA()); }
+
+void CServicesMap::SendSynPos(int angle, int posx, int posy, int movetype, int mapId) {
+    C_SYN_POS msg;
+    msg.set_mapid(mapId);
+    msg.set_posx(posx);
+    msg.set_posy(posy);
+    msg.set_direction(angle);
+    msg.set_movetype(movetype);
+    Send(msg);
+}
+
+void CServicesMap::SendSynPath(float x, float z, int movetype) {
+    C_SYN_PATH msg;
+    msg.set_fighterid(MainFighterID());
+    msg.add_path(ToMapUnit(x));
+    msg.add_path(ToMapUnit(z));
+    msg.set_movetype(movetype);
+    Send(msg);
+}
+
+void CServicesMap::SendSynPath(std::span<const int32_t> path, int movetype) {
+    C_SYN_PATH msg;
+    msg.set_fighterid(MainFighterID());
+    for (int32_t v : path) msg.add_path(v);
+    msg.set_movetype(movetype);
+    Send(msg);
+}
+
+void CServicesMap::SendPartnerSynPath(const std::string& fightID, int posx, int posy) {
+    C_SYN_PARTNER_PATH msg;
+    msg.set_fighterid(fightID);
+    msg.add_path(posx);
+    msg.add_path(posy);
+    Send(msg);
+}
+
+void CServicesMap::SendSummonSynPath(const std::string& fightID, int posx, int posy) {
+    C_SYN_SUMMON_MONSTER_PATH msg;
+    msg.set_fighterid(fightID);
+    msg.add_path(posx);
+    msg.add_path(posy);
+    Send(msg);
+}
+
+void CServicesMap::SendSetMonsterPosition(const std::string& monfighterID, int x, int y) {
+    C_SET_MONSTER_POSITION msg;
+    msg.set_monsterfighterid(monfighterID);
+    msg.set_posx(x);
+    msg.set_posy(y);
+    Send(msg);
+}
+
+void CServicesMap::SendCheckPos() { Send(C_CHECK_PLAYER_POS()); }
+void CServicesMap::SendEnterSafeArea() { Send(C_ENTER_SAFE_AREA()); }
+void CServicesMap::SendLeaveSafeArea() { Send(C_LEAVE_SAFE_AREA()); }
+
+bool CServicesMap::SendChangePkMode(int pkMode, uint32_t currentMode) {
+    if (static_cast<uint32_t>(pkMode) == currentMode && pkMode >= 0) return false;
+    C_CHANGE_PK_MODE msg;
+    msg.set_pkmode(pkMode);
+    Send(msg);
+    return true;
+}
+
+void CServicesMap::SendSleepMsg(bool flag) {
+    C_SET_SLEEPING msg;
+    msg.set_sleeping(flag);
+    Send(msg);
+}
+
+void CServicesMap::SendResetTransferTime() { Send(C_RESET_TRANSFER_TIME()); }

@@ -1,0 +1,39 @@
+#pragma once
+// Requests of map entry, movement and scene states. Positions go out in map units: a world
+// coordinate times 25, truncated toward zero (x from world x, y from world z).
+#include <cstdint>
+#include <span>
+#include <string>
+
+class CServicesMap {
+public:
+    static constexpr float kScale = 25.0f;  // map units per world unit
+    static int32_t ToMapUnit(float world) { return static_cast<int32_t>(world * kScale); }
+
+    // The main player's fighter id for the path messages (the role data sets it).
+    static std::string& MainFighterID();
+
+    static void SendEnterMap(int mapId);
+    static void SendChangeMap(int mapId, int type);
+    static void SendChangeLine(int line);
+    static void Transfer(int objId, int type, int transferType, int posx, int posy);
+    static void SendJump(int jumpID);
+    // Stops position reports until S_QUIT_MAP, then sends C_QUIT_MAP.
+    static void SendQuitMap();
+    static void SendReqAroundData();
+    static void SendSynPos(int angle, int posx, int posy, int movetype, int mapId);
+    // One point: the position reached (world x, z).
+    static void SendSynPath(float x, float z, int movetype);
+    // A computed path, flat x, y pairs in map units.
+    static void SendSynPath(std::span<const int32_t> path, int movetype);
+    static void SendPartnerSynPath(const std::string& fightID, int posx, int posy);
+    static void SendSummonSynPath(const std::string& fightID, int posx, int posy);
+    static void SendSetMonsterPosition(const std::string& monfighterID, int x, int y);
+    static void SendCheckPos();
+    static void SendEnterSafeArea();
+    static void SendLeaveSafeArea();
+    // Sent only when the mode differs from the current one (a negative one always differs).
+    static bool SendChangePkMode(int pkMode, uint32_t currentMode);
+    static void SendSleepMsg(bool flag);
+    static void SendResetTransferTime();
+};

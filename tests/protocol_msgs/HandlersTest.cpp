@@ -1,0 +1,522 @@
+// Handlers of the role, title, bag and player-view messages, built from payload bytes through
+// the handler registry; the login data and the view replies also over the stand-in.
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "LoopbackFixture.h"
+#include "common/TimerManager.h"
+#include "engine/Log.h"
+#include "features/bag/BagPacks.h"
+#include "features/login/SUserRequestDataNew.h"
+#include "features/role/AchivesData.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/role/RoleHandlers.h"
+#include "features/role/RoleInfo.h"
+#include "net/CServicesPlayer.h"
+#include "net/MessageHandler.h"
+#include "protocol/proto/bag.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/player.pb.h"
+#include "protocol/proto/role.pb.h"
+#include "protocol/proto/scene.pb.h"
+#include "world/entity/PlayerManager.h"
+
+using namespace Com::Message;
+
+namespace {
+
+// Builds the registered handler of id from the message's bytes and runs it.
+void Apply(int32_t id, const google::protobuf::Message& msg) {
+    const std::string bytes = msg.SerializeAsString();
+    auto h = NetSocket::MessageHandler::Handler(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), id);
+    ASSERT_NE(h, nullptr) << "no handler for " << id;
+    h->action();
+}
+
+class Role : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerManager::characterInfo = &role;
+        Pad_RoleInfoData::Instance().Reset();
+        AchivesData::Instance().actAchives.clear();
+        BagPacks::Instance().Reset();
+        BagPacks::Instance().itemKnown = [](int32_t id) { return id != 404; };
+        BagPacks::Instance().onGain = [this](int32_t item, int32_t gain, int32_t) { gains.push_back({item, gain}); };
+    }
+    void TearDown() override {
+        PlayerManager::characterInfo = nullptr;
+        BagPacks::Instance().itemKnown = nullptr;
+        BagPacks::Instance().onGain = nullptr;
+        NetSocket::Handler::SSynPropertyNewHandler::ClearReceivers();
+    }
+    RoleInfo role;
+    std::vector<std::pair<int32_t, int32_t>> gains;
+};
+
+S_SYN_FIGHTER_PROPERTY Fighter(std::vector<std::pair<int32_t, int32_t>> kv, int32_t type = 0) {
+    S_SYN_FIGHTER_PROPERTY m;
+    for (auto [k, v] : kv) {
+        auto* e = m.add_mapmsg();
+        e->set_key(k);
+        e->set_value(v);
+    }
+    m.set_type(type);
+    return m;
+}
+
+S_SYN_PROPERTY Property(std::vector<std::pair<int32_t, int64_t>> kv) {
+    S_SYN_PROPERTY m;
+    for (auto [k, v] : kv) {
+        auto* e = m.add_mapmsg();
+        e->set_key(k);
+        e->set_intvalue(v);
+    }
+    return m;
+}
+
+PlayerTitleMsg Title(int32_t id, int32_t state, int32_t avoid, int32_t putOn = 0) {
+    PlayerTitleMsg t;
+    t.set_titleid(id);
+    t.set_state(state);
+    t.set_createtime(100);
+    t.set_avoidtime(avoid);
+    t.set_putontime(putOn);
+    return t;
+}
+
+PlayerBackpackMsg Item(int32_t id, int32_t itemId, int32_t num, int32_t location = 1) {
+    PlayerBackpackMsg p;
+    p.set_playerbackpackid(id);
+    p.set_itemid(itemId);
+    p.set_num(num);
+    p.set_location(location);
+    return p;
+}
+
+}  // namespace
+
+TEST_F(Role, FighterAttributeKeys) {
+    role.HP = 900;
+    Apply(4001, Fighter({{1, 800}}));
+    EXPECT_EQ(role.HP, 800);
+    EXPECT_EQ(role.Max_HP, 800);
+    role.HP = 900;
+    Apply(4001, Fighter({{1, 1000}}));
+    EXPECT_EQ(role.HP, 900);
+
+    role.combpt = 7;
+    Apply(4001, Fighter({{222, 5}, {223, 9}, {500, 1}, {3, 44}, {99, 1234}, {62, 12}, {5, -1}}, 3));
+    EXPECT_EQ(role.BloodCd, 15.0f);
+    EXPECT_EQ(role.ATK, 44) << "entries after an unknown id still apply";
+    EXPECT_EQ(role.combpt, 7) << "type 3 leaves the combat power";
+    EXPECT_EQ(role.STR, 12.0f);
+    EXPECT_EQ(role.matk, 0xFFFFFFFFu) << "unsigned fields take the bit pattern";
+    Apply(4001, Fighter({{99, 1234}, {2, 50}, {145, 8}}));
+    EXPECT_EQ(role.combpt, 1234);
+    EXPECT_EQ(role.MP, 50);
+    EXPECT_EQ(role.zdhjz, 8);
+    EXPECT_EQ(role.hjz, 8);
+}
+
+TEST_F(Role, ExperienceSourceComesFromKey24) {
+    struct Case {
+        std::vector<std::pair<int32_t, int64_t>> entries;
+        bool fromMonster;
+    };
+    const Case cases[] = {
+        {{{2, 500}, {24, 0}}, true},
+        {{{24, 0}, {2, 500}}, true},
+        {{{2, 500}}, false},
+        {{{2, 500}, {24, 1}}, false},
+    };
+    for (const auto& c : cases) {
+        bool flag = !c.fromMonster;
+        role.onExpChanged = [&](int64_t, int64_t v, bool m) {
+            EXPECT_EQ(v, 500);
+            flag = m;
+        };
+        Apply(4002, Property(c.entries));
+        EXPECT_EQ(flag, c.fromMonster);
+    }
+}
+
+TEST_F(Role, PropertyKeys) {
+    std::vector<std::tuple<MoneyType, int64_t, int64_t>> money;
+    role.onMoneyChanged = [&](MoneyType t, int64_t o, int64_t n) { money.emplace_back(t, o, n); };
+    role.gold = 10;
+    Apply(4002, Property({{407, 6000000000LL}, {1, 30}, {15, 99}, {21, 45}, {3, 5}, {26, 12}, {31, 777}}));
+    EXPECT_EQ(role.exp_pool, 6000000000LL);
+    EXPECT_EQ(role.gold, 30);
+    EXPECT_EQ(role.yb, 99);
+    EXPECT_EQ(role.level, 45);
+    EXPECT_EQ(role.AttributePoint, 12);
+    EXPECT_EQ(role.BloodPool, 777);
+    ASSERT_EQ(money.size(), 2u);
+    EXPECT_EQ(money[0], std::make_tuple(MoneyType::gold, int64_t(10), int64_t(30)));
+    // Key 1 takes the low 32 bits of the 64-bit value.
+    Apply(4002, Property({{1, 0x1'0000'0005LL}}));
+    EXPECT_EQ(role.gold, 5);
+}
+
+TEST_F(Role, TextPropertiesGoToTheRoleOrTheirReceiver) {
+    std::vector<std::tuple<int32_t, std::string, int32_t>> got;
+    NetSocket::Handler::SSynPropertyNewHandler::SetReceiver(
+        36, [&](int32_t v, const std::string& s, int32_t login) { got.emplace_back(v, s, login); });
+    S_SYN_PROPERTY_NEW m;
+    m.set_login(1);
+    auto add = [&](int32_t k, int32_t v, std::string s) {
+        auto* e = m.add_propertylist();
+        e->set_key(k);
+        e->set_value(v);
+        e->set_strvalue(s);
+    };
+    add(410, 66, "");
+    add(36, 3, "x");
+    add(43, 1, "");
+    add(403, 0, "1,2;bad;3,4;5,6,7");
+    add(65, 9, "");
+    Apply(4004, m);
+    EXPECT_EQ(role.useOffineTm, 66);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], std::make_tuple(3, std::string("x"), 1));
+    EXPECT_EQ(role.PetExpeditionCnt, (std::vector<IntIntPair>{{1, 2}, {3, 4}}));
+    EXPECT_EQ(role.RedNameValue, 9);
+}
+
+TEST_F(Role, TitleMessages) {
+    auto& d = Pad_RoleInfoData::Instance();
+    S_SYN_PLAYER_TITLE syn;
+    *syn.add_titlemsg() = Title(1, 1, 500, 7);
+    Apply(7419, syn);
+    ASSERT_TRUE(d.titleOwnedList.count(1));
+    EXPECT_TRUE(d.titleOwnedList[1].isTakeOn);
+
+    S_GET_TITLE_DATA all;
+    *all.add_titlemsg() = Title(1, 0, 900);
+    *all.add_titlemsg() = Title(2, 2, 0);
+    all.set_titlecnt(3);
+    Apply(7421, all);
+    EXPECT_EQ(d.titleOpened, 3);
+    EXPECT_FALSE(d.titleOwnedList[1].isTakeOn);
+    EXPECT_EQ(d.titleOwnedList[1].endTime, 500) << "the full list keeps the old end time";
+    EXPECT_FALSE(d.titleOwnedList[2].isTakeOn) << "state 2 is not worn";
+
+    S_SYN_PLAYER_TITLE moved;
+    *moved.add_titlemsg() = Title(1, 0, 900, 8);
+    Apply(7419, moved);
+    EXPECT_EQ(d.titleOwnedList[1].endTime, 900);
+    EXPECT_EQ(d.titleOwnedList[1].putOnTime, 8);
+
+    S_GET_NEW_TITLE again;
+    *again.mutable_titlemsg() = Title(1, 1, 5);
+    Apply(7427, again);
+    EXPECT_FALSE(d.titleOwnedList[1].isTakeOn) << "a known title is left alone";
+    EXPECT_EQ(d.titleOwnedList[1].endTime, 900);
+
+    S_PUT_ON_TITLE refused;
+    refused.set_titleid(2);
+    refused.set_errmsg(5);
+    Apply(7423, refused);
+    EXPECT_FALSE(d.titleOwnedList[2].isTakeOn);
+    S_PUT_ON_TITLE on;
+    on.set_titleid(2);
+    Apply(7423, on);
+    EXPECT_TRUE(d.titleOwnedList[2].isTakeOn);
+    EXPECT_EQ(role.achs, (std::vector<int32_t>{2}));
+    EXPECT_EQ(AchivesData::Instance().actAchives, (std::vector<int32_t>{2}));
+
+    S_PUT_DOWN_TITLE down;
+    down.set_titleid(2);
+    down.set_errmsg(3);
+    Apply(7425, down);
+    EXPECT_FALSE(d.titleOwnedList[2].isTakeOn) << "taken off whatever ErrMsg holds";
+    EXPECT_TRUE(role.achs.empty());
+
+    S_LOSE_TITLE lose;
+    lose.set_titleid(99);
+    Apply(7426, lose);
+    EXPECT_EQ(d.titleOwnedList.size(), 2u);
+    lose.set_titleid(1);
+    Apply(7426, lose);
+    EXPECT_EQ(d.titleOwnedList.count(1), 0u);
+
+    S_BUY_TITLE_CNT cnt;
+    Apply(7431, cnt);
+    EXPECT_EQ(d.titleOpened, 0);
+}
+
+TEST_F(Role, TitleExpirySweep) {
+    auto& d = Pad_RoleInfoData::Instance();
+    std::vector<int32_t> sent;
+    d.sendLoseTitle = [&](int32_t id) { sent.push_back(id); };
+    d.AddNewTitle(Title(1, 0, 0));
+    d.AddNewTitle(Title(2, 0, -5));
+    d.AddNewTitle(Title(3, 0, 1000));
+    d.AddNewTitle(Title(4, 0, 1001));
+    EXPECT_EQ(d.UpDateTitleEndTime(10.0, 1000), 1);
+    EXPECT_EQ(sent, (std::vector<int32_t>{3}));
+    EXPECT_EQ(d.UpDateTitleEndTime(14.0, 2000), 0) << "not more than 4 s after the last sweep";
+    EXPECT_EQ(d.UpDateTitleEndTime(14.5, 2000), 2) << "reported again until it is removed";
+    d.sendLoseTitle = nullptr;
+}
+
+TEST_F(Role, DailyDataAndReset) {
+    S_SYN_PLAYER_DAILY_DATA m;
+    auto* dd = m.mutable_dailydatamsg();
+    dd->set_dailyexptask(3);
+    dd->set_weektaskcount(4);
+    dd->set_campactivitytask(10);
+    dd->set_flag(131072);
+    Apply(4011, m);
+    EXPECT_EQ(role.dailyExpTask, 3);
+    EXPECT_EQ(role.weekRunTask, 4);
+    EXPECT_EQ(role.dailyCampWarTask, 10);
+    EXPECT_EQ(role.dayTotalPayFlag, 131072);
+    role.yabiaoNum = 2;
+    Apply(4012, S_SYN_PLAYER_DAILY_DATA_RESET());
+    EXPECT_EQ(role.dailyExpTask, 0);
+    EXPECT_EQ(role.dailyCampWarTask, 0);
+    EXPECT_EQ(role.yabiaoNum, 0);
+    EXPECT_EQ(role.weekRunTask, 4) << "the week count survives the daily reset";
+    engine::LogCapture log;
+    Apply(13105, S_REQ_DAILY_DATA());
+    EXPECT_TRUE(log.Contains("without its record"));
+    EXPECT_EQ(role.weekRunTask, 4);
+}
+
+TEST_F(Role, BagSynchronisation) {
+    auto& bag = BagPacks::Instance();
+    S_GET_BACKPACK_LIST list;
+    *list.add_backpacklist() = Item(1, 100, 5);
+    *list.add_backpacklist() = Item(2, 200, 1, 7);
+    *list.add_backpacklist() = Item(3, 300, 1, 0);   // filed nowhere
+    *list.add_backpacklist() = Item(4, 404, 1);      // no item row
+    list.set_backpacksize(60);
+    Apply(6002, list);
+    EXPECT_EQ(bag.bag.size(), 1u);
+    EXPECT_EQ(bag.suitBag.size(), 1u);
+    EXPECT_EQ(bag.BackpackSize, 60);
+
+    S_SYN_PLAYER_BACKPACK syn;
+    syn.set_from(1);
+    *syn.add_backpacklist() = Item(1, 100, 5);  // same count: no gain
+    *syn.add_backpacklist() = Item(5, 500, 3);  // new stack: the whole count
+    *syn.add_backpacklist() = Item(1, 100, 9);  // raised by 4
+    Apply(6011, syn);
+    EXPECT_EQ(gains, (std::vector<std::pair<int32_t, int32_t>>{{500, 3}, {100, 4}}));
+    gains.clear();
+    syn.set_from(103);
+    syn.mutable_backpacklist(1)->set_num(8);
+    Apply(6011, syn);
+    EXPECT_TRUE(gains.empty());
+    EXPECT_EQ(bag.bag[5].num(), 8);
+
+    S_TIDY_BACKPACK tidy;
+    tidy.set_location(8);
+    *tidy.add_backpacklist() = Item(9, 900, 1);
+    Apply(6004, tidy);
+    EXPECT_EQ(bag.bag.size(), 2u) << "location 8 is not tidied";
+
+    S_SYN_PLAYER_BACKPACK_PART part;
+    part.set_from(113);
+    auto* p = part.add_pblist();
+    p->set_playerbackpackid(5);
+    p->set_itemindex(4);
+    Apply(6021, part);
+    EXPECT_EQ(bag.bag.count(5), 0u);
+    ASSERT_EQ(bag.storage.count(5), 1u) << "a zero count under 113 moves the stack";
+    EXPECT_EQ(bag.storage[5].itemindex(), 4);
+    part.set_from(115);
+    p->set_playerbackpackid(1);
+    Apply(6021, part);
+    EXPECT_EQ(bag.bag.count(1), 0u) << "a zero count removes the stack";
+
+    S_SYN_PLAYER_BACKPACK_DELETE del;
+    del.add_idlist(2);
+    Apply(6014, del);
+    EXPECT_TRUE(bag.suitBag.empty());
+
+    S_STORAGE_BUY buy;
+    buy.set_storagesize(48);
+    Apply(6110, buy);
+    EXPECT_EQ(role.StorageSize, 48);
+    S_STORAGE_OPEN open;
+    open.set_flag(6);
+    Apply(6108, open);
+    EXPECT_FALSE(role.storageFlag) << "only bit 0 counts";
+}
+
+TEST_F(Role, GrowthReplies) {
+    S_DO_ATTRIBUTE_POINT ap;
+    ap.set_attributetype(2);
+    Apply(3056, ap);
+    EXPECT_EQ(role.AttributePointType, 2);
+    role.AttributePoint = 5;
+    EXPECT_EQ(role.FreeAttributePoints(), 5) << "an empty assignment leaves every point free";
+    S_BED_UPLEVEL bed;
+    bed.set_bedid(3);
+    bed.set_subtype(1);
+    Apply(7204, bed);
+    Apply(7204, bed);
+    EXPECT_EQ(role.BedList.size(), 2u);
+    S_TRANSFER_FIRST tf;
+    tf.set_zzlevel(1);
+    tf.set_zzcareer(12);
+    Apply(7318, tf);
+    EXPECT_EQ(role.ZzCAREER, 12);
+    S_MODIFY_PLAYER_NAME name;
+    name.set_name("新名字");
+    Apply(7429, name);
+    EXPECT_EQ(role.name, "新名字");
+}
+
+TEST_F(Role, HandlersWithoutRoleDataLogAndDoNothing) {
+    PlayerManager::characterInfo = nullptr;
+    engine::LogCapture log;
+    Apply(4001, Fighter({{3, 1}}));
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no role data yet"));
+}
+
+TEST(RoleHandlerTable, EveryAddedEntryMatchesTheGamesTable) {
+    const char* source = std::getenv("CORV_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(std::string(source) + "/src/net/HandlerTable.txt");
+    std::map<int32_t, std::string> full;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ls(line);
+        int32_t id;
+        std::string names, cls;
+        ls >> id >> names >> cls;
+        full[id] = cls;
+    }
+    size_t ours = 0;
+    for (const auto& e : NetSocket::MessageHandler::BuiltInTable()) {
+        ASSERT_TRUE(full.count(e.id)) << e.id;
+        EXPECT_EQ(full[e.id], e.handlerClass) << e.id;
+        auto h = e.create();
+        EXPECT_NO_THROW(h->buildMessage({}, e.id)) << e.id;
+        ++ours;
+    }
+    EXPECT_GE(ours, 50u);
+}
+
+// Over the stand-in: the login data and the player-view replies through the main-thread queue.
+class LoginData : public Loopback {
+protected:
+    void SetUp() override {
+        Loopback::SetUp();
+        PlayerManager::characterInfo = nullptr;
+        BagPacks::Instance().Reset();
+    }
+    void TearDown() override {
+        CServicesPlayer::ClearShowPlayerInfoWaiters();
+        Loopback::TearDown();
+    }
+};
+
+TEST_F(LoginData, AppliesTheRoleAndSendsTheFirstRequests) {
+    S_USER_REQUEST_DATA_NEW reply;
+    auto* d = reply.mutable_logindata();
+    auto* p = d->mutable_playerpropertymsg();
+    p->set_playerid(42);
+    p->set_name("勇者");
+    p->set_mapid(1003);
+    p->set_camp(3);
+    p->set_money(-5);
+    p->set_exp(1LL << 40);
+    p->add_titleidlist(8);
+    d->mutable_fighterproperty()->set_maxhp(900);
+    d->mutable_fighterproperty()->set_armorvaluemax(30);
+    const int64_t open = 1'700'000'000'000LL;
+    d->mutable_otherdatamsg()->set_servertime(open + 71LL * 3600 * 1000);
+    d->mutable_otherdatamsg()->set_openserverdate(open);
+    d->mutable_vipmsg()->set_diamond(66);
+    auto* vn = d->mutable_vipmsg();
+    for (auto [k, v] : {std::pair{6, 1}, {30, 2}, {6, 3}}) {
+        auto* e = vn->add_vipnummap();
+        e->set_key(k);
+        e->set_value(v);
+    }
+    for (auto [k, v] : {std::pair<const char*, int>{"other", 1}, {"exitBattleType", 4}, {"exitBattleType", 9}}) {
+        auto* e = d->add_exitbattlemsg();
+        e->set_key(k);
+        e->set_value(v);
+    }
+    d->mutable_playerext()->set_backpacksize(80);
+    d->set_gametaskid(5001);
+    server.SendMessage(1039, reply);
+    ASSERT_TRUE(Pump([&] { return PlayerManager::characterInfo && server.ReceivedCount() >= 3; }));
+    const RoleInfo& r = *PlayerManager::characterInfo;
+    EXPECT_EQ(r.name, "勇者");
+    EXPECT_EQ(r.CAREER, 1) << "career 0 becomes 1";
+    EXPECT_EQ(r.camp, 0u);
+    EXPECT_EQ(r.gold, -5);
+    EXPECT_EQ(r.exp, 1LL << 40);
+    EXPECT_EQ(r.achs, (std::vector<int32_t>{8}));
+    EXPECT_EQ(r.Max_HP, 900);
+    EXPECT_EQ(r.ArmorMax, 30);
+    EXPECT_EQ(r.zdhjz, 30);
+    EXPECT_EQ(r.yb, 66);
+    EXPECT_EQ(r.rechargeCounts, (std::vector<IntIntPair>{{6, 3}, {30, 2}}));
+    EXPECT_EQ(r.ExitBattleType, 4) << "the first entry counts";
+    EXPECT_EQ(r.OpenServiceDays, 3);
+    EXPECT_EQ(r.GameTaskID, 5001);
+    EXPECT_EQ(BagPacks::Instance().BackpackSize, 80);
+    EXPECT_LT(std::llabs(TimerManager::Main().GetServerMilliseconds() - (open + 71LL * 3600 * 1000)), 5000);
+    const auto f = server.Received();
+    ASSERT_GE(f.size(), 3u);
+    EXPECT_EQ(f[0].id, 2001);
+    EXPECT_EQ(ParseFrame<Com::Message::C_ENTER_MAP>(f[0]).mapid(), 1003);
+    EXPECT_EQ(f[1].id, 6001);
+    EXPECT_EQ(f[2].id, 6105);
+}
+
+TEST_F(LoginData, ReplyWithoutLoginDataChangesNothing) {
+    engine::LogCapture log;
+    server.SendMessage(1039, S_USER_REQUEST_DATA_NEW());
+    ASSERT_TRUE(Pump([&] { return log.Contains("without login data"); }));
+    EXPECT_EQ(PlayerManager::characterInfo, nullptr);
+}
+
+TEST(LoginDays, PartDaysCountAsWholeDays) {
+    const int64_t h = 3600 * 1000;
+    EXPECT_EQ(NetSocket::Handler::SUserRequestDataNew::DaysSince(0, 71 * h), 3);
+    EXPECT_EQ(NetSocket::Handler::SUserRequestDataNew::DaysSince(0, 72 * h), 3);
+    EXPECT_EQ(NetSocket::Handler::SUserRequestDataNew::DaysSince(0, 72 * h + 60000), 4);
+}
+
+TEST_F(LoginData, ViewRepliesReachEveryRequesterInOrder) {
+    std::vector<std::string> seen;
+    auto cb = [&](const char* who) {
+        return [&seen, who](const S_SHOW_PLAYER_INFO& m) { seen.push_back(std::string(who) + m.matename()); };
+    };
+    EXPECT_TRUE(CServicesPlayer::SendShowPlayerInfo(7, 1, 5, cb("first:")));
+    EXPECT_TRUE(CServicesPlayer::SendShowPlayerInfo(7, 1, 5, cb("second:")));
+    for (size_t i = 2; i < CServicesPlayer::kMaxShowPlayerInfoWaiters; ++i)
+        CServicesPlayer::SendShowPlayerInfo(7, 1, 5, nullptr);
+    engine::LogCapture log;
+    EXPECT_FALSE(CServicesPlayer::SendShowPlayerInfo(7, 1, 5, cb("refused:")));
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "C_SHOW_PLAYER_INFO refused"));
+    const auto req = ParseFrame<C_SHOW_PLAYER_INFO>(Requests(1)[0]);
+    EXPECT_EQ(req.showtype(), 5);
+    EXPECT_EQ(req.type(), 1);
+    S_SHOW_PLAYER_INFO a, b, stray;
+    a.set_showtype(5);
+    a.set_matename("A");
+    b.set_showtype(5);
+    b.set_matename("B");
+    stray.set_showtype(2);
+    server.SendMessage(8423, stray);
+    server.SendMessage(8423, a);
+    server.SendMessage(8423, b);
+    ASSERT_TRUE(Pump([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first:A", "second:B"}));
+    EXPECT_EQ(CServicesPlayer::ShowPlayerInfoWaiting(5), CServicesPlayer::kMaxShowPlayerInfoWaiters - 2);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// A client connected to the game-server stand-in, on the virtual clock: requests are read
+// back as the stand-in received them, server messages run through the main-thread queue.
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "net/ClientHandler.h"
+#include "net/MessageHandler.h"
+#include "net/NetworkManager.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "ui/UIToolTipManager.h"
+
+class Loopback : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using namespace std::chrono_literals;
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        auto& l = NetSocket::NetworkManager::links();
+        l = {};
+        l.userName = [] { return std::string("account"); };
+        l.roleId = [] { return 42; };
+        tips.ToolReconnect = &reconnectTip;
+        tips.ToolSystemTip = &systemTip;
+        UIToolTipManager::SetInstance(&tips);
+        go = engine::GameObject::Create("Network");
+        nm = go->AddComponent<NetworkManager_t>().get();
+        nm->Connect("127.0.0.1", server.port(), "the-sign", 1234, "site-7");
+        ASSERT_TRUE(Pump([&] { return server.ReceivedCount() >= 2; }));
+        server.ClearReceived();
+    }
+    void TearDown() override {
+        nm->Disconnect();
+        UIToolTipManager::SetInstance(nullptr);
+        NetSocket::NetworkManager::links() = {};
+    }
+
+    using NetworkManager_t = NetSocket::NetworkManager;
+
+    // Fixed-step frames until cond holds; the stand-in runs in real time meanwhile.
+    template <class F>
+    bool Pump(F cond, std::chrono::milliseconds realTimeout = std::chrono::seconds(5)) {
+        const auto end = std::chrono::steady_clock::now() + realTimeout;
+        while (std::chrono::steady_clock::now() < end) {
+            rt.Frames(1, 0.02f);
+            if (cond()) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return false;
+    }
+    // Waits for n requests and returns them.
+    std::vector<peers::GameServerStandIn::Frame> Requests(size_t n) {
+        EXPECT_TRUE(server.WaitForFrames(n)) << "got " << server.ReceivedCount() << " of " << n;
+        return server.Received();
+    }
+    engine::testing::RuntimeFixture rt;
+    peers::GameServerStandIn server;
+    UIToolTipManager tips;
+    UIToolReconnect reconnectTip;
+    UIToolSystemTip systemTip;
+    engine::Ref<engine::GameObject> go;
+    NetSocket::NetworkManager* nm = nullptr;
+};
+
+template <class M>
+M ParseFrame(const peers::GameServerStandIn::Frame& f) {
+    M m;
+    EXPECT_TRUE(m.ParseFromArray(f.payload.data(), int(f.payload.size())));
+    return m;
+}

@@ -1,0 +1,175 @@
+// Requests as the game server receives them: the login request, position reports with their
+// throttle, computed paths in pieces of 50 points, sales in batches of 20, empty requests.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "LoopbackFixture.h"
+#include "features/bag/CServicesBackPack.h"
+#include "net/CServicesLogin.h"
+#include "net/CServicesPlayer.h"
+#include "protocol/proto/bag.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/player.pb.h"
+#include "protocol/proto/role.pb.h"
+#include "protocol/proto/scene.pb.h"
+#include "world/player/Locomotor.h"
+#include "world/player/PlayController.h"
+#include "world/scene/CServicesMap.h"
+
+using namespace Com::Message;
+using Bytes = std::vector<uint8_t>;
+
+TEST_F(Loopback, LoginRequestBytes) {
+    // A login time at 2^31 goes out as the same 32 bits, a negative int32; Key is absent.
+    CServicesLogin::SendUserLoginNew("acc", 0x80000000u, "sg", "s1");
+    CServicesLogin::SendUserLoginNew("acc", 0, "sg", "s1");
+    const auto f = Requests(2);
+    EXPECT_EQ(f[0].id, 1031);
+    const Bytes expected = {0x0A, 0x03, 'a', 'c', 'c', 0x12, 0x02, 's', '1', 0x20, 0x80, 0x80, 0x80, 0x80,
+                            0xF8, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x2A, 0x02, 's', 'g'};
+    EXPECT_EQ(f[0].payload, expected);
+    EXPECT_EQ(f[1].payload, (Bytes{0x0A, 0x03, 'a', 'c', 'c', 0x12, 0x02, 's', '1', 0x2A, 0x02, 's', 'g'}));
+}
+
+TEST_F(Loopback, PositionReportsInMapUnitsWithThrottleAndChangeRule) {
+    PlayController pc;
+    pc.mapId = 7;
+    pc.x = -0.5f;  // truncated toward zero: -12
+    pc.z = 2.0f;
+    pc.yaw = 90.7f;
+    EXPECT_TRUE(pc.SendSynPos(false, 0, 1.0));
+    pc.x = 1.0f;
+    EXPECT_FALSE(pc.SendSynPos(false, 0, 1.005)) << "inside the 0.01 s throttle";
+    EXPECT_TRUE(pc.SendSynPos(false, 6, 1.02));
+    EXPECT_FALSE(pc.SendSynPos(true, 0, 1.03)) << "unchanged, even when forced";
+    pc.yaw = 91.2f;
+    EXPECT_TRUE(pc.SendSynPos(true, 0, 1.031)) << "a direction change alone is sent";
+    pc.isChangingMap = [] { return true; };
+    pc.x = 3;
+    EXPECT_FALSE(pc.SendSynPos(true, 0, 2.0));
+    const auto f = Requests(3);
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[0].id, 2004);
+    EXPECT_EQ(f[0].payload, (Bytes{0x08, 0x07, 0x10, 0xF4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01,
+                                   0x18, 0x32, 0x20, 0x5A}));
+    const auto second = ParseFrame<C_SYN_POS>(f[1]);
+    EXPECT_EQ(second.posx(), 25);
+    EXPECT_EQ(second.movetype(), 6);
+    EXPECT_EQ(ParseFrame<C_SYN_POS>(f[2]).direction(), 91);
+}
+
+TEST_F(Loopback, QuitMapHoldsPositionReportsBack) {
+    PlayController pc;
+    pc.x = 1;
+    CServicesMap::SendQuitMap();
+    EXPECT_FALSE(pc.SendSynPos(true, 0, 1.0));
+    PlayController::CanSendSynPos = true;
+    EXPECT_FALSE(pc.SendSynPos(true, 0, 2.0)) << "the held-back position was remembered";
+    pc.x = 2;
+    EXPECT_TRUE(pc.SendSynPos(true, 0, 3.0));
+    const auto f = Requests(2);
+    EXPECT_EQ(f[0].id, 2015);
+    EXPECT_TRUE(f[0].payload.empty());
+    EXPECT_EQ(ParseFrame<C_SYN_POS>(f[1]).posx(), 50);
+}
+
+TEST_F(Loopback, ComputedPathsGoInPiecesOfFifty) {
+    CServicesMap::MainFighterID() = "p1";
+    struct Case {
+        size_t points;
+        std::vector<size_t> pieces;
+    };
+    const Case cases[] = {{50, {50}}, {51, {50, 1}}, {120, {50, 50, 20}}, {0, {}}};
+    for (const auto& c : cases) {
+        server.ClearReceived();
+        std::vector<int32_t> path;
+        for (size_t i = 0; i < c.points; ++i) {
+            path.push_back(int32_t(i) * 25);
+            path.push_back(-int32_t(i));
+        }
+        Locomotor walker;
+        walker.SplitAndSendMovePath(path);
+        for (size_t p = 1; p < c.points; ++p) walker.OnSetOutForPoint(p);
+        if (c.pieces.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_EQ(server.ReceivedCount(), 0u);
+            continue;
+        }
+        const auto f = Requests(c.pieces.size());
+        ASSERT_EQ(f.size(), c.pieces.size()) << c.points;
+        size_t first = 0;
+        for (size_t k = 0; k < f.size(); ++k) {
+            EXPECT_EQ(f[k].id, 2002);
+            const auto m = ParseFrame<C_SYN_PATH>(f[k]);
+            EXPECT_EQ(m.fighterid(), "p1");
+            ASSERT_EQ(size_t(m.path_size()), c.pieces[k] * 2) << c.points << " piece " << k;
+            EXPECT_EQ(m.path(0), int32_t(first) * 25);
+            first += c.pieces[k];
+        }
+    }
+}
+
+TEST_F(Loopback, OddPathDropsTheUnpairedValue) {
+    Locomotor walker;
+    walker.SplitAndSendMovePath({10, 20, 30});
+    const auto f = Requests(1);
+    EXPECT_EQ(ParseFrame<C_SYN_PATH>(f[0]).path_size(), 2);
+}
+
+TEST_F(Loopback, SalesGoInBatchesOfTwenty) {
+    std::vector<std::pair<int32_t, int32_t>> items;
+    for (int i = 1; i <= 45; ++i) items.push_back({i, i % 3});
+    EXPECT_EQ(CServicesBackPack::SendSellItems(items), 3u);
+    EXPECT_EQ(CServicesBackPack::SendSellItems({}), 0u);
+    const auto f = Requests(3);
+    ASSERT_EQ(f.size(), 3u);
+    const int sizes[] = {20, 20, 5};
+    int next = 1;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(f[k].id, 6005);
+        const auto m = ParseFrame<C_SELL_BACKPACK_ITEM>(f[k]);
+        ASSERT_EQ(m.playerbackpackmap_size(), sizes[k]);
+        for (const auto& e : m.playerbackpackmap()) EXPECT_EQ(e.key(), next++);
+    }
+}
+
+TEST_F(Loopback, RequestsWithoutFieldsHaveEmptyPayloads) {
+    CServicesBackPack::SendGetBackPackList();
+    CServicesBackPack::SendTidyStorage();
+    CServicesBackPack::SendStorageOpen();
+    CServicesBackPack::SendSoldItemInfo(77);
+    CServicesPlayer::SendTransferLevel();
+    CServicesMap::SendCheckPos();
+    CServicesBackPack::SendPutDrug({});
+    CServicesBackPack::SendForgeGetReward(5, 0);
+    CServicesPlayer::SendAttPoint(3, nullptr, 0);
+    const auto f = Requests(9);
+    const int32_t ids[] = {6001, 6103, 6107, 6017, 7311, 2033, 6134, 6130, 3055};
+    for (size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(f[i].id, ids[i]);
+        EXPECT_TRUE(f[i].payload.empty()) << ids[i];
+    }
+    EXPECT_EQ(f[7].payload, (Bytes{0x08, 0x05})) << "ItemNum 0 is absent";
+    EXPECT_EQ(f[8].payload, (Bytes{0x08, 0x03})) << "plan 0 is not written";
+}
+
+TEST_F(Loopback, AttributePointsDropTheFraction) {
+    const std::vector<std::pair<int32_t, float>> points = {{62, 2.9f}, {61, 1.0f}};
+    CServicesPlayer::SendAttPoint(2, &points, -1);
+    const auto m = ParseFrame<C_DO_ATTRIBUTE_POINT>(Requests(1)[0]);
+    ASSERT_EQ(m.msglist_size(), 2);
+    EXPECT_EQ(m.msglist(0).key(), 62);
+    EXPECT_EQ(m.msglist(0).value(), 2);
+    EXPECT_EQ(m.funtp(), 2);
+    EXPECT_EQ(m.attributetype(), 0);
+}
+
+TEST_F(Loopback, PkModeIsSentOnlyWhenItChanges) {
+    EXPECT_FALSE(CServicesMap::SendChangePkMode(2, 2u));
+    EXPECT_TRUE(CServicesMap::SendChangePkMode(-1, 0xFFFFFFFFu));
+    EXPECT_TRUE(CServicesMap::SendChangePkMode(1, 0u));
+    const auto f = Requests(2);
+    EXPECT_EQ(ParseFrame<C_CHANGE_PK_MODE>(f[0]).pkmode(), -1);
+    EXPECT_EQ(ParseFrame<C_CHANGE_PK_MODE>(f[1]).pkmode(), 1);
+}
