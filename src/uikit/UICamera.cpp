@@ -16,6 +16,7 @@
 #include "uikit/UIEventReceiver.h"
 #include "uikit/UIInput.h"
 #include "uikit/UIPanel.h"
+#include "uikit/UIRefList.h"
 #include "uikit/UIRoot.h"
 #include "uikit/UIWidget.h"
 
@@ -37,8 +38,8 @@ std::function<void(Ref<GameObject>)> UICamera::onClick;
 std::function<void(Ref<GameObject>, bool)> UICamera::onPress;
 
 namespace {
-std::vector<Ref<UICamera>>& Cameras() {
-    static std::vector<Ref<UICamera>> c;
+UIRefList<UICamera>& Cameras() {
+    static UIRefList<UICamera> c;
     return c;
 }
 int& LastInputFrame() {
@@ -80,9 +81,7 @@ float ClickThreshold() { return UICamera::current ? UICamera::current->touchClic
 }  // namespace
 
 std::vector<Ref<UICamera>> UICamera::list() {
-    std::vector<Ref<UICamera>> out;
-    for (auto& c : Cameras())
-        if (c) out.push_back(c);
+    std::vector<Ref<UICamera>> out = Cameras().Alive();
     std::stable_sort(out.begin(), out.end(), [](const Ref<UICamera>& a, const Ref<UICamera>& b) {
         return a->depth > b->depth;
     });
@@ -345,18 +344,9 @@ bool UICamera::TapObject(Ref<GameObject> go) {
         LogError(go ? "tap on an inactive object " + go->transformRef().GetPath() : "tap on a missing object");
         return false;
     }
-    Vector2 p = ScreenPointOf(go);
-    MouseOrTouch& t = TheTouch();
-    t = MouseOrTouch{};
-    t.pos = t.lastPos = p;
-    t.current = t.pressed = go;
-    currentTouch = &t;
-    lastTouchPosition = p;
-    hoveredObject = go;
+    TouchDownOn(go);
     lastHit = RaycastHit{go, go->transformRef().position(), 0};
-    Notify(go, Event::Press, EventArgs{true});
-    if (onPress) onPress(go, true);
-    if (!(Selected() == go)) SetSelectedObject(go);
+    MouseOrTouch& t = TheTouch();
     Notify(go, Event::Press, EventArgs{false});
     if (onPress) onPress(go, false);
     Notify(go, Event::Click);
@@ -381,14 +371,9 @@ bool UICamera::DragObject(Ref<GameObject> go, Vector2 delta, int steps) {
         return false;
     }
     if (steps < 1) steps = 1;
-    Vector2 from = ScreenPointOf(go);
+    TouchDownOn(go);
     MouseOrTouch& t = TheTouch();
-    t = MouseOrTouch{};
-    t.pos = t.lastPos = from;
-    t.current = t.pressed = go;
-    currentTouch = &t;
-    Notify(go, Event::Press, EventArgs{true});
-    if (!(Selected() == go)) SetSelectedObject(go);
+    Vector2 from = t.pos;
     for (int i = 1; i <= steps; ++i) TouchMove(from + delta * (float(i) / float(steps)));
     Vector2 end = from + delta;
     Notify(go, Event::Press, EventArgs{false});
@@ -521,15 +506,8 @@ void UICamera::Update() {
 }
 
 void UICamera::OnEnable() {
-    Cameras().push_back(RefOf(this));
+    Cameras().Add(this);
     SetUiDispatcher(&Dispatcher());
 }
 
-void UICamera::OnDisable() {
-    auto& v = Cameras();
-    for (size_t i = 0; i < v.size(); ++i)
-        if (v[i].get() == this) {
-            v.erase(v.begin() + long(i));
-            break;
-        }
-}
+void UICamera::OnDisable() { Cameras().Remove(this); }

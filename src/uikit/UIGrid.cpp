@@ -25,11 +25,7 @@ void UIGrid::SetRepositionNow(bool v) {
 }
 
 std::vector<Ref<Transform>> UIGrid::GetChildList() {
-    std::vector<Ref<Transform>> list;
-    for (Transform* c : owner()->transformRef().children()) {
-        if (hideInactive && !c->owner()->activeSelf()) continue;
-        list.push_back(RefOf(c));
-    }
+    auto list = SortedChildren(owner()->transformRef(), hideInactive, Sorting::None, nullptr);
     if (sorting != Sorting::None) Sort(list);
     return list;
 }
@@ -58,20 +54,7 @@ bool UIGrid::RemoveChild(Ref<Transform> t) {
     return true;
 }
 
-void UIGrid::Sort(std::vector<Ref<Transform>>& list) {
-    auto cmp = [this](const Ref<Transform>& ra, const Ref<Transform>& rb) {
-        Transform* a = ra.get();
-        Transform* b = rb.get();
-        switch (sorting) {
-            case Sorting::Alphabetic: return a->name() < b->name();
-            case Sorting::Horizontal: return a->localPosition().x < b->localPosition().x;
-            case Sorting::Vertical: return a->localPosition().y > b->localPosition().y;
-            case Sorting::Custom: return onCustomSort ? onCustomSort(a, b) < 0 : false;
-            default: return false;
-        }
-    };
-    std::stable_sort(list.begin(), list.end(), cmp);
-}
+void UIGrid::Sort(std::vector<Ref<Transform>>& list) { SortChildren(list, sorting, onCustomSort); }
 
 void UIGrid::Init() {
     mInitDone = true;

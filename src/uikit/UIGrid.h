@@ -14,7 +14,7 @@ class UIPanel;
 class UIGrid : public UIWidgetContainer {
 public:
     enum class Arrangement { Horizontal = 0, Vertical = 1, CellSnap = 2 };
-    enum class Sorting { None = 0, Alphabetic = 1, Horizontal = 2, Vertical = 3, Custom = 4 };
+    using Sorting = UIWidgetContainer::Sorting;
 
     Arrangement arrangement = Arrangement::Horizontal;
     Sorting sorting = Sorting::None;
@@ -26,8 +26,7 @@ public:
     bool hideInactive = false;
     bool keepWithinPanel = false;
     std::function<void()> onReposition;
-    // < 0 when a comes first.
-    std::function<int(engine::Transform*, engine::Transform*)> onCustomSort;
+    CustomSort onCustomSort;
 
     bool repositionNow() const { return false; }
     void SetRepositionNow(bool v);

@@ -13,7 +13,6 @@
 
 using namespace engine;
 
-CORV_TYPE(UIWidgetContainer, Behaviour);
 CORV_TYPE(UIProgressBar, UIWidgetContainer, Field("mFG", &UIProgressBar::foregroundWidget),
           Field("mBG", &UIProgressBar::backgroundWidget), Field("thumb", &UIProgressBar::thumb),
           Field("mFill", &UIProgressBar::fillDirection), Field("numberOfSteps", &UIProgressBar::numberOfSteps),

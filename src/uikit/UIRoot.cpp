@@ -6,6 +6,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "uikit/UIRefList.h"
 
 using namespace engine;
 
@@ -15,18 +16,13 @@ CORV_TYPE(UIRoot, Behaviour, Field("scalingStyle", &UIRoot::scalingStyle), Field
           Field("fitHeight", &UIRoot::fitHeight));
 
 namespace {
-std::vector<Ref<UIRoot>>& Roots() {
-    static std::vector<Ref<UIRoot>> r;
+UIRefList<UIRoot>& Roots() {
+    static UIRefList<UIRoot> r;
     return r;
 }
 }  // namespace
 
-std::vector<Ref<UIRoot>> UIRoot::list() {
-    std::vector<Ref<UIRoot>> out;
-    for (auto& r : Roots())
-        if (r) out.push_back(r);
-    return out;
-}
+std::vector<Ref<UIRoot>> UIRoot::list() { return Roots().Alive(); }
 
 int UIRoot::activeHeight() const {
     float sw = float(Device::ScreenWidth()), sh = float(Device::ScreenHeight());
@@ -72,14 +68,7 @@ void UIRoot::Broadcast(const char* method) {
 }
 
 void UIRoot::Awake() { UpdateScale(); }
-void UIRoot::OnEnable() { Roots().push_back(RefOf(this)); }
-void UIRoot::OnDisable() {
-    auto& v = Roots();
-    for (size_t i = 0; i < v.size(); ++i)
-        if (v[i].get() == this) {
-            v.erase(v.begin() + long(i));
-            break;
-        }
-}
+void UIRoot::OnEnable() { Roots().Add(this); }
+void UIRoot::OnDisable() { Roots().Remove(this); }
 void UIRoot::Start() { UpdateScale(); }
 void UIRoot::Update() { UpdateScale(); }

@@ -12,6 +12,7 @@
 #include "uikit/UIMath.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIProgressBar.h"
+#include "uikit/UIRefList.h"
 #include "uikit/UIScrollBar.h"
 
 using namespace engine;
@@ -31,18 +32,13 @@ CORV_TYPE(UIScrollView, Behaviour, Field("movement", &UIScrollView::movement),
 CORV_TYPE(UIDragScrollView, Behaviour, Field("scrollView", &UIDragScrollView::scrollView));
 
 namespace {
-std::vector<Ref<UIScrollView>>& Views() {
-    static std::vector<Ref<UIScrollView>> v;
+UIRefList<UIScrollView>& Views() {
+    static UIRefList<UIScrollView> v;
     return v;
 }
 }  // namespace
 
-std::vector<Ref<UIScrollView>> UIScrollView::list() {
-    std::vector<Ref<UIScrollView>> out;
-    for (auto& v : Views())
-        if (v) out.push_back(v);
-    return out;
-}
+std::vector<Ref<UIScrollView>> UIScrollView::list() { return Views().Alive(); }
 
 Ref<UIPanel> UIScrollView::panel() const { return owner()->GetComponent<UIPanel>(); }
 
@@ -268,17 +264,12 @@ void UIScrollView::OnScrollBar() {
 void UIScrollView::Awake() {}
 
 void UIScrollView::OnEnable() {
-    Views().push_back(RefOf(this));
+    Views().Add(this);
     boundsValid_ = false;
 }
 
 void UIScrollView::OnDisable() {
-    auto& v = Views();
-    for (size_t i = 0; i < v.size(); ++i)
-        if (v[i].get() == this) {
-            v.erase(v.begin() + long(i));
-            break;
-        }
+    Views().Remove(this);
     pressed_ = false;
     dragStarted_ = false;
 }

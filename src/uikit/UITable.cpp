@@ -23,24 +23,7 @@ void UITable::SetRepositionNow(bool v) {
 }
 
 std::vector<Ref<Transform>> UITable::GetChildList() {
-    std::vector<Ref<Transform>> list;
-    for (Transform* c : owner()->transformRef().children()) {
-        if (hideInactive && !c->owner()->activeSelf()) continue;
-        list.push_back(RefOf(c));
-    }
-    if (sorting == Sorting::None) return list;
-    std::stable_sort(list.begin(), list.end(), [this](const Ref<Transform>& ra, const Ref<Transform>& rb) {
-        Transform* a = ra.get();
-        Transform* b = rb.get();
-        switch (sorting) {
-            case Sorting::Alphabetic: return a->name() < b->name();
-            case Sorting::Horizontal: return a->localPosition().x < b->localPosition().x;
-            case Sorting::Vertical: return a->localPosition().y > b->localPosition().y;
-            case Sorting::Custom: return onCustomSort ? onCustomSort(a, b) < 0 : false;
-            default: return false;
-        }
-    });
-    return list;
+    return SortedChildren(owner()->transformRef(), hideInactive, sorting, onCustomSort);
 }
 
 void UITable::Init() {

@@ -15,7 +15,7 @@ class UIPanel;
 class UITable : public UIWidgetContainer {
 public:
     enum class Direction { Down = 0, Up = 1 };
-    enum class Sorting { None = 0, Alphabetic = 1, Horizontal = 2, Vertical = 3, Custom = 4 };
+    using Sorting = UIWidgetContainer::Sorting;
 
     int columns = 0;
     Direction direction = Direction::Down;
@@ -26,7 +26,7 @@ public:
     bool keepWithinPanel = false;
     engine::Vector2 padding;
     std::function<void()> onReposition;
-    std::function<int(engine::Transform*, engine::Transform*)> onCustomSort;
+    CustomSort onCustomSort;
 
     bool repositionNow() const { return false; }
     void SetRepositionNow(bool v);

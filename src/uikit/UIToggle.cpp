@@ -3,6 +3,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
+#include "uikit/UIRefList.h"
 #include "uikit/UIWidget.h"
 
 using namespace engine;
@@ -14,18 +15,13 @@ CORV_TYPE(UIToggle, UIWidgetContainer, Field("group", &UIToggle::group), Field("
 UIToggle* UIToggle::current = nullptr;
 
 namespace {
-std::vector<Ref<UIToggle>>& Toggles() {
-    static std::vector<Ref<UIToggle>> t;
+UIRefList<UIToggle>& Toggles() {
+    static UIRefList<UIToggle> t;
     return t;
 }
 }  // namespace
 
-std::vector<Ref<UIToggle>> UIToggle::list() {
-    std::vector<Ref<UIToggle>> out;
-    for (auto& t : Toggles())
-        if (t) out.push_back(t);
-    return out;
-}
+std::vector<Ref<UIToggle>> UIToggle::list() { return Toggles().Alive(); }
 
 Ref<UIToggle> UIToggle::GetActiveToggle(int group) {
     for (auto& t : list())
@@ -79,15 +75,8 @@ void UIToggle::Start() {
     Set(startsActive, true);
 }
 
-void UIToggle::OnEnable() { Toggles().push_back(RefOf(this)); }
+void UIToggle::OnEnable() { Toggles().Add(this); }
 
-void UIToggle::OnDisable() {
-    auto& v = Toggles();
-    for (size_t i = 0; i < v.size(); ++i)
-        if (v[i].get() == this) {
-            v.erase(v.begin() + long(i));
-            break;
-        }
-}
+void UIToggle::OnDisable() { Toggles().Remove(this); }
 
 std::string UIToggle::DumpDetails() const { return value() ? "toggle on" : "toggle off"; }
