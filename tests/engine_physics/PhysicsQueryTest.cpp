@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SightTest.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
 
@@ -164,6 +165,22 @@ TEST_F(PhysicsQueries, SlopedRayHitsTerrainAndLayerMatrixIsSymmetric) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(13, 13));
     Physics::IgnoreLayerCollision(14, 13, false);
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(13, 14));
+}
+
+
+TEST_F(PhysicsQueries, SightConeDistanceAndLineOfSight) {
+    auto owner = GameObject::Create("Owner");
+    const Transform& t = owner->transformRef();
+    // A fighter of body radius 0.5 blocks within 0.5 + 3 units inside a 120 degree cone.
+    EXPECT_TRUE(SightTest::CanSee(t, {0, 0, 2.5f}, 120, 3.5f));
+    EXPECT_FALSE(SightTest::CanSee(t, {0, 0, -2.5f}, 120, 3.5f));
+    EXPECT_FALSE(SightTest::CanSee(t, {0, 0, 3.6f}, 120, 3.5f));
+    EXPECT_TRUE(SightTest::CanSee(t, {2.0f, 5, 2.0f}, 120, 3.5f));   // 45 degrees off, height ignored
+    EXPECT_FALSE(SightTest::CanSee(t, {2.0f, 0, 1.0f}, 120, 3.5f));  // 63 degrees off
+    EXPECT_TRUE(SightTest::CanSee(t, {0.01f, 0, -0.02f}, 120, 3.5f));  // touching: any angle
+    Box("wall", {0, 1, 1.5f}, {4, 4, 0.2f}, 13);
+    EXPECT_FALSE(SightTest::CanSee(t, {0, 0, 2.5f}, 120, 3.5f, 1 << 13));
+    EXPECT_TRUE(SightTest::CanSee(t, {0, 0, 2.5f}, 120, 3.5f, 1 << 14));
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ int Animator::GetInteger(int id) const {
     int i = Param(id, PT::Int, "GetInteger");
     if (i < 0) return 0;
     const Value& v = values_[size_t(i)];
-    return controller_->parameters[size_t(i)].type == PT::Float ? int(v.f) : v.i;
+    return controller_->parameters[size_t(i)].type == PT::Float ? AnimatorIntOf(v.f) : v.i;
 }
 
 void Animator::SetBool(int id, bool value) {
@@ -283,8 +283,8 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
             case AnimatorConditionMode::IfNot: ok = !v.b; break;
             case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
             case AnimatorConditionMode::Less: ok = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = isInt ? v.i == int(c.threshold) : number == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = isInt ? v.i != int(c.threshold) : number != c.threshold; break;
+            case AnimatorConditionMode::Equals: ok = isInt ? v.i == AnimatorIntOf(c.threshold) : number == c.threshold; break;
+            case AnimatorConditionMode::NotEqual: ok = isInt ? v.i != AnimatorIntOf(c.threshold) : number != c.threshold; break;
         }
         if (!ok) return false;
     }

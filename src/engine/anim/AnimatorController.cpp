@@ -119,7 +119,7 @@ public:
                     if (!def->is_number()) return Fail(where, "\"default\" must be a number");
                     out.defaultFloat = def->get<float>();
                     if (!std::isfinite(out.defaultFloat)) return Fail(where, "\"default\" must be finite");
-                    out.defaultInt = def->is_number_integer() ? def->get<int>() : int(out.defaultFloat);
+                    out.defaultInt = AnimatorIntOf(out.defaultFloat);
                 } else {
                     if (!def->is_boolean()) return Fail(where, "\"default\" must be true or false");
                     out.defaultBool = def->get<bool>();
@@ -221,6 +221,8 @@ public:
                         !(*rm)[2].is_number())
                         return Fail(w, "\"rootMotion\" must be three numbers");
                     st.rootMotion = Vector3((*rm)[0].get<float>(), (*rm)[1].get<float>(), (*rm)[2].get<float>());
+                    if (!std::isfinite(st.rootMotion.x) || !std::isfinite(st.rootMotion.y) || !std::isfinite(st.rootMotion.z))
+                        return Fail(w, "\"rootMotion\" must be finite");
                 }
                 const json* behaviours = List(sj, "behaviours", 32, w);
                 if (!behaviours) return false;

@@ -27,6 +27,15 @@
 
 namespace engine {
 
+// A float read as an int parameter: truncated, saturated at the int range, NaN as 0 (a plain
+// cast of an out-of-range float is undefined).
+inline int AnimatorIntOf(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0f) return 2147483647;
+    if (v <= -2147483648.0f) return -2147483647 - 1;
+    return int(v);
+}
+
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
 

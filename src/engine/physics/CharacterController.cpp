@@ -67,9 +67,7 @@ bool CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, float
     WorldSegment(a, b, r);
     Vector3 offA = a - t.position() + Vector3::up() * Mathf::Min(lift, (b - a).magnitude());
     Vector3 offB = b - t.position();
-    // Spheres along the core segment no further apart than the radius stand for the capsule.
-    float len = (offB - offA).magnitude();
-    int n = Mathf::Min(64, 1 + int(len / Mathf::Max(r, 0.01f)));
+    int n = shape::CoverGaps((offB - offA).magnitude(), r);
     int myLayer = owner()->layer();
     bool found = false;
     for (Collider* c : Physics::LiveColliders()) {

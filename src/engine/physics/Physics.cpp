@@ -88,10 +88,7 @@ bool RoundSpheres(const Collider& c, std::vector<std::pair<Vector3, float>>& out
         cc->WorldSegment(a, b, r);
     else
         return false;
-    // Spheres along the core segment, no further apart than the radius, cover the capsule.
-    float len = (b - a).magnitude();
-    int n = 1 + int(len / Mathf::Max(r, 0.01f));
-    n = Mathf::Min(n, 64);
+    int n = shape::CoverGaps((b - a).magnitude(), r);
     for (int i = 0; i <= n; ++i) out.emplace_back(Vector3::Lerp(a, b, float(i) / float(n)), r);
     return true;
 }

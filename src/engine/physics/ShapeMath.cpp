@@ -29,6 +29,13 @@ Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b) {
     return a + ab * t;
 }
 
+int CoverGaps(float len, float r) {
+    constexpr int kMax = 64;
+    float gaps = len / Mathf::Max(r, 0.01f);
+    if (!(gaps < float(kMax - 1))) return kMax;  // also NaN
+    return 1 + int(Mathf::Max(gaps, 0.0f));
+}
+
 bool RayCapsule(Vector3 o, Vector3 d, Vector3 a, Vector3 b, float r, Entry& e) {
     if ((o - ClosestOnSegment(o, a, b)).sqrMagnitude() <= r * r) {
         e = {0, true};

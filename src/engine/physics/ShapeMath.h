@@ -18,6 +18,9 @@ bool RayCapsule(Vector3 o, Vector3 d, Vector3 a, Vector3 b, float r, Entry& e);
 bool RayBox(Vector3 o, Vector3 d, Vector3 mn, Vector3 mx, Entry& e, int& axis, float& sign);
 
 Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b);
+// Gaps between the spheres (at most 64) that cover a capsule's core segment of length len:
+// no two neighbours further apart than the radius r.
+int CoverGaps(float len, float r);
 Vector3 ClosestInBox(Vector3 p, Vector3 mn, Vector3 mx);
 
 }  // namespace engine::shape
