@@ -501,8 +501,18 @@ void UICamera::Update() {
             default: break;
         }
     }
+    // Typed text goes to the selected input; a line break (the return key) submits it.
     const std::string& typed = Input::inputString();
-    if (!typed.empty() && Selected() && Selected()->GetComponent<UIInput>()) TypeText(typed);
+    if (typed.empty() || !Selected() || !Selected()->GetComponent<UIInput>()) return;
+    size_t start = 0;
+    while (start <= typed.size()) {
+        size_t nl = typed.find('\n', start);
+        std::string_view part = std::string_view(typed).substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!part.empty()) TypeText(part);
+        if (nl == std::string::npos) break;
+        SubmitInput();
+        start = nl + 1;
+    }
 }
 
 void UICamera::OnEnable() {

@@ -15,6 +15,7 @@
 #include "uikit/UICamera.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UIMath.h"
+#include "uikit/UIRefList.h"
 #include "uikit/UIRoot.h"
 #include "uikit/UIWidget.h"
 
@@ -28,8 +29,8 @@ CORV_TYPE(UIPanel, UIRect, Field("mAlpha", &UIPanel::mAlpha), Field("mDepth", &U
 
 namespace {
 struct DrawState {
-    std::vector<Ref<UIPanel>> panels;    // enabled panels (creation order)
-    std::vector<Ref<UIWidget>> widgets;  // enabled widgets (enable order)
+    UIRefList<UIPanel> panels;    // enabled panels (enable order)
+    UIRefList<UIWidget> widgets;  // enabled widgets (enable order)
     std::vector<std::shared_ptr<UIDrawCall>> calls;
     bool dirty = true;
     int builtFrame = -1;
@@ -37,15 +38,6 @@ struct DrawState {
 DrawState& State() {
     static DrawState s;
     return s;
-}
-
-template <class T>
-void EraseRef(std::vector<Ref<T>>& v, const T* p) {
-    for (size_t i = 0; i < v.size(); ++i)
-        if (v[i].get() == p) {
-            v.erase(v.begin() + long(i));
-            return;
-        }
 }
 
 bool PanelOrder(UIPanel* a, UIPanel* b) {
@@ -59,8 +51,7 @@ UIPanel::~UIPanel() = default;
 
 std::vector<Ref<UIPanel>> UIPanel::list() {
     std::vector<UIPanel*> ps;
-    for (auto& r : State().panels)
-        if (UIPanel* p = r.get()) ps.push_back(p);
+    for (auto& r : State().panels.Alive()) ps.push_back(r.get());
     std::stable_sort(ps.begin(), ps.end(), PanelOrder);
     std::vector<Ref<UIPanel>> out;
     out.reserve(ps.size());
@@ -201,12 +192,12 @@ std::vector<Ref<UIWidget>> UIPanel::widgets() const {
 void UIPanel::SetDirty() { State().dirty = true; }
 
 void UIPanel::AddWidget(UIWidget& w) {
-    State().widgets.push_back(RefOf(&w));
+    State().widgets.Add(&w);
     SetDirty();
 }
 
 void UIPanel::RemoveWidget(UIWidget& w) {
-    EraseRef(State().widgets, &w);
+    State().widgets.Remove(&w);
     SetDirty();
 }
 
@@ -222,8 +213,8 @@ void UIPanel::RebuildAllDrawCalls() {
     std::vector<std::shared_ptr<UIDrawCall>> calls;
 
     std::vector<UIPanel*> panels;
-    for (auto& r : s.panels)
-        if (UIPanel* p = r.get(); p && p->isActiveAndEnabled()) panels.push_back(p);
+    for (auto& r : s.panels.Alive())
+        if (r->isActiveAndEnabled()) panels.push_back(r.get());
     std::stable_sort(panels.begin(), panels.end(), PanelOrder);
 
     // Widgets by their nearest panel (memoised per parent: siblings share the walk).
@@ -246,11 +237,8 @@ void UIPanel::RebuildAllDrawCalls() {
         for (const Transform* w : walked) panelOf[w] = found;
         return found;
     };
-    size_t keep = 0;
-    for (size_t i = 0; i < s.widgets.size(); ++i) {
-        UIWidget* w = s.widgets[i].get();
-        if (!w) continue;
-        s.widgets[keep++] = s.widgets[i];
+    for (const Ref<UIWidget>& r : s.widgets.Alive()) {
+        UIWidget* w = r.get();
         float fa = w->CalculateFinalAlpha(s.builtFrame);
         if (fa != w->lastFinalAlpha_) {
             w->lastFinalAlpha_ = fa;
@@ -260,7 +248,6 @@ void UIPanel::RebuildAllDrawCalls() {
         if (!w->isActiveAndEnabled() || fa <= 0.001f || !w->hasVertices()) continue;
         if (UIPanel* p = findPanel(&w->owner()->transformRef())) byPanel[p].push_back(w);
     }
-    s.widgets.resize(keep);
 
     int rq = 3000;
     for (UIPanel* p : panels) {
@@ -337,17 +324,17 @@ void UIPanel::Awake() {}
 
 void UIPanel::OnEnable() {
     UIRect::OnEnable();
-    State().panels.push_back(RefOf(this));
+    State().panels.Add(this);
     SetDirty();
 }
 
 void UIPanel::OnDisable() {
-    EraseRef(State().panels, this);
+    State().panels.Remove(this);
     SetDirty();
 }
 
 void UIPanel::OnDestroy() {
-    EraseRef(State().panels, this);
+    State().panels.Remove(this);
     SetDirty();
 }
 

@@ -129,6 +129,14 @@ TEST_F(UIInputDispatchTest, InputsTakeTypedTextWithinTheirLimit) {
     EXPECT_EQ(input->value(), "ab中文");
     UICamera::SubmitInput();
     EXPECT_EQ(submitted, std::vector<std::string>{"ab中文"});
+    // Engine text input: a line break submits.
+    input->SetValue("");
+    Input::Reset();
+    Input::Install();
+    Input::SimulateText("hi\n");
+    rt.Frames(1);
+    EXPECT_EQ(submitted, (std::vector<std::string>{"ab中文", "hi"}));
+    Input::Reset();
     input->validation = UIInput::Validation::Integer;
     input->SetValue("");
     UICamera::TypeText("-12a3");
