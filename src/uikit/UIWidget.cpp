@@ -120,6 +120,11 @@ Vector4 UIWidget::drawingDimensions() const {
     return Vector4(c[0].x, c[0].y, c[2].x, c[2].y);
 }
 
+std::shared_ptr<UIDrawCall> UIWidget::drawCall() const {
+    UIPanel::UpdateDrawCallsIfNeeded();
+    return drawCall_.lock();
+}
+
 Ref<UIPanel> UIWidget::panel() const { return UIPanel::Find(owner()->transformRef()); }
 
 std::string UIWidget::materialKey() const {

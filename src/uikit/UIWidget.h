@@ -63,8 +63,9 @@ public:
 
     // The nearest enclosing panel (none when the widget is outside every panel).
     engine::Ref<UIPanel> panel() const;
-    // The draw call drawing this widget after the last rebuild (none while it is not drawn).
-    std::shared_ptr<UIDrawCall> drawCall() const { return drawCall_.lock(); }
+    // The draw call drawing this widget (rebuilt first when something changed; none while
+    // it is not drawn).
+    std::shared_ptr<UIDrawCall> drawCall() const;
 
     // What the widget draws with; widgets batch into one draw call while this matches.
     virtual std::shared_ptr<engine::Texture2D> mainTexture() const { return nullptr; }

@@ -141,3 +141,22 @@ TEST_F(UIWidgetTest, ProgressBarsAndSlidersFollowTheirValue) {
     EXPECT_FLOAT_EQ(bar->value(), 0.75f);
     EXPECT_EQ(fg->width(), 150);
 }
+
+TEST_F(UIWidgetTest, DepthHelpersShiftPanelsOrWidgets) {
+    auto pad = Child(root, "Pad");
+    auto padPanel = pad->AddComponent<UIPanel>();
+    padPanel->SetDepth(4);
+    auto inner = Child(pad, "Inner")->AddComponent<UIPanel>();
+    inner->SetDepth(6);
+    EXPECT_EQ(UITools::AdjustDepth(pad, 100), 1);
+    EXPECT_EQ(padPanel->depth(), 100);
+    EXPECT_EQ(inner->depth(), 102);  // keeps its offset from the root panel
+    auto group = Child(panelGo(), "Group");
+    auto a = Sprite(group, "a", 10, 10, {}, 3);
+    auto b = Sprite(group, "b", 10, 10, {}, 5);
+    EXPECT_EQ(UITools::AdjustDepth(group, 10), 2);
+    EXPECT_EQ(a->depth(), 13);
+    EXPECT_EQ(b->depth(), 15);
+    EXPECT_EQ(UITools::CalculateNextDepth(panelGo()), 16);
+    EXPECT_EQ(UITools::AdjustDepth({}, 1), 0);
+}
