@@ -21,11 +21,13 @@ const int kAction = Animator::StringToHash("Action");
 const int kSpeed = Animator::StringToHash("Speed");
 
 std::vector<std::string> g_log;
+int g_recordersMade = 0;
 
 // Clears the one-shot action on every state enter and records what it hears, as the game's
 // state behaviours do.
 class Recorder : public StateMachineBehaviour {
 public:
+    Recorder() { ++g_recordersMade; }
     void OnStateEnter(Animator& a, const AnimatorStateInfo& info, int layer) override {
         g_log.push_back(std::string("enter ") + Tag(info) + (a.IsInTransition(layer) ? " (in transition)" : ""));
         a.SetInteger(kAction, -1);
@@ -124,12 +126,27 @@ TEST_F(AnimatorRun, TriggerConsumedSpeedAndInactiveObjectHoldTime) {
     anim->speed = 2;
     rt.Frames(10);  // 0.2 s at double speed
     EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f, 1e-4f);
+    anim->keepAnimatorStateOnDisable = true;
     go->SetActive(false);
     rt.Frames(10);
     go->SetActive(true);
     EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f, 1e-4f);
     anim->Update(0.05f);  // a direct evaluation, as the game asks for frame steps
     EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f);
+}
+
+TEST_F(AnimatorRun, DeactivationResetsStateParametersAndBehaviours) {
+    rt.Frames(30);
+    anim->SetFloat(kSpeed, 1);
+    int made = g_recordersMade;
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_TRUE(InState("born"));
+    EXPECT_FLOAT_EQ(anim->GetFloat(kSpeed), 0);
+    EXPECT_EQ(g_recordersMade, made + 4);  // one per state that names it
+    g_log.clear();
+    rt.Frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"enter born"}));
 }
 
 TEST_F(AnimatorRun, RootMotionDeltaFollowsFacing) {

@@ -73,7 +73,7 @@ TEST_F(TriggersAndMover, EnterAndExitOncePerFixedStepOnBothSides) {
 
 TEST_F(TriggersAndMover, NoStepsWhilePausedAndMatrixAndStaticPairsSilent) {
     Volume({0, 0, 0}, 13);
-    auto player = Walker({0, 0, 0}, 14);
+    Walker({0, 0, 0}, 14);
     // A static box inside the trigger has no body: no notice.
     auto wall = GameObject::Create("Wall");
     wall->AddComponent<BoxCollider>();

@@ -21,7 +21,8 @@ struct AnimatorFields {
 
 CORV_TYPE(Animator, Behaviour, Field("runtimeAnimatorController", AnimatorFields::Controller()),
           Field("speed", &Animator::speed), Field("cullingMode", &Animator::cullingMode),
-          Field("updateMode", &Animator::updateMode), Field("applyRootMotion", &Animator::applyRootMotion));
+          Field("updateMode", &Animator::updateMode), Field("applyRootMotion", &Animator::applyRootMotion),
+          Field("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable));
 
 namespace {
 
@@ -66,6 +67,10 @@ void Animator::UpdateAll() {
             LogErrorF("Animator on '{}' stopped its update: {}", ref ? ref->name() : std::string("?"), e.what());
         }
     }
+}
+
+void Animator::OnDisable() {
+    if (!keepAnimatorStateOnDisable && controller_) Bind();
 }
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {

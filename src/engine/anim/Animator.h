@@ -41,6 +41,11 @@ public:
     AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     bool applyRootMotion = false;
+    // Without it, deactivating the animator resets it as a replaced controller would (defaults,
+    // default states, new behaviour instances), so the game binds its behaviours again on enable.
+    bool keepAnimatorStateOnDisable = false;
+
+    void OnDisable() override;
 
     // Parameters. An unknown name or a write of the wrong kind is a logged warning and does nothing.
     void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }

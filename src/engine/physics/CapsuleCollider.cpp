@@ -12,30 +12,32 @@ namespace engine {
 CORV_TYPE(CapsuleCollider, Collider, Field("center", &CapsuleCollider::center), Field("radius", &CapsuleCollider::radius),
           Field("height", &CapsuleCollider::height), Field("direction", &CapsuleCollider::direction));
 
-void CapsuleCollider::Segment(const Transform& t, Vector3 center, float radius, float height, int direction, Vector3& a,
-                              Vector3& b, float& r) {
+CapsuleCollider::World CapsuleCollider::InWorld(const Transform& t, Vector3 center, float radius, float height,
+                                                int direction) {
     int axis = Mathf::Clamp(direction, 0, 2);
     Vector3 s = t.lossyScale();
     float across = 0, along = std::fabs(s[axis]);
     for (int i = 0; i < 3; ++i)
         if (i != axis) across = Mathf::Max(across, std::fabs(s[i]));
-    r = std::fabs(radius) * across;
+    World w;
+    w.r = std::fabs(radius) * across;
     // Half the core segment in world units; a capsule shorter than its diameter is a sphere.
-    float half = Mathf::Max(0.0f, std::fabs(height) * along * 0.5f - r);
+    float half = Mathf::Max(0.0f, std::fabs(height) * along * 0.5f - w.r);
     Vector3 c = t.TransformPoint(center);
     Vector3 dir;
     dir[axis] = 1;
     dir = t.TransformDirection(dir).normalized();
-    a = c - dir * half;
-    b = c + dir * half;
+    w.a = c - dir * half;
+    w.b = c + dir * half;
+    return w;
 }
 
-void CapsuleCollider::WorldSegment(Vector3& a, Vector3& b, float& r) const {
-    Segment(owner()->transformRef(), center, radius, height, direction, a, b, r);
+CapsuleCollider::World CapsuleCollider::world() const {
+    return InWorld(owner()->transformRef(), center, radius, height, direction);
 }
 
-bool CapsuleCollider::CastCapsule(Vector3 a, Vector3 b, float r, const Ray& ray, float radius, float maxDistance,
-                                  RaycastHit& hit, bool& startsInside) {
+bool CapsuleCollider::World::Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit,
+                                  bool& startsInside) const {
     shape::Entry e;
     if (!shape::RayCapsule(ray.origin, ray.direction, a, b, r + radius, e) || e.t > maxDistance) return false;
     startsInside = e.inside;
@@ -46,34 +48,18 @@ bool CapsuleCollider::CastCapsule(Vector3 a, Vector3 b, float r, const Ray& ray,
     return true;
 }
 
-Bounds CapsuleCollider::bounds() const {
-    Vector3 a, b;
-    float r;
-    WorldSegment(a, b, r);
+Bounds CapsuleCollider::World::bounds() const {
     Bounds out;
     out.SetMinMax(Vector3::Min(a, b) - Vector3(r, r, r), Vector3::Max(a, b) + Vector3(r, r, r));
     return out;
 }
 
-bool CapsuleCollider::Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit, bool& startsInside) const {
-    Vector3 a, b;
-    float r;
-    WorldSegment(a, b, r);
-    return CastCapsule(a, b, r, ray, radius, maxDistance, hit, startsInside);
-}
-
-bool CapsuleCollider::OverlapsSphere(Vector3 c, float rr) const {
-    Vector3 a, b;
-    float r;
-    WorldSegment(a, b, r);
+bool CapsuleCollider::World::OverlapsSphere(Vector3 c, float rr) const {
     float sum = r + rr;
     return (c - shape::ClosestOnSegment(c, a, b)).sqrMagnitude() <= sum * sum;
 }
 
-Vector3 CapsuleCollider::ClosestPoint(Vector3 p) const {
-    Vector3 a, b;
-    float r;
-    WorldSegment(a, b, r);
+Vector3 CapsuleCollider::World::ClosestPoint(Vector3 p) const {
     Vector3 q = shape::ClosestOnSegment(p, a, b);
     Vector3 d = p - q;
     if (d.sqrMagnitude() <= r * r) return p;

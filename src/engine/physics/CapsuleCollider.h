@@ -12,19 +12,24 @@ public:
     float height = 2.0f;
     int direction = 1;
 
-    // World end points of the core segment and the world radius.
-    void WorldSegment(Vector3& a, Vector3& b, float& r) const;
+    // A capsule in world space: the core segment a-b and the radius. The capsule mover is one too.
+    struct World {
+        Vector3 a, b;
+        float r = 0;
+        Bounds bounds() const;
+        bool Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit, bool& startsInside) const;
+        bool OverlapsSphere(Vector3 c, float radius) const;
+        Vector3 ClosestPoint(Vector3 p) const;
+    };
+    static World InWorld(const Transform& t, Vector3 center, float radius, float height, int direction);
+    World world() const;
 
-    Bounds bounds() const override;
-    bool Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit, bool& startsInside) const override;
-    bool OverlapsSphere(Vector3 c, float r) const override;
-    Vector3 ClosestPoint(Vector3 p) const override;
-
-    // The shared capsule maths (the capsule mover is a capsule too).
-    static void Segment(const Transform& t, Vector3 center, float radius, float height, int direction, Vector3& a,
-                        Vector3& b, float& r);
-    static bool CastCapsule(Vector3 a, Vector3 b, float r, const Ray& ray, float radius, float maxDistance,
-                            RaycastHit& hit, bool& startsInside);
+    Bounds bounds() const override { return world().bounds(); }
+    bool Cast(const Ray& ray, float r, float maxDistance, RaycastHit& hit, bool& startsInside) const override {
+        return world().Cast(ray, r, maxDistance, hit, startsInside);
+    }
+    bool OverlapsSphere(Vector3 c, float r) const override { return world().OverlapsSphere(c, r); }
+    Vector3 ClosestPoint(Vector3 p) const override { return world().ClosestPoint(p); }
 };
 
 }  // namespace engine

@@ -23,50 +23,16 @@ namespace {
 constexpr int kSlideIterations = 3;
 }
 
-void CharacterController::WorldSegment(Vector3& a, Vector3& b, float& r) const {
-    CapsuleCollider::Segment(owner()->transformRef(), center, radius, height, 1, a, b, r);
-}
-
-Bounds CharacterController::bounds() const {
-    Vector3 a, b;
-    float r;
-    WorldSegment(a, b, r);
-    Bounds out;
-    out.SetMinMax(Vector3::Min(a, b) - Vector3(r, r, r), Vector3::Max(a, b) + Vector3(r, r, r));
-    return out;
-}
-
-bool CharacterController::Cast(const Ray& ray, float rr, float maxDistance, RaycastHit& hit, bool& startsInside) const {
-    Vector3 a, b;
-    float r;
-    WorldSegment(a, b, r);
-    return CapsuleCollider::CastCapsule(a, b, r, ray, rr, maxDistance, hit, startsInside);
-}
-
-bool CharacterController::OverlapsSphere(Vector3 c, float rr) const {
-    Vector3 a, b;
-    float r;
-    WorldSegment(a, b, r);
-    float sum = r + rr;
-    return (c - shape::ClosestOnSegment(c, a, b)).sqrMagnitude() <= sum * sum;
-}
-
-Vector3 CharacterController::ClosestPoint(Vector3 p) const {
-    Vector3 a, b;
-    float r;
-    WorldSegment(a, b, r);
-    Vector3 q = shape::ClosestOnSegment(p, a, b);
-    Vector3 d = p - q;
-    return d.sqrMagnitude() <= r * r ? p : q + d.normalized() * r;
+CapsuleCollider::World CharacterController::world() const {
+    return CapsuleCollider::InWorld(owner()->transformRef(), center, radius, height, 1);
 }
 
 bool CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, float lift, RaycastHit& best) const {
     const Transform& t = owner()->transformRef();
-    Vector3 a, b;
-    float r;
-    WorldSegment(a, b, r);
-    Vector3 offA = a - t.position() + Vector3::up() * Mathf::Min(lift, (b - a).magnitude());
-    Vector3 offB = b - t.position();
+    CapsuleCollider::World w = world();
+    float r = w.r;
+    Vector3 offA = w.a - t.position() + Vector3::up() * Mathf::Min(lift, (w.b - w.a).magnitude());
+    Vector3 offB = w.b - t.position();
     int n = shape::CoverGaps((offB - offA).magnitude(), r);
     int myLayer = owner()->layer();
     bool found = false;

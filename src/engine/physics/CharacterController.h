@@ -4,7 +4,7 @@
 // stepOffset and reporting whether it stands on something.
 #include <cstdint>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 
 namespace engine {
 
@@ -30,12 +30,14 @@ public:
     // Actual displacement of the last Move per second of that frame.
     Vector3 velocity() const { return velocity_; }
 
-    void WorldSegment(Vector3& a, Vector3& b, float& r) const;
+    CapsuleCollider::World world() const;
 
-    Bounds bounds() const override;
-    bool Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit, bool& startsInside) const override;
-    bool OverlapsSphere(Vector3 c, float r) const override;
-    Vector3 ClosestPoint(Vector3 p) const override;
+    Bounds bounds() const override { return world().bounds(); }
+    bool Cast(const Ray& ray, float r, float maxDistance, RaycastHit& hit, bool& startsInside) const override {
+        return world().Cast(ray, r, maxDistance, hit, startsInside);
+    }
+    bool OverlapsSphere(Vector3 c, float r) const override { return world().OverlapsSphere(c, r); }
+    Vector3 ClosestPoint(Vector3 p) const override { return world().ClosestPoint(p); }
 
 private:
     // Nearest solid hit of the capsule (as a sphere swept from its bottom or top) moving along dir.

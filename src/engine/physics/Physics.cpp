@@ -80,14 +80,15 @@ bool RoundSpheres(const Collider& c, std::vector<std::pair<Vector3, float>>& out
         out.emplace_back(s->worldCenter(), s->worldRadius());
         return true;
     }
-    Vector3 a, b;
-    float r;
+    CapsuleCollider::World w;
     if (auto cap = dynamic_cast<const CapsuleCollider*>(&c))
-        cap->WorldSegment(a, b, r);
+        w = cap->world();
     else if (auto cc = dynamic_cast<const CharacterController*>(&c))
-        cc->WorldSegment(a, b, r);
+        w = cc->world();
     else
         return false;
+    Vector3 a = w.a, b = w.b;
+    float r = w.r;
     int n = shape::CoverGaps((b - a).magnitude(), r);
     for (int i = 0; i <= n; ++i) out.emplace_back(Vector3::Lerp(a, b, float(i) / float(n)), r);
     return true;
