@@ -346,13 +346,7 @@ bool UICamera::TapObject(Ref<GameObject> go) {
     }
     TouchDownOn(go);
     lastHit = RaycastHit{go, go->transformRef().position(), 0};
-    MouseOrTouch& t = TheTouch();
-    Notify(go, Event::Press, EventArgs{false});
-    if (onPress) onPress(go, false);
-    Notify(go, Event::Click);
-    if (onClick) onClick(go);
-    currentTouch = nullptr;
-    t.pressed = {};
+    TouchUpOn(go);
     return true;
 }
 
@@ -427,11 +421,10 @@ public:
     bool Press(std::string_view path, bool pressed, std::string* error) override {
         Ref<GameObject> go = Resolve(path, error);
         if (!go) return false;
-        if (pressed) {
+        if (pressed)
             UICamera::TouchDownOn(go);
-        } else {
-            UICamera::TouchUp(UICamera::currentTouch ? UICamera::currentTouch->pos : UICamera::ScreenPointOf(go));
-        }
+        else
+            UICamera::TouchUpOn(go);
         return true;
     }
     bool Drag(std::string_view path, Vector2 delta, std::string* error) override {
@@ -484,6 +477,26 @@ void UICamera::TouchDownOn(Ref<GameObject> go) {
     Notify(go, Event::Press, EventArgs{true});
     if (onPress) onPress(go, true);
     if (!(Selected() == go)) SetSelectedObject(go);
+}
+
+void UICamera::TouchUpOn(Ref<GameObject> go) {
+    MouseOrTouch& t = TheTouch();
+    if (currentTouch != &t || !go) return;
+    Ref<GameObject> pressed = t.pressed;
+    if (pressed) {
+        Notify(pressed, Event::Press, EventArgs{false});
+        if (onPress) onPress(pressed, false);
+    }
+    if (t.dragStarted) {
+        Notify(t.dragged, Event::DragEnd);
+        if (!(go == t.dragged)) Notify(go, Event::Drop, EventArgs{false, {}, t.dragged});
+    } else if (pressed == go) {
+        Notify(go, Event::Click);
+        if (onClick) onClick(go);
+    }
+    currentTouch = nullptr;
+    t.pressed = {};
+    t.dragged = {};
 }
 
 void UICamera::Update() {

@@ -93,8 +93,10 @@ public:
     static void TouchDown(engine::Vector2 screenPos);
     static void TouchMove(engine::Vector2 screenPos);
     static void TouchUp(engine::Vector2 screenPos);
-    // A touch going down on exactly this object (no hit test).
+    // A touch going down on / coming up from exactly this object (no hit test); coming up
+    // clicks it unless the touch was dragged.
     static void TouchDownOn(engine::Ref<engine::GameObject> go);
+    static void TouchUpOn(engine::Ref<engine::GameObject> go);
     // Down and up at one point; true when something received the press.
     static bool Tap(engine::Vector2 screenPos);
     // Press, drag in steps and release.

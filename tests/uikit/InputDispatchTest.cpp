@@ -91,12 +91,20 @@ TEST_F(UIInputDispatchTest, ButtonsTogglesAndPathsThroughTheScriptedDispatcher) 
     EXPECT_TRUE(d->Tap("UI Root/Panel/Tog", &error));
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(toggle->value());
+    // Press and release by path click too; a drag in between does not.
+    EXPECT_TRUE(d->Press("UI Root/Panel/BtnOk", true, &error));
+    EXPECT_TRUE(d->Press("UI Root/Panel/BtnOk", false, &error));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(d->Press("UI Root/Panel/BtnOk", true, &error));
+    EXPECT_TRUE(d->Drag("UI Root/Panel/BtnOk", {60, 0}, &error));
+    EXPECT_TRUE(d->Press("UI Root/Panel/BtnOk", false, &error));
+    EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(d->Tap("UI Root/Panel/Missing", &error));
     EXPECT_NE(error.find("Missing"), std::string::npos);
     // A disabled button takes no clicks.
     button->SetIsEnabled(false);
     UICamera::TapObject(btn->gameObject());
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(UIInputDispatchTest, EngineTouchesReachTheCamera) {
