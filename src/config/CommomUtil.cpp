@@ -6,14 +6,17 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_num_price.h"
 #include "config/tables/T_base_levelup_cost.h"
+#include "hotfix/Hook.h"
 
 int32_t CommomUtil::GetValueByPosition(int32_t value, int32_t pos) {
+    CORV_HOTFIX_HOOK(int32_t, "__CommomUtil__GetValueByPosition_Int32_Int32_Int32__Delegate", nullptr, value, pos);
     uint32_t mask = 1u << ((static_cast<uint32_t>(pos) - 1u) & 31u);
     int32_t masked = static_cast<int32_t>(static_cast<uint32_t>(value) & mask);
     return masked > 0 ? 1 : 0;
 }
 
 int32_t CommomUtil::GetCommonNumPrice(int32_t category_, int32_t type_, int32_t num_) {
+    CORV_HOTFIX_HOOK(int32_t, "__CommomUtil__GetCommonNumPrice_Int32_Int32_Int32_Int32__Delegate", nullptr, category_, type_, num_);
     if (!LoadConfigManager::CommonNumPriceContainer) return -1;
     for (const auto& r : LoadConfigManager::CommonNumPriceContainer->list)
         if (r.CATEGORY == category_ && r.TYPE == type_ && r.NUM == num_) return r.PRICE;
@@ -21,6 +24,7 @@ int32_t CommomUtil::GetCommonNumPrice(int32_t category_, int32_t type_, int32_t 
 }
 
 int32_t CommomUtil::GetCommonCopyNumTimes(int32_t type) {
+    CORV_HOTFIX_HOOK(int32_t, "__CommomUtil__GetCommonCopyNumTimes_Int32_Int32__Delegate", nullptr, type);
     if (!LoadConfigManager::CommonNumPriceContainer) return 0;
     int32_t n = 0;
     for (const auto& r : LoadConfigManager::CommonNumPriceContainer->list)

@@ -9,6 +9,7 @@
 #include "config/tables/T_base_quantao_forge.h"
 #include "config/tables/T_base_tail.h"
 #include "config/tables/T_base_wing_show.h"
+#include "hotfix/Hook.h"
 
 namespace {
 
@@ -37,22 +38,26 @@ const T_base_tail* TailRow(int32_t level) {
 }  // namespace
 
 int32_t LoadConfigHelper::GetItemStyleByItemID(int32_t itemId) {
+    CORV_HOTFIX_HOOK(int32_t, "__LoadConfigHelper__GetItemStyleByItemID_Int32_Int32__Delegate", nullptr, itemId);
     if (itemId == 0) return 0;
     const T_base_item* item = LoadConfigManager::GetItemBaseConfig(config::DecKey(itemId));
     return item ? item->STYLE : 0;
 }
 
 int32_t LoadConfigHelper::GetModleByITailLevel(int32_t tailLevel) {
+    CORV_HOTFIX_HOOK(int32_t, "__LoadConfigHelper__GetModleByITailLevel_Int32_Int32__Delegate", nullptr, tailLevel);
     const T_base_tail* r = TailRow(tailLevel);
     return r ? r->MODEL_ID : 0;
 }
 
 int32_t LoadConfigHelper::GetModelIDbyGloveLevel(int32_t id, int32_t level) {
+    CORV_HOTFIX_HOOK(int32_t, "__LoadConfigHelper__GetModelIDbyGloveLevel_Int32_Int32_Int32__Delegate", nullptr, id, level);
     const T_base_quantao_forge* r = GloveForgeRow(id, level);
     return r ? r->RIGHT_MODEL : 0;
 }
 
 int32_t LoadConfigHelper::GetModelIByItemid(int32_t itemid) {
+    CORV_HOTFIX_HOOK(int32_t, "__LoadConfigHelper__GetModelIByItemid_Int32_Int32__Delegate", nullptr, itemid);
     if (!LoadConfigManager::WingShowContainer) return 0;
     for (const auto& r : LoadConfigManager::WingShowContainer->list)
         if (r.ID == itemid) return r.MODEL_ID;

@@ -123,6 +123,7 @@ void LoadConfigManager::DoCheckConfig(const ResVerInfo* res) {
 }
 
 std::string LoadConfigManager::make_version(uint32_t ver) {
+    CORV_HOTFIX_HOOK(std::string, "__LoadConfigManager__make_version_UInt32_String__Delegate", nullptr, ver);
     return fmt::format("{}.{}.{}.{}", ver >> 24, (ver >> 16) & 0xFF, (ver >> 8) & 0xFF, ver & 0xFF);
 }
 
@@ -281,24 +282,29 @@ int32_t LoadConfigManager::GetCommonConstant(std::string_view id) {
     return row ? row->VALUE : 0;
 }
 
-int32_t LoadConfigManager::GetCommonConstant(int32_t id) { return GetCommonConstant(config::DecKey(id)); }
+int32_t LoadConfigManager::GetCommonConstant(int32_t id) {
+    CORV_HOTFIX_HOOK(int32_t, "__LoadConfigManager__GetCommonConstant_Int32_Int32__Delegate", nullptr, id); return GetCommonConstant(config::DecKey(id)); }
 
 const T_base_general* LoadConfigManager::GetGeneralConfig(std::string_view id) {
+    CORV_HOTFIX_HOOK(const T_base_general*, "__LoadConfigManager__GetGeneralConfig_String_T_base_general__Delegate", nullptr, id);
     if (!generalContainer) return nullptr;
     return generalContainer->dict.Get(std::string(id));
 }
 
 const T_base_item* LoadConfigManager::GetItemBaseConfig(std::string_view id) {
+    CORV_HOTFIX_HOOK(const T_base_item*, "__LoadConfigManager__GetItemBaseConfig_String_T_base_item__Delegate", nullptr, id);
     if (!ItemContainer) return nullptr;
     return ItemContainer->dict.Get(std::string(id));
 }
 
 std::string LoadConfigManager::GetSkillIcon(int32_t baseId) {
+    CORV_HOTFIX_HOOK(std::string, "__LoadConfigManager__GetSkillIcon_Int32_String__Delegate", nullptr, baseId);
     const T_base_skill_release* row = SkillReleaseContainer ? SkillReleaseContainer->Dict.Get(baseId) : nullptr;
     return row ? row->ICON : "sk_1005";
 }
 
 const T_base_character_class* LoadConfigManager::GetCharacterContainerConfig(int32_t level) {
+    CORV_HOTFIX_HOOK(const T_base_character_class*, "__LoadConfigManager__GetCharacterContainerConfig_Int32_T_base_character_class__Delegate", nullptr, level);
     if (!CharacterContainer) return nullptr;
     for (const auto& row : CharacterContainer->list)
         if (row.CLASS_LEVEL == level) return &row;
@@ -306,6 +312,7 @@ const T_base_character_class* LoadConfigManager::GetCharacterContainerConfig(int
 }
 
 std::vector<ItemInfoData> LoadConfigManager::GetItemPackList(int32_t id_) {
+    CORV_HOTFIX_HOOK(std::vector<ItemInfoData>, "__LoadConfigManager__GetItemPackList_Int32_List__Delegate", nullptr, id_);
     std::vector<ItemInfoData> out;
     const T_base_item* item = GetItemBaseConfig(config::DecKey(id_));
     if (!item || !ItemPackageContainer) return out;
@@ -371,8 +378,14 @@ const std::vector<const T_base_title*>& LoadConfigManager::titleList() {
     return *gTitles;
 }
 
-void LoadConfigManager::ClearFashionData() { gFashionClips.reset(); }
-void LoadConfigManager::ClearTitleData() { gTitles.reset(); }
+void LoadConfigManager::ClearFashionData() {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigManager__ClearFashionData_Void__Delegate", nullptr);
+    gFashionClips.reset();
+}
+void LoadConfigManager::ClearTitleData() {
+    CORV_HOTFIX_HOOK(void, "__LoadConfigManager__ClearTitleData_Void__Delegate", nullptr);
+    gTitles.reset();
+}
 
 namespace {
 
@@ -391,6 +404,7 @@ const Row* FirstCandidate(const std::vector<const Row*>& list, const std::vector
 }  // namespace
 
 int32_t LoadConfigManager::GetItemID(std::string_view data_) {
+    CORV_HOTFIX_HOOK(int32_t, "__LoadConfigManager__GetItemID_String_Int32__Delegate", nullptr, data_);
     if (data_.empty()) return 0;
     auto parts = SplitKeep(data_, ',');
     const std::string& kind = parts[0];
