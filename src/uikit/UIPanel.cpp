@@ -192,11 +192,15 @@ std::vector<Ref<UIWidget>> UIPanel::widgets() const {
 void UIPanel::SetDirty() { State().dirty = true; }
 
 void UIPanel::AddWidget(UIWidget& w) {
+    if (w.listed_) return;
+    w.listed_ = true;
     State().widgets.Add(&w);
     SetDirty();
 }
 
 void UIPanel::RemoveWidget(UIWidget& w) {
+    if (!w.listed_) return;
+    w.listed_ = false;
     State().widgets.Remove(&w);
     SetDirty();
 }

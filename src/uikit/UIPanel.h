@@ -78,6 +78,10 @@ public:
     static void RebuildAllDrawCalls();
     static void UpdateDrawCallsIfNeeded();
     void Refresh() { SetDirty(); }
+    void SortWidgets() { SetDirty(); }
+    // A widget leaves or joins the drawn widgets (enabling and disabling do this already).
+    static void AddWidget(UIWidget& w);
+    static void RemoveWidget(UIWidget& w);
     void RebuildDrawCalls() { RebuildAllDrawCalls(); }
 
     void Awake() override;
@@ -98,9 +102,4 @@ public:
 
 protected:
     void OnAnchor() override;
-
-private:
-    friend class UIWidget;
-    static void AddWidget(UIWidget& w);
-    static void RemoveWidget(UIWidget& w);
 };

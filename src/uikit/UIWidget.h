@@ -116,4 +116,5 @@ private:
     friend class UIPanel;
     std::weak_ptr<UIDrawCall> drawCall_;
     float lastFinalAlpha_ = -1;
+    bool listed_ = false;  // in the panels' widget list
 };
