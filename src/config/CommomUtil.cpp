@@ -4,6 +4,7 @@
 #include "config/CommonConstant.h"
 #include "config/LevelupConstData.h"
 #include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
 #include "config/tables/T_base_common_num_price.h"
 #include "config/tables/T_base_levelup_cost.h"
 #include "hotfix/Hook.h"
@@ -35,23 +36,11 @@ int32_t CommomUtil::GetCommonCopyNumTimes(int32_t type) {
 void LevelupConstData::SetData(const T_base_levelup_cost& conf) {
     if (OpenValueDic.ContainsKey(conf.LEVEL) || conf.COST_ITEM.empty()) return;
     std::vector<ConfigStringDataBase> groups;
-    size_t start = 0;
-    const std::string& text = conf.COST_ITEM;
-    for (int32_t i = 0;; ++i) {
-        size_t end = text.find(';', start);
-        std::string group = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        ConfigStringDataBase g(i);
-        size_t s = 0;
-        for (;;) {
-            size_t c = group.find(',', s);
-            std::string_view piece(group.data() + s, (c == std::string::npos ? group.size() : c) - s);
-            g.data.push_back(ExtensionMethods::ToInt(piece));
-            if (c == std::string::npos) break;
-            s = c + 1;
-        }
+    int32_t i = 0;
+    for (const std::string& group : config::SplitKeep(conf.COST_ITEM, ';')) {
+        ConfigStringDataBase g(i++);
+        for (const std::string& piece : config::SplitKeep(group, ',')) g.data.push_back(ExtensionMethods::ToInt(piece));
         groups.push_back(std::move(g));
-        if (end == std::string::npos) break;
-        start = end + 1;
     }
     OpenValueDic.Set(conf.LEVEL, std::move(groups));
 }

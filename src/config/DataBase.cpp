@@ -10,6 +10,7 @@
 #include "common/LoggerHelper.h"
 #include "config/CsvImporter.h"
 #include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
 #include "engine/Log.h"
 #include "engine/io/Files.h"
 
@@ -19,11 +20,7 @@ namespace {
 
 const std::string kEmpty;
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
+std::string Lower(std::string_view s) { return config::ToLowerAscii(s); }
 
 std::string_view Trim(std::string_view v) {
     while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.remove_prefix(1);

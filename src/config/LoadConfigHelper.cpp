@@ -5,6 +5,7 @@
 #include "common/ExtensionMethods.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
+#include "config/TextPieces.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_quantao_forge.h"
 #include "config/tables/T_base_tail.h"
@@ -12,17 +13,6 @@
 #include "hotfix/Hook.h"
 
 namespace {
-
-std::vector<std::string_view> SplitComma(std::string_view s) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    for (;;) {
-        size_t c = s.find(',', start);
-        out.push_back(s.substr(start, c == std::string_view::npos ? std::string_view::npos : c - start));
-        if (c == std::string_view::npos) return out;
-        start = c + 1;
-    }
-}
 
 const T_base_quantao_forge* GloveForgeRow(int32_t id, int32_t level) {
     if (!LoadConfigManager::GloveForgeContainer) return nullptr;
@@ -68,12 +58,12 @@ void LoadConfigHelper::GetItemIDByRepeatedField(std::span<const FacadeProperty> 
                                                 int32_t& tailid) {
     gloveid = tailid = 0;
     int32_t glove = 0;
-    std::vector<std::string_view> levels;
+    std::vector<std::string> levels;
     bool haveLevels = false;
     for (const FacadeProperty& p : data) {
         if (p.Key == kQtDress) glove = p.Value;
         else if (p.Key == kQtForge) {
-            levels = SplitComma(p.StrValue);
+            levels = config::SplitKeep(p.StrValue, ',');
             haveLevels = true;
         } else if (p.Key == kTailLevel) {
             if (const T_base_tail* t = TailRow(p.Value)) tailid = t->TAIL_ITEMID;
@@ -99,7 +89,7 @@ void LoadConfigHelper::GetModelIDByRepeatedField(std::span<const FacadeProperty>
     for (const FacadeProperty& p : data) {
         if (p.Key == kQtDress) glove = p.Value;
         else if (p.Key == kQtForge) {
-            auto parts = SplitComma(p.StrValue);
+            auto parts = config::SplitKeep(p.StrValue, ',');
             if (parts.size() == 3)
                 for (int i = 0; i < 3; ++i) levels[i] = ExtensionMethods::ToInt(parts[i]);
         } else if (p.Key == kTailLevel) {

@@ -13,6 +13,7 @@
 #include "config/DataBase.h"
 #include "config/TableReader.h"
 #include "config/TableRegistry.h"
+#include "config/TextPieces.h"
 #include "config/tables/T_base_character_class.h"
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_general.h"
@@ -50,25 +51,8 @@ std::vector<std::shared_ptr<void>>& Holders() {
 std::unique_ptr<std::vector<const T_base_item*>> gSkillBooks, gEquipment, gFashionClips;
 std::unique_ptr<std::vector<const T_base_title*>> gTitles;
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-std::vector<std::string> SplitKeep(std::string_view s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t p = s.find(sep, start);
-        if (p == std::string_view::npos) {
-            out.emplace_back(s.substr(start));
-            return out;
-        }
-        out.emplace_back(s.substr(start, p - start));
-        start = p + 1;
-    }
-}
+using config::SplitKeep;
+std::string Lower(std::string_view s) { return config::ToLowerAscii(s); }
 
 // Fixed-position numbers of a reward entry: a missing or malformed one is the caller's error.
 int32_t StrictInt(const std::vector<std::string>& parts, size_t i) {

@@ -7,6 +7,7 @@
 
 #include "common/NumberFormat.h"
 #include "config/Bean.h"
+#include "config/TextPieces.h"
 
 namespace config {
 
@@ -15,24 +16,6 @@ const FieldDesc* RecordDesc::Find(const char* fieldName) const {
         if (std::strcmp(fields[i].name, fieldName) == 0) return &fields[i];
     return nullptr;
 }
-
-namespace {
-
-void SplitComma(const std::string& s, std::vector<std::string>& out) {
-    out.clear();
-    size_t start = 0;
-    for (;;) {
-        size_t c = s.find(',', start);
-        if (c == std::string::npos) {
-            out.emplace_back(s, start);
-            return;
-        }
-        out.emplace_back(s, start, c - start);
-        start = c + 1;
-    }
-}
-
-}  // namespace
 
 void ReadRecord(ByteArray& buf, const RecordDesc& desc, void* rec) {
     char* base = static_cast<char*>(rec);
@@ -65,7 +48,7 @@ void ReadRecord(ByteArray& buf, const RecordDesc& desc, void* rec) {
             case FieldKind::StringList: {
                 std::string tmp;
                 buf.ReadUTFInto(tmp);
-                SplitComma(tmp, *reinterpret_cast<std::vector<std::string>*>(base + f.offset));
+                SplitKeep(tmp, ',', *reinterpret_cast<std::vector<std::string>*>(base + f.offset));
                 break;
             }
             case FieldKind::Int64Text: {
