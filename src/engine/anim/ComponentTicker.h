@@ -36,6 +36,13 @@ public:
         for (ObjectId id : ids_) out.push_back(Ref<T>(id));
         return out;
     }
+    // Calls f on every live member in creation order, without copying the list; f must not
+    // create or destroy members (queries only).
+    template <class F>
+    void ForEach(F&& f) const {
+        for (ObjectId id : ids_)
+            if (T* c = Ref<T>(id).get()) f(*c);
+    }
     size_t size() const { return ids_.size(); }
 
 private:

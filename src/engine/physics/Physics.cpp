@@ -58,18 +58,39 @@ std::vector<RaycastHit> CastAll(const Ray& ray, float radius, float maxDistance,
     Ray r(ray.origin, ray.direction);
     if (r.direction.sqrMagnitude() < 0.5f) return hits;  // zero direction
     bool triggers = SeesTriggers(q);
-    for (Collider* c : Physics::LiveColliders()) {
-        if (!Visible(*c, layerMask, triggers)) continue;
+    S().colliders.ForEach([&](Collider& c) {
+        if (!Visible(c, layerMask, triggers)) return;
         RaycastHit h;
         bool inside = false;
-        if (!c->Cast(r, radius, maxDistance, h, inside)) continue;
-        if (inside && !keepStartInside) continue;
-        h.collider = Ref<Collider>(c);
+        if (!c.Cast(r, radius, maxDistance, h, inside)) return;
+        if (inside && !keepStartInside) return;
+        h.collider = Ref<Collider>(&c);
         hits.push_back(h);
-    }
+    });
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
+}
+
+// The nearest hit only; allocates nothing, as placement code casts many rays a frame.
+bool CastNearest(const Ray& ray, float radius, float maxDistance, int layerMask, QueryTriggerInteraction q,
+                 RaycastHit& best) {
+    if (!(maxDistance >= 0)) return false;
+    Ray r(ray.origin, ray.direction);
+    if (r.direction.sqrMagnitude() < 0.5f) return false;
+    bool triggers = SeesTriggers(q);
+    bool found = false;
+    S().colliders.ForEach([&](Collider& c) {
+        if (!Visible(c, layerMask, triggers)) return;
+        RaycastHit h;
+        bool inside = false;
+        if (!c.Cast(r, radius, found ? best.distance : maxDistance, h, inside) || inside) return;
+        if (found && h.distance >= best.distance) return;
+        h.collider = Ref<Collider>(&c);
+        best = h;
+        found = true;
+    });
+    return found;
 }
 
 bool IsBody(const Collider& c) { return dynamic_cast<const CharacterController*>(&c) || c.attachedRigidbody(); }
@@ -148,10 +169,7 @@ std::vector<Collider*> Physics::LiveColliders() {
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
-    auto hits = CastAll(ray, 0, maxDistance, layerMask, q, false);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return CastNearest(ray, 0, maxDistance, layerMask, q, hit);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
@@ -176,17 +194,15 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, flo
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
                          QueryTriggerInteraction q) {
     // A single sphere cast skips what it starts inside, as the single ray does.
-    auto hits = CastAll(ray, Mathf::Max(radius, 0.0f), maxDistance, layerMask, q, false);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return CastNearest(ray, Mathf::Max(radius, 0.0f), maxDistance, layerMask, q, hit);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, int layerMask, QueryTriggerInteraction q) {
     std::vector<Ref<Collider>> out;
     bool triggers = SeesTriggers(q);
-    for (Collider* c : LiveColliders())
-        if (Visible(*c, layerMask, triggers) && c->OverlapsSphere(center, radius)) out.push_back(Ref<Collider>(c));
+    S().colliders.ForEach([&](Collider& c) {
+        if (Visible(c, layerMask, triggers) && c.OverlapsSphere(center, radius)) out.push_back(Ref<Collider>(&c));
+    });
     return out;
 }
 
