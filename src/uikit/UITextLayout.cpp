@@ -59,6 +59,7 @@ struct Tok {
 
 std::vector<Tok> Tokenize(std::string_view text, const UITextLayout::Settings& s) {
     std::vector<Tok> out;
+    out.reserve(text.size());
     const bool symbols = s.font && !s.font->symbols.empty();
     std::string owned;
     if (symbols) owned.assign(text);
@@ -266,15 +267,21 @@ UITextLayout::Result UITextLayout::Layout(std::string_view text, const Settings&
     }
 
     // Processed text with the breaks in.
+    bool broken = false;
+    for (size_t i = 0; i < toks.size() && !broken; ++i) broken = breakBefore[i] || replace[i];
     std::string processed;
-    processed.reserve(text.size() + 8);
-    for (size_t i = 0; i < toks.size(); ++i) {
-        if (breakBefore[i]) processed.push_back('\n');
-        if (toks[i].kind == Tok::Char && replace[i]) {
-            processed.push_back('\n');
-            continue;
+    if (!broken) {
+        processed.assign(text);
+    } else {
+        processed.reserve(text.size() + 8);
+        for (size_t i = 0; i < toks.size(); ++i) {
+            if (breakBefore[i]) processed.push_back('\n');
+            if (toks[i].kind == Tok::Char && replace[i]) {
+                processed.push_back('\n');
+                continue;
+            }
+            processed.append(text.substr(toks[i].byte, toks[i].len));
         }
-        processed.append(text.substr(toks[i].byte, toks[i].len));
     }
 
     // Line limits cut the text at the start of the first line that does not fit.
@@ -299,9 +306,8 @@ UITextLayout::Result UITextLayout::Layout(std::string_view text, const Settings&
         }
     }
 
-    // Placement over the processed text.
-    Settings ps = s;
-    std::vector<Tok> pt = Tokenize(processed, ps);
+    // Placement over the processed text (the same tokens when nothing was broken or cut).
+    std::vector<Tok> pt = (!broken && r.fits) ? std::move(toks) : Tokenize(processed, s);
     std::vector<Color> colors{s.tint};
     std::vector<std::string> urls;
     bool bold = false, italic = false, under = false, strike = false;
