@@ -107,13 +107,13 @@ std::vector<Record> ReadRecords(const fs::path& p) {
             r.fields.push_back(fd);
         }
         if (r.keyText != "none") {
-            for (auto& spec : Split(r.keyText, ";")) {
+            for (auto& rule : Split(r.keyText, ";")) {
                 Key k;
-                auto a = Split(spec, ":");
-                if (a.size() != 3) Fail(r.name + ": bad key " + spec);
+                auto a = Split(rule, ":");
+                if (a.size() != 3) Fail(r.name + ": bad key " + rule);
                 k.kind = a[0];
                 auto cm = Split(a[1], "@");
-                if (cm.size() != 2) Fail(r.name + ": bad key " + spec);
+                if (cm.size() != 2) Fail(r.name + ": bad key " + rule);
                 k.cols = Split(cm[0], ",");
                 k.map = cm[1];
                 k.policy = a[2];
