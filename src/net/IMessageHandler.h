@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "net/MessageDumper.h"
+#include "protocol/DiscardUnknown.h"
 
 namespace NetSocket {
 
@@ -32,7 +33,7 @@ public:
         if (!msg->ParseFromArray(data.data(), int(data.size())))
             throw std::runtime_error(fmt::format("payload of message {} ({} bytes) does not parse as {}", messageId,
                                                  data.size(), TMsg::descriptor()->name()));
-        msg->DiscardUnknownFields();
+        Com::Message::DiscardUnknown(*msg);
         _msg = std::move(msg);
     }
     std::string getMessageString() override { return _msg ? MessageDumper::Format(*_msg) : std::string(); }

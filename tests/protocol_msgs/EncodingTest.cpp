@@ -227,3 +227,17 @@ TEST(MessageIds, EveryRequestAndServerClassHasItsId) {
         {"S_SOME_BODY_LEAVE_VIEM", 2007}, {"C_BACKPACK_DESTORY", 6013}, {"S_WABAO_AWARD", 2029}, {"C_GET_FORGE_DIAMOND", 6140}};
     for (const auto& [name, id] : samples) EXPECT_EQ(NetSocket::ClientHandler::GetMsgId(name), id) << name;
 }
+
+#include "protocol/DiscardUnknown.h"
+
+TEST(MessageBytes, UnknownFieldsInsideRecordsAreDroppedToo) {
+    // S_GET_BACKPACK_LIST { BackPackList { ItemID 3, BesetMsg { Key 1, field 7 }, field 99 }, field 9 }
+    const Bytes b = {0x0A, 0x0B, 0x18, 0x03, 0x42, 0x04, 0x08, 0x01, 0x38, 0x05, 0x98, 0x06, 0x01, 0x48, 0x02};
+    auto m = Decode<S_GET_BACKPACK_LIST>({});
+    ASSERT_TRUE(m.ParseFromArray(b.data(), int(b.size())));
+    S_GET_BACKPACK_LIST library = m;
+    library.DiscardUnknownFields();
+    Com::Message::DiscardUnknown(m);
+    EXPECT_EQ(Encode(m), Encode(library));
+    EXPECT_EQ(Encode(m), (Bytes{0x0A, 0x06, 0x18, 0x03, 0x42, 0x02, 0x08, 0x01}));
+}

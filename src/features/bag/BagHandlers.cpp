@@ -9,23 +9,23 @@ namespace NetSocket::Handler {
 
 void SGetBackPackListHandler::action() {
     auto& b = BagPacks::Instance();
-    b.GetBagData(_msg->backpacklist());
+    b.GetBagData(*_msg->mutable_backpacklist());
     b.BackpackSize = _msg->backpacksize();
 }
 
-void STidyBackPackHandler::action() { BagPacks::Instance().OnTidy(_msg->location(), _msg->backpacklist()); }
+void STidyBackPackHandler::action() { BagPacks::Instance().OnTidy(_msg->location(), *_msg->mutable_backpacklist()); }
 
 void SOpenBackPackGridHandler::action() { BagPacks::Instance().BackpackSize = _msg->backpacksize(); }
 
-void SSynPlayerBackPackHandler::action() { BagPacks::Instance().OnSynBackPack(_msg->from(), _msg->backpacklist()); }
+void SSynPlayerBackPackHandler::action() { BagPacks::Instance().OnSynBackPack(_msg->from(), *_msg->mutable_backpacklist()); }
 
 void SSynPlayerBackPackDeleteHandler::action() { BagPacks::Instance().OnDelete(_msg->idlist()); }
 
 void SSynPlayerBackPackPartHandler::action() { BagPacks::Instance().OnPart(_msg->from(), _msg->pblist()); }
 
-void STidyStorageHandler::action() { BagPacks::Instance().SetStorage(_msg->backpacklist()); }
+void STidyStorageHandler::action() { BagPacks::Instance().SetStorage(*_msg->mutable_backpacklist()); }
 
-void SStorageGetBackPackListHandler::action() { BagPacks::Instance().SetStorage(_msg->backpacklist()); }
+void SStorageGetBackPackListHandler::action() { BagPacks::Instance().SetStorage(*_msg->mutable_backpacklist()); }
 
 void SStorageOpenHandler::action() {
     if (RoleInfo* r = MainRole("SStorageOpenHandler")) r->storageFlag = (_msg->flag() & 1) != 0;

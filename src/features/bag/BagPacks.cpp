@@ -1,6 +1,7 @@
 #include "features/bag/BagPacks.h"
 
 #include <string>
+#include <utility>
 
 #include "config/LoadConfigManager.h"
 #include "engine/Log.h"
@@ -25,36 +26,37 @@ bool BagPacks::Known(int32_t itemId) const {
     return LoadConfigManager::GetItemBaseConfig(std::to_string(itemId)) != nullptr;
 }
 
-void BagPacks::File(const Com::Message::PlayerBackpackMsg& rec) {
+void BagPacks::File(Com::Message::PlayerBackpackMsg& rec) {
     if (!Known(rec.itemid())) {
         engine::LogWarning("item表里没有itemid：" + std::to_string(rec.itemid()));
         return;
     }
     Pack* pack = PackOf(rec.location());
     if (!pack) return;  // not filed in any bag
-    (*pack)[rec.playerbackpackid()] = rec;
+    const int32_t id = rec.playerbackpackid();
+    (*pack)[id] = std::move(rec);
 }
 
-void BagPacks::GetBagData(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
+void BagPacks::GetBagData(google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
     bag.clear();
     suitBag.clear();
     signetBag.clear();
-    for (const auto& rec : list) File(rec);
+    for (auto& rec : list) File(rec);
 }
 
 void BagPacks::OnSynBackPack(int32_t from,
-                             const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
+                             google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
     if (from == 112) {
         for (const auto& rec : list)
             for (Pack* p : {&bag, &suitBag, &signetBag, &holyBag}) p->erase(rec.playerbackpackid());
         return;
     }
-    for (const auto& rec : list) {
-        const auto* held = Find(rec.playerbackpackid());
+    for (auto& rec : list) {
+        const int32_t id = rec.playerbackpackid(), itemId = rec.itemid(), num = rec.num();
+        const auto* held = Find(id);
         const int32_t before = held ? held->num() : 0;
         File(rec);
-        if (from != 103 && rec.num() > before && onGain && Find(rec.playerbackpackid()))
-            onGain(rec.itemid(), rec.num() - before, from);
+        if (from != 103 && num > before && onGain && Find(id)) onGain(itemId, num - before, from);
     }
 }
 
@@ -64,13 +66,14 @@ void BagPacks::OnDelete(const google::protobuf::RepeatedField<int32_t>& ids) {
 }
 
 void BagPacks::OnTidy(int32_t location,
-                      const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
+                      google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
     if (list.empty() || (location != kBag && location != kSuitBag)) return;
     Pack& pack = location == kBag ? bag : suitBag;
     pack.clear();
-    for (const auto& rec : list) {
+    for (auto& rec : list) {
         if (!Known(rec.itemid())) continue;
-        pack[rec.playerbackpackid()] = rec;
+        const int32_t id = rec.playerbackpackid();
+        pack[id] = std::move(rec);
     }
 }
 
@@ -115,10 +118,13 @@ void BagPacks::OnPart(int32_t from,
     }
 }
 
-void BagPacks::SetStorage(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
+void BagPacks::SetStorage(google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
     storage.clear();
-    for (const auto& rec : list)
-        if (Known(rec.itemid())) storage[rec.playerbackpackid()] = rec;
+    for (auto& rec : list) {
+        if (!Known(rec.itemid())) continue;
+        const int32_t id = rec.playerbackpackid();
+        storage[id] = std::move(rec);
+    }
 }
 
 const Com::Message::PlayerBackpackMsg* BagPacks::Find(int32_t id) const {

@@ -32,14 +32,15 @@ public:
 
     // The pack of a location, or null for one that is filed nowhere.
     Pack* PackOf(int32_t location);
+    // The lists are taken over (their records are moved out).
     // Full bag list: the three bags are emptied and refilled by Location.
-    void GetBagData(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
+    void GetBagData(google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
     // Records merged in by Location; gains reported unless from is 103; 112 removes instead.
-    void OnSynBackPack(int32_t from, const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
+    void OnSynBackPack(int32_t from, google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
     void OnDelete(const google::protobuf::RepeatedField<int32_t>& ids);
-    void OnTidy(int32_t location, const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
+    void OnTidy(int32_t location, google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
     void OnPart(int32_t from, const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackPartMsg>& list);
-    void SetStorage(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
+    void SetStorage(google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
     // The held record of a stack in any bag, or null.
     const Com::Message::PlayerBackpackMsg* Find(int32_t playerBackpackID) const;
 
@@ -47,5 +48,5 @@ public:
 
 private:
     bool Known(int32_t itemId) const;
-    void File(const Com::Message::PlayerBackpackMsg& rec);
+    void File(Com::Message::PlayerBackpackMsg& rec);
 };
