@@ -143,5 +143,22 @@ TEST_F(TriggersAndMover, MoverStopsAtWallSlidesClimbsStepsAndLands) {
     EXPECT_NEAR(player->transform()->position().z, 7.0f, 0.01f);
 }
 
+TEST_F(TriggersAndMover, WalkableSlopesDoNotBlockSteepOnesDo) {
+    auto hill = GameObject::Create("Hill");
+    auto terrain = hill->AddComponent<TerrainCollider>();
+    terrain->heightSource = [](float x, float) -> std::optional<float> { return x > 0 ? x * 0.5f : 0.0f; };
+    auto player = Walker({-1, 0, 0});
+    auto cc = player->GetComponent<CharacterController>();
+    cc->Move({3, 0, 0});  // up a 27 degree slope
+    EXPECT_NEAR(player->transform()->position().x, 2.0f, 1e-3f);
+    EXPECT_FALSE(cc->collisionFlags() & CollidedSides);
+
+    terrain->heightSource = [](float x, float) -> std::optional<float> { return x > 0 ? x * 3.0f : 0.0f; };
+    player->transform()->SetPosition({-1, 0, 0});
+    cc->Move({3, 0, 0});  // a 72 degree wall of ground stops it
+    EXPECT_LT(player->transform()->position().x, 0.5f);
+    EXPECT_TRUE(cc->collisionFlags() & CollidedSides);
+}
+
 }  // namespace
 }  // namespace engine

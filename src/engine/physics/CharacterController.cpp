@@ -27,7 +27,8 @@ CapsuleCollider::World CharacterController::world() const {
     return CapsuleCollider::InWorld(owner()->transformRef(), center, radius, height, 1);
 }
 
-bool CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, float lift, RaycastHit& best) const {
+bool CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, float lift, bool skipWalkable,
+                                RaycastHit& best) const {
     const Transform& t = owner()->transformRef();
     CapsuleCollider::World w = world();
     float r = w.r;
@@ -46,6 +47,7 @@ bool CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, float
             bool inside = false;
             // What the capsule already overlaps does not hold it, so it can always move out.
             if (!c->Cast(Ray(o, dir), r, distance, h, inside) || inside) continue;
+            if (skipWalkable && Vector3::Angle(h.normal, Vector3::up()) <= slopeLimit) continue;
             if (!found || h.distance < best.distance) {
                 h.collider = Ref<Collider>(c);
                 best = h;
@@ -72,7 +74,7 @@ uint32_t CharacterController::Move(Vector3 delta) {
         if (dist < 1e-6f) break;
         Vector3 dir = h / dist;
         RaycastHit hit;
-        if (!Sweep(pos, dir, dist + skinWidth, stepOffset, hit)) {
+        if (!Sweep(pos, dir, dist + skinWidth, stepOffset, true, hit)) {
             pos += h;
             break;
         }
@@ -93,7 +95,7 @@ uint32_t CharacterController::Move(Vector3 delta) {
         float reach = stepOffset + (-dy);
         Vector3 from = pos + Vector3::up() * stepOffset;
         RaycastHit hit;
-        if (Sweep(from, Vector3::down(), reach + skinWidth, 0, hit)) {
+        if (Sweep(from, Vector3::down(), reach + skinWidth, 0, false, hit)) {
             float landY = from.y - Mathf::Max(0.0f, hit.distance - skinWidth);
             if (landY >= pos.y + dy - skinWidth) {
                 flags_ |= CollidedBelow;
@@ -106,7 +108,7 @@ uint32_t CharacterController::Move(Vector3 delta) {
         }
     } else {
         RaycastHit hit;
-        if (Sweep(pos, Vector3::up(), dy + skinWidth, 0, hit)) {
+        if (Sweep(pos, Vector3::up(), dy + skinWidth, 0, false, hit)) {
             pos.y += Mathf::Max(0.0f, Mathf::Min(dy, hit.distance - skinWidth));
             flags_ |= CollidedAbove;
         } else {

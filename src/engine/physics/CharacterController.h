@@ -41,7 +41,8 @@ public:
 
 private:
     // Nearest solid hit of the capsule (as a sphere swept from its bottom or top) moving along dir.
-    bool Sweep(Vector3 from, Vector3 dir, float distance, float lift, RaycastHit& hit) const;
+    // With skipWalkable, surfaces no steeper than slopeLimit do not stop it (ground it walks on).
+    bool Sweep(Vector3 from, Vector3 dir, float distance, float lift, bool skipWalkable, RaycastHit& hit) const;
     bool grounded_ = false;
     uint32_t flags_ = CollisionNone;
     Vector3 velocity_;
