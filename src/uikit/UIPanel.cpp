@@ -214,6 +214,9 @@ void UIPanel::RebuildAllDrawCalls() {
     DrawState& s = State();
     s.dirty = false;
     s.builtFrame = Time().frameCount();
+    // Each rebuild is one alpha pass (never 0).
+    static int pass = 0;
+    if (++pass == 0) pass = 1;
     std::vector<std::shared_ptr<UIDrawCall>> calls;
 
     std::vector<UIPanel*> panels;
@@ -243,7 +246,7 @@ void UIPanel::RebuildAllDrawCalls() {
     };
     for (const Ref<UIWidget>& r : s.widgets.Alive()) {
         UIWidget* w = r.get();
-        float fa = w->CalculateFinalAlpha(s.builtFrame);
+        float fa = w->CalculateFinalAlpha(pass);
         if (fa != w->lastFinalAlpha_) {
             w->lastFinalAlpha_ = fa;
             if (w->onFinalAlphaChanged) w->onFinalAlphaChanged(fa);

@@ -12,8 +12,14 @@ CORV_TYPE(UIRect, Behaviour, Field("leftAnchor", &UIRect::leftAnchor), Field("ri
           Field("updateAnchors", &UIRect::updateAnchors));
 
 float UIRect::CalculateFinalAlpha(int frameID) {
+    if (frameID != 0 && frameID == alphaPass_) return alphaCached_;
     UIRect* p = parentRect();
-    return alpha() * (p ? p->CalculateFinalAlpha(frameID) : 1.0f);
+    float a = alpha() * (p ? p->CalculateFinalAlpha(frameID) : 1.0f);
+    if (frameID != 0) {
+        alphaPass_ = frameID;
+        alphaCached_ = a;
+    }
+    return a;
 }
 
 std::array<Vector3, 4> UIRect::GetSides(const Transform* relativeTo) const {

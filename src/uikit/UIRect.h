@@ -37,7 +37,8 @@ public:
 
     virtual float alpha() const = 0;
     virtual void SetAlpha(float a) = 0;
-    // Own alpha times the nearest parent rectangle's final alpha.
+    // Own alpha times the nearest parent rectangle's final alpha. A non-zero pass id lets one
+    // draw-call rebuild compute each rectangle once (0 always computes).
     virtual float CalculateFinalAlpha(int frameID);
     float finalAlpha() { return CalculateFinalAlpha(0); }
 
@@ -79,6 +80,8 @@ protected:
 
 private:
     int lastAnchorFrame_ = -1;
+    int alphaPass_ = 0;
+    float alphaCached_ = 1;
 };
 
 template <>
