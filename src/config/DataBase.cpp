@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "common/GameTexts.h"
 #include "common/LoggerHelper.h"
 #include "config/CsvImporter.h"
 #include "config/LoadConfigManager.h"
@@ -64,6 +65,11 @@ void DataBase::LoadTextAssets(const std::filesystem::path& dir) {
     for (const auto& [file, member] : kAssetFiles) {
         if (auto text = engine::files::ReadAllText(dir / file)) this->*member = std::move(*text);
     }
+}
+
+void DataBase::BindTexts() const {
+    common::GameTexts::SetLanguage(
+        [this](std::string_view group, std::string_view key) { return GetLanguagePark(group, key); });
 }
 
 std::string DataBase::ExpandEscapes(std::string_view text) {

@@ -161,6 +161,9 @@ public:
     std::string GetErrorCode(int32_t errId);
     std::string ShieldString(std::optional<std::string_view> words) const;
 
+    // Makes this database the language lookup of the shared text helpers (it must outlive them).
+    void BindTexts() const;
+
     // A language text with its two escapes expanded: backslash-n to a line break, then "%c" to ",".
     static std::string ExpandEscapes(std::string_view text);
 

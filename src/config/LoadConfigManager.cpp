@@ -20,6 +20,7 @@
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_item_package.h"
 #include "config/tables/T_base_skill_release.h"
+#include "config/tables/T_base_text_hint.h"
 #include "config/tables/T_base_title.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -84,6 +85,10 @@ LoadConfigManager::LoadConfigManager() {
     common::GameTexts::SetGeneral([](std::string_view key) -> std::optional<std::string> {
         const T_base_general* row = GetGeneralConfig(key);
         return row ? std::optional<std::string>(row->VALUE) : std::nullopt;
+    });
+    common::GameTexts::SetTextHint([](std::string_view key) -> std::optional<std::string> {
+        const T_base_text_hint* row = TextHintContainer ? TextHintContainer->dict.Get(key) : nullptr;
+        return row ? std::optional<std::string>(row->CONTENT) : std::nullopt;
     });
 }
 

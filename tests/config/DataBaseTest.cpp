@@ -1,6 +1,7 @@
 // Language tables, per-language names and the client tables of the database.
 #include <gtest/gtest.h>
 
+#include "common/GameTexts.h"
 #include "config/DataBase.h"
 #include "engine/Log.h"
 
@@ -42,6 +43,9 @@ TEST(DataBase, LanguageLookupsAndEscapes) {
     EXPECT_EQ(db.GetLanguagePark("nogroup", "k1"), "");
     EXPECT_FALSE(db.ContainsKey("common", ""));
     EXPECT_TRUE(db.ContainsKey("common", "k1"));
+    db.BindTexts();
+    EXPECT_EQ(common::GameTexts::Language("common", "k1"), "a\nb,c");
+    common::GameTexts::SetLanguage(nullptr);
 }
 
 TEST(DataBase, PerLanguageNames) {
