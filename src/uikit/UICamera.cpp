@@ -294,23 +294,7 @@ void UICamera::TouchUp(Vector2 pos) {
     if (pos != t.pos) TouchMove(pos);
     Raycast(pos);
     t.current = hoveredObject;
-    Ref<GameObject> pressed = t.pressed;
-    if (pressed) {
-        Notify(pressed, Event::Press, EventArgs{false});
-        if (onPress) onPress(pressed, false);
-    }
-    if (t.dragStarted) {
-        Notify(t.dragged, Event::DragEnd);
-        if (t.current) Notify(t.current, Event::Drop, EventArgs{false, {}, t.dragged});
-    }
-    bool click = pressed && t.current == pressed && t.totalDelta.magnitude() <= ClickThreshold();
-    if (click) {
-        Notify(pressed, Event::Click);
-        if (onClick) onClick(pressed);
-    }
-    currentTouch = nullptr;
-    t.pressed = {};
-    t.dragged = {};
+    TouchUpOn(t.current);
 }
 
 bool UICamera::Tap(Vector2 pos) {
@@ -369,15 +353,8 @@ bool UICamera::DragObject(Ref<GameObject> go, Vector2 delta, int steps) {
     MouseOrTouch& t = TheTouch();
     Vector2 from = t.pos;
     for (int i = 1; i <= steps; ++i) TouchMove(from + delta * (float(i) / float(steps)));
-    Vector2 end = from + delta;
-    Notify(go, Event::Press, EventArgs{false});
-    if (t.dragStarted) {
-        Notify(t.dragged, Event::DragEnd);
-        if (Raycast(end) && hoveredObject) Notify(hoveredObject, Event::Drop, EventArgs{false, {}, t.dragged});
-    }
-    currentTouch = nullptr;
-    t.pressed = {};
-    t.dragged = {};
+    Raycast(from + delta);
+    TouchUpOn(hoveredObject);
     return true;
 }
 
@@ -479,9 +456,9 @@ void UICamera::TouchDownOn(Ref<GameObject> go) {
     if (!(Selected() == go)) SetSelectedObject(go);
 }
 
-void UICamera::TouchUpOn(Ref<GameObject> go) {
+void UICamera::TouchUpOn(Ref<GameObject> target) {
     MouseOrTouch& t = TheTouch();
-    if (currentTouch != &t || !go) return;
+    if (currentTouch != &t) return;
     Ref<GameObject> pressed = t.pressed;
     if (pressed) {
         Notify(pressed, Event::Press, EventArgs{false});
@@ -489,10 +466,10 @@ void UICamera::TouchUpOn(Ref<GameObject> go) {
     }
     if (t.dragStarted) {
         Notify(t.dragged, Event::DragEnd);
-        if (!(go == t.dragged)) Notify(go, Event::Drop, EventArgs{false, {}, t.dragged});
-    } else if (pressed == go) {
-        Notify(go, Event::Click);
-        if (onClick) onClick(go);
+        if (target) Notify(target, Event::Drop, EventArgs{false, {}, t.dragged});
+    } else if (pressed && target == pressed && t.totalDelta.magnitude() <= ClickThreshold()) {
+        Notify(pressed, Event::Click);
+        if (onClick) onClick(pressed);
     }
     currentTouch = nullptr;
     t.pressed = {};

@@ -93,8 +93,9 @@ public:
     static void TouchDown(engine::Vector2 screenPos);
     static void TouchMove(engine::Vector2 screenPos);
     static void TouchUp(engine::Vector2 screenPos);
-    // A touch going down on / coming up from exactly this object (no hit test); coming up
-    // clicks it unless the touch was dragged.
+    // A touch going down on / coming up over exactly this object (no hit test). Coming up
+    // clicks the pressed object when it is the one under the touch and the touch was not
+    // dragged; after a drag the object under the touch is told the drop.
     static void TouchDownOn(engine::Ref<engine::GameObject> go);
     static void TouchUpOn(engine::Ref<engine::GameObject> go);
     // Down and up at one point; true when something received the press.

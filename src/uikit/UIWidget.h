@@ -90,6 +90,8 @@ public:
     UIGeometry geometry;
     bool mChanged = true;
     bool fillGeometry = true;
+    // Parked off screen by the game's helpers instead of hidden; panels read it.
+    bool IsMoveOut = false;
 
     // Marks the draw calls for a rebuild.
     void MarkAsChanged();
