@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/anim/ComponentTicker.h"
+#include "engine/media/AudioListener.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/TypeRegistry.h"
 
@@ -19,11 +20,6 @@ CORV_TYPE(AudioSource, Behaviour, Field("clip", &AudioSource::clip), Field("loop
           Field("pitch", &AudioSource::pitch), Field("volume", AudioSourceFields::Volume()),
           Field("spatialBlend", &AudioSource::spatialBlend), Field("priority", &AudioSource::priority),
           Field("minDistance", &AudioSource::minDistance), Field("maxDistance", &AudioSource::maxDistance));
-CORV_TYPE(AudioListener, Behaviour);
-
-float AudioListener::volume = 1;
-bool AudioListener::pause = false;
-
 namespace {
 ComponentTicker<AudioSource>& Ticker() {
     static ComponentTicker<AudioSource> t(FramePhase::PostUpdate, &AudioSource::UpdateAll);

@@ -68,11 +68,4 @@ private:
     std::vector<OneShot> oneShots_;
 };
 
-// The ears of the scene: one master volume and a pause switch for every source.
-class AudioListener : public Behaviour {
-public:
-    static float volume;
-    static bool pause;
-};
-
 }  // namespace engine

@@ -1,35 +1,15 @@
 #pragma once
-// Timelines: an asset with a duration and named events at times, and the director that plays
-// one (play, pause, resume, stop, time, wrap at the end) and reports each event as playback
-// crosses it, and its played, paused and stopped notices.
+// The director that plays a timeline (play, pause, resume, stop, time, wrap at the end) and
+// reports each event as playback crosses it, and its played, paused and stopped notices.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
-#include "engine/asset/Asset.h"
+#include "engine/media/TimelineAsset.h"
 #include "engine/object/Behaviour.h"
 
 namespace engine {
-
-class TimelineAsset : public Asset {
-public:
-    struct Event {
-        double time;
-        std::string name;
-        std::string argument;
-    };
-    explicit TimelineAsset(std::string name, double duration = 0, Bytes bytes = {});
-
-    double duration;
-    std::vector<Event> events;  // by time
-
-    // {"duration": 12.5, "events": [{"time": 1.0, "name": "ShowTalk", "argument": "1001"}]}
-    static std::shared_ptr<TimelineAsset> FromJson(std::string name, const nlohmann::json& doc, std::string& error);
-    static constexpr size_t kMaxEvents = 10000;
-};
 
 enum class PlayState { Paused = 0, Playing = 1 };
 enum class DirectorWrapMode { Hold = 0, Loop = 1, None = 2 };

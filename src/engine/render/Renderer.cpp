@@ -16,12 +16,6 @@ CORV_TYPE(Renderer, Component, Field("enabled", RendererFields::Enabled()),
           Field("sharedMaterials", RendererFields::Shared()), Field("sortingOrder", &Renderer::sortingOrder),
           Field("sortingLayerID", &Renderer::sortingLayerID), Field("sortingLayerName", &Renderer::sortingLayerName),
           Field("shadowCastingMode", &Renderer::shadowCastingMode), Field("receiveShadows", &Renderer::receiveShadows));
-CORV_TYPE(MeshRenderer, Renderer, Field("mesh", &MeshRenderer::mesh));
-CORV_TYPE(SkinnedMeshRenderer, Renderer, Field("mesh", &SkinnedMeshRenderer::mesh),
-          Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen));
-CORV_TYPE(ParticleSystemRenderer, Renderer, Field("renderMode", &ParticleSystemRenderer::renderMode),
-          Field("maxParticleSize", &ParticleSystemRenderer::maxParticleSize),
-          Field("trailMaterial", &ParticleSystemRenderer::trailMaterial));
 
 bool Renderer::isVisible() const { return enabled_ && owner() && owner()->activeInHierarchy(); }
 

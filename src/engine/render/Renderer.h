@@ -55,24 +55,4 @@ private:
     MaterialPropertyBlock block_;
 };
 
-class MeshRenderer : public Renderer {
-public:
-    std::string mesh;  // name of the mesh it draws
-};
-
-class SkinnedMeshRenderer : public Renderer {
-public:
-    std::string mesh;
-    bool updateWhenOffscreen = false;
-};
-
-enum class ParticleSystemRenderMode { Billboard = 0, Stretch = 1, HorizontalBillboard = 2, VerticalBillboard = 3, Mesh = 4 };
-
-class ParticleSystemRenderer : public Renderer {
-public:
-    ParticleSystemRenderMode renderMode = ParticleSystemRenderMode::Billboard;
-    float maxParticleSize = 0.5f;
-    std::shared_ptr<Material> trailMaterial;
-};
-
 }  // namespace engine
