@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/media/AudioListener.h"
+#include "engine/media/AudioSource.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIMath.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
@@ -128,3 +131,17 @@ void UITools::MakePixelPerfect(Ref<Transform> t) {
 }
 
 std::string UITools::GetHierarchy(Ref<GameObject> go) { return go ? go->transformRef().GetPath() : std::string(); }
+
+Ref<AudioSource> UITools::PlaySound(std::shared_ptr<AudioClip> clip, float volume, float pitch) {
+    if (!clip || volume <= 0.01f) return {};
+    Ref<GameObject> host;
+    if (auto listener = FindObjectOfType<AudioListener>()) host = listener->gameObject();
+    else if (auto cam = UICamera::mainCamera()) host = cam->gameObject();
+    if (!host || !host->activeInHierarchy()) return {};
+    auto source = host->GetOrAddComponent<AudioSource>();
+    if (!source->enabled()) source->SetEnabled(true);
+    source->playOnAwake = false;
+    source->pitch = pitch;
+    source->PlayOneShot(std::move(clip), volume);
+    return source;
+}

@@ -5,6 +5,10 @@
 
 #include "engine/object/GameObject.h"
 
+namespace engine {
+class AudioClip;
+class AudioSource;
+}
 class UIAtlas;
 class UISprite;
 class UIWidget;
@@ -50,6 +54,12 @@ public:
     static engine::Ref<T> FindInParents(engine::Ref<engine::GameObject> go) {
         return go ? go->GetComponentInParent<T>() : engine::Ref<T>();
     }
+    // Plays clip once through the UI sound source (an audio source on the scene's listener,
+    // else on the UI camera's object); the returned source is none when there is neither or
+    // no clip.
+    static engine::Ref<engine::AudioSource> PlaySound(std::shared_ptr<engine::AudioClip> clip, float volume = 1,
+                                                      float pitch = 1);
+
     // "UI Root/Pad_Bag/Btn": names from the root down.
     static std::string GetHierarchy(engine::Ref<engine::GameObject> go);
 

@@ -8,6 +8,8 @@
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIInput.h"
+#include "engine/media/AudioSource.h"
+#include "uikit/UIPlaySound.h"
 #include "uikit/UIPopupList.h"
 #include "uikit/UIToggle.h"
 
@@ -165,4 +167,17 @@ TEST_F(UIInputDispatchTest, PopupListChoosesByTappingAnItem) {
     EXPECT_EQ(list->value(), "三");
     EXPECT_FALSE(list->isOpen());
     EXPECT_EQ(seen, std::vector<std::string>{"三"});
+}
+
+TEST_F(UIInputDispatchTest, ClickSoundsPlayThroughTheUiSource) {
+    auto btn = Sprite(panelGo(), "Btn", 80, 40, {}, 1, true);
+    auto sound = btn->owner()->AddComponent<UIPlaySound>();
+    sound->audioClip = std::make_shared<AudioClip>("chuangjuebutton", 0.5f);
+    sound->trigger = UIPlaySound::Trigger::OnClick;
+    UICamera::Tap(Screen(0, 0));
+    auto source = camera->owner()->GetComponent<AudioSource>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->oneShotCount(), 1);
+    UICamera::Tap(Screen(300, 300));  // nothing there
+    EXPECT_EQ(source->oneShotCount(), 1);
 }
