@@ -491,6 +491,11 @@ void UICamera::Update() {
             default: break;
         }
     }
+    // The wheel scrolls what is under the mouse.
+    if (float wheel = Input::GetAxis("Mouse ScrollWheel"); wheel != 0) {
+        Vector3 m = Input::mousePosition();
+        if (Raycast(Vector2(m.x, m.y)) && hoveredObject) Notify(hoveredObject, Event::Scroll, EventArgs{false, {}, {}, wheel});
+    }
     // Typed text goes to the selected input; a line break (the return key) submits it.
     const std::string& typed = Input::inputString();
     if (typed.empty() || !Selected() || !Selected()->GetComponent<UIInput>()) return;

@@ -118,6 +118,12 @@ TEST_F(UIInputDispatchTest, EngineTouchesReachTheCamera) {
     Input::SimulateTouchEnd(0);
     rt.Frames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"down Btn", "up Btn", "click Btn"}));
+    float scrolled = 0;
+    UIEventListener::Get(btn->gameObject())->onScroll = [&](Ref<GameObject>, float d) { scrolled += d; };
+    Input::SimulateMouseMove(Screen(0, 0));
+    Input::SimulateAxis("Mouse ScrollWheel", 0.5f);
+    rt.Frames(1);
+    EXPECT_FLOAT_EQ(scrolled, 0.5f);
     Input::Reset();
 }
 
