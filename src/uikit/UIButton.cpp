@@ -43,8 +43,13 @@ void UIButtonColor::SetState(State s, bool instant) {
     state_ = s;
     if (!tweenTarget) return;
     Color c = s == State::Hover ? hover : s == State::Pressed ? pressed : s == State::Disabled ? disabledColor : default_;
-    auto tc = TweenColor::Begin(tweenTarget, instant ? 0 : duration, c);
-    if (tc && instant) tc->SetEnabled(false);
+    if (instant || duration <= 0) {
+        // No new component while the object may be switching off: set the colour directly.
+        if (auto tc = tweenTarget->GetComponent<TweenColor>()) tc->SetEnabled(false);
+        if (auto w = tweenTarget->GetComponent<UIWidget>()) w->SetColor(c);
+        return;
+    }
+    TweenColor::Begin(tweenTarget, duration, c);
 }
 
 void UIButtonColor::Awake() {

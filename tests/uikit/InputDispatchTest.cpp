@@ -107,6 +107,11 @@ TEST_F(UIInputDispatchTest, ButtonsTogglesAndPathsThroughTheScriptedDispatcher) 
     button->SetIsEnabled(false);
     UICamera::TapObject(btn->gameObject());
     EXPECT_EQ(clicks, 2);
+    rt.Frames(20);  // the state colour tweens in over 0.2 s
+    EXPECT_EQ(btn->color(), button->disabledColor);
+    button->SetIsEnabled(true);
+    rt.Frames(20);
+    EXPECT_EQ(btn->color(), Color::white());
 }
 
 TEST_F(UIInputDispatchTest, EngineTouchesReachTheCamera) {
