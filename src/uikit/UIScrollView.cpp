@@ -8,7 +8,6 @@
 #include "uikit/SpringPanel.h"
 #include "uikit/UICamera.h"
 #include "uikit/UICenterOnChild.h"
-#include "uikit/UIDragScrollView.h"
 #include "uikit/UIMath.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIProgressBar.h"
@@ -29,7 +28,6 @@ CORV_TYPE(UIScrollView, Behaviour, Field("movement", &UIScrollView::movement),
           Field("showScrollBars", &UIScrollView::showScrollBars), Field("customMovement", &UIScrollView::customMovement),
           Field("contentPivot", &UIScrollView::contentPivot), Field("onDragStarted", &UIScrollView::onDragStarted),
           Field("onDragFinished", &UIScrollView::onDragFinished));
-CORV_TYPE(UIDragScrollView, Behaviour, Field("scrollView", &UIDragScrollView::scrollView));
 
 namespace {
 UIRefList<UIScrollView>& Views() {
@@ -326,21 +324,3 @@ void UIScrollView::LateUpdate() {
     }
 }
 
-Ref<UIScrollView> UIDragScrollView::Resolve() {
-    if (!scrollView) scrollView = owner()->GetComponentInParent<UIScrollView>();
-    return scrollView;
-}
-
-void UIDragScrollView::Start() { Resolve(); }
-
-void UIDragScrollView::OnPress(bool pressed) {
-    if (auto sv = Resolve()) sv->Press(pressed);
-}
-
-void UIDragScrollView::OnDrag(Vector2) {
-    if (auto sv = Resolve()) sv->Drag();
-}
-
-void UIDragScrollView::OnScroll(float delta) {
-    if (auto sv = Resolve()) sv->Scroll(delta);
-}

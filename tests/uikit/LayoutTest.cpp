@@ -7,6 +7,7 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UITable.h"
+#include "uikit/MultiRowWrapContent.h"
 #include "uikit/UIWrapContent.h"
 
 using namespace engine;
