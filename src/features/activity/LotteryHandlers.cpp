@@ -1,0 +1,41 @@
+#include "features/activity/LotteryHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetDrawInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetDrawInfoHandler__action_Void__Delegate", this);
+}
+
+void SGetDrawHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetDrawHandler__action_Void__Delegate", this);
+}
+
+void SGetRichmanInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetRichmanInfoHandler__action_Void__Delegate", this);
+}
+
+void SGetServerLuckDrawInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetServerLuckDrawInfoHandler__action_Void__Delegate", this);
+}
+
+void SDoServerLuckDrawHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDoServerLuckDrawHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3079, "SGetDrawInfoHandler", &MakeHandler<SGetDrawInfoHandler>},
+    {3081, "SGetDrawHandler", &MakeHandler<SGetDrawHandler>},
+    {3083, "SGetRichmanInfoHandler", &MakeHandler<SGetRichmanInfoHandler>},
+    {3271, "SGetServerLuckDrawInfoHandler", &MakeHandler<SGetServerLuckDrawInfoHandler>},
+    {3273, "SDoServerLuckDrawHandler", &MakeHandler<SDoServerLuckDrawHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> LotteryHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,21 @@
+#pragma once
+// Handlers of the lotteries and richest-player rankings replies and pushes. Each parses its message;
+// the feature's data object applies it (until then the action is the patch slot alone).
+#include <span>
+
+#include "net/IMessageHandler.h"
+#include "net/MessageHandler.h"
+#include "protocol/proto/lottery.pb.h"
+
+namespace NetSocket::Handler {
+
+class SGetDrawInfoHandler : public MessageHandlerOf<Com::Message::S_GET_APP_LUCK_DRAW_INFO> { public: void action() override; };
+class SGetDrawHandler : public MessageHandlerOf<Com::Message::S_DO_LUCK_DRAW> { public: void action() override; };
+class SGetRichmanInfoHandler : public MessageHandlerOf<Com::Message::S_GET_APP_RICHEST_WORLD_INFO> { public: void action() override; };
+class SGetServerLuckDrawInfoHandler : public MessageHandlerOf<Com::Message::S_GET_SERVER_LUCK_DRAW_INFO> { public: void action() override; };
+class SDoServerLuckDrawHandler : public MessageHandlerOf<Com::Message::S_DO_SERVER_LUCK_DRAW> { public: void action() override; };
+
+// The registry entries of this family, for the compiled id-to-handler table.
+std::span<const HandlerEntry> LotteryHandlerEntries();
+
+}  // namespace NetSocket::Handler

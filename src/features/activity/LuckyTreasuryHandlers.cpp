@@ -1,0 +1,61 @@
+#include "features/activity/LuckyTreasuryHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetLuckyTreasuryLogHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLuckyTreasuryLogHandler__action_Void__Delegate", this);
+}
+
+void SGetTreasuryStorageDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetTreasuryStorageDataHandler__action_Void__Delegate", this);
+}
+
+void SLuckyTreasuryLotteryHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SLuckyTreasuryLotteryHandler__action_Void__Delegate", this);
+}
+
+void SReceiveStorageItemHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveStorageItemHandler__action_Void__Delegate", this);
+}
+
+void STidyLtStorageHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STidyLtStorageHandler__action_Void__Delegate", this);
+}
+
+void SDivineGetAwdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDivineGetAwdHandler__action_Void__Delegate", this);
+}
+
+void SGetPlayerSerectTreasureHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPlayerSerectTreasureHandler__action_Void__Delegate", this);
+}
+
+void SGetPlayerTreasureAwdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPlayerTreasureAwdHandler__action_Void__Delegate", this);
+}
+
+void SGetUpdateTreasureHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetUpdateTreasureHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {4502, "SGetLuckyTreasuryLogHandler", &MakeHandler<SGetLuckyTreasuryLogHandler>},
+    {4504, "SGetTreasuryStorageDataHandler", &MakeHandler<SGetTreasuryStorageDataHandler>},
+    {4506, "SLuckyTreasuryLotteryHandler", &MakeHandler<SLuckyTreasuryLotteryHandler>},
+    {4508, "SReceiveStorageItemHandler", &MakeHandler<SReceiveStorageItemHandler>},
+    {4510, "STidyLtStorageHandler", &MakeHandler<STidyLtStorageHandler>},
+    {11493, "SDivineGetAwdHandler", &MakeHandler<SDivineGetAwdHandler>},
+    {11495, "SGetPlayerSerectTreasureHandler", &MakeHandler<SGetPlayerSerectTreasureHandler>},
+    {11497, "SGetPlayerTreasureAwdHandler", &MakeHandler<SGetPlayerTreasureAwdHandler>},
+    {11498, "SGetUpdateTreasureHandler", &MakeHandler<SGetUpdateTreasureHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> LuckyTreasuryHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,36 @@
+#include "features/activity/OperatorActivityHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SBackStageAppHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBackStageAppHandler__action_Void__Delegate", this);
+}
+
+void SBackStageSubAppHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBackStageSubAppHandler__action_Void__Delegate", this);
+}
+
+void SGetBuyItemInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetBuyItemInfoHandler__action_Void__Delegate", this);
+}
+
+void SBuyItemAwdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyItemAwdHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3075, "SBackStageAppHandler", &MakeHandler<SBackStageAppHandler>},
+    {3077, "SBackStageSubAppHandler", &MakeHandler<SBackStageSubAppHandler>},
+    {3231, "SGetBuyItemInfoHandler", &MakeHandler<SGetBuyItemInfoHandler>},
+    {3233, "SBuyItemAwdHandler", &MakeHandler<SBuyItemAwdHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> OperatorActivityHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

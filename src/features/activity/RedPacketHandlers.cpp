@@ -1,0 +1,51 @@
+#include "features/activity/RedPacketHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SYaoWordHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SYaoWordHandler__action_Void__Delegate", this);
+}
+
+void SCollectWordHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCollectWordHandler__action_Void__Delegate", this);
+}
+
+void SSynCollectWordHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynCollectWordHandler__action_Void__Delegate", this);
+}
+
+void SGetRedPacketHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetRedPacketHandler__action_Void__Delegate", this);
+}
+
+void SSendRedpacketHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSendRedpacketHandler__action_Void__Delegate", this);
+}
+
+void SGetPacketHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPacketHandler__action_Void__Delegate", this);
+}
+
+void SShowSignPacketHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShowSignPacketHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {5267, "SYaoWordHandler", &MakeHandler<SYaoWordHandler>},
+    {5269, "SCollectWordHandler", &MakeHandler<SCollectWordHandler>},
+    {5270, "SSynCollectWordHandler", &MakeHandler<SSynCollectWordHandler>},
+    {12003, "SGetRedPacketHandler", &MakeHandler<SGetRedPacketHandler>},
+    {12005, "SSendRedpacketHandler", &MakeHandler<SSendRedpacketHandler>},
+    {12007, "SGetPacketHandler", &MakeHandler<SGetPacketHandler>},
+    {12009, "SShowSignPacketHandler", &MakeHandler<SShowSignPacketHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> RedPacketHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,55 @@
+#include "features/activity/SmallEventHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetFinishFishHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetFinishFishHandler__action_Void__Delegate", this);
+}
+
+void SGetFishEventHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetFishEventHandler__action_Void__Delegate", this);
+}
+
+void SGetFishEventAwdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetFishEventAwdHandler__action_Void__Delegate", this);
+}
+
+void SGetFloaterHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetFloaterHandler__action_Void__Delegate", this);
+}
+
+void SOpenFloaterHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SOpenFloaterHandler__action_Void__Delegate", this);
+}
+
+void SShangHuaHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShangHuaHandler__action_Void__Delegate", this);
+}
+
+void SJiaoHuaHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJiaoHuaHandler__action_Void__Delegate", this);
+}
+
+void SGetWaterHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetWaterHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3054, "SGetFinishFishHandler", &MakeHandler<SGetFinishFishHandler>},
+    {3062, "SGetFishEventHandler", &MakeHandler<SGetFishEventHandler>},
+    {3064, "SGetFishEventAwdHandler", &MakeHandler<SGetFishEventAwdHandler>},
+    {3551, "SGetFloaterHandler", &MakeHandler<SGetFloaterHandler>},
+    {3553, "SOpenFloaterHandler", &MakeHandler<SOpenFloaterHandler>},
+    {3561, "SShangHuaHandler", &MakeHandler<SShangHuaHandler>},
+    {3563, "SJiaoHuaHandler", &MakeHandler<SJiaoHuaHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> SmallEventHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,151 @@
+#include "features/activity/TimedInstanceHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SEnterQZBGHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterQZBGHandler__action_Void__Delegate", this);
+}
+
+void SOpenQZBGBoxHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SOpenQZBGBoxHandler__action_Void__Delegate", this);
+}
+
+void SQZBGBoxOpenedHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQZBGBoxOpenedHandler__action_Void__Delegate", this);
+}
+
+void SQZBGBoxRefreshHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQZBGBoxRefreshHandler__action_Void__Delegate", this);
+}
+
+void SQZBGActOverHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQZBGActOverHandler__action_Void__Delegate", this);
+}
+
+void SStartOpenQZBGBoxHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartOpenQZBGBoxHandler__action_Void__Delegate", this);
+}
+
+void SEnterJHPDHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterJHPDHandler__action_Void__Delegate", this);
+}
+
+void SSynJHPDBossHpHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynJHPDBossHpHandler__action_Void__Delegate", this);
+}
+
+void SJHPDActOverHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJHPDActOverHandler__action_Void__Delegate", this);
+}
+
+void SSynJHPDGetExpHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynJHPDGetExpHandler__action_Void__Delegate", this);
+}
+
+void SEnterHLDZHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterHLDZHandler__action_Void__Delegate", this);
+}
+
+void SHLDZActOverHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHLDZActOverHandler__action_Void__Delegate", this);
+}
+
+void SEnterXLZDHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterXLZDHandler__action_Void__Delegate", this);
+}
+
+void SSynXLZDKillMonsHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynXLZDKillMonsHandler__action_Void__Delegate", this);
+}
+
+void SRefNextXLZDMonsNoticeHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefNextXLZDMonsNoticeHandler__action_Void__Delegate", this);
+}
+
+void SXLZDActOverHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SXLZDActOverHandler__action_Void__Delegate", this);
+}
+
+void SEnterWLXZHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterWLXZHandler__action_Void__Delegate", this);
+}
+
+void SSynWLXZStepHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynWLXZStepHandler__action_Void__Delegate", this);
+}
+
+void SReqWlxzDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqWlxzDataHandler__action_Void__Delegate", this);
+}
+
+void SWLXZOverHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWLXZOverHandler__action_Void__Delegate", this);
+}
+
+void SJiaoFeiStateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJiaoFeiStateHandler__action_Void__Delegate", this);
+}
+
+void SEnterMszcHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterMszcHandler__action_Void__Delegate", this);
+}
+
+void SSynMszcStepHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynMszcStepHandler__action_Void__Delegate", this);
+}
+
+void SEnterMszcWaitRoomHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterMszcWaitRoomHandler__action_Void__Delegate", this);
+}
+
+void SSynMszcMonsterNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynMszcMonsterNumHandler__action_Void__Delegate", this);
+}
+
+void SEnterSlzdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterSlzdHandler__action_Void__Delegate", this);
+}
+
+void SQuitSlzdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQuitSlzdHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3351, "SEnterQZBGHandler", &MakeHandler<SEnterQZBGHandler>},
+    {3353, "SOpenQZBGBoxHandler", &MakeHandler<SOpenQZBGBoxHandler>},
+    {3354, "SQZBGBoxOpenedHandler", &MakeHandler<SQZBGBoxOpenedHandler>},
+    {3355, "SQZBGBoxRefreshHandler", &MakeHandler<SQZBGBoxRefreshHandler>},
+    {3356, "SQZBGActOverHandler", &MakeHandler<SQZBGActOverHandler>},
+    {3358, "SStartOpenQZBGBoxHandler", &MakeHandler<SStartOpenQZBGBoxHandler>},
+    {3371, "SEnterJHPDHandler", &MakeHandler<SEnterJHPDHandler>},
+    {3372, "SSynJHPDBossHpHandler", &MakeHandler<SSynJHPDBossHpHandler>},
+    {3373, "SJHPDActOverHandler", &MakeHandler<SJHPDActOverHandler>},
+    {3374, "SSynJHPDGetExpHandler", &MakeHandler<SSynJHPDGetExpHandler>},
+    {3391, "SEnterHLDZHandler", &MakeHandler<SEnterHLDZHandler>},
+    {3393, "SHLDZActOverHandler", &MakeHandler<SHLDZActOverHandler>},
+    {3411, "SEnterXLZDHandler", &MakeHandler<SEnterXLZDHandler>},
+    {3412, "SSynXLZDKillMonsHandler", &MakeHandler<SSynXLZDKillMonsHandler>},
+    {3413, "SRefNextXLZDMonsNoticeHandler", &MakeHandler<SRefNextXLZDMonsNoticeHandler>},
+    {3414, "SXLZDActOverHandler", &MakeHandler<SXLZDActOverHandler>},
+    {3481, "SEnterWLXZHandler", &MakeHandler<SEnterWLXZHandler>},
+    {3482, "SSynWLXZStepHandler", &MakeHandler<SSynWLXZStepHandler>},
+    {3484, "SReqWlxzDataHandler", &MakeHandler<SReqWlxzDataHandler>},
+    {3485, "SWLXZOverHandler", &MakeHandler<SWLXZOverHandler>},
+    {3487, "SJiaoFeiStateHandler", &MakeHandler<SJiaoFeiStateHandler>},
+    {3491, "SEnterMszcHandler", &MakeHandler<SEnterMszcHandler>},
+    {3492, "SSynMszcStepHandler", &MakeHandler<SSynMszcStepHandler>},
+    {3494, "SEnterMszcWaitRoomHandler", &MakeHandler<SEnterMszcWaitRoomHandler>},
+    {3495, "SSynMszcMonsterNumHandler", &MakeHandler<SSynMszcMonsterNumHandler>},
+    {3601, "SEnterSlzdHandler", &MakeHandler<SEnterSlzdHandler>},
+    {3603, "SQuitSlzdHandler", &MakeHandler<SQuitSlzdHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> TimedInstanceHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,66 @@
+#include "features/activity/TreasureHuntHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SShowTanBaoShopHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShowTanBaoShopHandler__action_Void__Delegate", this);
+}
+
+void SBuyTanBaoItemHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyTanBaoItemHandler__action_Void__Delegate", this);
+}
+
+void SRefreshTanBaoItemHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefreshTanBaoItemHandler__action_Void__Delegate", this);
+}
+
+void SReadyTanBaoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReadyTanBaoHandler__action_Void__Delegate", this);
+}
+
+void SGiveUpTanBaoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGiveUpTanBaoHandler__action_Void__Delegate", this);
+}
+
+void SStartTanBaoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartTanBaoHandler__action_Void__Delegate", this);
+}
+
+void SGetTanBaoBoxHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetTanBaoBoxHandler__action_Void__Delegate", this);
+}
+
+void SMountTanBaoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMountTanBaoHandler__action_Void__Delegate", this);
+}
+
+void SSDTanBaoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSDTanBaoHandler__action_Void__Delegate", this);
+}
+
+void SSynTanBaoShouCangHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynTanBaoShouCangHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {2301, "SShowTanBaoShopHandler", &MakeHandler<SShowTanBaoShopHandler>},
+    {2303, "SBuyTanBaoItemHandler", &MakeHandler<SBuyTanBaoItemHandler>},
+    {2305, "SRefreshTanBaoItemHandler", &MakeHandler<SRefreshTanBaoItemHandler>},
+    {2307, "SReadyTanBaoHandler", &MakeHandler<SReadyTanBaoHandler>},
+    {2309, "SGiveUpTanBaoHandler", &MakeHandler<SGiveUpTanBaoHandler>},
+    {2311, "SStartTanBaoHandler", &MakeHandler<SStartTanBaoHandler>},
+    {2313, "SGetTanBaoBoxHandler", &MakeHandler<SGetTanBaoBoxHandler>},
+    {2315, "SMountTanBaoHandler", &MakeHandler<SMountTanBaoHandler>},
+    {2317, "SSDTanBaoHandler", &MakeHandler<SSDTanBaoHandler>},
+    {2318, "SSynTanBaoShouCangHandler", &MakeHandler<SSynTanBaoShouCangHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> TreasureHuntHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

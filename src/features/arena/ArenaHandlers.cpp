@@ -1,0 +1,61 @@
+#include "features/arena/ArenaHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetPvpShopRefreshHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpShopRefreshHandler__action_Void__Delegate", this);
+}
+
+void SGetMuityRefreshHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMuityRefreshHandler__action_Void__Delegate", this);
+}
+
+void SGetArenaAndPvpShopInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetArenaAndPvpShopInfoHandler__action_Void__Delegate", this);
+}
+
+void SGetPvpPlayerInitHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpPlayerInitHandler__action_Void__Delegate", this);
+}
+
+void SGetPvpSetPetHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpSetPetHandler__action_Void__Delegate", this);
+}
+
+void SGetPvpLogHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpLogHandler__action_Void__Delegate", this);
+}
+
+void SGetPvpDoneHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpDoneHandler__action_Void__Delegate", this);
+}
+
+void SGetPvpPtAwdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpPtAwdHandler__action_Void__Delegate", this);
+}
+
+void SgetPvpRankHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SgetPvpRankHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {8265, "SGetPvpShopRefreshHandler", &MakeHandler<SGetPvpShopRefreshHandler>},
+    {8269, "SGetMuityRefreshHandler", &MakeHandler<SGetMuityRefreshHandler>},
+    {8281, "SGetArenaAndPvpShopInfoHandler", &MakeHandler<SGetArenaAndPvpShopInfoHandler>},
+    {11478, "SGetPvpPlayerInitHandler", &MakeHandler<SGetPvpPlayerInitHandler>},
+    {11480, "SGetPvpSetPetHandler", &MakeHandler<SGetPvpSetPetHandler>},
+    {11482, "SGetPvpLogHandler", &MakeHandler<SGetPvpLogHandler>},
+    {11483, "SGetPvpDoneHandler", &MakeHandler<SGetPvpDoneHandler>},
+    {11485, "SGetPvpPtAwdHandler", &MakeHandler<SGetPvpPtAwdHandler>},
+    {11487, "SgetPvpRankHandler", &MakeHandler<SgetPvpRankHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> ArenaHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

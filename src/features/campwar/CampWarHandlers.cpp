@@ -1,0 +1,46 @@
+#include "features/campwar/CampWarHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SReqCampWarDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqCampWarDataHandler__action_Void__Delegate", this);
+}
+
+void SEnterCampWarHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterCampWarHandler__action_Void__Delegate", this);
+}
+
+void SRefreshCampWarRankHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefreshCampWarRankHandler__action_Void__Delegate", this);
+}
+
+void SCampActOverHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCampActOverHandler__action_Void__Delegate", this);
+}
+
+void SReqCampWarRankDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqCampWarRankDataHandler__action_Void__Delegate", this);
+}
+
+void SReceiveCampWarRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveCampWarRewardHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3431, "SReqCampWarDataHandler", &MakeHandler<SReqCampWarDataHandler>},
+    {3433, "SEnterCampWarHandler", &MakeHandler<SEnterCampWarHandler>},
+    {3434, "SRefreshCampWarRankHandler", &MakeHandler<SRefreshCampWarRankHandler>},
+    {3435, "SCampActOverHandler", &MakeHandler<SCampActOverHandler>},
+    {3437, "SReqCampWarRankDataHandler", &MakeHandler<SReqCampWarRankDataHandler>},
+    {3439, "SReceiveCampWarRewardHandler", &MakeHandler<SReceiveCampWarRewardHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> CampWarHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,71 @@
+#include "features/haoli/RebateHallHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SRebateHallWeekInvestHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallWeekInvestHandler__action_Void__Delegate", this);
+}
+
+void SRebateHallWeekInvesInfotHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallWeekInvesInfotHandler__action_Void__Delegate", this);
+}
+
+void SRebateHallWeekInvestReceiveHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallWeekInvestReceiveHandler__action_Void__Delegate", this);
+}
+
+void SRebateHallLevelInvesInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallLevelInvesInfoHandler__action_Void__Delegate", this);
+}
+
+void SRebateHallLevelInvestHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallLevelInvestHandler__action_Void__Delegate", this);
+}
+
+void SRebateHallLevelInvestReceiveHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallLevelInvestReceiveHandler__action_Void__Delegate", this);
+}
+
+void SRebateHallSinglePayReceiveHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallSinglePayReceiveHandler__action_Void__Delegate", this);
+}
+
+void SRebateHallOpenSumPayReceiveHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallOpenSumPayReceiveHandler__action_Void__Delegate", this);
+}
+
+void SRebateHallOpenSumPayInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallOpenSumPayInfoHandler__action_Void__Delegate", this);
+}
+
+void SRebateHallDaySumPayReceiveHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallDaySumPayReceiveHandler__action_Void__Delegate", this);
+}
+
+void SRebateHallTHLBFlagHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallTHLBFlagHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {9002, "SRebateHallWeekInvestHandler", &MakeHandler<SRebateHallWeekInvestHandler>},
+    {9004, "SRebateHallWeekInvesInfotHandler", &MakeHandler<SRebateHallWeekInvesInfotHandler>},
+    {9006, "SRebateHallWeekInvestReceiveHandler", &MakeHandler<SRebateHallWeekInvestReceiveHandler>},
+    {9102, "SRebateHallLevelInvesInfoHandler", &MakeHandler<SRebateHallLevelInvesInfoHandler>},
+    {9104, "SRebateHallLevelInvestHandler", &MakeHandler<SRebateHallLevelInvestHandler>},
+    {9106, "SRebateHallLevelInvestReceiveHandler", &MakeHandler<SRebateHallLevelInvestReceiveHandler>},
+    {9202, "SRebateHallSinglePayReceiveHandler", &MakeHandler<SRebateHallSinglePayReceiveHandler>},
+    {9302, "SRebateHallOpenSumPayReceiveHandler", &MakeHandler<SRebateHallOpenSumPayReceiveHandler>},
+    {9304, "SRebateHallOpenSumPayInfoHandler", &MakeHandler<SRebateHallOpenSumPayInfoHandler>},
+    {9402, "SRebateHallDaySumPayReceiveHandler", &MakeHandler<SRebateHallDaySumPayReceiveHandler>},
+    {9403, "SRebateHallTHLBFlagHandler", &MakeHandler<SRebateHallTHLBFlagHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> RebateHallHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,56 @@
+#include "features/marry/CoupleInstanceHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SMarryInsInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryInsInfoHandler__action_Void__Delegate", this);
+}
+
+void SMarrySynInsTimesHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarrySynInsTimesHandler__action_Void__Delegate", this);
+}
+
+void SMarryEnterInsHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryEnterInsHandler__action_Void__Delegate", this);
+}
+
+void SMarrySynBossHpHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarrySynBossHpHandler__action_Void__Delegate", this);
+}
+
+void SMarryInsSeqHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryInsSeqHandler__action_Void__Delegate", this);
+}
+
+void SMarryInstanceAwdStarHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryInstanceAwdStarHandler__action_Void__Delegate", this);
+}
+
+void SMarrySelectAwdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarrySelectAwdHandler__action_Void__Delegate", this);
+}
+
+void SCopyMapCntHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCopyMapCntHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {8921, "SMarryInsInfoHandler", &MakeHandler<SMarryInsInfoHandler>},
+    {8922, "SMarrySynInsTimesHandler", &MakeHandler<SMarrySynInsTimesHandler>},
+    {8924, "SMarryEnterInsHandler", &MakeHandler<SMarryEnterInsHandler>},
+    {8925, "SMarrySynBossHpHandler", &MakeHandler<SMarrySynBossHpHandler>},
+    {8926, "SMarryInsSeqHandler", &MakeHandler<SMarryInsSeqHandler>},
+    {8949, "SMarryInstanceAwdStarHandler", &MakeHandler<SMarryInstanceAwdStarHandler>},
+    {8951, "SMarrySelectAwdHandler", &MakeHandler<SMarrySelectAwdHandler>},
+    {8953, "SCopyMapCntHandler", &MakeHandler<SCopyMapCntHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> CoupleInstanceHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

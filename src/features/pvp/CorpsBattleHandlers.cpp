@@ -1,0 +1,41 @@
+#include "features/pvp/CorpsBattleHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SEnterCorpsBattleHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterCorpsBattleHandler__action_Void__Delegate", this);
+}
+
+void STransferCorpsBattleHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STransferCorpsBattleHandler__action_Void__Delegate", this);
+}
+
+void SSynCorpsRankHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynCorpsRankHandler__action_Void__Delegate", this);
+}
+
+void SCorpsBattleInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCorpsBattleInfoHandler__action_Void__Delegate", this);
+}
+
+void SRefreshCorpsRankHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefreshCorpsRankHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3821, "SEnterCorpsBattleHandler", &MakeHandler<SEnterCorpsBattleHandler>},
+    {3823, "STransferCorpsBattleHandler", &MakeHandler<STransferCorpsBattleHandler>},
+    {3824, "SSynCorpsRankHandler", &MakeHandler<SSynCorpsRankHandler>},
+    {3826, "SCorpsBattleInfoHandler", &MakeHandler<SCorpsBattleInfoHandler>},
+    {3827, "SRefreshCorpsRankHandler", &MakeHandler<SRefreshCorpsRankHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> CorpsBattleHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,51 @@
+#include "features/pvp/CrossHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SCrossBossGetPlayerNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCrossBossGetPlayerNumHandler__action_Void__Delegate", this);
+}
+
+void SSynCrossSingleInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynCrossSingleInfoHandler__action_Void__Delegate", this);
+}
+
+void SSynCrossSinglePlayerHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynCrossSinglePlayerHandler__action_Void__Delegate", this);
+}
+
+void SCrossSingleGetRankHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCrossSingleGetRankHandler__action_Void__Delegate", this);
+}
+
+void SCrossSingleGetMyShopHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCrossSingleGetMyShopHandler__action_Void__Delegate", this);
+}
+
+void SGetCrossSingleFirstHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetCrossSingleFirstHandler__action_Void__Delegate", this);
+}
+
+void SCrossEnterHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCrossEnterHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {30013, "SCrossBossGetPlayerNumHandler", &MakeHandler<SCrossBossGetPlayerNumHandler>},
+    {30018, "SSynCrossSingleInfoHandler", &MakeHandler<SSynCrossSingleInfoHandler>},
+    {30019, "SSynCrossSinglePlayerHandler", &MakeHandler<SSynCrossSinglePlayerHandler>},
+    {30022, "SCrossSingleGetRankHandler", &MakeHandler<SCrossSingleGetRankHandler>},
+    {30024, "SCrossSingleGetMyShopHandler", &MakeHandler<SCrossSingleGetMyShopHandler>},
+    {30028, "SGetCrossSingleFirstHandler", &MakeHandler<SGetCrossSingleFirstHandler>},
+    {300011, "SCrossEnterHandler", &MakeHandler<SCrossEnterHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> CrossHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,126 @@
+#include "features/pvp/PvpHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SHunDunMateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHunDunMateHandler__action_Void__Delegate", this);
+}
+
+void SHunDunClearHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHunDunClearHandler__action_Void__Delegate", this);
+}
+
+void SEnterHundunHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterHundunHandler__action_Void__Delegate", this);
+}
+
+void SSynHundunStepHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynHundunStepHandler__action_Void__Delegate", this);
+}
+
+void SSynPvpKillNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynPvpKillNumHandler__action_Void__Delegate", this);
+}
+
+void SSynPvpFriendHpHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynPvpFriendHpHandler__action_Void__Delegate", this);
+}
+
+void SSynPvpFriendInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynPvpFriendInfoHandler__action_Void__Delegate", this);
+}
+
+void SSynMateSuccessHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynMateSuccessHandler__action_Void__Delegate", this);
+}
+
+void SReceivePvpRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceivePvpRewardHandler__action_Void__Delegate", this);
+}
+
+void SBuyPvpNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyPvpNumHandler__action_Void__Delegate", this);
+}
+
+void SReceiveGongxunRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveGongxunRewardHandler__action_Void__Delegate", this);
+}
+
+void SReceiveGongxunNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveGongxunNumHandler__action_Void__Delegate", this);
+}
+
+void SHzjjHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHzjjHandler__action_Void__Delegate", this);
+}
+
+void SHzjjClearHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHzjjClearHandler__action_Void__Delegate", this);
+}
+
+void SEnterHzjjHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterHzjjHandler__action_Void__Delegate", this);
+}
+
+void SSynHzjjResultHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynHzjjResultHandler__action_Void__Delegate", this);
+}
+
+void SRyjjHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRyjjHandler__action_Void__Delegate", this);
+}
+
+void SRyjjClearHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRyjjClearHandler__action_Void__Delegate", this);
+}
+
+void SEnterRyjjHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterRyjjHandler__action_Void__Delegate", this);
+}
+
+void SSaveRyjjBianshenOrderHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSaveRyjjBianshenOrderHandler__action_Void__Delegate", this);
+}
+
+void SRyjjBianshenHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRyjjBianshenHandler__action_Void__Delegate", this);
+}
+
+void SGetRyjjBufHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetRyjjBufHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3605, "SHunDunMateHandler", &MakeHandler<SHunDunMateHandler>},
+    {3607, "SHunDunClearHandler", &MakeHandler<SHunDunClearHandler>},
+    {3608, "SEnterHundunHandler", &MakeHandler<SEnterHundunHandler>},
+    {3609, "SSynHundunStepHandler", &MakeHandler<SSynHundunStepHandler>},
+    {3610, "SSynPvpKillNumHandler", &MakeHandler<SSynPvpKillNumHandler>},
+    {3611, "SSynPvpFriendHpHandler", &MakeHandler<SSynPvpFriendHpHandler>},
+    {3612, "SSynPvpFriendInfoHandler", &MakeHandler<SSynPvpFriendInfoHandler>},
+    {3614, "SSynMateSuccessHandler", &MakeHandler<SSynMateSuccessHandler>},
+    {3616, "SReceivePvpRewardHandler", &MakeHandler<SReceivePvpRewardHandler>},
+    {3618, "SBuyPvpNumHandler", &MakeHandler<SBuyPvpNumHandler>},
+    {3620, "SReceiveGongxunRewardHandler", &MakeHandler<SReceiveGongxunRewardHandler>},
+    {3622, "SReceiveGongxunNumHandler", &MakeHandler<SReceiveGongxunNumHandler>},
+    {3702, "SHzjjHandler", &MakeHandler<SHzjjHandler>},
+    {3704, "SHzjjClearHandler", &MakeHandler<SHzjjClearHandler>},
+    {3705, "SEnterHzjjHandler", &MakeHandler<SEnterHzjjHandler>},
+    {3706, "SSynHzjjResultHandler", &MakeHandler<SSynHzjjResultHandler>},
+    {3801, "SRyjjHandler", &MakeHandler<SRyjjHandler>},
+    {3803, "SRyjjClearHandler", &MakeHandler<SRyjjClearHandler>},
+    {3804, "SEnterRyjjHandler", &MakeHandler<SEnterRyjjHandler>},
+    {3807, "SSaveRyjjBianshenOrderHandler", &MakeHandler<SSaveRyjjBianshenOrderHandler>},
+    {3809, "SRyjjBianshenHandler", &MakeHandler<SRyjjBianshenHandler>},
+    {3811, "SGetRyjjBufHandler", &MakeHandler<SGetRyjjBufHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> PvpHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,23 @@
+#pragma once
+// Handlers of the shop purchases replies and pushes. Each parses its message;
+// the feature's data object applies it (until then the action is the patch slot alone).
+#include <span>
+
+#include "net/IMessageHandler.h"
+#include "net/MessageHandler.h"
+#include "protocol/proto/shop.pb.h"
+
+namespace NetSocket::Handler {
+
+class SShopBuyLogHandler : public MessageHandlerOf<Com::Message::S_SHOP_BUY_LOG> { public: void action() override; };
+class SShopBuyHandler : public MessageHandlerOf<Com::Message::S_SHOP_BUY> { public: void action() override; };
+class SBuyMoneyHandler : public MessageHandlerOf<Com::Message::S_BUY_MONEY> { public: void action() override; };
+class SBuyConstantHandler : public MessageHandlerOf<Com::Message::S_BUY_CONSTANT> { public: void action() override; };
+class SShopExchangeHandler : public MessageHandlerOf<Com::Message::S_SHOP_EXCHANGE> { public: void action() override; };
+class SGetXYLBDiscountHandler : public MessageHandlerOf<Com::Message::S_GET_XYLB_DISCOUNT> { public: void action() override; };
+class SBuyXylbHandler : public MessageHandlerOf<Com::Message::S_BUY_XYLB> { public: void action() override; };
+
+// The registry entries of this family, for the compiled id-to-handler table.
+std::span<const HandlerEntry> ShopHandlerEntries();
+
+}  // namespace NetSocket::Handler

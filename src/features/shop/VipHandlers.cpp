@@ -1,0 +1,81 @@
+#include "features/shop/VipHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SVipBuyHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SVipBuyHandler__action_Void__Delegate", this);
+}
+
+void SVipReceiveFirstHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SVipReceiveFirstHandler__action_Void__Delegate", this);
+}
+
+void SSupervipBuy::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSupervipBuy__action_Void__Delegate", this);
+}
+
+void SReceiveFirstPay::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveFirstPay__action_Void__Delegate", this);
+}
+
+void SReceiveSupervipDiamondHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveSupervipDiamondHandler__action_Void__Delegate", this);
+}
+
+void SWeekCardBuyHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWeekCardBuyHandler__action_Void__Delegate", this);
+}
+
+void SMonthCardBuyHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMonthCardBuyHandler__action_Void__Delegate", this);
+}
+
+void SGetCardRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetCardRewardHandler__action_Void__Delegate", this);
+}
+
+void SCardInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCardInfoHandler__action_Void__Delegate", this);
+}
+
+void SVipInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SVipInfoHandler__action_Void__Delegate", this);
+}
+
+void SBuyVipBoxHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyVipBoxHandler__action_Void__Delegate", this);
+}
+
+void SHongliVipBuyHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHongliVipBuyHandler__action_Void__Delegate", this);
+}
+
+void SGetHongliRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetHongliRewardHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {8802, "SVipBuyHandler", &MakeHandler<SVipBuyHandler>},
+    {8804, "SVipReceiveFirstHandler", &MakeHandler<SVipReceiveFirstHandler>},
+    {8808, "SSupervipBuy", &MakeHandler<SSupervipBuy>},
+    {8811, "SReceiveFirstPay", &MakeHandler<SReceiveFirstPay>},
+    {8813, "SReceiveSupervipDiamondHandler", &MakeHandler<SReceiveSupervipDiamondHandler>},
+    {8854, "SWeekCardBuyHandler", &MakeHandler<SWeekCardBuyHandler>},
+    {8855, "SMonthCardBuyHandler", &MakeHandler<SMonthCardBuyHandler>},
+    {8857, "SGetCardRewardHandler", &MakeHandler<SGetCardRewardHandler>},
+    {8859, "SCardInfoHandler", &MakeHandler<SCardInfoHandler>},
+    {8860, "SVipInfoHandler", &MakeHandler<SVipInfoHandler>},
+    {8862, "SBuyVipBoxHandler", &MakeHandler<SBuyVipBoxHandler>},
+    {8864, "SHongliVipBuyHandler", &MakeHandler<SHongliVipBuyHandler>},
+    {8866, "SGetHongliRewardHandler", &MakeHandler<SGetHongliRewardHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> VipHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

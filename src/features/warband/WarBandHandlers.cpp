@@ -1,0 +1,86 @@
+#include "features/warband/WarBandHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SCreateWarBandHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCreateWarBandHandler__action_Void__Delegate", this);
+}
+
+void SWarBandJoinHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWarBandJoinHandler__action_Void__Delegate", this);
+}
+
+void SGetAllWarBandListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAllWarBandListHandler__action_Void__Delegate", this);
+}
+
+void SGetWarBandAppListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetWarBandAppListHandler__action_Void__Delegate", this);
+}
+
+void SWarBandDealAppHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWarBandDealAppHandler__action_Void__Delegate", this);
+}
+
+void SWarBandQuitHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWarBandQuitHandler__action_Void__Delegate", this);
+}
+
+void SDeleteWarBandHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDeleteWarBandHandler__action_Void__Delegate", this);
+}
+
+void SDeleteWarBandPlayerHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDeleteWarBandPlayerHandler__action_Void__Delegate", this);
+}
+
+void SGetWarBandHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetWarBandHandler__action_Void__Delegate", this);
+}
+
+void SWarBandAutoAgreeHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWarBandAutoAgreeHandler__action_Void__Delegate", this);
+}
+
+void SClearApplyWarBandHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SClearApplyWarBandHandler__action_Void__Delegate", this);
+}
+
+void SChangeWarBandInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SChangeWarBandInfoHandler__action_Void__Delegate", this);
+}
+
+void SSomeBodyInviteJoinWarBandHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomeBodyInviteJoinWarBandHandler__action_Void__Delegate", this);
+}
+
+void SSomeBodyApplyJoinWarBandHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomeBodyApplyJoinWarBandHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {6411, "SCreateWarBandHandler", &MakeHandler<SCreateWarBandHandler>},
+    {6413, "SWarBandJoinHandler", &MakeHandler<SWarBandJoinHandler>},
+    {6415, "SGetAllWarBandListHandler", &MakeHandler<SGetAllWarBandListHandler>},
+    {6417, "SGetWarBandAppListHandler", &MakeHandler<SGetWarBandAppListHandler>},
+    {6419, "SWarBandDealAppHandler", &MakeHandler<SWarBandDealAppHandler>},
+    {6421, "SWarBandQuitHandler", &MakeHandler<SWarBandQuitHandler>},
+    {6423, "SDeleteWarBandHandler", &MakeHandler<SDeleteWarBandHandler>},
+    {6425, "SDeleteWarBandPlayerHandler", &MakeHandler<SDeleteWarBandPlayerHandler>},
+    {6427, "SGetWarBandHandler", &MakeHandler<SGetWarBandHandler>},
+    {6429, "SWarBandAutoAgreeHandler", &MakeHandler<SWarBandAutoAgreeHandler>},
+    {6431, "SClearApplyWarBandHandler", &MakeHandler<SClearApplyWarBandHandler>},
+    {6433, "SChangeWarBandInfoHandler", &MakeHandler<SChangeWarBandInfoHandler>},
+    {6437, "SSomeBodyInviteJoinWarBandHandler", &MakeHandler<SSomeBodyInviteJoinWarBandHandler>},
+    {6438, "SSomeBodyApplyJoinWarBandHandler", &MakeHandler<SSomeBodyApplyJoinWarBandHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> WarBandHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

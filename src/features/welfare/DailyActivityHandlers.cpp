@@ -1,0 +1,61 @@
+#include "features/welfare/DailyActivityHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SActiveInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveInfoHandler__action_Void__Delegate", this);
+}
+
+void SActiveReceiveHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveReceiveHandler__action_Void__Delegate", this);
+}
+
+void SActiveRewardBoxHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveRewardBoxHandler__action_Void__Delegate", this);
+}
+
+void SActiveItemInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveItemInfoHandler__action_Void__Delegate", this);
+}
+
+void SGetRedPointHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetRedPointHandler__action_Void__Delegate", this);
+}
+
+void SReceiveDailyTicketHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveDailyTicketHandler__action_Void__Delegate", this);
+}
+
+void SReceiveDayPayRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveDayPayRewardHandler__action_Void__Delegate", this);
+}
+
+void SReceiveSevenPayRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveSevenPayRewardHandler__action_Void__Delegate", this);
+}
+
+void SDayReceiveCommonRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDayReceiveCommonRewardHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {9902, "SActiveInfoHandler", &MakeHandler<SActiveInfoHandler>},
+    {9904, "SActiveReceiveHandler", &MakeHandler<SActiveReceiveHandler>},
+    {9906, "SActiveRewardBoxHandler", &MakeHandler<SActiveRewardBoxHandler>},
+    {9907, "SActiveItemInfoHandler", &MakeHandler<SActiveItemInfoHandler>},
+    {9908, "SGetRedPointHandler", &MakeHandler<SGetRedPointHandler>},
+    {9910, "SReceiveDailyTicketHandler", &MakeHandler<SReceiveDailyTicketHandler>},
+    {9912, "SReceiveDayPayRewardHandler", &MakeHandler<SReceiveDayPayRewardHandler>},
+    {9914, "SReceiveSevenPayRewardHandler", &MakeHandler<SReceiveSevenPayRewardHandler>},
+    {9916, "SDayReceiveCommonRewardHandler", &MakeHandler<SDayReceiveCommonRewardHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> DailyActivityHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,61 @@
+#include "features/welfare/NewServerHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetOpenActDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetOpenActDataHandler__action_Void__Delegate", this);
+}
+
+void SReceiveOpenActRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveOpenActRewardHandler__action_Void__Delegate", this);
+}
+
+void SGetOpenActRankDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetOpenActRankDataHandler__action_Void__Delegate", this);
+}
+
+void SOpenActKillNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SOpenActKillNumHandler__action_Void__Delegate", this);
+}
+
+void SGetSevenDayAimDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetSevenDayAimDataHandler__action_Void__Delegate", this);
+}
+
+void SReceiveSevenDayAimRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveSevenDayAimRewardHandler__action_Void__Delegate", this);
+}
+
+void SGetSevenDayRewardBoxHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetSevenDayRewardBoxHandler__action_Void__Delegate", this);
+}
+
+void SReceiveGiftHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveGiftHandler__action_Void__Delegate", this);
+}
+
+void SGetUpLevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetUpLevelHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {4402, "SGetOpenActDataHandler", &MakeHandler<SGetOpenActDataHandler>},
+    {4406, "SReceiveOpenActRewardHandler", &MakeHandler<SReceiveOpenActRewardHandler>},
+    {4410, "SGetOpenActRankDataHandler", &MakeHandler<SGetOpenActRankDataHandler>},
+    {4411, "SOpenActKillNumHandler", &MakeHandler<SOpenActKillNumHandler>},
+    {4413, "SGetSevenDayAimDataHandler", &MakeHandler<SGetSevenDayAimDataHandler>},
+    {4415, "SReceiveSevenDayAimRewardHandler", &MakeHandler<SReceiveSevenDayAimRewardHandler>},
+    {4417, "SGetSevenDayRewardBoxHandler", &MakeHandler<SGetSevenDayRewardBoxHandler>},
+    {4425, "SReceiveGiftHandler", &MakeHandler<SReceiveGiftHandler>},
+    {8871, "SGetUpLevelHandler", &MakeHandler<SGetUpLevelHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> NewServerHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

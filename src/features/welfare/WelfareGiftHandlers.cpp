@@ -1,0 +1,71 @@
+#include "features/welfare/WelfareGiftHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetReceivedDownAPPHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetReceivedDownAPPHandler__action_Void__Delegate", this);
+}
+
+void SGetLevelUpGiftStateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLevelUpGiftStateHandler__action_Void__Delegate", this);
+}
+
+void SGetLevelUpGiftHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLevelUpGiftHandler__action_Void__Delegate", this);
+}
+
+void SGetOnlineGiftHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetOnlineGiftHandler__action_Void__Delegate", this);
+}
+
+void SGetOnlineGiftStateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetOnlineGiftStateHandler__action_Void__Delegate", this);
+}
+
+void SReceiveDownAPPRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveDownAPPRewardHandler__action_Void__Delegate", this);
+}
+
+void SDiscountPackageInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDiscountPackageInfoHandler__action_Void__Delegate", this);
+}
+
+void SDiscountPackageBuyHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDiscountPackageBuyHandler__action_Void__Delegate", this);
+}
+
+void SActCodeUseHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActCodeUseHandler__action_Void__Delegate", this);
+}
+
+void SGetloginRewardInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetloginRewardInfoHandler__action_Void__Delegate", this);
+}
+
+void SReceiveLoginRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveLoginRewardHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {8409, "SGetReceivedDownAPPHandler", &MakeHandler<SGetReceivedDownAPPHandler>},
+    {8411, "SGetLevelUpGiftStateHandler", &MakeHandler<SGetLevelUpGiftStateHandler>},
+    {8413, "SGetLevelUpGiftHandler", &MakeHandler<SGetLevelUpGiftHandler>},
+    {8415, "SGetOnlineGiftHandler", &MakeHandler<SGetOnlineGiftHandler>},
+    {8417, "SGetOnlineGiftStateHandler", &MakeHandler<SGetOnlineGiftStateHandler>},
+    {8419, "SReceiveDownAPPRewardHandler", &MakeHandler<SReceiveDownAPPRewardHandler>},
+    {9602, "SDiscountPackageInfoHandler", &MakeHandler<SDiscountPackageInfoHandler>},
+    {9604, "SDiscountPackageBuyHandler", &MakeHandler<SDiscountPackageBuyHandler>},
+    {10002, "SActCodeUseHandler", &MakeHandler<SActCodeUseHandler>},
+    {11502, "SGetloginRewardInfoHandler", &MakeHandler<SGetloginRewardInfoHandler>},
+    {11504, "SReceiveLoginRewardHandler", &MakeHandler<SReceiveLoginRewardHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> WelfareGiftHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,66 @@
+#include "features/welfare/WelfareHallHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void S_OFFLINE_INFO::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__S_OFFLINE_INFO__action_Void__Delegate", this);
+}
+
+void SGetOfflineBedHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetOfflineBedHandler__action_Void__Delegate", this);
+}
+
+void SWelfareHallSignInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWelfareHallSignInfoHandler__action_Void__Delegate", this);
+}
+
+void SWelfareHallSignHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWelfareHallSignHandler__action_Void__Delegate", this);
+}
+
+void SWelfareHallSignReplenishHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWelfareHallSignReplenishHandler__action_Void__Delegate", this);
+}
+
+void SWelfareHallSignReceiveHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWelfareHallSignReceiveHandler__action_Void__Delegate", this);
+}
+
+void SGetResourceHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetResourceHandler__action_Void__Delegate", this);
+}
+
+void SGetAllResourceOneKeyHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAllResourceOneKeyHandler__action_Void__Delegate", this);
+}
+
+void SGetHallResourceInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetHallResourceInfoHandler__action_Void__Delegate", this);
+}
+
+void SWelfareHallOfflineGetBackHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWelfareHallOfflineGetBackHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3567, "S_OFFLINE_INFO", &MakeHandler<S_OFFLINE_INFO>},
+    {3569, "SGetOfflineBedHandler", &MakeHandler<SGetOfflineBedHandler>},
+    {9502, "SWelfareHallSignInfoHandler", &MakeHandler<SWelfareHallSignInfoHandler>},
+    {9504, "SWelfareHallSignHandler", &MakeHandler<SWelfareHallSignHandler>},
+    {9506, "SWelfareHallSignReplenishHandler", &MakeHandler<SWelfareHallSignReplenishHandler>},
+    {9508, "SWelfareHallSignReceiveHandler", &MakeHandler<SWelfareHallSignReceiveHandler>},
+    {9702, "SGetResourceHandler", &MakeHandler<SGetResourceHandler>},
+    {9704, "SGetAllResourceOneKeyHandler", &MakeHandler<SGetAllResourceOneKeyHandler>},
+    {9706, "SGetHallResourceInfoHandler", &MakeHandler<SGetHallResourceInfoHandler>},
+    {9802, "SWelfareHallOfflineGetBackHandler", &MakeHandler<SWelfareHallOfflineGetBackHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> WelfareHallHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,353 @@
+// Wire forms of the PvP, ranking, shop, recharge, marriage, lottery, welfare and activity
+// messages: the exact bytes of the encoding rules and every class round-tripping.
+#include <functional>
+#include <memory>
+
+#include <google/protobuf/reflection.h>
+#include <gtest/gtest.h>
+
+#include "FamilyTestUtil.h"
+#include "protocol/proto/arena.pb.h"
+#include "protocol/proto/cross_relay.pb.h"
+#include "protocol/proto/hunt_roll.pb.h"
+#include "protocol/proto/lottery.pb.h"
+#include "protocol/proto/marry.pb.h"
+#include "protocol/proto/rank.pb.h"
+#include "protocol/proto/rebate_hall.pb.h"
+#include "protocol/proto/recharge_shop.pb.h"
+#include "protocol/proto/trade.pb.h"
+#include "protocol/proto/trade_market_records.pb.h"
+#include "protocol/proto/vip.pb.h"
+
+using namespace Com::Message;
+using familytest::Bytes;
+using familytest::Decode;
+using familytest::Encode;
+
+namespace {
+
+struct ByteCase {
+    const char* what;
+    std::function<std::unique_ptr<google::protobuf::Message>()> make;
+    Bytes expected;
+};
+
+template <class M, class F>
+std::function<std::unique_ptr<google::protobuf::Message>()> Make(F fill) {
+    return [fill] {
+        auto m = std::make_unique<M>();
+        fill(*m);
+        return std::unique_ptr<google::protobuf::Message>(std::move(m));
+    };
+}
+
+}  // namespace
+
+// Each message encodes to exactly these bytes and decodes from them to an equal message.
+TEST(FamilyBytes, MessagesEncodeToTheseBytesAndBack) {
+    const ByteCase cases[] = {
+        {"head-show update skips fields 2 to 10",
+         Make<S2K_UPDATE_WAR_BAND_HEADSHOW>([](auto& m) {
+             m.set_reqid(1);
+             m.set_playercustomheadshow(1);
+             m.set_wearheadshowid(5);
+             m.set_wearheadshowframid(3);
+         }),
+         {0x08, 0x01, 0x58, 0x01, 0x60, 0x05, 0x68, 0x03}},
+        {"packed list keeps its zero",
+         Make<K2S_CROSS_BOSS_GET_PLAYER_NUM>([](auto& m) {
+             m.set_pid(7);
+             m.add_numlist(3);
+             m.add_numlist(0);
+             m.add_numlist(12);
+         }),
+         {0x08, 0x07, 0x12, 0x03, 0x03, 0x00, 0x0C}},
+        {"repeated text keeps an empty entry in place",
+         Make<K2S_SYSTEM_WORLD_NOTICE>([](auto& m) {
+             m.set_id(64);
+             m.add_noticedata("a");
+             m.add_noticedata("");
+             m.add_noticedata("b");
+         }),
+         {0x08, 0x40, 0x12, 0x01, 0x61, 0x12, 0x00, 0x12, 0x01, 0x62}},
+        {"present empty nested message", Make<K2S_GET_PVP_RANK>([](auto& m) { m.mutable_crossmsg(); }), {0x12, 0x00}},
+        {"absent nested message", Make<K2S_GET_PVP_RANK>([](auto&) {}), {}},
+        {"trade request", Make<C_TRADE_REQUEST>([](auto& m) { m.set_targetplayerid(300); }), {0x08, 0xAC, 0x02}},
+        {"vip boxes packed",
+         Make<S_BUY_VIP_BOX>([](auto& m) {
+             for (int v : {1, 2, 3}) m.add_viplevel(v);
+         }),
+         {0x0A, 0x03, 0x01, 0x02, 0x03}},
+        {"empty list is no field", Make<S_BUY_VIP_BOX>([](auto&) {}), {}},
+        {"level invest request",
+         Make<C_REBATE_HALL_LEVEL_INVEST>([](auto& m) {
+             m.set_diamond(300);
+             m.set_type(2);
+         }),
+         {0x08, 0xAC, 0x02, 0x10, 0x02}},
+        {"level invest reply has no field 1",
+         Make<S_REBATE_HALL_LEVEL_INVEST>([](auto& m) {
+             m.set_diamond(300);
+             m.set_type(2);
+         }),
+         {0x10, 0xAC, 0x02, 0x18, 0x02}},
+        {"level invest state list",
+         Make<S_REBATE_HALL_LEVEL_INVEST_INFO>([](auto& m) {
+             auto* e = m.add_levelstate();
+             e->set_key(30);
+             e->set_value(1);
+         }),
+         {0x12, 0x04, 0x08, 0x1E, 0x10, 0x01}},
+        {"level invest type list",
+         Make<S_REBATE_HALL_LEVEL_INVEST_INFO>([](auto& m) {
+             auto* e = m.add_typestate();
+             e->set_key(1);
+             e->set_value(1);
+         }),
+         {0x1A, 0x04, 0x08, 0x01, 0x10, 0x01}},
+        {"sum pay ids packed",
+         Make<S_REBATE_HALL_OPEN_SUM_PAY_INFO>([](auto& m) {
+             for (int v : {1, 2, 3}) m.add_idlist(v);
+         }),
+         {0x0A, 0x03, 0x01, 0x02, 0x03}},
+        {"all zero is zero bytes", Make<C_REBATE_HALL_WEEK_INVEST_RECEIVE>([](auto& m) { m.set_pos(0); }), {}},
+        {"negative int32 takes ten bytes", Make<C_REBATE_HALL_WEEK_INVEST_RECEIVE>([](auto& m) { m.set_pos(-1); }),
+         {0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+        {"pay shop limit",
+         Make<S_PAY_SHOP_INFO>([](auto& m) {
+             auto* e = m.add_itemmap();
+             e->set_key(5);
+             e->set_value(999);
+         }),
+         {0x0A, 0x05, 0x08, 0x05, 0x10, 0xE7, 0x07}},
+        {"zero draws left not written",
+         Make<S_GET_NIUDAN_REWARD>([](auto& m) {
+             m.set_itemid(1001);
+             m.set_itemnum(2);
+         }),
+         {0x10, 0xE9, 0x07, 0x18, 0x02}},
+        {"server draw once", Make<C_DO_SERVER_LUCK_DRAW>([](auto& m) { m.set_type(1); }), {0x08, 0x01}},
+        {"server draw exchange",
+         Make<C_DO_SERVER_LUCK_DRAW>([](auto& m) {
+             m.set_type(4);
+             m.set_cnt(1);
+             m.set_exchangeid(7);
+         }),
+         {0x08, 0x04, 0x10, 0x01, 0x18, 0x07}},
+        {"server draw count reward",
+         Make<C_DO_SERVER_LUCK_DRAW>([](auto& m) {
+             m.set_type(3);
+             m.set_cnt(50);
+         }),
+         {0x08, 0x03, 0x10, 0x32}},
+        {"luck draw info page 0", Make<C_GET_APP_LUCK_DRAW_INFO>([](auto& m) { m.set_type(3); }), {0x08, 0x03}},
+        {"luck draw hides the name",
+         Make<C_DO_LUCK_DRAW>([](auto& m) {
+             m.set_type(5);
+             m.set_isshow(1);
+         }),
+         {0x08, 0x05, 0x20, 0x01}},
+        {"richest toggle on",
+         Make<C_GET_APP_RICHEST_WORLD_INFO>([](auto& m) {
+             m.set_type(3);
+             m.set_isshow(1);
+         }),
+         {0x08, 0x03, 0x10, 0x01}},
+        {"dice board state",
+         Make<C_SHOW_DRAGON_HUNT_INFO>([](auto& m) {
+             m.set_type(1);
+             m.set_cnt(1);
+         }),
+         {0x08, 0x01, 0x18, 0x01}},
+        {"dice board purchase",
+         Make<C_SHOW_DRAGON_HUNT_INFO>([](auto& m) {
+             m.set_type(2);
+             m.set_paytype(2);
+             m.set_cnt(3);
+         }),
+         {0x08, 0x02, 0x10, 0x02, 0x18, 0x03}},
+        {"star ruins money buy",
+         Make<C_BUY_XINGXING_NUM>([](auto& m) {
+             m.set_buytype(2);
+             m.set_buynum(1);
+         }),
+         {0x08, 0x02, 0x10, 0x01}},
+        {"charm rank men", Make<C_GET_CHARM_RANK>([](auto& m) { m.set_page(1); }), {0x08, 0x01}},
+        {"charm rank women",
+         Make<C_GET_CHARM_RANK>([](auto& m) {
+             m.set_page(1);
+             m.set_gender(1);
+         }),
+         {0x08, 0x01, 0x18, 0x01}},
+        {"pvp rank without page", Make<C_GET_PVP_RANK>([](auto& m) { m.set_type(2); }), {0x10, 0x02}},
+        {"generic rank type 130", Make<C_GET_RANK>([](auto& m) { m.set_type(130); }), {0x10, 0x82, 0x01}},
+        {"page 0 filter 0", Make<C_GET_PET_RANK>([](auto&) {}), {}},
+        {"guild vitality request as sent", Make<C_GET_GUILDVITALITY_RANK>([](auto&) {}), {}},
+        {"int64 end time",
+         Make<S_VIP_BUY>([](auto& m) { m.set_vipendtime(4294967296LL); }),
+         {0x08, 0x80, 0x80, 0x80, 0x80, 0x10}},
+        {"int64 log time",
+         Make<TradeMarketLogMsg>([](auto& m) { m.set_createtime(-1); }),
+         {0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+        {"field 16 takes a two-byte tag",
+         Make<BaseRankMsg>([](auto& m) { m.add_extraldatamap(); }),
+         {0x82, 0x01, 0x00}},
+        {"arena packed lists keep their keys",
+         Make<PlayerArenaInfoMessage>([](auto& m) { m.add_arenaptawdflaglist(2); }),
+         {0x32, 0x01, 0x02}},
+        {"arena equipment list",
+         Make<PlayerArenaMessage>([](auto& m) { m.add_equipidlist(9); }),
+         {0x6A, 0x01, 0x09}},
+        {"absent marriage record", Make<S_MARRY_GET_INFO>([](auto&) {}), {}},
+        {"present empty marriage record", Make<S_MARRY_GET_INFO>([](auto& m) { m.mutable_marrymsg(); }), {0x0A, 0x00}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto m = c.make();
+        EXPECT_EQ(Encode(*m), c.expected);
+        EXPECT_EQ(m->ByteSizeLong(), c.expected.size());
+        std::unique_ptr<google::protobuf::Message> back(m->New());
+        ASSERT_TRUE(Decode(c.expected, *back));
+        EXPECT_EQ(back->SerializeAsString(), m->SerializeAsString());
+    }
+}
+
+// Repeated int32 fields read single values as well as packed runs, into one list.
+TEST(FamilyBytes, RepeatedIntsReadUnpackedToo) {
+    {
+        K2S_CROSS_BOSS_GET_PLAYER_NUM m;
+        ASSERT_TRUE(Decode({0x10, 0x03, 0x10, 0x00, 0x10, 0x0C}, m));
+        EXPECT_EQ(std::vector<int32_t>(m.numlist().begin(), m.numlist().end()), (std::vector<int32_t>{3, 0, 12}));
+    }
+    {
+        S_BUY_VIP_BOX m;
+        ASSERT_TRUE(Decode({0x08, 0x01, 0x08, 0x02, 0x08, 0x03}, m));
+        EXPECT_EQ(m.viplevel_size(), 3);
+    }
+    {
+        // packed run then a single value: one list of both
+        S_REBATE_HALL_OPEN_SUM_PAY_INFO m;
+        ASSERT_TRUE(Decode({0x0A, 0x02, 0x01, 0x02, 0x08, 0x03}, m));
+        EXPECT_EQ(std::vector<int32_t>(m.idlist().begin(), m.idlist().end()), (std::vector<int32_t>{1, 2, 3}));
+    }
+    {
+        PlayerArenaMessage m;  // EquipIDList unpacked under key 104
+        ASSERT_TRUE(Decode({0x68, 0x07, 0x68, 0x08}, m));
+        EXPECT_EQ(m.equipidlist_size(), 2);
+        PlayerArenaInfoMessage info;  // ArenaPtAwdFlagList unpacked under key 48
+        ASSERT_TRUE(Decode({0x30, 0x01}, info));
+        EXPECT_EQ(info.arenaptawdflaglist_size(), 1);
+    }
+    {
+        S_GET_ARENAANDPVP_SHOP_INFO m;  // the four lists under their unpacked keys 8, 16, 24, 32
+        ASSERT_TRUE(Decode({0x08, 0x05, 0x10, 0x06, 0x18, 0x07, 0x20, 0x08}, m));
+        EXPECT_EQ(m.arenashopid(0), 5);
+        EXPECT_EQ(m.pvpshopid(0), 6);
+        EXPECT_EQ(m.gcshopid(0), 7);
+        EXPECT_EQ(m.shangjinshopid(0), 8);
+    }
+}
+
+// Fields a class does not define are skipped on reading and not kept.
+TEST(FamilyBytes, UndefinedFieldsAreSkipped) {
+    // field 2 (10 07) and field 10 (50 01) lie in the head-show update's gap
+    S2K_UPDATE_WAR_BAND_HEADSHOW m;
+    ASSERT_TRUE(Decode({0x08, 0x01, 0x10, 0x07, 0x50, 0x01, 0x60, 0x05}, m));
+    EXPECT_EQ(m.reqid(), 1);
+    EXPECT_EQ(m.wearheadshowid(), 5);
+    EXPECT_EQ(Encode(m), (Bytes{0x08, 0x01, 0x60, 0x05}));
+
+    // Id 4386 carries both directions: a request read as the reply gives an empty reply.
+    C_GET_SHENGZHUANG_RANK req;
+    req.set_page(1);
+    S_GET_SHENGZHUANG_RANK reply;
+    ASSERT_TRUE(Decode(Encode(req), reply));
+    EXPECT_EQ(reply.shengzhuanglist_size(), 0);
+    EXPECT_EQ(reply.ByteSizeLong(), 0u);
+
+    // An empty payload leaves a nested message absent; an empty body makes it present.
+    K2S_GET_PVP_RANK absent;
+    ASSERT_TRUE(Decode({}, absent));
+    EXPECT_FALSE(absent.has_crossmsg());
+    K2S_GET_PVP_RANK present;
+    ASSERT_TRUE(Decode({0x12, 0x00}, present));
+    EXPECT_TRUE(present.has_crossmsg());
+}
+
+// Truncated or malformed payloads are refused rather than half-read.
+TEST(FamilyBytes, BadPayloadsFailToParse) {
+    const Bytes bad[] = {
+        {0x0A, 0x05, 0x08},              // record longer than the payload
+        {0x08},                          // tag without its value
+        {0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01},  // varint of 11 bytes
+        {0x0B},                          // group start
+        {0x00, 0x01},                    // field number 0
+    };
+    for (const auto& b : bad) {
+        S_GET_BATTLE_VALUE_RANK m;
+        EXPECT_FALSE(Decode(b, m)) << b.size();
+    }
+}
+
+namespace {
+
+// Sets every field of m (nested records one level deep) to a value that is written.
+void Fill(google::protobuf::Message& m, int depth) {
+    const auto* d = m.GetDescriptor();
+    const auto* r = m.GetReflection();
+    for (int i = 0; i < d->field_count(); ++i) {
+        const auto* f = d->field(i);
+        using FD = google::protobuf::FieldDescriptor;
+        if (f->is_repeated()) {
+            switch (f->cpp_type()) {
+                case FD::CPPTYPE_INT32: r->AddInt32(&m, f, -i - 1); r->AddInt32(&m, f, 0); break;
+                case FD::CPPTYPE_INT64: r->AddInt64(&m, f, -(int64_t(1) << 40)); break;
+                case FD::CPPTYPE_STRING: r->AddString(&m, f, "文" + std::to_string(i)); r->AddString(&m, f, ""); break;
+                case FD::CPPTYPE_BOOL: r->AddBool(&m, f, true); break;
+                case FD::CPPTYPE_MESSAGE: {
+                    auto* sub = r->AddMessage(&m, f);
+                    if (depth < 2) Fill(*sub, depth + 1);
+                    break;
+                }
+                default: ADD_FAILURE() << f->full_name();
+            }
+            continue;
+        }
+        switch (f->cpp_type()) {
+            case FD::CPPTYPE_INT32: r->SetInt32(&m, f, 100000 * (i + 1)); break;
+            case FD::CPPTYPE_INT64: r->SetInt64(&m, f, int64_t(1) << 40); break;
+            case FD::CPPTYPE_STRING: r->SetString(&m, f, "名" + std::to_string(i)); break;
+            case FD::CPPTYPE_BOOL: r->SetBool(&m, f, true); break;
+            case FD::CPPTYPE_MESSAGE: {
+                auto* sub = r->MutableMessage(&m, f);
+                if (depth < 2) Fill(*sub, depth + 1);
+                break;
+            }
+            default: ADD_FAILURE() << f->full_name();
+        }
+    }
+}
+
+}  // namespace
+
+// Every class starts empty, counts its size exactly and round-trips with every field set.
+TEST(FamilyBytes, EveryClassRoundTripsWithSizeEqualToBytes) {
+    int classes = 0;
+    for (const auto* file : familytest::FamilyFiles()) {
+        for (int i = 0; i < file->message_type_count(); ++i) {
+            const auto* d = file->message_type(i);
+            SCOPED_TRACE(d->name());
+            std::unique_ptr<google::protobuf::Message> m(
+                google::protobuf::MessageFactory::generated_factory()->GetPrototype(d)->New());
+            EXPECT_EQ(m->ByteSizeLong(), 0u);
+            Fill(*m, 0);
+            const std::string bytes = m->SerializeAsString();
+            EXPECT_EQ(m->ByteSizeLong(), bytes.size());
+            std::unique_ptr<google::protobuf::Message> back(m->New());
+            ASSERT_TRUE(back->ParseFromString(bytes));
+            EXPECT_EQ(back->SerializeAsString(), bytes);
+            ++classes;
+        }
+    }
+    EXPECT_GT(classes, 750);
+}

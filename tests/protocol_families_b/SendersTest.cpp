@@ -1,0 +1,75 @@
+// Request senders fill exactly their fields: each call is captured where the link hands an
+// unsent request back (no connection in this test).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FamilyTestUtil.h"
+#include "features/campwar/CServicesCampWar.h"
+#include "features/rank/CServicesRank.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+
+using familytest::Bytes;
+
+namespace {
+
+struct SentCase {
+    const char* what;
+    std::function<void()> send;
+    const char* className;
+    Bytes expected;
+};
+
+class Senders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        saved_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            names_.push_back(m.GetDescriptor()->name());
+            sent_.push_back(familytest::Encode(m));
+        };
+    }
+    void TearDown() override { NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = saved_; }
+
+    std::function<void(const google::protobuf::Message&)> saved_;
+    std::vector<std::string> names_;
+    std::vector<Bytes> sent_;
+};
+
+}  // namespace
+
+TEST_F(Senders, RequestsCarryTheirFieldsOnly) {
+    const SentCase cases[] = {
+        {"battle value page 2 career 3", [] { CServicesRank::SendGetBattleValueRank(3, 2); }, "C_GET_BATTLE_VALUE_RANK",
+         {0x08, 0x02, 0x10, 0x03}},
+        {"equipment rank files its type as career", [] { CServicesRank::SendGetEquipRank(4, 1); }, "C_GET_EQUIP_RANK",
+         {0x08, 0x01, 0x10, 0x04}},
+        {"pet rank page 0 career 0 is empty", [] { CServicesRank::SendGetPetRank(0, 0); }, "C_GET_PET_RANK", {}},
+        {"women's charm rank", [] { CServicesRank::SendGetPlayerCharm(1, 0, 1); }, "C_GET_CHARM_RANK",
+         {0x08, 0x01, 0x18, 0x01}},
+        {"hp rank takes page then career", [] { CServicesRank::SendHpRank(5, 2); }, "C_GET_HP_RANK",
+         {0x08, 0x05, 0x10, 0x02}},
+        {"new-server charge rank without page", [] { CServicesRank::SendGetPayRank(130); }, "C_GET_RANK",
+         {0x10, 0x82, 0x01}},
+        {"fishing point rank with page only", [] { CServicesRank::SendGetFishingRank(2); }, "C_GET_FISHPT_RANK",
+         {0x08, 0x02}},
+        {"shared id 4386", [] { CServicesRank::SendGetShengZhuangRank(1); }, "C_GET_SHENGZHUANG_RANK", {0x08, 0x01}},
+        {"camp war entry", [] { CServicesCampWar::SendEnterCampWar(); }, "C_ENTER_CAMP_WAR", {}},
+        {"camp transfer", [] { CServicesCampWar::SendCampTransfer(); }, "C_CAMP_TRANSFER", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        names_.clear();
+        sent_.clear();
+        c.send();
+        ASSERT_EQ(names_.size(), 1u);
+        EXPECT_EQ(names_[0], c.className);
+        EXPECT_EQ(sent_[0], c.expected);
+        EXPECT_NE(NetSocket::ClientHandler::GetMsgId(c.className), 0);
+    }
+}
