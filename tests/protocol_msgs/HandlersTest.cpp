@@ -520,3 +520,87 @@ TEST_F(LoginData, ViewRepliesReachEveryRequesterInOrder) {
     EXPECT_EQ(seen, (std::vector<std::string>{"first:A", "second:B"}));
     EXPECT_EQ(CServicesPlayer::ShowPlayerInfoWaiting(5), CServicesPlayer::kMaxShowPlayerInfoWaiters - 2);
 }
+
+#include "world/player/PlayController.h"
+#include "world/scene/SynPath.h"
+
+TEST_F(LoginData, DailyResetEventAsksForAFreshRecord) {
+    RoleInfo role;
+    role.dailyExpTask = 4;
+    PlayerManager::characterInfo = &role;
+    S_COMMON_SYN_EVENT other;
+    other.set_type(2);
+    server.SendMessage(12001, other);
+    S_COMMON_SYN_EVENT reset;
+    reset.set_type(3);
+    server.SendMessage(12001, reset);
+    const auto f = Requests(1);
+    EXPECT_EQ(f[0].id, 13104);
+    EXPECT_TRUE(Pump([&] { return role.dailyExpTask == 0; }));
+    PlayerManager::characterInfo = nullptr;
+}
+
+TEST_F(LoginData, QuitMapReplyReentersTheMap) {
+    PlayController::CanSendSynPos = false;
+    S_QUIT_MAP q;
+    q.set_mapid(12);
+    server.SendMessage(2016, q);
+    const auto f = Requests(1);
+    EXPECT_EQ(f[0].id, 2001);
+    EXPECT_EQ(ParseFrame<C_ENTER_MAP>(f[0]).mapid(), 12);
+    EXPECT_TRUE(PlayController::CanSendSynPos);
+}
+
+TEST(SynPathPoints, OnlyCompletePairsAreRead) {
+    struct Case {
+        std::vector<int32_t> values;
+        std::vector<MapPoint> points;
+    };
+    const Case cases[] = {{{}, {}}, {{7}, {}}, {{1, 2, 3}, {{1, 2}}}, {{-25, 50, 4, 5}, {{-25, 50}, {4, 5}}}};
+    for (const auto& c : cases) {
+        google::protobuf::RepeatedField<int32_t> f(c.values.begin(), c.values.end());
+        EXPECT_EQ(SynPath::Points(f), c.points) << c.values.size();
+    }
+}
+
+TEST_F(Role, BasePlayerRecordGoesToTheRequesterOfItsCode) {
+    std::vector<int32_t> got;
+    NetSocket::Handler::SSelectBasePlayerInfoHandler::SetReceiver(106, [&](const BasePlayerMsg& p) { got.push_back(p.mapid()); });
+    S_SELECT_BASE_PLAYER m;
+    m.mutable_playermsg()->set_mapid(77);
+    m.set_from(107);
+    Apply(4014, m);
+    EXPECT_TRUE(got.empty());
+    m.set_from(106);
+    Apply(4014, m);
+    EXPECT_EQ(got, (std::vector<int32_t>{77}));
+    NetSocket::Handler::SSelectBasePlayerInfoHandler::ClearReceivers();
+}
+
+#include "world/scene/CServicesMap.h"
+
+TEST_F(LoginData, TransferAnswersAskForTheSurroundingsWhereTheTargetWasHere) {
+    struct Case {
+        int type;
+        bool sameMap;
+        bool asks;
+    };
+    const Case cases[] = {{6, false, true}, {0, true, true}, {7, false, false}, {8, true, true}, {2, true, false}, {12, true, false}};
+    for (const auto& c : cases) {
+        server.ClearReceived();
+        CServicesMap::Transfer(5, c.type, 0, 0, 0, c.sameMap);
+        S_MAP_TRANSFER answer;
+        answer.set_type(c.type);
+        server.SendMessage(2018, answer);
+        const auto f = Requests(c.asks ? 2 : 1);
+        EXPECT_EQ(f[0].id, 2014);
+        if (c.asks) {
+            EXPECT_EQ(f[1].id, 2013) << c.type;
+        } else {
+            for (int i = 0; i < 10; ++i) rt.Frames(1, 0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            for (int i = 0; i < 10; ++i) rt.Frames(1, 0.02f);
+            EXPECT_EQ(server.ReceivedCount(), 1u) << c.type;
+        }
+    }
+}

@@ -52,10 +52,13 @@ protected:
         }
         return false;
     }
-    // Waits for n requests and returns them.
+    // Runs the client until the stand-in holds n requests and returns them (never fewer, so
+    // callers may index them; missing ones are empty frames and fail the test).
     std::vector<peers::GameServerStandIn::Frame> Requests(size_t n) {
-        EXPECT_TRUE(server.WaitForFrames(n)) << "got " << server.ReceivedCount() << " of " << n;
-        return server.Received();
+        EXPECT_TRUE(Pump([&] { return server.ReceivedCount() >= n; })) << "got " << server.ReceivedCount() << " of " << n;
+        auto frames = server.Received();
+        if (frames.size() < n) frames.resize(n);
+        return frames;
     }
     engine::testing::RuntimeFixture rt;
     peers::GameServerStandIn server;

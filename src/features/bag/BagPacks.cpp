@@ -77,24 +77,24 @@ void BagPacks::OnTidy(int32_t location,
     }
 }
 
+void BagPacks::MoveStack(Pack& from, Pack& to, int32_t id, int32_t itemIndex) {
+    auto it = from.find(id);
+    if (it == from.end()) return;
+    it->second.set_itemindex(itemIndex);
+    to[id] = std::move(it->second);
+    from.erase(it);
+}
+
 void BagPacks::OnPart(int32_t from,
                       const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackPartMsg>& list) {
     for (const auto& part : list) {
         const int32_t id = part.playerbackpackid();
         switch (from) {
             case 113:  // bag to storage
-                if (auto it = bag.find(id); it != bag.end()) {
-                    it->second.set_itemindex(part.itemindex());
-                    storage[id] = it->second;
-                    bag.erase(it);
-                }
+                MoveStack(bag, storage, id, part.itemindex());
                 break;
             case 114:  // storage to bag
-                if (auto it = storage.find(id); it != storage.end()) {
-                    it->second.set_itemindex(part.itemindex());
-                    bag[id] = it->second;
-                    storage.erase(it);
-                }
+                MoveStack(storage, bag, id, part.itemindex());
                 break;
             case 116:  // worn to bag: worn equipment is held by the equipment data
             case 117:  // bag to pet home

@@ -49,4 +49,5 @@ public:
 private:
     bool Known(int32_t itemId) const;
     void File(Com::Message::PlayerBackpackMsg& rec);
+    static void MoveStack(Pack& from, Pack& to, int32_t id, int32_t itemIndex);
 };

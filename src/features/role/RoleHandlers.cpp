@@ -216,6 +216,41 @@ void SGetPlayerWealthExtHandler::action() {
     r->TodayPayDiamond = _msg->extmsg().todaypaydiamond();
 }
 
+void SCommonSynEventHandler::action() {
+    switch (_msg->type()) {
+        case 1:
+            TimerManager::Main().DailyGameRunTime = 0;
+            break;
+        case 3:
+            if (RoleInfo* r = MainRole("SCommonSynEventHandler")) r->ResetDailyTasks();
+            CServicesPlayer::SendReqDailyData();
+            break;
+        default:
+            break;
+    }
+}
+
+namespace {
+
+std::map<int32_t, SSelectBasePlayerInfoHandler::Receiver>& BaseReceivers() {
+    static std::map<int32_t, SSelectBasePlayerInfoHandler::Receiver> r;
+    return r;
+}
+
+}  // namespace
+
+void SSelectBasePlayerInfoHandler::SetReceiver(int32_t from, Receiver receiver) {
+    BaseReceivers()[from] = std::move(receiver);
+}
+
+void SSelectBasePlayerInfoHandler::ClearReceivers() { BaseReceivers().clear(); }
+
+void SSelectBasePlayerInfoHandler::action() {
+    auto it = BaseReceivers().find(_msg->from());
+    if (it == BaseReceivers().end() || !it->second) return;
+    it->second(_msg->playermsg());
+}
+
 void SShowPlayerInfoHandler::action() {
     auto cb = CServicesPlayer::TakeShowPlayerInfoCallback(_msg->showtype());
     if (!cb) {
@@ -236,6 +271,7 @@ constexpr HandlerEntry kEntries[] = {
     {4002, "SSynPropertyHandler", &MakeHandler<SSynPropertyHandler>},
     {4003, "SSynOtherProperty", &MakeHandler<SSynOtherProperty>},
     {4004, "SSynPropertyNewHandler", &MakeHandler<SSynPropertyNewHandler>},
+    {4014, "SSelectBasePlayerInfoHandler", &MakeHandler<SSelectBasePlayerInfoHandler>},
     {4011, "SSynPlayerDailyDataHandler", &MakeHandler<SSynPlayerDailyDataHandler>},
     {4012, "SSynPlayerDailyDataResetHandler", &MakeHandler<SSynPlayerDailyDataResetHandler>},
     {7102, "SXunshouUplevelHandler", &MakeHandler<SXunshouUplevelHandler>},
@@ -256,6 +292,7 @@ constexpr HandlerEntry kEntries[] = {
     {8423, "SShowPlayerInfoHandler", &MakeHandler<SShowPlayerInfoHandler>},
     {8622, "SUseBloodHandler", &MakeHandler<SUseBloodHandler>},
     {8852, "SGetPlayerWealthExtHandler", &MakeHandler<SGetPlayerWealthExtHandler>},
+    {12001, "SCommonSynEventHandler", &MakeHandler<SCommonSynEventHandler>},
     {13105, "SReqDailyDataHandler", &MakeHandler<SReqDailyDataHandler>},
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/IMessageHandler.h"
+#include "protocol/proto/login.pb.h"
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/role.pb.h"
 
@@ -58,6 +59,19 @@ class SWuxunUplevelHandler : public MessageHandlerOf<S_WUXUN_UPLEVEL> { public: 
 class SXunshouUplevelHandler : public MessageHandlerOf<S_XUNSHOU_UPLEVEL> { public: void action() override; };
 class SUseBloodHandler : public MessageHandlerOf<S_USE_BLOOD> { public: void action() override; };
 class SGetPlayerWealthExtHandler : public MessageHandlerOf<S_GET_PLAYER_WEALTH_EXT> { public: void action() override; };
+
+// Type 1: the daily play-time count restarts; 3: the daily reset, then a fresh daily record.
+class SCommonSynEventHandler : public MessageHandlerOf<S_COMMON_SYN_EVENT> { public: void action() override; };
+
+// Routes another player's base record by the requester code of the request.
+class SSelectBasePlayerInfoHandler : public MessageHandlerOf<S_SELECT_BASE_PLAYER> {
+public:
+    void action() override;
+    using Receiver = std::function<void(const BasePlayerMsg&)>;
+    // The feature that asks with a From code registers its receiver; other codes do nothing.
+    static void SetReceiver(int32_t from, Receiver receiver);
+    static void ClearReceivers();
+};
 
 // Hands the reply to the oldest requester waiting under its show type.
 class SShowPlayerInfoHandler : public MessageHandlerOf<S_SHOW_PLAYER_INFO> { public: void action() override; };

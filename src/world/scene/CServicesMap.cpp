@@ -38,7 +38,8 @@ void CServicesMap::SendChangeLine(int line) {
     Send(msg);
 }
 
-void CServicesMap::Transfer(int objId, int type, int transferType, int posx, int posy) {
+void CServicesMap::Transfer(int objId, int type, int transferType, int posx, int posy, bool targetOnCurrentMap) {
+    if (type == 0 || type == 7 || type == 8 || type == 9) transferTargetOnCurrentMap = targetOnCurrentMap;
     C_MAP_TRANSFER msg;
     msg.set_objid(objId);
     msg.set_type(type);

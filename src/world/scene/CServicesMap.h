@@ -16,7 +16,11 @@ public:
     static void SendEnterMap(int mapId);
     static void SendChangeMap(int mapId, int type);
     static void SendChangeLine(int line);
-    static void Transfer(int objId, int type, int transferType, int posx, int posy);
+    // targetOnCurrentMap: whether the target (the NPC's map for types 0 and 9, the scene
+    // monster's for 7, ObjID for 8) is the role's map; the reply then asks for the surroundings.
+    static void Transfer(int objId, int type, int transferType, int posx, int posy, bool targetOnCurrentMap = false);
+    // Kept from the last transfer request until its answer.
+    inline static bool transferTargetOnCurrentMap = false;
     static void SendJump(int jumpID);
     // Stops position reports until S_QUIT_MAP, then sends C_QUIT_MAP.
     static void SendQuitMap();

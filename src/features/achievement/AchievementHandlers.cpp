@@ -1,0 +1,36 @@
+#include "features/achievement/AchievementHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetAchievementDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAchievementDataHandler__action_Void__Delegate", this);
+}
+
+void SGetAchievementRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAchievementRewardHandler__action_Void__Delegate", this);
+}
+
+void SGetChapterawardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetChapterawardHandler__action_Void__Delegate", this);
+}
+
+void SGerWarLetterHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGerWarLetterHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {4419, "SGetAchievementDataHandler", &MakeHandler<SGetAchievementDataHandler>},
+    {4421, "SGetAchievementRewardHandler", &MakeHandler<SGetAchievementRewardHandler>},
+    {4423, "SGetChapterawardHandler", &MakeHandler<SGetChapterawardHandler>},
+    {11491, "SGerWarLetterHandler", &MakeHandler<SGerWarLetterHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> AchievementHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

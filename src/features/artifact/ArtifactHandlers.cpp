@@ -1,0 +1,36 @@
+#include "features/artifact/ArtifactHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SInitArtifactHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInitArtifactHandler__action_Void__Delegate", this);
+}
+
+void SPutArtifactHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPutArtifactHandler__action_Void__Delegate", this);
+}
+
+void SDoArtifactHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDoArtifactHandler__action_Void__Delegate", this);
+}
+
+void SBuyArtifactNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyArtifactNumHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {6512, "SInitArtifactHandler", &MakeHandler<SInitArtifactHandler>},
+    {6514, "SPutArtifactHandler", &MakeHandler<SPutArtifactHandler>},
+    {6516, "SDoArtifactHandler", &MakeHandler<SDoArtifactHandler>},
+    {6518, "SBuyArtifactNumHandler", &MakeHandler<SBuyArtifactNumHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> ArtifactHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

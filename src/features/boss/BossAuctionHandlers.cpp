@@ -1,0 +1,61 @@
+#include "features/boss/BossAuctionHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetBossAuctionIDListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetBossAuctionIDListHandler__action_Void__Delegate", this);
+}
+
+void SGetAuctionHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAuctionHandler__action_Void__Delegate", this);
+}
+
+void SAuctionBidHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAuctionBidHandler__action_Void__Delegate", this);
+}
+
+void SAuctionStateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAuctionStateHandler__action_Void__Delegate", this);
+}
+
+void SAuctionGetLast15Handler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAuctionGetLast15Handler__action_Void__Delegate", this);
+}
+
+void SGetLuckBossHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLuckBossHandler__action_Void__Delegate", this);
+}
+
+void SKillBossPlayerHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SKillBossPlayerHandler__action_Void__Delegate", this);
+}
+
+void SGetBossInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetBossInfoHandler__action_Void__Delegate", this);
+}
+
+void SGetShowBossInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetShowBossInfoHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3037, "SGetBossAuctionIDListHandler", &MakeHandler<SGetBossAuctionIDListHandler>},
+    {3039, "SGetAuctionHandler", &MakeHandler<SGetAuctionHandler>},
+    {3041, "SAuctionBidHandler", &MakeHandler<SAuctionBidHandler>},
+    {3042, "SAuctionStateHandler", &MakeHandler<SAuctionStateHandler>},
+    {3044, "SAuctionGetLast15Handler", &MakeHandler<SAuctionGetLast15Handler>},
+    {3046, "SGetLuckBossHandler", &MakeHandler<SGetLuckBossHandler>},
+    {3533, "SKillBossPlayerHandler", &MakeHandler<SKillBossPlayerHandler>},
+    {3571, "SGetBossInfoHandler", &MakeHandler<SGetBossInfoHandler>},
+    {3573, "SGetShowBossInfoHandler", &MakeHandler<SGetShowBossInfoHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> BossAuctionHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

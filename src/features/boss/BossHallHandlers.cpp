@@ -1,0 +1,41 @@
+#include "features/boss/BossHallHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SReqZldtDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqZldtDataHandler__action_Void__Delegate", this);
+}
+
+void SEnterZLDTHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterZLDTHandler__action_Void__Delegate", this);
+}
+
+void SZldtBuyTimeHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SZldtBuyTimeHandler__action_Void__Delegate", this);
+}
+
+void SSynZldtKillNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynZldtKillNumHandler__action_Void__Delegate", this);
+}
+
+void SSynZLDTBossDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynZLDTBossDataHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3251, "SReqZldtDataHandler", &MakeHandler<SReqZldtDataHandler>},
+    {3253, "SEnterZLDTHandler", &MakeHandler<SEnterZLDTHandler>},
+    {3256, "SZldtBuyTimeHandler", &MakeHandler<SZldtBuyTimeHandler>},
+    {3257, "SSynZldtKillNumHandler", &MakeHandler<SSynZldtKillNumHandler>},
+    {3346, "SSynZLDTBossDataHandler", &MakeHandler<SSynZLDTBossDataHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> BossHallHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

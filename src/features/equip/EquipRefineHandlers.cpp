@@ -1,0 +1,66 @@
+#include "features/equip/EquipRefineHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SBlackSmithPetChangeJobHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithPetChangeJobHandler__action_Void__Delegate", this);
+}
+
+void SBlackSmithWashItemHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithWashItemHandler__action_Void__Delegate", this);
+}
+
+void SBlackSmithWashConfirmItemHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithWashConfirmItemHandler__action_Void__Delegate", this);
+}
+
+void SBlackSmithLevelupHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithLevelupHandler__action_Void__Delegate", this);
+}
+
+void SGetPlayerposInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPlayerposInfoHandler__action_Void__Delegate", this);
+}
+
+void SBlacksmithAvgLevelupHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlacksmithAvgLevelupHandler__action_Void__Delegate", this);
+}
+
+void SStoneLevelupHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStoneLevelupHandler__action_Void__Delegate", this);
+}
+
+void SStoneCuiquHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStoneCuiquHandler__action_Void__Delegate", this);
+}
+
+void SSEquipmentGHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSEquipmentGHandler__action_Void__Delegate", this);
+}
+
+void SGComfirmHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGComfirmHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {6952, "SBlackSmithPetChangeJobHandler", &MakeHandler<SBlackSmithPetChangeJobHandler>},
+    {6954, "SBlackSmithWashItemHandler", &MakeHandler<SBlackSmithWashItemHandler>},
+    {6956, "SBlackSmithWashConfirmItemHandler", &MakeHandler<SBlackSmithWashConfirmItemHandler>},
+    {6958, "SBlackSmithLevelupHandler", &MakeHandler<SBlackSmithLevelupHandler>},
+    {6960, "SGetPlayerposInfoHandler", &MakeHandler<SGetPlayerposInfoHandler>},
+    {6962, "SBlacksmithAvgLevelupHandler", &MakeHandler<SBlacksmithAvgLevelupHandler>},
+    {6964, "SStoneLevelupHandler", &MakeHandler<SStoneLevelupHandler>},
+    {6966, "SStoneCuiquHandler", &MakeHandler<SStoneCuiquHandler>},
+    {6968, "SSEquipmentGHandler", &MakeHandler<SSEquipmentGHandler>},
+    {6970, "SGComfirmHandler", &MakeHandler<SGComfirmHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> EquipRefineHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,51 @@
+#include "features/equip/EquipSignetHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SSuccinctProHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSuccinctProHandler__action_Void__Delegate", this);
+}
+
+void SSuccinctOpenHoleHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSuccinctOpenHoleHandler__action_Void__Delegate", this);
+}
+
+void SSuccinctHigtProHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSuccinctHigtProHandler__action_Void__Delegate", this);
+}
+
+void SActivatePosHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActivatePosHandler__action_Void__Delegate", this);
+}
+
+void SEquipmentHuanCaiHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEquipmentHuanCaiHandler__action_Void__Delegate", this);
+}
+
+void SEquipmentHuanCaiDecomposeHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEquipmentHuanCaiDecomposeHandler__action_Void__Delegate", this);
+}
+
+void SFuYinDescomposeHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFuYinDescomposeHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {5502, "SSuccinctProHandler", &MakeHandler<SSuccinctProHandler>},
+    {5504, "SSuccinctOpenHoleHandler", &MakeHandler<SSuccinctOpenHoleHandler>},
+    {5506, "SSuccinctHigtProHandler", &MakeHandler<SSuccinctHigtProHandler>},
+    {5508, "SActivatePosHandler", &MakeHandler<SActivatePosHandler>},
+    {5510, "SEquipmentHuanCaiHandler", &MakeHandler<SEquipmentHuanCaiHandler>},
+    {5512, "SEquipmentHuanCaiDecomposeHandler", &MakeHandler<SEquipmentHuanCaiDecomposeHandler>},
+    {5515, "SFuYinDescomposeHandler", &MakeHandler<SFuYinDescomposeHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> EquipSignetHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,41 @@
+#include "features/equip/EquipSocketHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SBlackSmithOpenHoleHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithOpenHoleHandler__action_Void__Delegate", this);
+}
+
+void SBlackSmithBesetHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithBesetHandler__action_Void__Delegate", this);
+}
+
+void SBlackSmithBesetClearHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithBesetClearHandler__action_Void__Delegate", this);
+}
+
+void SBlackSmithEnchantHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithEnchantHandler__action_Void__Delegate", this);
+}
+
+void SBlackSmithEnchantClearHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithEnchantClearHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {6603, "SBlackSmithOpenHoleHandler", &MakeHandler<SBlackSmithOpenHoleHandler>},
+    {6604, "SBlackSmithBesetHandler", &MakeHandler<SBlackSmithBesetHandler>},
+    {6606, "SBlackSmithBesetClearHandler", &MakeHandler<SBlackSmithBesetClearHandler>},
+    {6802, "SBlackSmithEnchantHandler", &MakeHandler<SBlackSmithEnchantHandler>},
+    {6804, "SBlackSmithEnchantClearHandler", &MakeHandler<SBlackSmithEnchantClearHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> EquipSocketHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

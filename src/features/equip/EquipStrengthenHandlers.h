@@ -1,0 +1,49 @@
+#pragma once
+// Server-message handlers of strengthening, composing and decomposing: each parses its message on the receive thread; the
+// feature data object applies it on the main thread.
+#include <span>
+
+#include "net/MessageHandler.h"
+#include "protocol/proto/equip_strengthen.pb.h"
+
+namespace NetSocket::Handler {
+
+class SBlackSmithStrongHandler : public MessageHandlerOf<Com::Message::S_BLACKSMITH_STRONG> {
+public:
+    void action() override;
+};
+
+class SBaohuExp : public MessageHandlerOf<Com::Message::S_BAOHU_EXP> {
+public:
+    void action() override;
+};
+
+class SBlackSmithComposeHandler : public MessageHandlerOf<Com::Message::S_BLACKSMITH_COMPOSE> {
+public:
+    void action() override;
+};
+
+class SRefreshComposeLevelHandler : public MessageHandlerOf<Com::Message::S_SYN_COMPOSE_LEVEL> {
+public:
+    void action() override;
+};
+
+class SBlackSmithTiZhenHandler : public MessageHandlerOf<Com::Message::S_BLACKSMITH_TIZHEN> {
+public:
+    void action() override;
+};
+
+class SDeComposeHandler : public MessageHandlerOf<Com::Message::S_BLACKSMITH_DECOMPOSE> {
+public:
+    void action() override;
+};
+
+class SBuyEnergyHandler : public MessageHandlerOf<Com::Message::S_BUY_COMPOSE_ENERGY> {
+public:
+    void action() override;
+};
+
+// The registry entries of this family (id, handler class, factory).
+std::span<const HandlerEntry> EquipStrengthenHandlerEntries();
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,36 @@
+#include "features/fashion/FashionHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SFashionGetListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFashionGetListHandler__action_Void__Delegate", this);
+}
+
+void SSynPlayerFashionHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynPlayerFashionHandler__action_Void__Delegate", this);
+}
+
+void SFashionDueHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFashionDueHandler__action_Void__Delegate", this);
+}
+
+void SFashionChuGuiHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFashionChuGuiHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {6502, "SFashionGetListHandler", &MakeHandler<SFashionGetListHandler>},
+    {6505, "SSynPlayerFashionHandler", &MakeHandler<SSynPlayerFashionHandler>},
+    {6508, "SFashionDueHandler", &MakeHandler<SFashionDueHandler>},
+    {6510, "SFashionChuGuiHandler", &MakeHandler<SFashionChuGuiHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> FashionHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

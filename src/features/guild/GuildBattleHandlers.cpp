@@ -1,0 +1,116 @@
+#include "features/guild/GuildBattleHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SReqGuildBattleDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqGuildBattleDataHandler__action_Void__Delegate", this);
+}
+
+void SEnterGuidBattleHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterGuidBattleHandler__action_Void__Delegate", this);
+}
+
+void SGuildBattleDoorOpenHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildBattleDoorOpenHandler__action_Void__Delegate", this);
+}
+
+void SReceiveGuildBattleRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveGuildBattleRewardHandler__action_Void__Delegate", this);
+}
+
+void SSignGuildFiefHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSignGuildFiefHandler__action_Void__Delegate", this);
+}
+
+void SGetGuildFiefRankHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildFiefRankHandler__action_Void__Delegate", this);
+}
+
+void SEnterGuildFiefHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterGuildFiefHandler__action_Void__Delegate", this);
+}
+
+void SFreshGuildFiefRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFreshGuildFiefRewardHandler__action_Void__Delegate", this);
+}
+
+void SSynGuildTotalContributionHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildTotalContributionHandler__action_Void__Delegate", this);
+}
+
+void SSynGuildProtectGoddessStateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildProtectGoddessStateHandler__action_Void__Delegate", this);
+}
+
+void SEnterGuildBossOneHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterGuildBossOneHandler__action_Void__Delegate", this);
+}
+
+void SOpenChallengeBossOneHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SOpenChallengeBossOneHandler__action_Void__Delegate", this);
+}
+
+void SSynGuildFundHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildFundHandler__action_Void__Delegate", this);
+}
+
+void SSynGuildBossKillNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildBossKillNumHandler__action_Void__Delegate", this);
+}
+
+void SSynGuildBossStateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildBossStateHandler__action_Void__Delegate", this);
+}
+
+void SEnterGuildBossTwoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterGuildBossTwoHandler__action_Void__Delegate", this);
+}
+
+void SReliveMonsterHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReliveMonsterHandler__action_Void__Delegate", this);
+}
+
+void SSynGuildBossHpHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildBossHpHandler__action_Void__Delegate", this);
+}
+
+void SGetGuildBossInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildBossInfoHandler__action_Void__Delegate", this);
+}
+
+void SGetGuildDropLogHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildDropLogHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3502, "SReqGuildBattleDataHandler", &MakeHandler<SReqGuildBattleDataHandler>},
+    {3504, "SEnterGuidBattleHandler", &MakeHandler<SEnterGuidBattleHandler>},
+    {3505, "SGuildBattleDoorOpenHandler", &MakeHandler<SGuildBattleDoorOpenHandler>},
+    {3507, "SReceiveGuildBattleRewardHandler", &MakeHandler<SReceiveGuildBattleRewardHandler>},
+    {3514, "SSignGuildFiefHandler", &MakeHandler<SSignGuildFiefHandler>},
+    {3516, "SGetGuildFiefRankHandler", &MakeHandler<SGetGuildFiefRankHandler>},
+    {3517, "SEnterGuildFiefHandler", &MakeHandler<SEnterGuildFiefHandler>},
+    {3518, "SFreshGuildFiefRewardHandler", &MakeHandler<SFreshGuildFiefRewardHandler>},
+    {3519, "SSynGuildTotalContributionHandler", &MakeHandler<SSynGuildTotalContributionHandler>},
+    {3520, "SSynGuildProtectGoddessStateHandler", &MakeHandler<SSynGuildProtectGoddessStateHandler>},
+    {3831, "SEnterGuildBossOneHandler", &MakeHandler<SEnterGuildBossOneHandler>},
+    {3833, "SOpenChallengeBossOneHandler", &MakeHandler<SOpenChallengeBossOneHandler>},
+    {3834, "SSynGuildFundHandler", &MakeHandler<SSynGuildFundHandler>},
+    {3835, "SSynGuildBossKillNumHandler", &MakeHandler<SSynGuildBossKillNumHandler>},
+    {3836, "SSynGuildBossStateHandler", &MakeHandler<SSynGuildBossStateHandler>},
+    {3838, "SEnterGuildBossTwoHandler", &MakeHandler<SEnterGuildBossTwoHandler>},
+    {3840, "SReliveMonsterHandler", &MakeHandler<SReliveMonsterHandler>},
+    {3841, "SSynGuildBossHpHandler", &MakeHandler<SSynGuildBossHpHandler>},
+    {3843, "SGetGuildBossInfoHandler", &MakeHandler<SGetGuildBossInfoHandler>},
+    {3846, "SGetGuildDropLogHandler", &MakeHandler<SGetGuildDropLogHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> GuildBattleHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,146 @@
+#include "features/guild/GuildHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetGuildInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildInfoHandler__action_Void__Delegate", this);
+}
+
+void SGetGuildListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildListHandler__action_Void__Delegate", this);
+}
+
+void SGuildCreatHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildCreatHandler__action_Void__Delegate", this);
+}
+
+void SGuildJoinHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildJoinHandler__action_Void__Delegate", this);
+}
+
+void SGuildGetMemberHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetMemberHandler__action_Void__Delegate", this);
+}
+
+void SGuildDealApplyHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildDealApplyHandler__action_Void__Delegate", this);
+}
+
+void SGuildGetApplyListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetApplyListHandler__action_Void__Delegate", this);
+}
+
+void SGuildChangePositionHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildChangePositionHandler__action_Void__Delegate", this);
+}
+
+void SGuildChangeLeaderHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildChangeLeaderHandler__action_Void__Delegate", this);
+}
+
+void SGuildSetAutoJoinHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildSetAutoJoinHandler__action_Void__Delegate", this);
+}
+
+void SGuildDeleteMemberHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildDeleteMemberHandler__action_Void__Delegate", this);
+}
+
+void SGuildQuitHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildQuitHandler__action_Void__Delegate", this);
+}
+
+void SUpdateNoticeHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SUpdateNoticeHandler__action_Void__Delegate", this);
+}
+
+void SDeleteGuildHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDeleteGuildHandler__action_Void__Delegate", this);
+}
+
+void SGuildImpeachmentHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildImpeachmentHandler__action_Void__Delegate", this);
+}
+
+void SGuildDonateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildDonateHandler__action_Void__Delegate", this);
+}
+
+void SGuildUpLevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildUpLevelHandler__action_Void__Delegate", this);
+}
+
+void SGuildGetSalaryHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetSalaryHandler__action_Void__Delegate", this);
+}
+
+void SGuildLogHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildLogHandler__action_Void__Delegate", this);
+}
+
+void SGuildSkillHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildSkillHandler__action_Void__Delegate", this);
+}
+
+void SGuildUpSkillLevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildUpSkillLevelHandler__action_Void__Delegate", this);
+}
+
+void SGuildDonationInfo::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildDonationInfo__action_Void__Delegate", this);
+}
+
+void SGuildGetInviteListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetInviteListHandler__action_Void__Delegate", this);
+}
+
+void SGuildGetInviteToGuildHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetInviteToGuildHandler__action_Void__Delegate", this);
+}
+
+void SGuildGetBuildInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetBuildInfoHandler__action_Void__Delegate", this);
+}
+
+void SGuildBuildUplevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildBuildUplevelHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {8102, "SGetGuildInfoHandler", &MakeHandler<SGetGuildInfoHandler>},
+    {8104, "SGetGuildListHandler", &MakeHandler<SGetGuildListHandler>},
+    {8106, "SGuildCreatHandler", &MakeHandler<SGuildCreatHandler>},
+    {8108, "SGuildJoinHandler", &MakeHandler<SGuildJoinHandler>},
+    {8110, "SGuildGetMemberHandler", &MakeHandler<SGuildGetMemberHandler>},
+    {8112, "SGuildDealApplyHandler", &MakeHandler<SGuildDealApplyHandler>},
+    {8114, "SGuildGetApplyListHandler", &MakeHandler<SGuildGetApplyListHandler>},
+    {8117, "SGuildChangePositionHandler", &MakeHandler<SGuildChangePositionHandler>},
+    {8118, "SGuildChangeLeaderHandler", &MakeHandler<SGuildChangeLeaderHandler>},
+    {8120, "SGuildSetAutoJoinHandler", &MakeHandler<SGuildSetAutoJoinHandler>},
+    {8122, "SGuildDeleteMemberHandler", &MakeHandler<SGuildDeleteMemberHandler>},
+    {8124, "SGuildQuitHandler", &MakeHandler<SGuildQuitHandler>},
+    {8126, "SUpdateNoticeHandler", &MakeHandler<SUpdateNoticeHandler>},
+    {8128, "SDeleteGuildHandler", &MakeHandler<SDeleteGuildHandler>},
+    {8130, "SGuildImpeachmentHandler", &MakeHandler<SGuildImpeachmentHandler>},
+    {8132, "SGuildDonateHandler", &MakeHandler<SGuildDonateHandler>},
+    {8134, "SGuildUpLevelHandler", &MakeHandler<SGuildUpLevelHandler>},
+    {8136, "SGuildGetSalaryHandler", &MakeHandler<SGuildGetSalaryHandler>},
+    {8138, "SGuildLogHandler", &MakeHandler<SGuildLogHandler>},
+    {8140, "SGuildSkillHandler", &MakeHandler<SGuildSkillHandler>},
+    {8142, "SGuildUpSkillLevelHandler", &MakeHandler<SGuildUpSkillLevelHandler>},
+    {8144, "SGuildDonationInfo", &MakeHandler<SGuildDonationInfo>},
+    {8160, "SGuildGetInviteListHandler", &MakeHandler<SGuildGetInviteListHandler>},
+    {8162, "SGuildGetInviteToGuildHandler", &MakeHandler<SGuildGetInviteToGuildHandler>},
+    {8165, "SGuildGetBuildInfoHandler", &MakeHandler<SGuildGetBuildInfoHandler>},
+    {8167, "SGuildBuildUplevelHandler", &MakeHandler<SGuildBuildUplevelHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> GuildHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

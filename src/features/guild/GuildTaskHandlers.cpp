@@ -1,0 +1,121 @@
+#include "features/guild/GuildTaskHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGuildClanBossFloorHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildClanBossFloorHandler__action_Void__Delegate", this);
+}
+
+void SShareGuildHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShareGuildHandler__action_Void__Delegate", this);
+}
+
+void SSynShareGuildTaskHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynShareGuildTaskHandler__action_Void__Delegate", this);
+}
+
+void SynSharePlayerNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SynSharePlayerNumHandler__action_Void__Delegate", this);
+}
+
+void SSYNGuildTaskHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSYNGuildTaskHandler__action_Void__Delegate", this);
+}
+
+void SYNGuildTaskStateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SYNGuildTaskStateHandler__action_Void__Delegate", this);
+}
+
+void SGuildGetTaskHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetTaskHandler__action_Void__Delegate", this);
+}
+
+void SGuildTaskRefreshHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildTaskRefreshHandler__action_Void__Delegate", this);
+}
+
+void SGuildGetMyCarrySelect::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetMyCarrySelect__action_Void__Delegate", this);
+}
+
+void SGuildSubmitOne::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildSubmitOne__action_Void__Delegate", this);
+}
+
+void SGuildGetHelpOtherCarrySelect::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetHelpOtherCarrySelect__action_Void__Delegate", this);
+}
+
+void SGuildWaitHelp::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildWaitHelp__action_Void__Delegate", this);
+}
+
+void SGuildSubmitAll::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildSubmitAll__action_Void__Delegate", this);
+}
+
+void SGuildActivityRollHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildActivityRollHandler__action_Void__Delegate", this);
+}
+
+void SGuildAcceptExpHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildAcceptExpHandler__action_Void__Delegate", this);
+}
+
+void SGuildChuangongFinishHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildChuangongFinishHandler__action_Void__Delegate", this);
+}
+
+void SGuildAskHelpHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildAskHelpHandler__action_Void__Delegate", this);
+}
+
+void SGuildHelpMemberHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildHelpMemberHandler__action_Void__Delegate", this);
+}
+
+void SGuildHelpListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildHelpListHandler__action_Void__Delegate", this);
+}
+
+void SGuildAskListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildAskListHandler__action_Void__Delegate", this);
+}
+
+void SGuildTaskSubmitHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildTaskSubmitHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {8146, "SGuildClanBossFloorHandler", &MakeHandler<SGuildClanBossFloorHandler>},
+    {8148, "SShareGuildHandler", &MakeHandler<SShareGuildHandler>},
+    {8149, "SSynShareGuildTaskHandler", &MakeHandler<SSynShareGuildTaskHandler>},
+    {8150, "SynSharePlayerNumHandler", &MakeHandler<SynSharePlayerNumHandler>},
+    {8154, "SSYNGuildTaskHandler", &MakeHandler<SSYNGuildTaskHandler>},
+    {8155, "SYNGuildTaskStateHandler", &MakeHandler<SYNGuildTaskStateHandler>},
+    {8156, "SGuildGetTaskHandler", &MakeHandler<SGuildGetTaskHandler>},
+    {8158, "SGuildTaskRefreshHandler", &MakeHandler<SGuildTaskRefreshHandler>},
+    {8169, "SGuildGetMyCarrySelect", &MakeHandler<SGuildGetMyCarrySelect>},
+    {8171, "SGuildSubmitOne", &MakeHandler<SGuildSubmitOne>},
+    {8173, "SGuildGetHelpOtherCarrySelect", &MakeHandler<SGuildGetHelpOtherCarrySelect>},
+    {8175, "SGuildWaitHelp", &MakeHandler<SGuildWaitHelp>},
+    {8177, "SGuildSubmitAll", &MakeHandler<SGuildSubmitAll>},
+    {8179, "SGuildActivityRollHandler", &MakeHandler<SGuildActivityRollHandler>},
+    {8181, "SGuildAcceptExpHandler", &MakeHandler<SGuildAcceptExpHandler>},
+    {8186, "SGuildChuangongFinishHandler", &MakeHandler<SGuildChuangongFinishHandler>},
+    {8189, "SGuildAskHelpHandler", &MakeHandler<SGuildAskHelpHandler>},
+    {8191, "SGuildHelpMemberHandler", &MakeHandler<SGuildHelpMemberHandler>},
+    {8193, "SGuildHelpListHandler", &MakeHandler<SGuildHelpListHandler>},
+    {8195, "SGuildAskListHandler", &MakeHandler<SGuildAskListHandler>},
+    {8199, "SGuildTaskSubmitHandler", &MakeHandler<SGuildTaskSubmitHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> GuildTaskHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,76 @@
+#include "features/guild/GuildWelfareHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetQuestionMsgHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetQuestionMsgHandler__action_Void__Delegate", this);
+}
+
+void SGiveQuestionHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGiveQuestionHandler__action_Void__Delegate", this);
+}
+
+void SGuildShopExchangeLogHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildShopExchangeLogHandler__action_Void__Delegate", this);
+}
+
+void SGetQuestionRankHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetQuestionRankHandler__action_Void__Delegate", this);
+}
+
+void SGetQuesitonAwdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetQuesitonAwdHandler__action_Void__Delegate", this);
+}
+
+void SGuildShowClanWelfare::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildShowClanWelfare__action_Void__Delegate", this);
+}
+
+void SGuildGetClanWelfare::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetClanWelfare__action_Void__Delegate", this);
+}
+
+void SGuildGetClanWelfareBox::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetClanWelfareBox__action_Void__Delegate", this);
+}
+
+void SGetGuildShopPointHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildShopPointHandler__action_Void__Delegate", this);
+}
+
+void SGetGuildShopPointLogHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildShopPointLogHandler__action_Void__Delegate", this);
+}
+
+void SResetShopGuildContributionHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SResetShopGuildContributionHandler__action_Void__Delegate", this);
+}
+
+void SResetShopShangJinContributionHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SResetShopShangJinContributionHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {8183, "SGetQuestionMsgHandler", &MakeHandler<SGetQuestionMsgHandler>},
+    {8185, "SGiveQuestionHandler", &MakeHandler<SGiveQuestionHandler>},
+    {8202, "SGuildShopExchangeLogHandler", &MakeHandler<SGuildShopExchangeLogHandler>},
+    {8206, "SGetQuestionRankHandler", &MakeHandler<SGetQuestionRankHandler>},
+    {8208, "SGetQuesitonAwdHandler", &MakeHandler<SGetQuesitonAwdHandler>},
+    {8271, "SGuildShowClanWelfare", &MakeHandler<SGuildShowClanWelfare>},
+    {8273, "SGuildGetClanWelfare", &MakeHandler<SGuildGetClanWelfare>},
+    {8275, "SGuildGetClanWelfareBox", &MakeHandler<SGuildGetClanWelfareBox>},
+    {8283, "SGetGuildShopPointHandler", &MakeHandler<SGetGuildShopPointHandler>},
+    {8285, "SGetGuildShopPointLogHandler", &MakeHandler<SGetGuildShopPointLogHandler>},
+    {8287, "SResetShopGuildContributionHandler", &MakeHandler<SResetShopGuildContributionHandler>},
+    {8289, "SResetShopShangJinContributionHandler", &MakeHandler<SResetShopShangJinContributionHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> GuildWelfareHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

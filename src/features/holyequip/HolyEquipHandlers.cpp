@@ -1,0 +1,36 @@
+#include "features/holyequip/HolyEquipHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SShengqiStrongHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShengqiStrongHandler__action_Void__Delegate", this);
+}
+
+void SShengqiStarHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShengqiStarHandler__action_Void__Delegate", this);
+}
+
+void SShengqiGetInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShengqiGetInfoHandler__action_Void__Delegate", this);
+}
+
+void SShengqiFulingHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShengqiFulingHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {11602, "SShengqiStrongHandler", &MakeHandler<SShengqiStrongHandler>},
+    {11604, "SShengqiStarHandler", &MakeHandler<SShengqiStarHandler>},
+    {11606, "SShengqiGetInfoHandler", &MakeHandler<SShengqiGetInfoHandler>},
+    {11608, "SShengqiFulingHandler", &MakeHandler<SShengqiFulingHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> HolyEquipHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

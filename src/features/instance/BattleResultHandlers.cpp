@@ -1,0 +1,21 @@
+#include "features/instance/BattleResultHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SBattleResultHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBattleResultHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3008, "SBattleResultHandler", &MakeHandler<SBattleResultHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> BattleResultHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

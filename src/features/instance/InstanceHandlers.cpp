@@ -1,0 +1,76 @@
+#include "features/instance/InstanceHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SReqInstanceDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqInstanceDataHandler__action_Void__Delegate", this);
+}
+
+void SInstanceNpcStateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInstanceNpcStateHandler__action_Void__Delegate", this);
+}
+
+void SEnterInstanceHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterInstanceHandler__action_Void__Delegate", this);
+}
+
+void SSynInsMonsReqHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInsMonsReqHandler__action_Void__Delegate", this);
+}
+
+void SSynInsTimesHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInsTimesHandler__action_Void__Delegate", this);
+}
+
+void SSynInsMonsKillNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInsMonsKillNumHandler__action_Void__Delegate", this);
+}
+
+void SSynInsTrackHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInsTrackHandler__action_Void__Delegate", this);
+}
+
+void SBuyInsTimesHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyInsTimesHandler__action_Void__Delegate", this);
+}
+
+void SInstanceSweepHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInstanceSweepHandler__action_Void__Delegate", this);
+}
+
+void SGetCopyCardRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetCopyCardRewardHandler__action_Void__Delegate", this);
+}
+
+void SSynInstanceEffectHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInstanceEffectHandler__action_Void__Delegate", this);
+}
+
+void SReliveBossHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReliveBossHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3202, "SReqInstanceDataHandler", &MakeHandler<SReqInstanceDataHandler>},
+    {3204, "SInstanceNpcStateHandler", &MakeHandler<SInstanceNpcStateHandler>},
+    {3212, "SEnterInstanceHandler", &MakeHandler<SEnterInstanceHandler>},
+    {3215, "SSynInsMonsReqHandler", &MakeHandler<SSynInsMonsReqHandler>},
+    {3216, "SSynInsTimesHandler", &MakeHandler<SSynInsTimesHandler>},
+    {3217, "SSynInsMonsKillNumHandler", &MakeHandler<SSynInsMonsKillNumHandler>},
+    {3218, "SSynInsTrackHandler", &MakeHandler<SSynInsTrackHandler>},
+    {3221, "SBuyInsTimesHandler", &MakeHandler<SBuyInsTimesHandler>},
+    {3226, "SInstanceSweepHandler", &MakeHandler<SInstanceSweepHandler>},
+    {3228, "SGetCopyCardRewardHandler", &MakeHandler<SGetCopyCardRewardHandler>},
+    {3229, "SSynInstanceEffectHandler", &MakeHandler<SSynInstanceEffectHandler>},
+    {3235, "SReliveBossHandler", &MakeHandler<SReliveBossHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> InstanceHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,74 @@
+#pragma once
+// Server-message handlers of instances: each parses its message on the receive thread; the
+// feature data object applies it on the main thread.
+#include <span>
+
+#include "net/MessageHandler.h"
+#include "protocol/proto/instance.pb.h"
+
+namespace NetSocket::Handler {
+
+class SReqInstanceDataHandler : public MessageHandlerOf<Com::Message::S_REQ_INSTANCE_DATA> {
+public:
+    void action() override;
+};
+
+class SInstanceNpcStateHandler : public MessageHandlerOf<Com::Message::S_INSTANCE_NPC_STATE> {
+public:
+    void action() override;
+};
+
+class SEnterInstanceHandler : public MessageHandlerOf<Com::Message::S_ENTER_INSTANCE> {
+public:
+    void action() override;
+};
+
+class SSynInsMonsReqHandler : public MessageHandlerOf<Com::Message::S_SYN_INS_MONS_SEQ> {
+public:
+    void action() override;
+};
+
+class SSynInsTimesHandler : public MessageHandlerOf<Com::Message::S_SYN_INS_TIMES> {
+public:
+    void action() override;
+};
+
+class SSynInsMonsKillNumHandler : public MessageHandlerOf<Com::Message::S_SYN_INS_MONS_KILL_NUM> {
+public:
+    void action() override;
+};
+
+class SSynInsTrackHandler : public MessageHandlerOf<Com::Message::S_SYN_INS_TRACK> {
+public:
+    void action() override;
+};
+
+class SBuyInsTimesHandler : public MessageHandlerOf<Com::Message::S_BUY_INS_TIMES> {
+public:
+    void action() override;
+};
+
+class SInstanceSweepHandler : public MessageHandlerOf<Com::Message::S_INSTANCE_SWEEP> {
+public:
+    void action() override;
+};
+
+class SGetCopyCardRewardHandler : public MessageHandlerOf<Com::Message::S_GET_INSTANCE_CARDREWARD> {
+public:
+    void action() override;
+};
+
+class SSynInstanceEffectHandler : public MessageHandlerOf<Com::Message::S_SYN_INSTANCE_EFFECT> {
+public:
+    void action() override;
+};
+
+class SReliveBossHandler : public MessageHandlerOf<Com::Message::S_RELIVE_BOSS> {
+public:
+    void action() override;
+};
+
+// The registry entries of this family (id, handler class, factory).
+std::span<const HandlerEntry> InstanceHandlerEntries();
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,56 @@
+#include "features/mount/MountHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetMountInitHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMountInitHandler__action_Void__Delegate", this);
+}
+
+void SActiveMountHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveMountHandler__action_Void__Delegate", this);
+}
+
+void SGetUpStarMountHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetUpStarMountHandler__action_Void__Delegate", this);
+}
+
+void SGetMountTransformHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMountTransformHandler__action_Void__Delegate", this);
+}
+
+void SGetWashMountHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetWashMountHandler__action_Void__Delegate", this);
+}
+
+void SGetSkillInfoPutHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetSkillInfoPutHandler__action_Void__Delegate", this);
+}
+
+void SEquipMountHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEquipMountHandler__action_Void__Delegate", this);
+}
+
+void SPetSkillHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetSkillHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {11210, "SGetMountInitHandler", &MakeHandler<SGetMountInitHandler>},
+    {11212, "SActiveMountHandler", &MakeHandler<SActiveMountHandler>},
+    {11214, "SGetUpStarMountHandler", &MakeHandler<SGetUpStarMountHandler>},
+    {11216, "SGetMountTransformHandler", &MakeHandler<SGetMountTransformHandler>},
+    {11218, "SGetWashMountHandler", &MakeHandler<SGetWashMountHandler>},
+    {11220, "SGetSkillInfoPutHandler", &MakeHandler<SGetSkillInfoPutHandler>},
+    {11222, "SEquipMountHandler", &MakeHandler<SEquipMountHandler>},
+    {11474, "SPetSkillHandler", &MakeHandler<SPetSkillHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> MountHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

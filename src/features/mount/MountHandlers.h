@@ -1,0 +1,54 @@
+#pragma once
+// Server-message handlers of mounts: each parses its message on the receive thread; the
+// feature data object applies it on the main thread.
+#include <span>
+
+#include "net/MessageHandler.h"
+#include "protocol/proto/mount.pb.h"
+
+namespace NetSocket::Handler {
+
+class SGetMountInitHandler : public MessageHandlerOf<Com::Message::S_MOUNT_INIT> {
+public:
+    void action() override;
+};
+
+class SActiveMountHandler : public MessageHandlerOf<Com::Message::S_MOUNT_ACTIVATE> {
+public:
+    void action() override;
+};
+
+class SGetUpStarMountHandler : public MessageHandlerOf<Com::Message::S_MOUNT_UPGRADE_STAR> {
+public:
+    void action() override;
+};
+
+class SGetMountTransformHandler : public MessageHandlerOf<Com::Message::S_MOUNT_TRANSFORMATION> {
+public:
+    void action() override;
+};
+
+class SGetWashMountHandler : public MessageHandlerOf<Com::Message::S_MOUNT_RECOMBINE> {
+public:
+    void action() override;
+};
+
+class SGetSkillInfoPutHandler : public MessageHandlerOf<Com::Message::S_MOUNT_SKILL_INFO> {
+public:
+    void action() override;
+};
+
+class SEquipMountHandler : public MessageHandlerOf<Com::Message::S_MOUNT_USED> {
+public:
+    void action() override;
+};
+
+class SPetSkillHandler : public MessageHandlerOf<Com::Message::S_OTHER_SKILL_UPGRADE> {
+public:
+    void action() override;
+};
+
+// The registry entries of this family (id, handler class, factory).
+std::span<const HandlerEntry> MountHandlerEntries();
+
+}  // namespace NetSocket::Handler

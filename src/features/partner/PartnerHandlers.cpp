@@ -1,0 +1,66 @@
+#include "features/partner/PartnerHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SPartnerUpSkill::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerUpSkill__action_Void__Delegate", this);
+}
+
+void SPartnerRemoveSkill::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerRemoveSkill__action_Void__Delegate", this);
+}
+
+void SPartnerUpZIZHI::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerUpZIZHI__action_Void__Delegate", this);
+}
+
+void SPartnerUpLevel::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerUpLevel__action_Void__Delegate", this);
+}
+
+void SPartnerFUTI::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerFUTI__action_Void__Delegate", this);
+}
+
+void SPartnerDetach::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerDetach__action_Void__Delegate", this);
+}
+
+void SPartnerFight::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerFight__action_Void__Delegate", this);
+}
+
+void SPartnerChangeName::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerChangeName__action_Void__Delegate", this);
+}
+
+void SPartnerGetInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerGetInfoHandler__action_Void__Delegate", this);
+}
+
+void SPartnerInitInfo::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerInitInfo__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {6314, "SPartnerUpSkill", &MakeHandler<SPartnerUpSkill>},
+    {6316, "SPartnerRemoveSkill", &MakeHandler<SPartnerRemoveSkill>},
+    {11022, "SPartnerUpZIZHI", &MakeHandler<SPartnerUpZIZHI>},
+    {11024, "SPartnerUpLevel", &MakeHandler<SPartnerUpLevel>},
+    {11026, "SPartnerFUTI", &MakeHandler<SPartnerFUTI>},
+    {11028, "SPartnerDetach", &MakeHandler<SPartnerDetach>},
+    {11030, "SPartnerFight", &MakeHandler<SPartnerFight>},
+    {11032, "SPartnerChangeName", &MakeHandler<SPartnerChangeName>},
+    {11034, "SPartnerGetInfoHandler", &MakeHandler<SPartnerGetInfoHandler>},
+    {11036, "SPartnerInitInfo", &MakeHandler<SPartnerInitInfo>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> PartnerHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,126 @@
+#include "features/social/SocialHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SBiaoqingHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBiaoqingHandler__action_Void__Delegate", this);
+}
+
+void SGetPhotoInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPhotoInfoHandler__action_Void__Delegate", this);
+}
+
+void SGetPhotoIdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPhotoIdHandler__action_Void__Delegate", this);
+}
+
+void SSendChatHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSendChatHandler__action_Void__Delegate", this);
+}
+
+void SSendBubbleWearHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSendBubbleWearHandler__action_Void__Delegate", this);
+}
+
+void SSynBubbleWearHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynBubbleWearHandler__action_Void__Delegate", this);
+}
+
+void SActiveMemesHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveMemesHandler__action_Void__Delegate", this);
+}
+
+void SGetInboxPageHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetInboxPageHandler__action_Void__Delegate", this);
+}
+
+void SDelMailByIdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDelMailByIdHandler__action_Void__Delegate", this);
+}
+
+void SNoticeHaveNewMailHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SNoticeHaveNewMailHandler__action_Void__Delegate", this);
+}
+
+void SSynInboxUpdateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInboxUpdateHandler__action_Void__Delegate", this);
+}
+
+void SWorldNoticeInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWorldNoticeInfoHandler__action_Void__Delegate", this);
+}
+
+void SSystemPromptInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSystemPromptInfoHandler__action_Void__Delegate", this);
+}
+
+void SRelationGetListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationGetListHandler__action_Void__Delegate", this);
+}
+
+void SRelationDeleteHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationDeleteHandler__action_Void__Delegate", this);
+}
+
+void SRelationSynAddHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationSynAddHandler__action_Void__Delegate", this);
+}
+
+void SRelationRecommendFriendHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationRecommendFriendHandler__action_Void__Delegate", this);
+}
+
+void SRelationNoticeAddHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationNoticeAddHandler__action_Void__Delegate", this);
+}
+
+void SRelationChatHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationChatHandler__action_Void__Delegate", this);
+}
+
+void SRelationSearchHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationSearchHandler__action_Void__Delegate", this);
+}
+
+void SRelationDeleteContactHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationDeleteContactHandler__action_Void__Delegate", this);
+}
+
+void SGiveFlowerBackHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGiveFlowerBackHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3101, "SBiaoqingHandler", &MakeHandler<SBiaoqingHandler>},
+    {3103, "SGetPhotoInfoHandler", &MakeHandler<SGetPhotoInfoHandler>},
+    {3105, "SGetPhotoIdHandler", &MakeHandler<SGetPhotoIdHandler>},
+    {7002, "SSendChatHandler", &MakeHandler<SSendChatHandler>},
+    {7004, "SSendBubbleWearHandler", &MakeHandler<SSendBubbleWearHandler>},
+    {7005, "SSynBubbleWearHandler", &MakeHandler<SSynBubbleWearHandler>},
+    {7006, "SActiveMemesHandler", &MakeHandler<SActiveMemesHandler>},
+    {8303, "SGetInboxPageHandler", &MakeHandler<SGetInboxPageHandler>},
+    {8306, "SDelMailByIdHandler", &MakeHandler<SDelMailByIdHandler>},
+    {8307, "SNoticeHaveNewMailHandler", &MakeHandler<SNoticeHaveNewMailHandler>},
+    {8308, "SSynInboxUpdateHandler", &MakeHandler<SSynInboxUpdateHandler>},
+    {8401, "SWorldNoticeInfoHandler", &MakeHandler<SWorldNoticeInfoHandler>},
+    {8402, "SSystemPromptInfoHandler", &MakeHandler<SSystemPromptInfoHandler>},
+    {8702, "SRelationGetListHandler", &MakeHandler<SRelationGetListHandler>},
+    {8706, "SRelationDeleteHandler", &MakeHandler<SRelationDeleteHandler>},
+    {8707, "SRelationSynAddHandler", &MakeHandler<SRelationSynAddHandler>},
+    {8709, "SRelationRecommendFriendHandler", &MakeHandler<SRelationRecommendFriendHandler>},
+    {8711, "SRelationNoticeAddHandler", &MakeHandler<SRelationNoticeAddHandler>},
+    {8713, "SRelationChatHandler", &MakeHandler<SRelationChatHandler>},
+    {8715, "SRelationSearchHandler", &MakeHandler<SRelationSearchHandler>},
+    {8718, "SRelationDeleteContactHandler", &MakeHandler<SRelationDeleteContactHandler>},
+    {8932, "SGiveFlowerBackHandler", &MakeHandler<SGiveFlowerBackHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> SocialHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

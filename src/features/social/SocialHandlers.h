@@ -1,0 +1,124 @@
+#pragma once
+// Server-message handlers of relations, chat and mail: each parses its message on the receive thread; the
+// feature data object applies it on the main thread.
+#include <span>
+
+#include "net/MessageHandler.h"
+#include "protocol/proto/social.pb.h"
+
+namespace NetSocket::Handler {
+
+class SBiaoqingHandler : public MessageHandlerOf<Com::Message::S_SEND_BIAOQING> {
+public:
+    void action() override;
+};
+
+class SGetPhotoInfoHandler : public MessageHandlerOf<Com::Message::S_ASK_PHOTO_INFO> {
+public:
+    void action() override;
+};
+
+class SGetPhotoIdHandler : public MessageHandlerOf<Com::Message::S_CHOOSE_PHOTO> {
+public:
+    void action() override;
+};
+
+class SSendChatHandler : public MessageHandlerOf<Com::Message::S_SEND_CHAT> {
+public:
+    void action() override;
+};
+
+class SSendBubbleWearHandler : public MessageHandlerOf<Com::Message::S_BUBBLE_WEAR> {
+public:
+    void action() override;
+};
+
+class SSynBubbleWearHandler : public MessageHandlerOf<Com::Message::S_SYN_BUBBLE_USE> {
+public:
+    void action() override;
+};
+
+class SActiveMemesHandler : public MessageHandlerOf<Com::Message::S_ACTIVE_MEMES> {
+public:
+    void action() override;
+};
+
+class SGetInboxPageHandler : public MessageHandlerOf<Com::Message::S_GET_INBOX_PAGE_LIST> {
+public:
+    void action() override;
+};
+
+class SDelMailByIdHandler : public MessageHandlerOf<Com::Message::S_DELETE_MAIL_BY_IDS> {
+public:
+    void action() override;
+};
+
+class SNoticeHaveNewMailHandler : public MessageHandlerOf<Com::Message::S_NOTICE_HAVE_NEW_MAIL> {
+public:
+    void action() override;
+};
+
+class SSynInboxUpdateHandler : public MessageHandlerOf<Com::Message::S_SYN_INBOX_UPDATE> {
+public:
+    void action() override;
+};
+
+class SWorldNoticeInfoHandler : public MessageHandlerOf<Com::Message::S_WORLD_NOTICE_INFO> {
+public:
+    void action() override;
+};
+
+class SSystemPromptInfoHandler : public MessageHandlerOf<Com::Message::S_SYSTEM_PROMPT_INFO> {
+public:
+    void action() override;
+};
+
+class SRelationGetListHandler : public MessageHandlerOf<Com::Message::S_RELATION_GET_LIST> {
+public:
+    void action() override;
+};
+
+class SRelationDeleteHandler : public MessageHandlerOf<Com::Message::S_RELATION_DELETE> {
+public:
+    void action() override;
+};
+
+class SRelationSynAddHandler : public MessageHandlerOf<Com::Message::S_RELATION_SYN_ADD> {
+public:
+    void action() override;
+};
+
+class SRelationRecommendFriendHandler : public MessageHandlerOf<Com::Message::S_RELATION_RECOMMEND_FRIEND> {
+public:
+    void action() override;
+};
+
+class SRelationNoticeAddHandler : public MessageHandlerOf<Com::Message::S_RELATION_NOTICE_ADD> {
+public:
+    void action() override;
+};
+
+class SRelationChatHandler : public MessageHandlerOf<Com::Message::S_RELATION_CHAT> {
+public:
+    void action() override;
+};
+
+class SRelationSearchHandler : public MessageHandlerOf<Com::Message::S_RELATION_FRIEND_SEARCH> {
+public:
+    void action() override;
+};
+
+class SRelationDeleteContactHandler : public MessageHandlerOf<Com::Message::S_DELETE_CONTACT> {
+public:
+    void action() override;
+};
+
+class SGiveFlowerBackHandler : public MessageHandlerOf<Com::Message::S_RELATION_LOVE> {
+public:
+    void action() override;
+};
+
+// The registry entries of this family (id, handler class, factory).
+std::span<const HandlerEntry> SocialHandlerEntries();
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,66 @@
+#include "features/stargem/StarGemHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SShwoStarEquipInfo::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShwoStarEquipInfo__action_Void__Delegate", this);
+}
+
+void SActiveStarEquip::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveStarEquip__action_Void__Delegate", this);
+}
+
+void SInlayStarEquip::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInlayStarEquip__action_Void__Delegate", this);
+}
+
+void SUpLevelStarEquip::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SUpLevelStarEquip__action_Void__Delegate", this);
+}
+
+void SUpStepStarEquip::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SUpStepStarEquip__action_Void__Delegate", this);
+}
+
+void SDressStarEquip::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDressStarEquip__action_Void__Delegate", this);
+}
+
+void SInlayStarEquipClear::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInlayStarEquipClear__action_Void__Delegate", this);
+}
+
+void SOffDressStarEquip::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SOffDressStarEquip__action_Void__Delegate", this);
+}
+
+void SStarEquipUpgradeSkill::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStarEquipUpgradeSkill__action_Void__Delegate", this);
+}
+
+void SComposeStarEquip::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SComposeStarEquip__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {11313, "SShwoStarEquipInfo", &MakeHandler<SShwoStarEquipInfo>},
+    {11315, "SActiveStarEquip", &MakeHandler<SActiveStarEquip>},
+    {11317, "SInlayStarEquip", &MakeHandler<SInlayStarEquip>},
+    {11319, "SUpLevelStarEquip", &MakeHandler<SUpLevelStarEquip>},
+    {11321, "SUpStepStarEquip", &MakeHandler<SUpStepStarEquip>},
+    {11323, "SDressStarEquip", &MakeHandler<SDressStarEquip>},
+    {11334, "SInlayStarEquipClear", &MakeHandler<SInlayStarEquipClear>},
+    {11336, "SOffDressStarEquip", &MakeHandler<SOffDressStarEquip>},
+    {11338, "SStarEquipUpgradeSkill", &MakeHandler<SStarEquipUpgradeSkill>},
+    {11340, "SComposeStarEquip", &MakeHandler<SComposeStarEquip>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> StarGemHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

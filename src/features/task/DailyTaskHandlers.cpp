@@ -1,0 +1,46 @@
+#include "features/task/DailyTaskHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SGetAcceptableTaskListHandle::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAcceptableTaskListHandle__action_Void__Delegate", this);
+}
+
+void SSubmitDailyTaskHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSubmitDailyTaskHandler__action_Void__Delegate", this);
+}
+
+void SRefreshTaskStarHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefreshTaskStarHandler__action_Void__Delegate", this);
+}
+
+void SAcceptDailyTaskHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAcceptDailyTaskHandler__action_Void__Delegate", this);
+}
+
+void SGetNewDailyTaskInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetNewDailyTaskInfoHandler__action_Void__Delegate", this);
+}
+
+void SGetDailyTaskRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetDailyTaskRewardHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {5003, "SGetAcceptableTaskListHandle", &MakeHandler<SGetAcceptableTaskListHandle>},
+    {5015, "SSubmitDailyTaskHandler", &MakeHandler<SSubmitDailyTaskHandler>},
+    {5017, "SRefreshTaskStarHandler", &MakeHandler<SRefreshTaskStarHandler>},
+    {5024, "SAcceptDailyTaskHandler", &MakeHandler<SAcceptDailyTaskHandler>},
+    {5050, "SGetNewDailyTaskInfoHandler", &MakeHandler<SGetNewDailyTaskInfoHandler>},
+    {5052, "SGetDailyTaskRewardHandler", &MakeHandler<SGetDailyTaskRewardHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> DailyTaskHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,41 @@
+#include "features/task/EntrustTaskHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SCanGiveHelpItemHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCanGiveHelpItemHandler__action_Void__Delegate", this);
+}
+
+void SGiveHelpItemHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGiveHelpItemHandler__action_Void__Delegate", this);
+}
+
+void SGetWeituoTaskInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetWeituoTaskInfoHandler__action_Void__Delegate", this);
+}
+
+void SRemoveTaskInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRemoveTaskInfoHandler__action_Void__Delegate", this);
+}
+
+void SChangeTaskStateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SChangeTaskStateHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {2202, "SCanGiveHelpItemHandler", &MakeHandler<SCanGiveHelpItemHandler>},
+    {2204, "SGiveHelpItemHandler", &MakeHandler<SGiveHelpItemHandler>},
+    {5061, "SGetWeituoTaskInfoHandler", &MakeHandler<SGetWeituoTaskInfoHandler>},
+    {5063, "SRemoveTaskInfoHandler", &MakeHandler<SRemoveTaskInfoHandler>},
+    {5064, "SChangeTaskStateHandler", &MakeHandler<SChangeTaskStateHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> EntrustTaskHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

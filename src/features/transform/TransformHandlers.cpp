@@ -1,0 +1,71 @@
+#include "features/transform/TransformHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SSynArmorCollection::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynArmorCollection__action_Void__Delegate", this);
+}
+
+void SMsRefitGetInfoListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMsRefitGetInfoListHandler__action_Void__Delegate", this);
+}
+
+void SMsRefitUpgradeHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMsRefitUpgradeHandler__action_Void__Delegate", this);
+}
+
+void SBianShenUpLevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenUpLevelHandler__action_Void__Delegate", this);
+}
+
+void SBianShenEquipHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenEquipHandler__action_Void__Delegate", this);
+}
+
+void SBianShenAdvanceHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenAdvanceHandler__action_Void__Delegate", this);
+}
+
+void SBianShenSkillUpLvlHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenSkillUpLvlHandler__action_Void__Delegate", this);
+}
+
+void SBianShenBuySkillPointHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenBuySkillPointHandler__action_Void__Delegate", this);
+}
+
+void SResetSkillPointHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SResetSkillPointHandler__action_Void__Delegate", this);
+}
+
+void SSynBianShenShulianHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynBianShenShulianHandler__action_Void__Delegate", this);
+}
+
+void SBianShenShulianGetAwdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenShulianGetAwdHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3032, "SSynArmorCollection", &MakeHandler<SSynArmorCollection>},
+    {11044, "SMsRefitGetInfoListHandler", &MakeHandler<SMsRefitGetInfoListHandler>},
+    {11046, "SMsRefitUpgradeHandler", &MakeHandler<SMsRefitUpgradeHandler>},
+    {11051, "SBianShenUpLevelHandler", &MakeHandler<SBianShenUpLevelHandler>},
+    {11053, "SBianShenEquipHandler", &MakeHandler<SBianShenEquipHandler>},
+    {11055, "SBianShenAdvanceHandler", &MakeHandler<SBianShenAdvanceHandler>},
+    {11057, "SBianShenSkillUpLvlHandler", &MakeHandler<SBianShenSkillUpLvlHandler>},
+    {11059, "SBianShenBuySkillPointHandler", &MakeHandler<SBianShenBuySkillPointHandler>},
+    {11061, "SResetSkillPointHandler", &MakeHandler<SResetSkillPointHandler>},
+    {11063, "SSynBianShenShulianHandler", &MakeHandler<SSynBianShenShulianHandler>},
+    {11065, "SBianShenShulianGetAwdHandler", &MakeHandler<SBianShenShulianGetAwdHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> TransformHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

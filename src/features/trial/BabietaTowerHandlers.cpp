@@ -1,0 +1,36 @@
+#include "features/trial/BabietaTowerHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SReceiveInsFloorHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveInsFloorHandler__action_Void__Delegate", this);
+}
+
+void SSynEscapeAndReliveNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynEscapeAndReliveNumHandler__action_Void__Delegate", this);
+}
+
+void SBbtInsSweepHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBbtInsSweepHandler__action_Void__Delegate", this);
+}
+
+void SBbtInsInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBbtInsInfoHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3337, "SReceiveInsFloorHandler", &MakeHandler<SReceiveInsFloorHandler>},
+    {3338, "SSynEscapeAndReliveNumHandler", &MakeHandler<SSynEscapeAndReliveNumHandler>},
+    {3340, "SBbtInsSweepHandler", &MakeHandler<SBbtInsSweepHandler>},
+    {3342, "SBbtInsInfoHandler", &MakeHandler<SBbtInsInfoHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> BabietaTowerHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

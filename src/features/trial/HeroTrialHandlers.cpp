@@ -1,0 +1,61 @@
+#include "features/trial/HeroTrialHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SInitHeroDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInitHeroDataHandler__action_Void__Delegate", this);
+}
+
+void SGetHeroRankHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetHeroRankHandler__action_Void__Delegate", this);
+}
+
+void SBuyHeroCntHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyHeroCntHandler__action_Void__Delegate", this);
+}
+
+void SSweepHeroHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSweepHeroHandler__action_Void__Delegate", this);
+}
+
+void SEnterHeroHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterHeroHandler__action_Void__Delegate", this);
+}
+
+void SExchangeHeroAchivementHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SExchangeHeroAchivementHandler__action_Void__Delegate", this);
+}
+
+void SGetHeroAchivementAwdHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetHeroAchivementAwdHandler__action_Void__Delegate", this);
+}
+
+void SGetHeroCardRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetHeroCardRewardHandler__action_Void__Delegate", this);
+}
+
+void SSynHeroMonsReqHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynHeroMonsReqHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3319, "SInitHeroDataHandler", &MakeHandler<SInitHeroDataHandler>},
+    {3321, "SGetHeroRankHandler", &MakeHandler<SGetHeroRankHandler>},
+    {3323, "SBuyHeroCntHandler", &MakeHandler<SBuyHeroCntHandler>},
+    {3325, "SSweepHeroHandler", &MakeHandler<SSweepHeroHandler>},
+    {3327, "SEnterHeroHandler", &MakeHandler<SEnterHeroHandler>},
+    {3330, "SExchangeHeroAchivementHandler", &MakeHandler<SExchangeHeroAchivementHandler>},
+    {3332, "SGetHeroAchivementAwdHandler", &MakeHandler<SGetHeroAchivementAwdHandler>},
+    {3334, "SGetHeroCardRewardHandler", &MakeHandler<SGetHeroCardRewardHandler>},
+    {3335, "SSynHeroMonsReqHandler", &MakeHandler<SSynHeroMonsReqHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> HeroTrialHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

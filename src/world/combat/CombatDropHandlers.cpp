@@ -1,0 +1,91 @@
+#include "world/combat/CombatDropHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SMonsterReliveHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMonsterReliveHandler__action_Void__Delegate", this);
+}
+
+void SMonsterDeadHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMonsterDeadHandler__action_Void__Delegate", this);
+}
+
+void SGetMonsterDeadTimeHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMonsterDeadTimeHandler__action_Void__Delegate", this);
+}
+
+void SKillMonsterDropHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SKillMonsterDropHandler__action_Void__Delegate", this);
+}
+
+void SFetchKillMonsRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFetchKillMonsRewardHandler__action_Void__Delegate", this);
+}
+
+void SRemoveDropHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRemoveDropHandler__action_Void__Delegate", this);
+}
+
+void SPlayerDeadHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPlayerDeadHandler__action_Void__Delegate", this);
+}
+
+void SPlayerRevivalHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPlayerRevivalHandler__action_Void__Delegate", this);
+}
+
+void SSomebodyRevivalHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomebodyRevivalHandler__action_Void__Delegate", this);
+}
+
+void SStartGatherHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartGatherHandler__action_Void__Delegate", this);
+}
+
+void SFinishGatherHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFinishGatherHandler__action_Void__Delegate", this);
+}
+
+void SPartnerDeadHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerDeadHandler__action_Void__Delegate", this);
+}
+
+void SGetGatherRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGatherRewardHandler__action_Void__Delegate", this);
+}
+
+void SummonDeadHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SummonDeadHandler__action_Void__Delegate", this);
+}
+
+void SPlayerKillHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPlayerKillHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3001, "SMonsterReliveHandler", &MakeHandler<SMonsterReliveHandler>},
+    {3006, "SMonsterDeadHandler", &MakeHandler<SMonsterDeadHandler>},
+    {3009, "SGetMonsterDeadTimeHandler", &MakeHandler<SGetMonsterDeadTimeHandler>},
+    {3010, "SKillMonsterDropHandler", &MakeHandler<SKillMonsterDropHandler>},
+    {3012, "SFetchKillMonsRewardHandler", &MakeHandler<SFetchKillMonsRewardHandler>},
+    {3014, "SRemoveDropHandler", &MakeHandler<SRemoveDropHandler>},
+    {3019, "SPlayerDeadHandler", &MakeHandler<SPlayerDeadHandler>},
+    {3021, "SPlayerRevivalHandler", &MakeHandler<SPlayerRevivalHandler>},
+    {3022, "SSomebodyRevivalHandler", &MakeHandler<SSomebodyRevivalHandler>},
+    {3025, "SStartGatherHandler", &MakeHandler<SStartGatherHandler>},
+    {3028, "SFinishGatherHandler", &MakeHandler<SFinishGatherHandler>},
+    {3029, "SPartnerDeadHandler", &MakeHandler<SPartnerDeadHandler>},
+    {3036, "SGetGatherRewardHandler", &MakeHandler<SGetGatherRewardHandler>},
+    {3059, "SummonDeadHandler", &MakeHandler<SummonDeadHandler>},
+    {3072, "SPlayerKillHandler", &MakeHandler<SPlayerKillHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> CombatDropHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,89 @@
+#pragma once
+// Server-message handlers of death, revival, drops and gathering: each parses its message on the receive thread; the
+// feature data object applies it on the main thread.
+#include <span>
+
+#include "net/MessageHandler.h"
+#include "protocol/proto/combat_drop.pb.h"
+
+namespace NetSocket::Handler {
+
+class SMonsterReliveHandler : public MessageHandlerOf<Com::Message::S_MONSTER_RELIVE> {
+public:
+    void action() override;
+};
+
+class SMonsterDeadHandler : public MessageHandlerOf<Com::Message::S_MONSTER_DEAD> {
+public:
+    void action() override;
+};
+
+class SGetMonsterDeadTimeHandler : public MessageHandlerOf<Com::Message::S_MONSTER_DEAD_TIME> {
+public:
+    void action() override;
+};
+
+class SKillMonsterDropHandler : public MessageHandlerOf<Com::Message::S_KILL_MONS_DROP> {
+public:
+    void action() override;
+};
+
+class SFetchKillMonsRewardHandler : public MessageHandlerOf<Com::Message::S_FETCH_KILL_MONS_REWARD> {
+public:
+    void action() override;
+};
+
+class SRemoveDropHandler : public MessageHandlerOf<Com::Message::S_REMOVE_DROP> {
+public:
+    void action() override;
+};
+
+class SPlayerDeadHandler : public MessageHandlerOf<Com::Message::S_PLAYER_DEAD> {
+public:
+    void action() override;
+};
+
+class SPlayerRevivalHandler : public MessageHandlerOf<Com::Message::S_PLAYER_REVIVAL> {
+public:
+    void action() override;
+};
+
+class SSomebodyRevivalHandler : public MessageHandlerOf<Com::Message::S_SOMEBODY_REVIVAL> {
+public:
+    void action() override;
+};
+
+class SStartGatherHandler : public MessageHandlerOf<Com::Message::S_START_GATHER> {
+public:
+    void action() override;
+};
+
+class SFinishGatherHandler : public MessageHandlerOf<Com::Message::S_FINISH_GATHER> {
+public:
+    void action() override;
+};
+
+class SPartnerDeadHandler : public MessageHandlerOf<Com::Message::S_PARTNER_DEAD> {
+public:
+    void action() override;
+};
+
+class SGetGatherRewardHandler : public MessageHandlerOf<Com::Message::S_START_GATHER_MONSTER> {
+public:
+    void action() override;
+};
+
+class SummonDeadHandler : public MessageHandlerOf<Com::Message::S_SUMMON_MONSTER_DEAD> {
+public:
+    void action() override;
+};
+
+class SPlayerKillHandler : public MessageHandlerOf<Com::Message::S_PLAYER_KILL> {
+public:
+    void action() override;
+};
+
+// The registry entries of this family (id, handler class, factory).
+std::span<const HandlerEntry> CombatDropHandlerEntries();
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,91 @@
+#include "world/combat/CombatHandlers.h"
+
+#include "hotfix/Hook.h"
+
+namespace NetSocket::Handler {
+
+void SSynFighterBattleStateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterBattleStateHandler__action_Void__Delegate", this);
+}
+
+void SSyncReleaseSkill::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSyncReleaseSkill__action_Void__Delegate", this);
+}
+
+void SReleaseSkill::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReleaseSkill__action_Void__Delegate", this);
+}
+
+void SSynFighterHP::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterHP__action_Void__Delegate", this);
+}
+
+void SSynFighterMP::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterMP__action_Void__Delegate", this);
+}
+
+void SSynFighterXpValueHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterXpValueHandler__action_Void__Delegate", this);
+}
+
+void SSkillBuffHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSkillBuffHandler__action_Void__Delegate", this);
+}
+
+void SRemoveBuffHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRemoveBuffHandler__action_Void__Delegate", this);
+}
+
+void SSynFighterHD::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterHD__action_Void__Delegate", this);
+}
+
+void SSynFighterPartnerHP::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterPartnerHP__action_Void__Delegate", this);
+}
+
+void SSynItemBufferHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynItemBufferHandler__action_Void__Delegate", this);
+}
+
+void SReleasePreSkill::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReleasePreSkill__action_Void__Delegate", this);
+}
+
+void SSynFighterAngerHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterAngerHandler__action_Void__Delegate", this);
+}
+
+void SSynSummonHP::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynSummonHP__action_Void__Delegate", this);
+}
+
+void SSynFighterArmorHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterArmorHandler__action_Void__Delegate", this);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {2319, "SSynFighterBattleStateHandler", &MakeHandler<SSynFighterBattleStateHandler>},
+    {3003, "SSyncReleaseSkill", &MakeHandler<SSyncReleaseSkill>},
+    {3005, "SReleaseSkill", &MakeHandler<SReleaseSkill>},
+    {3015, "SSynFighterHP", &MakeHandler<SSynFighterHP>},
+    {3016, "SSynFighterMP", &MakeHandler<SSynFighterMP>},
+    {3017, "SSynFighterXpValueHandler", &MakeHandler<SSynFighterXpValueHandler>},
+    {3018, "SSkillBuffHandler", &MakeHandler<SSkillBuffHandler>},
+    {3023, "SRemoveBuffHandler", &MakeHandler<SRemoveBuffHandler>},
+    {3031, "SSynFighterHD", &MakeHandler<SSynFighterHD>},
+    {3034, "SSynFighterPartnerHP", &MakeHandler<SSynFighterPartnerHP>},
+    {3052, "SSynItemBufferHandler", &MakeHandler<SSynItemBufferHandler>},
+    {3057, "SReleasePreSkill", &MakeHandler<SReleasePreSkill>},
+    {3058, "SSynFighterAngerHandler", &MakeHandler<SSynFighterAngerHandler>},
+    {3061, "SSynSummonHP", &MakeHandler<SSynSummonHP>},
+    {3073, "SSynFighterArmorHandler", &MakeHandler<SSynFighterArmorHandler>},
+};
+
+}  // namespace
+
+std::span<const HandlerEntry> CombatHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,89 @@
+#pragma once
+// Server-message handlers of skill release and combat sync: each parses its message on the receive thread; the
+// feature data object applies it on the main thread.
+#include <span>
+
+#include "net/MessageHandler.h"
+#include "protocol/proto/combat.pb.h"
+
+namespace NetSocket::Handler {
+
+class SSynFighterBattleStateHandler : public MessageHandlerOf<Com::Message::S_SYN_FIGHTER_BATTLE_STATE> {
+public:
+    void action() override;
+};
+
+class SSyncReleaseSkill : public MessageHandlerOf<Com::Message::S_SYNC_RELEASE_SKILL> {
+public:
+    void action() override;
+};
+
+class SReleaseSkill : public MessageHandlerOf<Com::Message::S_RELEASE_SKILL> {
+public:
+    void action() override;
+};
+
+class SSynFighterHP : public MessageHandlerOf<Com::Message::S_SYN_FIGHTER_HP> {
+public:
+    void action() override;
+};
+
+class SSynFighterMP : public MessageHandlerOf<Com::Message::S_SYN_FIGHTER_MP> {
+public:
+    void action() override;
+};
+
+class SSynFighterXpValueHandler : public MessageHandlerOf<Com::Message::S_SYN_FIGHTER_XPVALUE> {
+public:
+    void action() override;
+};
+
+class SSkillBuffHandler : public MessageHandlerOf<Com::Message::S_SKILL_BUFF> {
+public:
+    void action() override;
+};
+
+class SRemoveBuffHandler : public MessageHandlerOf<Com::Message::S_REMOVE_BUFF> {
+public:
+    void action() override;
+};
+
+class SSynFighterHD : public MessageHandlerOf<Com::Message::S_SYN_FIGHTER_HUDUN> {
+public:
+    void action() override;
+};
+
+class SSynFighterPartnerHP : public MessageHandlerOf<Com::Message::S_SYN_PARTNERFIGHTER_HP> {
+public:
+    void action() override;
+};
+
+class SSynItemBufferHandler : public MessageHandlerOf<Com::Message::S_SYN_ITEM_BUFF> {
+public:
+    void action() override;
+};
+
+class SReleasePreSkill : public MessageHandlerOf<Com::Message::S_SYN_PRE_RELEASE_SKILL> {
+public:
+    void action() override;
+};
+
+class SSynFighterAngerHandler : public MessageHandlerOf<Com::Message::S_SYN_FIGHTER_ANGER> {
+public:
+    void action() override;
+};
+
+class SSynSummonHP : public MessageHandlerOf<Com::Message::S_SYN_SUMMONMONTER_HP> {
+public:
+    void action() override;
+};
+
+class SSynFighterArmorHandler : public MessageHandlerOf<Com::Message::S_SYN_FIGHTER_ARMOR> {
+public:
+    void action() override;
+};
+
+// The registry entries of this family (id, handler class, factory).
+std::span<const HandlerEntry> CombatHandlerEntries();
+
+}  // namespace NetSocket::Handler

@@ -1,0 +1,69 @@
+#pragma once
+// Server-message handlers of skill data: each parses its message on the receive thread; the
+// feature data object applies it on the main thread.
+#include <span>
+
+#include "net/MessageHandler.h"
+#include "protocol/proto/skill.pb.h"
+
+namespace NetSocket::Handler {
+
+class SBdSkillEquipHandler : public MessageHandlerOf<Com::Message::S_PUT_ON_BD_SKILL> {
+public:
+    void action() override;
+};
+
+class SGetSkillDataHandler : public MessageHandlerOf<Com::Message::S_GET_SKILL_DATA> {
+public:
+    void action() override;
+};
+
+class SBDSkillUpgrade : public MessageHandlerOf<Com::Message::S_BD_SKILL_UPGRADE> {
+public:
+    void action() override;
+};
+
+class SBDSkillResetHandler : public MessageHandlerOf<Com::Message::S_BD_SKILL_RESET> {
+public:
+    void action() override;
+};
+
+class SZDSkillUpgrade : public MessageHandlerOf<Com::Message::S_ZD_SKILL_UPGRADE> {
+public:
+    void action() override;
+};
+
+class SFZSkillUpgrade : public MessageHandlerOf<Com::Message::S_FZ_SKILL_UPGRADE> {
+public:
+    void action() override;
+};
+
+class SAmbitSkillUpHandler : public MessageHandlerOf<Com::Message::S_SKILL_AMBIT_UPGRADE> {
+public:
+    void action() override;
+};
+
+class SSynSkillCdHandler : public MessageHandlerOf<Com::Message::S_SYN_SKILL_CD> {
+public:
+    void action() override;
+};
+
+class SPutOffSkillPosHandler : public MessageHandlerOf<Com::Message::S_DOWN_SKILL_POS> {
+public:
+    void action() override;
+};
+
+class SPutOnSkillPosHandler : public MessageHandlerOf<Com::Message::S_PUT_ON_SKILL_POS> {
+public:
+    void action() override;
+};
+
+class SGetSkillPosDataHandler : public MessageHandlerOf<Com::Message::S_GET_SKILL_POS_DATA> {
+public:
+    void action() override;
+};
+
+// The registry entries of this family (id, handler class, factory).
+std::span<const HandlerEntry> SkillHandlerEntries();
+
+}  // namespace NetSocket::Handler
