@@ -8,6 +8,7 @@
 #include "common/LoggerHelper.h"
 #include "common/Regex.h"
 #include "engine/Clock.h"
+#include "engine/dump/GUI.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -90,3 +91,5 @@ void DebugScreen::UpdateTick() {
         mLastFrameTime = now;
     }
 }
+
+void DebugScreen::DrawFps() { engine::GUI::Label(engine::Rect(140, 100, 64, 24), "fps: " + std::to_string(mLastFps)); }

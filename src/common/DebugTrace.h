@@ -37,7 +37,10 @@ public:
 class DebugScreen : public engine::Behaviour {
 public:
     void Update() override { UpdateTick(); }
+    void OnGUI() override { DrawFps(); }
     void UpdateTick();
+    // "fps: N" at (140, 100, 64, 24) of the debug GUI.
+    static void DrawFps();
     static int64_t TickToMilliSec(int64_t tick) { return tick / 10000; }
     static int64_t LastFps() { return mLastFps; }
     // Colour of the fps label: red below 41, yellow to 50, green from 51.

@@ -6,7 +6,21 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <functional>
+#include <span>
 #include <vector>
+
+#include "engine/object/Ref.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+class UIButton;
+class UILabel;
+class UISprite;
+class UIToggle;
+class UIWidget;
 
 class ExtensionMethods {
 public:
@@ -62,4 +76,64 @@ public:
     // The item id standing for a special currency id of reward texts (0 for an empty text).
     static int32_t GetSpecialId(std::string_view strId);
     static std::string GetGoldSp(int32_t strId);
+    // Item checks over the item table and the main player's role data (common::ItemServices).
+    // 2 for the equipment types 750, 6000, 6200 and 11000, 1 for other items, 0 (logged) for
+    // an item not in the table.
+    static int32_t GetItemType(int32_t id_);
+    // Whether the main player may use the item; ignore waives the sex (3), camp (2) and
+    // career (1) tests. False, logged, for an item not in the table.
+    static bool IsMatchMyCarAndCampAndSex(int32_t id_, const std::vector<int32_t>& ignore);
+    // The main player's amount of currency 1, 14, 15 or 30, cut to 32 bits; 0 otherwise.
+    static int32_t GetOwnGold(int32_t strId);
+    // Chat links "keyword_playerID_backpackID[_fightnum]": ask the server for what the link
+    // shows. A link from another player that is short or not numeric is logged and sends
+    // nothing.
+    static void Decode_show_item(std::string_view str);
+    static void Decode_show_partner(std::string_view str);
+
+    // Grey look: the black tint, which the UI toolkit draws grey.
+    static void SetGray(engine::Ref<UIButton> btn, bool isGray);
+    static void SetGray(engine::Ref<UIButton> btn);
+    static void SetDefault(engine::Ref<UIButton> btn);
+    static bool isGray(engine::Ref<UIButton> btn);
+    // Sprites and textures: black tint when grey, white otherwise.
+    static void SetGray(engine::Ref<UIWidget> widget, bool isGray);
+    static bool IsGray(engine::Ref<UIWidget> widget);
+    // Greys a button and shows a grey copy of its label in place of the label.
+    static void SetBtnGrey(engine::Ref<UIButton> go, bool setGrey);
+    // The same, leaving the pressed colour alone and refreshing the copy's text.
+    static void SetBtnGrey(engine::Ref<UIButton> go, bool setGrey, bool recopyLab);
+    static engine::Ref<UILabel> CreatGreyLab(engine::Ref<UIButton> go, engine::Ref<UILabel> lab);
+    static constexpr std::string_view GreyLabName = "CopyyyyyyyyyyyyLab";
+
+    // Lines of text the label's height holds.
+    static int GetLine(engine::Ref<UILabel> lab);
+    static void SetText(engine::Ref<UIToggle> toggle, const std::string& text);
+    static int GetFirstOpenFunc(std::span<const engine::Ref<UIToggle>> toggles, int index);
+
+    // Tab label styles: the first active label under each toggle, by whether it is on.
+    using Toggles = std::span<const engine::Ref<UIToggle>>;
+    static void SetChallengeToggleTextColor(Toggles toggles);
+    static void SetTopToggleTextColor(Toggles toggles, std::string_view selectColor, std::string_view notSelectColor);
+    static void SetActiveRightToggleTextColor(Toggles toggles);
+    static void SetLeftTableTextColor(Toggles toggles);
+    static void SetLeftTeamSelectTextColor(Toggles toggles);
+    static void SetLabelColor(Toggles toggles);
+    static void SetLabelTitleColor(Toggles toggles);
+
+    // A decorative frame over a head icon, from the head-show row of frameid.
+    static void SetHeadAndFrame(engine::Ref<UISprite> icon, bool isshow, int frameid, int headid);
+
+    // Takes (or attaches) the object's tween T, lets setter set its from and to, and plays it
+    // forward from the beginning. Defined in common/ExtensionMethodsObjects.h.
+    template <class T>
+    static void PlayUiTweener(engine::Ref<engine::GameObject> go, const std::function<void(T&)>& setter);
+    // Instantiates the package template "UIPrefabs/<path>" under parent (named after path, local
+    // position zero, scale one) and returns its T; none, logged, when that fails.
+    template <class T>
+    static engine::Ref<T> LoadPrefeb(engine::Ref<engine::Transform> parent, std::string_view path);
+    static engine::Ref<engine::GameObject> LoadPrefebObject(engine::Ref<engine::Transform> parent, std::string_view path);
+    // A deep copy: values are copied whole, and a shared object is copied rather than shared.
+    template <class T>
+    static T Clone(const T& obj);
 };

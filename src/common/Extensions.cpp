@@ -6,7 +6,11 @@
 #include "common/NumberFormat.h"
 #include "common/StringFormat.h"
 #include "common/WrapInt.h"
+#include "common/WidgetServices.h"
 #include "engine/Log.h"
+#include "engine/object/Objects.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UILabel.h"
 
 namespace {
 
@@ -102,4 +106,47 @@ engine::Vector3 Extensions::GetOriginalV3(engine::Vector3 point, engine::Ref<eng
                                           engine::Ref<engine::Transform> originPivot) {
     if (!currentPivot || !originPivot) return point;
     return originPivot->TransformPoint(currentPivot->InverseTransformPoint(point));
+}
+
+engine::Rect Extensions::GetControlRect(engine::Ref<UIWidget> widget) {
+    if (!widget) return engine::Rect();
+    engine::Vector3 p = widget->transform()->position();
+    return engine::Rect(p.x, p.y, float(widget->width()), float(widget->height()));
+}
+
+engine::Ref<engine::GameObject> Extensions::FindChildByName(engine::Ref<engine::GameObject> go, std::string_view name) {
+    if (!go) return {};
+    for (engine::Transform* c : go->transformRef().children()) {
+        engine::Ref<engine::GameObject> child = c->gameObject();
+        if (child->name() == name) return child;
+        if (engine::Ref<engine::GameObject> deeper = FindChildByName(child, name)) return deeper;
+    }
+    return {};
+}
+
+std::vector<engine::Ref<engine::GameObject>>& Extensions::FindChildrenByName(engine::Ref<engine::GameObject> go,
+                                                                            std::string_view name) {
+    static std::vector<engine::Ref<engine::GameObject>> found;
+    found.clear();
+    if (!go) return found;
+    for (engine::Transform* c : go->transformRef().children()) {
+        engine::Ref<engine::GameObject> child = c->gameObject();
+        if (child->name() == name) found.push_back(child);
+        if (engine::Ref<engine::GameObject> deeper = FindChildByName(child, name)) found.push_back(deeper);
+    }
+    return found;
+}
+
+void Extensions::DeleteAllChildren(engine::Ref<engine::GameObject> go) {
+    if (!go) return;
+    auto children = go->transformRef().children();
+    for (engine::Transform* c : children) engine::Destroy(engine::Ref<engine::Object>(c->gameObject()));
+}
+
+void Extensions::AddKeyBoard(engine::Ref<UILabel> lab, int min, int max, std::function<void()> action, int posx, int posy) {
+    if (!lab) return;
+    UIEventListener::Get(lab->gameObject())->onClick = [lab, min, max, action = std::move(action), posx,
+                                                        posy](engine::Ref<engine::GameObject>) {
+        common::WidgetServices::ShowNumKeyBoard(lab, min, max, action, posx, posy);
+    };
 }

@@ -4,12 +4,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+
+class UILabel;
+class UIWidget;
 
 class Extensions {
 public:
@@ -32,6 +37,19 @@ public:
                                                  engine::Ref<engine::Transform> originPivot);
     static engine::Vector3 GetOriginalV3(engine::Vector3 point, engine::Ref<engine::Transform> currentPivot,
                                          engine::Ref<engine::Transform> originPivot);
+    // World x and y with the widget's size; all zero for a missing widget.
+    static engine::Rect GetControlRect(engine::Ref<UIWidget> widget);
+    // Depth first: the first descendant named name.
+    static engine::Ref<engine::GameObject> FindChildByName(engine::Ref<engine::GameObject> go, std::string_view name);
+    // Each direct child named name, then the first match in its subtree. The list is shared and
+    // cleared by every call: copy it to keep it.
+    static std::vector<engine::Ref<engine::GameObject>>& FindChildrenByName(engine::Ref<engine::GameObject> go,
+                                                                           std::string_view name);
+    // Destroyed at the end of the frame.
+    static void DeleteAllChildren(engine::Ref<engine::GameObject> go);
+    // A click on the label opens the number keyboard (replacing any earlier click handler).
+    static void AddKeyBoard(engine::Ref<UILabel> lab, int min, int max, std::function<void()> action, int posx, int posy);
+
     template <class T>
     static engine::Ref<T> GetOrAddComponent(engine::Ref<engine::GameObject> go) {
         return go ? go->GetOrAddComponent<T>() : engine::Ref<T>();

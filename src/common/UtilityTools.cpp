@@ -20,6 +20,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "uikit/TweenScale.h"
+#include "uikit/UIWidget.h"
 
 namespace {
 
@@ -276,24 +278,65 @@ bool UtilityTools::isMoveOutOrInActive(engine::Ref<engine::GameObject> obj) {
            int(p.z) == int(kOutScreenPosition.z);
 }
 
-void UtilityTools::MoveOut(engine::Ref<engine::GameObject> obj) {
-    if (!obj || isMoveOutOrInActive(obj)) return;
-    OriginPositionDic()[obj->GetInstanceID()] = obj->transformRef().localPosition();
-    obj->transformRef().SetLocalPosition(kOutScreenPosition);
+namespace {
+
+void SetMoveOut(UtilityTools::Widgets subWidgets, bool on) {
+    for (const engine::Ref<UIWidget>& w : subWidgets)
+        if (w) w->IsMoveOut = on;
 }
 
-void UtilityTools::MoveBack(engine::Ref<engine::GameObject> obj) {
-    if (!obj) return;
-    if (!obj->activeSelf()) obj->SetActive(true);
-    if (!isMoveOutOrInActive(obj)) return;
-    auto it = OriginPositionDic().find(obj->GetInstanceID());
-    if (it != OriginPositionDic().end()) obj->transformRef().SetLocalPosition(it->second);
+// Parks go, keyed by id; false when it was already parked or inactive.
+bool Park(engine::Ref<engine::GameObject> go, int id) {
+    if (UtilityTools::isMoveOutOrInActive(go)) return false;
+    OriginPositionDic()[id] = go->transformRef().localPosition();
+    go->transformRef().SetLocalPosition(kOutScreenPosition);
+    return true;
 }
 
-void UtilityTools::MoveOutOrBack(engine::Ref<engine::GameObject> obj, bool isShow) {
+void Unpark(engine::Ref<engine::GameObject> go, int id) {
+    if (!go->activeSelf()) go->SetActive(true);
+    if (!UtilityTools::isMoveOutOrInActive(go)) return;
+    auto it = OriginPositionDic().find(id);
+    if (it != OriginPositionDic().end()) go->transformRef().SetLocalPosition(it->second);
+}
+
+}  // namespace
+
+void UtilityTools::MoveOut(engine::Ref<engine::GameObject> obj, Widgets subWidgets) {
     if (!obj) return;
-    if (isShow) MoveBack(obj);
-    else MoveOut(obj);
+    if (Park(obj, obj->GetInstanceID())) SetMoveOut(subWidgets, true);
+}
+
+void UtilityTools::MoveOut(engine::Ref<UIWidget> obj, Widgets subWidgets) {
+    if (!obj) return;
+    if (!Park(obj->gameObject(), obj->GetInstanceID())) return;
+    SetMoveOut(subWidgets, true);
+    obj->IsMoveOut = true;
+}
+
+void UtilityTools::MoveBack(engine::Ref<engine::GameObject> obj, Widgets subWidgets) {
+    if (!obj) return;
+    Unpark(obj, obj->GetInstanceID());
+    SetMoveOut(subWidgets, false);
+}
+
+void UtilityTools::MoveBack(engine::Ref<UIWidget> obj, Widgets subWidgets) {
+    if (!obj) return;
+    Unpark(obj->gameObject(), obj->GetInstanceID());
+    SetMoveOut(subWidgets, false);
+    obj->IsMoveOut = false;
+}
+
+void UtilityTools::MoveOutOrBack(engine::Ref<engine::GameObject> obj, bool isShow, Widgets subWidgets) {
+    if (!obj) return;
+    if (isShow) MoveBack(obj, subWidgets);
+    else MoveOut(obj, subWidgets);
+}
+
+void UtilityTools::MoveOutOrBack(engine::Ref<UIWidget> obj, bool isShow, Widgets subWidgets) {
+    if (!obj) return;
+    if (isShow) MoveBack(obj, subWidgets);
+    else MoveOut(obj, subWidgets);
 }
 
 void UtilityTools::ClearOriginPositionDic() { OriginPositionDic().clear(); }
@@ -303,8 +346,10 @@ void UtilityTools::ShowOrHideRedIcon(engine::Ref<engine::GameObject> obj, bool i
     if (isShow) {
         if (!obj->activeSelf()) obj->SetActive(true);
         obj->transformRef().SetLocalScale(engine::Vector3(1, 1, 1));
+        if (engine::Ref<TweenScale> t = obj->GetComponent<TweenScale>()) t->SetEnabled(true);
     } else if (obj->activeSelf()) {
         obj->transformRef().SetLocalScale(engine::Vector3(0, 0, 0));
+        if (engine::Ref<TweenScale> t = obj->GetComponent<TweenScale>()) t->SetEnabled(false);
     }
 }
 

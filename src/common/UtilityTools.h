@@ -14,13 +14,11 @@
 
 #include "common/TimeData.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
 
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+class UIWidget;
 
 class UtilityTools {
 public:
@@ -62,18 +60,34 @@ public:
     static int GetDeviceQualityLevel() { return 0; }  // LowGrade
     static void SetGameQuality() {}
 
-    // Parking off screen instead of hiding, so the object keeps running (object form; the
-    // widget form with its moved-out flags belongs with the UI toolkit's widgets).
+    // Parking off screen instead of hiding, so the object keeps running. The moved-out flags
+    // of subWidgets (and of the widget itself in the widget form) follow. The object form keys
+    // the stored position by the object, the widget form by the widget: bring an object back
+    // through the form that parked it.
+    using Widgets = std::span<const engine::Ref<UIWidget>>;
     static bool isMoveOutOrInActive(engine::Ref<engine::GameObject> obj);
-    static void MoveOut(engine::Ref<engine::GameObject> obj);
-    static void MoveBack(engine::Ref<engine::GameObject> obj);
-    static void MoveOutOrBack(engine::Ref<engine::GameObject> obj, bool isShow);
+    static void MoveOut(engine::Ref<engine::GameObject> obj, Widgets subWidgets = {});
+    static void MoveOut(engine::Ref<UIWidget> obj, Widgets subWidgets = {});
+    static void MoveBack(engine::Ref<engine::GameObject> obj, Widgets subWidgets = {});
+    static void MoveBack(engine::Ref<UIWidget> obj, Widgets subWidgets = {});
+    static void MoveOutOrBack(engine::Ref<engine::GameObject> obj, bool isShow, Widgets subWidgets = {});
+    static void MoveOutOrBack(engine::Ref<UIWidget> obj, bool isShow, Widgets subWidgets = {});
     static void ClearOriginPositionDic();
     // Red dots are hidden by scale, not by deactivation.
     static void ShowOrHideRedIcon(engine::Ref<engine::GameObject> obj, bool isShow);
     static bool RedIconIsShow(engine::Ref<engine::GameObject> obj);
 
     static void RemoveAllChildren(engine::Ref<engine::Transform> trans);
+    // The object's own T; otherwise that of its outermost ancestor that has one.
+    template <class T>
+    static engine::Ref<T> GetParentByComponent(engine::Ref<engine::GameObject> go) {
+        if (!go) return {};
+        if (engine::Ref<T> own = go->GetComponent<T>()) return own;
+        engine::Ref<T> found;
+        for (engine::Ref<engine::Transform> p = go->transformRef().parent(); p; p = p->parent())
+            if (engine::Ref<T> c = p->gameObject()->template GetComponent<T>()) found = c;
+        return found;
+    }
     // A routine for the caller to start: waits delaySeconds of game time, then calls action.
     static engine::Routine DelayToInvokeDo(std::function<void()> action, float delaySeconds);
 };
