@@ -7,7 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "FamilyTestUtil.h"
+#include "features/activity/CServicesLotteryNormal.h"
+#include "features/activity/CServicesXxyj.h"
+#include "features/activity/CservicesDailyActivity.h"
 #include "features/campwar/CServicesCampWar.h"
+#include "features/haoli/CServicesHaoli.h"
+#include "features/trade/CServicesDeal.h"
 #include "features/rank/CServicesRank.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
@@ -60,6 +65,17 @@ TEST_F(Senders, RequestsCarryTheirFieldsOnly) {
          {0x08, 0x02}},
         {"shared id 4386", [] { CServicesRank::SendGetShengZhuangRank(1); }, "C_GET_SHENGZHUANG_RANK", {0x08, 0x01}},
         {"camp war entry", [] { CServicesCampWar::SendEnterCampWar(); }, "C_ENTER_CAMP_WAR", {}},
+        {"star ruins gold buy", [] { CServicesXxyj::SendGoldBuy(); }, "C_BUY_XINGXING_NUM", {0x08, 0x01, 0x10, 0x01}},
+        {"star ruins money buy", [] { CServicesXxyj::SendMoneyBuy(); }, "C_BUY_XINGXING_NUM", {0x08, 0x02, 0x10, 0x01}},
+        {"dice board state skips the zero pay type", [] { CServicesHaoli::SendGetPlayCrapsInfo(1, 0, 1); },
+         "C_SHOW_DRAGON_HUNT_INFO", {0x08, 0x01, 0x18, 0x01}},
+        {"trade request", [] { CServicesDeal::SendTradeRequest(300); }, "C_TRADE_REQUEST", {0x08, 0xAC, 0x02}},
+        {"box opening stops by fighter id", [] { CservicesDailyActivity::SendStopOpenQzbgBox("b1"); },
+         "C_STOP_OPEN_QZBG_BOX", {0x0A, 0x02, 0x62, 0x31}},
+        {"event lottery exchange", [] { CServicesLotteryNormal::SendDoServerLuckDraw(4, 1, 7); }, "C_DO_SERVER_LUCK_DRAW",
+         {0x08, 0x04, 0x10, 0x01, 0x18, 0x07}},
+        {"war band created with name and logo", [] { CservicesDailyActivity::SendCreateWarBand("a", "b"); },
+         "C_CREATE_WAR_BAND", {0x0A, 0x01, 0x61, 0x12, 0x01, 0x62}},
         {"camp transfer", [] { CServicesCampWar::SendCampTransfer(); }, "C_CAMP_TRANSFER", {}},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,139 @@
+#include "features/activity/CServicesBackStageApp.h"
+
+#include "hotfix/Hook.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/festival.pb.h"
+#include "protocol/proto/golden_egg.pb.h"
+#include "protocol/proto/lottery.pb.h"
+#include "protocol/proto/operator_activity.pb.h"
+
+namespace {
+
+void Send(const google::protobuf::Message& msg) { NetSocket::NetworkManager::ClientHandle().Send(msg); }
+
+}  // namespace
+
+void CServicesBackStageApp::SendBuyItemAwd(int id, int appid, int cnt) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendBuyItemAwd_Int32_Int32_Int32_Void__Delegate", nullptr, id, appid, cnt);
+    Com::Message::C_BUY_ITEM_AWD msg;
+    msg.set_id(id);
+    msg.set_appid(appid);
+    msg.set_cnt(cnt);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendDoCommonCompose(int id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendDoCommonCompose_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_DO_COMMON_COMPOSE msg;
+    msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendGetAppFireworksInfo() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetAppFireworksInfo_Void__Delegate", nullptr);
+    Send(Com::Message::C_GET_APP_FIREWORKS_INFO());
+}
+
+void CServicesBackStageApp::SendGetAppGoldenEggsInfo() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetAppGoldenEggsInfo_Void__Delegate", nullptr);
+    Send(Com::Message::C_GET_APP_GOLDEN_EGGS_INFO());
+}
+
+void CServicesBackStageApp::SendGetAppMsg(int type, int appId) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetAppMsg_Int32_Int32_Void__Delegate", nullptr, type, appId);
+    Com::Message::C_GET_APP_TIMES msg;
+    msg.set_type(type);
+    msg.set_appid(appId);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendGetBuyItemInfo(int appid) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetBuyItemInfo_Int32_Void__Delegate", nullptr, appid);
+    Com::Message::C_GET_BUY_ITEM_INFO msg;
+    msg.set_appid(appid);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendGetCommonComposeInfo() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetCommonComposeInfo_Void__Delegate", nullptr);
+    Send(Com::Message::C_GET_COMMON_COMPOSE_INFO());
+}
+
+void CServicesBackStageApp::SendGetCommonCostInfo(int appid) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetCommonCostInfo_Int32_Void__Delegate", nullptr, appid);
+    Com::Message::C_GET_COMMON_COST_INFO msg;
+    msg.set_appid(appid);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendGetContinuousRechargeAwd(int id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetContinuousRechargeAwd_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_GET_CONTINUOUS_RECHARGE_AWD msg;
+    msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendGetContinuousRechargeInfo() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetContinuousRechargeInfo_Void__Delegate", nullptr);
+    Send(Com::Message::C_GET_CONTINUOUS_RECHARGE_INFO());
+}
+
+void CServicesBackStageApp::SendGetLoginAwd(int id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetLoginAwd_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_GET_LOGIN_AWD msg;
+    msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendGetLoginAwdInfo() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetLoginAwdInfo_Void__Delegate", nullptr);
+    Send(Com::Message::C_GET_LOGIN_AWD_INFO());
+}
+
+void CServicesBackStageApp::SendGetLuckDrawInfoMsg(int type, int page) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetLuckDrawInfoMsg_Int32_Int32_Void__Delegate", nullptr, type, page);
+    Com::Message::C_GET_APP_LUCK_DRAW_INFO msg;
+    msg.set_type(type);
+    msg.set_page(page);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendGetTotalConsumeAwd(int id, int appid) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetTotalConsumeAwd_Int32_Int32_Void__Delegate", nullptr, id, appid);
+    Com::Message::C_GET_COMMON_COST_AWD msg;
+    msg.set_id(id);
+    msg.set_appid(appid);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendGetTotalRechargeAwd(int appid, int id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetTotalRechargeAwd_Int32_Int32_Void__Delegate", nullptr, appid, id);
+    Com::Message::C_GET_TOTAL_RECHARGE_AWD msg;
+    msg.set_appid(appid);
+    msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendGetTotalRechargeInfo(int appid) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetTotalRechargeInfo_Int32_Void__Delegate", nullptr, appid);
+    Com::Message::C_GET_TOTAL_RECHARGE_INFO msg;
+    msg.set_appid(appid);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendDoFireworks(int type, int cnt, int id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendDoFireworks_Int32_Int32_Int32_Void__Delegate", nullptr, type, cnt, id);
+    Com::Message::C_DO_FIREWORKS msg;
+    msg.set_type(type);
+    msg.set_cnt(cnt);
+    msg.set_fireworkscomposeid(id);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendGetSubAppMsg(int type, int appId) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendGetSubAppMsg_Int32_Int32_Void__Delegate", nullptr, type, appId);
+    Com::Message::C_GET_APP_SUB_TIMES msg;
+    msg.set_type(type);
+    msg.set_appid(appId);
+    Send(msg);
+}

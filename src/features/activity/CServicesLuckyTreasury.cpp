@@ -1,0 +1,28 @@
+#include "features/activity/CServicesLuckyTreasury.h"
+
+#include "hotfix/Hook.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/lucky_treasury.pb.h"
+
+namespace {
+
+void Send(const google::protobuf::Message& msg) { NetSocket::NetworkManager::ClientHandle().Send(msg); }
+
+}  // namespace
+
+void CServicesLuckyTreasury::SendGetLuckyTreasuryLog(int type_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesLuckyTreasury__SendGetLuckyTreasuryLog_Int32_Void__Delegate", nullptr, type_);
+    Com::Message::C_GET_LUCKY_TREASURY_LOG msg;
+    msg.set_type(type_);
+    Send(msg);
+}
+
+void CServicesLuckyTreasury::SendGetTreasuryStorageData() {
+    CORV_HOTFIX_HOOK(void, "__CServicesLuckyTreasury__SendGetTreasuryStorageData_Void__Delegate", nullptr);
+    Send(Com::Message::C_GET_TREASURY_STORAGE_DATA());
+}
+
+void CServicesLuckyTreasury::SendTidyLtStorage() {
+    CORV_HOTFIX_HOOK(void, "__CServicesLuckyTreasury__SendTidyLtStorage_Void__Delegate", nullptr);
+    Send(Com::Message::C_TIDY_LT_STORAGE());
+}

@@ -1,0 +1,18 @@
+#include "features/activity/CServicesRedPacket.h"
+
+#include "hotfix/Hook.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/red_packet.pb.h"
+
+namespace {
+
+void Send(const google::protobuf::Message& msg) { NetSocket::NetworkManager::ClientHandle().Send(msg); }
+
+}  // namespace
+
+void CServicesRedPacket::SendRedPacketInfo(int type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRedPacket__SendRedPacketInfo_Int32_Void__Delegate", nullptr, type);
+    Com::Message::C_SHOW_REDPACKET_INFO msg;
+    msg.set_type(type);
+    Send(msg);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Requests of the trial and room instances.
+
+class CServicesSlzd {
+public:
+    static void SendEnterSlzdAuction(int mapId);
+    static void SendQuitSlzdAuction();
+    static void SendEnterMszcAuction(int homeid);
+    static void SendEnterMszcWaitRoom(int homeid);
+};

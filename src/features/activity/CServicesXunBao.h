@@ -1,0 +1,10 @@
+#pragma once
+// Requests of the treasure search and its points.
+
+class CServicesXunBao {
+public:
+    static void SendExchangePoint(int itemid);
+    static void SendGetXunBaoReward(int type);
+    static void SendStartXunBao(int type, int num);
+    static void SendSynJifen();
+};

@@ -1,0 +1,214 @@
+#include "features/activity/CservicesDailyActivity.h"
+
+#include "hotfix/Hook.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/corps_battle.pb.h"
+#include "protocol/proto/small_event.pb.h"
+#include "protocol/proto/timed_instance.pb.h"
+#include "protocol/proto/war_band.pb.h"
+
+namespace {
+
+void Send(const google::protobuf::Message& msg) { NetSocket::NetworkManager::ClientHandle().Send(msg); }
+
+}  // namespace
+
+void CservicesDailyActivity::SendAutoAgreeJoinWar() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendAutoAgreeJoinWar_Void__Delegate", nullptr);
+    Send(Com::Message::C_WAR_BAND_AUTO_AGREE());
+}
+
+void CservicesDailyActivity::SendClearApplylist() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendClearApplylist_Void__Delegate", nullptr);
+    Send(Com::Message::C_CLEAR_APPLY_WAR_BAND_LIST());
+}
+
+void CservicesDailyActivity::SendCorpsBattleInfo() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendCorpsBattleInfo_Void__Delegate", nullptr);
+    Send(Com::Message::C_CORPS_BATTLE_INFO());
+}
+
+void CservicesDailyActivity::SendDeleteWarBand() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendDeleteWarBand_Void__Delegate", nullptr);
+    Send(Com::Message::C_DELETE_WAR_BAND());
+}
+
+void CservicesDailyActivity::SendEnterCorpsBattle() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendEnterCorpsBattle_Void__Delegate", nullptr);
+    Send(Com::Message::C_ENTER_CORPS_BATTLE());
+}
+
+void CservicesDailyActivity::SendEnterHldz() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendEnterHldz_Void__Delegate", nullptr);
+    Send(Com::Message::C_ENTER_HLDZ());
+}
+
+void CservicesDailyActivity::SendEnterNextHldz(int type_) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendEnterNextHldz_Int32_Void__Delegate", nullptr, type_);
+    Com::Message::C_ENTER_NEXT_HLDZ msg;
+    msg.set_type(type_);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendEnterQzbg() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendEnterQzbg_Void__Delegate", nullptr);
+    Send(Com::Message::C_ENTER_QZBG());
+}
+
+void CservicesDailyActivity::SendEnterSzhj() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendEnterSzhj_Void__Delegate", nullptr);
+    Send(Com::Message::C_ENTER_JHPD());
+}
+
+void CservicesDailyActivity::SendEnterWlxz() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendEnterWlxz_Void__Delegate", nullptr);
+    Send(Com::Message::C_ENTER_WLXZ());
+}
+
+void CservicesDailyActivity::SendEnterXlzd() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendEnterXlzd_Void__Delegate", nullptr);
+    Send(Com::Message::C_ENTER_XLZD());
+}
+
+void CservicesDailyActivity::SendGetFloater() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendGetFloater_Void__Delegate", nullptr);
+    Send(Com::Message::C_GET_FLOATER());
+}
+
+void CservicesDailyActivity::SendGetWarBand() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendGetWarBand_Void__Delegate", nullptr);
+    Send(Com::Message::C_GET_WAR_BAND());
+}
+
+void CservicesDailyActivity::SendGetWater() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendGetWater_Void__Delegate", nullptr);
+    Send(Com::Message::C_QUSHUI());
+}
+
+void CservicesDailyActivity::SendJiaoHua() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendJiaoHua_Void__Delegate", nullptr);
+    Send(Com::Message::C_JIAOHUA());
+}
+
+void CservicesDailyActivity::SendOpenFloater() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendOpenFloater_Void__Delegate", nullptr);
+    Send(Com::Message::C_OPEN_FLOATER());
+}
+
+void CservicesDailyActivity::SendReqJiaoFeiData() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendReqJiaoFeiData_Void__Delegate", nullptr);
+    Send(Com::Message::C_JIAOFEI_NPC_STATE());
+}
+
+void CservicesDailyActivity::SendReqWlxzData() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendReqWlxzData_Void__Delegate", nullptr);
+    Send(Com::Message::C_REQ_WLXZ_DATA());
+}
+
+void CservicesDailyActivity::SendShangHua() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendShangHua_Void__Delegate", nullptr);
+    Send(Com::Message::C_SHANGHUA());
+}
+
+void CservicesDailyActivity::SendStopOpenQzbgBox(const std::string& fighterID_) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendStopOpenQzbgBox_String_Void__Delegate", nullptr, fighterID_);
+    Com::Message::C_STOP_OPEN_QZBG_BOX msg;
+    msg.set_fighterid(fighterID_);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendTransferCorpsBattle(int roomID, int pos) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendTransferCorpsBattle_Int32_Int32_Void__Delegate", nullptr, roomID, pos);
+    Com::Message::C_TRANSFER_CORPS_BATTLE msg;
+    msg.set_roomid(roomID);
+    msg.set_pos(pos);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendWarBandQuit() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendWarBandQuit_Void__Delegate", nullptr);
+    Send(Com::Message::C_WAR_BAND_QUIT());
+}
+
+void CservicesDailyActivity::SendOpenQzbgBox(const std::string& fighterID_) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendOpenQzbgBox_String_Void__Delegate", nullptr, fighterID_);
+    Com::Message::C_OPEN_QZBG_BOX msg;
+    msg.set_fighterid(fighterID_);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendStartOpenQzbgBox(const std::string& fighterID_) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendStartOpenQzbgBox_String_Void__Delegate", nullptr, fighterID_);
+    Com::Message::C_START_OPEN_QZBG_BOX msg;
+    msg.set_fighterid(fighterID_);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendCreateWarBand(const std::string& name, const std::string& icon) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendCreateWarBand_String_String_Void__Delegate", nullptr, name, icon);
+    Com::Message::C_CREATE_WAR_BAND msg;
+    msg.set_name(name);
+    msg.set_logo(icon);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendChangeWarBand(const std::string& name, const std::string& icon) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendChangeWarBand_String_String_Void__Delegate", nullptr, name, icon);
+    Com::Message::C_UPDATE_WAR_BAND_INFO msg;
+    msg.set_name(name);
+    msg.set_logo(icon);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendJoinWarBand(int bandId) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendJoinWarBand_Int32_Void__Delegate", nullptr, bandId);
+    Com::Message::C_WAR_BAND_JOIN msg;
+    msg.set_warbandid(bandId);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendDeleteWarBandPlayer(int playerId) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendDeleteWarBandPlayer_Int32_Void__Delegate", nullptr, playerId);
+    Com::Message::C_DELETE_WAR_BAND_PLAYER msg;
+    msg.set_playerid(playerId);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendInviteJoinWar(int playerId) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendInviteJoinWar_Int32_Void__Delegate", nullptr, playerId);
+    Com::Message::C_INVITE_JOIN_WAR_BAND msg;
+    msg.set_inviteeplayerid(playerId);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendAgreeInviteWar(int inviterId) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendAgreeInviteWar_Int32_Void__Delegate", nullptr, inviterId);
+    Com::Message::C_AGREE_INVITE_WAR_BAND msg;
+    msg.set_inviteplayerid(inviterId);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendRefuseInviteWar(int inviterId) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendRefuseInviteWar_Int32_Void__Delegate", nullptr, inviterId);
+    Com::Message::C_REFUSE_INVITE_WAR_BAND msg;
+    msg.set_inviteplayerid(inviterId);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendWarBandDealApp(int flag, int playerId) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendWarBandDealApp_Int32_Int32_Void__Delegate", nullptr, flag, playerId);
+    Com::Message::C_WAR_BAND_DEAL_APP msg;
+    msg.set_flag(flag);
+    msg.set_playerid(playerId);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendGetAllWarBandList() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendGetAllWarBandList_Void__Delegate", nullptr);
+    Send(Com::Message::C_GET_ALL_WAR_BAND_LIST());
+}
+
+void CservicesDailyActivity::SendGetWarBandAppList() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendGetWarBandAppList_Void__Delegate", nullptr);
+    Send(Com::Message::C_GET_WAR_BAND_APP_LIST());
+}

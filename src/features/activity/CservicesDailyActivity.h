@@ -1,0 +1,41 @@
+#pragma once
+// Requests of the daily activities: timed instances, small events, corps battle and war bands.
+#include <string>
+
+class CservicesDailyActivity {
+public:
+    static void SendAutoAgreeJoinWar();
+    static void SendClearApplylist();
+    static void SendCorpsBattleInfo();
+    static void SendDeleteWarBand();
+    static void SendEnterCorpsBattle();
+    static void SendEnterHldz();
+    static void SendEnterNextHldz(int type_);
+    static void SendEnterQzbg();
+    static void SendEnterSzhj();
+    static void SendEnterWlxz();
+    static void SendEnterXlzd();
+    static void SendGetFloater();
+    static void SendGetWarBand();
+    static void SendGetWater();
+    static void SendJiaoHua();
+    static void SendOpenFloater();
+    static void SendReqJiaoFeiData();
+    static void SendReqWlxzData();
+    static void SendShangHua();
+    static void SendStopOpenQzbgBox(const std::string& fighterID_);
+    static void SendTransferCorpsBattle(int roomID, int pos);
+    static void SendWarBandQuit();
+    static void SendOpenQzbgBox(const std::string& fighterID_);
+    static void SendStartOpenQzbgBox(const std::string& fighterID_);
+    static void SendCreateWarBand(const std::string& name, const std::string& icon);
+    static void SendChangeWarBand(const std::string& name, const std::string& icon);
+    static void SendJoinWarBand(int bandId);
+    static void SendDeleteWarBandPlayer(int playerId);
+    static void SendInviteJoinWar(int playerId);
+    static void SendAgreeInviteWar(int inviterId);
+    static void SendRefuseInviteWar(int inviterId);
+    static void SendWarBandDealApp(int flag, int playerId);
+    static void SendGetAllWarBandList();
+    static void SendGetWarBandAppList();
+};

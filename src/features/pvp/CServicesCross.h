@@ -1,0 +1,7 @@
+#pragma once
+// Requests of cross-server play.
+
+class CServicesCross {
+public:
+    static void SendGetPvpRank(int type);
+};

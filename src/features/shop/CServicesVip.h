@@ -1,0 +1,13 @@
+#pragma once
+// Requests of VIP and payment totals.
+
+class CServicesVip {
+public:
+    static void SendGetPlayerWealthExt();
+    static void SendReceiveFirstPay();
+    static void SendReceiveSupervip();
+    static void SendVipBuy(int num_);
+    static void SendVipEnd();
+    static void SendVipReceiveFirst();
+    static void SendBuyVipBox(int lvl);
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Requests of the face-to-face trade.
+
+class CServicesDeal {
+public:
+    static void SendTradeCancel();
+    static void SendTradeItemLog();
+    static void SendTradeLock();
+    static void SendTradeSubmitTrade();
+    static void SendTradeAccept(int id);
+    static void SendTradeRequest(int id);
+    static void SendTradePutItem(int backid);
+    static void SendTradeGetItem(int backid);
+};
