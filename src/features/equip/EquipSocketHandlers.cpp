@@ -16,6 +16,18 @@ void SBlackSmithBesetClearHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithBesetClearHandler__action_Void__Delegate", this);
 }
 
+void SBlackSmithAscriptionHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithAscriptionHandler__action_Void__Delegate", this);
+}
+
+void SBlackSmithAscriptionClearHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithAscriptionClearHandler__action_Void__Delegate", this);
+}
+
+void SBlackSmithAscriptionUplevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithAscriptionUplevelHandler__action_Void__Delegate", this);
+}
+
 void SBlackSmithEnchantHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithEnchantHandler__action_Void__Delegate", this);
 }
@@ -30,6 +42,9 @@ constexpr HandlerEntry kEntries[] = {
     {6603, "SBlackSmithOpenHoleHandler", &MakeHandler<SBlackSmithOpenHoleHandler>},
     {6604, "SBlackSmithBesetHandler", &MakeHandler<SBlackSmithBesetHandler>},
     {6606, "SBlackSmithBesetClearHandler", &MakeHandler<SBlackSmithBesetClearHandler>},
+    {6702, "SBlackSmithAscriptionHandler", &MakeHandler<SBlackSmithAscriptionHandler>},
+    {6704, "SBlackSmithAscriptionClearHandler", &MakeHandler<SBlackSmithAscriptionClearHandler>},
+    {6706, "SBlackSmithAscriptionUplevelHandler", &MakeHandler<SBlackSmithAscriptionUplevelHandler>},
     {6802, "SBlackSmithEnchantHandler", &MakeHandler<SBlackSmithEnchantHandler>},
     {6804, "SBlackSmithEnchantClearHandler", &MakeHandler<SBlackSmithEnchantClearHandler>},
 };

@@ -23,6 +23,21 @@ public:
     void action() override;
 };
 
+class SBlackSmithAscriptionHandler : public MessageHandlerOf<Com::Message::S_BLACK_SMITH_ASCRIPTION> {
+public:
+    void action() override;
+};
+
+class SBlackSmithAscriptionClearHandler : public MessageHandlerOf<Com::Message::S_BLACK_SMITH_ASCRIPTION_CLEAR> {
+public:
+    void action() override;
+};
+
+class SBlackSmithAscriptionUplevelHandler : public MessageHandlerOf<Com::Message::S_BLACK_SMITH_ASCRIPTION_UPLEVEL> {
+public:
+    void action() override;
+};
+
 class SBlackSmithEnchantHandler : public MessageHandlerOf<Com::Message::S_BLACK_SMITH_ENCHANT> {
 public:
     void action() override;
