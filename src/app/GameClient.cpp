@@ -17,6 +17,7 @@
 #include "engine/dump/ScreenDump.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/media/MediaDump.h"
 #include "engine/object/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebSettings.h"
@@ -121,6 +122,7 @@ int GameClient::Impl::Setup() {
     }
 
     engine::GUI::Install();
+    engine::MediaDump::Install();
     if (haveScript) script.Install();
     else engine::Input::Install();
 
