@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "FamilyTestUtil.h"
+#include "features/activity/CServicesBackStageApp.h"
 #include "features/activity/CServicesLotteryNormal.h"
 #include "features/activity/CServicesXxyj.h"
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/campwar/CServicesCampWar.h"
 #include "features/haoli/CServicesHaoli.h"
+#include "features/marry/CServicesMarry.h"
 #include "features/trade/CServicesDeal.h"
 #include "features/rank/CServicesRank.h"
 #include "net/ClientHandler.h"
@@ -76,6 +78,22 @@ TEST_F(Senders, RequestsCarryTheirFieldsOnly) {
          {0x08, 0x04, 0x10, 0x01, 0x18, 0x07}},
         {"war band created with name and logo", [] { CservicesDailyActivity::SendCreateWarBand("a", "b"); },
          "C_CREATE_WAR_BAND", {0x0A, 0x01, 0x61, 0x12, 0x01, 0x62}},
+        {"luck draw of type 1 never hides the name", [] { CServicesBackStageApp::SendDoLuckDraw(1, 1, 0, false); },
+         "C_DO_LUCK_DRAW", {0x08, 0x01, 0x10, 0x01}},
+        {"luck draw of type 5 without the name", [] { CServicesBackStageApp::SendDoLuckDraw(5, 0, 0, false); },
+         "C_DO_LUCK_DRAW", {0x08, 0x05, 0x20, 0x01}},
+        {"luck draw of type 5 with the name", [] { CServicesBackStageApp::SendDoLuckDraw(5, 0, 0, true); },
+         "C_DO_LUCK_DRAW", {0x08, 0x05}},
+        {"golden eggs by index, packed",
+         [] {
+             const int32_t idx[] = {2, 0};
+             CServicesBackStageApp::SendDoGoldenEggs(1, idx, 1);
+         },
+         "C_DO_GOLDEN_EGGS", {0x08, 0x01, 0x12, 0x02, 0x02, 0x00, 0x18, 0x01}},
+        {"proposal always of type 1", [] { CServicesMarry::SendGetRequest(300, 2); }, "C_MARRY_REQUEST",
+         {0x08, 0xAC, 0x02, 0x10, 0x01, 0x18, 0x02}},
+        {"wedding slot, type 0 not written", [] { CServicesMarry::SendDoMarrySchedule(4); }, "C_DO_MARRY_SCHEDULE",
+         {0x08, 0x04}},
         {"camp transfer", [] { CServicesCampWar::SendCampTransfer(); }, "C_CAMP_TRANSFER", {}},
     };
     for (const auto& c : cases) {

@@ -137,3 +137,32 @@ void CServicesBackStageApp::SendGetSubAppMsg(int type, int appId) {
     msg.set_appid(appId);
     Send(msg);
 }
+
+void CServicesBackStageApp::SendDoLuckDraw(int type, int cnt, int exchangeId, bool showName) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendDoLuckDraw_Int32_Int32_Int32_Boolean_Void__Delegate", nullptr, type, cnt, exchangeId, showName);
+    Com::Message::C_DO_LUCK_DRAW msg;
+    msg.set_type(type);
+    msg.set_cnt(cnt);
+    msg.set_exchangeid(exchangeId);
+    msg.set_isshow((type == 5 && !showName) ? 1 : 0);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendCountPanelInfo(int type, int param, int cnt, const std::string& _params) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendCountPanelInfo_Int32_Int32_Int32_String_Void__Delegate", nullptr, type, param, cnt, _params);
+    Com::Message::C_COUNT_PANEL_INFO msg;
+    msg.set_type(type);
+    msg.set_param(param);
+    msg.set_cnt(cnt);
+    msg.set_params(_params);
+    Send(msg);
+}
+
+void CServicesBackStageApp::SendDoGoldenEggs(int type, std::span<const int32_t> indexs, int cnt) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__SendDoGoldenEggs_Int32_List_Int32_Void__Delegate", nullptr, type, indexs, cnt);
+    Com::Message::C_DO_GOLDEN_EGGS msg;
+    msg.set_type(type);
+    for (int32_t v : indexs) msg.add_index(v);
+    msg.set_cnt(cnt);
+    Send(msg);
+}

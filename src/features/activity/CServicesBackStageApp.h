@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the operator activities: activity list, lottery, eggs, fireworks, festival rewards, flash sales.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesBackStageApp {
 public:
@@ -21,4 +24,7 @@ public:
     static void SendGetTotalRechargeInfo(int appid);
     static void SendDoFireworks(int type, int cnt, int id);
     static void SendGetSubAppMsg(int type, int appId);
+    static void SendDoLuckDraw(int type, int cnt, int exchangeId, bool showName);
+    static void SendCountPanelInfo(int type, int param, int cnt, const std::string& _params);
+    static void SendDoGoldenEggs(int type, std::span<const int32_t> indexs, int cnt);
 };

@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the word collection.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesCollectWord {
 public:

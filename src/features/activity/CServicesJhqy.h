@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the roll.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesJhqy {
 public:

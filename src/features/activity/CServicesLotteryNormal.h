@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the event lottery.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesLotteryNormal {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the lucky treasury.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesLuckyTreasury {
 public:

@@ -16,3 +16,10 @@ void CServicesRedPacket::SendRedPacketInfo(int type) {
     msg.set_type(type);
     Send(msg);
 }
+
+void CServicesRedPacket::SendRedPacjet(int id, int type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRedPacket__SendRedPacjet_Int32_Int32_Void__Delegate", nullptr, id, type);
+    Com::Message::C_SEND_REDPACKET msg;
+    msg.set_packetid(id);
+    Send(msg);
+}

@@ -1,7 +1,11 @@
 #pragma once
 // Requests of the red packets.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesRedPacket {
 public:
     static void SendRedPacketInfo(int type);
+    static void SendRedPacjet(int id, int type);
 };

@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the trial and room instances.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesSlzd {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the treasure hunt.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesTanBao {
 public:

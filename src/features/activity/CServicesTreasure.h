@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the secret treasure.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesTreasure {
 public:

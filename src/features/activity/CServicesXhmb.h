@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the star-sea hunt.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesXhmb {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the treasure search and its points.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesXunBao {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the star ruins.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesXxyj {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 // Requests of the daily activities: timed instances, small events, corps battle and war bands.
+#include <cstdint>
+#include <span>
 #include <string>
 
 class CservicesDailyActivity {

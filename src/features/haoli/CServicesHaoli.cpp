@@ -96,3 +96,45 @@ void CServicesHaoli::SendGetPlayCrapsAwd(int group, int level) {
     msg.set_grouplevel(level);
     Send(msg);
 }
+
+void CServicesHaoli::SendBuyLoginShopItem(int shopID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesHaoli__SendBuyLoginShopItem_Int32_Void__Delegate", nullptr, shopID);
+    Com::Message::C_BUY_LOGIN_SHOP_ITEM msg;
+    msg.set_shopid(shopID);
+    Send(msg);
+}
+
+void CServicesHaoli::SendBuyPayShopItem(int shopID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesHaoli__SendBuyPayShopItem_Int32_Void__Delegate", nullptr, shopID);
+    Com::Message::C_BUY_PAY_SHOP_ITEM msg;
+    msg.set_shopid(shopID);
+    Send(msg);
+}
+
+void CServicesHaoli::SendGetLeiChongInfo(int type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesHaoli__SendGetLeiChongInfo_Int32_Void__Delegate", nullptr, type);
+    Com::Message::C_GET_LEICHONG_INFO msg;
+    msg.set_type(type);
+    Send(msg);
+}
+
+void CServicesHaoli::SendGetLeiChongReward(int num) {
+    CORV_HOTFIX_HOOK(void, "__CServicesHaoli__SendGetLeiChongReward_Int32_Void__Delegate", nullptr, num);
+    Com::Message::C_GET_LEICHONG_REWARD msg;
+    msg.set_num(num);
+    Send(msg);
+}
+
+void CServicesHaoli::SendGetSevenPackageReward(int id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesHaoli__SendGetSevenPackageReward_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_GET_SEVEN_PACKAGE_REWARD msg;
+    msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesHaoli::SendLevelInvestReceive(int level) {
+    CORV_HOTFIX_HOOK(void, "__CServicesHaoli__SendLevelInvestReceive_Int32_Void__Delegate", nullptr, level);
+    Com::Message::C_REBATE_HALL_LEVEL_INVEST_RECEIVE msg;
+    msg.set_level(level);
+    Send(msg);
+}

@@ -59,3 +59,39 @@ void CservicesRebateHall::SendDayReceiveCommonReward(int id, int source) {
     msg.set_source(source);
     Send(msg);
 }
+
+void CservicesRebateHall::SendRebateHallLevelInvest(int diamond, int type) {
+    CORV_HOTFIX_HOOK(void, "__CservicesRebateHall__SendRebateHallLevelInvest_Int32_Int32_Void__Delegate", nullptr, diamond, type);
+    Com::Message::C_REBATE_HALL_LEVEL_INVEST msg;
+    msg.set_diamond(diamond);
+    msg.set_type(type);
+    Send(msg);
+}
+
+void CservicesRebateHall::SendRebateHallOpenSumPayReceive(int reawrdID) {
+    CORV_HOTFIX_HOOK(void, "__CservicesRebateHall__SendRebateHallOpenSumPayReceive_Int32_Void__Delegate", nullptr, reawrdID);
+    Com::Message::C_REBATE_HALL_OPEN_SUM_PAY_RECEIVE msg;
+    msg.set_reawrdid(reawrdID);
+    Send(msg);
+}
+
+void CservicesRebateHall::SendRebateHallReceiveGift(int rewardID) {
+    CORV_HOTFIX_HOOK(void, "__CservicesRebateHall__SendRebateHallReceiveGift_Int32_Void__Delegate", nullptr, rewardID);
+    Com::Message::C_REBATE_HALL_RECEIVE_GIFT msg;
+    msg.set_rewardid(rewardID);
+    Send(msg);
+}
+
+void CservicesRebateHall::SendRebateHallSinglePayReceive(int rewardID) {
+    CORV_HOTFIX_HOOK(void, "__CservicesRebateHall__SendRebateHallSinglePayReceive_Int32_Void__Delegate", nullptr, rewardID);
+    Com::Message::C_REBATE_HALL_SINGLE_PAY_RECEIVE msg;
+    msg.set_rewardid(rewardID);
+    Send(msg);
+}
+
+void CservicesRebateHall::SendRebateHallWeekInvestRecieve(int pos) {
+    CORV_HOTFIX_HOOK(void, "__CservicesRebateHall__SendRebateHallWeekInvestRecieve_Int32_Void__Delegate", nullptr, pos);
+    Com::Message::C_REBATE_HALL_WEEK_INVEST_RECEIVE msg;
+    msg.set_pos(pos);
+    Send(msg);
+}

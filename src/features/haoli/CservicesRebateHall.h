@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the rebate hall.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CservicesRebateHall {
 public:
@@ -11,4 +14,9 @@ public:
     static void SendReceiveDayPayReward(int id, int type);
     static void SendReceiveSevenPayReward(int id);
     static void SendDayReceiveCommonReward(int id, int source);
+    static void SendRebateHallLevelInvest(int diamond, int type);
+    static void SendRebateHallOpenSumPayReceive(int reawrdID);
+    static void SendRebateHallReceiveGift(int rewardID);
+    static void SendRebateHallSinglePayReceive(int rewardID);
+    static void SendRebateHallWeekInvestRecieve(int pos);
 };

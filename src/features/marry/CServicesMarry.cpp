@@ -2,6 +2,7 @@
 
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/couple_instance.pb.h"
 #include "protocol/proto/marry.pb.h"
 
 namespace {
@@ -33,4 +34,93 @@ void CServicesMarry::SendInviationMarryMsg() {
 void CServicesMarry::SendMarryChairCallMsg() {
     CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendMarryChairCallMsg_Void__Delegate", nullptr);
     Send(Com::Message::C_MARRY_CHAIR_CALL());
+}
+
+void CServicesMarry::SendGetRequest(int mateID, int betrothalGiftsType) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendGetRequest_Int32_Int32_Void__Delegate", nullptr, mateID, betrothalGiftsType);
+    Com::Message::C_MARRY_REQUEST msg;
+    msg.set_mateid(mateID);
+    msg.set_type(1);
+    msg.set_betrothalgiftstype(betrothalGiftsType);
+    Send(msg);
+}
+
+void CServicesMarry::SendGetAccpet(int type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendGetAccpet_Int32_Void__Delegate", nullptr, type);
+    Com::Message::C_MARRY_ACCEPT msg;
+    msg.set_type(type);
+    Send(msg);
+}
+
+void CServicesMarry::SendLockUpMsg(int type, int useType) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendLockUpMsg_Int32_Int32_Void__Delegate", nullptr, type, useType);
+    Com::Message::C_MARRY_UP msg;
+    msg.set_type(type);
+    msg.set_usetype(useType);
+    Send(msg);
+}
+
+void CServicesMarry::SendMarrydivorcerMsg(int type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendMarrydivorcerMsg_Int32_Void__Delegate", nullptr, type);
+    Com::Message::C_MARRY_DIVORCER msg;
+    msg.set_type(type);
+    Send(msg);
+}
+
+void CServicesMarry::SendMarryDivorcerHandle(int flag) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendMarryDivorcerHandle_Int32_Void__Delegate", nullptr, flag);
+    Com::Message::C_MARRY_DIVORCER_HANDLE msg;
+    msg.set_flag(flag);
+    Send(msg);
+}
+
+void CServicesMarry::SendDoMarrySchedule(int marryScheduleID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendDoMarrySchedule_Int32_Void__Delegate", nullptr, marryScheduleID);
+    Com::Message::C_DO_MARRY_SCHEDULE msg;
+    msg.set_marryscheduleid(marryScheduleID);
+    Send(msg);
+}
+
+void CServicesMarry::SendMarrySweetMsg() {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendMarrySweetMsg_Void__Delegate", nullptr);
+    Com::Message::C_MARRY_SWEET msg;
+    msg.set_type(1);
+    Send(msg);
+}
+
+void CServicesMarry::SendDoMarrySweetMsg(int flag) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendDoMarrySweetMsg_Int32_Void__Delegate", nullptr, flag);
+    Com::Message::C_DO_MARRY_SWEET msg;
+    msg.set_flag(flag);
+    Send(msg);
+}
+
+void CServicesMarry::SendMarryChairMsg(int chairType) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendMarryChairMsg_Int32_Void__Delegate", nullptr, chairType);
+    Com::Message::C_MARRY_CHAIR msg;
+    msg.set_type(1);
+    msg.set_chairtype(chairType);
+    Send(msg);
+}
+
+void CServicesMarry::SendGetMarryBoxMsg(int type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendGetMarryBoxMsg_Int32_Void__Delegate", nullptr, type);
+    Com::Message::C_GET_MARRY_BOX msg;
+    msg.set_type(type);
+    Send(msg);
+}
+
+void CServicesMarry::SendLoveSelect(int id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendLoveSelect_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_GET_MARRY_INSTANCE_SP_AWD msg;
+    msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesMarry::SendBuyCntMsg(int type, int cnt) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__SendBuyCntMsg_Int32_Int32_Void__Delegate", nullptr, type, cnt);
+    Com::Message::C_MARRY_INS_BUY msg;
+    msg.set_type(type);
+    msg.set_cnt(cnt);
+    Send(msg);
 }

@@ -1,5 +1,8 @@
 #pragma once
 // Requests of cross-server play.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesCross {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 // Requests of VIP and payment totals.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesVip {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the face-to-face trade.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesDeal {
 public:

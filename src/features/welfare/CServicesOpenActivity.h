@@ -1,5 +1,8 @@
 #pragma once
 // Requests of the new-server activities.
+#include <cstdint>
+#include <span>
+#include <string>
 
 class CServicesOpenActivity {
 public:

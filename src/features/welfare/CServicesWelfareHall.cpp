@@ -165,3 +165,11 @@ void CServicesWelfareHall::SendReceiveLoginReward(int rewardid) {
     msg.set_commondrewardid(rewardid);
     Send(msg);
 }
+
+void CServicesWelfareHall::SendOffineMsg(int type, bool sellEqp) {
+    CORV_HOTFIX_HOOK(void, "__CServicesWelfareHall__SendOffineMsg_Int32_Boolean_Void__Delegate", nullptr, type, sellEqp);
+    Com::Message::C_OFFLINE_INFO msg;
+    msg.set_type(type);
+    msg.set_selleqp(sellEqp);
+    Send(msg);
+}

@@ -1,5 +1,7 @@
 #pragma once
 // Requests of the welfare hall and its gifts.
+#include <cstdint>
+#include <span>
 #include <string>
 
 class CServicesWelfareHall {
@@ -29,4 +31,5 @@ public:
     static void SendWelfareHallSignReceive(int day, int allDay);
     static void SendWelfareHallSignReplenish(int day);
     static void SendReceiveLoginReward(int rewardid);
+    static void SendOffineMsg(int type, bool sellEqp);
 };
