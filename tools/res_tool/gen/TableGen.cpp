@@ -35,6 +35,7 @@ struct Record {
     std::string name, container, keyText;
     std::vector<Key> keys;
     bool nolist = false;
+    bool extras = false;  // hand-written members in config/tables/extras/<container>.inc
     std::vector<Field> fields;
 };
 
@@ -95,6 +96,7 @@ std::vector<Record> ReadRecords(const fs::path& p) {
         r.container = Trim(parts[1]) == "-" ? "" : Trim(parts[1]);
         r.keyText = Trim(parts[2]);
         r.nolist = Trim(parts[3]).find("nolist") != std::string::npos;
+        r.extras = Trim(parts[3]).find("extras") != std::string::npos;
         int col = 0;
         std::set<std::string> seen;
         for (auto& f : Split(Trim(parts[4]), ",")) {
@@ -204,6 +206,7 @@ std::string Header(const Record& r) {
     o << "#pragma once\n// Generated from config/tables/records.def; edit that file instead.\n"
       << "#include <cstdint>\n#include <string>\n#include <vector>\n\n#include \"config/Bean.h\"\n";
     if (!r.container.empty()) o << "#include \"config/RowMap.h\"\n";
+    if (r.extras) o << "#include \"config/tables/extras/ContainerExtras.h\"\n";
     o << "\nstruct " << r.name << " : Bean<" << r.name << "> {\n";
     for (auto& f : r.fields) {
         if (f.name[0] == '_' && std::isdigit(static_cast<unsigned char>(f.name[1]))) continue;
@@ -225,8 +228,12 @@ std::string Header(const Record& r) {
               << ";\n";
         }
         o << "    int32_t version = 0;\n";
+        if (r.extras)
+            o << "\n    // Derived maps and lookups, written by hand beside the records.\n#include \"config/tables/extras/"
+              << r.container << ".inc\"\n\nprivate:\n    // Called once per row, after the keyed maps took it.\n    void OnRow(const "
+              << r.name << "& row);\n";
         if (r.nolist || listIsMap)
-            o << "\nprivate:\n    // Row storage; this table offers its rows through its map only.\n    std::vector<"
+            o << (r.extras ? "" : "\nprivate:\n") << "    // Row storage; this table offers its rows through its map only.\n    std::vector<"
               << r.name << "> rows_;\n";
         o << "};\n";
     }
@@ -295,6 +302,7 @@ std::string Chunk(const std::vector<const Record*>& recs) {
                   << KeyExpr(r, k, false) << "), row, " << Policy(r, k.policy) << ");\n";
             }
         }
+        if (r.extras) o << "        OnRow(row);\n";
         o << "    }\n}\n";
         o << "static std::shared_ptr<void> Build_" << r.name << "(ByteArray& b) { return std::make_shared<"
           << r.container << ">(b); }\n";

@@ -1,0 +1,52 @@
+#include "config/ConfigTextForms.h"
+
+#include "common/ExtensionMethods.h"
+#include "config/TextPieces.h"
+
+namespace config {
+
+std::vector<ConfigStringDataBase> ConfigTextForms::NumberForm(std::string_view text, char entrySep, char valueSep) {
+    std::vector<ConfigStringDataBase> out;
+    std::vector<std::string> values;
+    int32_t i = 0;
+    for (const std::string& entry : SplitKeep(text, entrySep)) {
+        ConfigStringDataBase g(i++);
+        SplitKeep(entry, valueSep, values);
+        g.data.reserve(values.size());
+        for (const std::string& v : values) g.data.push_back(ExtensionMethods::ToInt(v));
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+std::vector<ConfigStringDataBase> ConfigTextForms::TextForm(std::string_view text, char entrySep, char valueSep) {
+    std::vector<ConfigStringDataBase> out;
+    for (const std::string& entry : SplitKeep(text, entrySep)) {
+        std::vector<std::string> values = SplitKeep(entry, valueSep);
+        ConfigStringDataBase g(static_cast<int32_t>(values.size()), true);
+        g.dataStr = std::move(values);
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+std::vector<ConfigTextForms::Pair> ConfigTextForms::PairArray(std::string_view text, char entrySep, char valueSep) {
+    std::vector<Pair> out;
+    std::vector<std::string> values;
+    for (const std::string& entry : SplitKeep(text, entrySep)) {
+        SplitKeep(entry, valueSep, values);
+        if (values.size() >= 2)
+            out.emplace_back(ExtensionMethods::ToInt(values[0]), ExtensionMethods::ToInt(values[1]));
+        else
+            out.emplace_back(0, 0);
+    }
+    return out;
+}
+
+std::vector<int32_t> ConfigTextForms::IntList(std::string_view text, char sep) {
+    std::vector<int32_t> out;
+    for (const std::string& v : SplitKeep(text, sep)) out.push_back(ExtensionMethods::ToInt(v));
+    return out;
+}
+
+}  // namespace config

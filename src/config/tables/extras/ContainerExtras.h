@@ -1,0 +1,12 @@
+#pragma once
+// What the hand-written members of the containers (CONTAINER.inc beside this file) need in
+// their declarations: the insertion-ordered map and the parsed forms of config texts.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/OrderedMap.h"
+#include "config/ConfigStringDataBase.h"
