@@ -18,11 +18,28 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
 
+class UIGrid;
 class UIWidget;
 
 class UtilityTools {
 public:
     static constexpr std::string_view zeroTime = "00:00:00";
+
+    // Reward grids: a reward text ("kind,field,...;..." entries) shown in a grid of item cells
+    // (components deriving from RewardCell). Kinds 15 and 16 are left out, and kind 10 unless
+    // the main player's career is 2. With a template, cells are cloned from it when the grid
+    // has too few; cells beyond the entries are hidden.
+    static void AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, std::string_view res,
+                                engine::Ref<UIGrid> grid, bool shownum, bool HaveNum, std::string_view shodownname,
+                                bool needsex);
+    static void AddRewardToGrid(std::string_view res, engine::Ref<UIGrid> grid, bool shownum, bool HaveNum,
+                                std::string_view shodownname, bool needsex);
+    // Icons only, into the caller's cells (grown from the template); kinds 15 and 16 are kept.
+    static void AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, std::string_view res,
+                                engine::Ref<UIGrid> grid, std::vector<engine::Ref<engine::GameObject>>& list);
+    // Colour, owned, "/", needed (short form): red when owned is below needed, else green.
+    static std::string OwnedOverNeeded(int64_t owned, std::string_view ownedText, int64_t needed,
+                                       std::string_view redcol = {}, std::string_view greencol = {});
 
     static std::string TurnTimeDataToString(const TimeData& td, int digit);
     static std::string ConvertIntToTimeFormat(int32_t timesecond, int type);

@@ -1,0 +1,39 @@
+#pragma once
+// What the reward grids of UtilityTools need of an item cell and of the bag. The item cell
+// and the bag live in the bag feature above this layer: the cell component also derives from
+// RewardCell, and start-up installs the item maker and the counts through SetServices.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One reward entry made into an item.
+struct RewardItem {
+    int32_t id = 0;
+    int64_t count = 0;
+    bool currency = false;  // kind "0": a special currency
+};
+
+class RewardCell {
+public:
+    virtual ~RewardCell() = default;
+    // Puts the item in the cell without its actions, position type Other (5).
+    virtual void ShowRewardItem(const RewardItem& item) = 0;
+    virtual void SetNumText(const std::string& text) = 0;
+    // None hides the text.
+    virtual void SetNameText(const std::optional<std::string>& text) = 0;
+    virtual void SetOwnedText(const std::optional<std::string>& text) = 0;
+
+    struct Services {
+        // ClanData.GetBagItem: the fields of one entry made into an item, or none.
+        std::function<std::optional<RewardItem>(const std::vector<std::string>& fields, bool needsex)> makeItem;
+        // BagPacks.GetItemCount.
+        std::function<int64_t(int32_t itemId)> bagCount;
+        // UIUtility.GetSuitBagItemNum; the plain number until installed.
+        std::function<std::string(int64_t)> shortNum;
+    };
+    static void SetServices(Services s);
+    static const Services& services();
+};
