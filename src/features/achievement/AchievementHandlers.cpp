@@ -5,19 +5,19 @@
 namespace NetSocket::Handler {
 
 void SGetAchievementDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAchievementDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAchievementDataHandler__action_Void__Delegate", this);
 }
 
 void SGetAchievementRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAchievementRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAchievementRewardHandler__action_Void__Delegate", this);
 }
 
 void SGetChapterawardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetChapterawardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetChapterawardHandler__action_Void__Delegate", this);
 }
 
 void SGerWarLetterHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGerWarLetterHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGerWarLetterHandler__action_Void__Delegate", this);
 }
 
 namespace {

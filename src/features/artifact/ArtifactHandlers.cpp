@@ -5,19 +5,19 @@
 namespace NetSocket::Handler {
 
 void SInitArtifactHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInitArtifactHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInitArtifactHandler__action_Void__Delegate", this);
 }
 
 void SPutArtifactHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPutArtifactHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPutArtifactHandler__action_Void__Delegate", this);
 }
 
 void SDoArtifactHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDoArtifactHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDoArtifactHandler__action_Void__Delegate", this);
 }
 
 void SBuyArtifactNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyArtifactNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyArtifactNumHandler__action_Void__Delegate", this);
 }
 
 namespace {

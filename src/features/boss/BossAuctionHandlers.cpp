@@ -5,39 +5,39 @@
 namespace NetSocket::Handler {
 
 void SGetBossAuctionIDListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetBossAuctionIDListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBossAuctionIDListHandler__action_Void__Delegate", this);
 }
 
 void SGetAuctionHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAuctionHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAuctionHandler__action_Void__Delegate", this);
 }
 
 void SAuctionBidHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAuctionBidHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAuctionBidHandler__action_Void__Delegate", this);
 }
 
 void SAuctionStateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAuctionStateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAuctionStateHandler__action_Void__Delegate", this);
 }
 
 void SAuctionGetLast15Handler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAuctionGetLast15Handler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAuctionGetLast15Handler__action_Void__Delegate", this);
 }
 
 void SGetLuckBossHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLuckBossHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetLuckBossHandler__action_Void__Delegate", this);
 }
 
 void SKillBossPlayerHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SKillBossPlayerHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SKillBossPlayerHandler__action_Void__Delegate", this);
 }
 
 void SGetBossInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetBossInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBossInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetShowBossInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetShowBossInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetShowBossInfoHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,23 +5,23 @@
 namespace NetSocket::Handler {
 
 void SReqZldtDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqZldtDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqZldtDataHandler__action_Void__Delegate", this);
 }
 
 void SEnterZLDTHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterZLDTHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterZLDTHandler__action_Void__Delegate", this);
 }
 
 void SZldtBuyTimeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SZldtBuyTimeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SZldtBuyTimeHandler__action_Void__Delegate", this);
 }
 
 void SSynZldtKillNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynZldtKillNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynZldtKillNumHandler__action_Void__Delegate", this);
 }
 
 void SSynZLDTBossDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynZLDTBossDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynZLDTBossDataHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,15 +5,15 @@
 namespace NetSocket::Handler {
 
 void SReqWorldBossDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqWorldBossDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqWorldBossDataHandler__action_Void__Delegate", this);
 }
 
 void SSynBossDeadHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynBossDeadHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynBossDeadHandler__action_Void__Delegate", this);
 }
 
 void SRefreshBossDmgRank::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefreshBossDmgRank__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshBossDmgRank__action_Void__Delegate", this);
 }
 
 namespace {

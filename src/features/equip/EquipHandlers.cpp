@@ -5,27 +5,27 @@
 namespace NetSocket::Handler {
 
 void SEquipmentGetListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEquipmentGetListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentGetListHandler__action_Void__Delegate", this);
 }
 
 void SSynPlayerEquipHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynPlayerEquipHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerEquipHandler__action_Void__Delegate", this);
 }
 
 void SEquipmentPutOnHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEquipmentPutOnHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentPutOnHandler__action_Void__Delegate", this);
 }
 
 void SEquipmentDueHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEquipmentDueHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentDueHandler__action_Void__Delegate", this);
 }
 
 void SEquipmentUpLevelHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEquipmentUpLevelHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentUpLevelHandler__action_Void__Delegate", this);
 }
 
 void SEquipmentDevelopHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEquipmentDevelopHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentDevelopHandler__action_Void__Delegate", this);
 }
 
 namespace {

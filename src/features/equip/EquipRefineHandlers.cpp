@@ -5,43 +5,43 @@
 namespace NetSocket::Handler {
 
 void SBlackSmithPetChangeJobHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithPetChangeJobHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithPetChangeJobHandler__action_Void__Delegate", this);
 }
 
 void SBlackSmithWashItemHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithWashItemHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithWashItemHandler__action_Void__Delegate", this);
 }
 
 void SBlackSmithWashConfirmItemHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithWashConfirmItemHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithWashConfirmItemHandler__action_Void__Delegate", this);
 }
 
 void SBlackSmithLevelupHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithLevelupHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithLevelupHandler__action_Void__Delegate", this);
 }
 
 void SGetPlayerposInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPlayerposInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPlayerposInfoHandler__action_Void__Delegate", this);
 }
 
 void SBlacksmithAvgLevelupHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlacksmithAvgLevelupHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlacksmithAvgLevelupHandler__action_Void__Delegate", this);
 }
 
 void SStoneLevelupHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStoneLevelupHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStoneLevelupHandler__action_Void__Delegate", this);
 }
 
 void SStoneCuiquHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStoneCuiquHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStoneCuiquHandler__action_Void__Delegate", this);
 }
 
 void SSEquipmentGHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSEquipmentGHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSEquipmentGHandler__action_Void__Delegate", this);
 }
 
 void SGComfirmHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGComfirmHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGComfirmHandler__action_Void__Delegate", this);
 }
 
 namespace {

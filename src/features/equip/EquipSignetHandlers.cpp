@@ -5,31 +5,31 @@
 namespace NetSocket::Handler {
 
 void SSuccinctProHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSuccinctProHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSuccinctProHandler__action_Void__Delegate", this);
 }
 
 void SSuccinctOpenHoleHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSuccinctOpenHoleHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSuccinctOpenHoleHandler__action_Void__Delegate", this);
 }
 
 void SSuccinctHigtProHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSuccinctHigtProHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSuccinctHigtProHandler__action_Void__Delegate", this);
 }
 
 void SActivatePosHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActivatePosHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActivatePosHandler__action_Void__Delegate", this);
 }
 
 void SEquipmentHuanCaiHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEquipmentHuanCaiHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentHuanCaiHandler__action_Void__Delegate", this);
 }
 
 void SEquipmentHuanCaiDecomposeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEquipmentHuanCaiDecomposeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentHuanCaiDecomposeHandler__action_Void__Delegate", this);
 }
 
 void SFuYinDescomposeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFuYinDescomposeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFuYinDescomposeHandler__action_Void__Delegate", this);
 }
 
 namespace {

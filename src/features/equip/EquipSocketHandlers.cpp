@@ -5,35 +5,35 @@
 namespace NetSocket::Handler {
 
 void SBlackSmithOpenHoleHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithOpenHoleHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithOpenHoleHandler__action_Void__Delegate", this);
 }
 
 void SBlackSmithBesetHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithBesetHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithBesetHandler__action_Void__Delegate", this);
 }
 
 void SBlackSmithBesetClearHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithBesetClearHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithBesetClearHandler__action_Void__Delegate", this);
 }
 
 void SBlackSmithAscriptionHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithAscriptionHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithAscriptionHandler__action_Void__Delegate", this);
 }
 
 void SBlackSmithAscriptionClearHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithAscriptionClearHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithAscriptionClearHandler__action_Void__Delegate", this);
 }
 
 void SBlackSmithAscriptionUplevelHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithAscriptionUplevelHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithAscriptionUplevelHandler__action_Void__Delegate", this);
 }
 
 void SBlackSmithEnchantHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithEnchantHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithEnchantHandler__action_Void__Delegate", this);
 }
 
 void SBlackSmithEnchantClearHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithEnchantClearHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithEnchantClearHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,31 +5,31 @@
 namespace NetSocket::Handler {
 
 void SBlackSmithStrongHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithStrongHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithStrongHandler__action_Void__Delegate", this);
 }
 
 void SBaohuExp::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBaohuExp__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBaohuExp__action_Void__Delegate", this);
 }
 
 void SBlackSmithComposeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithComposeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithComposeHandler__action_Void__Delegate", this);
 }
 
 void SRefreshComposeLevelHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefreshComposeLevelHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshComposeLevelHandler__action_Void__Delegate", this);
 }
 
 void SBlackSmithTiZhenHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBlackSmithTiZhenHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithTiZhenHandler__action_Void__Delegate", this);
 }
 
 void SDeComposeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDeComposeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDeComposeHandler__action_Void__Delegate", this);
 }
 
 void SBuyEnergyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyEnergyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyEnergyHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,19 +5,19 @@
 namespace NetSocket::Handler {
 
 void SFashionGetListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFashionGetListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFashionGetListHandler__action_Void__Delegate", this);
 }
 
 void SSynPlayerFashionHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynPlayerFashionHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerFashionHandler__action_Void__Delegate", this);
 }
 
 void SFashionDueHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFashionDueHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFashionDueHandler__action_Void__Delegate", this);
 }
 
 void SFashionChuGuiHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFashionChuGuiHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFashionChuGuiHandler__action_Void__Delegate", this);
 }
 
 namespace {

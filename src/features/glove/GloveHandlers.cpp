@@ -5,39 +5,39 @@
 namespace NetSocket::Handler {
 
 void SQuantaoUpgradeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQuantaoUpgradeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuantaoUpgradeHandler__action_Void__Delegate", this);
 }
 
 void SQuantaoForgeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQuantaoForgeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuantaoForgeHandler__action_Void__Delegate", this);
 }
 
 void SQuantaoPutOnHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQuantaoPutOnHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuantaoPutOnHandler__action_Void__Delegate", this);
 }
 
 void SQuantaoInlayHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQuantaoInlayHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuantaoInlayHandler__action_Void__Delegate", this);
 }
 
 void SQuantaoSuitUpgradeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQuantaoSuitUpgradeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuantaoSuitUpgradeHandler__action_Void__Delegate", this);
 }
 
 void SQuantaoOpenPageHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQuantaoOpenPageHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuantaoOpenPageHandler__action_Void__Delegate", this);
 }
 
 void SQuantaoSuitChangeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQuantaoSuitChangeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuantaoSuitChangeHandler__action_Void__Delegate", this);
 }
 
 void SQuantaoUnInlayHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQuantaoUnInlayHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuantaoUnInlayHandler__action_Void__Delegate", this);
 }
 
 void SQuantaoSynThetizeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQuantaoSynThetizeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuantaoSynThetizeHandler__action_Void__Delegate", this);
 }
 
 namespace {

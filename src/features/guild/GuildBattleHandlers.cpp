@@ -5,83 +5,83 @@
 namespace NetSocket::Handler {
 
 void SReqGuildBattleDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqGuildBattleDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqGuildBattleDataHandler__action_Void__Delegate", this);
 }
 
 void SEnterGuidBattleHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterGuidBattleHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterGuidBattleHandler__action_Void__Delegate", this);
 }
 
 void SGuildBattleDoorOpenHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildBattleDoorOpenHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildBattleDoorOpenHandler__action_Void__Delegate", this);
 }
 
 void SReceiveGuildBattleRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveGuildBattleRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveGuildBattleRewardHandler__action_Void__Delegate", this);
 }
 
 void SSignGuildFiefHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSignGuildFiefHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSignGuildFiefHandler__action_Void__Delegate", this);
 }
 
 void SGetGuildFiefRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildFiefRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildFiefRankHandler__action_Void__Delegate", this);
 }
 
 void SEnterGuildFiefHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterGuildFiefHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterGuildFiefHandler__action_Void__Delegate", this);
 }
 
 void SFreshGuildFiefRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFreshGuildFiefRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFreshGuildFiefRewardHandler__action_Void__Delegate", this);
 }
 
 void SSynGuildTotalContributionHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildTotalContributionHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildTotalContributionHandler__action_Void__Delegate", this);
 }
 
 void SSynGuildProtectGoddessStateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildProtectGoddessStateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildProtectGoddessStateHandler__action_Void__Delegate", this);
 }
 
 void SEnterGuildBossOneHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterGuildBossOneHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterGuildBossOneHandler__action_Void__Delegate", this);
 }
 
 void SOpenChallengeBossOneHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SOpenChallengeBossOneHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SOpenChallengeBossOneHandler__action_Void__Delegate", this);
 }
 
 void SSynGuildFundHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildFundHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildFundHandler__action_Void__Delegate", this);
 }
 
 void SSynGuildBossKillNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildBossKillNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildBossKillNumHandler__action_Void__Delegate", this);
 }
 
 void SSynGuildBossStateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildBossStateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildBossStateHandler__action_Void__Delegate", this);
 }
 
 void SEnterGuildBossTwoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterGuildBossTwoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterGuildBossTwoHandler__action_Void__Delegate", this);
 }
 
 void SReliveMonsterHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReliveMonsterHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReliveMonsterHandler__action_Void__Delegate", this);
 }
 
 void SSynGuildBossHpHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynGuildBossHpHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildBossHpHandler__action_Void__Delegate", this);
 }
 
 void SGetGuildBossInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildBossInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildBossInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetGuildDropLogHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildDropLogHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildDropLogHandler__action_Void__Delegate", this);
 }
 
 namespace {

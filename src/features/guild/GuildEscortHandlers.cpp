@@ -5,91 +5,91 @@
 namespace NetSocket::Handler {
 
 void SYaBiaoBenisonHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SYaBiaoBenisonHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SYaBiaoBenisonHandler__action_Void__Delegate", this);
 }
 
 void SGetBenisonRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetBenisonRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBenisonRankHandler__action_Void__Delegate", this);
 }
 
 void SGetOwnBiaoCheHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetOwnBiaoCheHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetOwnBiaoCheHandler__action_Void__Delegate", this);
 }
 
 void SActivateBiaoCheHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActivateBiaoCheHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActivateBiaoCheHandler__action_Void__Delegate", this);
 }
 
 void SGetAskHelpInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAskHelpInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAskHelpInfoHandler__action_Void__Delegate", this);
 }
 
 void SInterceptBiaoCheHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInterceptBiaoCheHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInterceptBiaoCheHandler__action_Void__Delegate", this);
 }
 
 void SGiveupJieBiaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGiveupJieBiaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveupJieBiaoHandler__action_Void__Delegate", this);
 }
 
 void SSynJieBiaoResultHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynJieBiaoResultHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynJieBiaoResultHandler__action_Void__Delegate", this);
 }
 
 void SEnterProtectGoddessHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterProtectGoddessHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterProtectGoddessHandler__action_Void__Delegate", this);
 }
 
 void SRefreshProtectGoddessDmgRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefreshProtectGoddessDmgRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshProtectGoddessDmgRankHandler__action_Void__Delegate", this);
 }
 
 void SSynProtectGoddessKillMonsNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynProtectGoddessKillMonsNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynProtectGoddessKillMonsNumHandler__action_Void__Delegate", this);
 }
 
 void SSynProtectGoddessHpHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynProtectGoddessHpHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynProtectGoddessHpHandler__action_Void__Delegate", this);
 }
 
 void SSysProtectGoddessPointHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSysProtectGoddessPointHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSysProtectGoddessPointHandler__action_Void__Delegate", this);
 }
 
 void SSubmitProtectGoddessPointHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSubmitProtectGoddessPointHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSubmitProtectGoddessPointHandler__action_Void__Delegate", this);
 }
 
 void SBuyProtectGoddessPointHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyProtectGoddessPointHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyProtectGoddessPointHandler__action_Void__Delegate", this);
 }
 
 void SSynRefreshMonsSeqHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynRefreshMonsSeqHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynRefreshMonsSeqHandler__action_Void__Delegate", this);
 }
 
 void SGetGuildRewardYaBiaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildRewardYaBiaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildRewardYaBiaoHandler__action_Void__Delegate", this);
 }
 
 void SStartYaBiaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartYaBiaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartYaBiaoHandler__action_Void__Delegate", this);
 }
 
 void SResetYaBiaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SResetYaBiaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetYaBiaoHandler__action_Void__Delegate", this);
 }
 
 void SFinishYaBiaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFinishYaBiaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFinishYaBiaoHandler__action_Void__Delegate", this);
 }
 
 void SGetYaBiaoPosHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetYaBiaoPosHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetYaBiaoPosHandler__action_Void__Delegate", this);
 }
 
 void SGiveupYaBiaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGiveupYaBiaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveupYaBiaoHandler__action_Void__Delegate", this);
 }
 
 namespace {

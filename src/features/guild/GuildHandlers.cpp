@@ -5,107 +5,107 @@
 namespace NetSocket::Handler {
 
 void SGetGuildInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetGuildListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildListHandler__action_Void__Delegate", this);
 }
 
 void SGuildCreatHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildCreatHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildCreatHandler__action_Void__Delegate", this);
 }
 
 void SGuildJoinHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildJoinHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildJoinHandler__action_Void__Delegate", this);
 }
 
 void SGuildGetMemberHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetMemberHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetMemberHandler__action_Void__Delegate", this);
 }
 
 void SGuildDealApplyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildDealApplyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildDealApplyHandler__action_Void__Delegate", this);
 }
 
 void SGuildGetApplyListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetApplyListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetApplyListHandler__action_Void__Delegate", this);
 }
 
 void SGuildChangePositionHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildChangePositionHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildChangePositionHandler__action_Void__Delegate", this);
 }
 
 void SGuildChangeLeaderHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildChangeLeaderHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildChangeLeaderHandler__action_Void__Delegate", this);
 }
 
 void SGuildSetAutoJoinHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildSetAutoJoinHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildSetAutoJoinHandler__action_Void__Delegate", this);
 }
 
 void SGuildDeleteMemberHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildDeleteMemberHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildDeleteMemberHandler__action_Void__Delegate", this);
 }
 
 void SGuildQuitHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildQuitHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildQuitHandler__action_Void__Delegate", this);
 }
 
 void SUpdateNoticeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SUpdateNoticeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUpdateNoticeHandler__action_Void__Delegate", this);
 }
 
 void SDeleteGuildHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDeleteGuildHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDeleteGuildHandler__action_Void__Delegate", this);
 }
 
 void SGuildImpeachmentHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildImpeachmentHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildImpeachmentHandler__action_Void__Delegate", this);
 }
 
 void SGuildDonateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildDonateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildDonateHandler__action_Void__Delegate", this);
 }
 
 void SGuildUpLevelHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildUpLevelHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildUpLevelHandler__action_Void__Delegate", this);
 }
 
 void SGuildGetSalaryHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetSalaryHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetSalaryHandler__action_Void__Delegate", this);
 }
 
 void SGuildLogHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildLogHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildLogHandler__action_Void__Delegate", this);
 }
 
 void SGuildSkillHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildSkillHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildSkillHandler__action_Void__Delegate", this);
 }
 
 void SGuildUpSkillLevelHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildUpSkillLevelHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildUpSkillLevelHandler__action_Void__Delegate", this);
 }
 
 void SGuildDonationInfo::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildDonationInfo__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildDonationInfo__action_Void__Delegate", this);
 }
 
 void SGuildGetInviteListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetInviteListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetInviteListHandler__action_Void__Delegate", this);
 }
 
 void SGuildGetInviteToGuildHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetInviteToGuildHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetInviteToGuildHandler__action_Void__Delegate", this);
 }
 
 void SGuildGetBuildInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetBuildInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetBuildInfoHandler__action_Void__Delegate", this);
 }
 
 void SGuildBuildUplevelHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildBuildUplevelHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildBuildUplevelHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,87 +5,87 @@
 namespace NetSocket::Handler {
 
 void SGuildClanBossFloorHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildClanBossFloorHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildClanBossFloorHandler__action_Void__Delegate", this);
 }
 
 void SShareGuildHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShareGuildHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShareGuildHandler__action_Void__Delegate", this);
 }
 
 void SSynShareGuildTaskHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynShareGuildTaskHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynShareGuildTaskHandler__action_Void__Delegate", this);
 }
 
 void SynSharePlayerNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SynSharePlayerNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SynSharePlayerNumHandler__action_Void__Delegate", this);
 }
 
 void SSYNGuildTaskHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSYNGuildTaskHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSYNGuildTaskHandler__action_Void__Delegate", this);
 }
 
 void SYNGuildTaskStateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SYNGuildTaskStateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SYNGuildTaskStateHandler__action_Void__Delegate", this);
 }
 
 void SGuildGetTaskHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetTaskHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetTaskHandler__action_Void__Delegate", this);
 }
 
 void SGuildTaskRefreshHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildTaskRefreshHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildTaskRefreshHandler__action_Void__Delegate", this);
 }
 
 void SGuildGetMyCarrySelect::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetMyCarrySelect__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetMyCarrySelect__action_Void__Delegate", this);
 }
 
 void SGuildSubmitOne::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildSubmitOne__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildSubmitOne__action_Void__Delegate", this);
 }
 
 void SGuildGetHelpOtherCarrySelect::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetHelpOtherCarrySelect__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetHelpOtherCarrySelect__action_Void__Delegate", this);
 }
 
 void SGuildWaitHelp::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildWaitHelp__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildWaitHelp__action_Void__Delegate", this);
 }
 
 void SGuildSubmitAll::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildSubmitAll__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildSubmitAll__action_Void__Delegate", this);
 }
 
 void SGuildActivityRollHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildActivityRollHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildActivityRollHandler__action_Void__Delegate", this);
 }
 
 void SGuildAcceptExpHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildAcceptExpHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildAcceptExpHandler__action_Void__Delegate", this);
 }
 
 void SGuildChuangongFinishHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildChuangongFinishHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildChuangongFinishHandler__action_Void__Delegate", this);
 }
 
 void SGuildAskHelpHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildAskHelpHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildAskHelpHandler__action_Void__Delegate", this);
 }
 
 void SGuildHelpMemberHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildHelpMemberHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildHelpMemberHandler__action_Void__Delegate", this);
 }
 
 void SGuildHelpListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildHelpListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildHelpListHandler__action_Void__Delegate", this);
 }
 
 void SGuildAskListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildAskListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildAskListHandler__action_Void__Delegate", this);
 }
 
 void SGuildTaskSubmitHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildTaskSubmitHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildTaskSubmitHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,51 +5,51 @@
 namespace NetSocket::Handler {
 
 void SGetQuestionMsgHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetQuestionMsgHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetQuestionMsgHandler__action_Void__Delegate", this);
 }
 
 void SGiveQuestionHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGiveQuestionHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveQuestionHandler__action_Void__Delegate", this);
 }
 
 void SGuildShopExchangeLogHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildShopExchangeLogHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildShopExchangeLogHandler__action_Void__Delegate", this);
 }
 
 void SGetQuestionRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetQuestionRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetQuestionRankHandler__action_Void__Delegate", this);
 }
 
 void SGetQuesitonAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetQuesitonAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetQuesitonAwdHandler__action_Void__Delegate", this);
 }
 
 void SGuildShowClanWelfare::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildShowClanWelfare__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildShowClanWelfare__action_Void__Delegate", this);
 }
 
 void SGuildGetClanWelfare::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetClanWelfare__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetClanWelfare__action_Void__Delegate", this);
 }
 
 void SGuildGetClanWelfareBox::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildGetClanWelfareBox__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetClanWelfareBox__action_Void__Delegate", this);
 }
 
 void SGetGuildShopPointHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildShopPointHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildShopPointHandler__action_Void__Delegate", this);
 }
 
 void SGetGuildShopPointLogHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildShopPointLogHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildShopPointLogHandler__action_Void__Delegate", this);
 }
 
 void SResetShopGuildContributionHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SResetShopGuildContributionHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopGuildContributionHandler__action_Void__Delegate", this);
 }
 
 void SResetShopShangJinContributionHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SResetShopShangJinContributionHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopShangJinContributionHandler__action_Void__Delegate", this);
 }
 
 namespace {

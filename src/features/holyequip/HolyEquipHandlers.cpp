@@ -5,19 +5,19 @@
 namespace NetSocket::Handler {
 
 void SShengqiStrongHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShengqiStrongHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShengqiStrongHandler__action_Void__Delegate", this);
 }
 
 void SShengqiStarHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShengqiStarHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShengqiStarHandler__action_Void__Delegate", this);
 }
 
 void SShengqiGetInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShengqiGetInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShengqiGetInfoHandler__action_Void__Delegate", this);
 }
 
 void SShengqiFulingHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShengqiFulingHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShengqiFulingHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,7 +5,7 @@
 namespace NetSocket::Handler {
 
 void SBattleResultHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBattleResultHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBattleResultHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,51 +5,51 @@
 namespace NetSocket::Handler {
 
 void SReqInstanceDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqInstanceDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqInstanceDataHandler__action_Void__Delegate", this);
 }
 
 void SInstanceNpcStateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInstanceNpcStateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInstanceNpcStateHandler__action_Void__Delegate", this);
 }
 
 void SEnterInstanceHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterInstanceHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterInstanceHandler__action_Void__Delegate", this);
 }
 
 void SSynInsMonsReqHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInsMonsReqHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInsMonsReqHandler__action_Void__Delegate", this);
 }
 
 void SSynInsTimesHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInsTimesHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInsTimesHandler__action_Void__Delegate", this);
 }
 
 void SSynInsMonsKillNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInsMonsKillNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInsMonsKillNumHandler__action_Void__Delegate", this);
 }
 
 void SSynInsTrackHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInsTrackHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInsTrackHandler__action_Void__Delegate", this);
 }
 
 void SBuyInsTimesHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyInsTimesHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyInsTimesHandler__action_Void__Delegate", this);
 }
 
 void SInstanceSweepHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInstanceSweepHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInstanceSweepHandler__action_Void__Delegate", this);
 }
 
 void SGetCopyCardRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetCopyCardRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetCopyCardRewardHandler__action_Void__Delegate", this);
 }
 
 void SSynInstanceEffectHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInstanceEffectHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInstanceEffectHandler__action_Void__Delegate", this);
 }
 
 void SReliveBossHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReliveBossHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReliveBossHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,35 +5,35 @@
 namespace NetSocket::Handler {
 
 void SGetMountInitHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMountInitHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMountInitHandler__action_Void__Delegate", this);
 }
 
 void SActiveMountHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveMountHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveMountHandler__action_Void__Delegate", this);
 }
 
 void SGetUpStarMountHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetUpStarMountHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetUpStarMountHandler__action_Void__Delegate", this);
 }
 
 void SGetMountTransformHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMountTransformHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMountTransformHandler__action_Void__Delegate", this);
 }
 
 void SGetWashMountHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetWashMountHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetWashMountHandler__action_Void__Delegate", this);
 }
 
 void SGetSkillInfoPutHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetSkillInfoPutHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetSkillInfoPutHandler__action_Void__Delegate", this);
 }
 
 void SEquipMountHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEquipMountHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipMountHandler__action_Void__Delegate", this);
 }
 
 void SPetSkillHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetSkillHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetSkillHandler__action_Void__Delegate", this);
 }
 
 namespace {

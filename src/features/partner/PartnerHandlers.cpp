@@ -5,43 +5,43 @@
 namespace NetSocket::Handler {
 
 void SPartnerUpSkill::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerUpSkill__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerUpSkill__action_Void__Delegate", this);
 }
 
 void SPartnerRemoveSkill::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerRemoveSkill__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerRemoveSkill__action_Void__Delegate", this);
 }
 
 void SPartnerUpZIZHI::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerUpZIZHI__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerUpZIZHI__action_Void__Delegate", this);
 }
 
 void SPartnerUpLevel::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerUpLevel__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerUpLevel__action_Void__Delegate", this);
 }
 
 void SPartnerFUTI::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerFUTI__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerFUTI__action_Void__Delegate", this);
 }
 
 void SPartnerDetach::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerDetach__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerDetach__action_Void__Delegate", this);
 }
 
 void SPartnerFight::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerFight__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerFight__action_Void__Delegate", this);
 }
 
 void SPartnerChangeName::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerChangeName__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerChangeName__action_Void__Delegate", this);
 }
 
 void SPartnerGetInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerGetInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerGetInfoHandler__action_Void__Delegate", this);
 }
 
 void SPartnerInitInfo::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerInitInfo__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerInitInfo__action_Void__Delegate", this);
 }
 
 namespace {

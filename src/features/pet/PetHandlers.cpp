@@ -5,43 +5,43 @@
 namespace NetSocket::Handler {
 
 void SGetPetInitHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPetInitHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPetInitHandler__action_Void__Delegate", this);
 }
 
 void SPetUpgradeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetUpgradeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetUpgradeHandler__action_Void__Delegate", this);
 }
 
 void SPetPutTonHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetPutTonHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetPutTonHandler__action_Void__Delegate", this);
 }
 
 void SPetUpGradeLevelHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetUpGradeLevelHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetUpGradeLevelHandler__action_Void__Delegate", this);
 }
 
 void SPetUpGradeZzHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetUpGradeZzHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetUpGradeZzHandler__action_Void__Delegate", this);
 }
 
 void SPetUpGradeStarHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetUpGradeStarHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetUpGradeStarHandler__action_Void__Delegate", this);
 }
 
 void SPetTransformHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetTransformHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetTransformHandler__action_Void__Delegate", this);
 }
 
 void SPetActiveHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetActiveHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetActiveHandler__action_Void__Delegate", this);
 }
 
 void SPetWashHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetWashHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetWashHandler__action_Void__Delegate", this);
 }
 
 void SPetSkillChangeRes::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetSkillChangeRes__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetSkillChangeRes__action_Void__Delegate", this);
 }
 
 namespace {

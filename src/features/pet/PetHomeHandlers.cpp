@@ -5,23 +5,23 @@
 namespace NetSocket::Handler {
 
 void SPetExpeditionHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetExpeditionHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetExpeditionHandler__action_Void__Delegate", this);
 }
 
 void SPetPlayHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetPlayHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetPlayHandler__action_Void__Delegate", this);
 }
 
 void SPetHomeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetHomeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetHomeHandler__action_Void__Delegate", this);
 }
 
 void SPetPutTonHomeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetPutTonHomeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetPutTonHomeHandler__action_Void__Delegate", this);
 }
 
 void SPetHandBookHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPetHandBookHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetHandBookHandler__action_Void__Delegate", this);
 }
 
 namespace {

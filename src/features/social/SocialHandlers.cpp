@@ -5,91 +5,91 @@
 namespace NetSocket::Handler {
 
 void SBiaoqingHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBiaoqingHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBiaoqingHandler__action_Void__Delegate", this);
 }
 
 void SGetPhotoInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPhotoInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPhotoInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetPhotoIdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPhotoIdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPhotoIdHandler__action_Void__Delegate", this);
 }
 
 void SSendChatHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSendChatHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSendChatHandler__action_Void__Delegate", this);
 }
 
 void SSendBubbleWearHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSendBubbleWearHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSendBubbleWearHandler__action_Void__Delegate", this);
 }
 
 void SSynBubbleWearHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynBubbleWearHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynBubbleWearHandler__action_Void__Delegate", this);
 }
 
 void SActiveMemesHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveMemesHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveMemesHandler__action_Void__Delegate", this);
 }
 
 void SGetInboxPageHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetInboxPageHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetInboxPageHandler__action_Void__Delegate", this);
 }
 
 void SDelMailByIdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDelMailByIdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDelMailByIdHandler__action_Void__Delegate", this);
 }
 
 void SNoticeHaveNewMailHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SNoticeHaveNewMailHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SNoticeHaveNewMailHandler__action_Void__Delegate", this);
 }
 
 void SSynInboxUpdateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynInboxUpdateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynInboxUpdateHandler__action_Void__Delegate", this);
 }
 
 void SWorldNoticeInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWorldNoticeInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWorldNoticeInfoHandler__action_Void__Delegate", this);
 }
 
 void SSystemPromptInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSystemPromptInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSystemPromptInfoHandler__action_Void__Delegate", this);
 }
 
 void SRelationGetListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationGetListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationGetListHandler__action_Void__Delegate", this);
 }
 
 void SRelationDeleteHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationDeleteHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationDeleteHandler__action_Void__Delegate", this);
 }
 
 void SRelationSynAddHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationSynAddHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationSynAddHandler__action_Void__Delegate", this);
 }
 
 void SRelationRecommendFriendHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationRecommendFriendHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationRecommendFriendHandler__action_Void__Delegate", this);
 }
 
 void SRelationNoticeAddHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationNoticeAddHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationNoticeAddHandler__action_Void__Delegate", this);
 }
 
 void SRelationChatHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationChatHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationChatHandler__action_Void__Delegate", this);
 }
 
 void SRelationSearchHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationSearchHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationSearchHandler__action_Void__Delegate", this);
 }
 
 void SRelationDeleteContactHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRelationDeleteContactHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRelationDeleteContactHandler__action_Void__Delegate", this);
 }
 
 void SGiveFlowerBackHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGiveFlowerBackHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveFlowerBackHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,43 +5,43 @@
 namespace NetSocket::Handler {
 
 void SShwoStarEquipInfo::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShwoStarEquipInfo__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShwoStarEquipInfo__action_Void__Delegate", this);
 }
 
 void SActiveStarEquip::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveStarEquip__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveStarEquip__action_Void__Delegate", this);
 }
 
 void SInlayStarEquip::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInlayStarEquip__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInlayStarEquip__action_Void__Delegate", this);
 }
 
 void SUpLevelStarEquip::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SUpLevelStarEquip__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUpLevelStarEquip__action_Void__Delegate", this);
 }
 
 void SUpStepStarEquip::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SUpStepStarEquip__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUpStepStarEquip__action_Void__Delegate", this);
 }
 
 void SDressStarEquip::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDressStarEquip__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDressStarEquip__action_Void__Delegate", this);
 }
 
 void SInlayStarEquipClear::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInlayStarEquipClear__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInlayStarEquipClear__action_Void__Delegate", this);
 }
 
 void SOffDressStarEquip::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SOffDressStarEquip__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SOffDressStarEquip__action_Void__Delegate", this);
 }
 
 void SStarEquipUpgradeSkill::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStarEquipUpgradeSkill__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStarEquipUpgradeSkill__action_Void__Delegate", this);
 }
 
 void SComposeStarEquip::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SComposeStarEquip__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SComposeStarEquip__action_Void__Delegate", this);
 }
 
 namespace {

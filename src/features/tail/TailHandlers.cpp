@@ -5,31 +5,31 @@
 namespace NetSocket::Handler {
 
 void STailUpgradeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STailUpgradeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STailUpgradeHandler__action_Void__Delegate", this);
 }
 
 void STailSkillXilianHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STailSkillXilianHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STailSkillXilianHandler__action_Void__Delegate", this);
 }
 
 void STailSkillXilianConfirmHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STailSkillXilianConfirmHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STailSkillXilianConfirmHandler__action_Void__Delegate", this);
 }
 
 void STailBlessHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STailBlessHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STailBlessHandler__action_Void__Delegate", this);
 }
 
 void STailFumoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STailFumoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STailFumoHandler__action_Void__Delegate", this);
 }
 
 void STailBuyPointHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STailBuyPointHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STailBuyPointHandler__action_Void__Delegate", this);
 }
 
 void STailAddWXPointHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STailAddWXPointHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STailAddWXPointHandler__action_Void__Delegate", this);
 }
 
 namespace {

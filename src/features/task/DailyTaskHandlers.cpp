@@ -5,27 +5,27 @@
 namespace NetSocket::Handler {
 
 void SGetAcceptableTaskListHandle::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAcceptableTaskListHandle__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAcceptableTaskListHandle__action_Void__Delegate", this);
 }
 
 void SSubmitDailyTaskHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSubmitDailyTaskHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSubmitDailyTaskHandler__action_Void__Delegate", this);
 }
 
 void SRefreshTaskStarHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefreshTaskStarHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshTaskStarHandler__action_Void__Delegate", this);
 }
 
 void SAcceptDailyTaskHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAcceptDailyTaskHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAcceptDailyTaskHandler__action_Void__Delegate", this);
 }
 
 void SGetNewDailyTaskInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetNewDailyTaskInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetNewDailyTaskInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetDailyTaskRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetDailyTaskRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDailyTaskRewardHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,23 +5,23 @@
 namespace NetSocket::Handler {
 
 void SCanGiveHelpItemHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCanGiveHelpItemHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCanGiveHelpItemHandler__action_Void__Delegate", this);
 }
 
 void SGiveHelpItemHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGiveHelpItemHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveHelpItemHandler__action_Void__Delegate", this);
 }
 
 void SGetWeituoTaskInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetWeituoTaskInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetWeituoTaskInfoHandler__action_Void__Delegate", this);
 }
 
 void SRemoveTaskInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRemoveTaskInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRemoveTaskInfoHandler__action_Void__Delegate", this);
 }
 
 void SChangeTaskStateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SChangeTaskStateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SChangeTaskStateHandler__action_Void__Delegate", this);
 }
 
 namespace {

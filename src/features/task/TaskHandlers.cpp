@@ -5,23 +5,23 @@
 namespace NetSocket::Handler {
 
 void SAcceptTaskHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAcceptTaskHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAcceptTaskHandler__action_Void__Delegate", this);
 }
 
 void SGetPlayerTaskHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPlayerTaskHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPlayerTaskHandler__action_Void__Delegate", this);
 }
 
 void SSubmitTaskHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSubmitTaskHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSubmitTaskHandler__action_Void__Delegate", this);
 }
 
 void SSynPlayerTaskTrackHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynPlayerTaskTrackHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerTaskTrackHandler__action_Void__Delegate", this);
 }
 
 void SGetDeleteTaskHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetDeleteTaskHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDeleteTaskHandler__action_Void__Delegate", this);
 }
 
 namespace {

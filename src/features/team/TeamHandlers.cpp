@@ -5,79 +5,79 @@
 namespace NetSocket::Handler {
 
 void SReqTeamDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqTeamDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqTeamDataHandler__action_Void__Delegate", this);
 }
 
 void SCreateTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCreateTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCreateTeamHandler__action_Void__Delegate", this);
 }
 
 void SApplyJoinHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SApplyJoinHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SApplyJoinHandler__action_Void__Delegate", this);
 }
 
 void SLeaveTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SLeaveTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SLeaveTeamHandler__action_Void__Delegate", this);
 }
 
 void SAgreeApplyTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAgreeApplyTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAgreeApplyTeamHandler__action_Void__Delegate", this);
 }
 
 void SRefuseApplyTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefuseApplyTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefuseApplyTeamHandler__action_Void__Delegate", this);
 }
 
 void SJoinTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJoinTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJoinTeamHandler__action_Void__Delegate", this);
 }
 
 void SSomeBodyJoinTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomeBodyJoinTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyJoinTeamHandler__action_Void__Delegate", this);
 }
 
 void SSomeBodyLeaveTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomeBodyLeaveTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyLeaveTeamHandler__action_Void__Delegate", this);
 }
 
 void STeamPlayerExitHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STeamPlayerExitHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STeamPlayerExitHandler__action_Void__Delegate", this);
 }
 
 void STeamPlayerLoginHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STeamPlayerLoginHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STeamPlayerLoginHandler__action_Void__Delegate", this);
 }
 
 void STeamLeaderChangeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STeamLeaderChangeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STeamLeaderChangeHandler__action_Void__Delegate", this);
 }
 
 void SSomeBodyApplyJoinHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomeBodyApplyJoinHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyApplyJoinHandler__action_Void__Delegate", this);
 }
 
 void SSomeBodyInviteJoinHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomeBodyInviteJoinHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyInviteJoinHandler__action_Void__Delegate", this);
 }
 
 void SGetApplyListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetApplyListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetApplyListHandler__action_Void__Delegate", this);
 }
 
 void SSomeBodyJoinMyTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomeBodyJoinMyTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyJoinMyTeamHandler__action_Void__Delegate", this);
 }
 
 void SSomeBodyLeaveMyTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomeBodyLeaveMyTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyLeaveMyTeamHandler__action_Void__Delegate", this);
 }
 
 void SFollowTeamleaderHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFollowTeamleaderHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFollowTeamleaderHandler__action_Void__Delegate", this);
 }
 
 void SChangeTeamInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SChangeTeamInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SChangeTeamInfoHandler__action_Void__Delegate", this);
 }
 
 namespace {

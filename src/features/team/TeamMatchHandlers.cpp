@@ -5,71 +5,71 @@
 namespace NetSocket::Handler {
 
 void SAgreeJoinInstanceHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAgreeJoinInstanceHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAgreeJoinInstanceHandler__action_Void__Delegate", this);
 }
 
 void SOpenInstanceHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SOpenInstanceHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SOpenInstanceHandler__action_Void__Delegate", this);
 }
 
 void SReqStartInstanceHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqStartInstanceHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqStartInstanceHandler__action_Void__Delegate", this);
 }
 
 void SMateMemberHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMateMemberHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMateMemberHandler__action_Void__Delegate", this);
 }
 
 void SMateToTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMateToTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMateToTeamHandler__action_Void__Delegate", this);
 }
 
 void SGetAllTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAllTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAllTeamHandler__action_Void__Delegate", this);
 }
 
 void SDisbandTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDisbandTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDisbandTeamHandler__action_Void__Delegate", this);
 }
 
 void SClearApplylistHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SClearApplylistHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SClearApplylistHandler__action_Void__Delegate", this);
 }
 
 void SFollowSelfHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFollowSelfHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFollowSelfHandler__action_Void__Delegate", this);
 }
 
 void STeamleaderPositionInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STeamleaderPositionInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STeamleaderPositionInfoHandler__action_Void__Delegate", this);
 }
 
 void SApplyTeamLeaderHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SApplyTeamLeaderHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SApplyTeamLeaderHandler__action_Void__Delegate", this);
 }
 
 void SAgreeTeamLeaderHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAgreeTeamLeaderHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAgreeTeamLeaderHandler__action_Void__Delegate", this);
 }
 
 void SGetRobotForTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetRobotForTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRobotForTeamHandler__action_Void__Delegate", this);
 }
 
 void SEmployRobotHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEmployRobotHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEmployRobotHandler__action_Void__Delegate", this);
 }
 
 void SEmployRemoveHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEmployRemoveHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEmployRemoveHandler__action_Void__Delegate", this);
 }
 
 void SCallTeamLeaderHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCallTeamLeaderHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCallTeamLeaderHandler__action_Void__Delegate", this);
 }
 
 void SSynMateCreateTeamHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynMateCreateTeamHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMateCreateTeamHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,11 +5,11 @@
 namespace NetSocket::Handler {
 
 void STujianCardUpgradeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STujianCardUpgradeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STujianCardUpgradeHandler__action_Void__Delegate", this);
 }
 
 void STujianCardSuitHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STujianCardSuitHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STujianCardSuitHandler__action_Void__Delegate", this);
 }
 
 namespace {

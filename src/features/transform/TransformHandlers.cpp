@@ -5,47 +5,47 @@
 namespace NetSocket::Handler {
 
 void SSynArmorCollection::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynArmorCollection__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynArmorCollection__action_Void__Delegate", this);
 }
 
 void SMsRefitGetInfoListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMsRefitGetInfoListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMsRefitGetInfoListHandler__action_Void__Delegate", this);
 }
 
 void SMsRefitUpgradeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMsRefitUpgradeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMsRefitUpgradeHandler__action_Void__Delegate", this);
 }
 
 void SBianShenUpLevelHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenUpLevelHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenUpLevelHandler__action_Void__Delegate", this);
 }
 
 void SBianShenEquipHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenEquipHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenEquipHandler__action_Void__Delegate", this);
 }
 
 void SBianShenAdvanceHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenAdvanceHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenAdvanceHandler__action_Void__Delegate", this);
 }
 
 void SBianShenSkillUpLvlHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenSkillUpLvlHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenSkillUpLvlHandler__action_Void__Delegate", this);
 }
 
 void SBianShenBuySkillPointHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenBuySkillPointHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenBuySkillPointHandler__action_Void__Delegate", this);
 }
 
 void SResetSkillPointHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SResetSkillPointHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetSkillPointHandler__action_Void__Delegate", this);
 }
 
 void SSynBianShenShulianHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynBianShenShulianHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynBianShenShulianHandler__action_Void__Delegate", this);
 }
 
 void SBianShenShulianGetAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenShulianGetAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenShulianGetAwdHandler__action_Void__Delegate", this);
 }
 
 namespace {

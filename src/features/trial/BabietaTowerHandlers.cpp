@@ -5,19 +5,19 @@
 namespace NetSocket::Handler {
 
 void SReceiveInsFloorHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveInsFloorHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveInsFloorHandler__action_Void__Delegate", this);
 }
 
 void SSynEscapeAndReliveNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynEscapeAndReliveNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynEscapeAndReliveNumHandler__action_Void__Delegate", this);
 }
 
 void SBbtInsSweepHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBbtInsSweepHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBbtInsSweepHandler__action_Void__Delegate", this);
 }
 
 void SBbtInsInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBbtInsInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBbtInsInfoHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,27 +5,27 @@
 namespace NetSocket::Handler {
 
 void SReqJctDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqJctDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqJctDataHandler__action_Void__Delegate", this);
 }
 
 void SEnterJctHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterJctHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterJctHandler__action_Void__Delegate", this);
 }
 
 void SSdJctHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSdJctHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSdJctHandler__action_Void__Delegate", this);
 }
 
 void SSdJctAwardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSdJctAwardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSdJctAwardHandler__action_Void__Delegate", this);
 }
 
 void SReqStopJctHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqStopJctHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqStopJctHandler__action_Void__Delegate", this);
 }
 
 void SBuyJctNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyJctNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyJctNumHandler__action_Void__Delegate", this);
 }
 
 namespace {

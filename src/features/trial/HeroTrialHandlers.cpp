@@ -5,39 +5,39 @@
 namespace NetSocket::Handler {
 
 void SInitHeroDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SInitHeroDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInitHeroDataHandler__action_Void__Delegate", this);
 }
 
 void SGetHeroRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetHeroRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetHeroRankHandler__action_Void__Delegate", this);
 }
 
 void SBuyHeroCntHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyHeroCntHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyHeroCntHandler__action_Void__Delegate", this);
 }
 
 void SSweepHeroHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSweepHeroHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSweepHeroHandler__action_Void__Delegate", this);
 }
 
 void SEnterHeroHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterHeroHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterHeroHandler__action_Void__Delegate", this);
 }
 
 void SExchangeHeroAchivementHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SExchangeHeroAchivementHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SExchangeHeroAchivementHandler__action_Void__Delegate", this);
 }
 
 void SGetHeroAchivementAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetHeroAchivementAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetHeroAchivementAwdHandler__action_Void__Delegate", this);
 }
 
 void SGetHeroCardRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetHeroCardRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetHeroCardRewardHandler__action_Void__Delegate", this);
 }
 
 void SSynHeroMonsReqHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynHeroMonsReqHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynHeroMonsReqHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,19 +5,19 @@
 namespace NetSocket::Handler {
 
 void SWingUplevelHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWingUplevelHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWingUplevelHandler__action_Void__Delegate", this);
 }
 
 void SWingBallUpgradeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWingBallUpgradeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWingBallUpgradeHandler__action_Void__Delegate", this);
 }
 
 void SWingBallBlessHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWingBallBlessHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWingBallBlessHandler__action_Void__Delegate", this);
 }
 
 void SWingWearHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWingWearHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWingWearHandler__action_Void__Delegate", this);
 }
 
 namespace {

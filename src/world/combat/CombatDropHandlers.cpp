@@ -5,63 +5,63 @@
 namespace NetSocket::Handler {
 
 void SMonsterReliveHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMonsterReliveHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMonsterReliveHandler__action_Void__Delegate", this);
 }
 
 void SMonsterDeadHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMonsterDeadHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMonsterDeadHandler__action_Void__Delegate", this);
 }
 
 void SGetMonsterDeadTimeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMonsterDeadTimeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMonsterDeadTimeHandler__action_Void__Delegate", this);
 }
 
 void SKillMonsterDropHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SKillMonsterDropHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SKillMonsterDropHandler__action_Void__Delegate", this);
 }
 
 void SFetchKillMonsRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFetchKillMonsRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFetchKillMonsRewardHandler__action_Void__Delegate", this);
 }
 
 void SRemoveDropHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRemoveDropHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRemoveDropHandler__action_Void__Delegate", this);
 }
 
 void SPlayerDeadHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPlayerDeadHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPlayerDeadHandler__action_Void__Delegate", this);
 }
 
 void SPlayerRevivalHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPlayerRevivalHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPlayerRevivalHandler__action_Void__Delegate", this);
 }
 
 void SSomebodyRevivalHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomebodyRevivalHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomebodyRevivalHandler__action_Void__Delegate", this);
 }
 
 void SStartGatherHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartGatherHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartGatherHandler__action_Void__Delegate", this);
 }
 
 void SFinishGatherHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFinishGatherHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFinishGatherHandler__action_Void__Delegate", this);
 }
 
 void SPartnerDeadHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPartnerDeadHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerDeadHandler__action_Void__Delegate", this);
 }
 
 void SGetGatherRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGatherRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGatherRewardHandler__action_Void__Delegate", this);
 }
 
 void SummonDeadHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SummonDeadHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SummonDeadHandler__action_Void__Delegate", this);
 }
 
 void SPlayerKillHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPlayerKillHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPlayerKillHandler__action_Void__Delegate", this);
 }
 
 namespace {

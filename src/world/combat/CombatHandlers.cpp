@@ -5,63 +5,63 @@
 namespace NetSocket::Handler {
 
 void SSynFighterBattleStateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterBattleStateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterBattleStateHandler__action_Void__Delegate", this);
 }
 
 void SSyncReleaseSkill::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSyncReleaseSkill__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSyncReleaseSkill__action_Void__Delegate", this);
 }
 
 void SReleaseSkill::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReleaseSkill__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReleaseSkill__action_Void__Delegate", this);
 }
 
 void SSynFighterHP::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterHP__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterHP__action_Void__Delegate", this);
 }
 
 void SSynFighterMP::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterMP__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterMP__action_Void__Delegate", this);
 }
 
 void SSynFighterXpValueHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterXpValueHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterXpValueHandler__action_Void__Delegate", this);
 }
 
 void SSkillBuffHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSkillBuffHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSkillBuffHandler__action_Void__Delegate", this);
 }
 
 void SRemoveBuffHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRemoveBuffHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRemoveBuffHandler__action_Void__Delegate", this);
 }
 
 void SSynFighterHD::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterHD__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterHD__action_Void__Delegate", this);
 }
 
 void SSynFighterPartnerHP::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterPartnerHP__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterPartnerHP__action_Void__Delegate", this);
 }
 
 void SSynItemBufferHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynItemBufferHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynItemBufferHandler__action_Void__Delegate", this);
 }
 
 void SReleasePreSkill::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReleasePreSkill__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReleasePreSkill__action_Void__Delegate", this);
 }
 
 void SSynFighterAngerHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterAngerHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterAngerHandler__action_Void__Delegate", this);
 }
 
 void SSynSummonHP::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynSummonHP__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynSummonHP__action_Void__Delegate", this);
 }
 
 void SSynFighterArmorHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynFighterArmorHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterArmorHandler__action_Void__Delegate", this);
 }
 
 namespace {

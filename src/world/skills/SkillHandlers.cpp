@@ -5,47 +5,47 @@
 namespace NetSocket::Handler {
 
 void SBdSkillEquipHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBdSkillEquipHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBdSkillEquipHandler__action_Void__Delegate", this);
 }
 
 void SGetSkillDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetSkillDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetSkillDataHandler__action_Void__Delegate", this);
 }
 
 void SBDSkillUpgrade::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBDSkillUpgrade__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBDSkillUpgrade__action_Void__Delegate", this);
 }
 
 void SBDSkillResetHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBDSkillResetHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBDSkillResetHandler__action_Void__Delegate", this);
 }
 
 void SZDSkillUpgrade::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SZDSkillUpgrade__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SZDSkillUpgrade__action_Void__Delegate", this);
 }
 
 void SFZSkillUpgrade::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFZSkillUpgrade__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFZSkillUpgrade__action_Void__Delegate", this);
 }
 
 void SAmbitSkillUpHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAmbitSkillUpHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAmbitSkillUpHandler__action_Void__Delegate", this);
 }
 
 void SSynSkillCdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynSkillCdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynSkillCdHandler__action_Void__Delegate", this);
 }
 
 void SPutOffSkillPosHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPutOffSkillPosHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPutOffSkillPosHandler__action_Void__Delegate", this);
 }
 
 void SPutOnSkillPosHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPutOnSkillPosHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPutOnSkillPosHandler__action_Void__Delegate", this);
 }
 
 void SGetSkillPosDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetSkillPosDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetSkillPosDataHandler__action_Void__Delegate", this);
 }
 
 namespace {

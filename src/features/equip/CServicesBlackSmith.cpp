@@ -1,0 +1,118 @@
+#include "features/equip/CServicesBlackSmith.h"
+
+#include "hotfix/Hook.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/equip_refine.pb.h"
+#include "protocol/proto/equip_socket.pb.h"
+#include "protocol/proto/equip_strengthen.pb.h"
+
+void CServicesBlackSmith::SendBlackSmithBesetClear(int32_t Pos, int32_t Gezi, int32_t GemID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithBesetClear_Int32_Int32_Int32_Void__Delegate", nullptr, Pos, Gezi, GemID);
+    Com::Message::C_BLACKSMITH_BESET msg;
+    msg.set_pos(Pos);
+    msg.set_gezi(Gezi);
+    msg.set_gemid(GemID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendBlackSmithbeset(int32_t Pos, int32_t Gezi, int32_t GemID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithbeset_Int32_Int32_Int32_Void__Delegate", nullptr, Pos, Gezi, GemID);
+    Com::Message::C_BLACKSMITH_BESET msg;
+    msg.set_pos(Pos);
+    msg.set_gezi(Gezi);
+    msg.set_gemid(GemID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendBlackSmithbesetReplace(int32_t PlayerBackpackID, int32_t Location, int32_t Pos, int32_t TargetItemID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithbesetReplace_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, Location, Pos, TargetItemID);
+    Com::Message::C_BLACKSMITH_BESET_REPLACE msg;
+    msg.set_playerbackpackid(PlayerBackpackID);
+    msg.set_location(Location);
+    msg.set_pos(Pos);
+    msg.set_targetitemid(TargetItemID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendBlackSmithAscription(int32_t PlayerBackpackID, int32_t Location) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithAscription_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, Location);
+    Com::Message::C_BLACK_SMITH_ASCRIPTIOIN msg;
+    msg.set_playerbackpackid(PlayerBackpackID);
+    msg.set_location(Location);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendBlackSmithAscriptionClear(int32_t PlayerBackpackID, int32_t Location) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithAscriptionClear_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, Location);
+    Com::Message::C_BLACK_SMITH_ASCRIPTIOIN_CLEAR msg;
+    msg.set_playerbackpackid(PlayerBackpackID);
+    msg.set_location(Location);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendBlackSmithAscriptionUpLevel(int32_t PlayerBackpackID, int32_t Location) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithAscriptionUpLevel_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, Location);
+    Com::Message::C_BLACK_SMITH_ASCRIPTIOIN_UPLEVEL msg;
+    msg.set_playerbackpackid(PlayerBackpackID);
+    msg.set_location(Location);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendBlackSmithEnchant(int32_t PlayerBackpackID, int32_t Location) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithEnchant_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, Location);
+    Com::Message::C_BLACK_SMITH_ENCHANT msg;
+    msg.set_playerbackpackid(PlayerBackpackID);
+    msg.set_location(Location);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendBlackSmithEnchantClear(int32_t PlayerBackpackID, int32_t Location) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithEnchantClear_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, Location);
+    Com::Message::C_BLACK_SMITH_ENCHANT_CLEAR msg;
+    msg.set_playerbackpackid(PlayerBackpackID);
+    msg.set_location(Location);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendWashEquipConfirmMsg(int32_t PlayerBackpackID, int32_t Location) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendWashEquipConfirmMsg_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, Location);
+    Com::Message::C_BLACK_SMITH_CONFIRMXILIAN msg;
+    msg.set_playerbackpackid(PlayerBackpackID);
+    msg.set_location(Location);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendBlackSmithPetChangeJob(int32_t PlayerBackpackID, int32_t Location) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithPetChangeJob_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, Location);
+    Com::Message::C_BLACK_SMITH_PET_CHANGEJOB msg;
+    msg.set_playerbackpackid(PlayerBackpackID);
+    msg.set_location(Location);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendWashEquipMsg(int32_t PlayerBackpackID, int32_t Location, int32_t Idx) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendWashEquipMsg_Int32_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, Location, Idx);
+    Com::Message::C_BLACK_SMITH_XILIAN msg;
+    msg.set_playerbackpackid(PlayerBackpackID);
+    msg.set_location(Location);
+    msg.set_idx(Idx);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendBlacksmithCompose(int32_t ComposeID, int32_t Types_, const std::vector<Com::Message::IntIntMapMsg>& ItemList, int32_t Num, int32_t IsBind) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlacksmithCompose_Int32_Int32_List_Int32_Int32_Void__Delegate", nullptr, ComposeID, Types_, ItemList, Num, IsBind);
+    Com::Message::C_BLACKSMITH_COMPOSE msg;
+    msg.set_composeid(ComposeID);
+    msg.set_types_(Types_);
+    for (const auto& v : ItemList) *msg.add_itemlist() = v;
+    msg.set_num(Num);
+    msg.set_isbind(IsBind);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendBuyComposeEnergy(int32_t Cnt) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBuyComposeEnergy_Int32_Void__Delegate", nullptr, Cnt);
+    Com::Message::C_BUY_COMPOSE_ENERGY msg;
+    msg.set_cnt(Cnt);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}

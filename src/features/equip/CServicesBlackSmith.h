@@ -1,0 +1,27 @@
+#pragma once
+// Requests of CServicesBlackSmith: each fills its message from the arguments, in field order, and sends it.
+// Fields the caller leaves at their defaults stay off the wire.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Com::Message {
+class IntIntMapMsg;
+}  // namespace Com::Message
+
+class CServicesBlackSmith {
+public:
+    static void SendBlackSmithBesetClear(int32_t Pos, int32_t Gezi, int32_t GemID);
+    static void SendBlackSmithbeset(int32_t Pos, int32_t Gezi, int32_t GemID);
+    static void SendBlackSmithbesetReplace(int32_t PlayerBackpackID, int32_t Location, int32_t Pos, int32_t TargetItemID);
+    static void SendBlackSmithAscription(int32_t PlayerBackpackID, int32_t Location);
+    static void SendBlackSmithAscriptionClear(int32_t PlayerBackpackID, int32_t Location);
+    static void SendBlackSmithAscriptionUpLevel(int32_t PlayerBackpackID, int32_t Location);
+    static void SendBlackSmithEnchant(int32_t PlayerBackpackID, int32_t Location);
+    static void SendBlackSmithEnchantClear(int32_t PlayerBackpackID, int32_t Location);
+    static void SendWashEquipConfirmMsg(int32_t PlayerBackpackID, int32_t Location);
+    static void SendBlackSmithPetChangeJob(int32_t PlayerBackpackID, int32_t Location);
+    static void SendWashEquipMsg(int32_t PlayerBackpackID, int32_t Location, int32_t Idx);
+    static void SendBlacksmithCompose(int32_t ComposeID, int32_t Types_, const std::vector<Com::Message::IntIntMapMsg>& ItemList, int32_t Num, int32_t IsBind);
+    static void SendBuyComposeEnergy(int32_t Cnt);
+};

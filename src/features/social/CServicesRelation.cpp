@@ -1,0 +1,76 @@
+#include "features/social/CServicesRelation.h"
+
+#include "hotfix/Hook.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/social.pb.h"
+
+void CServicesRelation::SendRelationDeleteContact(int32_t playerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendRelationDeleteContact_Int32_Void__Delegate", nullptr, playerID);
+    Com::Message::C_DELETE_CONTACT msg;
+    msg.set_playerid(playerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesRelation::SendRelationRefuseBatch() {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendRelationRefuseBatch_Void__Delegate", nullptr);
+    Com::Message::C_REFUSE_FRIEND_APPLY msg;
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesRelation::SendRelationAdd(int32_t type, int32_t playerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendRelationAdd_Int32_Int32_Void__Delegate", nullptr, type, playerID);
+    Com::Message::C_RELATION_ADD msg;
+    msg.set_type(type);
+    msg.set_playerid(playerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesRelation::SendRelationAddBatch(const std::vector<int32_t>& idList) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendRelationAddBatch_List_Void__Delegate", nullptr, idList);
+    Com::Message::C_RELATION_ADD_BATCH msg;
+    for (const auto& v : idList) msg.add_idlist(v);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesRelation::SendRelationAddFriend(const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendRelationAddFriend_String_Void__Delegate", nullptr, name);
+    Com::Message::C_RELATION_ADD_FRIEND msg;
+    msg.set_name(name);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesRelation::SendFriendChat(const std::string& content, int32_t receivePlayerID, int32_t isLink) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendFriendChat_String_Int32_Int32_Void__Delegate", nullptr, content, receivePlayerID, isLink);
+    Com::Message::C_RELATION_CHAT msg;
+    msg.set_content(content);
+    msg.set_receiveplayerid(receivePlayerID);
+    msg.set_islink(isLink);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesRelation::SendRelationDelete(int32_t type, int32_t playerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendRelationDelete_Int32_Int32_Void__Delegate", nullptr, type, playerID);
+    Com::Message::C_RELATION_DELETE msg;
+    msg.set_type(type);
+    msg.set_playerid(playerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesRelation::SendRelationSearchFriend(const std::string& playerName) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendRelationSearchFriend_String_Void__Delegate", nullptr, playerName);
+    Com::Message::C_RELATION_FRIEND_SEARCH msg;
+    msg.set_playername(playerName);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesRelation::SendRelationGetList() {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendRelationGetList_Void__Delegate", nullptr);
+    Com::Message::C_RELATION_GET_LIST msg;
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesRelation::SendRelationRecommendFriend() {
+    CORV_HOTFIX_HOOK(void, "__CServicesRelation__SendRelationRecommendFriend_Void__Delegate", nullptr);
+    Com::Message::C_RELATION_RECOMMEND_FRIEND msg;
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Requests of CServicesTeam: each fills its message from the arguments, in field order, and sends it.
+// Fields the caller leaves at their defaults stay off the wire.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CServicesTeam {
+public:
+    static void SendAgreeInstance(int32_t state);
+    static void SendAgreeTeamLeader(int32_t playerID, int32_t state);
+    static void SendApplyTeamLeader();
+    static void SendCallLead(int32_t type, int32_t num);
+    static void SendClearApplylist(int32_t teamId);
+    static void SendDisbandTeam(int32_t teamID);
+    static void SendEmployRobotRemove(int32_t id);
+    static void SendEmployRobot(const std::vector<int32_t>& playerIDList);
+    static void SendGetAllTeam();
+    static void SendGetRobotForTeam();
+    static void SendTeamToMate(int32_t mateState);
+    static void SendMateToTeam(int32_t state, int32_t srcID);
+    static void SendOpenInstance(int32_t instanceId);
+    static void SendReqStartInstance(int32_t type);
+    static void SendLeaaderInfo(int32_t mapID, int32_t posX, int32_t posY);
+    static void SendFollowSelf(int32_t state);
+};

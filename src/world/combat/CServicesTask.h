@@ -1,0 +1,18 @@
+#pragma once
+// Requests of CServicesTask: each fills its message from the arguments, in field order, and sends it.
+// Fields the caller leaves at their defaults stay off the wire.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CServicesTask {
+public:
+    static void SendFinishGather(const std::string& FighterID);
+    static void SendStartGather(const std::string& FighterID, int32_t ItemID);
+    static void SendGetGatherReward(int32_t Type, const std::string& FighterID, int32_t SceneMonsterID);
+    static void SendStopGather(const std::string& FighterID);
+    static void SendGetPlayerTaskList();
+    static void SendSubmitTask(int32_t TaskID, int32_t DoubleFlag);
+    static void SendJoinDailyTask(int32_t DailyTaskType);
+    static void SendShowDailyTaskInfo();
+};
