@@ -3,6 +3,7 @@
 // their declarations: the insertion-ordered map and the parsed forms of config texts.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,3 +11,6 @@
 
 #include "common/OrderedMap.h"
 #include "config/ConfigStringDataBase.h"
+
+// Parsed-data objects of other subsystems that containers fill from their rows.
+class SystemOpenData;
