@@ -13,14 +13,17 @@
 struct RewardItem {
     int32_t id = 0;
     int64_t count = 0;
-    bool currency = false;  // kind "0": a special currency
+    bool currency = false;    // kind "0": a special currency
+    bool quickToBuy = false;  // position type QuickToBuy (16), kept by the item-list grids
 };
 
 class RewardCell {
 public:
     virtual ~RewardCell() = default;
-    // Puts the item in the cell without its actions, position type Other (5).
+    // Puts the item in the cell without its actions, position type Other (5) unless the item
+    // is a quick-buy item.
     virtual void ShowRewardItem(const RewardItem& item) = 0;
+    virtual void SetClickAction(std::function<void(RewardCell&)> action) { (void)action; }
     virtual void SetNumText(const std::string& text) = 0;
     // None hides the text.
     virtual void SetNameText(const std::optional<std::string>& text) = 0;

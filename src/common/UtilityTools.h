@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/RewardCell.h"
 #include "common/TimeData.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
@@ -36,6 +37,15 @@ public:
                                 std::string_view shodownname, bool needsex);
     // Icons only, into the caller's cells (grown from the template); kinds 15 and 16 are kept.
     static void AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, std::string_view res,
+                                engine::Ref<UIGrid> grid, std::vector<engine::Ref<engine::GameObject>>& list);
+    // From a list of items (none: the cell is left as it was), with texts and a click action;
+    // empty colours mean the defaults of OwnedOverNeeded.
+    static void AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, std::span<const std::optional<RewardItem>> res,
+                                engine::Ref<UIGrid> grid, bool shownum, bool HaveNum, std::string_view shodownname,
+                                std::string_view redcol, std::string_view greencol,
+                                std::function<void(RewardCell&)> ClickEvent);
+    // Icons only, from a list of items into the caller's cells.
+    static void AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, std::span<const std::optional<RewardItem>> res,
                                 engine::Ref<UIGrid> grid, std::vector<engine::Ref<engine::GameObject>>& list);
     // Colour, owned, "/", needed (short form): red when owned is below needed, else green.
     static std::string OwnedOverNeeded(int64_t owned, std::string_view ownedText, int64_t needed,

@@ -67,7 +67,15 @@ std::vector<engine::Ref<engine::GameObject>> Children(const engine::Ref<UIGrid>&
     return out;
 }
 
-void FillTexts(RewardCell& cell, const RewardItem& item, bool shownum, bool HaveNum, std::string_view shodownname) {
+struct TextRules {
+    bool shownum = false, HaveNum = false;
+    std::string_view shodownname, redcol, greencol;
+    bool ownedShort = false;  // the bag count in short form too
+};
+
+void FillTexts(RewardCell& cell, const RewardItem& item, const TextRules& r) {
+    bool shownum = r.shownum, HaveNum = r.HaveNum;
+    std::string_view shodownname = r.shodownname;
     cell.SetNumText(shownum && item.count > 0 ? ShortNum(item.count) : std::string());
     if (!shodownname.empty())
         cell.SetNameText(std::string(shodownname) + common::GameTexts::Language("ItemName", std::to_string(item.id)));
@@ -87,9 +95,9 @@ void FillTexts(RewardCell& cell, const RewardItem& item, bool shownum, bool Have
     } else {
         const auto& s = RewardCell::services();
         owned = s.bagCount ? s.bagCount(item.id) : 0;
-        ownedText = std::to_string(owned);
+        ownedText = r.ownedShort ? ShortNum(owned) : std::to_string(owned);
     }
-    cell.SetOwnedText(UtilityTools::OwnedOverNeeded(owned, ownedText, item.count));
+    cell.SetOwnedText(UtilityTools::OwnedOverNeeded(owned, ownedText, item.count, r.redcol, r.greencol));
 }
 
 void FillFromText(engine::Ref<engine::GameObject> TempBagItem, std::string_view res, engine::Ref<UIGrid> grid,
@@ -110,8 +118,9 @@ void FillFromText(engine::Ref<engine::GameObject> TempBagItem, std::string_view 
         RewardCell* cell = CellOf(child);
         std::optional<RewardItem> item = MakeItem(Cut(kept[i], ','), needsex);
         if (!cell || !item) continue;  // the cell keeps what it showed
+        item->quickToBuy = false;
         cell->ShowRewardItem(*item);
-        FillTexts(*cell, *item, shownum, HaveNum, shodownname);
+        FillTexts(*cell, *item, TextRules{shownum, HaveNum, shodownname, {}, {}, false});
     }
     grid->Reposition();
 }
@@ -149,7 +158,50 @@ void UtilityTools::AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, 
         RewardCell* cell = CellOf(list[i]);
         std::optional<RewardItem> item = MakeItem(Cut(kept[i], ','), false);
         if (!cell || !item) continue;
+        item->quickToBuy = false;
         cell->ShowRewardItem(*item);
+        list[i]->SetActive(true);
+    }
+    grid->Reposition();
+}
+
+void UtilityTools::AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, std::span<const std::optional<RewardItem>> res,
+                                   engine::Ref<UIGrid> grid, bool shownum, bool HaveNum, std::string_view shodownname,
+                                   std::string_view redcol, std::string_view greencol,
+                                   std::function<void(RewardCell&)> ClickEvent) {
+    if (!grid) return;
+    if (TempBagItem)
+        for (int n = grid->transform()->childCount(); n < int(res.size()); ++n)
+            engine::Instantiate(TempBagItem, grid->transform(), false);
+    std::vector<engine::Ref<engine::GameObject>> children = Children(grid);
+    for (size_t i = 0; i < children.size(); ++i) {
+        children[i]->SetActive(false);
+        if (i >= res.size()) continue;
+        children[i]->SetActive(true);
+        RewardCell* cell = CellOf(children[i]);
+        if (!res[i] || !cell) continue;
+        cell->ShowRewardItem(*res[i]);
+        FillTexts(*cell, *res[i], TextRules{shownum, HaveNum, shodownname, redcol, greencol, true});
+        cell->SetClickAction(ClickEvent);
+    }
+    grid->Reposition();
+}
+
+void UtilityTools::AddRewardToGrid(engine::Ref<engine::GameObject> TempBagItem, std::span<const std::optional<RewardItem>> res,
+                                   engine::Ref<UIGrid> grid, std::vector<engine::Ref<engine::GameObject>>& list) {
+    if (!grid) return;
+    while (list.size() < res.size() && TempBagItem) list.push_back(engine::Instantiate(TempBagItem, grid->transform(), false));
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        if (i >= res.size()) {
+            list[i]->SetActive(false);
+            continue;
+        }
+        RewardCell* cell = CellOf(list[i]);
+        if (!res[i] || !cell) continue;  // the cell keeps what it showed
+        RewardItem item = *res[i];
+        item.quickToBuy = false;
+        cell->ShowRewardItem(item);
         list[i]->SetActive(true);
     }
     grid->Reposition();

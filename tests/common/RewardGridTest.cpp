@@ -23,6 +23,8 @@ struct TestCell : engine::Behaviour, RewardCell {
     void SetNumText(const std::string& t) override { num = t; }
     void SetNameText(const std::optional<std::string>& t) override { name = t; }
     void SetOwnedText(const std::optional<std::string>& t) override { owned = t; }
+    void SetClickAction(std::function<void(RewardCell&)> a) override { click = std::move(a); }
+    std::function<void(RewardCell&)> click;
 };
 
 }  // namespace
@@ -112,4 +114,23 @@ TEST_F(RewardGridTest, ListFormKeepsQuickBuyEntriesAndGrowsTheList) {
     UtilityTools::AddRewardToGrid(cellTemplate, "1,3,1", grid, cells);
     EXPECT_TRUE(cells[0]->activeSelf());
     EXPECT_FALSE(cells[1]->activeSelf());
+}
+
+TEST_F(RewardGridTest, ItemListFormSetsTextsColoursAndClicks) {
+    bag = 20000;
+    RewardCell::SetServices({nullptr, [this](int32_t) { return bag; },
+                             [](int64_t n) { return n >= 10000 ? std::to_string(n / 10000) + "w" : std::to_string(n); }});
+    std::vector<std::optional<RewardItem>> items{RewardItem{1, 30000, false, true}, std::nullopt};
+    int clicks = 0;
+    UtilityTools::AddRewardToGrid(cellTemplate, items, grid, true, true, "", "[red]", "", [&](RewardCell&) { ++clicks; });
+    ASSERT_EQ(gridGo->transformRef().childCount(), 2);
+    auto* cell = gridGo->transformRef().GetChild(0)->gameObject()->GetComponent<TestCell>().get();
+    EXPECT_TRUE(cell->shown->quickToBuy);  // kept in this form
+    EXPECT_EQ(cell->num, "3w");
+    EXPECT_EQ(cell->owned, std::optional<std::string>("[red]2w/3w"));
+    ASSERT_TRUE(cell->click);
+    cell->click(*cell);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(gridGo->transformRef().GetChild(1)->gameObject()->activeSelf());  // a null item: shown, untouched
+    EXPECT_FALSE(gridGo->transformRef().GetChild(1)->gameObject()->GetComponent<TestCell>()->shown);
 }
