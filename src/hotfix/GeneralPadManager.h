@@ -1,0 +1,45 @@
+#pragma once
+// Opens panels that live in resource bundles: one record per panel name (lower-cased), a
+// load on the shared routine runner, the panel placed under the UI root's panel parent.
+// The panel is reached as a behaviour whose registered type is "PadBase" and shown through
+// its "ShowPad" method, so this layer needs nothing of the UI framework's headers.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/object/Ref.h"
+
+namespace engine {
+class Behaviour;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace ILH {
+
+class GeneralPadManager {
+public:
+    using DoneAction = std::function<void(engine::Ref<engine::Behaviour>)>;
+
+    struct PadRecord {
+        std::string name;
+        std::string path;
+        DoneAction doneAction;
+        bool isCompleted = false;
+        engine::Ref<engine::GameObject> pad;
+    };
+
+    static void OpenPad(const std::string& padName, DoneAction doneAction, bool isShow);
+
+    // Where loaded panels go (the UI manager sets its panel parent); "UI Root/Camera" otherwise.
+    static void SetPanelParent(engine::Ref<engine::Transform> parent);
+    // The bundle file of a panel: "ui/<name>.corvpak" in the data folder (downloaded) or else
+    // in the package.
+    static std::filesystem::path BundleFile(const std::string& lowerName);
+
+    static const std::map<std::string, PadRecord>& Records();
+    static void Reset();
+};
+
+}  // namespace ILH

@@ -1,0 +1,337 @@
+#include "ui/GUIManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+#include "engine/Clock.h"
+#include "engine/Paths.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/template/Template.h"
+#include "hotfix/GeneralPadManager.h"
+#include "hotfix/Hook.h"
+#include "uikit/UIPanel.h"
+
+CORV_TYPE(GUIManager, engine::Behaviour, engine::Field("UIParent", &GUIManager::UIParent),
+          engine::Field("_cacheMaxCount", &GUIManager::_cacheMaxCount),
+          engine::Field("titleShow", &GUIManager::titleShow),
+          engine::Field("_MainGUIPanel", &GUIManager::_MainGUIPanel),
+          engine::Field("_TimeLinePanel", &GUIManager::_TimeLinePanel),
+          engine::Field("_pad_Tutorial", &GUIManager::_pad_Tutorial), engine::Field("pad_Bag", &GUIManager::pad_Bag),
+          engine::Field("_pad_QorxJoyStick", &GUIManager::_pad_QorxJoyStick),
+          engine::Field("_effectManager", &GUIManager::_effectManager),
+          engine::Field("_npcPanel", &GUIManager::_npcPanel),
+          engine::Field("pad_LoadResPanel", &GUIManager::pad_LoadResPanel));
+
+namespace {
+
+using PanelField = engine::Ref<PadBase> GUIManager::*;
+
+enum class Presence { Always, WhenExists, WhenLoaded };
+
+struct PanelObjEntry {
+    std::string_view name;
+    PanelField field;
+    Presence when;
+};
+
+// The panels GetPanelObj answers for, matched exactly.
+constexpr PanelObjEntry kPanelObjs[] = {
+    {"Pad_Bag", &GUIManager::pad_Bag, Presence::Always},
+    {"Pad_MainGUI", &GUIManager::_MainGUIPanel, Presence::WhenExists},
+    {"Pad_CopyMapNew", &GUIManager::_pad_CopyMap, Presence::WhenLoaded},
+    {"Pad_NewSkill", &GUIManager::_pad_NewSkill, Presence::WhenLoaded},
+    {"Pad_Prestige", &GUIManager::_pad_Prestige, Presence::WhenLoaded},
+    {"Pad_Pet", &GUIManager::_pad_Pet, Presence::WhenLoaded},
+    {"Pad_BuildEquip", &GUIManager::_pad_buildEquip, Presence::WhenLoaded},
+    {"Pad_Pvp", &GUIManager::_pad_Pvp, Presence::WhenLoaded},
+    {"Pad_Transform", &GUIManager::_pad_Transform, Presence::WhenLoaded},
+    {"Pad_Challenge", &GUIManager::_pad_Challenge, Presence::WhenLoaded},
+    {"Pad_Tutorial", &GUIManager::_pad_Tutorial, Presence::WhenExists},
+    {"Pad_TimeLine", &GUIManager::_TimeLinePanel, Presence::WhenExists},
+    {"Pad_Mount", &GUIManager::_pad_Mount, Presence::WhenLoaded},
+    {"Pad_Achievement", &GUIManager::_pad_Achievement, Presence::WhenLoaded},
+    {"Pad_NewWellFare", &GUIManager::_pad_NewWellFare, Presence::WhenLoaded},
+    {"Pad_LoginGift", &GUIManager::_pad_LoginGift, Presence::WhenLoaded},
+    {"Pad_Treasure", &GUIManager::_pad_Treasure, Presence::WhenLoaded},
+    {"Pad_WarLetter", &GUIManager::_pad_WarLetter, Presence::WhenLoaded},
+    {"Pad_Divine", &GUIManager::_pad_Divine, Presence::WhenLoaded},
+    {"Pad_Active", &GUIManager::_pad_Active, Presence::WhenLoaded},
+    {"Pad_Fashion", &GUIManager::_pad_Fashion, Presence::WhenLoaded},
+    {"Pad_Task", &GUIManager::_pad_Task, Presence::WhenLoaded},
+    {"Pad_ShenQi", &GUIManager::_pad_ShenQi, Presence::WhenLoaded},
+    {"Pad_PlayCraps", &GUIManager::_pad_PlayCraps, Presence::WhenLoaded},
+    {"Pad_LotteryNormal", &GUIManager::_pad_LotteryNormal, Presence::WhenLoaded},
+};
+
+struct ShowByNameEntry {
+    std::string_view lowerName;
+    PanelField field;
+};
+
+// The panels GetPanelIsShowByName answers for, by lower-cased name.
+constexpr ShowByNameEntry kShowByName[] = {
+    {"pad_bag", &GUIManager::pad_Bag},       {"pad_tail", &GUIManager::_pad_Tail},
+    {"pad_tutorial", &GUIManager::_pad_Tutorial}, {"pad_chat", &GUIManager::_pad_Chat},
+    {"pad_ghua", &GUIManager::_pad_GHua},    {"pad_pvp", &GUIManager::_pad_Pvp},
+    {"pad_systemset", &GUIManager::_pad_SystemSet}, {"pad_glove", &GUIManager::_pad_Glove},
+};
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+std::unordered_map<std::string, std::shared_ptr<const engine::Template>>& TemplateCache() {
+    static std::unordered_map<std::string, std::shared_ptr<const engine::Template>> cache;
+    return cache;
+}
+
+// Parsed once per file; a missing file is looked for again on the next request (it may be
+// installed by a later download).
+std::shared_ptr<const engine::Template> PackageTemplate(const std::string& relative) {
+    auto& cache = TemplateCache();
+    if (auto it = cache.find(relative); it != cache.end()) return it->second;
+    auto file = engine::paths::Confine(engine::paths::PackageFolder(), relative + ".json");
+    if (!file) return nullptr;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*file, ec)) return nullptr;
+    auto t = engine::Template::Load(*file);
+    if (t) cache.emplace(relative, t);
+    return t;
+}
+
+}  // namespace
+
+GUIManager::GUIManager() = default;
+GUIManager::~GUIManager() {
+    if (s_instacne == this) s_instacne = nullptr;
+}
+
+void GUIManager::ClearTemplateCache() { TemplateCache().clear(); }
+
+void GUIManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__Awake_Void__Delegate", this);
+    engine::DontDestroyOnLoad(gameObject());
+    s_instacne = this;
+    if (const CorvEventFrame::MsgIdRange* r = CorvEventFrame::FindMsgIdRange("GuiManagerEvents")) RegistMsgId(*r);
+    _cachePanel.clear();
+    refreshListener_ = GameCallBack<>::Bind<&GUIManager::RefreshCurPadGoldAndItem>(this);
+    GameEvents::AddGameEvent(eGameEventTypes::RefreshCurPadGoldAndItem, refreshListener_);
+}
+
+void GUIManager::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__OnDisable_Void__Delegate", this);
+    CorvEventFrame::UIBase::HandleDisable();
+}
+
+void GUIManager::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__OnDestroy_Void__Delegate", this);
+    HandleDestroy();
+}
+
+void GUIManager::HandleDestroy() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__HandleDestroy_Void__Delegate", this);
+    CorvEventFrame::UIBase::HandleDestroy();
+    // The listener would call a destroyed manager; a new UI root subscribes its own.
+    GameEvents::RemoveGameEvent(eGameEventTypes::RefreshCurPadGoldAndItem, refreshListener_);
+    if (s_instacne == this) s_instacne = nullptr;
+}
+
+void GUIManager::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
+    DispatchGuiMessage(msg);
+}
+
+void GUIManager::Update() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__Update_Void__Delegate", this);
+    if (!PadBase::isOldCloseNpc) return;
+    delayed += engine::Time().deltaTime();
+    if (delayed >= 0.5f) {
+        PadBase::isOldCloseNpc = false;
+        delayed = 0;
+    }
+}
+
+// ---------------------------------------------------------------- cache
+
+void GUIManager::SetCachePanelCount(int count) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__SetCachePanelCount_Int32_Void__Delegate", this, count);
+    if (count == _cacheMaxCount) return;
+    _cacheMaxCount = count;
+    ChangeCacheMaxCount = true;
+}
+
+void GUIManager::AddCache(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__AddCache_GameObject_Void__Delegate", this, go);
+    if (!go) return;
+    if (std::find(_cachePanel.begin(), _cachePanel.end(), go) != _cachePanel.end()) return;
+    if (int(_cachePanel.size()) >= _cacheMaxCount) DestroyFirstPad();
+    _cachePanel.push_back(go);
+}
+
+namespace {
+void HideAndDestroy(engine::Ref<engine::GameObject> go) {
+    engine::Ref<PadBase> pad = go->GetComponent<PadBase>();
+    go->SetActive(false);
+    if (pad) std::erase(PadBase::activePadBaseList, pad);
+    if (go) engine::Destroy(engine::Ref<engine::Object>(go));
+}
+}  // namespace
+
+void GUIManager::DestroyFirstPad() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__DestroyFirstPad_Void__Delegate", this);
+    if (_cachePanel.empty()) return;
+    engine::Ref<engine::GameObject> first = _cachePanel.front();
+    if (!first) {
+        _cachePanel.erase(_cachePanel.begin());
+        return;
+    }
+    HideAndDestroy(first);
+    // Hiding may have emptied the cache already.
+    if (!_cachePanel.empty()) _cachePanel.erase(_cachePanel.begin());
+}
+
+void GUIManager::ClearAllTextureCache() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__ClearAllTextureCache_Void__Delegate", this);
+    // Hiding a panel can call back in here; work on a moved-out list so nothing runs twice.
+    std::vector<engine::Ref<engine::GameObject>> list = std::move(_cachePanel);
+    _cachePanel.clear();
+    for (const engine::Ref<engine::GameObject>& go : list)
+        if (go) HideAndDestroy(go);
+    ChangeCacheMaxCount = false;
+}
+
+void GUIManager::CountGoNum() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__CountGoNum_Void__Delegate", this);
+    size_t n = 0;
+    gameObject()->VisitTree(true, [&](engine::Component& c) {
+        if (dynamic_cast<engine::Transform*>(&c)) ++n;
+        return true;
+    });
+    engine::LogInfo(fmt::format("GUIManager nodes: {}", n));
+}
+
+// ---------------------------------------------------------------- lookups
+
+engine::Ref<engine::GameObject> GUIManager::GetPanelObj(const std::string& panelName) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__GUIManager__GetPanelObj_String_GameObject__Delegate", this,
+                     panelName);
+    if (panelName == "TitleShow") return titleShow;
+    for (const PanelObjEntry& e : kPanelObjs) {
+        if (e.name != panelName) continue;
+        const engine::Ref<PadBase>& pad = this->*e.field;
+        PadBase* p = pad.get();
+        if (!p) return {};
+        if (e.when == Presence::WhenLoaded && !p->IsDone) return {};
+        return p->gameObject();
+    }
+    return {};
+}
+
+bool GUIManager::GetPanelIsShowByName(const std::string& panel) {
+    CORV_HOTFIX_HOOK(bool, "__GUIManager__GetPanelIsShowByName_String_Boolean__Delegate", this, panel);
+    const std::string lower = Lower(panel);
+    for (const ShowByNameEntry& e : kShowByName) {
+        if (e.lowerName != lower) continue;
+        PadBase* p = (this->*e.field).get();
+        return p && p->IsShow();
+    }
+    return false;
+}
+
+bool GUIManager::GetClanIsShow() {
+    CORV_HOTFIX_HOOK(bool, "__GUIManager__GetClanIsShow_Boolean__Delegate", this);
+    PadBase* p = _pad_Clan.get();
+    return p && p->IsShow();
+}
+
+bool GUIManager::CheckInstanceOn() {
+    CORV_HOTFIX_HOOK(bool, "__GUIManager__CheckInstanceOn_Boolean__Delegate", this);
+    PadBase* guide = _pad_CopyGuide.get();
+    PadBase* end = _pad_EndCopy.get();
+    return (guide && guide->gameObject()->activeSelf()) || (end && end->gameObject()->activeSelf());
+}
+
+engine::Ref<engine::GameObject> GUIManager::GetPanelByEnum(open_window_type type) {
+    CORV_HOTFIX_HOOK(engine::Ref<engine::GameObject>, "__GUIManager__GetPanelByEnum_open_window_type_GameObject__Delegate",
+                     this, type);
+    PadBase* p = nullptr;
+    if (type == open_window_type::NPCPanel) p = _npcPanel.get();
+    if (type == open_window_type::MainGUIPanel) p = _MainGUIPanel.get();
+    return p ? p->gameObject() : engine::Ref<engine::GameObject>();
+}
+
+bool GUIManager::OpenWindow(open_window_type wt, bool isShow) {
+    CORV_HOTFIX_HOOK(bool, "__GUIManager__OpenWindow_open_window_type_Boolean_Boolean__Delegate", nullptr, wt, isShow);
+    if (wt == open_window_type::MainGUIPanel) {
+        if (s_instacne)
+            if (PadBase* p = s_instacne->_MainGUIPanel.get()) p->ShowPad(isShow);
+        return true;
+    }
+    return wt == open_window_type::NPCPanel;
+}
+
+void GUIManager::HideUIRoot(bool show) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__HideUIRoot_Boolean_Void__Delegate", this, show);
+    if (engine::Ref<UIPanel> panel = gameObject()->GetComponent<UIPanel>()) panel->SetAlpha(show ? 1.0f : 0.001f);
+}
+
+void GUIManager::RefreshCurPadGoldAndItem() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__RefreshCurPadGoldAndItem_Void__Delegate", this);
+    PadBase::RefreshCurPad();
+}
+
+void GUIManager::OnUIEvent(const std::string& text, const std::string& p1, const std::string& p2,
+                           const std::string& p3) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__OnUIEvent_String_Object_Object_Object_Void__Delegate", this, text, p1, p2, p3);
+    engine::LogInfo(fmt::format("OnUIEvent {}, {}, {}, {}", text, p1, p2, p3));
+}
+
+void GUIManager::BringForward(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__BringForward_GameObject_Void__Delegate", nullptr, go);
+    // Bring the panel in front of every other open panel: one above the highest depth.
+    engine::Ref<UIPanel> panel = go ? go->GetComponent<UIPanel>() : engine::Ref<UIPanel>();
+    if (!panel) return;
+    PadBase* pad = go->GetComponent<PadBase>().get();
+    if (pad && pad->_isFixationDepth) return;
+    int top = 0;
+    bool any = false;
+    for (const engine::Ref<UIPanel>& other : UIPanel::list()) {
+        if (!other || other == panel) continue;
+        if (!other->gameObject()->activeInHierarchy()) continue;
+        if (other->gameObject()->GetComponent<PadBase>() == nullptr) continue;
+        top = any ? std::max(top, other->depth()) : other->depth();
+        any = true;
+    }
+    if (any && panel->depth() <= top) panel->SetDepth(top + 1);
+}
+
+// ---------------------------------------------------------------- loading
+
+engine::Ref<engine::GameObject> GUIManager::LoadPrefebObj(const std::string& file, const std::string& name,
+                                                          engine::Ref<engine::Transform> parent, bool underParent) {
+    try {
+        std::shared_ptr<const engine::Template> t = PackageTemplate(file);
+        if (!t) return {};
+        engine::Ref<engine::GameObject> go = t->Instantiate(underParent ? UIParent : parent);
+        if (!go) return {};
+        go->SetName(name);
+        go->transformRef().SetLocalPosition({0, 0, 0});
+        go->transformRef().SetLocalScale({1, 1, 1});
+        return go;
+    } catch (const std::exception& e) {
+        engine::LogError(fmt::format("LoadPrefeb {}: {}", file, e.what()));
+        return {};
+    }
+}
+
+void GUIManager::OpenPadFromBundle(const std::string& path, std::function<void(engine::Ref<PadBase>)> done) {
+    ILH::GeneralPadManager::OpenPad(
+        path, [done = std::move(done)](engine::Ref<engine::Behaviour> b) { if (done) done(b.as<PadBase>()); }, false);
+}

@@ -1,0 +1,721 @@
+#include "ui/PadBase.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/GameEvents.h"
+#include "common/SingleMsg.h"
+#include "common/eGameEventTypes.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+#include "resources/DynamicUIManager.h"
+#include "ui/CallBackType.h"
+#include "ui/GUIManager.h"
+#include "ui/PadHost.h"
+#include "uikit/UITexture.h"
+#include "uikit/UIToggle.h"
+#include "uikit/UIWidget.h"
+
+CORV_TYPE(PadBase, engine::Behaviour, engine::Field("isPanelHideCamer", &PadBase::isPanelHideCamer),
+          engine::Field("isHaveBloomEffect", &PadBase::isHaveBloomEffect),
+          engine::Field("needCallBackUrl", &PadBase::needCallBackUrl),
+          engine::Field("TextureNames", &PadBase::TextureNames), engine::Field("Textures", &PadBase::Textures),
+          engine::Field("Toggles", &PadBase::Toggles), engine::Field("LeftReds", &PadBase::LeftReds),
+          engine::Field("ChildPanel", &PadBase::ChildPanel), engine::Field("LeftTogWgt", &PadBase::LeftTogWgt),
+          engine::Field("RightPanleWgt", &PadBase::RightPanleWgt),
+          engine::Field("_isFixationDepth", &PadBase::_isFixationDepth),
+          engine::Method("ShowPad", static_cast<void (PadBase::*)(bool)>(&PadBase::ShowPad)));
+
+namespace {
+
+using OpenUiType = PadConst::OpenUiType;
+
+// Game UI message ids the base sends.
+constexpr uint16_t kShowMainGuiParts = 39121;
+constexpr uint16_t kSetHeadMenu = 39118;
+constexpr uint16_t kShowTitleShow = 39038;
+constexpr uint16_t kSendCheckRedMsg = 39206;
+
+constexpr int kMaxCallBacks = 3;
+
+bool Alive(const PadBase* p) { return p != nullptr; }
+
+void RaiseBool(eGameEventTypes type, bool v) { GameEvents::TriggerCheckEvent<bool>(type, v); }
+
+engine::Routine FrameDelay(engine::Ref<engine::GameObject> target, int framTimes, std::function<void()> action) {
+    while (framTimes >= 1) {
+        co_await engine::NextFrame{};
+        --framTimes;
+    }
+    if (target && action) action();
+}
+
+engine::Routine SecondsDelay(float seconds, std::function<void()> action) {
+    co_await engine::WaitForSeconds{seconds};
+    if (action) action();
+}
+
+engine::Routine ConditionDelay(engine::Ref<engine::GameObject> go, bool watchGo, std::function<bool()> funcBool,
+                               std::function<void()> action) {
+    for (;;) {
+        if (watchGo && !go) co_return;
+        if (!funcBool || funcBool()) break;
+        co_await engine::NextFrame{};
+    }
+    if (watchGo && !go) co_return;
+    if (action) action();
+}
+
+}  // namespace
+
+PadBase::PadBase() = default;
+PadBase::~PadBase() = default;
+
+const std::string& PadBase::padName() const { return gameObject()->name(); }
+
+// ---------------------------------------------------------------- virtual hooks
+
+void PadBase::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
+}
+
+void PadBase::HandleDestroy() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__HandleDestroy_Void__Delegate", this);
+    BaseOnDestroy();
+    if (PadHost::SetMainCameraCullingMask) PadHost::SetMainCameraCullingMask(SceneCullingMask(PadHost::ShowEffectOnModel));
+}
+
+void PadBase::HandleDisable() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__HandleDisable_Void__Delegate", this);
+    CorvEventFrame::UIBase::HandleDisable();
+}
+
+void PadBase::InitGameObject() { CORV_HOTFIX_HOOK(void, "__PadBase__InitGameObject_Void__Delegate", this); }
+void PadBase::InitLanguage() { CORV_HOTFIX_HOOK(void, "__PadBase__InitLanguage_Void__Delegate", this); }
+void PadBase::InitUiEvents() { CORV_HOTFIX_HOOK(void, "__PadBase__InitUiEvents_Void__Delegate", this); }
+
+void PadBase::OnPadEvent(const std::string& text, const std::string& p1, const std::string& p2, const std::string& p3) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__OnPadEvent_String_Object_Object_Object_Void__Delegate", this, text, p1, p2, p3);
+    engine::LogDebug(fmt::format("OnPadEvent {}, {}, {}, {}", text, p1, p2, p3));
+}
+
+void PadBase::Awake() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__Awake_Void__Delegate", this);
+    BaseAwake();
+}
+
+void PadBase::Start() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__Start_Void__Delegate", this);
+    BaseStart();
+}
+
+void PadBase::OnEnable() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__OnEnable_Void__Delegate", this);
+    BaseOnEnable();
+    InitData();
+}
+
+void PadBase::OnDisable() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__OnDisable_Void__Delegate", this);
+    BaseOnDisable();
+}
+
+void PadBase::OnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__OnDestroy_Void__Delegate", this);
+    HandleDestroy();
+}
+
+void PadBase::InitData() { CORV_HOTFIX_HOOK(void, "__PadBase__InitData_Void__Delegate", this); }
+
+void PadBase::CheckToggleShow() { CORV_HOTFIX_HOOK(void, "__PadBase__CheckToggleShow_Void__Delegate", this); }
+
+void PadBase::SetCurrentToggle(int index) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__SetCurrentToggle_Int32_Void__Delegate", this, index);
+    CurrentToggleIndex = index;
+}
+
+std::string PadBase::GetCallBackUrl() {
+    CORV_HOTFIX_HOOK(std::string, "__PadBase__GetCallBackUrl_String__Delegate", this);
+    return needCallBackUrl;
+}
+
+void PadBase::ShowPad(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__ShowPad_Boolean_Void__Delegate", this, isShow);
+    BaseShowPad(isShow);
+}
+
+void PadBase::ShowPad(bool isShow, int _type) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__ShowPad_Boolean_Int32_Void__Delegate", this, isShow, _type);
+    BaseShowPad(isShow);
+}
+
+void PadBase::TogglePad() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__TogglePad_Void__Delegate", this);
+    ShowPad(!IsShow());
+}
+
+void PadBase::CheckRedPoint() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__CheckRedPoint_Void__Delegate", this);
+    BaseCheckRedPoint();
+}
+
+void PadBase::RefreshCurPadGoldAndItem() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__RefreshCurPadGoldAndItem_Void__Delegate", this);
+}
+
+void PadBase::BaseCheckRedPoint() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__BaseCheckRedPoint_Void__Delegate", this);
+    SingleMsg* m = SingleMsg::Allocate(kSendCheckRedMsg);
+    SendMsg(*m);
+    SingleMsg::Release(m);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void PadBase::BaseAwake() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__BaseAwake_Void__Delegate", this);
+    if (PadConst::Contains(PadConst::NeedAwakePanel, padName())) {
+        InitGameObject();
+        InitUiEvents();
+    }
+    InitLanguage();
+    InitExtralData();
+}
+
+void PadBase::InitExtralData() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__InitExtralData_Void__Delegate", this);
+    CacheExtralTransforms.clear();
+    for (const CacheExtralTransform& e : ExtralTransforms) CacheExtralTransforms.try_emplace(e.Name, e);
+}
+
+void PadBase::BaseStart() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__BaseStart_Void__Delegate", this);
+    if (!PadHost::isAppleX) return;
+    if (UIWidget* w = LeftTogWgt.get()) w->leftAnchor.absolute += 100;
+    if (UIWidget* w = RightPanleWgt.get()) w->leftAnchor.absolute -= 100;
+}
+
+void PadBase::BaseOnEnable() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__BaseOnEnable_Void__Delegate", this);
+    if (!gameObject()) return;
+    try {
+        IsNpcClosePanel = false;
+        const std::string& name = padName();
+        if (!PadConst::Contains(PadConst::NoHidePanels, name)) {
+            if (HasCallBack) {
+                PushNeedCallbackUrl();
+            } else if (!activePadBaseList.empty()) {
+                if (PadBase* first = activePadBaseList.front().get()) first->OpenType = OpenUiType::DoNothing;
+            }
+            isAutoDisable = true;
+            int counter = 0;
+            const std::vector<engine::Ref<PadBase>> snapshot = activePadBaseList;
+            for (const engine::Ref<PadBase>& ref : snapshot) {
+                PadBase* other = ref.get();
+                if (!other) {
+                    std::erase(activePadBaseList, ref);
+                    continue;
+                }
+                const std::string& otherName = other->padName();
+                if (PadConst::Contains(PadConst::PersistPanels, otherName)) continue;
+                if (!PadConst::Contains(PadConst::DontNeedBackPanels, otherName) && other->IsShow()) ++counter;
+                if (otherName == name) continue;
+                if (name == "Pad_Npc") PadHost::NpcCallbackUrl = other->GetCallBackUrl();
+                if (other->IsShow()) other->ShowPad(false);
+            }
+            isAutoDisable = false;
+            IsNpcClosePanel = counter >= 1 && name == "Pad_Npc";
+            engine::Ref<PadBase> self(this);
+            if (std::find(activePadBaseList.begin(), activePadBaseList.end(), self) == activePadBaseList.end())
+                activePadBaseList.push_back(self);
+        }
+        CheckToggleShow();
+    } catch (const std::exception& e) {
+        isAutoDisable = false;
+        engine::LogError(fmt::format("PadBase OnEnable {}: {}", padName(), e.what()));
+        throw;
+    }
+}
+
+void PadBase::BaseOnDisable() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__BaseOnDisable_Void__Delegate", this);
+    if (!gameObject()) return;
+    HandleDisable();
+    std::erase(activePadBaseList, engine::Ref<PadBase>(this));
+    if (NeedCheckSelfRedPoint()) CheckRedPoint();
+    if (PadConst::Contains(PadConst::ShowDofCamera, padName())) RaiseBool(eGameEventTypes::ShowHideDofCamera, false);
+    if (!isAutoDisable) PopCallBack();
+    if (!PadConst::Contains(PadConst::DontUnLoadPanels, padName())) {
+        if (GUIManager* ui = GUIManager::Instance(); ui && ui->CacheMaxCount() == 0) ui->ClearAllTextureCache();
+    }
+}
+
+// ---------------------------------------------------------------- show and hide
+
+bool PadBase::IsShow() const { return gameObject() && gameObject()->activeSelf(); }
+
+void PadBase::BaseShowPad(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__BaseShowPad_Boolean_Void__Delegate", this, isShow);
+    if (!gameObject()) return;
+    if (!isShow && isLoading && !IsDone) {
+        // The panel is not shown yet; remember the close for the end of its load.
+        pendingHide = true;
+        return;
+    }
+    if (isShow) pendingHide = false;
+    if (isShow == gameObject()->activeSelf()) return;
+    ShowPadFun(isShow);
+}
+
+void PadBase::ShowPadFun(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__ShowPadFun_Boolean_Void__Delegate", this, isShow);
+    engine::Ref<engine::GameObject> go = gameObject();
+    const std::string name = padName();
+    if (isShow) {
+        if (!go->activeSelf()) go->SetActive(true);
+        if (!go) return;
+        CheckOpenType(true);
+        CheckDofobj();
+        static constexpr std::string_view kKeepJoystick[] = {"Pad_MainGUI", "Pad_CutScene", "EffectManager",
+                                                             "Pad_CopyGuide"};
+        if (std::find(std::begin(kKeepJoystick), std::end(kKeepJoystick), name) == std::end(kKeepJoystick) &&
+            PadHost::ShowJoyStick)
+            PadHost::ShowJoyStick(false);
+        if (name != "ToolTipsManager") GUIManager::BringForward(go);
+        DoGuild();
+        CheckTitleObj(true);
+        PanelBloomEffectControl(true);
+        return;
+    }
+    if (go->activeSelf()) {
+        if (PadHost::PlayUISound) PadHost::PlayUISound();
+        go->SetActive(false);
+    }
+    CheckOpenType(false);
+    if (name != "Pad_MainGUI" && name != "Pad_CutScene" && activePadBaseList.empty() && !PadHost::IsShowApp &&
+        PadHost::ShowJoyStick)
+        PadHost::ShowJoyStick(true);
+    if (name == "Pad_Npc") isOldCloseNpc = true;
+    CheckTitleObj(false);
+    ShowHideMainCamer(false);
+    PanelBloomEffectControl(false);
+}
+
+void PadBase::SendShowMainGuiParts(bool show, const std::vector<int>* parts) {
+    // The part list travels as a pointer: delivery is synchronous and null means "all parts".
+    auto* m = MsgTwoParam<bool, const std::vector<int>*>::Allocate(kShowMainGuiParts, show, parts);
+    SendMsg(*m);
+    MsgTwoParam<bool, const std::vector<int>*>::Release(m);
+}
+
+void PadBase::SendSetHeadMenu(bool show) {
+    auto* m = MsgOneParam<bool>::Allocate(kSetHeadMenu, show);
+    SendMsg(*m);
+    MsgOneParam<bool>::Release(m);
+}
+
+void PadBase::CheckOpenType(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__CheckOpenType_Boolean_Void__Delegate", this, isShow);
+    const bool inInstance = PadHost::CheckInInstance && PadHost::CheckInInstance();
+    const std::vector<int>* parts = inInstance && !ShowMainGUIIndex.empty() ? &ShowMainGUIIndex : nullptr;
+    const bool head = PadHost::HeadMenuIsShow;
+    switch (OpenType) {
+        case OpenUiType::NODE:
+            if (!isShow && !PadHost::MainGuiIsShow && !head && activePadBaseList.empty()) {
+                if (PadHost::IsShowApp)
+                    SendSetHeadMenu(true);
+                else
+                    SendShowMainGuiParts(true, parts);
+            }
+            break;
+        case OpenUiType::OPENTYPE_DEFAULT:
+            if (isShow)
+                SendShowMainGuiParts(false, nullptr);
+            else
+                SendShowMainGuiParts(true, parts);
+            break;
+        case OpenUiType::OPENTYPE_HEADMENU:
+            if (isShow && head) SendSetHeadMenu(false);
+            if (!isShow && !head) SendSetHeadMenu(true);
+            break;
+        case OpenUiType::OPENTYPE_NEEDCALLBACK:
+            SendShowMainGuiParts(false, nullptr);
+            break;
+        case OpenUiType::OPENTYPE_HEADMENU_NEEDCALLBACK:
+            if (head) SendSetHeadMenu(false);
+            break;
+        case OpenUiType::OPENTYPE_HEADANDMAIN_NEEDCALLBACK:
+            if (head) SendSetHeadMenu(false);
+            SendShowMainGuiParts(false, nullptr);
+            break;
+        case OpenUiType::DoNothing:
+            break;
+    }
+}
+
+void PadBase::CheckTitleObj(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__CheckTitleObj_Boolean_Void__Delegate", this, isShow);
+    if (!PadConst::Contains(PadConst::ShowTitleObjNames, padName())) return;
+    auto* m = MsgOneParam<bool>::Allocate(kShowTitleShow, isShow);
+    SendMsg(*m);
+    MsgOneParam<bool>::Release(m);
+}
+
+void PadBase::CheckDofobj() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__CheckDofobj_Void__Delegate", this);
+    if (PadConst::Contains(PadConst::ShowDofCamera, padName())) RaiseBool(eGameEventTypes::ShowHideDofCamera, true);
+}
+
+void PadBase::DoGuild() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__DoGuild_Void__Delegate", this);
+    // The panel-guide table and the tutorial panel plug in through the tutorial's own code.
+}
+
+int PadBase::SceneCullingMask(bool showEffectOnModel) {
+    uint32_t mask = ~0u & ~(1u << 23) & ~(1u << 27);
+    if (!showEffectOnModel) mask &= ~(1u << 16);
+    return int(mask);
+}
+
+void PadBase::ShowHideMainCamer(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__ShowHideMainCamer_Boolean_Void__Delegate", this, isShow);
+    if (!PadHost::SetMainCameraCullingMask) return;
+    if (isShow) {
+        if (isPanelHideCamer) PadHost::SetMainCameraCullingMask(0);
+        return;
+    }
+    PadHost::SetMainCameraCullingMask(SceneCullingMask(PadHost::ShowEffectOnModel));
+}
+
+void PadBase::PanelBloomEffectControl(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__PanelBloomEffectControl_Boolean_Void__Delegate", this, isShow);
+    if (!PadHost::ControlBloom_Panel) return;
+    if (isShow) {
+        if (isHaveBloomEffect) PadHost::ControlBloom_Panel(true);
+    } else {
+        PadHost::ControlBloom_Panel(false);
+    }
+}
+
+// ---------------------------------------------------------------- back stack
+
+void PadBase::PushNeedCallbackUrl() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__PushNeedCallbackUrl_Void__Delegate", this);
+    if (activePadBaseList.empty()) return;
+    PadBase* previous = activePadBaseList.front().get();
+    if (!previous) return;
+    const OpenUiType recorded = CallBackTypes.empty() ? previous->OpenType : OpenUiType::NODE;
+    switch (OpenType) {
+        case OpenUiType::OPENTYPE_DEFAULT: OpenType = OpenUiType::OPENTYPE_NEEDCALLBACK; break;
+        case OpenUiType::OPENTYPE_HEADMENU: OpenType = OpenUiType::OPENTYPE_HEADMENU_NEEDCALLBACK; break;
+        default: OpenType = OpenUiType::OPENTYPE_HEADANDMAIN_NEEDCALLBACK; break;
+    }
+    PushCallBack(previous->GetCallBackUrl(), recorded);
+}
+
+void PadBase::PushCallBack(const std::string& url, PadConst::OpenUiType type) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__PushCallBack_String_OpenUiType_Void__Delegate", this, url, type);
+    if (CheckHasCallbackUrl(url)) return;
+    CallBackTypes.push_back(CallBackType::Allocate(url, type));
+    if (int(CallBackTypes.size()) > kMaxCallBacks) {
+        // The bottom keeps the open type of the panel that started the chain.
+        const OpenUiType bottomType = CallBackTypes.front()->NeedCallBackOpenType;
+        CallBackTypes.erase(CallBackTypes.begin());
+        CallBackTypes.front()->NeedCallBackOpenType = bottomType;
+    }
+}
+
+void PadBase::PopCallBack() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__PopCallBack_Void__Delegate", this);
+    if (!CallBackTypes.empty()) {
+        CallBackType* top = CallBackTypes.back();
+        CallBackTypes.pop_back();
+        if (!top->CallBackUrl.empty() && PadHost::Linkfun) {
+            if (PadHost::GraphicLevel != 0) {
+                // Read the entry's values now: the entry goes back to the pool below.
+                std::string url = top->CallBackUrl;
+                OpenUiType type = top->NeedCallBackOpenType;
+                DelayAction(3, [url, type] {
+                    if (PadHost::Linkfun) PadHost::Linkfun(url, type);
+                });
+            } else {
+                PadHost::Linkfun(top->CallBackUrl, top->NeedCallBackOpenType);
+            }
+        }
+        CallBackType::Release(top);
+    }
+    if (CallBackTypes.empty()) HasCallBack = false;
+}
+
+bool PadBase::CheckHasCallbackUrl(const std::string& url) {
+    CORV_HOTFIX_HOOK(bool, "__PadBase__CheckHasCallbackUrl_String_Boolean__Delegate", nullptr, url);
+    return std::any_of(CallBackTypes.begin(), CallBackTypes.end(),
+                       [&](const CallBackType* e) { return e->CallBackUrl == url; });
+}
+
+bool PadBase::CheckContainsCallbackUrl(const std::string& url) {
+    CORV_HOTFIX_HOOK(bool, "__PadBase__CheckContainsCallbackUrl_String_Boolean__Delegate", nullptr, url);
+    return std::any_of(CallBackTypes.begin(), CallBackTypes.end(),
+                       [&](const CallBackType* e) { return e->CallBackUrl.find(url) != std::string::npos; });
+}
+
+// ---------------------------------------------------------------- closing
+
+namespace {
+void EmptyBackStack() {
+    PadHost::NpcCallbackUrl.clear();
+    for (CallBackType* e : PadBase::CallBackTypes) CallBackType::Release(e);
+    PadBase::CallBackTypes.clear();
+    PadBase::HasCallBack = false;
+}
+}  // namespace
+
+void PadBase::CloseAllPanel(bool needRestMainGUI) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__CloseAllPanel_Boolean_Void__Delegate", nullptr, needRestMainGUI);
+    EmptyBackStack();
+    isAutoDisable = true;
+    const std::vector<engine::Ref<PadBase>> snapshot = activePadBaseList;
+    for (const engine::Ref<PadBase>& ref : snapshot) {
+        if (PadBase* p = ref.get()) {
+            p->OpenType = OpenUiType::DoNothing;
+            p->ShowPad(false);
+        }
+    }
+    isAutoDisable = false;
+    std::erase_if(activePadBaseList, [](const engine::Ref<PadBase>& r) { return !r; });
+    if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(false);
+    if (needRestMainGUI) PadHost::IsShowApp = false;
+}
+
+void PadBase::ClosePanelByName(const std::string& padname, bool needRestMainGUI) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__ClosePanelByName_String_Boolean_Void__Delegate", nullptr, padname,
+                     needRestMainGUI);
+    EmptyBackStack();
+    isAutoDisable = true;
+    const std::vector<engine::Ref<PadBase>> snapshot = activePadBaseList;
+    for (const engine::Ref<PadBase>& ref : snapshot) {
+        PadBase* p = ref.get();
+        if (!p || p->padName() != padname) continue;
+        p->OpenType = OpenUiType::DoNothing;
+        p->ShowPad(false);
+    }
+    isAutoDisable = false;
+    if (needRestMainGUI) PadHost::IsShowApp = false;
+}
+
+PadBase* PadBase::CurrentPad() {
+    CORV_HOTFIX_HOOK(PadBase*, "__PadBase__CurrentPad_PadBase__Delegate", nullptr);
+    return activePadBaseList.empty() ? nullptr : activePadBaseList.front().get();
+}
+
+void PadBase::RefreshCurPad() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__RefreshCurPad_Void__Delegate", nullptr);
+    const std::vector<engine::Ref<PadBase>> snapshot = activePadBaseList;
+    for (const engine::Ref<PadBase>& ref : snapshot)
+        if (PadBase* p = ref.get()) p->RefreshCurPadGoldAndItem();
+}
+
+void PadBase::ResetStatics() {
+    EmptyBackStack();
+    HasCallBack = false;
+    IsNpcClosePanel = false;
+    ShowMainGUIIndex.clear();
+    isOldCloseNpc = false;
+    isAutoDisable = false;
+    isSetNpcParam = true;
+    activePadBaseList.clear();
+}
+
+// ---------------------------------------------------------------- delayed actions
+
+void PadBase::DelayAction(int framTimes, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_Int32_Action_Void__Delegate", this, framTimes, action);
+    engine::Ref<engine::GameObject> go = gameObject();
+    if (framTimes < 1) {
+        if (action) action();
+        return;
+    }
+    engine::SharedRoutineRunner().StartCoroutine(FrameDelay(go, framTimes, std::move(action)));
+}
+
+void PadBase::DelayActionSeconds(float seconds, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_YieldInstruction_Action_Void__Delegate", this, seconds, action);
+    StartCoroutine(SecondsDelay(seconds, std::move(action)));
+}
+
+void PadBase::DelayAction(std::function<bool()> funcBool, std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_Func_Action_Void__Delegate", this, funcBool, action);
+    StartCoroutine(ConditionDelay({}, false, std::move(funcBool), std::move(action)));
+}
+
+void PadBase::DelayAction(engine::Ref<engine::GameObject> go, std::function<bool()> funcBool,
+                          std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__DelayAction_GameObject_Func_Action_Void__Delegate", this, go, funcBool, action);
+    StartCoroutine(ConditionDelay(go, true, std::move(funcBool), std::move(action)));
+}
+
+// ---------------------------------------------------------------- resources
+
+void PadBase::GuideCheck() {
+    GUIManager* ui = GUIManager::Instance();
+    if (!ui || !PadHost::CurrentGuideAllowedPanels) return;
+    PadBase* tutorial = ui->_pad_Tutorial.get();
+    if (!tutorial || !tutorial->IsShow()) return;
+    const std::vector<std::string>* allowed = PadHost::CurrentGuideAllowedPanels();
+    if (allowed && std::find(allowed->begin(), allowed->end(), padName()) == allowed->end())
+        ClosePanelByName(padName(), false);
+}
+
+void PadBase::RunLoadedSteps(const std::function<void()>& act) {
+    ShowHideMainCamer(true);
+    if (act) act();
+    if (!gameObject()) return;
+    if (!PadConst::Contains(PadConst::DontUnLoadPanels, padName()))
+        if (GUIManager* ui = GUIManager::Instance()) ui->AddCache(gameObject());
+    GuideCheck();
+}
+
+void PadBase::LoadResource(std::function<void()> act, std::function<void()> befact) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__LoadResource_Action_Action_Void__Delegate", this, act, befact);
+    if (IsDone) {
+        RunLoadedSteps(act);
+        RaiseBool(eGameEventTypes::ShowPadLoadResouseLogo, false);
+        return;
+    }
+    if (isLoading) {
+        engine::LogError(fmt::format("LoadResource when pad is Loading,Return!:{}", padName()));
+        return;
+    }
+    engine::Ref<PadBase> self(this);
+    const bool cacheable = !PadConst::Contains(PadConst::DontUnLoadPanels, padName());
+    const bool isTutorial = padName() == "Pad_Tutorial";
+    loadChain_ = [self, act = std::move(act), cacheable, isTutorial] {
+        if (act) act();
+        PadBase* p = self.get();
+        if (!p) return;
+        if (cacheable)
+            if (GUIManager* ui = GUIManager::Instance()) ui->AddCache(p->gameObject());
+        if (!isTutorial) p->GuideCheck();
+    };
+    if (befact) befact();
+
+    isLoading = true;
+    pendingHide = false;
+    loadExpected_ = 0;
+    loadCompleted_ = 0;
+    loadFailed_.clear();
+    const int generation = ++loadGeneration_;
+    _unloadtextureNamesFormPrefab.clear();
+    const size_t n = std::min(TextureNames.size(), Textures.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (!Textures[i]) continue;
+        ++loadExpected_;
+        ++_unloadtextureNamesFormPrefab[TextureNames[i]];
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (!Textures[i]) continue;
+        const std::string name = TextureNames[i];
+        DynamicUIManager::LoadTexture(
+            name, Textures[i], [self, generation] { if (PadBase* p = self.get()) p->OnTextureLoaded(generation); },
+            false, [self, generation, name] { if (PadBase* p = self.get()) p->OnTextureFailed(generation, name); });
+    }
+    if (!PadConst::Contains(PadConst::NeedAwakePanel, padName())) {
+        InitGameObject();
+        InitLanguage();
+        InitUiEvents();
+    }
+    FinishOrFail();
+}
+
+void PadBase::OnTextureLoaded(int generation) {
+    if (generation != loadGeneration_ || !isLoading) return;
+    ++loadCompleted_;
+    FinishOrFail();
+}
+
+void PadBase::OnTextureFailed(int generation, const std::string& name) {
+    if (generation != loadGeneration_ || !isLoading) return;
+    loadFailed_.push_back(name);
+    ++loadCompleted_;
+    FinishOrFail();
+}
+
+void PadBase::FinishOrFail() {
+    if (!isLoading || loadCompleted_ < loadExpected_) return;
+    std::function<void()> chain = std::move(loadChain_);
+    loadChain_ = {};
+    if (!loadFailed_.empty()) {
+        // A failed asset ends the open: the panel is not reported as loaded and stays hidden.
+        std::string names;
+        for (const std::string& s : loadFailed_) names += (names.empty() ? "" : ", ") + s;
+        engine::LogError(fmt::format("Panel {} cannot open: resources failed to load: {}", padName(), names));
+        isLoading = false;
+        IsDone = false;
+        pendingHide = false;
+        DelTexture();
+        RaiseBool(eGameEventTypes::ShowPadLoadResouseLogo, false);
+        return;
+    }
+    if (pendingHide) {
+        // Closed while loading: finish the load but do not run the show.
+        pendingHide = false;
+        IsDone = true;
+        isLoading = false;
+        RaiseBool(eGameEventTypes::ShowPadLoadResouseLogo, false);
+        return;
+    }
+    LoadFinish(std::move(chain));
+}
+
+void PadBase::LoadFinish(std::function<void()> act) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__LoadFinish_Action_Void__Delegate", this, act);
+    IsDone = true;
+    isLoading = false;
+    RaiseBool(eGameEventTypes::ShowPadLoadResouseLogo, false);
+    if (act) {
+        ShowHideMainCamer(true);
+        act();
+    }
+}
+
+void PadBase::LoadTextrue(const std::string& textName, engine::Ref<UITexture> widget, bool needMakePerfect) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__LoadTextrue_String_UITexture_Boolean_Void__Delegate", this, textName, widget,
+                     needMakePerfect);
+    DynamicUIManager::LoadTexture(textName, widget, {}, needMakePerfect, {});
+    ++_unloadTextureByCodeCreateDic[textName];
+}
+
+void PadBase::UnLoadAllAtlas() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__UnLoadAllAtlas_Void__Delegate", this);
+    for (const std::string& key : _unloadPrefabListByCodeCreateDic)
+        DynamicUIManager::UnLoadDynamicUI(key, eUnLoadSource::ReleaseResource);
+    DelTexture();
+    IsDone = false;
+}
+
+void PadBase::DelTexture() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__DelTexture_Void__Delegate", this);
+    for (const auto& [name, count] : _unloadTextureByCodeCreateDic)
+        DynamicUIManager::UnLoadDynamicUI(name, eUnLoadSource::PanelClose, count);
+    for (const auto& [name, count] : _unloadtextureNamesFormPrefab) {
+        if (count > 1)
+            DynamicUIManager::UnLoadDynamicUI(name, eUnLoadSource::PanelClose, count);
+        else
+            DynamicUIManager::UnLoadDynamicUI(name, eUnLoadSource::PanelClose);
+    }
+    _unloadTextureByCodeCreateDic.clear();
+    _unloadtextureNamesFormPrefab.clear();
+}
+
+void PadBase::BaseOnDestroy() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__BaseOnDestroy_Void__Delegate", this);
+    CorvEventFrame::UIBase::HandleDestroy();
+    UnLoadAllAtlas();
+    StopAllCoroutines();
+    ++loadGeneration_;
+    std::erase(activePadBaseList, engine::Ref<PadBase>(this));
+}

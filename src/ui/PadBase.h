@@ -1,0 +1,172 @@
+#pragma once
+// Base of every feature panel: the lifecycle hooks, showing and hiding with main-screen
+// coordination, the list of open panels, the way-back stack of text links, mass closing,
+// delayed actions and the loading of the panel's declared resources.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/CorvEventFrame/UIBase.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "ui/PadConst.h"
+
+class CallBackType;
+class UITexture;
+class UIToggle;
+class UIWidget;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// A named extra transform a panel template carries.
+struct CacheExtralTransform {
+    std::string Name;
+    std::string ExtralInfo;
+    engine::Ref<engine::Transform> Target;
+};
+
+class PadBase : public engine::Behaviour, public CorvEventFrame::UIBase {
+public:
+    PadBase();
+    ~PadBase() override;
+
+    // --- virtual operations, in slot order ---
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    void HandleDestroy() override;
+    void HandleDisable() override;
+    virtual void InitGameObject();
+    virtual void InitLanguage();
+    virtual void InitUiEvents();
+    virtual void OnPadEvent(const std::string& text, const std::string& p1, const std::string& p2,
+                            const std::string& p3);
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    virtual void InitData();
+    virtual void CheckToggleShow();
+    virtual void SetCurrentToggle(int index);
+    virtual std::string GetCallBackUrl();
+    virtual void ShowPad(bool isShow);
+    virtual void ShowPad(bool isShow, int _type);
+    virtual void TogglePad();
+    virtual void CheckRedPoint();
+    virtual void RefreshCurPadGoldAndItem();
+
+    // --- instance operations ---
+    void BaseShowPad(bool isShow);
+    void ShowPadFun(bool isShow);
+    bool IsShow() const;
+    void CheckOpenType(bool isShow);
+    void CheckTitleObj(bool isShow);
+    void CheckDofobj();
+    void DoGuild();
+    void ShowHideMainCamer(bool isShow);
+    void PanelBloomEffectControl(bool isShow);
+    void PushNeedCallbackUrl();
+    void PushCallBack(const std::string& url, PadConst::OpenUiType type);
+    void PopCallBack();
+    void InitExtralData();
+    virtual void OnUnload() {}
+    void BaseCheckRedPoint();
+    virtual bool NeedCheckSelfRedPoint() { return false; }
+
+    // Delayed actions. The frame form runs on a runner that outlives the panel and acts only
+    // while the panel's object exists; the others run on the panel and stop with it.
+    void DelayAction(int framTimes, std::function<void()> action);
+    void DelayActionSeconds(float seconds, std::function<void()> action);
+    void DelayAction(std::function<bool()> funcBool, std::function<void()> action);
+    void DelayAction(engine::Ref<engine::GameObject> go, std::function<bool()> funcBool,
+                     std::function<void()> action);
+
+    // --- resources ---
+    // Entry point of every opener: loads the declared textures, then runs act (normally the
+    // show), caches the panel and checks the running guide. A load that fails ends the open
+    // with a logged error; a close asked for while loading is applied when the load ends.
+    void LoadResource(std::function<void()> act, std::function<void()> befact = {});
+    void LoadFinish(std::function<void()> act);
+    void LoadTextrue(const std::string& textName, engine::Ref<UITexture> widget, bool needMakePerfect);
+    void UnLoadAllAtlas();
+    void DelTexture();
+    void BaseOnDestroy();
+
+    // --- static operations ---
+    static void CloseAllPanel(bool needRestMainGUI);
+    static void ClosePanelByName(const std::string& padname, bool needRestMainGUI);
+    static PadBase* CurrentPad();
+    static void RefreshCurPad();
+    static bool CheckHasCallbackUrl(const std::string& url);
+    static bool CheckContainsCallbackUrl(const std::string& url);
+    static bool IsAutoDisable() { return isAutoDisable; }
+    static void SetIsAutoDisable(bool v) { isAutoDisable = v; }
+    // The panels now shown, in the order they were shown; destroyed entries count as absent.
+    static std::vector<engine::Ref<PadBase>>& ActivePads() { return activePadBaseList; }
+    // Clears every static list and flag (leaving the map step, tests).
+    static void ResetStatics();
+
+    // The camera mask with the 3D scene drawn, by the settings' effects-on-models switch.
+    static int SceneCullingMask(bool showEffectOnModel);
+
+    // --- instance fields ---
+    PadConst::OpenUiType OpenType = PadConst::OpenUiType::NODE;
+    bool IsDone = false;
+    bool isLoading = false;
+    bool NeedCallBack = false;
+    std::string needCallBackUrl;
+    bool isPanelHideCamer = false;
+    bool isHaveBloomEffect = false;
+    std::vector<std::string> TextureNames;
+    std::vector<engine::Ref<UITexture>> Textures;
+    std::map<std::string, int> _unloadtextureNamesFormPrefab;
+    std::map<std::string, int> _unloadTextureByCodeCreateDic;
+    std::vector<std::string> _unloadPrefabListByCodeCreateDic;
+    int CurrentToggleIndex = 0;
+    std::vector<engine::Ref<UIToggle>> Toggles;
+    std::vector<engine::Ref<engine::GameObject>> LeftReds;
+    std::vector<engine::Ref<engine::GameObject>> ChildPanel;
+    engine::Ref<UIWidget> LeftTogWgt;
+    engine::Ref<UIWidget> RightPanleWgt;
+    std::vector<CacheExtralTransform> ExtralTransforms;
+    std::map<std::string, CacheExtralTransform> CacheExtralTransforms;
+    bool _isFixationDepth = false;
+    int _depth = 0;
+    // A close asked for while the resources were still loading; applied when they finish.
+    bool pendingHide = false;
+
+    // --- static state ---
+    static inline bool HasCallBack = false;
+    static inline bool IsNpcClosePanel = false;
+    static inline std::vector<int> ShowMainGUIIndex;
+    static inline bool isOldCloseNpc = false;
+    static inline bool isSetNpcParam = true;
+    static inline bool isAutoDisable = false;
+    static inline std::vector<engine::Ref<PadBase>> activePadBaseList;
+    static inline std::vector<CallBackType*> CallBackTypes;
+
+    const std::string& padName() const;
+
+protected:
+    void BaseAwake();
+    void BaseStart();
+    void BaseOnEnable();
+    void BaseOnDisable();
+
+private:
+    void RunLoadedSteps(const std::function<void()>& act);
+    void GuideCheck();
+    void OnTextureLoaded(int generation);
+    void OnTextureFailed(int generation, const std::string& name);
+    void FinishOrFail();
+    static void SendShowMainGuiParts(bool show, const std::vector<int>* parts);
+    static void SendSetHeadMenu(bool show);
+
+    std::function<void()> loadChain_;
+    int loadExpected_ = 0;
+    int loadCompleted_ = 0;
+    int loadGeneration_ = 0;
+    std::vector<std::string> loadFailed_;
+};

@@ -1,0 +1,19 @@
+#include "ui/PadHost.h"
+
+void PadHost::Reset() {
+    PlayUISound = {};
+    CheckInInstance = {};
+    HeadMenuIsShow = true;
+    MainGuiIsShow = true;
+    IsShowApp = false;
+    ShowJoyStick = {};
+    Linkfun = {};
+    GraphicLevel = 0;
+    ShowEffectOnModel = true;
+    ControlBloom_Panel = {};
+    SetMainCameraCullingMask = {};
+    isAppleX = false;
+    disableDynamicLoadAtlas = true;
+    NpcCallbackUrl.clear();
+    CurrentGuideAllowedPanels = {};
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the panel framework needs of the game manager, the main screen, the world manager and
+// the text-link dispatcher. Those owners install their calls here when they are created; until
+// then each call is a no-op or gives the neutral answer, so panels also work in tests and
+// during early start-up.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/PadConst.h"
+
+struct PadHost {
+    // Game manager: the UI click/close sound (PlayUIJMTY1).
+    static inline std::function<void()> PlayUISound;
+    // Instance data: the player is inside an instance.
+    static inline std::function<bool()> CheckInInstance;
+    // Main screen state and its app menu.
+    static inline bool HeadMenuIsShow = true;
+    static inline bool MainGuiIsShow = true;
+    static inline bool IsShowApp = false;
+    // World manager: the on-screen joystick.
+    static inline std::function<void(bool)> ShowJoyStick;
+    // Text-link dispatcher: opens the panel of a link with an open type.
+    static inline std::function<void(const std::string&, PadConst::OpenUiType)> Linkfun;
+    // Settings controller: 0 is the lowest graphic level.
+    static inline int GraphicLevel = 0;
+    static inline bool ShowEffectOnModel = true;
+    static inline std::function<void(bool)> ControlBloom_Panel;
+    // Free-look camera rig: sets the main camera's culling mask.
+    static inline std::function<void(int)> SetMainCameraCullingMask;
+    // System manager.
+    static inline bool isAppleX = false;
+    // Panels and pages come from the package ("UIPrefabs/") when true, from bundles when false.
+    static inline bool disableDynamicLoadAtlas = true;
+    // The NPC dialog's link of the panel it replaced.
+    static inline std::string NpcCallbackUrl;
+    // Tutorial: the panel names allowed while the current guide runs, or null when any may stay.
+    static inline std::function<const std::vector<std::string>*()> CurrentGuideAllowedPanels;
+
+    // Restores the defaults (tests, logout).
+    static void Reset();
+};

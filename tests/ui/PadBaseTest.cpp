@@ -1,0 +1,183 @@
+// Panel lifecycle, the list of open panels, the way-back stack and mass closing.
+#include <gtest/gtest.h>
+
+#include "engine/object/Objects.h"
+#include "ui/CallBackType.h"
+#include "UiTestFixture.h"
+
+namespace {
+
+using OpenUiType = PadConst::OpenUiType;
+using uitest::UiFixture;
+
+class PadBaseTest : public UiFixture {};
+
+TEST_F(PadBaseTest, ShowingAgainOrHidingAHiddenPanelDoesNothing) {
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    a->ShowPad(false);
+    EXPECT_EQ(sounds, 0);
+    EXPECT_TRUE(mainScreen.ids.empty());
+    a->OpenType = OpenUiType::OPENTYPE_DEFAULT;
+    a->ShowPad(true);
+    const size_t sent = mainScreen.ids.size();
+    a->ShowPad(true);
+    EXPECT_EQ(mainScreen.ids.size(), sent);
+    ASSERT_EQ(PadBase::activePadBaseList.size(), 1u);
+}
+
+TEST_F(PadBaseTest, OpeningAnotherPanelHidesTheFirstWithoutTouchingTheMainScreen) {
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    engine::Ref<PadBase> b = MakePanel("Pad_B");
+    a->OpenType = OpenUiType::OPENTYPE_DEFAULT;
+    a->ShowPad(true);
+    mainScreen.ids.clear();
+    b->OpenType = OpenUiType::OPENTYPE_DEFAULT;
+    b->ShowPad(true);
+    EXPECT_FALSE(a->IsShow());
+    EXPECT_EQ(a->OpenType, OpenUiType::DoNothing);
+    // Only B's own "hide the main-screen parts".
+    EXPECT_EQ(mainScreen.ids, std::vector<uint16_t>{39121});
+    ASSERT_EQ(PadBase::activePadBaseList.size(), 1u);
+    EXPECT_EQ(PadBase::CurrentPad(), b.get());
+}
+
+TEST_F(PadBaseTest, WayBackReopensThePreviousPanel) {
+    for (int level : {0, 2}) {
+        SCOPED_TRACE(level);
+        PadBase::ResetStatics();
+        links.clear();
+        PadHost::GraphicLevel = level;
+        engine::Ref<PadBase> a = MakePanel("Pad_A" + std::to_string(level));
+        engine::Ref<PadBase> b = MakePanel("Pad_B" + std::to_string(level));
+        a->needCallBackUrl = "openui_a";
+        a->OpenType = OpenUiType::OPENTYPE_DEFAULT;
+        a->ShowPad(true);
+        PadBase::HasCallBack = true;
+        b->OpenType = OpenUiType::OPENTYPE_DEFAULT;
+        b->ShowPad(true);
+        ASSERT_EQ(PadBase::CallBackTypes.size(), 1u);
+        EXPECT_EQ(PadBase::CallBackTypes[0]->CallBackUrl, "openui_a");
+        EXPECT_EQ(PadBase::CallBackTypes[0]->NeedCallBackOpenType, OpenUiType::OPENTYPE_DEFAULT);
+        EXPECT_EQ(b->OpenType, OpenUiType::OPENTYPE_NEEDCALLBACK);
+
+        mainScreen.ids.clear();
+        b->ShowPad(false);
+        // The main screen stays hidden: the way back is about to open A.
+        EXPECT_EQ(mainScreen.ids, std::vector<uint16_t>{39121});
+        EXPECT_FALSE(PadBase::HasCallBack);
+        if (level != 0) {
+            EXPECT_TRUE(links.empty());
+            rt.Frames(2);
+            EXPECT_TRUE(links.empty());
+            rt.Frames(1);
+        }
+        ASSERT_EQ(links.size(), 1u);
+        EXPECT_EQ(links[0].first, "openui_a");
+        EXPECT_EQ(links[0].second, OpenUiType::OPENTYPE_DEFAULT);
+    }
+}
+
+TEST_F(PadBaseTest, BackStackKeepsThreeEntriesAndTheFirstOpenType) {
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    a->PushCallBack("u1", OpenUiType::OPENTYPE_HEADMENU);
+    a->PushCallBack("u2", OpenUiType::NODE);
+    a->PushCallBack("u2", OpenUiType::OPENTYPE_DEFAULT);  // already there: nothing
+    a->PushCallBack("u3", OpenUiType::NODE);
+    ASSERT_EQ(PadBase::CallBackTypes.size(), 3u);
+    a->PushCallBack("u4", OpenUiType::NODE);
+    ASSERT_EQ(PadBase::CallBackTypes.size(), 3u);
+    EXPECT_EQ(PadBase::CallBackTypes[0]->CallBackUrl, "u2");
+    EXPECT_EQ(PadBase::CallBackTypes[0]->NeedCallBackOpenType, OpenUiType::OPENTYPE_HEADMENU);
+    EXPECT_EQ(PadBase::CallBackTypes[2]->CallBackUrl, "u4");
+    EXPECT_TRUE(PadBase::CheckContainsCallbackUrl("u3"));
+    EXPECT_FALSE(PadBase::CheckHasCallbackUrl("u"));
+}
+
+TEST_F(PadBaseTest, PooledEntriesAreDistinctAndCarryNewValues) {
+    std::vector<CallBackType*> taken;
+    for (int i = 0; i < 25; ++i) taken.push_back(CallBackType::Allocate("u" + std::to_string(i), OpenUiType::NODE));
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(std::unique(taken.begin(), taken.end()), taken.end());
+    CallBackType* e = taken.back();
+    CallBackType::Release(e);
+    CallBackType* again = CallBackType::Allocate("fresh", OpenUiType::DoNothing);
+    EXPECT_EQ(again->CallBackUrl, "fresh");
+    EXPECT_EQ(again->NeedCallBackOpenType, OpenUiType::DoNothing);
+    for (CallBackType* t : taken)
+        if (t != e) CallBackType::Release(t);
+    CallBackType::Release(again);
+}
+
+TEST_F(PadBaseTest, CloseAllHidesEveryListedPanelWithoutGoingBack) {
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    engine::Ref<PadBase> fish = MakePanel("Panel_Fish");  // persists when others open
+    fish->ShowPad(true);
+    a->ShowPad(true);  // the persistent panel stays open
+    ASSERT_EQ(PadBase::activePadBaseList.size(), 2u);
+    a->PushCallBack("u1", OpenUiType::NODE);
+    PadBase::HasCallBack = true;
+    PadBase::CloseAllPanel(true);
+    EXPECT_FALSE(a->IsShow());
+    EXPECT_FALSE(fish->IsShow());
+    EXPECT_TRUE(PadBase::activePadBaseList.empty());
+    EXPECT_TRUE(PadBase::CallBackTypes.empty());
+    EXPECT_FALSE(PadBase::HasCallBack);
+    EXPECT_TRUE(links.empty());
+}
+
+TEST_F(PadBaseTest, NoHidePanelNeverHidesOthersNorEntersTheList) {
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    engine::Ref<PadBase> main = MakePanel("Pad_MainGUI");
+    a->ShowPad(true);
+    main->ShowPad(true);
+    EXPECT_TRUE(a->IsShow());
+    ASSERT_EQ(PadBase::activePadBaseList.size(), 1u);
+    EXPECT_EQ(PadBase::activePadBaseList[0].get(), a.get());
+}
+
+TEST_F(PadBaseTest, NpcDialogRemembersTheClosedPanelsLink) {
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    engine::Ref<PadBase> npc = MakePanel("Pad_Npc");
+    a->needCallBackUrl = "openui_a";
+    a->ShowPad(true);
+    npc->ShowPad(true);
+    EXPECT_TRUE(PadBase::IsNpcClosePanel);
+    EXPECT_EQ(PadHost::NpcCallbackUrl, "openui_a");
+    npc->ShowPad(false);
+    EXPECT_TRUE(PadBase::isOldCloseNpc);
+    // The UI manager clears the flag after 0.5 s of game time.
+    rt.Frames(15, 0.02f);
+    EXPECT_TRUE(PadBase::isOldCloseNpc);
+    rt.Frames(15, 0.02f);
+    EXPECT_FALSE(PadBase::isOldCloseNpc);
+}
+
+TEST_F(PadBaseTest, SceneMaskLeavesOutModelLayersByTheEffectsSetting) {
+    const auto has = [](int mask, int layer) { return (uint32_t(mask) >> layer) & 1u; };
+    const int on = PadBase::SceneCullingMask(true);
+    const int off = PadBase::SceneCullingMask(false);
+    EXPECT_FALSE(has(on, 23));
+    EXPECT_FALSE(has(on, 27));
+    EXPECT_TRUE(has(on, 16));
+    EXPECT_FALSE(has(off, 16));
+    EXPECT_FALSE(has(off, 23));
+    EXPECT_TRUE(has(off, 0));
+}
+
+TEST_F(PadBaseTest, FrameDelayedActionRunsOnTheThirdFrameOnlyWhileThePanelLives) {
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    int runs = 0;
+    a->DelayAction(0, [&] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    a->DelayAction(3, [&] { ++runs; });
+    rt.Frames(2);
+    EXPECT_EQ(runs, 1);
+    rt.Frames(1);
+    EXPECT_EQ(runs, 2);
+    a->DelayAction(2, [&] { ++runs; });
+    engine::DestroyImmediate(engine::Ref<engine::Object>(a->gameObject()));
+    rt.Frames(3);
+    EXPECT_EQ(runs, 2);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// A UI root with the UI manager, a temporary package folder holding panel templates and
+// bundles, and recorders of the main-screen messages and game events panels send.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameEvents.h"
+#include "engine/Paths.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "hotfix/GeneralPadManager.h"
+#include "resources/DynamicUIManager.h"
+#include "ui/GUIManager.h"
+#include "ui/PadBase.h"
+#include "ui/PadHost.h"
+
+namespace uitest {
+
+// Records every UI message id it is registered for.
+class MsgRecorder : public CorvEventFrame::KrellBase {
+public:
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { ids.push_back(msg.msgId); }
+    std::vector<uint16_t> ids;
+};
+
+// A template of a panel: PadBase and a UIPanel on the root, extra JSON for PadBase's fields
+// and the root's children.
+inline std::string PanelJson(const std::string& name, const std::string& padFields = "{}",
+                             const std::string& children = "[]") {
+    return R"({"root": {"name": ")" + name + R"(", "components": [{"type": "UIPanel"}, {"type": "PadBase", "fields": )" +
+           padFields + R"(}], "children": )" + children + "}}";
+}
+
+class UiFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousPackage_ = engine::paths::PackageFolder();
+        previousData_ = engine::paths::DataFolder();
+        root_ = std::filesystem::temp_directory_path() /
+                ("corv_ui_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "package" / "UIPrefabs");
+        std::filesystem::create_directories(root_ / "data");
+        engine::paths::SetPackageFolder(root_ / "package");
+        engine::paths::SetDataFolder(root_ / "data");
+        PadHost::Reset();
+        PadHost::PlayUISound = [this] { ++sounds; };
+        PadHost::Linkfun = [this](const std::string& url, PadConst::OpenUiType t) { links.emplace_back(url, t); };
+        PadBase::ResetStatics();
+        GUIManager::ClearTemplateCache();
+        ILH::GeneralPadManager::Reset();
+        DynamicUIManager::Reset();
+
+        uiRoot = engine::GameObject::Create("UI Root");
+        ui = uiRoot->AddComponent<GUIManager>();
+        engine::Ref<engine::GameObject> camera = engine::GameObject::Create("Camera", uiRoot->transform());
+        ui->UIParent = camera->transform();
+        ILH::GeneralPadManager::SetPanelParent(camera->transform());
+        static constexpr uint16_t kMain[] = {39121, 39118, 39038};
+        CorvEventFrame::UIBase::RegistSelf(&mainScreen, kMain);
+        logo_ = GameCallBack<bool>([this](bool v) { logo.push_back(v); });
+        GameEvents::AddGameEvent(eGameEventTypes::ShowPadLoadResouseLogo, logo_);
+    }
+
+    void TearDown() override {
+        static constexpr uint16_t kMain[] = {39121, 39118, 39038};
+        CorvEventFrame::UIBase::UnRegistSelf(&mainScreen, kMain);
+        GameEvents::RemoveGameEvent(eGameEventTypes::ShowPadLoadResouseLogo, logo_);
+        PadBase::ResetStatics();
+        PadHost::Reset();
+        engine::paths::SetPackageFolder(previousPackage_);
+        engine::paths::SetDataFolder(previousData_);
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    void WriteTemplate(const std::string& name, const std::string& json) {
+        std::ofstream(root_ / "package" / "UIPrefabs" / (name + ".json")) << json;
+    }
+    void WritePanel(const std::string& name, const std::string& padFields = "{}", const std::string& children = "[]") {
+        WriteTemplate(name, PanelJson(name, padFields, children));
+    }
+
+    // A panel made directly from its template, as if already loaded by its opener.
+    engine::Ref<PadBase> MakePanel(const std::string& name) {
+        WritePanel(name);
+        engine::LogCapture cap;
+        engine::Ref<PadBase> p = ui->LoadPrefeb<PadBase>(name);
+        for (auto& l : cap.Lines()) ADD_FAILURE() << l.message;
+        p->gameObject()->SetActive(false);
+        p->IsDone = true;
+        return p;
+    }
+
+    std::filesystem::path packageDir() const { return root_ / "package"; }
+
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> uiRoot;
+    engine::Ref<GUIManager> ui;
+    MsgRecorder mainScreen;
+    std::vector<bool> logo;
+    int sounds = 0;
+    std::vector<std::pair<std::string, PadConst::OpenUiType>> links;
+
+private:
+    std::filesystem::path root_, previousPackage_, previousData_;
+    GameCallBack<bool> logo_;
+};
+
+}  // namespace uitest
