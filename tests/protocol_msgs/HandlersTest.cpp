@@ -604,3 +604,27 @@ TEST_F(LoginData, TransferAnswersAskForTheSurroundingsWhereTheTargetWasHere) {
         }
     }
 }
+
+TEST_F(Role, OutOfRangeCountsAreLoggedAndIgnored) {
+    engine::LogCapture log;
+    BagPacks::Instance().BackpackSize = 40;
+    S_OPEN_BACKPACK_GRID grid;
+    grid.set_backpacksize(-3);
+    Apply(6008, grid);
+    EXPECT_EQ(BagPacks::Instance().BackpackSize, 40);
+    grid.set_backpacksize(20);
+    Apply(6008, grid);
+    EXPECT_EQ(BagPacks::Instance().BackpackSize, 20) << "a smaller count is still the new count";
+    role.StorageSize = 30;
+    S_STORAGE_BUY buy;
+    buy.set_storagesize(-1);
+    Apply(6110, buy);
+    EXPECT_EQ(role.StorageSize, 30);
+    Pad_RoleInfoData::Instance().titleOpened = 2;
+    S_BUY_TITLE_CNT cnt;
+    cnt.set_titlecnt(-4);
+    Apply(7431, cnt);
+    EXPECT_EQ(Pad_RoleInfoData::Instance().titleOpened, 2);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "S_OPEN_BACKPACK_GRID.BackpackSize -3 is negative"));
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "S_BUY_TITLE_CNT with -4 slots"));
+}

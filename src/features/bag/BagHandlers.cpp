@@ -3,19 +3,34 @@
 #include "features/bag/BagPacks.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
+#include "engine/Log.h"
 #include "net/MessageHandler.h"
 
 namespace NetSocket::Handler {
 
+namespace {
+
+// A cell count below 0 is out of range: logged and left as it was.
+bool CountInRange(const char* what, int32_t value) {
+    if (value >= 0) return true;
+    engine::LogWarningF("{} {} is negative, ignored", what, value);
+    return false;
+}
+
+}  // namespace
+
 void SGetBackPackListHandler::action() {
     auto& b = BagPacks::Instance();
     b.GetBagData(*_msg->mutable_backpacklist());
-    b.BackpackSize = _msg->backpacksize();
+    if (CountInRange("S_GET_BACKPACK_LIST.BackpackSize", _msg->backpacksize())) b.BackpackSize = _msg->backpacksize();
 }
 
 void STidyBackPackHandler::action() { BagPacks::Instance().OnTidy(_msg->location(), *_msg->mutable_backpacklist()); }
 
-void SOpenBackPackGridHandler::action() { BagPacks::Instance().BackpackSize = _msg->backpacksize(); }
+void SOpenBackPackGridHandler::action() {
+    if (CountInRange("S_OPEN_BACKPACK_GRID.BackpackSize", _msg->backpacksize()))
+        BagPacks::Instance().BackpackSize = _msg->backpacksize();
+}
 
 void SSynPlayerBackPackHandler::action() { BagPacks::Instance().OnSynBackPack(_msg->from(), *_msg->mutable_backpacklist()); }
 
@@ -32,6 +47,7 @@ void SStorageOpenHandler::action() {
 }
 
 void SStorageBuyHandler::action() {
+    if (!CountInRange("S_STORAGE_BUY.StorageSize", _msg->storagesize())) return;
     if (RoleInfo* r = MainRole("SStorageBuyHandler")) r->StorageSize = _msg->storagesize();
 }
 

@@ -67,7 +67,11 @@ void BagPacks::OnDelete(const google::protobuf::RepeatedField<int32_t>& ids) {
 
 void BagPacks::OnTidy(int32_t location,
                       google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
-    if (list.empty() || (location != kBag && location != kSuitBag)) return;
+    if (location != kBag && location != kSuitBag) {
+        engine::LogWarningF("S_TIDY_BACKPACK for bag {}, which is not tidied; ignored", location);
+        return;
+    }
+    if (list.empty()) return;
     Pack& pack = location == kBag ? bag : suitBag;
     pack.clear();
     for (auto& rec : list) {

@@ -144,6 +144,10 @@ void SSynPlayerTitleHandler::action() {
 }
 
 void SGetTitleDataHandler::action() {
+    if (_msg->titlecnt() < 0) {
+        engine::LogWarningF("S_GET_TITLE_DATA with {} slots; the slot count is kept", _msg->titlecnt());
+        _msg->set_titlecnt(Pad_RoleInfoData::Instance().titleOpened);
+    }
     std::vector<const PlayerTitleMsg*> titles;
     for (const auto& t : _msg->titlemsg()) titles.push_back(&t);
     Pad_RoleInfoData::Instance().OnGetTitleData(titles.data(), int(titles.size()), _msg->titlecnt());
@@ -161,7 +165,13 @@ void SGetNewTitleHandler::action() {
     if (_msg->has_titlemsg()) Pad_RoleInfoData::Instance().AddNewTitle(_msg->titlemsg());
 }
 
-void SGetBuyTitleCntHandler::action() { Pad_RoleInfoData::Instance().titleOpened = _msg->titlecnt(); }
+void SGetBuyTitleCntHandler::action() {
+    if (_msg->titlecnt() < 0) {
+        engine::LogWarningF("S_BUY_TITLE_CNT with {} slots, ignored", _msg->titlecnt());
+        return;
+    }
+    Pad_RoleInfoData::Instance().titleOpened = _msg->titlecnt();
+}
 
 void STransferfirstHandler::action() {
     if (RoleInfo* r = MainRole("STransferfirstHandler")) {

@@ -27,7 +27,10 @@ void SMapTransferHandler::action() {
             if (CServicesMap::transferTargetOnCurrentMap) CServicesMap::SendReqAroundData();
             break;
         default:
-            break;  // kinds 1 to 5 and unknown ones ask for nothing
+            // Kinds 1 to 5 ask for nothing; other values are not transfer kinds.
+            if (_msg->type() < 0 || _msg->type() > 9)
+                engine::LogWarningF("S_MAP_TRANSFER of unknown kind {}, ignored", _msg->type());
+            break;
     }
 }
 
