@@ -6,8 +6,10 @@
 #include "protocol/proto/equip_socket.pb.h"
 #include "protocol/proto/equip_strengthen.pb.h"
 
-void CServicesBlackSmith::SendBlackSmithBesetClear(int32_t Pos, int32_t Gezi, int32_t GemID) {
-    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithBesetClear_Int32_Int32_Int32_Void__Delegate", nullptr, Pos, Gezi, GemID);
+namespace {
+
+// Messages that several requests of this class send alike.
+void SendC_BLACKSMITH_BESET(int32_t Pos, int32_t Gezi, int32_t GemID) {
     Com::Message::C_BLACKSMITH_BESET msg;
     msg.set_pos(Pos);
     msg.set_gezi(Gezi);
@@ -15,13 +17,16 @@ void CServicesBlackSmith::SendBlackSmithBesetClear(int32_t Pos, int32_t Gezi, in
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
+}  // namespace
+
+void CServicesBlackSmith::SendBlackSmithBesetClear(int32_t Pos, int32_t Gezi, int32_t GemID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithBesetClear_Int32_Int32_Int32_Void__Delegate", nullptr, Pos, Gezi, GemID);
+    SendC_BLACKSMITH_BESET(Pos, Gezi, GemID);
+}
+
 void CServicesBlackSmith::SendBlackSmithbeset(int32_t Pos, int32_t Gezi, int32_t GemID) {
     CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithbeset_Int32_Int32_Int32_Void__Delegate", nullptr, Pos, Gezi, GemID);
-    Com::Message::C_BLACKSMITH_BESET msg;
-    msg.set_pos(Pos);
-    msg.set_gezi(Gezi);
-    msg.set_gemid(GemID);
-    NetSocket::NetworkManager::ClientHandle().Send(msg);
+    SendC_BLACKSMITH_BESET(Pos, Gezi, GemID);
 }
 
 void CServicesBlackSmith::SendBlackSmithbesetReplace(int32_t PlayerBackpackID, int32_t Location, int32_t Pos, int32_t TargetItemID) {

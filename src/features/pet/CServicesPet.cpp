@@ -6,6 +6,20 @@
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_home.pb.h"
 
+namespace {
+
+// Messages that several requests of this class send alike.
+void SendC_PET_UPGRADE(int32_t ID, int32_t PetID, int32_t Type, const std::vector<Com::Message::FoodItem>& FoodItem) {
+    Com::Message::C_PET_UPGRADE msg;
+    msg.set_id(ID);
+    msg.set_petid(PetID);
+    msg.set_type(Type);
+    for (const auto& v : FoodItem) *msg.add_fooditem() = v;
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+}  // namespace
+
 void CServicesPet::SendChosePet(int32_t ID, int32_t Chose) {
     CORV_HOTFIX_HOOK(void, "__CServicesPet__SendChosePet_Int32_Int32_Void__Delegate", nullptr, ID, Chose);
     Com::Message::C_PET_CHOSE msg;
@@ -55,22 +69,12 @@ void CServicesPet::SendPetTransfromMsg(int32_t ID) {
 
 void CServicesPet::SendFeedPetMsg(int32_t ID, int32_t PetID, int32_t Type, const std::vector<Com::Message::FoodItem>& FoodItem) {
     CORV_HOTFIX_HOOK(void, "__CServicesPet__SendFeedPetMsg_Int32_Int32_Int32_List_Void__Delegate", nullptr, ID, PetID, Type, FoodItem);
-    Com::Message::C_PET_UPGRADE msg;
-    msg.set_id(ID);
-    msg.set_petid(PetID);
-    msg.set_type(Type);
-    for (const auto& v : FoodItem) *msg.add_fooditem() = v;
-    NetSocket::NetworkManager::ClientHandle().Send(msg);
+    SendC_PET_UPGRADE(ID, PetID, Type, FoodItem);
 }
 
 void CServicesPet::SendOnekEyFeedPetMsg(int32_t ID, int32_t PetID, int32_t Type, const std::vector<Com::Message::FoodItem>& FoodItem) {
     CORV_HOTFIX_HOOK(void, "__CServicesPet__SendOnekEyFeedPetMsg_Int32_Int32_Int32_List_Void__Delegate", nullptr, ID, PetID, Type, FoodItem);
-    Com::Message::C_PET_UPGRADE msg;
-    msg.set_id(ID);
-    msg.set_petid(PetID);
-    msg.set_type(Type);
-    for (const auto& v : FoodItem) *msg.add_fooditem() = v;
-    NetSocket::NetworkManager::ClientHandle().Send(msg);
+    SendC_PET_UPGRADE(ID, PetID, Type, FoodItem);
 }
 
 void CServicesPet::SendUpGradeLevelMsg(int32_t ID, int32_t Type, int32_t ItemID, int32_t Cnt) {
