@@ -16,6 +16,8 @@ esac
 
 bash scripts/setup.sh
 jobs=$(nproc)
+# The compiler cache keys on paths relative to the checkout, so fresh clones share it.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 case $mode in
   normal)
