@@ -189,6 +189,13 @@ TEST(FamilyBytes, MessagesEncodeToTheseBytesAndBack) {
         {"int64 log time",
          Make<TradeMarketLogMsg>([](auto& m) { m.set_createtime(-1); }),
          {0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+        {"guild name (8) goes out after the rank (7)",
+         Make<BaseRankMsg>([](auto& m) {
+             m.set_playername("a");
+             m.set_guildname("b");
+             m.set_rank(3);
+         }),
+         {0x12, 0x01, 0x61, 0x38, 0x03, 0x42, 0x01, 0x62}},
         {"field 16 takes a two-byte tag",
          Make<BaseRankMsg>([](auto& m) { m.add_extraldatamap(); }),
          {0x82, 0x01, 0x00}},

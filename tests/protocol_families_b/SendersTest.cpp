@@ -15,7 +15,10 @@
 #include "features/haoli/CServicesHaoli.h"
 #include "features/marry/CServicesMarry.h"
 #include "features/trade/CServicesDeal.h"
+#include "features/pvp/CServicesCross.h"
+#include "features/pvp/CServicesPvp.h"
 #include "features/rank/CServicesRank.h"
+#include "features/shop/CServicesShop.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 
@@ -94,6 +97,12 @@ TEST_F(Senders, RequestsCarryTheirFieldsOnly) {
          {0x08, 0xAC, 0x02, 0x10, 0x01, 0x18, 0x02}},
         {"wedding slot, type 0 not written", [] { CServicesMarry::SendDoMarrySchedule(4); }, "C_DO_MARRY_SCHEDULE",
          {0x08, 0x04}},
+        {"shop purchase without friend or coupon", [] { CServicesShop::SendShopBuy(5, 1, 15, 0, 0); }, "C_SHOP_BUY",
+         {0x08, 0x05, 0x10, 0x01, 0x18, 0x0F}},
+        {"purchase log is empty", [] { CServicesShop::SendShopBuyLog(); }, "C_SHOP_BUY_LOG", {}},
+        {"arena give-up names the opponent", [] { CServicesPvp::SendGiveUpArena(3, "f9"); }, "C_PLAYER_LOSE_ARENA",
+         {0x08, 0x03, 0x12, 0x02, 0x66, 0x39}},
+        {"tower entry", [] { CServicesCross::SendCrossEnter(95, 1); }, "C_CROSS_ENTER", {0x08, 0x5F, 0x10, 0x01}},
         {"camp transfer", [] { CServicesCampWar::SendCampTransfer(); }, "C_CAMP_TRANSFER", {}},
     };
     for (const auto& c : cases) {

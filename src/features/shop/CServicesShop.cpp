@@ -1,0 +1,58 @@
+#include "features/shop/CServicesShop.h"
+
+#include "hotfix/Hook.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/shop.pb.h"
+
+namespace {
+
+void Send(const google::protobuf::Message& msg) { NetSocket::NetworkManager::ClientHandle().Send(msg); }
+
+}  // namespace
+
+void CServicesShop::SendShopBuyLog() {
+    CORV_HOTFIX_HOOK(void, "__CServicesShop__SendShopBuyLog_Void__Delegate", nullptr);
+    Send(Com::Message::C_SHOP_BUY_LOG());
+}
+
+void CServicesShop::SendShopBuy(int id_, int num_, int moneyType_, int friednid, int discount) {
+    CORV_HOTFIX_HOOK(void, "__CServicesShop__SendShopBuy_Int32_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, id_, num_, moneyType_, friednid, discount);
+    Com::Message::C_SHOP_BUY msg;
+    msg.set_shopid(id_);
+    msg.set_num(num_);
+    msg.set_type(moneyType_);
+    msg.set_friendid(friednid);
+    msg.set_dikouid(discount);
+    Send(msg);
+}
+
+void CServicesShop::SendBuyConstant(int type_, int num_, int costtype) {
+    CORV_HOTFIX_HOOK(void, "__CServicesShop__SendBuyConstant_Int32_Int32_Int32_Void__Delegate", nullptr, type_, num_, costtype);
+    Com::Message::C_BUY_CONSTANT msg;
+    msg.set_type(type_);
+    msg.set_num(num_);
+    msg.set_currency(costtype);
+    Send(msg);
+}
+
+void CServicesShop::SendShopExchange(int shopID_, int num_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesShop__SendShopExchange_Int32_Int32_Void__Delegate", nullptr, shopID_, num_);
+    Com::Message::C_SHOP_EXCHANGE msg;
+    msg.set_shopid(shopID_);
+    msg.set_num(num_);
+    Send(msg);
+}
+
+void CServicesShop::SendBuyXylb(int id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesShop__SendBuyXylb_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_BUY_XYLB msg;
+    msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesShop::SendGetXylbDiscount(int id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesShop__SendGetXylbDiscount_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_GET_XYLB_DISCOUNT msg;
+    msg.set_id(id);
+    Send(msg);
+}
