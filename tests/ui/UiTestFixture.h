@@ -14,6 +14,8 @@
 #include "common/GameEvents.h"
 #include "engine/Paths.h"
 #include "engine/object/GameObject.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
 #include "hotfix/GeneralPadManager.h"
 #include "resources/DynamicUIManager.h"
@@ -34,7 +36,7 @@ public:
 // and the root's children.
 inline std::string PanelJson(const std::string& name, const std::string& padFields = "{}",
                              const std::string& children = "[]") {
-    return R"({"root": {"name": ")" + name + R"(", "components": [{"type": "UIPanel"}, {"type": "PadBase", "fields": )" +
+    return R"({"root": {"name": ")" + name + R"(", "active": false, "components": [{"type": "UIPanel"}, {"type": "PadBase", "fields": )" +
            padFields + R"(}], "children": )" + children + "}}";
 }
 
@@ -59,6 +61,8 @@ protected:
         ILH::GeneralPadManager::Reset();
         DynamicUIManager::Reset();
 
+        // The bundle manager polls bundle loads once per frame in the game.
+        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::bundle::PollAll(); });
         uiRoot = engine::GameObject::Create("UI Root");
         ui = uiRoot->AddComponent<GUIManager>();
         engine::Ref<engine::GameObject> camera = engine::GameObject::Create("Camera", uiRoot->transform());

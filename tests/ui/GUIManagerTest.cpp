@@ -1,0 +1,250 @@
+// Opening panels through the UI manager: by message id, from the package and from bundles,
+// the panel cache, counted texture loading and the failure paths of a load.
+#include <gtest/gtest.h>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "engine/asset/AssetKind.h"
+#include "engine/asset/ImageCodec.h"
+#include "engine/bundle/BundleWriter.h"
+#include "engine/dump/ScreenDump.h"
+#include "uikit/UITexture.h"
+#include "engine/object/Objects.h"
+#include "UiTestFixture.h"
+
+namespace {
+
+using OpenUiType = PadConst::OpenUiType;
+using Four = MsgFourParam<bool, bool, std::function<void()>, OpenUiType>;
+using Three = MsgThreeParam<bool, bool, std::function<void()>>;
+
+class GUIManagerTest : public uitest::UiFixture {
+protected:
+    void SendFour(uint16_t id, bool show, bool needback, std::function<void()> act, OpenUiType type) {
+        Four* m = Four::Allocate(id, show, needback, std::move(act), type);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        Four::Release(m);
+    }
+
+    void WriteBundle(const std::filesystem::path& file, const std::string& asset, engine::AssetKind kind,
+                     std::vector<uint8_t> bytes, const std::string& path) {
+        engine::BundleWriter w(file.stem().string());
+        std::string error;
+        ASSERT_TRUE(w.Add(path, kind, std::move(bytes), asset, error)) << error;
+        ASSERT_TRUE(w.WriteTo(file, error)) << error;
+    }
+
+    void WriteTexture(const std::string& name) {
+        engine::image::Image img{1, 1, {255, 0, 0, 255}};
+        std::string error;
+        std::vector<uint8_t> png = engine::image::EncodePng(img, error);
+        ASSERT_FALSE(png.empty()) << error;
+        WriteBundle(packageDir() / "texture" / (name + ".corvpak"), name, engine::AssetKind::Texture, png,
+                    name + ".png");
+    }
+
+    // A panel declaring textures for a child texture widget.
+    void WriteTexturedPanel(const std::string& name, const std::string& textureNamesJson) {
+        WritePanel(name,
+                   R"({"TextureNames": )" + textureNamesJson +
+                       R"(, "Textures": [{"ref": "Tex", "component": "UITexture"}, {"ref": "Tex", "component": "UITexture"}]})",
+                   R"([{"name": "Tex", "components": [{"type": "UITexture"}]}])");
+    }
+};
+
+TEST_F(GUIManagerTest, MessageOpensThePanelFromThePackage) {
+    WritePanel("Pad_Task");
+    int done = 0;
+    SendFour(39004, true, true, [&] { ++done; }, OpenUiType::OPENTYPE_HEADMENU);
+    PadBase* task = ui->_pad_Task.get();
+    ASSERT_NE(task, nullptr);
+    EXPECT_TRUE(task->IsShow());
+    EXPECT_TRUE(task->IsDone);
+    EXPECT_TRUE(task->NeedCallBack);
+    EXPECT_EQ(task->OpenType, OpenUiType::OPENTYPE_HEADMENU);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(logo, (std::vector<bool>{true, false}));
+    EXPECT_EQ(mainScreen.ids, std::vector<uint16_t>{39118});  // head menu hidden
+    ASSERT_EQ(ui->cachePanels().size(), 1u);
+    EXPECT_EQ(ui->cachePanels()[0], task->gameObject());
+    EXPECT_EQ(task->gameObject()->name(), "Pad_Task");
+    EXPECT_NE(engine::ScreenDump::Render().find("Pad_Task"), std::string::npos);
+
+    // A second open reuses the panel and runs the whole chain inside the call.
+    engine::Ref<PadBase> first = ui->_pad_Task;
+    SendFour(39004, false, false, {}, OpenUiType::OPENTYPE_DEFAULT);
+    EXPECT_FALSE(task->IsShow());
+    SendFour(39004, true, false, [&] { ++done; }, OpenUiType::OPENTYPE_DEFAULT);
+    EXPECT_EQ(ui->_pad_Task, first);
+    EXPECT_TRUE(task->IsShow());
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(GUIManagerTest, HidingAPanelNeverLoadedDoesNothing) {
+    WritePanel("Pad_Task");
+    int done = 0;
+    ui->ShowPad_Task(false, false, [&] { ++done; });
+    EXPECT_FALSE(ui->_pad_Task);
+    EXPECT_EQ(sounds, 0);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(logo.empty());
+}
+
+TEST_F(GUIManagerTest, MissingTemplateIsLoggedAndLowersTheIndicator) {
+    engine::LogCapture cap;
+    int done = 0;
+    ui->ShowPad_Pet(true, false, [&] { ++done; });
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "Can not Load 'Pad_Pet' from UIPrefabs in Resources !!!!"));
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(logo, (std::vector<bool>{true, false}));
+}
+
+TEST_F(GUIManagerTest, FormBOpenerOpensWithNode) {
+    WritePanel("Pad_Chat");
+    Three* m = Three::Allocate(39017, true, true, {});
+    CorvEventFrame::UIBase::SendMsg(*m);
+    Three::Release(m);
+    ASSERT_TRUE(ui->_pad_Chat);
+    EXPECT_EQ(ui->_pad_Chat->OpenType, OpenUiType::NODE);
+    EXPECT_TRUE(ui->_pad_Chat->IsShow());
+}
+
+TEST_F(GUIManagerTest, WrongHolderIsRefused) {
+    WritePanel("Pad_Task");
+    Three* m = Three::Allocate(39004, true, false, {});
+    EXPECT_ANY_THROW(ui->ProcessEvent(*m));
+    Three::Release(m);
+    EXPECT_FALSE(ui->_pad_Task);
+}
+
+TEST_F(GUIManagerTest, CacheBoundDestroysTheOldest) {
+    ui->SetCachePanelCount(3);
+    EXPECT_TRUE(ui->ChangeCacheMaxCount);
+    for (const char* n : {"Pad_Pet", "Pad_Pvp", "Pad_Mount", "Pad_Wing"}) WritePanel(n);
+    ui->ShowPad_Pet(true);
+    engine::Ref<engine::GameObject> pet = ui->_pad_Pet->gameObject();
+    ui->ShowPad_Pvp(true);
+    ui->ShowPad_Mount(true);
+    ui->ShowPad_Mount(true);  // already cached: no change
+    ASSERT_EQ(ui->cachePanels().size(), 3u);
+    ui->ShowPad_Wing(true);
+    rt.Frames(1);
+    EXPECT_FALSE(pet);
+    ASSERT_EQ(ui->cachePanels().size(), 3u);
+    EXPECT_EQ(ui->cachePanels()[0], ui->_pad_Pvp->gameObject());
+    EXPECT_EQ(ui->cachePanels()[2], ui->_pad_Wing->gameObject());
+    // The destroyed panel is loaded anew on its next open.
+    ui->ShowPad_Pet(true);
+    ASSERT_TRUE(ui->_pad_Pet);
+    EXPECT_TRUE(ui->_pad_Pet->IsShow());
+
+    ui->SetCachePanelCount(3);
+    ui->ClearAllTextureCache();
+    EXPECT_FALSE(ui->ChangeCacheMaxCount);
+    EXPECT_TRUE(ui->cachePanels().empty());
+}
+
+TEST_F(GUIManagerTest, CacheOfZeroEmptiesOnEveryHide) {
+    WritePanel("Pad_Pet");
+    ui->ShowPad_Pet(true);
+    ASSERT_EQ(ui->cachePanels().size(), 1u);
+    engine::Ref<engine::GameObject> pet = ui->_pad_Pet->gameObject();
+    ui->ShowPad_Pet(false);
+    rt.Frames(1);
+    EXPECT_FALSE(pet);
+    for (const auto& go : ui->cachePanels()) EXPECT_FALSE(go);  // only dead entries, dropped later
+}
+
+TEST_F(GUIManagerTest, PanelObjectLookupsByName) {
+    WritePanel("Pad_Pet");
+    EXPECT_FALSE(ui->GetPanelObj("Pad_Pet"));
+    ui->ShowPad_Pet(true);
+    EXPECT_EQ(ui->GetPanelObj("Pad_Pet"), ui->_pad_Pet->gameObject());
+    EXPECT_FALSE(ui->GetPanelObj("pad_pet"));
+    ui->_pad_Pet->IsDone = false;  // still loading its resources
+    EXPECT_FALSE(ui->GetPanelObj("Pad_Pet"));
+
+    WritePanel("Pad_Glove");
+    ui->ShowPad_Glove(true, false);
+    EXPECT_TRUE(ui->GetPanelIsShowByName("PAD_GLOVE"));
+    EXPECT_FALSE(ui->GetPanelIsShowByName("Pad_Pet"));  // not in the name table
+}
+
+TEST_F(GUIManagerTest, MessageOpensThePanelFromABundle) {
+    PadHost::disableDynamicLoadAtlas = false;
+    const std::string json = uitest::PanelJson("Pad_Task");
+    WriteBundle(packageDir() / "ui" / "pad_task.corvpak", "pad_task", engine::AssetKind::Template,
+                std::vector<uint8_t>(json.begin(), json.end()), "pad_task.prefab.json");
+    int done = 0;
+    SendFour(39004, true, false, [&] { ++done; }, OpenUiType::OPENTYPE_DEFAULT);
+    EXPECT_FALSE(ui->_pad_Task);
+    {
+        engine::LogCapture cap;
+        SendFour(39004, true, false, [&] { done += 10; }, OpenUiType::OPENTYPE_DEFAULT);
+        EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Warning, "OpenPad Pad_Task, padBase is loading"));
+    }
+    for (int i = 0; i < 10 && !ui->_pad_Task; ++i) rt.Frames(1);
+    ASSERT_TRUE(ui->_pad_Task);
+    EXPECT_EQ(ui->_pad_Task->gameObject()->name(), "Pad_Task");
+    EXPECT_TRUE(ui->_pad_Task->IsShow());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(mainScreen.ids, std::vector<uint16_t>{39121});
+    EXPECT_EQ(ui->cachePanels().size(), 1u);
+}
+
+TEST_F(GUIManagerTest, FailedTextureEndsTheOpenWithAnError) {
+    WriteTexturedPanel("Pad_Pet", R"(["missing_tex"])");
+    engine::LogCapture cap;
+    int done = 0;
+    ui->ShowPad_Pet(true, false, [&] { ++done; });
+    ASSERT_TRUE(ui->_pad_Pet);
+    EXPECT_TRUE(ui->_pad_Pet->isLoading);
+    rt.Frames(3);
+    EXPECT_FALSE(ui->_pad_Pet->isLoading);
+    EXPECT_FALSE(ui->_pad_Pet->IsDone);
+    EXPECT_FALSE(ui->_pad_Pet->IsShow());
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(logo, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "OnDynamicUILoadFail  Error uiName = missing_tex"));
+    EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "Pad_Pet cannot open"));
+    // A later open tries again.
+    WriteTexture("missing_tex");
+    ui->ShowPad_Pet(true, false, [&] { ++done; });
+    rt.Frames(3);
+    EXPECT_TRUE(ui->_pad_Pet->IsShow());
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(GUIManagerTest, CloseWhileLoadingIsAppliedWhenTheLoadEnds) {
+    WriteTexture("tex_a");
+    WriteTexturedPanel("Pad_Pet", R"(["tex_a"])");
+    int done = 0;
+    ui->ShowPad_Pet(true, false, [&] { ++done; });
+    ASSERT_TRUE(ui->_pad_Pet->isLoading);
+    ui->_pad_Pet->ShowPad(false);
+    rt.Frames(3);
+    EXPECT_TRUE(ui->_pad_Pet->IsDone);
+    EXPECT_FALSE(ui->_pad_Pet->IsShow());
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(logo.back(), false);
+    // Opening afterwards shows it at once.
+    ui->ShowPad_Pet(true, false, [&] { ++done; });
+    EXPECT_TRUE(ui->_pad_Pet->IsShow());
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(GUIManagerTest, TexturesAreCountedAndReleasedWithThePanel) {
+    WriteTexture("tex_a");
+    WriteTexturedPanel("Pad_Pet", R"(["tex_a", "tex_a"])");
+    ui->ShowPad_Pet(true);
+    rt.Frames(3);
+    ASSERT_TRUE(ui->_pad_Pet->IsShow());
+    EXPECT_EQ(ui->_pad_Pet->_unloadtextureNamesFormPrefab.at("tex_a"), 2);
+    EXPECT_EQ(DynamicUIManager::RefCount("tex_a"), 2);
+    engine::Ref<UITexture> tex = ui->_pad_Pet->Textures[0];
+    EXPECT_TRUE(tex->mainTexture());
+    engine::DestroyImmediate(engine::Ref<engine::Object>(ui->_pad_Pet->gameObject()));
+    EXPECT_EQ(DynamicUIManager::RefCount("tex_a"), 0);
+}
+
+}  // namespace
