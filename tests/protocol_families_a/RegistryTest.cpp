@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "WireCases.h"
+#include "common/GameEvents.h"
 #include "features/achievement/AchievementHandlers.h"
 #include "features/artifact/ArtifactHandlers.h"
 #include "features/boss/BossAuctionHandlers.h"
@@ -198,4 +199,31 @@ TEST(FamilyARegistry, MisspelledReplyReachesItsHandlerById) {
             return;
         }
     FAIL() << "6702 has no entry";
+}
+
+// The value syncs of the main player's gauges reach their game events.
+TEST(FamilyARegistry, GaugeSyncsFireTheirGameEvents) {
+    struct Case {
+        int id;
+        eGameEventTypes event;
+        uint8_t value;
+    };
+    const Case cases[] = {{3017, eGameEventTypes::MainPlayerUpdateXpValue, 40},
+                          {3058, eGameEventTypes::MainPlayerUpdateAngerValue, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        static int got;
+        got = -1;
+        GameCallBack<int> listener([](int v) { got = v; });
+        GameEvents::AddGameEvent(c.event, listener);
+        const uint8_t payload[] = {0x08, c.value};
+        std::unique_ptr<NetSocket::IMessageHandler> h;
+        for (const auto& e : NetSocket::Handler::CombatHandlerEntries())
+            if (e.id == c.id) h = e.create();
+        ASSERT_NE(h, nullptr);
+        h->buildMessage(payload, c.id);
+        h->action();
+        GameEvents::RemoveGameEvent(c.event, listener);
+        EXPECT_EQ(got, c.value);
+    }
 }

@@ -1,5 +1,6 @@
 #include "world/combat/CombatHandlers.h"
 
+#include "common/GameEvents.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -26,6 +27,7 @@ void SSynFighterMP::action() {
 
 void SSynFighterXpValueHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterXpValueHandler__action_Void__Delegate", this);
+    GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUpdateXpValue, int(_msg->xpvalue()));
 }
 
 void SSkillBuffHandler::action() {
@@ -54,6 +56,7 @@ void SReleasePreSkill::action() {
 
 void SSynFighterAngerHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterAngerHandler__action_Void__Delegate", this);
+    GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUpdateAngerValue, int(_msg->anger()));
 }
 
 void SSynSummonHP::action() {
