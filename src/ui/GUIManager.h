@@ -103,6 +103,8 @@ public:
 
     // --- openers: load the panel on first use, pass the back flag and open type, prepare its
     // resources, show or hide it, then run doneAct ---
+    // Every table-driven opener with the template it loads.
+    static std::vector<std::pair<std::string_view, std::string_view>> OpenerTemplates();
     void RunOpener(std::string_view opener, bool isShow, bool needback, std::function<void()> doneAct,
                    PadConst::OpenUiType openType);
     void ShowPad_Achievement(bool isShow, bool needback = false, std::function<void()> doneAct = {},

@@ -224,6 +224,12 @@ const H& As(CorvEventFrame::MsgBase& msg) {
 
 }  // namespace
 
+std::vector<std::pair<std::string_view, std::string_view>> GUIManager::OpenerTemplates() {
+    std::vector<std::pair<std::string_view, std::string_view>> out;
+    for (const OpenerSpec& s : kOpeners) out.emplace_back(s.opener, s.templateName);
+    return out;
+}
+
 void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, std::function<void()> doneAct,
                            PadConst::OpenUiType openType) {
     const OpenerSpec* spec = FindOpener(opener);
