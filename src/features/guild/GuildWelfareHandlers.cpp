@@ -52,6 +52,14 @@ void SResetShopShangJinContributionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetShopShangJinContributionHandler__action_Void__Delegate", this);
 }
 
+void SGuildQuestion::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildQuestion__action_Void__Delegate", this);
+}
+
+void SGiveQuestionAnswer::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveQuestionAnswer__action_Void__Delegate", this);
+}
+
 namespace {
 
 constexpr HandlerEntry kEntries[] = {

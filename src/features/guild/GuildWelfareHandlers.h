@@ -68,6 +68,18 @@ public:
     void action() override;
 };
 
+// Registered under no id: it never runs unless a script registers it.
+class SGuildQuestion : public MessageHandlerOf<Com::Message::S_GET_GUILD_QUESTION> {
+public:
+    void action() override;
+};
+
+// Registered under no id: it never runs unless a script registers it.
+class SGiveQuestionAnswer : public MessageHandlerOf<Com::Message::S_GIVE_QUESTION_ANSWER> {
+public:
+    void action() override;
+};
+
 // The registry entries of this family (id, handler class, factory).
 std::span<const HandlerEntry> GuildWelfareHandlerEntries();
 
