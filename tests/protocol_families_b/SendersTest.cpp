@@ -19,6 +19,7 @@
 #include "features/pvp/CServicesPvp.h"
 #include "features/rank/CServicesRank.h"
 #include "features/shop/CServicesShop.h"
+#include "features/shop/CservicesTradeMarket.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 
@@ -103,6 +104,11 @@ TEST_F(Senders, RequestsCarryTheirFieldsOnly) {
         {"arena give-up names the opponent", [] { CServicesPvp::SendGiveUpArena(3, "f9"); }, "C_PLAYER_LOSE_ARENA",
          {0x08, 0x03, 0x12, 0x02, 0x66, 0x39}},
         {"tower entry", [] { CServicesCross::SendCrossEnter(95, 1); }, "C_CROSS_ENTER", {0x08, 0x5F, 0x10, 0x01}},
+        {"market page as the sale list asks it",
+         [] { CservicesTradeMarket::SendTradeMarketList(0, 1, "1,9999", 0, 0, 0, 0, 2, 0, 2, 0); }, "C_TRADE_MARKET_LIST",
+         {0x12, 0x06, 0x31, 0x2C, 0x39, 0x39, 0x39, 0x39, 0x20, 0x02, 0x38, 0x02, 0x48, 0x01}},
+        {"market listing", [] { CservicesTradeMarket::SendTradeMarketSell(300, 2, 7, 0, 6); }, "C_TRADE_MARKET_SELL",
+         {0x08, 0xAC, 0x02, 0x10, 0x06, 0x18, 0x07, 0x20, 0x02}},
         {"camp transfer", [] { CServicesCampWar::SendCampTransfer(); }, "C_CAMP_TRANSFER", {}},
     };
     for (const auto& c : cases) {
