@@ -21,7 +21,7 @@ namespace {
 struct Field {
     std::string name;    // as in the data ("_" for a skipped column)
     std::string member;  // C++ member name
-    char type;           // i s f L (string split at ","), T (string kept as int64)
+    char type;           // i s f L (string split at ","), T (string kept as int64), D (int32 in tenths)
 };
 
 struct Key {
@@ -104,6 +104,7 @@ std::vector<Record> ReadRecords(const fs::path& p) {
             auto nt = Split(f, ":");
             if (nt.size() != 2 || nt[1].size() != 1) Fail(r.name + ": bad field " + f);
             Field fd{nt[0], MemberName(nt[0]), nt[1][0]};
+            if (fd.type == 'D') fd.member = fd.name + "_";  // the property of that name converts
             if (fd.name == "_") fd.name = "_" + std::to_string(col);
             else if (!seen.insert(fd.name).second) Fail(r.name + ": field twice: " + fd.name);
             r.fields.push_back(fd);
@@ -197,6 +198,7 @@ std::string CppType(char t) {
     case 'f': return "float";
     case 'L': return "std::vector<std::string>";
     case 'T': return "int64_t";
+    case 'D': return "int32_t";
     }
     return "?";
 }
@@ -211,9 +213,16 @@ std::string Header(const Record& r) {
     for (auto& f : r.fields) {
         if (f.name[0] == '_' && std::isdigit(static_cast<unsigned char>(f.name[1]))) continue;
         o << "    " << CppType(f.type) << " " << f.member;
-        if (f.type == 'i' || f.type == 'T') o << " = 0";
+        if (f.type == 'i' || f.type == 'T' || f.type == 'D') o << " = 0";
         if (f.type == 'f') o << " = 0.0f";
         o << ";\n";
+    }
+    bool tenths = false;
+    for (auto& f : r.fields) {
+        if (f.type != 'D') continue;
+        if (!tenths) o << "    // Columns stored in tenths, read as floats.\n";
+        tenths = true;
+        o << "    float " << f.name << "() const { return static_cast<float>(" << f.member << ") * 0.1f; }\n";
     }
     o << "\n    static const config::RecordDesc& Desc();\n};\n";
     if (!r.container.empty()) {
@@ -244,6 +253,7 @@ std::string KindName(const Field& f) {
     bool skip = f.name[0] == '_' && std::isdigit(static_cast<unsigned char>(f.name[1]));
     switch (f.type) {
     case 'i': return skip ? "SkipInt" : "Int";
+    case 'D': return "Int";
     case 's': return skip ? "SkipString" : "String";
     case 'f': return "Float";
     case 'L': return "StringList";

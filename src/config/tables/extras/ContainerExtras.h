@@ -14,3 +14,4 @@
 
 // Parsed-data objects of other subsystems that containers fill from their rows.
 class SystemOpenData;
+class SkillXinFaData;

@@ -1,0 +1,41 @@
+#pragma once
+// The attribute maps of the passive skills (skill id -> attribute id -> value), parsed from
+// the bd_skill table's SKILL_EFFECT3 as its container reads the rows; the first row of a
+// skill id wins. Kept in this header so that the config layer, which fills it, needs nothing
+// linked from this layer.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "common/ExtensionMethods.h"
+#include "common/OrderedMap.h"
+#include "config/TextPieces.h"
+#include "config/tables/T_base_bd_skill.h"
+
+class SkillXinFaData {
+public:
+    using AttrMap = common::OrderedMap<int32_t, float>;
+
+    // Throws std::invalid_argument for a piece without two values or an attribute repeated in
+    // the row, which fails the table's load.
+    void SetData(const T_base_bd_skill& conf) {
+        if (XinFaAttr.ContainsKey(conf.SKILL_ID) || conf.SKILL_EFFECT3.empty()) return;
+        AttrMap attrs;
+        for (const std::string& piece : config::SplitKeep(conf.SKILL_EFFECT3, ';')) {
+            auto values = config::SplitKeep(piece, ',');
+            if (values.size() < 2)
+                throw std::invalid_argument(
+                    fmt::format("skill {}: SKILL_EFFECT3 piece \"{}\" lacks a value", conf.SKILL_ID, piece));
+            int32_t id = ExtensionMethods::ToInt(values[0]);
+            if (!attrs.TryAdd(id, ExtensionMethods::ToFloat(values[1])))
+                throw std::invalid_argument(fmt::format("skill {}: attribute {} repeated", conf.SKILL_ID, id));
+        }
+        XinFaAttr.Set(conf.SKILL_ID, std::move(attrs));
+    }
+    // The attribute map of a skill, nullptr when it has none.
+    const AttrMap* GetXinFaAttr(int32_t skillID) const { return XinFaAttr.Find(skillID); }
+
+    common::OrderedMap<int32_t, AttrMap> XinFaAttr;
+};
