@@ -16,4 +16,7 @@ void PadHost::Reset() {
     disableDynamicLoadAtlas = true;
     NpcCallbackUrl.clear();
     CurrentGuideAllowedPanels = {};
+    CheckOpenCondition = {};
+    GetSplitData = {};
+    Player = {};
 }

@@ -9,6 +9,20 @@
 
 #include "ui/PadConst.h"
 
+// The level and transfer level that still block a menu (-1 when none).
+struct PadOpenCondition {
+    int level = -1;
+    int transferLevel = -1;
+};
+
+// What the tab and red-dot tests read of the player and the mission data.
+struct PadPlayerFacts {
+    int level = 0;
+    int ZzLevel = 0;
+    int cur_mission_id = 0;
+    int GameTaskID = 0;
+};
+
 struct PadHost {
     // Game manager: the UI click/close sound (PlayUIJMTY1).
     static inline std::function<void()> PlayUISound;
@@ -36,6 +50,14 @@ struct PadHost {
     static inline std::string NpcCallbackUrl;
     // Tutorial: the panel names allowed while the current guide runs, or null when any may stay.
     static inline std::function<const std::vector<std::string>*()> CurrentGuideAllowedPanels;
+
+    // Text-link dispatcher: the level and transfer level that still block a menu (-1 when none).
+    using OpenCondition = PadOpenCondition;
+    static inline std::function<OpenCondition(const std::string& menu)> CheckOpenCondition;
+    // System-open table: the values of tab index of a lower-cased panel name, or null.
+    static inline std::function<const std::vector<int>*(const std::string& lowerPad, int index)> GetSplitData;
+    using PlayerFacts = PadPlayerFacts;
+    static inline PlayerFacts Player;
 
     // Restores the defaults (tests, logout).
     static void Reset();

@@ -1,0 +1,84 @@
+// Feature data objects: renewal on leaving the map step and on account change, and the tests.
+#include <gtest/gtest.h>
+
+#include "ui/PadDataManager.h"
+#include "ui/PadHost.h"
+
+namespace {
+
+class PetDataForTest : public PadData_base {
+public:
+    using PadData_base::PadData_base;
+    bool CheckSingleRed() override { return red; }
+    bool red = true;
+    int serverState = 0;
+};
+
+const PadDataManager::Registration<PetDataForTest> kPet("PadPetData");
+
+class PadDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PadHost::Reset();
+        PadDataManager::DisposAll();
+    }
+    void TearDown() override { PadHost::Reset(); }
+};
+
+TEST_F(PadDataTest, DisposRenewsAllButTheTwoKeptObjects) {
+    EXPECT_EQ(PadDataManager::FieldCount(), 66u);
+    auto* pet = PadDataManager::Get<PetDataForTest>("PadPetData");
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->PadName, "Pad_Pet");
+    EXPECT_EQ(pet->PadMemu, "pet");
+    pet->serverState = 7;
+    PadData_base* tower = PadDataManager::Get("_BaBieTaData");
+    PadData_base* lottery = PadDataManager::Get("_lotteryNormalData");
+    PadDataManager::Dispos();
+    auto* renewed = PadDataManager::Get<PetDataForTest>("PadPetData");
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_EQ(renewed->serverState, 0);
+    EXPECT_EQ(PadDataManager::Get("_BaBieTaData"), tower);
+    EXPECT_EQ(PadDataManager::Get("_lotteryNormalData"), lottery);
+    // A new account keeps nothing.
+    PadDataManager::DisposAll();
+    EXPECT_NE(PadDataManager::Get("_BaBieTaData"), tower);
+    EXPECT_NE(PadDataManager::Get("_lotteryNormalData"), lottery);
+}
+
+TEST_F(PadDataTest, TabOpenRule) {
+    static const std::vector<int> kTab{10, 1, 500};  // level, transfer level, mission id
+    PadHost::GetSplitData = [](const std::string& pad, int index) -> const std::vector<int>* {
+        return pad == "pad_pet" && index == 1 ? &kTab : nullptr;
+    };
+    struct Case {
+        int level, zz, curMission, taskId;
+        bool open;
+    } cases[] = {
+        {9, 1, 600, 600, false},   // level too low
+        {10, 0, 600, 600, false},  // transfer level too low
+        {10, 1, 501, 0, true},     // mission passed
+        {10, 1, 500, 499, false},  // current mission equals the tab's: GameTaskID decides
+        {10, 1, 500, 500, true},
+    };
+    PadData_base data("Pad_Pet", "pet");
+    for (const Case& c : cases) {
+        PadHost::Player = {c.level, c.zz, c.curMission, c.taskId};
+        EXPECT_EQ(data.CheckToggleShow(1), c.open) << c.level << " " << c.zz << " " << c.curMission << " " << c.taskId;
+    }
+    EXPECT_TRUE(data.CheckToggleShow("Pad_Other", 0));
+    PadData_base unnamed("", "");
+    EXPECT_FALSE(unnamed.CheckToggleShow(0));
+}
+
+TEST_F(PadDataTest, BaseRedNeedsLevelFifteenAndAnOpenMenu) {
+    auto* pet = PadDataManager::Get<PetDataForTest>("PadPetData");
+    PadHost::Player.level = 14;
+    EXPECT_FALSE(pet->CheckBaseSingleRed());
+    PadHost::Player.level = 15;
+    EXPECT_TRUE(pet->CheckBaseSingleRed());
+    PadHost::CheckOpenCondition = [](const std::string&) { return PadHost::OpenCondition{20, -1}; };
+    EXPECT_FALSE(pet->CheckBaseSingleRed());
+}
+
+}  // namespace
