@@ -1,0 +1,77 @@
+// Letterboxing, the self-sizing list background and font presets.
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "ui/BlackFrameCam.h"
+#include "ui/FontParm.h"
+#include "ui/SelfAdaptionList.h"
+#include "uikit/UISprite.h"
+
+namespace {
+
+TEST(LayoutComponentsTest, FitCameraLetterboxesToSixteenByNine) {
+    engine::testing::RuntimeFixture rt;
+    struct Case {
+        int w, h;
+        float x, y, width, height;
+    } cases[] = {
+        {1920, 1080, 0, 0, 1, 1},
+        {2048, 1536, 0, 0.125f, 1, 0.75f},
+        {2340, 1080, 0.0897f, 0, 0.8205f, 1},
+    };
+    engine::Ref<engine::Camera> cam = engine::GameObject::Create("Cam")->AddComponent<engine::Camera>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        BlackFrameCam::Setup(c.w, c.h);
+        BlackFrameCam::FitCamera(cam);
+        EXPECT_NEAR(cam->rect.x, c.x, 1e-3);
+        EXPECT_NEAR(cam->rect.y, c.y, 1e-3);
+        EXPECT_NEAR(cam->rect.width, c.width, 1e-3);
+        EXPECT_NEAR(cam->rect.height, c.height, 1e-3);
+    }
+}
+
+TEST(LayoutComponentsTest, SelfAdaptionListSizesItsBackgroundAndRows) {
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("List");
+    engine::Ref<SelfAdaptionList> list = root->AddComponent<SelfAdaptionList>();
+    list->Bg = engine::GameObject::Create("Bg", root->transform())->AddComponent<UISprite>();
+    list->ListParent = engine::GameObject::Create("Rows", root->transform());
+    list->ValueParent = engine::GameObject::Create("Values", root->transform());
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject::Create("r" + std::to_string(i), list->ListParent->transform());
+        engine::GameObject::Create("v" + std::to_string(i), list->ValueParent->transform());
+    }
+    list->InitList(5, 43);
+    EXPECT_EQ(list->Bg->height(), 215);
+    auto activeChildren = [](engine::Ref<engine::GameObject> parent) {
+        int n = 0;
+        for (int i = 0; i < parent->transformRef().childCount(); ++i)
+            n += parent->transformRef().GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(activeChildren(list->ListParent), 3);
+    EXPECT_EQ(activeChildren(list->ValueParent), 5);
+}
+
+TEST(LayoutComponentsTest, HexToColor) {
+    engine::Color red = FontParm::HexToColor("FF0000");
+    EXPECT_FLOAT_EQ(red.r, 1);
+    EXPECT_FLOAT_EQ(red.g, 0);
+    EXPECT_FLOAT_EQ(red.a, 1);
+    engine::Color white = FontParm::HexToColor("#FF0000");
+    EXPECT_FLOAT_EQ(white.g, 1);
+    EXPECT_THROW(FontParm::HexToColor("GG0000"), std::invalid_argument);
+    FontParm plain("C1", "00FF00", UILabel::Effect::None, "FF0000", {1, 1}, false, "", "");
+    EXPECT_FLOAT_EQ(plain.EffectColor.r, 0);
+    EXPECT_FLOAT_EQ(plain.EffectDistance.x, 0);
+    FontParm outlined("A1", "00FF00", UILabel::Effect::Outline, "FF0000", {1, 2}, true, "FFFFFF", "000000");
+    EXPECT_FLOAT_EQ(outlined.EffectColor.r, 1);
+    EXPECT_FLOAT_EQ(outlined.EffectDistance.y, 2);
+    EXPECT_FLOAT_EQ(outlined.GradientTop.b, 1);
+}
+
+}  // namespace
