@@ -15,3 +15,5 @@
 // Parsed-data objects of other subsystems that containers fill from their rows.
 class SystemOpenData;
 class SkillXinFaData;
+class BossSpeakData;
+class ChallengeData;

@@ -1,0 +1,39 @@
+#pragma once
+// The parsed texts of the challenge letters by challenge id: rewards as texts, the conditions
+// to challenge and to enter as numbers; the first row of an id wins. Filled by the challenge
+// table's container; kept in this header so that the config layer needs nothing linked from
+// this folder.
+#include <cstdint>
+#include <vector>
+
+#include "common/OrderedMap.h"
+#include "config/ConfigStringDataBase.h"
+#include "config/ConfigTextForms.h"
+#include "config/tables/T_base_challenge.h"
+
+class ChallengeData {
+public:
+    using Groups = std::vector<ConfigStringDataBase>;
+
+    void SetData(const T_base_challenge& conf) {
+        if (!conf.REWARD_INFO.empty() && !_OpenValueDic.ContainsKey(conf.ID)) {
+            Groups groups = config::ConfigTextForms::TextForm(conf.REWARD_INFO);
+            // Reward groups are indexed by position, not by their number of values.
+            for (size_t i = 0; i < groups.size(); ++i) groups[i].index = static_cast<int32_t>(i);
+            _OpenValueDic.Set(conf.ID, std::move(groups));
+        }
+        if (!conf.NEED_PRO.empty() && !_OpenProValueDic.ContainsKey(conf.ID))
+            _OpenProValueDic.Set(conf.ID, config::ConfigTextForms::NumberForm(conf.NEED_PRO));
+        if (!conf.NEED_PRO_ENTER.empty() && !_OpenEnterProValueDic.ContainsKey(conf.ID))
+            _OpenEnterProValueDic.Set(conf.ID, config::ConfigTextForms::NumberForm(conf.NEED_PRO_ENTER));
+    }
+    // nullptr when the id has no such text.
+    const Groups* GetSplitData(int32_t id) const { return _OpenValueDic.Find(id); }
+    const Groups* GetProSplitData(int32_t id) const { return _OpenProValueDic.Find(id); }
+    const Groups* GetEnterProSplitData(int32_t id) const { return _OpenEnterProValueDic.Find(id); }
+
+private:
+    common::OrderedMap<int32_t, Groups> _OpenValueDic;
+    common::OrderedMap<int32_t, Groups> _OpenProValueDic;
+    common::OrderedMap<int32_t, Groups> _OpenEnterProValueDic;
+};

@@ -1,0 +1,75 @@
+// Instances by type, boss speech, marriage instances, challenge texts and thief times.
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "config/tables/T_base_challenge.h"
+#include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_thief.h"
+#include "features/boss/BossSpeakData.h"
+#include "features/trial/ChallengeData.h"
+
+using namespace config_tables_test;
+
+namespace {
+
+TEST(Instance, TypesScansAndSpeech) {
+    auto c = Build<T_base_instanceContainer, T_base_instance>(
+        "INSTANCE_ID,TYPE,NAME,SPEAK_ID\n"
+        "1,350,first,\"1,900;2,901\"\n"
+        "2,5,x,\n"
+        "1,350,second,\n"
+        "3,350,y,\"x,7\"\n");
+    EXPECT_EQ(c->CopyDict.Keys(), (std::vector<int32_t>{350, 5}));
+    EXPECT_EQ(c->CopyDict.Find(350)->size(), 3u);
+    EXPECT_EQ(c->GetListByType(350).size(), 3u);
+    EXPECT_TRUE(c->GetListByType(6).empty());
+    EXPECT_EQ(c->GetDataById(1)->NAME, "first");
+    EXPECT_EQ(c->dict.Get("1")->NAME, "second");
+    EXPECT_EQ(c->GetDataById(9), nullptr);
+    EXPECT_TRUE(c->IsMarryInstatnce(3));
+    EXPECT_FALSE(c->IsMarryInstatnce(2));
+    EXPECT_EQ(&c->GetMarryList(350), &c->GetMarryList(350));
+    const auto* speech = c->BossSpeakData->BossSpeakAttr.Find(1);
+    ASSERT_NE(speech, nullptr);
+    EXPECT_EQ(*speech->Find(2), 901);
+    EXPECT_EQ(*c->BossSpeakData->BossSpeakAttr.Find(3)->Find(0), 7) << "a part that is not a number is 0";
+    EXPECT_EQ(c->BossSpeakData->BossSpeakAttr.Find(2), nullptr);
+}
+
+TEST(Instance, BadSpeechFailsTheLoad) {
+    const char* bad[] = {
+        "INSTANCE_ID,SPEAK_ID\n1,\"1,2;1,3\"\n",
+        "INSTANCE_ID,SPEAK_ID\n1,\"1,2\"\n1,\"2,3\"\n",
+        "INSTANCE_ID,SPEAK_ID\n1,\"1,2;;\"\n",
+    };
+    for (const char* csv : bad) EXPECT_THROW((Build<T_base_instanceContainer, T_base_instance>(csv)), std::exception) << csv;
+    auto none = Build<T_base_instanceContainer, T_base_instance>("INSTANCE_ID,TYPE\n1,5\n");
+    EXPECT_TRUE(none->GetMarryList(350).empty());
+    EXPECT_FALSE(none->IsMarryInstatnce(1));
+}
+
+TEST(Challenge, FirstRowOfAnIdWinsPerText) {
+    auto c = Build<T_base_challengeContainer, T_base_challenge>(
+        "ID,REWARD_INFO,NEED_PRO,NEED_PRO_ENTER\n"
+        "1,\"0,1001,2;0,1002,1\",,\"3,4\"\n"
+        "1,\"9,9\",\"5,6;7\",\"8\"\n");
+    const auto* rewards = c->SplitData->GetSplitData(1);
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->size(), 2u);
+    EXPECT_EQ((*rewards)[1].index, 1);
+    EXPECT_EQ((*rewards)[1].dataStr, (std::vector<std::string>{"0", "1002", "1"}));
+    ASSERT_NE(c->SplitData->GetProSplitData(1), nullptr) << "an empty text leaves the id to a later row";
+    EXPECT_EQ((*c->SplitData->GetProSplitData(1))[1].data, (std::vector<int32_t>{7}));
+    EXPECT_EQ((*c->SplitData->GetEnterProSplitData(1))[0].data, (std::vector<int32_t>{3, 4}));
+    EXPECT_EQ(c->SplitData->GetSplitData(2), nullptr);
+}
+
+TEST(Thief, TypeThenHour) {
+    auto c = Build<T_base_thiefContainer, T_base_thief>("type,START_HOUR,NPC_ID\n1,8,a\n2,8,b\n1,20,c\n");
+    ASSERT_NE(c->dictType.Find(1), nullptr);
+    EXPECT_EQ((*c->dictType.Find(1)->Find("20"))->NPC_ID, "c");
+    EXPECT_EQ(c->dictType.Find(3), nullptr);
+    EXPECT_THROW((Build<T_base_thiefContainer, T_base_thief>("type,START_HOUR\n1,8\n1,8\n")), std::exception);
+}
+
+}  // namespace
