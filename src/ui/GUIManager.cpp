@@ -293,25 +293,6 @@ void GUIManager::OnUIEvent(const std::string& text, const std::string& p1, const
     engine::LogInfo(fmt::format("OnUIEvent {}, {}, {}, {}", text, p1, p2, p3));
 }
 
-void GUIManager::BringForward(engine::Ref<engine::GameObject> go) {
-    CORV_HOTFIX_HOOK(void, "__GUIManager__BringForward_GameObject_Void__Delegate", nullptr, go);
-    // Bring the panel in front of every other open panel: one above the highest depth.
-    engine::Ref<UIPanel> panel = go ? go->GetComponent<UIPanel>() : engine::Ref<UIPanel>();
-    if (!panel) return;
-    PadBase* pad = go->GetComponent<PadBase>().get();
-    if (pad && pad->_isFixationDepth) return;
-    int top = 0;
-    bool any = false;
-    for (const engine::Ref<UIPanel>& other : UIPanel::list()) {
-        if (!other || other == panel) continue;
-        if (!other->gameObject()->activeInHierarchy()) continue;
-        if (other->gameObject()->GetComponent<PadBase>() == nullptr) continue;
-        top = any ? std::max(top, other->depth()) : other->depth();
-        any = true;
-    }
-    if (any && panel->depth() <= top) panel->SetDepth(top + 1);
-}
-
 // ---------------------------------------------------------------- loading
 
 engine::Ref<engine::GameObject> GUIManager::LoadPrefebObj(const std::string& file, const std::string& name,

@@ -60,9 +60,6 @@ public:
     void RefreshCurPadGoldAndItem();
     void OnUIEvent(const std::string& text, const std::string& p1, const std::string& p2, const std::string& p3);
 
-    // Depth: brings a panel's object in front of the other panels.
-    static void BringForward(engine::Ref<engine::GameObject> go);
-
     // --- loading ---
     // The component T of a new object made from "UIPrefabs/<path>" (or "UIPrefabs/<root>/<path>")
     // of the package; none with a logged error when the template is missing or malformed.

@@ -131,12 +131,6 @@ void PadBase::OnDestroy() {
 
 void PadBase::InitData() { CORV_HOTFIX_HOOK(void, "__PadBase__InitData_Void__Delegate", this); }
 
-void PadBase::CheckToggleShow() { CORV_HOTFIX_HOOK(void, "__PadBase__CheckToggleShow_Void__Delegate", this); }
-
-void PadBase::SetCurrentToggle(int index) {
-    CORV_HOTFIX_HOOK(void, "__PadBase__SetCurrentToggle_Int32_Void__Delegate", this, index);
-    CurrentToggleIndex = index;
-}
 
 std::string PadBase::GetCallBackUrl() {
     CORV_HOTFIX_HOOK(std::string, "__PadBase__GetCallBackUrl_String__Delegate", this);
@@ -169,6 +163,7 @@ void PadBase::RefreshCurPadGoldAndItem() {
 
 void PadBase::BaseCheckRedPoint() {
     CORV_HOTFIX_HOOK(void, "__PadBase__BaseCheckRedPoint_Void__Delegate", this);
+    if (!GUIManager::Instance()) return;
     SingleMsg* m = SingleMsg::Allocate(kSendCheckRedMsg);
     SendMsg(*m);
     SingleMsg::Release(m);
@@ -285,7 +280,7 @@ void PadBase::ShowPadFun(bool isShow) {
         if (std::find(std::begin(kKeepJoystick), std::end(kKeepJoystick), name) == std::end(kKeepJoystick) &&
             PadHost::ShowJoyStick)
             PadHost::ShowJoyStick(false);
-        if (name != "ToolTipsManager") GUIManager::BringForward(go);
+        if (name != "ToolTipsManager") BringForward(go);
         DoGuild();
         CheckTitleObj(true);
         PanelBloomEffectControl(true);
@@ -528,6 +523,8 @@ void PadBase::ResetStatics() {
     isAutoDisable = false;
     isSetNpcParam = true;
     activePadBaseList.clear();
+    ListPads.clear();
+    FocusPad.reset();
 }
 
 // ---------------------------------------------------------------- delayed actions

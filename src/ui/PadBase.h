@@ -137,6 +137,24 @@ public:
     // A close asked for while the resources were still loading; applied when they finish.
     bool pendingHide = false;
 
+    // --- depth, tabs, red dots, mask ---
+    int Depth() const { return _depth; }
+    void SetDepth(int value);
+    bool IsFixationDepth() const { return _isFixationDepth; }
+    // Sets go's root panel to adjustment keeping nested offsets (1), or shifts every widget
+    // under a panel-less go by it (2); 0 without an object.
+    static int AdjustDepth(engine::Ref<engine::GameObject> go, int adjustment);
+    void BringForward(engine::Ref<engine::GameObject> go);
+    static void DoDepth(PadBase* pad);
+    void SetChildPanel(int index);
+    void SetChildPanel();
+    void CloseChildPanel(engine::Ref<engine::GameObject> go);
+    void SetChildLayer();
+    void AddRedMask(engine::Ref<engine::Transform> tm, bool State, float scale);
+    void RemoveRedMask(engine::Ref<engine::Transform> tm);
+    bool HaveRedMask(engine::Ref<engine::Transform> tm);
+    void SetAlpha(float alpha);
+
     // --- static state ---
     static inline bool HasCallBack = false;
     static inline bool IsNpcClosePanel = false;
@@ -146,6 +164,8 @@ public:
     static inline bool isAutoDisable = false;
     static inline std::vector<engine::Ref<PadBase>> activePadBaseList;
     static inline std::vector<CallBackType*> CallBackTypes;
+    static inline std::vector<engine::Ref<PadBase>> ListPads;
+    static inline engine::Ref<PadBase> FocusPad;
 
     const std::string& padName() const;
 
