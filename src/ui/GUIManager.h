@@ -87,6 +87,22 @@ public:
     void LoadPadAsync(const std::string& path, bool isShow, engine::Ref<T> pad, bool playAudio,
                       std::function<void(engine::Ref<T>)> doneAct, bool needAddCache = true);
 
+    // Hands over the held page or makes it from "UIPrefabs/<rootName>/<path>" under parent.
+    template <class T>
+    void LoadPageAsync(const std::string& path, engine::Ref<T> page, engine::Ref<engine::Transform> parent,
+                       const std::string& rootName, std::function<void(engine::Ref<T>)> doneAct) {
+        if (!page) {
+            // Pages of bundles come with the dynamic UI loader; until it loads page items the
+            // package's template folder serves both modes.
+            page = LoadPrefeb<T>(path, parent, rootName);
+            if (!page) {
+                engine::LogError(fmt::format("Can not Load Page '{}' from UIPrefabs in Resources !!!!", path));
+                return;
+            }
+        }
+        if (doneAct) doneAct(page);
+    }
+
     // Panel objects whose component is not of the type asked for (by template name).
     engine::Ref<engine::GameObject> LoadPrefebObj(const std::string& file, const std::string& name,
                                                   engine::Ref<engine::Transform> parent, bool underParent);
