@@ -1,0 +1,40 @@
+#pragma once
+// The main screen's feature icons; every red dot is keyed by one. Only the values the red-dot
+// framework names so far; the main screen completes the list.
+#include <cstdint>
+
+enum class AppType : int32_t {
+    Activity = 0,
+    CopyMap = 1,
+    Pvp = 2,
+    Challange = 3,
+    Shop = 5,
+    FirstCharge = 7,
+    Transform = 8,
+    PetLoft = 9,
+    Mount = 12,
+    Market = 13,
+    NewWellfare = 14,
+    SevenAct = 15,
+    Skill = 18,
+    FasionShow = 19,
+    Forege = 20,
+    Clan = 21,
+    Rank = 22,
+    Bag = 25,
+    Gift = 28,
+    WarLetter = 29,
+    Divine = 31,
+    Treasure = 32,
+    NewServer = 34,
+    TanBao = 36,
+    Achievement = 37,
+    HeroTest = 38,
+    LuckyBag = 39,
+    Card = 44,
+    ShengZhuang = 50,
+    DailyCharge = 53,
+    HolyEquip = 54,
+    DefaultCmd = 56,
+    SetHeadRed = 100,
+};
