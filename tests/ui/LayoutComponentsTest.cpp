@@ -8,6 +8,8 @@
 #include "ui/BlackFrameCam.h"
 #include "ui/FontParm.h"
 #include "ui/SelfAdaptionList.h"
+#include "ui/ToolQuickTip.h"
+#include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
 namespace {
@@ -72,6 +74,22 @@ TEST(LayoutComponentsTest, HexToColor) {
     EXPECT_FLOAT_EQ(outlined.EffectColor.r, 1);
     EXPECT_FLOAT_EQ(outlined.EffectDistance.y, 2);
     EXPECT_FLOAT_EQ(outlined.GradientTop.b, 1);
+}
+
+TEST(LayoutComponentsTest, QuickTipRisesThenHides) {
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("Tip");
+    engine::Ref<ToolQuickTip> tip = go->AddComponent<ToolQuickTip>();
+    tip->lab = engine::GameObject::Create("Lab", go->transform())->AddComponent<UILabel>();
+    tip->Show("hi", 0);
+    tip->UpdateState();
+    EXPECT_FALSE(go->activeSelf());
+    tip->Show("hi", 1);
+    rt.Frames(1, 0.1f);
+    tip->UpdateState();
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_FLOAT_EQ(tip->lab->transform()->localPosition().y, 0.4f);
+    EXPECT_NEAR(tip->statetime, 0.9f, 1e-4);
 }
 
 }  // namespace

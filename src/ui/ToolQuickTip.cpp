@@ -1,0 +1,40 @@
+#include "ui/ToolQuickTip.h"
+
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+#include "uikit/UILabel.h"
+
+CORV_TYPE(ToolQuickTip, engine::Behaviour, engine::Field("lab", &ToolQuickTip::lab));
+
+void ToolQuickTip::Show(const std::string& msg, float time) {
+    CORV_HOTFIX_HOOK(void, "__ToolQuickTip__Show_String_Single_Void__Delegate", this, msg, time);
+    if (UILabel* l = lab.get()) {
+        l->SetText(msg);
+        l->transform()->SetLocalPosition({0, 0, 0});
+    }
+    statetime = time;
+}
+
+void ToolQuickTip::Hide() {
+    CORV_HOTFIX_HOOK(void, "__ToolQuickTip__Hide_Void__Delegate", this);
+    gameObject()->SetActive(false);
+}
+
+void ToolQuickTip::UpdateState() {
+    CORV_HOTFIX_HOOK(void, "__ToolQuickTip__UpdateState_Void__Delegate", this);
+    if (statetime <= 0) {
+        Hide();
+        return;
+    }
+    UILabel* l = lab.get();
+    if (!l) return;
+    engine::Transform& t = l->gameObject()->transformRef();
+    if (!gameObject()->activeSelf() && t.localPosition().y < 400) gameObject()->SetActive(true);
+    engine::Vector3 p = t.localPosition();
+    p.y += statetime * 0.4f;
+    t.SetLocalPosition(p);
+    statetime -= engine::Time().deltaTime();
+}
