@@ -17,3 +17,8 @@ class SystemOpenData;
 class SkillXinFaData;
 class BossSpeakData;
 class ChallengeData;
+class StrongConstData;
+class BesetData;
+class StoneCuiQuUpData;
+class StoneLevelUpData;
+class LevelupConstData;

@@ -1,0 +1,11 @@
+#pragma once
+// The gem sub types of each socket by POS, parsed from GEM_SUBTYPE as the table's container reads its rows (the first row of
+// a POS with a text wins). Kept in this header so that the config layer, which fills it,
+// needs nothing linked from this folder.
+#include "config/FirstCostGroups.h"
+#include "config/tables/T_base_beset.h"
+
+class BesetData : public config::FirstCostGroups {
+public:
+    void SetData(const T_base_beset& conf) { Add(conf.POS, conf.GEM_SUBTYPE); }
+};
