@@ -119,7 +119,12 @@ public:
     // Every table-driven opener with the template it loads.
     static std::vector<std::pair<std::string_view, std::string_view>> OpenerTemplates();
     void RunOpener(std::string_view opener, bool isShow, bool needback, std::function<void()> doneAct,
-                   PadConst::OpenUiType openType);
+                   PadConst::OpenUiType openType, int showType = -1);
+    void ShowPad_Presige(bool isShow, int type = 0, bool needBack = false, std::function<void()> doneAct = {},
+                         PadConst::OpenUiType isFromHeadMenu = PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    void ShowPad_GetMarry(bool isShow, int index, bool needBack, std::function<void()> doneAct = {},
+                          PadConst::OpenUiType isFromHeadMenu = PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    void ShowPad_ScreenCapture(bool isShow, std::function<void()> doneAct = {});
     void ShowPad_Achievement(bool isShow, bool needback = false, std::function<void()> doneAct = {},
                     PadConst::OpenUiType isFromHeadMenu = PadConst::OpenUiType::OPENTYPE_DEFAULT);
     void ShowPad_Active(bool isShow, bool needback = false, std::function<void()> doneAct = {},

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "common/CorvEventFrame/MsgParams.h"
+#include "common/LoggerHelper.h"
 #include "hotfix/Hook.h"
 #include "ui/GUIManager.h"
 
@@ -16,6 +17,7 @@ enum class OpenerKind {
     OpenTypeNode,  // takes an open type but opens with NODE
     Silent,        // no click sound
     EndCopy,       // a live panel is shown at once, before its resources are tested
+    KeepNeedBack,  // leaves NeedCallBack untouched
 };
 
 struct OpenerSpec {
@@ -27,6 +29,9 @@ struct OpenerSpec {
 };
 
 constexpr OpenerSpec kOpeners[] = {
+    {"ShowPad_Presige", 'A', "Pad_Prestige", &GUIManager::_pad_Prestige, OpenerKind::Plain},
+    {"ShowPad_GetMarry", 'A', "Pad_GetMarry", &GUIManager::_pad_GetMarryPanel, OpenerKind::Plain},
+    {"ShowPad_ScreenCapture", 'B', "Pad_Photograph", &GUIManager::_pad_Photograph, OpenerKind::KeepNeedBack},
     {"ShowPad_Achievement", 'A', "Pad_Achievement", &GUIManager::_pad_Achievement, OpenerKind::Plain},
     {"ShowPad_Active", 'A', "Pad_Active", &GUIManager::_pad_Active, OpenerKind::Plain},
     {"ShowPad_BaBieTa", 'A', "Pad_BaBieTa", &GUIManager::_pad_BaBieTa, OpenerKind::Plain},
@@ -114,11 +119,17 @@ const OpenerSpec* FindOpener(std::string_view name) {
     return nullptr;
 }
 
-// The show step reads the field again: the panel stored by the completion.
-void ShowStep(PanelField field, bool isShow, const Act& doneAct) {
+// The show step reads the field again: the panel stored by the completion. A page or tab
+// number (showType >= 0) goes to the two-argument show.
+void ShowStep(PanelField field, bool isShow, int showType, const Act& doneAct) {
     GUIManager* ui = GUIManager::Instance();
     if (!ui) return;
-    if (PadBase* p = (ui->*field).get()) p->ShowPad(isShow);
+    if (PadBase* p = (ui->*field).get()) {
+        if (showType >= 0)
+            p->ShowPad(isShow, showType);
+        else
+            p->ShowPad(isShow);
+    }
     if (doneAct) doneAct();
 }
 
@@ -231,7 +242,7 @@ std::vector<std::pair<std::string_view, std::string_view>> GUIManager::OpenerTem
 }
 
 void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, std::function<void()> doneAct,
-                           PadConst::OpenUiType openType) {
+                           PadConst::OpenUiType openType, int showType) {
     const OpenerSpec* spec = FindOpener(opener);
     if (!spec) {
         engine::LogError(fmt::format("No panel opener {}", opener));
@@ -252,14 +263,15 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
     }
     LoadPadAsync<PadBase>(
         std::string(spec->templateName), isShow, this->*field, spec->kind != OpenerKind::Silent,
-        [field, isShow, needback, doneAct = std::move(doneAct), type](engine::Ref<PadBase> pad) {
+        [field, isShow, needback, doneAct = std::move(doneAct), type, showType,
+         keepNeedBack = spec->kind == OpenerKind::KeepNeedBack](engine::Ref<PadBase> pad) {
             GUIManager* ui = GUIManager::Instance();
             PadBase* p = pad.get();
             if (!ui || !p) return;
             ui->*field = pad;
-            p->NeedCallBack = needback;
+            if (!keepNeedBack) p->NeedCallBack = needback;
             p->OpenType = type;
-            p->LoadResource([field, isShow, doneAct] { ShowStep(field, isShow, doneAct); });
+            p->LoadResource([field, isShow, showType, doneAct] { ShowStep(field, isShow, showType, doneAct); });
         },
         true);
 }
@@ -275,7 +287,23 @@ void GUIManager::ShowPad_Bag(bool isShow, bool needback, std::function<void()> d
     }
     bag->NeedCallBack = needback;
     bag->OpenType = isFromHeadMenu;
-    bag->LoadResource([isShow, doneAct] { ShowStep(&GUIManager::pad_Bag, isShow, doneAct); });
+    bag->LoadResource([isShow, doneAct] { ShowStep(&GUIManager::pad_Bag, isShow, -1, doneAct); });
+}
+
+// The next three have no patch slot.
+void GUIManager::ShowPad_Presige(bool isShow, int type, bool needBack, std::function<void()> doneAct,
+                                 PadConst::OpenUiType isFromHeadMenu) {
+    RunOpener("ShowPad_Presige", isShow, needBack, std::move(doneAct), isFromHeadMenu, type);
+}
+
+void GUIManager::ShowPad_GetMarry(bool isShow, int index, bool needBack, std::function<void()> doneAct,
+                                  PadConst::OpenUiType isFromHeadMenu) {
+    RunOpener("ShowPad_GetMarry", isShow, needBack, std::move(doneAct), isFromHeadMenu, index);
+}
+
+void GUIManager::ShowPad_ScreenCapture(bool isShow, std::function<void()> doneAct) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__ShowPad_ScreenCapture_Boolean_Action_Void__Delegate", this, isShow, doneAct);
+    RunOpener("ShowPad_ScreenCapture", isShow, false, std::move(doneAct), PadConst::OpenUiType::NODE);
 }
 
 bool GUIManager::OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg) {
@@ -314,6 +342,17 @@ void GUIManager::DispatchGuiMessage(CorvEventFrame::MsgBase& msg) {
         case 39008: showNode(_npcPanel.get(), As<OneBool>(msg).Data()); break;
         case 39064: showNode(_effectManager.get(), As<OneBool>(msg).Data()); break;
         case 39078: HideUIRoot(As<OneBool>(msg).Data()); break;
+        case 39046: ShowPad_ScreenCapture(As<OneBool>(msg).Data()); break;
+        case 39055: {
+            const auto& h = As<MsgFiveParam<bool, int, bool, Act, OpenUiType>>(msg);
+            ShowPad_Presige(h.Data(), h.DataTwo(), h.DataThree(), h.DataFour(), h.DataFive());
+            break;
+        }
+        case 39081: {
+            const auto& h = As<MsgFiveParam<bool, int, bool, Act, OpenUiType>>(msg);
+            ShowPad_GetMarry(h.Data(), h.DataTwo(), h.DataThree(), h.DataFour(), h.DataFive());
+            break;
+        }
         default: break;
     }
 }
@@ -408,6 +447,7 @@ void GUIManager::ShowPad_ComnposePanel(bool isShow, bool needback, std::function
 void GUIManager::ShowPad_CopyGuide(bool isShow, bool needback, std::function<void()> doneAct) {
     CORV_HOTFIX_HOOK(void, "__GUIManager__ShowPad_CopyGuide_Boolean_Boolean_Action_Void__Delegate", this, isShow, needback,
                      doneAct);
+    Tavik::Util::LoggerHelper::Debug(std::string("ShowPadCopyGuide: isshow: ") + (isShow ? "True" : "False"), true, 0);
     RunOpener("ShowPad_CopyGuide", isShow, needback, std::move(doneAct), PadConst::OpenUiType::NODE);
 }
 
