@@ -16,6 +16,8 @@
 #include "common/OrderedMap.h"
 #include "config/CameraShakeData.h"
 #include "config/DataBaseRecords.h"
+#include "config/SkillEffect.h"
+#include "engine/math/AnimationCurve.h"
 
 namespace config {
 struct StringHash {
@@ -34,13 +36,6 @@ struct LanguageConfigName {
 };
 
 enum class LanguageType : int32_t { complexchinese = 0, simplychinese = 1, ChinaGovVer = 2 };
-
-struct SkillEffect {
-    std::string name;
-    float startTime = 0.0f;
-    float lifeTime = 0.0f;
-    std::string particleName;
-};
 
 struct Skill {
     std::string Name;
@@ -64,16 +59,19 @@ struct SkillsData {
 struct CameraCurve {
     std::string Name;
     int32_t curveID = 0;
-    float totalTm = 0.0f;
-    float delay = 0.0f;
+    // Evaluated over the curve's progress 0..1.
+    engine::AnimationCurve xAnimCurve, yAnimCurve, zAnimCurve, heightCurve;
+    float totalTm = 0.0f;  // seconds
+    float delay = 0.0f;    // milliseconds before the curve starts
 };
 
 struct TimeScaleCurve {
     std::string Name;
     int32_t ID = 0;
-    float totalTm = 0.0f;
-    float delay = 0.0f;
-    bool SimulateSkill = false;
+    engine::AnimationCurve tAnimCurve;  // progress 0..1 -> time scale
+    float totalTm = 0.0f;               // seconds of scaled game time
+    float delay = 0.0f;                 // milliseconds of real time before it starts
+    bool SimulateSkill = true;          // the skill channel; false drives the global time scale
 };
 
 struct CameraCurveData {

@@ -96,7 +96,9 @@ TEST(DataBase, RechargeGuideAndEffectLookups) {
     db.RechargeAsset = "充值ID,googleid,SDK类型,充值价格\n1,gp.one,store,6\n1,gp.one,other,60\n";
     db.GuildAsset = "引导ID,引导步骤,指向的控件的面板\n3,1,Pad_MainGUI\n3,2,BagPanel\n4,1,Pad_MainGUI\n3,3,BagPanel\n";
     db.skilldata = SkillsData{{Skill{"first", 9}, Skill{"second", 9}, Skill{"zero", 0}}, {}};
-    db.cameraCurveData = CameraCurveData{{CameraCurve{"a", 2, 1.0f}, CameraCurve{"b", 2, 2.0f}}, {}};
+    db.cameraCurveData = CameraCurveData{
+        {CameraCurve{.Name = "a", .curveID = 2, .totalTm = 1.0f}, CameraCurve{.Name = "b", .curveID = 2, .totalTm = 2.0f}},
+        {}};
     db.camShakeData = CameraShakeData{{CombinedCameraShakeData{"s1", 4, {}}, CombinedCameraShakeData{"s2", 4, {}}}};
     DataBase::SdkType = "store";
     ASSERT_TRUE(db.Initial());
