@@ -8,6 +8,9 @@
 #include "ui/BlackFrameCam.h"
 #include "ui/FontParm.h"
 #include "ui/SelfAdaptionList.h"
+#include "ui/AutoEffectCtr.h"
+#include "ui/PadBase.h"
+#include "ui/QorxCheckRay.h"
 #include "ui/ToolQuickTip.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -90,6 +93,35 @@ TEST(LayoutComponentsTest, QuickTipRisesThenHides) {
     EXPECT_TRUE(go->activeSelf());
     EXPECT_FLOAT_EQ(tip->lab->transform()->localPosition().y, 0.4f);
     EXPECT_NEAR(tip->statetime, 0.9f, 1e-4);
+}
+
+TEST(LayoutComponentsTest, ClickPathIsRelativeToThePanel) {
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> pad = engine::GameObject::Create("Pad_Bag");
+    pad->AddComponent<PadBase>();
+    engine::Ref<engine::GameObject> mid = engine::GameObject::Create("Grid", pad->transform());
+    engine::Ref<engine::GameObject> btn = engine::GameObject::Create("Btn", mid->transform());
+    QorxCheckRay::SetPath(btn);
+    EXPECT_EQ(QorxCheckRay::lastClickPadBase, "Pad_Bag");
+    EXPECT_EQ(QorxCheckRay::lastPath, "Grid/Btn");
+    EXPECT_FALSE(QorxCheckRay::lastClick);
+    engine::Ref<engine::GameObject> loose = engine::GameObject::Create("Loose");
+    QorxCheckRay::SetPath(loose);
+    EXPECT_EQ(QorxCheckRay::lastPath, "该物体不是的父物体中不包含padbase");
+    EXPECT_EQ(QorxCheckRay::lastClick, loose);
+}
+
+TEST(LayoutComponentsTest, AutoPlayLabelRestartsAfterDisable) {
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("Auto");
+    engine::Ref<UILabel> lab = go->AddComponent<UILabel>();
+    go->AddComponent<AutoEffectCtr>();
+    rt.Frames(30, 0.1f);
+    go->SetActive(false);
+    lab->SetText("");
+    go->SetActive(true);
+    for (int i = 0; i < 10 && lab->text().empty(); ++i) rt.Frames(1, 0.1f);
+    EXPECT_EQ(lab->text(), "挂机中 . . .");
 }
 
 }  // namespace
