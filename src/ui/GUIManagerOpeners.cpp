@@ -271,6 +271,11 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
             ui->*field = pad;
             if (!keepNeedBack) p->NeedCallBack = needback;
             p->OpenType = type;
+            if (!isShow && p->isLoading && !p->IsDone) {
+                // Closed while its resources load: keep the close for the end of the load.
+                p->ShowPad(false);
+                return;
+            }
             p->LoadResource([field, isShow, showType, doneAct] { ShowStep(field, isShow, showType, doneAct); });
         },
         true);

@@ -221,7 +221,11 @@ TEST_F(GUIManagerTest, CloseWhileLoadingIsAppliedWhenTheLoadEnds) {
     int done = 0;
     ui->ShowPad_Pet(true, false, [&] { ++done; });
     ASSERT_TRUE(ui->_pad_Pet->isLoading);
-    ui->_pad_Pet->ShowPad(false);
+    {
+        engine::LogCapture cap;
+        ui->ShowPad_Pet(false);  // through the opener, as the close control does
+        EXPECT_EQ(cap.Count(engine::LogLevel::Error), 0u);
+    }
     rt.Frames(3);
     EXPECT_TRUE(ui->_pad_Pet->IsDone);
     EXPECT_FALSE(ui->_pad_Pet->IsShow());
