@@ -12,6 +12,7 @@
 #include "ui/PadBase.h"
 #include "ui/QorxCheckRay.h"
 #include "ui/ToolQuickTip.h"
+#include "ui/UIToolHelpTip.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
@@ -122,6 +123,25 @@ TEST(LayoutComponentsTest, AutoPlayLabelRestartsAfterDisable) {
     go->SetActive(true);
     for (int i = 0; i < 10 && lab->text().empty(); ++i) rt.Frames(1, 0.1f);
     EXPECT_EQ(lab->text(), "挂机中 . . .");
+}
+
+TEST(LayoutComponentsTest, HelpTipShowsOneSizeAndMovesWhenHidden) {
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("Help");
+    engine::Ref<UIToolHelpTip> tip = go->AddComponent<UIToolHelpTip>();
+    tip->Big = engine::GameObject::Create("Big", go->transform());
+    tip->Small = engine::GameObject::Create("Small", go->transform());
+    tip->big_texts = engine::GameObject::Create("BigText", tip->Big->transform())->AddComponent<UILabel>();
+    tip->small_texts = engine::GameObject::Create("SmallText", tip->Small->transform())->AddComponent<UILabel>();
+    tip->show("large", true, true, {1, 2, 0});
+    tip->show("small", true, false, {1, 2, 0});
+    EXPECT_FALSE(tip->Big->activeSelf());
+    EXPECT_TRUE(tip->Small->activeSelf());
+    EXPECT_EQ(tip->big_texts->text(), "large");
+    tip->show("", false, false, {5, 6, 0});
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(tip->small_texts->text(), "");
+    EXPECT_FLOAT_EQ(go->transformRef().localPosition().x, 5);
 }
 
 }  // namespace
