@@ -1,0 +1,53 @@
+// Pet expeditions, help recommendations and order lookups.
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "config/tables/T_base_pet_expedition.h"
+#include "config/tables/T_base_pet_help.h"
+#include "config/tables/T_base_pet_order.h"
+
+using namespace config_tables_test;
+
+namespace {
+
+TEST(PetExpedition, SortedGroupsTextsAndRecommendations) {
+    auto c = Build<T_base_pet_expeditionContainer, T_base_pet_expedition>(
+        "EXPEDITION_ID,MAP_ID,EXPEDITION_TIME,EXPEDITION_NEED_ITEM,ADDEXP_PET_ID\n"
+        "1,20,7200,\"1001,2\",\"1,501;2,502\"\n"
+        "2,10,3600,,\n"
+        "3,20,3600,x,\"3,x\"\n");
+    EXPECT_EQ(c->MapKeydict.Keys(), (std::vector<int32_t>{20, 10}));
+    const auto& map20 = *c->MapKeydict.Find(20);
+    ASSERT_EQ(map20.size(), 2u);
+    EXPECT_EQ(map20[0]->EXPEDITION_ID, 3) << "sorted by duration";
+    const auto& hour = *c->TimeKeydict.Find(3600);
+    EXPECT_EQ(hour[0]->MAP_ID, 10);
+    EXPECT_EQ(c->TimeKeydict.Keys(), (std::vector<int32_t>{7200, 3600}));
+    EXPECT_EQ(*c->GetRecommendPetId(1)->Find(2), 502);
+    EXPECT_TRUE(c->GetRecommendPetId(2)->empty());
+    EXPECT_EQ(*c->GetRecommendPetId(3)->Find(3), 0);
+    EXPECT_EQ(c->GetRecommendPetId(4), nullptr);
+    EXPECT_EQ((*c->GetExpeditionCostItem(1))[0].dataStr, (std::vector<std::string>{"1001", "2"}));
+    EXPECT_EQ(c->GetExpeditionAwdItem(4), nullptr);
+}
+
+TEST(PetExpedition, RepeatsFailTheLoad) {
+    const char* bad[] = {"EXPEDITION_ID\n1\n1\n", "EXPEDITION_ID,ADDEXP_PET_ID\n1,\"1,2;1,3\"\n"};
+    for (const char* csv : bad)
+        EXPECT_THROW((Build<T_base_pet_expeditionContainer, T_base_pet_expedition>(csv)), std::exception) << csv;
+}
+
+TEST(PetHelpAndOrder, Lookups) {
+    auto h = Build<T_base_pet_helpContainer, T_base_pet_help>("ID,PARAM\n1,\"5,x,7\"\n");
+    EXPECT_EQ(*h->GetRecIdsById(1), (std::vector<int32_t>{5, 0, 7}));
+    EXPECT_EQ(h->GetRecIdsById(2), nullptr);
+    EXPECT_THROW((Build<T_base_pet_helpContainer, T_base_pet_help>("ID\n1\n1\n")), std::exception);
+    auto o = Build<T_base_pet_orderContainer, T_base_pet_order>("PET_ID,PET_BASE_ID,TYPE\n1,9,1\n2,9,2\n1,8,3\n");
+    EXPECT_EQ(o->GetDataByBaseId(9)->PET_ID, 1);
+    EXPECT_EQ(o->GetDataById(1)->TYPE, 1);
+    EXPECT_EQ(o->dict.Get("1")->TYPE, 3);
+    EXPECT_EQ(o->GetDataById(5), nullptr);
+    EXPECT_EQ(o->GetDataByBaseId(5), nullptr);
+}
+
+}  // namespace
