@@ -51,3 +51,32 @@ TEST(PetHelpAndOrder, Lookups) {
 }
 
 }  // namespace
+
+#include "config/tables/T_base_pet_level.h"
+#include "features/pet/PetLevelData.h"
+#include "features/pet/PetOrderData.h"
+
+namespace {
+
+TEST(PetSplitData, FirstRowOpensTheBaseLaterTextsReplace) {
+    auto c = config_tables_test::Build<T_base_pet_levelContainer, T_base_pet_level>(
+        "LEVEL_ID,PET_BASE_ID,LEVEL,PRO,NEED_ITEM_ID\n"
+        "1,7,1,,\n"
+        "2,7,2,\"3,10;4,20\",\n"
+        "3,7,3,,\"1001,1\"\n"
+        "4,7,2,\"5,50\",\n");
+    const PetLevelData& d = *c->SplitData;
+    ASSERT_NE(d.GetProSplitData(7, 1), nullptr);
+    EXPECT_TRUE(d.GetProSplitData(7, 1)->empty()) << "the first row opens its level empty";
+    EXPECT_EQ((*d.GetProSplitData(7, 2))[0].data, (std::vector<int32_t>{5, 50}));
+    EXPECT_EQ(d.GetProSplitData(7, 3), nullptr) << "a later level with an empty text adds nothing";
+    EXPECT_EQ((*d.GetItemSplitData(7, 3))[0].data, (std::vector<int32_t>{1001, 1}));
+    EXPECT_EQ(d.GetItemSplitData(8, 1), nullptr);
+
+    auto o = config_tables_test::Build<T_base_pet_orderContainer, T_base_pet_order>(
+        "PET_ID,PET_BASE_ID,ORDER_LEVEL,COMPOSE_ITEM\n1,9,1,\"2,3\"\n");
+    EXPECT_EQ((*o->SplitData->GetComposItemSplitData(9, 1))[0].data, (std::vector<int32_t>{2, 3}));
+    EXPECT_TRUE(o->SplitData->GetItemSplitData(9, 1)->empty());
+}
+
+}  // namespace

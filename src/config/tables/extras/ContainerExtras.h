@@ -22,3 +22,7 @@ class BesetData;
 class StoneCuiQuUpData;
 class StoneLevelUpData;
 class LevelupConstData;
+class PetHandBookData;
+class PetLevelData;
+class PetOrderData;
+class PetStarData;

@@ -1,6 +1,9 @@
 #include "config/tables/T_base_pet_order.h"
+#include "features/pet/PetOrderData.h"
 
-void T_base_pet_orderContainer::OnRow(const T_base_pet_order&) {}
+std::shared_ptr<PetOrderData> T_base_pet_orderContainer::NewSplitData() { return std::make_shared<PetOrderData>(); }
+
+void T_base_pet_orderContainer::OnRow(const T_base_pet_order& row) { SplitData->SetData(row); }
 
 const T_base_pet_order* T_base_pet_orderContainer::GetDataByBaseId(int32_t baseId) const {
     for (const T_base_pet_order& row : list)

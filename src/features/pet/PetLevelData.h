@@ -1,0 +1,27 @@
+#pragma once
+// The level attributes and item needs by pet base id and level. Filled by the table's container as it reads its rows; kept in this header so that
+// the config layer, which fills it, needs nothing linked from this folder.
+#include <cstdint>
+
+#include "config/LevelCostGroups.h"
+#include "config/tables/T_base_pet_level.h"
+
+class PetLevelData {
+public:
+    using Groups = config::LevelCostGroups::Groups;
+
+    void SetData(const T_base_pet_level& conf) {
+        if (!OpenValueDic.HasBase(conf.PET_BASE_ID)) {
+            OpenValueDic.Open(conf.PET_BASE_ID, conf.LEVEL);
+            OpenProValueDic.Open(conf.PET_BASE_ID, conf.LEVEL);
+        }
+        OpenProValueDic.SetText(conf.PET_BASE_ID, conf.LEVEL, conf.PRO);
+        OpenValueDic.SetText(conf.PET_BASE_ID, conf.LEVEL, conf.NEED_ITEM_ID);
+    }
+    const config::LevelCostGroups& SplitDic() const { return OpenValueDic; }
+    const Groups* GetProSplitData(int32_t baseId, int32_t level) const { return OpenProValueDic.Get(baseId, level); }
+    const Groups* GetItemSplitData(int32_t baseId, int32_t level) const { return OpenValueDic.Get(baseId, level); }
+
+    config::LevelCostGroups OpenValueDic;
+    config::LevelCostGroups OpenProValueDic;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The order attributes, costs and compose items by pet base id and order level. Filled by the table's container as it reads its rows; kept in this header so that
+// the config layer, which fills it, needs nothing linked from this folder.
+#include <cstdint>
+
+#include "config/LevelCostGroups.h"
+#include "config/tables/T_base_pet_order.h"
+
+class PetOrderData {
+public:
+    using Groups = config::LevelCostGroups::Groups;
+
+    void SetData(const T_base_pet_order& conf) {
+        if (!OpenValueDic.HasBase(conf.PET_BASE_ID)) {
+            OpenValueDic.Open(conf.PET_BASE_ID, conf.ORDER_LEVEL);
+            OpenProValueDic.Open(conf.PET_BASE_ID, conf.ORDER_LEVEL);
+            OpenComposItemValueDic.Open(conf.PET_BASE_ID, conf.ORDER_LEVEL);
+        }
+        OpenProValueDic.SetText(conf.PET_BASE_ID, conf.ORDER_LEVEL, conf.PRO);
+        OpenValueDic.SetText(conf.PET_BASE_ID, conf.ORDER_LEVEL, conf.COST_ITEM);
+        OpenComposItemValueDic.SetText(conf.PET_BASE_ID, conf.ORDER_LEVEL, conf.COMPOSE_ITEM);
+    }
+    const config::LevelCostGroups& SplitDic() const { return OpenValueDic; }
+    const Groups* GetProSplitData(int32_t baseId, int32_t level) const { return OpenProValueDic.Get(baseId, level); }
+    const Groups* GetItemSplitData(int32_t baseId, int32_t level) const { return OpenValueDic.Get(baseId, level); }
+    const Groups* GetComposItemSplitData(int32_t baseId, int32_t level) const {
+        return OpenComposItemValueDic.Get(baseId, level);
+    }
+
+    config::LevelCostGroups OpenValueDic;
+    config::LevelCostGroups OpenProValueDic;
+    config::LevelCostGroups OpenComposItemValueDic;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The star attributes and costs by pet base id and star level. Filled by the table's container as it reads its rows; kept in this header so that
+// the config layer, which fills it, needs nothing linked from this folder.
+#include <cstdint>
+
+#include "config/LevelCostGroups.h"
+#include "config/tables/T_base_pet_star.h"
+
+class PetStarData {
+public:
+    using Groups = config::LevelCostGroups::Groups;
+
+    void SetData(const T_base_pet_star& conf) {
+        if (!OpenValueDic.HasBase(conf.PET_BASE_ID)) {
+            OpenValueDic.Open(conf.PET_BASE_ID, conf.SATR_LEVEL);
+            OpenProValueDic.Open(conf.PET_BASE_ID, conf.SATR_LEVEL);
+        }
+        OpenProValueDic.SetText(conf.PET_BASE_ID, conf.SATR_LEVEL, conf.PRO);
+        OpenValueDic.SetText(conf.PET_BASE_ID, conf.SATR_LEVEL, conf.COST_ITEM);
+    }
+    const config::LevelCostGroups& SplitDic() const { return OpenValueDic; }
+    const Groups* GetProSplitData(int32_t baseId, int32_t level) const { return OpenProValueDic.Get(baseId, level); }
+    const Groups* GetItemSplitData(int32_t baseId, int32_t level) const { return OpenValueDic.Get(baseId, level); }
+
+    config::LevelCostGroups OpenValueDic;
+    config::LevelCostGroups OpenProValueDic;
+};
