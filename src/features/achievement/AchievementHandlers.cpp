@@ -33,4 +33,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> AchievementHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -68,4 +68,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> FestivalHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -103,4 +103,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> HuntRollHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -58,4 +58,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> LuckyTreasuryHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

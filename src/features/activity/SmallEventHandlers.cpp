@@ -52,4 +52,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> SmallEventHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -148,4 +148,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> TimedInstanceHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

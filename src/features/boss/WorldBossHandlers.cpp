@@ -28,4 +28,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> WorldBossHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

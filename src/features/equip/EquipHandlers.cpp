@@ -43,4 +43,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> EquipHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

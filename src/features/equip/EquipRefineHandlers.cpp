@@ -63,4 +63,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> EquipRefineHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -53,4 +53,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> EquipSocketHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

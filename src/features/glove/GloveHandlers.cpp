@@ -58,4 +58,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> GloveHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -113,4 +113,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> GuildBattleHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -123,4 +123,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> GuildEscortHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -143,4 +143,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> GuildHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -118,4 +118,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> GuildTaskHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

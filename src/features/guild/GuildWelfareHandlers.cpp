@@ -81,4 +81,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> GuildWelfareHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

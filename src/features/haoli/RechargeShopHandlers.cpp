@@ -73,4 +73,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> RechargeShopHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -18,4 +18,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> BattleResultHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -53,4 +53,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> CoupleInstanceHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -83,4 +83,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> MarryHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

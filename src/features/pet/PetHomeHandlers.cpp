@@ -38,4 +38,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> PetHomeHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

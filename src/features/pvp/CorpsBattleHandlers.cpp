@@ -38,4 +38,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> CorpsBattleHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -168,4 +168,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> RankHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

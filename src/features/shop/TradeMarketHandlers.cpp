@@ -78,4 +78,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> TradeMarketHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

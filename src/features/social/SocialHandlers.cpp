@@ -123,4 +123,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> SocialHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -48,4 +48,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> TailHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -108,4 +108,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> TeamHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

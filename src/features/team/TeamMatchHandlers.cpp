@@ -98,4 +98,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> TeamMatchHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

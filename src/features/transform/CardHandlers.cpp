@@ -23,4 +23,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> CardHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -43,4 +43,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> ChallengeTowerHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

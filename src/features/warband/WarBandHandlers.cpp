@@ -83,4 +83,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> WarBandHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -88,4 +88,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> CombatDropHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

@@ -91,4 +91,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> CombatHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler

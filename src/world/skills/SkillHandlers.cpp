@@ -68,4 +68,8 @@ constexpr HandlerEntry kEntries[] = {
 
 std::span<const HandlerEntry> SkillHandlerEntries() { return kEntries; }
 
+namespace {
+const HandlerEntryList kRegistered{kEntries};
+}  // namespace
+
 }  // namespace NetSocket::Handler
