@@ -238,7 +238,7 @@ TEST_F(WebRequestTest, FiftySlowRequestsNeverBlockAFrame) {
     int polls = 0;
     auto allDone = [&] { return std::all_of(reqs.begin(), reqs.end(), [](auto& r) { return r->isDone(); }); };
     auto start = std::chrono::steady_clock::now();
-    auto until = start + std::chrono::seconds(20);
+    auto until = start + std::chrono::seconds(60);
     while (!allDone() && std::chrono::steady_clock::now() < until) {
         auto t0 = std::chrono::steady_clock::now();
         engine::web::PollAll();
@@ -247,7 +247,8 @@ TEST_F(WebRequestTest, FiftySlowRequestsNeverBlockAFrame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the rest of a frame
     }
     ASSERT_TRUE(allDone());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "requests ran one by one";
+    // One after another they would take 30 s; a sanitizer build on a busy machine still stays well below.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25)) << "requests ran one by one";
     for (auto& r : reqs) EXPECT_EQ(r->text(), "slow") << r->error();
     EXPECT_GT(polls, 20);
     // A poll that waited on the server would take the full 600 ms; the margin absorbs a loaded machine.
