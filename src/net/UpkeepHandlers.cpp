@@ -21,7 +21,7 @@ bool SExceptionMsgHandler::UnShowMsg(const Com::Message::S_EXCEPTION_MSG& msg) {
 }
 
 void SExceptionMsgHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SExceptionMsgHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SExceptionMsgHandler__action_Void__Delegate", this);
     if (!_msg || UnShowMsg(*_msg)) return;
     const int code = _msg->code();
     const std::string text = ErrorCodeText ? ErrorCodeText(code) : std::string();
@@ -34,7 +34,7 @@ void SExceptionMsgHandler::action() {
 }
 
 void SHeartBeatCheckHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHeartBeatCheckHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHeartBeatCheckHandler__action_Void__Delegate", this);
     if (!_msg) return;
     // The timer manager keeps the server clock and hands it to the connection's offset.
     TimerManager::Main().SetServerTime(_msg->servertime());
@@ -68,7 +68,7 @@ void SReConnectionHandler::Connected() {
 }
 
 void SReConnectionHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReConnectionHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReConnectionHandler__action_Void__Delegate", this);
     if (!_msg) return;
     auto* nm = NetworkManager::Instance();
     if (!nm || nm->SendMsgQueueCount() > NetworkManager::kMaxKeptRequests) return;

@@ -5,47 +5,47 @@
 namespace NetSocket::Handler {
 
 void SGetLoginAwdInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLoginAwdInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetLoginAwdInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetLoginAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLoginAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetLoginAwdHandler__action_Void__Delegate", this);
 }
 
 void SGetContinuousRechargeInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetContinuousRechargeInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetContinuousRechargeInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetContinuousRechargeAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetContinuousRechargeAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetContinuousRechargeAwdHandler__action_Void__Delegate", this);
 }
 
 void SFestivalListenerHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFestivalListenerHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFestivalListenerHandler__action_Void__Delegate", this);
 }
 
 void SGetTotalRechargeInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetTotalRechargeInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetTotalRechargeInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetTotalRechargeAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetTotalRechargeAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetTotalRechargeAwdHandler__action_Void__Delegate", this);
 }
 
 void SGetCommonCostInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetCommonCostInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetCommonCostInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetCommonCostAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetCommonCostAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetCommonCostAwdHandler__action_Void__Delegate", this);
 }
 
 void SGetCommonComposeInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetCommonComposeInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetCommonComposeInfoHandler__action_Void__Delegate", this);
 }
 
 void SDoCommonComposeHandle::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDoCommonComposeHandle__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDoCommonComposeHandle__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,19 +5,19 @@
 namespace NetSocket::Handler {
 
 void SGetGoldenEggsInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGoldenEggsInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGoldenEggsInfoHandler__action_Void__Delegate", this);
 }
 
 void SDoGoldenEggsHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDoGoldenEggsHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDoGoldenEggsHandler__action_Void__Delegate", this);
 }
 
 void SGetAppFireworksInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAppFireworksInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAppFireworksInfoHandler__action_Void__Delegate", this);
 }
 
 void SDoFireworksHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDoFireworksHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDoFireworksHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,75 +5,75 @@
 namespace NetSocket::Handler {
 
 void SJhqyInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJhqyInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJhqyInfoHandler__action_Void__Delegate", this);
 }
 
 void SJhqyRollHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJhqyRollHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJhqyRollHandler__action_Void__Delegate", this);
 }
 
 void SJhqyBuyUseTimesHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJhqyBuyUseTimesHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJhqyBuyUseTimesHandler__action_Void__Delegate", this);
 }
 
 void SJhqyBuyCdTimeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJhqyBuyCdTimeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJhqyBuyCdTimeHandler__action_Void__Delegate", this);
 }
 
 void SJhqyResetHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJhqyResetHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJhqyResetHandler__action_Void__Delegate", this);
 }
 
 void SGetDragonData::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetDragonData__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDragonData__action_Void__Delegate", this);
 }
 
 void SStartDragon::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartDragon__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartDragon__action_Void__Delegate", this);
 }
 
 void SGetDragonReward::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetDragonReward__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDragonReward__action_Void__Delegate", this);
 }
 
 void SShowXingHaiHuntInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShowXingHaiHuntInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowXingHaiHuntInfoHandler__action_Void__Delegate", this);
 }
 
 void SStartXingHaiHuntHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartXingHaiHuntHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartXingHaiHuntHandler__action_Void__Delegate", this);
 }
 
 void SStarRuinsInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStarRuinsInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStarRuinsInfoHandler__action_Void__Delegate", this);
 }
 
 void SStartRuinsHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartRuinsHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartRuinsHandler__action_Void__Delegate", this);
 }
 
 void SStartRuinsBuyTimesHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartRuinsBuyTimesHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartRuinsBuyTimesHandler__action_Void__Delegate", this);
 }
 
 void SStartRuinsResetTimeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartRuinsResetTimeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartRuinsResetTimeHandler__action_Void__Delegate", this);
 }
 
 void SStartXunBaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartXunBaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartXunBaoHandler__action_Void__Delegate", this);
 }
 
 void SExchangePointHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SExchangePointHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SExchangePointHandler__action_Void__Delegate", this);
 }
 
 void SGetXunBaoRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetXunBaoRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetXunBaoRewardHandler__action_Void__Delegate", this);
 }
 
 void SSynJifenHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynJifenHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynJifenHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,23 +5,23 @@
 namespace NetSocket::Handler {
 
 void SGetDrawInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetDrawInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDrawInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetDrawHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetDrawHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDrawHandler__action_Void__Delegate", this);
 }
 
 void SGetRichmanInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetRichmanInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRichmanInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetServerLuckDrawInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetServerLuckDrawInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetServerLuckDrawInfoHandler__action_Void__Delegate", this);
 }
 
 void SDoServerLuckDrawHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDoServerLuckDrawHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDoServerLuckDrawHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,39 +5,39 @@
 namespace NetSocket::Handler {
 
 void SGetLuckyTreasuryLogHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLuckyTreasuryLogHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetLuckyTreasuryLogHandler__action_Void__Delegate", this);
 }
 
 void SGetTreasuryStorageDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetTreasuryStorageDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetTreasuryStorageDataHandler__action_Void__Delegate", this);
 }
 
 void SLuckyTreasuryLotteryHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SLuckyTreasuryLotteryHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SLuckyTreasuryLotteryHandler__action_Void__Delegate", this);
 }
 
 void SReceiveStorageItemHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveStorageItemHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveStorageItemHandler__action_Void__Delegate", this);
 }
 
 void STidyLtStorageHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STidyLtStorageHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STidyLtStorageHandler__action_Void__Delegate", this);
 }
 
 void SDivineGetAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDivineGetAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDivineGetAwdHandler__action_Void__Delegate", this);
 }
 
 void SGetPlayerSerectTreasureHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPlayerSerectTreasureHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPlayerSerectTreasureHandler__action_Void__Delegate", this);
 }
 
 void SGetPlayerTreasureAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPlayerTreasureAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPlayerTreasureAwdHandler__action_Void__Delegate", this);
 }
 
 void SGetUpdateTreasureHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetUpdateTreasureHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetUpdateTreasureHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,19 +5,19 @@
 namespace NetSocket::Handler {
 
 void SBackStageAppHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBackStageAppHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBackStageAppHandler__action_Void__Delegate", this);
 }
 
 void SBackStageSubAppHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBackStageSubAppHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBackStageSubAppHandler__action_Void__Delegate", this);
 }
 
 void SGetBuyItemInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetBuyItemInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBuyItemInfoHandler__action_Void__Delegate", this);
 }
 
 void SBuyItemAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyItemAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyItemAwdHandler__action_Void__Delegate", this);
 }
 
 namespace {

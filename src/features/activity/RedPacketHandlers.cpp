@@ -5,31 +5,31 @@
 namespace NetSocket::Handler {
 
 void SYaoWordHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SYaoWordHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SYaoWordHandler__action_Void__Delegate", this);
 }
 
 void SCollectWordHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCollectWordHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCollectWordHandler__action_Void__Delegate", this);
 }
 
 void SSynCollectWordHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynCollectWordHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynCollectWordHandler__action_Void__Delegate", this);
 }
 
 void SGetRedPacketHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetRedPacketHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRedPacketHandler__action_Void__Delegate", this);
 }
 
 void SSendRedpacketHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSendRedpacketHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSendRedpacketHandler__action_Void__Delegate", this);
 }
 
 void SGetPacketHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPacketHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPacketHandler__action_Void__Delegate", this);
 }
 
 void SShowSignPacketHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShowSignPacketHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowSignPacketHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,35 +5,35 @@
 namespace NetSocket::Handler {
 
 void SGetFinishFishHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetFinishFishHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFinishFishHandler__action_Void__Delegate", this);
 }
 
 void SGetFishEventHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetFishEventHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFishEventHandler__action_Void__Delegate", this);
 }
 
 void SGetFishEventAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetFishEventAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFishEventAwdHandler__action_Void__Delegate", this);
 }
 
 void SGetFloaterHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetFloaterHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFloaterHandler__action_Void__Delegate", this);
 }
 
 void SOpenFloaterHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SOpenFloaterHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SOpenFloaterHandler__action_Void__Delegate", this);
 }
 
 void SShangHuaHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShangHuaHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShangHuaHandler__action_Void__Delegate", this);
 }
 
 void SJiaoHuaHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJiaoHuaHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJiaoHuaHandler__action_Void__Delegate", this);
 }
 
 void SGetWaterHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetWaterHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetWaterHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,111 +5,111 @@
 namespace NetSocket::Handler {
 
 void SEnterQZBGHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterQZBGHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterQZBGHandler__action_Void__Delegate", this);
 }
 
 void SOpenQZBGBoxHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SOpenQZBGBoxHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SOpenQZBGBoxHandler__action_Void__Delegate", this);
 }
 
 void SQZBGBoxOpenedHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQZBGBoxOpenedHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQZBGBoxOpenedHandler__action_Void__Delegate", this);
 }
 
 void SQZBGBoxRefreshHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQZBGBoxRefreshHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQZBGBoxRefreshHandler__action_Void__Delegate", this);
 }
 
 void SQZBGActOverHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQZBGActOverHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQZBGActOverHandler__action_Void__Delegate", this);
 }
 
 void SStartOpenQZBGBoxHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartOpenQZBGBoxHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartOpenQZBGBoxHandler__action_Void__Delegate", this);
 }
 
 void SEnterJHPDHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterJHPDHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterJHPDHandler__action_Void__Delegate", this);
 }
 
 void SSynJHPDBossHpHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynJHPDBossHpHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynJHPDBossHpHandler__action_Void__Delegate", this);
 }
 
 void SJHPDActOverHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJHPDActOverHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJHPDActOverHandler__action_Void__Delegate", this);
 }
 
 void SSynJHPDGetExpHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynJHPDGetExpHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynJHPDGetExpHandler__action_Void__Delegate", this);
 }
 
 void SEnterHLDZHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterHLDZHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterHLDZHandler__action_Void__Delegate", this);
 }
 
 void SHLDZActOverHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHLDZActOverHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHLDZActOverHandler__action_Void__Delegate", this);
 }
 
 void SEnterXLZDHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterXLZDHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterXLZDHandler__action_Void__Delegate", this);
 }
 
 void SSynXLZDKillMonsHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynXLZDKillMonsHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynXLZDKillMonsHandler__action_Void__Delegate", this);
 }
 
 void SRefNextXLZDMonsNoticeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefNextXLZDMonsNoticeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefNextXLZDMonsNoticeHandler__action_Void__Delegate", this);
 }
 
 void SXLZDActOverHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SXLZDActOverHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SXLZDActOverHandler__action_Void__Delegate", this);
 }
 
 void SEnterWLXZHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterWLXZHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterWLXZHandler__action_Void__Delegate", this);
 }
 
 void SSynWLXZStepHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynWLXZStepHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynWLXZStepHandler__action_Void__Delegate", this);
 }
 
 void SReqWlxzDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqWlxzDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqWlxzDataHandler__action_Void__Delegate", this);
 }
 
 void SWLXZOverHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWLXZOverHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWLXZOverHandler__action_Void__Delegate", this);
 }
 
 void SJiaoFeiStateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SJiaoFeiStateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJiaoFeiStateHandler__action_Void__Delegate", this);
 }
 
 void SEnterMszcHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterMszcHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMszcHandler__action_Void__Delegate", this);
 }
 
 void SSynMszcStepHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynMszcStepHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMszcStepHandler__action_Void__Delegate", this);
 }
 
 void SEnterMszcWaitRoomHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterMszcWaitRoomHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMszcWaitRoomHandler__action_Void__Delegate", this);
 }
 
 void SSynMszcMonsterNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynMszcMonsterNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMszcMonsterNumHandler__action_Void__Delegate", this);
 }
 
 void SEnterSlzdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterSlzdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterSlzdHandler__action_Void__Delegate", this);
 }
 
 void SQuitSlzdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SQuitSlzdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SQuitSlzdHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,43 +5,43 @@
 namespace NetSocket::Handler {
 
 void SShowTanBaoShopHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShowTanBaoShopHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowTanBaoShopHandler__action_Void__Delegate", this);
 }
 
 void SBuyTanBaoItemHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyTanBaoItemHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyTanBaoItemHandler__action_Void__Delegate", this);
 }
 
 void SRefreshTanBaoItemHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefreshTanBaoItemHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshTanBaoItemHandler__action_Void__Delegate", this);
 }
 
 void SReadyTanBaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReadyTanBaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReadyTanBaoHandler__action_Void__Delegate", this);
 }
 
 void SGiveUpTanBaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGiveUpTanBaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveUpTanBaoHandler__action_Void__Delegate", this);
 }
 
 void SStartTanBaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStartTanBaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartTanBaoHandler__action_Void__Delegate", this);
 }
 
 void SGetTanBaoBoxHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetTanBaoBoxHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetTanBaoBoxHandler__action_Void__Delegate", this);
 }
 
 void SMountTanBaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMountTanBaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMountTanBaoHandler__action_Void__Delegate", this);
 }
 
 void SSDTanBaoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSDTanBaoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSDTanBaoHandler__action_Void__Delegate", this);
 }
 
 void SSynTanBaoShouCangHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynTanBaoShouCangHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynTanBaoShouCangHandler__action_Void__Delegate", this);
 }
 
 namespace {

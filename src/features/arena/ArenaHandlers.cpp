@@ -5,39 +5,39 @@
 namespace NetSocket::Handler {
 
 void SGetPvpShopRefreshHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpShopRefreshHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPvpShopRefreshHandler__action_Void__Delegate", this);
 }
 
 void SGetMuityRefreshHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMuityRefreshHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMuityRefreshHandler__action_Void__Delegate", this);
 }
 
 void SGetArenaAndPvpShopInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetArenaAndPvpShopInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetArenaAndPvpShopInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetPvpPlayerInitHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpPlayerInitHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPvpPlayerInitHandler__action_Void__Delegate", this);
 }
 
 void SGetPvpSetPetHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpSetPetHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPvpSetPetHandler__action_Void__Delegate", this);
 }
 
 void SGetPvpLogHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpLogHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPvpLogHandler__action_Void__Delegate", this);
 }
 
 void SGetPvpDoneHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpDoneHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPvpDoneHandler__action_Void__Delegate", this);
 }
 
 void SGetPvpPtAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpPtAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPvpPtAwdHandler__action_Void__Delegate", this);
 }
 
 void SgetPvpRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SgetPvpRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SgetPvpRankHandler__action_Void__Delegate", this);
 }
 
 namespace {

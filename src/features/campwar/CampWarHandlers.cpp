@@ -5,27 +5,27 @@
 namespace NetSocket::Handler {
 
 void SReqCampWarDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqCampWarDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqCampWarDataHandler__action_Void__Delegate", this);
 }
 
 void SEnterCampWarHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterCampWarHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterCampWarHandler__action_Void__Delegate", this);
 }
 
 void SRefreshCampWarRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefreshCampWarRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshCampWarRankHandler__action_Void__Delegate", this);
 }
 
 void SCampActOverHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCampActOverHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCampActOverHandler__action_Void__Delegate", this);
 }
 
 void SReqCampWarRankDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReqCampWarRankDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqCampWarRankDataHandler__action_Void__Delegate", this);
 }
 
 void SReceiveCampWarRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveCampWarRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveCampWarRewardHandler__action_Void__Delegate", this);
 }
 
 namespace {

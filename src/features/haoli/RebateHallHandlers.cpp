@@ -5,47 +5,47 @@
 namespace NetSocket::Handler {
 
 void SRebateHallWeekInvestHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallWeekInvestHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallWeekInvestHandler__action_Void__Delegate", this);
 }
 
 void SRebateHallWeekInvesInfotHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallWeekInvesInfotHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallWeekInvesInfotHandler__action_Void__Delegate", this);
 }
 
 void SRebateHallWeekInvestReceiveHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallWeekInvestReceiveHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallWeekInvestReceiveHandler__action_Void__Delegate", this);
 }
 
 void SRebateHallLevelInvesInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallLevelInvesInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallLevelInvesInfoHandler__action_Void__Delegate", this);
 }
 
 void SRebateHallLevelInvestHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallLevelInvestHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallLevelInvestHandler__action_Void__Delegate", this);
 }
 
 void SRebateHallLevelInvestReceiveHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallLevelInvestReceiveHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallLevelInvestReceiveHandler__action_Void__Delegate", this);
 }
 
 void SRebateHallSinglePayReceiveHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallSinglePayReceiveHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallSinglePayReceiveHandler__action_Void__Delegate", this);
 }
 
 void SRebateHallOpenSumPayReceiveHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallOpenSumPayReceiveHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallOpenSumPayReceiveHandler__action_Void__Delegate", this);
 }
 
 void SRebateHallOpenSumPayInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallOpenSumPayInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallOpenSumPayInfoHandler__action_Void__Delegate", this);
 }
 
 void SRebateHallDaySumPayReceiveHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallDaySumPayReceiveHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallDaySumPayReceiveHandler__action_Void__Delegate", this);
 }
 
 void SRebateHallTHLBFlagHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRebateHallTHLBFlagHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRebateHallTHLBFlagHandler__action_Void__Delegate", this);
 }
 
 namespace {

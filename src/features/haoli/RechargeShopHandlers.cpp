@@ -5,51 +5,51 @@
 namespace NetSocket::Handler {
 
 void SMorePayInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMorePayInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMorePayInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetMorePayRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMorePayRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMorePayRewardHandler__action_Void__Delegate", this);
 }
 
 void SPayShopInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPayShopInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPayShopInfoHandler__action_Void__Delegate", this);
 }
 
 void SBuyPayShopItemHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyPayShopItemHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyPayShopItemHandler__action_Void__Delegate", this);
 }
 
 void SBuyLoginShopItemHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyLoginShopItemHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyLoginShopItemHandler__action_Void__Delegate", this);
 }
 
 void SGetLoginShopInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLoginShopInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetLoginShopInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetSevenPackageInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetSevenPackageInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetSevenPackageInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetSevenPackageRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetSevenPackageRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetSevenPackageRewardHandler__action_Void__Delegate", this);
 }
 
 void SGetNiudanInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetNiudanInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetNiudanInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetNiudanRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetNiudanRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetNiudanRewardHandler__action_Void__Delegate", this);
 }
 
 void SGetLeiChongInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLeiChongInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetLeiChongInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetLeiChongRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLeiChongRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetLeiChongRewardHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,35 +5,35 @@
 namespace NetSocket::Handler {
 
 void SMarryInsInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryInsInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarryInsInfoHandler__action_Void__Delegate", this);
 }
 
 void SMarrySynInsTimesHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarrySynInsTimesHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarrySynInsTimesHandler__action_Void__Delegate", this);
 }
 
 void SMarryEnterInsHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryEnterInsHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarryEnterInsHandler__action_Void__Delegate", this);
 }
 
 void SMarrySynBossHpHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarrySynBossHpHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarrySynBossHpHandler__action_Void__Delegate", this);
 }
 
 void SMarryInsSeqHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryInsSeqHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarryInsSeqHandler__action_Void__Delegate", this);
 }
 
 void SMarryInstanceAwdStarHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryInstanceAwdStarHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarryInstanceAwdStarHandler__action_Void__Delegate", this);
 }
 
 void SMarrySelectAwdHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarrySelectAwdHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarrySelectAwdHandler__action_Void__Delegate", this);
 }
 
 void SCopyMapCntHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCopyMapCntHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCopyMapCntHandler__action_Void__Delegate", this);
 }
 
 namespace {

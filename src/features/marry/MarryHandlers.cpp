@@ -5,59 +5,59 @@
 namespace NetSocket::Handler {
 
 void SGetMarryInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMarryInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMarryInfoHandler__action_Void__Delegate", this);
 }
 
 void SMarryRequestHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryRequestHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarryRequestHandler__action_Void__Delegate", this);
 }
 
 void SMarryDivorcerRequestHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryDivorcerRequestHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarryDivorcerRequestHandler__action_Void__Delegate", this);
 }
 
 void SMarryHandleRequestHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryHandleRequestHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarryHandleRequestHandler__action_Void__Delegate", this);
 }
 
 void SMarryDivorcerHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryDivorcerHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarryDivorcerHandler__action_Void__Delegate", this);
 }
 
 void SGetMarryScheduleHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMarryScheduleHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMarryScheduleHandler__action_Void__Delegate", this);
 }
 
 void SDoMarryScheduleHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDoMarryScheduleHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDoMarryScheduleHandler__action_Void__Delegate", this);
 }
 
 void SMarrySweetHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarrySweetHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarrySweetHandler__action_Void__Delegate", this);
 }
 
 void SMarryUpHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryUpHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarryUpHandler__action_Void__Delegate", this);
 }
 
 void SMarryChariHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMarryChariHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarryChariHandler__action_Void__Delegate", this);
 }
 
 void SBuyMarryBoxHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyMarryBoxHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyMarryBoxHandler__action_Void__Delegate", this);
 }
 
 void SGetMarryBoxHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMarryBoxHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMarryBoxHandler__action_Void__Delegate", this);
 }
 
 void SDoMarrySweetHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDoMarrySweetHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDoMarrySweetHandler__action_Void__Delegate", this);
 }
 
 void SSynMarrySweetHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynMarrySweetHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMarrySweetHandler__action_Void__Delegate", this);
 }
 
 namespace {

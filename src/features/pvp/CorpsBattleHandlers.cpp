@@ -5,23 +5,23 @@
 namespace NetSocket::Handler {
 
 void SEnterCorpsBattleHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterCorpsBattleHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterCorpsBattleHandler__action_Void__Delegate", this);
 }
 
 void STransferCorpsBattleHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STransferCorpsBattleHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STransferCorpsBattleHandler__action_Void__Delegate", this);
 }
 
 void SSynCorpsRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynCorpsRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynCorpsRankHandler__action_Void__Delegate", this);
 }
 
 void SCorpsBattleInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCorpsBattleInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCorpsBattleInfoHandler__action_Void__Delegate", this);
 }
 
 void SRefreshCorpsRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRefreshCorpsRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshCorpsRankHandler__action_Void__Delegate", this);
 }
 
 namespace {

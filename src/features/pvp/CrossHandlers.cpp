@@ -5,31 +5,31 @@
 namespace NetSocket::Handler {
 
 void SCrossBossGetPlayerNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCrossBossGetPlayerNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCrossBossGetPlayerNumHandler__action_Void__Delegate", this);
 }
 
 void SSynCrossSingleInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynCrossSingleInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynCrossSingleInfoHandler__action_Void__Delegate", this);
 }
 
 void SSynCrossSinglePlayerHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynCrossSinglePlayerHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynCrossSinglePlayerHandler__action_Void__Delegate", this);
 }
 
 void SCrossSingleGetRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCrossSingleGetRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCrossSingleGetRankHandler__action_Void__Delegate", this);
 }
 
 void SCrossSingleGetMyShopHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCrossSingleGetMyShopHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCrossSingleGetMyShopHandler__action_Void__Delegate", this);
 }
 
 void SGetCrossSingleFirstHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetCrossSingleFirstHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetCrossSingleFirstHandler__action_Void__Delegate", this);
 }
 
 void SCrossEnterHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCrossEnterHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCrossEnterHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,91 +5,91 @@
 namespace NetSocket::Handler {
 
 void SHunDunMateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHunDunMateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHunDunMateHandler__action_Void__Delegate", this);
 }
 
 void SHunDunClearHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHunDunClearHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHunDunClearHandler__action_Void__Delegate", this);
 }
 
 void SEnterHundunHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterHundunHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterHundunHandler__action_Void__Delegate", this);
 }
 
 void SSynHundunStepHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynHundunStepHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynHundunStepHandler__action_Void__Delegate", this);
 }
 
 void SSynPvpKillNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynPvpKillNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPvpKillNumHandler__action_Void__Delegate", this);
 }
 
 void SSynPvpFriendHpHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynPvpFriendHpHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPvpFriendHpHandler__action_Void__Delegate", this);
 }
 
 void SSynPvpFriendInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynPvpFriendInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPvpFriendInfoHandler__action_Void__Delegate", this);
 }
 
 void SSynMateSuccessHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynMateSuccessHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMateSuccessHandler__action_Void__Delegate", this);
 }
 
 void SReceivePvpRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceivePvpRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceivePvpRewardHandler__action_Void__Delegate", this);
 }
 
 void SBuyPvpNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyPvpNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyPvpNumHandler__action_Void__Delegate", this);
 }
 
 void SReceiveGongxunRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveGongxunRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveGongxunRewardHandler__action_Void__Delegate", this);
 }
 
 void SReceiveGongxunNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveGongxunNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveGongxunNumHandler__action_Void__Delegate", this);
 }
 
 void SHzjjHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHzjjHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHzjjHandler__action_Void__Delegate", this);
 }
 
 void SHzjjClearHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHzjjClearHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHzjjClearHandler__action_Void__Delegate", this);
 }
 
 void SEnterHzjjHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterHzjjHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterHzjjHandler__action_Void__Delegate", this);
 }
 
 void SSynHzjjResultHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynHzjjResultHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynHzjjResultHandler__action_Void__Delegate", this);
 }
 
 void SRyjjHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRyjjHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRyjjHandler__action_Void__Delegate", this);
 }
 
 void SRyjjClearHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRyjjClearHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRyjjClearHandler__action_Void__Delegate", this);
 }
 
 void SEnterRyjjHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SEnterRyjjHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterRyjjHandler__action_Void__Delegate", this);
 }
 
 void SSaveRyjjBianshenOrderHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSaveRyjjBianshenOrderHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSaveRyjjBianshenOrderHandler__action_Void__Delegate", this);
 }
 
 void SRyjjBianshenHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRyjjBianshenHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRyjjBianshenHandler__action_Void__Delegate", this);
 }
 
 void SGetRyjjBufHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetRyjjBufHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRyjjBufHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,127 +5,127 @@
 namespace NetSocket::Handler {
 
 void SGetBattleRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetBattleRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBattleRankHandler__action_Void__Delegate", this);
 }
 
 void SGetPlayerLevelRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPlayerLevelRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPlayerLevelRankHandler__action_Void__Delegate", this);
 }
 
 void SGetJctRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetJctRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetJctRankHandler__action_Void__Delegate", this);
 }
 
 void SGetRealmRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetRealmRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRealmRankHandler__action_Void__Delegate", this);
 }
 
 void SGetFashionRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetFashionRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFashionRankHandler__action_Void__Delegate", this);
 }
 
 void SGetMarryRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMarryRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMarryRankHandler__action_Void__Delegate", this);
 }
 
 void SGetEquipRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetEquipRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetEquipRankHandler__action_Void__Delegate", this);
 }
 
 void SGetPartnerRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPartnerRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPartnerRankHandler__action_Void__Delegate", this);
 }
 
 void SGetGuildvitalityRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetGuildvitalityRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildvitalityRankHandler__action_Void__Delegate", this);
 }
 
 void SGetJinjieRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetJinjieRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetJinjieRankHandler__action_Void__Delegate", this);
 }
 
 void SGuildCombatRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildCombatRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildCombatRankHandler__action_Void__Delegate", this);
 }
 
 void SGuildlevelRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGuildlevelRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildlevelRankHandler__action_Void__Delegate", this);
 }
 
 void SFishingRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SFishingRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFishingRankHandler__action_Void__Delegate", this);
 }
 
 void SHpRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHpRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHpRankHandler__action_Void__Delegate", this);
 }
 
 void SAttackRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SAttackRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAttackRankHandler__action_Void__Delegate", this);
 }
 
 void SDefRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDefRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDefRankHandler__action_Void__Delegate", this);
 }
 
 void SRedPacketRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SRedPacketRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRedPacketRankHandler__action_Void__Delegate", this);
 }
 
 void SStoneLevelRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SStoneLevelRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStoneLevelRankHandler__action_Void__Delegate", this);
 }
 
 void SPointRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SPointRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPointRankHandler__action_Void__Delegate", this);
 }
 
 void SBianShenRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBianShenRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBianShenRankHandler__action_Void__Delegate", this);
 }
 
 void SGetMountRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetMountRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetMountRankHandler__action_Void__Delegate", this);
 }
 
 void SGetCharmHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetCharmHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetCharmHandler__action_Void__Delegate", this);
 }
 
 void SGetFishPTHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetFishPTHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFishPTHandler__action_Void__Delegate", this);
 }
 
 void SGetRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRankHandler__action_Void__Delegate", this);
 }
 
 void SGetPetRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPetRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPetRankHandler__action_Void__Delegate", this);
 }
 
 void SGetChengjiuRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetChengjiuRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetChengjiuRankHandler__action_Void__Delegate", this);
 }
 
 void SGetBattleSpeedRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetBattleSpeedRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBattleSpeedRankHandler__action_Void__Delegate", this);
 }
 
 void SGetPvpRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetPvpRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPvpRankHandler__action_Void__Delegate", this);
 }
 
 void SGetTailRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetTailRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetTailRankHandler__action_Void__Delegate", this);
 }
 
 void SGetWarBanRankPlayerHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetWarBanRankPlayerHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetWarBanRankPlayerHandler__action_Void__Delegate", this);
 }
 
 void SGetShengZhuangRankHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetShengZhuangRankHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetShengZhuangRankHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,31 +5,31 @@
 namespace NetSocket::Handler {
 
 void SShopBuyLogHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShopBuyLogHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShopBuyLogHandler__action_Void__Delegate", this);
 }
 
 void SShopBuyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShopBuyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShopBuyHandler__action_Void__Delegate", this);
 }
 
 void SBuyMoneyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyMoneyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyMoneyHandler__action_Void__Delegate", this);
 }
 
 void SBuyConstantHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyConstantHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyConstantHandler__action_Void__Delegate", this);
 }
 
 void SShopExchangeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SShopExchangeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShopExchangeHandler__action_Void__Delegate", this);
 }
 
 void SGetXYLBDiscountHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetXYLBDiscountHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetXYLBDiscountHandler__action_Void__Delegate", this);
 }
 
 void SBuyXylbHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyXylbHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyXylbHandler__action_Void__Delegate", this);
 }
 
 namespace {

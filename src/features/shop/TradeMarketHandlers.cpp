@@ -5,55 +5,55 @@
 namespace NetSocket::Handler {
 
 void STradeMarketListHandle::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeMarketListHandle__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeMarketListHandle__action_Void__Delegate", this);
 }
 
 void STradeMarketPlayerListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeMarketPlayerListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeMarketPlayerListHandler__action_Void__Delegate", this);
 }
 
 void STradeMarketSellHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeMarketSellHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeMarketSellHandler__action_Void__Delegate", this);
 }
 
 void STradeMarketGetBackHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeMarketGetBackHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeMarketGetBackHandler__action_Void__Delegate", this);
 }
 
 void STradeMarketBuyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeMarketBuyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeMarketBuyHandler__action_Void__Delegate", this);
 }
 
 void SSynTradeMarketDiamondHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynTradeMarketDiamondHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynTradeMarketDiamondHandler__action_Void__Delegate", this);
 }
 
 void SSynTradeMarketUpdateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSynTradeMarketUpdateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynTradeMarketUpdateHandler__action_Void__Delegate", this);
 }
 
 void STradeMarketLogHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeMarketLogHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeMarketLogHandler__action_Void__Delegate", this);
 }
 
 void STradeMarketNoticeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeMarketNoticeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeMarketNoticeHandler__action_Void__Delegate", this);
 }
 
 void STradeMarketOpenHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeMarketOpenHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeMarketOpenHandler__action_Void__Delegate", this);
 }
 
 void STradeMarketBuyMarketGridHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeMarketBuyMarketGridHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeMarketBuyMarketGridHandler__action_Void__Delegate", this);
 }
 
 void STradeMarketSearchHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeMarketSearchHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeMarketSearchHandler__action_Void__Delegate", this);
 }
 
 void STradeMarketAsBuyerDealHandle::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeMarketAsBuyerDealHandle__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeMarketAsBuyerDealHandle__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,55 +5,55 @@
 namespace NetSocket::Handler {
 
 void SVipBuyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SVipBuyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SVipBuyHandler__action_Void__Delegate", this);
 }
 
 void SVipReceiveFirstHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SVipReceiveFirstHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SVipReceiveFirstHandler__action_Void__Delegate", this);
 }
 
 void SSupervipBuy::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSupervipBuy__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSupervipBuy__action_Void__Delegate", this);
 }
 
 void SReceiveFirstPay::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveFirstPay__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveFirstPay__action_Void__Delegate", this);
 }
 
 void SReceiveSupervipDiamondHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveSupervipDiamondHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveSupervipDiamondHandler__action_Void__Delegate", this);
 }
 
 void SWeekCardBuyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWeekCardBuyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWeekCardBuyHandler__action_Void__Delegate", this);
 }
 
 void SMonthCardBuyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SMonthCardBuyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMonthCardBuyHandler__action_Void__Delegate", this);
 }
 
 void SGetCardRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetCardRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetCardRewardHandler__action_Void__Delegate", this);
 }
 
 void SCardInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCardInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCardInfoHandler__action_Void__Delegate", this);
 }
 
 void SVipInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SVipInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SVipInfoHandler__action_Void__Delegate", this);
 }
 
 void SBuyVipBoxHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SBuyVipBoxHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBuyVipBoxHandler__action_Void__Delegate", this);
 }
 
 void SHongliVipBuyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SHongliVipBuyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SHongliVipBuyHandler__action_Void__Delegate", this);
 }
 
 void SGetHongliRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetHongliRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetHongliRewardHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,43 +5,43 @@
 namespace NetSocket::Handler {
 
 void STradeRequestHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeRequestHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeRequestHandler__action_Void__Delegate", this);
 }
 
 void STradeCreateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeCreateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeCreateHandler__action_Void__Delegate", this);
 }
 
 void STradePutMoneyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradePutMoneyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradePutMoneyHandler__action_Void__Delegate", this);
 }
 
 void STradePutItemHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradePutItemHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradePutItemHandler__action_Void__Delegate", this);
 }
 
 void STradeSynStateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeSynStateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeSynStateHandler__action_Void__Delegate", this);
 }
 
 void STradeItemLogHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeItemLogHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeItemLogHandler__action_Void__Delegate", this);
 }
 
 void STradeSynItemInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeSynItemInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeSynItemInfoHandler__action_Void__Delegate", this);
 }
 
 void STradeFinishHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeFinishHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeFinishHandler__action_Void__Delegate", this);
 }
 
 void STradeGetMoneyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeGetMoneyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeGetMoneyHandler__action_Void__Delegate", this);
 }
 
 void STradeGetItemHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__STradeGetItemHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STradeGetItemHandler__action_Void__Delegate", this);
 }
 
 namespace {

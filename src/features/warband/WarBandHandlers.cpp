@@ -5,59 +5,59 @@
 namespace NetSocket::Handler {
 
 void SCreateWarBandHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SCreateWarBandHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCreateWarBandHandler__action_Void__Delegate", this);
 }
 
 void SWarBandJoinHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWarBandJoinHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWarBandJoinHandler__action_Void__Delegate", this);
 }
 
 void SGetAllWarBandListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAllWarBandListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAllWarBandListHandler__action_Void__Delegate", this);
 }
 
 void SGetWarBandAppListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetWarBandAppListHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetWarBandAppListHandler__action_Void__Delegate", this);
 }
 
 void SWarBandDealAppHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWarBandDealAppHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWarBandDealAppHandler__action_Void__Delegate", this);
 }
 
 void SWarBandQuitHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWarBandQuitHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWarBandQuitHandler__action_Void__Delegate", this);
 }
 
 void SDeleteWarBandHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDeleteWarBandHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDeleteWarBandHandler__action_Void__Delegate", this);
 }
 
 void SDeleteWarBandPlayerHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDeleteWarBandPlayerHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDeleteWarBandPlayerHandler__action_Void__Delegate", this);
 }
 
 void SGetWarBandHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetWarBandHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetWarBandHandler__action_Void__Delegate", this);
 }
 
 void SWarBandAutoAgreeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWarBandAutoAgreeHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWarBandAutoAgreeHandler__action_Void__Delegate", this);
 }
 
 void SClearApplyWarBandHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SClearApplyWarBandHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SClearApplyWarBandHandler__action_Void__Delegate", this);
 }
 
 void SChangeWarBandInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SChangeWarBandInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SChangeWarBandInfoHandler__action_Void__Delegate", this);
 }
 
 void SSomeBodyInviteJoinWarBandHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomeBodyInviteJoinWarBandHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyInviteJoinWarBandHandler__action_Void__Delegate", this);
 }
 
 void SSomeBodyApplyJoinWarBandHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SSomeBodyApplyJoinWarBandHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyApplyJoinWarBandHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,39 +5,39 @@
 namespace NetSocket::Handler {
 
 void SActiveInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveInfoHandler__action_Void__Delegate", this);
 }
 
 void SActiveReceiveHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveReceiveHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveReceiveHandler__action_Void__Delegate", this);
 }
 
 void SActiveRewardBoxHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveRewardBoxHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveRewardBoxHandler__action_Void__Delegate", this);
 }
 
 void SActiveItemInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActiveItemInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveItemInfoHandler__action_Void__Delegate", this);
 }
 
 void SGetRedPointHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetRedPointHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetRedPointHandler__action_Void__Delegate", this);
 }
 
 void SReceiveDailyTicketHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveDailyTicketHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveDailyTicketHandler__action_Void__Delegate", this);
 }
 
 void SReceiveDayPayRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveDayPayRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveDayPayRewardHandler__action_Void__Delegate", this);
 }
 
 void SReceiveSevenPayRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveSevenPayRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveSevenPayRewardHandler__action_Void__Delegate", this);
 }
 
 void SDayReceiveCommonRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDayReceiveCommonRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDayReceiveCommonRewardHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,39 +5,39 @@
 namespace NetSocket::Handler {
 
 void SGetOpenActDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetOpenActDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetOpenActDataHandler__action_Void__Delegate", this);
 }
 
 void SReceiveOpenActRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveOpenActRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveOpenActRewardHandler__action_Void__Delegate", this);
 }
 
 void SGetOpenActRankDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetOpenActRankDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetOpenActRankDataHandler__action_Void__Delegate", this);
 }
 
 void SOpenActKillNumHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SOpenActKillNumHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SOpenActKillNumHandler__action_Void__Delegate", this);
 }
 
 void SGetSevenDayAimDataHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetSevenDayAimDataHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetSevenDayAimDataHandler__action_Void__Delegate", this);
 }
 
 void SReceiveSevenDayAimRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveSevenDayAimRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveSevenDayAimRewardHandler__action_Void__Delegate", this);
 }
 
 void SGetSevenDayRewardBoxHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetSevenDayRewardBoxHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetSevenDayRewardBoxHandler__action_Void__Delegate", this);
 }
 
 void SReceiveGiftHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveGiftHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveGiftHandler__action_Void__Delegate", this);
 }
 
 void SGetUpLevelHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetUpLevelHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetUpLevelHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,47 +5,47 @@
 namespace NetSocket::Handler {
 
 void SGetReceivedDownAPPHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetReceivedDownAPPHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetReceivedDownAPPHandler__action_Void__Delegate", this);
 }
 
 void SGetLevelUpGiftStateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLevelUpGiftStateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetLevelUpGiftStateHandler__action_Void__Delegate", this);
 }
 
 void SGetLevelUpGiftHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetLevelUpGiftHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetLevelUpGiftHandler__action_Void__Delegate", this);
 }
 
 void SGetOnlineGiftHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetOnlineGiftHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetOnlineGiftHandler__action_Void__Delegate", this);
 }
 
 void SGetOnlineGiftStateHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetOnlineGiftStateHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetOnlineGiftStateHandler__action_Void__Delegate", this);
 }
 
 void SReceiveDownAPPRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveDownAPPRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveDownAPPRewardHandler__action_Void__Delegate", this);
 }
 
 void SDiscountPackageInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDiscountPackageInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDiscountPackageInfoHandler__action_Void__Delegate", this);
 }
 
 void SDiscountPackageBuyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SDiscountPackageBuyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDiscountPackageBuyHandler__action_Void__Delegate", this);
 }
 
 void SActCodeUseHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SActCodeUseHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActCodeUseHandler__action_Void__Delegate", this);
 }
 
 void SGetloginRewardInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetloginRewardInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetloginRewardInfoHandler__action_Void__Delegate", this);
 }
 
 void SReceiveLoginRewardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SReceiveLoginRewardHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReceiveLoginRewardHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -5,43 +5,43 @@
 namespace NetSocket::Handler {
 
 void S_OFFLINE_INFO::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__S_OFFLINE_INFO__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_S_OFFLINE_INFO__action_Void__Delegate", this);
 }
 
 void SGetOfflineBedHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetOfflineBedHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetOfflineBedHandler__action_Void__Delegate", this);
 }
 
 void SWelfareHallSignInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWelfareHallSignInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWelfareHallSignInfoHandler__action_Void__Delegate", this);
 }
 
 void SWelfareHallSignHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWelfareHallSignHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWelfareHallSignHandler__action_Void__Delegate", this);
 }
 
 void SWelfareHallSignReplenishHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWelfareHallSignReplenishHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWelfareHallSignReplenishHandler__action_Void__Delegate", this);
 }
 
 void SWelfareHallSignReceiveHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWelfareHallSignReceiveHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWelfareHallSignReceiveHandler__action_Void__Delegate", this);
 }
 
 void SGetResourceHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetResourceHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetResourceHandler__action_Void__Delegate", this);
 }
 
 void SGetAllResourceOneKeyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetAllResourceOneKeyHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAllResourceOneKeyHandler__action_Void__Delegate", this);
 }
 
 void SGetHallResourceInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SGetHallResourceInfoHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetHallResourceInfoHandler__action_Void__Delegate", this);
 }
 
 void SWelfareHallOfflineGetBackHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler__SWelfareHallOfflineGetBackHandler__action_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SWelfareHallOfflineGetBackHandler__action_Void__Delegate", this);
 }
 
 namespace {
