@@ -21,3 +21,16 @@ TEST(TransformPointCost, CollidingJoinedKeysAreLoggedAndKept) {
 }
 
 }  // namespace
+
+#include "config/tables/T_base_tujian_show.h"
+
+namespace {
+
+TEST(TujianShow, TaskIdsByShowId) {
+    auto c = config_tables_test::Build<T_base_tujian_showContainer, T_base_tujian_show>("ID,TASKID\n1,\"5,,7\"\n2,\n");
+    EXPECT_EQ(*c->GetTasks(1), (std::vector<int32_t>{5, 0, 7}));
+    EXPECT_EQ(*c->GetTasks(2), (std::vector<int32_t>{0}));
+    EXPECT_EQ(c->GetTasks(3), nullptr);
+}
+
+}  // namespace
