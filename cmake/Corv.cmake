@@ -25,6 +25,7 @@ function(corv_layer NAME)
     target_link_libraries(corv_${NAME} PUBLIC ${L_LIBS})
   endif()
   set_property(GLOBAL PROPERTY CORV_DEPS_${NAME} "${L_DEPS}")
+  set_property(GLOBAL APPEND PROPERTY CORV_ALL_LAYERS ${NAME})
 endfunction()
 
 function(_corv_closure OUT)
@@ -42,15 +43,20 @@ function(_corv_closure OUT)
 endfunction()
 
 function(_corv_link_now TARGET)
-  _corv_closure(_all ${ARGN})
+  set(_wanted ${ARGN})
+  if("ALL" IN_LIST _wanted)
+    # The whole program: every layer defined.
+    get_property(_wanted GLOBAL PROPERTY CORV_ALL_LAYERS)
+  endif()
+  _corv_closure(_all ${_wanted})
   foreach(_l IN LISTS _all)
     # Linking an object library directly links its objects too.
     target_link_libraries(${TARGET} PRIVATE corv_${_l})
   endforeach()
 endfunction()
 
-# corv_link(TARGET layer...): links the objects of the layers and of everything they
-# depend on. Deferred to the end of configuration so folders may come in any order.
+# corv_link(TARGET layer...|ALL): links the objects of the layers and of everything they
+# depend on (ALL: every layer of the program). Deferred to the end of configuration so folders may come in any order.
 function(corv_link TARGET)
   # Arguments of a deferred call are expanded when it runs, so bake them in now.
   list(JOIN ARGN " " _layers)

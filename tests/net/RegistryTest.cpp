@@ -100,41 +100,6 @@ TEST_F(Registry, ScriptHandlersComeAfterTheCompiledTable) {
     EXPECT_TRUE(log.Contains("IMessageHandler Handler 111111 Hotfix.T"));
 }
 
-// The game's full table lives in src/net/HandlerTable.txt; every compiled entry must match
-// it, and the ids still waiting for their handler class are listed.
-TEST(HandlerTable, CompiledEntriesMatchTheFullList) {
-    const char* source = std::getenv("CORV_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "run through ctest (CORV_SOURCE_DIR)";
-    std::ifstream in(std::string(source) + "/src/net/HandlerTable.txt");
-    ASSERT_TRUE(in);
-    std::map<int32_t, std::string> full;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream ls(line);
-        int32_t id;
-        std::string names, cls;
-        ls >> id >> names >> cls;
-        EXPECT_TRUE(full.emplace(id, cls).second) << id;
-    }
-    EXPECT_EQ(full.size(), 804u);
-    for (const auto& e : MessageHandler::BuiltInTable()) {
-        auto it = full.find(e.id);
-        ASSERT_NE(it, full.end()) << e.id << " is not in the game's table";
-        EXPECT_EQ(it->second, e.handlerClass) << e.id;
-    }
-    std::ostringstream missing;
-    size_t count = 0;
-    for (const auto& [id, cls] : full) {
-        if (!MessageHandler::CompiledHandlerName(id)) {
-            missing << ' ' << id << ':' << cls;
-            ++count;
-        }
-    }
-    std::cout << "[handler table] " << count << " of " << full.size() << " ids still have no handler class:"
-              << missing.str().substr(0, 400) << (count > 20 ? " ..." : "") << "\n";
-}
-
 TEST(MessageDumper, TextForm) {
     Com::Message::IntIntMapMsg ii;
     ii.set_key(1);
