@@ -58,13 +58,13 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             name = arg.substr(0, eq);
             inlineValue = std::string(arg.substr(eq + 1));
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* entry = nullptr;
         for (const OptionSpec& s : kOptions)
-            if (s.name == name) spec = &s;
-        if (!spec) return fail("unknown option '" + std::string(arg) + "'");
-        if (spec->kind == Kind::Flag) {
+            if (s.name == name) entry = &s;
+        if (!entry) return fail("unknown option '" + std::string(arg) + "'");
+        if (entry->kind == Kind::Flag) {
             if (inlineValue) return fail(std::string(name) + " takes no value");
-            o.*(spec->flag) = true;
+            o.*(entry->flag) = true;
             continue;
         }
         std::string value;
@@ -75,9 +75,9 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             value = args[++i];
         }
         if (value.empty()) return fail(std::string(name) + " needs a value");
-        switch (spec->kind) {
+        switch (entry->kind) {
             case Kind::Text:
-                o.*(spec->text) = value;
+                o.*(entry->text) = value;
                 break;
             case Kind::Frames: {
                 long long n = 0;

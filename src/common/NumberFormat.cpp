@@ -189,10 +189,10 @@ std::string ScientificText(double v, int decimals, bool upper, int precision) {
 }
 
 // Digits after a standard format letter; -1 when absent, -2 when malformed.
-int SpecDigits(std::string_view spec) {
-    if (spec.size() == 1) return -1;
+int SpecDigits(std::string_view pattern) {
+    if (pattern.size() == 1) return -1;
     int n = 0;
-    for (char c : spec.substr(1)) {
+    for (char c : pattern.substr(1)) {
         if (c < '0' || c > '9') return -2;
         n = n * 10 + (c - '0');
         if (n > 99) return -2;
@@ -454,11 +454,11 @@ std::string NumberFormat::FormatCustom(double v, std::string_view pattern, int p
     return out;
 }
 
-std::string NumberFormat::Format(double v, std::string_view spec, int precision) {
-    if (spec.empty()) return GeneralText(v, precision);
-    char letter = spec[0];
-    int n = IsStandardLetter(letter) ? SpecDigits(spec) : -2;
-    if (n == -2) return FormatCustom(v, spec, precision);
+std::string NumberFormat::Format(double v, std::string_view pattern, int precision) {
+    if (pattern.empty()) return GeneralText(v, precision);
+    char letter = pattern[0];
+    int n = IsStandardLetter(letter) ? SpecDigits(pattern) : -2;
+    if (n == -2) return FormatCustom(v, pattern, precision);
     switch (letter) {
         case 'F': case 'f':
             return FixedText(v, n < 0 ? 2 : n, precision, false);
@@ -477,16 +477,16 @@ std::string NumberFormat::Format(double v, std::string_view spec, int precision)
             return GeneralText(v, precision == 7 ? 9 : 17);
         }
         default:
-            engine::LogErrorF("format \"{}\" does not apply to a floating value", spec);
+            engine::LogErrorF("format \"{}\" does not apply to a floating value", pattern);
             return GeneralText(v, precision);
     }
 }
 
-std::string NumberFormat::Format(int64_t v, std::string_view spec) {
-    if (spec.empty()) return std::to_string(v);
-    char letter = spec[0];
-    int n = IsStandardLetter(letter) ? SpecDigits(spec) : -2;
-    if (n == -2) return FormatCustom(double(v), spec, 19);
+std::string NumberFormat::Format(int64_t v, std::string_view pattern) {
+    if (pattern.empty()) return std::to_string(v);
+    char letter = pattern[0];
+    int n = IsStandardLetter(letter) ? SpecDigits(pattern) : -2;
+    if (n == -2) return FormatCustom(double(v), pattern, 19);
     switch (letter) {
         case 'D': case 'd':
             return FormatInteger(v, n < 0 ? 0 : n);
@@ -501,7 +501,7 @@ std::string NumberFormat::Format(int64_t v, std::string_view spec) {
         case 'G': case 'g':
             return std::to_string(v);
         default:
-            return Format(double(v), spec, 19);
+            return Format(double(v), pattern, 19);
     }
 }
 

@@ -5,20 +5,20 @@
 
 namespace common {
 
-std::string FormatArg::Text(std::string_view spec) const {
+std::string FormatArg::Text(std::string_view pattern) const {
     struct Visitor {
-        std::string_view spec;
-        std::string operator()(int64_t v) const { return NumberFormat::Format(v, spec); }
+        std::string_view pattern;
+        std::string operator()(int64_t v) const { return NumberFormat::Format(v, pattern); }
         std::string operator()(uint64_t v) const {
-            if (v <= uint64_t(INT64_MAX)) return NumberFormat::Format(int64_t(v), spec);
-            return spec.empty() ? std::to_string(v) : NumberFormat::Format(double(v), spec, 19);
+            if (v <= uint64_t(INT64_MAX)) return NumberFormat::Format(int64_t(v), pattern);
+            return pattern.empty() ? std::to_string(v) : NumberFormat::Format(double(v), pattern, 19);
         }
-        std::string operator()(float v) const { return NumberFormat::Format(v, spec); }
-        std::string operator()(double v) const { return NumberFormat::Format(v, spec); }
+        std::string operator()(float v) const { return NumberFormat::Format(v, pattern); }
+        std::string operator()(double v) const { return NumberFormat::Format(v, pattern); }
         std::string operator()(bool v) const { return v ? "True" : "False"; }
         std::string operator()(std::string_view v) const { return std::string(v); }
     };
-    return std::visit(Visitor{spec}, v_);
+    return std::visit(Visitor{pattern}, v_);
 }
 
 std::string StringFormat::Format(std::string_view f, std::initializer_list<FormatArg> args) {
@@ -49,9 +49,9 @@ std::string StringFormat::Format(std::string_view f, std::initializer_list<Forma
             break;
         }
         std::string_view item = f.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view pattern;
         if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            pattern = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int align = 0;
@@ -71,7 +71,7 @@ std::string StringFormat::Format(std::string_view f, std::initializer_list<Forma
             i = close;
             continue;
         }
-        std::string text = argv[*index].Text(spec);
+        std::string text = argv[*index].Text(pattern);
         if (align > 0 && int(text.size()) < align) out.append(size_t(align) - text.size(), ' ');
         out += text;
         if (align < 0 && int(text.size()) < -align) out.append(size_t(-align) - text.size(), ' ');

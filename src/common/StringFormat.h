@@ -27,8 +27,8 @@ public:
     FormatArg(std::string_view v) : v_(v) {}
     FormatArg(const std::string& v) : v_(std::string_view(v)) {}
 
-    // The argument's text under a format spec (empty spec: the default text).
-    std::string Text(std::string_view spec) const;
+    // The argument's text under a format pattern (empty pattern: the default text).
+    std::string Text(std::string_view pattern) const;
 
 private:
     std::variant<int64_t, uint64_t, float, double, bool, std::string_view> v_;

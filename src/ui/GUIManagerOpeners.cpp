@@ -243,14 +243,14 @@ std::vector<std::pair<std::string_view, std::string_view>> GUIManager::OpenerTem
 
 void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, std::function<void()> doneAct,
                            PadConst::OpenUiType openType, int showType) {
-    const OpenerSpec* spec = FindOpener(opener);
-    if (!spec) {
+    const OpenerSpec* entry = FindOpener(opener);
+    if (!entry) {
         engine::LogError(fmt::format("No panel opener {}", opener));
         return;
     }
-    const PanelField field = spec->field;
-    const OpenUiType type = spec->form == 'B' || spec->kind == OpenerKind::OpenTypeNode ? OpenUiType::NODE : openType;
-    if (spec->kind == OpenerKind::EndCopy) {
+    const PanelField field = entry->field;
+    const OpenUiType type = entry->form == 'B' || entry->kind == OpenerKind::OpenTypeNode ? OpenUiType::NODE : openType;
+    if (entry->kind == OpenerKind::EndCopy) {
         if (PadBase* p = (this->*field).get()) {
             p->NeedCallBack = needback;
             p->OpenType = OpenUiType::NODE;
@@ -262,9 +262,9 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
         }
     }
     LoadPadAsync<PadBase>(
-        std::string(spec->templateName), isShow, this->*field, spec->kind != OpenerKind::Silent,
+        std::string(entry->templateName), isShow, this->*field, entry->kind != OpenerKind::Silent,
         [field, isShow, needback, doneAct = std::move(doneAct), type, showType,
-         keepNeedBack = spec->kind == OpenerKind::KeepNeedBack](engine::Ref<PadBase> pad) {
+         keepNeedBack = entry->kind == OpenerKind::KeepNeedBack](engine::Ref<PadBase> pad) {
             GUIManager* ui = GUIManager::Instance();
             PadBase* p = pad.get();
             if (!ui || !p) return;

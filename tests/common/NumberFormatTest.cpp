@@ -42,7 +42,7 @@ TEST(NumberFormatTest, ParsesFloatsWithGroupsAndExponents) {
 TEST(NumberFormatTest, FormatsStandardAndCustomPatterns) {
     struct Case {
         double v;
-        const char* spec;
+        const char* pattern;
         const char* text;
     } cases[] = {
         {1.005, "F2", "1.01"},  // 15 significant digits first, then half away from zero
@@ -54,7 +54,7 @@ TEST(NumberFormatTest, FormatsStandardAndCustomPatterns) {
         {0.0001, "", "0.0001"}, {0.00001, "", "1E-05"}, {0.1 + 0.2, "", "0.3"}, {1.5, "E2", "1.50E+000"},
         {0.125, "P1", "12.5 %"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberFormat::Format(c.v, c.spec), c.text) << c.v << " " << c.spec;
+    for (const auto& c : cases) EXPECT_EQ(NumberFormat::Format(c.v, c.pattern), c.text) << c.v << " " << c.pattern;
     EXPECT_EQ(NumberFormat::ToString(0.1f), "0.1");
     EXPECT_EQ(NumberFormat::ToString(1.0f / 3.0f), "0.3333333");
     EXPECT_EQ(NumberFormat::Format(int64_t(5), "d2"), "05");

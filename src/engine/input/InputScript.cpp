@@ -573,8 +573,8 @@ bool InputScript::RunLine(const Line& line) {
         }
         return yieldFrames(1);
     }
-    const VerbSpec* spec = FindVerb(w[0]);
-    if (!spec) {
+    const VerbSpec* entry = FindVerb(w[0]);
+    if (!entry) {
         // Registered verbs can go away after the line was checked.
         Fail(line.number, "unknown command '" + w[0] + "'");
         return false;
@@ -586,18 +586,18 @@ bool InputScript::RunLine(const Line& line) {
         return false;
     };
 
-    switch (spec->verb) {
+    switch (entry->verb) {
         case Verb::Tap:
         case Verb::Press:
         case Verb::Release: {
             Target t = *ParseTarget(w, 1, &error);
             if (t.atPoint) {
-                if (spec->verb == Verb::Tap) {
+                if (entry->verb == Verb::Tap) {
                     Input::SimulateTouchBegin(0, t.point);
                     Input::SimulateTouchEnd(0);
                     return yieldFrames(2);
                 }
-                if (spec->verb == Verb::Press) {
+                if (entry->verb == Verb::Press) {
                     Input::SimulateTouchBegin(0, t.point);
                     return yieldFrames(1);
                 }
@@ -609,8 +609,8 @@ bool InputScript::RunLine(const Line& line) {
                 return yieldFrames(moved ? 2 : 1);
             }
             if (!needUi()) return false;
-            bool ok = spec->verb == Verb::Tap ? ui->Tap(t.path, &error)
-                                              : ui->Press(t.path, spec->verb == Verb::Press, &error);
+            bool ok = entry->verb == Verb::Tap ? ui->Tap(t.path, &error)
+                                              : ui->Press(t.path, entry->verb == Verb::Press, &error);
             if (!ok) {
                 Fail(line.number, error.empty() ? "'" + w[0] + " " + t.path + "' refused" : error);
                 return false;
