@@ -1,0 +1,92 @@
+#pragma once
+// The game-step machine: four steps, a state object per stable and transition state, and the
+// per-step transition table that turns a requested step into a transition state or refuses
+// it. Also the services several states share (panel closing, old-map clearing, the map-step
+// teardown, the map-change-over callbacks, the first-entry requests, the login background).
+// Main thread only. Reached through GameManager::GameStep.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/IStateMachine.h"
+#include "core/game/GameStepInfo.h"
+#include "core/game/GameStepStateParam.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+
+namespace engine {
+class Behaviour;
+class Texture2D;
+}  // namespace engine
+
+class GameStepStateBase;
+
+class GameStepManager {
+public:
+    using StateMachine = common::IStateMachine<GameStepManager, eGameStepState>;
+    using MapChangeOver = std::function<void(int mapID)>;
+
+    // State Update, step UpdateStep, the machine built and started; krell runs the routines.
+    explicit GameStepManager(engine::Behaviour* krell);
+    ~GameStepManager();
+    GameStepManager(const GameStepManager&) = delete;
+    GameStepManager& operator=(const GameStepManager&) = delete;
+
+    // The step manager of the running game manager, or null.
+    static GameStepManager* Current();
+
+    eGameStepState CurGameStepState = eGameStepState::Update;
+    // Changed only by the stable states on entry: during a transition it names the step left.
+    eGameStep CurGameStep = eGameStep::UpdateStep;
+    eGameStep PreGameStep = eGameStep::UpdateStep;
+    engine::Ref<engine::Behaviour> Krell;
+
+    bool DyLoginBgLoadOver = false;
+    std::shared_ptr<engine::Texture2D> DyLoginFirstFram;
+
+    void IniFSM();
+    // Asks for a change to the target step; a refused change does nothing and keeps param.
+    void ChangeGameStep(eGameStep step, std::shared_ptr<GameStepStateParam> param);
+    void ChangeGameStep(eGameStep step) { ChangeGameStep(step, EmptyGameStepStatParams::Allocate()); }
+    // Switches to a state directly (the transition states reach their stable state so).
+    void ChangeState(eGameStepState stepstate, std::shared_ptr<GameStepStateParam> param);
+    bool CheckCanTransition(GameStepStateBase& state);
+    void SetGameStep(eGameStep step);
+    bool IsFirstTimeInMap() const;
+    // One step of the machine: the current state's Execute.
+    void Update();
+    void Clear();
+    // The state object of an id, or null (tests and the map change).
+    GameStepStateBase* GetState(eGameStepState id) const;
+
+    void SetMapChangeOverCallBack(MapChangeOver callback);
+    void TriggerMapChangeOverCallBack(int mapID);
+    int MapChangeOverCallBackCount() const { return int(MapChangeOverCallBack.size()); }
+    void InitFirstEnterMapSceneOver(int TargetMapID);
+
+    void CloseAllUIPanel();
+    void ClearOldMapInfos(bool MapIDChanged);
+    void UnLoadSceneRes(std::string_view sceneName);
+    void UnLoadCurrentScene(int premapid, int newMapid);
+    void UnloadAllScene();
+    void ClearMemory_LowSystemMemorySize();
+    // The teardown of the map step, run on Krell by the back states of the map step.
+    engine::Routine BackFromMapStep(std::function<void()> clearDoneAct);
+    // A point where the hot-fix scripts add their own disposal during the map teardown.
+    void OnSystemDispos();
+    void ChangeGameLoginStep();
+
+    void CheckDownloadLoginBgSprites(std::function<void()> doneAct);
+    engine::Routine DownLoadDyLoginSprites(std::function<void()> doneAct);
+    void UnloadLoginBgSprites();
+
+    // Starts a routine on Krell; an empty handle when Krell is gone.
+    engine::RoutineHandle StartRoutine(engine::Routine r);
+
+private:
+    std::unique_ptr<StateMachine> mStateMachine;
+    std::vector<MapChangeOver> MapChangeOverCallBack;
+    engine::RoutineHandle dyLoginRoutine_;
+};
