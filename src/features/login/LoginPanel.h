@@ -1,0 +1,72 @@
+#pragma once
+// The login screen of the login step (partial: the account form, the tip bars, the mask and
+// the wait panel with the quick entry; the server list, registration and announcements come
+// with the rest of the login feature). Lives as long as the login scene.
+#include <string>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+class UIInput;
+class UILabel;
+class UIPanel;
+
+namespace engine {
+class GameObject;
+class VideoPlayer;
+}  // namespace engine
+
+namespace Com::Message {
+class S_USER_LOGIN_NEW;
+}
+
+class LoginPanel : public engine::Behaviour {
+public:
+    using GameObjectRef = engine::Ref<engine::GameObject>;
+    static constexpr float kTipSeconds = 3.0f;
+    // The settings key of the account's last server: the account name followed by this.
+    static constexpr const char* kLastLoginSuffix = "_lastLogin";
+
+    LoginPanel();
+    ~LoginPanel() override;
+
+    static LoginPanel* Instance() { return _instance; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The login form.
+    engine::Ref<UIInput> _username, _password;
+    engine::Ref<UIPanel> mask;
+    GameObjectRef bg, login, server, reg, waitPanel, notice, tips, tips2;
+    engine::Ref<UILabel> quick_label, quick_state;
+    engine::Ref<engine::VideoPlayer> BgVidoPlayer;
+    std::string VideoName;
+    float tipsRemain = 0, tips2Remain = 0;
+    static bool first;
+
+    // The account and password typed ("" without the inputs).
+    std::string username() const;
+    std::string password() const;
+
+    void ShowTips(const std::string& str);
+    void ShowTips2(const std::string& str);
+    void HideShowMask(bool isShow);
+    void ShowWait();
+    void DoLogin();
+    void OnClickQuickLogin();
+    void OnClickWaitBack();
+    void PlayBgVideo();
+    // The game server's login reply: the role list, then the role step.
+    void OnLoginRoleList(const Com::Message::S_USER_LOGIN_NEW& msg);
+    // Sets the connection's payload ciphers from the system manager's security settings.
+    void securitySet();
+
+    // The settings key of the last server of the stored account.
+    static std::string LastLoginKey();
+
+private:
+    static LoginPanel* _instance;
+};
