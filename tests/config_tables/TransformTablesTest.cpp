@@ -34,3 +34,31 @@ TEST(TujianShow, TaskIdsByShowId) {
 }
 
 }  // namespace
+
+#include "config/tables/T_base_transform.h"
+#include "config/tables/T_base_transform_up.h"
+#include "features/transform/TransformData.h"
+#include "features/transform/TransformUpData.h"
+
+namespace {
+
+TEST(TransformSplitData, EveryStarKeepsItsCostWhileDictHoldsTheLast) {
+    auto t = config_tables_test::Build<T_base_transformContainer, T_base_transform>(
+        "TRANSFORM_ID,STAR_LEVEL,COST_ITEM\n"
+        "3,1,\"101,1\"\n3,2,\"101,2\"\n3,3,\"101,3\"\n3,4,\"101,4\"\n3,5,\"101,5\"\n4,0,\n");
+    EXPECT_EQ(t->dict.Get(3)->STAR_LEVEL, 5);
+    for (int star = 1; star <= 5; ++star)
+        EXPECT_EQ(t->SplitData->GetSplitData(3, star)->data, (std::vector<int32_t>{101, star})) << star;
+    EXPECT_EQ(t->SplitData->GetSplitData(3, 6), nullptr);
+    EXPECT_EQ(t->SplitData->GetSplitData(9, 1), nullptr);
+    EXPECT_EQ(t->SplitData->GetSplitData(4, 0), nullptr) << "a first row without a cost leaves nothing to give";
+    EXPECT_TRUE(t->SplitData->SplitDic().Get(4, 0)->empty());
+
+    auto u = config_tables_test::Build<T_base_transform_upContainer, T_base_transform_up>(
+        "GROUP_ID,GROUP_LEVEL,ITEM_EXP\n1,1,\"5,10;6,20\"\n1,2,\n");
+    EXPECT_EQ(u->SplitData->GetSplitData(1, 1)->size(), 2u);
+    EXPECT_EQ(u->SplitData->GetSplitData(1, 2), nullptr);
+    EXPECT_EQ(u->SplitData->GetSplitData(2, 1), nullptr);
+}
+
+}  // namespace

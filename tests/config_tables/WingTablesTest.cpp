@@ -40,3 +40,48 @@ TEST(Fashion, CostsAttributesAndLevelCosts) {
 }
 
 }  // namespace
+
+#include "config/tables/T_base_mount.h"
+#include "config/tables/T_base_mount_recombine.h"
+#include "config/tables/T_base_mount_star.h"
+#include "features/mount/MountData.h"
+#include "features/mount/MountRecombineData.h"
+#include "features/mount/MountStarData.h"
+
+namespace {
+
+using Ints = std::vector<int32_t>;
+
+TEST(MountSplitData, FirstCostOfAMountWinsAndIndexedGroups) {
+    auto m = Build<T_base_mountContainer, T_base_mount>(
+        "MOUNT_ID,COST_ITEM\n1,\n1,\"7,2;8,3\"\n1,\"9,9\"\n2,\"1,2;;3\"\n");
+    const MountData& d = *m->SplitData;
+    ASSERT_NE(d.GetSplitData(1), nullptr) << "an empty cost does not claim the id";
+    EXPECT_EQ(d.GetSplitData(1)->size(), 2u) << "the first row with a cost wins";
+    EXPECT_EQ(d.GetSplitData(1, 1)->data, (Ints{8, 3}));
+    EXPECT_EQ(d.GetSplitData(1, 2), nullptr);
+    EXPECT_EQ(d.GetSplitData(1, -1), nullptr);
+    EXPECT_EQ(d.GetSplitData(2, 1)->data, (Ints{0})) << "an empty middle entry holds one 0";
+    EXPECT_EQ(d.GetSplitData(2, 2)->index, 2);
+    EXPECT_EQ(d.GetSplitData(3), nullptr);
+    EXPECT_EQ(d.SplitDic().Keys(), (Ints{1, 2}));
+}
+
+TEST(MountSplitData, LevelsOpenEmptyAndLaterTextsReplace) {
+    auto r = Build<T_base_mount_recombineContainer, T_base_mount_recombine>(
+        "REC_ID,MOUNT_ID,REC_LEVEL,COST_ITEM\n1,5,1,\n2,5,2,\"4,4\"\n3,5,2,\"6,6\"\n4,5,3,\n");
+    EXPECT_TRUE(r->SplitData->GetSplitData(5, 1)->empty());
+    EXPECT_EQ((*r->SplitData->GetSplitData(5, 2))[0].data, (Ints{6, 6}));
+    EXPECT_EQ(r->SplitData->GetSplitData(5, 3), nullptr);
+    EXPECT_EQ(r->SplitData->GetSplitData(6, 1), nullptr);
+
+    auto s = Build<T_base_mount_starContainer, T_base_mount_star>(
+        "ID,MOUNT_ID,MOUNT_STAR_LEVEL,COST_ITEM,PRO\n1,5,0,,\"3,30\"\n2,5,1,\"7,1\",\n");
+    EXPECT_EQ((*s->SplitData->GetProSplitData(5, 0))[0].data, (Ints{3, 30}));
+    EXPECT_TRUE(s->SplitData->GetItemSplitData(5, 0)->empty());
+    EXPECT_EQ((*s->SplitData->GetItemSplitData(5, 1))[0].data, (Ints{7, 1}));
+    EXPECT_EQ(s->SplitData->GetProSplitData(5, 1), nullptr);
+    EXPECT_EQ(s->SplitData->GetProSplitData(4, 0), nullptr);
+}
+
+}  // namespace

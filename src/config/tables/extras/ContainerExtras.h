@@ -26,3 +26,8 @@ class PetHandBookData;
 class PetLevelData;
 class PetOrderData;
 class PetStarData;
+class MountData;
+class MountRecombineData;
+class MountStarData;
+class TransformData;
+class TransformUpData;

@@ -1,0 +1,23 @@
+#pragma once
+// The recombination costs by mount id and level. Filled by the table's container as it reads
+// its rows; kept in this header so that the config layer, which fills it, needs nothing linked
+// from this folder.
+#include <cstdint>
+
+#include "config/LevelCostGroups.h"
+#include "config/tables/T_base_mount_recombine.h"
+
+class MountRecombineData {
+public:
+    using Groups = config::LevelCostGroups::Groups;
+
+    void SetData(const T_base_mount_recombine& conf) {
+        if (!OpenValueDic.HasBase(conf.MOUNT_ID)) OpenValueDic.Open(conf.MOUNT_ID, conf.REC_LEVEL);
+        OpenValueDic.SetText(conf.MOUNT_ID, conf.REC_LEVEL, conf.COST_ITEM);
+    }
+    const config::LevelCostGroups& SplitDic() const { return OpenValueDic; }
+    // nullptr when the mount id or the level has no entry.
+    const Groups* GetSplitData(int32_t id, int32_t level) const { return OpenValueDic.Get(id, level); }
+
+    config::LevelCostGroups OpenValueDic;
+};

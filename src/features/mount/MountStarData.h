@@ -1,0 +1,29 @@
+#pragma once
+// The star attributes and costs by mount id and star level. Filled by the table's container as
+// it reads its rows; kept in this header so that the config layer, which fills it, needs
+// nothing linked from this folder.
+#include <cstdint>
+
+#include "config/LevelCostGroups.h"
+#include "config/tables/T_base_mount_star.h"
+
+class MountStarData {
+public:
+    using Groups = config::LevelCostGroups::Groups;
+
+    void SetData(const T_base_mount_star& conf) {
+        if (!OpenValueDic.HasBase(conf.MOUNT_ID)) {
+            OpenValueDic.Open(conf.MOUNT_ID, conf.MOUNT_STAR_LEVEL);
+            OpenProValueDic.Open(conf.MOUNT_ID, conf.MOUNT_STAR_LEVEL);
+        }
+        OpenProValueDic.SetText(conf.MOUNT_ID, conf.MOUNT_STAR_LEVEL, conf.PRO);
+        OpenValueDic.SetText(conf.MOUNT_ID, conf.MOUNT_STAR_LEVEL, conf.COST_ITEM);
+    }
+    const config::LevelCostGroups& SplitDic() const { return OpenValueDic; }
+    // nullptr when the mount id or the level has no entry.
+    const Groups* GetProSplitData(int32_t id, int32_t level) const { return OpenProValueDic.Get(id, level); }
+    const Groups* GetItemSplitData(int32_t id, int32_t level) const { return OpenValueDic.Get(id, level); }
+
+    config::LevelCostGroups OpenValueDic;
+    config::LevelCostGroups OpenProValueDic;
+};
