@@ -1,0 +1,286 @@
+#pragma once
+// Game-wide numbers the designers keep in config tables: read once the general table has
+// been stored (and again on every later store), each turned into the type its users want and
+// offered read-only. The game manager owns the single instance.
+//
+// Miss values: an int key that is missing or empty reads -1; a value that is not a whole
+// number is logged and read like a missing one. Lists are split at "," and groups at ";".
+// Text fields hold "" until the table is read (the game keeps them unset until then).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/OrderedMap.h"
+#include "features/task/PlotInfor.h"
+#include "features/task/TaskEmbraceNpcInfo.h"
+#include "features/task/TaskFollowNpcInfo.h"
+#include "world/player/DropDicNoAutoPick.h"
+#include "world/player/DropInfo.h"
+#include "world/player/DropTypeInfors.h"
+#include "world/scene/SwimInfor.h"
+
+class GameConst {
+public:
+    using IntList = std::vector<int32_t>;
+    using IntIntDic = common::OrderedMap<int32_t, int32_t>;
+    using FollowNpcDic = common::OrderedMap<int32_t, TaskFollowNpcInfo>;
+    using PlotDic = common::OrderedMap<int32_t, PlotInfor>;
+    using EmbraceDic = common::OrderedMap<int32_t, TaskEmbraceNpcInfo>;
+
+    // The newest instance is the one the config loader runs once the general table is stored.
+    GameConst();
+    ~GameConst();
+    GameConst(const GameConst&) = delete;
+    GameConst& operator=(const GameConst&) = delete;
+
+    // Reads every value from the general, extended common-constant and common-constant
+    // tables (the config loader runs it each time the general table is stored).
+    void InitialGeneralGameConst();
+    // The settings key of the current role's auto-skill choice ("AutoSkill_<cid>").
+    void SetPlayerInfoRefersConst();
+
+    // Readers of the general table.
+    static int32_t GetIntValue(std::string_view key);
+    static std::string GetStringValue(std::string_view key);
+    // value split at "," / ";" with empty pieces kept; none for an empty value.
+    static std::optional<std::vector<std::string>> GetSplitedStr(std::string_view value);
+    static std::optional<std::vector<std::string>> GetSplitedByBranch(std::string_view value);
+    // "buff,sound": none when missing, empty or with fewer than two parts.
+    static std::optional<SwimInfor> GetSwimInfor(std::string_view key);
+    // "model,audio": the same rule.
+    static std::optional<DropInfo> GetDropInfo(std::string_view key);
+    // Empties list; when the key exists appends every ","-part (0 for a part that is no number).
+    static void GetListStr(std::string_view key, IntList& list);
+    // "task,value,task,value...": pairs whose task id is new.
+    static void AddCarryVehicleTaskDic(IntIntDic& dic, std::string_view key);
+    // "task,buff,idle;...": a group of fewer than three parts ends the reading.
+    static void AddCarryWeght1TaskDic(PlotDic& dic, std::string_view key);
+    // "task,buffMan,buffWoman": one task per value.
+    static void AddEmbraceTaskDic(EmbraceDic& dic, std::string_view key);
+
+    // ---- properties ----
+    const IntList& TransferMainTask() const { return transferMainTask_; }
+    const std::array<int32_t, 4>& Shieldingweapons() const { return shieldingweapons_; }
+    int32_t BossGraveModelID() const { return bossGraveModelID_; }
+    const IntList& YinranBuffIDs() const { return yinranBuffIDs_; }
+    const IntList& ShouhuBuffIDs() const { return shouhuBuffIDs_; }
+    float LoseComboTime() const { return static_cast<float>(loseComboTime_) * 0.1f; }
+    int32_t XpMaxValue() const { return xpMaxValue_; }
+    int32_t ComboConsumeXpValue() const { return comboConsumeXpValue_; }
+    int32_t CloakingID() const { return cloakingID_; }
+    int32_t TransferItemId() const { return transferItemId_; }
+    const IntList& AutoLearnSkillLevel() const { return autoLearnSkillLevel_; }
+    const IntList& UnlockXinSkillLevel() const { return unlockXinSkillLevel_; }
+    int32_t UnlockFzSkillLevel() const { return unlockFzSkillLevel_; }
+    int32_t UnlockCriSkill() const { return unlockCriSkill_; }
+    int32_t OpenSkillFlyLevel() const { return openSkillFlyLevel_; }
+    int32_t CheckSkillLevel() const { return checkSkillLevel_; }
+    const IntList& ShowSkillWarningID() const { return showSkillWarningID_; }
+    int32_t OpenRideWashLevel() const { return openRideWashLevel_; }
+    int32_t OpenRideSkilllevel() const { return openRideSkilllevel_; }
+    int32_t OpenRideSkillStar() const { return openRideSkillStar_; }
+    int32_t NpcRemoveDistance() const { return npcRemoveDistance_; }
+    int32_t BedRemoveDistance() const { return bedRemoveDistance_; }
+    int32_t FishBenchID() const { return fishBenchID_; }
+    const std::string& TargetSelectEffectName() const { return targetSelectEffectName_; }
+    const IntIntDic& TimelineTask() const { return timelineTask_; }
+    int32_t FishWholeTaskID() const { return fishWholeTaskID_; }
+    int32_t FishWholeGrodModelID() const { return fishWholeGrodModelID_; }
+    int32_t CaiJiKanShuItemID() const { return caiJiKanShuItemID_; }
+    const std::string& CaiJiKanShuID() const { return caiJiKanShuID_; }
+    const std::optional<SwimInfor>& SwimManBuff() const { return swimManBuff_; }
+    int32_t HiddenWeaponBuffID() const { return hiddenWeaponBuffID_; }
+    const std::optional<SwimInfor>& SwimWomanBuff() const { return swimWomanBuff_; }
+    const std::string& SwimParticleName() const { return swimParticleName_; }
+    int32_t FuTouBufflD() const { return fuTouBufflD_; }
+    int32_t CaiJiGouHuoTaskID() const { return caiJiGouHuoTaskID_; }
+    const std::string& GouhuoName() const { return gouhuoName_; }
+    int32_t CaiJiWeiShiMakeTaskID() const { return caiJiWeiShiMakeTaskID_; }
+    int32_t CaiJiWeiShiMakeBuffID() const { return caiJiWeiShiMakeBuffID_; }
+    int32_t CaiJiWeiWeiShiWeiShiTaskID() const { return caiJiWeiWeiShiWeiShiTaskID_; }
+    const std::string& CaiJiWeiWeiShiXiaoJiName() const { return caiJiWeiWeiShiXiaoJiName_; }
+    int32_t CaiJiShuijngItemID() const { return caiJiShuijngItemID_; }
+    const std::string& CaiJiShuijngEffect() const { return caiJiShuijngEffect_; }
+    const std::string& CaiJiShuijngEffName() const { return caiJiShuijngEffName_; }
+    int32_t GiveFlowersLevel() const { return giveFlowersLevel_; }
+    int32_t DropFlyspeed() const { return dropFlyspeed_; }
+    const IntList& FishRodID() const { return fishRodID_; }
+    int32_t FishID() const { return fishID_; }
+    const IntList& NoPetMapIDs() const { return noPetMapIDs_; }
+    const std::vector<DropDicNoAutoPick>& NotAutoPickMapIDs() const { return notAutoPickMapIDs_; }
+    const IntList& AllFishRodEquipID() const { return allFishRodEquipID_; }
+    const FollowNpcDic& TaskAddFollowNpc() const { return taskAddFollowNpc_; }
+    const IntIntDic& CaiJiVehicleAdd() const { return caiJiVehicleAdd_; }
+    const IntIntDic& CaiJiVehicleRemove() const { return caiJiVehicleRemove_; }
+    const FollowNpcDic& TaskRemoveFollowNpc() const { return taskRemoveFollowNpc_; }
+    const PlotDic& TaskAddCarryWeight() const { return taskAddCarryWeight_; }
+    const PlotDic& TaskRemoveCarryWeight() const { return taskRemoveCarryWeight_; }
+    const EmbraceDic& TaskAddEmbrace() const { return taskAddEmbrace_; }
+    const EmbraceDic& TaskRemoveEmbrace() const { return taskRemoveEmbrace_; }
+    const IntList& TextureMapIds() const { return textureMapIds_; }
+    const IntList& NoMakeUpBuffIds() const { return noMakeUpBuffIds_; }
+    const IntList& UIHideParctileRightWeapons() const { return uiHideParctileRightWeapons_; }
+    const IntList& UIToolTipAnimationSpeeds() const { return uiToolTipAnimationSpeeds_; }
+    int32_t DefaultSystemSetLvl() const { return defaultSystemSetLvl_; }
+    int32_t ShowGameErrorType() const { return showGameErrorType_; }
+    const std::optional<DropTypeInfors>& DropTypeInfor() const { return dropTypeInfor_; }
+    const std::optional<DropInfo>& GoldenDropInfo() const { return goldenDropInfo_; }
+    int32_t StrongWeaponPos() const { return strongWeaponPos_; }
+    int32_t StrongClothPos() const { return strongClothPos_; }
+    float QorxMpdelOutLineWidth() const { return qorxMpdelOutLineWidth_; }
+    float SwimSpacTme() const { return swimSpacTme_; }
+    float AutoPickSpaceTime() const { return autoPickSpaceTime_; }
+    float AutoPickDic() const { return autoPickDic_; }
+    float AutoShowPickNameDic() const { return static_cast<float>(autoShowPickNameDic_); }
+    int32_t DropItemRadius() const { return dropItemRadius_; }
+    float DropWidth() const { return static_cast<float>(dropWidth_) / 10.0f; }
+    float DropSpaceWidth() const { return dropSpaceWidth_; }
+    int32_t CheckPetFeedTm() const { return checkPetFeedTm_; }
+    int32_t ExistPetFeedTm() const { return existPetFeedTm_; }
+    const IntList& BagEquipTogType() const { return bagEquipTogType_; }
+    const IntList& BagMaterialTogType() const { return bagMaterialTogType_; }
+    const IntList& BagOtherTogType() const { return bagOtherTogType_; }
+    int32_t Transform_talent_open_level() const { return transform_talent_open_level_; }
+    const IntList& EntryMapCanMove() const { return entryMapCanMove_; }
+
+    const IntList& TargetSkillLimit() const { return targetSkillLimit_; }
+    const std::optional<IntIntDic>& MountWashLock() const { return mountWashLock_; }
+    const std::optional<IntList>& ComposeNormalPages() const { return composeNormalPages_; }
+    const std::optional<IntList>& ComposeHigherPages() const { return composeHigherPages_; }
+    int32_t PlayCrapsOpenDay() const { return playCrapsOpenDay_; }
+
+    // None until the first role data has arrived.
+    const std::optional<std::string>& SelectAutoPlayerPrefKey() const { return selectAutoPlayerPrefKey_; }
+    // Nothing sets these; they stay 0.
+    int32_t AutoLearnSkill1level() const { return 0; }
+    int32_t AutoLearnSkill2level() const { return 0; }
+    int32_t AutoLearnSkill3level() const { return 0; }
+    int32_t AutoLearnSkill4level() const { return 0; }
+    int32_t AutoLearnSkill5level() const { return 0; }
+
+    // The properties that features may also write.
+    void SetFishWholeTaskID(int32_t v) { fishWholeTaskID_ = v; }
+    void SetFishWholeGrodModelID(int32_t v) { fishWholeGrodModelID_ = v; }
+    void SetHiddenWeaponBuffID(int32_t v) { hiddenWeaponBuffID_ = v; }
+    void SetFuTouBufflD(int32_t v) { fuTouBufflD_ = v; }
+    void SetCaiJiGouHuoTaskID(int32_t v) { caiJiGouHuoTaskID_ = v; }
+    void SetGouhuoName(std::string v) { gouhuoName_ = std::move(v); }
+    void SetCaiJiWeiShiMakeTaskID(int32_t v) { caiJiWeiShiMakeTaskID_ = v; }
+    void SetCaiJiWeiShiMakeBuffID(int32_t v) { caiJiWeiShiMakeBuffID_ = v; }
+    void SetCaiJiWeiWeiShiWeiShiTaskID(int32_t v) { caiJiWeiWeiShiWeiShiTaskID_ = v; }
+    void SetCaiJiWeiWeiShiXiaoJiName(std::string v) { caiJiWeiWeiShiXiaoJiName_ = std::move(v); }
+    void SetCaiJiShuijngItemID(int32_t v) { caiJiShuijngItemID_ = v; }
+    void SetCaiJiShuijngEffect(std::string v) { caiJiShuijngEffect_ = std::move(v); }
+    void SetCaiJiShuijngEffName(std::string v) { caiJiShuijngEffName_ = std::move(v); }
+    void SetGiveFlowersLevel(int32_t v) { giveFlowersLevel_ = v; }
+    void SetDropFlyspeed(int32_t v) { dropFlyspeed_ = v; }
+
+private:
+    // The list rule of most keys: a present key empties the list and appends every part that
+    // is a number; a missing key leaves the list as it was.
+    static void ReadIntList(std::string_view key, IntList& list);
+    static void ReadTimelineTask(IntIntDic& dic, std::string_view key);
+    static void ReadFollowNpc(FollowNpcDic& dic, std::string_view key);
+    void ReadShieldingweapons();
+    void ReadMountSkill();
+    void ReadNotAutoPickMapIDs();
+    void ReadDropTypeInfor();
+    void ReadCommonConstants();
+
+    IntList transferMainTask_;
+    std::array<int32_t, 4> shieldingweapons_{};
+    int32_t bossGraveModelID_ = 0;
+    IntList yinranBuffIDs_;
+    IntList shouhuBuffIDs_;
+    int32_t loseComboTime_ = 0;
+    int32_t xpMaxValue_ = 0;
+    int32_t comboConsumeXpValue_ = 0;
+    int32_t cloakingID_ = 0;
+    int32_t transferItemId_ = 0;
+    IntList autoLearnSkillLevel_;
+    IntList unlockXinSkillLevel_;
+    int32_t unlockFzSkillLevel_ = 0;
+    int32_t unlockCriSkill_ = 0;
+    int32_t openSkillFlyLevel_ = 0;
+    int32_t checkSkillLevel_ = 0;
+    IntList showSkillWarningID_;
+    int32_t openRideWashLevel_ = 0;
+    int32_t openRideSkilllevel_ = 0;
+    int32_t openRideSkillStar_ = 0;
+    int32_t npcRemoveDistance_ = 15;
+    int32_t bedRemoveDistance_ = 0;
+    int32_t fishBenchID_ = 0;
+    std::string targetSelectEffectName_;
+    IntIntDic timelineTask_;
+    int32_t fishWholeTaskID_ = 0;
+    int32_t fishWholeGrodModelID_ = 0;
+    int32_t caiJiKanShuItemID_ = 0;
+    std::string caiJiKanShuID_;
+    std::optional<SwimInfor> swimManBuff_;
+    int32_t hiddenWeaponBuffID_ = 0;
+    std::optional<SwimInfor> swimWomanBuff_;
+    std::string swimParticleName_;
+    int32_t fuTouBufflD_ = 0;
+    int32_t caiJiGouHuoTaskID_ = 0;
+    std::string gouhuoName_;
+    int32_t caiJiWeiShiMakeTaskID_ = 0;
+    int32_t caiJiWeiShiMakeBuffID_ = 0;
+    int32_t caiJiWeiWeiShiWeiShiTaskID_ = 0;
+    std::string caiJiWeiWeiShiXiaoJiName_;
+    int32_t caiJiShuijngItemID_ = 0;
+    std::string caiJiShuijngEffect_;
+    std::string caiJiShuijngEffName_;
+    int32_t giveFlowersLevel_ = 0;
+    int32_t dropFlyspeed_ = 0;
+    IntList fishRodID_;
+    int32_t fishID_ = 0;
+    IntList noPetMapIDs_;
+    std::vector<DropDicNoAutoPick> notAutoPickMapIDs_;
+    IntList allFishRodEquipID_;
+    FollowNpcDic taskAddFollowNpc_;
+    IntIntDic caiJiVehicleAdd_;
+    IntIntDic caiJiVehicleRemove_;
+    FollowNpcDic taskRemoveFollowNpc_;
+    PlotDic taskAddCarryWeight_;
+    PlotDic taskRemoveCarryWeight_;
+    EmbraceDic taskAddEmbrace_;
+    EmbraceDic taskRemoveEmbrace_;
+    IntList textureMapIds_;
+    IntList noMakeUpBuffIds_;
+    IntList uiHideParctileRightWeapons_;
+    IntList uiToolTipAnimationSpeeds_;
+    int32_t defaultSystemSetLvl_ = 0;
+    int32_t showGameErrorType_ = 0;
+    std::optional<DropTypeInfors> dropTypeInfor_;
+    std::optional<DropInfo> goldenDropInfo_;
+    int32_t strongWeaponPos_ = 0;
+    int32_t strongClothPos_ = 0;
+    float qorxMpdelOutLineWidth_ = 0.0f;
+    float swimSpacTme_ = 0.0f;
+    float autoPickSpaceTime_ = 0.0f;
+    float autoPickDic_ = 0.0f;
+    int32_t autoShowPickNameDic_ = 0;
+    int32_t dropItemRadius_ = 0;
+    int32_t dropWidth_ = 0;
+    float dropSpaceWidth_ = 0.0f;
+    int32_t checkPetFeedTm_ = 0;
+    int32_t existPetFeedTm_ = 0;
+    IntList bagEquipTogType_;
+    IntList bagMaterialTogType_;
+    IntList bagOtherTogType_;
+    int32_t transform_talent_open_level_ = 0;
+    IntList entryMapCanMove_;
+
+    IntList targetSkillLimit_;
+    std::optional<IntIntDic> mountWashLock_;
+    std::optional<IntList> composeNormalPages_;
+    std::optional<IntList> composeHigherPages_;
+    int32_t playCrapsOpenDay_ = 0;
+
+    std::optional<std::string> selectAutoPlayerPrefKey_;
+
+    static inline GameConst* wired_ = nullptr;
+};

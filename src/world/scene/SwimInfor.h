@@ -1,0 +1,16 @@
+#pragma once
+// The buff and sound of swimming for one sex, read from the general config. Partial: the
+// scene and map code that uses it completes it.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+class SwimInfor {
+public:
+    SwimInfor() = default;
+    SwimInfor(int32_t swimBuffID, std::string swimSoundName)
+        : SwimBuffID(swimBuffID), SwimSoundName(std::move(swimSoundName)) {}
+
+    int32_t SwimBuffID = 0;
+    std::string SwimSoundName;
+};
