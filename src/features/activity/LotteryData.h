@@ -1,0 +1,3 @@
+#pragma once
+// Lottery data of the current role. Partial: the lottery feature completes it.
+class LotteryData {};

@@ -1,0 +1,3 @@
+#pragma once
+// Item data of the current role (warehouse list). Partial: the bag feature completes it.
+class ItemData {};

@@ -1,0 +1,20 @@
+#pragma once
+// Head portraits fetched for players, kept as the downloaded bytes. Partial: the login and
+// role features complete it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/OrderedMap.h"
+#include "core/data/GameDataBase.h"
+#include "hotfix/Hook.h"
+
+class HeadData : public GameDataBase {
+public:
+    common::OrderedMap<std::string, std::vector<uint8_t>> HeadBytes;
+
+    void Dispose() override {
+        CORV_HOTFIX_HOOK(void, "__HeadData__Dispose_Void__Delegate", this);
+        HeadBytes.Clear();
+    }
+};
