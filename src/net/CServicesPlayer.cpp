@@ -4,11 +4,14 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/holy_equip.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/scene.pb.h"
+#include "protocol/proto/shop.pb.h"
 
 namespace {
 
@@ -178,3 +181,44 @@ void CServicesPlayer::SendMountOperation(int mountState) {
 }
 
 void CServicesPlayer::SendGetPlayerWealthExt() { Send(C_GET_PLAYER_WEALTH_EXT()); }
+
+void CServicesPlayer::SendShengqiStrong(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendShengqiStrong_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_SHENGQI_STRONG msg;
+    msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesPlayer::SendShengqiStar(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendShengqiStar_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_SHENGQI_STAR msg;
+    msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesPlayer::SendShengqiGetInfo() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendShengqiGetInfo_Void__Delegate", nullptr);
+    Com::Message::C_SHENGQI_GET_INFO msg;
+    Send(msg);
+}
+
+void CServicesPlayer::SendShengqiFuling(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendShengqiFuling_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_SHENGQI_FULING msg;
+    msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesPlayer::SendShengqiFenjie(const std::vector<int32_t>& ids) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendShengqiFenjie_List_Void__Delegate", nullptr, ids);
+    Com::Message::C_SHENGQI_FENJIE msg;
+    for (const auto& v : ids) msg.add_playerbackpackid(v);
+    Send(msg);
+}
+
+void CServicesPlayer::SendBuyMoney(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendBuyMoney_Int32_Void__Delegate", nullptr, type);
+    Com::Message::C_BUY_MONEY msg;
+    msg.set_type(type);
+    Send(msg);
+}

@@ -2,11 +2,11 @@
 // Player requests: progress and reconnection, player lookups and view, daily data, titles,
 // job transfer, rename, growth and blood pool.
 #include <cstdint>
-#include <string>
 #include <functional>
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -61,4 +61,10 @@ public:
     static void SendUseBlood();
     static void SendMountOperation(int mountState);
     static void SendGetPlayerWealthExt();
+    static void SendShengqiStrong(int32_t id);
+    static void SendShengqiStar(int32_t id);
+    static void SendShengqiGetInfo();
+    static void SendShengqiFuling(int32_t id);
+    static void SendShengqiFenjie(const std::vector<int32_t>& ids);
+    static void SendBuyMoney(int32_t type);
 };

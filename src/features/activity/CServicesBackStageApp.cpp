@@ -166,3 +166,12 @@ void CServicesBackStageApp::SendDoGoldenEggs(int type, std::span<const int32_t> 
     msg.set_cnt(cnt);
     Send(msg);
 }
+
+void CServicesBackStageApp::GetRichManInfo(int32_t type, bool showName) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackStageApp__GetRichManInfo_Int32_Boolean_Void__Delegate", nullptr, type, showName);
+    Com::Message::C_GET_APP_RICHEST_WORLD_INFO msg;
+    msg.set_type(type);
+    // Only the two name-hiding types carry the flag: 1 hides the name.
+    if ((type == 3 || type == 4) && !showName) msg.set_isshow(1);
+    Send(msg);
+}

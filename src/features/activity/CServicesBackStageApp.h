@@ -27,4 +27,5 @@ public:
     static void SendDoLuckDraw(int type, int cnt, int exchangeId, bool showName);
     static void SendCountPanelInfo(int type, int param, int cnt, const std::string& _params);
     static void SendDoGoldenEggs(int type, std::span<const int32_t> indexs, int cnt);
+    static void GetRichManInfo(int32_t type, bool showName);
 };

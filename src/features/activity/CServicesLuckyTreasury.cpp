@@ -26,3 +26,18 @@ void CServicesLuckyTreasury::SendTidyLtStorage() {
     CORV_HOTFIX_HOOK(void, "__CServicesLuckyTreasury__SendTidyLtStorage_Void__Delegate", nullptr);
     Send(Com::Message::C_TIDY_LT_STORAGE());
 }
+
+void CServicesLuckyTreasury::SendLuckyTreasuryLottery(int32_t times_, int32_t type_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesLuckyTreasury__SendLuckyTreasuryLottery_Int32_Int32_Void__Delegate", nullptr, times_, type_);
+    Com::Message::C_LUCKY_TREASURY_LOTTERY msg;
+    msg.set_times(times_);
+    msg.set_type(type_);
+    Send(msg);
+}
+
+void CServicesLuckyTreasury::SendLuckyTreasuryLottery(int32_t storageID_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesLuckyTreasury__SendLuckyTreasuryLottery_Int32_Void__Delegate", nullptr, storageID_);
+    Com::Message::C_RECEIVE_LT_STORAGE_ITEM msg;
+    msg.set_storageid(storageID_);
+    Send(msg);
+}

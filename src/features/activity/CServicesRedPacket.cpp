@@ -23,3 +23,17 @@ void CServicesRedPacket::SendRedPacjet(int id, int type) {
     msg.set_packetid(id);
     Send(msg);
 }
+
+void CServicesRedPacket::RobRedPacket(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRedPacket__RobRedPacket_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_GET_REDPACKET msg;
+    msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesRedPacket::CheckSignPacketInfo(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRedPacket__CheckSignPacketInfo_Int32_Void__Delegate", nullptr, id);
+    Com::Message::C_SHOW_SIGN_PACKET_INFO msg;
+    msg.set_id(id);
+    Send(msg);
+}

@@ -1,8 +1,10 @@
 #include "features/activity/CservicesDailyActivity.h"
 
+#include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/corps_battle.pb.h"
+#include "protocol/proto/pvp.pb.h"
 #include "protocol/proto/small_event.pb.h"
 #include "protocol/proto/timed_instance.pb.h"
 #include "protocol/proto/war_band.pb.h"
@@ -211,4 +213,121 @@ void CservicesDailyActivity::SendGetAllWarBandList() {
 void CservicesDailyActivity::SendGetWarBandAppList() {
     CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendGetWarBandAppList_Void__Delegate", nullptr);
     Send(Com::Message::C_GET_WAR_BAND_APP_LIST());
+}
+
+void CservicesDailyActivity::SendHunDunMate() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendHunDunMate_Void__Delegate", nullptr);
+    engine::LogDebug("SendHunDunMate");
+    Com::Message::C_HUNDUN_MATE msg;
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendHzjjMate() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendHzjjMate_Void__Delegate", nullptr);
+    engine::LogDebug("SendHzjjMate");
+    Com::Message::C_HZJJ_MATE msg;
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendRyjjMate() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendRyjjMate_Void__Delegate", nullptr);
+    engine::LogDebug("SendRyjjMate");
+    Com::Message::C_RYJJ_MATE msg;
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendHunDunClearMate() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendHunDunClearMate_Void__Delegate", nullptr);
+    engine::LogDebug("SendHunDunClearMate");
+    Com::Message::C_HUNDUN_CLEAR_MATE msg;
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendHzjjClearMate() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendHzjjClearMate_Void__Delegate", nullptr);
+    engine::LogDebug("SendHzjjClearMate");
+    Com::Message::C_HZJJ_CLEAR_MATE msg;
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendRyjjClearMate() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendRyjjClearMate_Void__Delegate", nullptr);
+    engine::LogDebug("SendRyjjClearMate");
+    Com::Message::C_RYJJ_CLEAR_MATE msg;
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendEnterHunDun(int32_t opt, int32_t room) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendEnterHunDun_Int32_Int32_Void__Delegate", nullptr, opt, room);
+    Com::Message::C_ENTER_HUNDUN msg;
+    msg.set_opt(opt);
+    msg.set_roomid(room);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendEnterHzjj(int32_t opt, int32_t roomid) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendEnterHzjj_Int32_Int32_Void__Delegate", nullptr, opt, roomid);
+    Com::Message::C_ENTER_HZJJ msg;
+    msg.set_opt(opt);
+    msg.set_roomid(roomid);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendEnterRyjj(int32_t opt, int32_t roomid) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendEnterRyjj_Int32_Int32_Void__Delegate", nullptr, opt, roomid);
+    Com::Message::C_ENTER_RYJJ msg;
+    msg.set_opt(opt);
+    msg.set_roomid(roomid);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendReceivePvpReward(int32_t id, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendReceivePvpReward_Int32_Int32_Void__Delegate", nullptr, id, type);
+    Com::Message::C_RECEIVE_PVP_REWARD msg;
+    msg.set_rewardid(id);
+    msg.set_type(type);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendBuyPvpNum(int32_t type, int32_t num) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendBuyPvpNum_Int32_Int32_Void__Delegate", nullptr, type, num);
+    Com::Message::C_BUY_PVP_NUM msg;
+    msg.set_type(type);
+    msg.set_num(num);
+    Send(msg);
+    engine::LogDebug("SendBuyPvpNum  type: " + std::to_string(type) + "  num: " + std::to_string(num));
+}
+
+void CservicesDailyActivity::SendReceiveGongxunNum() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendReceiveGongxunNum_Void__Delegate", nullptr);
+    Com::Message::C_RECEIVE_GONGXUN_NUM msg;
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendReceiveGongxunReward(int32_t rwdid, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendReceiveGongxunReward_Int32_Int32_Void__Delegate", nullptr, rwdid, type);
+    Com::Message::C_RECEIVE_GONGXUN_REWARD msg;
+    msg.set_rewardid(rwdid);
+    msg.set_type(type);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendRyjjBianShen(int32_t Id) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendRyjjBianShen_Int32_Void__Delegate", nullptr, Id);
+    Com::Message::C_RYJJ_BIANSHEN msg;
+    msg.set_id(Id);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendSaveRyjjBianShenOrder(const std::vector<int32_t>& idList) {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendSaveRyjjBianShenOrder_List_Void__Delegate", nullptr, idList);
+    Com::Message::C_SAVE_RYJJ_BIANSHEN_ORDER msg;
+    for (const auto& v : idList) msg.add_idlist(v);
+    Send(msg);
+}
+
+void CservicesDailyActivity::SendGetRyjjBuf() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendGetRyjjBuf_Void__Delegate", nullptr);
+    Com::Message::C_GET_RYJJ_BUF msg;
+    Send(msg);
 }

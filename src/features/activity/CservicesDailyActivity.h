@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 class CservicesDailyActivity {
 public:
@@ -40,4 +41,20 @@ public:
     static void SendWarBandDealApp(int flag, int playerId);
     static void SendGetAllWarBandList();
     static void SendGetWarBandAppList();
+    static void SendHunDunMate();
+    static void SendHzjjMate();
+    static void SendRyjjMate();
+    static void SendHunDunClearMate();
+    static void SendHzjjClearMate();
+    static void SendRyjjClearMate();
+    static void SendEnterHunDun(int32_t opt, int32_t room);
+    static void SendEnterHzjj(int32_t opt, int32_t roomid);
+    static void SendEnterRyjj(int32_t opt, int32_t roomid);
+    static void SendReceivePvpReward(int32_t id, int32_t type);
+    static void SendBuyPvpNum(int32_t type, int32_t num);
+    static void SendReceiveGongxunNum();
+    static void SendReceiveGongxunReward(int32_t rwdid, int32_t type);
+    static void SendRyjjBianShen(int32_t Id);
+    static void SendSaveRyjjBianShenOrder(const std::vector<int32_t>& idList);
+    static void SendGetRyjjBuf();
 };

@@ -121,3 +121,17 @@ void CServicesBlackSmith::SendBuyComposeEnergy(int32_t Cnt) {
     msg.set_cnt(Cnt);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+void CServicesBlackSmith::SendBlackSmithOpenHole(int32_t playerBackpackID_, int32_t pos0_, int32_t pos_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithOpenHole_Int32_Int32_Int32_Void__Delegate", nullptr, playerBackpackID_, pos0_, pos_);
+    Com::Message::C_BLACKSMITH_OPEN_HOLE msg;
+    msg.set_playerbackpackid(playerBackpackID_);
+    msg.set_location(pos0_);
+    msg.set_pos(pos_);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBlackSmith::SendBlacksmithStrong(int32_t playerBackpackId_, int32_t pos_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlacksmithStrong_Int32_Int32_Void__Delegate", nullptr, playerBackpackId_, pos_);
+    // Only the script layer gives this request a body.
+}

@@ -24,4 +24,6 @@ public:
     static void SendWashEquipMsg(int32_t PlayerBackpackID, int32_t Location, int32_t Idx);
     static void SendBlacksmithCompose(int32_t ComposeID, int32_t Types_, const std::vector<Com::Message::IntIntMapMsg>& ItemList, int32_t Num, int32_t IsBind);
     static void SendBuyComposeEnergy(int32_t Cnt);
+    static void SendBlackSmithOpenHole(int32_t playerBackpackID_, int32_t pos0_, int32_t pos_);
+    static void SendBlacksmithStrong(int32_t playerBackpackId_, int32_t pos_);
 };

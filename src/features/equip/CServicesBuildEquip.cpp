@@ -78,8 +78,8 @@ void CServicesBuildEquip::SendStoneUpLevel(int32_t Pos, int32_t Gezi, int32_t Ty
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesBuildEquip::SendBlacksmithStrong(int32_t Pos, int32_t Type, int32_t StrongType) {
-    CORV_HOTFIX_HOOK(void, "__CServicesBuildEquip__SendBlacksmithStrong_Int32_Int32_Int32_Void__Delegate", nullptr, Pos, Type, StrongType);
+void CServicesBuildEquip::SendBlacksmithStrong(int32_t Type, int32_t Pos, int32_t StrongType) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBuildEquip__SendBlacksmithStrong_Int32_Int32_Int32_Void__Delegate", nullptr, Type, Pos, StrongType);
     Com::Message::C_BLACKSMITH_STRONG msg;
     msg.set_pos(Pos);
     msg.set_type(Type);
@@ -145,5 +145,13 @@ void CServicesBuildEquip::SendSuccinctPro(int32_t Pos, int32_t Select, const std
     msg.set_pos(Pos);
     msg.set_select(Select);
     for (const auto& v : LockProList) msg.add_lockprolist(v);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBuildEquip::SendBlackSmithOpenHole(int32_t pos, int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBuildEquip__SendBlackSmithOpenHole_Int32_Int32_Void__Delegate", nullptr, pos, index);
+    Com::Message::C_BLACKSMITH_OPEN_HOLE msg;
+    msg.set_pos(pos);
+    msg.set_gezi(index);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }

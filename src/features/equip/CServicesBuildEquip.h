@@ -20,7 +20,8 @@ public:
     static void SendEquipMentGComfirm(int32_t Pos);
     static void SendStoneCuiQu(int32_t Pos, int32_t Gezi);
     static void SendStoneUpLevel(int32_t Pos, int32_t Gezi, int32_t Type);
-    static void SendBlacksmithStrong(int32_t Pos, int32_t Type, int32_t StrongType);
+    // The strengthen kind comes first, then the slot, as the forging panels call it.
+    static void SendBlacksmithStrong(int32_t Type, int32_t Pos, int32_t StrongType);
     static void SendActivatePos(int32_t Pos);
     static void SendEquipHuanCai(int32_t Pos, int32_t HuancaiID, const std::vector<int32_t>& PlayerbackIDList);
     static void SendEquipHuanCaiDecompose(int32_t PlayerBackID);
@@ -29,4 +30,5 @@ public:
     static void SendSuccinctHighPro(int32_t Pos, int32_t SelcetCost);
     static void SendSuccinctOpenHole(int32_t Pos);
     static void SendSuccinctPro(int32_t Pos, int32_t Select, const std::vector<int32_t>& LockProList);
+    static void SendBlackSmithOpenHole(int32_t pos, int32_t index);
 };

@@ -9,4 +9,19 @@ class CServicesInstance {
 public:
     static void SendInstanceSpawnMonster(int32_t InstanceID, int32_t ScenemonsterID, int32_t X, int32_t Y);
     static void SendReqWorldBossData(int32_t MapID);
+    static void SendReqInstanceData();
+    static void EnterInstance(int32_t instanceId, int32_t npcId);
+    static void SendEnterInstance(int32_t instanceId, int32_t npcId);
+    static void SendEnterUnfinishInstance();
+    static void SendBuyInsTimes(int32_t type);
+    static void SendInstanceSweep(int32_t instanceId, int32_t times, int32_t fanpai);
+    static void SendReliveBoss(int32_t bossId, int32_t type);
+    static void SendReqZldtData(int32_t type);
+    static void SendEnterZLDT(int32_t zldtid);
+    static void SendEnterNextZLDT(int32_t diamondFlag);
+    static void SendZldtBuyTime(int32_t cnt);
+    static void SendBbtInsInfo();
+    static void SendBbtInsSweep();
+    static void SendBbtIntsOver();
+    static void SendReceiveInsFloor(int32_t insId);
 };

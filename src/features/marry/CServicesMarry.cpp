@@ -124,3 +124,11 @@ void CServicesMarry::SendBuyCntMsg(int type, int cnt) {
     msg.set_cnt(cnt);
     Send(msg);
 }
+
+void CServicesMarry::BuyMarryItem(int32_t shopID, int32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__CServicesMarry__BuyMarryItem_Int32_Int32_Void__Delegate", nullptr, shopID, cnt);
+    Com::Message::C_MARRY_SHOP msg;
+    msg.set_shopid(shopID);
+    msg.set_cnt(cnt);
+    Send(msg);
+}

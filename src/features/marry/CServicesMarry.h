@@ -23,4 +23,5 @@ public:
     static void SendGetMarryBoxMsg(int type);
     static void SendLoveSelect(int id);
     static void SendBuyCntMsg(int type, int cnt);
+    static void BuyMarryItem(int32_t shopID, int32_t cnt);
 };

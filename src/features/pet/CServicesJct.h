@@ -3,6 +3,7 @@
 // Fields the caller leaves at their defaults stay off the wire.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Com::Message {
@@ -12,4 +13,22 @@ class PetPlayMsg;
 class CServicesJct {
 public:
     static void SendPetPlay(int32_t OpType, const std::vector<int32_t>& Type, const std::vector<Com::Message::PetPlayMsg>& PetPlayList);
+    static void SendInitHeroData();
+    static void SendBuyHeroCnt(int32_t cnt);
+    static void SendSweepHero(const std::vector<int32_t>& ids);
+    static void SendEnterHero(int32_t id);
+    static void SendEnterNextHero(int32_t id);
+    static void SendGetHeroAchivementAwd(int32_t id);
+    static void SendExchangeHeroAchivement(int32_t type, const std::vector<std::pair<int32_t, int32_t>>& items);
+    static void SendGetHeroCardReward(int32_t pos);
+    static void SendGetHeroRank(int32_t type);
+    static void SendReqJctData();
+    static void SendEnterJct();
+    static void SendEnterNextjct();
+    static void SendSdJct();
+    static void SendGoOnJct();
+    static void SendOpenJctSt(const std::string& fighterID);
+    static void SendGetGift(int32_t type, int32_t id);
+    static void SendStopSweep();
+    static void SendBuyJctNum();
 };

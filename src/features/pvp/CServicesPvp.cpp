@@ -74,3 +74,15 @@ void CServicesPvp::SendGetArenaAndPvpShopInfo() {
     CORV_HOTFIX_HOOK(void, "__CServicesPvp__SendGetArenaAndPvpShopInfo_Void__Delegate", nullptr);
     Send(Com::Message::C_GET_ARENAANDPVP_SHOP_INFO());
 }
+
+void CServicesPvp::SendPvpPetMsg(int32_t type, int32_t combpt, const std::vector<Com::Message::IntIntMapMsg>& AtkpetIds, int32_t hideId, int32_t defCombpt, const std::vector<Com::Message::IntIntMapMsg>& defPetIds) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPvp__SendPvpPetMsg_Int32_Int32_List_Int32_Int32_List_Void__Delegate", nullptr, type, combpt, AtkpetIds, hideId, defCombpt, defPetIds);
+    Com::Message::C_PLAYER_ARENA_PET msg;
+    msg.set_type(type);
+    msg.set_petcombatpower(combpt);
+    for (const auto& v : AtkpetIds) *msg.add_arenapetmap() = v;
+    msg.set_arenapethide(hideId);
+    msg.set_petcombatpowerdef(defCombpt);
+    for (const auto& v : defPetIds) *msg.add_arenapetdefmap() = v;
+    Send(msg);
+}

@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
+
+namespace Com::Message {
+class IntIntMapMsg;
+}  // namespace Com::Message
 
 class CServicesPvp {
 public:
@@ -15,4 +20,5 @@ public:
     static void RefreshBuyPvpShop(int type);
     static void RefreshMuiltipPvpShop(int type);
     static void SendGetArenaAndPvpShopInfo();
+    static void SendPvpPetMsg(int32_t type, int32_t combpt, const std::vector<Com::Message::IntIntMapMsg>& AtkpetIds, int32_t hideId, int32_t defCombpt, const std::vector<Com::Message::IntIntMapMsg>& defPetIds);
 };

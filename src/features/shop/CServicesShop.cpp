@@ -2,6 +2,7 @@
 
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/guild_welfare.pb.h"
 #include "protocol/proto/shop.pb.h"
 
 namespace {
@@ -54,5 +55,12 @@ void CServicesShop::SendGetXylbDiscount(int id) {
     CORV_HOTFIX_HOOK(void, "__CServicesShop__SendGetXylbDiscount_Int32_Void__Delegate", nullptr, id);
     Com::Message::C_GET_XYLB_DISCOUNT msg;
     msg.set_id(id);
+    Send(msg);
+}
+
+void CServicesShop::SendShopGetExchangeLog(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesShop__SendShopGetExchangeLog_Int32_Void__Delegate", nullptr, type);
+    Com::Message::C_SHOP_GET_EXCHANGE_LOG msg;
+    msg.set_type(type);
     Send(msg);
 }

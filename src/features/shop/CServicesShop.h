@@ -12,4 +12,5 @@ public:
     static void SendShopExchange(int shopID_, int num_);
     static void SendBuyXylb(int id);
     static void SendGetXylbDiscount(int id);
+    static void SendShopGetExchangeLog(int32_t type);
 };

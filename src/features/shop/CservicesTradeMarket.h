@@ -19,4 +19,5 @@ public:
     static void SendTradeMarketLog();
     static void SendTradeMarketSell(int diamond, int num, int playerBackpackID, int code, int rewardType);
     static void SendTradeMarketSellAgain(int tradeID);
+    static void SendTradeMarketNotice(int32_t playerBackpackID, int32_t num, int32_t price, int32_t tradeID);
 };

@@ -1,7 +1,11 @@
 #include "features/team/CServicesTeam.h"
 
+#include <algorithm>
+
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
+#include "protocol/proto/rank.pb.h"
+#include "protocol/proto/team.pb.h"
 #include "protocol/proto/team_match.pb.h"
 
 void CServicesTeam::SendAgreeInstance(int32_t state) {
@@ -115,5 +119,132 @@ void CServicesTeam::SendFollowSelf(int32_t state) {
     CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendFollowSelf_Int32_Void__Delegate", nullptr, state);
     Com::Message::C_TEAM_FOLLOW msg;
     msg.set_state(state);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendReqTeamData() {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendReqTeamData_Void__Delegate", nullptr);
+    Com::Message::C_REQ_TEAM_DATA msg;
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendCreateTeam(int32_t type, int32_t systemType) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendCreateTeam_Int32_Int32_Void__Delegate", nullptr, type, systemType);
+    Com::Message::C_CREATE_TEAM msg;
+    msg.set_type(type);
+    msg.set_systemtype(systemType);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendApplyJoinTeam(int32_t targetPlayerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendApplyJoinTeam_Int32_Void__Delegate", nullptr, targetPlayerID);
+    Com::Message::C_APPLY_JOIN_TEAM msg;
+    msg.set_targetplayerid(targetPlayerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendLeaveTeam(int32_t flag) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendLeaveTeam_Int32_Void__Delegate", nullptr, flag);
+    Com::Message::C_LEAVE_TEAM msg;
+    msg.set_flag(flag);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendAgreeApplyTeam(int32_t applyPlayerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendAgreeApplyTeam_Int32_Void__Delegate", nullptr, applyPlayerID);
+    Com::Message::C_AGREE_APPLY_TEAM msg;
+    msg.set_applyplayerid(applyPlayerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendRefuseApplyTeam(int32_t applyPlayerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendRefuseApplyTeam_Int32_Void__Delegate", nullptr, applyPlayerID);
+    Com::Message::C_REFUSE_APPLY_TEAM msg;
+    msg.set_applyplayerid(applyPlayerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendInviteJoinTeam(int32_t inviteePlayerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendInviteJoinTeam_Int32_Void__Delegate", nullptr, inviteePlayerID);
+    Com::Message::C_INVITE_JOIN_TEAM msg;
+    msg.set_inviteeplayerid(inviteePlayerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendAutoAgreeInviteTeam(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendAutoAgreeInviteTeam_Int32_Void__Delegate", nullptr, type);
+    Com::Message::C_AUTO_AGREE_INVITE_TEAM msg;
+    msg.set_type(type);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendAutoAgreeJoinTeam(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendAutoAgreeJoinTeam_Int32_Void__Delegate", nullptr, type);
+    Com::Message::C_AUTO_AGREE_JOIN_TEAM msg;
+    msg.set_type(type);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendGetApplyList() {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendGetApplyList_Void__Delegate", nullptr);
+    Com::Message::C_GET_APPLY_LIST msg;
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendAgreeInviteTeam(int32_t invitePlayerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendAgreeInviteTeam_Int32_Void__Delegate", nullptr, invitePlayerID);
+    Com::Message::C_AGREE_INVITE_TEAM msg;
+    msg.set_inviteplayerid(invitePlayerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendRefuseInviteTeam(int32_t invitePlayerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendRefuseInviteTeam_Int32_Void__Delegate", nullptr, invitePlayerID);
+    Com::Message::C_REFUSE_INVITE_TEAM msg;
+    msg.set_inviteplayerid(invitePlayerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendRemoveTeamPlayer(int32_t targetPlayerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendRemoveTeamPlayer_Int32_Void__Delegate", nullptr, targetPlayerID);
+    Com::Message::C_REMOVE_TEAM_PLAYER msg;
+    msg.set_targetplayerid(targetPlayerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendChangeTeamLeader(int32_t targetPlayerID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendChangeTeamLeader_Int32_Void__Delegate", nullptr, targetPlayerID);
+    Com::Message::C_CHANGE_TEAM_LEADER msg;
+    msg.set_targetplayerid(targetPlayerID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendRecruitTeamPlayer(const std::string& content) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendRecruitTeamPlayer_String_Void__Delegate", nullptr, content);
+    Com::Message::C_RECRUIT_TEAM_PLAYER msg;
+    msg.set_content(content);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendFollowTeamLeader(int32_t state) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendFollowTeamLeader_Int32_Void__Delegate", nullptr, state);
+    Com::Message::C_FOLLOW_TEAMLEADER msg;
+    msg.set_state(state);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendChangeTeamInfo(int32_t srcID, int32_t levelA, int32_t levelB) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendChangeTeamInfo_Int32_Int32_Int32_Void__Delegate", nullptr, srcID, levelA, levelB);
+    Com::Message::C_CHANGE_TEAM_INFO msg;
+    msg.set_srcid(srcID);
+    msg.set_minlevel(std::min(levelA, levelB));
+    msg.set_maxlevel(std::max(levelA, levelB));
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTeam::SendGetWarBanRankPlayer(int32_t warBandID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTeam__SendGetWarBanRankPlayer_Int32_Void__Delegate", nullptr, warBandID);
+    Com::Message::C_GET_WAR_BAND_RANK_PLAYER msg;
+    msg.set_warbandid(warBandID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }

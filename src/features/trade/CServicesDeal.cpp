@@ -57,3 +57,15 @@ void CServicesDeal::SendTradeGetItem(int backid) {
     msg.set_playerbackpackid(backid);
     Send(msg);
 }
+
+void CServicesDeal::SendTradePutMoney() {
+    CORV_HOTFIX_HOOK(void, "__CServicesDeal__SendTradePutMoney_Void__Delegate", nullptr);
+    Com::Message::C_TRADE_PUT_MONEY msg;
+    Send(msg);
+}
+
+void CServicesDeal::SendTradeGetMoney() {
+    CORV_HOTFIX_HOOK(void, "__CServicesDeal__SendTradeGetMoney_Void__Delegate", nullptr);
+    Com::Message::C_TRADE_GET_MONEY msg;
+    Send(msg);
+}

@@ -14,4 +14,6 @@ public:
     static void SendTradeRequest(int id);
     static void SendTradePutItem(int backid);
     static void SendTradeGetItem(int backid);
+    static void SendTradePutMoney();
+    static void SendTradeGetMoney();
 };

@@ -84,3 +84,14 @@ void CServicesBattle::SendGetKillBossPlayer(int32_t BossID) {
     msg.set_bossid(BossID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
+
+void CServicesBattle::SendGetMonsterDeadTime() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBattle__SendGetMonsterDeadTime_Void__Delegate", nullptr);
+    Com::Message::C_MONSTER_DEAD_TIME msg;
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesBattle::SendFetchKillMonsReward(const Com::Message::C_FETCH_KILL_MONS_REWARD& msg) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBattle__SendFetchKillMonsReward_C_FETCH_KILL_MONS_REWARD_Void__Delegate", nullptr, msg);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace Com::Message {
+class C_FETCH_KILL_MONS_REWARD;
+}  // namespace Com::Message
+
 class CServicesBattle {
 public:
     static void SendGetItemBuff();
@@ -21,4 +25,6 @@ public:
     static void SendGetKillBossPlayer(int32_t BossID);
     // Runs after each release request: clears the main role's treasure-map auto-use flag.
     static inline void (*OnReleaseSkillSent)() = nullptr;
+    static void SendGetMonsterDeadTime();
+    static void SendFetchKillMonsReward(const Com::Message::C_FETCH_KILL_MONS_REWARD& msg);
 };

@@ -4,6 +4,7 @@
 #include "net/NetworkManager.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/daily_task.pb.h"
+#include "protocol/proto/entrust_task.pb.h"
 #include "protocol/proto/task.pb.h"
 
 void CServicesTask::SendFinishGather(const std::string& FighterID) {
@@ -61,5 +62,66 @@ void CServicesTask::SendJoinDailyTask(int32_t DailyTaskType) {
 void CServicesTask::SendShowDailyTaskInfo() {
     CORV_HOTFIX_HOOK(void, "__CServicesTask__SendShowDailyTaskInfo_Void__Delegate", nullptr);
     Com::Message::C_SHOW_DAILYTASK_INFO msg;
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTask::SendSubmitDailyTask(int32_t taskID, int32_t success) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendSubmitDailyTask_Int32_Int32_Void__Delegate", nullptr, taskID, success);
+    Com::Message::C_SUBMIT_DAILY_TASK msg;
+    msg.set_taskid(taskID);
+    msg.set_finish(success);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTask::SendRefreshTaskStar(int32_t taskID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendRefreshTaskStar_Int32_Void__Delegate", nullptr, taskID);
+    Com::Message::C_REFRESH_TASK_STAR msg;
+    msg.set_taskid(taskID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTask::SendAcceptDailyTask(int32_t taskID, int32_t trustvalue) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendAcceptDailyTask_Int32_Int32_Void__Delegate", nullptr, taskID, trustvalue);
+    Com::Message::C_ACCEPT_DAILY_TASK msg;
+    msg.set_taskid(taskID);
+    msg.set_param(trustvalue);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTask::SendGetDailyTaskReward(int32_t taskID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendGetDailyTaskReward_Int32_Void__Delegate", nullptr, taskID);
+    Com::Message::C_GET_DAILYTASK_REWARD msg;
+    msg.set_taskid(taskID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTask::SendCanGiveHelpItem(int32_t cid, int32_t taskID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendCanGiveHelpItem_Int32_Int32_Void__Delegate", nullptr, cid, taskID);
+    Com::Message::C_CAN_GIVE_HELP_ITEM msg;
+    msg.set_playerid(cid);
+    msg.set_taskid(taskID);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTask::SendGiveHelpItem(int32_t cid, int32_t itemId) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendGiveHelpItem_Int32_Int32_Void__Delegate", nullptr, cid, itemId);
+    Com::Message::C_GIVE_HELP_ITEM msg;
+    msg.set_playerid(cid);
+    msg.set_itemid(itemId);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTask::SendGetWeiTuoTaskList(int32_t type, int32_t refresh) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendGetWeiTuoTaskList_Int32_Int32_Void__Delegate", nullptr, type, refresh);
+    Com::Message::C_GET_WEITUO_TASK msg;
+    msg.set_type(type);
+    msg.set_isrefresh(refresh);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
+}
+
+void CServicesTask::SendRemoveDailyTask(int32_t taskID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendRemoveDailyTask_Int32_Void__Delegate", nullptr, taskID);
+    Com::Message::C_REMOVE_TASK msg;
+    msg.set_taskid(taskID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }

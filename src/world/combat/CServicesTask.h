@@ -15,4 +15,12 @@ public:
     static void SendSubmitTask(int32_t TaskID, int32_t DoubleFlag);
     static void SendJoinDailyTask(int32_t DailyTaskType);
     static void SendShowDailyTaskInfo();
+    static void SendSubmitDailyTask(int32_t taskID, int32_t success);
+    static void SendRefreshTaskStar(int32_t taskID);
+    static void SendAcceptDailyTask(int32_t taskID, int32_t trustvalue);
+    static void SendGetDailyTaskReward(int32_t taskID);
+    static void SendCanGiveHelpItem(int32_t cid, int32_t taskID);
+    static void SendGiveHelpItem(int32_t cid, int32_t itemId);
+    static void SendGetWeiTuoTaskList(int32_t type, int32_t refresh);
+    static void SendRemoveDailyTask(int32_t taskID);
 };
