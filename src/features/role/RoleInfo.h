@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Vector3.h"
+
 namespace Com::Message {
 class PlayerPropertyMsg;
 class PlayerFighterPropertyMsg;
@@ -93,6 +95,10 @@ public:
     int32_t GameTaskID = 0;
     int32_t BloodCdNew = 0;
     int32_t PlayerBattleType = 0;
+    // The PK mode the server granted (PKStateType); unsigned as the game keeps it.
+    uint32_t pk_state = 0;
+    // Where the role stands (world coordinates); the map change places the player there.
+    engine::Vector3 pos;
 
     // Fight attributes (BaseAttrInfo). STR and MOVE_SPEED are floats and the five
     // unsigned ones take the bit pattern of the value.

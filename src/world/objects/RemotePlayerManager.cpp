@@ -1,68 +1,145 @@
 #include "world/objects/RemotePlayerManager.h"
 
-#include <memory>
+#include <algorithm>
 
+#include "config/LoadConfigManager.h"
+#include "config/TableReader.h"
+#include "config/tables/T_base_fashion.h"
+#include "config/tables/T_base_item.h"
 #include "engine/Log.h"
+#include "protocol/proto/equip_slot_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/scene_records.pb.h"
 
 namespace {
-std::unique_ptr<RemotePlayerManager> s_instance;
+
+// Item sub types of which a player wears one at a time.
+constexpr int32_t kSingleSubTypes[] = {100, 200, 1801};
+constexpr int32_t kStarEquipKind = 4;
+
+void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f) {
+    p.equips.assign(f.equipidlist().begin(), f.equipidlist().end());
+    p.titles.assign(f.titleidlist().begin(), f.titleidlist().end());
+    p.fashions.assign(f.fashionidlist().begin(), f.fashionidlist().end());
+    p.extEquips.assign(f.extequipidlist().begin(), f.extequipidlist().end());
+    p.starPrecious = f.starprecious();
+    p.equipPos.clear();
+    for (const auto& e : f.playerposinfomsglist()) p.equipPos.push_back({e.pos(), e.level(), e.isputon() == 1});
 }
 
-RemotePlayerManager* RemotePlayerManager::Instance() { return s_instance.get(); }
-
-RemotePlayerManager& RemotePlayerManager::CreateInstance() {
-    if (!s_instance) s_instance = std::make_unique<RemotePlayerManager>();
-    return *s_instance;
+bool EraseValue(std::vector<int32_t>& list, int32_t value) {
+    auto it = std::find(list.begin(), list.end(), value);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
 }
 
-void RemotePlayerManager::DestroyInstance() { s_instance.reset(); }
+}  // namespace
+
+void RemotePlayerInfo::UpdateEquiPosStrongData(int32_t pos, int32_t isWear, int32_t lvl) {
+    for (RemoteEquipPos& e : equipPos) {
+        if (e.Pos == pos) {
+            e.isPutOn = isWear == 1;
+            return;
+        }
+    }
+    if (isWear == 1) equipPos.push_back({pos, lvl, true});
+}
 
 RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataMsg& msg) {
     if (msg.fighterid().empty()) {
         engine::LogWarning("remote player without a fighter id, ignored");
         return nullptr;
     }
-    RemotePlayerInfo& p = players_.GetOrAdd(msg.fighterid());
-    p.fighterId = msg.fighterid();
+    RemotePlayerInfo& p = Place(msg.fighterid());
     p.playerId = msg.playerid();
     p.name = msg.name();
     p.career = msg.career();
     p.gender = msg.gender();
     p.level = msg.level();
+    p.hp = msg.hp();
+    p.maxHp = msg.maxhp();
     p.posX = msg.posx();
     p.posY = msg.posy();
     p.direction = msg.direction();
     p.mountState = msg.mountstate();
-    p.path.clear();
-    p.moveType = 0;
-    p.hidden = false;
+    p.sleeping = msg.sleeping();
+    p.bedId = msg.usebedid();
+    if (msg.has_playerfacademsg()) CopyFacade(p, msg.playerfacademsg());
     return &p;
 }
 
-bool RemotePlayerManager::RemovePlayer(std::string_view fighterId) { return players_.Remove(std::string(fighterId)); }
-
-RemotePlayerInfo* RemotePlayerManager::Find(std::string_view fighterId) { return players_.Find(std::string(fighterId)); }
-
-bool RemotePlayerManager::SetPath(std::string_view fighterId, const int32_t* path, int count, int32_t moveType) {
-    RemotePlayerInfo* p = Find(fighterId);
-    if (!p) return false;
-    p->path.assign(path, path + count);
-    p->moveType = moveType;
-    return true;
+RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::MonsterDataMsg& msg) {
+    const auto& look = msg.arenafacade();
+    RemotePlayerInfo& p = Place(msg.fighterid());
+    p.fromArenaMonster = true;
+    p.name = look.name();
+    p.level = look.level();
+    p.career = look.career();
+    p.gender = look.gender();
+    p.maxHp = look.maxhp();
+    p.hp = msg.hp();
+    p.posX = msg.posx();
+    p.posY = msg.posy();
+    if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg());
+    return &p;
 }
 
-bool RemotePlayerManager::SetPosition(std::string_view fighterId, int32_t posX, int32_t posY) {
+void RemotePlayerManager::UpdateEquipPosStrong(int32_t pos, int32_t iswear, int32_t lvl, std::string_view fighterID) {
+    if (RemotePlayerInfo* p = Find(fighterID)) p->UpdateEquiPosStrongData(pos, iswear, lvl);
+}
+
+void RemotePlayerManager::UpdataTitle(int32_t id, bool operation, std::string_view fighterID) {
+    RemotePlayerInfo* p = Find(fighterID);
+    if (!p) return;
+    if (operation)
+        p->titles.push_back(id);
+    else
+        EraseValue(p->titles, id);
+}
+
+void RemotePlayerManager::UpdateRemotePlayerStyle(int32_t itemId, bool isOperation, std::string_view fighterId,
+                                                  int32_t type) {
     RemotePlayerInfo* p = Find(fighterId);
-    if (!p) return false;
-    p->posX = posX;
-    p->posY = posY;
-    p->path.clear();
-    return true;
+    if (!p) return;
+    if (!isOperation) {
+        EraseValue(p->fashions, itemId);
+        EraseValue(p->equips, itemId);
+        EraseValue(p->extEquips, itemId);
+        p->starPrecious = 0;
+        return;
+    }
+    if (type == kStarEquipKind) {
+        p->starPrecious = itemId;
+        return;
+    }
+    bool fashionHandled = false;
+    const auto* fashions = LoadConfigManager::FashionContainer;
+    if (const T_base_fashion* f = fashions ? fashions->dict.Get(itemId) : nullptr) {
+        fashionHandled = true;
+        auto same = std::find_if(p->fashions.begin(), p->fashions.end(), [&](int32_t worn) {
+            const T_base_fashion* w = fashions->dict.Get(worn);
+            return w && w->TYPE == f->TYPE;
+        });
+        if (same != p->fashions.end())
+            *same = itemId;
+        else
+            p->fashions.push_back(itemId);
+    }
+    const T_base_item* item = LoadConfigManager::GetItemBaseConfig(config::DecKey(itemId));
+    if (!item || std::find(std::begin(kSingleSubTypes), std::end(kSingleSubTypes), item->SUB_TYPE) ==
+                     std::end(kSingleSubTypes))
+        return;
+    auto same = std::find_if(p->equips.begin(), p->equips.end(), [&](int32_t worn) {
+        const T_base_item* w = LoadConfigManager::GetItemBaseConfig(config::DecKey(worn));
+        return w && w->SUB_TYPE == item->SUB_TYPE;
+    });
+    if (same != p->equips.end())
+        *same = itemId;
+    else if (!fashionHandled)
+        p->equips.push_back(itemId);
 }
 
 void RemotePlayerManager::ClientDisconnectClear() {
-    for (const std::string& id : players_.Keys()) RemovePlayer(id);
+    for (const std::string& id : items_.Keys()) RemovePlayer(id);
 }
-
-void RemotePlayerManager::Dispose() { players_.Clear(); }

@@ -1,58 +1,62 @@
 #pragma once
-// The other players in view, by fighter id. Partial: what the view and movement messages
-// need; the world-object subsystem adds the models and components.
+// The other players in view, by fighter id. Partial: what the view, movement and look
+// messages need; the world-object subsystem adds the models and components.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/OrderedMap.h"
+#include "world/objects/FighterTable.h"
 
 namespace Com::Message {
 class PlayerDataMsg;
-}
+class MonsterDataMsg;
+}  // namespace Com::Message
 
-// One remote player as the view messages describe it. Positions in map units.
-struct RemotePlayerInfo {
-    std::string fighterId;
+// One equipment position of a remote player as its look shows it.
+struct RemoteEquipPos {
+    int32_t Pos = 0;
+    int32_t Level = 0;
+    bool isPutOn = false;
+};
+
+struct RemotePlayerInfo : WorldObjectInfo {
     int32_t playerId = 0;
     std::string name;
     int32_t career = 0, gender = 0, level = 0;
-    int32_t posX = 0, posY = 0;
+    int32_t hp = 0, maxHp = 0;
     int32_t direction = 0;
-    int32_t mountState = 0;
-    // The walk in progress: flat x, y list and its move type.
-    std::vector<int32_t> path;
-    int32_t moveType = 0;
-    // Set while the player is hidden instead of removed (the arena's simple form).
-    bool hidden = false;
+    int32_t mountState = 0;  // eMountState; the mount shows above 0
+    bool sleeping = false;
+    int32_t bedId = 0;
+    std::vector<int32_t> titles;     // worn titles, head display order
+    std::vector<int32_t> fashions;   // worn fashion ids
+    std::vector<int32_t> equips;     // worn equipment ids
+    std::vector<int32_t> extEquips;  // worn extra equipment ids
+    int32_t starPrecious = 0;        // star-equipment style
+    std::vector<RemoteEquipPos> equipPos;
+    // Shown from an arena opponent (a monster dressed as a player).
+    bool fromArenaMonster = false;
+
+    // Marks the position worn or taken off; an unknown position is added when worn.
+    void UpdateEquiPosStrongData(int32_t pos, int32_t isWear, int32_t level);
 };
 
-class RemotePlayerManager {
+class RemotePlayerManager : public FighterTable<RemotePlayerManager, RemotePlayerInfo> {
 public:
-    // The manager of the current map, or none.
-    static RemotePlayerManager* Instance();
-    static RemotePlayerManager& CreateInstance();
-    static void DestroyInstance();
-
-    // Adds or refreshes the player of the record; the main player is never added.
+    // Adds the player of the record, or takes over the record's state when it is held.
     RemotePlayerInfo* AddPlayer(const Com::Message::PlayerDataMsg& msg);
+    // The single arena opponent of the simple PvP form, shown as a player.
+    RemotePlayerInfo* AddArenaPlayer(const Com::Message::MonsterDataMsg& msg);
     // Removes the player as if it left the view; false when it is not held.
-    bool RemovePlayer(std::string_view fighterId);
-    RemotePlayerInfo* Find(std::string_view fighterId);
-    // Hands a walking path to the player; false when it is not held.
-    bool SetPath(std::string_view fighterId, const int32_t* path, int count, int32_t moveType);
-    // Places the player (map units), ending its walk.
-    bool SetPosition(std::string_view fighterId, int32_t posX, int32_t posY);
+    bool RemovePlayer(std::string_view fighterId) { return Remove(fighterId); }
+
+    void UpdateEquipPosStrong(int32_t pos, int32_t iswear, int32_t level, std::string_view fighterID);
+    void UpdataTitle(int32_t id, bool operation, std::string_view fighterID);
+    // Put on (isOperation) or take off a look piece of kind type (4 the star-equipment style,
+    // others fashion or equipment ids).
+    void UpdateRemotePlayerStyle(int32_t itemId, bool isOperation, std::string_view fighterId, int32_t type);
 
     // Removes every remote player, each as if it left the view (link lost).
     void ClientDisconnectClear();
-    // Forgets everything held for the current map.
-    void Dispose();
-
-    size_t Count() const { return players_.size(); }
-    const common::OrderedMap<std::string, RemotePlayerInfo>& Players() const { return players_; }
-
-private:
-    common::OrderedMap<std::string, RemotePlayerInfo> players_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
 
 bool PlayController::SendSynPos(bool force, int movetype, double realTime) {
     if (!force && realTime < nextSendTime_) return false;
@@ -26,4 +27,15 @@ bool PlayController::SendSynPos(bool force, int movetype, double realTime) {
     }
     CServicesMap::SendSynPos(dir, px, py, movetype, mapId);
     return true;
+}
+
+void PlayController::DragPos(int32_t targetMapId, int32_t posX, int32_t posY, bool /*isServer*/) {
+    MapManager* maps = MapManager::Instance();
+    if (!maps) return;
+    if (targetMapId == maps->currentId) {
+        x = static_cast<float>(posX) / CServicesMap::kScale;
+        z = static_cast<float>(posY) / CServicesMap::kScale;
+        return;
+    }
+    if (maps->processMapChange(targetMapId)) mapId = targetMapId;
 }

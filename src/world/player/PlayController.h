@@ -7,6 +7,10 @@
 
 class PlayController {
 public:
+    // The main player's controller, none before it is created.
+    static PlayController* Instance() { return s_instance; }
+    static void SetInstance(PlayController* controller) { s_instance = controller; }
+
     // Cleared when C_QUIT_MAP goes out, set again when S_QUIT_MAP arrives.
     inline static bool CanSendSynPos = true;
     static constexpr double kSynPosInterval = 0.01;  // real seconds between reports
@@ -21,7 +25,12 @@ public:
     // change, or unchanged since the last report. True when a message went out.
     bool SendSynPos(bool force, int movetype, double realTime);
 
+    // A server-driven move (map units): on the current map the player is placed at the point;
+    // for another map the change to that map starts. Nothing without a map manager.
+    void DragPos(int32_t mapId, int32_t posX, int32_t posY, bool isServer);
+
 private:
+    inline static PlayController* s_instance = nullptr;
     double nextSendTime_ = 0;
     int32_t lastX_ = std::numeric_limits<int32_t>::min();
     int32_t lastY_ = std::numeric_limits<int32_t>::min();

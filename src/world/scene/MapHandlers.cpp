@@ -1,0 +1,167 @@
+#include "world/scene/MapHandlers.h"
+
+#include <string>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "core/game/GameErrorCheck.h"
+#include "core/game/GameManager.h"
+#include "core/game/GameStepManager.h"
+#include "core/system/SystemManager.h"
+#include "engine/Log.h"
+#include "features/activity/CservicesDailyActivity.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/instance/CServicesInstance.h"
+#include "features/pet/CServicesJct.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "net/MessageHandler.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/PlayController.h"
+#include "world/scene/MapManager.h"
+#include "world/skills/CServicesSkill.h"
+
+namespace NetSocket::Handler {
+
+namespace {
+
+constexpr int32_t kBattleBigMap = 1;
+constexpr int32_t kBattleSignUp = 25;
+constexpr int32_t kBattleMszc = 11;
+
+// The way back into the activity the role left (its ExitBattleType) when it enters the big
+// map at login. The tower instance row is taken only by the end of a map change.
+struct ReEntry {
+    int32_t exitBattleType;
+    void (*send)();
+    bool enterMapHandlerToo;
+};
+void SendEnterZldt0() { CServicesInstance::SendEnterZLDT(0); }
+constexpr ReEntry kReEntries[] = {
+    {3, &SendEnterZldt0, false},
+    {4, &CServicesJct::SendEnterJct, true},
+    {5, &CservicesDailyActivity::SendEnterQzbg, true},
+    {6, &CservicesDailyActivity::SendEnterSzhj, true},
+    {7, &CservicesDailyActivity::SendEnterHldz, true},
+};
+
+bool IsChangingMapState() {
+    const GameStepManager* steps = GameManager::GameStep;
+    return steps && steps->CurGameStepState == eGameStepState::MapToMap;
+}
+
+template <class T>
+void SendUiMsg(uint16_t id, T value) {
+    auto* m = MsgOneParam<T>::Allocate(id, value);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<T>::Release(m);
+}
+
+}  // namespace
+
+bool SEnterMap::ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler) {
+    const SystemManager* sys = SystemManager::instance;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (battleType != kBattleBigMap || !sys || !sys->IsFirstEnterMapScene || !role) return false;
+    for (const ReEntry& e : kReEntries) {
+        if (e.exitBattleType != role->ExitBattleType) continue;
+        if (fromEnterMapHandler && !e.enterMapHandlerToo) return false;
+        e.send();
+        return true;
+    }
+    return false;
+}
+
+void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHandler) {
+    const std::string where = std::to_string(info.MapID) + " Postion =" + std::to_string(info.PosX) + " + " +
+                              std::to_string(info.PosY);
+    if (info.UnfinishedIns != 0) {
+        CServicesInstance::SendEnterUnfinishInstance();
+        engine::LogInfo("Server Msg, Not EntryMap ,CopyMap Is Not Exit , MainMapID Is" + where);
+        return;
+    }
+    engine::LogInfo("Server Msg, Entry Map Msg , MapID Is" + where);
+    MapManager::SetCurrentServerMapId(info.MapID);
+    if (ExitBattleHandler(info.BattleType, fromEnterMapHandler)) return;
+    RoleInfo* role = PlayerManager::characterInfo;
+    if (role) {
+        role->pos = engine::Vector3(static_cast<float>(info.PosX) / 25.0f, 0.0f, static_cast<float>(info.PosY) / 25.0f);
+        role->PlayerBattleType = info.BattleType;
+    }
+    MapManager* maps = MapManager::Instance();
+    if (maps) {
+        maps->processMapChange(info.MapID);
+        maps->currentLine = info.Line;
+    }
+    CServicesSkill::SendGetSkillPosData();
+}
+
+void SEnterMap::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__action_Void__Delegate", this);
+    MapManager* maps = MapManager::Instance();
+    if (!maps) maps = &MapManager::CreateInstance();
+    PlayerMapInfo& info = maps->PlayerMapInfo();
+    info.UpdateMapData(*_msg);
+    if (GameErrorCheck* watch = GameErrorCheck::instance()) watch->UnregisterGameErrorEvent(GameEoorrEnum::EntryMap);
+    // During a change the change itself takes the stored data up when it ends.
+    if (IsChangingMapState()) return;
+    EntryProcessing(info, true);
+}
+
+void SSynPosHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPosHandler__action_Void__Delegate", this);
+    if (SystemManager::IsChangingMap) return;
+    if (PlayController* player = PlayController::Instance())
+        player->DragPos(_msg->mapid(), _msg->posx(), _msg->posy(), true);
+}
+
+void SCheckPlayerPosHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCheckPlayerPosHandler__action_Void__Delegate", this);
+    if (PlayController* player = PlayController::Instance())
+        player->DragPos(_msg->mapid(), _msg->posx(), _msg->posy(), true);
+}
+
+void SChangePKStateHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SChangePKStateHandler__action_Void__Delegate", this);
+    const int32_t mode = _msg->pkmode();
+    // PKStateType runs from Peace 0 to Force 4.
+    if (mode < 0 || mode > 4) {
+        engine::LogWarningF("S_CHANGE_PK_MODE with unknown mode {}, ignored", mode);
+        return;
+    }
+    RoleInfo* role = PlayerManager::characterInfo;
+    if (!role) {
+        engine::LogError("S_CHANGE_PK_MODE before the role data, ignored");
+        return;
+    }
+    role->pk_state = static_cast<uint32_t>(mode);
+    SendUiMsg<int32_t>(kSetModeState, mode);
+}
+
+void SSynMapPlayerNumHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMapPlayerNumHandler__action_Void__Delegate", this);
+    if (_msg->battletype() != kBattleMszc) return;
+    SendUiMsg<int32_t>(kOnSynMapPlayerNum, _msg->playernum());
+}
+
+void SResetTransferTimeHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetTransferTimeHandler__action_Void__Delegate", this);
+    Pad_BossData::Instance().HandleResetTransferTime(*_msg);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {2012, "SEnterMap", &MakeHandler<SEnterMap>},
+    {2017, "SSynPosHandler", &MakeHandler<SSynPosHandler>},
+    {2020, "SSynMapPlayerNumHandler", &MakeHandler<SSynMapPlayerNumHandler>},
+    {2022, "SChangePKStateHandler", &MakeHandler<SChangePKStateHandler>},
+    {2032, "SResetTransferTimeHandler", &MakeHandler<SResetTransferTimeHandler>},
+    {2034, "SCheckPlayerPosHandler", &MakeHandler<SCheckPlayerPosHandler>},
+};
+
+const HandlerEntryList kRegistered{kEntries};
+
+}  // namespace
+
+}  // namespace NetSocket::Handler

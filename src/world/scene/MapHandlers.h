@@ -1,0 +1,59 @@
+#pragma once
+// Handlers of map entry, the main player's server-set position, the PK mode and the map's
+// player count.
+#include "net/IMessageHandler.h"
+#include "protocol/proto/scene.pb.h"
+
+struct PlayerMapInfo;
+
+namespace NetSocket::Handler {
+
+// The player is now in a map: the map manager keeps the data and, unless a change is running
+// (which takes the data up when it ends), the entry processing starts the change.
+class SEnterMap : public MessageHandlerOf<Com::Message::S_ENTER_MAP> {
+public:
+    void action() override;
+
+    // The entry processing of an enter-map message: the unfinished instance, the server map
+    // id, the way back into an activity left at login, then the change to the map. The
+    // handler passes fromEnterMapHandler; the end of a map change passes false (its re-entry
+    // table also holds the tower instance).
+    static void EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHandler);
+    // The request back into the activity the role left when it logged in; true when one was
+    // sent (the map change is then left to the server's answer).
+    static bool ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler);
+};
+
+// The server sets the main player's position; ignored during a map change.
+class SSynPosHandler : public MessageHandlerOf<Com::Message::S_SYN_POS> {
+public:
+    void action() override;
+};
+
+// The valid position the server assigns after a position check.
+class SCheckPlayerPosHandler : public MessageHandlerOf<Com::Message::S_CHECK_PLAYER_POS> {
+public:
+    void action() override;
+};
+
+// The PK mode the server granted.
+class SChangePKStateHandler : public MessageHandlerOf<Com::Message::S_CHANGE_PK_MODE> {
+public:
+    static constexpr uint16_t kSetModeState = 39127;
+    void action() override;
+};
+
+// The number of players of a battle map, shown by the copy guide of the battle type 11 only.
+class SSynMapPlayerNumHandler : public MessageHandlerOf<Com::Message::S_SYN_MAP_PLAYER_NUM> {
+public:
+    static constexpr uint16_t kOnSynMapPlayerNum = 39675;
+    void action() override;
+};
+
+// The boss-transfer cool-down after its reset.
+class SResetTransferTimeHandler : public MessageHandlerOf<Com::Message::S_RESET_TRANSFER_TIME> {
+public:
+    void action() override;
+};
+
+}  // namespace NetSocket::Handler
