@@ -15,6 +15,7 @@
 #include "engine/template/Template.h"
 #include "hotfix/GeneralPadManager.h"
 #include "hotfix/Hook.h"
+#include "ui/FeaturePadCalls.h"
 #include "uikit/UIPanel.h"
 
 CORV_TYPE(GUIManager, engine::Behaviour, engine::Field("UIParent", &GUIManager::UIParent),
@@ -280,6 +281,26 @@ bool GUIManager::OpenWindow(open_window_type wt, bool isShow) {
 void GUIManager::HideUIRoot(bool show) {
     CORV_HOTFIX_HOOK(void, "__GUIManager__HideUIRoot_Boolean_Void__Delegate", this, show);
     if (engine::Ref<UIPanel> panel = gameObject()->GetComponent<UIPanel>()) panel->SetAlpha(show ? 1.0f : 0.001f);
+}
+
+void GUIManager::HideHeadUi(bool show) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__HideHeadUi_Boolean_Void__Delegate", this, show);
+    if (PadHost::HeadsDisplayChangeAlpha) PadHost::HeadsDisplayChangeAlpha(show ? 1.0f : 0.0f);
+    if (PadHost::HeadTextChangeAlpha) PadHost::HeadTextChangeAlpha(show ? 1.0f : 0.0f);
+}
+
+void GUIManager::ShowTimelineTalk(int id, const std::string& str) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__ShowTimelineTalk_Int32_String_Void__Delegate", this, id, str);
+    if (PadHost::PauseTimeline) PadHost::PauseTimeline();
+    auto* npc = dynamic_cast<NpcTalkCalls*>(_npcPanel.get());
+    if (!npc) return;
+    npc->ShowPad(true, NpcTalkType::TALK_TYPE_DOWN);
+    npc->OnOpenTimelineTalk(id, str);
+}
+
+void GUIManager::CloseTimelineTalk() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__CloseTimelineTalk_Void__Delegate", this);
+    if (PadBase* npc = _npcPanel.get()) npc->ShowPad(false);
 }
 
 void GUIManager::RefreshCurPadGoldAndItem() {

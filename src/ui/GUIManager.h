@@ -22,6 +22,7 @@
 namespace engine {
 class Template;
 }
+struct TitleShowCalls;
 
 enum class open_window_type : int32_t { MainGUIPanel = 1, NPCPanel = 7, TaskPanel = 24 };
 
@@ -113,18 +114,31 @@ public:
     // Asked before every message; a hot-fix replacement can filter the manager's messages.
     bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
     void DispatchGuiMessage(CorvEventFrame::MsgBase& msg);
+    // The elf-prediction message: an open panel is refreshed instead of opened again.
+    void OnShowPadElfPredict(bool show, bool needback, std::function<void()> action, PadConst::OpenUiType openType);
+    // The title display's behaviour on titleShow, or null.
+    TitleShowCalls* TitleDisplay() const;
+
+    // --- display switches ---
+    // Head displays and head texts at alpha 1 (show) or 0.
+    void HideHeadUi(bool show);
+    // A talk of a timeline in the NPC dialog: pauses the timeline and shows the model and text.
+    void ShowTimelineTalk(int id, const std::string& str);
+    void CloseTimelineTalk();
 
     // --- openers: load the panel on first use, pass the back flag and open type, prepare its
     // resources, show or hide it, then run doneAct ---
     // Every table-driven opener with the template it loads.
     static std::vector<std::pair<std::string_view, std::string_view>> OpenerTemplates();
     void RunOpener(std::string_view opener, bool isShow, bool needback, std::function<void()> doneAct,
-                   PadConst::OpenUiType openType, int showType = -1);
+                   PadConst::OpenUiType openType, int showType = -1, int cid = 0);
     void ShowPad_Presige(bool isShow, int type = 0, bool needBack = false, std::function<void()> doneAct = {},
                          PadConst::OpenUiType isFromHeadMenu = PadConst::OpenUiType::OPENTYPE_DEFAULT);
     void ShowPad_GetMarry(bool isShow, int index, bool needBack, std::function<void()> doneAct = {},
                           PadConst::OpenUiType isFromHeadMenu = PadConst::OpenUiType::OPENTYPE_DEFAULT);
     void ShowPad_ScreenCapture(bool isShow, std::function<void()> doneAct = {});
+    void ShowPad_LookInfo(bool isShow, int cid, bool needBack, int type = 0, std::function<void()> doneAct = {},
+                          PadConst::OpenUiType uitype = PadConst::OpenUiType::OPENTYPE_DEFAULT);
     void ShowPad_Achievement(bool isShow, bool needback = false, std::function<void()> doneAct = {},
                     PadConst::OpenUiType isFromHeadMenu = PadConst::OpenUiType::OPENTYPE_DEFAULT);
     void ShowPad_Active(bool isShow, bool needback = false, std::function<void()> doneAct = {},

@@ -4,7 +4,9 @@
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/LoggerHelper.h"
 #include "hotfix/Hook.h"
+#include "ui/FeaturePadCalls.h"
 #include "ui/GUIManager.h"
+#include "ui/PadDataManager.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ enum class OpenerKind {
     Silent,        // no click sound
     EndCopy,       // a live panel is shown at once, before its resources are tested
     KeepNeedBack,  // leaves NeedCallBack untouched
+    LookInfo,      // shows with the player looked at and the tab
 };
 
 struct OpenerSpec {
@@ -70,6 +73,7 @@ constexpr OpenerSpec kOpeners[] = {
     {"ShowPad_HolyEquip", 'A', "Pad_HolyEquip", &GUIManager::_pad_HolyEquip, OpenerKind::Plain},
     {"ShowPad_KaDian", 'A', "Pad_KaDian", &GUIManager::_pad_KaDian, OpenerKind::Plain},
     {"ShowPad_LoadChapterPanel", 'B', "Pad_Chapter", &GUIManager::pad_chapter, OpenerKind::Plain},
+    {"ShowPad_LookInfo", 'A', "Pad_LookInfo", &GUIManager::_pad_lookinfo, OpenerKind::LookInfo},
     {"ShowPad_LoadResPanel", 'B', "Pad_LoadResPanel", &GUIManager::_pad_LoadResPanel, OpenerKind::Plain},
     {"ShowPad_LogiGift", 'A', "Pad_LoginGift", &GUIManager::_pad_LoginGift, OpenerKind::Plain},
     {"ShowPad_LotteryNormal", 'B', "Pad_LotteryNormal", &GUIManager::_pad_LotteryNormal, OpenerKind::Plain},
@@ -120,12 +124,16 @@ const OpenerSpec* FindOpener(std::string_view name) {
 }
 
 // The show step reads the field again: the panel stored by the completion. A page or tab
-// number (showType >= 0) goes to the two-argument show.
-void ShowStep(PanelField field, bool isShow, int showType, const Act& doneAct) {
+// number (showType >= 0) goes to the two-argument show; the information panel of another
+// player gets the player too.
+void ShowStep(PanelField field, bool isShow, int showType, int cid, bool lookInfo, const Act& doneAct) {
     GUIManager* ui = GUIManager::Instance();
     if (!ui) return;
     if (PadBase* p = (ui->*field).get()) {
-        if (showType >= 0)
+        auto* look = lookInfo ? dynamic_cast<LookInfoCalls*>(p) : nullptr;
+        if (look)
+            look->ShowPad(isShow, cid, std::max(showType, 0));
+        else if (showType >= 0)
             p->ShowPad(isShow, showType);
         else
             p->ShowPad(isShow);
@@ -242,7 +250,7 @@ std::vector<std::pair<std::string_view, std::string_view>> GUIManager::OpenerTem
 }
 
 void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, std::function<void()> doneAct,
-                           PadConst::OpenUiType openType, int showType) {
+                           PadConst::OpenUiType openType, int showType, int cid) {
     const OpenerSpec* entry = FindOpener(opener);
     if (!entry) {
         engine::LogError(fmt::format("No panel opener {}", opener));
@@ -263,7 +271,8 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
     }
     LoadPadAsync<PadBase>(
         std::string(entry->templateName), isShow, this->*field, entry->kind != OpenerKind::Silent,
-        [field, isShow, needback, doneAct = std::move(doneAct), type, showType,
+        [field, isShow, needback, doneAct = std::move(doneAct), type, showType, cid,
+         lookInfo = entry->kind == OpenerKind::LookInfo,
          keepNeedBack = entry->kind == OpenerKind::KeepNeedBack](engine::Ref<PadBase> pad) {
             GUIManager* ui = GUIManager::Instance();
             PadBase* p = pad.get();
@@ -276,7 +285,9 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
                 p->ShowPad(false);
                 return;
             }
-            p->LoadResource([field, isShow, showType, doneAct] { ShowStep(field, isShow, showType, doneAct); });
+            p->LoadResource([field, isShow, showType, cid, lookInfo, doneAct] {
+                ShowStep(field, isShow, showType, cid, lookInfo, doneAct);
+            });
         },
         true);
 }
@@ -292,7 +303,7 @@ void GUIManager::ShowPad_Bag(bool isShow, bool needback, std::function<void()> d
     }
     bag->NeedCallBack = needback;
     bag->OpenType = isFromHeadMenu;
-    bag->LoadResource([isShow, doneAct] { ShowStep(&GUIManager::pad_Bag, isShow, -1, doneAct); });
+    bag->LoadResource([isShow, doneAct] { ShowStep(&GUIManager::pad_Bag, isShow, -1, 0, false, doneAct); });
 }
 
 // The next three have no patch slot.
@@ -304,6 +315,11 @@ void GUIManager::ShowPad_Presige(bool isShow, int type, bool needBack, std::func
 void GUIManager::ShowPad_GetMarry(bool isShow, int index, bool needBack, std::function<void()> doneAct,
                                   PadConst::OpenUiType isFromHeadMenu) {
     RunOpener("ShowPad_GetMarry", isShow, needBack, std::move(doneAct), isFromHeadMenu, index);
+}
+
+void GUIManager::ShowPad_LookInfo(bool isShow, int cid, bool needBack, int type, std::function<void()> doneAct,
+                                  PadConst::OpenUiType uitype) {
+    RunOpener("ShowPad_LookInfo", isShow, needBack, std::move(doneAct), uitype, type, cid);
 }
 
 void GUIManager::ShowPad_ScreenCapture(bool isShow, std::function<void()> doneAct) {
@@ -345,6 +361,47 @@ void GUIManager::DispatchGuiMessage(CorvEventFrame::MsgBase& msg) {
     switch (id) {
         case 39003: showNode(_MainGUIPanel.get(), As<OneBool>(msg).Data()); break;
         case 39008: showNode(_npcPanel.get(), As<OneBool>(msg).Data()); break;
+        case 39009: {
+            const auto& h = As<MsgTwoParam<bool, NpcTalkType>>(msg);
+            if (PadBase* npc = _npcPanel.get()) {
+                npc->OpenType = OpenUiType::NODE;
+                if (auto* talk = dynamic_cast<NpcTalkCalls*>(npc))
+                    talk->ShowPad(h.Data(), h.DataTwo());
+                else
+                    npc->ShowPad(h.Data());
+            }
+            break;
+        }
+        case 39023: {
+            const int page = As<MsgOneParam<int>>(msg).Data();
+            if (PadBase* bag = pad_Bag.get()) {
+                bag->OpenType = OpenUiType::NODE;
+                bag->ShowPad(true, page);
+            }
+            break;
+        }
+        case 39038:
+            if (TitleShowCalls* t = TitleDisplay()) t->ShowTitleMainGUI(As<OneBool>(msg).Data());
+            break;
+        case 39039:
+            if (TitleShowCalls* t = TitleDisplay()) t->ChangeAlpha(As<OneBool>(msg).Data());
+            break;
+        case 39043: {
+            const Four& h = As<Four>(msg);
+            OnShowPadElfPredict(h.Data(), h.DataTwo(), h.DataThree(), h.DataFour());
+            break;
+        }
+        case 39047: {
+            const auto& h = As<MsgFiveParam<bool, int, bool, int, OpenUiType>>(msg);
+            ShowPad_LookInfo(h.Data(), h.DataTwo(), h.DataThree(), h.DataFour(), {}, h.DataFive());
+            break;
+        }
+        case 39076: HideHeadUi(As<OneBool>(msg).Data()); break;
+        case 39093: {
+            const bool show = As<OneBool>(msg).Data();
+            if (auto* bag = dynamic_cast<BagModelCalls*>(pad_Bag.get())) bag->ShowModel(show);
+            break;
+        }
         case 39064: showNode(_effectManager.get(), As<OneBool>(msg).Data()); break;
         case 39078: HideUIRoot(As<OneBool>(msg).Data()); break;
         case 39046: ShowPad_ScreenCapture(As<OneBool>(msg).Data()); break;
@@ -360,6 +417,32 @@ void GUIManager::DispatchGuiMessage(CorvEventFrame::MsgBase& msg) {
         }
         default: break;
     }
+}
+
+void GUIManager::OnShowPadElfPredict(bool show, bool needback, std::function<void()> action,
+                                     PadConst::OpenUiType openType) {
+    PadBase* elf = _pad_ElfPredict.get();
+    if (show && elf && elf->IsShow()) {
+        // Already open: refresh the state instead of opening again.
+        if (auto* data = dynamic_cast<ElfStateCalls*>(PadDataManager::Get("ElfPredictData"))) data->UpdateState();
+        elf->OpenType = OpenUiType::NODE;
+        if (auto* panel = dynamic_cast<ElfStateCalls*>(elf)) panel->UpdateState();
+        return;
+    }
+    if (!show && elf) {
+        elf->OpenType = OpenUiType::NODE;
+        elf->ShowPad(false);
+        return;
+    }
+    ShowPad_ElfPredict(show, needback, std::move(action), openType);
+}
+
+TitleShowCalls* GUIManager::TitleDisplay() const {
+    engine::GameObject* go = titleShow.get();
+    if (!go) return nullptr;
+    for (engine::Component* c : go->components())
+        if (auto* t = dynamic_cast<TitleShowCalls*>(c)) return t;
+    return nullptr;
 }
 
 void GUIManager::ShowPad_Achievement(bool isShow, bool needback, std::function<void()> doneAct,

@@ -153,6 +153,9 @@ public:
     void AddRedMask(engine::Ref<engine::Transform> tm, bool State, float scale);
     void RemoveRedMask(engine::Ref<engine::Transform> tm);
     bool HaveRedMask(engine::Ref<engine::Transform> tm);
+    // While a full-screen panel asks for it: the world's actors, head texts and health bars
+    // are hidden (true) or shown again (false).
+    void SetMask(bool isShow);
     void SetAlpha(float alpha);
 
     // --- static state ---

@@ -1,5 +1,7 @@
-// PadBase: depth ranks, tabs, red-dot markers and the panel alpha.
+// PadBase: depth ranks, tabs, red-dot markers, the world mask and the panel alpha.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "common/Extensions.h"
 #include "engine/object/GameObject.h"
@@ -181,4 +183,16 @@ bool PadBase::HaveRedMask(engine::Ref<engine::Transform> tm) {
 void PadBase::SetAlpha(float alpha) {
     CORV_HOTFIX_HOOK(void, "__PadBase__SetAlpha_Single_Void__Delegate", this, alpha);
     if (engine::Ref<UIPanel> p = gameObject()->GetComponent<UIPanel>()) p->SetAlpha(alpha);
+}
+
+void PadBase::SetMask(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__PadBase__SetMask_Boolean_Void__Delegate", this, isShow);
+    // The world layers a full-screen panel hides from the main camera.
+    static const std::vector<std::string> kWorldLayers = {"Monster",       "RemotePlayer", "Npc",     "Particle",
+                                                          "Player",        "TransparentFX", "DropItem"};
+    if (PadHost::HeadTextSetHideShow) PadHost::HeadTextSetHideShow(!isShow);
+    if (PadHost::SetHpHudRectAlpha) PadHost::SetHpHudRectAlpha(isShow ? 0.01f : 1.0f);
+    if (PadHost::HeadsDisplayChangeAlpha) PadHost::HeadsDisplayChangeAlpha(isShow ? 0.01f : 1.0f);
+    if (PadHost::SetMainCameraMask) PadHost::SetMainCameraMask(kWorldLayers, !isShow);
+    if (PadHost::OpenCloseProtectFromWall) PadHost::OpenCloseProtectFromWall(!isShow);
 }

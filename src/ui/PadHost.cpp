@@ -14,6 +14,13 @@ void PadHost::Reset() {
     SetMainCameraCullingMask = {};
     isAppleX = false;
     disableDynamicLoadAtlas = true;
+    HeadTextSetHideShow = {};
+    HeadTextChangeAlpha = {};
+    SetHpHudRectAlpha = {};
+    HeadsDisplayChangeAlpha = {};
+    PauseTimeline = {};
+    SetMainCameraMask = {};
+    OpenCloseProtectFromWall = {};
     NpcCallbackUrl.clear();
     CurrentGuideAllowedPanels = {};
     CheckOpenCondition = {};

@@ -46,6 +46,19 @@ struct PadHost {
     static inline bool isAppleX = false;
     // Panels and pages come from the package ("UIPrefabs/") when true, from bundles when false.
     static inline bool disableDynamicLoadAtlas = true;
+    // Head texts over the world's entities: allowed or stopped, and the alpha of their
+    // layers and of the health bars.
+    static inline std::function<void(bool)> HeadTextSetHideShow;
+    static inline std::function<void(float)> HeadTextChangeAlpha;
+    static inline std::function<void(float)> SetHpHudRectAlpha;
+    // Timeline manager: pauses the playing timeline.
+    static inline std::function<void()> PauseTimeline;
+    // Head displays over entities: the alpha of their panel.
+    static inline std::function<void(float)> HeadsDisplayChangeAlpha;
+    // Free-look camera rig: removes the named layers from the main camera's mask or puts them
+    // back; switches its wall protection.
+    static inline std::function<void(const std::vector<std::string>& layers, bool show)> SetMainCameraMask;
+    static inline std::function<void(bool)> OpenCloseProtectFromWall;
     // The NPC dialog's link of the panel it replaced.
     static inline std::string NpcCallbackUrl;
     // Tutorial: the panel names allowed while the current guide runs, or null when any may stay.

@@ -1,0 +1,13 @@
+#pragma once
+// The bag panel, supplied with the UI root. So far: opening on a page and its 3D model.
+#include "ui/FeaturePadCalls.h"
+#include "ui/PadBase.h"
+
+class Pad_Bag : public PadBase, public BagModelCalls {
+public:
+    using PadBase::ShowPad;
+    // Shows or hides with the world mask; when shown, opens page type with its tab on.
+    void ShowPad(bool isShow, int type) override;
+    // Shows or hides the child "Model" (the role's model in the bag).
+    void ShowModel(bool isShow) override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The elf-prediction data object (registry field "ElfPredictData"). So far: the state the
+// panel shows, recomputed from the trust value and the daily tasks.
+#include "ui/FeaturePadCalls.h"
+#include "ui/PadData_base.h"
+
+class Pad_ElfPredictData : public PadData_base, public ElfStateCalls {
+public:
+    // The five states the panel has a group for; the mini-game states follow the current
+    // task's game kind.
+    enum State : int { ReadyWithReward = 0, AskTrust = 1, MiniGameFirst = 2, StateCount = 5 };
+
+    using PadData_base::PadData_base;
+    void UpdateState() override;
+
+    int trust = 0;
+    int curDailyTaskId = 0;
+    int lastSubmitTaskId = 0;
+    // Game kind (0-2) of the current task, from the daily-task table.
+    int currentGameKind = 0;
+    int ElfState = AskTrust;
+};

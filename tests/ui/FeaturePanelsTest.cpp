@@ -1,0 +1,181 @@
+// The UI manager's messages that reach feature panels beyond PadBase: the NPC dialog, the
+// bag's page and model, the title display, the elf prediction and another player's info.
+#include <gtest/gtest.h>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "engine/object/Transform.h"
+#include "features/bag/Pad_Bag.h"
+#include "features/mainui/TitleShow.h"
+#include "features/npc/pad_npc.h"
+#include "features/role/Pad_LookPlayerInfo.h"
+#include "features/tutorial/Pad_ElfPredict.h"
+#include "features/tutorial/Pad_ElfPredictData.h"
+#include "ui/PadDataManager.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UIToggle.h"
+#include "UiTestFixture.h"
+
+namespace {
+
+using OpenUiType = PadConst::OpenUiType;
+
+template <class H, class... V>
+void Send(uint16_t id, V... values) {
+    H* m = H::Allocate(id, values...);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    H::Release(m);
+}
+
+class FeaturePanelsTest : public uitest::UiFixture {
+protected:
+    // A panel of class type, as the UI root supplies it.
+    template <class T>
+    engine::Ref<T> RootPanel(const std::string& name, const std::string& type, const std::string& children = "[]",
+                             const std::string& fields = "{}") {
+        WriteTemplate(name, R"({"root": {"name": ")" + name + R"(", "active": false, "components": [{"type": "UIPanel"}, {"type": ")" +
+                                type + R"(", "fields": )" + fields + R"(}], "children": )" + children + "}}");
+        engine::Ref<T> p = ui->LoadPrefeb<T>(name);
+        EXPECT_TRUE(p) << name;
+        if (p) p->IsDone = true;
+        return p;
+    }
+    void UseRealTemplates() {
+        engine::paths::SetPackageFolder(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) / "assets" / "ui");
+    }
+};
+
+TEST_F(FeaturePanelsTest, NpcTalkAtTheBottomHidesTheMainScreenFirst) {
+    engine::Ref<pad_npc> npc = RootPanel<pad_npc>("Pad_Npc", "pad_npc");
+    ui->_npcPanel = npc;
+    static constexpr uint16_t kMore[] = {39126, 39039};
+    CorvEventFrame::UIBase::RegistSelf(&mainScreen, kMore);
+    bool headTexts = true;
+    PadHost::HeadTextSetHideShow = [&](bool v) { headTexts = v; };
+    npc->OpenType = OpenUiType::OPENTYPE_DEFAULT;
+
+    Send<MsgTwoParam<bool, NpcTalkType>>(39009, true, NpcTalkType::TALK_TYPE_DOWN);
+    EXPECT_TRUE(npc->IsShow());
+    EXPECT_EQ(npc->OpenType, OpenUiType::NODE);
+    EXPECT_EQ(npc->talkType, NpcTalkType::TALK_TYPE_DOWN);
+    EXPECT_FALSE(headTexts);
+    EXPECT_EQ(mainScreen.ids, (std::vector<uint16_t>{39121, 39126, 39039}));
+
+    // Another talk type shows without touching the main screen.
+    mainScreen.ids.clear();
+    Send<MsgTwoParam<bool, NpcTalkType>>(39009, false, NpcTalkType::TALK_TYPE_LEFT);
+    Send<MsgTwoParam<bool, NpcTalkType>>(39009, true, NpcTalkType::TALK_TYPE_TEAM);
+    EXPECT_TRUE(npc->IsShow());
+    EXPECT_TRUE(mainScreen.ids.empty());
+
+    ui->CloseTimelineTalk();
+    EXPECT_FALSE(npc->IsShow());
+    int paused = 0;
+    PadHost::PauseTimeline = [&] { ++paused; };
+    ui->ShowTimelineTalk(3001, "你好");
+    EXPECT_EQ(paused, 1);
+    EXPECT_TRUE(npc->IsShow());
+    EXPECT_EQ(npc->talkModelId, 3001);
+    EXPECT_EQ(npc->talkText, "你好");
+    CorvEventFrame::UIBase::UnRegistSelf(&mainScreen, kMore);
+}
+
+TEST_F(FeaturePanelsTest, BagOpensOnItsPageAndSwitchesItsModel) {
+    engine::Ref<Pad_Bag> bag = RootPanel<Pad_Bag>(
+        "Pad_Bag", "Pad_Bag",
+        R"([{"name": "T0", "components": [{"type": "UIToggle", "fields": {"startsActive": true}}]},
+            {"name": "T1", "components": [{"type": "UIToggle"}]},
+            {"name": "Page0", "components": []}, {"name": "Page1", "active": false, "components": []},
+            {"name": "Model", "components": []}])",
+        R"({"Toggles": [{"ref": "T0", "component": "UIToggle"}, {"ref": "T1", "component": "UIToggle"}],
+            "ChildPanel": [{"ref": "Page0"}, {"ref": "Page1"}]})");
+    ui->pad_Bag = bag;
+    std::vector<bool> cameraLayersShown;
+    PadHost::SetMainCameraMask = [&](const std::vector<std::string>& layers, bool show) {
+        EXPECT_EQ(layers.size(), 7u);
+        cameraLayersShown.push_back(show);
+    };
+    bag->OpenType = OpenUiType::OPENTYPE_DEFAULT;
+    Send<MsgOneParam<int>>(39023, 1);
+    EXPECT_TRUE(bag->IsShow());
+    EXPECT_EQ(bag->OpenType, OpenUiType::NODE);
+    EXPECT_EQ(bag->CurrentToggleIndex, 1);
+    EXPECT_FALSE(bag->Toggles[0]->value());
+    EXPECT_TRUE(bag->Toggles[1]->value());
+    EXPECT_FALSE(bag->ChildPanel[0]->activeSelf());
+    EXPECT_TRUE(bag->ChildPanel[1]->activeSelf());
+    EXPECT_EQ(cameraLayersShown, std::vector<bool>{false});  // the world is masked
+
+    engine::Ref<engine::GameObject> model = bag->transform()->Find("Model")->gameObject();
+    Send<MsgOneParam<bool>>(39093, false);
+    EXPECT_FALSE(model->activeSelf());
+    Send<MsgOneParam<bool>>(39093, true);
+    EXPECT_TRUE(model->activeSelf());
+}
+
+TEST_F(FeaturePanelsTest, TitleDisplaySwitches) {
+    WriteTemplate("TitleShow", R"({"root": {"name": "TitleShow", "components": [{"type": "UIPanel"}, {"type": "TitleShow"}],
+                                  "children": [{"name": "RightBg", "active": false, "components": []}]}})");
+    engine::Ref<TitleShow> title = ui->LoadPrefeb<TitleShow>("TitleShow");
+    ASSERT_TRUE(title);
+    ui->titleShow = title->gameObject();
+    EXPECT_EQ(ui->GetPanelObj("TitleShow"), title->gameObject());
+    engine::Ref<engine::GameObject> bg = title->transform()->Find("RightBg")->gameObject();
+    Send<MsgOneParam<bool>>(39038, true);
+    EXPECT_TRUE(bg->activeSelf());
+    Send<MsgOneParam<bool>>(39039, false);
+    EXPECT_FLOAT_EQ(title->gameObject()->GetComponent<UIPanel>()->alpha(), 0.0f);
+    Send<MsgOneParam<bool>>(39039, true);
+    EXPECT_FLOAT_EQ(title->gameObject()->GetComponent<UIPanel>()->alpha(), 1.0f);
+    // A panel that shows the title bar asks for it through the same message.
+    Send<MsgOneParam<bool>>(39038, false);
+    EXPECT_FALSE(bg->activeSelf());
+}
+
+TEST_F(FeaturePanelsTest, ElfPredictShownIsRefreshedNotReopened) {
+    UseRealTemplates();
+    using Four = MsgFourParam<bool, bool, std::function<void()>, OpenUiType>;
+    int done = 0;
+    Send<Four>(39043, false, false, std::function<void()>([&] { ++done; }), OpenUiType::OPENTYPE_DEFAULT);
+    EXPECT_FALSE(ui->_pad_ElfPredict);  // hiding a panel never loaded does nothing
+    Send<Four>(39043, true, false, std::function<void()>([&] { ++done; }), OpenUiType::OPENTYPE_HEADMENU);
+    auto* elf = dynamic_cast<Pad_ElfPredict*>(ui->_pad_ElfPredict.get());
+    ASSERT_NE(elf, nullptr);
+    EXPECT_TRUE(elf->IsShow());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(sounds, 0);  // silent opener
+    ASSERT_EQ(elf->StateGroups.size(), 5u);
+
+    auto* data = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData");
+    ASSERT_NE(data, nullptr);
+    data->trust = 5;
+    data->currentGameKind = 1;
+    Send<Four>(39043, true, false, std::function<void()>([&] { ++done; }), OpenUiType::OPENTYPE_HEADMENU);
+    EXPECT_EQ(done, 1);  // not opened again
+    EXPECT_EQ(elf->OpenType, OpenUiType::NODE);
+    EXPECT_EQ(data->ElfState, Pad_ElfPredictData::MiniGameFirst + 1);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(elf->StateGroups[i]->activeSelf(), i == 3) << i;
+
+    Send<Four>(39043, false, false, std::function<void()>(), OpenUiType::OPENTYPE_HEADMENU);
+    EXPECT_FALSE(elf->IsShow());
+    PadDataManager::DisposAll();
+}
+
+TEST_F(FeaturePanelsTest, LookInfoShowsThePlayerOnItsTab) {
+    UseRealTemplates();
+    using Five = MsgFiveParam<bool, int, bool, int, OpenUiType>;
+    Send<Five>(39047, true, 4242, true, 2, OpenUiType::OPENTYPE_HEADMENU);
+    auto* look = dynamic_cast<Pad_LookPlayerInfo*>(ui->_pad_lookinfo.get());
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->IsShow());
+    EXPECT_TRUE(look->NeedCallBack);
+    EXPECT_EQ(look->OpenType, OpenUiType::OPENTYPE_HEADMENU);
+    EXPECT_EQ(Pad_LookPlayerInfo::_cid, 4242);
+    EXPECT_EQ(look->CurrentToggleIndex, 2);
+    ASSERT_EQ(look->Toggles.size(), 3u);
+    EXPECT_FALSE(look->Toggles[0]->value());
+    EXPECT_TRUE(look->Toggles[2]->value());
+    ui->ShowPad_LookInfo(false, 0, false);
+    EXPECT_FALSE(look->IsShow());
+}
+
+}  // namespace
