@@ -1,13 +1,13 @@
 #pragma once
 // The mount costs by mount id. Filled by the table's container as it reads its rows; kept in
 // this header so that the config layer, which fills it, needs nothing linked from this folder.
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "common/OrderedMap.h"
 #include "config/ConfigStringDataBase.h"
 #include "config/ConfigTextForms.h"
+#include "config/tables/extras/ContainerExtras.h"
 #include "config/tables/T_base_mount.h"
 
 class MountData {
@@ -24,9 +24,7 @@ public:
     const Groups* GetSplitData(int32_t id) const { return OpenValueDic.Find(id); }
     // nullptr when the id has no entry or index is outside its groups.
     const ConfigStringDataBase* GetSplitData(int32_t id, int32_t index) const {
-        const Groups* groups = OpenValueDic.Find(id);
-        if (!groups || index < 0 || static_cast<size_t>(index) >= groups->size()) return nullptr;
-        return &(*groups)[static_cast<size_t>(index)];
+        return config::GroupAt(OpenValueDic.Find(id), index);
     }
 
     common::OrderedMap<int32_t, Groups> OpenValueDic;

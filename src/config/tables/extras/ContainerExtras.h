@@ -31,3 +31,17 @@ class MountRecombineData;
 class MountStarData;
 class TransformData;
 class TransformUpData;
+class TransferData;
+class TranferStarData;
+class RealmData;
+class BedData;
+
+namespace config {
+
+// Group index of a parsed text; nullptr for no text or an index outside it.
+inline const ConfigStringDataBase* GroupAt(const std::vector<ConfigStringDataBase>* groups, int32_t index) {
+    if (!groups || index < 0 || static_cast<size_t>(index) >= groups->size()) return nullptr;
+    return &(*groups)[static_cast<size_t>(index)];
+}
+
+}  // namespace config

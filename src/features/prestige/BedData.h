@@ -1,0 +1,36 @@
+#pragma once
+// The cost and attribute groups of each bed, by BED_ID. Filled by the bed table's container as
+// it reads its rows; kept in this header so that the config layer, which fills it, needs
+// nothing linked from this folder.
+#include <cstdint>
+#include <vector>
+
+#include "common/OrderedMap.h"
+#include "config/ConfigStringDataBase.h"
+#include "config/ConfigTextForms.h"
+#include "config/tables/extras/ContainerExtras.h"
+#include "config/tables/T_base_bed.h"
+
+class BedData {
+public:
+    using Groups = std::vector<ConfigStringDataBase>;
+
+    // Each text is taken from the first row of a bed id that has it.
+    void SetData(const T_base_bed& conf) {
+        if (!conf.COST_ITEM.empty() && !_OpenValueDic.ContainsKey(conf.BED_ID))
+            _OpenValueDic.Set(conf.BED_ID, config::ConfigTextForms::NumberForm(conf.COST_ITEM));
+        if (!conf.PRO.empty() && !_OpenProValueDic.ContainsKey(conf.BED_ID))
+            _OpenProValueDic.Set(conf.BED_ID, config::ConfigTextForms::NumberForm(conf.PRO));
+    }
+    const common::OrderedMap<int32_t, Groups>& SplitDic() const { return _OpenValueDic; }
+    // nullptr when the bed has no entry.
+    const Groups* GetSplitData(int32_t id) const { return _OpenValueDic.Find(id); }
+    const Groups* GetProSplitData(int32_t id) const { return _OpenProValueDic.Find(id); }
+    // nullptr when the bed has no entry or index is not below its group count.
+    const ConfigStringDataBase* GetSplitData(int32_t id, int32_t index) const {
+        return config::GroupAt(_OpenValueDic.Find(id), index);
+    }
+
+    common::OrderedMap<int32_t, Groups> _OpenValueDic;
+    common::OrderedMap<int32_t, Groups> _OpenProValueDic;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The outfit and skill previews and the attribute bonus of each transfer row, by TRANSFER_ID.
+// Filled by the table's container as it reads its rows; kept in this header so that the config
+// layer, which fills it, needs nothing linked from this folder.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "common/ExtensionMethods.h"
+#include "common/OrderedMap.h"
+#include "config/ConfigStringDataBase.h"
+#include "config/ConfigTextForms.h"
+#include "config/tables/extras/ContainerExtras.h"
+#include "config/TextPieces.h"
+#include "config/tables/T_base_transfer_pro.h"
+
+class TransferData {
+public:
+    using Groups = std::vector<ConfigStringDataBase>;
+
+    // The first row of an id wins in every map; a later row with that id adds nothing.
+    void SetData(const T_base_transfer_pro& conf) {
+        // PREVIEW_ICON: the outfit groups ("|" between groups, one per sex), ";", the skill
+        // preview; later sections are dropped.
+        if (!conf.PREVIEW_ICON.empty() && !_ShowTransferSuitReward.ContainsKey(conf.TRANSFER_ID)) {
+            auto sections = config::SplitKeep(conf.PREVIEW_ICON, ';');
+            Groups suits;
+            for (const std::string& group : config::SplitKeep(sections[0], '|'))
+                AddData(ConfigStringDataBase(0), group, suits);
+            _ShowTransferSuitReward.Set(conf.TRANSFER_ID, std::move(suits));
+            if (sections.size() > 1) {
+                Groups skill;
+                AddData(ConfigStringDataBase(1), sections[1], skill);
+                _ShowTransferSkillReward.TryAdd(conf.TRANSFER_ID, std::move(skill.front()));
+            }
+        }
+        if (!conf.PRO.empty() && !_OpenProValueDic.ContainsKey(conf.TRANSFER_ID))
+            _OpenProValueDic.Set(conf.TRANSFER_ID, config::ConfigTextForms::NumberForm(conf.PRO));
+    }
+    // Appends the numbers of the ","-list to baseData and baseData to tempList.
+    static void AddData(ConfigStringDataBase baseData, std::string_view dotData, Groups& tempList) {
+        for (const std::string& v : config::SplitKeep(dotData, ','))
+            baseData.data.push_back(ExtensionMethods::ToInt(v));
+        tempList.push_back(std::move(baseData));
+    }
+
+    const common::OrderedMap<int32_t, Groups>& SplitSuitDic() const { return _ShowTransferSuitReward; }
+    // nullptr when the id has no entry.
+    const Groups* GetSplitSuitData(int32_t id) const { return _ShowTransferSuitReward.Find(id); }
+    // The outfit group of one sex; nullptr when the id has no entry or index is outside.
+    const ConfigStringDataBase* GetSplitSuitData(int32_t id, int32_t index) const {
+        return config::GroupAt(_ShowTransferSuitReward.Find(id), index);
+    }
+    const Groups* GetProSplitData(int32_t id) const { return _OpenProValueDic.Find(id); }
+    const ConfigStringDataBase* GetSplitSkillData(int32_t id) const { return _ShowTransferSkillReward.Find(id); }
+
+    common::OrderedMap<int32_t, Groups> _ShowTransferSuitReward;
+    common::OrderedMap<int32_t, ConfigStringDataBase> _ShowTransferSkillReward;
+    common::OrderedMap<int32_t, Groups> _OpenProValueDic;
+};
