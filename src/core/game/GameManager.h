@@ -16,6 +16,10 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace AssetBundles {
+class AssetBundleManager;
+}
+
 class GameStepManager;
 class GameConst;
 class SystemSettingController;
@@ -76,6 +80,9 @@ public:
     // The role-scene manager sets it to its panel parent.
     engine::Ref<engine::Transform> UIPanelRoot;
 
+    // Components of the root object picked up at creation; null without a game manager.
+    static AssetBundles::AssetBundleManager* assetBundleNew();
+
     bool IsPowerSavingMode() const { return isPowerSavingMode_; }
     void SetIsPowerSavingMode(bool value);
 
@@ -102,12 +109,11 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::Ref<AssetBundles::AssetBundleManager> assetNew_;
     bool isPowerSavingMode_ = false;
     bool owner_ = false;  // this object is the single instance
     float checkResTimer_ = 0;
     float checkResourceGap_ = 1.0f;
     float updateGap_ = 0;
     int lowMemoryListener_ = 0;
-    int reconnectTimer_ = 0;  // timer-manager ids of the two resume actions (reused)
-    int lateBackTimer_ = 0;
 };

@@ -82,6 +82,11 @@ public:
     engine::Routine DownLoadDyLoginSprites(std::function<void()> doneAct);
     void UnloadLoginBgSprites();
 
+    // Runs fn once the state switch under way has finished (at once outside a switch): a
+    // state's Exit that asks for another change must not nest inside the switch.
+    void RunAfterSwitch(std::function<void()> fn);
+    bool switching() const { return switching_ > 0; }
+
     // Starts a routine on Krell; an empty handle when Krell is gone.
     engine::RoutineHandle StartRoutine(engine::Routine r);
 
@@ -89,4 +94,6 @@ private:
     std::unique_ptr<StateMachine> mStateMachine;
     std::vector<MapChangeOver> MapChangeOverCallBack;
     engine::RoutineHandle dyLoginRoutine_;
+    int switching_ = 0;
+    std::vector<std::function<void()>> afterSwitch_;
 };

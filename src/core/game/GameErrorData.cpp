@@ -1,0 +1,44 @@
+#include "core/game/GameErrorData.h"
+
+#include "common/ObjectPool.h"
+#include "engine/Clock.h"
+
+namespace {
+
+common::ObjectPool<GameErrorData>& Pool() {
+    static common::ObjectPool<GameErrorData> pool(2, 1);
+    return pool;
+}
+
+}  // namespace
+
+GameErrorData* GameErrorData::Allocat(GameEoorrEnum kind, std::string titleName, std::string descName,
+                                      float sustainTime, bool isHasContinue) {
+    GameErrorData* d = Pool().Take();
+    d->EoorrEnum = kind;
+    d->TitleName = std::move(titleName);
+    d->DescName = std::move(descName);
+    d->SustainTime = sustainTime;
+    d->IsHasContinue = isHasContinue;
+    d->EndTime = engine::Time().time() + sustainTime;
+    d->showCount = 1;
+    return d;
+}
+
+void GameErrorData::Release(GameErrorData* record) {
+    if (!record) return;
+    record->TitleName.clear();
+    record->DescName.clear();
+    record->EndTime = -1;
+    record->SustainTime = -1;
+    record->EoorrEnum = GameEoorrEnum::None;
+    record->showCount = 0;
+    record->IsHasContinue = false;
+    Pool().GiveBack(record);
+}
+
+void GameErrorData::UpdateEndTime() {
+    EndTime = engine::Time().realtimeSinceStartup() + SustainTime;
+    ++showCount;
+    if (showCount > 2) IsHasContinue = false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The change from map to map (also the first map after the role step, a re-entry of the same
+// map and every instance entry or exit): over several frames it clears the old map, loads the
+// new one while the loading screen shows progress, places the main player and asks the server
+// for the objects around it. The progress counter reaches 14 in the routine's last part; the
+// next Execute then hands over to the stable map state.
+#include <vector>
+
+#include "core/game/GameStepStateBase.h"
+#include "engine/object/Routine.h"
+
+class GameMapToMapState : public GameStepStateBase {
+public:
+    static constexpr int kStepsDone = 14;
+
+    int targetMapId = 0;
+    int preMapId = 0;
+    bool hideLoading = false;
+    int changeMapStep = 0;
+    int oldMapid = 0;
+    bool landresChange = false;
+    std::vector<int> allLookatMap{53000, 53001, 53002};
+
+    void Enter() override;
+    void Execute() override;
+    void Exit() override;
+
+    engine::Routine changeMap();
+    void AddStep(int num) { changeMapStep += num; }
+    void CheckEntryOtherMap();
+    void MajorEnterNewMap(int mapid);
+    void SetSceneMountState();
+    void CreatTerrainDynamicObject();
+    void ShowSameMapChanegeEffect();
+    void CheckFishZone();
+    void CheckCanShowJoystick(int mapid);
+
+private:
+    engine::RoutineHandle routine_;
+};

@@ -1,0 +1,326 @@
+#include "core/game/GameStepManager.h"
+
+#include <filesystem>
+
+#include "common/FrameTimerHeap.h"
+#include "common/TimerHeap.h"
+#include "common/TimerManager.h"
+#include "core/game/GameManager.h"
+#include "core/game/GameMapToMapState.h"
+#include "core/game/GameStepBase.h"
+#include "core/game/GameStepHelpers.h"
+#include "core/game/GameStepStates.h"
+#include "core/game/Loading.h"
+#include "core/game/LoadingPad.h"
+#include "core/system/SystemManager.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/asset/Texture2D.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/AssetBundleCreateRequest.h"
+#include "engine/bundle/AssetBundleRequest.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Objects.h"
+#include "features/login/CharacterBuilder.h"
+#include "features/login/LoginPanel.h"
+#include "hotfix/Hook.h"
+#include "net/NetworkManager.h"
+#include "platform/PlatformSdkManager.h"
+#include "platform/SystemSettingController.h"
+#include "ui/PadBase.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "world/entity/EntityManager.h"
+#include "world/combat/CServicesTask.h"
+
+namespace {
+
+using S = eGameStepState;
+
+// The sixteen states with an object, in id order.
+struct StateEntry {
+    eGameStepState id;
+    std::shared_ptr<GameStepStateBase> (*make)();
+};
+template <class T>
+std::shared_ptr<GameStepStateBase> Make() {
+    return std::make_shared<T>();
+}
+constexpr StateEntry kStates[] = {
+    {S::Update, &Make<GameUpdateState>},
+    {S::UpdateToLogin, &Make<GameUpdateToLoginState>},
+    {S::UpdateToCharBuilder, &Make<GameUpdateToCharbuilderState>},
+    {S::Login, &Make<GameLoginState>},
+    {S::LoginToLogin, &Make<GameLoginToLoginState>},
+    {S::LoginToUpdate, &Make<GameLoginToUpdateState>},
+    {S::LoginToCharBuilder, &Make<GameLoginToCharBuilderState>},
+    {S::Charbuilder, &Make<GameCharbuilderState>},
+    {S::CharbuilderToLogin, &Make<GameCharbuilderToLoginState>},
+    {S::CharbuilderToMap, &Make<GameCharbuilderToMapState>},
+    {S::CharbuilderToUpdate, &Make<GameCharbuilderToUpdateState>},
+    {S::Map, &Make<GameMapState>},
+    {S::MapToMap, &Make<GameMapToMapState>},
+    {S::MapToCharBuilder, &Make<GameMapToCharbuilderState>},
+    {S::MapToLogin, &Make<GameMapToLoginState>},
+    {S::MapToUpdate, &Make<GameMapToUpdateState>},
+};
+
+// Progress points of the step machine for the platform SDK's records.
+void RecordGameStep(eGameStepState step, int param1, int param2) {
+    PlatformSdkManager::RecordGameStep(static_cast<int>(step), param1, param2);
+}
+
+void ResetTimerHeaps() {
+    Tavik::Util::TimerHeap::Reset();
+    Tavik::Util::FrameTimerHeap::Reset();
+}
+
+constexpr const char* kLoginBgBundle = "dyloginbgframe.corvpak";
+constexpr const char* kLoginBgTexture = "dyloginbgframe";
+constexpr const char* kDirTexture = "texture/";
+
+}  // namespace
+
+GameStepManager::GameStepManager(engine::Behaviour* krell) {
+    CurGameStepState = eGameStepState::Update;
+    CurGameStep = eGameStep::UpdateStep;
+    IniFSM();
+    Krell = engine::Ref<engine::Behaviour>(krell);
+}
+
+GameStepManager::~GameStepManager() = default;
+
+GameStepManager* GameStepManager::Current() { return GameManager::GameStep; }
+
+void GameStepManager::IniFSM() {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__IniFSM_Void__Delegate", this);
+    mStateMachine = std::make_unique<StateMachine>(this);
+    for (const StateEntry& e : kStates) mStateMachine->AddState(e.id, e.make());
+    mStateMachine->SetCurrState(mStateMachine->GetState(CurGameStepState));
+    mStateMachine->Start();
+    RecordGameStep(eGameStepState::Update, 9990, -1);
+}
+
+void GameStepManager::ChangeGameStep(eGameStep step, std::shared_ptr<GameStepStateParam> param) {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__ChangeGameStep_eGameStep_GameStepStateParam_Void__Delegate", this, step,
+                     param);
+    GameStepBase* cur = GameStepFactory::GetGameStep(CurGameStep);
+    if (!cur) return;
+    eGameStepState next = cur->GetGameTransitionState(step);
+    if (next == eGameStepState::None) return;
+    ChangeState(next, std::move(param));
+}
+
+void GameStepManager::ChangeState(eGameStepState stepstate, std::shared_ptr<GameStepStateParam> param) {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__ChangeState_eGameStepState_GameStepStateParam_Void__Delegate", this,
+                     stepstate, param);
+    if (!mStateMachine) return;
+    auto state = std::static_pointer_cast<GameStepStateBase>(mStateMachine->GetState(stepstate));
+    if (!state) return;
+    if (!CheckCanTransition(*state)) return;
+    state->SetParam(std::move(param));
+    RecordGameStep(stepstate, static_cast<int>(CurGameStepState), static_cast<int>(stepstate));
+    CurGameStepState = stepstate;
+    {
+        // Kept balanced when a state's Enter or Exit throws.
+        struct Depth {
+            int& d;
+            explicit Depth(int& v) : d(v) { ++d; }
+            ~Depth() { --d; }
+        } depth(switching_);
+        mStateMachine->ChangeState(state);
+    }
+    if (switching_ == 0 && !afterSwitch_.empty()) {
+        std::vector<std::function<void()>> pending;
+        pending.swap(afterSwitch_);
+        for (auto& fn : pending) fn();
+    }
+}
+
+void GameStepManager::RunAfterSwitch(std::function<void()> fn) {
+    if (!fn) return;
+    if (switching_ > 0) afterSwitch_.push_back(std::move(fn));
+    else fn();
+}
+
+bool GameStepManager::CheckCanTransition(GameStepStateBase& state) { return state.CheckTransition(); }
+
+void GameStepManager::SetGameStep(eGameStep step) {
+    PreGameStep = CurGameStep;
+    CurGameStep = step;
+}
+
+bool GameStepManager::IsFirstTimeInMap() const {
+    return PreGameStep == eGameStep::CharBuilder && CurGameStep == eGameStep::Map;
+}
+
+void GameStepManager::Update() {
+    if (mStateMachine) mStateMachine->Step();
+}
+
+void GameStepManager::Clear() {
+    Krell.reset();
+    if (mStateMachine) mStateMachine->Clear();
+}
+
+GameStepStateBase* GameStepManager::GetState(eGameStepState id) const {
+    if (!mStateMachine) return nullptr;
+    return static_cast<GameStepStateBase*>(mStateMachine->GetState(id).get());
+}
+
+void GameStepManager::SetMapChangeOverCallBack(MapChangeOver callback) {
+    if (callback) MapChangeOverCallBack.push_back(std::move(callback));
+}
+
+void GameStepManager::TriggerMapChangeOverCallBack(int mapID) {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__TriggerMapChangeOverCallBack_Int32_Void__Delegate", this, mapID);
+    // A callback may queue the next one: that belongs to the next change.
+    std::vector<MapChangeOver> chain;
+    chain.swap(MapChangeOverCallBack);
+    for (auto& cb : chain) cb(mapID);
+}
+
+void GameStepManager::InitFirstEnterMapSceneOver(int TargetMapID) {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__InitFirstEnterMapSceneOver_Int32_Void__Delegate", this, TargetMapID);
+    (void)TargetMapID;
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->GameMode == eGameMode::Online) {
+        CServicesTask::SendGetPlayerTaskList();
+    }
+    if (SystemManager* sm = SystemManager::instance) sm->InitGameData();
+}
+
+void GameStepManager::CloseAllUIPanel() {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__CloseAllUIPanel_Void__Delegate", this);
+    PadBase::CloseAllPanel(true);
+}
+
+void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__ClearOldMapInfos_Boolean_Void__Delegate", this, MapIDChanged);
+    if (MapIDChanged) CloseAllUIPanel();
+}
+
+void GameStepManager::UnLoadSceneRes(std::string_view sceneName) {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__UnLoadSceneRes_String_Void__Delegate", this, std::string(sceneName));
+    (void)sceneName;
+}
+
+void GameStepManager::UnLoadCurrentScene(int premapid, int newMapid) {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__UnLoadCurrentScene_Int32_Int32_Void__Delegate", this, premapid,
+                     newMapid);
+}
+
+void GameStepManager::UnloadAllScene() { CORV_HOTFIX_HOOK(void, "__GameStepManager__UnloadAllScene_Void__Delegate", this); }
+
+void GameStepManager::ClearMemory_LowSystemMemorySize() {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__ClearMemory_LowSystemMemorySize_Void__Delegate", this);
+    if (!GameManager::settingController || !GameManager::settingController->IsLowMemorySize) return;
+    engine::LogDebug("ClearMemory_LowSystemMemorySize");
+}
+
+engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDoneAct) {
+    // 1
+    if (SystemManager* sm = SystemManager::instance) sm->SetDefault();
+    if (auto* nm = NetSocket::NetworkManager::Instance()) {
+        nm->Disconnect();
+        nm->ClearQueue();
+        nm->ClearSendMsgQueue();
+    }
+    ResetTimerHeaps();
+    gamestep::LoadingStep(1, 5);
+    co_await engine::NextFrame{};
+    // 2
+    co_await engine::WaitForSeconds{1.0f};
+    // 3
+    if (SystemManager* sm = SystemManager::instance) sm->UpdateCharInfo();
+    co_await engine::NextFrame{};
+    // 4
+    if (GameStepManager* self = Current()) {
+        self->ClearOldMapInfos(true);
+        self->UnloadAllScene();
+    }
+    ResetTimerHeaps();
+    if (GameManager::Entity) GameManager::Entity->DestroyAllStateParticle();
+    co_await engine::NextFrame{};
+    // 5
+    PadDataManager::Dispos();
+    PadBase::activePadBaseList.clear();
+    if (GameStepManager* self = Current()) self->OnSystemDispos();
+    co_await engine::NextFrame{};
+    // 6
+    gamestep::LoadingStep(2, 5);
+    co_await engine::NextFrame{};
+    // 7
+    TimerManager::Main().ClearAll();
+    if (GameManager* gm = GameManager::Instance()) gm->ReleaseMapCacheMemory();
+    gamestep::LoadingStep(3, 5);
+    co_await engine::NextFrame{};
+    // 8
+    if (clearDoneAct) clearDoneAct();
+}
+
+void GameStepManager::OnSystemDispos() { CORV_HOTFIX_HOOK(void, "__GameStepManager__OnSystemDispos_Void__Delegate", this); }
+
+void GameStepManager::ChangeGameLoginStep() {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__ChangeGameLoginStep_Void__Delegate", this);
+    if (CurGameStep == eGameStep::CharBuilder) {
+        if (auto* cb = CharacterBuilder::instance()) cb->OnClickBack();
+    } else if (CurGameStep == eGameStep::Map) {
+        gamestep::LoadingStep(1, 5);
+        ChangeGameStep(eGameStep::LoginStep, EmptyGameStepStatParams::Allocate());
+        if (NetSocket::NetworkManager::links().releaseBlockConfigID) NetSocket::NetworkManager::links().releaseBlockConfigID();
+    }
+}
+
+void GameStepManager::CheckDownloadLoginBgSprites(std::function<void()> doneAct) {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__CheckDownloadLoginBgSprites_Action_Void__Delegate", this, doneAct);
+    if (DyLoginBgLoadOver) return;
+    dyLoginRoutine_ = StartRoutine(DownLoadDyLoginSprites(std::move(doneAct)));
+}
+
+engine::Routine GameStepManager::DownLoadDyLoginSprites(std::function<void()> doneAct) {
+    namespace fs = std::filesystem;
+    fs::path file = engine::paths::DataFolder() / kDirTexture / kLoginBgBundle;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) file = engine::paths::PackageFolder() / kDirTexture / kLoginBgBundle;
+    std::shared_ptr<engine::AssetBundleCreateRequest> req;
+    if (fs::exists(file, ec)) {
+        req = engine::AssetBundle::LoadFromFileAsync(file);
+        co_await req;
+    }
+    std::shared_ptr<engine::AssetBundle> bundle = req ? req->assetBundle() : nullptr;
+    GameStepManager* self = Current();
+    if (!bundle) {
+        engine::LogErrorF("{} asset is not exist", kLoginBgBundle);
+        if (self) self->DyLoginBgLoadOver = true;
+        if (doneAct) doneAct();
+        co_return;
+    }
+    auto texReq = bundle->LoadAssetAsync(kLoginBgTexture);
+    co_await texReq;
+    self = Current();
+    if (self) self->DyLoginFirstFram = std::dynamic_pointer_cast<engine::Texture2D>(texReq->asset());
+    bundle->Unload(false);
+    if (self) self->DyLoginBgLoadOver = true;
+    if (LoginPanel* panel = LoginPanel::Instance()) {
+        if (panel->BgVidoPlayer) panel->BgVidoPlayer->Play();
+    }
+    if (doneAct) doneAct();
+}
+
+void GameStepManager::UnloadLoginBgSprites() {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__UnloadLoginBgSprites_Void__Delegate", this);
+    if (dyLoginRoutine_ && Krell) Krell->StopCoroutine(dyLoginRoutine_);
+    dyLoginRoutine_ = {};
+    DyLoginFirstFram.reset();
+    DyLoginBgLoadOver = false;
+}
+
+engine::RoutineHandle GameStepManager::StartRoutine(engine::Routine r) {
+    if (!Krell) {
+        engine::LogError("GameStepManager: no behaviour to run the routine on");
+        return {};
+    }
+    return Krell->StartCoroutine(std::move(r));
+}

@@ -1,0 +1,52 @@
+#include "core/game/GameStepStateParam.h"
+
+#include "common/ObjectPool.h"
+
+namespace {
+
+template <class T>
+common::ObjectPool<T>& Pool();
+
+template <>
+common::ObjectPool<EmptyGameStepStatParams>& Pool() {
+    static common::ObjectPool<EmptyGameStepStatParams> pool(20, 10);
+    return pool;
+}
+
+template <>
+common::ObjectPool<ChangeMapStateParam>& Pool() {
+    static common::ObjectPool<ChangeMapStateParam> pool(5, 5);
+    return pool;
+}
+
+// The pool owns its objects for the whole process; the handles handed out never delete.
+template <class T>
+std::shared_ptr<T> Take() {
+    return std::shared_ptr<T>(Pool<T>().Take(), [](T*) {});
+}
+
+}  // namespace
+
+std::shared_ptr<EmptyGameStepStatParams> EmptyGameStepStatParams::Allocate() { return Take<EmptyGameStepStatParams>(); }
+
+void EmptyGameStepStatParams::Release(EmptyGameStepStatParams* rins) {
+    if (rins) Pool<EmptyGameStepStatParams>().GiveBack(rins);
+}
+
+int EmptyGameStepStatParams::PoolSize() { return Pool<EmptyGameStepStatParams>().Size(); }
+int EmptyGameStepStatParams::PoolCountOut() { return Pool<EmptyGameStepStatParams>().CountOut(); }
+
+std::shared_ptr<ChangeMapStateParam> ChangeMapStateParam::Allocate(int mapId) {
+    auto p = Take<ChangeMapStateParam>();
+    p->MapID = mapId;
+    return p;
+}
+
+void ChangeMapStateParam::Release(ChangeMapStateParam* rins) {
+    if (!rins) return;
+    rins->MapID = 0;
+    Pool<ChangeMapStateParam>().GiveBack(rins);
+}
+
+int ChangeMapStateParam::PoolSize() { return Pool<ChangeMapStateParam>().Size(); }
+int ChangeMapStateParam::PoolCountOut() { return Pool<ChangeMapStateParam>().CountOut(); }

@@ -1,0 +1,245 @@
+#include "core/game/GameStepStates.h"
+
+#include "core/game/GameManager.h"
+#include "core/game/GameStepHelpers.h"
+#include "core/game/GameStepManager.h"
+#include "core/game/Loading.h"
+#include "core/game/LoadingPad.h"
+#include "core/system/SystemManager.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/scene/SceneManager.h"
+#include "features/login/CharacterBuilder.h"
+#include "features/login/CharbuilderManager.h"
+#include "features/login/LoginPanel.h"
+#include "config/LoadConfigManager.h"
+#include "config/RoleCaches.h"
+#include "engine/Log.h"
+#include "hotfix/Hook.h"
+#include "net/NetworkManager.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/PreloadObjectManager.h"
+
+using gamestep::LoadingStep;
+using gamestep::LoadThenSwitch;
+using S = eGameStepState;
+
+namespace {
+
+void DisconnectNetwork() {
+    if (auto* nm = NetSocket::NetworkManager::Instance()) nm->Disconnect();
+}
+
+void ReleaseBlockConfig() {
+    if (auto& f = NetSocket::NetworkManager::links().releaseBlockConfigID) f();
+}
+
+// Both ways back to the login step: the background and the scene load run side by side.
+void LoginBackgroundThenScene(GameStepManager* owner) {
+    owner->CheckDownloadLoginBgSprites([] { LoadThenSwitch(GameStepInfo::LoginStepName, S::Login); });
+}
+
+// The restart from the login or role step (the map step tears itself down first).
+void Restart(bool destroyCharbuilderGos) {
+    DisconnectNetwork();
+    if (CharbuilderManager* cb = CharbuilderManager::Instance()) {
+        for (auto& go : cb->freedomStartGos)
+            if (go) engine::DestroyImmediate(go);
+        if (destroyCharbuilderGos)
+            for (auto& go : cb->charbuilderGos)
+                if (go) engine::DestroyImmediate(go);
+    }
+    AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
+    AssetBundles::AssetBundleManager::ReleaseAllAssetbundles();
+    gamestep::RestartClient(true);
+}
+
+}  // namespace
+
+void GameUpdateState::Enter() {
+    GameStepStateBase::Enter();
+    engine::SceneManager::SetBackgroundLoadingPriority(engine::LoadingPriority::High);
+    Owner->SetGameStep(eGameStep::UpdateStep);
+}
+
+void GameUpdateToLoginState::Enter() {
+    GameStepStateBase::Enter();
+    LoginBackgroundThenScene(Owner);
+}
+
+void GameUpdateToCharbuilderState::Enter() {
+    GameStepStateBase::Enter();
+    LoadThenSwitch(GameStepInfo::CharbuilderStepName, S::Charbuilder);
+}
+
+void GameLoginState::Enter() {
+    engine::SceneManager::SetBackgroundLoadingPriority(engine::LoadingPriority::BelowNormal);
+    GameStepStateBase::Enter();
+    if (!Owner->DyLoginBgLoadOver) engine::LogError("DyloginBg is Not Ready");
+    if (Owner->CurGameStep != eGameStep::UpdateStep) {
+        if (SystemManager* sm = SystemManager::instance) sm->CompareServerAssetVersion();
+    }
+    Owner->SetGameStep(eGameStep::LoginStep);
+}
+
+void GameLoginState::Exit() {
+    Owner->UnloadLoginBgSprites();
+    if (LoginPanel* panel = LoginPanel::Instance()) {
+        if (panel->BgVidoPlayer) panel->BgVidoPlayer->Stop();
+    }
+}
+
+void GameLoginToLoginState::Enter() {
+    GameStepStateBase::Enter();
+    LoginBackgroundThenScene(Owner);
+}
+
+void GameLoginToUpdateState::Enter() {
+    GameStepStateBase::Enter();
+    Restart(false);
+}
+
+void GameLoginToCharBuilderState::Enter() {
+    GameStepStateBase::Enter();
+    LoadingStep(4, 5);
+    LoadThenSwitch(GameStepInfo::CharbuilderStepName, S::Charbuilder);
+}
+
+void GameCharbuilderState::Enter() {
+    GameStepStateBase::Enter();
+    if (Owner->CurGameStep != eGameStep::LoginStep) {
+        if (SystemManager* sm = SystemManager::instance) sm->CompareServerAssetVersion();
+    }
+    Owner->SetGameStep(eGameStep::CharBuilder);
+}
+
+void GameCharbuilderState::Exit() {
+    if (CharacterBuilder* cb = CharacterBuilder::instance()) cb->DestroyChacterBuildScene();
+    Owner->UnLoadSceneRes(GameStepInfo::LandChuangJue);
+}
+
+void GameCharbuilderToLoginState::Enter() {
+    GameStepStateBase::Enter();
+    LoadingStep(1, 5);
+    DisconnectNetwork();
+    gamestep::ForgetLogin();
+    // Logout: nothing of the account's panels or role caches may reach the next login.
+    gamestep::ClearAccountData();
+    if (CharbuilderManager* cb = CharbuilderManager::Instance()) cb->DoBack();
+    LoadingStep(4, 5);
+    Owner->CheckDownloadLoginBgSprites(nullptr);
+    LoadThenSwitch(GameStepInfo::LoginStepName, S::Login);
+}
+
+void GameCharbuilderToLoginState::Exit() { LoadingStep(5, 5); }
+
+void GameCharbuilderToMapState::Enter() {
+    GameStepStateBase::Enter();
+    timeStep = 0;
+    if (Loading* l = LoadingPad::loading()) {
+        l->SetDeltaStep(3.0f);
+        l->UpadteStep(63, 100, false);
+        l->RandomLoadingUpTips();
+    }
+    // Entering the game with a role: the per-role caches of the last role are stale.
+    config::RoleCaches::RoleChanged();
+    if (SystemManager* sm = SystemManager::instance) {
+        sm->InitHeartBeatCheck();
+        sm->IsFirstEnterMapScene = true;
+    }
+}
+
+void GameCharbuilderToMapState::Execute() {
+    if (timeStep == 1) {
+        if (CharbuilderManager* cb = CharbuilderManager::Instance()) cb->EnterMapLevel();
+        GameStepManager* owner = Owner;
+        owner->SetMapChangeOverCallBack([](int mapId) {
+            if (GameStepManager* m = GameStepManager::Current()) m->InitFirstEnterMapSceneOver(mapId);
+        });
+        ++timeStep;
+        owner->ChangeState(S::Map, ChangeMapStateParam::Allocate(0));
+        return;
+    }
+    ++timeStep;
+}
+
+void GameCharbuilderToMapState::Exit() {
+    LoadingStep(84, 100);
+    timeStep = 0;
+}
+
+void GameCharbuilderToUpdateState::Enter() {
+    GameStepStateBase::Enter();
+    Restart(true);
+}
+
+void GameMapState::Enter() {
+    if (auto* p = dynamic_cast<ChangeMapStateParam*>(baseparam.get())) ChangeMapStateParam::Release(p);
+    Owner->SetGameStep(eGameStep::Map);
+}
+
+// Back from the map.
+
+void GameMapToCharbuilderState::Enter() {
+    GameStepStateBase::Enter();
+    // Role change: the panels and caches of the role left behind go.
+    gamestep::ClearAccountData();
+    Owner->StartRoutine(Owner->BackFromMapStep(&GameMapToCharbuilderState::EnterCharbuilderStep));
+    ReleaseBlockConfig();
+}
+
+void GameMapToCharbuilderState::EnterCharbuilderStep() {
+    if (GameStepManager* m = GameStepManager::Current()) m->StartRoutine(enterCharbuilder());
+}
+
+engine::Routine GameMapToCharbuilderState::enterCharbuilder() {
+    if (PreloadObjectManager::Instance()) co_await PreloadObjectManager::LoadMapScene();
+    LoadThenSwitch(GameStepInfo::CharbuilderStepName, S::Charbuilder);
+}
+
+void GameMapToLoginState::Enter() {
+    GameStepStateBase::Enter();
+    gamestep::ClearAccountData();
+    Owner->StartRoutine(Owner->BackFromMapStep(&GameMapToLoginState::EnterLoginStep));
+    ReleaseBlockConfig();
+}
+
+void GameMapToLoginState::Exit() { LoadingStep(5, 5); }
+
+void GameMapToLoginState::EnterLoginStep() {
+    if (GameStepManager* m = GameStepManager::Current()) m->StartRoutine(enterLogin());
+}
+
+engine::Routine GameMapToLoginState::enterLogin() {
+    if (PreloadObjectManager::Instance()) co_await PreloadObjectManager::LoadMapScene();
+    LoadingStep(4, 5);
+    co_await engine::NextFrame{};
+    gamestep::ForgetLogin();
+    LoadThenSwitch(GameStepInfo::LoginStepName, S::Login);
+    if (GameStepManager* m = GameStepManager::Current()) m->CheckDownloadLoginBgSprites(nullptr);
+}
+
+void GameMapToUpdateState::Enter() {
+    GameStepStateBase::Enter();
+    Owner->StartRoutine(Owner->BackFromMapStep(&GameMapToUpdateState::EnterUpdateStep));
+    ReleaseBlockConfig();
+}
+
+void GameMapToUpdateState::EnterUpdateStep() {
+    if (GameStepManager* m = GameStepManager::Current()) m->StartRoutine(enterUpdate());
+}
+
+engine::Routine GameMapToUpdateState::enterUpdate() {
+    DisconnectNetwork();
+    co_await engine::NextFrame{};
+    LoadConfigManager::resInfo.reset();
+    if (Loading* l = LoadingPad::loading()) l->gameObject()->transform()->SetParent({});
+    if (SystemManager* sm = SystemManager::instance) sm->mCharList.clear();
+    if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) engine::DestroyImmediate(pre->gameObject());
+    if (auto control = engine::FindObject("ManagerControl")) engine::DestroyImmediate(control);
+    AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
+    AssetBundles::AssetBundleManager::ReleaseAllAssetbundles();
+    LoadingStep(5, 5);
+    gamestep::RestartClient(false);
+}

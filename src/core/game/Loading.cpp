@@ -1,0 +1,180 @@
+#include "core/game/Loading.h"
+
+#include <random>
+
+#include "common/GameTexts.h"
+#include "common/NumberFormat.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "hotfix/Hook.h"
+#include "resources/DynamicUIManager.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISlider.h"
+#include "uikit/UITexture.h"
+
+CORV_TYPE(Loading, engine::Behaviour, engine::Field("ProcessText", &Loading::ProcessText),
+          engine::Field("LoadTexture", &Loading::LoadTexture), engine::Field("_Slider", &Loading::_Slider),
+          engine::Field("loadingTips", &Loading::loadingTips), engine::Field("loadingUpTips", &Loading::loadingUpTips));
+
+namespace {
+
+Loading* gInstance = nullptr;
+Loading::TipSource gTips;
+
+constexpr float kCompleteExtra = 0.4f;
+constexpr float kDefaultDelta = 0.1f;
+
+std::mt19937& Rng() {
+    static std::mt19937 rng(std::random_device{}());
+    return rng;
+}
+
+// An int in [min, max); an empty range yields min.
+int Range(int min, int max) {
+    if (max <= min) return min;
+    return std::uniform_int_distribution<int>(min, max - 1)(Rng());
+}
+
+}  // namespace
+
+Loading::Loading() = default;
+Loading::~Loading() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+Loading* Loading::Instance() { return gInstance; }
+
+void Loading::SetTipSource(TipSource source) { gTips = std::move(source); }
+
+void Loading::Awake() { gInstance = this; }
+
+void Loading::OnDestroy() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+bool Loading::activeAndEnabled() const { return isActiveAndEnabled(); }
+
+bool Loading::IsLoading() const { return gameObject() && gameObject()->activeInHierarchy(); }
+
+void Loading::UpadteStep(int step, int max, bool hideshow) {
+    CORV_HOTFIX_HOOK(void, "__Loading__UpadteStep_Int32_Int32_Boolean_Void__Delegate", this, step, max, hideshow);
+    if (hideshow) return;
+    if (!activeAndEnabled()) {
+        gameObject()->SetActive(true);
+        SetEnabled(true);
+        if (loadingTips) loadingTips->SetText(GetRandomTips());
+        if (loadingUpTips) loadingUpTips->SetText(GetRandomTips());
+    }
+    _step = float(step);
+    _Max = float(max);
+}
+
+std::string Loading::GetRandomTips() {
+    if (!gTips.tips) return {};
+    std::vector<std::string> tips = gTips.tips();
+    const int n = int(tips.size());
+    if (n == 0) return {};
+    const int level = gTips.roleLevel ? gTips.roleLevel() : 0;
+    const int index = level > 60 ? Range(n / 2, n - 1) : Range(0, (n - 1) / 2);
+    return index >= 0 && index < n ? tips[size_t(index)] : std::string();
+}
+
+void Loading::RandomLoadingUpTips() {
+    if (!activeAndEnabled()) return;
+    std::string tip = GetRandomTips();
+    if (loadingTips) loadingTips->SetText(tip);
+    if (loadingUpTips) loadingUpTips->SetText(tip);
+}
+
+void Loading::SetloadingUpTipsFinishing() {
+    if (!activeAndEnabled()) return;
+    std::string text = common::GameTexts::Language("loading", "Finishing");
+    if (loadingTips) loadingTips->SetText(text);
+    if (loadingUpTips) loadingUpTips->SetText(text);
+}
+
+void Loading::OpenHideLoading(bool isShow) {
+    if (gameObject()->activeSelf() != isShow) gameObject()->SetActive(isShow);
+}
+
+void Loading::AddLoadAction(std::function<void()> action) {
+    if (action) loadingoverEvent_.push_back(std::move(action));
+}
+
+void Loading::TriggerLoadingAction() {
+    std::vector<std::function<void()>> chain;
+    chain.swap(loadingoverEvent_);
+    for (auto& a : chain) a();
+}
+
+void Loading::AddLoadStepAction(std::function<void()> action, float step) {
+    if (action) loadingStepEvent_.push_back(std::move(action));
+    loadingStep = step;
+}
+
+void Loading::TriggerLoadingStepAction() {
+    std::vector<std::function<void()>> chain;
+    chain.swap(loadingStepEvent_);
+    loadingStep = 0;
+    for (auto& a : chain) a();
+}
+
+void Loading::ClearLoadingStepAction() {
+    loadingStepEvent_.clear();
+    loadingStep = 0;
+}
+
+void Loading::OnEnable() {
+    engine::SceneManager::SetBackgroundLoadingPriority(engine::LoadingPriority::High);
+    std::string name = "loading" + std::to_string(Range(0, loadingCount));
+    if (!curLoadingName.empty() && curLoadingName != name)
+        DynamicUIManager::UnLoadDynamicUI(curLoadingName, eUnLoadSource::PanelClose);
+    curLoadingName = name;
+    if (LoadTexture) DynamicUIManager::LoadTexture(curLoadingName, LoadTexture, nullptr, false, nullptr);
+}
+
+void Loading::OnDisable() {
+    engine::SceneManager::SetBackgroundLoadingPriority(engine::LoadingPriority::BelowNormal);
+    if (!curLoadingName.empty()) DynamicUIManager::UnLoadDynamicUI(curLoadingName, eUnLoadSource::PanelClose);
+    curLoadingName.clear();
+    if (LoadOverAct) {
+        auto act = std::move(LoadOverAct);
+        LoadOverAct = nullptr;
+        act();
+    }
+}
+
+void Loading::ShowProgress(float fraction) {
+    if (_Slider) _Slider->SetValue(fraction);
+    if (ProcessText) ProcessText->SetText(common::NumberFormat::Format(double(fraction), "0%"));
+}
+
+void Loading::FixedUpdate() {
+    if (!activeAndEnabled()) return;
+    if (!IsGameError) engine::Input::ResetInputAxes();
+    if (_step >= nowStep) {
+        nowStep = std::min(nowStep + _deltaStep, _step);
+        ShowProgress(_Max > 0 ? nowStep / _Max : 1.0f);
+    }
+    if (!loadingStepEvent_.empty() && nowStep >= loadingStep) TriggerLoadingStepAction();
+    if (_step < _Max) return;
+    if (_step > nowStep) {
+        nowStep += kCompleteExtra;
+        ShowProgress(std::min(_Max > 0 ? nowStep / _Max : 1.0f, 1.0f));
+        return;
+    }
+    if (_Slider) _Slider->SetValue(1.0f);
+    if (ProcessText) ProcessText->SetText("100%");
+    if (CanCloseSelf) {
+        _step = 0;
+        nowStep = 0;
+        if (ProcessText) ProcessText->SetText("0%");
+        if (_Slider) _Slider->SetValue(0.0f);
+        gameObject()->SetActive(false);
+    }
+    TriggerLoadingAction();
+    ClearLoadingStepAction();
+    _deltaStep = kDefaultDelta;
+}

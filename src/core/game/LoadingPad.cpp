@@ -1,0 +1,37 @@
+#include "core/game/LoadingPad.h"
+
+#include "core/game/GameErrorDialog.h"
+#include "core/game/Loading.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+
+CORV_TYPE(LoadingPad, engine::Behaviour, engine::Field("_loading", &LoadingPad::_loading),
+          engine::Field("mGameErrorDialog", &LoadingPad::mGameErrorDialog));
+
+namespace {
+engine::Ref<LoadingPad> gInstance;
+}
+
+LoadingPad::LoadingPad() = default;
+LoadingPad::~LoadingPad() = default;
+
+// A destroyed holder counts as absent: the handle tests so.
+LoadingPad* LoadingPad::Instance() { return gInstance.get(); }
+
+Loading* LoadingPad::loading() {
+    LoadingPad* pad = Instance();
+    return pad ? pad->_loading.get() : nullptr;
+}
+
+bool LoadingPad::CheckIsLoading() const {
+    Loading* l = _loading.get();
+    return l && l->gameObject()->activeSelf();
+}
+
+void LoadingPad::Awake() { gInstance = engine::Ref<LoadingPad>(this); }
+
+void LoadingPad::OnDestroy() { OnDestory(); }
+
+void LoadingPad::OnDestory() {
+    if (gInstance.get() == this) gInstance.reset();
+}
