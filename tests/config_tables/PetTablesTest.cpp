@@ -80,3 +80,34 @@ TEST(PetSplitData, FirstRowOpensTheBaseLaterTextsReplace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PetTables, EmptyTextsTwelveLevelColumnsAndDecimalKeys) {
+    auto e = config_tables_test::Build<T_base_pet_expeditionContainer, T_base_pet_expedition>(
+        "EXPEDITION_ID,EXPEDITION_NEED_ITEM,EXPEDITION_AWD_ITEM\n1,,\"5,1;\"\n");
+    const auto& cost = *e->GetExpeditionCostItem(1);
+    ASSERT_EQ(cost.size(), 1u);
+    EXPECT_EQ(cost[0].index, 1);
+    EXPECT_EQ(cost[0].dataStr, (std::vector<std::string>{""}));
+    const auto& awd = *e->GetExpeditionAwdItem(1);
+    ASSERT_EQ(awd.size(), 2u) << "a trailing \";\" gives one empty entry more";
+    EXPECT_EQ(awd[1].dataStr, (std::vector<std::string>{""}));
+
+    auto h = config_tables_test::Build<T_base_pet_helpContainer, T_base_pet_help>("ID,PARAM\n4,\n");
+    EXPECT_EQ(*h->GetRecIdsById(4), (std::vector<int32_t>{0}));
+
+    // The columns after PET_BASE_ID and after ZZ_LEVEL are read and dropped.
+    auto l = config_tables_test::Build<T_base_pet_levelContainer, T_base_pet_level>(
+        "LEVEL_ID,PET_BASE_ID,_3,_4,LEVEL,NEED_EXP,NEED_LEVEL,ZZ_LEVEL,_9,PRO,NEED_ITEM_ID,NEED_PET_ZZ\n"
+        "7,2,91,92,3,40,50,6,99,\"1,5\",\"8,1\",11\n");
+    const T_base_pet_level* row = l->dict.Get("7");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->LEVEL, 3);
+    EXPECT_EQ(row->ZZ_LEVEL, 6);
+    EXPECT_EQ(row->PRO, "1,5");
+    EXPECT_EQ(row->NEED_PET_ZZ, 11);
+    for (const char* miss : {"07", "+7", " 7"}) EXPECT_EQ(l->dict.Get(miss), nullptr) << miss;
+}
+
+}  // namespace

@@ -85,3 +85,23 @@ TEST(MountSplitData, LevelsOpenEmptyAndLaterTextsReplace) {
 }
 
 }  // namespace
+
+#include "config/tables/T_base_fashion_store.h"
+
+namespace {
+
+TEST(Fashion, EmptyCostIsOneEmptyEntryAndStoreRefusesRepeats) {
+    auto f = Build<T_base_fashionContainer, T_base_fashion>("ID,COST_ITEM,PRO\n2,,\n");
+    const auto* cost = f->GetFahionCostConfigString(2);
+    ASSERT_NE(cost, nullptr);
+    ASSERT_EQ(cost->size(), 1u);
+    EXPECT_EQ((*cost)[0].index, 1);
+    EXPECT_EQ((*cost)[0].dataStr, (std::vector<std::string>{""}));
+    EXPECT_EQ(f->GetPros(9), nullptr);
+    EXPECT_EQ(f->GetAllPros().size(), 1u) << "a miss still builds the map for every row";
+    auto s = Build<T_base_fashion_storeContainer, T_base_fashion_store>("ID,LEVEL\n1,1\n2,2\n");
+    EXPECT_EQ(s->dic.Get(2)->LEVEL, 2);
+    EXPECT_THROW((Build<T_base_fashion_storeContainer, T_base_fashion_store>("ID\n1\n1\n")), std::exception);
+}
+
+}  // namespace
