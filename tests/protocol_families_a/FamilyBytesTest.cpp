@@ -82,6 +82,9 @@ constexpr EncodeCase kEncode[] = {
     {"bubble that never expires", "S_BUBBLE_WEAR", "bubbleMsg { Key: 2 Value: -1 }",
      "12 0D 08 02 10 FF FF FF FF FF FF FF FF FF 01"},
     {"id 8118 request", "C_GUILD_CHANGE_CHAIRMEN", "playerID: 1234", "08 D2 09"},
+    {"revived monster present and empty", "S_MONSTER_RELIVE", "MonsterDataMsg {}", "0A 00"},
+    {"revived monster absent", "S_MONSTER_RELIVE", "", ""},
+    {"negative pet id takes ten bytes", "C_PET_UPGRADE", "ID: -1", "08 FF FF FF FF FF FF FF FF FF 01"},
 };
 
 }  // namespace

@@ -8,13 +8,17 @@
 
 #include "FamilyTestUtil.h"
 #include "protocol/proto/arena.pb.h"
+#include "protocol/proto/camp_war.pb.h"
 #include "protocol/proto/cross_relay.pb.h"
+#include "protocol/proto/golden_egg.pb.h"
 #include "protocol/proto/hunt_roll.pb.h"
 #include "protocol/proto/lottery.pb.h"
 #include "protocol/proto/marry.pb.h"
 #include "protocol/proto/rank.pb.h"
 #include "protocol/proto/rebate_hall.pb.h"
 #include "protocol/proto/recharge_shop.pb.h"
+#include "protocol/proto/red_packet.pb.h"
+#include "protocol/proto/timed_instance.pb.h"
 #include "protocol/proto/trade.pb.h"
 #include "protocol/proto/trade_market_records.pb.h"
 #include "protocol/proto/vip.pb.h"
@@ -207,6 +211,21 @@ TEST(FamilyBytes, MessagesEncodeToTheseBytesAndBack) {
          {0x6A, 0x01, 0x09}},
         {"absent marriage record", Make<S_MARRY_GET_INFO>([](auto&) {}), {}},
         {"present empty marriage record", Make<S_MARRY_GET_INFO>([](auto& m) { m.mutable_marrymsg(); }), {0x0A, 0x00}},
+        {"camp war rank below zero takes ten bytes", Make<S_ENTER_CAMP_WAR>([](auto& m) { m.set_myrank(-1); }),
+         {0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+        {"camp war end time beyond 32 bits", Make<S_ENTER_CAMP_WAR>([](auto& m) { m.set_endtime(int64_t(1) << 40); }),
+         {0x30, 0x80, 0x80, 0x80, 0x80, 0x80, 0x20}},
+        {"red packet money below zero takes ten bytes", Make<S_GET_REDPACKET>([](auto& m) { m.set_getmoney(-1); }),
+         {0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+        {"present empty red packet record", Make<S_GET_REDPACKET>([](auto& m) { m.mutable_redpacketinfo(); }),
+         {0x0A, 0x00}},
+        {"absent red packet record", Make<S_GET_REDPACKET>([](auto&) {}), {}},
+        {"box-fight end time beyond 32 bits", Make<S_ENTER_QZBG>([](auto& m) { m.set_endtime(int64_t(1) << 40); }),
+         {0x30, 0x80, 0x80, 0x80, 0x80, 0x80, 0x20}},
+        {"golden egg items packed", Make<S_DO_GOLDEN_EGGS>([](auto& m) {
+             for (int v : {7, 0, 300}) m.add_items(v);
+         }),
+         {0x2A, 0x04, 0x07, 0x00, 0xAC, 0x02}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,6 +263,11 @@ TEST(FamilyBytes, RepeatedIntsReadUnpackedToo) {
         PlayerArenaInfoMessage info;  // ArenaPtAwdFlagList unpacked under key 48
         ASSERT_TRUE(Decode({0x30, 0x01}, info));
         EXPECT_EQ(info.arenaptawdflaglist_size(), 1);
+    }
+    {
+        S_DO_GOLDEN_EGGS m;  // golden egg items one by one under key 40
+        ASSERT_TRUE(Decode({0x28, 0x07, 0x28, 0x00, 0x28, 0xAC, 0x02}, m));
+        EXPECT_EQ(std::vector<int32_t>(m.items().begin(), m.items().end()), (std::vector<int32_t>{7, 0, 300}));
     }
     {
         S_GET_ARENAANDPVP_SHOP_INFO m;  // the four lists under their unpacked keys 8, 16, 24, 32

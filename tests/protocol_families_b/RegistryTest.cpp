@@ -118,7 +118,9 @@ TEST(FamilyIds, EveryClientAndServerClassHasItsIdAndRelayClassesNone) {
         {"S2_K_ENTER_CROSS_ACT", 30009},   {"K2_S_CROSS_MAP_ENTER", 30011},   {"C_GET_BATTLE_VALUE_RANK", 4301},
         {"S_GET_GUILDLEVEL_RANK", 4324},   {"C_SHOP_BUY", 7553},              {"S_VIP_INFO", 8860},
         {"C_TRADE_CANCLE", 8607},          {"S_WELFARE_HALL_SING_RESET", 9509}, {"C_ACT_CODE_USE", 10001},
-        {"S_GET_LEICHONG_REWARD", 9431},   {"C_ENTER_RYJJ", 3812},            {"S_ENTER_RYJJ", 3804}};
+        {"S_GET_LEICHONG_REWARD", 9431},   {"C_ENTER_RYJJ", 3812},            {"S_ENTER_RYJJ", 3804},
+        {"C_GET_REDPACKET", 12006},        {"S_GET_REDPACKET", 12007},        {"C_SHOW_SIGN_PACKET_INFO", 12008},
+        {"C_GET_APP_RICHEST_WORLD_INFO", 3082}, {"C_LUCKY_TREASURY_LOTTERY", 4505}, {"C_RECEIVE_LT_STORAGE_ITEM", 4507}};
     for (const auto& [name, id] : samples) EXPECT_EQ(ClientHandler::GetMsgId(name), id) << name;
 }
 

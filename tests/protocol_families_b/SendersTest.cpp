@@ -9,6 +9,7 @@
 #include "FamilyTestUtil.h"
 #include "features/activity/CServicesBackStageApp.h"
 #include "features/activity/CServicesLotteryNormal.h"
+#include "features/activity/CServicesLuckyTreasury.h"
 #include "features/activity/CServicesXxyj.h"
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/campwar/CServicesCampWar.h"
@@ -20,6 +21,7 @@
 #include "features/rank/CServicesRank.h"
 #include "features/shop/CServicesShop.h"
 #include "features/shop/CservicesTradeMarket.h"
+#include "protocol/proto/map_records.pb.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 
@@ -30,7 +32,7 @@ namespace {
 struct SentCase {
     const char* what;
     std::function<void()> send;
-    const char* className;
+    const char* className;  // nullptr: nothing may go out
     Bytes expected;
 };
 
@@ -110,12 +112,48 @@ TEST_F(Senders, RequestsCarryTheirFieldsOnly) {
         {"market listing", [] { CservicesTradeMarket::SendTradeMarketSell(300, 2, 7, 0, 6); }, "C_TRADE_MARKET_SELL",
          {0x08, 0xAC, 0x02, 0x10, 0x06, 0x18, 0x07, 0x20, 0x02}},
         {"camp transfer", [] { CServicesCampWar::SendCampTransfer(); }, "C_CAMP_TRANSFER", {}},
+        {"rich rank of type 1 never carries the flag", [] { CServicesBackStageApp::GetRichManInfo(1, false); },
+         "C_GET_APP_RICHEST_WORLD_INFO", {0x08, 0x01}},
+        {"rich rank name hidden", [] { CServicesBackStageApp::GetRichManInfo(3, false); },
+         "C_GET_APP_RICHEST_WORLD_INFO", {0x08, 0x03, 0x10, 0x01}},
+        {"rich rank name shown", [] { CServicesBackStageApp::GetRichManInfo(3, true); }, "C_GET_APP_RICHEST_WORLD_INFO",
+         {0x08, 0x03}},
+        {"lucky draw: times argument first, type field first",
+         [] { CServicesLuckyTreasury::SendLuckyTreasuryLottery(10, 2); }, "C_LUCKY_TREASURY_LOTTERY",
+         {0x08, 0x02, 0x10, 0x0A}},
+        {"one-argument overload takes a storage item", [] { CServicesLuckyTreasury::SendLuckyTreasuryLottery(5); },
+         "C_RECEIVE_LT_STORAGE_ITEM", {0x08, 0x05}},
+        {"mode-1 match request is empty", [] { CservicesDailyActivity::SendHunDunMate(); }, "C_HUNDUN_MATE", {}},
+        {"mode-3 enter carries the match's opt and room", [] { CservicesDailyActivity::SendEnterRyjj(1, 7); },
+         "C_ENTER_RYJJ", {0x08, 0x01, 0x10, 0x07}},
+        {"merit reward by reward id and mode", [] { CservicesDailyActivity::SendReceiveGongxunReward(4, 2); },
+         "C_RECEIVE_GONGXUN_REWARD", {0x08, 0x04, 0x10, 0x02}},
+        {"empty transformation order is empty", [] { CservicesDailyActivity::SendSaveRyjjBianShenOrder({}); },
+         "C_SAVE_RYJJ_BIANSHEN_ORDER", {}},
+        {"defence pets saved",
+         [] {
+             Com::Message::IntIntMapMsg pet;
+             pet.set_key(3);
+             pet.set_value(50);
+             CServicesPvp::SendPvpPetMsg(2, 0, {}, 0, 9, {pet});
+         },
+         "C_PLAYER_ARENA_PET", {0x08, 0x02, 0x28, 0x09, 0x32, 0x04, 0x08, 0x03, 0x10, 0x32}},
+        {"trade money requests take no amount", [] { CServicesDeal::SendTradePutMoney(); }, "C_TRADE_PUT_MONEY", {}},
+        {"market notice is the script's alone", [] { CservicesTradeMarket::SendTradeMarketNotice(1, 2, 3, 4); }, nullptr,
+         {}},
+        {"guild shop exchange log by shop type", [] { CServicesShop::SendShopGetExchangeLog(2); },
+         "C_SHOP_GET_EXCHANGE_LOG", {0x08, 0x02}},
+        {"marriage shop purchase", [] { CServicesMarry::BuyMarryItem(12, 3); }, "C_MARRY_SHOP", {0x08, 0x0C, 0x10, 0x03}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         names_.clear();
         sent_.clear();
         c.send();
+        if (c.className == nullptr) {
+            EXPECT_TRUE(names_.empty());
+            continue;
+        }
         ASSERT_EQ(names_.size(), 1u);
         EXPECT_EQ(names_[0], c.className);
         EXPECT_EQ(sent_[0], c.expected);

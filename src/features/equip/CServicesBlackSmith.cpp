@@ -6,27 +6,17 @@
 #include "protocol/proto/equip_socket.pb.h"
 #include "protocol/proto/equip_strengthen.pb.h"
 
-namespace {
-
-// Messages that several requests of this class send alike.
-void SendC_BLACKSMITH_BESET(int32_t Pos, int32_t Gezi, int32_t GemID) {
-    Com::Message::C_BLACKSMITH_BESET msg;
-    msg.set_pos(Pos);
-    msg.set_gezi(Gezi);
-    msg.set_gemid(GemID);
-    NetSocket::NetworkManager::ClientHandle().Send(msg);
-}
-
-}  // namespace
-
 void CServicesBlackSmith::SendBlackSmithBesetClear(int32_t Pos, int32_t Gezi, int32_t GemID) {
     CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithBesetClear_Int32_Int32_Int32_Void__Delegate", nullptr, Pos, Gezi, GemID);
-    SendC_BLACKSMITH_BESET(Pos, Gezi, GemID);
+    // Only the script layer gives this request a body.
 }
 
-void CServicesBlackSmith::SendBlackSmithbeset(int32_t Pos, int32_t Gezi, int32_t GemID) {
-    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithbeset_Int32_Int32_Int32_Void__Delegate", nullptr, Pos, Gezi, GemID);
-    SendC_BLACKSMITH_BESET(Pos, Gezi, GemID);
+void CServicesBlackSmith::SendBlackSmithbeset(int32_t equipPlayerBackbacjId_, int32_t pos0_, int32_t pos_, int32_t gemId_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithbeset_Int32_Int32_Int32_Int32_Void__Delegate", nullptr,
+                     equipPlayerBackbacjId_, pos0_, pos_, gemId_);
+    // The item form has no fields of its own in the inlay request: it goes out empty unless a
+    // script replaces it.
+    NetSocket::NetworkManager::ClientHandle().Send(Com::Message::C_BLACKSMITH_BESET());
 }
 
 void CServicesBlackSmith::SendBlackSmithbesetReplace(int32_t PlayerBackpackID, int32_t Location, int32_t Pos, int32_t TargetItemID) {
@@ -134,4 +124,16 @@ void CServicesBlackSmith::SendBlackSmithOpenHole(int32_t playerBackpackID_, int3
 void CServicesBlackSmith::SendBlacksmithStrong(int32_t playerBackpackId_, int32_t pos_) {
     CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlacksmithStrong_Int32_Int32_Void__Delegate", nullptr, playerBackpackId_, pos_);
     // Only the script layer gives this request a body.
+}
+
+void CServicesBlackSmith::SendBlacksmithCompose(const std::vector<std::pair<int32_t, int32_t>>& dics) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlacksmithCompose_Dictionary_Void__Delegate", nullptr, dics);
+    // Bag key to decompose id, in the order the page collected them.
+    Com::Message::C_BLACKSMITH_DECOMPOSE msg;
+    for (const auto& [key, value] : dics) {
+        auto* entry = msg.add_decomposeitem();
+        entry->set_key(key);
+        entry->set_value(value);
+    }
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
 }

@@ -117,10 +117,11 @@ void CServicesBuildEquip::SendFuYinChaiFen(int32_t PlayerBackpackID) {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesBuildEquip::SendFuYinDescompose(const std::vector<int32_t>& PlayerbackIDList) {
-    CORV_HOTFIX_HOOK(void, "__CServicesBuildEquip__SendFuYinDescompose_List_Void__Delegate", nullptr, PlayerbackIDList);
+void CServicesBuildEquip::SendFuYinDescompose(const std::vector<std::pair<int32_t, int32_t>>& playerPackId) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBuildEquip__SendFuYinDescompose_Dictionary_Void__Delegate", nullptr, playerPackId);
+    // The page's chosen signets: only their bag keys go out, in the page's order.
     Com::Message::C_FUYIN_DESCOMPOSE msg;
-    for (const auto& v : PlayerbackIDList) msg.add_playerbackidlist(v);
+    for (const auto& entry : playerPackId) msg.add_playerbackidlist(entry.first);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 

@@ -3,6 +3,7 @@
 // Fields the caller leaves at their defaults stay off the wire.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Com::Message {
@@ -26,7 +27,7 @@ public:
     static void SendEquipHuanCai(int32_t Pos, int32_t HuancaiID, const std::vector<int32_t>& PlayerbackIDList);
     static void SendEquipHuanCaiDecompose(int32_t PlayerBackID);
     static void SendFuYinChaiFen(int32_t PlayerBackpackID);
-    static void SendFuYinDescompose(const std::vector<int32_t>& PlayerbackIDList);
+    static void SendFuYinDescompose(const std::vector<std::pair<int32_t, int32_t>>& playerPackId);
     static void SendSuccinctHighPro(int32_t Pos, int32_t SelcetCost);
     static void SendSuccinctOpenHole(int32_t Pos);
     static void SendSuccinctPro(int32_t Pos, int32_t Select, const std::vector<int32_t>& LockProList);

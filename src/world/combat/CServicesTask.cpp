@@ -44,11 +44,11 @@ void CServicesTask::SendGetPlayerTaskList() {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesTask::SendSubmitTask(int32_t TaskID, int32_t DoubleFlag) {
-    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendSubmitTask_Int32_Int32_Void__Delegate", nullptr, TaskID, DoubleFlag);
+void CServicesTask::SendSubmitTask(int32_t taskID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendSubmitTask_Int32_Void__Delegate", nullptr, taskID);
+    // The double-reward flag is never asked for here.
     Com::Message::C_SUBMIT_TASK msg;
-    msg.set_taskid(TaskID);
-    msg.set_doubleflag(DoubleFlag);
+    msg.set_taskid(taskID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 

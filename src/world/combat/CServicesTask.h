@@ -12,7 +12,7 @@ public:
     static void SendGetGatherReward(int32_t Type, const std::string& FighterID, int32_t SceneMonsterID);
     static void SendStopGather(const std::string& FighterID);
     static void SendGetPlayerTaskList();
-    static void SendSubmitTask(int32_t TaskID, int32_t DoubleFlag);
+    static void SendSubmitTask(int32_t taskID);
     static void SendJoinDailyTask(int32_t DailyTaskType);
     static void SendShowDailyTaskInfo();
     static void SendSubmitDailyTask(int32_t taskID, int32_t success);

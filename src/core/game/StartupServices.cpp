@@ -1,0 +1,33 @@
+#include "core/game/StartupServices.h"
+
+#include "common/ItemServices.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_item.h"
+#include "features/bag/CServicesBackPack.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
+
+void StartupServices::Install() {
+    common::ItemServices::SetItems([](std::string_view id) -> std::optional<common::ItemServices::ItemFacts> {
+        const T_base_item* row = LoadConfigManager::GetItemBaseConfig(id);
+        if (!row) return std::nullopt;
+        return common::ItemServices::ItemFacts{row->TYPE, row->SEX, row->CAREER, row->CAMP};
+    });
+    common::ItemServices::SetRole([]() -> std::optional<common::ItemServices::RoleFacts> {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (!role) return std::nullopt;
+        common::ItemServices::RoleFacts f;
+        f.sex = role->sex;
+        f.CAREER = role->CAREER;
+        f.camp = role->camp;
+        f.gold = role->gold;
+        f.bndyb = role->bndyb;
+        f.yb = role->yb;
+        f.redyb = role->redyb;
+        return f;
+    });
+    // The partner-info request has no sender yet; it stays unset (a logged miss).
+    common::ItemServices::SetBagRequests(
+        [](int32_t playerID, int32_t playerBackpackID) { CServicesBackPack::SendSelectItemInfo(playerID, playerBackpackID); },
+        nullptr);
+}
