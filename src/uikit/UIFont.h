@@ -31,6 +31,8 @@ public:
     std::string atlasName;
     std::shared_ptr<UIAtlas> atlas;
     std::vector<Symbol> symbols;
+    // A stand-in font a scene may assign (null for none); labels do not follow it yet.
+    std::shared_ptr<UIFont> replacement;
 
     // The longest symbol whose sequence starts text at pos (null when none).
     const Symbol* MatchSymbol(const std::string& text, size_t pos) const;

@@ -1,0 +1,201 @@
+// The general game constants: miss values, the parse rule of each key kind, and what a second
+// read of the tables keeps.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_general.h"
+#include "config_tables/TableFixture.h"
+#include "core/data/GameConst.h"
+#include "engine/Log.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
+
+using config_tables_test::Store;
+using config_tables_test::StoredTables;
+
+namespace {
+
+std::string Csv(const std::vector<std::pair<std::string, std::string>>& rows) {
+    std::string csv = "KEY,VALUE\n";
+    for (const auto& [k, v] : rows) csv += k + ",\"" + v + "\"\n";
+    return csv;
+}
+
+class GameConstTest : public StoredTables {
+protected:
+    void General(const std::vector<std::pair<std::string, std::string>>& rows) {
+        Store<T_base_general>("generalContainer", Csv(rows));
+    }
+    void Ext(const std::string& csvRows) {
+        Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n" + csvRows);
+    }
+    GameConst gc;
+};
+
+TEST_F(GameConstTest, MissingKeysGiveTheirMissValues) {
+    General({{"XpMaxValue", ""}, {"CloakingID", "12x"}});
+    engine::LogCapture log;
+    gc.InitialGeneralGameConst();
+
+    EXPECT_EQ(gc.XpMaxValue(), -1) << "empty value";
+    EXPECT_EQ(gc.CloakingID(), -1) << "a value that is no whole number reads like a missing one";
+    EXPECT_EQ(gc.ComboConsumeXpValue(), -1) << "missing key";
+    EXPECT_EQ(gc.NpcRemoveDistance(), -1) << "replaces the creation value 15";
+    EXPECT_FLOAT_EQ(gc.AutoPickDic(), 20.0f);
+    EXPECT_FLOAT_EQ(gc.QorxMpdelOutLineWidth(), -0.01f);
+    EXPECT_FLOAT_EQ(gc.LoseComboTime(), -0.1f);
+    EXPECT_EQ(gc.TargetSelectEffectName(), "");
+    EXPECT_FALSE(gc.SwimManBuff());
+    EXPECT_FALSE(gc.GoldenDropInfo());
+    ASSERT_TRUE(gc.DropTypeInfor()) << "always rebuilt";
+    EXPECT_TRUE(gc.DropTypeInfor()->allDropInfos.empty());
+    EXPECT_FALSE(gc.MountWashLock());
+    EXPECT_FALSE(gc.ComposeNormalPages());
+    EXPECT_EQ(gc.Shieldingweapons(), (std::array<int32_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(gc.OpenRideSkilllevel(), 0) << "mountskill missing leaves the level";
+    EXPECT_TRUE(log.Contains("CloakingID")) << "the unreadable value is logged";
+}
+
+TEST_F(GameConstTest, ParseRuleOfEachKeyKind) {
+    using Check = std::function<void(const GameConst&)>;
+    struct Case {
+        const char* key;
+        const char* value;
+        Check check;
+    };
+    const std::vector<Case> cases = {
+        {"shieldingweapons", "3,x,5",
+         [](const GameConst& g) { EXPECT_EQ(g.Shieldingweapons(), (std::array<int32_t, 4>{3, 0, 5, 0})); }},
+        {"shieldingweapons", "1,2,3,4,5",
+         [](const GameConst& g) { EXPECT_EQ(g.Shieldingweapons(), (std::array<int32_t, 4>{1, 2, 3, 4})); }},
+        {"timeline_task", "1001,2,1001,3,7",
+         [](const GameConst& g) {
+             ASSERT_EQ(g.TimelineTask().size(), 1u);
+             EXPECT_EQ(g.TimelineTask().At(1001), 2);
+         }},
+        {"taskaddcarryweght", "10,20,1;11,21;12,22,2",
+         [](const GameConst& g) {
+             ASSERT_EQ(g.TaskAddCarryWeight().size(), 1u);
+             EXPECT_EQ(g.TaskAddCarryWeight().At(10).BuffID, 20);
+             EXPECT_EQ(g.TaskAddCarryWeight().At(10).IdleType, 1);
+         }},
+        {"taskaddembracebuff", "5,100,200,6,101,201",
+         [](const GameConst& g) {
+             ASSERT_EQ(g.TaskAddEmbrace().size(), 1u);
+             const auto& e = g.TaskAddEmbrace().At(5);
+             EXPECT_EQ(std::tuple(e.TaskID, e.BuffID_Man, e.BuffID_Nv), std::tuple(5, 100, 200));
+         }},
+        {"notautopick_mapids", "1001,15,40;bad;1002,10",
+         [](const GameConst& g) {
+             ASSERT_EQ(g.NotAutoPickMapIDs().size(), 1u);
+             EXPECT_EQ(g.NotAutoPickMapIDs()[0].mapID, 1001);
+             EXPECT_FLOAT_EQ(g.NotAutoPickMapIDs()[0].minDic, 1.5f);
+             EXPECT_FLOAT_EQ(g.NotAutoPickMapIDs()[0].maxDic, 4.0f);
+         }},
+        {"mountskill", "60",
+         [](const GameConst& g) { EXPECT_EQ(std::pair(g.OpenRideSkilllevel(), g.OpenRideSkillStar()), std::pair(60, 0)); }},
+        {"mountskill", "60,3,9",
+         [](const GameConst& g) { EXPECT_EQ(std::pair(g.OpenRideSkilllevel(), g.OpenRideSkillStar()), std::pair(60, 0)); }},
+        {"mountskill", "60,3",
+         [](const GameConst& g) { EXPECT_EQ(std::pair(g.OpenRideSkilllevel(), g.OpenRideSkillStar()), std::pair(60, 3)); }},
+        {"transmis", "1,x,,3", [](const GameConst& g) { EXPECT_EQ(g.TransferMainTask(), (std::vector<int32_t>{1, 3})); }},
+        {"bag_equip_tog_type", "1,x,3",
+         [](const GameConst& g) { EXPECT_EQ(g.BagEquipTogType(), (std::vector<int32_t>{1, 0, 3})) << "T keeps bad parts as 0"; }},
+        {"taskaddfollownpc", "7,1,2;8;7,3,x;y,4",
+         [](const GameConst& g) {
+             const auto& d = g.TaskAddFollowNpc();
+             ASSERT_EQ(d.Keys(), (std::vector<int32_t>{7, 8}));
+             EXPECT_EQ(d.At(7).NpcFollowerIDs, (std::vector<int32_t>{3})) << "a later group replaces";
+             EXPECT_TRUE(d.At(8).NpcFollowerIDs.empty());
+         }},
+        {"caiji_vehicle_add", "1,2,1,3,x,4,5",
+         [](const GameConst& g) {
+             ASSERT_EQ(g.CaiJiVehicleAdd().size(), 1u);
+             EXPECT_EQ(g.CaiJiVehicleAdd().At(1), 2);
+         }},
+        {"gamealldropinfos", "1,100,a;;2,x,b;1,101,c;3,4;5,6,d,e",
+         [](const GameConst& g) {
+             const auto& d = g.DropTypeInfor()->allDropInfos;
+             ASSERT_EQ(d.size(), 1u);
+             EXPECT_EQ(d.At(1).dropIID, 101);
+             EXPECT_EQ(d.At(1).dropAudioName, "c");
+         }},
+        {"swim_man_buff_id", "x,splash",
+         [](const GameConst& g) {
+             ASSERT_TRUE(g.SwimManBuff());
+             EXPECT_EQ(g.SwimManBuff()->SwimBuffID, 0);
+             EXPECT_EQ(g.SwimManBuff()->SwimSoundName, "splash");
+         }},
+        {"swim_man_buff_id", "12", [](const GameConst& g) { EXPECT_FALSE(g.SwimManBuff()); }},
+        {"goldendropitemmodelid", "88,ding",
+         [](const GameConst& g) {
+             ASSERT_TRUE(g.GoldenDropInfo());
+             EXPECT_EQ(g.GoldenDropInfo()->dropIID, 88);
+         }},
+        {"losecombotime", "15", [](const GameConst& g) { EXPECT_FLOAT_EQ(g.LoseComboTime(), 1.5f); }},
+        {"dropwidth", "25", [](const GameConst& g) { EXPECT_FLOAT_EQ(g.DropWidth(), 2.5f); }},
+        {"autopickdic", "35", [](const GameConst& g) { EXPECT_FLOAT_EQ(g.AutoPickDic(), 35.0f); }},
+        {"BossGraveModleID", "abc", [](const GameConst& g) { EXPECT_EQ(g.BossGraveModelID(), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        LoadConfigManager::ResetTables();
+        General({{c.key, c.value}});
+        GameConst g;
+        g.InitialGeneralGameConst();
+        c.check(g);
+    }
+}
+
+TEST_F(GameConstTest, SecondReadEmptiesPresentListsKeepsMissingOnesAndGrowsTheSkillLimit) {
+    General({{"transmis", "1,2"}, {"yinranBuffIDs", "9"}, {"timeline_task", "1,1"}, {"taskaddcarryweght", "1,2,3"}});
+    Ext("52,\"4,x,6\"\n81,\"1,2;1,3;;4,x\"\n88,\"1,x\"\n");
+    Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n2461,5\n");
+    gc.InitialGeneralGameConst();
+    EXPECT_EQ(gc.TargetSkillLimit(), (std::vector<int32_t>{4, 6}));
+    ASSERT_TRUE(gc.MountWashLock());
+    EXPECT_EQ(gc.MountWashLock()->Keys(), (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(gc.MountWashLock()->At(1), 2) << "a repeated key keeps its first value";
+    EXPECT_EQ(gc.MountWashLock()->At(4), 0);
+    EXPECT_EQ(gc.ComposeNormalPages(), (std::vector<int32_t>{1, 0}));
+    EXPECT_FALSE(gc.ComposeHigherPages());
+    EXPECT_EQ(gc.PlayCrapsOpenDay(), 5);
+
+    LoadConfigManager::ResetTables();
+    General({{"transmis", "3"}});
+    Ext("52,7\n");
+    gc.InitialGeneralGameConst();
+    EXPECT_EQ(gc.TransferMainTask(), (std::vector<int32_t>{3})) << "a present key empties the list";
+    EXPECT_EQ(gc.YinranBuffIDs(), (std::vector<int32_t>{9})) << "a missing key keeps the list";
+    EXPECT_EQ(gc.TimelineTask().size(), 1u) << "a missing key keeps the dictionary";
+    EXPECT_TRUE(gc.TaskAddCarryWeight().empty()) << "carry weights are emptied before every read";
+    EXPECT_EQ(gc.TargetSkillLimit(), (std::vector<int32_t>{4, 6, 7}));
+    EXPECT_FALSE(gc.MountWashLock());
+    EXPECT_EQ(gc.PlayCrapsOpenDay(), 5) << "a missing common constant leaves the value";
+}
+
+TEST_F(GameConstTest, CreationValuesAndRoleKey) {
+    EXPECT_EQ(gc.NpcRemoveDistance(), 15);
+    EXPECT_FALSE(gc.SelectAutoPlayerPrefKey());
+    RoleInfo role;
+    role.cid = 123;
+    PlayerManager::characterInfo = &role;
+    gc.SetPlayerInfoRefersConst();
+    PlayerManager::characterInfo = nullptr;
+    EXPECT_EQ(gc.SelectAutoPlayerPrefKey(), "AutoSkill_123");
+}
+
+TEST_F(GameConstTest, StoredGeneralTableRunsTheNewestConstants) {
+    ASSERT_TRUE(LoadConfigManager::onGeneralLoaded);
+    General({{"XpMaxValue", "300"}});
+    LoadConfigManager::onGeneralLoaded();
+    EXPECT_EQ(gc.XpMaxValue(), 300);
+}
+
+}  // namespace
