@@ -11,21 +11,43 @@
 #include "engine/bundle/AssetBundleCreateRequest.h"
 #include "engine/bundle/AssetBundleRequest.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/template/Template.h"
 #include "hotfix/Hook.h"
+#include "uikit/UIAtlas.h"
+#include "uikit/UIFont.h"
+#include "uikit/UIPopupList.h"
 #include "uikit/UITexture.h"
 
 namespace {
 
+enum class Kind { Texture, Atlas, Font, Panel };
+
+const char* Folder(Kind k) {
+    switch (k) {
+        case Kind::Texture: return "texture";
+        case Kind::Atlas: return "atlas";
+        case Kind::Font: return "font";
+        case Kind::Panel: return "ui";
+    }
+    return "ui";
+}
+
+struct Item;
+
 struct Waiter {
-    engine::Ref<UITexture> target;
+    std::function<void(Item&)> apply;  // sets the target from the loaded item
     std::function<void()> onLoaded;
     std::function<void()> onFailed;
-    bool needMakePerfect = false;
 };
 
 struct Item {
-    std::shared_ptr<engine::Texture2D> texture;
+    Kind kind = Kind::Texture;
+    engine::AssetPtr asset;
+    engine::Ref<engine::GameObject> object;  // panel-type items
+    int guid = 0;
     int refs = 0;
     bool loading = false;
     std::vector<Waiter> waiters;
@@ -36,16 +58,20 @@ std::map<std::string, Item>& Items() {
     return items;
 }
 
+int& NextGuid() {
+    static int guid = 0;
+    return guid;
+}
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;
 }
 
-void Apply(const std::shared_ptr<engine::Texture2D>& tex, const Waiter& w) {
-    if (UITexture* t = w.target.get()) {
-        t->SetMainTexture(tex);
-        if (w.needMakePerfect) t->MakePixelPerfect();
-    }
+bool IsLoaded(const Item& item) { return item.kind == Kind::Panel ? bool(item.object) : bool(item.asset); }
+
+void Run(Item& item, const Waiter& w) {
+    if (w.apply) w.apply(item);
     if (w.onLoaded) w.onLoaded();
 }
 
@@ -59,36 +85,98 @@ void Fail(const std::string& key) {
         if (w.onFailed) w.onFailed();
 }
 
-engine::Routine LoadTextureRoutine(std::string key) {
+// The loaded form of an item: the asset, or for panel-type items an object of its template.
+bool Decode(Item& item, const engine::AssetPtr& asset, const std::string& source) {
+    switch (item.kind) {
+        case Kind::Texture: item.asset = std::dynamic_pointer_cast<engine::Texture2D>(asset); break;
+        case Kind::Atlas: item.asset = std::dynamic_pointer_cast<UIAtlas>(asset); break;
+        case Kind::Font: item.asset = std::dynamic_pointer_cast<UIFont>(asset); break;
+        case Kind::Panel: {
+            if (!asset) return false;
+            const auto& b = asset->bytes();
+            auto t = engine::Template::Parse(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), source);
+            if (!t) return false;
+            item.object = t->Instantiate({}, false, false);
+            if (item.object) item.object->SetActive(false);
+            item.guid = ++NextGuid();
+            return bool(item.object);
+        }
+    }
+    if (item.asset) item.guid = ++NextGuid();
+    return bool(item.asset);
+}
+
+engine::Routine LoadRoutine(std::string key, std::string assetName) {
+    auto found = Items().find(key);
+    if (found == Items().end()) co_return;
+    const Kind kind = found->second.kind;
     std::error_code ec;
-    const std::string file = DynamicUIManager::BundleFile(key);
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
+    const std::string file = DynamicUIManager::BundleFile(Folder(kind), key);
+    if (!std::filesystem::is_regular_file(file, ec)) {
         co_await engine::NextFrame{};  // always a later frame, as with a real load
         Fail(key);
         co_return;
     }
     auto create = engine::AssetBundle::LoadFromFileAsync(file);
     co_await create;
-    std::shared_ptr<engine::AssetBundle> bundle = create->assetBundle();
+    std::shared_ptr<engine::AssetBundle> bundle = create ? create->assetBundle() : nullptr;
     if (!bundle) {
         Fail(key);
         co_return;
     }
-    auto request = bundle->LoadAssetAsync(key);
+    // A bundle of one item may name its asset after the bundle: then its main (or only) asset serves.
+    if (!bundle->Contains(assetName)) {
+        if (!bundle->mainAssetName().empty())
+            assetName = bundle->mainAssetName();
+        else if (bundle->assets().size() == 1)
+            assetName = bundle->assets().front().name;
+    }
+    auto request = bundle->LoadAssetAsync(assetName);
     co_await request;
-    auto tex = request->GetAsset<engine::Texture2D>();
+    engine::AssetPtr asset = request ? request->asset() : nullptr;
+    const std::string source = bundle->name() + "/" + assetName;
     bundle->Unload(false);
     auto it = Items().find(key);
-    if (!tex) {
+    if (it == Items().end()) co_return;  // released while loading
+    if (!Decode(it->second, asset, source)) {
         Fail(key);
         co_return;
     }
-    if (it == Items().end()) co_return;  // released while loading
-    it->second.texture = tex;
     it->second.loading = false;
     std::vector<Waiter> waiters = std::move(it->second.waiters);
     it->second.waiters.clear();
-    for (const Waiter& w : waiters) Apply(tex, w);
+    for (const Waiter& w : waiters) {
+        auto live = Items().find(key);
+        if (live == Items().end()) break;  // released by a waiter
+        Run(live->second, w);
+    }
+}
+
+// One reference and the target set now or when the load ends.
+void Request(Kind kind, const std::string& uiName, const std::string& assetName, Waiter w, bool counted) {
+    const std::string key = Lower(uiName);
+    if (key.empty() || !engine::paths::IsSafeRelativeName(key)) {
+        engine::LogError("OnDynamicUILoadFail  Error uiName = " + key);
+        if (w.onFailed) w.onFailed();
+        return;
+    }
+    auto [it, added] = Items().try_emplace(key);
+    Item& item = it->second;
+    if (added) item.kind = kind;
+    if (item.kind != kind) {
+        engine::LogError("OnDynamicUILoadFail  Error uiName = " + key + " (loaded as another kind)");
+        if (w.onFailed) w.onFailed();
+        return;
+    }
+    if (counted) ++item.refs;
+    if (IsLoaded(item)) {
+        Run(item, w);
+        return;
+    }
+    item.waiters.push_back(std::move(w));
+    if (item.loading) return;
+    item.loading = true;
+    engine::SharedRoutineRunner().StartCoroutine(LoadRoutine(key, assetName.empty() ? key : Lower(assetName)));
 }
 
 }  // namespace
@@ -98,51 +186,127 @@ void DynamicUIManager::LoadTexture(const std::string& uiName, engine::Ref<UIText
                                    std::function<void()> onFailed) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadTexture_String_UITexture_Action_Boolean_Void__Delegate", nullptr,
                      uiName, target, onLoaded, needMakePerfect, onFailed);
-    const std::string key = Lower(uiName);
-    Waiter w{target, std::move(onLoaded), std::move(onFailed), needMakePerfect};
-    if (!engine::paths::IsSafeRelativeName(key)) {
-        engine::LogError("OnDynamicUILoadFail  Error uiName = " + key);
-        if (w.onFailed) w.onFailed();
-        return;
-    }
-    Item& item = Items()[key];
-    ++item.refs;
-    if (item.texture) {
-        Apply(item.texture, w);
-        return;
-    }
-    item.waiters.push_back(std::move(w));
-    if (item.loading) return;
-    item.loading = true;
-    engine::SharedRoutineRunner().StartCoroutine(LoadTextureRoutine(key));
+    Waiter w;
+    w.apply = [target, needMakePerfect](Item& item) {
+        if (UITexture* t = target.get()) {
+            t->SetMainTexture(std::static_pointer_cast<engine::Texture2D>(item.asset));
+            if (needMakePerfect) t->MakePixelPerfect();
+        }
+    };
+    w.onLoaded = std::move(onLoaded);
+    w.onFailed = std::move(onFailed);
+    Request(Kind::Texture, uiName, {}, std::move(w), true);
+}
+
+void DynamicUIManager::LoadAtlas(const std::string& uiName, std::shared_ptr<UIAtlas> target,
+                                 std::function<void()> onLoaded, std::function<void()> onFailed) {
+    CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadAtlas_String_UIAtlas_Action_Void__Delegate", nullptr, uiName,
+                     target, onLoaded, onFailed);
+    Waiter w;
+    w.apply = [target](Item& item) {
+        auto loaded = std::static_pointer_cast<UIAtlas>(item.asset);
+        if (!target || target == loaded) return;
+        target->textureWidth = loaded->textureWidth;
+        target->textureHeight = loaded->textureHeight;
+        target->texture = loaded->texture;
+        if (target->spriteList().empty())
+            for (const UISpriteData& s : loaded->spriteList()) target->AddSprite(s);
+    };
+    w.onLoaded = std::move(onLoaded);
+    w.onFailed = std::move(onFailed);
+    Request(Kind::Atlas, uiName, {}, std::move(w), true);
+}
+
+void DynamicUIManager::LoadUIFont(const std::string& uiName, std::shared_ptr<UIFont> target,
+                                  std::function<void()> onLoaded, bool isDynamicFont, std::function<void()> onFailed) {
+    CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadUIFont_String_UIFont_Action_Boolean_Void__Delegate", nullptr,
+                     uiName, target, onLoaded, isDynamicFont, onFailed);
+    Waiter w;
+    w.apply = [target, isDynamicFont](Item& item) {
+        auto loaded = std::static_pointer_cast<UIFont>(item.asset);
+        if (!target || target == loaded) return;
+        target->defaultSize = loaded->defaultSize;
+        target->isDynamic = isDynamicFont || loaded->isDynamic;
+        target->atlasName = loaded->atlasName;
+        target->atlas = loaded->atlas;
+        target->symbols = loaded->symbols;
+    };
+    w.onLoaded = std::move(onLoaded);
+    w.onFailed = std::move(onFailed);
+    Request(Kind::Font, uiName, {}, std::move(w), true);
+}
+
+void DynamicUIManager::LoadPopListFont(const std::string& uiName, engine::Ref<UIPopupList> target,
+                                       std::function<void()> onLoaded, std::function<void()> onFailed) {
+    CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadPopListFont_String_UIPopupList_Action_Void__Delegate", nullptr,
+                     uiName, target, onLoaded, onFailed);
+    Waiter w;
+    w.apply = [target](Item& item) {
+        UIPopupList* list = target.get();
+        if (!list) return;
+        auto font = std::static_pointer_cast<UIFont>(item.asset);
+        if (font->isDynamic)
+            list->trueTypeFont = font;
+        else
+            list->bitmapFont = font;
+    };
+    w.onLoaded = std::move(onLoaded);
+    w.onFailed = std::move(onFailed);
+    Request(Kind::Font, uiName, {}, std::move(w), true);
+}
+
+void DynamicUIManager::LoadPanel(const std::string& uiName, const std::string& assetName,
+                                 engine::Ref<engine::Transform> parent, PanelLoaded callback) {
+    CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadPanel_String_String_Transform_Action_Void__Delegate", nullptr,
+                     uiName, assetName, parent, callback);
+    const std::string name = Lower(uiName);
+    Waiter w;
+    w.apply = [parent, callback = std::move(callback), name](Item& item) {
+        engine::Ref<engine::GameObject> go = item.object;
+        if (parent && go) {
+            go->SetActive(false);
+            const engine::Vector3 scale = go->transformRef().localScale();
+            const engine::Vector3 pos = go->transformRef().localPosition();
+            go->transformRef().SetParent(parent, false);
+            go->transformRef().SetLocalScale(scale);
+            go->transformRef().SetLocalPosition(pos);
+        }
+        if (callback) callback(item.guid, go, name);
+    };
+    Request(Kind::Panel, uiName, assetName, std::move(w), false);
 }
 
 void DynamicUIManager::UnLoadDynamicUI(const std::string& uiName, eUnLoadSource unloadSource) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__UnLoadDynamicUI_String_eUnLoadSource_Void__Delegate", nullptr, uiName,
                      unloadSource);
-    const std::string key = Lower(uiName);
-    auto it = Items().find(key);
+    auto it = Items().find(Lower(uiName));
     if (it == Items().end()) return;
-    if (unloadSource == eUnLoadSource::ReleaseResource || --it->second.refs <= 0) Items().erase(it);
+    if (unloadSource == eUnLoadSource::ReleaseResource) {
+        Items().erase(it);
+        return;
+    }
+    if (it->second.kind == Kind::Panel) return;  // not released on close
+    if (--it->second.refs <= 0) Items().erase(it);
 }
 
 void DynamicUIManager::UnLoadDynamicUI(const std::string& uiName, eUnLoadSource unloadSource, int count) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__UnLoadDynamicUI_String_eUnLoadSource_Int32_Void__Delegate", nullptr,
                      uiName, unloadSource, count);
     if (unloadSource != eUnLoadSource::PanelClose) return;
-    const std::string key = Lower(uiName);
-    auto it = Items().find(key);
-    if (it == Items().end()) return;
+    auto it = Items().find(Lower(uiName));
+    if (it == Items().end() || it->second.kind == Kind::Panel) return;
     it->second.refs -= count;
     if (it->second.refs <= 0) Items().erase(it);
 }
 
-std::string DynamicUIManager::BundleFile(const std::string& lowerName) {
+std::string DynamicUIManager::BundleFile(const std::string& lowerName) { return BundleFile("texture", lowerName); }
+
+std::string DynamicUIManager::BundleFile(const std::string& folder, const std::string& lowerName) {
     const std::string file = lowerName + ".corvpak";
     std::error_code ec;
-    std::filesystem::path downloaded = engine::paths::DataFolder() / "texture" / file;
+    std::filesystem::path downloaded = engine::paths::DataFolder() / folder / file;
     if (std::filesystem::is_regular_file(downloaded, ec)) return downloaded.string();
-    return (engine::paths::PackageFolder() / "texture" / file).string();
+    return (engine::paths::PackageFolder() / folder / file).string();
 }
 
 int DynamicUIManager::RefCount(const std::string& uiName) {

@@ -1,7 +1,9 @@
 #pragma once
-// Loads the UI's dynamic resources (textures for now) from bundles, shares each loaded asset
-// among the widgets that ask for it and counts the references panels hold, so an asset is
-// released when the last panel using it closes.
+// Loads the UI's dynamic resources from bundles: textures, atlases, fonts and popup-list
+// fonts into the widgets and placeholders that ask for them, and panel-type items (sub-pages)
+// as objects. Each loaded asset is shared among its users and counted: an asset released on
+// close goes with the last panel that used it; a panel-type item stays until it is released
+// outright.
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,28 +12,52 @@
 
 #include "engine/object/Ref.h"
 
+class UIAtlas;
+class UIFont;
+class UIPopupList;
 class UITexture;
 namespace engine {
+class GameObject;
 class Texture2D;
-}
+class Transform;
+}  // namespace engine
 
 enum class eUnLoadSource : int32_t { PanelClose = 0, ReleaseResource = 1 };
 
 class DynamicUIManager {
 public:
-    // Loads texture uiName (lower-cased) into target in a later frame, or at once when it is
-    // loaded already; every call adds one reference. onLoaded runs when the texture is set;
-    // onFailed (after the logged error) when it cannot be loaded, so no caller waits for ever.
+    // Each load below takes the lower-cased name, adds one reference and sets its target at
+    // once when the asset is loaded already, else in a later frame. onLoaded runs when the
+    // target is set; onFailed (after the logged "OnDynamicUILoadFail" error) when it cannot be
+    // loaded, so no caller waits for ever.
     static void LoadTexture(const std::string& uiName, engine::Ref<UITexture> target, std::function<void()> onLoaded,
                             bool needMakePerfect, std::function<void()> onFailed);
+    // The atlas goes into the placeholder target (sprites, texture and size).
+    static void LoadAtlas(const std::string& uiName, std::shared_ptr<UIAtlas> target, std::function<void()> onLoaded,
+                          std::function<void()> onFailed = {});
+    static void LoadUIFont(const std::string& uiName, std::shared_ptr<UIFont> target, std::function<void()> onLoaded,
+                           bool isDynamicFont, std::function<void()> onFailed = {});
+    static void LoadPopListFont(const std::string& uiName, engine::Ref<UIPopupList> target,
+                                std::function<void()> onLoaded, std::function<void()> onFailed = {});
 
-    // PanelClose drops one reference (the asset goes with the last); ReleaseResource drops it now.
+    // A panel-type item (never released on close): the object made from template assetName of
+    // bundle uiName, deactivated and moved under parent (when given) keeping its local scale
+    // and position. The callback gets the item's entity id, the object and the item name; it
+    // does not run when the load fails.
+    using PanelLoaded = std::function<void(int guid, engine::Ref<engine::GameObject> obj, const std::string& name)>;
+    static void LoadPanel(const std::string& uiName, const std::string& assetName,
+                          engine::Ref<engine::Transform> parent, PanelLoaded callback);
+
+    // PanelClose drops one reference of an item released on close (the asset goes with the
+    // last); ReleaseResource drops any item now.
     static void UnLoadDynamicUI(const std::string& uiName, eUnLoadSource unloadSource);
     // PanelClose only: drops count references at once.
     static void UnLoadDynamicUI(const std::string& uiName, eUnLoadSource unloadSource, int count);
 
-    // "texture/<name>.corvpak" in the data folder (downloaded) or else in the package.
+    // "<folder>/<name>.corvpak" in the data folder (downloaded) or else in the package; the
+    // folders are "texture", "atlas", "font" and "ui" (panel-type items).
     static std::string BundleFile(const std::string& lowerName);
+    static std::string BundleFile(const std::string& folder, const std::string& lowerName);
 
     // References held for a loaded item; 0 when it is not loaded.
     static int RefCount(const std::string& uiName);

@@ -16,6 +16,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "resources/DynamicUIManager.h"
 #include "ui/PadBase.h"
 #include "ui/PadHost.h"
 
@@ -88,13 +89,27 @@ public:
     void LoadPadAsync(const std::string& path, bool isShow, engine::Ref<T> pad, bool playAudio,
                       std::function<void(engine::Ref<T>)> doneAct, bool needAddCache = true);
 
-    // Hands over the held page or makes it from "UIPrefabs/<rootName>/<path>" under parent.
+    // Hands over the held page or makes it: from the bundle item "<rootName>_<path>" with
+    // dynamic loading on, else from "UIPrefabs/<rootName>/<path>" of the package; under parent.
     template <class T>
     void LoadPageAsync(const std::string& path, engine::Ref<T> page, engine::Ref<engine::Transform> parent,
                        const std::string& rootName, std::function<void(engine::Ref<T>)> doneAct) {
         if (!page) {
-            // Pages of bundles come with the dynamic UI loader; until it loads page items the
-            // package's template folder serves both modes.
+            if (!PadHost::disableDynamicLoadAtlas) {
+                // A page of a bundle: the item "<root>_<page>" of the dynamic UI loader.
+                DynamicUIManager::LoadPanel(
+                    rootName + "_" + path, path, parent,
+                    [path, doneAct](int, engine::Ref<engine::GameObject> obj, const std::string&) {
+                        engine::Ref<T> loaded = ComponentOf<T>(obj);
+                        if (!loaded) {
+                            engine::LogError(fmt::format("Loaded page '{}' is not a page of the kind asked for", path));
+                            return;
+                        }
+                        obj->SetName(path);
+                        if (doneAct) doneAct(loaded);
+                    });
+                return;
+            }
             page = LoadPrefeb<T>(path, parent, rootName);
             if (!page) {
                 engine::LogError(fmt::format("Can not Load Page '{}' from UIPrefabs in Resources !!!!", path));
@@ -320,4 +335,11 @@ void GUIManager::LoadPadAsync(const std::string& path, bool isShow, engine::Ref<
         }
     }
     if (doneAct) doneAct(pad);
+}
+
+template <class T>
+void PadBase::LoadPageAsync(const std::string& path, engine::Ref<T> page, engine::Ref<engine::Transform> parent,
+                            const std::string& rootName, std::function<void(engine::Ref<T>)> doneAct) {
+    if (GUIManager* ui = GUIManager::Instance()) ui->LoadPageAsync<T>(path, page, parent, rootName, std::move(doneAct));
+    RememberPrefab(rootName + "_" + path);
 }

@@ -1,6 +1,7 @@
 #include "ui/PadBase.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "common/CorvEventFrame/MsgParams.h"
@@ -10,17 +11,103 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/CallBackType.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
+#include "uikit/UIAtlas.h"
+#include "uikit/UIFont.h"
+#include "uikit/UIPopupList.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 #include "uikit/UIWidget.h"
 
+namespace {
+
+// A declared atlas or font is a placeholder named like the asset: templates list the names.
+engine::TypeMember AtlasListField() {
+    engine::TypeMember m;
+    m.field.name = "allAtlas";
+    m.field.set = [](engine::Object& o, const engine::FieldValue& v, engine::FieldContext& ctx) {
+        std::vector<std::string> names;
+        if (!engine::FieldCodec<std::vector<std::string>>::Read(v, names, ctx)) return false;
+        auto& pad = static_cast<PadBase&>(o);
+        pad.allAtlas.clear();
+        for (const std::string& n : names) pad.allAtlas.push_back(n.empty() ? nullptr : std::make_shared<UIAtlas>(n));
+        return true;
+    };
+    m.field.get = [](const engine::Object& o) {
+        std::vector<std::string> names;
+        for (const auto& a : static_cast<const PadBase&>(o).allAtlas) names.push_back(a ? a->name() : std::string());
+        return engine::FieldCodec<std::vector<std::string>>::Write(names);
+    };
+    m.field.check = [](const engine::FieldValue& v, engine::FieldContext& ctx) {
+        std::vector<std::string> probe;
+        return engine::FieldCodec<std::vector<std::string>>::Read(v, probe, ctx);
+    };
+    return m;
+}
+
+// allFonts: [{"font": "NumFont", "IsDynamicFont": false}, ...]; a missing or null font is skipped.
+bool ReadFonts(const engine::FieldValue& v, std::vector<UIFontInfo>& out, engine::FieldContext& ctx) {
+    out.clear();
+    if (v.kind == engine::FieldValue::Kind::Null) return true;
+    if (v.kind != engine::FieldValue::Kind::List) {
+        ctx.error = "allFonts: a list of fonts";
+        return false;
+    }
+    for (const engine::FieldValue& item : v.list) {
+        if (item.kind != engine::FieldValue::Kind::Map) {
+            ctx.error = "allFonts: each entry is {\"font\": name, \"IsDynamicFont\": bool}";
+            return false;
+        }
+        UIFontInfo info;
+        std::string name;
+        if (const engine::FieldValue* f = item.Find("font"))
+            if (!engine::FieldCodec<std::string>::Read(*f, name, ctx)) return false;
+        if (const engine::FieldValue* d = item.Find("IsDynamicFont"))
+            if (!engine::FieldCodec<bool>::Read(*d, info.IsDynamicFont, ctx)) return false;
+        if (!name.empty()) info.font = std::make_shared<UIFont>(name);
+        out.push_back(std::move(info));
+    }
+    return true;
+}
+
+engine::TypeMember FontListField() {
+    engine::TypeMember m;
+    m.field.name = "allFonts";
+    m.field.set = [](engine::Object& o, const engine::FieldValue& v, engine::FieldContext& ctx) {
+        return ReadFonts(v, static_cast<PadBase&>(o).allFonts, ctx);
+    };
+    m.field.get = [](const engine::Object& o) {
+        engine::FieldValue list;
+        list.kind = engine::FieldValue::Kind::List;
+        for (const UIFontInfo& f : static_cast<const PadBase&>(o).allFonts) {
+            engine::FieldValue item;
+            item.kind = engine::FieldValue::Kind::Map;
+            item.map.emplace_back("font", f.font ? engine::FieldValue::String(f.font->name()) : engine::FieldValue::Null());
+            item.map.emplace_back("IsDynamicFont", engine::FieldValue::Bool(f.IsDynamicFont));
+            list.list.push_back(std::move(item));
+        }
+        return list;
+    };
+    m.field.check = [](const engine::FieldValue& v, engine::FieldContext& ctx) {
+        std::vector<UIFontInfo> probe;
+        return ReadFonts(v, probe, ctx);
+    };
+    return m;
+}
+
+}  // namespace
+
+CORV_STRUCT(PopListFont, engine::Member("poplist", &PopListFont::poplist),
+            engine::Member("dynamicfontName", &PopListFont::dynamicfontName));
+
 CORV_TYPE(PadBase, engine::Behaviour, engine::Field("isPanelHideCamer", &PadBase::isPanelHideCamer),
+          AtlasListField(), FontListField(), engine::Field("allPopFont", &PadBase::allPopFont),
           engine::Field("isHaveBloomEffect", &PadBase::isHaveBloomEffect),
           engine::Field("needCallBackUrl", &PadBase::needCallBackUrl),
           engine::Field("TextureNames", &PadBase::TextureNames), engine::Field("Textures", &PadBase::Textures),
@@ -43,6 +130,11 @@ constexpr uint16_t kSendCheckRedMsg = 39206;
 constexpr int kMaxCallBacks = 3;
 
 bool Alive(const PadBase* p) { return p != nullptr; }
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
 
 void RaiseBool(eGameEventTypes type, bool v) { GameEvents::TriggerCheckEvent<bool>(type, v); }
 
@@ -200,6 +292,12 @@ void PadBase::BaseOnEnable() {
     try {
         IsNpcClosePanel = false;
         const std::string& name = padName();
+        // Panels never unloaded take their resources again on each show while they come
+        // from bundles.
+        if (!PadHost::disableDynamicLoadAtlas && PadConst::Contains(PadConst::DontUnLoadPanels, name) && !isLoading) {
+            loadChain_ = {};
+            CheckResource();
+        }
         if (!PadConst::Contains(PadConst::NoHidePanels, name)) {
             if (HasCallBack) {
                 PushNeedCallbackUrl();
@@ -599,13 +697,33 @@ void PadBase::LoadResource(std::function<void()> act, std::function<void()> befa
         if (!isTutorial) p->GuideCheck();
     };
     if (befact) befact();
+    CheckResource();
+}
 
+void PadBase::CheckResource() {
+    engine::Ref<PadBase> self(this);
     isLoading = true;
     pendingHide = false;
     loadExpected_ = 0;
     loadCompleted_ = 0;
     loadFailed_.clear();
     const int generation = ++loadGeneration_;
+    auto loaded = [self, generation] {
+        if (PadBase* p = self.get()) p->OnResourceLoaded(generation);
+    };
+    auto failed = [self, generation](std::string name) {
+        return [self, generation, name] {
+            if (PadBase* p = self.get()) p->OnResourceFailed(generation, name);
+        };
+    };
+    // Every expected load is counted before the first request: a cached asset answers inside
+    // its request.
+    const bool dynamic = !PadHost::disableDynamicLoadAtlas;
+    if (dynamic) {
+        for (const auto& a : allAtlas) loadExpected_ += a ? 1 : 0;
+        for (const UIFontInfo& f : allFonts) loadExpected_ += f.font ? 1 : 0;
+        for (const PopListFont& f : allPopFont) loadExpected_ += f.poplist ? 1 : 0;
+    }
     _unloadtextureNamesFormPrefab.clear();
     const size_t n = std::min(TextureNames.size(), Textures.size());
     for (size_t i = 0; i < n; ++i) {
@@ -613,12 +731,18 @@ void PadBase::LoadResource(std::function<void()> act, std::function<void()> befa
         ++loadExpected_;
         ++_unloadtextureNamesFormPrefab[TextureNames[i]];
     }
+    if (dynamic) {
+        for (const auto& a : allAtlas)
+            if (a) DynamicUIManager::LoadAtlas(Lower(a->name()), a, loaded, failed(a->name()));
+        for (const UIFontInfo& f : allFonts)
+            if (f.font) DynamicUIManager::LoadUIFont(Lower(f.font->name()), f.font, loaded, f.IsDynamicFont, failed(f.font->name()));
+        for (const PopListFont& f : allPopFont)
+            if (f.poplist)
+                DynamicUIManager::LoadPopListFont(Lower(f.dynamicfontName), f.poplist, loaded, failed(f.dynamicfontName));
+    }
     for (size_t i = 0; i < n; ++i) {
         if (!Textures[i]) continue;
-        const std::string name = TextureNames[i];
-        DynamicUIManager::LoadTexture(
-            name, Textures[i], [self, generation] { if (PadBase* p = self.get()) p->OnTextureLoaded(generation); },
-            false, [self, generation, name] { if (PadBase* p = self.get()) p->OnTextureFailed(generation, name); });
+        DynamicUIManager::LoadTexture(TextureNames[i], Textures[i], loaded, false, failed(TextureNames[i]));
     }
     if (!PadConst::Contains(PadConst::NeedAwakePanel, padName())) {
         InitGameObject();
@@ -628,13 +752,13 @@ void PadBase::LoadResource(std::function<void()> act, std::function<void()> befa
     FinishOrFail();
 }
 
-void PadBase::OnTextureLoaded(int generation) {
+void PadBase::OnResourceLoaded(int generation) {
     if (generation != loadGeneration_ || !isLoading) return;
     ++loadCompleted_;
     FinishOrFail();
 }
 
-void PadBase::OnTextureFailed(int generation, const std::string& name) {
+void PadBase::OnResourceFailed(int generation, const std::string& name) {
     if (generation != loadGeneration_ || !isLoading) return;
     loadFailed_.push_back(name);
     ++loadCompleted_;
@@ -653,7 +777,8 @@ void PadBase::FinishOrFail() {
         isLoading = false;
         IsDone = false;
         pendingHide = false;
-        DelTexture();
+        // Give back what did load, so a later open counts from scratch.
+        UnLoadAllAtlas();
         RaiseBool(eGameEventTypes::ShowPadLoadResouseLogo, false);
         return;
     }
@@ -688,8 +813,16 @@ void PadBase::LoadTextrue(const std::string& textName, engine::Ref<UITexture> wi
 
 void PadBase::UnLoadAllAtlas() {
     CORV_HOTFIX_HOOK(void, "__PadBase__UnLoadAllAtlas_Void__Delegate", this);
-    for (const std::string& key : _unloadPrefabListByCodeCreateDic)
-        DynamicUIManager::UnLoadDynamicUI(key, eUnLoadSource::ReleaseResource);
+    if (!PadHost::disableDynamicLoadAtlas) {
+        for (const auto& a : allAtlas)
+            if (a) DynamicUIManager::UnLoadDynamicUI(Lower(a->name()), eUnLoadSource::PanelClose);
+        for (const UIFontInfo& f : allFonts)
+            if (f.font) DynamicUIManager::UnLoadDynamicUI(Lower(f.font->name()), eUnLoadSource::PanelClose);
+        for (const PopListFont& f : allPopFont)
+            if (f.poplist) DynamicUIManager::UnLoadDynamicUI(Lower(f.dynamicfontName), eUnLoadSource::PanelClose);
+        for (const std::string& key : _unloadPrefabListByCodeCreateDic)
+            DynamicUIManager::UnLoadDynamicUI(Lower(key), eUnLoadSource::ReleaseResource);
+    }
     DelTexture();
     IsDone = false;
 }
@@ -715,4 +848,41 @@ void PadBase::BaseOnDestroy() {
     StopAllCoroutines();
     ++loadGeneration_;
     std::erase(activePadBaseList, engine::Ref<PadBase>(this));
+    allAtlas.clear();
+    allFonts.clear();
+    allPopFont.clear();
+}
+
+std::shared_ptr<UIAtlas> PadBase::GetSelfUIAtlas(const std::string& aName) const {
+    for (const auto& a : allAtlas)
+        if (a && a->name() == aName) return a;
+    return nullptr;
+}
+
+void PadBase::RememberPrefab(const std::string& key) {
+    if (std::find(_unloadPrefabListByCodeCreateDic.begin(), _unloadPrefabListByCodeCreateDic.end(), key) ==
+        _unloadPrefabListByCodeCreateDic.end())
+        _unloadPrefabListByCodeCreateDic.push_back(key);
+}
+
+void PadBase::getAtlasAndTextureNum() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__getAtlasAndTextureNum_Void__Delegate", this);
+    std::string text = padName() + "\n图集和图片：";
+    int i = 0;
+    for (const auto& a : allAtlas)
+        if (a) text += "\n" + Lower(fmt::format("图集名称：{}.    /texture/{}.atlastex.corvpak", ++i, a->name()));
+    i = 0;
+    for (const std::string& t : TextureNames)
+        text += "\n" + Lower(fmt::format("图片名称：{}.    /texture/{}.corvpak", ++i, t));
+    engine::LogError(text);
+}
+
+void PadBase::CountGoNum() {
+    CORV_HOTFIX_HOOK(void, "__PadBase__CountGoNum_Void__Delegate", this);
+    size_t n = 0;
+    gameObject()->VisitTree(true, [&](engine::Component& c) {
+        if (dynamic_cast<engine::Transform*>(&c)) ++n;
+        return true;
+    });
+    engine::LogDebug(fmt::format("{} nodes: {}", padName(), n));
 }

@@ -4,6 +4,7 @@
 // delayed actions and the loading of the panel's declared resources.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "ui/PadConst.h"
 
 class CallBackType;
+class UIAtlas;
+class UIFont;
+class UIPopupList;
 class UITexture;
 class UIToggle;
 class UIWidget;
@@ -26,6 +30,18 @@ struct CacheExtralTransform {
     std::string Name;
     std::string ExtralInfo;
     engine::Ref<engine::Transform> Target;
+};
+
+// A font a panel declares: a placeholder named like the font asset to load into it.
+struct UIFontInfo {
+    std::shared_ptr<UIFont> font;
+    bool IsDynamicFont = false;
+};
+
+// The font a popup list of the panel gets.
+struct PopListFont {
+    engine::Ref<UIPopupList> poplist;
+    std::string dynamicfontName;
 };
 
 class PadBase : public engine::Behaviour, public CorvEventFrame::UIBase {
@@ -93,6 +109,16 @@ public:
     void UnLoadAllAtlas();
     void DelTexture();
     void BaseOnDestroy();
+    // The first declared atlas of that name (exact), or null.
+    std::shared_ptr<UIAtlas> GetSelfUIAtlas(const std::string& aName) const;
+    // Loads a sub-page template under parent and remembers its item for release (defined
+    // with the UI manager, ui/GUIManager.h).
+    template <class T>
+    void LoadPageAsync(const std::string& path, engine::Ref<T> page, engine::Ref<engine::Transform> parent,
+                       const std::string& rootName, std::function<void(engine::Ref<T>)> doneAct);
+    // Diagnostics: the declared atlases and textures (error log), the nodes under the panel.
+    void getAtlasAndTextureNum();
+    void CountGoNum();
 
     // --- static operations ---
     static void CloseAllPanel(bool needRestMainGUI);
@@ -119,6 +145,11 @@ public:
     std::string needCallBackUrl;
     bool isPanelHideCamer = false;
     bool isHaveBloomEffect = false;
+    // Declared resources, loaded before the first show (atlases and fonts only with dynamic
+    // loading on); null entries are skipped.
+    std::vector<std::shared_ptr<UIAtlas>> allAtlas;
+    std::vector<UIFontInfo> allFonts;
+    std::vector<PopListFont> allPopFont;
     std::vector<std::string> TextureNames;
     std::vector<engine::Ref<UITexture>> Textures;
     std::map<std::string, int> _unloadtextureNamesFormPrefab;
@@ -180,9 +211,12 @@ protected:
 
 private:
     void RunLoadedSteps(const std::function<void()>& act);
+    // Requests every declared resource and ends the load (loadChain_) when all have answered.
+    void CheckResource();
     void GuideCheck();
-    void OnTextureLoaded(int generation);
-    void OnTextureFailed(int generation, const std::string& name);
+    void OnResourceLoaded(int generation);
+    void OnResourceFailed(int generation, const std::string& name);
+    void RememberPrefab(const std::string& key);
     void FinishOrFail();
     static void SendShowMainGuiParts(bool show, const std::vector<int>* parts);
     static void SendSetHeadMenu(bool show);
@@ -193,3 +227,4 @@ private:
     int loadGeneration_ = 0;
     std::vector<std::string> loadFailed_;
 };
+

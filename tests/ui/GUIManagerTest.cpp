@@ -25,23 +25,6 @@ protected:
         Four::Release(m);
     }
 
-    void WriteBundle(const std::filesystem::path& file, const std::string& asset, engine::AssetKind kind,
-                     std::vector<uint8_t> bytes, const std::string& path) {
-        engine::BundleWriter w(file.stem().string());
-        std::string error;
-        ASSERT_TRUE(w.Add(path, kind, std::move(bytes), asset, error)) << error;
-        ASSERT_TRUE(w.WriteTo(file, error)) << error;
-    }
-
-    void WriteTexture(const std::string& name) {
-        engine::image::Image img{1, 1, {255, 0, 0, 255}};
-        std::string error;
-        std::vector<uint8_t> png = engine::image::EncodePng(img, error);
-        ASSERT_FALSE(png.empty()) << error;
-        WriteBundle(packageDir() / "texture" / (name + ".corvpak"), name, engine::AssetKind::Texture, png,
-                    name + ".png");
-    }
-
     // A panel declaring textures for a child texture widget.
     void WriteTexturedPanel(const std::string& name, const std::string& textureNamesJson) {
         WritePanel(name,

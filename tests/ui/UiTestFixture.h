@@ -14,7 +14,10 @@
 #include "common/GameEvents.h"
 #include "engine/Paths.h"
 #include "engine/object/GameObject.h"
+#include "engine/asset/AssetKind.h"
+#include "engine/asset/ImageCodec.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/BundleWriter.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
 #include "hotfix/GeneralPadManager.h"
@@ -105,6 +108,28 @@ protected:
     }
 
     std::filesystem::path packageDir() const { return root_ / "package"; }
+
+    // A bundle file holding one asset.
+    void WriteBundle(const std::filesystem::path& file, const std::string& asset, engine::AssetKind kind,
+                     std::vector<uint8_t> bytes, const std::string& path) {
+        engine::BundleWriter w(file.stem().string());
+        std::string error;
+        ASSERT_TRUE(w.Add(path, kind, std::move(bytes), asset, error)) << error;
+        ASSERT_TRUE(w.WriteTo(file, error)) << error;
+    }
+    void WriteJsonBundle(const std::string& folder, const std::string& asset, engine::AssetKind kind,
+                         const std::string& json, const std::string& extension) {
+        WriteBundle(packageDir() / folder / (asset + ".corvpak"), asset, kind,
+                    std::vector<uint8_t>(json.begin(), json.end()), asset + extension);
+    }
+    void WriteTexture(const std::string& name) {
+        engine::image::Image img{1, 1, {255, 0, 0, 255}};
+        std::string error;
+        std::vector<uint8_t> png = engine::image::EncodePng(img, error);
+        ASSERT_FALSE(png.empty()) << error;
+        WriteBundle(packageDir() / "texture" / (name + ".corvpak"), name, engine::AssetKind::Texture, png,
+                    name + ".png");
+    }
 
     engine::testing::RuntimeFixture rt;
     engine::Ref<engine::GameObject> uiRoot;
