@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "common/ExtensionMethods.h"
 #include "common/NumberFormat.h"
 #include "config/GeneralValues.h"
@@ -29,6 +31,34 @@ const std::string* Value(std::string_view key) {
 
 void LogSkipped(std::string_view key, std::string_view part) {
     engine::LogError(fmt::format("general value {}: skipped \"{}\" (not a whole number)", key, part));
+}
+
+// "id,text,...": none when the key is missing, the value empty or with fewer than two parts;
+// an id that is no number gives 0.
+std::optional<std::pair<int32_t, std::string>> IdAndText(std::string_view key) {
+    const std::string* v = Value(key);
+    if (!v) return std::nullopt;
+    auto parts = GameConst::GetSplitedStr(*v);
+    if (!parts || parts->size() < 2) return std::nullopt;
+    return std::pair(Parse((*parts)[0]).value_or(0), std::move((*parts)[1]));
+}
+
+// "key,value,key,value...": when the key exists the dictionary is emptied and every pair whose
+// two parts are numbers and whose key is new is added; an odd last part is ignored.
+void ReadPairs(GameConst::IntIntDic& dic, std::string_view key, bool logBad) {
+    const std::string* v = Value(key);
+    if (!v) return;
+    dic.Clear();
+    if (v->empty()) return;
+    auto parts = SplitKeep(*v, ',');
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        auto k = Parse(parts[i]);
+        auto value = Parse(parts[i + 1]);
+        if (k && value)
+            dic.TryAdd(*k, *value);
+        else if (logBad)
+            LogSkipped(key, k ? parts[i + 1] : parts[i]);
+    }
 }
 
 }  // namespace
@@ -72,21 +102,17 @@ std::optional<std::vector<std::string>> GameConst::GetSplitedByBranch(std::strin
 std::optional<SwimInfor> GameConst::GetSwimInfor(std::string_view key) {
     using Result = std::optional<SwimInfor>;
     CORV_HOTFIX_HOOK(Result, "__GameConst__GetSwimInfor_String_SwimInfor__Delegate", nullptr, key);
-    const std::string* v = Value(key);
-    if (!v) return std::nullopt;
-    auto parts = GetSplitedStr(*v);
-    if (!parts || parts->size() < 2) return std::nullopt;
-    return SwimInfor(Parse((*parts)[0]).value_or(0), (*parts)[1]);
+    auto idText = IdAndText(key);
+    if (!idText) return std::nullopt;
+    return SwimInfor(idText->first, std::move(idText->second));
 }
 
 std::optional<DropInfo> GameConst::GetDropInfo(std::string_view key) {
     using Result = std::optional<DropInfo>;
     CORV_HOTFIX_HOOK(Result, "__GameConst__GetDropInfo_String_DropInfo__Delegate", nullptr, key);
-    const std::string* v = Value(key);
-    if (!v) return std::nullopt;
-    auto parts = GetSplitedStr(*v);
-    if (!parts || parts->size() < 2) return std::nullopt;
-    return DropInfo(Parse((*parts)[0]).value_or(0), (*parts)[1]);
+    auto idText = IdAndText(key);
+    if (!idText) return std::nullopt;
+    return DropInfo(idText->first, std::move(idText->second));
 }
 
 void GameConst::GetListStr(std::string_view key, IntList& list) {
@@ -103,35 +129,11 @@ void GameConst::ReadIntList(std::string_view key, IntList& list) {
         if (auto n = Parse(part)) list.push_back(*n);
 }
 
-void GameConst::ReadTimelineTask(IntIntDic& dic, std::string_view key) {
-    const std::string* v = Value(key);
-    if (!v) return;
-    dic.Clear();
-    if (v->empty()) return;
-    auto parts = SplitKeep(*v, ',');
-    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-        auto task = Parse(parts[i]);
-        auto value = Parse(parts[i + 1]);
-        if (!task || !value) {
-            LogSkipped(key, task ? parts[i + 1] : parts[i]);
-            continue;
-        }
-        dic.TryAdd(*task, *value);
-    }
-}
+void GameConst::ReadTimelineTask(IntIntDic& dic, std::string_view key) { ReadPairs(dic, key, true); }
 
 void GameConst::AddCarryVehicleTaskDic(IntIntDic& dic, std::string_view key) {
     CORV_HOTFIX_HOOK(void, "__GameConst__AddCarryVehicleTaskDic_Dictionary_String_Void__Delegate", nullptr, dic, key);
-    const std::string* v = Value(key);
-    if (!v) return;
-    dic.Clear();
-    if (v->empty()) return;
-    auto parts = SplitKeep(*v, ',');
-    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-        auto task = Parse(parts[i]);
-        auto value = Parse(parts[i + 1]);
-        if (task && value) dic.TryAdd(*task, *value);
-    }
+    ReadPairs(dic, key, false);
 }
 
 void GameConst::AddCarryWeght1TaskDic(PlotDic& dic, std::string_view key) {
