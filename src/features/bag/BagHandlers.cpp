@@ -1,5 +1,8 @@
 #include "features/bag/BagHandlers.h"
 
+#include "config/LoadConfigManager.h"
+#include "config/TableReader.h"
+#include "config/tables/T_base_item.h"
 #include "features/bag/BagPacks.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
@@ -55,9 +58,31 @@ void SGetBloodPoolNumHandler::action() {
     if (RoleInfo* r = MainRole("SGetBloodPoolNumHandler")) r->BloodPool = _msg->bloodnum();
 }
 
+bool SSelectItemInfoHandler::IsEquipType(int32_t itemType) {
+    static constexpr int32_t kEquipTypes[] = {6000, 6100, 6200};
+    for (int32_t t : kEquipTypes)
+        if (t == itemType) return true;
+    return false;
+}
+
+void SSelectItemInfoHandler::action() {
+    if (!_msg->has_pbmsg()) {
+        engine::LogWarning("S_SELECT_ITEM_INFO without an item record, ignored");
+        return;
+    }
+    const PlayerBackpackMsg& item = _msg->pbmsg();
+    const T_base_item* row = LoadConfigManager::GetItemBaseConfig(config::DecKey(item.itemid()));
+    if (!row) {
+        engine::LogWarningF("S_SELECT_ITEM_INFO for item {} without an item row, not shown", item.itemid());
+        return;
+    }
+    if (showItemTip) showItemTip(item, IsEquipType(row->TYPE));
+}
+
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
+    {6020, "SSelectItemInfoHandler", &MakeHandler<SSelectItemInfoHandler>},
     {6002, "SGetBackPackListHandler", &MakeHandler<SGetBackPackListHandler>},
     {6004, "STidyBackPackHandler", &MakeHandler<STidyBackPackHandler>},
     {6008, "SOpenBackPackGridHandler", &MakeHandler<SOpenBackPackGridHandler>},

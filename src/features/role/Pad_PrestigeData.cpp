@@ -1,0 +1,24 @@
+#include "features/role/Pad_PrestigeData.h"
+
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
+#include "protocol/proto/role.pb.h"
+
+Pad_PrestigeData& Pad_PrestigeData::Instance() {
+    static Pad_PrestigeData data;
+    return data;
+}
+
+void Pad_PrestigeData::UpdatePrestigeDailyReceive(int32_t flag, bool refresh) {
+    dailyRewardReceived = (flag & kDailyRewardBit) != 0;
+    if (!refresh) return;
+    for (uint16_t id : {kRefreshDailyReward, kRefreshPrestige}) {
+        SingleMsg* m = SingleMsg::Allocate(id);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        SingleMsg::Release(m);
+    }
+}
+
+void Pad_PrestigeData::HandleGetShengWangDailyReward(const Com::Message::S_GET_SHENGWANG_DAILYREWARD& msg) {
+    UpdatePrestigeDailyReceive(msg.flag(), true);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The job-transfer feature's data. Partial: the lit stars as the server confirms them and
+// the last star answer.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Com::Message {
+class S_TRANSFER_LEVEL_STAR;
+}
+
+class Pad_TransferData {
+public:
+    static constexpr int32_t kSmallStar = 1, kBigStar = 2;
+
+    static Pad_TransferData& Instance();
+
+    // Small stars: (transfer level, order level) -> star levels lit, each once.
+    std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> litStars;
+    // Big stars: transfer level -> order levels lit, each once.
+    std::map<int32_t, std::vector<int32_t>> litBigStars;
+    // The last star answer, for the open transfer panel.
+    std::shared_ptr<const Com::Message::S_TRANSFER_LEVEL_STAR> lastStarMsg;
+
+    void OnTransferUpLevelMsgReturn(const Com::Message::S_TRANSFER_LEVEL_STAR& msg);
+    bool IsStarLit(int32_t zzLevel, int32_t orderLevel, int32_t starLevel) const;
+    bool IsBigStarLit(int32_t zzLevel, int32_t orderLevel) const;
+};

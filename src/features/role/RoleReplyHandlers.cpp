@@ -1,0 +1,72 @@
+#include "features/role/RoleReplyHandlers.h"
+
+#include <string>
+
+#include "common/GameTexts.h"
+#include "engine/Log.h"
+#include "features/role/Pad_PrestigeData.h"
+#include "features/role/Pad_TransferData.h"
+#include "features/role/RoleInfo.h"
+#include "features/task/MissionData.h"
+#include "features/team/Pad_TeamData.h"
+#include "hotfix/Hook.h"
+#include "net/MessageHandler.h"
+#include "platform/Pad_SystemSetData.h"
+#include "ui/UIToolTipManager.h"
+#include "world/entity/PlayerManager.h"
+
+namespace NetSocket::Handler {
+
+void SGetShengwangDailyRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetShengwangDailyRewardHandler__action_Void__Delegate", this);
+    Pad_PrestigeData::Instance().HandleGetShengWangDailyReward(*_msg);
+}
+
+void SCheckTransferFlagHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCheckTransferFlagHandler__action_Void__Delegate", this);
+    MissionData::Instance().IsCanTransfer = _msg->flag() == 1;
+}
+
+void STransferUpStarLevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STransferUpStarLevelHandler__action_Void__Delegate", this);
+    Pad_TransferData::Instance().OnTransferUpLevelMsgReturn(*_msg);
+}
+
+void SUseHeadShowHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUseHeadShowHandler__action_Void__Delegate", this);
+    Pad_SystemSetData& set = Pad_SystemSetData::Instance();
+    set.CurHeadIcon = _msg->wearheadshowid();
+    set.CurHeadFrame = _msg->wearheadshowframeid();
+    set.OwnHeadShow.assign(_msg->ownheadshow().begin(), _msg->ownheadshow().end());
+    if (RoleInfo* role = PlayerManager::characterInfo) role->HaveCustomHead = _msg->playercustomheadshow() == 1;
+}
+
+void SGetWaBaoRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetWaBaoRewardHandler__action_Void__Delegate", this);
+    if (_msg->type() != kBuffTip) return;
+    const std::string text = common::GameTexts::Language("cangbaotu", "buff_" + std::to_string(_msg->param()));
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+}
+
+void SSelectPlayerFacade::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectPlayerFacade__action_Void__Delegate", this);
+    Pad_TeamData::Instance().OnSelectPlayerFacade(*_msg);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {2029, "SGetWaBaoRewardHandler", &MakeHandler<SGetWaBaoRewardHandler>},
+    {4016, "SSelectPlayerFacade", &MakeHandler<SSelectPlayerFacade>},
+    {7206, "SGetShengwangDailyRewardHandler", &MakeHandler<SGetShengwangDailyRewardHandler>},
+    {7314, "SCheckTransferFlagHandler", &MakeHandler<SCheckTransferFlagHandler>},
+    {7320, "STransferUpStarLevelHandler", &MakeHandler<STransferUpStarLevelHandler>},
+    {13001, "SUseHeadShowHandler", &MakeHandler<SUseHeadShowHandler>},
+};
+
+const HandlerEntryList kRegistered{kEntries};
+
+}  // namespace
+
+}  // namespace NetSocket::Handler

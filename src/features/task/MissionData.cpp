@@ -1,0 +1,6 @@
+#include "features/task/MissionData.h"
+
+MissionData& MissionData::Instance() {
+    static MissionData data;
+    return data;
+}

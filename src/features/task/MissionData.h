@@ -1,0 +1,8 @@
+#pragma once
+// The mission feature's data. Partial: the server's permission for the next job transfer.
+class MissionData {
+public:
+    static MissionData& Instance();
+
+    bool IsCanTransfer = false;
+};

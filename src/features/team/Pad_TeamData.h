@@ -1,0 +1,29 @@
+#pragma once
+// The team feature's data. Partial: the appearance (model style) of players by player id as
+// the facade replies give it, and the player whose look the player-view panel shows.
+#include <cstdint>
+
+#include "common/OrderedMap.h"
+#include "protocol/proto/player_records.pb.h"
+
+namespace Com::Message {
+class S_SELECT_PLAYER_FACADE;
+}
+
+class Pad_TeamData {
+public:
+    static constexpr int32_t kFromTeamModels = 90, kFromPlayerView = 100;
+
+    static Pad_TeamData& Instance();
+
+    // Model style by player id: reset to the default and filled from the last facade.
+    common::OrderedMap<int32_t, Com::Message::PlayerFacadeMsg> playerStyles;
+    // The player shown by the player-view panel (From 100).
+    int32_t lookPlayerId = 0;
+    // Bumped for each reply that asks the team panel to rebuild its models (From 90).
+    int32_t teamModelRefreshes = 0;
+
+    // Entry i of the facade list belongs to entry i of the id list; ids without a facade
+    // get none.
+    void OnSelectPlayerFacade(const Com::Message::S_SELECT_PLAYER_FACADE& msg);
+};

@@ -1,0 +1,248 @@
+#include "world/objects/ViewHandlers.h"
+
+#include <string>
+
+#include "core/system/SystemManager.h"
+#include "engine/Log.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "net/MessageHandler.h"
+#include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/scene_records.pb.h"
+#include "world/entity/PlayerManager.h"
+#include "world/objects/MonsterManager.h"
+#include "world/objects/PartnerManager.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/objects/SceneBuffManager.h"
+#include "world/objects/SummonManager.h"
+#include "world/player/PlayController.h"
+#include "world/scene/CServicesMap.h"
+
+namespace NetSocket::Handler {
+
+namespace {
+
+using namespace Com::Message;
+
+bool IsMainFighter(const std::string& fighterId) {
+    if (fighterId.empty()) return false;
+    if (fighterId == CServicesMap::MainFighterID()) return true;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role && fighterId == role->fighterId;
+}
+
+bool IsMainPlayerId(int32_t playerId) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role && playerId != 0 && playerId == role->cid;
+}
+
+// Move types of S_SYN_PATH.
+constexpr int32_t kWalk = 0;
+constexpr int32_t kDelayedHit = 2;
+constexpr int32_t kForcedPlacement = 6;
+
+// Places any held fighter (the main player included) at the point; false when none holds it.
+bool PlaceFighter(const std::string& id, int32_t x, int32_t y) {
+    if (IsMainFighter(id)) {
+        if (PlayController* player = PlayController::Instance()) {
+            player->x = static_cast<float>(x) / CServicesMap::kScale;
+            player->z = static_cast<float>(y) / CServicesMap::kScale;
+            return true;
+        }
+        return false;
+    }
+    bool held = false;
+    if (auto* m = RemotePlayerManager::Instance()) held = m->SetPosition(id, x, y) || held;
+    if (auto* m = MonsterManager::Instance()) held = m->SetPosition(id, x, y) || held;
+    if (auto* m = PartnerManager::Instance()) held = m->SetPosition(id, x, y) || held;
+    if (auto* m = SummonManager::Instance()) held = m->SetPosition(id, x, y) || held;
+    return held;
+}
+
+void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg) {
+    RemotePlayerInfo* p = players.AddPlayer(msg);
+    if (!p) return;
+    // The walk the player is on continues toward its end point.
+    if (msg.moveendposx() != msg.posx() || msg.moveendposy() != msg.posy()) {
+        const int32_t end[] = {msg.moveendposx(), msg.moveendposy()};
+        players.SetPath(p->fighterId, end, kWalk);
+    }
+}
+
+}  // namespace
+
+bool SSynAroundDataHandler::IsSimplePvp(const S_SYN_AROUND_DATA& msg) {
+    if (msg.monsterlist_size() != 1) return false;
+    const MonsterDataMsg& m = msg.monsterlist(0);
+    return m.monsterid() == kArenaMonsterID && m.has_arenafacade() && m.arenafacade().level() > 0;
+}
+
+void SSynAroundDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__action_Void__Delegate", this);
+    if (SystemManager::IsChangingMap) return;
+    if (IsSimplePvp(*_msg)) {
+        RemotePlayerManager::CreateInstance().AddArenaPlayer(_msg->monsterlist(0));
+        return;
+    }
+    MonsterManager& monsters = MonsterManager::CreateInstance();
+    for (const auto& m : _msg->monsterlist()) monsters.AddMonster(m);
+    RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
+    for (const auto& p : _msg->playerlist()) {
+        if (IsMainFighter(p.fighterid())) continue;
+        AddPlayerAndWalk(players, p);
+    }
+    PartnerManager& partners = PartnerManager::CreateInstance();
+    for (const auto& p : _msg->partnerlist()) partners.AddPartner(p);
+    SummonManager& summons = SummonManager::CreateInstance();
+    for (const auto& s : _msg->summonmonsterlist()) summons.AddSummon(s);
+    SceneBuffManager& buffs = SceneBuffManager::CreateInstance();
+    for (const auto& b : _msg->scenebufflist()) buffs.AddSceneBuff(b);
+}
+
+void SSomeBodyEnterView::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyEnterView__action_Void__Delegate", this);
+    if (SystemManager::IsChangingMap || !_msg->has_playermsg()) return;
+    const PlayerDataMsg& p = _msg->playermsg();
+    if (IsMainPlayerId(p.playerid()) || IsMainFighter(p.fighterid())) return;
+    AddPlayerAndWalk(RemotePlayerManager::CreateInstance(), p);
+}
+
+void SSomeBodyLeaveView::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyLeaveView__action_Void__Delegate", this);
+    const std::string& id = _msg->fighterid();
+    if (auto* m = MonsterManager::Instance()) m->RemoveMonster(id);
+    if (auto* m = RemotePlayerManager::Instance()) m->RemovePlayer(id);
+    if (auto* m = PartnerManager::Instance()) m->Remove(id);
+    if (auto* m = SummonManager::Instance()) m->Remove(id);
+    if (auto* m = SceneBuffManager::Instance()) m->Remove(id);
+}
+
+void SRemoveAroundDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRemoveAroundDataHandler__action_Void__Delegate", this);
+    for (const std::string& id : _msg->fighterid()) {
+        if (auto* m = MonsterManager::Instance()) m->RemoveMonster(id);
+        if (auto* m = RemotePlayerManager::Instance()) m->RemovePlayer(id);
+        if (auto* m = SceneBuffManager::Instance()) m->Remove(id);
+        if (auto* m = PartnerManager::Instance()) m->Remove(id);
+    }
+}
+
+std::span<const int32_t> SSynPath::WholePoints(const S_SYN_PATH& msg) {
+    const int n = msg.path_size();
+    if (n % 2 != 0)
+        engine::LogWarningF("S_SYN_PATH of {} with an odd number of values ({}), last one left out", msg.fighterid(), n);
+    return {msg.path().data(), static_cast<size_t>(n - n % 2)};
+}
+
+void SSynPath::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPath__action_Void__Delegate", this);
+    const std::string& id = _msg->fighterid();
+    const int32_t type = _msg->movetype();
+    if (type < 0 || type > kForcedPlacement) {
+        engine::LogDebug("S_SYN_PATH of " + id + " with unknown move type " + std::to_string(type) + ", ignored");
+        return;
+    }
+    const std::span<const int32_t> path = WholePoints(*_msg);
+    if (type == kWalk) {
+        if (IsMainFighter(id)) return;
+        if (auto* m = RemotePlayerManager::Instance()) m->SetPath(id, path, type);
+        if (auto* m = MonsterManager::Instance()) m->SetPath(id, path, type);
+        if (auto* m = PartnerManager::Instance()) m->SetPath(id, path, type);
+        if (auto* m = SummonManager::Instance()) m->SetPath(id, path, type);
+        return;
+    }
+    // The other types use the first point only.
+    if (path.empty()) {
+        engine::LogWarningF("S_SYN_PATH of {} (move type {}) without a point, ignored", id, type);
+        return;
+    }
+    if (type == kDelayedHit && delayedHitMove) {
+        delayedHitMove(id, _msg->atkfighterid(), path[0], path[1]);
+        return;
+    }
+    PlaceFighter(id, path[0], path[1]);
+}
+
+void SSetMonsterPositon::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSetMonsterPositon__action_Void__Delegate", this);
+    if (auto* m = MonsterManager::Instance()) m->SetPosition(_msg->monsterfighterid(), _msg->posx(), _msg->posy());
+}
+
+void SStartJump::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartJump__action_Void__Delegate", this);
+    if (IsMainFighter(_msg->fighterid())) {
+        if (mainPlayerJump) mainPlayerJump(_msg->jumpid());
+        return;
+    }
+    if (auto* m = RemotePlayerManager::Instance()) m->StopMove(_msg->fighterid());
+}
+
+void SEndJump::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEndJump__action_Void__Delegate", this);
+    if (!_msg->has_playermsg()) return;
+    const PlayerDataMsg& p = _msg->playermsg();
+    RemotePlayerManager* players = RemotePlayerManager::Instance();
+    if (!players || !players->Contains(p.fighterid())) return;
+    players->AddPlayer(p);
+}
+
+void SSleepHnadler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSleepHnadler__action_Void__Delegate", this);
+    if (IsMainFighter(_msg->fighterid())) return;
+    RemotePlayerManager* players = RemotePlayerManager::Instance();
+    RemotePlayerInfo* p = players ? players->Find(_msg->fighterid()) : nullptr;
+    if (!p) return;
+    p->sleeping = _msg->sleeping();
+    p->bedId = _msg->sleeping() ? _msg->bedid() : 0;
+}
+
+void SMountOperationHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMountOperationHandler__action_Void__Delegate", this);
+    const int32_t state = _msg->mountstate();
+    if (state < 0 || state > 2) {
+        engine::LogWarningF("S_MOUNT_OPERATION with unknown mount state {}, ignored", state);
+        return;
+    }
+    if (IsMainFighter(_msg->fighterid())) {
+        if (RoleInfo* role = PlayerManager::characterInfo) role->mountState = state;
+        return;
+    }
+    RemotePlayerManager* players = RemotePlayerManager::Instance();
+    if (RemotePlayerInfo* p = players ? players->Find(_msg->fighterid()) : nullptr) p->mountState = state;
+}
+
+void SSynPlayerStyle::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerStyle__action_Void__Delegate", this);
+    RemotePlayerManager* players = RemotePlayerManager::Instance();
+    if (!players) return;
+    const int32_t wear = _msg->flag() & 0xFF;
+    const int32_t kind = (_msg->flag() >> 8) & 0xFF;
+    const bool putOn = wear == 1;
+    if (_msg->pos() != 0) players->UpdateEquipPosStrong(_msg->pos(), putOn ? 1 : 0, _msg->stronglevel(), _msg->fighterid());
+    if (kind == kTitleKind)
+        players->UpdataTitle(_msg->id(), putOn, _msg->fighterid());
+    else
+        players->UpdateRemotePlayerStyle(_msg->id(), putOn, _msg->fighterid(), kind);
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {2003, "SSynPath", &MakeHandler<SSynPath>},
+    {2005, "SSynAroundDataHandler", &MakeHandler<SSynAroundDataHandler>},
+    {2006, "SSomeBodyEnterView", &MakeHandler<SSomeBodyEnterView>},
+    {2007, "SSomeBodyLeaveView", &MakeHandler<SSomeBodyLeaveView>},
+    {2008, "SRemoveAroundDataHandler", &MakeHandler<SRemoveAroundDataHandler>},
+    {2027, "SSetMonsterPositon", &MakeHandler<SSetMonsterPositon>},
+    {2101, "SSynPlayerStyle", &MakeHandler<SSynPlayerStyle>},
+    {2502, "SStartJump", &MakeHandler<SStartJump>},
+    {2503, "SEndJump", &MakeHandler<SEndJump>},
+    {3048, "SSleepHnadler", &MakeHandler<SSleepHnadler>},
+    {4602, "SMountOperationHandler", &MakeHandler<SMountOperationHandler>},
+};
+
+const HandlerEntryList kRegistered{kEntries};
+
+}  // namespace
+
+}  // namespace NetSocket::Handler

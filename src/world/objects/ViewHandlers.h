@@ -1,0 +1,83 @@
+#pragma once
+// Handlers of the view and movement messages: who is around the main player, who comes and
+// goes, walks and placements, jumps, sleep, mounts and the looks of other players.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "net/IMessageHandler.h"
+#include "protocol/proto/role.pb.h"
+#include "protocol/proto/scene.pb.h"
+
+namespace NetSocket::Handler {
+
+class SSynAroundDataHandler : public MessageHandlerOf<Com::Message::S_SYN_AROUND_DATA> {
+public:
+    static constexpr int32_t kArenaMonsterID = 50000;
+    void action() override;
+    // One monster of template 50000 with a look above level 0: a simple PvP opponent.
+    static bool IsSimplePvp(const Com::Message::S_SYN_AROUND_DATA& msg);
+};
+
+class SSomeBodyEnterView : public MessageHandlerOf<Com::Message::S_SOME_BODY_ENTER_VIEW> {
+public:
+    void action() override;
+};
+
+class SSomeBodyLeaveView : public MessageHandlerOf<Com::Message::S_SOME_BODY_LEAVE_VIEM> {
+public:
+    void action() override;
+};
+
+class SRemoveAroundDataHandler : public MessageHandlerOf<Com::Message::S_REMOVE_AROUND_DATA> {
+public:
+    void action() override;
+};
+
+class SSynPath : public MessageHandlerOf<Com::Message::S_SYN_PATH> {
+public:
+    void action() override;
+    // The whole points of a path: a trailing odd value is left out (logged).
+    static std::span<const int32_t> WholePoints(const Com::Message::S_SYN_PATH& msg);
+    // A delayed hit move (type 2) waits for the attacker's hit; the combat subsystem sets
+    // this queue, without it the push applies at once.
+    using DelayedHitMove = std::function<void(const std::string& fighterId, const std::string& atkFighterId,
+                                              int32_t posX, int32_t posY)>;
+    inline static DelayedHitMove delayedHitMove;
+};
+
+class SSetMonsterPositon : public MessageHandlerOf<Com::Message::S_SET_MONSTER_POSITION> {
+public:
+    void action() override;
+};
+
+class SStartJump : public MessageHandlerOf<Com::Message::S_JUMP_BEGIN> {
+public:
+    void action() override;
+    // The main player's jump along a jump point; set by the player-control subsystem.
+    inline static std::function<void(int32_t jumpId)> mainPlayerJump;
+};
+
+class SEndJump : public MessageHandlerOf<Com::Message::S_JUMP_END> {
+public:
+    void action() override;
+};
+
+class SSleepHnadler : public MessageHandlerOf<Com::Message::S_SYN_SLEEPING> {
+public:
+    void action() override;
+};
+
+class SMountOperationHandler : public MessageHandlerOf<Com::Message::S_MOUNT_OPERATION> {
+public:
+    void action() override;
+};
+
+class SSynPlayerStyle : public MessageHandlerOf<Com::Message::S_SYN_PLAYER_STYLE> {
+public:
+    static constexpr int32_t kTitleKind = 3;
+    void action() override;
+};
+
+}  // namespace NetSocket::Handler

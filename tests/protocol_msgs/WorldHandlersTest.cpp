@@ -1,0 +1,379 @@
+// Handlers of the view, movement, map-entry, login-screen and role-growth replies, built
+// from payload bytes through the handler registry; map entry and logout also over the
+// game-server stand-in.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "LoopbackFixture.h"
+#include "core/game/GameManager.h"
+#include "core/system/SystemManager.h"
+#include "engine/Log.h"
+#include "features/role/Pad_PrestigeData.h"
+#include "features/role/Pad_TransferData.h"
+#include "features/role/RoleInfo.h"
+#include "features/task/MissionData.h"
+#include "features/team/Pad_TeamData.h"
+#include "net/MessageHandler.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/player.pb.h"
+#include "protocol/proto/role.pb.h"
+#include "protocol/proto/scene.pb.h"
+#include "world/entity/PlayerManager.h"
+#include "world/objects/MonsterManager.h"
+#include "world/objects/PartnerManager.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/objects/SceneBuffManager.h"
+#include "world/objects/SummonManager.h"
+#include "world/objects/ViewHandlers.h"
+#include "world/player/PlayController.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
+
+using namespace Com::Message;
+
+namespace {
+
+void Deliver(int32_t id, const google::protobuf::Message& msg) {
+    const std::string bytes = msg.SerializeAsString();
+    auto h = NetSocket::MessageHandler::Handler(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), id);
+    ASSERT_NE(h, nullptr) << "no handler for " << id;
+    h->action();
+}
+
+void DestroyManagers() {
+    RemotePlayerManager::DestroyInstance();
+    MonsterManager::DestroyInstance();
+    PartnerManager::DestroyInstance();
+    SummonManager::DestroyInstance();
+    SceneBuffManager::DestroyInstance();
+    MapManager::DestroyInstance();
+}
+
+PlayerDataMsg Player(const std::string& id, int32_t playerId, int32_t x, int32_t y, int32_t endX, int32_t endY) {
+    PlayerDataMsg p;
+    p.set_fighterid(id);
+    p.set_playerid(playerId);
+    p.set_posx(x);
+    p.set_posy(y);
+    p.set_moveendposx(endX);
+    p.set_moveendposy(endY);
+    return p;
+}
+
+class World : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DestroyManagers();
+        role.fighterId = "me";
+        role.cid = 42;
+        PlayerManager::characterInfo = &role;
+        CServicesMap::MainFighterID() = "me";
+        PlayController::SetInstance(&player);
+        SystemManager::IsChangingMap = false;
+    }
+    void TearDown() override {
+        DestroyManagers();
+        PlayerManager::characterInfo = nullptr;
+        CServicesMap::MainFighterID().clear();
+        PlayController::SetInstance(nullptr);
+        NetSocket::Handler::SSynPath::delayedHitMove = nullptr;
+    }
+    RoleInfo role;
+    PlayController player;
+};
+
+TEST_F(World, ObjectsComeIntoViewAndLeaveIt) {
+    S_SYN_AROUND_DATA around;
+    for (const char* id : {"m1", "m2"}) around.add_monsterlist()->set_fighterid(id);
+    *around.add_playerlist() = Player("me", 42, 1, 1, 1, 1);
+    *around.add_playerlist() = Player("p1", 7, 100, 200, 150, 200);
+    *around.add_playerlist() = Player("p2", 8, 5, 5, 5, 5);
+    around.add_partnerlist()->set_fighterid("pa1");
+    around.add_summonmonsterlist()->set_fighterid("s1");
+    around.add_scenebufflist()->set_fighterid("b1");
+    around.add_scenebufflist()->set_fighterid("b1");
+
+    // Nothing is taken while a map change runs.
+    SystemManager::IsChangingMap = true;
+    Deliver(2005, around);
+    EXPECT_EQ(MonsterManager::Instance(), nullptr);
+    SystemManager::IsChangingMap = false;
+
+    Deliver(2005, around);
+    auto& players = *RemotePlayerManager::Instance();
+    EXPECT_EQ(MonsterManager::Instance()->Count(), 2u);
+    EXPECT_EQ(players.Count(), 2u) << "the main player is never a remote player";
+    EXPECT_EQ(players.Find("p1")->path, (std::vector<int32_t>{150, 200})) << "its walk goes on";
+    EXPECT_TRUE(players.Find("p2")->path.empty());
+    EXPECT_EQ(SceneBuffManager::Instance()->Count(), 1u) << "a second record of a held buff is refused";
+
+    S_SOME_BODY_ENTER_VIEW self;
+    *self.mutable_playermsg() = Player("other-id", 42, 0, 0, 0, 0);
+    Deliver(2006, self);
+    S_SOME_BODY_ENTER_VIEW p3;
+    *p3.mutable_playermsg() = Player("p3", 9, 0, 0, 0, 0);
+    Deliver(2006, p3);
+    EXPECT_EQ(players.Count(), 3u);
+    EXPECT_FALSE(players.Contains("other-id")) << "the main player's own role id";
+
+    S_SOME_BODY_LEAVE_VIEM leave;
+    leave.set_fighterid("p1");
+    Deliver(2007, leave);
+    leave.set_fighterid("s1");
+    Deliver(2007, leave);
+    EXPECT_FALSE(players.Contains("p1"));
+    EXPECT_EQ(SummonManager::Instance()->Count(), 0u);
+
+    S_REMOVE_AROUND_DATA removed;
+    for (const char* id : {"m1", "m2", "pa1", "b1", "unknown"}) removed.add_fighterid(id);
+    Deliver(2008, removed);
+    EXPECT_EQ(MonsterManager::Instance()->Count(), 0u);
+    EXPECT_EQ(PartnerManager::Instance()->Count(), 0u);
+    EXPECT_EQ(SceneBuffManager::Instance()->Count(), 0u);
+
+    players.ClientDisconnectClear();
+    EXPECT_EQ(players.Count(), 0u);
+}
+
+TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
+    struct Case {
+        int32_t monsterId;
+        bool withLook;
+        int32_t level;
+        bool asPlayer;
+    } cases[] = {{50000, true, 30, true}, {50000, true, 0, false}, {50000, false, 30, false}, {50001, true, 30, false}};
+    for (const Case& c : cases) {
+        DestroyManagers();
+        S_SYN_AROUND_DATA around;
+        MonsterDataMsg* m = around.add_monsterlist();
+        m->set_fighterid("arena");
+        m->set_monsterid(c.monsterId);
+        m->set_hp(77);
+        if (c.withLook) {
+            m->mutable_arenafacade()->set_level(c.level);
+            m->mutable_arenafacade()->set_name("rival");
+        }
+        *around.add_playerlist() = Player("p1", 7, 0, 0, 0, 0);
+        Deliver(2005, around);
+        RemotePlayerManager* players = RemotePlayerManager::Instance();
+        ASSERT_NE(players, nullptr);
+        const RemotePlayerInfo* shown = players->Find("arena");
+        EXPECT_EQ(shown != nullptr, c.asPlayer) << c.monsterId << " " << c.withLook << " " << c.level;
+        if (c.asPlayer) {
+            EXPECT_EQ(shown->name, "rival");
+            EXPECT_EQ(shown->hp, 77);
+            EXPECT_EQ(players->Count(), 1u) << "the other lists are not read";
+            EXPECT_EQ(MonsterManager::Instance(), nullptr);
+        } else {
+            EXPECT_TRUE(MonsterManager::Instance()->Contains("arena"));
+        }
+    }
+}
+
+TEST_F(World, PathsByMoveType) {
+    std::vector<std::string> delayed;
+    NetSocket::Handler::SSynPath::delayedHitMove = [&](const std::string& id, const std::string& atk, int32_t x,
+                                                       int32_t y) {
+        delayed.push_back(id + "<" + atk + "@" + std::to_string(x) + "," + std::to_string(y));
+    };
+    struct Case {
+        const char* fighter;
+        int32_t moveType;
+        std::vector<int32_t> path;
+        std::vector<int32_t> remotePath;  // p1's walk afterwards
+        int32_t monsterX;                 // m1's x afterwards
+        float playerX;                    // the main player's world x afterwards
+        bool logsWarning;
+    } cases[] = {
+        {"p1", 0, {10, 20, 30, 40}, {10, 20, 30, 40}, 0, 0, false},
+        {"p1", 0, {10, 20, 30}, {10, 20}, 0, 0, true},   // odd count: whole points only
+        {"me", 0, {10, 20}, {}, 0, 0, false},            // the main player's own walk
+        {"m1", 6, {250, 500, 1, 1}, {}, 250, 0, false},  // forced placement, first point
+        {"me", 6, {250, 500}, {}, 0, 10, false},
+        {"m1", 3, {-25, 50}, {}, -25, 0, false},         // hit move
+        {"m1", 7, {250, 500}, {}, 0, 0, true},           // unknown move type
+        {"m1", 1, {250}, {}, 0, 0, true},                // no whole point
+        {"m1", 2, {5, 6}, {}, 0, 0, false},              // waits for the hit
+    };
+    for (const Case& c : cases) {
+        DestroyManagers();
+        player.x = 0;
+        auto& players = RemotePlayerManager::CreateInstance();
+        players.AddPlayer(Player("p1", 7, 0, 0, 0, 0));
+        MonsterDataMsg m;
+        m.set_fighterid("m1");
+        MonsterManager::CreateInstance().AddMonster(m);
+        S_SYN_PATH msg;
+        msg.set_fighterid(c.fighter);
+        msg.set_movetype(c.moveType);
+        msg.set_atkfighterid("boss");
+        for (int32_t v : c.path) msg.add_path(v);
+        engine::LogCapture log;
+        Deliver(2003, msg);
+        const std::string what = std::string(c.fighter) + " type " + std::to_string(c.moveType);
+        EXPECT_EQ(players.Find("p1")->path, c.remotePath) << what;
+        EXPECT_EQ(MonsterManager::Instance()->Find("m1")->posX, c.monsterX) << what;
+        EXPECT_FLOAT_EQ(player.x, c.playerX) << what;
+        EXPECT_EQ(log.Contains("S_SYN_PATH"), c.logsWarning) << what;
+    }
+    EXPECT_EQ(delayed, (std::vector<std::string>{"m1<boss@5,6"}));
+}
+
+TEST_F(World, PlayerStyleSplitsItsFlagWord) {
+    auto& players = RemotePlayerManager::CreateInstance();
+    players.AddPlayer(Player("p1", 7, 0, 0, 0, 0));
+    auto style = [](int32_t kind, int32_t wear, int32_t id, int32_t pos) {
+        S_SYN_PLAYER_STYLE s;
+        s.set_fighterid("p1");
+        s.set_flag(kind << 8 | wear);
+        s.set_id(id);
+        s.set_pos(pos);
+        s.set_stronglevel(9);
+        return s;
+    };
+    Deliver(2101, style(3, 1, 501, 0));
+    Deliver(2101, style(3, 1, 502, 0));
+    Deliver(2101, style(3, 2, 501, 0));  // any wear value but 1 takes off
+    EXPECT_EQ(players.Find("p1")->titles, (std::vector<int32_t>{502}));
+    Deliver(2101, style(4, 1, 7001, 5));
+    const auto& pos = players.Find("p1")->equipPos;
+    ASSERT_EQ(pos.size(), 1u);
+    EXPECT_TRUE(pos[0].isPutOn);
+    EXPECT_EQ(pos[0].Level, 9);
+    EXPECT_EQ(players.Find("p1")->starPrecious, 7001);
+    Deliver(2101, style(4, 0, 7001, 5));
+    EXPECT_FALSE(players.Find("p1")->equipPos[0].isPutOn);
+    EXPECT_EQ(players.Find("p1")->starPrecious, 0);
+}
+
+TEST_F(World, RoleGrowthRepliesAndLookups) {
+    auto& stars = Pad_TransferData::Instance();
+    stars = Pad_TransferData();
+    S_TRANSFER_LEVEL_STAR star;
+    star.set_type(1);
+    star.set_zzlevel(3);
+    star.set_orderlevel(2);
+    star.set_starlevel(4);
+    Deliver(7320, star);
+    Deliver(7320, star);
+    const auto key = std::make_pair(3, 2);
+    EXPECT_EQ(stars.litStars[key], (std::vector<int32_t>{4}));
+    star.set_type(2);
+    Deliver(7320, star);
+    EXPECT_TRUE(stars.IsBigStarLit(3, 2));
+    EXPECT_FALSE(stars.IsBigStarLit(3, 4)) << "a big star is its order level";
+    star.set_type(0);
+    star.set_orderlevel(9);
+    Deliver(7320, star);
+    EXPECT_FALSE(stars.IsStarLit(3, 9, 4));
+    ASSERT_NE(stars.lastStarMsg, nullptr);
+    EXPECT_EQ(stars.lastStarMsg->orderlevel(), 9);
+
+    for (auto [flag, allowed] : std::vector<std::pair<int32_t, bool>>{{1, true}, {0, false}, {2, false}}) {
+        S_CHECK_TRANSFER_FLAG f;
+        f.set_flag(flag);
+        Deliver(7314, f);
+        EXPECT_EQ(MissionData::Instance().IsCanTransfer, allowed) << flag;
+    }
+    for (auto [flag, taken] : std::vector<std::pair<int32_t, bool>>{{131072, true}, {65536, false}, {-1, true}}) {
+        S_GET_SHENGWANG_DAILYREWARD r;
+        r.set_flag(flag);
+        Deliver(7206, r);
+        EXPECT_EQ(Pad_PrestigeData::Instance().dailyRewardReceived, taken) << flag;
+    }
+
+    engine::LogCapture log;
+    S_CHANGE_PK_MODE pk;
+    pk.set_pkmode(3);
+    Deliver(2022, pk);
+    pk.set_pkmode(5);
+    Deliver(2022, pk);
+    pk.set_pkmode(-1);
+    Deliver(2022, pk);
+    EXPECT_EQ(role.pk_state, 3u);
+    EXPECT_TRUE(log.Contains("unknown mode 5"));
+
+    S_SELECT_PLAYER_FACADE looks;
+    for (int32_t id : {11, 12, 13}) looks.add_playeridlist(id);
+    looks.add_facademsglist()->set_wingid(1);
+    looks.add_facademsglist()->set_wingid(2);
+    looks.set_from(100);
+    auto& team = Pad_TeamData::Instance();
+    team.playerStyles.Clear();
+    Deliver(4016, looks);
+    EXPECT_EQ(team.playerStyles.size(), 2u) << "ids without a look get none";
+    EXPECT_EQ(team.playerStyles.Find(12)->wingid(), 2);
+    EXPECT_EQ(team.lookPlayerId, 11);
+}
+
+using MapAndLogout = Loopback;
+
+TEST_F(MapAndLogout, EnterMapKeepsTheDataAndEntersUnfinishedInstancesFirst) {
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    MapManager::DestroyInstance();
+    S_ENTER_MAP enter;
+    enter.set_mapid(1001);
+    enter.set_line(2);
+    enter.set_posx(500);
+    enter.set_posy(-250);
+    enter.set_unfinishedins(1);
+    server.SendMessage(2012, enter);
+    auto frames = Requests(1);
+    EXPECT_EQ(frames[0].id, 3213) << "C_ENTER_UNFINISHED_INSTANCE instead of the map";
+    ASSERT_NE(MapManager::Instance(), nullptr);
+    EXPECT_EQ(MapManager::Instance()->PlayerMapInfo().MapID, 1001);
+    EXPECT_EQ(MapManager::Instance()->PlayerMapInfo().PosY, -250);
+    EXPECT_EQ(MapManager::Instance()->currentLine, 0) << "not entered";
+    server.ClearReceived();
+
+    enter.set_unfinishedins(0);
+    server.SendMessage(2012, enter);
+    frames = Requests(1);
+    EXPECT_EQ(frames[0].id, 6325) << "C_GET_SKILL_POS_DATA";
+    EXPECT_EQ(MapManager::ServerCurrentMapID, 1001);
+    EXPECT_EQ(MapManager::Instance()->currentLine, 2);
+    EXPECT_FLOAT_EQ(role.pos.x, 20.0f);
+    EXPECT_FLOAT_EQ(role.pos.z, -10.0f);
+    PlayerManager::characterInfo = nullptr;
+    MapManager::DestroyInstance();
+}
+
+TEST_F(MapAndLogout, LogoutReasons) {
+    int quits = 0, backToLogin = 0;
+    auto& l = NetSocket::NetworkManager::links();
+    l.quitApplication = [&] { ++quits; };
+    l.releaseBlockConfigID = [&] { ++backToLogin; };
+    struct Case {
+        int32_t rlt;
+        bool tip;
+        int quitsOnConfirm;
+        int backOnConfirm;
+    } cases[] = {{1, true, 0, 1}, {2, true, 1, 0}, {3, false, 0, 0}, {5, true, 1, 0}, {6, true, 0, 1}, {9, false, 0, 0}};
+    for (const Case& c : cases) {
+        systemTip = UIToolSystemTip();
+        quits = backToLogin = 0;
+        S_USER_LOGOUT out;
+        out.set_rlt(c.rlt);
+        Deliver(1011, out);
+        EXPECT_EQ(systemTip.active, c.tip) << c.rlt;
+        if (c.tip) {
+            systemTip.Confirm();
+            EXPECT_EQ(quits, c.quitsOnConfirm) << c.rlt;
+            EXPECT_EQ(backToLogin, c.backOnConfirm) << c.rlt;
+        }
+        EXPECT_EQ(nm->CurNetworkState, NetSocket::eNetworkState::ConnectFail) << c.rlt;
+    }
+    // While the application is paused the notice is not taken.
+    systemTip = UIToolSystemTip();
+    GameManager::isApplicationPause = true;
+    S_USER_LOGOUT out;
+    out.set_rlt(2);
+    Deliver(1011, out);
+    GameManager::isApplicationPause = false;
+    EXPECT_FALSE(systemTip.active);
+}
+
+}  // namespace
