@@ -275,7 +275,7 @@ void CServicesGuild::SendGuildDealAppList(int32_t playerID, int32_t flag) {
 
 void CServicesGuild::SendGuildGetAppList(int32_t page) {
     CORV_HOTFIX_HOOK(void, "__CServicesGuild__SendGuildGetAppList_Int32_Void__Delegate", nullptr, page);
-    // At most one request per 1.0 s of real time; the first 1.0 s after start are covered too.
+    // One request per second of real time at most; before the first send the last one counts as time 0.
     static float lastSend = 0;
     const float now = engine::Time().realtimeSinceStartup();
     if (now - lastSend <= 1.0f) return;

@@ -27,7 +27,7 @@ void CServicesInstance::SendReqWorldBossData(int32_t MapID) {
 
 void CServicesInstance::SendReqInstanceData() {
     CORV_HOTFIX_HOOK(void, "__CServicesInstance__SendReqInstanceData_Void__Delegate", nullptr);
-    // At most one request per 2.0 s of real time; the first 2.0 s after start are covered too.
+    // One request per 2 s of real time at most; before the first send the last one counts as time 0.
     static float lastSend = 0;
     const float now = engine::Time().realtimeSinceStartup();
     if (now - lastSend <= 2.0f) return;
