@@ -55,6 +55,7 @@ public:
     int32_t wuxunId = 0;
     int32_t wuxunExp = 0;
     int32_t ZzLevel = 0;
+    int32_t cur_mission_id = 0;  // current main mission
     int32_t ZzCAREER = 0;
     int32_t zslevel = 0;
     int32_t clanid = 0;

@@ -1,0 +1,50 @@
+#pragma once
+// Reading the login service's JSON the way the client needs it: a missing or odd value reads
+// as 0 or "", never throws. For the system manager's sources only (includes the full JSON).
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace corv::jsonfields {
+
+using Json = nlohmann::json;
+
+// Numbers as they are, texts read as decimal, booleans as 0/1; anything else 0.
+inline int64_t AsInt(const Json& v) {
+    if (v.is_number_integer() || v.is_number_unsigned()) return v.get<int64_t>();
+    if (v.is_number_float()) return int64_t(v.get<double>());
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        int64_t n = 0;
+        std::from_chars(s.data(), s.data() + s.size(), n);
+        return n;
+    }
+    if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+    return 0;
+}
+
+inline int64_t IntField(const Json& obj, const char* key) {
+    if (!obj.is_object()) return 0;
+    auto it = obj.find(key);
+    return it == obj.end() ? 0 : AsInt(*it);
+}
+
+// Texts as they are, other values as their JSON text; "" when missing or null.
+inline std::string TextField(const Json& obj, const char* key) {
+    if (!obj.is_object()) return {};
+    auto it = obj.find(key);
+    if (it == obj.end() || it->is_null()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    return it->dump();
+}
+
+inline const Json& ArrayField(const Json& obj, const char* key) {
+    static const Json empty = Json::array();
+    if (!obj.is_object()) return empty;
+    auto it = obj.find(key);
+    return it != obj.end() && it->is_array() ? *it : empty;
+}
+
+}  // namespace corv::jsonfields

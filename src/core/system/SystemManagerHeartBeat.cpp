@@ -1,0 +1,62 @@
+// The heartbeat from the role-to-map change on, the game-data initialisation of a first map
+// entry or a reconnection, and the daily refresh.
+#include "config/LoadConfigManager.h"
+#include "core/system/SystemManager.h"
+#include "features/artifact/CServicesShenQi.h"
+#include "features/equip/CServicesBuildEquip.h"
+#include "features/fashion/CServicesFashion.h"
+#include "features/guild/CServicesGuild.h"
+#include "features/role/RoleInfo.h"
+#include "features/shop/CServicesShop.h"
+#include "features/social/CServicesMail.h"
+#include "features/social/CServicesRelation.h"
+#include "features/welfare/CServicesWelfareHall.h"
+#include "hotfix/Hook.h"
+#include "net/CServicesCommon.h"
+#include "net/CServicesPlayer.h"
+#include "protocol/proto/role_records.pb.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+constexpr float kHeartBeatSeconds = 70.0f;
+}
+
+void SystemManager::InitHeartBeatCheck() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__InitHeartBeatCheck_Void__Delegate", this);
+    CancelInvoke(heartBeat_);
+    SendHeartBeatCheck();
+    heartBeat_ = InvokeRepeating([this] { SendHeartBeatCheck(); }, kHeartBeatSeconds, kHeartBeatSeconds);
+}
+
+void SystemManager::SendHeartBeatCheck() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__SendHeartBeatCheck_Void__Delegate", this);
+    CServicesCommon::SendHeartbeat();
+}
+
+void SystemManager::InitGameData() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__InitGameData_Void__Delegate", this);
+    // In the fixed order the features expect; each request goes out again on every call.
+    LoadConfigManager::ClearFashionData();
+    CServicesRelation::SendRelationGetList();
+    CServicesMail::SendGetInboxPageList(1);
+    CServicesShop::SendShopBuyLog();
+    CServicesWelfareHall::SendGetLoginRewardInfo();
+    CServicesShenQi::InitArtufact();
+    CServicesBuildEquip::SendPlayerposInfo();
+    CServicesWelfareHall::SendActiveInfo();
+    CServicesPlayer::SendGetTitleData();
+    CServicesGuild::SendShowWelfare();
+    CServicesGuild::SendGetRewardYaBiao();
+    CServicesFashion::SendFashionGetList();
+    OnInitExtraGameData();
+}
+
+void SystemManager::OnInitExtraGameData() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__OnInitExtraGameData_Void__Delegate", this);
+}
+
+void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg, bool zeroclock) {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__RefreshDailyData_PlayerDailyDataMsg_Boolean_Void__Delegate", this, msg,
+                     zeroclock);
+    if (RoleInfo* role = PlayerManager::characterInfo) role->ApplyDailyData(msg);
+}

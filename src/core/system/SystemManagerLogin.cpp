@@ -1,0 +1,214 @@
+// Account login over HTTPS, directly or with the platform SDK's result, and the server tables
+// built from the login reply.
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "common/DateTime.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "core/game/GameStepManager.h"
+#include "core/system/JsonFields.h"
+#include "core/system/SystemManager.h"
+#include "engine/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/sdk/CrashReporter.h"
+#include "engine/web/WebRequest.h"
+#include "features/login/LoginPanel.h"
+#include "hotfix/Hook.h"
+#include "platform/PlatformSdkManager.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using namespace corv::jsonfields;
+
+uint32_t NowSeconds() { return uint32_t(TimerManager::ConvertDateTimeInt(common::DateTime::LocalNow())); }
+
+void ShowPanelTip(const std::string& text) {
+    if (auto* panel = LoginPanel::Instance()) panel->ShowTips(text);
+}
+
+void Mask(bool on) {
+    if (auto* panel = LoginPanel::Instance()) panel->HideShowMask(on);
+}
+
+}  // namespace
+
+engine::Routine SystemManager::_DoLogin() {
+    if (auto* panel = LoginPanel::Instance()) {
+        Username = panel->username();
+        Password = panel->password();
+        engine::Settings::SetString(kLoginNameKey, Username);
+        engine::Settings::Save();
+    }
+    // Taken once per process: later direct logins send the same time.
+    if (_time == 0) _time = NowSeconds();
+
+    engine::WebForm form;
+    form.AddField("username", Username);
+    form.AddField("password", Password);
+    form.AddField("agent", Agent);
+    form.AddField("time", std::to_string(_time));
+    if (TestServerNo != 0) form.AddField("serverno", std::to_string(TestServerNo));
+    form.AddField("version", std::to_string(ReleaseVersion));
+    auto req = engine::WebRequest::Post(Login_url, form)->Send();
+    Mask(true);
+    co_await req;
+    Mask(false);
+    const std::string error = req->error();
+    const std::string body = req->text();
+    req->Dispose();
+    if (!error.empty()) co_return;
+
+    Json reply = Json::parse(body, nullptr, false);
+    if (reply.is_discarded() || !reply.is_object()) {
+        engine::LogError("login: the account service's reply is not a JSON object");
+        co_return;
+    }
+    if (reply.contains("error")) {
+        ShowPanelTip(common::GameTexts::Language("LoginError", "Error1"));
+        co_return;
+    }
+    const std::string scaleText = common::GameTexts::Language("diamond", "diamondscale");
+    int32_t scale = 0;
+    auto [end, ec] = std::from_chars(scaleText.data(), scaleText.data() + scaleText.size(), scale);
+    if (ec == std::errc() && end == scaleText.data() + scaleText.size() && scale >= 1) DiamondScale = scale;
+    if (BuildServerTables(reply)) FinishLogin(reply);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine SystemManager::_SDKDoLogin(std::string result) {
+    _time = NowSeconds();
+    Json sdk = Json::parse(result, nullptr, false);
+    if (sdk.is_discarded() || !sdk.is_object()) co_return;
+
+    const bool held = !Username.empty() && Username != kGetList;
+    Username = TextField(sdk, "uid");
+    Password = TextField(sdk, "token");
+    SDKCID = TextField(sdk, "channelid");
+    if (sdk.contains("timestamp")) timestamp = TextField(sdk, "timestamp");
+    if (held) {
+        // A login is already held: the login step logs in again with the new values.
+        if (auto* steps = GameStepManager::Current()) steps->ChangeGameStep(eGameStep::LoginStep);
+        co_return;
+    }
+
+    engine::WebForm form;
+    form.AddField("unm", Username);
+    form.AddField("pwd", Password);
+    form.AddField("cid", SDKCID);
+    form.AddField("time", std::to_string(_time));
+    form.AddField("version", std::to_string(ReleaseVersion));
+    if (sdk.contains("type")) form.AddField("type", TextField(sdk, "type"));
+    if (TestServerNo != 0) form.AddField("serverno", std::to_string(TestServerNo));
+    if (sdk.contains("timestamp")) form.AddField("timeStamp", timestamp);
+    for (const char* key : {"channel", "childergameid", "Appid"})
+        if (sdk.contains(key)) form.AddField(key, TextField(sdk, key));
+    // Only the endpoint is logged: the form carries the SDK token.
+    engine::LogInfo("url:" + Sdk_login_url);
+    auto req = engine::WebRequest::Post(Sdk_login_url, form)->Send();
+    Mask(true);
+    co_await req;
+    Mask(false);
+    const std::string error = req->error();
+    const std::string body = req->text();
+    req->Dispose();
+    if (!error.empty()) {
+        engine::LogError("SDK login: " + error);
+        co_return;
+    }
+    Json reply = Json::parse(body, nullptr, false);
+    if (reply.is_discarded() || reply.is_null() || (reply.is_object() && reply.contains("r")) || !reply.is_object()) {
+        ShowPanelTip("账号或密码错误");
+        co_return;
+    }
+    if (BuildServerTables(reply)) FinishLogin(reply);
+}
+
+void SystemManager::SwitchLogin() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__SwitchLogin_Void__Delegate", this);
+    if (isLoginSDK)
+        SDKDoLogin();
+    else
+        StartCoroutine(_DoLogin());
+}
+
+void SystemManager::SDKDoLogin() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__SDKDoLogin_Void__Delegate", this);
+    auto* sdk = PlatformSdkManager::Instance();
+    const std::string result = sdk && sdk->Connector() ? sdk->Connector()->ParamLogin : std::string();
+    StartCoroutine(_SDKDoLogin(result));
+}
+
+void SystemManager::DoJoinGameEx() {
+    CORV_HOTFIX_HOOK(void, "__SystemManager__DoJoinGameEx_Void__Delegate", this);
+    auto* sdk = PlatformSdkManager::Instance();
+    if (!sdk || !sdk->Connector() || !sdk->Connector()->ParamLogin.empty()) return;
+    sdk->Connector()->Login(
+        [] {
+            if (instance) instance->SDKDoLogin();
+        },
+        [] {
+            if (instance) instance->SDKLoginCancel();
+        });
+}
+
+void SystemManager::SDKLoginCancel() { CORV_HOTFIX_HOOK(void, "__SystemManager__SDKLoginCancel_Void__Delegate", this); }
+
+bool SystemManager::BuildServerTables(const Json& reply) {
+    serverData = reply;
+    serverList.clear();
+    userList.Clear();
+    RecList.Clear();
+    areaList.clear();
+    areaIdList.clear();
+    userServerList.Clear();
+
+    const Json& servers = ArrayField(reply, "gameConfigList");
+    TimerManager& timers = TimerManager::Main();
+    auto openTime = [&](const Json& entry) {
+        return timers.ConvertIntDateTime(double(IntField(entry, "openServerDate")));
+    };
+    for (const Json& entry : servers) {
+        serverList[int32_t(IntField(entry, "servergrouporder"))].push_back(entry);
+        if (common::DateTime t = openTime(entry); t > MaxTime) MaxTime = t;
+    }
+    for (auto& [key, group] : serverList) {
+        if (group.empty()) continue;
+        areaList.push_back(TextField(group.front(), "servergroupname"));
+        areaIdList.push_back(key);
+        std::stable_sort(group.begin(), group.end(), [](const Json& a, const Json& b) {
+            return IntField(a, "openServerDate") > IntField(b, "openServerDate");
+        });
+    }
+    const common::DateTime recDay = MaxTime.Date();
+    for (const Json& entry : servers) {
+        if (openTime(entry).Date() != recDay) continue;
+        const int32_t no = int32_t(IntField(entry, "serverno"));
+        if (RecList.ContainsKey(no)) {
+            engine::LogErrorF("login reply: server number {} is listed twice", no);
+            return false;
+        }
+        RecList.TryAdd(no, entry);
+    }
+    const Json& records = ArrayField(reply, "gameUserLoginList");
+    for (const Json& entry : servers) {
+        const int64_t no = IntField(entry, "serverno");
+        for (const Json& record : records) {
+            if (IntField(record, "serverno") != no || userList.ContainsKey(int32_t(no))) continue;
+            userList.TryAdd(int32_t(no), record);
+            userServerList.TryAdd(int32_t(no), entry);
+        }
+    }
+    return true;
+}
+
+void SystemManager::FinishLogin(const Json& reply) {
+    isAdult = int32_t(IntField(reply, "adult"));
+    Username = TextField(reply, "account");
+    engine::sdk::CrashReporter::Instance().SetUserId(Username);
+    if (auto* panel = LoginPanel::Instance()) panel->ShowWait();
+}
