@@ -1,5 +1,6 @@
 #include "app/GameClient.h"
 
+#include "app/AppInputVerbs.h"
 #include "app/SdkInputVerbs.h"
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/dump/GUI.h"
 #include "engine/dump/ScreenDump.h"
 #include "engine/input/Input.h"
@@ -113,6 +115,7 @@ int GameClient::Impl::Setup() {
 
     // Verbs are checked when the script loads, so they come first.
     SdkInputVerbs::Register();
+    AppInputVerbs::Register();
     if (o.input == "-") {
         script.ReadStandardInput();
         haveScript = true;
@@ -121,6 +124,8 @@ int GameClient::Impl::Setup() {
         haveScript = true;
     }
 
+    // Bundle opens and asset loads complete once per frame.
+    engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::bundle::PollAll(); });
     engine::GUI::Install();
     engine::MediaDump::Install();
     if (haveScript) script.Install();

@@ -15,6 +15,7 @@
 #include "core/game/GameErrorCheck.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/LoadingPad.h"
+#include "core/game/StartupServices.h"
 #include "core/system/APP.h"
 #include "core/system/SystemManager.h"
 #include "engine/Clock.h"
@@ -166,6 +167,16 @@ void GameManager::Awake() {
     ShaderSceneSkinTexturePropertyIds.clear();
     for (const char* name : kSceneSkinTextures) ShaderSceneSkinTexturePropertyIds.push_back(engine::Shader::PropertyToID(name));
     BloomIntensityPropertyId = engine::Shader::PropertyToID("_BloomIntensity");
+
+    StartupServices::Install();
+    // The end of the update step: the layers of asset updates and preloading run before
+    // this as they come; then the login step.
+    HFManager::AfterScripts = [] {
+        if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::LoginStep);
+    };
+    NetSocket::NetworkManager::links().changeGameStep = [](int step) {
+        if (GameStepManager* m = GameStepManager::Current()) m->ChangeGameStep(static_cast<eGameStep>(step));
+    };
 
     checkResTimer_ = 0;
     updateGap_ = engine::Time().realtimeSinceStartup();

@@ -1,0 +1,322 @@
+// The game-step machine driven by the real start scene on the virtual clock: the transition
+// table, the step states' scene loads, the map-to-map change, pause and resume with the
+// "ApplicationQuit" deadline, and the load-error watchdog.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "common/TimerManager.h"
+#include "core/game/GameErrorCheck.h"
+#include "core/game/GameErrorDialog.h"
+#include "core/game/GameManager.h"
+#include "core/game/GameMapToMapState.h"
+#include "core/game/GameStepBase.h"
+#include "core/game/GameStepManager.h"
+#include "core/game/Loading.h"
+#include "core/game/LoadingPad.h"
+#include "core/system/SystemManager.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Runtime.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "net/NetworkManager.h"
+#include "world/scene/MapManager.h"
+
+namespace {
+
+using S = eGameStepState;
+using Step = eGameStep;
+
+std::filesystem::path ScenesDir() {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    return std::filesystem::path(src ? src : ".") / "assets" / "scenes";
+}
+
+class GameSteps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SystemManager::IsChangingMap = false;
+        GameManager::IsExchangeGoods = false;
+        GameManager::_pauseTime = 0;
+        GameManager::isApplicationPause = false;
+        engine::SceneManager::AddSceneSource([this](std::string_view name) -> std::optional<engine::SceneText> {
+            std::ifstream in(ScenesDir() / (std::string(name) + ".json"));
+            if (!in) return std::nullopt;
+            std::stringstream ss;
+            ss << in.rdbuf();
+            return engine::SceneText{ss.str(), std::string(name)};
+        });
+        engine::SceneManager::AddSceneLoadedListener(
+            [this](engine::Scene s, engine::LoadSceneMode) { loaded_.push_back(s.name()); });
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        MapManager::CreateInstance();
+    }
+
+    void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        if (GameManager* gm = GameManager::Instance()) engine::DestroyImmediate(gm->gameObject());
+        MapManager::DestroyInstance();
+    }
+
+    // The start scene with its game manager; after the first frames the game is in the login
+    // step (the update step's end asks for it).
+    void StartGame(bool withApp = false) {
+        ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
+        ASSERT_NE(GameManager::Instance(), nullptr);
+        if (withApp) ASSERT_TRUE(engine::TypeRegistry::AddComponentByName(*GameManager::Instance()->gameObject(), "APP"));
+        CaptureSends();
+        fx_.Frames(10, 0.05f);
+    }
+
+    void CaptureSends() {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent_.push_back(m.GetDescriptor()->name());
+        };
+    }
+
+    GameStepManager& Steps() { return *GameStepManager::Current(); }
+    S State() { return Steps().CurGameStepState; }
+
+    // Login -> role step -> map step, through the first map change to map 1001.
+    void EnterFirstMap() {
+        Steps().ChangeGameStep(Step::CharBuilder);
+        fx_.Frames(5, 0.05f);
+        ASSERT_EQ(State(), S::Charbuilder);
+        Steps().ChangeGameStep(Step::Map);
+        fx_.Frames(3, 0.05f);
+        ASSERT_EQ(State(), S::Map);
+        Steps().ChangeGameStep(Step::Map, ChangeMapStateParam::Allocate(1001));
+        fx_.Frames(12, 0.05f);
+        ASSERT_EQ(State(), S::Map);
+        ASSERT_EQ(MapManager::Instance()->currentId, 1001);
+    }
+
+    size_t Count(const std::string& name) const { return size_t(std::count(sent_.begin(), sent_.end(), name)); }
+
+    engine::testing::RuntimeFixture fx_;
+    std::vector<std::string> loaded_;
+    std::vector<std::string> sent_;
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+};
+
+TEST(GameStepTable, EveryRowAndColumnAndValuesOutside) {
+    struct Case {
+        Step from, to;
+        S want;
+    };
+    const Case cases[] = {
+        {Step::UpdateStep, Step::UpdateStep, S::None},           {Step::UpdateStep, Step::LoginStep, S::UpdateToLogin},
+        {Step::UpdateStep, Step::CharBuilder, S::UpdateToCharBuilder}, {Step::UpdateStep, Step::Map, S::None},
+        {Step::LoginStep, Step::UpdateStep, S::LoginToUpdate},   {Step::LoginStep, Step::LoginStep, S::LoginToLogin},
+        {Step::LoginStep, Step::CharBuilder, S::LoginToCharBuilder}, {Step::LoginStep, Step::Map, S::None},
+        {Step::CharBuilder, Step::UpdateStep, S::CharbuilderToUpdate}, {Step::CharBuilder, Step::LoginStep, S::CharbuilderToLogin},
+        {Step::CharBuilder, Step::CharBuilder, S::None},         {Step::CharBuilder, Step::Map, S::CharbuilderToMap},
+        {Step::Map, Step::UpdateStep, S::MapToUpdate},           {Step::Map, Step::LoginStep, S::MapToLogin},
+        {Step::Map, Step::CharBuilder, S::MapToCharBuilder},     {Step::Map, Step::Map, S::MapToMap},
+        {Step::Map, static_cast<Step>(4), S::None},              {Step::LoginStep, static_cast<Step>(-1), S::None},
+    };
+    for (const Case& c : cases) {
+        GameStepBase* row = GameStepFactory::GetGameStep(c.from);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetGameTransitionState(c.to), c.want) << int(c.from) << " -> " << int(c.to);
+    }
+    engine::LogCapture log;
+    EXPECT_EQ(GameStepFactory::GetGameStep(static_cast<Step>(7)), nullptr);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "GetGameStep Error7"));
+}
+
+TEST_F(GameSteps, StartSceneReachesLoginAndRefusedChangesKeepTheirParameter) {
+    StartGame();
+    EXPECT_EQ(State(), S::Login);
+    EXPECT_EQ(Steps().CurGameStep, Step::LoginStep);
+    ASSERT_FALSE(loaded_.empty());
+    EXPECT_EQ(loaded_.back(), "LoginStep");
+    ASSERT_NE(LoadingPad::loading(), nullptr) << "the loading panel is copied from the scene's template";
+
+    // Login cannot go straight to the map; the refused parameter is not given back.
+    const int out = EmptyGameStepStatParams::PoolCountOut();
+    auto refused = EmptyGameStepStatParams::Allocate();
+    Steps().ChangeGameStep(Step::Map, refused);
+    EXPECT_EQ(State(), S::Login);
+    EXPECT_EQ(EmptyGameStepStatParams::PoolCountOut(), out + 1);
+
+    // Login to login goes through its transition and loads the login scene again; the
+    // state that receives the empty parameter gives it back.
+    Steps().ChangeGameStep(Step::LoginStep, EmptyGameStepStatParams::Allocate());
+    EXPECT_EQ(State(), S::LoginToLogin);
+    EXPECT_EQ(EmptyGameStepStatParams::PoolCountOut(), out + 1);
+    fx_.Frames(5, 0.05f);
+    EXPECT_EQ(State(), S::Login);
+
+    // During a transition the step is still the one being left: from LoginToCharBuilder a
+    // request for the role step is answered from the login row (the same transition again).
+    Steps().ChangeGameStep(Step::CharBuilder);
+    EXPECT_EQ(State(), S::LoginToCharBuilder);
+    EXPECT_EQ(Steps().CurGameStep, Step::LoginStep);
+    Steps().ChangeGameStep(Step::Map);
+    EXPECT_EQ(State(), S::LoginToCharBuilder) << "the login row refuses the map";
+    fx_.Frames(5, 0.05f);
+    EXPECT_EQ(State(), S::Charbuilder);
+    EXPECT_EQ(loaded_.back(), "CharBuilder");
+    Steps().ChangeGameStep(Step::CharBuilder);
+    EXPECT_EQ(State(), S::Charbuilder) << "the role step cannot change to itself";
+}
+
+TEST_F(GameSteps, RoleToMapThenMapChangesCountToFourteenAndAskForTheSurroundings) {
+    StartGame();
+    Steps().ChangeGameStep(Step::CharBuilder);
+    fx_.Frames(5, 0.05f);
+    ASSERT_EQ(State(), S::Charbuilder);
+
+    Steps().ChangeGameStep(Step::Map);
+    EXPECT_EQ(State(), S::CharbuilderToMap);
+    ASSERT_NE(LoadingPad::loading(), nullptr);
+    EXPECT_EQ(LoadingPad::loading()->_step, 63);
+    EXPECT_TRUE(SystemManager::instance == nullptr || SystemManager::instance->IsFirstEnterMapScene);
+    fx_.Frames(1, 0.05f);  // first Execute
+    EXPECT_EQ(State(), S::CharbuilderToMap);
+    fx_.Frames(1, 0.05f);  // second Execute: the map state with map 0
+    EXPECT_EQ(State(), S::Map);
+    EXPECT_EQ(LoadingPad::loading()->_step, 84);
+    EXPECT_TRUE(Steps().IsFirstTimeInMap());
+    EXPECT_EQ(Steps().MapChangeOverCallBackCount(), 1);
+
+    // The server's enter-map message: another map.
+    Steps().ChangeGameStep(Step::Map, ChangeMapStateParam::Allocate(1001));
+    ASSERT_EQ(State(), S::MapToMap);
+    EXPECT_TRUE(SystemManager::IsChangingMap);
+    auto* change = dynamic_cast<GameMapToMapState*>(Steps().GetState(S::MapToMap));
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->changeMapStep, 2) << "parts 1 and 2 run inside the entry";
+    int frames = 0;
+    while (State() == S::MapToMap && frames < 30) {
+        EXPECT_LT(change->changeMapStep, 15);
+        EXPECT_EQ(Count("C_REQ_AROUND_DATA"), change->changeMapStep == 14 ? 1u : 0u);
+        fx_.Frames(1, 0.05f);
+        ++frames;
+    }
+    EXPECT_EQ(State(), S::Map);
+    EXPECT_EQ(MapManager::Instance()->currentId, 1001);
+    EXPECT_FALSE(SystemManager::IsChangingMap);
+    EXPECT_EQ(Count("C_REQ_AROUND_DATA"), 1u);
+    EXPECT_EQ(Count("C_GET_PLAYER_TASK_LIST"), 1u) << "the first entry's requests";
+    EXPECT_EQ(Steps().MapChangeOverCallBackCount(), 0);
+    EXPECT_FALSE(Steps().IsFirstTimeInMap()) << "the map step entered again from the map";
+    ASSERT_NE(GameErrorCheck::instance(), nullptr);
+    EXPECT_FALSE(GameErrorCheck::instance()->IsRegistered(GameEoorrEnum::SceneLoad));
+
+    // Re-entry of the same map: the short road, still 14, one more surroundings request.
+    Steps().ChangeGameStep(Step::Map, ChangeMapStateParam::Allocate(1001));
+    ASSERT_EQ(State(), S::MapToMap);
+    EXPECT_TRUE(change->hideLoading);
+    fx_.Frames(6, 0.05f);
+    EXPECT_EQ(State(), S::Map);
+    EXPECT_EQ(Count("C_REQ_AROUND_DATA"), 2u);
+    EXPECT_EQ(Count("C_GET_PLAYER_TASK_LIST"), 1u) << "the first-entry callback ran once";
+}
+
+TEST_F(GameSteps, PauseInTheMapStepWithResumeBeforeAndAfterTheDeadline) {
+    StartGame(/*withApp=*/true);
+    EnterFirstMap();
+    engine::LogCapture log;
+
+    // Pause and resume 1199 s later ("ApplicationQuit" missing: 1200 s): reconnection.
+    engine::Runtime::Pause(true);
+    EXPECT_EQ(GameManager::_pauseTime, TimerManager::getTime() / 1000 + 1200);
+    EXPECT_TRUE(log.Contains("ClientDisconnect"));
+    fx_.clock().AdvanceReal(1199.0);
+    engine::Runtime::Pause(false);
+    EXPECT_TRUE(GameManager::isApplicationPause);
+    fx_.Frames(20, 0.05f);
+    EXPECT_TRUE(log.Contains("Start Reconnection"));
+    EXPECT_EQ(Steps().CurGameStep, Step::Map);
+
+    // Pause again and resume after the deadline: 3 s later the role step.
+    engine::Runtime::Pause(true);
+    fx_.clock().AdvanceReal(1201.0);
+    engine::Runtime::Pause(false);
+    fx_.Frames(30, 0.05f);  // 1.5 s: the late back step has not fired yet
+    EXPECT_EQ(State(), S::Map);
+    fx_.Frames(40, 0.05f);
+    EXPECT_EQ(State(), S::MapToCharBuilder);
+    fx_.Frames(60, 0.05f);  // the map teardown waits 1 s, then the role scene loads
+    EXPECT_EQ(State(), S::Charbuilder);
+    EXPECT_EQ(loaded_.back(), "CharBuilder");
+}
+
+TEST_F(GameSteps, PauseOutsideTheMapOrDuringAPurchaseLeavesTheGameAlone) {
+    StartGame(/*withApp=*/true);
+    engine::LogCapture log;
+    engine::Runtime::Pause(true);  // login step: no deadline, nothing disconnected
+    EXPECT_EQ(GameManager::_pauseTime, 0);
+    EXPECT_FALSE(log.Contains("ClientDisconnect"));
+    engine::Runtime::Pause(false);  // past the deadline 0: the late back step finds no map
+    fx_.Frames(80, 0.05f);
+    EXPECT_EQ(State(), S::Login);
+
+    EnterFirstMap();
+    GameManager::IsExchangeGoods = true;
+    engine::Runtime::Pause(true);
+    EXPECT_EQ(GameManager::_pauseTime, 0);
+    fx_.clock().AdvanceReal(5000.0);
+    engine::Runtime::Pause(false);
+    fx_.Frames(100, 0.05f);
+    EXPECT_EQ(State(), S::Map);
+    GameManager::IsExchangeGoods = false;
+}
+
+TEST_F(GameSteps, WatchdogOffersContinueTwiceThenOnlyBack) {
+    StartGame();
+    GameErrorCheck* check = GameErrorCheck::Instance();
+    ASSERT_NE(check, nullptr);
+    GameErrorDialog* dlg = LoadingPad::Instance()->mGameErrorDialog.get();
+    ASSERT_NE(dlg, nullptr);
+
+    check->RegisterGameErrorEvent(GameEoorrEnum::EntryMap, "SceneLoadTitle", "SceneLoadDesc", 10, true);
+    fx_.Frames(195, 0.05f);  // 9.75 s
+    EXPECT_FALSE(check->isShowGameError);
+    fx_.Frames(10, 0.05f);
+    ASSERT_TRUE(check->isShowGameError);
+    EXPECT_TRUE(Loading::IsGameError);
+    EXPECT_TRUE(dlg->IsShowing());
+    EXPECT_TRUE(dlg->CancelBtn->activeSelf()) << "back and continue";
+
+    for (int round = 0; round < 2; ++round) {
+        dlg->OnClickCancel();  // continue
+        EXPECT_FALSE(check->isShowGameError);
+        fx_.Frames(210, 0.05f);
+        ASSERT_TRUE(check->isShowGameError) << "round " << round;
+    }
+    EXPECT_FALSE(dlg->CancelBtn->activeSelf()) << "after two continues only the back button";
+
+    // The awaited reply arrives while the dialog shows: it closes and the kind is gone.
+    check->UnregisterGameErrorEvent(GameEoorrEnum::EntryMap);
+    EXPECT_FALSE(check->isShowGameError);
+    EXPECT_FALSE(Loading::IsGameError);
+    EXPECT_FALSE(dlg->IsShowing());
+    EXPECT_FALSE(check->IsRegistered(GameEoorrEnum::EntryMap));
+
+    // A scene-load error offers one centred back button; back from the login step leads to
+    // the role step.
+    check->RegisterGameErrorEvent(GameEoorrEnum::SceneLoad, "SceneLoadTitle", "SceneLoadDesc", 15, false);
+    fx_.Frames(305, 0.05f);
+    ASSERT_TRUE(check->isShowGameError);
+    EXPECT_FALSE(dlg->CancelBtn->activeSelf());
+    EXPECT_EQ(dlg->SureBtn->transform()->localPosition().x, 0.0f);
+    dlg->OnClickSure();
+    EXPECT_FALSE(check->IsRegistered(GameEoorrEnum::SceneLoad));
+    EXPECT_EQ(State(), S::LoginToCharBuilder);
+}
+
+}  // namespace
