@@ -4,16 +4,19 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/io/Settings.h"
+
 namespace app {
 namespace {
 
-enum class Kind { Text, Frames, Seconds, Flag, LogLevel };
+enum class Kind { Text, Frames, Seconds, Flag, LogLevel, Setting, KeyValue };
 
 struct OptionSpec {
     std::string_view name;
     Kind kind;
     std::string ClientOptions::* text = nullptr;
     bool ClientOptions::* flag = nullptr;
+    std::string_view settingKey = {};  // Kind::Setting: the settings-store key
 };
 
 const OptionSpec kOptions[] = {
@@ -29,6 +32,11 @@ const OptionSpec kOptions[] = {
     {"--virtual-time", Kind::Flag, nullptr, &ClientOptions::virtualTime},
     {"--screen-all", Kind::Flag, nullptr, &ClientOptions::screenAll},
     {"--help", Kind::Flag, nullptr, &ClientOptions::help},
+    {"--login-url", Kind::Setting, nullptr, nullptr, "Login_url"},
+    {"--sdk-login-url", Kind::Setting, nullptr, nullptr, "Sdk_login_url"},
+    {"--reg-url", Kind::Setting, nullptr, nullptr, "Reg_url"},
+    {"--web-service-url", Kind::Setting, nullptr, nullptr, "server_config_url"},
+    {"--setting", Kind::KeyValue},
 };
 
 struct LevelName {
@@ -105,6 +113,16 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
                 if (!found) return fail("--log-level is one of debug, info, warning, error; not '" + value + "'");
                 break;
             }
+            case Kind::Setting:
+                o.settings.emplace_back(std::string(entry->settingKey), value);
+                break;
+            case Kind::KeyValue: {
+                const auto eq = value.find('=');
+                if (eq == std::string::npos || eq == 0)
+                    return fail("--setting needs KEY=VALUE, not '" + value + "'");
+                o.settings.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+                break;
+            }
             case Kind::Flag:
                 break;
         }
@@ -125,7 +143,17 @@ const char* ClientOptions::Usage() {
            "  --virtual-time      run on a virtual clock, as fast as possible\n"
            "  --ca-file FILE      extra trusted certificates (PEM) for https://\n"
            "  --log-level LEVEL   debug, info, warning or error (default info)\n"
+           "  --login-url URL     the account service's direct-login endpoint (https://)\n"
+           "  --sdk-login-url URL the account service's SDK-login endpoint (https://)\n"
+           "  --reg-url URL       the account service's registration endpoint (https://)\n"
+           "  --web-service-url URL  base address of the game's web services\n"
+           "  --setting KEY=VALUE a text entry of the settings store (repeatable)\n"
            "  --help              this text\n";
+}
+
+void ClientOptions::ApplySettings() const {
+    for (const auto& [key, value] : settings) engine::Settings::SetString(key, value);
+    if (!settings.empty()) engine::Settings::Save();
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // The command line of game_client.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -21,6 +22,12 @@ struct ClientOptions {
     bool screenAll = false;
     bool help = false;
     std::optional<engine::LogLevel> logLevel;  // nothing: the engine default (CORV_LOG_LEVEL)
+    // Settings-store keys to write before the first scene loads (--login-url, --sdk-login-url,
+    // --reg-url, --web-service-url and --setting KEY=VALUE), in command-line order.
+    std::vector<std::pair<std::string, std::string>> settings;
+
+    // Writes `settings` into the settings store; call once the data folder is set.
+    void ApplySettings() const;
 
     // Parses argv (without the program name). Nothing, with *error, on a bad option.
     static std::optional<ClientOptions> Parse(const std::vector<std::string>& args, std::string* error);

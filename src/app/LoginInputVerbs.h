@@ -1,0 +1,17 @@
+#pragma once
+// The scripted input's "login" verb, standing in for the login screens whose panels are not
+// built yet; each calls what the panel's button would call:
+//   login server [SERVERNO]   enter a server of the last login reply (default: the account's
+//                             last server, as the wait panel's quick entry does)
+//   login role INDEX          choose the role at INDEX of the role list
+//   login enter               the role screen's enter button (the map step once the game
+//                             server has accepted the login)
+// Registered before main, so scripts may use it from their first line.
+namespace app {
+
+class LoginInputVerbs {
+public:
+    static void Register();
+};
+
+}  // namespace app

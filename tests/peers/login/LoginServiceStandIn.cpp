@@ -1,0 +1,172 @@
+#include "peers/login/LoginServiceStandIn.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+
+namespace peers {
+
+struct LoginServiceStandIn::Impl {
+    std::unique_ptr<httplib::SSLServer> server;
+    std::thread thread;
+    int port = 0;
+    mutable std::mutex mu;
+    mutable std::condition_variable cv;
+    std::vector<Account> accounts;
+    nlohmann::json servers = nlohmann::json::array();
+    std::vector<Request> requests;
+};
+
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Decode(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            out += ' ';
+        } else if (s[i] == '%' && i + 2 < s.size() && HexValue(s[i + 1]) >= 0 && HexValue(s[i + 2]) >= 0) {
+            out += char(HexValue(s[i + 1]) * 16 + HexValue(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string LoginServiceStandIn::Request::Field(const std::string& name) const {
+    for (const auto& [k, v] : fields)
+        if (k == name) return v;
+    return {};
+}
+
+LoginServiceStandIn::Fields LoginServiceStandIn::ParseForm(const std::string& body) {
+    Fields out;
+    size_t start = 0;
+    while (start <= body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        std::string pair = body.substr(start, end - start);
+        if (!pair.empty()) {
+            size_t eq = pair.find('=');
+            if (eq == std::string::npos)
+                out.emplace_back(Decode(pair), "");
+            else
+                out.emplace_back(Decode(pair.substr(0, eq)), Decode(pair.substr(eq + 1)));
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+LoginServiceStandIn::LoginServiceStandIn(const std::string& certFile, const std::string& keyFile, int port)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->server = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
+    impl_->server->set_keep_alive_max_count(1);
+    auto handle = [this](const httplib::Request& req, httplib::Response& res) {
+        Request r{req.path, ParseForm(req.body)};
+        nlohmann::json reply = Reply(r.path, r.fields);
+        {
+            std::lock_guard lock(impl_->mu);
+            impl_->requests.push_back(std::move(r));
+        }
+        impl_->cv.notify_all();
+        res.set_content(reply.dump(), "application/json");
+    };
+    impl_->server->Post("/login", handle);
+    impl_->server->Post("/sdklogin", handle);
+    if (port == 0)
+        impl_->port = impl_->server->bind_to_any_port("127.0.0.1");
+    else if (impl_->server->bind_to_port("127.0.0.1", port))
+        impl_->port = port;
+    impl_->thread = std::thread([s = impl_->server.get()] { s->listen_after_bind(); });
+    while (!impl_->server->is_running() && impl_->port > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+LoginServiceStandIn::~LoginServiceStandIn() {
+    impl_->server->stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+int LoginServiceStandIn::port() const { return impl_->port; }
+
+std::string LoginServiceStandIn::Url(const std::string& path) const {
+    return "https://127.0.0.1:" + std::to_string(impl_->port) + path;
+}
+
+void LoginServiceStandIn::AddAccount(Account account) {
+    std::lock_guard lock(impl_->mu);
+    impl_->accounts.push_back(std::move(account));
+}
+
+void LoginServiceStandIn::SetServers(nlohmann::json gameConfigList) {
+    std::lock_guard lock(impl_->mu);
+    impl_->servers = std::move(gameConfigList);
+}
+
+nlohmann::json LoginServiceStandIn::ServerEntry(int serverno, int group, const std::string& groupName,
+                                                const std::string& site, int64_t openServerDate, int state,
+                                                const std::string& host, int gamePort) {
+    return {{"serverno", serverno},
+            {"servergrouporder", group},
+            {"servergroupname", groupName},
+            {"openServerDate", openServerDate},
+            {"siteName", site},
+            {"severState", state},
+            {"serverMsg", "维护中"},
+            {"gameHost", host},
+            {"gamePort", gamePort},
+            {"sign", "sign-" + std::to_string(serverno)},
+            {"gameSite", "site" + std::to_string(serverno)},
+            {"crossServerSwitch", 0},
+            {"seasonOpenTime", 0},
+            {"warbandSeasonOpenTime", 0},
+            {"threeBSSeasonOpenTime", 0}};
+}
+
+nlohmann::json LoginServiceStandIn::Reply(const std::string& path, const Fields& fields) const {
+    const bool sdk = path == "/sdklogin";
+    auto field = [&](const char* name) {
+        for (const auto& [k, v] : fields)
+            if (k == name) return v;
+        return std::string();
+    };
+    const std::string name = field(sdk ? "unm" : "username");
+    const std::string password = field(sdk ? "pwd" : "password");
+    std::lock_guard lock(impl_->mu);
+    for (const Account& a : impl_->accounts) {
+        if (a.name != name || a.password != password) continue;
+        nlohmann::json records = nlohmann::json::array();
+        for (int no : a.loginServers) records.push_back({{"serverno", no}, {"account", a.name}});
+        return {{"gameConfigList", impl_->servers},
+                {"gameUserLoginList", records},
+                {"account", a.name},
+                {"adult", a.adult},
+                {"superAccount", a.superAccount}};
+    }
+    return sdk ? nlohmann::json{{"r", 1}} : nlohmann::json{{"error", 1}};
+}
+
+std::vector<LoginServiceStandIn::Request> LoginServiceStandIn::Requests() const {
+    std::lock_guard lock(impl_->mu);
+    return impl_->requests;
+}
+
+bool LoginServiceStandIn::WaitForRequests(size_t n, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(impl_->mu);
+    return impl_->cv.wait_for(lock, timeout, [&] { return impl_->requests.size() >= n; });
+}
+
+}  // namespace peers

@@ -1,0 +1,66 @@
+#pragma once
+// The account service on loopback over HTTPS for tests and the demo. Answers the direct login
+// form (POST /login) and the SDK login form (POST /sdklogin) with the server list, the
+// account's login records, the account name and its flags, or with the failure reply. Every
+// form is recorded with its fields in the order they came; passwords are compared, never
+// printed. Runs its own thread; every method is thread-safe.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace peers {
+
+class LoginServiceStandIn {
+public:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    struct Request {
+        std::string path;
+        Fields fields;
+        // The value of a field ("" when absent).
+        std::string Field(const std::string& name) const;
+    };
+    struct Account {
+        std::string name, password;
+        int adult = 1;
+        int superAccount = 0;
+        // "serverno" of the servers where the account has logged in.
+        std::vector<int> loginServers;
+    };
+
+    // Listens on 127.0.0.1 (the given port, or a free one) with the PEM certificate and key.
+    LoginServiceStandIn(const std::string& certFile, const std::string& keyFile, int port = 0);
+    ~LoginServiceStandIn();
+    LoginServiceStandIn(const LoginServiceStandIn&) = delete;
+    LoginServiceStandIn& operator=(const LoginServiceStandIn&) = delete;
+
+    int port() const;
+    // https://127.0.0.1:PORT + path
+    std::string Url(const std::string& path) const;
+
+    void AddAccount(Account account);
+    // The "gameConfigList" of every successful reply.
+    void SetServers(nlohmann::json gameConfigList);
+    // One server entry with the keys the client reads.
+    static nlohmann::json ServerEntry(int serverno, int group, const std::string& groupName, const std::string& site,
+                                      int64_t openServerDate, int state, const std::string& host, int gamePort);
+
+    std::vector<Request> Requests() const;
+    bool WaitForRequests(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
+    // The reply to a form: the success reply for a known account and password, else the
+    // failure reply of the form's kind ({"error":1} or {"r":1}).
+    nlohmann::json Reply(const std::string& path, const Fields& fields) const;
+
+    // Splits an URL-encoded body into its fields, in order.
+    static Fields ParseForm(const std::string& body);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace peers
