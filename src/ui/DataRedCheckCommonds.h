@@ -1,6 +1,6 @@
 #pragma once
-// The red-dot commands whose test is the common red-dot rule of one feature data object, and
-// the command of features without a check of their own.
+// The red-dot commands whose test is the common red-dot rule of one feature data object, the
+// challenge and divine commands, and the command of features without a check of their own.
 #include <string_view>
 
 #include "ui/CheckRedCommand.h"
@@ -28,6 +28,20 @@ CORV_DATA_RED_COMMAND(ShengZhuang_CheckCommond)
 CORV_DATA_RED_COMMAND(DailyCharge_CheckCommond)
 CORV_DATA_RED_COMMAND(HolyEquip_CheckCommond)
 #undef CORV_DATA_RED_COMMAND
+
+// The challenge tower: CheckChallengeRed of the instance data object.
+class Challange_CheckCommond : public CheckRedCommand {
+public:
+    Challange_CheckCommond();
+    void Excute() override;
+};
+
+// The divine feature: GetCheckDivineRed of the player-function data.
+class Divine_CheckCommond : public CheckRedCommand {
+public:
+    Divine_CheckCommond();
+    void Excute() override;
+};
 
 // Any feature without a check: never a duplicate, sends nothing.
 class Extra_CheckCommond : public CheckRedCommand {

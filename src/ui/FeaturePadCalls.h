@@ -1,5 +1,5 @@
 #pragma once
-// What the UI manager calls on feature panels, the title display and feature data objects
+// What the UI framework calls on feature panels, the title display and feature data objects
 // beyond PadBase. The feature classes derive from these, so the framework reaches them
 // through a cast and needs none of the features' headers or objects.
 #include <string>
@@ -36,4 +36,10 @@ struct TitleShowCalls {
     virtual ~TitleShowCalls() = default;
     virtual void ShowTitleMainGUI(bool isShow) = 0;
     virtual void ChangeAlpha(bool isShow) = 0;
+};
+
+// The instance data object's challenge red-dot rule.
+struct ChallengeRedCalls {
+    virtual ~ChallengeRedCalls() = default;
+    virtual bool CheckChallengeRed() = 0;
 };

@@ -24,6 +24,13 @@ void PadHost::Reset() {
     NpcCallbackUrl.clear();
     CurrentGuideAllowedPanels = {};
     CheckOpenCondition = {};
+    GetCheckDivineRed = {};
     GetSplitData = {};
     Player = {};
+    CreateShadow = {};
+    SpawnUIEffect = {};
+    DestroyEffect = {};
+    RoleShaderInstanceIds.clear();
+    FishRodID.clear();
+    EquipGloveModelID = {};
 }

@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Ref.h"
 #include "ui/PadConst.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 // The level and transfer level that still block a menu (-1 when none).
 struct PadOpenCondition {
@@ -64,6 +70,9 @@ struct PadHost {
     // Tutorial: the panel names allowed while the current guide runs, or null when any may stay.
     static inline std::function<const std::vector<std::string>*()> CurrentGuideAllowedPanels;
 
+    // Player-function data: the divine feature's red-dot rule.
+    static inline std::function<bool()> GetCheckDivineRed;
+
     // Text-link dispatcher: the level and transfer level that still block a menu (-1 when none).
     using OpenCondition = PadOpenCondition;
     static inline std::function<OpenCondition(const std::string& menu)> CheckOpenCondition;
@@ -71,6 +80,19 @@ struct PadHost {
     static inline std::function<const std::vector<int>*(const std::string& lowerPad, int index)> GetSplitData;
     using PlayerFacts = PadPlayerFacts;
     static inline PlayerFacts Player;
+
+    // Models in panels: the shadow factory (returns the entity id, 0 when none), the UI effect
+    // spawner (effect name, parent, completion; returns the entity id) and the destroying of
+    // effect entities; the instance ids of the four role shaders; the fishing-rod weapon
+    // styles; the model of the equipped glove.
+    using EffectLoaded = std::function<void(int guid, engine::Ref<engine::GameObject> go)>;
+    static inline std::function<int(engine::Ref<engine::GameObject> go, float radius, EffectLoaded done)> CreateShadow;
+    static inline std::function<int(const std::string& name, engine::Ref<engine::Transform> parent, EffectLoaded done)>
+        SpawnUIEffect;
+    static inline std::function<void(int guid)> DestroyEffect;
+    static inline std::vector<int> RoleShaderInstanceIds;
+    static inline std::vector<int> FishRodID;
+    static inline std::function<int()> EquipGloveModelID;
 
     // Restores the defaults (tests, logout).
     static void Reset();

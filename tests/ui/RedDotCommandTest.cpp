@@ -5,6 +5,7 @@
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "ui/DataRedCheckCommonds.h"
+#include "ui/FeaturePadCalls.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 
@@ -17,6 +18,14 @@ public:
     bool red = false;
 };
 const PadDataManager::Registration<CardDataForTest> kCard("CardData");
+
+class CopyMapDataForTest : public PadData_base, public ChallengeRedCalls {
+public:
+    using PadData_base::PadData_base;
+    bool CheckChallengeRed() override { return challenge; }
+    bool challenge = true;
+};
+const PadDataManager::Registration<CopyMapDataForTest> kCopyMap("_copymapData");
 
 // Stands in for the main screen: runs the test while handling the message.
 class MainScreen : public CorvEventFrame::KrellBase {
@@ -48,6 +57,31 @@ TEST(RedDotCommandTest, CommandSendsItsFeaturesTest) {
     ASSERT_EQ(screen.answers.size(), 2u);
     EXPECT_EQ(screen.answers[0], std::make_pair(AppType::Card, false));
     EXPECT_EQ(screen.answers[1], std::make_pair(AppType::Card, true));
+    PadHost::Reset();
+}
+
+TEST(RedDotCommandTest, ChallengeAndDivineAskTheirOwnRules) {
+    PadHost::Reset();
+    PadDataManager::DisposAll();
+    MainScreen screen;
+    static constexpr uint16_t kIds[] = {39205};
+    CorvEventFrame::UIBase::RegistSelf(&screen, kIds);
+    Challange_CheckCommond challenge;
+    Divine_CheckCommond divine;
+    EXPECT_TRUE(challenge.CheckCondition(AppType::Challange));
+    EXPECT_TRUE(divine.CheckCondition(AppType::Divine));
+    challenge.Excute();
+    divine.Excute();  // no player-function data yet: no dot
+    PadHost::GetCheckDivineRed = [] { return true; };
+    PadDataManager::Get<CopyMapDataForTest>("_copymapData")->challenge = false;
+    challenge.Excute();
+    divine.Excute();
+    CorvEventFrame::UIBase::UnRegistSelf(&screen, kIds);
+    const std::vector<std::pair<AppType, bool>> expected = {{AppType::Challange, true},
+                                                            {AppType::Divine, false},
+                                                            {AppType::Challange, false},
+                                                            {AppType::Divine, true}};
+    EXPECT_EQ(screen.answers, expected);
     PadHost::Reset();
 }
 

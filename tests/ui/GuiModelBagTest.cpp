@@ -1,0 +1,182 @@
+// Models in panels: the draw order against the panel's last draw call, body and part loading,
+// grey mode, the shadow and spawning a model already shown.
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "ui/GuiModelBag.h"
+#include "ui/PadHost.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIPanel.h"
+#include "world/entity/CharacterGene.h"
+
+namespace {
+
+std::shared_ptr<engine::Material> Mat(int queue, std::shared_ptr<engine::Shader> shader = nullptr) {
+    if (!shader) shader = engine::Shader::FindOrCreate("Plain");
+    auto m = std::make_shared<engine::Material>(shader);
+    m->SetRenderQueue(queue);
+    return m;
+}
+
+class GuiModelBagTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PadHost::Reset();
+        panelGo = engine::GameObject::Create("Pad_Test");
+        panel = panelGo->AddComponent<UIPanel>();
+        panel->renderQueue = UIPanel::RenderQueue::Explicit;
+        panel->startingRenderQueue = 3500;
+        engine::Ref<engine::GameObject> labelGo = engine::GameObject::Create("Label", panelGo->transform());
+        labelGo->AddComponent<UILabel>()->SetText("x");
+        bagGo = engine::GameObject::Create("Model", panelGo->transform());
+        bag = bagGo->AddComponent<GuiModelBag>();
+        // The entity manager's stand-in: every id loads at once, as a node with one renderer.
+        CharacterGene::ModelLoader = [this](int id, bool, bool isBase, engine::Ref<engine::Transform> parent,
+                                            CharacterGene::LoadCallback cb) {
+            loads.emplace_back(id, isBase);
+            engine::Ref<engine::GameObject> go = engine::GameObject::Create("m" + std::to_string(id), parent);
+            go->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({Mat(2000)});
+            cb(true, 100 + id, go, "baseModel");
+        };
+    }
+    void TearDown() override {
+        CharacterGene::ModelLoader = {};
+        PadHost::Reset();
+    }
+
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> panelGo, bagGo;
+    engine::Ref<UIPanel> panel;
+    engine::Ref<GuiModelBag> bag;
+    std::vector<std::pair<int, bool>> loads;
+};
+
+TEST_F(GuiModelBagTest, ModelIsDrawnJustAboveItsPanel) {
+    struct Case {
+        eUIModelRenderType type;
+        std::vector<int> particles, body;
+    } cases[] = {
+        {eUIModelRenderType::RenderQueueNormal, {3501, 3501, 3502}, {3501, 3951}},
+        {eUIModelRenderType::RenderQueueHigh, {3501, 3501, 3531}, {3530, 3980}},
+    };
+    for (const Case& c : cases) {
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create("Bag", panelGo->transform());
+        go->SetActive(false);
+        engine::Ref<GuiModelBag> b = go->AddComponent<GuiModelBag>();
+        b->UIModelRenderType = c.type;
+        go->SetActive(true);
+        b->modelParent = go->transform();
+        auto p1 = Mat(3000), p2 = Mat(3000), p3 = Mat(3100), b1 = Mat(2000), b2 = Mat(2450);
+        engine::Ref<engine::GameObject> fx = engine::GameObject::Create("Fx", go->transform());
+        fx->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterials({p3, p1});
+        engine::Ref<engine::GameObject> fx2 = engine::GameObject::Create("Fx2", go->transform());
+        fx2->SetActive(false);  // particles count hidden or not
+        fx2->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterials({p2});
+        engine::Ref<engine::GameObject> body = engine::GameObject::Create("Body", go->transform());
+        body->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterials({b1, b2});
+        b->SetUpRenderQueue(false);
+        EXPECT_EQ((std::vector<int>{p1->renderQueue(), p2->renderQueue(), p3->renderQueue()}), c.particles);
+        EXPECT_EQ((std::vector<int>{b1->renderQueue(), b2->renderQueue()}), c.body);
+        EXPECT_EQ(b->lastSetRenderQueue, 3500);
+        // Nothing moved: the periodic pass leaves the queues alone.
+        p1->SetRenderQueue(1);
+        b->SetUpRenderQueue(true);
+        EXPECT_EQ(p1->renderQueue(), 1);
+    }
+    // Role shaders all sit one step above the panel.
+    auto role = std::make_shared<engine::Shader>("MainRole");
+    PadHost::RoleShaderInstanceIds = {role->GetInstanceID()};
+    bag->modelParent = bagGo->transform();
+    auto r1 = Mat(2000, role), r2 = Mat(2450, role);
+    engine::GameObject::Create("Role", bagGo->transform())->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({r1, r2});
+    bag->SetUpRenderQueue(false);
+    EXPECT_EQ(r1->renderQueue(), 3501);
+    EXPECT_EQ(r2->renderQueue(), 3501);
+}
+
+TEST_F(GuiModelBagTest, SameBodyKeepsItsModelAndSwapsParts) {
+    PadHost::FishRodID = {77};
+    ModelEquipInfo info;
+    info.Job = 1;
+    info.Sex = 0;
+    info.ClothStyle = 10;
+    info.RightWeaponStyle = 20;
+    int done = 0;
+    bag->SpawnGuiCharModel(info, 150, [&] { ++done; }, 5, 6);
+    EXPECT_EQ(loads, (std::vector<std::pair<int, bool>>{{4, true}, {10, false}, {20, false}}));
+    ASSERT_TRUE(bag->BaseModel);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(bag->modelGuid, 104);
+    EXPECT_EQ(bag->BaseModel->layer(), 23);
+    EXPECT_EQ(bag->BaseModel->transformRef().localPosition(), (engine::Vector3{5, 6, 150}));
+    EXPECT_NEAR(bag->BaseModel->transformRef().localEulerAngles().y, 180.0f, 1e-3f);
+    engine::Ref<engine::GameObject> body = bag->BaseModel;
+
+    loads.clear();
+    info.ClothStyle = 11;
+    info.RightWeaponStyle = 77;  // a fishing rod shows no weapon
+    bag->SpawnGuiCharModel(info, 150, [&] { ++done; }, 5, 6);
+    EXPECT_EQ(loads, (std::vector<std::pair<int, bool>>{{11, false}}));
+    EXPECT_EQ(bag->BaseModel, body);
+    EXPECT_EQ(bag->_showWeaponStyle, 0);
+    EXPECT_EQ(bag->characterGene->partIds(), std::vector<int>{11});
+    EXPECT_EQ(done, 2);
+
+    loads.clear();
+    info.Sex = 1;
+    bag->SpawnGuiCharModel(info, 150, {}, 0, 0);
+    EXPECT_EQ(loads, (std::vector<std::pair<int, bool>>{{5, true}, {11, false}}));
+    rt.Frames(1);
+    EXPECT_FALSE(body);  // the old body is gone
+}
+
+TEST_F(GuiModelBagTest, GreyModeRestoresTheSavedColours) {
+    bag->SpawnNuiModel(bagGo->transform(), 9, 100, 0, {}, 0, 0, {});
+    ASSERT_TRUE(bag->BaseModel);
+    auto mat = bag->BaseModel->GetComponent<engine::MeshRenderer>()->sharedMaterials()[0];
+    mat->SetColor(engine::Color{1, 0, 0, 1});
+    bag->SetModeGray(false);  // nothing saved yet: nothing changes
+    EXPECT_EQ(mat->color(), (engine::Color{1, 0, 0, 1}));
+    bag->SetModeGray(true);
+    EXPECT_EQ(mat->color(), bag->GrayColor);
+    bag->SetModeGray(false);
+    EXPECT_EQ(mat->color(), (engine::Color{1, 0, 0, 1}));
+}
+
+TEST_F(GuiModelBagTest, ShadowOnceAndTheSameModelIsHandedOver) {
+    int shadows = 0;
+    std::vector<int> destroyed;
+    PadHost::CreateShadow = [&](engine::Ref<engine::GameObject>, float, PadHost::EffectLoaded) { return 500 + ++shadows; };
+    PadHost::DestroyEffect = [&](int guid) { destroyed.push_back(guid); };
+    bag->modelParent = bagGo->transform();
+    bag->CreateShadow(2, 45, 0, 350, 150);
+    bag->CreateShadow(3, 45, 0, 350, 150);
+    EXPECT_EQ(shadows, 1);
+    EXPECT_FLOAT_EQ(bag->_showShadowStyle, 3);
+    bag->RemoveShadow();
+    EXPECT_EQ(destroyed, std::vector<int>{501});
+    EXPECT_EQ(bag->_showShadowGuid, 0);
+
+    bag->SpawnNuiModel(bagGo->transform(), 9, 100, 30, {}, 0, 0, {});
+    loads.clear();
+    int done = 0;
+    engine::Ref<engine::GameObject> handed;
+    bag->SpawnNuiModel(bagGo->transform(), 9, 1, 0, [&] { ++done; }, 0, 0,
+                       [&](int guid, engine::Ref<engine::GameObject> go, const std::string&) {
+                           EXPECT_EQ(guid, 109);
+                           handed = go;
+                       });
+    EXPECT_TRUE(loads.empty());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(handed, bagGo->transform()->GetChild(0)->gameObject());
+    EXPECT_FLOAT_EQ(bag->_showScale, 100);  // not re-applied
+}
+
+}  // namespace
