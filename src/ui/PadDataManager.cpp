@@ -114,6 +114,8 @@ const PadDataManager::FieldSpec* PadDataManager::Find(std::string_view field) {
 
 size_t PadDataManager::FieldCount() { return std::size(kFields); }
 
+std::span<const PadDataManager::FieldSpec> PadDataManager::Fields() { return kFields; }
+
 PadData_base* PadDataManager::Get(std::string_view field) {
     if (!S().made) MakeAll(false);
     for (size_t i = 0; i < std::size(kFields); ++i)

@@ -6,6 +6,7 @@
 // plain PadData_base with the field's panel name and menu key.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,4 +48,6 @@ public:
 
     static const FieldSpec* Find(std::string_view field);
     static size_t FieldCount();
+    // Every field, in creation order.
+    static std::span<const FieldSpec> Fields();
 };

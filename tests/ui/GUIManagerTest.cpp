@@ -171,8 +171,11 @@ TEST_F(GUIManagerTest, MessageOpensThePanelFromABundle) {
     EXPECT_EQ(ui->_pad_Task->gameObject()->name(), "Pad_Task");
     EXPECT_TRUE(ui->_pad_Task->IsShow());
     EXPECT_EQ(done, 1);
+    EXPECT_EQ(sounds, 2);                                    // one click per request
+    EXPECT_EQ(logo, (std::vector<bool>{true, true, false}));  // raised per request, lowered once loaded
     EXPECT_EQ(mainScreen.ids, std::vector<uint16_t>{39121});
     EXPECT_EQ(ui->cachePanels().size(), 1u);
+    EXPECT_NE(engine::ScreenDump::Render().find("Pad_Task"), std::string::npos);
 }
 
 TEST_F(GUIManagerTest, FailedTextureEndsTheOpenWithAnError) {

@@ -46,6 +46,26 @@ TEST_F(PadDataTest, DisposRenewsAllButTheTwoKeptObjects) {
     EXPECT_NE(PadDataManager::Get("_lotteryNormalData"), lottery);
 }
 
+TEST_F(PadDataTest, AccountChangeRenewsEveryObjectAndTheRegistryStaysUsable) {
+    // Mark the state of every field's object as the previous account's.
+    for (const PadDataManager::FieldSpec& f : PadDataManager::Fields()) {
+        PadData_base* d = PadDataManager::Get(f.field);
+        ASSERT_NE(d, nullptr) << f.field;
+        d->PadName = "previous account";
+    }
+    PadDataManager::DisposAll();
+    for (const PadDataManager::FieldSpec& f : PadDataManager::Fields()) {
+        PadData_base* d = PadDataManager::Get(f.field);
+        ASSERT_NE(d, nullptr) << f.field;
+        EXPECT_EQ(d->PadName, f.padName) << f.field;
+    }
+    // The next account's play works as the first one's: leaving the map keeps the two.
+    PadData_base* tower = PadDataManager::Get("_BaBieTaData");
+    tower->PadName = "this account";
+    PadDataManager::Dispos();
+    EXPECT_EQ(PadDataManager::Get("_BaBieTaData")->PadName, "this account");
+}
+
 TEST_F(PadDataTest, TabOpenRule) {
     static const std::vector<int> kTab{10, 1, 500};  // level, transfer level, mission id
     PadHost::GetSplitData = [](const std::string& pad, int index) -> const std::vector<int>* {

@@ -1,9 +1,15 @@
-// Every panel template the openers load opens end to end and carries what the panel base reads.
+// Every panel template the openers load opens end to end and carries what its class reads.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include <functional>
+#include <map>
+
 #include "engine/dump/ScreenDump.h"
+#include "features/role/Pad_LookPlayerInfo.h"
+#include "features/tutorial/Pad_ElfPredict.h"
+#include "features/tutorial/Pad_ElfPredictData.h"
 #include "engine/object/Transform.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
@@ -12,6 +18,30 @@
 namespace {
 
 class PanelTemplatesTest : public uitest::UiFixture {};
+
+// What each panel class reads of its template beyond the base: class, child paths, fields.
+using ClassCheck = std::function<void(PadBase&)>;
+const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
+    static const std::map<std::string, ClassCheck, std::less<>> checks = {
+        {"Pad_ElfPredict",
+         [](PadBase& p) {
+             auto* elf = dynamic_cast<Pad_ElfPredict*>(&p);
+             ASSERT_NE(elf, nullptr);
+             ASSERT_EQ(elf->StateGroups.size(), size_t(Pad_ElfPredictData::StateCount));
+             for (size_t i = 0; i < elf->StateGroups.size(); ++i) {
+                 ASSERT_TRUE(elf->StateGroups[i]) << i;
+                 EXPECT_EQ(elf->StateGroups[i]->transformRef().parent(), p.transform());
+             }
+         }},
+        {"Pad_LookInfo",
+         [](PadBase& p) {
+             ASSERT_NE(dynamic_cast<Pad_LookPlayerInfo*>(&p), nullptr);
+             ASSERT_EQ(p.Toggles.size(), 3u);
+             for (const auto& t : p.Toggles) EXPECT_TRUE(t);
+         }},
+    };
+    return checks;
+}
 
 TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     const char* src = std::getenv("CORV_SOURCE_DIR");
@@ -24,6 +54,7 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
         int done = 0;
         ui->RunOpener(opener, true, false, [&] { ++done; }, PadConst::OpenUiType::OPENTYPE_DEFAULT);
         EXPECT_EQ(cap.Count(engine::LogLevel::Error), 0u);
+        EXPECT_EQ(cap.Count(engine::LogLevel::Warning), 0u);  // no missing field, node or asset
         ASSERT_EQ(done, 1);
         engine::Ref<engine::Transform> node = ui->UIParent->Find(templateName);
         ASSERT_TRUE(node);
@@ -38,6 +69,7 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
         EXPECT_TRUE(title->gameObject()->GetComponent<UILabel>());
         EXPECT_EQ(pad->transform()->parent(), ui->UIParent);
         EXPECT_NE(engine::ScreenDump::Render().find(std::string(templateName)), std::string::npos);
+        if (auto it = ClassChecks().find(templateName); it != ClassChecks().end()) it->second(*pad);
     }
 }
 
