@@ -210,7 +210,14 @@ TEST_F(GameSteps, RoleToMapThenMapChangesCountToFourteenAndAskForTheSurroundings
     EXPECT_EQ(MapManager::Instance()->currentId, 1001);
     EXPECT_FALSE(SystemManager::IsChangingMap);
     EXPECT_EQ(Count("C_REQ_AROUND_DATA"), 1u);
-    EXPECT_EQ(Count("C_GET_PLAYER_TASK_LIST"), 1u) << "the first entry's requests";
+    // The first entry's requests, in order, before the surroundings.
+    const std::vector<std::string> first = {"C_GET_SKILL_DATA", "C_GET_SKILL_POS_DATA", "C_GET_PLAYER_TASK_LIST",
+                                            "C_REQ_AROUND_DATA"};
+    auto at = sent_.begin();
+    for (const std::string& name : first) {
+        at = std::find(at, sent_.end(), name);
+        EXPECT_NE(at, sent_.end()) << name << " missing or out of order";
+    }
     EXPECT_EQ(Steps().MapChangeOverCallBackCount(), 0);
     EXPECT_FALSE(Steps().IsFirstTimeInMap()) << "the map step entered again from the map";
     ASSERT_NE(GameErrorCheck::instance(), nullptr);

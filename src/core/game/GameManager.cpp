@@ -12,6 +12,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "core/data/GameConst.h"
+#include "core/data/GameDebugInfoShow.h"
 #include "core/game/GameErrorCheck.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/LoadingPad.h"
@@ -158,6 +159,8 @@ void GameManager::Awake() {
         std::filesystem::create_directories(voice, ec);
     }
     NetSocket::ClientHandler::InitMsgIdMaps();
+
+    if (ShowGUIDebugInfo) gameObject()->AddComponent<GameDebugInfoShow>();
 
     ShaderOutLinePropertyId = engine::Shader::PropertyToID("_Outline");
     ClipRangeShaderPropertyId = engine::Shader::PropertyToID("_ClipRange");

@@ -5,6 +5,7 @@
 #include "common/FrameTimerHeap.h"
 #include "common/TimerHeap.h"
 #include "common/TimerManager.h"
+#include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/GameMapToMapState.h"
 #include "core/game/GameStepBase.h"
@@ -33,6 +34,9 @@
 #include "ui/UIToolTipManager.h"
 #include "world/entity/EntityManager.h"
 #include "world/combat/CServicesTask.h"
+#include "world/skills/CServicesSkill.h"
+#include "features/guild/CServicesGuild.h"
+#include "net/CServicesLogin.h"
 
 namespace {
 
@@ -186,9 +190,14 @@ void GameStepManager::InitFirstEnterMapSceneOver(int TargetMapID) {
     (void)TargetMapID;
     GameManager* gm = GameManager::Instance();
     if (gm && gm->GameMode == eGameMode::Online) {
+        CServicesSkill::SendGetSkillData();
+        CServicesSkill::SendGetSkillPosData();
         CServicesTask::SendGetPlayerTaskList();
+        CServicesGuild::SendGuildTaskGetList();
     }
+    if (auto& initSystemSet = NetSocket::NetworkManager::links().initSystemSet) initSystemSet(true);
     if (SystemManager* sm = SystemManager::instance) sm->InitGameData();
+    CServicesLogin::SendLogComeInGame();
 }
 
 void GameStepManager::CloseAllUIPanel() {
@@ -244,6 +253,7 @@ engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDone
     if (GameManager::Entity) GameManager::Entity->DestroyAllStateParticle();
     co_await engine::NextFrame{};
     // 5
+    GameDataManager::Dispos();
     PadDataManager::Dispos();
     PadBase::activePadBaseList.clear();
     if (GameStepManager* self = Current()) self->OnSystemDispos();

@@ -92,6 +92,8 @@ void GameLoginState::Exit() {
 
 void GameLoginToLoginState::Enter() {
     GameStepStateBase::Enter();
+    // Another login (an SDK account change): nothing of the previous account stays.
+    gamestep::ClearAccountData();
     LoginBackgroundThenScene(Owner);
 }
 

@@ -3,11 +3,25 @@
 #include "common/ItemServices.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_loading_tips.h"
+#include "core/game/Loading.h"
 #include "features/bag/CServicesBackPack.h"
 #include "features/role/RoleInfo.h"
 #include "world/entity/PlayerManager.h"
 
 void StartupServices::Install() {
+    Loading::SetTipSource({.tips =
+                               [] {
+                                   std::vector<std::string> tips;
+                                   if (const auto* t = LoadConfigManager::LoadingTipsContainer)
+                                       for (const auto& row : t->list) tips.push_back(row.CONTENT);
+                                   return tips;
+                               },
+                           .roleLevel =
+                               [] {
+                                   const RoleInfo* role = PlayerManager::characterInfo;
+                                   return role ? int(role->level) : 0;
+                               }});
     common::ItemServices::SetItems([](std::string_view id) -> std::optional<common::ItemServices::ItemFacts> {
         const T_base_item* row = LoadConfigManager::GetItemBaseConfig(id);
         if (!row) return std::nullopt;
