@@ -13,6 +13,13 @@
 #include "ui/QorxCheckRay.h"
 #include "ui/ToolQuickTip.h"
 #include "ui/UIToolHelpTip.h"
+#include "engine/object/Objects.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Shader.h"
+#include "ui/Qorx_SpecialRenderersItem.h"
+#include "ui/StrengthColorParticlesUIBasicSprite.h"
+#include "ui/setgrey.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
@@ -142,6 +149,40 @@ TEST(LayoutComponentsTest, HelpTipShowsOneSizeAndMovesWhenHidden) {
     EXPECT_FALSE(go->activeSelf());
     EXPECT_EQ(tip->small_texts->text(), "");
     EXPECT_FLOAT_EQ(go->transformRef().localPosition().x, 5);
+}
+
+TEST(LayoutComponentsTest, UiParticlesFadeWithTheirSprite) {
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("Fx");
+    engine::Ref<StrengthColorParticlesUIBasicSprite> sprite = root->AddComponent<StrengthColorParticlesUIBasicSprite>();
+    engine::Ref<engine::GameObject> child = engine::GameObject::Create("Particles", root->transform());
+    auto strong = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("UiParticle"));
+    strong->SetFloat("_Strength_Color", 2.0f);
+    child->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(strong);
+    engine::Ref<engine::GameObject> other = engine::GameObject::Create("Light", root->transform());
+    auto light = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("UiParticle"));
+    light->SetFloat("_light_Color", 4.0f);
+    other->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(light);
+    child->AddComponent<Qorx_SpecialRenderersItem>();
+    rt.Frames(1);
+    ASSERT_EQ(sprite->allRenderers.size(), 1u);  // the item hands over its own node's renderers
+    other->AddComponent<Qorx_SpecialRenderersItem>();
+    rt.Frames(1);
+    ASSERT_EQ(sprite->originStrengthValueList, (std::vector<float>{2.0f, 4.0f}));
+    sprite->SetAlpha(0.5f);
+    sprite->finalAlpha();
+    EXPECT_FLOAT_EQ(strong->GetFloat("_Strength_Color"), 1.0f);
+    EXPECT_FLOAT_EQ(light->GetFloat("_light_Color"), 2.0f);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(child));
+    EXPECT_EQ(sprite->allRenderers.size(), 1u);
+
+    // Fixed grey sprites.
+    engine::Ref<engine::GameObject> g = engine::GameObject::Create("Grey");
+    g->SetActive(false);
+    engine::Ref<setgrey> grey = g->AddComponent<setgrey>();
+    grey->a = engine::GameObject::Create("A", g->transform())->AddComponent<UISprite>();
+    g->SetActive(true);
+    EXPECT_EQ(grey->a->color(), engine::Color::black());
 }
 
 }  // namespace
