@@ -283,6 +283,23 @@ TEST_F(GameSteps, PauseOutsideTheMapOrDuringAPurchaseLeavesTheGameAlone) {
     GameManager::IsExchangeGoods = false;
 }
 
+TEST_F(GameSteps, BackToTheUpdateStepRestartsWithAFreshGameManager) {
+    StartGame();
+    engine::Ref<GameManager> first(GameManager::Instance());
+    engine::Ref<LoadingPad> firstPad(LoadingPad::Instance());
+    Steps().ChangeGameStep(Step::UpdateStep);
+    EXPECT_EQ(State(), S::LoginToUpdate);
+    fx_.Frames(1, 0.05f);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_FALSE(first) << "the update scene brings a new game manager";
+    EXPECT_FALSE(firstPad);
+    EXPECT_NE(LoadingPad::Instance(), nullptr);
+    EXPECT_EQ(State(), S::Update);
+    fx_.Frames(10, 0.05f);
+    EXPECT_EQ(State(), S::Login) << "the update step's end runs again";
+    EXPECT_EQ(engine::FindObjectsOfType<GameManager>().size(), 1u);
+}
+
 TEST_F(GameSteps, WatchdogOffersContinueTwiceThenOnlyBack) {
     StartGame();
     GameErrorCheck* check = GameErrorCheck::Instance();
