@@ -43,3 +43,23 @@ struct ChallengeRedCalls {
     virtual ~ChallengeRedCalls() = default;
     virtual bool CheckChallengeRed() = 0;
 };
+
+// The main screen's skill pad (the main screen panel forwards to its skill-use controller).
+struct SkillPadCalls {
+    virtual ~SkillPadCalls() = default;
+    virtual int GetSKillPosBySkid(int skillid) = 0;
+    virtual int GetNormalAttackID() = 0;
+    virtual bool IsSkillInCdStateBySkillId(int skillId) = 0;
+    virtual void InitCDTime(int index, float CoolTime) = 0;
+    virtual void InitMultistageCDTime(int Skillpos, float MultistageCoolTime) = 0;
+    virtual void ShowActionCd(int index, float hideTime) = 0;
+    virtual void ShowAcitonMultistageCd(int index, float hideTime) = 0;
+    virtual void OpenDelayImg(int index, bool flag) = 0;
+    virtual void SkilltoBlack(bool isOpen) = 0;
+};
+
+// The on-screen joystick.
+struct JoystickCalls {
+    virtual ~JoystickCalls() = default;
+    virtual void SetQorxJoyStickEnable(bool can) = 0;
+};

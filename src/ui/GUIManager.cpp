@@ -16,7 +16,9 @@
 #include "hotfix/GeneralPadManager.h"
 #include "hotfix/Hook.h"
 #include "ui/FeaturePadCalls.h"
+#include "uikit/UIAtlas.h"
 #include "uikit/UIPanel.h"
+#include "uikit/UISprite.h"
 
 CORV_TYPE(GUIManager, engine::Behaviour, engine::Field("UIParent", &GUIManager::UIParent),
           engine::Field("_cacheMaxCount", &GUIManager::_cacheMaxCount),
@@ -281,6 +283,102 @@ bool GUIManager::OpenWindow(open_window_type wt, bool isShow) {
 void GUIManager::HideUIRoot(bool show) {
     CORV_HOTFIX_HOOK(void, "__GUIManager__HideUIRoot_Boolean_Void__Delegate", this, show);
     if (engine::Ref<UIPanel> panel = gameObject()->GetComponent<UIPanel>()) panel->SetAlpha(show ? 1.0f : 0.001f);
+}
+
+namespace {
+// The component of go that offers calls C (feature behaviours the framework does not know).
+template <class C>
+C* FindCalls(engine::GameObject* go) {
+    if (!go) return nullptr;
+    for (engine::Component* c : go->components())
+        if (auto* calls = dynamic_cast<C*>(c)) return calls;
+    return nullptr;
+}
+}  // namespace
+
+TitleShowCalls* GUIManager::TitleDisplay() const { return FindCalls<TitleShowCalls>(titleShow.get()); }
+
+SkillPadCalls* GUIManager::SkillPad() const { return dynamic_cast<SkillPadCalls*>(_MainGUIPanel.get()); }
+
+int GUIManager::GetSKillPosBySkid(int skillID) {
+    CORV_HOTFIX_HOOK(int, "__GUIManager__GetSKillPosBySkid_Int32_Int32__Delegate", this, skillID);
+    SkillPadCalls* pad = SkillPad();
+    return pad ? pad->GetSKillPosBySkid(skillID) : -1;
+}
+
+int GUIManager::GetNormalAttackID() {
+    CORV_HOTFIX_HOOK(int, "__GUIManager__GetNormalAttackID_Int32__Delegate", this);
+    SkillPadCalls* pad = SkillPad();
+    return pad ? pad->GetNormalAttackID() : 0;
+}
+
+bool GUIManager::IsSkillInCdStateBySkillId(int skillID) {
+    CORV_HOTFIX_HOOK(bool, "__GUIManager__IsSkillInCdStateBySkillId_Int32_Boolean__Delegate", this, skillID);
+    SkillPadCalls* pad = SkillPad();
+    return pad && pad->IsSkillInCdStateBySkillId(skillID);
+}
+
+void GUIManager::InitSkillPadCdTime(int index, float CoolTime) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__InitSkillPadCdTime_Int32_Single_Void__Delegate", this, index, CoolTime);
+    if (SkillPadCalls* pad = SkillPad()) pad->InitCDTime(index, CoolTime);
+}
+
+void GUIManager::InitMultistageSkillPadCdTime(int SkillPos, float MultistageCoolTime) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__InitMultistageSkillPadCdTime_Int32_Single_Void__Delegate", this, SkillPos,
+                     MultistageCoolTime);
+    if (SkillPadCalls* pad = SkillPad()) pad->InitMultistageCDTime(SkillPos, MultistageCoolTime);
+}
+
+void GUIManager::ShowSkillPadActionCD(int index, float hideTime) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__ShowSkillPadActionCD_Int32_Single_Void__Delegate", this, index, hideTime);
+    if (SkillPadCalls* pad = SkillPad()) pad->ShowActionCd(index, hideTime);
+}
+
+void GUIManager::ShowSkillMultistagePadActionID(int skillPos, float hideTime) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__ShowSkillMultistagePadActionID_Int32_Single_Void__Delegate", this, skillPos,
+                     hideTime);
+    if (SkillPadCalls* pad = SkillPad()) pad->ShowAcitonMultistageCd(skillPos, hideTime);
+}
+
+void GUIManager::ShowSkillMult(int skillPos, bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__ShowSkillMult_Int32_Boolean_Void__Delegate", this, skillPos, isShow);
+    if (SkillPadCalls* pad = SkillPad()) pad->OpenDelayImg(skillPos, isShow);
+}
+
+void GUIManager::SkilltoBlack(bool isOpen) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__SkilltoBlack_Boolean_Void__Delegate", this, isOpen);
+    if (SkillPadCalls* pad = SkillPad()) pad->SkilltoBlack(isOpen);
+}
+
+void GUIManager::SetQorxJoystickEnable(bool show) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__SetQorxJoystickEnable_Boolean_Void__Delegate", nullptr, show);
+    if (!s_instacne) return;
+    PadBase* joystick = s_instacne->_pad_QorxJoyStick.get();
+    if (auto* calls = FindCalls<JoystickCalls>(joystick ? joystick->gameObject().get() : nullptr))
+        calls->SetQorxJoyStickEnable(show);
+}
+
+std::shared_ptr<UIAtlas> GUIManager::GetPreloadedAtlas(const std::string& name) {
+    CORV_HOTFIX_HOOK(std::shared_ptr<UIAtlas>, "__GUIManager__GetPreloadedAtlas_String_UIAtlas__Delegate", this, name);
+    return PadHost::GetPreloadUI ? PadHost::GetPreloadUI(name) : nullptr;
+}
+
+void GUIManager::LoadIconTexture(const std::string& spriteName, engine::Ref<UISprite> sprite, bool needperf,
+                                 const std::string& atlas) {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__LoadIconTexture_String_UISprite_Boolean_String_Void__Delegate", this,
+                     spriteName, sprite, needperf, atlas);
+    UISprite* s = sprite.get();
+    if (!s) {
+        engine::LogError("split  error !!!!!!!!!!!!!!!!!!    spriteName " + spriteName);
+        return;
+    }
+    try {
+        s->SetAtlas(GetPreloadedAtlas(atlas));
+    } catch (const std::exception&) {
+        engine::LogError("split  error !!!!!!!!!!!!!!!!!!    spriteName " + spriteName);
+    }
+    s->SetSpriteName(spriteName);
+    if (needperf) s->MakePixelPerfect();
 }
 
 void GUIManager::HideHeadUi(bool show) {

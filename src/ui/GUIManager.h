@@ -24,6 +24,9 @@ namespace engine {
 class Template;
 }
 struct TitleShowCalls;
+struct SkillPadCalls;
+class UIAtlas;
+class UISprite;
 
 enum class open_window_type : int32_t { MainGUIPanel = 1, NPCPanel = 7, TaskPanel = 24 };
 
@@ -133,8 +136,26 @@ public:
     void OnShowPadElfPredict(bool show, bool needback, std::function<void()> action, PadConst::OpenUiType openType);
     // The title display's behaviour on titleShow, or null.
     TitleShowCalls* TitleDisplay() const;
+    // The main screen's skill pad, or null.
+    SkillPadCalls* SkillPad() const;
+
+    // --- skill-pad relays (neutral answers without a main screen) ---
+    int GetSKillPosBySkid(int skillID);
+    int GetNormalAttackID();
+    bool IsSkillInCdStateBySkillId(int skillID);
+    void InitSkillPadCdTime(int index, float CoolTime);
+    void InitMultistageSkillPadCdTime(int SkillPos, float MultistageCoolTime);
+    void ShowSkillPadActionCD(int index, float hideTime);
+    void ShowSkillMultistagePadActionID(int skillPos, float hideTime);
+    void ShowSkillMult(int skillPos, bool isShow);
+    void SkilltoBlack(bool isOpen);
 
     // --- display switches ---
+    static void SetQorxJoystickEnable(bool show);
+    // The preloaded UI atlas of that name, or null.
+    std::shared_ptr<UIAtlas> GetPreloadedAtlas(const std::string& name);
+    void LoadIconTexture(const std::string& spriteName, engine::Ref<UISprite> sprite, bool needperf,
+                         const std::string& atlas);
     // Head displays and head texts at alpha 1 (show) or 0.
     void HideHeadUi(bool show);
     // A talk of a timeline in the NPC dialog: pauses the timeline and shows the model and text.

@@ -437,14 +437,6 @@ void GUIManager::OnShowPadElfPredict(bool show, bool needback, std::function<voi
     ShowPad_ElfPredict(show, needback, std::move(action), openType);
 }
 
-TitleShowCalls* GUIManager::TitleDisplay() const {
-    engine::GameObject* go = titleShow.get();
-    if (!go) return nullptr;
-    for (engine::Component* c : go->components())
-        if (auto* t = dynamic_cast<TitleShowCalls*>(c)) return t;
-    return nullptr;
-}
-
 void GUIManager::ShowPad_Achievement(bool isShow, bool needback, std::function<void()> doneAct,
                             PadConst::OpenUiType isFromHeadMenu) {
     CORV_HOTFIX_HOOK(void, "__GUIManager__ShowPad_Achievement_Boolean_Boolean_Action_OpenUiType_Void__Delegate", this, isShow,

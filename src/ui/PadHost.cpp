@@ -33,4 +33,5 @@ void PadHost::Reset() {
     RoleShaderInstanceIds.clear();
     FishRodID.clear();
     EquipGloveModelID = {};
+    GetPreloadUI = {};
 }

@@ -4,12 +4,14 @@
 // then each call is a no-op or gives the neutral answer, so panels also work in tests and
 // during early start-up.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/object/Ref.h"
 #include "ui/PadConst.h"
 
+class UIAtlas;
 namespace engine {
 class GameObject;
 class Transform;
@@ -93,6 +95,9 @@ struct PadHost {
     static inline std::vector<int> RoleShaderInstanceIds;
     static inline std::vector<int> FishRodID;
     static inline std::function<int()> EquipGloveModelID;
+
+    // Preload object manager: the preloaded UI atlas of a name, or null.
+    static inline std::function<std::shared_ptr<UIAtlas>(const std::string& atlasName)> GetPreloadUI;
 
     // Restores the defaults (tests, logout).
     static void Reset();

@@ -9,9 +9,25 @@
 #include "engine/dump/ScreenDump.h"
 #include "uikit/UITexture.h"
 #include "engine/object/Objects.h"
+#include "ui/FeaturePadCalls.h"
 #include "UiTestFixture.h"
 
 namespace {
+
+// A main screen with a skill pad that records what reaches it.
+class MainScreenForTest : public PadBase, public SkillPadCalls {
+public:
+    int GetSKillPosBySkid(int skillid) override { return skillid / 10; }
+    int GetNormalAttackID() override { return 1001; }
+    bool IsSkillInCdStateBySkillId(int) override { return true; }
+    void InitCDTime(int index, float t) override { calls.push_back("cd " + std::to_string(index) + " " + std::to_string(int(t))); }
+    void InitMultistageCDTime(int pos, float) override { calls.push_back("multi " + std::to_string(pos)); }
+    void ShowActionCd(int index, float) override { calls.push_back("action " + std::to_string(index)); }
+    void ShowAcitonMultistageCd(int index, float) override { calls.push_back("multiaction " + std::to_string(index)); }
+    void OpenDelayImg(int index, bool flag) override { calls.push_back("delay " + std::to_string(index) + (flag ? " on" : " off")); }
+    void SkilltoBlack(bool isOpen) override { calls.push_back(isOpen ? "black" : "unblack"); }
+    std::vector<std::string> calls;
+};
 
 using OpenUiType = PadConst::OpenUiType;
 using Four = MsgFourParam<bool, bool, std::function<void()>, OpenUiType>;
@@ -33,6 +49,27 @@ protected:
                    R"([{"name": "Tex", "components": [{"type": "UITexture"}]}])");
     }
 };
+
+TEST_F(GUIManagerTest, SkillPadRelaysNeedTheMainScreen) {
+    EXPECT_EQ(ui->GetSKillPosBySkid(50), -1);
+    EXPECT_EQ(ui->GetNormalAttackID(), 0);
+    EXPECT_FALSE(ui->IsSkillInCdStateBySkillId(50));
+    ui->SkilltoBlack(true);  // nothing to reach
+
+    engine::Ref<MainScreenForTest> main = engine::GameObject::Create("Pad_MainGUI")->AddComponent<MainScreenForTest>();
+    ui->_MainGUIPanel = main;
+    EXPECT_EQ(ui->GetSKillPosBySkid(50), 5);
+    EXPECT_EQ(ui->GetNormalAttackID(), 1001);
+    EXPECT_TRUE(ui->IsSkillInCdStateBySkillId(50));
+    ui->InitSkillPadCdTime(2, 3.0f);
+    ui->InitMultistageSkillPadCdTime(3, 1.0f);
+    ui->ShowSkillPadActionCD(1, 0.5f);
+    ui->ShowSkillMultistagePadActionID(4, 0.5f);
+    ui->ShowSkillMult(2, true);
+    ui->SkilltoBlack(false);
+    EXPECT_EQ(main->calls,
+              (std::vector<std::string>{"cd 2 3", "multi 3", "action 1", "multiaction 4", "delay 2 on", "unblack"}));
+}
 
 TEST_F(GUIManagerTest, MessageOpensThePanelFromThePackage) {
     WritePanel("Pad_Task");
