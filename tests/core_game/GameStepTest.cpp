@@ -231,6 +231,17 @@ TEST_F(GameSteps, RoleToMapThenMapChangesCountToFourteenAndAskForTheSurroundings
     EXPECT_EQ(State(), S::Map);
     EXPECT_EQ(Count("C_REQ_AROUND_DATA"), 2u);
     EXPECT_EQ(Count("C_GET_PLAYER_TASK_LIST"), 1u) << "the first-entry callback ran once";
+
+    // An enter-map message for another map that arrives during a change is taken up when the
+    // change ends: the next change starts at once and ends in the new map.
+    Steps().ChangeGameStep(Step::Map, ChangeMapStateParam::Allocate(1002));
+    ASSERT_EQ(State(), S::MapToMap);
+    MapManager::Instance()->PlayerMapInfo().MapID = 1003;
+    for (int i = 0; i < 30 && MapManager::Instance()->currentId != 1003; ++i) fx_.Frames(1, 0.05f);
+    EXPECT_EQ(MapManager::Instance()->currentId, 1003);
+    fx_.Frames(10, 0.05f);
+    EXPECT_EQ(State(), S::Map);
+    EXPECT_EQ(Count("C_REQ_AROUND_DATA"), 4u);
 }
 
 TEST_F(GameSteps, PauseInTheMapStepWithResumeBeforeAndAfterTheDeadline) {
@@ -341,6 +352,57 @@ TEST_F(GameSteps, WatchdogOffersContinueTwiceThenOnlyBack) {
     dlg->OnClickSure();
     EXPECT_FALSE(check->IsRegistered(GameEoorrEnum::SceneLoad));
     EXPECT_EQ(State(), S::LoginToCharBuilder);
+}
+
+}  // namespace
+
+namespace {
+
+class LoadingScreen : public GameSteps {
+protected:
+    Loading& L() { return *LoadingPad::loading(); }
+    // One fixed step per frame.
+    void Steps(int n) { fx_.Frames(n, 0.02f); }
+};
+
+TEST_F(LoadingScreen, BarMovesBySpeedCompletesHidesAndRunsItsActionsOnce) {
+    StartGame();
+    ASSERT_NE(LoadingPad::loading(), nullptr);
+    Loading& l = L();
+    ASSERT_FALSE(l.IsLoading());
+
+    l.UpadteStep(40, 100, true);  // hideshow: nothing at all
+    EXPECT_FALSE(l.IsLoading());
+    EXPECT_EQ(l._step, 0);
+
+    int loadActions = 0, stepActions = 0, lateStepActions = 0;
+    l.AddLoadAction([&] { ++loadActions; });  // registered while hidden: waits for completion
+    l.UpadteStep(63, 100);
+    l.SetDeltaStep(3.0f);
+    l.AddLoadStepAction([&] { ++stepActions; }, 60);
+    EXPECT_TRUE(l.IsLoading());
+    Steps(10);
+    EXPECT_FLOAT_EQ(l.nowStep, 30);
+    EXPECT_EQ(stepActions, 0);
+    Steps(15);
+    EXPECT_FLOAT_EQ(l.nowStep, 63) << "never past the reported step";
+    EXPECT_EQ(stepActions, 1);
+    l.UpadteStep(50, 100);  // lower than the bar: it stays
+    Steps(3);
+    EXPECT_FLOAT_EQ(l.nowStep, 63);
+
+    l.AddLoadStepAction([&] { ++lateStepActions; }, 101);  // above completion: dropped
+    l.UpadteStep(100, 100);
+    Steps(40);
+    EXPECT_FALSE(l.IsLoading()) << "hidden once the bar is full";
+    EXPECT_EQ(loadActions, 1);
+    EXPECT_EQ(lateStepActions, 0);
+    EXPECT_FALSE(l.HasLoadStepAction());
+    EXPECT_FLOAT_EQ(l._deltaStep, 0.1f);
+    EXPECT_EQ(l._step, 0);
+    EXPECT_EQ(l.nowStep, 0);
+    Steps(40);
+    EXPECT_EQ(loadActions, 1) << "load actions run once";
 }
 
 }  // namespace
