@@ -212,12 +212,7 @@ void GUIManager::ClearAllTextureCache() {
 
 void GUIManager::CountGoNum() {
     CORV_HOTFIX_HOOK(void, "__GUIManager__CountGoNum_Void__Delegate", this);
-    size_t n = 0;
-    gameObject()->VisitTree(true, [&](engine::Component& c) {
-        if (dynamic_cast<engine::Transform*>(&c)) ++n;
-        return true;
-    });
-    engine::LogInfo(fmt::format("GUIManager nodes: {}", n));
+    engine::LogInfo(fmt::format("GUIManager nodes: {}", PadBase::CountNodes(*gameObject())));
 }
 
 // ---------------------------------------------------------------- lookups

@@ -879,10 +879,14 @@ void PadBase::getAtlasAndTextureNum() {
 
 void PadBase::CountGoNum() {
     CORV_HOTFIX_HOOK(void, "__PadBase__CountGoNum_Void__Delegate", this);
+    engine::LogDebug(fmt::format("{} nodes: {}", padName(), CountNodes(*gameObject())));
+}
+
+size_t PadBase::CountNodes(engine::GameObject& root) {
     size_t n = 0;
-    gameObject()->VisitTree(true, [&](engine::Component& c) {
+    root.VisitTree(true, [&](engine::Component& c) {
         if (dynamic_cast<engine::Transform*>(&c)) ++n;
         return true;
     });
-    engine::LogDebug(fmt::format("{} nodes: {}", padName(), n));
+    return n;
 }

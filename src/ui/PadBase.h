@@ -119,6 +119,8 @@ public:
     // Diagnostics: the declared atlases and textures (error log), the nodes under the panel.
     void getAtlasAndTextureNum();
     void CountGoNum();
+    // Nodes under root, inactive ones included.
+    static size_t CountNodes(engine::GameObject& root);
 
     // --- static operations ---
     static void CloseAllPanel(bool needRestMainGUI);
