@@ -196,4 +196,14 @@ void BM_LoginParseFastDiscard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoginParseFastDiscard);
+void BM_BagParseScanDiscard(benchmark::State& state) {
+    const std::string bytes = BagList();
+    for (auto _ : state) {
+        S_GET_BACKPACK_LIST m;
+        m.ParseFromString(bytes);
+        Com::Message::DiscardUnknown(m, Span(bytes));
+        benchmark::DoNotOptimize(m);
+    }
+}
+BENCHMARK(BM_BagParseScanDiscard);
 }  // namespace

@@ -3,9 +3,11 @@
 // on the main thread, described for the log.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -24,16 +26,48 @@ public:
     virtual std::string getMessageString() = 0;
 };
 
-// The common handler shape: a fresh TMsg merged from the whole payload, kept in _msg.
+// Parsed messages of one class kept for the next parse of that class: a cleared message keeps
+// its records' storage, so a parse into it allocates little. At most kKept per class; built on
+// the I/O thread and given back on the main thread, hence the lock (once per message).
+template <class TMsg>
+class MessagePool {
+public:
+    static constexpr size_t kKept = 2;
+    static std::unique_ptr<TMsg> Take() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!kept_.empty()) {
+                auto m = std::move(kept_.back());
+                kept_.pop_back();
+                return m;
+            }
+        }
+        return std::make_unique<TMsg>();
+    }
+    static void Give(std::unique_ptr<TMsg> m) {
+        m->Clear();
+        std::lock_guard lock(mutex_);
+        if (kept_.size() < kKept) kept_.push_back(std::move(m));
+    }
+
+private:
+    static inline std::mutex mutex_;
+    static inline std::vector<std::unique_ptr<TMsg>> kept_;
+};
+
+// The common handler shape: an empty TMsg merged from the whole payload, kept in _msg.
 template <class TMsg>
 class MessageHandlerOf : public IMessageHandler {
 public:
+    ~MessageHandlerOf() override {
+        if (_msg) MessagePool<TMsg>::Give(std::move(_msg));
+    }
     void buildMessage(std::span<const uint8_t> data, int32_t messageId) override {
-        auto msg = std::make_unique<TMsg>();
+        auto msg = MessagePool<TMsg>::Take();
         if (!msg->ParseFromArray(data.data(), int(data.size())))
             throw std::runtime_error(fmt::format("payload of message {} ({} bytes) does not parse as {}", messageId,
                                                  data.size(), TMsg::descriptor()->name()));
-        Com::Message::DiscardUnknown(*msg);
+        Com::Message::DiscardUnknown(*msg, data);
         _msg = std::move(msg);
     }
     std::string getMessageString() override { return _msg ? MessageDumper::Format(*_msg) : std::string(); }

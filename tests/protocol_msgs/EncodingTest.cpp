@@ -241,3 +241,27 @@ TEST(MessageBytes, UnknownFieldsInsideRecordsAreDroppedToo) {
     EXPECT_EQ(Encode(m), Encode(library));
     EXPECT_EQ(Encode(m), (Bytes{0x0A, 0x06, 0x18, 0x03, 0x42, 0x02, 0x08, 0x01}));
 }
+
+TEST(MessageBytes, ScanFindsEveryFieldTheClassesDoNotRead) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        bool unknown;
+    } cases[] = {
+        {"known fields only", {0x0A, 0x06, 0x18, 0x03, 0x42, 0x02, 0x08, 0x01, 0x10, 0x02}, false},
+        {"empty payload", {}, false},
+        {"unknown inside a record of a record", {0x0A, 0x06, 0x18, 0x03, 0x42, 0x02, 0x38, 0x05}, true},
+        {"unknown at the top", {0x48, 0x02, 0x98, 0x06, 0x01}, true},
+        {"known number, other wire type", {0x0A, 0x03, 0x1A, 0x01, 0x41}, true},
+        {"unknown number above the dense table", {0x0A, 0x03, 0xC0, 0x3E, 0x01}, true},
+    };
+    for (const Case& c : cases) {
+        S_GET_BACKPACK_LIST m;
+        ASSERT_TRUE(m.ParseFromArray(c.bytes.data(), int(c.bytes.size()))) << c.what;
+        EXPECT_EQ(Com::Message::HasUnknownFields(m, c.bytes), c.unknown) << c.what;
+        S_GET_BACKPACK_LIST library = m;
+        library.DiscardUnknownFields();
+        Com::Message::DiscardUnknown(m, c.bytes);
+        EXPECT_EQ(Encode(m), Encode(library)) << c.what;
+    }
+}

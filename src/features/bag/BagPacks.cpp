@@ -38,10 +38,30 @@ void BagPacks::File(Com::Message::PlayerBackpackMsg& rec) {
 }
 
 void BagPacks::GetBagData(google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
-    bag.clear();
-    suitBag.clear();
-    signetBag.clear();
-    for (auto& rec : list) File(rec);
+    // The nodes of the emptied bags are reused for the new records; a record swapped in
+    // leaves the old one's storage in the list, for the next parse of a list to fill.
+    std::vector<Pack::node_type> spare;
+    spare.reserve(bag.size() + suitBag.size() + signetBag.size());
+    for (Pack* p : {&bag, &suitBag, &signetBag})
+        while (!p->empty()) spare.push_back(p->extract(p->begin()));
+    for (auto& rec : list) {
+        if (!Known(rec.itemid())) {
+            File(rec);  // logs and skips
+            continue;
+        }
+        Pack* pack = PackOf(rec.location());
+        if (!pack) continue;
+        const int32_t id = rec.playerbackpackid();
+        if (spare.empty() || pack->count(id)) {
+            (*pack)[id] = std::move(rec);
+            continue;
+        }
+        Pack::node_type node = std::move(spare.back());
+        spare.pop_back();
+        node.key() = id;
+        node.mapped().Swap(&rec);
+        pack->insert(std::move(node));
+    }
 }
 
 void BagPacks::OnSynBackPack(int32_t from,

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
+#include "features/task/MissionData.h"
 #include "net/CServicesPlayer.h"
 #include "net/MessageHandler.h"
 #include "world/entity/PlayerManager.h"
@@ -178,6 +179,8 @@ void STransferfirstHandler::action() {
         r->ZzLevel = _msg->zzlevel();
         r->ZzCAREER = _msg->zzcareer();
     }
+    // A transfer made uses up the server's permission; the panels ask again.
+    MissionData::Instance().IsCanTransfer = false;
 }
 
 void STransferLevelHandler::action() {
@@ -185,6 +188,8 @@ void STransferLevelHandler::action() {
         r->ZzLevel = _msg->zzlevel();
         r->ZzCAREER = _msg->zzcareer();
     }
+    // A transfer made uses up the server's permission; the panels ask again.
+    MissionData::Instance().IsCanTransfer = false;
 }
 
 void SDoAttributePointHandler::action() {
