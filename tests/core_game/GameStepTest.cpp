@@ -71,10 +71,9 @@ protected:
 
     // The start scene with its game manager; after the first frames the game is in the login
     // step (the update step's end asks for it).
-    void StartGame(bool withApp = false) {
+    void StartGame() {
         ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
         ASSERT_NE(GameManager::Instance(), nullptr);
-        if (withApp) ASSERT_TRUE(engine::TypeRegistry::AddComponentByName(*GameManager::Instance()->gameObject(), "APP"));
         CaptureSends();
         fx_.Frames(10, 0.05f);
     }
@@ -245,7 +244,7 @@ TEST_F(GameSteps, RoleToMapThenMapChangesCountToFourteenAndAskForTheSurroundings
 }
 
 TEST_F(GameSteps, PauseInTheMapStepWithResumeBeforeAndAfterTheDeadline) {
-    StartGame(/*withApp=*/true);
+    StartGame();
     EnterFirstMap();
     engine::LogCapture log;
 
@@ -274,7 +273,7 @@ TEST_F(GameSteps, PauseInTheMapStepWithResumeBeforeAndAfterTheDeadline) {
 }
 
 TEST_F(GameSteps, PauseOutsideTheMapOrDuringAPurchaseLeavesTheGameAlone) {
-    StartGame(/*withApp=*/true);
+    StartGame();
     engine::LogCapture log;
     engine::Runtime::Pause(true);  // login step: no deadline, nothing disconnected
     EXPECT_EQ(GameManager::_pauseTime, 0);
