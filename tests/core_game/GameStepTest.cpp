@@ -30,6 +30,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "net/NetworkManager.h"
+#include "ui/UIToolTipManager.h"
 #include "world/scene/MapManager.h"
 
 namespace {
@@ -402,6 +403,41 @@ TEST_F(LoadingScreen, BarMovesBySpeedCompletesHidesAndRunsItsActionsOnce) {
     EXPECT_EQ(l.nowStep, 0);
     Steps(40);
     EXPECT_EQ(loadActions, 1) << "load actions run once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSteps, WarningDialogAtMostOncePerMinuteAndUpdateSceneLoadsDropTheirDoneAction) {
+    StartGame();
+    UIToolSystemTip systemTip;
+    UIToolTipManager tips;
+    tips.ToolSystemTip = &systemTip;
+    UIToolTipManager::SetInstance(&tips);
+    GameManager::lastWarningTime = -999.0f;
+
+    int warned = 0, cleared = 0;
+    GameManager::ExceptionsWarning("红点异常！", [&] { ++warned; }, [&] { ++cleared; });
+    EXPECT_TRUE(systemTip.active);
+    EXPECT_EQ(systemTip.title, "红点异常！");
+    EXPECT_EQ(warned, 0) << "the dialog's confirm runs it";
+    EXPECT_EQ(cleared, 1);
+    systemTip.active = false;
+    fx_.Frames(30, 1.0f);  // within 60 s: no dialog, the action at once
+    GameManager::ExceptionsWarning("again", [&] { ++warned; }, nullptr);
+    EXPECT_FALSE(systemTip.active);
+    EXPECT_EQ(warned, 1);
+    GameManager::ExceptionsWarning("no action", nullptr, nullptr);
+    EXPECT_FALSE(systemTip.active);
+    UIToolTipManager::SetInstance(nullptr);
+
+    // The update scene's load never runs its done action (its loader outlives the manager).
+    bool ran = false;
+    auto h = GameManager::LoadSceneAsync("UpdateStep", false, [&] { ran = true; });
+    EXPECT_TRUE(bool(h));
+    fx_.Frames(5, 0.05f);
+    EXPECT_FALSE(ran);
 }
 
 }  // namespace
