@@ -441,3 +441,33 @@ TEST_F(GameSteps, WarningDialogAtMostOncePerMinuteAndUpdateSceneLoadsDropTheirDo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameSteps, BackFromTheMapToLoginThenFromTheMapToUpdate) {
+    StartGame();
+    EnterFirstMap();
+    ASSERT_NE(SystemManager::instance, nullptr);
+    SystemManager::instance->IsLogined = true;
+
+    Steps().ChangeGameLoginStep();
+    EXPECT_EQ(State(), S::MapToLogin);
+    EXPECT_EQ(LoadingPad::loading()->_step, 1);
+    fx_.Frames(10, 0.05f);
+    EXPECT_EQ(Steps().CurGameStep, Step::Map) << "the step stays until the login state, at least 1 s on";
+    fx_.Frames(40, 0.05f);
+    EXPECT_EQ(State(), S::Login);
+    EXPECT_FALSE(SystemManager::instance->IsLogined);
+    EXPECT_EQ(loaded_.back(), "LoginStep");
+
+    EnterFirstMap();
+    engine::Ref<GameManager> first(GameManager::Instance());
+    Steps().ChangeGameStep(Step::UpdateStep);
+    EXPECT_EQ(State(), S::MapToUpdate);
+    fx_.Frames(60, 0.05f);
+    EXPECT_FALSE(first);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_EQ(State(), S::Login) << "restarted through the update step";
+}
+
+}  // namespace

@@ -181,14 +181,21 @@ void GameMapState::Enter() {
     Owner->SetGameStep(eGameStep::Map);
 }
 
-// Back from the map.
+// Back from the map: the teardown, then the next step's part.
+namespace {
+
+void BackFromMap(GameStepManager* owner, void (*next)()) {
+    owner->StartRoutine(owner->BackFromMapStep(next));
+    ReleaseBlockConfig();
+}
+
+}  // namespace
 
 void GameMapToCharbuilderState::Enter() {
     GameStepStateBase::Enter();
     // Role change: the panels and caches of the role left behind go.
     gamestep::ClearAccountData();
-    Owner->StartRoutine(Owner->BackFromMapStep(&GameMapToCharbuilderState::EnterCharbuilderStep));
-    ReleaseBlockConfig();
+    BackFromMap(Owner, &GameMapToCharbuilderState::EnterCharbuilderStep);
 }
 
 void GameMapToCharbuilderState::EnterCharbuilderStep() {
@@ -203,8 +210,7 @@ engine::Routine GameMapToCharbuilderState::enterCharbuilder() {
 void GameMapToLoginState::Enter() {
     GameStepStateBase::Enter();
     gamestep::ClearAccountData();
-    Owner->StartRoutine(Owner->BackFromMapStep(&GameMapToLoginState::EnterLoginStep));
-    ReleaseBlockConfig();
+    BackFromMap(Owner, &GameMapToLoginState::EnterLoginStep);
 }
 
 void GameMapToLoginState::Exit() { LoadingStep(5, 5); }
@@ -224,8 +230,7 @@ engine::Routine GameMapToLoginState::enterLogin() {
 
 void GameMapToUpdateState::Enter() {
     GameStepStateBase::Enter();
-    Owner->StartRoutine(Owner->BackFromMapStep(&GameMapToUpdateState::EnterUpdateStep));
-    ReleaseBlockConfig();
+    BackFromMap(Owner, &GameMapToUpdateState::EnterUpdateStep);
 }
 
 void GameMapToUpdateState::EnterUpdateStep() {
