@@ -22,6 +22,7 @@
 #include "engine/media/MediaDump.h"
 #include "engine/object/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/web/WebRequest.h"
 #include "engine/web/WebSettings.h"
 
 namespace app {
@@ -90,6 +91,8 @@ int GameClient::Impl::Setup() {
         }
         engine::web::SetCaFile(o.caFile);
     }
+    // Endpoints and other settings given on the command line, before any scene reads them.
+    o.ApplySettings();
 
     if (o.virtualTime) engine::SetClock(std::make_shared<engine::VirtualClock>());
     else engine::SetClock(std::make_shared<engine::RealClock>());
@@ -126,6 +129,8 @@ int GameClient::Impl::Setup() {
 
     // Bundle opens and asset loads complete once per frame.
     engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::bundle::PollAll(); });
+    // Web requests move on once per frame as well.
+    engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::web::PollAll(); });
     engine::GUI::Install();
     engine::MediaDump::Install();
     if (haveScript) script.Install();
