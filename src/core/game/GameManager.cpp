@@ -20,6 +20,7 @@
 #include "core/system/APP.h"
 #include "core/system/SystemManager.h"
 #include "engine/Clock.h"
+#include "features/role/Pad_RoleInfoData.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Device.h"
@@ -222,7 +223,10 @@ void GameManager::Update() {
         AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
     }
     const float real = engine::Time().realtimeSinceStartup();
-    if (real - updateGap_ > kFourSecondGap) updateGap_ = real;
+    if (real - updateGap_ > kFourSecondGap) {
+        updateGap_ = real;
+        Pad_RoleInfoData::Instance().UpDateTitleEndTime(real, TimerManager::Main().GetServerSeconds());
+    }
 }
 
 engine::RoutineHandle GameManager::LoadSceneAsync(std::string sceneName, bool isAdditive, std::function<void()> doneAct) {
