@@ -14,6 +14,7 @@
 #include "core/data/GameConst.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
+#include "protocol/proto/role_records.pb.h"
 #include "world/entity/PlayerManager.h"
 
 using config_tables_test::Store;
@@ -184,9 +185,10 @@ TEST_F(GameConstTest, CreationValuesAndRoleKey) {
     EXPECT_EQ(gc.NpcRemoveDistance(), 15);
     EXPECT_FALSE(gc.SelectAutoPlayerPrefKey());
     RoleInfo role;
-    role.cid = 123;
     PlayerManager::characterInfo = &role;
-    gc.SetPlayerInfoRefersConst();
+    Com::Message::PlayerPropertyMsg msg;
+    msg.set_playerid(123);
+    role.SetValues(msg);
     PlayerManager::characterInfo = nullptr;
     EXPECT_EQ(gc.SelectAutoPlayerPrefKey(), "AutoSkill_123");
 }

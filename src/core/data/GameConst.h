@@ -30,7 +30,8 @@ public:
     using PlotDic = common::OrderedMap<int32_t, PlotInfor>;
     using EmbraceDic = common::OrderedMap<int32_t, TaskEmbraceNpcInfo>;
 
-    // The newest instance is the one the config loader runs once the general table is stored.
+    // The newest instance is the one the config loader runs once the general table is stored,
+    // and the one the role data tells when the role's properties are set.
     GameConst();
     ~GameConst();
     GameConst(const GameConst&) = delete;

@@ -141,6 +141,7 @@ void RoleInfo::SetValues(const PlayerPropertyMsg& m) {
     ComposeEnergyBuy = m.composeenergybuy();
     ComposeExp = m.composeexp();
     composeLevel = m.composelevel();
+    if (onValuesSet) onValuesSet();
 }
 
 void RoleInfo::SetFighterPropertyMsg(const PlayerFighterPropertyMsg& m) {

@@ -173,8 +173,10 @@ public:
     // Told of an experience change: old, new, earned from monsters.
     std::function<void(int64_t, int64_t, bool)> onExpChanged;
 
-    // Copies the role property record of the login data.
+    // Copies the role property record of the login data, then runs onValuesSet.
     void SetValues(const Com::Message::PlayerPropertyMsg& msg);
+    // Installed by the game constants (they keep the role's settings key); unset without them.
+    static inline std::function<void()> onValuesSet;
     // Copies the fight attribute record of the login data.
     void SetFighterPropertyMsg(const Com::Message::PlayerFighterPropertyMsg& msg);
     // One keyed fight attribute update; false for an id the role does not keep.
