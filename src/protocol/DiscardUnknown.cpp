@@ -125,8 +125,8 @@ void Walk(google::protobuf::Message& msg, const Plan& plan) {
     if (!r->GetUnknownFields(msg).empty()) r->MutableUnknownFields(&msg)->Clear();
     for (const Plan::Record& rec : plan.records) {
         if (rec.field->is_repeated()) {
-            for (auto& item : *r->MutableRepeatedPtrField<google::protobuf::Message>(&msg, rec.field))
-                Walk(item, *rec.plan);
+            const int n = r->FieldSize(msg, rec.field);
+            for (int i = 0; i < n; ++i) Walk(*r->MutableRepeatedMessage(&msg, rec.field, i), *rec.plan);
         } else if (r->HasField(msg, rec.field)) {
             Walk(*r->MutableMessage(&msg, rec.field), *rec.plan);
         }

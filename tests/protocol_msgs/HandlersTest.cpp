@@ -29,15 +29,6 @@ using namespace Com::Message;
 
 namespace {
 
-// Builds the registered handler of id from the message's bytes and runs it.
-void Apply(int32_t id, const google::protobuf::Message& msg) {
-    const std::string bytes = msg.SerializeAsString();
-    auto h = NetSocket::MessageHandler::Handler(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), id);
-    ASSERT_NE(h, nullptr) << "no handler for " << id;
-    h->action();
-}
-
 class Role : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -2,9 +2,11 @@
 // A client connected to the game-server stand-in, on the virtual clock: requests are read
 // back as the stand-in received them, server messages run through the main-thread queue.
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
@@ -68,6 +70,15 @@ protected:
     engine::Ref<engine::GameObject> go;
     NetSocket::NetworkManager* nm = nullptr;
 };
+
+// Builds the registered handler of id from the message's bytes and runs it.
+inline void Apply(int32_t id, const google::protobuf::Message& msg) {
+    const std::string bytes = msg.SerializeAsString();
+    auto h = NetSocket::MessageHandler::Handler(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), id);
+    ASSERT_NE(h, nullptr) << "no handler for " << id;
+    h->action();
+}
 
 template <class M>
 M ParseFrame(const peers::GameServerStandIn::Frame& f) {

@@ -34,14 +34,6 @@ using namespace Com::Message;
 
 namespace {
 
-void Deliver(int32_t id, const google::protobuf::Message& msg) {
-    const std::string bytes = msg.SerializeAsString();
-    auto h = NetSocket::MessageHandler::Handler(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), id);
-    ASSERT_NE(h, nullptr) << "no handler for " << id;
-    h->action();
-}
-
 void DestroyManagers() {
     RemotePlayerManager::DestroyInstance();
     MonsterManager::DestroyInstance();
@@ -97,11 +89,11 @@ TEST_F(World, ObjectsComeIntoViewAndLeaveIt) {
 
     // Nothing is taken while a map change runs.
     SystemManager::IsChangingMap = true;
-    Deliver(2005, around);
+    Apply(2005, around);
     EXPECT_EQ(MonsterManager::Instance(), nullptr);
     SystemManager::IsChangingMap = false;
 
-    Deliver(2005, around);
+    Apply(2005, around);
     auto& players = *RemotePlayerManager::Instance();
     EXPECT_EQ(MonsterManager::Instance()->Count(), 2u);
     EXPECT_EQ(players.Count(), 2u) << "the main player is never a remote player";
@@ -111,24 +103,24 @@ TEST_F(World, ObjectsComeIntoViewAndLeaveIt) {
 
     S_SOME_BODY_ENTER_VIEW self;
     *self.mutable_playermsg() = Player("other-id", 42, 0, 0, 0, 0);
-    Deliver(2006, self);
+    Apply(2006, self);
     S_SOME_BODY_ENTER_VIEW p3;
     *p3.mutable_playermsg() = Player("p3", 9, 0, 0, 0, 0);
-    Deliver(2006, p3);
+    Apply(2006, p3);
     EXPECT_EQ(players.Count(), 3u);
     EXPECT_FALSE(players.Contains("other-id")) << "the main player's own role id";
 
     S_SOME_BODY_LEAVE_VIEM leave;
     leave.set_fighterid("p1");
-    Deliver(2007, leave);
+    Apply(2007, leave);
     leave.set_fighterid("s1");
-    Deliver(2007, leave);
+    Apply(2007, leave);
     EXPECT_FALSE(players.Contains("p1"));
     EXPECT_EQ(SummonManager::Instance()->Count(), 0u);
 
     S_REMOVE_AROUND_DATA removed;
     for (const char* id : {"m1", "m2", "pa1", "b1", "unknown"}) removed.add_fighterid(id);
-    Deliver(2008, removed);
+    Apply(2008, removed);
     EXPECT_EQ(MonsterManager::Instance()->Count(), 0u);
     EXPECT_EQ(PartnerManager::Instance()->Count(), 0u);
     EXPECT_EQ(SceneBuffManager::Instance()->Count(), 0u);
@@ -156,7 +148,7 @@ TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
             m->mutable_arenafacade()->set_name("rival");
         }
         *around.add_playerlist() = Player("p1", 7, 0, 0, 0, 0);
-        Deliver(2005, around);
+        Apply(2005, around);
         RemotePlayerManager* players = RemotePlayerManager::Instance();
         ASSERT_NE(players, nullptr);
         const RemotePlayerInfo* shown = players->Find("arena");
@@ -211,7 +203,7 @@ TEST_F(World, PathsByMoveType) {
         msg.set_atkfighterid("boss");
         for (int32_t v : c.path) msg.add_path(v);
         engine::LogCapture log;
-        Deliver(2003, msg);
+        Apply(2003, msg);
         const std::string what = std::string(c.fighter) + " type " + std::to_string(c.moveType);
         EXPECT_EQ(players.Find("p1")->path, c.remotePath) << what;
         EXPECT_EQ(MonsterManager::Instance()->Find("m1")->posX, c.monsterX) << what;
@@ -233,17 +225,17 @@ TEST_F(World, PlayerStyleSplitsItsFlagWord) {
         s.set_stronglevel(9);
         return s;
     };
-    Deliver(2101, style(3, 1, 501, 0));
-    Deliver(2101, style(3, 1, 502, 0));
-    Deliver(2101, style(3, 2, 501, 0));  // any wear value but 1 takes off
+    Apply(2101, style(3, 1, 501, 0));
+    Apply(2101, style(3, 1, 502, 0));
+    Apply(2101, style(3, 2, 501, 0));  // any wear value but 1 takes off
     EXPECT_EQ(players.Find("p1")->titles, (std::vector<int32_t>{502}));
-    Deliver(2101, style(4, 1, 7001, 5));
+    Apply(2101, style(4, 1, 7001, 5));
     const auto& pos = players.Find("p1")->equipPos;
     ASSERT_EQ(pos.size(), 1u);
     EXPECT_TRUE(pos[0].isPutOn);
     EXPECT_EQ(pos[0].Level, 9);
     EXPECT_EQ(players.Find("p1")->starPrecious, 7001);
-    Deliver(2101, style(4, 0, 7001, 5));
+    Apply(2101, style(4, 0, 7001, 5));
     EXPECT_FALSE(players.Find("p1")->equipPos[0].isPutOn);
     EXPECT_EQ(players.Find("p1")->starPrecious, 0);
 }
@@ -256,17 +248,17 @@ TEST_F(World, RoleGrowthRepliesAndLookups) {
     star.set_zzlevel(3);
     star.set_orderlevel(2);
     star.set_starlevel(4);
-    Deliver(7320, star);
-    Deliver(7320, star);
+    Apply(7320, star);
+    Apply(7320, star);
     const auto key = std::make_pair(3, 2);
     EXPECT_EQ(stars.litStars[key], (std::vector<int32_t>{4}));
     star.set_type(2);
-    Deliver(7320, star);
+    Apply(7320, star);
     EXPECT_TRUE(stars.IsBigStarLit(3, 2));
     EXPECT_FALSE(stars.IsBigStarLit(3, 4)) << "a big star is its order level";
     star.set_type(0);
     star.set_orderlevel(9);
-    Deliver(7320, star);
+    Apply(7320, star);
     EXPECT_FALSE(stars.IsStarLit(3, 9, 4));
     ASSERT_NE(stars.lastStarMsg, nullptr);
     EXPECT_EQ(stars.lastStarMsg->orderlevel(), 9);
@@ -274,24 +266,24 @@ TEST_F(World, RoleGrowthRepliesAndLookups) {
     for (auto [flag, allowed] : std::vector<std::pair<int32_t, bool>>{{1, true}, {0, false}, {2, false}}) {
         S_CHECK_TRANSFER_FLAG f;
         f.set_flag(flag);
-        Deliver(7314, f);
+        Apply(7314, f);
         EXPECT_EQ(MissionData::Instance().IsCanTransfer, allowed) << flag;
     }
     for (auto [flag, taken] : std::vector<std::pair<int32_t, bool>>{{131072, true}, {65536, false}, {-1, true}}) {
         S_GET_SHENGWANG_DAILYREWARD r;
         r.set_flag(flag);
-        Deliver(7206, r);
+        Apply(7206, r);
         EXPECT_EQ(Pad_PrestigeData::Instance().dailyRewardReceived, taken) << flag;
     }
 
     engine::LogCapture log;
     S_CHANGE_PK_MODE pk;
     pk.set_pkmode(3);
-    Deliver(2022, pk);
+    Apply(2022, pk);
     pk.set_pkmode(5);
-    Deliver(2022, pk);
+    Apply(2022, pk);
     pk.set_pkmode(-1);
-    Deliver(2022, pk);
+    Apply(2022, pk);
     EXPECT_EQ(role.pk_state, 3u);
     EXPECT_TRUE(log.Contains("unknown mode 5"));
 
@@ -302,7 +294,7 @@ TEST_F(World, RoleGrowthRepliesAndLookups) {
     looks.set_from(100);
     auto& team = Pad_TeamData::Instance();
     team.playerStyles.Clear();
-    Deliver(4016, looks);
+    Apply(4016, looks);
     EXPECT_EQ(team.playerStyles.size(), 2u) << "ids without a look get none";
     EXPECT_EQ(team.playerStyles.Find(12)->wingid(), 2);
     EXPECT_EQ(team.lookPlayerId, 11);
@@ -357,7 +349,7 @@ TEST_F(MapAndLogout, LogoutReasons) {
         quits = backToLogin = 0;
         S_USER_LOGOUT out;
         out.set_rlt(c.rlt);
-        Deliver(1011, out);
+        Apply(1011, out);
         EXPECT_EQ(systemTip.active, c.tip) << c.rlt;
         if (c.tip) {
             systemTip.Confirm();
@@ -371,7 +363,7 @@ TEST_F(MapAndLogout, LogoutReasons) {
     GameManager::isApplicationPause = true;
     S_USER_LOGOUT out;
     out.set_rlt(2);
-    Deliver(1011, out);
+    Apply(1011, out);
     GameManager::isApplicationPause = false;
     EXPECT_FALSE(systemTip.active);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "engine/Log.h"
 
 struct WorldObjectInfo {
     std::string fighterId;
@@ -17,6 +18,21 @@ struct WorldObjectInfo {
     // The walk in progress: flat x, y points in map units, and its move type.
     std::vector<int32_t> path;
     int32_t moveType = 0;
+};
+
+// A fighter that belongs to another (partners and summons): template, health and owner.
+struct CompanionInfo : WorldObjectInfo {
+    int32_t objectId = 0;
+    int32_t hp = 0, maxHp = 0;
+    std::string ownerId;
+
+    template <class Msg>
+    void FillFrom(const Msg& msg) {
+        objectId = msg.objectid();
+        hp = msg.hp();
+        maxHp = msg.maxhp();
+        ownerId = msg.ownerid();
+    }
 };
 
 template <class Derived, class Info>
@@ -63,6 +79,20 @@ public:
     const common::OrderedMap<std::string, Info>& Items() const { return items_; }
 
 protected:
+    // The entry of a record's fighter (fresh, with its position), or null for a record
+    // without a fighter id (logged).
+    template <class Msg>
+    Info* PlaceFrom(const Msg& msg, const char* kind) {
+        if (msg.fighterid().empty()) {
+            engine::LogWarning(std::string(kind) + " without a fighter id, ignored");
+            return nullptr;
+        }
+        Info& o = Place(msg.fighterid());
+        o.posX = msg.posx();
+        o.posY = msg.posy();
+        return &o;
+    }
+
     // The entry of the id, made fresh (an object coming into view again starts anew).
     Info& Place(const std::string& fighterId) {
         Info& o = items_.Set(fighterId, Info());

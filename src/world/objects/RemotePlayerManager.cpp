@@ -47,11 +47,9 @@ void RemotePlayerInfo::UpdateEquiPosStrongData(int32_t pos, int32_t isWear, int3
 }
 
 RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataMsg& msg) {
-    if (msg.fighterid().empty()) {
-        engine::LogWarning("remote player without a fighter id, ignored");
-        return nullptr;
-    }
-    RemotePlayerInfo& p = Place(msg.fighterid());
+    RemotePlayerInfo* placed = PlaceFrom(msg, "remote player");
+    if (!placed) return nullptr;
+    RemotePlayerInfo& p = *placed;
     p.playerId = msg.playerid();
     p.name = msg.name();
     p.career = msg.career();
@@ -59,8 +57,6 @@ RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataM
     p.level = msg.level();
     p.hp = msg.hp();
     p.maxHp = msg.maxhp();
-    p.posX = msg.posx();
-    p.posY = msg.posy();
     p.direction = msg.direction();
     p.mountState = msg.mountstate();
     p.sleeping = msg.sleeping();
@@ -71,7 +67,9 @@ RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataM
 
 RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::MonsterDataMsg& msg) {
     const auto& look = msg.arenafacade();
-    RemotePlayerInfo& p = Place(msg.fighterid());
+    RemotePlayerInfo* placed = PlaceFrom(msg, "arena opponent");
+    if (!placed) return nullptr;
+    RemotePlayerInfo& p = *placed;
     p.fromArenaMonster = true;
     p.name = look.name();
     p.level = look.level();
@@ -79,8 +77,6 @@ RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::Monste
     p.gender = look.gender();
     p.maxHp = look.maxhp();
     p.hp = msg.hp();
-    p.posX = msg.posx();
-    p.posY = msg.posy();
     if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg());
     return &p;
 }

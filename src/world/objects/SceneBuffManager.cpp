@@ -8,12 +8,11 @@ SceneBuffInfo* SceneBuffManager::AddSceneBuff(const Com::Message::SceneBuffDataM
         engine::LogDebug("AddSceneBuff Already Exist " + msg.fighterid());
         return nullptr;
     }
-    SceneBuffInfo& b = Place(msg.fighterid());
-    b.objectId = msg.objectid();
-    b.posX = msg.posx();
-    b.posY = msg.posy();
-    b.subType = msg.subtype();
-    b.endtime = msg.endtime();
-    b.ownerId = msg.ownerid();
-    return &b;
+    SceneBuffInfo* b = PlaceFrom(msg, "scene buff");
+    if (!b) return nullptr;
+    b->objectId = msg.objectid();
+    b->subType = msg.subtype();
+    b->endtime = msg.endtime();
+    b->ownerId = msg.ownerid();
+    return b;
 }

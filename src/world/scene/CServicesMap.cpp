@@ -1,9 +1,11 @@
 #include "world/scene/CServicesMap.h"
 
+#include "core/game/GameErrorCheck.h"
 #include "engine/Log.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
 #include "world/player/PlayController.h"
+#include "world/scene/MapManager.h"
 
 namespace {
 
@@ -19,6 +21,11 @@ std::string& CServicesMap::MainFighterID() {
 }
 
 void CServicesMap::SendEnterMap(int mapId) {
+    // The answer to a new map is watched; a re-entry of the current map is not.
+    const MapManager* maps = MapManager::Instance();
+    if (!maps || maps->currentId != mapId)
+        if (GameErrorCheck* watch = GameErrorCheck::Instance())
+            watch->RegisterGameErrorEvent(GameEoorrEnum::EntryMap, "SceneLoadTitle", "SceneLoadDesc", 10.0f, true);
     engine::LogInfo("Client Msg, Entry Map Msg , MapID Is" + std::to_string(mapId));
     C_ENTER_MAP msg;
     msg.set_mapid(mapId);
