@@ -19,6 +19,9 @@
 #include "features/role/RoleInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/CServicesMap.h"
+#include "world/skills/CServicesSkill.h"
+#include "features/instance/CServicesInstance.h"
+#include "features/welfare/CServicesWelfareHall.h"
 #include "world/scene/MapManager.h"
 
 #include "config/tables/T_base_map.h"
@@ -120,6 +123,7 @@ engine::Routine GameMapToMapState::changeMap() {
                 99);
         }
         // 6
+        if (targetMapId == 1) CServicesWelfareHall::SendGetOfflineBedMsg();
         LogTimed("PlayController initial over ");
         AddStep(1);
         if (landresChange) {
@@ -197,9 +201,16 @@ void GameMapToMapState::CheckEntryOtherMap() {
     if (!mm || !mm->HasPlayerMapInfo()) return;
     const PlayerMapInfo& info = mm->PlayerMapInfo();
     if (info.MapID < 1 || info.MapID == mm->currentId) return;
+    if (info.UnfinishedIns != 0) {
+        CServicesInstance::SendEnterUnfinishInstance();
+        engine::LogInfoF("Server Msg, Not EntryMap ,CopyMap Is Not Exit , MainMapID Is{} Postion ={} + {}", info.MapID,
+                         info.PosX, info.PosY);
+        return;
+    }
     engine::LogInfoF("Server Msg, Entry Map Msg , MapID Is{} Postion ={} + {}", info.MapID, info.PosX, info.PosY);
     MapManager::SetCurrentServerMapId(info.MapID);
     mm->processMapChange(info.MapID);
+    CServicesSkill::SendGetSkillPosData();
 }
 
 void GameMapToMapState::MajorEnterNewMap(int mapid) { (void)mapid; }
