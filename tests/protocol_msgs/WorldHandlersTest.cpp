@@ -300,6 +300,31 @@ TEST_F(World, RoleGrowthRepliesAndLookups) {
     EXPECT_EQ(team.lookPlayerId, 11);
 }
 
+TEST_F(World, LoginReplyMarksTheLoginOnceAndKeepsEveryConnectionFlag) {
+    SystemManager sys;
+    SystemManager::instance = &sys;
+    S_USER_LOGIN_NEW reply;
+    reply.set_connectionflag(5);
+    Apply(1032, reply);
+    EXPECT_TRUE(sys.IsLogined);
+    EXPECT_EQ(sys.ConnectionFlag, 5);
+    reply.set_connectionflag(6);
+    Apply(1032, reply);
+    EXPECT_EQ(sys.ConnectionFlag, 6);
+
+    // Without the role screen the role replies are logged and dropped.
+    engine::LogCapture log;
+    S_SELECT_GENDER created;
+    created.set_rlt(0);
+    Apply(1004, created);
+    S_USER_DELETE_PLAYER deleted;
+    deleted.set_playerid(3);
+    Apply(1037, deleted);
+    EXPECT_TRUE(log.Contains("S_SELECT_GENDER without the role screen"));
+    EXPECT_TRUE(log.Contains("S_USER_DELETE_PLAYER for role 3"));
+    SystemManager::instance = nullptr;
+}
+
 using MapAndLogout = Loopback;
 
 TEST_F(MapAndLogout, EnterMapKeepsTheDataAndEntersUnfinishedInstancesFirst) {
