@@ -265,3 +265,45 @@ TEST(MessageBytes, ScanFindsEveryFieldTheClassesDoNotRead) {
         EXPECT_EQ(Encode(m), Encode(library)) << c.what;
     }
 }
+
+// Mutated payloads that still parse: the scan-guided drop gives what the library's drop gives.
+TEST(MessageBytes, ScanGuidedDropMatchesTheLibraryOnMutatedPayloads) {
+    S_USER_REQUEST_DATA_NEW seed;
+    auto* d = seed.mutable_logindata();
+    d->mutable_playerpropertymsg()->set_name("name");
+    d->mutable_playerpropertymsg()->set_exp(-5);
+    for (int i = 0; i < 4; ++i) d->mutable_dailydatamsg()->add_dailyhongbaolist(i * 300);
+    d->add_exitbattlemsg()->set_key("exitBattleType");
+    d->mutable_vipmsg()->set_vipendtime(int64_t(1) << 40);
+    const Bytes base = Encode(seed);
+    uint32_t rng = 12345;
+    auto next = [&] { return rng = rng * 1664525u + 1013904223u; };
+    int parsed = 0, withUnknown = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Bytes b = base;
+        for (int k = 1 + next() % 3; k > 0; --k) {
+            const size_t at = next() % (b.size() + 1);
+            switch (next() % 3) {
+                case 0:
+                    if (at < b.size()) b[at] = uint8_t(next());
+                    break;
+                case 1:
+                    b.insert(b.begin() + at, uint8_t(next()));
+                    break;
+                default:
+                    if (at < b.size()) b.erase(b.begin() + at);
+                    break;
+            }
+        }
+        S_USER_REQUEST_DATA_NEW m;
+        if (!m.ParseFromArray(b.data(), int(b.size()))) continue;
+        ++parsed;
+        withUnknown += Com::Message::HasUnknownFields(m, b);
+        S_USER_REQUEST_DATA_NEW library = m;
+        library.DiscardUnknownFields();
+        Com::Message::DiscardUnknown(m, b);
+        ASSERT_EQ(Encode(m), Encode(library)) << "round " << round;
+    }
+    EXPECT_GT(parsed, 100);
+    EXPECT_GT(withUnknown, 10);
+}
