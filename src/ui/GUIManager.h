@@ -92,6 +92,12 @@ public:
     void LoadPadAsync(const std::string& path, bool isShow, engine::Ref<T> pad, bool playAudio,
                       std::function<void(engine::Ref<T>)> doneAct, bool needAddCache = true);
 
+    // The same without a parent.
+    template <class T>
+    void LoadPageAsync(const std::string& path, engine::Ref<T> page, const std::string& rootName,
+                       std::function<void(engine::Ref<T>)> doneAct) {
+        LoadPageAsync<T>(path, page, engine::Ref<engine::Transform>(), rootName, std::move(doneAct));
+    }
     // Hands over the held page or makes it: from the bundle item "<rootName>_<path>" with
     // dynamic loading on, else from "UIPrefabs/<rootName>/<path>" of the package; under parent.
     template <class T>

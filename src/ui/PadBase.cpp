@@ -18,6 +18,7 @@
 #include "ui/CallBackType.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UIFont.h"
 #include "uikit/UIPopupList.h"
@@ -580,6 +581,7 @@ void PadBase::CloseAllPanel(bool needRestMainGUI) {
     }
     isAutoDisable = false;
     std::erase_if(activePadBaseList, [](const engine::Ref<PadBase>& r) { return !r; });
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
     if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(false);
     if (needRestMainGUI) PadHost::IsShowApp = false;
 }

@@ -48,6 +48,9 @@ public:
     static void SetInstance(UIToolTipManager* instance);
 
     void ShowPopTipMessage(const std::string& text, int popTipKind, int tipType, int code);
+    // Shows or hides the tips layer (closing every panel shows it again).
+    void ShowTipPanel(bool isShow) { tipPanelShown = isShow; }
+    bool tipPanelShown = true;
 
     UIToolReconnect* ToolReconnect = nullptr;
     UIToolSystemTip* ToolSystemTip = nullptr;
