@@ -358,6 +358,40 @@ TEST_F(MapAndLogout, EnterMapKeepsTheDataAndEntersUnfinishedInstancesFirst) {
     MapManager::DestroyInstance();
 }
 
+TEST_F(MapAndLogout, FirstEntryGoesBackIntoTheActivityLeft) {
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    SystemManager sys;
+    SystemManager::instance = &sys;
+    sys.IsFirstEnterMapScene = true;
+    struct Case {
+        int32_t exitBattleType;
+        int32_t battleType;
+        int32_t request;  // the one request the entry sends
+    } cases[] = {
+        {4, 1, 3303},  // C_ENTER_JCT
+        {5, 1, NetSocket::ClientHandler::GetMsgId("C_ENTER_QZBG")},
+        {7, 1, NetSocket::ClientHandler::GetMsgId("C_ENTER_HLDZ")},
+        {3, 1, 6325},  // the tower instance row is not the enter-map handler's: the map is entered
+        {4, 2, 6325},  // not the big map
+    };
+    for (const Case& c : cases) {
+        server.ClearReceived();
+        role.ExitBattleType = c.exitBattleType;
+        S_ENTER_MAP enter;
+        enter.set_mapid(1002);
+        enter.set_battletype(c.battleType);
+        server.SendMessage(2012, enter);
+        auto frames = Requests(1);
+        EXPECT_EQ(frames[0].id, c.request) << c.exitBattleType << " " << c.battleType;
+        EXPECT_EQ(role.PlayerBattleType, c.request == 6325 ? c.battleType : 0) << c.exitBattleType;
+        role.PlayerBattleType = 0;
+    }
+    SystemManager::instance = nullptr;
+    PlayerManager::characterInfo = nullptr;
+    MapManager::DestroyInstance();
+}
+
 TEST_F(MapAndLogout, LogoutReasons) {
     int quits = 0, backToLogin = 0;
     auto& l = NetSocket::NetworkManager::links();

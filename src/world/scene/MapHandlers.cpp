@@ -1,5 +1,6 @@
 #include "world/scene/MapHandlers.h"
 
+#include <random>
 #include <string>
 
 #include "common/CorvEventFrame/MsgParams.h"
@@ -45,6 +46,16 @@ constexpr ReEntry kReEntries[] = {
     {7, &CservicesDailyActivity::SendEnterHldz, true},
 };
 
+// New roles entering the first map are spread over the start area so that they do not all
+// stand on one point: a random whole point replaces the stored one when it lies near it.
+void SpreadNewRole(engine::Vector3& pos) {
+    static std::mt19937 rng{std::random_device{}()};
+    const float x = static_cast<float>(std::uniform_int_distribution<int>(275, 294)(rng));
+    const float z = static_cast<float>(std::uniform_int_distribution<int>(298, 312)(rng));
+    const float dx = x - pos.x, dz = z - pos.z;
+    if (dx * dx + dz * dz <= 425.0f) pos = engine::Vector3(x, 0.0f, z);
+}
+
 bool IsChangingMapState() {
     const GameStepManager* steps = GameManager::GameStep;
     return steps && steps->CurGameStepState == eGameStepState::MapToMap;
@@ -86,6 +97,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
     RoleInfo* role = PlayerManager::characterInfo;
     if (role) {
         role->pos = engine::Vector3(static_cast<float>(info.PosX) / 25.0f, 0.0f, static_cast<float>(info.PosY) / 25.0f);
+        if (info.MapID == 1 && role->exp < 1 && role->level < 2) SpreadNewRole(role->pos);
         role->PlayerBattleType = info.BattleType;
     }
     MapManager* maps = MapManager::Instance();
