@@ -63,3 +63,9 @@ struct JoystickCalls {
     virtual ~JoystickCalls() = default;
     virtual void SetQorxJoyStickEnable(bool can) = 0;
 };
+
+// The card panel: prepares its card-equipment page just before its own resources.
+struct CardResourceCalls {
+    virtual ~CardResourceCalls() = default;
+    virtual void InitResource() = 0;
+};

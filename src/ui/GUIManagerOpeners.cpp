@@ -21,6 +21,7 @@ enum class OpenerKind {
     EndCopy,       // a live panel is shown at once, before its resources are tested
     KeepNeedBack,  // leaves NeedCallBack untouched
     LookInfo,      // shows with the player looked at and the tab
+    CardInit,      // the card panel prepares its equipment page before its resources
 };
 
 struct OpenerSpec {
@@ -40,7 +41,7 @@ constexpr OpenerSpec kOpeners[] = {
     {"ShowPad_BaBieTa", 'A', "Pad_BaBieTa", &GUIManager::_pad_BaBieTa, OpenerKind::Plain},
     {"ShowPad_Boss", 'A', "Pad_Boss", &GUIManager::_pad_Boss, OpenerKind::Plain},
     {"ShowPad_BuildEquip", 'A', "Pad_BuildEquip", &GUIManager::_pad_buildEquip, OpenerKind::Plain},
-    {"ShowPad_Card", 'A', "Pad_Card", &GUIManager::_pad_Card, OpenerKind::Plain},
+    {"ShowPad_Card", 'A', "Pad_Card", &GUIManager::_pad_Card, OpenerKind::CardInit},
     {"ShowPad_Challenge", 'B', "Pad_Challenge", &GUIManager::_pad_Challenge, OpenerKind::Plain},
     {"ShowPad_ChangeJob", 'A', "Pad_ChangeJob", &GUIManager::_pad_ChangeJob, OpenerKind::Plain},
     {"ShowPad_ChapterEffectPanel", 'A', "Pad_ChapterEffect", &GUIManager::Pad_ChapterEffect, OpenerKind::OpenTypeNode},
@@ -272,7 +273,7 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
     LoadPadAsync<PadBase>(
         std::string(entry->templateName), isShow, this->*field, entry->kind != OpenerKind::Silent,
         [field, isShow, needback, doneAct = std::move(doneAct), type, showType, cid,
-         lookInfo = entry->kind == OpenerKind::LookInfo,
+         lookInfo = entry->kind == OpenerKind::LookInfo, cardInit = entry->kind == OpenerKind::CardInit,
          keepNeedBack = entry->kind == OpenerKind::KeepNeedBack](engine::Ref<PadBase> pad) {
             GUIManager* ui = GUIManager::Instance();
             PadBase* p = pad.get();
@@ -285,9 +286,11 @@ void GUIManager::RunOpener(std::string_view opener, bool isShow, bool needback, 
                 p->ShowPad(false);
                 return;
             }
+            std::function<void()> befact;
+            if (auto* card = cardInit ? dynamic_cast<CardResourceCalls*>(p) : nullptr) befact = [card] { card->InitResource(); };
             p->LoadResource([field, isShow, showType, cid, lookInfo, doneAct] {
                 ShowStep(field, isShow, showType, cid, lookInfo, doneAct);
-            });
+            }, std::move(befact));
         },
         true);
 }

@@ -8,6 +8,8 @@
 
 #include "engine/dump/ScreenDump.h"
 #include "features/role/Pad_LookPlayerInfo.h"
+#include "features/transform/Pad_Card.h"
+#include "ui/PageBase.h"
 #include "features/tutorial/Pad_ElfPredict.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "engine/object/Transform.h"
@@ -32,6 +34,14 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
                  ASSERT_TRUE(elf->StateGroups[i]) << i;
                  EXPECT_EQ(elf->StateGroups[i]->transformRef().parent(), p.transform());
              }
+         }},
+        {"Pad_Card",
+         [](PadBase& p) {
+             auto* card = dynamic_cast<Pad_Card*>(&p);
+             ASSERT_NE(card, nullptr);
+             ASSERT_TRUE(card->cardEquipPage);
+             EXPECT_EQ(card->initResourceCount, 1);  // before the panel's first preparation
+             EXPECT_TRUE(card->cardEquipPage->IsDone);
          }},
         {"Pad_LookInfo",
          [](PadBase& p) {
