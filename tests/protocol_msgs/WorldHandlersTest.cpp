@@ -213,6 +213,59 @@ TEST_F(World, PathsByMoveType) {
     EXPECT_EQ(delayed, (std::vector<std::string>{"m1<boss@5,6"}));
 }
 
+TEST_F(World, SleepMountAndJumpOfOneFighter) {
+    auto& players = RemotePlayerManager::CreateInstance();
+    players.AddPlayer(Player("p1", 7, 0, 0, 0, 0));
+    players.SetPath("p1", std::vector<int32_t>{5, 5}, 0);
+
+    S_SYN_SLEEPING sleep;
+    sleep.set_fighterid("p1");
+    sleep.set_sleeping(true);
+    sleep.set_bedid(12);
+    Apply(3048, sleep);
+    EXPECT_TRUE(players.Find("p1")->sleeping);
+    EXPECT_EQ(players.Find("p1")->bedId, 12);
+    sleep.set_fighterid("me");
+    sleep.set_bedid(13);
+    Apply(3048, sleep);  // about the main player: not taken
+
+    engine::LogCapture log;
+    S_MOUNT_OPERATION mount;
+    mount.set_fighterid("p1");
+    mount.set_mountstate(1);
+    Apply(4602, mount);
+    mount.set_mountstate(7);
+    Apply(4602, mount);
+    EXPECT_EQ(players.Find("p1")->mountState, 1);
+    EXPECT_TRUE(log.Contains("unknown mount state 7"));
+    mount.set_fighterid("me");
+    mount.set_mountstate(2);
+    Apply(4602, mount);
+    EXPECT_EQ(role.mountState, 2);
+
+    std::vector<int32_t> jumps;
+    NetSocket::Handler::SStartJump::mainPlayerJump = [&](int32_t id) { jumps.push_back(id); };
+    S_JUMP_BEGIN begin;
+    begin.set_jumpid(3);
+    begin.set_fighterid("p1");
+    Apply(2502, begin);
+    EXPECT_TRUE(players.Find("p1")->path.empty()) << "a jumping player stops its walk";
+    begin.set_fighterid("me");
+    Apply(2502, begin);
+    EXPECT_EQ(jumps, (std::vector<int32_t>{3}));
+    NetSocket::Handler::SStartJump::mainPlayerJump = nullptr;
+
+    S_JUMP_END end;
+    end.set_jumpid(3);
+    Apply(2503, end);  // no record: no effect
+    *end.mutable_playermsg() = Player("p1", 7, 400, 800, 400, 800);
+    Apply(2503, end);
+    *end.mutable_playermsg() = Player("stranger", 9, 1, 1, 1, 1);
+    Apply(2503, end);
+    EXPECT_EQ(players.Find("p1")->posX, 400);
+    EXPECT_FALSE(players.Contains("stranger")) << "only a held player lands";
+}
+
 TEST_F(World, PlayerStyleSplitsItsFlagWord) {
     auto& players = RemotePlayerManager::CreateInstance();
     players.AddPlayer(Player("p1", 7, 0, 0, 0, 0));
