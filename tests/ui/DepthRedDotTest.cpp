@@ -1,6 +1,8 @@
 // Depth ranks of shown panels, red-dot markers and tabs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/object/Objects.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UISprite.h"
@@ -24,6 +26,26 @@ TEST_F(DepthRedDotTest, LastShownPanelIsInFront) {
     EXPECT_EQ(a->Depth(), 10);
     EXPECT_EQ(c->Depth(), 9);
     EXPECT_EQ(b->Depth(), 8);
+}
+
+TEST_F(DepthRedDotTest, WorldMaskHidesTheWorldAndGivesItBack) {
+    engine::Ref<PadBase> a = MakePanel("Pad_A");
+    std::vector<std::string> steps;
+    PadHost::HeadTextSetHideShow = [&](bool v) { steps.push_back(std::string("texts ") + (v ? "on" : "off")); };
+    PadHost::SetHpHudRectAlpha = [&](float v) { steps.push_back("hp " + std::to_string(std::lround(v * 100))); };
+    PadHost::HeadsDisplayChangeAlpha = [&](float v) { steps.push_back("heads " + std::to_string(std::lround(v * 100))); };
+    PadHost::SetMainCameraMask = [&](const std::vector<std::string>& layers, bool show) {
+        EXPECT_EQ(layers, (std::vector<std::string>{"Monster", "RemotePlayer", "Npc", "Particle", "Player",
+                                                    "TransparentFX", "DropItem"}));
+        steps.push_back(std::string("layers ") + (show ? "in" : "out"));
+    };
+    PadHost::OpenCloseProtectFromWall = [&](bool v) { steps.push_back(std::string("wall ") + (v ? "on" : "off")); };
+    a->SetMask(true);
+    a->SetMask(false);
+    EXPECT_EQ(steps, (std::vector<std::string>{"texts off", "hp 1", "heads 1", "layers out", "wall off", "texts on",
+                                               "hp 100", "heads 100", "layers in", "wall on"}));
+    PadHost::Reset();
+    a->SetMask(true);  // no managers: nothing to do, nothing fails
 }
 
 TEST_F(DepthRedDotTest, FixedDepthPanelUsesNoRank) {
