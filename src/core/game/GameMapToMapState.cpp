@@ -22,6 +22,7 @@
 #include "world/skills/CServicesSkill.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/welfare/CServicesWelfareHall.h"
+#include "world/scene/MapHandlers.h"
 #include "world/scene/MapManager.h"
 
 #include "config/tables/T_base_map.h"
@@ -201,16 +202,8 @@ void GameMapToMapState::CheckEntryOtherMap() {
     if (!mm || !mm->HasPlayerMapInfo()) return;
     const PlayerMapInfo& info = mm->PlayerMapInfo();
     if (info.MapID < 1 || info.MapID == mm->currentId) return;
-    if (info.UnfinishedIns != 0) {
-        CServicesInstance::SendEnterUnfinishInstance();
-        engine::LogInfoF("Server Msg, Not EntryMap ,CopyMap Is Not Exit , MainMapID Is{} Postion ={} + {}", info.MapID,
-                         info.PosX, info.PosY);
-        return;
-    }
-    engine::LogInfoF("Server Msg, Entry Map Msg , MapID Is{} Postion ={} + {}", info.MapID, info.PosX, info.PosY);
-    MapManager::SetCurrentServerMapId(info.MapID);
-    mm->processMapChange(info.MapID);
-    CServicesSkill::SendGetSkillPosData();
+    // The same entry processing the enter-map handler runs when no change is under way.
+    NetSocket::Handler::SEnterMap::EntryProcessing(info, false);
 }
 
 void GameMapToMapState::MajorEnterNewMap(int mapid) { (void)mapid; }
