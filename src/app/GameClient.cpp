@@ -24,6 +24,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebSettings.h"
+#include "core/system/SystemManager.h"
+#include "net/NetworkManager.h"
 
 namespace app {
 namespace {
@@ -131,6 +133,29 @@ int GameClient::Impl::Setup() {
     engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::bundle::PollAll(); });
     // Web requests move on once per frame as well.
     engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::web::PollAll(); });
+    // On the virtual clock, time holds while a web request is under way, and for a fifth of a
+    // real second while the game server is being connected to or has yet to accept the login:
+    // the peer gets time to answer, and time moves again after it (the link events are applied
+    // in the fixed step, and a silent peer must not stall the run).
+    engine::Runtime::AddBusyProbe([] { return engine::web::ActiveCount() > 0; });
+    engine::Runtime::AddBusyProbe([] {
+        using Steady = std::chrono::steady_clock;
+        static Steady::time_point since;
+        static bool waiting = false;
+        const auto* nm = NetSocket::NetworkManager::Instance();
+        const auto* sm = SystemManager::instance;
+        const bool wait = nm && (nm->CurNetworkState == NetSocket::eNetworkState::Connecting ||
+                                 (nm->CurNetworkState == NetSocket::eNetworkState::Connectted && sm && !sm->IsLogined));
+        if (!wait) {
+            waiting = false;
+            return false;
+        }
+        if (!waiting) {
+            waiting = true;
+            since = Steady::now();
+        }
+        return Steady::now() - since < std::chrono::milliseconds(200);
+    });
     engine::GUI::Install();
     engine::MediaDump::Install();
     if (haveScript) script.Install();

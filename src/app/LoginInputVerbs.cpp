@@ -81,11 +81,22 @@ bool Enter(const std::vector<std::string>& args, std::string* error) {
     return true;
 }
 
+bool Join(std::string* error) {
+    SystemManager* sm = SystemManager::instance;
+    if (!sm || sm->cid == 0) {
+        *error = "login join: no role chosen";
+        return false;
+    }
+    sm->DoJoinGame();
+    return true;
+}
+
 bool Login(const std::vector<std::string>& args, std::string* error) {
     if (!args.empty() && args[0] == "server" && args.size() <= 2) return Server(args, error);
     if (!args.empty() && args[0] == "role") return Role(args, error);
     if (args.size() == 1 && args[0] == "enter") return Enter(args, error);
-    *error = "use: login server [SERVERNO], login role INDEX, or login enter";
+    if (args.size() == 1 && args[0] == "join") return Join(error);
+    *error = "use: login server [SERVERNO], login role INDEX, login enter or login join";
     return false;
 }
 

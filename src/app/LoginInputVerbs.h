@@ -6,6 +6,8 @@
 //   login role INDEX          choose the role at INDEX of the role list
 //   login enter               the role screen's enter button (the map step once the game
 //                             server has accepted the login)
+//   login join                what the world manager does when the world scene starts
+//                             online: asks for the chosen role's data
 // Registered before main, so scripts may use it from their first line.
 namespace app {
 

@@ -4,6 +4,7 @@
 #include "engine/dump/DumpWriter.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIInput.h"
+#include "uikit/UITextLayout.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIPopupList.h"
 #include "uikit/UIProgressBar.h"
@@ -39,7 +40,11 @@ void UIDump::Install() {
         if (Shown(b)) Emit(w, b.DumpDetails());
     });
     DumpHooks::Register<UIInput>([](const UIInput& i, DumpWriter& w) {
-        if (Shown(i)) w.Line("input " + DumpWriter::Quote(i.value()) + (i.isSelected() ? " selected" : ""));
+        // A password shows as the screen shows it: masked.
+        const std::string shown = i.inputType == UIInput::InputType::Password
+                                      ? std::string(size_t(UITextLayout::Utf16Length(i.value())), '*')
+                                      : i.value();
+        if (Shown(i)) w.Line("input " + DumpWriter::Quote(shown) + (i.isSelected() ? " selected" : ""));
     });
     DumpHooks::Register<UIPopupList>([](const UIPopupList& p, DumpWriter& w) {
         if (Shown(p)) w.Line("popup " + DumpWriter::Quote(p.value()) + (p.isOpen() ? " open" : ""));

@@ -1,0 +1,179 @@
+// The built game_client along the login road, on its virtual clock, against the login service
+// (HTTPS, trusted through a test CA) and the game server on loopback.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/login/LoginServiceStandIn.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/role_records.pb.h"
+#include "protocol/proto/scene.pb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Frame = peers::GameServerStandIn::Frame;
+
+constexpr int32_t kUpdateGameStep = 7601;
+constexpr int32_t kUserLogin = 1031, kUserLoginReply = 1032;
+constexpr int32_t kReconnection = 1033, kReconnectionReply = 1034;
+constexpr int32_t kUserRequestData = 1038, kUserRequestDataReply = 1039;
+constexpr int32_t kReqEnterMap = 2001, kEnterMap = 2012, kReqAroundData = 2013;
+constexpr int32_t kHeartBeat = 4021, kHeartBeatReply = 4022;
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+template <class M>
+M Parse(const Frame& f) {
+    M m;
+    m.ParseFromArray(f.payload.data(), int(f.payload.size()));
+    return m;
+}
+
+class LoginRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/corv_e2e_login_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        tmp = tmpl;
+        login = std::make_unique<peers::LoginServiceStandIn>(CORV_LOGIN_CERT_FILE, CORV_LOGIN_KEY_FILE);
+        login->AddAccount({"player01", "pw-123456", 1, 0, {1}});
+        login->SetServers(nlohmann::json::array(
+            {peers::LoginServiceStandIn::ServerEntry(1, 1, "一区", "测试服", 1767225600, 1, "127.0.0.1", game.port())}));
+        ScriptGameServer();
+    }
+    void TearDown() override { fs::remove_all(tmp); }
+
+    // The game server's side of the road: the role list, the map entry once the map step has
+    // asks for its role's data, heartbeat and reconnection replies.
+    void ScriptGameServer() {
+        game.OnFrame(kUserLogin, [](peers::GameServerStandIn& s, const Frame&) {
+            Com::Message::S_USER_LOGIN_NEW reply;
+            reply.set_userid(501);
+            reply.set_connectionflag(3);
+            auto* role = reply.add_rolelist();
+            role->set_playerid(9001);
+            role->set_name("英雄");
+            role->set_level(12);
+            role->set_career(1);
+            s.SendMessage(kUserLoginReply, reply);
+        });
+        game.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const Frame&) {
+            Com::Message::S_HEARTBEAT_CHECK reply;
+            reply.set_servertime(1767225600000LL);
+            s.SendMessage(kHeartBeatReply, reply);
+        });
+        game.OnFrame(kUserRequestData, [](peers::GameServerStandIn& s, const Frame&) {
+            Com::Message::S_USER_REQUEST_DATA_NEW reply;
+            auto* property = reply.mutable_logindata()->mutable_playerpropertymsg();
+            property->set_playerid(9001);
+            property->set_name("英雄");
+            property->set_mapid(1);
+            s.SendMessage(kUserRequestDataReply, reply);
+        });
+        game.OnFrame(kReqEnterMap, [](peers::GameServerStandIn& s, const Frame&) {
+            Com::Message::S_ENTER_MAP enter;
+            enter.set_mapid(1);
+            enter.set_posx(100);
+            enter.set_posy(100);
+            s.SendMessage(kEnterMap, enter);
+        });
+        game.OnFrame(kReconnection, [](peers::GameServerStandIn& s, const Frame&) {
+            s.SendMessage(kReconnectionReply, Com::Message::S_USER_RECONNECTION());
+        });
+    }
+
+    int Run(const std::string& script, std::string* out, std::string* err) {
+        const fs::path errFile = tmp / "stderr.txt";
+        const std::string cmd = Quoted(CORV_GAME_CLIENT) + " --data " + Quoted(tmp / "data") + " --package " +
+                                Quoted(CORV_PACKAGE_DIR) + " --scene UpdateStep --virtual-time --screen -" +
+                                " --ca-file " + Quoted(CORV_LOGIN_CA_FILE) + " --login-url " + login->Url("/login") +
+                                " --input " + Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / script) + " 2>" +
+                                Quoted(errFile) + " </dev/null";
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return -1;
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
+        const int status = pclose(p);
+        *err = ReadFile(errFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path tmp;
+    peers::GameServerStandIn game;
+    std::unique_ptr<peers::LoginServiceStandIn> login;
+};
+
+TEST_F(LoginRoad, FromTheAccountLoginToTheMapAndBackToTheRoleStep) {
+    std::string out, err;
+    const int code = Run("login_road.txt", &out, &err);
+    ASSERT_EQ(code, 0) << err << "\n" << out;
+
+    // The login form, its fields in order; the password never in the output or the log.
+    const auto requests = login->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    std::vector<std::string> names;
+    for (const auto& [k, v] : requests[0].fields) names.push_back(k);
+    EXPECT_EQ(names, (std::vector<std::string>{"username", "password", "agent", "time", "version"}));
+    EXPECT_EQ(requests[0].Field("username"), "player01");
+    EXPECT_EQ(requests[0].Field("password"), "pw-123456");
+    EXPECT_EQ(out.find("pw-123456"), std::string::npos);
+    EXPECT_EQ(err.find("pw-123456"), std::string::npos);
+    EXPECT_NE(out.find("*********"), std::string::npos);
+    EXPECT_EQ(ReadFile(tmp / "data" / "settings.json").find("pw-123456"), std::string::npos);
+
+    const std::vector<Frame> frames = game.Received();
+    ASSERT_GE(frames.size(), 2u);
+    // The connect sequence: the game step 20, then the game-server login with the entry's sign.
+    EXPECT_EQ(frames[0].id, kUpdateGameStep);
+    EXPECT_EQ(Parse<Com::Message::C_UPDATE_GAME_STEP>(frames[0]).gamestep(), 20);
+    ASSERT_EQ(frames[1].id, kUserLogin);
+    const auto userLogin = Parse<Com::Message::C_USER_LOGIN_NEW>(frames[1]);
+    EXPECT_EQ(userLogin.username(), "player01");
+    EXPECT_EQ(userLogin.sign(), "sign-1");
+    EXPECT_EQ(userLogin.site(), "site1");
+    EXPECT_EQ(std::to_string(userLogin.time()), requests[0].Field("time"));
+
+    // Heartbeats: one at the role-to-map change, none more in the first 30 s; after the short
+    // pause the link is back and the next one comes at 70 s, none at 139 s.
+    std::vector<int32_t> upkeep;
+    for (const Frame& f : frames)
+        if (f.id == kHeartBeat || f.id == kReconnection) upkeep.push_back(f.id);
+    std::string ids;
+    for (const Frame& f : frames) ids += std::to_string(f.id) + " ";
+    ASSERT_GE(upkeep.size(), 3u) << ids;
+    EXPECT_EQ(std::vector<int32_t>(upkeep.begin(), upkeep.begin() + 3),
+              (std::vector<int32_t>{kHeartBeat, kReconnection, kHeartBeat}));
+    EXPECT_TRUE(upkeep.size() == 3 || upkeep[3] == kReconnection) << "a heartbeat at 139 s: " << ids;
+
+    // The map change ends with the request for the objects around the player.
+    bool around = false;
+    for (const Frame& f : frames) around = around || f.id == kReqAroundData;
+    EXPECT_TRUE(around) << ids << "\n" << err;
+
+    // Back in the role step with the role list of the login reply.
+    const auto last = out.rfind("=== screen");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_NE(out.find("scene CharBuilder/", last), std::string::npos) << out.substr(last);
+}
+
+}  // namespace
