@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/DataBase.h"
+#include "core/data/GameData.h"
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
 #include "core/game/GameStepManager.h"
@@ -273,16 +274,9 @@ void SystemManager::SetDefault() {
 
 void SystemManager::CompareServerAssetVersion() {
     CORV_HOTFIX_HOOK(void, "__SystemManager__CompareServerAssetVersion_Void__Delegate", this);
-    const AssetVersionSource& src = AssetVersionCheck();
-    if (!src.enabled || !src.enabled() || !src.configUrl) return;
-    std::string url = src.configUrl();
-    if (url.empty()) return;
+    if (!GameData::Enable_UpdateResources || GameData::ServerGameConfigUrl.empty()) return;
+    std::string url = GameData::ServerGameConfigUrl;
     StartCoroutine(CompareServerAssetVersionRoutine(std::move(url)));
-}
-
-SystemManager::AssetVersionSource& SystemManager::AssetVersionCheck() {
-    static AssetVersionSource source;
-    return source;
 }
 
 engine::Routine SystemManager::CompareServerAssetVersionRoutine(std::string url) {
@@ -324,8 +318,7 @@ engine::Routine SystemManager::CompareServerAssetVersionRoutine(std::string url)
             co_return;
         }
     }
-    const int64_t clientVersion = AssetVersionCheck().clientVersion ? AssetVersionCheck().clientVersion() : 0;
-    if (serverVersion == 0 || serverVersion <= clientVersion) co_return;
+    if (serverVersion == 0 || serverVersion <= GameData::AssetVersion) co_return;
     if (!Loading::Instance()) co_return;
     GameErrorDialog* dialog = GameErrorDialog::Instance();
     if (!dialog) co_return;

@@ -151,14 +151,6 @@ public:
     void UpdateCharInfo();
     void SetDefault();
     void CompareServerAssetVersion();
-    // What the asset-version check reads of the game data (resource updates on, the update
-    // configuration's address, the client's asset version); the game data installs it.
-    struct AssetVersionSource {
-        std::function<bool()> enabled;
-        std::function<std::string()> configUrl;
-        std::function<int64_t()> clientVersion;
-    };
-    static AssetVersionSource& AssetVersionCheck();
 
     // Account login over HTTPS and through the platform SDK.
     engine::Routine _DoLogin();
