@@ -183,6 +183,30 @@ TEST_F(LoginFixture, FailedLoginKeepsTheTables) {
     EXPECT_EQ(SystemManager::serverData, before);
 }
 
+TEST_F(LoginFixture, SdkLoginSendsTheSdkResultAndKeepsTheTokenOutOfTheLog) {
+    const auto& account = engine::sdk::PlatformSdk::Instance().Config().account;
+    service->AddAccount({account.uid, account.token, 0, 1, {}});
+    sm->Sdk_login_url = service->Url("/sdklogin");
+    engine::LogCapture log;
+    auto h = sm->StartCoroutine(sm->_SDKDoLogin(engine::sdk::PlatformSdk::Instance().LoginResultJson()));
+    ASSERT_TRUE(Pump([&] { return h.isDone(); }));
+    const auto requests = service->Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(Names(requests[0].fields),
+              (std::vector<std::string>{"unm", "pwd", "cid", "time", "version", "type", "timeStamp", "channel",
+                                        "childergameid", "Appid"}));
+    EXPECT_EQ(requests[0].Field("pwd"), account.token);
+    EXPECT_EQ(SystemManager::Username, account.uid);
+    EXPECT_EQ(sm->isAdult, 0);
+    EXPECT_TRUE(log.Contains("url:" + sm->Sdk_login_url));
+    EXPECT_FALSE(log.Contains(account.token));
+
+    // A result arriving while an account is held sends nothing.
+    auto again = sm->StartCoroutine(sm->_SDKDoLogin(engine::sdk::PlatformSdk::Instance().LoginResultJson()));
+    ASSERT_TRUE(Pump([&] { return again.isDone(); }));
+    EXPECT_EQ(service->Requests().size(), 1u);
+}
+
 TEST_F(SystemFixture, ServerTablesFromTheReply) {
     const int64_t midnight = 1767225600;  // 2026-01-01 00:00 on the fixture's clock zone
     auto entry = [&](int no, int group, const char* name, int64_t open) {
