@@ -104,7 +104,7 @@ protected:
     int Run(const std::string& script, std::string* out, std::string* err) {
         const fs::path errFile = tmp / "stderr.txt";
         const std::string cmd = Quoted(CORV_GAME_CLIENT) + " --data " + Quoted(tmp / "data") + " --package " +
-                                Quoted(CORV_PACKAGE_DIR) + " --scene UpdateStep --virtual-time --screen -" +
+                                Quoted(CORV_PACKAGE_DIR) + " --scene UpdateStep --virtual-time --log-level debug --screen -" +
                                 " --ca-file " + Quoted(CORV_LOGIN_CA_FILE) + " --login-url " + login->Url("/login") +
                                 " --input " + Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / script) + " 2>" +
                                 Quoted(errFile) + " </dev/null";
@@ -138,6 +138,10 @@ TEST_F(LoginRoad, FromTheAccountLoginToTheMapAndBackToTheRoleStep) {
     EXPECT_EQ(requests[0].Field("password"), "pw-123456");
     EXPECT_EQ(out.find("pw-123456"), std::string::npos);
     EXPECT_EQ(err.find("pw-123456"), std::string::npos);
+    // Nor the login sign and time, even at the debug level.
+    EXPECT_EQ(err.find("sign-1"), std::string::npos);
+    EXPECT_EQ(err.find(requests[0].Field("time")), std::string::npos);
+    EXPECT_EQ(out.find("sign-1"), std::string::npos);
     EXPECT_NE(out.find("*********"), std::string::npos);
     EXPECT_EQ(ReadFile(tmp / "data" / "settings.json").find("pw-123456"), std::string::npos);
 
