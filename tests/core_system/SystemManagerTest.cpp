@@ -181,6 +181,14 @@ TEST_F(LoginFixture, FailedLoginKeepsTheTables) {
     auto h = sm->StartCoroutine(sm->_DoLogin());
     ASSERT_TRUE(Pump([&] { return h.isDone(); }));
     EXPECT_EQ(SystemManager::serverData, before);
+
+    // Credentials never go to a plain-http endpoint.
+    engine::LogCapture log;
+    sm->Login_url = "http://127.0.0.1:" + std::to_string(service->port()) + "/login";
+    auto plain = sm->StartCoroutine(sm->_DoLogin());
+    ASSERT_TRUE(Pump([&] { return plain.isDone(); }));
+    EXPECT_TRUE(log.Contains("non-https"));
+    EXPECT_EQ(service->Requests().size(), 2u);
 }
 
 TEST_F(LoginFixture, SdkLoginSendsTheSdkResultAndKeepsTheTokenOutOfTheLog) {

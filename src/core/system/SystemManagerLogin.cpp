@@ -27,6 +27,17 @@ using namespace corv::jsonfields;
 
 uint32_t NowSeconds() { return uint32_t(TimerManager::ConvertDateTimeInt(common::DateTime::LocalNow())); }
 
+// Credentials travel only over an encrypted channel: any other endpoint is refused.
+bool SecureEndpoint(const std::string& url, const char* what) {
+    if (url.rfind("https://", 0) == 0) return true;
+    if (url.empty())
+        engine::LogErrorF("{}: no endpoint is configured (the {} setting or its command-line option)", what,
+                          std::string_view(what) == "login" ? "Login_url" : "Sdk_login_url");
+    else
+        engine::LogErrorF("{}: refused to send credentials to a non-https endpoint", what);
+    return false;
+}
+
 void ShowPanelTip(const std::string& text) {
     if (auto* panel = LoginPanel::Instance()) panel->ShowTips(text);
 }
@@ -54,6 +65,7 @@ engine::Routine SystemManager::_DoLogin() {
     form.AddField("time", std::to_string(_time));
     if (TestServerNo != 0) form.AddField("serverno", std::to_string(TestServerNo));
     form.AddField("version", std::to_string(ReleaseVersion));
+    if (!SecureEndpoint(Login_url, "login")) co_return;
     auto req = engine::WebRequest::Post(Login_url, form)->Send();
     Mask(true);
     co_await req;
@@ -107,6 +119,7 @@ engine::Routine SystemManager::_SDKDoLogin(std::string result) {
     if (sdk.contains("timestamp")) form.AddField("timeStamp", timestamp);
     for (const char* key : {"channel", "childergameid", "Appid"})
         if (sdk.contains(key)) form.AddField(key, TextField(sdk, key));
+    if (!SecureEndpoint(Sdk_login_url, "SDK login")) co_return;
     // Only the endpoint is logged: the form carries the SDK token.
     engine::LogInfo("url:" + Sdk_login_url);
     auto req = engine::WebRequest::Post(Sdk_login_url, form)->Send();
