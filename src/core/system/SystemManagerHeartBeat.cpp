@@ -1,7 +1,9 @@
 // The heartbeat from the role-to-map change on, the game-data initialisation of a first map
 // entry or a reconnection, and the daily refresh.
 #include "config/LoadConfigManager.h"
+#include "core/data/GameDataManager.h"
 #include "core/system/SystemManager.h"
+#include "features/instance/LevelData.h"
 #include "features/artifact/CServicesShenQi.h"
 #include "features/equip/CServicesBuildEquip.h"
 #include "features/fashion/CServicesFashion.h"
@@ -58,5 +60,9 @@ void SystemManager::OnInitExtraGameData() {
 void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg, bool zeroclock) {
     CORV_HOTFIX_HOOK(void, "__SystemManager__RefreshDailyData_PlayerDailyDataMsg_Boolean_Void__Delegate", this, msg,
                      zeroclock);
+    if (const auto& level = GameDataManager::levelData) {
+        level->flag = msg.flag();
+        level->BuyJctTimes = msg.buyjcttimes();
+    }
     if (RoleInfo* role = PlayerManager::characterInfo) role->ApplyDailyData(msg);
 }
