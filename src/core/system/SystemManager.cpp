@@ -40,8 +40,6 @@ CORV_TYPE(SystemManager, engine::Behaviour, Field("Login_url", &SystemManager::L
           Field("language", &SystemManager::language));
 
 namespace {
-// The development resource server, kept as the default of its setting.
-constexpr const char* kDefaultAssetIp = "http://192.168.1.8:8080/";
 constexpr int kLowMemoryMB = 1600;
 }  // namespace
 
@@ -138,7 +136,7 @@ void SystemManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-std::string SystemManager::AssetIp() { return engine::Settings::GetString(kAssetIpKey, kDefaultAssetIp); }
+std::string SystemManager::AssetIp() { return engine::Settings::GetString(kAssetIpKey, ""); }
 
 // Language database.
 

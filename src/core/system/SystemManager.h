@@ -119,7 +119,7 @@ public:
     static std::function<void()> LowMemoryTips;
     static std::string PlatId;
     static std::string CanLoginServer;
-    // The development resource server: a setting (kAssetIpKey) with the built-in default.
+    // The development resource server: the setting kAssetIpKey, empty when not set.
     static std::string AssetIp();
     static bool fromSDK, fromUpdate;
     static std::string ServerName, ServerIp, PlatUid, Tm, CheckServerIP, SnAddress, HintContent;

@@ -73,7 +73,11 @@ engine::Routine SystemManager::_DoLogin() {
     const std::string error = req->error();
     const std::string body = req->text();
     req->Dispose();
-    if (!error.empty()) co_return;
+    if (!error.empty()) {
+        // The error names the endpoint only; the form with the password is never logged.
+        engine::LogError("login: " + error);
+        co_return;
+    }
 
     Json reply = Json::parse(body, nullptr, false);
     if (reply.is_discarded() || !reply.is_object()) {
