@@ -1,11 +1,81 @@
 #!/usr/bin/env bash
-# Builds the client and runs it headless with the default scripted session, printing the screen.
+# Builds the client and the local server stand-ins, then runs the client headless on its
+# virtual clock: the game's start-up and login road against the stand-ins (account login
+# over HTTPS, server entry, role choice, the map), then the default scripted session.
+# Prints the screens; the stand-ins are stopped on exit, whatever happens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target game_client
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-./build/src/app/game_client --data "$data" --package build/package \
+build=${CORV_BUILD_DIR:-build}  # the build folder; CORV_BUILD_DIR overrides it
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j"$(nproc)" --target game_client login_service_standin game_server_standin
+
+client=./$build/src/app/game_client
+certs=$build/tests/peers/login/certs
+work=$(mktemp -d)
+pids=()
+client_pid=
+
+cleanup() {
+  [[ -n $client_pid ]] && kill "$client_pid" 2>/dev/null || true
+  # Closing a stand-in's standard input ends it; a kill is the fallback.
+  exec 3>&- 4>&-
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Runs the client in the background so that a signal to this script stops it at once.
+run_client() {
+  timeout 60 "$client" "$@" &
+  client_pid=$!
+  wait "$client_pid"
+  client_pid=
+}
+
+# Starts a stand-in that runs until its standard input (held open on file descriptor FD)
+# closes, and waits for the port it prints on its first line.
+# start_peer NAME FD COMMAND... ; sets $port
+start_peer() {
+  local name=$1 fd=$2
+  shift 2
+  mkfifo "$work/$name.in"
+  "$@" <"$work/$name.in" >"$work/$name.out" 2>"$work/$name.err" &
+  pids+=($!)
+  eval "exec $fd>\"\$work/\$name.in\""
+  port=
+  for _ in $(seq 100); do
+    if [[ $(wc -l <"$work/$name.out") -ge 1 ]]; then
+      port=$(head -n 1 "$work/$name.out")
+      [[ $port =~ ^[0-9]+$ ]] && return 0
+      break
+    fi
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "demo: the $name stand-in did not start:" >&2
+  cat "$work/$name.err" >&2
+  exit 1
+}
+
+start_peer game 3 "./$build/tests/peers/gameserver/game_server_standin" --session
+game_port=$port
+start_peer login 4 "./$build/tests/peers/login/login_service_standin" \
+  --cert "$certs/server.pem" --key "$certs/server.key" --account player01:pw-123456 \
+  --game-host 127.0.0.1 --game-port "$game_port"
+login_port=$port
+echo "demo: login service on https://127.0.0.1:$login_port, game server on 127.0.0.1:$game_port"
+
+echo "=== part 1: start-up and login road ==="
+run_client --data "$work/data-login" --package "$build/package" --scene UpdateStep \
+  --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
+  --input assets/demo/login_session.txt --screen -
+
+echo "=== part 2: the default scripted session ==="
+run_client --data "$work/data-demo" --package "$build/package" \
   --input assets/demo/session.txt --screen - --seconds 3 --virtual-time

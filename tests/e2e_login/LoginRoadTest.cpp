@@ -14,11 +14,9 @@
 #include <vector>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
 #include "peers/login/LoginServiceStandIn.h"
 #include "protocol/proto/login.pb.h"
-#include "protocol/proto/player_records.pb.h"
-#include "protocol/proto/role_records.pb.h"
-#include "protocol/proto/scene.pb.h"
 
 namespace {
 
@@ -26,11 +24,8 @@ namespace fs = std::filesystem;
 using Frame = peers::GameServerStandIn::Frame;
 
 constexpr int32_t kUpdateGameStep = 7601;
-constexpr int32_t kUserLogin = 1031, kUserLoginReply = 1032;
-constexpr int32_t kReconnection = 1033, kReconnectionReply = 1034;
-constexpr int32_t kUserRequestData = 1038, kUserRequestDataReply = 1039;
-constexpr int32_t kReqEnterMap = 2001, kEnterMap = 2012, kReqAroundData = 2013;
-constexpr int32_t kHeartBeat = 4021, kHeartBeatReply = 4022;
+constexpr int32_t kUserLogin = 1031, kReconnection = 1033;
+constexpr int32_t kReqAroundData = 2013, kHeartBeat = 4021;
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
@@ -58,48 +53,9 @@ protected:
         login->AddAccount({"player01", "pw-123456", 1, 0, {1}});
         login->SetServers(nlohmann::json::array(
             {peers::LoginServiceStandIn::ServerEntry(1, 1, "一区", "测试服", 1767225600, 1, "127.0.0.1", game.port())}));
-        ScriptGameServer();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
     }
     void TearDown() override { fs::remove_all(tmp); }
-
-    // The game server's side of the road: the role list, the map entry once the map step has
-    // asks for its role's data, heartbeat and reconnection replies.
-    void ScriptGameServer() {
-        game.OnFrame(kUserLogin, [](peers::GameServerStandIn& s, const Frame&) {
-            Com::Message::S_USER_LOGIN_NEW reply;
-            reply.set_userid(501);
-            reply.set_connectionflag(3);
-            auto* role = reply.add_rolelist();
-            role->set_playerid(9001);
-            role->set_name("英雄");
-            role->set_level(12);
-            role->set_career(1);
-            s.SendMessage(kUserLoginReply, reply);
-        });
-        game.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const Frame&) {
-            Com::Message::S_HEARTBEAT_CHECK reply;
-            reply.set_servertime(1767225600000LL);
-            s.SendMessage(kHeartBeatReply, reply);
-        });
-        game.OnFrame(kUserRequestData, [](peers::GameServerStandIn& s, const Frame&) {
-            Com::Message::S_USER_REQUEST_DATA_NEW reply;
-            auto* property = reply.mutable_logindata()->mutable_playerpropertymsg();
-            property->set_playerid(9001);
-            property->set_name("英雄");
-            property->set_mapid(1);
-            s.SendMessage(kUserRequestDataReply, reply);
-        });
-        game.OnFrame(kReqEnterMap, [](peers::GameServerStandIn& s, const Frame&) {
-            Com::Message::S_ENTER_MAP enter;
-            enter.set_mapid(1);
-            enter.set_posx(100);
-            enter.set_posy(100);
-            s.SendMessage(kEnterMap, enter);
-        });
-        game.OnFrame(kReconnection, [](peers::GameServerStandIn& s, const Frame&) {
-            s.SendMessage(kReconnectionReply, Com::Message::S_USER_RECONNECTION());
-        });
-    }
 
     int Run(const std::string& script, std::string* out, std::string* err) {
         const fs::path errFile = tmp / "stderr.txt";

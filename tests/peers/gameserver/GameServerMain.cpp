@@ -1,30 +1,64 @@
 // The game-server stand-in as a process for the demo: listens on 127.0.0.1 (--port N, 0 for
 // a free one, printed on the first line), answers heartbeats with the server time and
-// reconnections with an empty reply, and runs until its standard input closes.
+// reconnections with an empty reply, and runs until its standard input closes. With
+// --session it also answers the login road: the role list on the game-server login, the
+// role's data and the map entry.
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
 
 #include "peers/gameserver/GameServerStandIn.h"
-#include "protocol/proto/login.pb.h"
+#include "peers/gameserver/LoginSession.h"
+
+namespace {
+
+constexpr int32_t kHeartBeat = 4021, kReconnection = 1033;
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+int Usage(const std::string& why) {
+    std::cerr << why << "\nusage: game_server_standin [--port N] [--session]\n";
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    uint16_t port = 0;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--port") == 0) port = uint16_t(std::stoi(argv[i + 1]));
-    peers::GameServerStandIn server(port);
-    server.OnFrame(4021, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
-        Com::Message::S_HEARTBEAT_CHECK reply;
-        reply.set_servertime(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count());
-        s.SendMessage(4022, reply);
-    });
-    server.OnFrame(1033, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
-        s.SendMessage(1034, Com::Message::S_USER_RECONNECTION());
-    });
+    int port = 0;
+    bool session = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string opt = argv[i];
+        if (opt == "--session") {
+            session = true;
+        } else if (opt == "--port" && i + 1 < argc) {
+            const std::string value = argv[++i];
+            size_t used = 0;
+            try {
+                port = std::stoi(value, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != value.size() || port < 0 || port > 65535) return Usage("bad port " + value);
+        } else {
+            return Usage("unknown option " + opt);
+        }
+    }
+    peers::GameServerStandIn server{static_cast<uint16_t>(port)};
+    if (session) {
+        peers::LoginSession::Install(server, NowMs);
+    } else {
+        server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            peers::LoginSession::SendHeartbeatReply(s, NowMs());
+        });
+        server.OnFrame(kReconnection, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            peers::LoginSession::SendReconnectionReply(s);
+        });
+    }
     std::cout << server.port() << std::endl;
     std::string line;
     while (std::getline(std::cin, line)) {

@@ -1,0 +1,74 @@
+#include "peers/gameserver/LoginSession.h"
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/role_records.pb.h"
+#include "protocol/proto/scene.pb.h"
+
+namespace peers {
+
+namespace {
+
+constexpr int32_t kUserLogin = 1031, kUserLoginReply = 1032;
+constexpr int32_t kReconnection = 1033, kReconnectionReply = 1034;
+constexpr int32_t kUserRequestData = 1038, kUserRequestDataReply = 1039;
+constexpr int32_t kReqEnterMap = 2001, kEnterMap = 2012;
+constexpr int32_t kHeartBeat = 4021, kHeartBeatReply = 4022;
+
+constexpr const char* kRoleName = "英雄";
+
+}  // namespace
+
+void LoginSession::Install(GameServerStandIn& server, ServerClock clock) {
+    server.OnFrame(kUserLogin, [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendRoleList(s); });
+    server.OnFrame(kHeartBeat, [clock = std::move(clock)](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        SendHeartbeatReply(s, clock());
+    });
+    server.OnFrame(kUserRequestData,
+                   [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendLoginData(s); });
+    server.OnFrame(kReqEnterMap, [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendEnterMap(s); });
+    server.OnFrame(kReconnection,
+                   [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendReconnectionReply(s); });
+}
+
+void LoginSession::SendRoleList(GameServerStandIn& server) {
+    Com::Message::S_USER_LOGIN_NEW reply;
+    reply.set_userid(kUserId);
+    reply.set_connectionflag(3);
+    auto* role = reply.add_rolelist();
+    role->set_playerid(kPlayerId);
+    role->set_name(kRoleName);
+    role->set_level(12);
+    role->set_career(1);
+    server.SendMessage(kUserLoginReply, reply);
+}
+
+void LoginSession::SendHeartbeatReply(GameServerStandIn& server, int64_t serverTimeMs) {
+    Com::Message::S_HEARTBEAT_CHECK reply;
+    reply.set_servertime(serverTimeMs);
+    server.SendMessage(kHeartBeatReply, reply);
+}
+
+void LoginSession::SendLoginData(GameServerStandIn& server) {
+    Com::Message::S_USER_REQUEST_DATA_NEW reply;
+    auto* property = reply.mutable_logindata()->mutable_playerpropertymsg();
+    property->set_playerid(kPlayerId);
+    property->set_name(kRoleName);
+    property->set_mapid(kMapId);
+    server.SendMessage(kUserRequestDataReply, reply);
+}
+
+void LoginSession::SendEnterMap(GameServerStandIn& server) {
+    Com::Message::S_ENTER_MAP enter;
+    enter.set_mapid(kMapId);
+    enter.set_posx(100);
+    enter.set_posy(100);
+    server.SendMessage(kEnterMap, enter);
+}
+
+void LoginSession::SendReconnectionReply(GameServerStandIn& server) {
+    server.SendMessage(kReconnectionReply, Com::Message::S_USER_RECONNECTION());
+}
+
+}  // namespace peers

@@ -1,0 +1,32 @@
+#pragma once
+// The game server's side of the login road, for the end-to-end tests and the demo: the role
+// list on the game-server login, the role's data, the map entry, heartbeat and reconnection
+// replies. Install() scripts a stand-in with all of them; the Send* calls let a test script
+// one reply its own way.
+#include <cstdint>
+#include <functional>
+
+namespace peers {
+
+class GameServerStandIn;
+
+class LoginSession {
+public:
+    // Milliseconds since the epoch, for the heartbeat replies.
+    using ServerClock = std::function<int64_t()>;
+
+    static constexpr int64_t kUserId = 501;
+    static constexpr int64_t kPlayerId = 9001;
+    static constexpr int32_t kMapId = 1;
+
+    static void Install(GameServerStandIn& server, ServerClock clock);
+
+    // The login reply with one role, "英雄" at level 12.
+    static void SendRoleList(GameServerStandIn& server);
+    static void SendHeartbeatReply(GameServerStandIn& server, int64_t serverTimeMs);
+    static void SendLoginData(GameServerStandIn& server);
+    static void SendEnterMap(GameServerStandIn& server);
+    static void SendReconnectionReply(GameServerStandIn& server);
+};
+
+}  // namespace peers
