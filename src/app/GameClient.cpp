@@ -223,6 +223,8 @@ int GameClient::Run() {
     // The last screen.
     engine::ScreenDump::Emit();
     engine::Runtime::Quit();
+    // The game connection ends while everything its callbacks reach still exists.
+    NetSocket::NetworkManager::ShutdownNetwork();
 
     if (m.haveScript && m.script.failed()) {
         std::fprintf(stderr, "game_client: input script failed: %s\n", m.script.failure().c_str());

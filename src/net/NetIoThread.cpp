@@ -1,5 +1,7 @@
 #include "net/NetIoThread.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,29 +16,47 @@ namespace NetSocket {
 
 namespace {
 
+// How long Shutdown lets queued work (socket closes of disposed connections, their aborted
+// reads) finish before it stops the thread regardless.
+constexpr auto kDrainLimit = std::chrono::seconds(2);
+
 struct IoThread {
     asio::io_context io;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::thread thread;
     std::thread::id threadId;
+    std::mutex doneMutex;
+    std::condition_variable doneCv;
+    bool done = false;
 
     IoThread() : work(asio::make_work_guard(io)) {
         thread = std::thread([this] {
             for (;;) {
                 try {
                     io.run();
-                    return;
+                    break;
                 } catch (const std::exception& e) {
                     // A completion must never take the thread down.
                     engine::LogErrorF("network I/O thread: {}", e.what());
                 }
             }
+            std::lock_guard lock(doneMutex);
+            done = true;
+            doneCv.notify_all();
         });
         threadId = thread.get_id();
     }
     ~IoThread() {
+        // Without the guard run() returns once the queued work is done. A connection that
+        // was not disposed keeps a receive pending: stop then, its handlers are dropped.
         work.reset();
-        io.stop();
+        {
+            std::unique_lock lock(doneMutex);
+            if (!doneCv.wait_for(lock, kDrainLimit, [this] { return done; })) {
+                lock.unlock();
+                io.stop();
+            }
+        }
         if (thread.joinable()) thread.join();
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The network's one I/O thread. Every socket completion of the game connection runs on it;
-// it starts with the first use and stops at process exit (or Shutdown in tests).
+// it starts with the first use and stops at Shutdown (the client calls it before it exits, so
+// no completion runs while the process tears down) or, failing that, at process exit.
 namespace asio {
 class io_context;
 }
@@ -12,7 +13,10 @@ public:
     static asio::io_context& Context();
     // True on the I/O thread itself.
     static bool IsIoThread();
-    // Finishes queued work, stops and joins the thread; a later Context() starts a new one.
+    // Lets queued work finish (for at most two seconds: a connection still open keeps work
+    // pending), then stops and joins the thread; a later Context() starts a new one.
+    // Dispose every connection first: a socket must not outlive its thread's context.
+    // Not from the I/O thread itself.
     static void Shutdown();
 };
 

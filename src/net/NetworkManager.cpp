@@ -11,6 +11,7 @@
 #include "net/CServicesLogin.h"
 #include "net/CServicesPlayer.h"
 #include "net/IMessageHandler.h"
+#include "net/NetIoThread.h"
 #include "ui/UIToolTipManager.h"
 
 namespace NetSocket {
@@ -46,6 +47,11 @@ ClientHandler& NetworkManager::ClientHandle() {
 NetworkManager* NetworkManager::Instance() {
     std::lock_guard lock(g_instanceMutex);
     return g_instance;
+}
+
+void NetworkManager::ShutdownNetwork() {
+    ClientHandle().Disconnect();
+    NetIoThread::Shutdown();
 }
 
 NetworkManager::NetworkManager() = default;

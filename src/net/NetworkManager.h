@@ -49,6 +49,10 @@ public:
 
     static ClientHandler& ClientHandle();
     static NetworkManager* Instance();
+    // Disposes the game connection and joins the network I/O thread: no link callback runs
+    // afterwards. Called before the process exits, so no frame is handled while the tables
+    // it reads are torn down. Main thread.
+    static void ShutdownNetwork();
 
     NetworkManager();
     ~NetworkManager() override;
