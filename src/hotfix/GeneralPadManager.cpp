@@ -143,9 +143,10 @@ void GeneralPadManager::SetPanelParent(engine::Ref<engine::Transform> parent) { 
 std::filesystem::path GeneralPadManager::BundleFile(const std::string& lowerName) {
     const std::string file = lowerName + ".corvpak";
     std::error_code ec;
-    std::filesystem::path downloaded = engine::paths::DataFolder() / "ui" / file;
+    // Bundle files live in the bundle folder of the data folder and of the package.
+    std::filesystem::path downloaded = engine::paths::DataFolder() / "assetbundles_android" / "ui" / file;
     if (std::filesystem::is_regular_file(downloaded, ec)) return downloaded;
-    return engine::paths::PackageFolder() / "ui" / file;
+    return engine::paths::PackageFolder() / "assetbundles_android" / "ui" / file;
 }
 
 const std::map<std::string, GeneralPadManager::PadRecord>& GeneralPadManager::Records() { return Table(); }

@@ -34,8 +34,8 @@ public:
 
     // Where loaded panels go (the UI manager sets its panel parent); "UI Root/Camera" otherwise.
     static void SetPanelParent(engine::Ref<engine::Transform> parent);
-    // The bundle file of a panel: "ui/<name>.corvpak" in the data folder (downloaded) or else
-    // in the package.
+    // The bundle file of a panel: "assetbundles_android/ui/<name>.corvpak" in the data folder
+    // (downloaded) or else in the package.
     static std::filesystem::path BundleFile(const std::string& lowerName);
 
     static const std::map<std::string, PadRecord>& Records();

@@ -25,6 +25,9 @@ namespace {
 
 enum class Kind { Texture, Atlas, Font, Panel };
 
+// Every bundle file lives in this folder of the data folder and of the package.
+constexpr const char* kBundleDir = "assetbundles_android";
+
 const char* Folder(Kind k) {
     switch (k) {
         case Kind::Texture: return "texture";
@@ -304,9 +307,9 @@ std::string DynamicUIManager::BundleFile(const std::string& lowerName) { return 
 std::string DynamicUIManager::BundleFile(const std::string& folder, const std::string& lowerName) {
     const std::string file = lowerName + ".corvpak";
     std::error_code ec;
-    std::filesystem::path downloaded = engine::paths::DataFolder() / folder / file;
+    std::filesystem::path downloaded = engine::paths::DataFolder() / kBundleDir / folder / file;
     if (std::filesystem::is_regular_file(downloaded, ec)) return downloaded.string();
-    return (engine::paths::PackageFolder() / folder / file).string();
+    return (engine::paths::PackageFolder() / kBundleDir / folder / file).string();
 }
 
 int DynamicUIManager::RefCount(const std::string& uiName) {

@@ -54,8 +54,8 @@ public:
     // PanelClose only: drops count references at once.
     static void UnLoadDynamicUI(const std::string& uiName, eUnLoadSource unloadSource, int count);
 
-    // "<folder>/<name>.corvpak" in the data folder (downloaded) or else in the package; the
-    // folders are "texture", "atlas", "font" and "ui" (panel-type items).
+    // "assetbundles_android/<folder>/<name>.corvpak" in the data folder (downloaded) or else in
+    // the package; the folders are "texture", "atlas", "font" and "ui" (panel-type items).
     static std::string BundleFile(const std::string& lowerName);
     static std::string BundleFile(const std::string& folder, const std::string& lowerName);
 

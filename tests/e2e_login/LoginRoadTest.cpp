@@ -83,6 +83,9 @@ TEST_F(LoginRoad, FromTheAccountLoginToTheMapAndBackToTheRoleStep) {
     std::string out, err;
     const int code = Run("login_road.txt", &out, &err);
     ASSERT_EQ(code, 0) << err << "\n" << out;
+    // The package carries the login background and the loading screens' textures.
+    EXPECT_EQ(err.find("dyloginbgframe.corvpak asset is not exist"), std::string::npos) << err;
+    EXPECT_EQ(err.find("OnDynamicUILoadFail"), std::string::npos) << err;
 
     // The login form, its fields in order; the password never in the output or the log.
     const auto requests = login->Requests();

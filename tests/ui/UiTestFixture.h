@@ -108,6 +108,8 @@ protected:
     }
 
     std::filesystem::path packageDir() const { return root_ / "package"; }
+    // The package's bundle folder, where the dynamic UI loader finds its bundles.
+    std::filesystem::path bundleDir() const { return packageDir() / "assetbundles_android"; }
 
     // A bundle file holding one asset.
     void WriteBundle(const std::filesystem::path& file, const std::string& asset, engine::AssetKind kind,
@@ -119,7 +121,7 @@ protected:
     }
     void WriteJsonBundle(const std::string& folder, const std::string& asset, engine::AssetKind kind,
                          const std::string& json, const std::string& extension) {
-        WriteBundle(packageDir() / folder / (asset + ".corvpak"), asset, kind,
+        WriteBundle(bundleDir() / folder / (asset + ".corvpak"), asset, kind,
                     std::vector<uint8_t>(json.begin(), json.end()), asset + extension);
     }
     void WriteTexture(const std::string& name) {
@@ -127,7 +129,7 @@ protected:
         std::string error;
         std::vector<uint8_t> png = engine::image::EncodePng(img, error);
         ASSERT_FALSE(png.empty()) << error;
-        WriteBundle(packageDir() / "texture" / (name + ".corvpak"), name, engine::AssetKind::Texture, png,
+        WriteBundle(bundleDir() / "texture" / (name + ".corvpak"), name, engine::AssetKind::Texture, png,
                     name + ".png");
     }
 

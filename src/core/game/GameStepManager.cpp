@@ -29,6 +29,7 @@
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
 #include "platform/SystemSettingController.h"
+#include "resources/DynamicUIManager.h"
 #include "ui/PadBase.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
@@ -82,7 +83,7 @@ void ResetTimerHeaps() {
 
 constexpr const char* kLoginBgBundle = "dyloginbgframe.corvpak";
 constexpr const char* kLoginBgTexture = "dyloginbgframe";
-constexpr const char* kDirTexture = "texture/";
+constexpr const char* kDirTexture = "texture";
 
 }  // namespace
 
@@ -291,9 +292,8 @@ void GameStepManager::CheckDownloadLoginBgSprites(std::function<void()> doneAct)
 
 engine::Routine GameStepManager::DownLoadDyLoginSprites(std::function<void()> doneAct) {
     namespace fs = std::filesystem;
-    fs::path file = engine::paths::DataFolder() / kDirTexture / kLoginBgBundle;
+    const fs::path file = DynamicUIManager::BundleFile(kDirTexture, kLoginBgTexture);
     std::error_code ec;
-    if (!fs::exists(file, ec)) file = engine::paths::PackageFolder() / kDirTexture / kLoginBgBundle;
     std::shared_ptr<engine::AssetBundleCreateRequest> req;
     if (fs::exists(file, ec)) {
         req = engine::AssetBundle::LoadFromFileAsync(file);
