@@ -25,6 +25,7 @@
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebSettings.h"
 #include "core/system/SystemManager.h"
+#include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 
 namespace app {
@@ -147,6 +148,23 @@ int GameClient::Impl::Setup() {
         const bool wait = nm && (nm->CurNetworkState == NetSocket::eNetworkState::Connecting ||
                                  (nm->CurNetworkState == NetSocket::eNetworkState::Connectted && sm && !sm->IsLogined));
         if (!wait) {
+            waiting = false;
+            return false;
+        }
+        if (!waiting) {
+            waiting = true;
+            since = Steady::now();
+        }
+        return Steady::now() - since < std::chrono::milliseconds(200);
+    });
+    // Likewise for a fifth of a real second after a request on the game link until the server's
+    // next frame arrives.
+    engine::Runtime::AddBusyProbe([] {
+        using Steady = std::chrono::steady_clock;
+        static Steady::time_point since;
+        static bool waiting = false;
+        const NetSocket::ClientHandler& h = NetSocket::NetworkManager::ClientHandle();
+        if (!h.IsConnected() || !h.AwaitingAnswer()) {
             waiting = false;
             return false;
         }

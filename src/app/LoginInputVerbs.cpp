@@ -9,6 +9,7 @@
 #include "core/game/GameStepManager.h"
 #include "core/system/SystemManager.h"
 #include "engine/input/InputCommands.h"
+#include "engine/input/InputConditions.h"
 #include "features/login/CharacterBuilder.h"
 #include "features/login/LoginPanel.h"
 
@@ -104,6 +105,16 @@ const bool kRegistered = (LoginInputVerbs::Register(), true);
 
 }  // namespace
 
-void LoginInputVerbs::Register() { engine::InputCommands::Register("login", Login); }
+void LoginInputVerbs::Register() {
+    engine::InputCommands::Register("login", Login);
+    engine::InputConditions::Register("state", [](const std::vector<std::string>& args, std::string* error) {
+        if (args.size() != 1) {
+            *error = "use: state NAME";
+            return false;
+        }
+        const GameStepManager* steps = GameStepManager::Current();
+        return steps && ToString(steps->CurGameStepState) == args[0];
+    });
+}
 
 }  // namespace app

@@ -8,7 +8,10 @@
 //                             server has accepted the login)
 //   login join                what the world manager does when the world scene starts
 //                             online: asks for the chosen role's data
-// Registered before main, so scripts may use it from their first line.
+// And the condition "state NAME": the game-step machine is in the stable or transition state
+// NAME (Login, Charbuilder, Map, MapToMap ...), e.g. wait until state Charbuilder before the
+// role screen's buttons, which do nothing while the step is still changing.
+// Registered before main, so scripts may use them from their first line.
 namespace app {
 
 class LoginInputVerbs {

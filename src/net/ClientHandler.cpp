@@ -241,7 +241,10 @@ void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view 
         BuildFrame(msg, id, *frame);
         const uint32_t cuts[3] = {uint32_t(FrameFormat::kLengthWidth), uint32_t(FrameFormat::kIdWidth),
                                   uint32_t(frame->size() - FrameFormat::kHeaderSize)};
-        if (auto conn = Socket()) conn->WritePieces(std::move(frame), cuts);
+        if (auto conn = Socket()) {
+            conn->WritePieces(std::move(frame), cuts);
+            sentSeq_.fetch_add(1, std::memory_order_acq_rel);
+        }
     } catch (const std::exception& e) {
         engine::LogError(e.what());
     }
@@ -285,6 +288,7 @@ int32_t ClientHandler::Ping() const {
 }
 
 void ClientHandler::revc_rpc_data(Bytes&& payload, int32_t messageId) {
+    answeredSeq_.store(sentSeq_.load(std::memory_order_acquire), std::memory_order_release);
     try {
         decryptForDis(payload.data(), payload.size());
         auto handler = MessageHandler::Handler(payload, messageId);

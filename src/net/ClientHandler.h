@@ -68,6 +68,12 @@ public:
     static int32_t GetMsgId(std::string_view msgName);
     static void AddMsgId(std::string_view msgName, int32_t id);
 
+    // True from a request sent on the link until the next frame arrives: the server has yet to
+    // answer (scripted runs on the virtual clock hold time for it).
+    bool AwaitingAnswer() const {
+        return answeredSeq_.load(std::memory_order_acquire) < sentSeq_.load(std::memory_order_acquire);
+    }
+
     void SetServerTimeDiff(int64_t serverMillis);
     int32_t Ping() const;
 
@@ -97,6 +103,7 @@ private:
     mutable std::mutex socketMutex_;
     std::shared_ptr<Connection> _csocket;
     std::atomic<bool> isConnected_{false};
+    std::atomic<uint64_t> sentSeq_{0}, answeredSeq_{0};
     std::vector<uint8_t> EncriptKey;
 };
 
