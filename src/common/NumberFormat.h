@@ -32,10 +32,10 @@ public:
     // Standard or custom format string applied to a floating value: "F2", "N0", "G", "P1",
     // "E3", "R", or a custom pattern such as "0.##", "#,##0.00", "00", "0%".
     // `precision` is the number of significant digits the value carries (15 or 7).
-    static std::string Format(double v, std::string_view spec, int precision = 15);
-    static std::string Format(float v, std::string_view spec) { return Format(double(v), spec, 7); }
+    static std::string Format(double v, std::string_view pattern, int precision = 15);
+    static std::string Format(float v, std::string_view pattern) { return Format(double(v), pattern, 7); }
     // Integer formats: "D2", "X4", "x", "N0", "F1", custom patterns ("0#", "00").
-    static std::string Format(int64_t v, std::string_view spec);
+    static std::string Format(int64_t v, std::string_view pattern);
 
     static std::string FormatFixed(double v, int decimals, int precision = 15);
     static std::string FormatCustom(double v, std::string_view pattern, int precision = 15);
