@@ -48,6 +48,26 @@ std::string FirstListedScene() {
     return {};
 }
 
+// On the virtual clock, time holds while the peer is expected to answer, for at most a fifth
+// of a real second from the moment the wait began, so a silent peer never stalls the run.
+struct AnswerWindow {
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point since;
+    bool waiting = false;
+
+    bool Hold(bool wait) {
+        if (!wait) {
+            waiting = false;
+            return false;
+        }
+        if (!waiting) {
+            waiting = true;
+            since = Steady::now();
+        }
+        return Steady::now() - since < std::chrono::milliseconds(200);
+    }
+};
+
 }  // namespace
 
 struct GameClient::Impl {
@@ -140,39 +160,17 @@ int GameClient::Impl::Setup() {
     // in the fixed step, and a silent peer must not stall the run).
     engine::Runtime::AddBusyProbe([] { return engine::web::ActiveCount() > 0; });
     engine::Runtime::AddBusyProbe([] {
-        using Steady = std::chrono::steady_clock;
-        static Steady::time_point since;
-        static bool waiting = false;
+        static AnswerWindow window;
         const auto* nm = NetSocket::NetworkManager::Instance();
         const auto* sm = SystemManager::instance;
-        const bool wait = nm && (nm->CurNetworkState == NetSocket::eNetworkState::Connecting ||
-                                 (nm->CurNetworkState == NetSocket::eNetworkState::Connectted && sm && !sm->IsLogined));
-        if (!wait) {
-            waiting = false;
-            return false;
-        }
-        if (!waiting) {
-            waiting = true;
-            since = Steady::now();
-        }
-        return Steady::now() - since < std::chrono::milliseconds(200);
+        return window.Hold(nm && (nm->CurNetworkState == NetSocket::eNetworkState::Connecting ||
+                                  (nm->CurNetworkState == NetSocket::eNetworkState::Connectted && sm && !sm->IsLogined)));
     });
-    // Likewise for a fifth of a real second after a request on the game link until the server's
-    // next frame arrives.
+    // Likewise after a request on the game link until the server's next frame arrives.
     engine::Runtime::AddBusyProbe([] {
-        using Steady = std::chrono::steady_clock;
-        static Steady::time_point since;
-        static bool waiting = false;
+        static AnswerWindow window;
         const NetSocket::ClientHandler& h = NetSocket::NetworkManager::ClientHandle();
-        if (!h.IsConnected() || !h.AwaitingAnswer()) {
-            waiting = false;
-            return false;
-        }
-        if (!waiting) {
-            waiting = true;
-            since = Steady::now();
-        }
-        return Steady::now() - since < std::chrono::milliseconds(200);
+        return window.Hold(h.IsConnected() && h.AwaitingAnswer());
     });
     engine::GUI::Install();
     engine::MediaDump::Install();

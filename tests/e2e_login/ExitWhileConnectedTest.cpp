@@ -16,9 +16,8 @@
 #include <string>
 #include <thread>
 
-#include "peers/gameserver/GameServerStandIn.h"
+#include "ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
-#include "peers/login/LoginServiceStandIn.h"
 
 namespace {
 
@@ -26,30 +25,17 @@ namespace fs = std::filesystem;
 
 constexpr int32_t kUserLogin = 1031;
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using e2e::Quoted;
 
 struct ExitCase {
     const char* script;
     int exitCode;
 };
 
-class ExitWhileConnected : public ::testing::TestWithParam<ExitCase> {
+class ExitWhileConnected : public e2e::ClientRunFixture<::testing::TestWithParam<ExitCase>> {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/corv_e2e_exit_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        tmp = tmpl;
-        login = std::make_unique<peers::LoginServiceStandIn>(CORV_LOGIN_CERT_FILE, CORV_LOGIN_KEY_FILE);
-        login->AddAccount({"player01", "pw-123456", 1, 0, {1}});
-        login->SetServers(nlohmann::json::array(
-            {peers::LoginServiceStandIn::ServerEntry(1, 1, "一区", "测试服", 1767225600, 1, "127.0.0.1", game.port())}));
+        ClientRunFixture::SetUp();
         game.OnFrame(kUserLogin, [this](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendRoleList(s);
             loggedIn = true;
@@ -67,17 +53,13 @@ protected:
     void TearDown() override {
         stop = true;
         if (flood.joinable()) flood.join();
-        fs::remove_all(tmp);
+        ClientRunFixture::TearDown();
     }
 
     // The exit status, or 128 + the signal that ended the client.
     int Run(const std::string& script, std::string* err) {
         const fs::path errFile = tmp / "stderr.txt";
-        const std::string cmd = Quoted(CORV_GAME_CLIENT) + " --data " + Quoted(tmp / "data") + " --package " +
-                                Quoted(CORV_PACKAGE_DIR) + " --scene UpdateStep --virtual-time --ca-file " +
-                                Quoted(CORV_LOGIN_CA_FILE) + " --login-url " + login->Url("/login") + " --input " +
-                                Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / script) + " >/dev/null 2>" +
-                                Quoted(errFile) + " </dev/null; echo $?";
+        const std::string cmd = ClientCommand(script, ">/dev/null 2>" + Quoted(errFile) + " </dev/null; echo $?");
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return -1;
         std::string out;
@@ -85,14 +67,11 @@ protected:
         size_t n;
         while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
         const int status = pclose(p);
-        *err = ReadAll(errFile);
+        *err = e2e::ReadFile(errFile);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
         return std::atoi(out.c_str());
     }
 
-    fs::path tmp;
-    peers::GameServerStandIn game;
-    std::unique_ptr<peers::LoginServiceStandIn> login;
     std::atomic<bool> loggedIn{false}, stop{false};
     std::thread flood;
 };

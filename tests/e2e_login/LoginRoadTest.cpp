@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "peers/gameserver/GameServerStandIn.h"
+#include "ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
-#include "peers/login/LoginServiceStandIn.h"
 #include "protocol/proto/login.pb.h"
 
 namespace {
@@ -27,14 +26,8 @@ constexpr int32_t kUpdateGameStep = 7601;
 constexpr int32_t kUserLogin = 1031, kReconnection = 1033;
 constexpr int32_t kReqAroundData = 2013, kHeartBeat = 4021;
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using e2e::Quoted;
+using e2e::ReadFile;
 
 template <class M>
 M Parse(const Frame& f) {
@@ -43,27 +36,17 @@ M Parse(const Frame& f) {
     return m;
 }
 
-class LoginRoad : public ::testing::Test {
+class LoginRoad : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/corv_e2e_login_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        tmp = tmpl;
-        login = std::make_unique<peers::LoginServiceStandIn>(CORV_LOGIN_CERT_FILE, CORV_LOGIN_KEY_FILE);
-        login->AddAccount({"player01", "pw-123456", 1, 0, {1}});
-        login->SetServers(nlohmann::json::array(
-            {peers::LoginServiceStandIn::ServerEntry(1, 1, "一区", "测试服", 1767225600, 1, "127.0.0.1", game.port())}));
+        ClientRunFixture::SetUp();
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
     }
-    void TearDown() override { fs::remove_all(tmp); }
 
     int Run(const std::string& script, std::string* out, std::string* err) {
         const fs::path errFile = tmp / "stderr.txt";
-        const std::string cmd = Quoted(CORV_GAME_CLIENT) + " --data " + Quoted(tmp / "data") + " --package " +
-                                Quoted(CORV_PACKAGE_DIR) + " --scene UpdateStep --virtual-time --log-level debug --screen -" +
-                                " --ca-file " + Quoted(CORV_LOGIN_CA_FILE) + " --login-url " + login->Url("/login") +
-                                " --input " + Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / script) + " 2>" +
-                                Quoted(errFile) + " </dev/null";
+        const std::string cmd =
+            ClientCommand(script, "--log-level debug --screen - 2>" + Quoted(errFile) + " </dev/null");
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return -1;
         std::array<char, 4096> buf;
@@ -74,9 +57,6 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path tmp;
-    peers::GameServerStandIn game;
-    std::unique_ptr<peers::LoginServiceStandIn> login;
 };
 
 TEST_F(LoginRoad, FromTheAccountLoginToTheMapAndBackToTheRoleStep) {
