@@ -11,6 +11,8 @@
 #include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
+#include "../protocol_msgs/SentRequests.h"
+
 #include "engine/Clock.h"
 #include "features/equip/CServicesBlackSmith.h"
 #include "features/equip/CServicesBuildEquip.h"
@@ -24,50 +26,13 @@
 #include "world/combat/CServicesTask.h"
 #include "world/skills/CServicesSkill.h"
 
-using Bytes = std::vector<uint8_t>;
+using senders::Bytes;
 
 namespace {
 
-struct SentCase {
-    const char* what;
-    std::function<void()> send;
-    const char* className;  // nullptr: nothing may go out
-    Bytes expected;
-};
+using senders::SentCase;
 
-class RequestRules : public ::testing::Test {
-protected:
-    void SetUp() override {
-        NetSocket::ClientHandler::InitMsgIdMaps();
-        auto& h = NetSocket::NetworkManager::ClientHandle();
-        saved_ = h.OnClientSendRpcData;
-        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
-            names_.push_back(m.GetDescriptor()->name());
-            const std::string s = m.SerializeAsString();
-            sent_.emplace_back(s.begin(), s.end());
-        };
-    }
-    void TearDown() override { NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = saved_; }
-
-    void Run(const SentCase& c) {
-        SCOPED_TRACE(c.what);
-        names_.clear();
-        sent_.clear();
-        c.send();
-        if (c.className == nullptr) {
-            EXPECT_TRUE(names_.empty());
-            return;
-        }
-        ASSERT_EQ(names_.size(), 1u);
-        EXPECT_EQ(names_[0], c.className);
-        EXPECT_EQ(sent_[0], c.expected);
-        EXPECT_NE(NetSocket::ClientHandler::GetMsgId(c.className), 0);
-    }
-
-    std::function<void(const google::protobuf::Message&)> saved_;
-    std::vector<std::string> names_;
-    std::vector<Bytes> sent_;
-};
+class RequestRules : public senders::SentRequests {};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../protocol_msgs/SentRequests.h"
 #include "FamilyTestUtil.h"
 #include "features/activity/CServicesBackStageApp.h"
 #include "features/activity/CServicesLotteryNormal.h"
@@ -29,30 +30,9 @@ using familytest::Bytes;
 
 namespace {
 
-struct SentCase {
-    const char* what;
-    std::function<void()> send;
-    const char* className;  // nullptr: nothing may go out
-    Bytes expected;
-};
+using senders::SentCase;
 
-class Senders : public ::testing::Test {
-protected:
-    void SetUp() override {
-        NetSocket::ClientHandler::InitMsgIdMaps();
-        auto& h = NetSocket::NetworkManager::ClientHandle();
-        saved_ = h.OnClientSendRpcData;
-        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
-            names_.push_back(m.GetDescriptor()->name());
-            sent_.push_back(familytest::Encode(m));
-        };
-    }
-    void TearDown() override { NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = saved_; }
-
-    std::function<void(const google::protobuf::Message&)> saved_;
-    std::vector<std::string> names_;
-    std::vector<Bytes> sent_;
-};
+class Senders : public senders::SentRequests {};
 
 }  // namespace
 
@@ -145,18 +125,5 @@ TEST_F(Senders, RequestsCarryTheirFieldsOnly) {
          "C_SHOP_GET_EXCHANGE_LOG", {0x08, 0x02}},
         {"marriage shop purchase", [] { CServicesMarry::BuyMarryItem(12, 3); }, "C_MARRY_SHOP", {0x08, 0x0C, 0x10, 0x03}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        names_.clear();
-        sent_.clear();
-        c.send();
-        if (c.className == nullptr) {
-            EXPECT_TRUE(names_.empty());
-            continue;
-        }
-        ASSERT_EQ(names_.size(), 1u);
-        EXPECT_EQ(names_[0], c.className);
-        EXPECT_EQ(sent_[0], c.expected);
-        EXPECT_NE(NetSocket::ClientHandler::GetMsgId(c.className), 0);
-    }
+    for (const auto& c : cases) Run(c);
 }
