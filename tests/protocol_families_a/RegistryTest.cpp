@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../registry/GameHandlerTable.h"
 #include "WireCases.h"
 #include "common/GameEvents.h"
 #include "features/achievement/AchievementHandlers.h"
@@ -108,19 +109,10 @@ constexpr Family kFamilies[] = {
     {"card", &NetSocket::Handler::CardHandlerEntries},
 };
 
-// id -> handler class of the game's full table (src/net/HandlerTable.txt).
+// id -> handler class of the game's full table.
 std::map<int, std::string> GameTable() {
     std::map<int, std::string> out;
-    const char* src = std::getenv("CORV_SOURCE_DIR");
-    std::ifstream in(std::string(src ? src : ".") + "/src/net/HandlerTable.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream ls(line);
-        int id = 0;
-        std::string names, handler;
-        if (ls >> id >> names >> handler) out[id] = handler;
-    }
+    for (const auto& [id, row] : registry::ReadGameHandlerTable()) out[id] = row.handlerClass;
     return out;
 }
 

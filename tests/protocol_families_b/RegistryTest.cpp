@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../registry/GameHandlerTable.h"
 #include "FamilyTestUtil.h"
 #include "features/activity/FestivalHandlers.h"
 #include "features/activity/GoldenEggHandlers.h"
@@ -68,29 +69,18 @@ std::vector<std::span<const HandlerEntry>> FamilyTables() {
             WelfareGiftHandlerEntries(),  DailyActivityHandlerEntries()};
 }
 
-// id -> (class names the id's enumerators convert to, handler class), from HandlerTable.txt.
+// id -> (class names the id's enumerators convert to, handler class), from the game's table.
 struct TableRow {
     std::vector<std::string> classes;
     std::string handler;
 };
 
 std::map<int32_t, TableRow> GameHandlerTable() {
-    const char* src = std::getenv("CORV_SOURCE_DIR");
     std::map<int32_t, TableRow> rows;
-    if (!src) return rows;
-    std::ifstream in(std::string(src) + "/src/net/HandlerTable.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream ls(line);
-        int32_t id = 0;
-        std::string names, handler;
-        if (!(ls >> id >> names >> handler)) continue;
-        TableRow row{{}, handler};
-        std::stringstream ns(names);
-        std::string n;
-        while (std::getline(ns, n, '=')) row.classes.push_back(ClientHandler::ConvertMsgName(n));
-        rows[id] = row;
+    for (const auto& [id, row] : registry::ReadGameHandlerTable()) {
+        TableRow& r = rows[id];
+        r.handler = row.handlerClass;
+        for (const auto& n : row.names) r.classes.push_back(ClientHandler::ConvertMsgName(n));
     }
     return rows;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../registry/GameHandlerTable.h"
 #include "LoopbackFixture.h"
 #include "common/TimerManager.h"
 #include "engine/Log.h"
@@ -374,19 +375,9 @@ TEST_F(Role, HandlersWithoutRoleDataLogAndDoNothing) {
 }
 
 TEST(RoleHandlerTable, EveryAddedEntryMatchesTheGamesTable) {
-    const char* source = std::getenv("CORV_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    std::ifstream in(std::string(source) + "/src/net/HandlerTable.txt");
+    ASSERT_NE(std::getenv("CORV_SOURCE_DIR"), nullptr);
     std::map<int32_t, std::string> full;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream ls(line);
-        int32_t id;
-        std::string names, cls;
-        ls >> id >> names >> cls;
-        full[id] = cls;
-    }
+    for (const auto& [id, row] : registry::ReadGameHandlerTable()) full[id] = row.handlerClass;
     size_t ours = 0;
     for (const auto& e : NetSocket::MessageHandler::BuiltInTable()) {
         ASSERT_TRUE(full.count(e.id)) << e.id;

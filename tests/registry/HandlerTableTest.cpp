@@ -10,26 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "GameHandlerTable.h"
 #include "engine/Log.h"
 #include "net/MessageHandler.h"
 
 using NetSocket::MessageHandler;
 
 TEST(HandlerTable, WholeProgramMatchesTheFullList) {
-    const char* source = std::getenv("CORV_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "run through ctest (CORV_SOURCE_DIR)";
-    std::ifstream in(std::string(source) + "/src/net/HandlerTable.txt");
-    ASSERT_TRUE(in);
+    ASSERT_NE(std::getenv("CORV_SOURCE_DIR"), nullptr) << "run through ctest (CORV_SOURCE_DIR)";
+    std::vector<int32_t> repeated;
     std::map<int32_t, std::string> full;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream ls(line);
-        int32_t id;
-        std::string names, cls;
-        ls >> id >> names >> cls;
-        EXPECT_TRUE(full.emplace(id, cls).second) << id;
-    }
+    for (const auto& [id, row] : registry::ReadGameHandlerTable(&repeated)) full.emplace(id, row.handlerClass);
+    EXPECT_TRUE(repeated.empty()) << ::testing::PrintToString(repeated);
     EXPECT_EQ(full.size(), 804u);
 
     engine::LogCapture log;
