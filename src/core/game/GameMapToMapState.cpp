@@ -206,6 +206,7 @@ void GameMapToMapState::CheckEntryOtherMap() {
     NetSocket::Handler::SEnterMap::EntryProcessing(info, false);
 }
 
+// Placing the main player and the camera waits for the world objects and the camera manager.
 void GameMapToMapState::MajorEnterNewMap(int mapid) { (void)mapid; }
 
 void GameMapToMapState::SetSceneMountState() {
@@ -220,6 +221,8 @@ void GameMapToMapState::CreatTerrainDynamicObject() {
     if (MapManager* mm = MapManager::Instance()) mm->PkMode = rec->PK_TYPE;
 }
 
+// Not built yet: the camera manager's change effect, the map manager's fishing-zone check and
+// the world manager's joystick; each part runs its owner's call once that owner exists.
 void GameMapToMapState::ShowSameMapChanegeEffect() {}
 void GameMapToMapState::CheckFishZone() {}
 void GameMapToMapState::CheckCanShowJoystick(int mapid) { (void)mapid; }
