@@ -35,10 +35,11 @@ public:
     static constexpr size_t kKept = 2;
     static std::unique_ptr<TMsg> Take() {
         {
-            std::lock_guard lock(mutex_);
-            if (!kept_.empty()) {
-                auto m = std::move(kept_.back());
-                kept_.pop_back();
+            State& st = state();
+            std::lock_guard lock(st.mutex);
+            if (!st.kept.empty()) {
+                auto m = std::move(st.kept.back());
+                st.kept.pop_back();
                 return m;
             }
         }
@@ -46,13 +47,22 @@ public:
     }
     static void Give(std::unique_ptr<TMsg> m) {
         m->Clear();
-        std::lock_guard lock(mutex_);
-        if (kept_.size() < kKept) kept_.push_back(std::move(m));
+        State& st = state();
+        std::lock_guard lock(st.mutex);
+        if (st.kept.size() < kKept) st.kept.push_back(std::move(m));
     }
 
 private:
-    static inline std::mutex mutex_;
-    static inline std::vector<std::unique_ptr<TMsg>> kept_;
+    struct State {
+        std::mutex mutex;
+        std::vector<std::unique_ptr<TMsg>> kept;
+    };
+    // Never destroyed: handlers still queued when the process ends give their messages back
+    // after every other static may be gone.
+    static State& state() {
+        static State* st = new State();
+        return *st;
+    }
 };
 
 // The common handler shape: an empty TMsg merged from the whole payload, kept in _msg.
