@@ -9,10 +9,12 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/PlayableDirector.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/render/RenderDump.h"
 
 namespace engine {
 
 void MediaDump::Install() {
+    RenderDump::Install();
     DumpHooks::Register<Animator>([](const Animator& a, DumpWriter& w) {
         if (!a.isActiveAndEnabled() || !a.isInitialized()) return;
         w.Line("animator state " + DumpWriter::Quote(a.currentStateName(0)) + " " +

@@ -8,6 +8,7 @@
 //   - video "intro" playing 3.00
 //
 // Only active, enabled components that are playing (an animator with a controller) write a line.
+// Installing these also installs the render components' lines (RenderDump).
 namespace engine {
 
 class MediaDump {

@@ -74,6 +74,49 @@ std::shared_ptr<Texture2D> Material::GetTexture(int id) const {
     return shader_ ? shader_->defaults.GetTexture(id) : nullptr;
 }
 
+namespace {
+int TextureStId(std::string_view name) { return Shader::PropertyToID(std::string(name) + "_ST"); }
+constexpr std::string_view kStSuffix = "_ST";
+}  // namespace
+
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+    int id = TextureStId(name);
+    Vector4 st = values_.HasKind(id, ShaderProperties::Kind::Vector) ? values_.GetVector(id) : Vector4(1, 1, 0, 0);
+    values_.SetVector(id, Vector4(st.x, st.y, offset.x, offset.y));
+}
+
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+    int id = TextureStId(name);
+    if (!values_.HasKind(id, ShaderProperties::Kind::Vector)) return Vector2(0, 0);
+    Vector4 st = values_.GetVector(id);
+    return Vector2(st.z, st.w);
+}
+
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+    int id = TextureStId(name);
+    Vector4 st = values_.HasKind(id, ShaderProperties::Kind::Vector) ? values_.GetVector(id) : Vector4(1, 1, 0, 0);
+    values_.SetVector(id, Vector4(scale.x, scale.y, st.z, st.w));
+}
+
+Vector2 Material::GetTextureScale(std::string_view name) const {
+    int id = TextureStId(name);
+    if (!values_.HasKind(id, ShaderProperties::Kind::Vector)) return Vector2(1, 1);
+    Vector4 st = values_.GetVector(id);
+    return Vector2(st.x, st.y);
+}
+
+std::vector<std::pair<std::string, Vector2>> Material::textureOffsets() const {
+    std::vector<std::pair<std::string, Vector2>> out;
+    for (const auto& e : values_.entries()) {
+        if (e.kind != ShaderProperties::Kind::Vector) continue;
+        std::string_view n = ShaderProperties::NameOf(e.id);
+        if (n.size() <= kStSuffix.size() || n.substr(n.size() - kStSuffix.size()) != kStSuffix) continue;
+        if (e.value.z == 0 && e.value.w == 0) continue;
+        out.emplace_back(std::string(n.substr(0, n.size() - kStSuffix.size())), Vector2(e.value.z, e.value.w));
+    }
+    return out;
+}
+
 void Material::EnableKeyword(std::string_view k) {
     if (!IsKeywordEnabled(k)) keywords_.emplace_back(k);
 }

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/asset/Asset.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderProperties.h"
 
@@ -63,6 +65,18 @@ public:
     void SetColor(Color c) { SetColor("_Color", c); }
     std::shared_ptr<Texture2D> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture2D> t) { SetTexture("_MainTex", std::move(t)); }
+
+    // Offset and scale of a texture property ("_MainTex"), kept as the "<name>_ST" vector
+    // (scale x, scale y, offset x, offset y) so copies and property copies carry them. An
+    // unset property reads offset (0, 0) and scale (1, 1).
+    void SetTextureOffset(std::string_view name, Vector2 offset);
+    Vector2 GetTextureOffset(std::string_view name) const;
+    void SetTextureScale(std::string_view name, Vector2 scale);
+    Vector2 GetTextureScale(std::string_view name) const;
+    Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    void SetMainTextureOffset(Vector2 offset) { SetTextureOffset("_MainTex", offset); }
+    // Texture properties whose offset was set and is not (0, 0), in the order first set.
+    std::vector<std::pair<std::string, Vector2>> textureOffsets() const;
 
     void EnableKeyword(std::string_view k);
     void DisableKeyword(std::string_view k);
