@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-enum class Kind { Text, Frames, Seconds, Flag, LogLevel, Setting, KeyValue };
+enum class Kind { Text, Frames, Seconds, Seed, Flag, LogLevel, Setting, KeyValue };
 
 struct OptionSpec {
     std::string_view name;
@@ -28,6 +28,7 @@ const OptionSpec kOptions[] = {
     {"--ca-file", Kind::Text, &ClientOptions::caFile},
     {"--frames", Kind::Frames},
     {"--seconds", Kind::Seconds},
+    {"--seed", Kind::Seed},
     {"--log-level", Kind::LogLevel},
     {"--virtual-time", Kind::Flag, nullptr, &ClientOptions::virtualTime},
     {"--screen-all", Kind::Flag, nullptr, &ClientOptions::screenAll},
@@ -103,6 +104,14 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
                 o.seconds = s;
                 break;
             }
+            case Kind::Seed: {
+                uint64_t n = 0;
+                auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+                if (ec != std::errc() || p != value.data() + value.size())
+                    return fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + value + "'");
+                o.seed = n;
+                break;
+            }
             case Kind::LogLevel: {
                 bool found = false;
                 for (const LevelName& l : kLevels)
@@ -141,6 +150,8 @@ const char* ClientOptions::Usage() {
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of unscaled game time\n"
            "  --virtual-time      run on a virtual clock, as fast as possible\n"
+           "  --seed N            seed of the game's random draws (default: fixed on the virtual\n"
+           "                      clock, from the device otherwise)\n"
            "  --ca-file FILE      extra trusted certificates (PEM) for https://\n"
            "  --log-level LEVEL   debug, info, warning or error (default info)\n"
            "  --login-url URL     the account service's direct-login endpoint (https://)\n"

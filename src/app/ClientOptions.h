@@ -1,5 +1,6 @@
 #pragma once
 // The command line of game_client.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,9 @@ struct ClientOptions {
     std::string caFile;
     std::optional<long long> frames;
     std::optional<double> seconds;
+    // Seed of the game's random source; nothing: a fixed seed on the virtual clock, the
+    // device's entropy on the real one.
+    std::optional<uint64_t> seed;
     bool virtualTime = false;
     bool screenAll = false;
     bool help = false;

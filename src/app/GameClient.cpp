@@ -14,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/Random.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/dump/GUI.h"
 #include "engine/dump/ScreenDump.h"
@@ -120,6 +121,12 @@ int GameClient::Impl::Setup() {
     if (o.virtualTime) engine::SetClock(std::make_shared<engine::VirtualClock>());
     else engine::SetClock(std::make_shared<engine::RealClock>());
     engine::Time().SetTargetFrameRate(30);
+    // One seed for every game draw: given, fixed on the virtual clock (so a script repeats
+    // exactly), or from the device.
+    if (o.seed) engine::Random::InitState(*o.seed);
+    else if (o.virtualTime) engine::Random::InitState(engine::Random::kDefaultSeed);
+    else engine::Random::InitFromDevice();
+    engine::Log(engine::LogLevel::Debug, "random seed " + std::to_string(engine::Random::seed()));
 
     if (o.screen == "-") {
         engine::ScreenDump::SetSink([](std::string_view text) {

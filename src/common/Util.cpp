@@ -4,21 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "common/NumberFormat.h"
 #include "common/WrapInt.h"
+#include "engine/Random.h"
 
 namespace {
 
-engine::Vector2 RandomInsideUnitCircle() {
-    static std::mt19937 rng{std::random_device{}()};
-    std::uniform_real_distribution<float> d(-1.0f, 1.0f);
-    for (;;) {
-        float x = d(rng), y = d(rng);
-        if (x * x + y * y <= 1.0f) return {x, y};
-    }
-}
+engine::Vector2 RandomInsideUnitCircle() { return engine::Random::insideUnitCircle(); }
 
 }  // namespace
 

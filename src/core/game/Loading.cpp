@@ -1,9 +1,8 @@
 #include "core/game/Loading.h"
 
-#include <random>
-
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
+#include "engine/Random.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
@@ -26,16 +25,8 @@ Loading::TipSource gTips;
 constexpr float kCompleteExtra = 0.4f;
 constexpr float kDefaultDelta = 0.1f;
 
-std::mt19937& Rng() {
-    static std::mt19937 rng(std::random_device{}());
-    return rng;
-}
-
 // An int in [min, max); an empty range yields min.
-int Range(int min, int max) {
-    if (max <= min) return min;
-    return std::uniform_int_distribution<int>(min, max - 1)(Rng());
-}
+int Range(int min, int max) { return engine::Random::Range(min, max); }
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "world/scene/MapHandlers.h"
 
-#include <random>
 #include <string>
 
 #include "common/CorvEventFrame/MsgParams.h"
@@ -10,6 +9,7 @@
 #include "core/game/GameStepManager.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CServicesInstance.h"
@@ -49,9 +49,8 @@ constexpr ReEntry kReEntries[] = {
 // New roles entering the first map are spread over the start area so that they do not all
 // stand on one point: a random whole point replaces the stored one when it lies near it.
 void SpreadNewRole(engine::Vector3& pos) {
-    static std::mt19937 rng{std::random_device{}()};
-    const float x = static_cast<float>(std::uniform_int_distribution<int>(275, 294)(rng));
-    const float z = static_cast<float>(std::uniform_int_distribution<int>(298, 312)(rng));
+    const float x = static_cast<float>(engine::Random::Range(275, 295));
+    const float z = static_cast<float>(engine::Random::Range(298, 313));
     const float dx = x - pos.x, dz = z - pos.z;
     if (dx * dx + dz * dz <= 425.0f) pos = engine::Vector3(x, 0.0f, z);
 }
