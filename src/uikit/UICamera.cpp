@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -28,6 +29,7 @@ CORV_TYPE(UICamera, Behaviour, Field("orthographicSize", &UICamera::orthographic
           Field("touchClickThreshold", &UICamera::touchClickThreshold));
 
 UICamera::MouseOrTouch* UICamera::currentTouch = nullptr;
+int UICamera::currentTouchID = -1;
 Ref<UICamera> UICamera::current;
 Ref<GameObject> UICamera::hoveredObject;
 UICamera::RaycastHit UICamera::lastHit;
@@ -50,12 +52,34 @@ Ref<GameObject>& Selected() {
     static Ref<GameObject> s;
     return s;
 }
-UICamera::MouseOrTouch& TheTouch() {
-    static UICamera::MouseOrTouch t;
+// One entry per finger id ever seen; entries stay (isDown tells), so pointers to them hold.
+std::map<int, UICamera::MouseOrTouch>& Touches() {
+    static std::map<int, UICamera::MouseOrTouch> t;
     return t;
 }
-constexpr const char* kEventMethods[] = {"OnHover",   "OnPress", "OnClick",   "OnDoubleClick", "OnSelect",
-                                         "OnDragStart", "OnDrag", "OnDragEnd", "OnDrop",        "OnScroll"};
+UICamera::MouseOrTouch& TouchOf(int id) {
+    auto& t = Touches()[id];
+    t.touchId = id;
+    return t;
+}
+void MakeCurrent(UICamera::MouseOrTouch* t) {
+    UICamera::currentTouch = t;
+    UICamera::currentTouchID = t ? t->touchId : -1;
+}
+// After a touch ends the current one is another finger still down (the lowest), if any.
+void FallBackCurrent() {
+    for (auto& [id, t] : Touches())
+        if (t.isDown) return MakeCurrent(&t);
+    MakeCurrent(nullptr);
+}
+int FreeTouchId() {
+    int id = 0;
+    while (UICamera::GetTouch(id)) ++id;
+    return id;
+}
+constexpr const char* kEventMethods[] = {"OnHover",  "OnPress",     "OnClick",  "OnDoubleClick",
+                                         "OnSelect", "OnDragStart", "OnDrag",   "OnDragEnd",
+                                         "OnDrop",   "OnScroll",    "OnDragOver", "OnDragOut"};
 
 float ScreenW() { return float(std::max(1, Device::ScreenWidth())); }
 float ScreenH() { return float(std::max(1, Device::ScreenHeight())); }
@@ -231,6 +255,8 @@ void UICamera::Notify(Ref<GameObject> go, Event ev, const EventArgs& args) {
                 case Event::DragEnd: h->OnDragEnd(); break;
                 case Event::Drop: h->OnDrop(args.other); break;
                 case Event::Scroll: h->OnScroll(args.scroll); break;
+                case Event::DragOver: h->OnDragOver(args.other); break;
+                case Event::DragOut: h->OnDragOut(args.other); break;
             }
         } catch (const std::exception& e) {
             LogErrorF("exception in {} handler of {}: {}", kEventMethods[int(ev)], go ? go->name() : "?", e.what());
@@ -243,19 +269,36 @@ void UICamera::Notify(Ref<GameObject> go, Event ev, const EventArgs& args) {
         case Event::Press:
         case Event::Select: arg = args.state; break;
         case Event::Drag: arg = args.delta; break;
-        case Event::Drop: arg = args.other; break;
+        case Event::Drop:
+        case Event::DragOver:
+        case Event::DragOut: arg = args.other; break;
         case Event::Scroll: arg = args.scroll; break;
         default: break;
     }
     SendMessage(go, kEventMethods[int(ev)], arg, SendMessageOptions::DontRequireReceiver);
 }
 
-void UICamera::TouchDown(Vector2 pos) {
-    MouseOrTouch& t = TheTouch();
+UICamera::MouseOrTouch* UICamera::GetTouch(int touchId) {
+    auto& all = Touches();
+    auto it = all.find(touchId);
+    return it != all.end() && it->second.isDown ? &it->second : nullptr;
+}
+
+int UICamera::activeTouchCount() {
+    int n = 0;
+    for (auto& [id, t] : Touches()) n += t.isDown ? 1 : 0;
+    return n;
+}
+
+void UICamera::TouchDown(int touchId, Vector2 pos) {
+    MouseOrTouch& t = TouchOf(touchId);
+    if (t.isDown) TouchUp(touchId, t.pos);  // a lost release: end the old press first
     t = MouseOrTouch{};
+    t.touchId = touchId;
+    t.isDown = true;
     t.pos = t.lastPos = pos;
     t.pressTime = Time().unscaledTime();
-    currentTouch = &t;
+    MakeCurrent(&t);
     Raycast(pos);
     t.current = hoveredObject;
     t.pressed = t.current;
@@ -266,9 +309,11 @@ void UICamera::TouchDown(Vector2 pos) {
     if (!(Selected() == t.pressed) || bool(Selected()) != bool(t.pressed)) SetSelectedObject(t.pressed);
 }
 
-void UICamera::TouchMove(Vector2 pos) {
-    MouseOrTouch& t = TheTouch();
-    if (currentTouch != &t) return;
+void UICamera::TouchMove(int touchId, Vector2 pos) {
+    MouseOrTouch* tp = GetTouch(touchId);
+    if (!tp) return;
+    MouseOrTouch& t = *tp;
+    MakeCurrent(&t);
     t.lastPos = t.pos;
     t.pos = pos;
     t.delta = pos - t.lastPos;
@@ -279,36 +324,50 @@ void UICamera::TouchMove(Vector2 pos) {
         t.dragged = t.pressed;
         isDragging = true;
         Notify(t.dragged, Event::DragStart);
+        if (t.current) Notify(t.current, Event::DragOver, EventArgs{false, {}, t.dragged});
         isDragging = false;
     }
     if (t.dragStarted && t.delta.sqrMagnitude() > 0) {
         isDragging = true;
         Notify(t.dragged, Event::Drag, EventArgs{false, t.delta});
+        // The object under the finger now: the one left hears the drag go out, the one
+        // entered the drag come over.
+        Raycast(pos);
+        MakeCurrent(&t);
+        Ref<GameObject> under = hoveredObject;
+        if (!(under == t.current) || bool(under) != bool(t.current)) {
+            Ref<GameObject> left = t.current;
+            t.current = under;
+            if (left) Notify(left, Event::DragOut, EventArgs{false, {}, t.dragged});
+            if (under) Notify(under, Event::DragOver, EventArgs{false, {}, t.dragged});
+        }
         isDragging = false;
     }
 }
 
-void UICamera::TouchUp(Vector2 pos) {
-    MouseOrTouch& t = TheTouch();
-    if (currentTouch != &t) return;
-    if (pos != t.pos) TouchMove(pos);
+void UICamera::TouchUp(int touchId, Vector2 pos) {
+    MouseOrTouch* t = GetTouch(touchId);
+    if (!t) return;
+    if (pos != t->pos) TouchMove(touchId, pos);
     Raycast(pos);
-    t.current = hoveredObject;
-    TouchUpOn(t.current);
+    t->current = hoveredObject;
+    TouchUpOn(t->current, touchId);
 }
 
 bool UICamera::Tap(Vector2 pos) {
-    TouchDown(pos);
-    bool hit = bool(TheTouch().pressed);
-    TouchUp(pos);
+    int id = FreeTouchId();
+    TouchDown(id, pos);
+    bool hit = bool(TouchOf(id).pressed);
+    TouchUp(id, pos);
     return hit;
 }
 
 void UICamera::Drag(Vector2 from, Vector2 to, int steps) {
     if (steps < 1) steps = 1;
-    TouchDown(from);
-    for (int i = 1; i <= steps; ++i) TouchMove(Vector2::LerpUnclamped(from, to, float(i) / float(steps)));
-    TouchUp(to);
+    int id = FreeTouchId();
+    TouchDown(id, from);
+    for (int i = 1; i <= steps; ++i) TouchMove(id, Vector2::LerpUnclamped(from, to, float(i) / float(steps)));
+    TouchUp(id, to);
 }
 
 Vector2 UICamera::ScreenPointOf(Ref<GameObject> go) {
@@ -328,9 +387,10 @@ bool UICamera::TapObject(Ref<GameObject> go) {
         LogError(go ? "tap on an inactive object " + go->transformRef().GetPath() : "tap on a missing object");
         return false;
     }
-    TouchDownOn(go);
+    int id = FreeTouchId();
+    TouchDownOn(go, id);
     lastHit = RaycastHit{go, go->transformRef().position(), 0};
-    TouchUpOn(go);
+    TouchUpOn(go, id);
     return true;
 }
 
@@ -349,12 +409,12 @@ bool UICamera::DragObject(Ref<GameObject> go, Vector2 delta, int steps) {
         return false;
     }
     if (steps < 1) steps = 1;
-    TouchDownOn(go);
-    MouseOrTouch& t = TheTouch();
-    Vector2 from = t.pos;
-    for (int i = 1; i <= steps; ++i) TouchMove(from + delta * (float(i) / float(steps)));
+    int id = FreeTouchId();
+    TouchDownOn(go, id);
+    Vector2 from = TouchOf(id).pos;
+    for (int i = 1; i <= steps; ++i) TouchMove(id, from + delta * (float(i) / float(steps)));
     Raycast(from + delta);
-    TouchUpOn(hoveredObject);
+    TouchUpOn(hoveredObject, id);
     return true;
 }
 
@@ -379,8 +439,8 @@ bool UICamera::SubmitInput() {
 
 void UICamera::ResetInputState() {
     LastInputFrame() = -1;
-    TheTouch() = MouseOrTouch{};
-    currentTouch = nullptr;
+    Touches().clear();
+    MakeCurrent(nullptr);
     Selected() = {};
     hoveredObject = {};
     lastHit = {};
@@ -408,7 +468,7 @@ public:
         Ref<GameObject> go = Resolve(path, error);
         if (!go) return false;
         if (!UICamera::currentTouch) UICamera::TouchDownOn(go);
-        UICamera::TouchMove(UICamera::currentTouch->pos + delta);
+        UICamera::TouchMove(UICamera::currentTouchID, UICamera::currentTouch->pos + delta);
         return true;
     }
     bool Type(std::string_view path, std::string_view text, std::string* error) override {
@@ -441,24 +501,30 @@ CameraDispatcher& Dispatcher() {
 }
 }  // namespace
 
-void UICamera::TouchDownOn(Ref<GameObject> go) {
+void UICamera::TouchDownOn(Ref<GameObject> go, int touchId) {
     if (!go) return;
+    if (touchId < 0) touchId = FreeTouchId();
     Vector2 p = ScreenPointOf(go);
-    MouseOrTouch& t = TheTouch();
+    MouseOrTouch& t = TouchOf(touchId);
+    if (t.isDown) TouchUpOn(t.current, touchId);
     t = MouseOrTouch{};
+    t.touchId = touchId;
+    t.isDown = true;
     t.pos = t.lastPos = p;
     t.pressTime = Time().unscaledTime();
     t.current = t.pressed = go;
-    currentTouch = &t;
+    MakeCurrent(&t);
     hoveredObject = go;
     Notify(go, Event::Press, EventArgs{true});
     if (onPress) onPress(go, true);
     if (!(Selected() == go)) SetSelectedObject(go);
 }
 
-void UICamera::TouchUpOn(Ref<GameObject> target) {
-    MouseOrTouch& t = TheTouch();
-    if (currentTouch != &t) return;
+void UICamera::TouchUpOn(Ref<GameObject> target, int touchId) {
+    MouseOrTouch* tp = GetTouch(touchId < 0 ? currentTouchID : touchId);
+    if (!tp) return;
+    MouseOrTouch& t = *tp;
+    MakeCurrent(&t);
     Ref<GameObject> pressed = t.pressed;
     if (pressed) {
         Notify(pressed, Event::Press, EventArgs{false});
@@ -471,9 +537,10 @@ void UICamera::TouchUpOn(Ref<GameObject> target) {
         Notify(pressed, Event::Click);
         if (onClick) onClick(pressed);
     }
-    currentTouch = nullptr;
+    t.isDown = false;
     t.pressed = {};
     t.dragged = {};
+    FallBackCurrent();
 }
 
 void UICamera::Update() {
@@ -481,13 +548,13 @@ void UICamera::Update() {
     if (LastInputFrame() == frame) return;
     LastInputFrame() = frame;
     current = RefOf(this);
+    // Every finger in finger order, each its own touch.
     for (const engine::Touch& touch : Input::touches()) {
-        if (touch.fingerId != 0) continue;
         switch (touch.phase) {
-            case TouchPhase::Began: TouchDown(touch.position); break;
-            case TouchPhase::Moved: TouchMove(touch.position); break;
+            case TouchPhase::Began: TouchDown(touch.fingerId, touch.position); break;
+            case TouchPhase::Moved: TouchMove(touch.fingerId, touch.position); break;
             case TouchPhase::Ended:
-            case TouchPhase::Canceled: TouchUp(touch.position); break;
+            case TouchPhase::Canceled: TouchUp(touch.fingerId, touch.position); break;
             default: break;
         }
     }

@@ -6,7 +6,10 @@
 // camera hit-tests box colliders on the layers of its event mask, keeps the one whose widget
 // draws on top (panel depth x 1000 + widget depth; later in the scene on a tie) and only where
 // every clipping panel above it shows the point, and delivers hover, press, select, drag,
-// drop and click events to that object.
+// drop and click events to that object. Every finger is a touch of its own: a finger held
+// on one widget (the joystick) keeps its press while another finger taps elsewhere. While a
+// drag is on, the object the touch enters is told "drag over" and the one it leaves "drag
+// out", each with the dragged object.
 #include <array>
 #include <functional>
 #include <string_view>
@@ -23,6 +26,8 @@ class Camera;
 class UICamera : public engine::Behaviour {
 public:
     struct MouseOrTouch {
+        int touchId = -1;
+        bool isDown = false;
         engine::Vector2 pos;
         engine::Vector2 lastPos;
         engine::Vector2 delta;
@@ -54,9 +59,14 @@ public:
     static engine::Ref<UICamera> FindCameraForLayer(int layer);
     static engine::Ref<UICamera> mainCamera();
 
-    // The current touch (null while no touch is down), the camera dispatching it, the
+    // The touch being dispatched, else the last dispatched one still down (null while no
+    // touch is down), and its id (-1 then); the camera dispatching it, the
     // selected object (press or explicit), the object under the last hit test and that hit.
     static MouseOrTouch* currentTouch;
+    static int currentTouchID;
+    // The touch of a finger while it is down (null otherwise) and how many are down.
+    static MouseOrTouch* GetTouch(int touchId);
+    static int activeTouchCount();
     static engine::Ref<UICamera> current;
     static engine::Ref<UICamera> currentCamera() { return current; }
     static engine::Ref<engine::GameObject> selectedObject();
@@ -89,15 +99,19 @@ public:
     // Hit test at a screen point: sets lastHit and hoveredObject; false when nothing is hit.
     static bool Raycast(engine::Vector2 screenPos);
 
-    // Scripted touches.
-    static void TouchDown(engine::Vector2 screenPos);
-    static void TouchMove(engine::Vector2 screenPos);
-    static void TouchUp(engine::Vector2 screenPos);
+    // Scripted touches of one finger (finger 0 without an id).
+    static void TouchDown(int touchId, engine::Vector2 screenPos);
+    static void TouchMove(int touchId, engine::Vector2 screenPos);
+    static void TouchUp(int touchId, engine::Vector2 screenPos);
+    static void TouchDown(engine::Vector2 screenPos) { TouchDown(0, screenPos); }
+    static void TouchMove(engine::Vector2 screenPos) { TouchMove(0, screenPos); }
+    static void TouchUp(engine::Vector2 screenPos) { TouchUp(0, screenPos); }
     // A touch going down on / coming up over exactly this object (no hit test). Coming up
     // clicks the pressed object when it is the one under the touch and the touch was not
-    // dragged; after a drag the object under the touch is told the drop.
-    static void TouchDownOn(engine::Ref<engine::GameObject> go);
-    static void TouchUpOn(engine::Ref<engine::GameObject> go);
+    // dragged; after a drag the object under the touch is told the drop. Without an id the
+    // press takes the lowest finger not down and the release the current touch.
+    static void TouchDownOn(engine::Ref<engine::GameObject> go, int touchId = -1);
+    static void TouchUpOn(engine::Ref<engine::GameObject> go, int touchId = -1);
     // Down and up at one point; true when something received the press.
     static bool Tap(engine::Vector2 screenPos);
     // Press, drag in steps and release.
@@ -114,11 +128,11 @@ public:
     static bool TypeText(std::string_view text);
     static bool SubmitInput();
 
-    enum class Event { Hover, Press, Click, DoubleClick, Select, DragStart, Drag, DragEnd, Drop, Scroll };
+    enum class Event { Hover, Press, Click, DoubleClick, Select, DragStart, Drag, DragEnd, Drop, Scroll, DragOver, DragOut };
     struct EventArgs {
         bool state = false;
         engine::Vector2 delta;
-        engine::Ref<engine::GameObject> other;
+        engine::Ref<engine::GameObject> other;  // the dragged object (drop, drag over, drag out)
         float scroll = 0;
     };
     // Delivers one event to the object's toolkit handlers and to its registered game methods.

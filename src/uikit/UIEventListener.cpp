@@ -28,4 +28,6 @@ void UIEventListener::OnDrag(Vector2 d) { UIEL_CALL(onDrag, d) }
 void UIEventListener::OnDragEnd() { UIEL_CALL(onDragEnd) }
 void UIEventListener::OnDrop(GameObjectRef g) { UIEL_CALL(onDrop, g) }
 void UIEventListener::OnScroll(float d) { UIEL_CALL(onScroll, d) }
+void UIEventListener::OnDragOver(GameObjectRef g) { UIEL_CALL(onDragOver, g) }
+void UIEventListener::OnDragOut(GameObjectRef g) { UIEL_CALL(onDragOut, g) }
 #undef UIEL_CALL

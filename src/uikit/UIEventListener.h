@@ -27,6 +27,8 @@ public:
     VectorDelegate onDrag;
     VoidDelegate onDragEnd;
     ObjectDelegate onDrop;
+    ObjectDelegate onDragOver;
+    ObjectDelegate onDragOut;
 
     // The listener on go, added when missing.
     static engine::Ref<UIEventListener> Get(GameObjectRef go);
@@ -41,4 +43,6 @@ public:
     void OnDragEnd() override;
     void OnDrop(GameObjectRef dragged) override;
     void OnScroll(float delta) override;
+    void OnDragOver(GameObjectRef dragged) override;
+    void OnDragOut(GameObjectRef dragged) override;
 };

@@ -22,4 +22,7 @@ public:
     virtual void OnDragEnd() {}
     virtual void OnDrop(engine::Ref<engine::GameObject> /*dragged*/) {}
     virtual void OnScroll(float /*delta*/) {}
+    // A drag entered / left this object, carrying the dragged object.
+    virtual void OnDragOver(engine::Ref<engine::GameObject> /*dragged*/) {}
+    virtual void OnDragOut(engine::Ref<engine::GameObject> /*dragged*/) {}
 };

@@ -143,7 +143,7 @@ std::optional<ConditionArgs> ParseCondition(const Words& w, size_t i, bool allow
     return c;
 }
 
-enum class Verb { Tap, Press, Release, Drag, Type, Key, Mouse, Axis, Joystick, Wait, Expect, Gui, Dump, Log, Quit };
+enum class Verb { Tap, Press, Release, Drag, Touch, Type, Key, Mouse, Axis, Joystick, Wait, Expect, Gui, Dump, Log, Quit };
 
 struct VerbSpec {
     std::string_view name;
@@ -170,6 +170,18 @@ std::string CheckDrag(const Words& w) {
         return "drag needs DX DY after the target";
     if (!ParseFrames(w, t->next + 2, kDefaultDragFrames, 1, &e)) return e;
     return NoMore(w, t->next + 3);
+}
+
+// Finger ids of the screen: a phone tracks up to ten.
+constexpr int kMaxFingerId = 9;
+
+std::string CheckTouch(const Words& w) {
+    if (w.size() != 5 || (w[1] != "down" && w[1] != "move" && w[1] != "up"))
+        return "use: touch down|move|up ID X Y";
+    auto id = ParseInt(w[2]);
+    if (!id || *id < 0 || *id > kMaxFingerId) return "bad finger id '" + w[2] + "' (0 to 9)";
+    if (!ParseFloat(w[3]) || !ParseFloat(w[4])) return "touch needs X Y";
+    return "";
 }
 
 std::string CheckType(const Words& w) {
@@ -239,6 +251,7 @@ std::string CheckAny(const Words&) { return {}; }
 constexpr VerbSpec kVerbs[] = {
     {"tap", Verb::Tap, CheckTargetOnly},     {"press", Verb::Press, CheckTargetOnly},
     {"release", Verb::Release, CheckTargetOnly}, {"drag", Verb::Drag, CheckDrag},
+    {"touch", Verb::Touch, CheckTouch},
     {"type", Verb::Type, CheckType},         {"key", Verb::Key, CheckKey},
     {"mouse", Verb::Mouse, CheckMouse},      {"axis", Verb::Axis, CheckAxis},
     {"joystick", Verb::Joystick, CheckJoystick}, {"wait", Verb::Wait, CheckWait},
@@ -640,6 +653,27 @@ bool InputScript::RunLine(const Line& line) {
                 return false;
             }
             return false;
+        }
+        case Verb::Touch: {
+            int id = *ParseInt(w[2]);
+            Vector2 pos{*ParseFloat(w[3]), *ParseFloat(w[4])};
+            if (w[1] == "down") {
+                Input::SimulateTouchBegin(id, pos);
+                return yieldFrames(1);
+            }
+            const Touch* held = nullptr;
+            for (const Touch& touch : Input::touches())
+                if (touch.fingerId == id && touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled)
+                    held = &touch;
+            if (!held) {
+                Fail(line.number, "touch " + w[1] + ": finger " + w[2] + " is not down");
+                return false;
+            }
+            bool moved = !(held->position == pos);
+            if (moved) Input::SimulateTouchMove(id, pos);
+            if (w[1] == "move") return yieldFrames(1);
+            Input::SimulateTouchEnd(id);
+            return yieldFrames(moved ? 2 : 1);
         }
         case Verb::Type: {
             bool into = w[1] == "into" && w.size() == 4;

@@ -11,6 +11,10 @@
 //   press TARGET                  press and hold
 //   release TARGET                release a held press
 //   drag TARGET DX DY [FRAMES]    press, move by (DX, DY) in FRAMES equal steps (default 5), release
+//   touch down|move|up ID X Y     one finger (ID 0 to 9) of a multi-touch screen at a screen
+//                                 point; fingers stay down across lines, so a second finger
+//                                 can tap while the first holds the joystick; move and up
+//                                 need the finger down (else the script fails)
 //   type TEXT                     text into the selected input
 //   type into PATH TEXT           text into the input at PATH
 //   key press|hold|release NAME   press: down this frame, up the next (names as in KeyCode.h)
@@ -33,7 +37,7 @@
 //   quit                          asks the application to quit; the script ends
 //
 // Timing. The script runs in the input phase of each frame. An input action (tap, press,
-// release, type, key press/hold/release, mouse down/up/click, gui click, a registered verb)
+// release, touch, type, key press/hold/release, mouse down/up/click, gui click, a registered verb)
 // ends the frame's run of the script, so the next line runs one frame later; a tap at a
 // point takes two frames (down, up), a drag FRAMES + 2. Waits take what they say; axis,
 // joystick, mouse move, expect, dump and log take no time.
