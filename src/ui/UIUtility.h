@@ -1,24 +1,215 @@
 #pragma once
-// Quality colours and names of items. Header-only so that the config tables, which the UI
-// layer sits above, can use it without linking against this layer.
+// The shared UI helpers: label styles, text, number and time formatting, quality colours,
+// attribute texts and combat power, name checks, reward lists, owned-item checks, model
+// looks, item slots and render queues. One static class; its sources live in ui/utility/,
+// one per group. The quality tables stay inline here so that the config tables, which the
+// UI layer sits above, can use them without linking against this layer.
+//
+// Several helpers keep static storage and return containers that UIUtility owns and
+// overwrites on the next call: use such a result at once. Main thread only.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/GameTexts.h"
+#include "common/OrderedMap.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+
+class UILabel;
+class UIGrid;
+class UIScrollView;
+class UISprite;
+class UIWidget;
+class UIRoot;
+class FontParm;
+class AttControl;
+class AttUiControl;
+struct ConfigStringDataBase;
+struct T_base_fighter_property;
+struct ModelEquipInfo;
+class BagItem;
+class BaseItemInfo;
+class GuiBagItem;
+struct baseSkillInfo;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+namespace common {
+class DateTime;
+}
 
 class UIUtility {
 public:
+    // --- Label styles -------------------------------------------------------------------
+    // One of the 71 named styles (any letter case); an unknown name only switches the
+    // effect and the gradient off.
+    static void ChangeFontStyle(UILabel& lab, std::string_view style);
+    // Copies a preset onto a label; nothing for a missing label or preset.
+    static void TransfromFont(UILabel* lab, const FontParm* font);
+    // The preset "a1".."a23" (any case); Font_A1 for every other name.
+    static const FontParm& GetFontParm(std::string_view fontName);
+    // Start-up: the style calls of the widget helpers below this layer.
+    static void InstallWidgetServices();
+
+    // --- Text, number and time formatting -----------------------------------------------
+    template <class... A>
+    static std::string Format(std::string_view format, const A&... args);
+    static std::string ConvertToSpecNum(std::string_view temp, std::string_view prefix);
+    static std::string tansformTxt(std::string_view group, std::string_view key);
+    static std::string GetHtmlText(std::string_view grp, std::string_view key);
+    static std::string GarbageFreeString(std::string_view sb);
+    static int32_t mbcs_length(std::string_view text);
+    // A flat JSON object of string members; keys and values are escaped.
+    static std::string ConvertToJSON(const common::OrderedMap<std::string, std::string>* t);
+    static std::string strGetFormatTime(const common::DateTime& d);
+    static std::string FormatTotalSeconds(uint32_t totalSeconds, bool isIntgDay);
+    static std::string FormatTotalSeconds2(uint32_t totalSeconds);
+    static std::string FormatTotalSeconds3(uint32_t totalSeconds);
+    static std::string FormatTotalDay(int32_t totalSeconds);
+    static std::string FormatTotalDay2(int32_t totalSeconds);
+    static std::string get_time(uint32_t sec);
+    static const std::string& get00to100(uint32_t num);
+    static const std::string& Get0To99(uint32_t num);
+    static std::string FormatNum(std::string_view str, int32_t after);
+    static std::string FormatNum(int32_t index, int32_t bit);
+    static std::string FormatNum(int64_t index, int32_t bit);
+    static std::string FormatNum2(int64_t index, int32_t bit);
+    static std::string NumToTenThousand(int32_t num);
+    static std::string NumToPercentage(int32_t num, int32_t maxnum);
+    static std::string Show_item(const BagItem& bagitem, std::string_view name, uint32_t yb);
+    static std::string CreatShowItemTIP(uint32_t tpid, std::string_view name);
+
+    // --- Quality colours and names ------------------------------------------------------
+    static std::string GetColor(int32_t ownCnt, int32_t needCnt);
+    static std::string GetItemColorbyQual(int32_t qual) { return Pick(qual, QualColours(0)); }
     // Colour markup of quality 1..7; "" for any other quality.
-    static std::string GetItemTipsColorbyQual(int32_t qual) {
-        static constexpr std::array<std::string_view, 7> kColours = {
-            "[ffffff]", "[76ff39]", "[3fb0ff]", "[d07eff]", "[ff9936]", "[ff4b4b]", "[ff7391]"};
-        if (qual < 1 || qual > static_cast<int32_t>(kColours.size())) return {};
-        return std::string(kColours[static_cast<size_t>(qual - 1)]);
-    }
+    static std::string GetItemTipsColorbyQual(int32_t qual) { return Pick(qual, QualColours(1)); }
+    static std::string GetChatItemColorbyQual(int32_t qual) { return Pick(qual, QualColours(2)); }
+    static std::string GetItemQualColorName(int32_t qual);
+    static std::string GetItemQualBgColorName(int32_t qual);
+    static std::string GetItemQualFuYinColorName(int32_t qual);
+    static std::string GetItemQualFont(std::string_view qual);
+    static std::string GetPartnerColorByStar(int32_t star);
     // The language text "qual_<quality>" of group "common".
     static std::string GetQualLab(int32_t qual) {
         return common::GameTexts::Language("common", "qual_" + std::to_string(qual));
     }
+    static std::string GetQualWhole(int32_t qual) {
+        return common::GameTexts::Language("common", "qual2_" + std::to_string(qual));
+    }
+    static bool GetItemDebris(int32_t subtype);
+    static inline const std::array<int32_t, 7> DebrisSubType = {9300, 9400, 9200, 9100, 13011, 13002, 13016};
+    // The first six characters as RRGGBB, alpha 1; none (logged) for fewer than six
+    // hexadecimal digits.
+    static std::optional<engine::Color> HexToColor(std::string_view hex);
+
+    // --- Attributes and combat power ----------------------------------------------------
+    using AttMap = common::OrderedMap<int32_t, float>;
+    using AttIntMap = common::OrderedMap<int32_t, int32_t>;
+    static AttMap GetAtt(const std::vector<ConfigStringDataBase>* pro, int32_t modulus);
+    static AttMap GetAtt(std::string_view pro);
+    static common::OrderedMap<int32_t, std::vector<int32_t>> GetAttByThreeGroup(std::string_view pro);
+    // The shared result, overwritten by the next call.
+    static const AttMap& GetFinalAtt(const std::vector<ConfigStringDataBase>* pro,
+                                     const std::vector<ConfigStringDataBase>* nextPro, bool minusFlag);
+    static const AttMap& GetFinalAtt(const AttMap* pro, const AttMap* nextPro, bool minusFlag);
+    static std::string GetAttStrByKey(int32_t key, float value);
+    static std::string GetAttStrByData(const T_base_fighter_property* data, float value, bool force);
+    static std::string GetAttStrForcePer(const T_base_fighter_property* data, int32_t value);
+    static int32_t GetCpmbpt(const AttMap* dic);
+    static int32_t GetCpmbpt(const AttIntMap* dic);
+    // Pairs of (attribute id, value): pet attributes and protocol value records.
+    static int32_t GetCpmbpt(const std::vector<std::pair<int32_t, int32_t>>* dic);
+    static int32_t GetOneAttCombtp(int32_t key, int32_t val);
+    static void SetAttControls(const AttMap* dic, const std::vector<AttControl*>& controls, bool showIcon,
+                               UIGrid* grid, UIScrollView* view, const AttMap* next);
+    static std::string GetAttName(int32_t id);
+    static std::string GetSpeicalAttName(int32_t id);
+    static std::string GetAttDes(std::string_view id);
+    static std::string GetAttIconName(int32_t id);
+    static std::string GetAttColor(int32_t group, int32_t attKey, int32_t attValue);
+    static std::string GetBagPadStr(std::string_view str);
+    static std::string GetSkillName(uint32_t skid);
+    static std::string GetSkillDesc(uint32_t skid);
+    static std::string GetSkillDescCludeParam(uint32_t skid);
+    static std::string GetSkillPanelTxt(std::string_view txt);
+    static std::string GetContentSkill(const void* data_, bool bAtt_) { (void)data_, (void)bAtt_; return {}; }
+    static inline const T_base_fighter_property* _combptProperty = nullptr;
+
+    // --- Name check, day counts, small utilities ----------------------------------------
+    static int32_t verify(std::string_view name, uint32_t max_length, uint32_t tp);
+    static bool IsSameDay(int32_t tm);
+    static int32_t GetCurCreateDay();
+    static bool isOneNumber(double value);
+    static std::vector<int32_t>& NewArray(std::vector<int32_t>& arr, int32_t start, int32_t end);
+    static inline bool beginAutoGame = false;
+    static inline bool beginUnderPalaceAutoGame = false;
+
+    // --- Owned items and amount texts ---------------------------------------------------
+    static bool HasEngouchItem(int32_t tpid, int64_t cnt);
+    // Every entry owned in its count (a null list: nothing to pay); `itemId` gets the first
+    // short entry's id, else 0.
+    static bool HasEngouchItem(const std::vector<BagItem*>* items, int32_t* itemId = nullptr);
+    static bool HasEngouchItem(const std::vector<BaseItemInfo*>* items, int32_t* itemId = nullptr);
+    static bool CheckGetEnoutgItem(const std::vector<BagItem*>* items);
+    static std::string GetOwnItemStr(int32_t tpid, int32_t needCnt, std::string_view symbol);
+    static bool GetOwnItemBool(int32_t tpid, int32_t needCnt);
+    static std::string GetSuitBagItemNum(int64_t num);
+    static std::string GetPrintfString(std::string_view txt, const std::vector<std::string>& t);
+    static int32_t GetEqpCpmbpt(const AttIntMap* dic);
+
+    // --- Generated lists and small UI helpers -------------------------------------------
+    static std::string GetHeadWord(int32_t value, std::string_view addSigh);
+    static std::string HeadIconName(int32_t sex, int32_t carr);
+    static void SetIcon(UISprite& sprite, int32_t sex, int32_t carr);
+    // Insertion sort, highest index first, stable.
+    template <class T, class F>
+    static void DirectSortNoParam(std::vector<T>& list, F getSortIndex) {
+        for (size_t i = 1; i < list.size(); ++i) {
+            size_t j = i;
+            while (j > 0 && getSortIndex(list[j - 1]) < getSortIndex(list[j])) {
+                std::swap(list[j - 1], list[j]);
+                --j;
+            }
+        }
+    }
+    template <class T, class F>
+    static void DirectSort(std::vector<T>& list, F getSortIndex, const std::vector<int32_t>& recs) {
+        DirectSortNoParam(list, [&](const T& v) { return getSortIndex(v, recs); });
+    }
+
+    // --- Render queues ------------------------------------------------------------------
+    static void SetUiRenderQueue(engine::Ref<engine::GameObject> parent);
+
+private:
+    static std::string FormatList(std::string_view format, const std::vector<std::string>& args);
+    static std::string Pick(int32_t qual, const std::array<std::string_view, 7>& t) {
+        if (qual < 1 || qual > 7) return {};
+        return std::string(t[static_cast<size_t>(qual - 1)]);
+    }
+    static const std::array<std::string_view, 7>& QualColours(int which) {
+        static constexpr std::array<std::string_view, 7> kName = {
+            "[FFFFFF]", "[76ff39]", "[3fb0ff]", "[d07eff]", "[ff9936]", "[ff4b4b]", "[ff7391]"};
+        static constexpr std::array<std::string_view, 7> kTips = {
+            "[ffffff]", "[76ff39]", "[3fb0ff]", "[d07eff]", "[ff9936]", "[ff4b4b]", "[ff7391]"};
+        static constexpr std::array<std::string_view, 7> kChat = {
+            "[a1a1a1]", "[76ff39]", "[3fb0ff]", "[d07eff]", "[ff9936]", "[ff4b4b]", "[ff7391]"};
+        return which == 0 ? kName : which == 1 ? kTips : kChat;
+    }
 };
+
+#include "common/StringFormat.h"
+
+template <class... A>
+std::string UIUtility::Format(std::string_view format, const A&... args) {
+    return common::StringFormat::Format(format, args...);
+}

@@ -10,6 +10,7 @@
 #include "world/entity/PlayerManager.h"
 
 void StartupServices::Install() {
+    InstallUiHelpers();
     Loading::SetTipSource({.tips =
                                [] {
                                    std::vector<std::string> tips;

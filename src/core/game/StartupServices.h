@@ -1,7 +1,25 @@
 #pragma once
 // The lookups the lower layers (common, ui) wait for, installed once at start-up by the
 // client: item facts from the item table, the main player's role facts, the bag requests.
+#include <string_view>
+#include <vector>
+
 class StartupServices {
 public:
     static void Install();
+
+    // A service hook that start-up leaves empty because its owner is not built yet; the issue
+    // building the owner sets the hook and takes it off the list.
+    struct AwaitingOwner {
+        std::string_view hook;  // "header:name", the header under src/
+        int subsystem;
+        std::string_view owner;
+    };
+    static const std::vector<AwaitingOwner>& HooksAwaitingOwner();
+
+private:
+    // The network layer's hooks: error texts, the upkeep replies, the login-failure tip.
+    static void InstallNetwork();
+    // The shared UI helpers: label styles, reward cells, the role reads of the cost checks.
+    static void InstallUiHelpers();
 };

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
 #include "engine/Log.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
 
 BagPacks& BagPacks::Instance() {
     static BagPacks b;
@@ -166,3 +169,31 @@ void BagPacks::Reset() {
     BackpackSize = 0;
     OpenCellTime = 0;
 }
+
+int64_t BagPacks::GetItemCount(int32_t typeId) const {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role) return 0;
+    auto low32 = [](int64_t v) { return int64_t(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)))); };
+    int32_t goldId = 142101;
+    if (const T_base_general* g = LoadConfigManager::GetGeneralConfig("coin_icon")) {
+        try {
+            goldId = std::stoi(g->VALUE);
+        } catch (...) {
+            engine::LogErrorF("general value coin_icon \"{}\" is not an item id", g->VALUE);
+        }
+    }
+    if (typeId == goldId) return low32(role->gold);
+    if (typeId == 142102) return low32(role->bndyb);
+    if (typeId == 142106) return low32(role->yb);
+    const int32_t wingEnergy = LoadConfigManager::GetCommonConstant(2341);
+    const int32_t xinFaEnergy = LoadConfigManager::GetCommonConstant(2362);
+    if (wingEnergy != 0 && typeId == wingEnergy) return role->WingEnergy;
+    if (xinFaEnergy != 0 && typeId == xinFaEnergy) return role->XinFaEnergy;
+    int64_t n = 0;
+    for (const Pack* p : {&bag, &suitBag, &signetBag})
+        for (const auto& [id, rec] : *p)
+            if (rec.itemid() == typeId) n += rec.num();
+    return n;
+}
+
+bool BagPacks::GetHaveItem(int32_t backpackId) const { return bag.find(backpackId) != bag.end(); }

@@ -41,6 +41,12 @@ public:
     void OnTidy(int32_t location, google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
     void OnPart(int32_t from, const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackPartMsg>& list);
     void SetStorage(google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
+    // The amount of an item the player owns: role currencies from the role record (low 32
+    // bits), the rest summed over the main, suit and signet bags, bound or not; 0 without a
+    // role record.
+    int64_t GetItemCount(int32_t typeId) const;
+    // Whether an item of the bag has that backpack id.
+    bool GetHaveItem(int32_t backpackId) const;
     // The held record of a stack in any bag, or null.
     const Com::Message::PlayerBackpackMsg* Find(int32_t playerBackpackID) const;
 

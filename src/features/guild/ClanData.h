@@ -1,10 +1,19 @@
 #pragma once
 // Guild data of the current role. Partial: the guild feature completes it.
 #include <cstdint>
+#include <string>
+#include <vector>
+
+class BagItem;
 
 class ClanData {
 public:
     int32_t qiuZhuTimes = 0;
     int32_t GuildShopRefrshCount = 0;
     int32_t GuildShopJieBiaoRefrshCount = 0;
+
+    // One typed reward entry (its fields, the kind first) made into a pooled bag item with
+    // ItemId, Num, bound flag and item row set; null when it gives no item (logged when a
+    // field does not read).
+    static BagItem* GetBagItem(const std::vector<std::string>& data, bool needsex);
 };

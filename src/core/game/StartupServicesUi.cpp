@@ -1,0 +1,37 @@
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/RewardCell.h"
+#include "core/game/StartupServices.h"
+#include "features/bag/BagPacks.h"
+#include "features/guild/ClanData.h"
+#include "features/role/RoleInfo.h"
+#include "items/BagItem.h"
+#include "ui/UIUtility.h"
+#include "ui/utility/UIUtilityHost.h"
+#include "world/entity/PlayerManager.h"
+
+void StartupServices::InstallUiHelpers() {
+    UIUtility::InstallWidgetServices();
+    RewardCell::SetServices(
+        {.makeItem = [](const std::vector<std::string>& fields, bool needsex) -> std::optional<RewardItem> {
+             BagItem* item = ClanData::GetBagItem(fields, needsex);
+             if (!item) return std::nullopt;
+             RewardItem r{item->ItemId, item->Num, !fields.empty() && fields[0] == "0",
+                          item->posType == PositionType::QuickToBuy};
+             BagItemEntity::Release(item);
+             return r;
+         },
+         .bagCount = [](int32_t itemId) { return BagPacks::Instance().GetItemCount(itemId); },
+         .shortNum = [](int64_t n) { return UIUtility::GetSuitBagItemNum(n); }});
+    UIUtilityHost::CreateRoleTime = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? role->CreateRoleTime : 0;
+    };
+    UIUtilityHost::RoleEnergy = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? int64_t(role->Energy) : int64_t(0);
+    };
+}

@@ -1,0 +1,92 @@
+#include "features/guild/ClanData.h"
+
+#include <optional>
+#include <string_view>
+
+#include "common/ExtensionMethods.h"
+#include "common/NumberFormat.h"
+#include "config/ItemInfoData.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_fashion.h"
+#include "config/tables/T_base_item.h"
+#include "engine/Log.h"
+#include "hotfix/Hook.h"
+#include "items/BagItem.h"
+
+namespace {
+
+std::optional<int32_t> Field(const std::vector<std::string>& data, size_t i) {
+    if (i >= data.size()) return std::nullopt;
+    auto v = common::NumberFormat::ParseInt32(data[i]);
+    if (!v) engine::LogErrorF("reward entry field {} \"{}\" is not a number", i, data[i]);
+    return v;
+}
+
+bool Bound(const std::vector<std::string>& data, size_t i) {
+    if (i >= data.size()) return false;
+    auto v = common::NumberFormat::ParseInt32(data[i]);
+    return v && *v != 0;
+}
+
+BagItem* Make(int32_t id, int32_t num, bool bound) {
+    BagItem* item = BagItem::Create(BagItemType::Generic, id);
+    item->Num = num;
+    item->IsBinding = bound;
+    return item;
+}
+
+std::string Join(const std::vector<std::string>& data) {
+    std::string key;
+    for (size_t i = 0; i < data.size(); ++i) {
+        if (i) key += ',';
+        key += data[i];
+    }
+    return key;
+}
+
+}  // namespace
+
+BagItem* ClanData::GetBagItem(const std::vector<std::string>& data, bool needsex) {
+    CORV_HOTFIX_HOOK(BagItem*, "__ClanData__GetBagItem_StringArray_Boolean_BagItem__Delegate", nullptr, data, needsex);
+    (void)needsex;
+    if (data.empty()) return nullptr;
+    const std::string_view kind = data[0];
+    if (kind == "0") {
+        if (data.size() < 3) return nullptr;
+        auto num = Field(data, 2);
+        if (!num) return nullptr;
+        return Make(ExtensionMethods::GetSpecialId(data[1]), *num, false);
+    }
+    if (kind == "1") {
+        auto id = Field(data, 1), num = Field(data, 2);
+        if (!id || !num) return nullptr;
+        return Make(*id, *num, Bound(data, 3));
+    }
+    if (kind == "3" || kind == "10") {
+        auto level = Field(data, 1), qual = Field(data, 2), sub = Field(data, 3), num = Field(data, 4);
+        if (!level || !qual || !sub || !num) return nullptr;
+        for (const T_base_item* row : LoadConfigManager::equipmentList())
+            if (row && row->LEVEL == *level && row->QUALITY == *qual && row->SUB_TYPE == *sub)
+                return Make(row->ITEM_ID, *num, Bound(data, 5));
+        return BagItem::Create(BagItemType::Generic, 0);
+    }
+    if (kind == "4") {
+        if (data.size() < 4) return nullptr;
+        auto num = Field(data, data.size() - 2);
+        if (!num) return nullptr;
+        for (size_t i = 1; i + 2 < data.size(); ++i) {
+            auto id = common::NumberFormat::ParseInt32(data[i]);
+            if (!id) continue;
+            const auto* fashion = LoadConfigManager::FashionContainer;
+            const bool known = (fashion && fashion->dict.Get(*id)) ||
+                               LoadConfigManager::GetItemBaseConfig(std::to_string(*id)) != nullptr;
+            if (known) return Make(*id, *num, Bound(data, data.size() - 1));
+        }
+        return nullptr;
+    }
+    const std::optional<ItemInfoData> info = LoadConfigManager::GetItemInfoData(Join(data));
+    if (!info) return nullptr;
+    BagItem* item = Make(info->Id, info->Num, info->IsBnd);
+    item->AvoidTime = info->Tiem;
+    return item;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What the shared UI helpers read of the role, the set-equipment data and the item tips,
+// which sit above this layer. Start-up installs them; until then each read gives 0 or does
+// nothing.
+#include <cstdint>
+#include <functional>
+
+class BagItem;
+
+struct UIUtilityHost {
+    // RoleInfo.CreateRoleTime (seconds stamp).
+    static inline std::function<int32_t()> CreateRoleTime;
+    // RoleInfo.Energy.
+    static inline std::function<int64_t()> RoleEnergy;
+    // ShengYuanNum of the set-equipment data object.
+    static inline std::function<int64_t()> ShengYuanNum;
+    // UIToolTipManager.ShowTip(item, true) for a copy of the item the caller owns.
+    static inline std::function<void(BagItem& item)> ShowItemTip;
+};
