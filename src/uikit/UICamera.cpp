@@ -14,6 +14,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/InputField.h"
 #include "uikit/UIEventReceiver.h"
 #include "uikit/UIInput.h"
 #include "uikit/UIPanel.h"
@@ -475,6 +476,15 @@ public:
         if (!path.empty()) {
             Ref<GameObject> go = Resolve(path, error);
             if (!go) return false;
+            if (auto field = go->GetComponent<InputField>()) {
+                // The engine's built-in input field takes the text directly.
+                if (!field->IsInteractable()) {
+                    if (error) *error = "the input field at " + std::string(path) + " is not interactable";
+                    return false;
+                }
+                field->Type(std::string(text));
+                return true;
+            }
             if (!go->GetComponent<UIInput>()) {
                 if (error) *error = "no input at " + std::string(path);
                 return false;

@@ -40,8 +40,8 @@ void UIDump::Install() {
         if (Shown(b)) Emit(w, b.DumpDetails());
     });
     DumpHooks::Register<UIInput>([](const UIInput& i, DumpWriter& w) {
-        // A password shows as the screen shows it: masked.
-        const std::string shown = i.inputType == UIInput::InputType::Password
+        // A password shows as the screen shows it: masked; a secret is masked in the dump only.
+        const std::string shown = i.inputType == UIInput::InputType::Password || i.secret
                                       ? std::string(size_t(UITextLayout::Utf16Length(i.value())), '*')
                                       : i.value();
         if (Shown(i)) w.Line("input " + DumpWriter::Quote(shown) + (i.isSelected() ? " selected" : ""));

@@ -8,6 +8,7 @@
 using namespace engine;
 
 CORV_TYPE(UIInput, Behaviour, Field("label", &UIInput::label), Field("inputType", &UIInput::inputType),
+          Field("secret", &UIInput::secret),
           Field("keyboardType", &UIInput::keyboardType), Field("validation", &UIInput::validation),
           Field("characterLimit", &UIInput::characterLimit), Field("savedAs", &UIInput::savedAs),
           Field("mValue", &UIInput::mValue), Field("mDefaultText", &UIInput::mDefaultText),
@@ -120,6 +121,7 @@ void UIInput::Start() {
 void UIInput::UpdateLabel() {
     UILabel* l = label.get();
     if (!l) return;
+    l->maskedInDump = secret && !mValue.empty();
     if (mValue.empty()) {
         l->SetText(mDefaultText);
         return;

@@ -23,6 +23,9 @@ public:
 
     engine::Ref<UILabel> label;
     InputType inputType = InputType::Standard;
+    // A secret (identity-card number, phone number): shown in clear on the screen like any
+    // text, but masked like a password in the screen dump, its label's line included.
+    bool secret = false;
     KeyboardType keyboardType = KeyboardType::Default;
     Validation validation = Validation::None;
     int characterLimit = 0;  // 0: none

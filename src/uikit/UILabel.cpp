@@ -10,6 +10,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "uikit/UIFont.h"
 #include "uikit/UIMath.h"
+#include "uikit/UITextLayout.h"
 
 using namespace engine;
 
@@ -262,7 +263,10 @@ std::string UILabel::materialKey() const {
     return f ? f->materialKey() : std::string("font:");
 }
 
-std::string UILabel::DumpDetails() const { return "label " + DumpWriter::Quote(mText); }
+std::string UILabel::DumpDetails() const {
+    if (maskedInDump) return "label " + DumpWriter::Quote(std::string(size_t(UITextLayout::Utf16Length(mText)), '*'));
+    return "label " + DumpWriter::Quote(mText);
+}
 
 void UILabel::Awake() { dirty_ = true; }
 

@@ -93,6 +93,9 @@ public:
     std::string materialKey() const override;
     bool hasVertices() const override { return !mText.empty(); }
     std::string DumpDetails() const override;
+    // The screen dump shows the text as '*' (one per UTF-16 unit): a secret typed into an
+    // input (an identity-card number) is seen by the player but never written out.
+    bool maskedInDump = false;
     void Awake() override;
     void OnEnable() override;
 

@@ -8,6 +8,7 @@
 #include "uikit/UIAtlas.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIFont.h"
+#include "uikit/UIKeyNavigation.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITools.h"
 
@@ -67,6 +68,7 @@ void UIPopupList::Clear() {
 void UIPopupList::Show() {
     if (!isActiveAndEnabled() || items.empty()) return;
     Close();
+    SetHandleEvents(true);
     Ref<GameObject> col = GameObject::Create("Drop-down List", owner()->transform());
     col->SetLayer(owner()->layer());
     child_ = col;
@@ -98,8 +100,19 @@ void UIPopupList::Show() {
 
 void UIPopupList::Close() {
     closeNextFrame_ = false;
+    bool wasOpen = bool(child_);
     if (child_) DestroyImmediate(child_);
     child_ = {};
+    if (wasOpen) SetHandleEvents(false);
+}
+
+bool UIPopupList::handleEvents() const {
+    auto nav = owner()->GetComponent<UIKeyNavigation>();
+    return !nav || !nav->enabled();
+}
+
+void UIPopupList::SetHandleEvents(bool on) {
+    if (auto nav = owner()->GetComponent<UIKeyNavigation>()) nav->SetEnabled(!on);
 }
 
 Ref<GameObject> UIPopupList::ItemObject(const std::string& text) const {

@@ -48,6 +48,11 @@ public:
     std::any data() const;
     bool isOpen() const;
 
+    // True when the list's object has no key-navigation component or it is disabled; opening
+    // sets it (navigation suspended while the column is open), closing clears it.
+    bool handleEvents() const;
+    void SetHandleEvents(bool on);
+
     void AddItem(std::string text, std::any data = {});
     void RemoveItem(const std::string& text);
     void Clear();

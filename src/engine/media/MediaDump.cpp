@@ -10,11 +10,13 @@
 #include "engine/media/PlayableDirector.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/RenderDump.h"
+#include "engine/ui/BuiltinUiDump.h"
 
 namespace engine {
 
 void MediaDump::Install() {
     RenderDump::Install();
+    BuiltinUiDump::Install();
     DumpHooks::Register<Animator>([](const Animator& a, DumpWriter& w) {
         if (!a.isActiveAndEnabled() || !a.isInitialized()) return;
         w.Line("animator state " + DumpWriter::Quote(a.currentStateName(0)) + " " +

@@ -8,7 +8,8 @@
 //   - video "intro" playing 3.00
 //
 // Only active, enabled components that are playing (an animator with a controller) write a line.
-// Installing these also installs the render components' lines (RenderDump).
+// Installing these also installs the render components' lines (RenderDump) and those of the
+// built-in UI controls (BuiltinUiDump).
 namespace engine {
 
 class MediaDump {
