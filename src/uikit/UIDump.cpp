@@ -1,13 +1,17 @@
 #include "uikit/UIDump.h"
 
+#include <algorithm>
+
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIInput.h"
 #include "uikit/UITextLayout.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIPopupList.h"
 #include "uikit/UIProgressBar.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UIToggle.h"
 #include "uikit/UIWidget.h"
 
@@ -15,7 +19,24 @@ using engine::DumpHooks;
 using engine::DumpWriter;
 
 namespace {
-bool Shown(const engine::Behaviour& b) { return b.isActiveAndEnabled(); }
+// A widget wholly outside the screen of its UI root (the main screen parks widgets it hides
+// at a far local position) is not on the screen; a control on such a widget's object neither.
+bool OffScreen(const UIWidget& w) {
+    if (!w.owner()->GetComponentInParent<UIRoot>()) return false;
+    auto view = UICamera::ViewWorldCorners(w.owner()->layer(), w.owner()->transformRef());
+    auto c = w.worldCorners();
+    float vx0 = std::min(view[0].x, view[2].x), vx1 = std::max(view[0].x, view[2].x);
+    float vy0 = std::min(view[0].y, view[2].y), vy1 = std::max(view[0].y, view[2].y);
+    float wx0 = std::min(c[0].x, c[2].x), wx1 = std::max(c[0].x, c[2].x);
+    float wy0 = std::min(c[0].y, c[2].y), wy1 = std::max(c[0].y, c[2].y);
+    return wx1 < vx0 || wx0 > vx1 || wy1 < vy0 || wy0 > vy1;
+}
+
+bool Shown(const engine::Behaviour& b) {
+    if (!b.isActiveAndEnabled()) return false;
+    auto w = b.owner()->GetComponent<UIWidget>();
+    return !w || !OffScreen(*w);
+}
 
 void Emit(DumpWriter& w, const std::string& line) {
     if (!line.empty()) w.Line(line);
@@ -29,7 +50,7 @@ void UIDump::Install() {
     });
     DumpHooks::Register<UIWidget>([](const UIWidget& cw, DumpWriter& w) {
         auto& widget = const_cast<UIWidget&>(cw);
-        if (!widget.isVisible()) return;
+        if (!widget.isVisible() || OffScreen(widget)) return;
         if (auto p = widget.panel(); p && !p->IsVisible(widget)) return;
         Emit(w, widget.DumpDetails());
     });

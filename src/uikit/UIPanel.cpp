@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/dump/DumpWriter.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
@@ -92,7 +93,36 @@ void UIPanel::SetBaseClipRegion(Vector4 r) {
 void UIPanel::SetClipOffset(Vector2 o) {
     if (o == mClipOffset) return;
     mClipOffset = o;
-    if (onClipMove) onClipMove(*this);
+    onClipMove.Invoke(*this);
+}
+
+int UIPanel::ClipMoveListeners::Add(Listener l) {
+    if (!l) return 0;
+    listeners_.emplace_back(nextId_, std::move(l));
+    return nextId_++;
+}
+
+void UIPanel::ClipMoveListeners::Remove(int id) {
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        if (listeners_[i].first == id) {
+            listeners_.erase(listeners_.begin() + long(i));
+            return;
+        }
+}
+
+void UIPanel::ClipMoveListeners::Invoke(UIPanel& p) const {
+    // A listener may add or remove listeners, or destroy the panel: run a copy, stop once
+    // the panel is gone.
+    auto copy = listeners_;
+    auto alive = engine::RefOf(&p);
+    for (auto& [id, l] : copy) {
+        if (!alive) return;
+        try {
+            l(p);
+        } catch (const std::exception& e) {
+            engine::LogErrorF("exception in a clip-move listener of {}: {}", p.owner()->name(), e.what());
+        }
+    }
 }
 
 Vector4 UIPanel::finalClipRegion() const {

@@ -51,8 +51,21 @@ public:
     engine::Vector4 finalClipRegion() const;
     // Width and height of the clip region (the view size when not clipping).
     engine::Vector2 GetViewSize() const;
-    // Told when the clip offset changes.
-    std::function<void(UIPanel&)> onClipMove;
+    // Told when the clip offset changes: every listener, in the order added (a wrap content
+    // and the game's own listeners side by side). Add returns an id for Remove.
+    class ClipMoveListeners {
+    public:
+        using Listener = std::function<void(UIPanel&)>;
+        int Add(Listener l);
+        void Remove(int id);
+        int count() const { return int(listeners_.size()); }
+        void Invoke(UIPanel& p) const;
+
+    private:
+        std::vector<std::pair<int, Listener>> listeners_;
+        int nextId_ = 1;
+    };
+    ClipMoveListeners onClipMove;
 
     std::array<engine::Vector3, 4> localCorners() const override;
     std::array<engine::Vector3, 4> worldCorners() const override;

@@ -40,14 +40,20 @@ void UIWrapContent::Start() {
     WrapContent();
     if (mPanel) {
         auto self = RefOf(this);
-        mPanel->onClipMove = [self](UIPanel&) {
+        if (clipMoveId_) mPanel->onClipMove.Remove(clipMoveId_);
+        clipMoveId_ = mPanel->onClipMove.Add([self](UIPanel&) {
             if (self && self->isActiveAndEnabled()) self->WrapContent();
-        };
+        });
     }
     mFirstTime = false;
 }
 
 void UIWrapContent::OnDisable() {}
+
+void UIWrapContent::OnDestroy() {
+    if (mPanel && clipMoveId_) mPanel->onClipMove.Remove(clipMoveId_);
+    clipMoveId_ = 0;
+}
 
 void UIWrapContent::SortBasedOnScrollMovement() {
     if (!CacheScrollView()) return;

@@ -32,6 +32,7 @@ public:
 
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 protected:
     virtual void ResetChildPositions();
@@ -45,6 +46,7 @@ protected:
 
     std::vector<engine::Ref<engine::Transform>> mChildren;
     engine::Ref<UIPanel> mPanel;
+    int clipMoveId_ = 0;  // our clip-move listener on mPanel
     engine::Ref<UIScrollView> mScroll;
     bool mFirstTime = false;
 };

@@ -21,6 +21,8 @@
 // children in order; every component of an active object contributes the lines of its
 // DumpHooks hook. Objects with nothing below them are left out (allObjects shows them). Then
 // the sections of DumpHooks. No ids, no addresses; numbers through DumpWriter::Num.
+// UI widgets wholly outside the screen of their UI root (parked far away to hide them, as the
+// main screen does at local (0, 10000, 0)) write nothing, nor do the controls on their objects.
 #include <functional>
 #include <string>
 #include <string_view>
