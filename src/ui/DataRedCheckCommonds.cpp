@@ -1,29 +1,56 @@
 #include "ui/DataRedCheckCommonds.h"
 
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
+#include "engine/Log.h"
 #include "hotfix/Hook.h"
+#include "ui/CheckRedCalls.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
+#include "ui/widgets/CheckCommandFactory.h"
 
-DataRedCheckCommond::DataRedCheckCommond(AppType type, std::string_view field) : field_(field) { appType = type; }
+namespace {
+constexpr uint16_t kSetHeadAndUpRightRed = 39207;
+}
+
+DataRedCheckCommond::DataRedCheckCommond(AppType type, std::string_view field, Source source, Rule rule)
+    : field_(field), source_(source), rule_(rule) {
+    appType = type;
+}
+
+PadData_base* DataRedCheckCommond::Data() const {
+    if (source_ == Source::Pad) return PadDataManager::Get(field_);
+    return GameDataObject ? GameDataObject(field_) : nullptr;
+}
 
 void DataRedCheckCommond::Excute() {
     CORV_HOTFIX_HOOK(void, "__DataRedCheckCommond__Excute_Void__Delegate", this);
-    std::string_view field = field_;
     // The receiver runs the test while it handles the message, against the current object.
-    SendTest([field] {
-        PadData_base* data = PadDataManager::Get(field);
-        return data && data->CheckBaseSingleRed();
+    const DataRedCheckCommond copy = *this;
+    SendTest([copy] {
+        PadData_base* data = copy.Data();
+        if (!data) return false;
+        return copy.rule_ == Rule::Virtual ? data->CheckSingleRed() : data->CheckBaseSingleRed();
     });
 }
 
-CopyMap_CheckCommond::CopyMap_CheckCommond() : DataRedCheckCommond(AppType::CopyMap, "_copymapData") {}
-BuildEquip_CheckCommond::BuildEquip_CheckCommond() : DataRedCheckCommond(AppType::Forege, "BuildEquip") {}
-HeroTest_CheckCommond::HeroTest_CheckCommond() : DataRedCheckCommond(AppType::HeroTest, "HeroTestData") {}
-Card_CheckCommond::Card_CheckCommond() : DataRedCheckCommond(AppType::Card, "CardData") {}
-ShengZhuang_CheckCommond::ShengZhuang_CheckCommond() : DataRedCheckCommond(AppType::ShengZhuang, "_ShengZhuangData") {}
-DailyCharge_CheckCommond::DailyCharge_CheckCommond() : DataRedCheckCommond(AppType::DailyCharge, "DailyChargeData") {}
-HolyEquip_CheckCommond::HolyEquip_CheckCommond() : DataRedCheckCommond(AppType::HolyEquip, "HolyEquipData") {}
+#define CORV_DATA_RED_COMMAND_DEF(Name, Kind, Field)                                \
+    Name::Name() : DataRedCheckCommond(AppType::Kind, Field) {}                     \
+    void Name::Excute() {                                                           \
+        CORV_HOTFIX_HOOK(void, "__" #Name "__Excute_Void__Delegate", this);         \
+        DataRedCheckCommond::Excute();                                              \
+    }                                                                               \
+    CORV_RED_COMMAND(Name)
+CORV_DATA_RED_COMMAND_DEF(CopyMap_CheckCommond, CopyMap, "_copymapData")
+CORV_DATA_RED_COMMAND_DEF(BuildEquip_CheckCommond, Forege, "BuildEquip")
+CORV_DATA_RED_COMMAND_DEF(HeroTest_CheckCommond, HeroTest, "HeroTestData")
+CORV_DATA_RED_COMMAND_DEF(Card_CheckCommond, Card, "CardData")
+CORV_DATA_RED_COMMAND_DEF(ShengZhuang_CheckCommond, ShengZhuang, "_ShengZhuangData")
+CORV_DATA_RED_COMMAND_DEF(DailyCharge_CheckCommond, DailyCharge, "DailyChargeData")
+CORV_DATA_RED_COMMAND_DEF(HolyEquip_CheckCommond, HolyEquip, "HolyEquipData")
+CORV_DATA_RED_COMMAND_DEF(Systemset_CheckCommond, SystemSet, "_systemSetData")
+#undef CORV_DATA_RED_COMMAND_DEF
 
 Challange_CheckCommond::Challange_CheckCommond() { appType = AppType::Challange; }
 
@@ -34,6 +61,7 @@ void Challange_CheckCommond::Excute() {
         return data && data->CheckChallengeRed();
     });
 }
+CORV_RED_COMMAND(Challange_CheckCommond)
 
 Divine_CheckCommond::Divine_CheckCommond() { appType = AppType::Divine; }
 
@@ -41,6 +69,7 @@ void Divine_CheckCommond::Excute() {
     CORV_HOTFIX_HOOK(void, "__Divine_CheckCommond__Excute_Void__Delegate", this);
     SendTest([] { return PadHost::GetCheckDivineRed && PadHost::GetCheckDivineRed(); });
 }
+CORV_RED_COMMAND(Divine_CheckCommond)
 
 bool Extra_CheckCommond::CheckCondition(AppType tp) {
     CORV_HOTFIX_HOOK(bool, "__Extra_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
@@ -48,3 +77,33 @@ bool Extra_CheckCommond::CheckCondition(AppType tp) {
 }
 
 void Extra_CheckCommond::Excute() { CORV_HOTFIX_HOOK(void, "__Extra_CheckCommond__Excute_Void__Delegate", this); }
+
+bool CheckAllRed_CheckCommond::CheckCondition(AppType tp) {
+    CORV_HOTFIX_HOOK(bool, "__CheckAllRed_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+    return false;
+}
+
+void CheckAllRed_CheckCommond::Excute() {
+    CORV_HOTFIX_HOOK(void, "__CheckAllRed_CheckCommond__Excute_Void__Delegate", this);
+    SingleMsg msg(kSetHeadAndUpRightRed);
+    CorvEventFrame::UIBase::SendMsg(msg);
+}
+CORV_RED_COMMAND(CheckAllRed_CheckCommond)
+
+NewServer_CheckCommond::NewServer_CheckCommond() { appType = AppType::NewServer; }
+
+void NewServer_CheckCommond::Excute() {
+    CORV_HOTFIX_HOOK(void, "__NewServer_CheckCommond__Excute_Void__Delegate", this);
+    PadData_base* data = PadDataManager::Get("NewServerData");
+    auto* calls = dynamic_cast<NewServerRedCalls*>(data);
+    if (!calls || !calls->HasActivityData()) {
+        if (SendGetOpenActRankData) SendGetOpenActRankData();
+        else engine::LogError("new-server red dot: no rank-data request installed");
+        return;
+    }
+    SendTest([] {
+        PadData_base* d = PadDataManager::Get("NewServerData");
+        return d && d->CheckBaseSingleRed();
+    });
+}
+CORV_RED_COMMAND(NewServer_CheckCommond)

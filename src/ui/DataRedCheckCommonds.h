@@ -1,24 +1,45 @@
 #pragma once
-// The red-dot commands whose test is the common red-dot rule of one feature data object, the
-// challenge and divine commands, and the command of features without a check of their own.
+// The red-dot commands whose test is the red-dot rule of one feature data object, the
+// challenge and divine commands, the end-of-pass command, the new-server command and the
+// command of features without a check of their own. Feature homes define their own commands
+// on DataRedCheckCommond and register them with CORV_RED_COMMAND.
+#include <functional>
 #include <string_view>
 
 #include "ui/CheckRedCommand.h"
 
-// Tests CheckBaseSingleRed of the data object in registry field `field`.
+class PadData_base;
+
 class DataRedCheckCommond : public CheckRedCommand {
 public:
-    DataRedCheckCommond(AppType type, std::string_view field);
+    enum class Source {
+        Pad,   // a field of PadDataManager
+        Game,  // a data object of GameDataManager (GameDataObject)
+    };
+    enum class Rule {
+        Base,     // CheckBaseSingleRed: the level-gated common rule
+        Virtual,  // the object's own CheckSingleRed
+    };
+    DataRedCheckCommond(AppType type, std::string_view field, Source source = Source::Pad, Rule rule = Rule::Base);
     void Excute() override;
+
+    // The data object of `field` for the Source it names; null when there is none.
+    PadData_base* Data() const;
+
+    // GameDataManager's data objects by field name ("mailData"); start-up sets it.
+    static inline std::function<PadData_base*(std::string_view field)> GameDataObject;
 
 private:
     std::string_view field_;
+    Source source_;
+    Rule rule_;
 };
 
 #define CORV_DATA_RED_COMMAND(Name)      \
     class Name : public DataRedCheckCommond { \
     public:                              \
         Name();                          \
+        void Excute() override;          \
     };
 CORV_DATA_RED_COMMAND(CopyMap_CheckCommond)
 CORV_DATA_RED_COMMAND(BuildEquip_CheckCommond)
@@ -27,6 +48,7 @@ CORV_DATA_RED_COMMAND(Card_CheckCommond)
 CORV_DATA_RED_COMMAND(ShengZhuang_CheckCommond)
 CORV_DATA_RED_COMMAND(DailyCharge_CheckCommond)
 CORV_DATA_RED_COMMAND(HolyEquip_CheckCommond)
+CORV_DATA_RED_COMMAND(Systemset_CheckCommond)
 #undef CORV_DATA_RED_COMMAND
 
 // The challenge tower: CheckChallengeRed of the instance data object.
@@ -48,4 +70,21 @@ class Extra_CheckCommond : public CheckRedCommand {
 public:
     bool CheckCondition(AppType tp) override;
     void Excute() override;
+};
+
+// The end of a pass over the main screen's features: tells it to show the collected dots.
+class CheckAllRed_CheckCommond : public CheckRedCommand {
+public:
+    bool CheckCondition(AppType tp) override;
+    void Excute() override;
+};
+
+// New-server activities: asks the server for the activity table first.
+class NewServer_CheckCommond : public CheckRedCommand {
+public:
+    NewServer_CheckCommond();
+    void Excute() override;
+
+    // CServicesOpenActivity.SendGetOpenActRankData; start-up sets it.
+    static inline std::function<void()> SendGetOpenActRankData;
 };

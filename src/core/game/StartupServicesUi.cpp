@@ -4,12 +4,19 @@
 #include <vector>
 
 #include "common/RewardCell.h"
+#include "core/data/GameDataManager.h"
+#include "core/game/GameManager.h"
 #include "core/game/StartupServices.h"
 #include "features/bag/BagPacks.h"
 #include "features/guild/ClanData.h"
 #include "features/role/RoleInfo.h"
+#include "features/social/MailData.h"
+#include "features/welfare/AwardData.h"
+#include "features/welfare/CServicesOpenActivity.h"
 #include "items/BagItem.h"
+#include "ui/DataRedCheckCommonds.h"
 #include "ui/UIUtility.h"
+#include "ui/widgets/CheckRedManager.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/entity/PlayerManager.h"
 
@@ -34,4 +41,16 @@ void StartupServices::InstallUiHelpers() {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? int64_t(role->Energy) : int64_t(0);
     };
+    // The red-dot queue.
+    CheckRedManager::ExceptionsWarning = [](std::string text, std::function<void()> warning,
+                                            std::function<void()> clear) {
+        GameManager::ExceptionsWarning(std::move(text), std::move(warning), std::move(clear));
+    };
+    // The guild data is no feature data object yet, so its dot reads as off.
+    DataRedCheckCommond::GameDataObject = [](std::string_view field) -> PadData_base* {
+        if (field == "mailData") return GameDataManager::mailData.get();
+        if (field == "awardData") return GameDataManager::awardData.get();
+        return nullptr;
+    };
+    NewServer_CheckCommond::SendGetOpenActRankData = [] { CServicesOpenActivity::SendGetOpenActRankData(); };
 }

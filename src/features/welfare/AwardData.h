@@ -8,4 +8,11 @@
 class AwardData : public PadData_base {
 public:
     AwardData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
+
+    // Whether the sign-in state has arrived from the server (the welfare feature fills it).
+    bool SignReward = false;
+    // Asks the server for the sign-in state.
+    void GetHallSignInfo();
+    // The welfare hall's red dot. Partial: the common rule until the welfare feature adds its own.
+    virtual bool CheckWellfareSimpleRed() { return CheckBaseSingleRed(); }
 };

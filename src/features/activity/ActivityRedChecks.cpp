@@ -1,0 +1,29 @@
+// The daily-activity and first-charge red dots: the common rule of their data objects.
+#include "hotfix/Hook.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/widgets/CheckCommandFactory.h"
+
+namespace {
+
+class Active_CheckCommond : public DataRedCheckCommond {
+public:
+    Active_CheckCommond() : DataRedCheckCommond(AppType::Activity, "_activeData") {}
+    void Excute() override {
+        CORV_HOTFIX_HOOK(void, "__Active_CheckCommond__Excute_Void__Delegate", this);
+        DataRedCheckCommond::Excute();
+    }
+};
+
+class FistCharge_CheckCommond : public DataRedCheckCommond {
+public:
+    FistCharge_CheckCommond() : DataRedCheckCommond(AppType::FirstCharge, "_firstchargeData") {}
+    void Excute() override {
+        CORV_HOTFIX_HOOK(void, "__FistCharge_CheckCommond__Excute_Void__Delegate", this);
+        DataRedCheckCommond::Excute();
+    }
+};
+
+}  // namespace
+
+CORV_RED_COMMAND(Active_CheckCommond)
+CORV_RED_COMMAND(FistCharge_CheckCommond)

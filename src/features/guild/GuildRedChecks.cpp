@@ -1,0 +1,19 @@
+// The guild red dot: the common rule of the guild data.
+#include "hotfix/Hook.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/widgets/CheckCommandFactory.h"
+
+namespace {
+
+class Clan_CheckCommond : public DataRedCheckCommond {
+public:
+    Clan_CheckCommond() : DataRedCheckCommond(AppType::Clan, "clanData", Source::Game, Rule::Base) {}
+    void Excute() override {
+        CORV_HOTFIX_HOOK(void, "__Clan_CheckCommond__Excute_Void__Delegate", this);
+        DataRedCheckCommond::Excute();
+    }
+};
+
+}  // namespace
+
+CORV_RED_COMMAND(Clan_CheckCommond)

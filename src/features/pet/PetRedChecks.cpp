@@ -1,0 +1,19 @@
+// The pet red dot: the common rule of its data object.
+#include "hotfix/Hook.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/widgets/CheckCommandFactory.h"
+
+namespace {
+
+class PetLoft_CheckCommond : public DataRedCheckCommond {
+public:
+    PetLoft_CheckCommond() : DataRedCheckCommond(AppType::Pet, "PadPetData") {}
+    void Excute() override {
+        CORV_HOTFIX_HOOK(void, "__PetLoft_CheckCommond__Excute_Void__Delegate", this);
+        DataRedCheckCommond::Excute();
+    }
+};
+
+}  // namespace
+
+CORV_RED_COMMAND(PetLoft_CheckCommond)

@@ -1,0 +1,19 @@
+// The PvP red dot: the common rule of its data object.
+#include "hotfix/Hook.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/widgets/CheckCommandFactory.h"
+
+namespace {
+
+class Pvp_CheckCommond : public DataRedCheckCommond {
+public:
+    Pvp_CheckCommond() : DataRedCheckCommond(AppType::Pvp, "PadPvpData") {}
+    void Excute() override {
+        CORV_HOTFIX_HOOK(void, "__Pvp_CheckCommond__Excute_Void__Delegate", this);
+        DataRedCheckCommond::Excute();
+    }
+};
+
+}  // namespace
+
+CORV_RED_COMMAND(Pvp_CheckCommond)

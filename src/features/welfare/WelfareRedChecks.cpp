@@ -1,0 +1,67 @@
+// The login-gift, welfare-hall and operator-activity red dots.
+#include "features/welfare/AwardData.h"
+#include "features/welfare/CServicesWelfareHall.h"
+#include "hotfix/Hook.h"
+#include "ui/CheckRedCalls.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/PadDataManager.h"
+#include "ui/widgets/CheckCommandFactory.h"
+
+void AwardData::GetHallSignInfo() {
+    CORV_HOTFIX_HOOK(void, "__AwardData__GetHallSignInfo_Void__Delegate", this);
+    CServicesWelfareHall::SendWelfareHallSignInfo();
+}
+
+namespace {
+
+class LoginGift_CheckCommond : public CheckRedCommand {
+public:
+    LoginGift_CheckCommond() { appType = AppType::LoginGift; }
+    void Excute() override {
+        CORV_HOTFIX_HOOK(void, "__LoginGift_CheckCommond__Excute_Void__Delegate", this);
+        SendTest([] {
+            auto* calls = dynamic_cast<LoginGiftRedCalls*>(PadDataManager::Get("_logingiftData"));
+            return calls && calls->CheckIsRewardRead();
+        });
+    }
+};
+
+AwardData* Award() {
+    return DataRedCheckCommond::GameDataObject
+               ? dynamic_cast<AwardData*>(DataRedCheckCommond::GameDataObject("awardData"))
+               : nullptr;
+}
+
+// Asks for the sign-in state first; posts once it is known.
+class Wellfare_CheckCommond : public CheckRedCommand {
+public:
+    Wellfare_CheckCommond() { appType = AppType::NewWellfare; }
+    void Excute() override {
+        CORV_HOTFIX_HOOK(void, "__Wellfare_CheckCommond__Excute_Void__Delegate", this);
+        AwardData* award = Award();
+        if (!award) return;
+        if (!award->SignReward) {
+            award->GetHallSignInfo();
+            return;
+        }
+        SendTest([] {
+            AwardData* a = Award();
+            return a && a->CheckWellfareSimpleRed();
+        });
+    }
+};
+
+class BackStage_CheckCommond : public CheckRedCommand {
+public:
+    BackStage_CheckCommond() { appType = AppType::BackStage; }
+    void Excute() override {
+        CORV_HOTFIX_HOOK(void, "__BackStage_CheckCommond__Excute_Void__Delegate", this);
+        if (BackstageRedHost::CheckAllSingleRed) BackstageRedHost::CheckAllSingleRed();
+    }
+};
+
+}  // namespace
+
+CORV_RED_COMMAND(LoginGift_CheckCommond)
+CORV_RED_COMMAND(Wellfare_CheckCommond)
+CORV_RED_COMMAND(BackStage_CheckCommond)
