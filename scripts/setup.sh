@@ -35,6 +35,9 @@ PACKAGES=(
   libgmock-dev
   libbenchmark-dev
   libcpp-httplib-dev
+  clang-16
+  libclang-rt-16-dev
+  llvm
 )
 
 if [ "${1:-}" = "--list" ]; then

@@ -67,7 +67,9 @@ void Load(Store& s) {
     nlohmann::json doc;
     if (text) doc = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     const nlohmann::json* entries = nullptr;
-    if (doc.is_object() && doc.value("version", 0) == kFormatVersion) {
+    // A "version" of another type is a corrupt file like any other (value() would throw).
+    const auto version = doc.is_object() ? doc.find("version") : doc.end();
+    if (doc.is_object() && version != doc.end() && version->is_number_integer() && *version == kFormatVersion) {
         auto it = doc.find("entries");
         if (it != doc.end() && it->is_object()) entries = &*it;
     }

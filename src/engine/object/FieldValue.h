@@ -41,6 +41,10 @@ struct FieldValue {
     ObjectId object;
     std::shared_ptr<void> asset;
 
+    // User-provided and defined below the struct: clang otherwise recurses between this
+    // constructor and the pair type of `map` while checking the pair's default constructor.
+    FieldValue();
+
     static FieldValue Null() { return {}; }
     static FieldValue Bool(bool v) { FieldValue x; x.kind = Kind::Bool; x.b = v; return x; }
     static FieldValue Int(int64_t v) { FieldValue x; x.kind = Kind::Int; x.i = v; return x; }
@@ -63,6 +67,8 @@ struct FieldValue {
         return nullptr;
     }
 };
+
+inline FieldValue::FieldValue() {}
 
 const char* FieldKindName(FieldValue::Kind k);
 
