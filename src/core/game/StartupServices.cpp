@@ -7,7 +7,9 @@
 #include "core/game/Loading.h"
 #include "features/bag/CServicesBackPack.h"
 #include "features/role/RoleInfo.h"
+#include "net/NetworkManager.h"
 #include "world/entity/PlayerManager.h"
+#include "world/scene/SvrMapConfig.h"
 
 void StartupServices::Install() {
     InstallUiHelpers();
@@ -45,4 +47,6 @@ void StartupServices::Install() {
     common::ItemServices::SetBagRequests(
         [](int32_t playerID, int32_t playerBackpackID) { CServicesBackPack::SendSelectItemInfo(playerID, playerBackpackID); },
         nullptr);
+    // Every way out of the map step forgets the loaded walk grid, so the next entry reads it again.
+    NetSocket::NetworkManager::links().releaseBlockConfigID = [] { SvrMapConfig::Instance().ReleaseBlockConfigID(); };
 }

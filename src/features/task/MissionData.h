@@ -5,4 +5,6 @@ public:
     static MissionData& Instance();
 
     bool IsCanTransfer = false;
+    // Entering instances by walking to their NPC is allowed.
+    bool canEnter = false;
 };

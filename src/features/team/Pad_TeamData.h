@@ -22,6 +22,8 @@ public:
     int32_t lookPlayerId = 0;
     // Bumped for each reply that asks the team panel to rebuild its models (From 90).
     int32_t teamModelRefreshes = 0;
+    // The player's team has more than one member.
+    bool hasTwoMate = false;
 
     // Entry i of the facade list belongs to entry i of the id list; ids without a facade
     // get none.

@@ -18,6 +18,8 @@ public:
     // Where the main player stands (world x and z), its yaw in degrees, and its map.
     float x = 0, z = 0, yaw = 0;
     int32_t mapId = 0;
+    // The player stands in a fishing zone (the map manager's zone check sets it).
+    bool IsInFishArea = false;
     // True while a map change runs or the loading screen loads (no reports then).
     std::function<bool()> isChangingMap;
 

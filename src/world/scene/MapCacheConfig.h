@@ -1,0 +1,13 @@
+#pragma once
+// A map's object-cache entry (kept as a record; nothing fills it yet).
+#include <cstdint>
+
+struct MapCacheConfig {
+    int32_t mapid = 0;
+    int32_t cacheType = 0;
+    int32_t resId = 0;
+    int32_t cacheNum = 0;
+    int32_t _isForIns = 0;
+    int32_t LvlID = 0;
+    bool IsForIns() const { return _isForIns == 1; }
+};

@@ -1,0 +1,23 @@
+#pragma once
+// An invisible box or trigger collider of the map-trigger table, with its optional effect.
+#include <cstdint>
+
+#include "engine/object/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+class MapTrigger {
+public:
+    static constexpr int kObstacleLayer = 13;
+    static constexpr int kTriggerLayer = 14;
+
+    int32_t MapTriggerID = 0;
+    engine::Ref<engine::GameObject> TriggerObj;
+    int32_t EffectId = 0;
+
+    void Spawn(int32_t triggerID);
+    void OnEffectAssetLoadOver(int guid, engine::Ref<engine::GameObject> go);
+    void Destroy();
+};

@@ -1,0 +1,90 @@
+#include "world/scene/SvrMapConfig.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/io/Files.h"
+#include "engine/web/WebRequest.h"
+#include "hotfix/Hook.h"
+#include "world/scene/Astar.h"
+#include "world/scene/MapFileFormat.h"
+#include "world/scene/MapManager.h"
+
+namespace {
+
+std::filesystem::path Relative(int32_t blockConfigID) {
+    return std::filesystem::path("assetbundles_android") / "svrconfig" / (std::to_string(blockConfigID) + ".dat");
+}
+
+}  // namespace
+
+SvrMapConfig& SvrMapConfig::Instance() {
+    static SvrMapConfig instance;
+    return instance;
+}
+
+std::filesystem::path SvrMapConfig::DataFilePath(int32_t blockConfigID) {
+    return engine::paths::DataFolder() / Relative(blockConfigID);
+}
+
+std::filesystem::path SvrMapConfig::PackageFilePath(int32_t blockConfigID) {
+    return engine::paths::PackageFolder() / Relative(blockConfigID);
+}
+
+bool SvrMapConfig::NeedLoadMapData(int32_t blockConfigID) const {
+    CORV_HOTFIX_HOOK(bool, "__SvrMapConfig__NeedLoadMapData_Int32_Boolean__Delegate", this, blockConfigID);
+    return blockConfigID != LastblockConfigID;
+}
+
+void SvrMapConfig::ReleaseBlockConfigID() {
+    CORV_HOTFIX_HOOK(void, "__SvrMapConfig__ReleaseBlockConfigID_Void__Delegate", this);
+    LastblockConfigID = 0;
+}
+
+engine::Routine SvrMapConfig::LoadMapConfig0(int32_t blockConfigID) {
+    std::vector<uint8_t> bytes;
+    const auto local = DataFilePath(blockConfigID);
+    if (auto data = engine::files::Exists(local) ? engine::files::ReadAllBytes(local) : std::nullopt) {
+        bytes = std::move(*data);
+    } else {
+        auto req = engine::WebRequest::Get("file://" + std::filesystem::absolute(PackageFilePath(blockConfigID)).generic_string());
+        req->Send();
+        co_await req;
+        if (!req->isDone()) co_await engine::NextFrame{};
+        if (!req->error().empty()) {
+            engine::LogError(req->error());
+            req->Dispose();
+            co_return;
+        }
+        bytes = req->bytes();
+        req->Dispose();
+    }
+    if (LoaadMapData(bytes)) {
+        LastblockConfigID = blockConfigID;
+        engine::LogDebug("Load  BlockID" + std::to_string(blockConfigID));
+    } else {
+        engine::LogErrorF("map data of block {} refused; the previous grid stays", blockConfigID);
+    }
+    co_await engine::NextFrame{};
+}
+
+bool SvrMapConfig::LoaadMapData(std::span<const uint8_t> data) {
+    CORV_HOTFIX_HOOK(bool, "__SvrMapConfig__LoaadMapData_Byte[]_Boolean__Delegate", this, data);
+    if (data.empty()) {
+        engine::LogError("Can not Load MapConfig!");
+        return false;
+    }
+    std::string error;
+    auto grid = mapfile::Decode(data, error);
+    if (!grid) {
+        engine::LogError("map data refused: " + error);
+        return false;
+    }
+    if (MapManager* maps = MapManager::Instance()) {
+        maps->MapWidth = grid->width;
+        maps->MapHeight = grid->height;
+    }
+    Astar::Init(*grid);
+    return true;
+}

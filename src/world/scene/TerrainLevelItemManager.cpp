@@ -1,0 +1,105 @@
+#include "world/scene/TerrainLevelItemManager.h"
+
+#include <algorithm>
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_TerrainLevelItem.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+
+namespace {
+engine::Ref<TerrainLevelItemManager> s_instance;
+
+int32_t CurrentLevel() { return TerrainLevelItemManager::graphicLevel ? TerrainLevelItemManager::graphicLevel() : 3; }
+}  // namespace
+
+CORV_TYPE(TerrainLevelItemManager, engine::Behaviour);
+
+TerrainLevelItem::TerrainLevelItem(int32_t modelId, int32_t mapId) : ItemModeleID(modelId), MapID(mapId) {
+    CreatTerrainWorldtem();
+}
+
+void TerrainLevelItem::CreatTerrainWorldtem() {
+    if (!TerrainLevelItemManager::modelSpawner) return;
+    const int32_t expected = ItemModeleID;
+    GUID = TerrainLevelItemManager::modelSpawner(
+        ItemModeleID, [this, expected](bool ok, int, engine::Ref<engine::GameObject> go) {
+            if (!ok || !go || ItemModeleID != expected) return;
+            CacheObject = go;
+            if (TerrainLevelItemManager* m = TerrainLevelItemManager::Instance(); m && m->TerrainLevelParent)
+                go->transform()->SetParent(m->TerrainLevelParent, true);
+        });
+}
+
+void TerrainLevelItem::UpdateLevelItem(int32_t modelID) {
+    if (modelID == ItemModeleID) return;
+    Dispose();
+    ItemModeleID = modelID;
+    CreatTerrainWorldtem();
+}
+
+void TerrainLevelItem::Dispose() {
+    ItemModeleID = -1;
+    if (GUID != 0 && TerrainLevelItemManager::modelDestroyer) TerrainLevelItemManager::modelDestroyer(GUID);
+    GUID = 0;
+    CacheObject = {};
+}
+
+TerrainLevelItemManager* TerrainLevelItemManager::Instance() { return s_instance.get(); }
+
+void TerrainLevelItemManager::Awake() { s_instance = engine::Ref<TerrainLevelItemManager>(this); }
+
+void TerrainLevelItemManager::Start() {
+    if (!TerrainLevelParent) TerrainLevelParent = engine::GameObject::Create("TerrainLevelParent")->transform();
+}
+
+void TerrainLevelItemManager::OnDestroy() {
+    if (s_instance.get() == this) s_instance.reset();
+}
+
+int32_t TerrainLevelItemManager::GetModelByGraphicLevel(const T_base_TerrainLevelItem& row, int32_t level) {
+    if (level == 2) return row.HighModelID;
+    if (level == 1) return row.MidModelID;
+    return row.LowModelID;
+}
+
+void TerrainLevelItemManager::EntryScene(int32_t newMapID) {
+    CORV_HOTFIX_HOOK(void, "__TerrainLevelItemManager__EntryScene_Int32_Void__Delegate", this, newMapID);
+    if (!TerrainLevelParent) TerrainLevelParent = engine::GameObject::Create("TerrainLevelParent")->transform();
+    GraphicLevel = CurrentLevel();
+    if (const auto* c = LoadConfigManager::TerrainLevelItemContainer)
+        for (auto [id, rowp] : c->list) {
+            const T_base_TerrainLevelItem& row = *rowp;
+            if (AllTerrainLevelItem.ContainsKey(row.ID) || row.MapID != newMapID) continue;
+            AllTerrainLevelItem.GetOrAdd(row.ID) =
+                std::make_shared<TerrainLevelItem>(GetModelByGraphicLevel(row, GraphicLevel), row.MapID);
+        }
+    for (int32_t id : RemoveLevelItemIDList)
+        if (auto* item = AllTerrainLevelItem.Find(id)) {
+            (*item)->Dispose();
+            AllTerrainLevelItem.Remove(id);
+        }
+    RemoveLevelItemIDList.clear();
+}
+
+void TerrainLevelItemManager::ExitScene(int32_t oldMapId) {
+    CORV_HOTFIX_HOOK(void, "__TerrainLevelItemManager__ExitScene_Int32_Void__Delegate", this, oldMapId);
+    for (auto& kv : AllTerrainLevelItem) {
+        if (kv.second->MapID != oldMapId) continue;
+        kv.second->Dispose();
+        if (std::find(RemoveLevelItemIDList.begin(), RemoveLevelItemIDList.end(), kv.first) == RemoveLevelItemIDList.end())
+            RemoveLevelItemIDList.push_back(kv.first);
+    }
+}
+
+void TerrainLevelItemManager::UpdateSceneLvelItem(int32_t level) {
+    CORV_HOTFIX_HOOK(void, "__TerrainLevelItemManager__UpdateSceneLvelItem_Int32_Void__Delegate", this, level);
+    if (level == GraphicLevel) return;
+    GraphicLevel = level;
+    const auto* c = LoadConfigManager::TerrainLevelItemContainer;
+    if (!c) return;
+    for (auto& kv : AllTerrainLevelItem)
+        if (const T_base_TerrainLevelItem* row = c->list.Get(kv.first))
+            kv.second->UpdateLevelItem(GetModelByGraphicLevel(*row, level));
+}

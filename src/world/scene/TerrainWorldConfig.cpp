@@ -1,0 +1,67 @@
+#include "world/scene/TerrainWorldConfig.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+
+CORV_TYPE(TerrainWorldConfig, engine::Behaviour, engine::Field("_Fog", &TerrainWorldConfig::_Fog),
+          engine::Field("_FogStartDistance", &TerrainWorldConfig::_FogStartDistance),
+          engine::Field("_FogEndDistance", &TerrainWorldConfig::_FogEndDistance),
+          engine::Field("_FogDensity", &TerrainWorldConfig::_FogDensity),
+          engine::Field("_TerrainBig", &TerrainWorldConfig::_TerrainBig),
+          engine::Field("_TerrainMidBig", &TerrainWorldConfig::_TerrainMidBig),
+          engine::Field("_TerrainMidSmall", &TerrainWorldConfig::_TerrainMidSmall),
+          engine::Field("_TerrainSmall", &TerrainWorldConfig::_TerrainSmall),
+          engine::Field("_Terrain", &TerrainWorldConfig::_Terrain),
+          engine::Field("_TerrainParticle", &TerrainWorldConfig::_TerrainParticle),
+          engine::Field("waterlow", &TerrainWorldConfig::waterlow),
+          engine::Field("waterhigh", &TerrainWorldConfig::waterhigh),
+          engine::Field("SceneParticle", &TerrainWorldConfig::SceneParticle));
+
+std::vector<float> TerrainWorldConfig::CullDistances() const {
+    std::vector<float> d(32, 0.0f);
+    d[17] = _TerrainSmall;
+    d[18] = _TerrainMidBig;
+    d[19] = _TerrainBig;
+    d[20] = _Terrain;
+    d[21] = _TerrainMidSmall;
+    d[26] = _TerrainParticle;
+    return d;
+}
+
+void TerrainWorldConfig::ShowWater(int level) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldConfig__ShowWater_Int32_Void__Delegate", this, level);
+    if (!waterlow || !waterhigh) return;
+    waterhigh->SetActive(level == 2);
+    waterlow->SetActive(level != 2);
+}
+
+void TerrainWorldConfig::ActiveObjects(const std::vector<engine::Ref<engine::GameObject>>& objs, bool flag) {
+    for (const auto& o : objs)
+        if (o && o->activeSelf() != flag) o->SetActive(flag);
+}
+
+void TerrainWorldConfig::ControlSceneParticleEffect(int level) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldConfig__ControlSceneParticleEffect_Int32_Void__Delegate", this, level);
+    if (level < 0 || level > 2) return;
+    if (SceneParticle) SceneParticle->SetActive(level != 0);
+    ActiveObjects(sceneeffectlevel1, level == 0);
+    ActiveObjects(sceneeffectlevel2, level == 1);
+    ActiveObjects(sceneeffectlevel3, level == 2);
+}
+
+engine::Ref<engine::Transform> TerrainWorldConfig::GetFishTager(engine::Vector3 pos) const {
+    engine::Ref<engine::Transform> best;
+    float bestD = 0;
+    for (const auto& t : AllFishTager) {
+        if (!t) continue;
+        const engine::Vector3 p = t->position();
+        const float dx = p.x - pos.x, dy = p.y - pos.y, dz = p.z - pos.z;
+        const float d = dx * dx + dy * dy + dz * dz;
+        if (!best || d < bestD) {
+            best = t;
+            bestD = d;
+        }
+    }
+    return best;
+}

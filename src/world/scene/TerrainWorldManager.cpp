@@ -1,0 +1,565 @@
+#include "world/scene/TerrainWorldManager.h"
+
+#include <algorithm>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_map.h"
+#include "config/tables/T_base_map_effect.h"
+#include "config/tables/T_base_scenefestivalskin.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "core/system/SystemManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/asset/Texture2D.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/physics/Physics.h"
+#include "engine/io/Settings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/SceneManager.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "platform/SystemSettingController.h"
+#include "resources/DynamicUIManager.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/UITexture.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/Astar.h"
+#include "world/scene/FestivaAlllData.h"
+#include "world/scene/MapManager.h"
+#include "world/scene/TerrainEffectManager.h"
+#include "world/scene/TerrainLevelItemManager.h"
+#include "world/scene/TerrainTriggerManager.h"
+#include "world/scene/TerrainWorldConfig.h"
+#include "world/scene/TextureMapManager.h"
+#include "world/scene/WeatherManger.h"
+
+namespace {
+
+engine::Ref<TerrainWorldManager> s_instance;
+
+const T_base_map* MapRow(int32_t id) {
+    const auto* maps = LoadConfigManager::MapContainer;
+    return maps ? maps->dict.Get(id) : nullptr;
+}
+
+bool LowMemory() {
+    const SystemSettingController* s = GameManager::settingController;
+    return s && s->IsLowMemorySize;
+}
+
+template <class T>
+void SendUi(uint16_t id, T value) {
+    auto* m = MsgOneParam<T>::Allocate(id, value);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<T>::Release(m);
+}
+
+double RealNow() { return engine::Time().realtimeSinceStartup(); }
+
+// Names from tables and downloads name files: nothing outside the package's scene folder.
+bool SafeSceneName(const std::string& name) {
+    if (engine::paths::IsSafeRelativeName(name) && name.find('/') == std::string::npos) return true;
+    engine::LogError("scene name refused: " + name);
+    return false;
+}
+
+}  // namespace
+
+CORV_TYPE(TerrainWorldManager, engine::Behaviour);
+
+TerrainWorldManager::TerrainWorldManager()
+    : TerrainEffectMgr(std::make_unique<TerrainEffectManager>()),
+      TerrainTriggerMgr(std::make_unique<TerrainTriggerManager>()) {}
+
+TerrainWorldManager::~TerrainWorldManager() = default;
+
+TerrainWorldManager* TerrainWorldManager::Instance() { return s_instance.get(); }
+
+void TerrainWorldManager::Awake() { s_instance = engine::Ref<TerrainWorldManager>(this); }
+
+void TerrainWorldManager::OnDestroy() {
+    if (s_instance.get() == this) s_instance.reset();
+}
+
+void TerrainWorldManager::Update() {
+    if (TerrainEffectMgr) TerrainEffectMgr->Update();
+}
+
+// ---- map scenes ----
+
+bool TerrainWorldManager::CheckMapIsTextureMap(int32_t mapID) {
+    CORV_HOTFIX_HOOK(bool, "__TerrainWorldManager__CheckMapIsTextureMap_Int32_Boolean__Delegate", nullptr, mapID);
+    const GameConst* gc = GameManager::GameConst;
+    if (!gc) return false;
+    const auto& ids = gc->TextureMapIds();
+    return std::find(ids.begin(), ids.end(), mapID) != ids.end();
+}
+
+engine::Routine TerrainWorldManager::LoadMap(int32_t mapId, bool hide) {
+    (void)hide;
+    InitLowMemoryLandDic();
+    const bool texture = CheckMapIsTextureMap(mapId);
+    const T_base_map* info = MapRow(mapId);
+    if (!info) {
+        engine::LogErrorF("LoadMap: map {} has no row", mapId);
+        co_return;
+    }
+    if (texture) co_await Load2DTerrain(info);
+    else co_await Load3DTerrain(info);
+}
+
+engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
+    const int32_t mapId = info->MAP_ID;
+    const std::string mininame = info->MININAME;
+    CurSceneTerrainType = eSceneTerrainType::Terrain;
+    if (CurTerrainSceneMapID != 0) {
+        const T_base_map* loaded = MapRow(CurTerrainSceneMapID);
+        if (CurTerrainSceneMapID == mapId || (loaded && loaded->MININAME == mininame)) {
+            CurTerrainSceneMapID = mapId;
+            engine::LogError("_load3DTerrain  Success  " + std::to_string(mapId));
+            co_return;
+        }
+    }
+    CurTerrainSceneMapID = mapId;
+    co_await engine::NextFrame{};
+    engine::LogInfo("----------  begin _load3DTerrain  ----------" + std::to_string(RealNow()));
+    std::string scene = mininame;
+    if (LowMemory() && lowMemoryLandDic)
+        if (auto it = lowMemoryLandDic->find(scene); it != lowMemoryLandDic->end()) scene = it->second;
+    if (m_isError) co_return;
+    co_await LoadScene(scene);
+    co_await engine::NextFrame{};
+    UnloadScene(scene, true);
+    if (m_isError) co_return;
+    co_await engine::NextFrame{};
+    LoadTerrainObject(mapId);
+    if (auto* items = TerrainLevelItemManager::Instance()) items->EntryScene(mapId);
+    engine::LogInfo("---------- end _load3DTerrain ----------" + std::to_string(RealNow()));
+    const std::string festival = GetFestivalName();
+    if (!festival.empty() && festivaAlllData_) {
+        // The skin is a scene model of the entity manager; loaded once that group exists.
+        const std::string skin = festivaAlllData_->GetSceneSkinName(festival, scene);
+        if (!skin.empty()) engine::LogInfo("festival skin " + skin + " for " + scene);
+    }
+}
+
+engine::Routine TerrainWorldManager::LoadScene(std::string sceneName) {
+    engine::LogInfo("LoadScene start" + sceneName + std::to_string(RealNow()));
+    m_isError = false;
+    if (sceneName.empty()) {
+        engine::LogError(sceneName + " obj is empty");
+        m_isError = true;
+        co_return;
+    }
+    if (!SafeSceneName(sceneName)) {
+        m_isError = true;
+        co_return;
+    }
+    auto op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    if (!op) {
+        engine::LogError("----------->No Scene Resources:" + sceneName);
+        co_return;
+    }
+    co_await op;
+    if (!op->error().empty()) {
+        engine::LogError("----------->No Scene Resources:" + sceneName);
+        co_return;
+    }
+    loadedSceneName = sceneName;
+    WeatherManger* weather = WeatherManger::Instance();
+    if (!weather || !weather->enabled()) engine::Shader::SetGlobalFloat("Darkness", 1.0f);
+    engine::LogInfo("LoadScene over" + sceneName + std::to_string(RealNow()));
+}
+
+engine::Routine TerrainWorldManager::LoadScene(std::string sceneName, std::function<void(const std::string&)> act) {
+    engine::LogInfo("LoadScene start" + sceneName + std::to_string(RealNow()));
+    if (sceneName.empty()) {
+        engine::LogError(sceneName + " obj is empty");
+        co_return;
+    }
+    if (!SafeSceneName(sceneName)) co_return;
+    auto op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    if (!op) {
+        engine::LogError("----------->No Scene Resources:" + sceneName);
+        co_return;
+    }
+    co_await op;
+    if (!op->error().empty()) {
+        engine::LogError("----------->No Scene Resources:" + sceneName);
+        co_return;
+    }
+    if (act) act(sceneName);
+    engine::LogInfo("LoadScene over" + sceneName + std::to_string(RealNow()));
+}
+
+void TerrainWorldManager::UnloadScene(const std::string& sceneName, bool OnlySelf) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__UnloadScene_String_Boolean_Void__Delegate", this, sceneName,
+                     OnlySelf);
+    // Map scenes come from the package's scene folder: only the full unload has something to
+    // free (the scene's objects); the bundle of a scene that stays loaded is not held apart.
+    if (OnlySelf) return;
+    if (engine::SceneManager::GetSceneByName(sceneName).IsValid()) engine::SceneManager::UnloadSceneAsync(sceneName);
+    if (loadedSceneName == sceneName) loadedSceneName.clear();
+    if (GameManager* gm = GameManager::Instance()) gm->ReleaseMapCacheMemory();
+}
+
+void TerrainWorldManager::LoadTerrainObject(int32_t mapId) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__LoadTerrainObject_Int32_Void__Delegate", this, mapId);
+    if (CurSceneTerrainType != eSceneTerrainType::Terrain) return;
+    const T_base_map* info = MapRow(mapId);
+    terrainRootGo = info ? engine::FindObject(info->MININAME) : engine::Ref<engine::GameObject>();
+    terrainConfig = {};
+    if (terrainRootGo)
+        if (auto cfg = terrainRootGo->GetComponentInChildren<TerrainWorldConfig>()) terrainConfig = cfg;
+    if (!terrainRootGo) return;
+    // The graphics settings record comes with the settings panel; without it the low water and
+    // the scene's own particle choice (level 3 changes nothing) apply.
+    ControlWaterEffect(0);
+    ControlSceneParticle(3);
+}
+
+void TerrainWorldManager::ReleaseTerrainGo() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ReleaseTerrainGo_Void__Delegate", this);
+    engine::LogInfo(" DestroyTerrainObject ");
+    if (terrainRootGo) {
+        engine::Destroy(terrainRootGo);
+        terrainRootGo = {};
+        terrainConfig = {};
+    }
+}
+
+void TerrainWorldManager::ShowHide3DTerrain(bool flag) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ShowHide3DTerrain_Boolean_Void__Delegate", this, flag);
+}
+
+engine::Routine TerrainWorldManager::ReleaseTerrianRes(bool landresChange, int32_t newMapID) {
+    co_await engine::NextFrame{};
+    const bool toTexture = CheckMapIsTextureMap(newMapID);
+    const T_base_map* info = MapRow(newMapID);
+    if (CurSceneTerrainType == eSceneTerrainType::Terrain) {
+        if (landresChange) {
+            if (toTexture) ShowHide3DTerrain(false);
+            else ReleaseTerrainGo();
+        }
+    } else if (CurSceneTerrainType == eSceneTerrainType::Texture && !toTexture) {
+        Hide2DTerrain();
+        ShowHide3DTerrain(true);
+        if (CurTerrainSceneMapID != 0 && CurTerrainSceneMapID != newMapID) {
+            const T_base_map* kept = MapRow(CurTerrainSceneMapID);
+            if (!kept || !info || kept->MININAME != info->MININAME) ReleaseTerrainGo();
+        }
+    }
+}
+
+void TerrainWorldManager::UnLoadCurrentScene(int32_t curmapID, int32_t newMapID) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__UnLoadCurrentScene_Int32_Int32_Void__Delegate", this, curmapID,
+                     newMapID);
+    const T_base_map* cur = MapRow(curmapID);
+    const T_base_map* next = MapRow(newMapID);
+    if (CurSceneTerrainType == eSceneTerrainType::Texture) {
+        CurTextureSceneMapID = 0;
+        if (cur) DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(cur->MININAME), eUnLoadSource::PanelClose);
+        if (CurTerrainSceneMapID == 0) return;
+        const T_base_map* kept = MapRow(CurTerrainSceneMapID);
+        if (CurTerrainSceneMapID == newMapID || (kept && next && kept->MININAME == next->MININAME)) return;
+        if (kept) UnloadScene(kept->MININAME, false);
+        CurTerrainSceneMapID = 0;
+    } else if (CurSceneTerrainType == eSceneTerrainType::Terrain) {
+        if (CheckMapIsTextureMap(newMapID)) return;
+        if (cur) UnloadScene(loadedSceneName.empty() ? cur->MININAME : loadedSceneName, false);
+        CurTerrainSceneMapID = 0;
+    }
+}
+
+void TerrainWorldManager::UnLoadAllScene() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__UnLoadAllScene_Void__Delegate", this);
+    if (CurSceneTerrainType == eSceneTerrainType::Texture && CurTextureSceneMapID != 0) {
+        if (const T_base_map* row = MapRow(CurTextureSceneMapID))
+            DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(row->MININAME), eUnLoadSource::PanelClose);
+        CurTextureSceneMapID = 0;
+        Hide2DTerrain();
+    }
+    if (CurTerrainSceneMapID != 0) {
+        if (const T_base_map* row = MapRow(CurTerrainSceneMapID))
+            UnloadScene(loadedSceneName.empty() ? row->MININAME : loadedSceneName, false);
+        CurTerrainSceneMapID = 0;
+    }
+    terrainRootGo = {};
+    terrainConfig = {};
+    CurSceneTerrainType = eSceneTerrainType::None;
+}
+
+void TerrainWorldManager::ControlSceneParticle(int level) {
+    if (terrainRootGo && terrainConfig) terrainConfig->ControlSceneParticleEffect(level);
+}
+
+void TerrainWorldManager::ControlWaterEffect(int level) {
+    if (terrainRootGo && terrainConfig) terrainConfig->ShowWater(level);
+}
+
+void TerrainWorldManager::ControlFogEndDis(float percent) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ControlFogEndDis_Single_Void__Delegate", this, percent);
+    if (!terrainRootGo || !terrainConfig) return;
+    engine::RenderSettings::fogEndDistance = std::max(10.0f, terrainConfig->_FogEndDistance * percent);
+}
+
+void TerrainWorldManager::InitLowMemoryLandDic() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__InitLowMemoryLandDic_Void__Delegate", this);
+    if (isInitlowMemoryLandDic) return;
+    isInitlowMemoryLandDic = true;
+    if (!LowMemory()) return;
+    const T_base_general* row = LoadConfigManager::GetGeneralConfig("haslowMemoryLand");
+    if (!row || row->VALUE.empty()) return;
+    lowMemoryLandDic.emplace();
+    for (const std::string& name : config::SplitKeep(row->VALUE, ',')) (*lowMemoryLandDic)[name] = name + "_simply";
+}
+
+std::string TerrainWorldManager::GetFestivalName() {
+    CORV_HOTFIX_HOOK(std::string, "__TerrainWorldManager__GetFestivalName_String__Delegate", this);
+    const int64_t now = TimerManager::Main().GetServerMilliseconds() / 1000;
+    if (const auto* c = LoadConfigManager::ScenefestivalskinContainer)
+        for (const T_base_scenefestivalskin& row : c->list)
+            if (row.STARTTIME <= now && now < row.ENDTIME) return row.FESTIVALNAME;
+    return "";
+}
+
+void TerrainWorldManager::LoadMapCameraEffect(int32_t mapID) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__LoadMapCameraEffect_Int32_Void__Delegate", this, mapID);
+    if (const T_base_map* row = MapRow(mapID)) sceneCameraEffect = static_cast<eSceneCameraEffectType>(row->CAMERAEFFECT);
+}
+
+void TerrainWorldManager::MapChangeInitPanel() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__MapChangeInitPanel_Void__Delegate", this);
+    LoadUIObject();
+}
+
+void TerrainWorldManager::Dispose() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__Dispose_Void__Delegate", this);
+    TerrainEffectMgr->RemoveAllSceneEffect();
+    TerrainTriggerMgr->Dispose();
+}
+
+// ---- texture maps ----
+
+engine::Routine TerrainWorldManager::Load2DTerrain(const T_base_map* info) {
+    CurSceneTerrainType = eSceneTerrainType::Texture;
+    CurTextureSceneMapID = info->MAP_ID;
+    const std::string name = config::ToLowerAscii(info->MININAME);
+    co_await engine::NextFrame{};
+    engine::LogInfo("----------  begin _load2DTerrain  ----------" + std::to_string(RealNow()));
+    textureLoadOver_ = false;
+    TextureMapManager* tm = TextureMapManager::Instance();
+    engine::Ref<UITexture> target = tm ? tm->MapTexture : engine::Ref<UITexture>();
+    if (!SafeSceneName(name) || !target) {
+        TextureMapLoadOver(nullptr);
+        textureLoadOver_ = true;
+    } else {
+        engine::Ref<TerrainWorldManager> self(this);
+        DynamicUIManager::LoadTexture(
+            name, target,
+            [self, target] {
+                if (TerrainWorldManager* m = self.get()) {
+                    m->textureLoadOver_ = true;
+                    m->TextureMapLoadOver(target ? target->mainTexture() : nullptr);
+                }
+            },
+            false,
+            [self] {
+                if (TerrainWorldManager* m = self.get()) {
+                    m->textureLoadOver_ = true;
+                    m->TextureMapLoadOver(nullptr);
+                }
+            });
+    }
+    while (!textureLoadOver_) co_await engine::NextFrame{};
+    engine::LogInfo("---------- end _load2DTerrain ----------" + std::to_string(RealNow()));
+}
+
+void TerrainWorldManager::TextureMapLoadOver(std::shared_ptr<engine::Texture2D> tex) {
+    ShowHide3DTerrain(false);
+    const T_base_map* row = MapRow(CurTextureSceneMapID);
+    engine::Vector2 start;
+    if (const RoleInfo* role = PlayerManager::characterInfo)
+        start = engine::Vector2(role->pos.x * Astar::Scale, role->pos.z * Astar::Scale);
+    Show2DTerrain(std::move(tex), row ? row->WIDTH : 0, row ? row->HEIGH : 0, start);
+}
+
+void TerrainWorldManager::Show2DTerrain(std::shared_ptr<engine::Texture2D> tex, int32_t width, int32_t height,
+                                        engine::Vector2 inipos) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__Show2DTerrain_Texture2D_Int32_Int32_Vector2_Void__Delegate", this,
+                     tex, width, height, inipos);
+    if (TextureMapManager* tm = TextureMapManager::Instance()) tm->ShowTextureMap(std::move(tex), width, height, inipos);
+}
+
+void TerrainWorldManager::Hide2DTerrain() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__Hide2DTerrain_Void__Delegate", this);
+    if (TextureMapManager* tm = TextureMapManager::Instance()) tm->HideTextureMap();
+}
+
+// ---- UI scenes and map-change UI signals ----
+
+engine::Routine TerrainWorldManager::LoadUIScene(std::string sceneName, std::function<void(const std::string&)> act) {
+    if (std::find(allLoadedUIScene.begin(), allLoadedUIScene.end(), sceneName) != allLoadedUIScene.end() ||
+        SystemManager::IsChangingMap)
+        co_return;
+    allLoadedUIScene.push_back(sceneName);
+    engine::LogInfo("LoadUIScene start" + sceneName + std::to_string(RealNow()));
+    if (sceneName.empty()) {
+        engine::LogError(sceneName + " obj is empty");
+        co_return;
+    }
+    if (!SafeSceneName(sceneName)) co_return;
+    auto op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    if (!op) {
+        engine::LogError("----------->No Scene Resources:" + sceneName);
+        co_return;
+    }
+    co_await op;
+    if (!op->error().empty()) {
+        engine::LogError("----------->No Scene Resources:" + sceneName);
+        co_return;
+    }
+    if (act) act(sceneName);
+    const bool fogOn = engine::RenderSettings::fog;
+    engine::Settings::SetInt("scenefog", fogOn ? 1 : 0);
+    if (fogOn) {
+        if (WeatherManger* w = WeatherManger::Instance()) w->ShowSceneFog(false);
+        else engine::RenderSettings::fog = false;
+    }
+    engine::LogInfo("LoadUIScene over" + sceneName + std::to_string(RealNow()));
+}
+
+void TerrainWorldManager::UnloadUIScene(const std::string& sceneName) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__UnloadUIScene_String_Void__Delegate", this, sceneName);
+    allLoadedUIScene.erase(std::remove(allLoadedUIScene.begin(), allLoadedUIScene.end(), sceneName),
+                           allLoadedUIScene.end());
+    if (engine::SceneManager::GetSceneByName(sceneName).IsValid()) engine::SceneManager::UnloadSceneAsync(sceneName);
+    if (engine::Settings::GetInt("scenefog", 0) == 1) {
+        if (WeatherManger* w = WeatherManger::Instance()) w->ShowSceneFog(true);
+        else engine::RenderSettings::fog = true;
+    }
+}
+
+void TerrainWorldManager::ClaenUIScene() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ClaenUIScene_Void__Delegate", this);
+    if (!allLoadedUIScene.empty()) UnloadUIScene(std::string(allLoadedUIScene.front()));
+}
+
+void TerrainWorldManager::LoadUIObject() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__LoadUIObject_Void__Delegate", this);
+    SendUi<bool>(39003, true);
+    auto light = engine::FindObject("tx_dengguang ");
+    const MapManager* maps = MapManager::Instance();
+    const int32_t id = maps ? maps->currentId : 0;
+    if (id == 4026 || id == 4027 || id == 4028) {
+        SendUi<bool>(39186, true);
+        TimerManager::Main().doOnce(10000, common::Action([] { SendUi<bool>(39194, false); }));
+        SendUi<bool>(39209, false);
+        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
+    } else {
+        SendUi<bool>(39186, false);
+    }
+    if (light) light->SetActive(false);
+}
+
+// ---- scene effects and dynamic triggers ----
+
+int32_t TerrainWorldManager::AddDynamicTerrianEffect(const std::string& particleName, EffectLoaded loadSuccessCallBack) {
+    CORV_HOTFIX_HOOK(int32_t, "__TerrainWorldManager__AddDynamicTerrianEffect_String_Action`2_Int32__Delegate", nullptr,
+                     particleName, loadSuccessCallBack);
+    if (!effectSpawner) {
+        // Without particle effects the effect's load ends at once without an object.
+        if (loadSuccessCallBack) loadSuccessCallBack(0, {});
+        return 0;
+    }
+    return effectSpawner(particleName, std::move(loadSuccessCallBack));
+}
+
+void TerrainWorldManager::DestroyDynamicTerrianEffect(int32_t guid) {
+    if (guid != 0 && effectDestroyer) effectDestroyer(guid);
+}
+
+void TerrainWorldManager::AddTerrainEffect(const std::string& particleName, const std::vector<engine::Vector3>& poss,
+                                           const std::vector<std::string>* name_, eSceneEffectType sceneEffectType) {
+    for (size_t i = 0; i < poss.size(); ++i) {
+        const std::string name = name_ && i < name_->size() ? (*name_)[i] : std::string();
+        TerrainEffectMgr->AddSceneEffect(particleName, engine::Vector2(poss[i].x, poss[i].z), engine::Vector3(0, 0, 0),
+                                         name, sceneEffectType, engine::Vector3(1, 1, 1));
+    }
+}
+
+void TerrainWorldManager::AddSingleTerrainEffect(const std::string& particleName, eSceneEffectType sceneEffectType,
+                                                 engine::Vector3 poss, const std::string& name_) {
+    TerrainEffectMgr->AddSceneEffect(particleName, engine::Vector2(poss.x, poss.z), engine::Vector3(0, 0, 0), name_,
+                                     sceneEffectType, engine::Vector3(1, 1, 1));
+}
+
+void TerrainWorldManager::AddSceneDynamicParticle(int32_t mapID) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__AddSceneDynamicParticle_Int32_Void__Delegate", this, mapID);
+    const auto* c = LoadConfigManager::mapeffectContainer;
+    if (!c) return;
+    for (const T_base_map_effect& row : c->list) {
+        if (row.MAP_ID != mapID) continue;
+        const float s = row.SCALE / 10.0f;
+        TerrainEffectMgr->AddSceneEffect(row.EFFECT_NAME,
+                                         engine::Vector2(row.POSX / Astar::Scale, row.POSY / Astar::Scale),
+                                         engine::Vector3(0, float(row.ANGLE), 0), "", eSceneEffectType::SceneDynamic,
+                                         engine::Vector3(s, s, s));
+    }
+}
+
+void TerrainWorldManager::AddSceneDynamicTrigger(int32_t mapId) { TerrainTriggerMgr->AddSceneDynamicTrigger(mapId); }
+void TerrainWorldManager::AddSingleDynamicTriggerByID(int32_t triggerId) {
+    TerrainTriggerMgr->AddSingleDynamicTriger(triggerId);
+}
+void TerrainWorldManager::RemoveSingleDynamicTriggerByID(int32_t triggerId) {
+    TerrainTriggerMgr->RemoveSingleDynamicTrigger(triggerId);
+}
+void TerrainWorldManager::RemoveTerrainEffect() { TerrainEffectMgr->RemoveAllSceneEffectExcepHomeEntry(); }
+void TerrainWorldManager::RemoveTerrainEffectByType(eSceneEffectType type) {
+    TerrainEffectMgr->RemoveSceneEffectByType(type);
+}
+void TerrainWorldManager::RemoveDynamicTrigger() { TerrainTriggerMgr->Dispose(); }
+void TerrainWorldManager::ResetHomeEntryHeight() { TerrainEffectMgr->ReSetHomeEntryHeight(); }
+
+// ---- ground queries ----
+
+engine::Vector3 TerrainWorldManager::RaycastPos(engine::Vector3 pos) {
+    static engine::RaycastHit hit;
+    if (engine::Physics::Raycast(engine::Vector3(pos.x, 1000.0f, pos.z), engine::Vector3(0, -1, 0), hit,
+                                 engine::Mathf::Infinity, groundLayer))
+        return hit.point;
+    return pos;
+}
+
+engine::Vector3 TerrainWorldManager::JumpRayCast(engine::Vector3 pos) {
+    static engine::RaycastHit hit;
+    if (engine::Physics::Raycast(engine::Vector3(pos.x, 200.0f, pos.z), engine::Vector3(0, -1, 0), hit, 300.0f,
+                                 groundLayer))
+        return hit.point;
+    return engine::Vector3(pos.x, 0.0f, pos.z);
+}
+
+engine::Vector3 TerrainWorldManager::RaycastHeight(engine::Vector3 pos, int layer, float baseHeight) {
+    static engine::RaycastHit hit;
+    const int mask = 1 << (((layer % 32) + 32) % 32);
+    if (engine::Physics::Raycast(engine::Vector3(pos.x, 200.0f, pos.z), engine::Vector3(0, -1, 0), hit, 300.0f, mask))
+        return engine::Vector3(hit.point.x, hit.point.y + baseHeight, hit.point.z);
+    return pos;
+}
+
+bool TerrainWorldManager::RayCastOnGround(engine::Vector3 pos) {
+    static engine::RaycastHit hit;
+    return engine::Physics::Raycast(engine::Vector3(pos.x, 200.0f, pos.z), engine::Vector3(0, -1, 0), hit, 300.0f,
+                                    groundLayer);
+}

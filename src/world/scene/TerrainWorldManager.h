@@ -1,0 +1,125 @@
+#pragma once
+// The one owner of what the current map looks like: its 3D scene or its texture map, the
+// release of the previous one, the scene's configuration, low-memory substitutes, UI scenes,
+// the map's scene effects and dynamic triggers, and the ground queries every placement uses.
+// A behaviour on the game manager's root object.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "world/scene/SceneEffect.h"
+
+namespace engine {
+class GameObject;
+class Texture2D;
+}
+class TerrainEffectManager;
+class TerrainTriggerManager;
+class TerrainWorldConfig;
+class FestivaAlllData;
+struct T_base_map;
+
+enum class eSceneTerrainType : int32_t { None = 0, Texture = 1, Terrain = 2 };
+enum class eSceneCameraEffectType : int32_t { None = 0, Snow = 1, Rain = 2 };
+
+class TerrainWorldManager : public engine::Behaviour {
+public:
+    static constexpr int kGroundLayer = 22;
+    static constexpr int groundLayer = 1 << kGroundLayer;
+
+    TerrainWorldManager();
+    ~TerrainWorldManager() override;
+
+    static TerrainWorldManager* Instance();
+
+    eSceneTerrainType CurSceneTerrainType = eSceneTerrainType::None;
+    int32_t CurTerrainSceneMapID = 0;
+    int32_t CurTextureSceneMapID = 0;
+    engine::Ref<engine::GameObject> terrainRootGo;
+    engine::Ref<TerrainWorldConfig> terrainConfig;
+    std::unique_ptr<TerrainEffectManager> TerrainEffectMgr;
+    std::unique_ptr<TerrainTriggerManager> TerrainTriggerMgr;
+    inline static bool isInitlowMemoryLandDic = false;
+    inline static std::optional<std::map<std::string, std::string>> lowMemoryLandDic;
+    bool m_isError = false;
+    std::vector<std::string> allLoadedUIScene;
+    // The scene camera effect of the current map (the camera manager shows it).
+    eSceneCameraEffectType sceneCameraEffect = eSceneCameraEffectType::None;
+    // The scene that is loaded under the map's name (a low-memory substitute may differ).
+    std::string loadedSceneName;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // Map scenes.
+    engine::Routine LoadMap(int32_t mapId, bool hide);
+    engine::Routine ReleaseTerrianRes(bool landresChange, int32_t newMapID);
+    void UnLoadCurrentScene(int32_t curmapID, int32_t newMapID);
+    void UnLoadAllScene();
+    void UnloadScene(const std::string& sceneName, bool OnlySelf);
+    engine::Routine LoadScene(std::string sceneName);
+    engine::Routine LoadScene(std::string sceneName, std::function<void(const std::string&)> act);
+    static bool CheckMapIsTextureMap(int32_t mapID);
+    void LoadTerrainObject(int32_t mapId);
+    void ReleaseTerrainGo();
+    void ShowHide3DTerrain(bool flag);
+    void ControlSceneParticle(int level);
+    void ControlWaterEffect(int level);
+    void ControlFogEndDis(float percent);
+    void InitLowMemoryLandDic();
+    std::string GetFestivalName();
+    void LoadMapCameraEffect(int32_t mapID);
+    void MapChangeInitPanel();
+    void Dispose();
+
+    // Texture maps.
+    void TextureMapLoadOver(std::shared_ptr<engine::Texture2D> tex);
+    void Show2DTerrain(std::shared_ptr<engine::Texture2D> tex, int32_t width, int32_t height, engine::Vector2 inipos);
+    void Hide2DTerrain();
+
+    // UI scenes and the map-change UI signals.
+    engine::Routine LoadUIScene(std::string sceneName, std::function<void(const std::string&)> act);
+    void UnloadUIScene(const std::string& sceneName);
+    void ClaenUIScene();
+    void LoadUIObject();
+
+    // Scene effects and dynamic triggers.
+    using EffectLoaded = std::function<void(int guid, engine::Ref<engine::GameObject> go)>;
+    static int32_t AddDynamicTerrianEffect(const std::string& particleName, EffectLoaded loadSuccessCallBack);
+    static void DestroyDynamicTerrianEffect(int32_t guid);
+    // The particle effects of the entity manager; start-up sets them.
+    inline static std::function<int32_t(const std::string&, EffectLoaded)> effectSpawner;
+    inline static std::function<void(int32_t)> effectDestroyer;
+    void AddTerrainEffect(const std::string& particleName, const std::vector<engine::Vector3>& poss,
+                          const std::vector<std::string>* name_, eSceneEffectType sceneEffectType);
+    void AddSingleTerrainEffect(const std::string& particleName, eSceneEffectType sceneEffectType,
+                                engine::Vector3 poss, const std::string& name_);
+    void AddSceneDynamicParticle(int32_t mapID);
+    void AddSceneDynamicTrigger(int32_t mapId);
+    void AddSingleDynamicTriggerByID(int32_t triggerId);
+    void RemoveSingleDynamicTriggerByID(int32_t triggerId);
+    void RemoveTerrainEffect();
+    void RemoveTerrainEffectByType(eSceneEffectType type);
+    void RemoveDynamicTrigger();
+    void ResetHomeEntryHeight();
+
+    // Ground queries (world positions).
+    static engine::Vector3 RaycastPos(engine::Vector3 pos);
+    static engine::Vector3 JumpRayCast(engine::Vector3 pos);
+    static engine::Vector3 RaycastHeight(engine::Vector3 pos, int layer, float baseHeight);
+    static bool RayCastOnGround(engine::Vector3 pos);
+
+private:
+    engine::Routine Load3DTerrain(const T_base_map* info);
+    engine::Routine Load2DTerrain(const T_base_map* info);
+    std::shared_ptr<FestivaAlllData> festivaAlllData_;
+    bool textureLoadOver_ = false;
+};

@@ -1,0 +1,64 @@
+#include "world/scene/TextureMapManager.h"
+
+#include "common/GameEvents.h"
+#include "common/eGameEventTypes.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+#include "uikit/UITexture.h"
+
+namespace {
+engine::Ref<TextureMapManager> s_instance;
+}
+
+CORV_TYPE(TextureMapManager, engine::Behaviour, engine::Field("MapTexture", &TextureMapManager::MapTexture),
+          engine::Field("TextureMapRoot", &TextureMapManager::TextureMapRoot));
+
+TextureMapManager* TextureMapManager::Instance() { return s_instance.get(); }
+
+void TextureMapManager::Awake() {
+    s_instance = engine::Ref<TextureMapManager>(this);
+    GameEvents::AddGameEvent(eGameEventTypes::MainPlayerPositionChange,
+                             GameCallBack<engine::Vector2>::Bind<&TextureMapManager::UpdateTextureMap>(this));
+}
+
+void TextureMapManager::OnDestroy() {
+    GameEvents::RemoveGameEvent(eGameEventTypes::MainPlayerPositionChange,
+                                GameCallBack<engine::Vector2>::Bind<&TextureMapManager::UpdateTextureMap>(this));
+    if (s_instance.get() == this) s_instance.reset();
+}
+
+void TextureMapManager::ShowTextureMap(std::shared_ptr<engine::Texture2D> tex, int32_t width, int32_t height,
+                                       engine::Vector2 initPos) {
+    CORV_HOTFIX_HOOK(void, "__TextureMapManager__ShowTextureMap_Texture2D_Int32_Int32_Vector2_Void__Delegate", this, tex,
+                     width, height, initPos);
+    IsShowTextureMap = true;
+    if (MapTexture) MapTexture->SetMainTexture(std::move(tex));
+    InitMapTexture(width, height, initPos);
+    if (TextureMapRoot) TextureMapRoot->SetActive(true);
+}
+
+void TextureMapManager::InitMapTexture(int32_t width, int32_t height, engine::Vector2 InitPos) {
+    MapWidth = width;
+    MapHeight = height;
+    if (MapTexture) MapTexture->SetDimensions(width, height);
+    InitTextureMap(InitPos);
+}
+
+void TextureMapManager::InitTextureMap(engine::Vector2 InitPixPos) {
+    curPlayerPixPos = InitPixPos;
+    if (MapTexture)
+        MapTexture->gameObject()->transform()->SetLocalPosition(
+            engine::Vector3(float(MapWidth / 2) - InitPixPos.x, float(MapHeight / 2) - InitPixPos.y, 0.0f));
+}
+
+void TextureMapManager::UpdateTextureMap(engine::Vector2 pos) {
+    if (IsShowTextureMap) InitTextureMap(pos);
+}
+
+void TextureMapManager::HideTextureMap() {
+    CORV_HOTFIX_HOOK(void, "__TextureMapManager__HideTextureMap_Void__Delegate", this);
+    IsShowTextureMap = false;
+    if (MapTexture) MapTexture->SetMainTexture(nullptr);
+    if (TextureMapRoot) TextureMapRoot->SetActive(false);
+}

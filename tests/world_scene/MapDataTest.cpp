@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Behaviour.h"
+#include "engine/web/WebRequest.h"
+#include "world/scene/Astar.h"
+#include "world/scene/MapFileFormat.h"
+#include "world/scene/MapManager.h"
+#include "world/scene/SvrMapConfig.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// W 1000, H 990: 40 columns, 40 rows; the corner cells carry the four flag kinds.
+mapfile::Grid SampleGrid() {
+    mapfile::Grid g;
+    g.width = 1000;
+    g.height = 990;
+    g.cols = 40;
+    g.rows = 40;
+    g.cells.assign(1600, 7);
+    g.cells[1] = 5;
+    g.cells[2] = 3;
+    g.cells[3] = 6;
+    return g;
+}
+
+void PutBE32(Bytes& b, size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(uint32_t(v) >> (24 - 8 * i));
+}
+
+class MapDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("world_scene_map_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        fs::create_directories(dir_ / "package" / "assetbundles_android" / "svrconfig");
+        savedData_ = engine::paths::DataFolder();
+        savedPackage_ = engine::paths::PackageFolder();
+        engine::paths::SetDataFolder(dir_ / "data");
+        engine::paths::SetPackageFolder(dir_ / "package");
+        Astar::Clear();
+        SvrMapConfig::Instance().LastblockConfigID = 0;
+    }
+    void TearDown() override {
+        engine::paths::SetDataFolder(savedData_);
+        engine::paths::SetPackageFolder(savedPackage_);
+        Astar::Clear();
+        SvrMapConfig::Instance().LastblockConfigID = 0;
+        fs::remove_all(dir_);
+    }
+    void WritePackage(int32_t block, const Bytes& b) {
+        std::ofstream o(SvrMapConfig::PackageFilePath(block), std::ios::binary);
+        o.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    }
+    engine::testing::RuntimeFixture rt_;
+    fs::path dir_, savedData_, savedPackage_;
+};
+
+TEST_F(MapDataTest, GridCellsAndEdgesOfAThousandByNineHundredNinetyMap) {
+    ASSERT_TRUE(SvrMapConfig::Instance().LoaadMapData(mapfile::Encode(SampleGrid())));
+    EXPECT_EQ(Astar::_col, 40);
+    EXPECT_EQ(Astar::_row, 40);
+    EXPECT_EQ(Astar::_width, 1000);
+    EXPECT_EQ(Astar::_height, 990);
+    struct Case {
+        int32_t x, y;
+        bool block, fish, swim;
+    } cases[] = {
+        {0, 0, false, false, false},    // 7: open ground
+        {25, 0, false, true, false},    // 5: walkable, fishing zone
+        {50, 0, false, false, true},    // 3: walkable, swimming zone
+        {75, 0, true, false, false},    // 6: blocked
+        {999, 0, false, false, false},  // column 39
+        {1000, 0, true, false, false},  // outside
+        {-24, 0, false, false, false},  // truncates into column 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x));
+        EXPECT_EQ(Astar::IsBlock(float(c.x), float(c.y), 1.0f / 25.0f), c.block && c.x >= 0);
+        EXPECT_EQ(Astar::IsFish(c.x, c.y), c.fish);
+        EXPECT_EQ(Astar::IsSwimArea(c.x, c.y), c.swim);
+    }
+}
+
+TEST_F(MapDataTest, RefusedFilesKeepTheOldGridAndBlock) {
+    ASSERT_TRUE(SvrMapConfig::Instance().LoaadMapData(mapfile::Encode(SampleGrid())));
+    SvrMapConfig::Instance().LastblockConfigID = 9;
+    const Bytes good = mapfile::Encode(SampleGrid());
+    auto sized = [](int32_t w, int32_t h, size_t cells) {
+        mapfile::Grid g;
+        g.width = w;
+        g.height = h;
+        g.cells.assign(cells, 7);
+        return mapfile::Encode(g);
+    };
+    Bytes beyond = good;
+    PutBE32(beyond, 0, int32_t(good.size()));
+    Bytes corrupt = good;
+    corrupt[good.size() / 2] ^= 0x5a;
+    corrupt[good.size() / 2 + 1] ^= 0xa5;
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* log;
+    } cases[] = {
+        {"empty", {}, "Can not Load MapConfig!"},
+        {"length beyond the file", beyond, "does not fit"},
+        {"corrupt stream", corrupt, "refused"},
+        {"zero width", sized(0, 100, 16), "out of range"},
+        {"negative height", sized(100, -25, 16), "out of range"},
+        {"over 4096 cells", sized(4097 * 25, 25, 4097), "out of range"},
+        {"short grid", sized(100, 100, 15), "expected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        EXPECT_FALSE(SvrMapConfig::Instance().LoaadMapData(c.bytes));
+        EXPECT_TRUE(log.Contains(c.log));
+        EXPECT_EQ(Astar::_col, 40);
+        EXPECT_EQ(Astar::_height, 990);
+        EXPECT_TRUE(Astar::IsFish(25, 0));
+    }
+}
+
+TEST_F(MapDataTest, LoadsFromThePackageOnceAndAgainAfterRelease) {
+    auto go = engine::GameObject::Create("Map");
+    auto maps = go->AddComponent<MapManager>();
+    WritePackage(7, mapfile::Encode(SampleGrid()));
+    SvrMapConfig& cfg = SvrMapConfig::Instance();
+    ASSERT_TRUE(cfg.NeedLoadMapData(7));
+    auto runner = go->AddComponent<engine::Behaviour>();
+    runner->StartCoroutine(cfg.LoadMapConfig0(7));
+    for (int i = 0; i < 200 && cfg.LastblockConfigID != 7; ++i) {
+        engine::web::PollAll();
+        rt_.Frames(1);
+    }
+    EXPECT_EQ(cfg.LastblockConfigID, 7);
+    EXPECT_FALSE(cfg.NeedLoadMapData(7));
+    EXPECT_EQ(maps->MapWidth, 1000);
+    EXPECT_EQ(maps->MapHeight, 990);
+    cfg.ReleaseBlockConfigID();
+    EXPECT_TRUE(cfg.NeedLoadMapData(7));
+
+    // A writable-folder copy wins over the package; a missing block logs and keeps the grid.
+    engine::LogCapture log;
+    runner->StartCoroutine(cfg.LoadMapConfig0(8));
+    for (int i = 0; i < 50; ++i) {
+        engine::web::PollAll();
+        rt_.Frames(1);
+    }
+    EXPECT_EQ(cfg.LastblockConfigID, 0);
+    EXPECT_EQ(Astar::_col, 40);
+    EXPECT_GE(log.Count(engine::LogLevel::Error), 1u);
+    engine::DestroyImmediate(go);
+}
+
+TEST_F(MapDataTest, MapToolWritesAndDumpsTheReadableGrid) {
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    if (!bin) GTEST_SKIP() << "no build folder";
+    const fs::path tool = fs::path(bin) / "tools" / "map_tool" / "map_tool";
+    const fs::path grid = dir_ / "g.grid", out = dir_ / "g.dat", dump = dir_ / "g.txt";
+    {
+        std::ofstream o(grid);
+        o << "# four kinds in the first row\nsize 1000 990\n";
+        for (int r = 0; r < 40; ++r) o << (r == 0 ? std::string("7536") + std::string(36, '.') : std::string(40, '.')) << "\n";
+    }
+    ASSERT_EQ(std::system((tool.string() + " write " + grid.string() + " " + out.string()).c_str()), 0);
+    std::ifstream in(out, std::ios::binary);
+    Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto g = mapfile::Decode(file, error);
+    ASSERT_TRUE(g) << error;
+    EXPECT_EQ(g->cells, SampleGrid().cells);
+    ASSERT_EQ(std::system((tool.string() + " dump " + out.string() + " > " + dump.string()).c_str()), 0);
+    std::ifstream d(dump);
+    std::string first, row0;
+    std::getline(d, first);
+    std::getline(d, row0);
+    EXPECT_EQ(first, "size 1000 990");
+    EXPECT_EQ(row0.substr(0, 5), "75367");
+    // A short grid is refused.
+    {
+        std::ofstream o(grid);
+        o << "size 1000 990\n" << std::string(40, '.') << "\n";
+    }
+    EXPECT_NE(std::system((tool.string() + " write " + grid.string() + " " + out.string() + " 2>/dev/null").c_str()), 0);
+}
+
+}  // namespace
