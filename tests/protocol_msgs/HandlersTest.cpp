@@ -560,6 +560,7 @@ TEST_F(Role, BasePlayerRecordGoesToTheRequesterOfItsCode) {
 }
 
 #include "world/scene/CServicesMap.h"
+#include "features/boss/Pad_BossData.h"
 
 TEST_F(LoginData, TransferAnswersAskForTheSurroundingsWhereTheTargetWasHere) {
     struct Case {
@@ -568,9 +569,15 @@ TEST_F(LoginData, TransferAnswersAskForTheSurroundingsWhereTheTargetWasHere) {
         bool asks;
     };
     const Case cases[] = {{6, false, true}, {0, true, true}, {7, false, false}, {8, true, true}, {2, true, false}, {12, true, false}};
+    RoleInfo local;
+    RoleInfo* saved = PlayerManager::characterInfo;
+    if (!saved) PlayerManager::characterInfo = &local;
     for (const auto& c : cases) {
         server.ClearReceived();
-        CServicesMap::Transfer(5, c.type, 0, 0, 0, c.sameMap);
+        // Without NPC or monster rows the flag keeps its value; a map target (8) is compared with the role's map.
+        Pad_BossData::Instance().IsSameMap = c.sameMap;
+        if (RoleInfo* r = PlayerManager::characterInfo) r->map_id = c.sameMap ? 5u : 6u;
+        CServicesMap::Transfer(5, c.type, 0, 0, 0);
         S_MAP_TRANSFER answer;
         answer.set_type(c.type);
         server.SendMessage(2018, answer);
@@ -585,6 +592,7 @@ TEST_F(LoginData, TransferAnswersAskForTheSurroundingsWhereTheTargetWasHere) {
             EXPECT_EQ(server.ReceivedCount(), 1u) << c.type;
         }
     }
+    PlayerManager::characterInfo = saved;
 }
 
 TEST_F(Role, OutOfRangeCountsAreLoggedAndIgnored) {

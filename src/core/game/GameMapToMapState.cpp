@@ -24,6 +24,12 @@
 #include "features/welfare/CServicesWelfareHall.h"
 #include "world/scene/MapHandlers.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/SvrMapConfig.h"
+#include "world/scene/TerrainWorldManager.h"
+#include "world/scene/WeatherManger.h"
+#include "world/ai/AImgr.h"
+#include "config/tables/T_base_active_transform.h"
+#include "config/tables/T_base_map_entry.h"
 
 #include "config/tables/T_base_map.h"
 
@@ -89,11 +95,14 @@ engine::Routine GameMapToMapState::changeMap() {
     LogTimed("wait for caching over ");
     AddStep(1);
     const bool mapIdChanged = targetMapId != CurrentMapId();
+    if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) terrain->ClaenUIScene();
     Owner->ClearOldMapInfos(mapIdChanged);
     co_await engine::NextFrame{};
     // 3
     AddStep(1);
     const T_base_map* curinfo = MapRecord(targetMapId);
+    if (curinfo && SvrMapConfig::Instance().NeedLoadMapData(curinfo->BLOCKCONFIGID))
+        co_await SvrMapConfig::Instance().LoadMapConfig0(curinfo->BLOCKCONFIGID);
     // 4
     AddStep(1);
     PlatformSdkManager::RecordGameStep(static_cast<int>(eGameStep::Map), 10000, -1);
@@ -104,10 +113,11 @@ engine::Routine GameMapToMapState::changeMap() {
         co_await engine::NextFrame{};
     } else {
         AddStep(1);
-        curinfo = MapRecord(targetMapId);
-        const T_base_map* preinfo = preMapId != 0 ? MapRecord(preMapId) : nullptr;
-        landresChange = !(curinfo && preinfo && curinfo->MININAME == preinfo->MININAME);
+        const T_base_map* preinfo = nullptr;
+        landresChange = MapManager::LoadDiffLandResouce(targetMapId, CurrentMapId(), &curinfo, &preinfo);
         if (landresChange) gamestep::LoadingStep(63, 100);
+        if (TerrainWorldManager* terrain = TerrainWorldManager::Instance())
+            co_await terrain->ReleaseTerrianRes(landresChange, targetMapId);
         // 5
         AddStep(1);
         LogTimed("RemoveMapObject over ");
@@ -128,13 +138,21 @@ engine::Routine GameMapToMapState::changeMap() {
         LogTimed("PlayController initial over ");
         AddStep(1);
         if (landresChange) {
-            if (preinfo) Owner->UnLoadCurrentScene(preinfo->MAP_ID, curinfo ? curinfo->MAP_ID : targetMapId);
+            if (WeatherManger* weather = WeatherManger::Instance()) weather->Dispose();
+            if (preMapId != 0) Owner->UnLoadCurrentScene(preMapId, targetMapId);
             if (preMapId != 0) Owner->ClearMemory_LowSystemMemorySize();
+            if (TerrainWorldManager* terrain = TerrainWorldManager::Instance())
+                co_await terrain->LoadMap(targetMapId, false);
         } else {
             ShowSameMapChanegeEffect();
         }
         // 7
         SetSceneMountState();
+        if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) {
+            terrain->LoadMapCameraEffect(targetMapId);
+            terrain->MapChangeInitPanel();
+        }
+        if (MapManager* mm = MapManager::Instance()) mm->CheckStopMapAnimation();
         MajorEnterNewMap(targetMapId);
         if (GameErrorCheck* check = GameErrorCheck::instance()) check->UnregisterGameErrorEvent(GameEoorrEnum::SceneLoad);
         AddStep(1);
@@ -169,6 +187,7 @@ engine::Routine GameMapToMapState::changeMap() {
     if (target) GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
     Owner->TriggerMapChangeOverCallBack(targetMapId);
     SystemManager::IsChangingMap = false;
+    AImgr::onMapChangeFin();
     oldMapid = 0;
     CServicesMap::SendReqAroundData();
     if (target && target->PK_TYPE == 0) {
@@ -216,13 +235,39 @@ void GameMapToMapState::SetSceneMountState() {
 }
 
 void GameMapToMapState::CreatTerrainDynamicObject() {
+    CORV_HOTFIX_HOOK(void, "__GameMapToMapState__CreatTerrainDynamicObject_Void__Delegate", this);
     const T_base_map* rec = MapRecord(targetMapId);
     if (!rec) return;
-    if (MapManager* mm = MapManager::Instance()) mm->PkMode = rec->PK_TYPE;
+    TerrainWorldManager* terrain = TerrainWorldManager::Instance();
+    if (terrain) {
+        // Portals of the map's exits, then of its corps-battle transfer points.
+        std::vector<engine::Vector3> exits;
+        if (const auto* entries = LoadConfigManager::MapEntryContainer)
+            for (const T_base_map_entry& e : entries->list)
+                if (e.MAP_ID == targetMapId) exits.emplace_back(e.MAP_POS_X / 25.0f, 0.0f, e.MAP_POS_Y / 25.0f);
+        terrain->AddTerrainEffect("chuansongmen", exits, nullptr, eSceneEffectType::Delivery);
+        if (MapManager* mm = MapManager::Instance())
+            if (const auto* points = mm->GetMapTransferHomePos(targetMapId)) {
+                std::vector<engine::Vector3> at;
+                for (const T_base_active_transform* t : *points) at.emplace_back(t->TPOS_X / 25.0f, 0.0f, t->TPOS_Y / 25.0f);
+                terrain->AddTerrainEffect("chuansongmen", at, nullptr, eSceneEffectType::Delivery);
+            }
+    }
+    if (MapManager* mm = MapManager::Instance()) {
+        mm->PkMode = rec->PK_TYPE;
+        mm->InitSafetyArea(rec->PK_AREA);
+        mm->ChangeMapSafeAreaJudge();
+    }
+    if (terrain) {
+        terrain->AddSceneDynamicParticle(targetMapId);
+        terrain->AddSceneDynamicTrigger(targetMapId);
+    }
 }
 
 // Not built yet: the camera manager's change effect, the map manager's fishing-zone check and
 // the world manager's joystick; each part runs its owner's call once that owner exists.
 void GameMapToMapState::ShowSameMapChanegeEffect() {}
-void GameMapToMapState::CheckFishZone() {}
+void GameMapToMapState::CheckFishZone() {
+    if (MapManager* mm = MapManager::Instance()) mm->FishZoneCheck(false);
+}
 void GameMapToMapState::CheckCanShowJoystick(int mapid) { (void)mapid; }

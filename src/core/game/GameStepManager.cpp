@@ -33,6 +33,9 @@
 #include "ui/PadBase.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "world/scene/MapManager.h"
+#include "world/scene/TerrainLevelItemManager.h"
+#include "world/scene/TerrainWorldManager.h"
 #include "world/entity/EntityManager.h"
 #include "world/combat/CServicesTask.h"
 #include "world/skills/CServicesSkill.h"
@@ -208,7 +211,15 @@ void GameStepManager::CloseAllUIPanel() {
 
 void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__ClearOldMapInfos_Boolean_Void__Delegate", this, MapIDChanged);
-    if (MapIDChanged) CloseAllUIPanel();
+    if (MapIDChanged) {
+        if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) {
+            terrain->RemoveTerrainEffect();
+            terrain->RemoveDynamicTrigger();
+        }
+        CloseAllUIPanel();
+    }
+    if (TerrainLevelItemManager* items = TerrainLevelItemManager::Instance())
+        if (const MapManager* maps = MapManager::Instance()) items->ExitScene(maps->currentId);
 }
 
 void GameStepManager::UnLoadSceneRes(std::string_view sceneName) {
@@ -219,9 +230,16 @@ void GameStepManager::UnLoadSceneRes(std::string_view sceneName) {
 void GameStepManager::UnLoadCurrentScene(int premapid, int newMapid) {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__UnLoadCurrentScene_Int32_Int32_Void__Delegate", this, premapid,
                      newMapid);
+    if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) terrain->UnLoadCurrentScene(premapid, newMapid);
 }
 
-void GameStepManager::UnloadAllScene() { CORV_HOTFIX_HOOK(void, "__GameStepManager__UnloadAllScene_Void__Delegate", this); }
+void GameStepManager::UnloadAllScene() {
+    CORV_HOTFIX_HOOK(void, "__GameStepManager__UnloadAllScene_Void__Delegate", this);
+    if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) {
+        terrain->UnLoadAllScene();
+        terrain->Dispose();
+    }
+}
 
 void GameStepManager::ClearMemory_LowSystemMemorySize() {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__ClearMemory_LowSystemMemorySize_Void__Delegate", this);

@@ -1,6 +1,7 @@
 #include "features/activity/TimedInstanceHandlers.h"
 
 #include "hotfix/Hook.h"
+#include "world/scene/MapLinks.h"
 
 namespace NetSocket::Handler {
 
@@ -90,14 +91,17 @@ void SJiaoFeiStateHandler::action() {
 
 void SEnterMszcHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMszcHandler__action_Void__Delegate", this);
+    if (MapLinks::enterMszc) MapLinks::enterMszc(*_msg);
 }
 
 void SSynMszcStepHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMszcStepHandler__action_Void__Delegate", this);
+    if (MapLinks::synMszcStep) MapLinks::synMszcStep(*_msg);
 }
 
 void SEnterMszcWaitRoomHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMszcWaitRoomHandler__action_Void__Delegate", this);
+    if (MapLinks::enterMszcWaitRoom) MapLinks::enterMszcWaitRoom(*_msg);
 }
 
 void SSynMszcMonsterNumHandler::action() {

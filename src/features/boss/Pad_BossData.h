@@ -2,6 +2,7 @@
 // The boss feature's data. Partial: the boss-transfer cool-down; the boss subsystem adds its
 // boss lists, auctions and maps.
 #include <cstdint>
+#include <map>
 
 namespace Com::Message {
 class S_RESET_TRANSFER_TIME;
@@ -15,6 +16,10 @@ public:
 
     // Server second from which the next boss transfer is free.
     int32_t NextBossTransferTime = 0;
+    // The last map transfer's target is on the player's map (the transfer sets it, its reply reads it).
+    bool IsSameMap = false;
+    // Underground-boss maps, by map id.
+    std::map<int32_t, int32_t> DigongBossMapIds;
 
     void HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_TIME& msg);
 };

@@ -1,6 +1,8 @@
 #include "features/instance/InstanceHandlers.h"
 
 #include "hotfix/Hook.h"
+#include "features/instance/CServicesInstance.h"
+#include "world/scene/MapLinks.h"
 
 namespace NetSocket::Handler {
 
@@ -50,6 +52,7 @@ void SSynInstanceEffectHandler::action() {
 
 void SReliveBossHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReliveBossHandler__action_Void__Delegate", this);
+    if (MapLinks::reliveBoss) MapLinks::reliveBoss(*_msg);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "features/pvp/CorpsBattleHandlers.h"
 
 #include "hotfix/Hook.h"
+#include "world/scene/MapLinks.h"
 
 namespace NetSocket::Handler {
 
@@ -10,6 +11,7 @@ void SEnterCorpsBattleHandler::action() {
 
 void STransferCorpsBattleHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STransferCorpsBattleHandler__action_Void__Delegate", this);
+    if (MapLinks::transferCorpsBattle) MapLinks::transferCorpsBattle(*_msg);
 }
 
 void SSynCorpsRankHandler::action() {

@@ -6,6 +6,16 @@
 #include "protocol/proto/scene.pb.h"
 #include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/CorvEventFrame/UIManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_npc.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
+#include <optional>
 
 namespace {
 
@@ -45,8 +55,21 @@ void CServicesMap::SendChangeLine(int line) {
     Send(msg);
 }
 
-void CServicesMap::Transfer(int objId, int type, int transferType, int posx, int posy, bool targetOnCurrentMap) {
-    if (type == 0 || type == 7 || type == 8 || type == 9) transferTargetOnCurrentMap = targetOnCurrentMap;
+void CServicesMap::Transfer(int objId, int type, int transferType, int posx, int posy, bool isleavedelay) {
+    (void)isleavedelay;  // auto-play's stop comes with the AI subsystem
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int64_t roleMap = role ? int64_t(role->map_id) : -1;
+    std::optional<int64_t> target;
+    if (type == 0 || type == 9) {
+        const auto* npcs = LoadConfigManager::NpcContainer;
+        if (const T_base_npc* npc = npcs ? npcs->dict.Get(objId) : nullptr) target = npc->MAP_ID;
+    } else if (type == 7) {
+        const auto* monsters = LoadConfigManager::SceneMonsterContainer;
+        if (const auto* m = monsters ? monsters->dict.Get(std::to_string(objId)) : nullptr) target = m->SCENE_ID;
+    } else if (type == 8) {
+        target = objId;
+    }
+    if (target) Pad_BossData::Instance().IsSameMap = *target == roleMap;
     C_MAP_TRANSFER msg;
     msg.set_objid(objId);
     msg.set_type(type);
@@ -54,6 +77,27 @@ void CServicesMap::Transfer(int objId, int type, int transferType, int posx, int
     msg.set_posx(posx);
     msg.set_posy(posy);
     Send(msg);
+}
+
+void CServicesMap::SendMapTransfer(int objId, int type, std::function<void()> callBack, int transferType, int posx,
+                                   int posy) {
+    TransferAfterLoad(objId, type, std::move(callBack), transferType, posx, posy);
+}
+
+void CServicesMap::TransferAfterLoad(int objId, int type, std::function<void()> callBack, int transferType, int posx,
+                                     int posy) {
+    std::function<void()> act = [=] {
+        Transfer(objId, type, transferType, posx, posy, false);
+        if (callBack) callBack();
+    };
+    constexpr uint16_t kInitLoadObj = 39148;
+    if (CorvEventFrame::UIManager::instance().CountOf(kInitLoadObj) == 0) {
+        act();
+        return;
+    }
+    auto* m = MsgOneParam<std::function<void()>>::Allocate(kInitLoadObj, act);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<std::function<void()>>::Release(m);
 }
 
 void CServicesMap::SendJump(int jumpID) {
@@ -124,6 +168,17 @@ void CServicesMap::SendSetMonsterPosition(const std::string& monfighterID, int x
 void CServicesMap::SendCheckPos() { Send(C_CHECK_PLAYER_POS()); }
 void CServicesMap::SendEnterSafeArea() { Send(C_ENTER_SAFE_AREA()); }
 void CServicesMap::SendLeaveSafeArea() { Send(C_LEAVE_SAFE_AREA()); }
+
+bool CServicesMap::SendChangePkMode(int pkMode) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role) {
+        C_CHANGE_PK_MODE msg;
+        msg.set_pkmode(pkMode);
+        Send(msg);
+        return true;
+    }
+    return SendChangePkMode(pkMode, role->pk_state);
+}
 
 bool CServicesMap::SendChangePkMode(int pkMode, uint32_t currentMode) {
     if (static_cast<uint32_t>(pkMode) == currentMode && pkMode >= 0) return false;

@@ -2,6 +2,7 @@
 // Requests of map entry, movement and scene states. Positions go out in map units: a world
 // coordinate times 25, truncated toward zero (x from world x, y from world z).
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -16,11 +17,16 @@ public:
     static void SendEnterMap(int mapId);
     static void SendChangeMap(int mapId, int type);
     static void SendChangeLine(int line);
-    // targetOnCurrentMap: whether the target (the NPC's map for types 0 and 9, the scene
-    // monster's for 7, ObjID for 8) is the role's map; the reply then asks for the surroundings.
-    static void Transfer(int objId, int type, int transferType, int posx, int posy, bool targetOnCurrentMap = false);
-    // Kept from the last transfer request until its answer.
-    inline static bool transferTargetOnCurrentMap = false;
+    // Sets the boss data's IsSameMap for the kinds whose target names a map (the NPC's map for
+    // types 0 and 9, the scene monster's for 7, ObjID for 8): the reply then asks for the
+    // surroundings when the player stays in its map.
+    static void Transfer(int objId, int type, int transferType, int posx, int posy, bool isleavedelay = false);
+    // The transfer after the main screen's teleport bar, then callBack; with no main screen to
+    // play the bar the transfer goes at once.
+    static void SendMapTransfer(int objId, int type, std::function<void()> callBack, int transferType = 0, int posx = 0,
+                                int posy = 0);
+    static void TransferAfterLoad(int objId, int type, std::function<void()> callBack, int transferType, int posx,
+                                  int posy);
     static void SendJump(int jumpID);
     // Stops position reports until S_QUIT_MAP, then sends C_QUIT_MAP.
     static void SendQuitMap();
@@ -38,6 +44,9 @@ public:
     static void SendLeaveSafeArea();
     // Sent only when the mode differs from the current one (a negative one always differs).
     static bool SendChangePkMode(int pkMode, uint32_t currentMode);
+    // Against the role's PK state (always sent without role data).
+    static bool SendChangePkMode(int pkMode);
+    static void SendAroundData() { SendReqAroundData(); }
     static void SendSleepMsg(bool flag);
     static void SendResetTransferTime();
 };

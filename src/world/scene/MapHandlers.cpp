@@ -20,6 +20,9 @@
 #include "world/entity/PlayerManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
+#include "ui/UIToolTipManager.h"
+#include <functional>
+#include <vector>
 #include "world/skills/CServicesSkill.h"
 
 namespace NetSocket::Handler {
@@ -29,6 +32,8 @@ namespace {
 constexpr int32_t kBattleBigMap = 1;
 constexpr int32_t kBattleSignUp = 25;
 constexpr int32_t kBattleMszc = 11;
+constexpr uint16_t kShowPadCopyGuide = 39052;
+constexpr uint16_t kShowDigongBattle = 39679;
 
 // The way back into the activity the role left (its ExitBattleType) when it enters the big
 // map at login. The tower instance row is taken only by the end of a map change.
@@ -82,6 +87,51 @@ bool SEnterMap::ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler) 
     return false;
 }
 
+bool SEnterMap::DoDigongBoss(int32_t mapId) {
+    CORV_HOTFIX_HOOK(bool, "__NetSocket_Handler_SEnterMap__DoDigongBoss_Int32_Boolean__Delegate", nullptr, mapId);
+    const bool digong = Pad_BossData::Instance().DigongBossMapIds.count(mapId) != 0;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    using Guide = MsgThreeParam<bool, bool, std::function<void()>>;
+    if (!digong && role && role->PlayerBattleType == kBattleBigMap) {
+        auto* m = Guide::Allocate(kShowPadCopyGuide, false, false, std::function<void()>());
+        CorvEventFrame::UIBase::SendMsg(*m);
+        Guide::Release(m);
+        DoAct4();
+        DoAct5();
+    } else if (digong) {
+        std::function<void()> show = [mapId] { SendUiMsg<int32_t>(kShowDigongBattle, mapId); };
+        auto* m = Guide::Allocate(kShowPadCopyGuide, true, false, show);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        Guide::Release(m);
+        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(false);
+    } else {
+        auto* m = MsgTwoParam<bool, int32_t>::Allocate(kShowDigongBattle, false, mapId);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgTwoParam<bool, int32_t>::Release(m);
+    }
+    return true;
+}
+
+void SEnterMap::DoAct4() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__DoAct4_Void__Delegate", nullptr);
+    // One pooled message, its id and value changed before each post.
+    auto* m = MsgOneParam<bool>::Allocate(39126, true);
+    constexpr std::pair<uint16_t, bool> kPosts[] = {{39126, true}, {39194, true}, {39209, true}, {39176, true},
+                                                   {39177, true}, {39180, true}, {39187, false}};
+    for (auto [id, value] : kPosts) {
+        m->ChangeMsg(id, value);
+        CorvEventFrame::UIBase::SendMsg(*m);
+    }
+    MsgOneParam<bool>::Release(m);
+}
+
+void SEnterMap::DoAct5() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMap__DoAct5_Void__Delegate", nullptr);
+    SendUiMsg<std::vector<int32_t>>(39179, {});
+    SendUiMsg<int32_t>(39178, 0);
+    SendUiMsg<bool>(39136, false);
+}
+
 void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHandler) {
     const std::string where = std::to_string(info.MapID) + " Postion =" + std::to_string(info.PosX) + " + " +
                               std::to_string(info.PosY);
@@ -99,12 +149,15 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         if (info.MapID == 1 && role->exp < 1 && role->level < 2) SpreadNewRole(role->pos);
         role->PlayerBattleType = info.BattleType;
     }
+    SendUiMsg<bool>(39211, true);  // SetMapHideShow
     MapManager* maps = MapManager::Instance();
     if (maps) {
         maps->processMapChange(info.MapID);
+        maps->FishZoneCheck(true);
         maps->currentLine = info.Line;
     }
     CServicesSkill::SendGetSkillPosData();
+    DoDigongBoss(info.MapID);
 }
 
 void SEnterMap::action() {

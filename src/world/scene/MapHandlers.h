@@ -22,6 +22,11 @@ public:
     // The request back into the activity the role left when it logged in; true when one was
     // sent (the map change is then left to the server's answer).
     static bool ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler);
+    // Underground-boss maps open the instance guide's battle view; always true.
+    static bool DoDigongBoss(int32_t mapId);
+    // Put the main screen back into its open-world layout.
+    static void DoAct4();
+    static void DoAct5();
 };
 
 // The server sets the main player's position; ignored during a map change.

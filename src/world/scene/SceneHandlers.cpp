@@ -2,7 +2,17 @@
 
 #include <string>
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/TimerManager.h"
 #include "engine/Log.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "ui/UIToolTipManager.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/MapHandlers.h"
+#include "world/scene/MapManager.h"
 #include "net/MessageHandler.h"
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
@@ -15,23 +25,105 @@ void SQuitMapHandler::action() {
     CServicesMap::SendEnterMap(_msg->mapid());
 }
 
+namespace {
+
+template <class T>
+void PostOne(uint16_t id, T value) {
+    auto* m = MsgOneParam<T>::Allocate(id, value);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<T>::Release(m);
+}
+
+constexpr uint16_t kLeaveWorldBossBtnState = 39186, kAppExpand = 39194, kSetLoginGiftShow = 39209,
+                   kUpdateTransferCD = 39907, kShowPadCopyGuide = 39052, kOnEnterPvpMultiplayer = 39703;
+
+}  // namespace
+
+int SMapTransferHandler::GetTypeObjIDTransferType(int type) {
+    for (int t : TypeMapIdList)
+        if (t == type) return 0;
+    for (int t : TypeNpcIdList)
+        if (t == type) return 1;
+    for (int t : TypeSceneMonsterIdList)
+        if (t == type) return 2;
+    return 0;
+}
+
 void SMapTransferHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMapTransferHandler__action_Void__Delegate", this);
+    BaseAction();
+}
+
+void SMapTransferHandler::BaseAction() {
+    DoAct1();
+    DoSwitch();
+    Do2v2Pvp();
+}
+
+void SMapTransferHandler::DoAct1() {
+    PostOne<bool>(kLeaveWorldBossBtnState, false);
+    const int kind = GetTypeObjIDTransferType(_msg->type());
+    const Pad_BossData& boss = Pad_BossData::Instance();
+    const bool digong = kind == 0 && boss.DigongBossMapIds.count(_msg->objid()) != 0;
+    if (kind != 0 || digong) {
+        if (digong || (kind != 0 && boss.DigongBossMapIds.count(MapManager::ServerCurrentMapID) != 0)) {
+            if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
+        } else {
+            PostOne<bool>(kAppExpand, true);
+            PostOne<bool>(kSetLoginGiftShow, true);
+        }
+    } else {
+        // The instance guide and the main screen's restore steps come with their panels.
+        SEnterMap::DoAct4();
+        SEnterMap::DoAct5();
+    }
+}
+
+void SMapTransferHandler::DoType0() {
+    if (Pad_BossData::Instance().IsSameMap) CServicesMap::SendReqAroundData();
+}
+
+void SMapTransferHandler::DoType1() {
+    const int id = _msg->objid();
+    if (id != 4026 && id != 4027 && id != 4028) return;
+    PostOne<bool>(kLeaveWorldBossBtnState, true);
+    TimerManager::Main().doOnce(10000, common::Action([] { PostOne<bool>(kAppExpand, false); }));
+    PostOne<bool>(kSetLoginGiftShow, false);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
+}
+
+void SMapTransferHandler::DoSwitch() {
     switch (_msg->type()) {
+        case 0:
+        case 7:
+        case 9:
+            DoType0();
+            break;
+        case 1:
+            DoType1();
+            break;
         case 6:
             CServicesMap::SendReqAroundData();
             break;
-        case 0:
-        case 7:
         case 8:
-        case 9:
-            if (CServicesMap::transferTargetOnCurrentMap) CServicesMap::SendReqAroundData();
+            DoType0();
+            if (_msg->transfertype() == 2) {
+                Pad_BossData::Instance().NextBossTransferTime = _msg->transfertime();
+                PostOne<int32_t>(kUpdateTransferCD, _msg->transfertime());
+            }
             break;
         default:
-            // Kinds 1 to 5 ask for nothing; other values are not transfer kinds.
-            if (_msg->type() < 0 || _msg->type() > 9)
-                engine::LogWarningF("S_MAP_TRANSFER of unknown kind {}, ignored", _msg->type());
             break;
     }
+}
+
+void SMapTransferHandler::Do2v2Pvp() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role || role->PlayerBattleType != 21) return;
+    std::function<void()> cb = [] { PostOne<int16_t>(kOnEnterPvpMultiplayer, 1); };
+    auto* m = MsgThreeParam<bool, bool, std::function<void()>>::Allocate(kShowPadCopyGuide, true, false, cb);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgThreeParam<bool, bool, std::function<void()>>::Release(m);
 }
 
 namespace {
