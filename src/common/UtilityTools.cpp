@@ -14,6 +14,7 @@
 #include "common/StringFormat.h"
 #include "common/Utf16.h"
 #include "engine/Log.h"
+#include "engine/asset/Resources.h"
 #include "engine/io/Device.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
@@ -363,6 +364,13 @@ void UtilityTools::RemoveAllChildren(engine::Ref<engine::Transform> trans) {
     if (!trans) return;
     auto children = trans->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) engine::Destroy(engine::Ref<engine::Object>((*it)->gameObject()));
+}
+
+void UtilityTools::GarbageCollect(int level) {
+    CORV_HOTFIX_HOOK(void, "__UtilityTools__GarbageCollect_Int32_Void__Delegate", nullptr, level);
+    Tavik::Util::LoggerHelper::Info("GarbageCollect ");
+    if (level & int(GCType::ResGC)) engine::Resources::UnloadUnusedAssets();
+    if (level & int(GCType::MemGC)) engine::GC::Collect();
 }
 
 engine::Routine UtilityTools::DelayToInvokeDo(std::function<void()> action, float delaySeconds) {

@@ -22,6 +22,9 @@
 class UIGrid;
 class UIWidget;
 
+// What UtilityTools::GarbageCollect releases (bits of its level).
+enum class GCType : int { MemGC = 1, ResGC = 2, LuaGC = 4 };
+
 class UtilityTools {
 public:
     static constexpr std::string_view zeroTime = "00:00:00";
@@ -115,6 +118,9 @@ public:
             if (engine::Ref<T> c = p->gameObject()->template GetComponent<T>()) found = c;
         return found;
     }
+    // Logs "GarbageCollect "; bit ResGC unloads the engine's unused assets, bit MemGC runs a
+    // forced full collection; LuaGC has nothing to collect here.
+    static void GarbageCollect(int level);
     // A routine for the caller to start: waits delaySeconds of game time, then calls action.
     static engine::Routine DelayToInvokeDo(std::function<void()> action, float delaySeconds);
 };

@@ -1,5 +1,8 @@
 #include "engine/asset/Texture2D.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/asset/ImageCodec.h"
 
@@ -37,6 +40,36 @@ Color32 Texture2D::GetPixel(uint32_t x, uint32_t y) const {
     if (x >= width_ || y >= height_) return {};
     const uint8_t* p = pixels_.data() + (size_t(y) * width_ + x) * 4;
     return {p[0], p[1], p[2], p[3]};
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    if (width_ == 0 || height_ == 0 || !std::isfinite(u) || !std::isfinite(v)) return Color(0, 0, 0, 0);
+    auto axis = [](float t, uint32_t size, uint32_t& i0, uint32_t& i1, float& f) {
+        float p = t * float(size) - 0.5f;
+        float fl = std::floor(p);
+        f = p - fl;
+        auto clampIdx = [size](float i) { return uint32_t(std::clamp(i, 0.0f, float(size - 1))); };
+        i0 = clampIdx(fl);
+        i1 = clampIdx(fl + 1);
+    };
+    uint32_t x0, x1, y0, y1;
+    float fx, fy;
+    axis(u, width_, x0, x1, fx);
+    axis(v, height_, y0, y1, fy);
+    auto toColor = [](Color32 c) { return Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f); };
+    Color top = Color::Lerp(toColor(GetPixel(x0, y0)), toColor(GetPixel(x1, y0)), fx);
+    Color bottom = Color::Lerp(toColor(GetPixel(x0, y1)), toColor(GetPixel(x1, y1)), fx);
+    return Color::Lerp(top, bottom, fy);
+}
+
+const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
+    static const std::shared_ptr<Texture2D> white = [] {
+        auto t = std::make_shared<Texture2D>("white", 4, 4);
+        for (uint32_t y = 0; y < 4; ++y)
+            for (uint32_t x = 0; x < 4; ++x) t->SetPixel(x, y, Color32{255, 255, 255, 255});
+        return t;
+    }();
+    return white;
 }
 
 void Texture2D::SetPixel(uint32_t x, uint32_t y, Color32 c) {

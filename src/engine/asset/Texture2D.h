@@ -2,11 +2,13 @@
 // A 2D texture: width, height and 8-bit RGBA pixels, rows top first. Nothing is drawn; the
 // pixels are kept so the game can read sizes, compare images and upload photos.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/asset/Asset.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -32,6 +34,13 @@ public:
     // Out-of-range coordinates read as transparent black and are ignored on write.
     Color32 GetPixel(uint32_t x, uint32_t y) const;
     void SetPixel(uint32_t x, uint32_t y, Color32 c);
+    // The colour at normalised coordinates (u along x, v along GetPixel's y), blending the
+    // four nearest pixels (pixel centres at (i + 0.5) / size, edges clamped). A texture
+    // without pixels reads transparent black.
+    Color GetPixelBilinear(float u, float v) const;
+
+    // A shared 4 x 4 opaque white texture named "white" (stands in where no texture is set).
+    static const std::shared_ptr<Texture2D>& whiteTexture();
 
     // Empty (and logged) on failure.
     std::vector<uint8_t> EncodeToPNG() const;

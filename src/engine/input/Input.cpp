@@ -48,6 +48,7 @@ struct Axis {
 };
 
 struct State {
+    Gyroscope gyro;
     std::bitset<size_t(KeyCode::Count)> held, down, up;
     std::array<bool, kMouseButtons> mouseHeld{}, mouseDown{}, mouseUp{};
     Vector2 mouse;
@@ -284,6 +285,8 @@ void Input::Install() {
     if (s.hook) Runtime::RemoveFrameHook(s.hook);
     s.hook = Runtime::AddFrameHook(FramePhase::Input, [] { Input::BeginFrame(); });
 }
+
+Gyroscope& Input::gyro() { return S().gyro; }
 
 void Input::Reset() {
     State& s = S();

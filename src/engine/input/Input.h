@@ -14,6 +14,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -28,6 +29,16 @@ struct Touch {
     float deltaTime = 0;
     int tapCount = 1;
     TouchPhase phase = TouchPhase::Began;
+};
+
+// The gyroscope: off until the game enables it; tests and the input feed set its readings.
+struct Gyroscope {
+    bool enabled = false;
+    Quaternion attitude = Quaternion::identity();
+    Vector3 rotationRate;          // radians per second
+    Vector3 gravity{0, -1, 0};     // in g
+    Vector3 userAcceleration;      // in g, gravity removed
+    float updateInterval = 0.0167f;
 };
 
 class Input {
@@ -61,6 +72,9 @@ public:
     static const std::vector<Touch>& touches();
     static bool multiTouchEnabled();
     static void SetMultiTouchEnabled(bool on);
+
+    // The device's gyroscope (readings change only when fed).
+    static Gyroscope& gyro();
 
     // Text typed this frame.
     static const std::string& inputString();

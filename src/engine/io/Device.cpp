@@ -20,6 +20,8 @@ struct DeviceState {
     std::vector<std::pair<int, std::function<void()>>> lowMemory;
     int nextListener = 1;
     std::vector<std::string> urls;
+    int vibrations = 0;
+    int sleepTimeout = SleepTimeout::SystemSetting;
 };
 
 bool ApplyTo(DeviceFacts& facts, std::string_view kv);
@@ -69,6 +71,12 @@ bool SetText(DeviceFacts& f, std::string_view v) {
     f.*M = std::string(v);
     return true;
 }
+bool SetBattery(DeviceFacts& f, std::string_view v) {
+    auto i = ParseInt(v);
+    if (!i || *i < 0 || *i > 100) return false;
+    f.batteryLevel = float(*i) / 100.0f;
+    return true;
+}
 bool SetNetwork(DeviceFacts& f, std::string_view v) {
     static constexpr std::array<std::pair<std::string_view, NetworkReachability>, 3> kNames{{
         {"none", NetworkReachability::NotReachable},
@@ -84,7 +92,7 @@ bool SetNetwork(DeviceFacts& f, std::string_view v) {
     return false;
 }
 
-constexpr std::array<std::pair<std::string_view, Setter>, 20> kOptions{{
+constexpr std::array<std::pair<std::string_view, Setter>, 22> kOptions{{
     {"editor", SetBool<&DeviceFacts::isEditor>},
     {"mobile", SetBool<&DeviceFacts::isMobile>},
     {"platform", SetText<&DeviceFacts::platform>},
@@ -105,6 +113,8 @@ constexpr std::array<std::pair<std::string_view, Setter>, 20> kOptions{{
     {"network", SetNetwork},
     {"screen_width", SetInt<&DeviceFacts::screenWidth>},
     {"screen_height", SetInt<&DeviceFacts::screenHeight>},
+    {"battery", SetBattery},
+    {"version", SetText<&DeviceFacts::appVersion>},
 }};
 
 // Only scheme and host reach the log: queries often carry tokens.
@@ -203,5 +213,16 @@ void Device::OpenURL(std::string_view url) {
 }
 
 const std::vector<std::string>& Device::OpenedUrls() { return St().urls; }
+
+void Device::Vibrate() { ++St().vibrations; }
+int Device::VibrationCount() { return St().vibrations; }
+int Device::ScreenSleepTimeout() { return St().sleepTimeout; }
+void Device::SetScreenSleepTimeout(int t) {
+    if (t < SleepTimeout::SystemSetting) {
+        LogErrorF("screen sleep time-out {} refused", t);
+        return;
+    }
+    St().sleepTimeout = t;
+}
 
 }  // namespace engine

@@ -36,6 +36,16 @@ struct DeviceFacts {
     NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
     int screenWidth = 1280;
     int screenHeight = 720;
+    // 0..1; -1 when the device cannot tell.
+    float batteryLevel = 1.0f;
+    // The application's version text as the package names it.
+    std::string appVersion = "1.0.0";
+};
+
+// Screen sleep time-outs besides a number of seconds.
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
 };
 
 class Device {
@@ -50,7 +60,7 @@ public:
     // "key=value"; false (and logged) for an unknown key or a bad value. Keys: editor,
     // mobile, platform, model, os, memory, cpu, cpu_count, cpu_mhz, cpu_hardware,
     // cpu_name, notch, gpu, gpu_api, gpu_memory, shader_level, unique_id, network
-    // (none|carrier|lan), screen_width, screen_height.
+    // (none|carrier|lan), screen_width, screen_height, battery (percent 0-100), version.
     static bool ApplyOption(std::string_view keyValue);
     // Several options separated by ';'; false when any was refused.
     static bool ApplyOptions(std::string_view list);
@@ -66,6 +76,15 @@ public:
     static int ScreenWidth() { return Facts().screenWidth; }
     static int ScreenHeight() { return Facts().screenHeight; }
     static std::string UniqueIdentifier();
+    static float BatteryLevel() { return Facts().batteryLevel; }
+    static const std::string& AppVersion() { return Facts().appVersion; }
+
+    // The phone's vibration: recorded (count shown in the screen dump's "device" section).
+    static void Vibrate();
+    static int VibrationCount();
+    // Seconds of no input before the screen sleeps, or a SleepTimeout value.
+    static int ScreenSleepTimeout();
+    static void SetScreenSleepTimeout(int t);
 
     // Low-memory notice: listeners run on the main thread, in the order added.
     static int AddLowMemoryListener(std::function<void()> listener);

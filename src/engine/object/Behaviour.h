@@ -51,6 +51,10 @@ public:
     // per fixed step, main thread).
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
     virtual void OnTriggerExit(Collider& other) { (void)other; }
+    // Each fixed step while the overlap lasts, from the step after the enter on.
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    // Rendering: a renderer of this object is about to be drawn by Camera::current().
+    virtual void OnWillRenderObject() {}
 
     // Runs r synchronously up to its first suspension; the routine then belongs to this
     // behaviour and ends when it is stopped, the object is deactivated or destroyed. Refused

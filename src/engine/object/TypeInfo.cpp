@@ -1,5 +1,7 @@
 #include "engine/object/TypeInfo.h"
 
+#include <stdexcept>
+
 #include "engine/object/TypeRegistry.h"
 
 namespace engine {
@@ -50,6 +52,21 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view name) const {
         for (const MethodInfo& m : t->methods_)
             if (m.name == name) return &m;
     return nullptr;
+}
+
+const StaticMethodInfo* TypeInfo::FindStaticMethod(std::string_view name, int argCount) const {
+    for (const TypeInfo* t = this; t; t = t->base())
+        for (const StaticMethodInfo& m : t->staticMethods_)
+            if (m.name == name && (argCount < 0 || m.argCount == argCount)) return &m;
+    return nullptr;
+}
+
+std::any TypeInfo::InvokeStatic(std::string_view name, std::span<const std::any> args) const {
+    const StaticMethodInfo* m = FindStaticMethod(name, int(args.size()));
+    if (!m)
+        throw std::invalid_argument("no static method " + name_ + "." + std::string(name) + " of " +
+                                    std::to_string(args.size()) + " arguments");
+    return m->call(args);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // serialised fields and its methods callable by name.
 #include <any>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -28,6 +29,14 @@ struct MethodInfo {
     int argCount = 0;
     // Calls the method; an argument of the wrong type throws std::bad_any_cast.
     std::function<void(Object&, const std::any&)> call;
+};
+
+// A static method: any number of arguments, its result (if any) as std::any.
+struct StaticMethodInfo {
+    std::string name;
+    int argCount = 0;
+    // Arguments in order; a wrong count or type throws std::invalid_argument / std::bad_any_cast.
+    std::function<std::any(std::span<const std::any>)> call;
 };
 
 class TypeInfo {
@@ -56,9 +65,17 @@ public:
     // Looked up from the most derived class to the base.
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
+    // Static methods of this class, then of its bases; the first of that name (and argument
+    // count when one is given, so overloads by count coexist).
+    const std::vector<StaticMethodInfo>& ownStaticMethods() const { return staticMethods_; }
+    const StaticMethodInfo* FindStaticMethod(std::string_view name, int argCount = -1) const;
+    // Calls the static method by name; throws std::invalid_argument when there is none of
+    // that name and count, std::bad_any_cast for an argument of the wrong type.
+    std::any InvokeStatic(std::string_view name, std::span<const std::any> args) const;
 
     void AddField(FieldInfo f) { fields_.push_back(std::move(f)); }
     void AddMethod(MethodInfo m) { methods_.push_back(std::move(m)); }
+    void AddStaticMethod(StaticMethodInfo m) { staticMethods_.push_back(std::move(m)); }
 
 private:
     std::string name_;
@@ -68,6 +85,7 @@ private:
     std::function<Object*()> factory_;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
+    std::vector<StaticMethodInfo> staticMethods_;
     mutable const TypeInfo* base_ = nullptr;
     mutable bool baseResolved_ = false;
 };

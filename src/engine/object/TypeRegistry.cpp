@@ -125,4 +125,11 @@ const char* DemangledName(const std::type_info& ti) {
 
 }  // namespace detail
 
+std::any TypeRegistry::InvokeStatic(std::string_view typeName, std::string_view method,
+                                    std::span<const std::any> args) {
+    const TypeInfo* t = Find(typeName);
+    if (!t) throw std::invalid_argument("no type " + std::string(typeName));
+    return t->InvokeStatic(method, args);
+}
+
 }  // namespace engine

@@ -9,10 +9,13 @@
 // CORV_TYPE_NAMED gives the name explicitly when it differs from the C++ one. Field tables
 // chain from base to derived class.
 #include <any>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/object/FieldCodec.h"
@@ -39,15 +42,20 @@ public:
     // first kept. Returns the registered entry.
     static TypeInfo* Register(TypeInfo info);
 
+    // Calls a static method of the named type (see TypeInfo::InvokeStatic); an unknown type
+    // throws std::invalid_argument.
+    static std::any InvokeStatic(std::string_view typeName, std::string_view method, std::span<const std::any> args);
+
     // A new component of the named type on go (nullptr, logged, when unknown or abstract).
     static Component* AddComponentByName(GameObject& go, std::string_view typeName);
 };
 
 // One entry of a registration: a field or a method.
 struct TypeMember {
-    enum class Kind { Field, Method } kind = Kind::Field;
+    enum class Kind { Field, Method, StaticMethod } kind = Kind::Field;
     FieldInfo field;
     MethodInfo method;
+    StaticMethodInfo staticMethod;
 };
 
 template <class C, class M>
@@ -110,6 +118,33 @@ TypeMember Method(std::string name, R (C::*fn)(A)) {
     return m;
 }
 
+namespace detail {
+template <class R, class... A, size_t... I>
+std::any CallStatic(R (*fn)(A...), std::span<const std::any> args, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+        fn(MethodArg<A>(args[I])...);
+        return {};
+    } else {
+        return std::any(fn(MethodArg<A>(args[I])...));
+    }
+}
+}  // namespace detail
+
+// A static method of any number of arguments (numbers convert between kinds, as script calls do).
+template <class R, class... A>
+TypeMember StaticMethod(std::string name, R (*fn)(A...)) {
+    TypeMember m;
+    m.kind = TypeMember::Kind::StaticMethod;
+    m.staticMethod.name = std::move(name);
+    m.staticMethod.argCount = int(sizeof...(A));
+    m.staticMethod.call = [fn, n = m.staticMethod.name](std::span<const std::any> args) -> std::any {
+        if (args.size() != sizeof...(A))
+            throw std::invalid_argument(n + " takes " + std::to_string(sizeof...(A)) + " arguments");
+        return detail::CallStatic(fn, args, std::index_sequence_for<A...>{});
+    };
+    return m;
+}
+
 // Registers C (with base B) at start-up.
 class TypeRegistration {
 public:
@@ -125,8 +160,10 @@ public:
         for (auto& m : members) {
             if (m.kind == TypeMember::Kind::Field)
                 info.AddField(std::move(m.field));
-            else
+            else if (m.kind == TypeMember::Kind::Method)
                 info.AddMethod(std::move(m.method));
+            else
+                info.AddStaticMethod(std::move(m.staticMethod));
         }
         return TypeRegistration(TypeRegistry::Register(std::move(info)));
     }

@@ -128,7 +128,10 @@ bool Overlaps(const Collider& x, const Collider& y) {
     return false;
 }
 
-void Deliver(Ref<Collider> atRef, Ref<Collider> otherRef, bool enter) {
+enum class TriggerEvent { Enter, Stay, Exit };
+constexpr const char* kTriggerEventNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+
+void Deliver(Ref<Collider> atRef, Ref<Collider> otherRef, TriggerEvent ev) {
     Collider* at = atRef.get();
     if (!at) return;
     std::vector<Ref<Behaviour>> receivers = at->owner()->GetComponents<Behaviour>();
@@ -142,13 +145,14 @@ void Deliver(Ref<Collider> atRef, Ref<Collider> otherRef, bool enter) {
         if (!other) return;
         if (!beh || !beh->isActiveAndEnabled()) continue;
         try {
-            if (enter)
-                beh->OnTriggerEnter(*other);
-            else
-                beh->OnTriggerExit(*other);
+            switch (ev) {
+                case TriggerEvent::Enter: beh->OnTriggerEnter(*other); break;
+                case TriggerEvent::Stay: beh->OnTriggerStay(*other); break;
+                case TriggerEvent::Exit: beh->OnTriggerExit(*other); break;
+            }
         } catch (const std::exception& e) {
-            LogErrorF("{} of {} on '{}' threw: {}", enter ? "OnTriggerEnter" : "OnTriggerExit", beh->GetTypeName(),
-                      beh->name(), e.what());
+            LogErrorF("{} of {} on '{}' threw: {}", kTriggerEventNames[int(ev)], beh->GetTypeName(), beh->name(),
+                      e.what());
         }
     }
 }
@@ -260,21 +264,28 @@ void Physics::SimulateTriggers() {
     }
     std::vector<Pair> previous = std::move(s.touching);
     s.touching = now;
-    // Exits first, then enters, each in a stable order; a pair whose collider is gone ends
-    // without a notice.
+    // Exits first, then stays (pairs that overlapped before and still do), then enters, each
+    // in a stable order; a pair whose collider is gone ends without a notice.
     for (const Pair& p : previous) {
         if (std::find(now.begin(), now.end(), p) != now.end()) continue;
         Ref<Collider> t(p.trigger), o(p.other);
         if (!t || !o) continue;
-        Deliver(t, o, false);
-        Deliver(o, t, false);
+        Deliver(t, o, TriggerEvent::Exit);
+        Deliver(o, t, TriggerEvent::Exit);
+    }
+    for (const Pair& p : now) {
+        if (std::find(previous.begin(), previous.end(), p) == previous.end()) continue;
+        Ref<Collider> t(p.trigger), o(p.other);
+        if (!t || !o) continue;
+        Deliver(t, o, TriggerEvent::Stay);
+        Deliver(o, t, TriggerEvent::Stay);
     }
     for (const Pair& p : now) {
         if (std::find(previous.begin(), previous.end(), p) != previous.end()) continue;
         Ref<Collider> t(p.trigger), o(p.other);
         if (!t || !o) continue;
-        Deliver(t, o, true);
-        Deliver(o, t, true);
+        Deliver(t, o, TriggerEvent::Enter);
+        Deliver(o, t, TriggerEvent::Enter);
     }
 }
 

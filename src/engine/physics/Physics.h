@@ -1,7 +1,7 @@
 #pragma once
 // Physics queries of the scene: ray and sphere casts against the live colliders with layer
 // masks and lengths, sphere overlaps, the layer collision matrix, and the trigger pass that
-// delivers OnTriggerEnter/OnTriggerExit once per fixed step on the main thread.
+// delivers OnTriggerEnter/OnTriggerStay/OnTriggerExit once per fixed step on the main thread.
 #include <vector>
 
 #include "engine/math/Mathf.h"

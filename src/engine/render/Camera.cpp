@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/io/Device.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/Objects.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -125,5 +131,95 @@ Ray Camera::ViewportPointToRay(Vector3 v) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector3 s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+
+}  // namespace engine
+
+// ---- rendering (state only) ----
+
+namespace engine {
+
+bool Camera::invertCulling = false;
+
+namespace {
+std::vector<ObjectId>& RenderStack() {
+    static std::vector<ObjectId> s;
+    return s;
+}
+int& BlitsOutsideRender() {
+    static int n = 0;
+    return n;
+}
+}  // namespace
+
+Ref<Camera> Camera::current() {
+    return RenderStack().empty() ? Ref<Camera>() : Ref<Camera>(RenderStack().back());
+}
+
+void Camera::Render() {
+    if (rendering_) {
+        LogErrorF("camera {} asked to render while it renders", owner()->name());
+        return;
+    }
+    rendering_ = true;
+    RenderStack().push_back(objectId());
+    Ref<Camera> self = RefOf(this);
+    lastBlits_.clear();
+    ++renderCount_;
+    try {
+        // The objects about to be drawn hear it first (a mirror renders its own camera here).
+        for (auto& r : FindObjectsOfType<Renderer>()) {
+            Renderer* rp = r.get();
+            if (!rp || !rp->isVisible() || !SeesLayer(rp->owner()->layer())) continue;
+            for (auto& b : rp->owner()->GetComponents<Behaviour>()) {
+                if (!b || !b->isActiveAndEnabled()) continue;
+                try {
+                    b->OnWillRenderObject();
+                } catch (const std::exception& e) {
+                    LogErrorF("OnWillRenderObject of {} on '{}' threw: {}", b->GetTypeName(), b->name(), e.what());
+                }
+                if (!self) break;
+            }
+            if (!self) break;
+        }
+        if (self) {
+            std::vector<Ref<ImageEffect>> effects;
+            for (auto& e : owner()->GetComponents<ImageEffect>())
+                if (e && e->isActiveAndEnabled()) effects.push_back(e);
+            int w = int(pixelWidth()), h = int(pixelHeight());
+            std::shared_ptr<RenderTexture> frame = effects.empty() ? nullptr : RenderTexture::GetTemporary(w, h, 24);
+            for (size_t i = 0; i < effects.size() && self; ++i) {
+                bool last = i + 1 == effects.size();
+                std::shared_ptr<RenderTexture> next = last ? targetTexture : RenderTexture::GetTemporary(w, h, 0);
+                if (ImageEffect* e = effects[i].get()) {
+                    try {
+                        e->OnRenderImage(frame, next);
+                    } catch (const std::exception& ex) {
+                        LogErrorF("OnRenderImage of {} on '{}' threw: {}", e->GetTypeName(), e->name(), ex.what());
+                    }
+                }
+                RenderTexture::ReleaseTemporary(frame);
+                frame = next;
+            }
+        }
+    } catch (...) {
+        RenderStack().pop_back();
+        rendering_ = false;
+        throw;
+    }
+    RenderStack().pop_back();
+    if (self) rendering_ = false;
+}
+
+void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination,
+                    const std::shared_ptr<Material>& material, int pass) {
+    BlitRecord rec{source ? source->name() : std::string(), destination ? destination->name() : std::string("screen"),
+                   material ? material->name() : std::string(), pass};
+    if (Ref<Camera> cam = Camera::current())
+        cam->RecordBlit(std::move(rec));
+    else
+        ++BlitsOutsideRender();
+}
+
+int Graphics::blitsOutsideRender() { return BlitsOutsideRender(); }
 
 }  // namespace engine

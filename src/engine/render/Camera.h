@@ -3,6 +3,7 @@
 // texture, MSAA and HDR permissions, viewport) and the projections between world, viewport and
 // screen that taps need. The screen is the device's screen size.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -11,8 +12,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/physics/Ray.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
+
+class RenderTexture;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 enum DepthTextureMode : int { DepthTextureNone = 0, DepthTextureDepth = 1, DepthTextureDepthNormals = 2,
@@ -41,6 +45,23 @@ public:
     std::array<float, 32> layerCullDistances{};
     bool layerCullSpherical = false;
 
+    // Where the camera renders; none: the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
+    // Front faces drawn as back faces (a mirror camera renders with it on).
+    static bool invertCulling;
+
+    // Renders now (enabled or not): every visible renderer on the culling mask tells the
+    // behaviours of its object it is about to be drawn (OnWillRenderObject), then the image
+    // effects on the camera's object run in component order, each from the frame so far into
+    // the next temporary (the last into the target). Their blits are recorded in lastBlits.
+    // A camera asked to render while it renders is refused (logged).
+    void Render();
+    // The camera rendering now (none outside a render).
+    static Ref<Camera> current();
+    const std::vector<BlitRecord>& lastBlits() const { return lastBlits_; }
+    int renderCount() const { return renderCount_; }
+    void RecordBlit(BlitRecord b) { lastBlits_.push_back(std::move(b)); }
+
     // Whether the camera draws layer (culling mask bit).
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && ((unsigned(cullingMask) >> layer) & 1u); }
     // Whether an object of layer at point is inside the layer's cull distance.
@@ -67,6 +88,11 @@ public:
     // The first enabled camera on an active object tagged "MainCamera" (empty when none).
     static Ref<Camera> main();
     static std::vector<Ref<Camera>> allCameras();
+
+private:
+    std::vector<BlitRecord> lastBlits_;
+    int renderCount_ = 0;
+    bool rendering_ = false;
 };
 
 }  // namespace engine

@@ -5,14 +5,15 @@
 namespace engine {
 
 const std::vector<QualityPreset>& QualitySettings::presets() {
-    // name, lights, shadows, shadow distance, AA, soft particles, LOD bias, max LOD, texture limit, vsync, raycast budget
+    // name, lights, shadows, shadow distance, AA, soft particles, LOD bias, max LOD, texture limit, vsync,
+    // raycast budget, skin weights
     static const std::vector<QualityPreset> table{
-        {"Lowest", 0, ShadowQuality::Disable, 15, 0, false, 0.3f, 0, 1, 0, 4},
-        {"Low", 0, ShadowQuality::Disable, 20, 0, false, 0.4f, 0, 0, 0, 16},
-        {"Medium", 1, ShadowQuality::HardOnly, 20, 0, false, 0.7f, 0, 0, 1, 64},
-        {"High", 2, ShadowQuality::All, 40, 0, false, 1.0f, 0, 0, 1, 256},
-        {"Higher", 3, ShadowQuality::All, 70, 2, true, 1.5f, 0, 0, 1, 1024},
-        {"Highest", 4, ShadowQuality::All, 150, 2, true, 2.0f, 0, 0, 1, 4096},
+        {"Lowest", 0, ShadowQuality::Disable, 15, 0, false, 0.3f, 0, 1, 0, 4, SkinWeights::OneBone},
+        {"Low", 0, ShadowQuality::Disable, 20, 0, false, 0.4f, 0, 0, 0, 16, SkinWeights::TwoBones},
+        {"Medium", 1, ShadowQuality::HardOnly, 20, 0, false, 0.7f, 0, 0, 1, 64, SkinWeights::TwoBones},
+        {"High", 2, ShadowQuality::All, 40, 0, false, 1.0f, 0, 0, 1, 256, SkinWeights::TwoBones},
+        {"Higher", 3, ShadowQuality::All, 70, 2, true, 1.5f, 0, 0, 1, 1024, SkinWeights::FourBones},
+        {"Highest", 4, ShadowQuality::All, 150, 2, true, 2.0f, 0, 0, 1, 4096, SkinWeights::FourBones},
     };
     return table;
 }

@@ -7,6 +7,8 @@
 namespace engine {
 
 enum class ShadowQuality { Disable = 0, HardOnly = 1, All = 2 };
+// Bones that move one vertex of a skinned mesh.
+enum class SkinWeights { OneBone = 1, TwoBones = 2, FourBones = 4, Unlimited = 255 };
 
 struct QualityPreset {
     const char* name;
@@ -20,6 +22,7 @@ struct QualityPreset {
     int masterTextureLimit;
     int vSyncCount;
     int particleRaycastBudget;
+    SkinWeights skinWeights = SkinWeights::TwoBones;
 };
 
 class QualitySettings {
@@ -49,6 +52,8 @@ public:
     static void SetMasterTextureLimit(int l) { current_.masterTextureLimit = l; }
     static int vSyncCount() { return current_.vSyncCount; }
     static void SetVSyncCount(int n) { current_.vSyncCount = n; }
+    static SkinWeights skinWeights() { return current_.skinWeights; }
+    static void SetSkinWeights(SkinWeights w) { current_.skinWeights = w; }
     static bool softParticles() { return current_.softParticles; }
     static void SetSoftParticles(bool on) { current_.softParticles = on; }
 
