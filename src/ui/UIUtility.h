@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,13 @@ class Transform;
 namespace common {
 class DateTime;
 }
+namespace Com::Message {
+class OpenActRankDataMsg;
+class BasePlayerMsg;
+class PlayerFacadeMsg;
+class S_SHOW_PLAYER_INFO;
+class S_GET_CROSS_SINGLE_FIRST;
+}  // namespace Com::Message
 
 class UIUtility {
 public:
@@ -154,6 +162,29 @@ public:
     static inline bool beginAutoGame = false;
     static inline bool beginUnderPalaceAutoGame = false;
 
+    // --- Item lists from reward strings ------------------------------------------------
+    // "id,count" entries joined by ";"; null, "" and "0" mean no items (none). Entries with
+    // another field count are skipped; numbers that do not read are logged and skipped.
+    // Shared result (the same list and items while the groups are unchanged).
+    static const std::vector<BagItem*>* GetListItemByStr(const std::vector<ConfigStringDataBase>* groups);
+    // A new list; the caller gives the items back (BagItemEntity::Release).
+    static std::optional<std::vector<BagItem*>> GetListItemByStr(std::string_view text);
+    // One slot per group or entry; malformed ones stay empty.
+    static std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> GetItemByString(
+        const std::vector<ConfigStringDataBase>* groups);
+    static std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> GetItemByString(std::string_view text);
+    // Shared result of pooled records.
+    static const std::vector<BaseItemInfo*>* GetTempBaseItemInfoList(const std::vector<ConfigStringDataBase>* groups);
+    static const std::vector<BaseItemInfo*>* GetTempBaseItemInfoList(std::string_view text);
+    static std::vector<std::optional<baseSkillInfo>> GetSkillByString(std::string_view text);
+    static std::vector<int32_t> GetEqpsFromStr(std::string_view text);
+    static std::string GetItemNameByItemId(int32_t id);
+    // Typed reward entries through ClanData.GetBagItem; empty entries skipped. The text form
+    // gives the caller the items; the group form's shared list gives back its previous items
+    // on each call.
+    static std::vector<BagItem*> GetRechargeInfo(std::string_view text);
+    static const std::vector<BagItem*>& GetRechargeInfo(const std::vector<ConfigStringDataBase>& groups);
+
     // --- Owned items and amount texts ---------------------------------------------------
     static bool HasEngouchItem(int32_t tpid, int64_t cnt);
     // Every entry owned in its count (a null list: nothing to pay); `itemId` gets the first
@@ -166,6 +197,25 @@ public:
     static std::string GetSuitBagItemNum(int64_t num);
     static std::string GetPrintfString(std::string_view txt, const std::vector<std::string>& t);
     static int32_t GetEqpCpmbpt(const AttIntMap* dic);
+
+    // --- Model looks -------------------------------------------------------------------
+    static ModelEquipInfo GetModelEquipInfo(const Com::Message::OpenActRankDataMsg& datamsg);
+    static ModelEquipInfo GetModelEquipInfo(const Com::Message::BasePlayerMsg& data);
+    // Ids by kind: 0 an item id, 1 a model-show id.
+    static ModelEquipInfo GetModelEquipInfo(int32_t sex, int32_t carr, const common::OrderedMap<int32_t, int32_t>* eqps);
+    static ModelEquipInfo GetModelEquipInfo(int32_t sex, int32_t carr, const std::vector<int32_t>* eqps,
+                                            const std::vector<int32_t>* fashion);
+    static ModelEquipInfo GetModelEquipInfo(const Com::Message::S_SHOW_PLAYER_INFO& msg);
+    static ModelEquipInfo GetModelEquipInfo(const Com::Message::S_GET_CROSS_SINGLE_FIRST& msg);
+    static ModelEquipInfo GetModelEquipInfo(int32_t car, int32_t sex, const Com::Message::PlayerFacadeMsg& face);
+    static std::vector<int32_t> IlistToList(const std::vector<int32_t>& list);
+    // The glove entry of a ranking record ("id,...,level at position id"): both 0 with fewer
+    // than three pieces; the level 0 when the id is no position.
+    struct GloveExtra {
+        int32_t gloveId = 0;
+        int32_t level = 0;
+    };
+    static GloveExtra ParseGloveExtra(std::string_view strValue);
 
     // --- Generated lists and small UI helpers -------------------------------------------
     static std::string GetHeadWord(int32_t value, std::string_view addSigh);
@@ -191,7 +241,7 @@ public:
     static void SetUiRenderQueue(engine::Ref<engine::GameObject> parent);
 
 private:
-    static std::string FormatList(std::string_view format, const std::vector<std::string>& args);
+    static std::vector<BaseItemInfo*>& TempList();
     static std::string Pick(int32_t qual, const std::array<std::string_view, 7>& t) {
         if (qual < 1 || qual > 7) return {};
         return std::string(t[static_cast<size_t>(qual - 1)]);

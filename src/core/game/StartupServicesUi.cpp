@@ -17,6 +17,8 @@
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/UIUtility.h"
 #include "ui/widgets/CheckRedManager.h"
+#include "ui/widgets/UiSceneManagerBase.h"
+#include "world/scene/TerrainWorldManager.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/entity/PlayerManager.h"
 
@@ -33,6 +35,9 @@ void StartupServices::InstallUiHelpers() {
          },
          .bagCount = [](int32_t itemId) { return BagPacks::Instance().GetItemCount(itemId); },
          .shortNum = [](int64_t n) { return UIUtility::GetSuitBagItemNum(n); }});
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& fields, bool needsex) {
+        return ClanData::GetBagItem(fields, needsex);
+    };
     UIUtilityHost::CreateRoleTime = [] {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? role->CreateRoleTime : 0;
@@ -53,4 +58,14 @@ void StartupServices::InstallUiHelpers() {
         return nullptr;
     };
     NewServer_CheckCommond::SendGetOpenActRankData = [] { CServicesOpenActivity::SendGetOpenActRankData(); };
+    // Model stages inside panels load through the terrain world manager.
+    UiSceneManagerBase::LoadUIScene = [](std::string sceneName, std::function<void(const std::string&)> act) {
+        TerrainWorldManager* tw = TerrainWorldManager::Instance();
+        if (!tw) return false;
+        tw->StartCoroutine(tw->LoadUIScene(std::move(sceneName), std::move(act)));
+        return true;
+    };
+    UiSceneManagerBase::UnloadUIScene = [](const std::string& sceneName) {
+        if (TerrainWorldManager* tw = TerrainWorldManager::Instance()) tw->UnloadUIScene(sceneName);
+    };
 }

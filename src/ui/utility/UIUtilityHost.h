@@ -4,6 +4,8 @@
 // nothing.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class BagItem;
 
@@ -16,4 +18,9 @@ struct UIUtilityHost {
     static inline std::function<int64_t()> ShengYuanNum;
     // UIToolTipManager.ShowTip(item, true) for a copy of the item the caller owns.
     static inline std::function<void(BagItem& item)> ShowItemTip;
+    // ClanData.GetBagItem: one typed reward entry as a pooled bag item, or null.
+    static inline std::function<BagItem*(const std::vector<std::string>& fields, bool needsex)> GetBagItem;
+    // Pad_TailData.GetTailModel(level); Pad_GloveData.GetEquipRightModelID(glove id, level).
+    static inline std::function<int32_t(int32_t level)> TailModel;
+    static inline std::function<int32_t(int32_t gloveId, int32_t level)> GloveModel;
 };

@@ -1,0 +1,243 @@
+// Item lists from reward strings: "id,count;id,count" texts and split config cells, and the
+// typed reward entries of the guild data's builder.
+#include <memory>
+#include <optional>
+
+#include "common/NumberFormat.h"
+#include "config/ConfigStringDataBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_item.h"
+#include "engine/Log.h"
+#include "hotfix/Hook.h"
+#include "items/BagItem.h"
+#include "items/BaseItemInfo.h"
+#include "ui/UIUtility.h"
+#include "ui/utility/UIUtilityHost.h"
+#include "world/skills/baseSkillInfo.h"
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view s, char sep) {
+    std::vector<std::string_view> out;
+    size_t start = 0;
+    for (;;) {
+        size_t p = s.find(sep, start);
+        out.push_back(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
+        if (p == std::string_view::npos) break;
+        start = p + 1;
+    }
+    return out;
+}
+
+bool NoItems(std::string_view s) { return s.empty() || s == "0"; }
+
+// A number of a reward text that does not read is logged and its entry skipped.
+std::optional<int32_t> Int(std::string_view s) {
+    auto v = common::NumberFormat::ParseInt32(s);
+    if (!v) engine::LogErrorF("reward text: \"{}\" is not an integer; entry skipped", s);
+    return v;
+}
+std::optional<uint32_t> UInt(std::string_view s) {
+    auto v = common::NumberFormat::ParseUInt32(s);
+    if (!v) engine::LogErrorF("reward text: \"{}\" is not a count; entry skipped", s);
+    return v;
+}
+
+// The two values of a group: its texts when present and not empty, else its numbers.
+struct Pair {
+    bool ok = false;
+    int64_t a = 0, b = 0;
+};
+Pair GroupPair(const ConfigStringDataBase& g, bool unsignedValues) {
+    Pair p;
+    if (!g.dataStr.empty()) {
+        if (g.dataStr.size() != 2) return p;
+        if (unsignedValues) {
+            auto a = UInt(g.dataStr[0]), b = UInt(g.dataStr[1]);
+            if (a && b) p = {true, *a, *b};
+        } else {
+            auto a = Int(g.dataStr[0]), b = Int(g.dataStr[1]);
+            if (a && b) p = {true, *a, *b};
+        }
+        return p;
+    }
+    if (g.data.size() == 2) p = {true, g.data[0], g.data[1]};
+    return p;
+}
+
+BagItem* MakeBagItem(int32_t id, int32_t num) {
+    BagItem* item = BagItem::Create(BagItemType::Generic, id);
+    item->ItemId = id;
+    item->Num = num;
+    return item;
+}
+
+}  // namespace
+
+const std::vector<BagItem*>* UIUtility::GetListItemByStr(const std::vector<ConfigStringDataBase>* groups) {
+    static std::vector<BagItem*> items;
+    if (!groups) return nullptr;
+    if (items.size() == groups->size()) {
+        bool same = true;
+        for (size_t i = 0; i < items.size() && same; ++i) {
+            const Pair p = GroupPair((*groups)[i], false);
+            same = p.ok && items[i] && items[i]->ItemId == p.a && items[i]->Num == p.b;
+        }
+        if (same) return &items;
+    }
+    for (BagItem* it : items) BagItemEntity::Release(it);
+    items.clear();
+    for (const auto& g : *groups) {
+        const Pair p = GroupPair(g, false);
+        if (p.ok) items.push_back(MakeBagItem(int32_t(p.a), int32_t(p.b)));
+    }
+    return &items;
+}
+
+std::optional<std::vector<BagItem*>> UIUtility::GetListItemByStr(std::string_view text) {
+    if (NoItems(text)) return std::nullopt;
+    std::vector<BagItem*> out;
+    for (std::string_view entry : Split(text, ';')) {
+        auto f = Split(entry, ',');
+        if (f.size() != 2) continue;
+        auto id = Int(f[0]), num = Int(f[1]);
+        if (id && num) out.push_back(MakeBagItem(*id, *num));
+    }
+    return out;
+}
+
+std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemByString(
+    const std::vector<ConfigStringDataBase>* groups) {
+    if (!groups) return std::nullopt;
+    std::vector<std::unique_ptr<BaseItemInfo>> out(groups->size());
+    for (size_t i = 0; i < groups->size(); ++i) {
+        const auto& g = (*groups)[i];
+        Pair p;
+        if (g.dataStr.size() == 2) {
+            if (g.dataStr[0].empty() || g.dataStr[1].empty()) continue;
+            p = GroupPair(g, true);
+        } else if (g.data.size() == 2) {
+            p = {true, g.data[0], g.data[1]};
+        }
+        if (!p.ok) continue;
+        auto info = std::make_unique<BaseItemInfo>();
+        info->tpid = uint32_t(p.a);
+        info->cnt = uint32_t(p.b);
+        out[i] = std::move(info);
+    }
+    return out;
+}
+
+std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemByString(std::string_view text) {
+    if (NoItems(text)) return std::nullopt;
+    const auto entries = Split(text, ';');
+    std::vector<std::unique_ptr<BaseItemInfo>> out(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto f = Split(entries[i], ',');
+        if (f.size() != 2) continue;
+        auto a = UInt(f[0]), b = UInt(f[1]);
+        if (!a || !b) continue;
+        auto info = std::make_unique<BaseItemInfo>();
+        info->tpid = *a;
+        info->cnt = *b;
+        out[i] = std::move(info);
+    }
+    return out;
+}
+
+const std::vector<BaseItemInfo*>* UIUtility::GetTempBaseItemInfoList(const std::vector<ConfigStringDataBase>* groups) {
+    static std::vector<BaseItemInfo*>& tmplist = TempList();
+    if (!groups || groups->empty()) return nullptr;
+    for (BaseItemInfo* old : tmplist) BaseItemInfo::Release(old);
+    tmplist.clear();
+    for (const auto& g : *groups) {
+        if (g.dataStr.size() == 2 && (g.dataStr[0].empty() || g.dataStr[1].empty())) continue;
+        const Pair p = g.dataStr.size() == 2 ? GroupPair(g, true)
+                       : g.data.size() == 2  ? Pair{true, g.data[0], g.data[1]}
+                                             : Pair{};
+        if (!p.ok) continue;
+        BaseItemInfo* info = BaseItemInfo::Allocate();
+        info->tpid = uint32_t(p.a);
+        info->cnt = uint32_t(p.b);
+        tmplist.push_back(info);
+    }
+    return &tmplist;
+}
+
+const std::vector<BaseItemInfo*>* UIUtility::GetTempBaseItemInfoList(std::string_view text) {
+    static std::vector<BaseItemInfo*>& tmplist = TempList();
+    if (NoItems(text)) return nullptr;
+    for (BaseItemInfo* old : tmplist) BaseItemInfo::Release(old);
+    tmplist.clear();
+    for (std::string_view entry : Split(text, ';')) {
+        auto f = Split(entry, ',');
+        if (f.size() != 2) continue;
+        auto a = UInt(f[0]), b = UInt(f[1]);
+        if (!a || !b) continue;
+        BaseItemInfo* info = BaseItemInfo::Allocate();
+        info->tpid = *a;
+        info->cnt = *b;
+        tmplist.push_back(info);
+    }
+    return &tmplist;
+}
+
+std::vector<BaseItemInfo*>& UIUtility::TempList() {
+    // The records of the last result stay valid until the next fill, which gives them back.
+    static std::vector<BaseItemInfo*> tmplist;
+    return tmplist;
+}
+
+std::vector<std::optional<baseSkillInfo>> UIUtility::GetSkillByString(std::string_view text) {
+    const auto entries = Split(text, ';');
+    std::vector<std::optional<baseSkillInfo>> out(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto f = Split(entries[i], ',');
+        if (f.size() != 2) continue;
+        auto a = UInt(f[0]), b = UInt(f[1]);
+        if (a && b) out[i] = baseSkillInfo{*a, *b};
+    }
+    return out;
+}
+
+std::vector<int32_t> UIUtility::GetEqpsFromStr(std::string_view text) {
+    std::vector<int32_t> out;
+    if (text.empty()) return out;
+    for (std::string_view p : Split(text, ','))
+        if (auto v = Int(p)) out.push_back(*v);
+    return out;
+}
+
+std::string UIUtility::GetItemNameByItemId(int32_t id) {
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetItemNameByItemId_Int32_String__Delegate", nullptr, id);
+    const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(id));
+    return row ? row->NAME : std::to_string(id);
+}
+
+std::vector<BagItem*> UIUtility::GetRechargeInfo(std::string_view text) {
+    std::vector<BagItem*> out;
+    if (!UIUtilityHost::GetBagItem) {
+        engine::LogError("reward entries not read: no reward builder installed");
+        return out;
+    }
+    for (std::string_view entry : Split(text, ';')) {
+        if (entry.empty()) continue;
+        std::vector<std::string> fields;
+        for (std::string_view f : Split(entry, ',')) fields.emplace_back(f);
+        if (BagItem* item = UIUtilityHost::GetBagItem(fields, false)) out.push_back(item);
+    }
+    return out;
+}
+
+const std::vector<BagItem*>& UIUtility::GetRechargeInfo(const std::vector<ConfigStringDataBase>& groups) {
+    static std::vector<BagItem*> itemList;
+    for (BagItem* it : itemList) BagItemEntity::Release(it);
+    itemList.clear();
+    if (!UIUtilityHost::GetBagItem) {
+        engine::LogError("reward entries not read: no reward builder installed");
+        return itemList;
+    }
+    for (const auto& g : groups)
+        if (BagItem* item = UIUtilityHost::GetBagItem(g.dataStr, false)) itemList.push_back(item);
+    return itemList;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// A skill and its level, as reward and requirement texts name them. Partial: the skills
+// subsystem completes it.
+#include <cstdint>
+
+struct baseSkillInfo {
+    uint32_t SkId = 0;
+    uint32_t SkLvl = 0;
+};

@@ -1,0 +1,224 @@
+// The helpers that read config tables: attribute texts and combat power, model looks, reward
+// strings and the owned-item checks, over tables built from hand-made bytes.
+#include <gtest/gtest.h>
+
+#include "../config/Fixture.h"
+#include "common/GameTexts.h"
+#include "common/ItemServices.h"
+#include "common/RewardCell.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_fashion.h"
+#include "config/tables/T_base_fighter_property.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_modelshow.h"
+#include "items/BagItem.h"
+#include "items/BaseItemInfo.h"
+#include "protocol/proto/new_server.pb.h"
+#include "protocol/proto/player_records.pb.h"
+#include "ui/UIUtility.h"
+#include "ui/utility/UIUtilityHost.h"
+#include "world/entity/ModelEquipInfo.h"
+#include "world/skills/baseSkillInfo.h"
+
+using Values = std::map<std::string, std::variant<int32_t, std::string>>;
+
+namespace {
+
+int QueueNo(const char* field) {
+#define CORV_QUEUE_NO(no, file, record, container, f) \
+    if (std::string_view(#f) == field) return no;
+    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
+#undef CORV_QUEUE_NO
+    return 0;
+}
+
+void Store(const char* field, const config::RecordDesc& d, const std::vector<Values>& rows) {
+    config_test::Bytes b = config_test::Table(1, static_cast<int32_t>(rows.size()));
+    for (auto& r : rows) config_test::Fill(b, d, r);
+    ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo(field), b.b, field)) << field;
+}
+
+class TablesTest : public ::testing::Test {
+protected:
+    LoadConfigManager manager_;
+    void SetUp() override {
+        LoadConfigManager::ResetTables();
+        Store("FighterPropertyContainer", T_base_fighter_property::Desc(),
+              {{{"TYPE", 1}, {"BATTLE_RATE", std::string("0.25")}, {"IS_RATE", 0}},
+               {{"TYPE", 2}, {"BATTLE_RATE", std::string("0.5")}, {"IS_RATE", 1}},
+               {{"TYPE", 3}, {"BATTLE_RATE", std::string("0.5")}, {"IS_RATE", 2}},
+               {{"TYPE", 4}, {"BATTLE_RATE", std::string("2.55")}, {"IS_RATE", 7}},
+               {{"TYPE", 5}, {"BATTLE_RATE", std::string("x")}, {"IS_RATE", 0}}});
+        Store("ItemContainer", T_base_item::Desc(),
+              {{{"ITEM_ID", 1001}, {"NAME", std::string("Sword")}, {"SUB_TYPE", 100}, {"STYLE", 11}, {"QUALITY", 3}},
+               {{"ITEM_ID", 1002}, {"SUB_TYPE", 200}, {"STYLE", 22}},
+               {{"ITEM_ID", 1003}, {"SUB_TYPE", 400}, {"STYLE", 33}}});
+        Store("FashionContainer", T_base_fashion::Desc(), {{{"ID", 5001}, {"TYPE", 2}, {"STYLE", 55}}});
+        Store("ModelShowContainer", T_base_modelshow::Desc(), {{{"ID", 110005}}, {{"ID", 125000}}});
+    }
+    void TearDown() override {
+        LoadConfigManager::ResetTables();
+        common::ItemServices::SetRole(nullptr);
+        RewardCell::SetServices({});
+        UIUtilityHost::GloveModel = nullptr;
+    }
+};
+
+TEST_F(TablesTest, AttributeTextsByRateKind) {
+    EXPECT_EQ(UIUtility::GetAttStrByKey(1, 500), "500");
+    EXPECT_EQ(UIUtility::GetAttStrByKey(2, 125), "12.5%");
+    EXPECT_EQ(UIUtility::GetAttStrByKey(3, 1234), "12.34%");
+    EXPECT_EQ(UIUtility::GetAttStrByKey(2, 0), "0%");
+    EXPECT_EQ(UIUtility::GetAttStrByKey(4, 10), "");
+    EXPECT_EQ(UIUtility::GetAttStrByKey(99, 10), "");
+    const auto* rate = LoadConfigManager::FighterPropertyContainer->dictInt.Get(2);
+    EXPECT_EQ(UIUtility::GetAttStrForcePer(rate, 0), "%");
+    EXPECT_EQ(UIUtility::GetAttStrForcePer(rate, 15), "15%");
+}
+
+TEST_F(TablesTest, CombatPowerTruncatesEachProduct) {
+    UIUtility::AttMap one;
+    one.Set(1, 1000);
+    EXPECT_EQ(UIUtility::GetCpmbpt(&one), 250);
+    std::vector<std::pair<int32_t, int32_t>> twoOdd = {{2, 3}, {3, 3}};
+    EXPECT_EQ(UIUtility::GetCpmbpt(&twoOdd), 2);
+    std::vector<std::pair<int32_t, int32_t>> halves = {{2, 1}, {2, 1}, {2, 1}};
+    EXPECT_EQ(UIUtility::GetCpmbpt(&halves), 0);
+    UIUtility::AttIntMap eqp;
+    eqp.Set(4, 10);
+    eqp.Set(5, 100);  // an unreadable weight adds nothing
+    eqp.Set(77, 100);
+    EXPECT_EQ(UIUtility::GetEqpCpmbpt(&eqp), 25);
+    EXPECT_EQ(UIUtility::GetCpmbpt(static_cast<const UIUtility::AttMap*>(nullptr)), 0);
+}
+
+TEST_F(TablesTest, ModelLooks) {
+    struct Case {
+        const char* text;
+        int32_t glove, level;
+    };
+    for (const Case& c : {Case{"2,5,7", 2, 7}, Case{"5,1,1", 5, 0}, Case{"3,4", 0, 0}}) {
+        SCOPED_TRACE(c.text);
+        const auto g = UIUtility::ParseGloveExtra(c.text);
+        EXPECT_EQ(g.gloveId, c.glove);
+        EXPECT_EQ(g.level, c.level);
+    }
+    Com::Message::PlayerFacadeMsg face;
+    face.add_equipidlist(1002);
+    face.add_equipidlist(1003);
+    face.add_equipidlist(125000);
+    face.add_fashionidlist(5001);
+    const ModelEquipInfo m = UIUtility::GetModelEquipInfo(3, 1, face);
+    EXPECT_EQ(m.Job, 3);
+    EXPECT_EQ(m.ClothStyle, 55);  // the fashion comes later and wins
+    EXPECT_EQ(m.MountStyle, 0);
+
+    Com::Message::OpenActRankDataMsg rank;
+    rank.mutable_firstmsg()->set_career(2);
+    rank.mutable_firstmsg()->add_equipidlist(1001);
+    rank.mutable_firstmsg()->add_equipidlist(1003);
+    auto* e = rank.add_extraldatamap();
+    e->set_key(4);
+    e->set_strvalue("2,5,7");
+    UIUtilityHost::GloveModel = [](int32_t id, int32_t lv) { return id * 1000 + lv; };
+    const ModelEquipInfo r = UIUtility::GetModelEquipInfo(rank);
+    EXPECT_EQ(r.RightWeaponStyle, 11);
+    EXPECT_EQ(r.ClothStyle, 0);  // shoes do not dress the body in the ranking form
+    EXPECT_EQ(r.GloveStyle, 2007);
+
+    const std::vector<int32_t> eqps = {110005, 1003};
+    const ModelEquipInfo l = UIUtility::GetModelEquipInfo(1, 2, &eqps, nullptr);
+    EXPECT_EQ(l.TailStyle, 110005);
+    EXPECT_EQ(l.ClothStyle, 33);
+}
+
+TEST_F(TablesTest, RewardStrings) {
+    auto list = UIUtility::GetListItemByStr(std::string_view("1001,5;1002,1;1001,5,1;1001;"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[0]->ItemId, 1001);
+    EXPECT_EQ((*list)[0]->Num, 5);
+    EXPECT_EQ((*list)[1]->ItemId, 1002);
+    for (BagItem* it : *list) BagItemEntity::Release(it);
+    EXPECT_FALSE(UIUtility::GetListItemByStr(std::string_view("0")));
+    EXPECT_FALSE(UIUtility::GetListItemByStr(std::string_view("")));
+    EXPECT_FALSE(UIUtility::GetItemByString(std::string_view("0")));
+
+    auto arr = UIUtility::GetItemByString(std::string_view("1001,5;"));
+    ASSERT_TRUE(arr);
+    ASSERT_EQ(arr->size(), 2u);
+    EXPECT_EQ((*arr)[0]->cnt, 5u);
+    EXPECT_FALSE((*arr)[1]);
+    // A count that does not read skips its entry instead of failing the list.
+    auto bad = UIUtility::GetItemByString(std::string_view("5,;1002,-1;1003,2"));
+    ASSERT_TRUE(bad);
+    EXPECT_FALSE((*bad)[0]);
+    EXPECT_FALSE((*bad)[1]);
+    EXPECT_EQ((*bad)[2]->tpid, 1003u);
+
+    std::vector<ConfigStringDataBase> groups;
+    groups.emplace_back(0);
+    groups.back().data = {1001, 5};
+    groups.emplace_back(1, true);
+    groups.back().dataStr = {"1002", "1"};
+    const auto* a = UIUtility::GetListItemByStr(&groups);
+    ASSERT_EQ(a->size(), 2u);
+    BagItem* firstItem = (*a)[0];
+    const auto* b = UIUtility::GetListItemByStr(&groups);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ((*b)[0], firstItem);
+    groups[0].data = {1001, 6};
+    EXPECT_EQ((*UIUtility::GetListItemByStr(&groups))[0]->Num, 6);
+
+    std::vector<ConfigStringDataBase> half;
+    half.emplace_back(0, true);
+    half.back().dataStr = {"1001", ""};
+    auto slots = UIUtility::GetItemByString(&half);
+    ASSERT_EQ(slots->size(), 1u);
+    EXPECT_FALSE((*slots)[0]);
+    EXPECT_TRUE(UIUtility::GetTempBaseItemInfoList(&half)->empty());
+
+    const auto skills = UIUtility::GetSkillByString("1001,5;1002,1");
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[1]->SkId, 1002u);
+    EXPECT_EQ(UIUtility::GetItemNameByItemId(4242), "4242");
+    EXPECT_EQ(UIUtility::GetItemNameByItemId(1001), "Sword");
+}
+
+TEST_F(TablesTest, OwnershipAndAmountTexts) {
+    common::ItemServices::SetRole([] {
+        common::ItemServices::RoleFacts f;
+        f.gold = 2147483648LL;
+        f.yb = 1000;
+        return std::optional<common::ItemServices::RoleFacts>(f);
+    });
+    RewardCell::SetServices({.bagCount = [](int32_t id) -> int64_t { return id == 1001 ? 3 : 5; }});
+    EXPECT_TRUE(UIUtility::HasEngouchItem(142101, 100));
+    EXPECT_FALSE(UIUtility::GetOwnItemBool(142101, 100));
+    EXPECT_EQ(UIUtility::GetOwnItemStr(1001, 5, "/"), "[E74444]3/5");
+    EXPECT_EQ(UIUtility::GetOwnItemStr(1002, 5, "/"), "[198F4E]5/5");
+    EXPECT_EQ(UIUtility::GetOwnItemStr(142106, 300, "/"), "[198F4E]300");
+
+    BagItem* xinfa = BagItem::Create(BagItemType::Generic, 142112);
+    xinfa->Num = 99;
+    std::vector<BagItem*> onlyXinfa = {xinfa};
+    EXPECT_TRUE(UIUtility::HasEngouchItem(&onlyXinfa));
+    BaseItemInfo info;
+    info.tpid = 142112;
+    info.cnt = 99;
+    std::vector<BaseItemInfo*> asInfo = {&info};
+    EXPECT_FALSE(UIUtility::HasEngouchItem(&asInfo));
+    BaseItemInfo a, b, c;
+    a.tpid = 1002, a.cnt = 1;
+    b.tpid = 1001, b.cnt = 4;
+    c.tpid = 1003, c.cnt = 9;
+    std::vector<BaseItemInfo*> costs = {&a, &b, &c};
+    int32_t shortId = -1;
+    EXPECT_FALSE(UIUtility::HasEngouchItem(&costs, &shortId));
+    EXPECT_EQ(shortId, 1001);
+    std::vector<BaseItemInfo*> none;
+    EXPECT_TRUE(UIUtility::HasEngouchItem(&none));
+    BagItemEntity::Release(xinfa);
+}
+
+}  // namespace
