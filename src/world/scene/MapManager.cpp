@@ -156,6 +156,20 @@ void MapManager::DestroyInstance() {
 
 void MapManager::Awake() {
     CORV_HOTFIX_HOOK(void, "__MapManager__Awake_Void__Delegate", this);
+    if (MapManager* old = s_instance.get(); old && old != this) {
+        // The map scene's manager takes over from one made before the scene was there.
+        currentId = old->currentId;
+        currentLine = old->currentLine;
+        homeId = old->homeId;
+        isCopyMap = old->isCopyMap;
+        PkMode = old->PkMode;
+        MapWidth = old->MapWidth;
+        MapHeight = old->MapHeight;
+        playerMapInfo_ = std::move(old->playerMapInfo_);
+        TaskAction = std::move(old->TaskAction);
+        s_instance.reset();
+        engine::Destroy(old->gameObject());
+    }
     s_instance = engine::Ref<MapManager>(this);
     InitMapEntry();
     InitJumpPoint();

@@ -1,0 +1,97 @@
+#include "world/scene/SceneDump.h"
+
+#include <string>
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_map.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
+#include "engine/object/GameObject.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/Astar.h"
+#include "world/scene/MapManager.h"
+#include "world/scene/SvrMapConfig.h"
+#include "world/scene/TerrainEffectManager.h"
+#include "world/scene/TerrainTriggerManager.h"
+#include "world/scene/TerrainWorldManager.h"
+#include "world/scene/TextureMapManager.h"
+
+namespace {
+
+const char* KindName(eSceneTerrainType t) {
+    switch (t) {
+        case eSceneTerrainType::Texture: return "texture";
+        case eSceneTerrainType::Terrain: return "3d";
+        default: return "none";
+    }
+}
+
+const char* EffectTypeName(eSceneEffectType t) {
+    switch (t) {
+        case eSceneEffectType::Delivery: return "delivery";
+        case eSceneEffectType::JumpPoint: return "jump";
+        case eSceneEffectType::AreaWall: return "wall";
+        case eSceneEffectType::SceneDynamic: return "particle";
+        case eSceneEffectType::HomeDelivery: return "home";
+    }
+    return "?";
+}
+
+std::string MapName(int32_t id) {
+    const auto* maps = LoadConfigManager::MapContainer;
+    const T_base_map* row = maps ? maps->dict.Get(id) : nullptr;
+    return row ? row->MININAME : std::string();
+}
+
+}  // namespace
+
+void SceneDump::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    engine::DumpHooks::AddSection("world", 0, &SceneDump::Write);
+}
+
+void SceneDump::Write(engine::DumpWriter& w) {
+    const MapManager* maps = MapManager::Instance();
+    if (!maps || maps->currentId == 0) return;
+    using engine::DumpWriter;
+    w.Line("map " + std::to_string(maps->currentId) + " line " + std::to_string(maps->currentLine) + " server map " +
+           std::to_string(MapManager::ServerCurrentMapID) + (maps->isCopyMap ? " copy" : ""));
+    const SvrMapConfig& grid = SvrMapConfig::Instance();
+    w.Line("grid block " + std::to_string(grid.LastblockConfigID) + " " + std::to_string(Astar::_col) + "x" +
+           std::to_string(Astar::_row) + " cells, " + std::to_string(maps->MapWidth) + "x" +
+           std::to_string(maps->MapHeight) + " units");
+    if (const TerrainWorldManager* t = TerrainWorldManager::Instance()) {
+        std::string scene = std::string("scene ") + KindName(t->CurSceneTerrainType);
+        if (t->CurTerrainSceneMapID != 0)
+            scene += " 3d " + std::to_string(t->CurTerrainSceneMapID) + " " +
+                     (t->loadedSceneName.empty() ? MapName(t->CurTerrainSceneMapID) : t->loadedSceneName) +
+                     (t->terrainRootGo ? "" : " (no root)");
+        if (t->CurTextureSceneMapID != 0) {
+            scene += " texture " + std::to_string(t->CurTextureSceneMapID) + " " + MapName(t->CurTextureSceneMapID);
+            const TextureMapManager* tm = TextureMapManager::Instance();
+            if (tm && tm->IsShowTextureMap)
+                scene += " shown " + std::to_string(tm->MapWidth) + "x" + std::to_string(tm->MapHeight);
+        }
+        if (t->sceneCameraEffect != eSceneCameraEffectType::None)
+            scene += " camera effect " + std::to_string(static_cast<int>(t->sceneCameraEffect));
+        w.Line(scene);
+    }
+    const RoleInfo* role = PlayerManager::characterInfo;
+    w.Line("pk map " + std::to_string(maps->PkMode) + " player " + (role ? std::to_string(role->pk_state) : "-"));
+    w.Line(std::string("safe area ") + (maps->IsInSaveArea() ? "inside" : "outside") + ", " +
+           std::to_string(maps->SafeTyArea.size()) + " on the map");
+    if (const TerrainWorldManager* t = TerrainWorldManager::Instance()) {
+        for (const auto& e : t->TerrainEffectMgr->SceneEffectList) {
+            std::string line = std::string("effect ") + EffectTypeName(e->EffectType) + " \"" + e->SceneEffectName +
+                               "\" at " + DumpWriter::Num(e->Position.x) + "," + DumpWriter::Num(e->Position.y);
+            if (e->CacheGo) line += e->CacheGo->activeSelf() ? " shown" : " hidden";
+            else line += e->LoadFailed ? " (no object)" : " loading";
+            w.Line(line);
+        }
+        if (const size_t n = t->TerrainTriggerMgr->mapTriggerDict.size(); n > 0)
+            w.Line("map triggers " + std::to_string(n));
+    }
+}

@@ -1,0 +1,103 @@
+#include "peers/gameserver/MapSession.h"
+
+#include <memory>
+#include <mutex>
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/scene.pb.h"
+
+namespace peers {
+
+namespace {
+
+constexpr int32_t kReqEnterMap = 2001, kChangeLine = 2010, kChangeMap = 2011, kMapTransfer = 2014;
+constexpr int32_t kEnterMap = 2012, kMapTransferReply = 2018;
+
+struct Where {
+    std::mutex lock;
+    int32_t mapId = 1, line = 1, x = 1000, y = 1000;
+};
+
+const MapSession::MapRow* FindMap(int32_t id) {
+    for (const auto& m : MapSession::kMaps)
+        if (m.mapId == id) return &m;
+    return nullptr;
+}
+
+template <class M>
+M Parse(const GameServerStandIn::Frame& f) {
+    M m;
+    m.ParseFromArray(f.payload.data(), int(f.payload.size()));
+    return m;
+}
+
+void Enter(GameServerStandIn& s, Where& w) {
+    Com::Message::S_ENTER_MAP enter;
+    enter.set_mapid(w.mapId);
+    enter.set_line(w.line);
+    enter.set_posx(w.x);
+    enter.set_posy(w.y);
+    enter.set_battletype(1);
+    s.SendMessage(kEnterMap, enter);
+}
+
+// Into map id at its spawn point on line 1; an unknown map keeps the player where it is.
+bool MoveTo(Where& w, int32_t mapId) {
+    const MapSession::MapRow* m = FindMap(mapId);
+    if (!m) return false;
+    w.mapId = m->mapId;
+    w.line = 1;
+    w.x = m->spawnX;
+    w.y = m->spawnY;
+    return true;
+}
+
+}  // namespace
+
+void MapSession::Install(GameServerStandIn& server) {
+    auto where = std::make_shared<Where>();
+    server.OnFrame(kReqEnterMap, [where](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        std::lock_guard<std::mutex> g(where->lock);
+        const auto req = Parse<Com::Message::C_ENTER_MAP>(f);
+        if (req.mapid() != where->mapId) MoveTo(*where, req.mapid());
+        Enter(s, *where);
+    });
+    server.OnFrame(kChangeLine, [where](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        std::lock_guard<std::mutex> g(where->lock);
+        const auto req = Parse<Com::Message::C_CHANGE_LINE>(f);
+        const MapRow* m = FindMap(where->mapId);
+        if (!m || req.line() < 1 || req.line() > m->lines) return;
+        where->line = req.line();
+        Enter(s, *where);
+    });
+    server.OnFrame(kChangeMap, [where](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        std::lock_guard<std::mutex> g(where->lock);
+        if (MoveTo(*where, Parse<Com::Message::C_CHANGE_MAP>(f).mapid())) Enter(s, *where);
+    });
+    server.OnFrame(kMapTransfer, [where](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        std::lock_guard<std::mutex> g(where->lock);
+        const auto req = Parse<Com::Message::C_MAP_TRANSFER>(f);
+        const int32_t before = where->mapId;
+        bool moved = false;
+        if (req.type() == 0) {
+            for (const NpcRow& n : kNpcs)
+                if (n.npcId == req.objid()) {
+                    where->mapId = n.mapId;
+                    where->line = 1;
+                    where->x = n.transferX;
+                    where->y = n.transferY;
+                    moved = true;
+                }
+        } else if (req.type() == 1) {
+            moved = MoveTo(*where, req.objid());
+        }
+        Com::Message::S_MAP_TRANSFER reply;
+        reply.set_objid(req.objid());
+        reply.set_type(req.type());
+        reply.set_transfertype(req.transfertype());
+        s.SendMessage(kMapTransferReply, reply);
+        if (moved && where->mapId != before) Enter(s, *where);
+    });
+}
+
+}  // namespace peers
