@@ -46,12 +46,38 @@ const T_base_fighter_property* Property(int32_t id) {
     return t ? t->dictInt.Get(id) : nullptr;
 }
 
+// BATTLE_RATE of a row read once per loaded table (panels sum power every refresh); none
+// when the text is no number (logged once).
+std::optional<float> Weight(const T_base_fighter_property* row) {
+    struct Cache {
+        const void* table = nullptr;
+        const void* rows = nullptr;
+        size_t count = 0;
+        std::vector<std::optional<float>> weights;
+        std::vector<bool> known;
+    };
+    static Cache c;
+    const auto* t = LoadConfigManager::FighterPropertyContainer;
+    if (!t || t->list.empty() || row < t->list.data() || row >= t->list.data() + t->list.size())
+        return Float(row->BATTLE_RATE, "BATTLE_RATE");
+    if (c.table != t || c.rows != t->list.data() || c.count != t->list.size()) {
+        c = Cache{t, t->list.data(), t->list.size(), std::vector<std::optional<float>>(t->list.size()),
+                  std::vector<bool>(t->list.size(), false)};
+    }
+    const size_t i = size_t(row - t->list.data());
+    if (!c.known[i]) {
+        c.weights[i] = Float(row->BATTLE_RATE, "BATTLE_RATE");
+        c.known[i] = true;
+    }
+    return c.weights[i];
+}
+
 // value x BATTLE_RATE in single precision, truncated; 0 without a row or a readable weight.
 int32_t PowerOf(int32_t id, float value) {
     const T_base_fighter_property* row = Property(id);
     UIUtility::_combptProperty = row;
     if (!row) return 0;
-    auto w = Float(row->BATTLE_RATE, "BATTLE_RATE");
+    auto w = Weight(row);
     if (!w) return 0;
     const float p = value * *w;
     if (!std::isfinite(p) || std::fabs(p) >= 2147483648.0f) return 0;

@@ -13,6 +13,7 @@ CheckRedManager::CheckRedManager() {
     auto listener = std::make_shared<GameCallBack<AppType>>([this](AppType t) { PushCheckCommand(t); });
     GameEvents::AddGameEvent(eGameEventTypes::PushCheckRedCommand, *listener);
     listener_ = listener;
+    engine::LogDebug("red-dot queue ready");
 }
 
 CheckRedManager::~CheckRedManager() {
