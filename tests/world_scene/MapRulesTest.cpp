@@ -1,0 +1,308 @@
+// The map manager's rules over small hand-made tables: cross-map paths, jump-point routes,
+// proximity entries, safe areas with the PK mode after them (virtual clock), zones, homes.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "../config/Fixture.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_home_entry.h"
+#include "config/tables/T_base_jump_point.h"
+#include "config/tables/T_base_map.h"
+#include "config/tables/T_base_map_entry.h"
+#include "engine/Log.h"
+#include "engine/object/RuntimeFixture.h"
+#include "features/role/RoleInfo.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/scene.pb.h"
+#include "ui/UIToolTipManager.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/PlayController.h"
+#include "world/scene/Astar.h"
+#include "world/scene/MapFileFormat.h"
+#include "world/scene/MapManager.h"
+
+namespace {
+
+using Values = std::map<std::string, std::variant<int32_t, std::string>>;
+
+int QueueNo(const char* field) {
+#define CORV_QUEUE_NO(no, file, record, container, f) \
+    if (std::string_view(#f) == field) return no;
+    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
+#undef CORV_QUEUE_NO
+    return 0;
+}
+
+void Store(const char* field, const config::RecordDesc& d, const std::vector<Values>& rows) {
+    config_test::Bytes b = config_test::Table(1, static_cast<int32_t>(rows.size()));
+    for (auto& r : rows) config_test::Fill(b, d, r);
+    ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo(field), b.b, field)) << field;
+}
+
+Values MapRow(int32_t id, int32_t type, int32_t level, std::string pkArea = "") {
+    return {{"MAP_ID", id}, {"TYPE", type}, {"LEVEL", level}, {"PK_AREA", pkArea}, {"MININAME", "land_" + std::to_string(id)}};
+}
+
+Values Entry(int32_t id, int32_t from, int32_t to, int32_t x = 0, int32_t y = 0) {
+    return {{"MAP_ENTRY_ID", id}, {"MAP_ID", from}, {"TO_MAP_ID", to}, {"MAP_POS_X", x}, {"MAP_POS_Y", y}};
+}
+
+Values Jump(int32_t id, int32_t start, int32_t to, int32_t x) {
+    return {{"JUMP_ID", id}, {"MAP_ID", 1}, {"POS_X", x}, {"POS_Y", 0}, {"STARTAREA", start}, {"TOAREA", to}};
+}
+
+class MapRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadConfigManager::ResetTables();
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent.push_back(m.GetDescriptor()->name());
+            if (auto* pk = dynamic_cast<const Com::Message::C_CHANGE_PK_MODE*>(&m)) pkModes.push_back(pk->pkmode());
+        };
+        PlayerManager::characterInfo = &role;
+        PlayController::SetInstance(&player);
+        UIToolTipManager::SetInstance(&tips);
+        role.level = 30;
+    }
+    void TearDown() override {
+        MapManager::DestroyInstance();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        PlayerManager::characterInfo = nullptr;
+        PlayController::SetInstance(nullptr);
+        UIToolTipManager::SetInstance(nullptr);
+        Astar::reachableOverride = nullptr;
+        LoadConfigManager::ResetTables();
+    }
+    MapManager& Maps(int32_t current) {
+        MapManager& m = MapManager::CreateInstance();
+        m.currentId = current;
+        return m;
+    }
+    // The player at server units (x, y).
+    void At(float x, float y) {
+        player.x = x / 25.0f;
+        player.z = y / 25.0f;
+    }
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (const auto& s : sent) n += s == name;
+        return n;
+    }
+
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager manager_;
+    RoleInfo role;
+    PlayController player;
+    UIToolTipManager tips;
+    std::vector<std::string> sent;
+    std::vector<int32_t> pkModes;
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+};
+
+TEST_F(MapRules, CrossMapPathsRunBackwardsFromTheTarget) {
+    Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0), MapRow(2, 1, 0), MapRow(3, 1, 0), MapRow(4, 1, 40)});
+    Store("MapEntryContainer", T_base_map_entry::Desc(),
+          {Entry(1, 1, 2), Entry(2, 2, 1), Entry(3, 2, 3), Entry(4, 1, 4), Entry(5, 4, 5)});
+    MapManager& m = Maps(1);
+    EXPECT_EQ(m.GetCrossMap(2), (std::vector<int32_t>{2}));
+    EXPECT_EQ(m.GetCrossMap(3), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(m.GetCrossMap(3), (std::vector<int32_t>{2, 3})) << "a repeated search";
+    // The only way to 5 passes map 4 of level 40; the player is level 30.
+    EXPECT_EQ(m.GetCrossMap(5), (std::vector<int32_t>{5}));
+    role.level = 40;
+    EXPECT_EQ(m.GetCrossMap(5), (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(m.GetCrossMap(9), (std::vector<int32_t>{9})) << "no route";
+}
+
+TEST_F(MapRules, JumpPointRouteTakesTheFirstJumpOfTheShortestRoute) {
+    // Areas along world x: 1 below 6, 2 below 10, 3 below 14, 4 below 18, 9 from 18 (server x / 25).
+    auto area = [](float x) { return x < 6 ? 1 : x < 10 ? 2 : x < 14 ? 3 : x < 18 ? 4 : 9; };
+    Astar::reachableOverride = [area](engine::Vector2 a, engine::Vector2 b) { return area(a.x) == area(b.x); };
+    Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0)});
+    for (bool longFirst : {false, true}) {
+        SCOPED_TRACE(longFirst);
+        MapManager::DestroyInstance();
+        std::vector<Values> jumps = {Jump(11, 1, 2, 100), Jump(12, 1, 3, 120), Jump(13, 3, 4, 300),
+                                     Jump(15, 9, 1, 500)};
+        // Into the target area: from 4 (the long way) and from 2 (the short way).
+        if (longFirst) {
+            jumps.push_back(Jump(14, 4, 9, 400));
+            jumps.push_back(Jump(16, 2, 9, 200));
+        } else {
+            jumps.push_back(Jump(16, 2, 9, 200));
+            jumps.push_back(Jump(14, 4, 9, 400));
+        }
+        Store("Jump_pointContainer", T_base_jump_point::Desc(), jumps);
+        MapManager& m = Maps(1);
+        EXPECT_EQ(m.GetJumpPoint(1, 0, 19, 0), 11);
+        EXPECT_EQ(m.GetJumpPoint(11, 0, 19, 0), 13) << "from area 3";
+        EXPECT_EQ(m.GetJumpPoint(1, 0, 19, 0), 11) << "searches do not share their lengths";
+    }
+    Astar::reachableOverride = [](engine::Vector2, engine::Vector2) { return false; };
+    EXPECT_EQ(MapManager::Instance()->GetJumpPoint(1, 0, 19, 0), -1);
+}
+
+TEST_F(MapRules, ProximityEntriesAtTheirDistanceEdges) {
+    Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0), MapRow(2, 1, 40), MapRow(3, 1, 0)});
+    Store("MapEntryContainer", T_base_map_entry::Desc(), {Entry(1, 1, 2, 1000, 1000)});
+    Store("Jump_pointContainer", T_base_jump_point::Desc(), {Jump(7, 1, 2, 2000)});
+    MapManager& m = Maps(1);
+    struct Case {
+        float x;
+        bool levelText;
+    } exits[] = {{1000 + 27.4f, true}, {1000 + 27.5f, false}};
+    for (const Case& c : exits) {
+        tips.lastPopTip.clear();
+        At(c.x, 1000);
+        EXPECT_FALSE(m.EnterCrossToChangeMap());
+        EXPECT_EQ(tips.lastPopTip, c.levelText ? "等级要达到40才能进入该地图" : "") << c.x;
+    }
+    EXPECT_EQ(Count("C_CHANGE_MAP"), 0);
+    role.level = 40;
+    At(1010, 1000);
+    EXPECT_TRUE(m.EnterCrossToChangeMap());
+    EXPECT_EQ(Count("C_CHANGE_MAP"), 1);
+
+    At(2000 + 37.0f, 0);
+    m.EnterJumpPoint();
+    EXPECT_EQ(Count("C_JUMP"), 1);
+    At(2000 + 37.5f, 0);
+    m.EnterJumpPoint();
+    EXPECT_EQ(Count("C_JUMP"), 1);
+}
+
+TEST_F(MapRules, SafeAreasAreRectanglesWithTheirEdges) {
+    Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0)});
+    MapManager& m = Maps(1);
+    m.InitSafetyArea("100,200,50,50;400,400,10,20");
+    ASSERT_EQ(m.SafeTyArea.size(), 2u);
+    struct Case {
+        float x, y;
+        bool inside;
+    } cases[] = {{150, 250, true}, {151, 250, false}, {3.99f * 25, 8.01f * 25, true}, {390, 420, true}, {389, 420, false}};
+    for (const Case& c : cases) {
+        player.x = c.x / 25.0f;
+        player.z = c.y / 25.0f;
+        EXPECT_EQ(m.CheckPlayerInSafetyArea(), c.inside) << c.x << "," << c.y;
+    }
+    // A part that is not four integers defines no area; the others stay.
+    engine::LogCapture log;
+    m.InitSafetyArea("1,2,3;1,2,3,x;5,5,5,5");
+    EXPECT_EQ(m.SafeTyArea.size(), 1u);
+    EXPECT_TRUE(log.Contains("safe area skipped"));
+    m.InitSafetyArea("");
+    EXPECT_TRUE(m.SafeTyArea.empty());
+}
+
+TEST_F(MapRules, LeavingASafeAreaAsksForTheBattleTypesPkModeLater) {
+    Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0)});
+    MapManager& m = Maps(1);
+    m.InitSafetyArea("100,100,50,50");
+    auto after = [&](float seconds) {
+        for (int i = 0; i < int(seconds / 0.02f + 0.5f); ++i) {
+            rt.Frames(1, 0.02f);
+            TimerManager::Main().update();
+        }
+    };
+    struct Case {
+        int battleType;
+        bool mapChange;
+        std::vector<int32_t> modes;
+    } cases[] = {
+        {9, false, {4}}, {11, false, {1}}, {30, false, {3}}, {21, false, {0}}, {1, false, {0}},
+        {21, true, {}},  {9, true, {4}},   {5, true, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.battleType) + (c.mapChange ? " change" : " leave"));
+        role.PlayerBattleType = c.battleType;
+        role.pk_state = 7;  // no mode equals it, so every request goes out
+        At(100, 100);
+        m.SafeAreaJudge();
+        after(0.4f);
+        sent.clear();
+        pkModes.clear();
+        At(300, 300);
+        if (c.mapChange) m.ChangeMapSafeAreaJudge();
+        else m.SafeAreaJudge();
+        EXPECT_EQ(Count("C_LEAVE_SAFE_AREA"), 1);
+        EXPECT_TRUE(pkModes.empty()) << "not before 300 ms";
+        after(0.2f);
+        EXPECT_TRUE(pkModes.empty());
+        after(0.2f);
+        EXPECT_EQ(pkModes, c.modes);
+    }
+    // Walking back in: enter at once, peace later.
+    sent.clear();
+    pkModes.clear();
+    At(100, 100);
+    m.SafeAreaJudge();
+    EXPECT_EQ(Count("C_ENTER_SAFE_AREA"), 1);
+    EXPECT_TRUE(m.IsInSaveArea());
+    after(0.4f);
+    EXPECT_EQ(pkModes, (std::vector<int32_t>{0}));
+    // The mode the player already has is not asked for again.
+    role.pk_state = 0;
+    At(300, 300);
+    role.PlayerBattleType = 1;
+    sent.clear();
+    m.SafeAreaJudge();
+    after(0.4f);
+    EXPECT_EQ(Count("C_CHANGE_PK_MODE"), 0);
+}
+
+TEST_F(MapRules, FlyingDropsTaskCacheAndSwimRounding) {
+    Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0), MapRow(2, 3, 0), MapRow(3, 3, 0)});
+    Store("generalContainer", T_base_general::Desc(), {{{"KEY", "notAutoPickInstances"}, {"VALUE", "3"}}});
+    MapManager& m = Maps(1);
+    EXPECT_FALSE(m.isFlyDropItemMap());
+    m.currentId = 2;
+    EXPECT_TRUE(m.isFlyDropItemMap());
+    m.currentId = 3;
+    EXPECT_FALSE(m.isFlyDropItemMap());
+
+    MapManager::CheckTaskCache();
+    int runs = 0;
+    MapManager::AddTaskCache([&runs] { ++runs; });
+    MapManager::CheckTaskCache();
+    MapManager::CheckTaskCache();
+    EXPECT_EQ(runs, 1);
+
+    mapfile::Grid g;
+    g.width = g.height = 100;
+    g.cols = g.rows = 4;
+    g.cells.assign(16, 7);
+    g.cells[2] = 3;  // column 2 of row 0 swims
+    Astar::Init(g);
+    EXPECT_TRUE(MapManager::SwimZoneCheck(engine::Vector2(49.9995f, 10.5f))) << "counts as 50";
+    EXPECT_FALSE(MapManager::SwimZoneCheck(engine::Vector2(49.99f, 10.5f)));
+    Astar::Clear();
+}
+
+TEST_F(MapRules, HomeEntriesAreAddedOnceAndRemovedWithTheirRoom) {
+    Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0)});
+    Store("HomeEntryContainer", T_base_home_entry::Desc(),
+          {{{"HOME_ID", 11}, {"TO_HOME_ID", "12,13,99"}}, {{"HOME_ID", 12}, {"MAP_POS_X", 250}, {"MAP_POS_Y", 500}},
+           {{"HOME_ID", 13}, {"MAP_POS_X", 1000}, {"MAP_POS_Y", 1000}}});
+    MapManager& m = Maps(1);
+    m.AddHomeEntry(11);
+    ASSERT_NE(m.HomeEntry.Find(11), nullptr);
+    EXPECT_EQ(m.HomeEntry.Find(11)->size(), 2u) << "room 99 has no row";
+    m.AddHomeEntry(11);
+    EXPECT_EQ(m.HomeEntry.Find(11)->size(), 2u);
+    m.homeId = 11;
+    At(250 + 27.0f, 500);
+    m.EnterHomeCheck();
+    EXPECT_EQ(Count("C_ENTER_MSZC"), 1);
+    m.RemoveHomeEntry(11);
+    EXPECT_EQ(m.HomeEntry.Find(11), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// The terrain world manager over scenes of a test source: 3D, texture and 3D maps in a row, the
+// scene effects' distance check, map triggers, and the transfer replies by kind.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "../config/Fixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_map.h"
+#include "config/tables/T_base_map_trigger.h"
+#include "config/tables/T_base_npc.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "engine/Log.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/scene/SceneManager.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/role/RoleInfo.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/scene.pb.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/PlayController.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
+#include "world/scene/SceneHandlers.h"
+#include "world/scene/TerrainEffectManager.h"
+#include "world/scene/TerrainTriggerManager.h"
+#include "world/scene/TerrainWorldManager.h"
+
+namespace {
+
+using Values = std::map<std::string, std::variant<int32_t, std::string>>;
+
+int QueueNo(const char* field) {
+#define CORV_QUEUE_NO(no, file, record, container, f) \
+    if (std::string_view(#f) == field) return no;
+    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
+#undef CORV_QUEUE_NO
+    return 0;
+}
+
+void Store(const char* field, const config::RecordDesc& d, const std::vector<Values>& rows) {
+    config_test::Bytes b = config_test::Table(1, static_cast<int32_t>(rows.size()));
+    for (auto& r : rows) config_test::Fill(b, d, r);
+    ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo(field), b.b, field)) << field;
+}
+
+class SceneLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadConfigManager::ResetTables();
+        Store("MapContainer", T_base_map::Desc(),
+              {{{"MAP_ID", 1}, {"MININAME", "land_a"}}, {{"MAP_ID", 2}, {"MININAME", "land_b"}},
+               {{"MAP_ID", 3}, {"MININAME", "tex_c"}, {"WIDTH", 1023}, {"HEIGH", 1023}},
+               {{"MAP_ID", 4}, {"MININAME", "land_a"}}});
+        source_ = engine::SceneManager::AddSceneSource([this](std::string_view name) -> std::optional<engine::SceneText> {
+            loads.emplace_back(name);
+            if (name != "land_a" && name != "land_b") return std::nullopt;
+            return engine::SceneText{R"({"roots":[{"name":")" + std::string(name) + R"("}]})", std::string(name)};
+        });
+        Store("generalContainer", T_base_general::Desc(), {{{"KEY", "texturemapids"}, {"VALUE", "3"}}});
+        GameManager::GameConst = &consts;
+        consts.InitialGeneralGameConst();
+        runner = engine::GameObject::Create("runner");
+        engine::DontDestroyOnLoad(runner);
+        terrain = runner->AddComponent<TerrainWorldManager>();
+        routines = runner->AddComponent<engine::Behaviour>();
+    }
+    void TearDown() override {
+        engine::DestroyImmediate(runner);
+        engine::SceneManager::RemoveSceneSource(source_);
+        GameManager::GameConst = nullptr;
+        TerrainWorldManager::effectSpawner = nullptr;
+        LoadConfigManager::ResetTables();
+    }
+
+    // Runs a routine of the manager to its end on the virtual clock.
+    void RunToEnd(engine::Routine r) {
+        bool done = false;
+        routines->StartCoroutine(Wrap(std::move(r), &done));
+        for (int i = 0; i < 100 && !done; ++i) rt.Frames(1);
+        ASSERT_TRUE(done);
+    }
+    static engine::Routine Wrap(engine::Routine r, bool* done) {
+        co_await std::move(r);
+        *done = true;
+    }
+    void Change(int from, int to) {
+        const T_base_map* cur = nullptr;
+        const T_base_map* pre = nullptr;
+        const bool land = MapManager::LoadDiffLandResouce(to, from, &cur, &pre);
+        RunToEnd(terrain->ReleaseTerrianRes(land, to));
+        if (land) {
+            if (from != 0) terrain->UnLoadCurrentScene(from, to);
+            RunToEnd(terrain->LoadMap(to, false));
+        }
+    }
+
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager manager_;
+    ::GameConst consts;
+    engine::Ref<engine::GameObject> runner;
+    engine::Ref<TerrainWorldManager> terrain;
+    engine::Ref<engine::Behaviour> routines;
+    std::vector<std::string> loads;
+    int source_ = 0;
+};
+
+TEST_F(SceneLoad, ThreeDThenTextureThenTheSameThreeDKeepsTheSceneLoaded) {
+    Change(0, 1);
+    EXPECT_EQ(loads, (std::vector<std::string>{"land_a"}));
+    EXPECT_EQ(terrain->CurSceneTerrainType, eSceneTerrainType::Terrain);
+    EXPECT_EQ(terrain->CurTerrainSceneMapID, 1);
+    EXPECT_TRUE(terrain->terrainRootGo);
+    Change(1, 3);
+    EXPECT_EQ(terrain->CurSceneTerrainType, eSceneTerrainType::Texture);
+    EXPECT_EQ(terrain->CurTerrainSceneMapID, 1) << "the 3D scene stays under the texture map";
+    EXPECT_EQ(terrain->CurTextureSceneMapID, 3);
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("land_a").IsValid());
+    engine::LogCapture log;
+    Change(3, 1);
+    EXPECT_TRUE(log.Contains("_load3DTerrain  Success  1"));
+    EXPECT_EQ(loads.size(), 1u) << "nothing loaded again";
+    EXPECT_EQ(terrain->CurTextureSceneMapID, 0);
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("land_a").IsValid());
+}
+
+TEST_F(SceneLoad, AnotherSceneAfterATextureMapUnloadsTheKeptOne) {
+    Change(0, 1);
+    Change(1, 3);
+    Change(3, 2);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("land_a").IsValid());
+    EXPECT_EQ(terrain->CurTerrainSceneMapID, 2);
+    EXPECT_EQ(loads, (std::vector<std::string>{"land_a", "land_b"}));
+    // Two maps of one scene name change nothing.
+    Change(1, 4);
+    EXPECT_FALSE(MapManager::LoadDiffLandResouce(4, 1, nullptr, nullptr));
+    EXPECT_TRUE(MapManager::LoadDiffLandResouce(5, 0, nullptr, nullptr));
+}
+
+TEST_F(SceneLoad, SceneNamesFromTablesStayInTheSceneFolder) {
+    Store("MapContainer", T_base_map::Desc(), {{{"MAP_ID", 1}, {"MININAME", "../secret"}}});
+    engine::LogCapture log;
+    RunToEnd(terrain->LoadMap(1, false));
+    EXPECT_TRUE(log.Contains("scene name refused"));
+    EXPECT_TRUE(loads.empty());
+    EXPECT_TRUE(terrain->m_isError);
+}
+
+TEST_F(SceneLoad, EffectsShowNearThePlayerAndAFailedLoadDoesNotStopTheCheck) {
+    std::vector<TerrainWorldManager::EffectLoaded> pending;
+    TerrainWorldManager::effectSpawner = [&pending](const std::string&, TerrainWorldManager::EffectLoaded cb) {
+        pending.push_back(std::move(cb));
+        return int32_t(pending.size());
+    };
+    PlayController player;
+    PlayController::SetInstance(&player);
+    TerrainEffectManager& fx = *terrain->TerrainEffectMgr;
+    fx.AddSceneEffect("a", {0, 0}, {}, "Gate", eSceneEffectType::Delivery, {1, 1, 1});
+    fx.AddSceneEffect("b", {100, 0}, {}, "", eSceneEffectType::JumpPoint, {1, 1, 1});
+    fx.AddSceneEffect("c", {20.5f, 0}, {}, "", eSceneEffectType::AreaWall, {1, 1, 1});
+    ASSERT_EQ(pending.size(), 3u);
+    EXPECT_EQ(fx.SceneEffectList[0]->SceneEffectName, "Gate");
+    auto a = engine::GameObject::Create("a"), c = engine::GameObject::Create("c");
+    pending[0](1, a);
+    EXPECT_FALSE(a->activeSelf()) << "a portal waits for the distance check";
+    pending[2](3, c);
+    fx.CheckPlayerDis();
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_TRUE(c->activeSelf()) << "not hidden past an effect that has not loaded";
+    pending[1](2, {});
+    fx.CheckPlayerDis();
+    EXPECT_FALSE(c->activeSelf()) << "20.5 units away";
+    fx.RemoveSceneEffectByType(eSceneEffectType::JumpPoint);
+    EXPECT_EQ(fx.SceneEffectList.size(), 2u);
+    fx.AddSceneEffect("h", {0, 0}, {}, "12号房", eSceneEffectType::HomeDelivery, {1, 1, 1});
+    fx.RemoveAllSceneEffectExcepHomeEntry();
+    ASSERT_EQ(fx.SceneEffectList.size(), 1u);
+    EXPECT_EQ(fx.SceneEffectList[0]->SceneEffectName, "12号房");
+    PlayController::SetInstance(nullptr);
+}
+
+TEST_F(SceneLoad, MapTriggersStayRemovedUntilDispose) {
+    Store("mapTriggerContainer", T_base_map_trigger::Desc(),
+          {{{"TRIGGERID", 7}, {"MAPID", 1}, {"TYPE", 3}, {"LENGTH", 500}, {"WIDTH", 200}},
+           {{"TRIGGERID", 8}, {"MAPID", 1}, {"TYPE", 1}}});
+    TerrainTriggerManager& t = *terrain->TerrainTriggerMgr;
+    t.AddSceneDynamicTrigger(1);
+    ASSERT_EQ(t.mapTriggerDict.size(), 2u);
+    auto wall = engine::FindObject("trigger7");
+    ASSERT_TRUE(wall);
+    const engine::Vector3 scale = wall->transform()->localScale();
+    EXPECT_FLOAT_EQ(scale.x, 5.0f);
+    EXPECT_FLOAT_EQ(scale.y, 5.0f);
+    EXPECT_FLOAT_EQ(scale.z, 2.0f);
+    EXPECT_EQ(wall->layer(), 13);
+    t.RemoveSingleDynamicTrigger(7);
+    rt.Frames(1);
+    t.AddSingleDynamicTriger(7);
+    rt.Frames(1);
+    EXPECT_FALSE(engine::FindObject("trigger7"));
+    t.Dispose();
+    t.AddSingleDynamicTriger(7);
+    EXPECT_TRUE(engine::FindObject("trigger7"));
+    engine::LogCapture log;
+    MapTrigger missing;
+    missing.Spawn(99);
+    EXPECT_TRUE(log.Contains("MapTrigger Init Error 99"));
+}
+
+TEST_F(SceneLoad, TransferRepliesByKind) {
+    std::vector<std::string> sent;
+    auto& h = NetSocket::NetworkManager::ClientHandle();
+    auto saved = h.OnClientSendRpcData;
+    h.OnClientSendRpcData = [&sent](const google::protobuf::Message& m) { sent.push_back(m.GetDescriptor()->name()); };
+    RoleInfo role;
+    role.map_id = 1;
+    PlayerManager::characterInfo = &role;
+    Store("NpcContainer", T_base_npc::Desc(), {{{"NPC_ID", 5}, {"MAP_ID", 1}}, {{"NPC_ID", 6}, {"MAP_ID", 2}}});
+    struct Case {
+        int objId, type, transferType;
+        bool asks;
+    } cases[] = {{5, 0, 1, true}, {6, 0, 1, false}, {2, 6, 0, true}, {4, 2, 0, false}, {1, 8, 2, true}, {3, 8, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.objId));
+        sent.clear();
+        CServicesMap::Transfer(c.objId, c.type, c.transferType, 0, 0);
+        Com::Message::S_MAP_TRANSFER reply;
+        reply.set_objid(c.objId);
+        reply.set_type(c.type);
+        reply.set_transfertype(c.transferType);
+        reply.set_transfertime(777);
+        const std::string bytes = reply.SerializeAsString();
+        NetSocket::Handler::SMapTransferHandler handler;
+        handler.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 2018);
+        handler.action();
+        ASSERT_EQ(sent.front(), "C_MAP_TRANSFER");
+        EXPECT_EQ(sent.size() == 2 && sent[1] == "C_REQ_AROUND_DATA", c.asks);
+        if (c.type == 8) EXPECT_EQ(Pad_BossData::Instance().NextBossTransferTime, 777);
+    }
+    PlayerManager::characterInfo = nullptr;
+    h.OnClientSendRpcData = saved;
+}
+
+}  // namespace
