@@ -1,10 +1,18 @@
 #include "app/AppInputVerbs.h"
 
+#include <charconv>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIManager.h"
 #include "engine/input/InputCommands.h"
+#include "engine/io/Device.h"
 #include "engine/object/Runtime.h"
+#include "engine/sdk/JavaBridge.h"
+#include "ui/GUIManager.h"
 
 namespace app {
 namespace {
@@ -23,13 +31,106 @@ bool App(const std::vector<std::string>& args, std::string* error) {
             engine::Runtime::Quit();
             return true;
         }
+        if (args[0] == "lowmemory") {
+            engine::Device::NotifyLowMemory();
+            return true;
+        }
     }
-    *error = "use: app pause|resume|quit";
+    *error = "use: app pause|resume|quit|lowmemory";
+    return false;
+}
+
+// ---- ui send: a value's C++ type follows its written form ----
+
+using Value = std::variant<bool, int, float, std::string>;
+
+// The id block of the UI message manager.
+constexpr int kFirstUiMsgId = 39000;
+constexpr int kLastUiMsgId = 41999;
+
+Value ParseValue(const std::string& w) {
+    if (w == "true") return true;
+    if (w == "false") return false;
+    int i = 0;
+    auto [pi, ei] = std::from_chars(w.data(), w.data() + w.size(), i);
+    if (ei == std::errc() && pi == w.data() + w.size()) return i;
+    float f = 0;
+    auto [pf, ef] = std::from_chars(w.data(), w.data() + w.size(), f);
+    if (ef == std::errc() && pf == w.data() + w.size() && w.find_first_of(".eE") != std::string::npos) return f;
+    return w;
+}
+
+template <class... T>
+void SendValues(uint16_t id, T... values) {
+    auto* msg = MsgParams<T...>::Allocate(id, std::move(values)...);
+    CorvEventFrame::UIManager::instance().SendMsg(*msg);
+    MsgParams<T...>::Release(msg);
+}
+
+// Picks the holder type of the values one by one.
+template <class... Done>
+void SendTyped(uint16_t id, const std::vector<Value>& rest, size_t next, Done... done) {
+    if constexpr (sizeof...(Done) < 3) {
+        if (next < rest.size()) {
+            std::visit([&](const auto& v) { SendTyped(id, rest, next + 1, done..., v); }, rest[next]);
+            return;
+        }
+    }
+    if constexpr (sizeof...(Done) == 0) {
+        CorvEventFrame::MsgBase msg(id);
+        CorvEventFrame::UIManager::instance().SendMsg(msg);
+    } else {
+        SendValues<Done...>(id, done...);
+    }
+}
+
+bool Ui(const std::vector<std::string>& args, std::string* error) {
+    if (args.size() == 2 && args[0] == "open") {
+        GUIManager* gui = GUIManager::Instance();
+        if (!gui) {
+            *error = "ui open: the UI manager is not up yet";
+            return false;
+        }
+        bool known = false;
+        for (const auto& [opener, templateName] : GUIManager::OpenerTemplates()) known = known || opener == args[1];
+        if (!known) {
+            *error = "ui open: no panel opener \"" + args[1] + "\"";
+            return false;
+        }
+        gui->RunOpener(args[1], true, false, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        return true;
+    }
+    if (args.size() >= 2 && args.size() <= 5 && args[0] == "send") {
+        int id = 0;
+        auto [p, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), id);
+        if (ec != std::errc() || p != args[1].data() + args[1].size() || id < kFirstUiMsgId || id > kLastUiMsgId) {
+            *error = "ui send: \"" + args[1] + "\" is not a UI message id";
+            return false;
+        }
+        std::vector<Value> values;
+        for (size_t i = 2; i < args.size(); ++i) values.push_back(ParseValue(args[i]));
+        SendTyped(uint16_t(id), values, 0);
+        return true;
+    }
+    *error = "use: ui open OPENER | ui send ID [VALUE...] (up to three values)";
+    return false;
+}
+
+bool Java(const std::vector<std::string>& args, std::string* error) {
+    if (args.size() == 4 && args[0] == "send" && !args[1].empty() && !args[2].empty()) {
+        engine::sdk::JavaBridge::Instance().SendMessage(args[1], args[2], args[3]);
+        return true;
+    }
+    *error = "use: java send OBJECT METHOD ARG";
     return false;
 }
 
 }  // namespace
 
-void AppInputVerbs::Register() { engine::InputCommands::Register("app", App); }
+void AppInputVerbs::Register() {
+    engine::InputCommands::Register("app", App);
+    engine::InputCommands::Register("ui", Ui);
+    engine::InputCommands::Register("java", Java);
+}
 
 }  // namespace app

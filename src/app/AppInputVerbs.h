@@ -1,12 +1,25 @@
 #pragma once
-// The scripted input's "app" verb, the application's own notices from the phone's system:
-//   app pause    the application goes to the background (every behaviour gets
-//                OnApplicationPause(true); in the map step the game disconnects and sets
-//                its resume deadline from "ApplicationQuit")
-//   app resume   the application comes back (OnApplicationPause(false): before the
-//                deadline the game reconnects, after it it returns to the role step)
-//   app quit     the application is closed (OnApplicationQuit, then the run ends)
-// Pause and resume take effect at once; script "wait" lines move the clock in between.
+// The scripted input's "app", "ui" and "java" verbs: the application's own notices from the
+// phone's system, panels and UI messages standing in for buttons not built yet, and messages
+// from the app's Java side.
+//   app pause         the application goes to the background (every behaviour gets
+//                     OnApplicationPause(true); in the map step the game disconnects and sets
+//                     its resume deadline from "ApplicationQuit")
+//   app resume        the application comes back (OnApplicationPause(false): before the
+//                     deadline the game reconnects, after it it returns to the role step)
+//   app quit          the application is closed (OnApplicationQuit, then the run ends)
+//   app lowmemory     the system's low-memory notice (Device::NotifyLowMemory: every
+//                     low-memory listener runs)
+//   ui open OPENER    opens a panel by its opener name ("ShowPad_Active"), as its button
+//                     would; an unknown opener or no UI manager yet fails the script
+//   ui send ID [V...] posts a UI-bus message of id ID (39000-41999) with up to three values;
+//                     each value is typed by its form: true/false a bool, a whole number an
+//                     int, a decimal number a float, anything else (quoted when it has
+//                     blanks) a text, so "ui send 39076 true" is the one-bool message 39076
+//   java send OBJECT METHOD ARG
+//                     a message from the Java side to the scene object OBJECT (delivered by
+//                     the Java bridge at the start of the next frame)
+// Each takes effect at once; script "wait" lines move the clock in between.
 namespace app {
 
 class AppInputVerbs {

@@ -31,7 +31,10 @@
 //                                 10 s of real time; a timeout fails the script
 //   expect COND ARGS...           fails the script unless COND holds now
 //   gui click TEXT                clicks the debug GUI button with that text in the next GUI pass
-//   sdk ARGS...                   and any other verb registered in InputCommands
+//   sdk ARGS...                   and any other verb registered in InputCommands: the app's
+//                                 "app pause|resume|quit|lowmemory", "ui open OPENER",
+//                                 "ui send ID [VALUE...]" and "java send OBJECT METHOD ARG"
+//                                 (documented in src/app/AppInputVerbs.h), "sdk" (SdkInputVerbs.h)
 //   dump                          emits a screen dump now (ScreenDump::Emit)
 //   log TEXT                      an info line in the log
 //   quit                          asks the application to quit; the script ends

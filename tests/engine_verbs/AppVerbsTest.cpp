@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AppInputVerbs.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputCommands.h"
+#include "engine/input/InputScript.h"
+#include "engine/io/Device.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/sdk/JavaBridge.h"
+#include "ui/GUIManager.h"
+
+namespace {
+
+std::vector<std::string> g_heard;
+
+class BusProbe : public CorvEventFrame::KrellBase {
+public:
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        std::string line = std::to_string(msg.msgId);
+        if (auto* b = dynamic_cast<MsgParams<bool>*>(&msg)) line += b->Data() ? " bool true" : " bool false";
+        if (auto* t = dynamic_cast<MsgParams<int, float, std::string>*>(&msg))
+            line += " " + std::to_string(t->Data()) + " " + std::to_string(int(t->DataTwo() * 10)) + " " + t->DataThree();
+        g_heard.push_back(line);
+    }
+};
+
+class AppVerbs : public ::testing::Test {
+protected:
+    engine::testing::RuntimeFixture rt;
+    BusProbe probe;
+    void SetUp() override {
+        g_heard.clear();
+        engine::Device::Reset();
+        engine::InputCommands::Reset();
+        engine::Input::Install();
+        app::AppInputVerbs::Register();
+        const uint16_t ids[] = {39076, 39077};
+        CorvEventFrame::UIManager::instance().RegistMsg(&probe, ids);
+    }
+    void TearDown() override {
+        CorvEventFrame::UIManager::instance().UnRegistEverywhere(&probe);
+        engine::sdk::JavaBridge::Instance().SetReceiver("SdkObject", {});
+        engine::InputCommands::Reset();
+    }
+    // Runs a script to its end; the failure text ("" when it passed).
+    std::string Run(const std::string& text) {
+        engine::InputScript script;
+        EXPECT_TRUE(script.LoadText(text));
+        script.Install();
+        rt.Frames(12);
+        EXPECT_TRUE(script.finished());
+        return script.failure();
+    }
+};
+
+TEST_F(AppVerbs, EachVerbInAScriptedRun) {
+    int lowMemory = 0;
+    engine::Device::AddLowMemoryListener([&] { ++lowMemory; });
+    std::vector<std::string> fromJava;
+    engine::sdk::JavaBridge::Instance().SetReceiver("SdkObject", [&](std::string_view m, std::string_view a) {
+        fromJava.push_back(std::string(m) + "(" + std::string(a) + ")");
+    });
+
+    EXPECT_EQ(Run("app lowmemory\n"
+                  "ui send 39076 true\n"
+                  "ui send 39077 12 1.5 \"two words\"\n"
+                  "java send SdkObject OnLoginResult \"{\\\"code\\\":0}\"\n"
+                  "wait frames 2\n"),
+              "");
+    EXPECT_EQ(lowMemory, 1);
+    EXPECT_EQ(g_heard, (std::vector<std::string>{"39076 bool true", "39077 12 15 two words"}));
+    EXPECT_EQ(fromJava, (std::vector<std::string>{"OnLoginResult({\"code\":0})"}));
+}
+
+TEST_F(AppVerbs, RefusedFormsFailTheScript) {
+    struct Case {
+        const char* line;
+        const char* why;  // part of the failure
+    } cases[] = {
+        {"ui send 100 true\n", "not a UI message id"},
+        {"ui send 39076 1 2 3 4\n", "use: ui open"},
+        {"ui open ShowPad_Active\n", "not up yet"},
+        {"app sleep\n", "use: app"},
+        {"java send SdkObject OnX\n", "use: java send"},
+    };
+    for (const auto& c : cases) {
+        std::string failure = Run(c.line);
+        EXPECT_NE(failure.find(c.why), std::string::npos) << c.line << " -> " << failure;
+    }
+    EXPECT_TRUE(g_heard.empty());
+}
+
+TEST_F(AppVerbs, UiOpenRunsTheNamedOpener) {
+    auto go = engine::GameObject::Create("GUIManager");
+    go->AddComponent<GUIManager>();
+    ASSERT_NE(GUIManager::Instance(), nullptr);
+    std::string failure = Run("ui open NoSuchOpener\n");
+    EXPECT_NE(failure.find("no panel opener \"NoSuchOpener\""), std::string::npos) << failure;
+    EXPECT_EQ(Run("ui open ShowPad_Active\n"), "");
+}
+
+}  // namespace
