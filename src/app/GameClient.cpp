@@ -25,7 +25,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebSettings.h"
-#include "core/system/SystemManager.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 
@@ -49,25 +48,46 @@ std::string FirstListedScene() {
     return {};
 }
 
-// On the virtual clock, time holds while the peer is expected to answer, for at most a fifth
-// of a real second from the moment the wait began, so a silent peer never stalls the run.
-struct AnswerWindow {
+// How long, in real time, the virtual clock waits for one piece of pending I/O: the peer gets
+// time to answer, and a silent peer never stalls the run. The window opens when the wait
+// begins and closes when the I/O is no longer pending.
+struct IoWindow {
     using Steady = std::chrono::steady_clock;
+    std::chrono::milliseconds limit;
     Steady::time_point since;
     bool waiting = false;
+    uint64_t episode = 0;
 
-    bool Hold(bool wait) {
-        if (!wait) {
+    // `which` names what is awaited: a new one gets a fresh window.
+    bool Hold(bool pending, uint64_t which = 0) {
+        if (!pending) {
             waiting = false;
             return false;
         }
-        if (!waiting) {
+        if (!waiting || which != episode) {
             waiting = true;
+            episode = which;
             since = Steady::now();
         }
-        return Steady::now() - since < std::chrono::milliseconds(200);
+        return Steady::now() - since < limit;
     }
 };
+
+// The game server's answer is in once its first frame is queued and the link has then been
+// quiet a moment (an answer of several frames arrives in one burst).
+constexpr std::chrono::milliseconds kAnswerQuiet{10};
+
+bool AnswerPending() {
+    const NetSocket::ClientHandler& h = NetSocket::NetworkManager::ClientHandle();
+    if (!h.IsConnected()) return false;
+    if (h.AwaitingAnswer()) return true;
+    const int64_t last = h.LastFrameSteadyNs();
+    if (last == 0) return false;
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
+    return now - last < std::chrono::nanoseconds(kAnswerQuiet).count();
+}
 
 }  // namespace
 
@@ -76,6 +96,16 @@ struct GameClient::Impl {
     std::ofstream screenFile;
     engine::InputScript script;
     bool haveScript = false;
+    // Real-time bounds of the virtual clock's waits: web requests end by their own timeout;
+    // a connect try and the game server's answers get what a local peer needs, as before.
+    IoWindow webWindow{std::chrono::seconds(30)};
+    IoWindow linkWindow{std::chrono::seconds(2)};
+    IoWindow answerWindow{std::chrono::milliseconds(200)};
+
+    // On the virtual clock: waits, without running frames, while I/O is pending (web requests,
+    // a connect try, the game server's answer), so the next frame finds the outcome whatever
+    // the real time it took, and two runs of one script run the same frames.
+    void WaitForPendingIo();
 
     int Setup();
     void Loop();
@@ -161,24 +191,6 @@ int GameClient::Impl::Setup() {
     engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::bundle::PollAll(); });
     // Web requests move on once per frame as well.
     engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::web::PollAll(); });
-    // On the virtual clock, time holds while a web request is under way, and for a fifth of a
-    // real second while the game server is being connected to or has yet to accept the login:
-    // the peer gets time to answer, and time moves again after it (the link events are applied
-    // in the fixed step, and a silent peer must not stall the run).
-    engine::Runtime::AddBusyProbe([] { return engine::web::ActiveCount() > 0; });
-    engine::Runtime::AddBusyProbe([] {
-        static AnswerWindow window;
-        const auto* nm = NetSocket::NetworkManager::Instance();
-        const auto* sm = SystemManager::instance;
-        return window.Hold(nm && (nm->CurNetworkState == NetSocket::eNetworkState::Connecting ||
-                                  (nm->CurNetworkState == NetSocket::eNetworkState::Connectted && sm && !sm->IsLogined)));
-    });
-    // Likewise after a request on the game link until the server's next frame arrives.
-    engine::Runtime::AddBusyProbe([] {
-        static AnswerWindow window;
-        const NetSocket::ClientHandler& h = NetSocket::NetworkManager::ClientHandle();
-        return window.Hold(h.IsConnected() && h.AwaitingAnswer());
-    });
     engine::GUI::Install();
     engine::MediaDump::Install();
     if (haveScript) script.Install();
@@ -190,6 +202,24 @@ int GameClient::Impl::Setup() {
         return kExitBadUsage;
     }
     return kExitOk;
+}
+
+void GameClient::Impl::WaitForPendingIo() {
+    while (!gStopSignal) {
+        const bool web = webWindow.Hold(engine::web::ActiveCount() > 0);
+        const auto* nm = NetSocket::NetworkManager::Instance();
+        const bool link = linkWindow.Hold(nm && nm->LinkPending());
+        const bool answer =
+            answerWindow.Hold(AnswerPending(), NetSocket::NetworkManager::ClientHandle().SentCount());
+        if (!web && !link && !answer) return;
+        if (web) {
+            // Transfers move on only when polled; completions are seen by the next frame.
+            engine::web::WaitForActivity(2);
+            engine::web::PollAll();
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 }
 
 bool GameClient::Impl::LimitReached(long long startFrame) const {
@@ -218,9 +248,9 @@ void GameClient::Impl::Loop() {
             continue;
         }
         if (options.virtualTime) {
-            // One frame; virtual time holds while a busy probe reports pending I/O.
-            const int before = engine::Time().frameCount();
-            engine::Runtime::PumpUntil([before] { return engine::Time().frameCount() > before; }, 60.0);
+            WaitForPendingIo();
+            const int fps = engine::Time().targetFrameRate() > 0 ? engine::Time().targetFrameRate() : 30;
+            engine::Runtime::RunFrames(1, 1.0f / float(fps));
         } else {
             engine::Runtime::Tick();
             int fps = engine::Time().targetFrameRate() > 0 ? engine::Time().targetFrameRate() : 30;

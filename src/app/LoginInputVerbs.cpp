@@ -12,6 +12,8 @@
 #include "engine/input/InputConditions.h"
 #include "features/login/CharacterBuilder.h"
 #include "features/login/LoginPanel.h"
+#include "net/NetworkManager.h"
+#include "net/NetworkState.h"
 
 namespace app {
 namespace {
@@ -114,6 +116,15 @@ void LoginInputVerbs::Register() {
         }
         const GameStepManager* steps = GameStepManager::Current();
         return steps && ToString(steps->CurGameStepState) == args[0];
+    });
+    // The game link's state by its name (Connectted, Reconnecting, ...).
+    engine::InputConditions::Register("link", [](const std::vector<std::string>& args, std::string* error) {
+        if (args.size() != 1) {
+            *error = "use: link STATE";
+            return false;
+        }
+        const NetSocket::NetworkManager* nm = NetSocket::NetworkManager::Instance();
+        return nm && NetSocket::NetworkStateName(nm->CurNetworkState) == args[0];
     });
 }
 

@@ -1,5 +1,7 @@
 #include "net/ClientHandler.h"
 
+#include <chrono>
+
 #include <algorithm>
 #include <cctype>
 #include <shared_mutex>
@@ -242,8 +244,9 @@ void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view 
         const uint32_t cuts[3] = {uint32_t(FrameFormat::kLengthWidth), uint32_t(FrameFormat::kIdWidth),
                                   uint32_t(frame->size() - FrameFormat::kHeaderSize)};
         if (auto conn = Socket()) {
-            conn->WritePieces(std::move(frame), cuts);
+            // Counted before the write: an answer that comes back at once still finds it.
             sentSeq_.fetch_add(1, std::memory_order_acq_rel);
+            conn->WritePieces(std::move(frame), cuts);
         }
     } catch (const std::exception& e) {
         engine::LogError(e.what());
@@ -288,12 +291,23 @@ int32_t ClientHandler::Ping() const {
 }
 
 void ClientHandler::revc_rpc_data(Bytes&& payload, int32_t messageId) {
-    answeredSeq_.store(sentSeq_.load(std::memory_order_acquire), std::memory_order_release);
+    // The answer counts as arrived once its handler is queued (or failed), so whoever waits
+    // for it finds the handler in the queue.
+    const uint64_t sent = sentSeq_.load(std::memory_order_acquire);
+    auto arrived = [&] {
+        lastFrameNs_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count(),
+                           std::memory_order_release);
+        answeredSeq_.store(sent, std::memory_order_release);
+    };
     try {
         decryptForDis(payload.data(), payload.size());
         auto handler = MessageHandler::Handler(payload, messageId);
         if (handler && OnClientReceiveRpcData) OnClientReceiveRpcData(std::move(handler));
+        arrived();
     } catch (const std::exception& e) {
+        arrived();
         engine::LogDebug(std::string("handleRPCDataError:") + e.what());
         throw;
     }

@@ -73,6 +73,11 @@ public:
     bool AwaitingAnswer() const {
         return answeredSeq_.load(std::memory_order_acquire) < sentSeq_.load(std::memory_order_acquire);
     }
+    // Requests written to the link so far (a new one restarts the wait for an answer).
+    uint64_t SentCount() const { return sentSeq_.load(std::memory_order_acquire); }
+    // Steady-clock nanoseconds at which the last frame from the server was queued (0: none
+    // yet); an answer of several frames is complete once the link has been quiet a moment.
+    int64_t LastFrameSteadyNs() const { return lastFrameNs_.load(std::memory_order_acquire); }
 
     void SetServerTimeDiff(int64_t serverMillis);
     int32_t Ping() const;
@@ -104,6 +109,7 @@ private:
     std::shared_ptr<Connection> _csocket;
     std::atomic<bool> isConnected_{false};
     std::atomic<uint64_t> sentSeq_{0}, answeredSeq_{0};
+    std::atomic<int64_t> lastFrameNs_{0};
     std::vector<uint8_t> EncriptKey;
 };
 

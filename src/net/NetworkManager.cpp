@@ -128,7 +128,13 @@ void NetworkManager::Connect(const std::string& host, int port, const std::strin
                      host, port, sign, time, site);
     NeedReconnect = true;
     ChangeState(eNetworkState::Connecting);
-    ClientHandle().Connect(host, port, sign, time, site);
+    linkPending_ = true;
+    try {
+        ClientHandle().Connect(host, port, sign, time, site);
+    } catch (...) {
+        linkPending_ = false;  // no try was started, so no outcome will come
+        throw;
+    }
 }
 
 void NetworkManager::Disconnect() {
@@ -137,6 +143,7 @@ void NetworkManager::Disconnect() {
     if (links().setLogined) links().setLogined(false);
     ChangeState(eNetworkState::Disconnected);
     ClientHandle().Disconnect();
+    linkPending_ = false;
     // Events the old link raised before it was disposed no longer apply.
     std::lock_guard lock(linkMutex_);
     linkEvents_.clear();
@@ -145,6 +152,7 @@ void NetworkManager::Disconnect() {
 void NetworkManager::ReConnect() {
     CORV_HOTFIX_HOOK(void, "__NetSocket__NetworkManager__ReConnect_Void__Delegate", this);
     if (ClientHandle().IsConnected()) return;
+    linkPending_ = true;
     ClientHandle().ReConnect();
     if (links().initSystemSet) links().initSystemSet(false);
 }
@@ -158,13 +166,28 @@ void NetworkManager::ChangeState(eNetworkState state) {
 }
 
 void NetworkManager::UpdateMsgQuene() {
-    // Until empty: handlers the I/O thread queues meanwhile run in this step too.
-    while (auto handler = _queue.TryDequeue()) {
+    // The handlers queued when the frame's first step begins; those the I/O thread queues
+    // meanwhile wait for the next frame, so the frame that applies a reply does not hang on
+    // how fast the peer answered.
+    const int frame = engine::Time().frameCount();
+    if (frame != readyFrame_) {
+        readyFrame_ = frame;
+        readyCount_ = _queue.Count();
+    }
+    for (; readyCount_ > 0; --readyCount_) {
+        auto handler = _queue.TryDequeue();
+        if (!handler) {
+            readyCount_ = 0;
+            break;
+        }
         if (*handler) (*handler)->action();
     }
 }
 
-void NetworkManager::ClearQueue() { _queue.Clear(); }
+void NetworkManager::ClearQueue() {
+    _queue.Clear();
+    readyCount_ = 0;
+}
 
 void NetworkManager::ClearSendMsgQueue() { _sendMsgQueue.Clear(); }
 
@@ -185,6 +208,7 @@ std::vector<std::unique_ptr<google::protobuf::Message>> NetworkManager::TakeSend
 void NetworkManager::PostLinkEvent(void (NetworkManager::*apply)()) {
     std::lock_guard lock(linkMutex_);
     linkEvents_.push_back(apply);
+    linkPending_ = false;
 }
 
 void NetworkManager::ApplyLinkEvents() {

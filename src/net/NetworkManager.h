@@ -5,6 +5,7 @@
 //
 // Link events of the client handler arrive on the I/O thread; they are queued and applied at
 // the start of the next fixed step, so the state machine runs on the main thread only.
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -67,7 +68,8 @@ public:
     void ChangeState(eNetworkState state);
     bool CheckCanTransition(NetworkStateBase& state) { return state.CheckTransition(); }
 
-    // Runs every queued handler (and those queued meanwhile), oldest first.
+    // Runs the handlers queued when the frame's first fixed step began, oldest first; later
+    // ones run in the next frame.
     void UpdateMsgQuene();
     void ClearQueue();
     void ClearSendMsgQueue();
@@ -88,6 +90,9 @@ public:
 
     // Applies the queued link events now (the fixed step does this first).
     void ApplyLinkEvents();
+    // True from a connect or reconnect try until the I/O thread reports its outcome (scripted
+    // runs on the virtual clock wait for it).
+    bool LinkPending() const { return linkPending_.load(std::memory_order_acquire); }
 
     int32_t CurReconnectFailedTime = 0;
     const int32_t MaxReconnectTimes = 5;
@@ -112,6 +117,9 @@ private:
     common::TQueue<std::unique_ptr<google::protobuf::Message>> _sendMsgQueue;
     mutable std::mutex linkMutex_;
     std::vector<void (NetworkManager::*)()> linkEvents_;
+    std::atomic<bool> linkPending_{false};
+    int readyFrame_ = -1;
+    int readyCount_ = 0;
 };
 
 }  // namespace NetSocket

@@ -143,10 +143,18 @@ TEST_F(ExitPromptTest, SystemPromptOutsideTheLoginStepAndCancel) {
 }
 
 TEST_F(ExitPromptTest, NothingWithoutTheLoadingPanel) {
+    GameStepManager steps(krell.get());
+    GameManager::GameStep = &steps;
+    steps.CurGameStep = eGameStep::Map;  // a step where the prompt would open
+    // The dialog outlives its panel here, so a prompt reaching it would show.
+    dialog->transform()->SetParent(nullptr);
     engine::DestroyImmediate(pad->gameObject());
     sys->ShowExit();
     sys->OnClickClose();
-    SUCCEED();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->IsShowing());
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+    EXPECT_FALSE(engine::Device::QuitRequested());
 }
 
 TEST_F(ExitPromptTest, BoxPromptOnTheBackKeyAndCancel) {

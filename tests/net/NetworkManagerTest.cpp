@@ -48,6 +48,7 @@ protected:
         NetworkManager::links() = {};
         MessageHandler::ResetForTests();
         Handler::SExceptionMsgHandler::ErrorCodeText = nullptr;
+        Handler::Upkeep::links() = {};
     }
 
     // Runs fixed-step frames (0.02 s of virtual time each) until cond holds; the peer runs in
@@ -145,6 +146,48 @@ TEST_F(NetManager, ServerExceptionsShowTheirText) {
     EXPECT_EQ(tips.lastPopTip, "bag full");
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "ERRCODE:77"));
     EXPECT_FALSE(log.Contains("ERRCODE:4551"));
+}
+
+TEST_F(NetManager, AnErrorCodeWithoutTextShowsItsFallback) {
+    // No text row: the player still sees the code, and the missing row is logged.
+    Handler::SExceptionMsgHandler::ErrorCodeText = [](int) { return std::string(); };
+    std::vector<std::string> dialog;
+    int sells = 0;
+    auto& up = Handler::Upkeep::links();
+    up.showServerGameError = [&](const std::string& t) { dialog.push_back(t); };
+    up.autoSellOn = [] { return true; };
+    up.checkSell = [&] { ++sells; };
+    ConnectAndLogIn();
+    engine::LogCapture log;
+    Com::Message::S_EXCEPTION_MSG ex;
+    ex.set_code(1101);
+    server.SendMessage(999, ex);
+    ASSERT_TRUE(Pump([&] { return tips.lastPopTipCode == 1101; }));
+    EXPECT_EQ(tips.lastPopTip, "ERRCODE:1101");
+    EXPECT_EQ(dialog, (std::vector<std::string>{"ERRCODE:1101"}));
+    EXPECT_EQ(sells, 1) << "auto-sell on and code 1101: the bag check runs";
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no text row"));
+}
+
+TEST_F(NetManager, WithoutTheTipManagerTheLoginPanelShowsTheError) {
+    Handler::SExceptionMsgHandler::ErrorCodeText = [](int) { return std::string("wrong password"); };
+    std::vector<std::string> shown;
+    auto& up = Handler::Upkeep::links();
+    up.showLoginTip = [&](const std::string& t) {
+        shown.push_back("login " + t);
+        return true;
+    };
+    up.showRoleBuilderTip = [&](const std::string& t) {
+        shown.push_back("role " + t);
+        return true;
+    };
+    UIToolTipManager::SetInstance(nullptr);
+    ConnectAndLogIn();
+    Com::Message::S_EXCEPTION_MSG ex;
+    ex.set_code(12);
+    server.SendMessage(999, ex);
+    ASSERT_TRUE(Pump([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown, (std::vector<std::string>{"login wrong password"}));
 }
 
 TEST_F(NetManager, KeptRequestsWhileDisconnected) {

@@ -51,4 +51,5 @@ void StartupServices::Install() {
     // Every way out of the map step forgets the loaded walk grid, so the next entry reads it again.
     NetSocket::NetworkManager::links().releaseBlockConfigID = [] { SvrMapConfig::Instance().ReleaseBlockConfigID(); };
     SceneDump::Install();
+    InstallNetwork();
 }

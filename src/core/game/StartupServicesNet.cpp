@@ -1,0 +1,159 @@
+// Start-up wiring of the network layer's hooks: the server error texts and where they show,
+// the reconnection reply's look at the game, the login-failure tip and the way out.
+#include "config/DataBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/GeneralValues.h"
+#include "core/data/GameDataManager.h"
+#include "core/game/GameErrorDialog.h"
+#include "core/game/GameManager.h"
+#include "core/game/Loading.h"
+#include "core/game/LoadingPad.h"
+#include "core/game/StartupServices.h"
+#include "core/system/SystemManager.h"
+#include "common/GameTexts.h"
+#include "engine/io/Device.h"
+#include "features/guild/CServicesGuild.h"
+#include "features/instance/LevelData.h"
+#include "features/login/CharacterBuilder.h"
+#include "features/login/LoginPanel.h"
+#include "features/role/PlayerFunData.h"
+#include "features/role/RoleInfo.h"
+#include "net/NetworkManager.h"
+#include "net/UpkeepHandlers.h"
+#include "world/combat/CServicesBattle.h"
+#include "world/combat/CServicesTask.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
+#include "world/skills/CServicesSkill.h"
+
+void StartupServices::InstallNetwork() {
+    using NetSocket::Handler::SExceptionMsgHandler;
+    SExceptionMsgHandler::ErrorCodeText = [](int code) {
+        DataBase* db = SystemManager::database();
+        return db ? db->GetErrorCode(code) : std::string();
+    };
+
+    // Derived reward lists follow the main player's career and sex; camp filtering is off (0).
+    LoadConfigManager::currentPlayer = [] {
+        LoadConfigManager::PlayerFilter f;
+        if (const RoleInfo* role = PlayerManager::characterInfo) {
+            f.career = role->CAREER;
+            f.sex = uint32_t(role->sex);
+        }
+        return f;
+    };
+
+    auto& net = NetSocket::NetworkManager::links();
+    net.showLoginFailTip = [] {
+        LoginPanel* panel = LoginPanel::Instance();
+        if (!panel) return false;
+        panel->ShowTips(common::GameTexts::Language("logintips", "loginfail"));
+        return true;
+    };
+    net.quitApplication = [] { engine::Device::Quit(); };
+
+    auto& up = NetSocket::Handler::Upkeep::links();
+    up.showServerGameError = [](const std::string& text) {
+        LoadingPad* pad = LoadingPad::Instance();
+        if (pad && pad->mGameErrorDialog) pad->mGameErrorDialog->ShowServerGameError(text);
+    };
+    up.showLoginTip = [](const std::string& text) {
+        LoginPanel* panel = LoginPanel::Instance();
+        if (!panel) return false;
+        panel->ShowTips(text);
+        return true;
+    };
+    up.showRoleBuilderTip = [](const std::string& text) {
+        CharacterBuilder* builder = CharacterBuilder::instance();
+        if (!builder) return false;
+        builder->SetTips(text);
+        return true;
+    };
+    up.replyBlocked = [] {
+        if (!SystemManager::instance || !PlayerManager::characterInfo) return true;
+        if (SystemManager::IsChangingMap) return true;
+        const Loading* loading = LoadingPad::loading();
+        return loading && loading->IsLoading();
+    };
+    up.clientInLevel = [] { return GameDataManager::levelData && GameDataManager::levelData->InLevel; };
+    up.sendQuitMap = [] { CServicesMap::SendQuitMap(); };
+    up.sendPlayerRevival = [](int type, int flag) { CServicesBattle::SendPlayerRevival(type, flag); };
+    up.crossServerMaps = [] { return config::GeneralValues::GetStringValue("crossservermap"); };
+    up.serverCurrentMapId = [] { return int(MapManager::ServerCurrentMapID); };
+    up.clearApplicationPause = [] { GameManager::isApplicationPause = false; };
+    // The skill base and the attribute-point toggle join when the skill and role-info data
+    // objects have them (see the hooks awaiting owners).
+    up.doAct1 = [] {
+        if (SystemManager::instance) SystemManager::instance->SetDefault();
+        CServicesMap::SendReqAroundData();
+        if (GameDataManager::playerFunData) GameDataManager::playerFunData->InTower = false;
+        CServicesSkill::SendGetSkillData();
+        CServicesSkill::SendGetSkillPosData();
+    };
+    up.doAct2 = [] {
+        CServicesTask::SendGetPlayerTaskList();
+        CServicesGuild::SendGuildTaskGetList();
+        if (SystemManager::instance) SystemManager::instance->InitGameData();
+    };
+}
+
+const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitingOwner() {
+    // Each entry: the hook as "header:name", the subsystem whose issue builds its owner.
+    static const std::vector<AwaitingOwner> list = {
+        {"net/NetworkManager.h:links().initSystemSet", 11, "Pad_SystemSetData.InitSystemSet"},
+        {"net/UpkeepHandlers.h:links().autoSellOn", 11, "Pad_SystemSetData auto-sell option"},
+        {"net/UpkeepHandlers.h:links().checkSell", 11, "Pad_SystemSetData.CheckSell"},
+        {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
+        {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
+        {"net/UpkeepHandlers.h:links().stopAutoGameOnDead", 15, "PlayController.SetAutoGameOnDead"},
+        {"net/UpkeepHandlers.h:links().mainPlayerValid", 13, "BaseController.IsValid"},
+        {"net/UpkeepHandlers.h:links().doActBid", 47, "Pad_BossData.BossAuctionInfo"},
+        {"ui/PadHost.h:PlayUISound", 1, "GameManager.PlayUIJMTY1"},
+        {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
+        {"ui/PadHost.h:ShowJoyStick", 15, "world manager joystick"},
+        {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
+        {"ui/PadHost.h:ControlBloom_Panel", 11, "settings controller"},
+        {"ui/PadHost.h:SetMainCameraCullingMask", 15, "free-look camera rig"},
+        {"ui/PadHost.h:HeadTextSetHideShow", 14, "head texts"},
+        {"ui/PadHost.h:HeadTextChangeAlpha", 14, "head texts"},
+        {"ui/PadHost.h:SetHpHudRectAlpha", 14, "health bars"},
+        {"ui/PadHost.h:PauseTimeline", 19, "timeline manager"},
+        {"ui/PadHost.h:HeadsDisplayChangeAlpha", 14, "head displays"},
+        {"ui/PadHost.h:SetMainCameraMask", 15, "free-look camera rig"},
+        {"ui/PadHost.h:OpenCloseProtectFromWall", 15, "free-look camera rig"},
+        {"ui/PadHost.h:CurrentGuideAllowedPanels", 31, "tutorial guide"},
+        {"ui/PadHost.h:GetCheckDivineRed", 23, "player-function data"},
+        {"ui/PadHost.h:CheckOpenCondition", 27, "text-link dispatcher"},
+        {"ui/PadHost.h:GetSplitData", 7, "system-open table"},
+        {"ui/PadHost.h:CreateShadow", 19, "shadow factory"},
+        {"ui/PadHost.h:SpawnUIEffect", 19, "UI effect spawner"},
+        {"ui/PadHost.h:DestroyEffect", 19, "effect entities"},
+        {"ui/PadHost.h:EquipGloveModelID", 13, "equipped glove model"},
+        {"ui/PadHost.h:GetPreloadUI", 9, "preload object manager"},
+        {"ui/utility/UIUtilityHost.h:ShengYuanNum", 33, "set-equipment data"},
+        {"ui/utility/UIUtilityHost.h:ShowItemTip", 8, "item tip"},
+        {"ui/utility/UIUtilityHost.h:TailModel", 33, "Pad_TailData.GetTailModel"},
+        {"ui/utility/UIUtilityHost.h:GloveModel", 33, "Pad_GloveData.GetEquipRightModelID"},
+        {"world/combat/CServicesBattle.h:OnReleaseSkillSent", 17, "skill manager"},
+        {"world/objects/ViewHandlers.h:delayedHitMove", 17, "hit movement"},
+        {"world/objects/ViewHandlers.h:mainPlayerJump", 15, "main player jump"},
+        {"world/entity/CharacterGene.h:ModelLoader", 13, "model loader"},
+        {"features/bag/BagHandlers.h:showItemTip", 8, "item tip"},
+        {"core/system/SystemManager.h:LowMemoryTips", 8, "tip manager"},
+        {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
+        {"ui/widgets/UiSceneManagerBase.h:LoadUIScene", 12, "TerrainWorldManager.LoadUIScene"},
+        {"ui/widgets/UiSceneManagerBase.h:UnloadUIScene", 12, "TerrainWorldManager.UnloadUIScene"},
+        {"world/scene/TerrainLevelItemManager.h:graphicLevel", 11, "settings controller"},
+        {"world/scene/TerrainLevelItemManager.h:modelSpawner", 13, "model loader"},
+        {"world/scene/TerrainLevelItemManager.h:modelDestroyer", 13, "model loader"},
+        {"world/scene/SceneHandlers.h:actionBack", 18, "AI manager"},
+        {"world/scene/TerrainWorldManager.h:effectSpawner", 19, "effect manager"},
+        {"world/scene/TerrainWorldManager.h:effectDestroyer", 19, "effect manager"},
+        {"world/scene/DynamicSceneCollider.h:changeView", 15, "free-look camera rig"},
+        {"world/scene/DynamicSceneCollider.h:smoothToDefault", 15, "free-look camera rig"},
+        // Tests put their own answer here; the walk grid answers in the client.
+        {"world/scene/Astar.h:reachableOverride", 12, "none: a test seam"},
+    };
+    return list;
+}

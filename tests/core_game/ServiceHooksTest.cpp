@@ -1,0 +1,284 @@
+// The whole program's service hooks: after the start-up scene has loaded, every hook that the
+// lower layers declare is set, except those on the one list of hooks awaiting an owner. The
+// hooks are found in the headers the way they are declared (std::function statics, also
+// through an alias; function pointers; the members of `struct Links` tables), so a new hook
+// joins the check without anyone adding it here.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "config/LoadConfigManager.h"
+#include "core/game/GameManager.h"
+#include "core/game/StartupServices.h"
+#include "core/system/SystemManager.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/scene/SceneManager.h"
+#include "features/bag/BagHandlers.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/HFManager.h"
+#include "net/NetworkManager.h"
+#include "net/UpkeepHandlers.h"
+#include "platform/PlatformSdkManager.h"
+#include "ui/PadHost.h"
+#include "ui/utility/UIUtilityHost.h"
+#include "world/combat/CServicesBattle.h"
+#include "world/entity/CharacterGene.h"
+#include "ui/CheckRedCalls.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/widgets/CheckRedManager.h"
+#include "ui/widgets/UiSceneManagerBase.h"
+#include "world/objects/ViewHandlers.h"
+#include "world/scene/Astar.h"
+#include "world/scene/DynamicSceneCollider.h"
+#include "world/scene/MapLinks.h"
+#include "world/scene/SceneHandlers.h"
+#include "world/scene/TerrainLevelItemManager.h"
+#include "world/scene/TerrainWorldManager.h"
+#include "world/scene/MapManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceDir() {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    return fs::path(src ? src : ".");
+}
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Every hook declared under src/ (the toolkit's own callbacks belong to their users), as
+// "header:name" with the header relative to src/.
+std::set<std::string> DeclaredHooks() {
+    const fs::path src = SourceDir() / "src";
+    std::map<std::string, std::string> headers;
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+        const std::string rel = fs::relative(e.path(), src).generic_string();
+        if (rel.starts_with("engine/") || rel.starts_with("uikit/")) continue;
+        headers[rel] = Read(e.path());
+    }
+    // Statements with comments dropped and white space folded.
+    auto statements = [](const std::string& text) {
+        std::string flat;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text.compare(i, 2, "//") == 0) {
+                i = text.find('\n', i);
+                if (i == std::string::npos) break;
+                flat += ' ';
+                continue;
+            }
+            const char c = text[i];
+            flat += (c == '\n' || c == '\t' || c == '\r') ? ' ' : c;
+        }
+        std::vector<std::string> out;
+        std::string cur;
+        for (char c : flat) {
+            if (c == ';' || c == '{' || c == '}') {
+                out.push_back(cur + c);
+                cur.clear();
+            } else {
+                cur += c;
+            }
+        }
+        return out;
+    };
+    const std::regex alias(R"(\busing\s+(\w+)\s*=\s*std::function<.*>\s*;$)");
+    std::set<std::string> aliases;
+    for (const auto& [rel, text] : headers)
+        for (const std::string& st : statements(text)) {
+            std::smatch m;
+            if (std::regex_search(st, m, alias)) aliases.insert(m[1]);
+        }
+    const std::regex fnStatic(R"(\b(?:static\s+inline|inline\s+static|static)\s+std::function<.*>\s+(\w+)\s*(?:=\s*nullptr\s*|\{\s*\}?\s*)?[;{]$)");
+    const std::regex aliasStatic(R"(\b(?:static\s+inline|inline\s+static|static)\s+(\w+)\s+(\w+)\s*(?:=\s*nullptr\s*)?;$)");
+    const std::regex pointer(R"(\bstatic\s+(?:inline\s+)?[\w:<>&*\s]+?\(\s*\*\s*(\w+)\s*\)\s*\([^;]*\)\s*(?:=\s*nullptr\s*)?;$)");
+    const std::regex member(R"(^\s*std::function<.*>\s+(\w+)\s*(?:=\s*nullptr\s*)?;$)");
+    std::set<std::string> hooks;
+    for (const auto& [rel, text] : headers) {
+        bool inLinks = false;
+        for (const std::string& st : statements(text)) {
+            std::smatch m;
+            if (std::regex_search(st, std::regex(R"(\bstruct\s+Links\s*\{$)"))) {
+                inLinks = true;
+                continue;
+            }
+            if (inLinks) {
+                if (st.find('}') != std::string::npos && st.find("std::function") == std::string::npos) {
+                    inLinks = false;
+                    continue;
+                }
+                if (std::regex_search(st, m, member)) hooks.insert(rel + ":links()." + m[1].str());
+                continue;
+            }
+            if (std::regex_search(st, m, fnStatic)) hooks.insert(rel + ":" + m[1].str());
+            else if (std::regex_search(st, m, aliasStatic) && aliases.count(m[1])) hooks.insert(rel + ":" + m[2].str());
+            else if (std::regex_search(st, m, pointer)) hooks.insert(rel + ":" + m[1].str());
+        }
+    }
+    return hooks;
+}
+
+// Whether each hook is set now.
+const std::map<std::string, std::function<bool()>>& HookChecks() {
+    using NetSocket::NetworkManager;
+    using NetSocket::Handler::Upkeep;
+    static const std::map<std::string, std::function<bool()>> checks = {
+        {"net/NetworkManager.h:links().userName", [] { return bool(NetworkManager::links().userName); }},
+        {"net/NetworkManager.h:links().roleId", [] { return bool(NetworkManager::links().roleId); }},
+        {"net/NetworkManager.h:links().connectionFlag", [] { return bool(NetworkManager::links().connectionFlag); }},
+        {"net/NetworkManager.h:links().setLogined", [] { return bool(NetworkManager::links().setLogined); }},
+        {"net/NetworkManager.h:links().changeGameStep", [] { return bool(NetworkManager::links().changeGameStep); }},
+        {"net/NetworkManager.h:links().showLoginFailTip", [] { return bool(NetworkManager::links().showLoginFailTip); }},
+        {"net/NetworkManager.h:links().initSystemSet", [] { return bool(NetworkManager::links().initSystemSet); }},
+        {"net/NetworkManager.h:links().releaseBlockConfigID", [] { return bool(NetworkManager::links().releaseBlockConfigID); }},
+        {"net/NetworkManager.h:links().languageText", [] { return bool(NetworkManager::links().languageText); }},
+        {"net/NetworkManager.h:links().quitApplication", [] { return bool(NetworkManager::links().quitApplication); }},
+        {"net/UpkeepHandlers.h:ErrorCodeText", [] { return bool(NetSocket::Handler::SExceptionMsgHandler::ErrorCodeText); }},
+        {"net/UpkeepHandlers.h:links().autoSellOn", [] { return bool(Upkeep::links().autoSellOn); }},
+        {"net/UpkeepHandlers.h:links().checkSell", [] { return bool(Upkeep::links().checkSell); }},
+        {"net/UpkeepHandlers.h:links().showServerGameError", [] { return bool(Upkeep::links().showServerGameError); }},
+        {"net/UpkeepHandlers.h:links().showLoginTip", [] { return bool(Upkeep::links().showLoginTip); }},
+        {"net/UpkeepHandlers.h:links().showRoleBuilderTip", [] { return bool(Upkeep::links().showRoleBuilderTip); }},
+        {"net/UpkeepHandlers.h:links().replyBlocked", [] { return bool(Upkeep::links().replyBlocked); }},
+        {"net/UpkeepHandlers.h:links().clientInLevel", [] { return bool(Upkeep::links().clientInLevel); }},
+        {"net/UpkeepHandlers.h:links().copyMapFinished", [] { return bool(Upkeep::links().copyMapFinished); }},
+        {"net/UpkeepHandlers.h:links().pvpOver", [] { return bool(Upkeep::links().pvpOver); }},
+        {"net/UpkeepHandlers.h:links().stopAutoGameOnDead", [] { return bool(Upkeep::links().stopAutoGameOnDead); }},
+        {"net/UpkeepHandlers.h:links().mainPlayerValid", [] { return bool(Upkeep::links().mainPlayerValid); }},
+        {"net/UpkeepHandlers.h:links().sendQuitMap", [] { return bool(Upkeep::links().sendQuitMap); }},
+        {"net/UpkeepHandlers.h:links().sendPlayerRevival", [] { return bool(Upkeep::links().sendPlayerRevival); }},
+        {"net/UpkeepHandlers.h:links().crossServerMaps", [] { return bool(Upkeep::links().crossServerMaps); }},
+        {"net/UpkeepHandlers.h:links().serverCurrentMapId", [] { return bool(Upkeep::links().serverCurrentMapId); }},
+        {"net/UpkeepHandlers.h:links().clearApplicationPause", [] { return bool(Upkeep::links().clearApplicationPause); }},
+        {"net/UpkeepHandlers.h:links().doAct1", [] { return bool(Upkeep::links().doAct1); }},
+        {"net/UpkeepHandlers.h:links().doAct2", [] { return bool(Upkeep::links().doAct2); }},
+        {"net/UpkeepHandlers.h:links().doActBid", [] { return bool(Upkeep::links().doActBid); }},
+        {"ui/PadHost.h:PlayUISound", [] { return bool(PadHost::PlayUISound); }},
+        {"ui/PadHost.h:CheckInInstance", [] { return bool(PadHost::CheckInInstance); }},
+        {"ui/PadHost.h:ShowJoyStick", [] { return bool(PadHost::ShowJoyStick); }},
+        {"ui/PadHost.h:Linkfun", [] { return bool(PadHost::Linkfun); }},
+        {"ui/PadHost.h:ControlBloom_Panel", [] { return bool(PadHost::ControlBloom_Panel); }},
+        {"ui/PadHost.h:SetMainCameraCullingMask", [] { return bool(PadHost::SetMainCameraCullingMask); }},
+        {"ui/PadHost.h:HeadTextSetHideShow", [] { return bool(PadHost::HeadTextSetHideShow); }},
+        {"ui/PadHost.h:HeadTextChangeAlpha", [] { return bool(PadHost::HeadTextChangeAlpha); }},
+        {"ui/PadHost.h:SetHpHudRectAlpha", [] { return bool(PadHost::SetHpHudRectAlpha); }},
+        {"ui/PadHost.h:PauseTimeline", [] { return bool(PadHost::PauseTimeline); }},
+        {"ui/PadHost.h:HeadsDisplayChangeAlpha", [] { return bool(PadHost::HeadsDisplayChangeAlpha); }},
+        {"ui/PadHost.h:SetMainCameraMask", [] { return bool(PadHost::SetMainCameraMask); }},
+        {"ui/PadHost.h:OpenCloseProtectFromWall", [] { return bool(PadHost::OpenCloseProtectFromWall); }},
+        {"ui/PadHost.h:CurrentGuideAllowedPanels", [] { return bool(PadHost::CurrentGuideAllowedPanels); }},
+        {"ui/PadHost.h:GetCheckDivineRed", [] { return bool(PadHost::GetCheckDivineRed); }},
+        {"ui/PadHost.h:CheckOpenCondition", [] { return bool(PadHost::CheckOpenCondition); }},
+        {"ui/PadHost.h:GetSplitData", [] { return bool(PadHost::GetSplitData); }},
+        {"ui/PadHost.h:CreateShadow", [] { return bool(PadHost::CreateShadow); }},
+        {"ui/PadHost.h:SpawnUIEffect", [] { return bool(PadHost::SpawnUIEffect); }},
+        {"ui/PadHost.h:DestroyEffect", [] { return bool(PadHost::DestroyEffect); }},
+        {"ui/PadHost.h:EquipGloveModelID", [] { return bool(PadHost::EquipGloveModelID); }},
+        {"ui/PadHost.h:GetPreloadUI", [] { return bool(PadHost::GetPreloadUI); }},
+        {"ui/utility/UIUtilityHost.h:CreateRoleTime", [] { return bool(UIUtilityHost::CreateRoleTime); }},
+        {"ui/utility/UIUtilityHost.h:RoleEnergy", [] { return bool(UIUtilityHost::RoleEnergy); }},
+        {"ui/utility/UIUtilityHost.h:ShengYuanNum", [] { return bool(UIUtilityHost::ShengYuanNum); }},
+        {"ui/utility/UIUtilityHost.h:ShowItemTip", [] { return bool(UIUtilityHost::ShowItemTip); }},
+        {"ui/utility/UIUtilityHost.h:GetBagItem", [] { return bool(UIUtilityHost::GetBagItem); }},
+        {"ui/utility/UIUtilityHost.h:TailModel", [] { return bool(UIUtilityHost::TailModel); }},
+        {"ui/utility/UIUtilityHost.h:GloveModel", [] { return bool(UIUtilityHost::GloveModel); }},
+        {"config/LoadConfigManager.h:onGeneralLoaded", [] { return bool(LoadConfigManager::onGeneralLoaded); }},
+        {"config/LoadConfigManager.h:currentPlayer", [] { return bool(LoadConfigManager::currentPlayer); }},
+        {"platform/PlatformSdkManager.h:links().sdkChangeAccount", [] { return bool(PlatformSdkManager::links().sdkChangeAccount); }},
+        {"platform/PlatformSdkManager.h:links().enterServer", [] { return bool(PlatformSdkManager::links().enterServer); }},
+        {"world/combat/CServicesBattle.h:OnReleaseSkillSent", [] { return CServicesBattle::OnReleaseSkillSent != nullptr; }},
+        {"world/objects/ViewHandlers.h:delayedHitMove", [] { return bool(NetSocket::Handler::SSynPath::delayedHitMove); }},
+        {"world/objects/ViewHandlers.h:mainPlayerJump", [] { return bool(NetSocket::Handler::SStartJump::mainPlayerJump); }},
+        {"world/entity/CharacterGene.h:ModelLoader", [] { return bool(CharacterGene::ModelLoader); }},
+        {"hotfix/HFManager.h:AfterScripts", [] { return bool(HFManager::AfterScripts); }},
+        {"features/bag/BagHandlers.h:showItemTip", [] { return bool(NetSocket::Handler::SSelectItemInfoHandler::showItemTip); }},
+        {"features/role/RoleInfo.h:onValuesSet", [] { return bool(RoleInfo::onValuesSet); }},
+        {"core/system/SystemManager.h:LowMemoryTips", [] { return bool(SystemManager::LowMemoryTips); }},
+        {"ui/DataRedCheckCommonds.h:GameDataObject", [] { return bool(DataRedCheckCommond::GameDataObject); }},
+        {"ui/DataRedCheckCommonds.h:SendGetOpenActRankData", [] { return bool(NewServer_CheckCommond::SendGetOpenActRankData); }},
+        {"ui/CheckRedCalls.h:CheckAllSingleRed", [] { return bool(BackstageRedHost::CheckAllSingleRed); }},
+        {"ui/widgets/UiSceneManagerBase.h:LoadUIScene", [] { return bool(UiSceneManagerBase::LoadUIScene); }},
+        {"ui/widgets/UiSceneManagerBase.h:UnloadUIScene", [] { return bool(UiSceneManagerBase::UnloadUIScene); }},
+        {"ui/widgets/CheckRedManager.h:ExceptionsWarning", [] { return bool(CheckRedManager::ExceptionsWarning); }},
+        {"world/scene/MapLinks.h:enterMszc", [] { return bool(MapLinks::enterMszc); }},
+        {"world/scene/MapLinks.h:synMszcStep", [] { return bool(MapLinks::synMszcStep); }},
+        {"world/scene/MapLinks.h:enterMszcWaitRoom", [] { return bool(MapLinks::enterMszcWaitRoom); }},
+        {"world/scene/MapLinks.h:transferCorpsBattle", [] { return bool(MapLinks::transferCorpsBattle); }},
+        {"world/scene/MapLinks.h:reliveBoss", [] { return bool(MapLinks::reliveBoss); }},
+        {"world/scene/TerrainLevelItemManager.h:graphicLevel", [] { return bool(TerrainLevelItemManager::graphicLevel); }},
+        {"world/scene/TerrainLevelItemManager.h:modelSpawner", [] { return bool(TerrainLevelItemManager::modelSpawner); }},
+        {"world/scene/TerrainLevelItemManager.h:modelDestroyer", [] { return bool(TerrainLevelItemManager::modelDestroyer); }},
+        {"world/scene/SceneHandlers.h:actionBack", [] { return bool(NetSocket::Handler::SMapTransferHandler::actionBack); }},
+        {"world/scene/TerrainWorldManager.h:effectSpawner", [] { return bool(TerrainWorldManager::effectSpawner); }},
+        {"world/scene/TerrainWorldManager.h:effectDestroyer", [] { return bool(TerrainWorldManager::effectDestroyer); }},
+        {"world/scene/DynamicSceneCollider.h:changeView", [] { return bool(DynamicSceneCollider::changeView); }},
+        {"world/scene/DynamicSceneCollider.h:smoothToDefault", [] { return bool(DynamicSceneCollider::smoothToDefault); }},
+        {"world/scene/Astar.h:reachableOverride", [] { return bool(Astar::reachableOverride); }},
+    };
+    return checks;
+}
+
+class ServiceHooks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::SceneManager::AddSceneSource([](std::string_view name) -> std::optional<engine::SceneText> {
+            std::ifstream in(SourceDir() / "assets" / "scenes" / (std::string(name) + ".json"));
+            if (!in) return std::nullopt;
+            std::stringstream ss;
+            ss << in.rdbuf();
+            return engine::SceneText{ss.str(), std::string(name)};
+        });
+        MapManager::CreateInstance();
+    }
+    void TearDown() override {
+        if (GameManager* gm = GameManager::Instance()) engine::DestroyImmediate(gm->gameObject());
+        MapManager::DestroyInstance();
+    }
+    engine::testing::RuntimeFixture fx_;
+};
+
+TEST_F(ServiceHooks, EveryDeclaredHookIsKnownHere) {
+    const auto declared = DeclaredHooks();
+    ASSERT_GT(declared.size(), 40u) << "the header scan found almost nothing";
+    for (const std::string& h : declared) EXPECT_TRUE(HookChecks().count(h)) << h << ": add its check to HookChecks";
+    for (const auto& [h, check] : HookChecks()) EXPECT_TRUE(declared.count(h)) << h << ": no longer declared";
+}
+
+TEST_F(ServiceHooks, StartUpSetsEveryHookWithAnOwner) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    fx_.Frames(3, 0.05f);
+    std::map<std::string, int> awaiting;
+    for (const auto& a : StartupServices::HooksAwaitingOwner()) {
+        EXPECT_TRUE(HookChecks().count(std::string(a.hook))) << a.hook << ": not a hook";
+        EXPECT_TRUE(awaiting.emplace(std::string(a.hook), a.subsystem).second) << a.hook << " listed twice";
+        EXPECT_GT(a.subsystem, 0) << a.hook;
+    }
+    for (const auto& [h, check] : HookChecks()) {
+        if (awaiting.count(h)) {
+            // Not a failure: the owner's issue takes its hook off the list.
+            if (check()) std::printf("note: %s is set now; take it off the list of hooks awaiting an owner\n", h.c_str());
+        } else {
+            EXPECT_TRUE(check()) << h << " is empty after start-up and not on the list of hooks awaiting an owner";
+        }
+    }
+}
+
+}  // namespace
