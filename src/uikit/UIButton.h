@@ -28,6 +28,9 @@ public:
     void OnClick() override;
     void Start() override;
 
+protected:
+    bool HighlightsOnDrag() const override { return dragHighlight; }
+
 private:
     std::string normalSprite_;
 };

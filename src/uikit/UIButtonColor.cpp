@@ -2,6 +2,7 @@
 
 #include "engine/object/TypeRegistry.h"
 #include "uikit/TweenColor.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIWidget.h"
 
 using namespace engine;
@@ -60,5 +61,19 @@ void UIButtonColor::OnDisable() {
 void UIButtonColor::OnPress(bool isPressed) {
     if (!isEnabled()) return;
     SetState(isPressed ? State::Pressed : State::Normal, false);
+}
+
+namespace {
+bool PressedBy(const UIButtonColor& b) {
+    return UICamera::currentTouch && UICamera::currentTouch->pressed == b.gameObject();
+}
+}  // namespace
+
+void UIButtonColor::OnDragOver(engine::Ref<engine::GameObject>) {
+    if (isEnabled() && (HighlightsOnDrag() || PressedBy(*this))) SetState(State::Pressed, false);
+}
+
+void UIButtonColor::OnDragOut(engine::Ref<engine::GameObject>) {
+    if (isEnabled() && (HighlightsOnDrag() || PressedBy(*this))) SetState(State::Normal, false);
 }
 

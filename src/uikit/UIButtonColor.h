@@ -25,8 +25,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnPress(bool isPressed) override;
+    // A drag coming over the button shows it pressed and leaving it shows it normal, when it
+    // highlights on drag or is the one the touch pressed.
+    void OnDragOver(engine::Ref<engine::GameObject> dragged) override;
+    void OnDragOut(engine::Ref<engine::GameObject> dragged) override;
 
 protected:
+    virtual bool HighlightsOnDrag() const { return false; }
     void Init();
     State state_ = State::Normal;
     engine::Color default_ = engine::Color::white();

@@ -232,6 +232,21 @@ bool UICamera::Raycast(Vector2 screenPos) {
     return false;
 }
 
+bool UICamera::IsOverUI(Vector2 screenPos) {
+    RaycastHit hit = lastHit;
+    Ref<GameObject> hovered = hoveredObject;
+    Vector2 touchPos = lastTouchPosition;
+    Vector3 worldPos = lastWorldPosition;
+    Ref<UICamera> cam = current;
+    bool over = Raycast(screenPos);
+    lastHit = hit;
+    hoveredObject = hovered;
+    lastTouchPosition = touchPos;
+    lastWorldPosition = worldPos;
+    current = cam;
+    return over;
+}
+
 void UICamera::Notify(Ref<GameObject> go, Event ev, const EventArgs& args) {
     if (!go || !go->activeInHierarchy()) return;
     // Handlers may add or destroy components: walk a copy of handles.

@@ -98,6 +98,9 @@ public:
 
     // Hit test at a screen point: sets lastHit and hoveredObject; false when nothing is hit.
     static bool Raycast(engine::Vector2 screenPos);
+    // Whether a UI object with a collider lies under the point (the camera rig skips such
+    // touches); leaves the hit state alone.
+    static bool IsOverUI(engine::Vector2 screenPos);
 
     // Scripted touches of one finger (finger 0 without an id).
     static void TouchDown(int touchId, engine::Vector2 screenPos);

@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
 
 using namespace engine;
@@ -68,6 +69,16 @@ TEST_F(TouchFingersTest, DragOverAndOutCarryTheDraggedObjectInOrder) {
     UICamera::Drag(Screen(-200, 0), Screen(200, 0), 8);
     EXPECT_EQ(log, (std::vector<std::string>{"down A #0", "over A A", "out A A", "over B A", "out B A", "over C A",
                                              "up A #0", "drop A on C"}));
+
+    // A button that highlights on drag shows pressed while a drag is over it.
+    auto button = b->owner()->AddComponent<UIButton>();
+    button->dragHighlight = true;
+    UICamera::TouchDown(Screen(-200, 0));
+    for (int x = -150; x <= 0; x += 50) UICamera::TouchMove(Screen(float(x), 0));
+    EXPECT_EQ(button->state(), UIButtonColor::State::Pressed);
+    UICamera::TouchMove(Screen(200, 0));
+    EXPECT_EQ(button->state(), UIButtonColor::State::Normal);
+    UICamera::TouchUp(Screen(200, 0));
 }
 
 TEST_F(TouchFingersTest, TouchVerbDrivesEachFingerInAScriptedRun) {
