@@ -79,3 +79,40 @@ TEST_F(PopupListTest, PressReportsIndexAndHideModeKeepsWidgets) {
 }
 
 }  // namespace
+
+#include "ui/widgets/UIPopupSpriteList.h"
+
+namespace {
+
+TEST_F(PopupListTest, PictureListColumnAndClosing) {
+    for (const char* name : {"p0", "p1", "p2", "p3"}) atlas_->AddSprite(UISpriteData{name, 0, 0, 40, 40});
+    auto button = engine::GameObject::Create("btn", root_->transform());
+    auto face = button->AddComponent<UISprite>();
+    face->SetAtlas(atlas_);
+    face->SetSpriteName("p0");
+    face->SetDimensions(40, 40);
+    auto list = button->AddComponent<UIPopupSpriteList>();
+    list->atlas = atlas_;
+    list->currentSprite = face;
+    list->items = {"p0", "p1", "p2", "p3"};
+    list->everyItemPadding = {0, 4};
+    list->isAnimated = false;
+    list->position = UIPopupSpriteListBase::Position::Below;
+    std::vector<bool> reports;
+    list->onClickCompleted = [&](bool open) { reports.push_back(open); };
+    list->OnClick();
+    ASSERT_TRUE(list->isOpen());
+    ASSERT_EQ(list->mSpriteList.size(), 4u);
+    const float ys[] = {-20, -64, -108, -152};
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(list->mSpriteList[size_t(i)]->transform()->localPosition().y, ys[i]);
+    list->OnClick();  // a click on an open list closes it
+    EXPECT_FALSE(list->isOpen());
+    list->Close();
+    EXPECT_EQ(reports, (std::vector<bool>{true, false, false}));
+
+    list->position = UIPopupSpriteListBase::Position::Above;
+    list->OnClick();
+    EXPECT_FLOAT_EQ(list->mChild->transform()->localPosition().y, 20 + 172);
+}
+
+}  // namespace
