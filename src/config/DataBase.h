@@ -126,7 +126,7 @@ public:
     // Fills the text resources from a folder of the package (one file per resource, the names
     // of kAssetFiles); a missing file leaves its resource absent.
     void LoadTextAssets(const std::filesystem::path& dir);
-    static const std::pair<const char*, std::optional<std::string> DataBase::*> kAssetFiles[];
+    static const std::pair<const char*, std::optional<std::string> DataBase::*> kAssetFiles[11];
 
     // The initialisation sequence; false (with the error logged) when a text resource the
     // import needs is missing or unreadable, and the steps after it have not run.

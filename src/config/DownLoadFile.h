@@ -10,10 +10,29 @@
 #include <vector>
 
 class DownLoadFile;
+class GameFileVersionConfig;
+namespace engine {
+class WebRequest;
+}
 using OnConfigLoadComplate = std::function<void(std::span<const uint8_t> data, DownLoadFile& file)>;
+
+enum class DownloadState : int32_t { Waiting = 0, Downloading = 1, Success = 2, Fail = 3 };
 
 class DownLoadFile {
 public:
+    DownLoadFile() = default;
+    // A resource-list file (the download queue's other kind of entry).
+    explicit DownLoadFile(std::shared_ptr<GameFileVersionConfig> file) : gameFile(std::move(file)) {}
+
+    std::shared_ptr<GameFileVersionConfig> gameFile;
+    int retryTime = 0;
+    DownloadState state = DownloadState::Waiting;
+    std::shared_ptr<engine::WebRequest> www;
+    // Defined by the download queue (resources/downloads): starts the request for url (a
+    // resource-list file from the queue's server path); DisPose drops it.
+    void StartDownload();
+    void DisPose();
+
     bool isConfig = false;
     std::string url;
     std::string configName;  // lower-case relative table path, for log lines

@@ -1,5 +1,7 @@
 #include "platform/PlatformSdkManager.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/Log.h"
@@ -59,6 +61,13 @@ void PlatformSdkManager::RecordGameStep(int step, int param1, int param2) {
     engine::sdk::JavaBridge::Instance().Call(
         "SDKEventPoint", {"{\"step\":\"" + std::to_string(step) + "\",\"param1\":\"" + std::to_string(param1) +
                               "\",\"param2\":\"" + std::to_string(param2) + "\"}"});
+}
+
+void PlatformSdkManager::SDKEventPoint(const std::string& eventName, const std::string& eventKey,
+                                       const std::string& eventValue) {
+    CORV_HOTFIX_HOOK(void, "__PlatformSdkManager__SDKEventPoint_String_String_String_Void__Delegate", nullptr, eventName,
+                     eventKey, eventValue);
+    engine::LogInfo(fmt::format("[SDK Point]-----> eventName:{0} eventKey:{1} eventValue:{2}", eventName, eventKey, eventValue));
 }
 
 void PlatformSdkManager::LogOutCallBack() {

@@ -32,6 +32,9 @@ public:
 
     // Reports a game-step state and two values as a progress point; nothing without a manager.
     static void RecordGameStep(int step, int param1, int param2);
+    // An event point of the SDK: formatted and logged; the compiled client sends nothing (a
+    // script may report it).
+    static void SDKEventPoint(const std::string& eventName, const std::string& eventKey, const std::string& eventValue);
     void LogOutCallBack();
     void OnClickLogout();
     void SwitchAccount(const std::string& paramNoti);

@@ -312,6 +312,11 @@ std::string DynamicUIManager::BundleFile(const std::string& folder, const std::s
     return (engine::paths::PackageFolder() / kBundleDir / folder / file).string();
 }
 
+engine::AssetPtr DynamicUIManager::LoadedAsset(const std::string& uiName) {
+    auto it = Items().find(Lower(uiName));
+    return it == Items().end() ? nullptr : it->second.asset;
+}
+
 int DynamicUIManager::RefCount(const std::string& uiName) {
     auto it = Items().find(Lower(uiName));
     return it == Items().end() ? 0 : it->second.refs;

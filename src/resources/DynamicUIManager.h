@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset/Asset.h"
 #include "engine/object/Ref.h"
 
 class UIAtlas;
@@ -59,6 +60,8 @@ public:
     static std::string BundleFile(const std::string& lowerName);
     static std::string BundleFile(const std::string& folder, const std::string& lowerName);
 
+    // The loaded asset of an item (texture, atlas or font), or null.
+    static engine::AssetPtr LoadedAsset(const std::string& uiName);
     // References held for a loaded item; 0 when it is not loaded.
     static int RefCount(const std::string& uiName);
     static bool IsLoading(const std::string& uiName);

@@ -143,8 +143,10 @@ void GameErrorCheck::GameBack() {
     CORV_HOTFIX_HOOK(void, "__GameErrorCheck__GameBack_Void__Delegate", this);
     isShowGameError = false;
     Loading::IsGameError = false;
+    const bool preload = currGameErrorData && currGameErrorData->EoorrEnum == GameEoorrEnum::Preload;
     gamestep::LoadingStep(1, 5);
-    if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::CharBuilder);
+    if (GameStepManager* step = GameStepManager::Current())
+        step->ChangeGameStep(preload ? eGameStep::UpdateStep : eGameStep::CharBuilder);
     if (auto& f = NetSocket::NetworkManager::links().releaseBlockConfigID) f();
     if (GameErrorData* d = currGameErrorData) {
         const GameEoorrEnum kind = d->EoorrEnum;

@@ -2,7 +2,8 @@
 // One watched wait of the load-error watchdog, from a small pool.
 #include <string>
 
-enum class GameEoorrEnum { None = 0, UserRequest = 1, EntryMap = 2, SceneLoad = 3 };
+// Preload: the start-up preload of the update step did not finish (going back reruns the update).
+enum class GameEoorrEnum { None = 0, UserRequest = 1, EntryMap = 2, SceneLoad = 3, Preload = 4 };
 
 class GameErrorData {
 public:

@@ -40,6 +40,9 @@
 #include "net/NetworkManager.h"
 #include "platform/SystemSettingController.h"
 #include "resources/AssetBundleManager.h"
+#include "resources/PreloadObjectManager.h"
+#include "resources/caches/ObjectCacheManager.h"
+#include "resources/downloads/SectionUpdateManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PadBase.h"
 #include "ui/UIToolTipManager.h"
@@ -151,6 +154,9 @@ void GameManager::Awake() {
         particles->SetWorldResourceRoot(InstantiatedResourceRoot);
 
     assetNew_ = gameObject()->GetComponent<AssetBundles::AssetBundleManager>();
+    if (auto* caches = gameObject()->GetComponent<ObjectCacheManager>().get()) caches->Init();
+    delete SectionUpdate;
+    SectionUpdate = new SectionUpdateManager();
 
     InvokeRepeating([this] { Tick(); }, kTickFirst, kTickPeriod);
 
@@ -176,10 +182,13 @@ void GameManager::Awake() {
     if (!CheckRedGame) CheckRedGame = new CheckRedManager();
 
     StartupServices::Install();
-    // The end of the update step: the layers of asset updates and preloading run before
-    // this as they come; then the login step.
+    // The end of the update step: the preload, then (from its done action) the login step.
     HFManager::AfterScripts = [] {
-        if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::LoginStep);
+        auto toLogin = [] {
+            if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::LoginStep);
+        };
+        if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) pre->StartPreloadObject(toLogin);
+        else toLogin();
     };
     NetSocket::NetworkManager::links().changeGameStep = [](int step) {
         if (GameStepManager* m = GameStepManager::Current()) m->ChangeGameStep(static_cast<eGameStep>(step));
@@ -224,6 +233,7 @@ void GameManager::Update() {
     const float now = engine::Time().time();
     if (checkResTimer_ < now) {
         checkResTimer_ = now + checkResourceGap_;
+        if (ObjectCacheManager* caches = ObjectCacheManager::Instance()) caches->CheckDyCacheUseState();
         AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
     }
     const float real = engine::Time().realtimeSinceStartup();
@@ -264,10 +274,13 @@ engine::Routine GameManager::LoadSceneAsyncOp(std::string sceneName, bool isAddi
             co_return;
         }
     } else {
-        auto info = bundles->CreatUIScene(sceneName, isAdditive, true, false, true);
+        AssetBundles::ABLoadInfo* info = bundles->CreatUIScene(sceneName, isAdditive, true, false, true);
         while (info && !info->IsDone()) co_await engine::NextFrame{};
-        if (info && info->op && !info->op->error().empty()) {
-            engine::LogErrorF("scene {} did not load: {}", sceneName, info->op->error());
+        auto level = info ? std::dynamic_pointer_cast<AssetBundles::AssetBundleLoadLevelOperation>(info->opration) : nullptr;
+        const std::string error = !info ? "refused" : !level ? "no scene operation" : level->error();
+        AssetBundles::ABLoadInfo::Release(info);
+        if (!error.empty()) {
+            engine::LogErrorF("scene {} did not load: {}", sceneName, error);
             co_return;
         }
     }
@@ -277,6 +290,7 @@ engine::Routine GameManager::LoadSceneAsyncOp(std::string sceneName, bool isAddi
 void GameManager::ReleaseMapCacheMemory() {
     CORV_HOTFIX_HOOK(void, "__GameManager__ReleaseMapCacheMemory_Void__Delegate", this);
     engine::LogInfo("ReleaseMapCacheMemory");
+    if (ObjectCacheManager* caches = ObjectCacheManager::Instance()) caches->ClearDyMapReliedCaches();
     AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
 }
 
@@ -356,6 +370,7 @@ void GameManager::OnDestroy() {
     settingController = nullptr;
     delete GameConst;
     GameConst = nullptr;
+    delete SectionUpdate;
     SectionUpdate = nullptr;
     if (GameStepManager* step = GameStep) {
         GameStep = nullptr;

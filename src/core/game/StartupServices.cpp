@@ -14,6 +14,7 @@
 
 void StartupServices::Install() {
     InstallUiHelpers();
+    InstallResources();
     Loading::SetTipSource({.tips =
                                [] {
                                    std::vector<std::string> tips;

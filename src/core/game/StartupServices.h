@@ -7,6 +7,8 @@
 class StartupServices {
 public:
     static void Install();
+    // The panel framework's menu gate and tab conditions (part of Install).
+    static void InstallPanelHooks();
 
     // A service hook that start-up leaves empty because its owner is not built yet; the issue
     // building the owner sets the hook and takes it off the list.
@@ -22,4 +24,8 @@ private:
     static void InstallNetwork();
     // The shared UI helpers: label styles, reward cells, the role reads of the cost checks.
     static void InstallUiHelpers();
+    // The asset layer's hooks: steps, loading dialog, role button, resource panel, database.
+    static void InstallResources();
+    // The tips layer: its reads of the role and the map change, the number keypad, the layer itself.
+    static void InstallTips();
 };

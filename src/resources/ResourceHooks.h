@@ -1,0 +1,56 @@
+#pragma once
+// Calls from the asset layer up into the game steps, the UI and the world (the loading
+// dialog, the role step's enter button, the resource panel, auto-play, the database binding).
+// This layer cannot include them; start-up fills the table once. An unset entry is skipped.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/Routine.h"
+
+class DataBase;
+
+namespace resources {
+
+struct ResourceHooks {
+    // Device and settings facts.
+    std::function<bool()> useLowTextures;     // low-memory device with the low textures on
+    std::function<bool()> lowMemoryDevice;    // the settings controller reports a low-memory device
+    std::function<bool()> dynamicAtlasOn;     // a system manager exists and loads atlases dynamically
+    std::function<void(bool)> setBundlesInitialized;  // GameManager::AssetbundleNewInitialized
+    std::function<void()> setDownLoadError;           // GameManager::SetDownLoadError
+
+    // Start-up.
+    std::function<void(std::shared_ptr<DataBase>)> bindDatabase;  // SystemManager::SetDatabase + BindDB
+    std::function<engine::RoutineHandle(std::string scene, bool additive)> loadScene;  // GameManager::LoadSceneAsync
+    std::function<bool(const engine::RoutineHandle&)> sceneLoadDone;
+    // The preload cannot go on: the watchdog shows it (title and description keys of "GameError").
+    std::function<void(const std::string& reason)> preloadFailed;
+    std::function<void(float seconds)> armPreloadWatchdog;
+    std::function<void()> disarmPreloadWatchdog;
+    std::function<void()> replaceLoadingPanel;  // after the loading panel template was loaded
+
+    // Game steps.
+    std::function<bool()> inRoleStep;           // the step state is Charbuilder
+    std::function<void(bool ready)> roleEnterButton;  // enter button on and loading label off when ready
+    std::function<void()> changeGameLoginStep;
+    std::function<void()> changeGameStepUpdate;       // back to the update step (reruns the update)
+    std::function<void()> changeStateLoginToUpdate;   // the login step's way back to the update step
+    std::function<void()> stopAutoPlay;
+    std::function<void()> showLoginWait;
+    // The loading panel's error dialog: title, text, ok, cancel, one button, sure, cancel actions.
+    std::function<bool(const std::string&, const std::string&, const std::string&, const std::string&, bool,
+                       std::function<void()>, std::function<void()>)>
+        showLoadingErrorDialog;
+
+    // The resource-download panel.
+    std::function<void(bool show)> showResourcePanel;
+    std::function<void()> resourcePanelOpenIcon;
+    std::function<void(const std::string& prompt, int mapId)> resourcePanelShowMapName;
+    std::function<void(const std::vector<std::string>&)> resourcePanelAddDependences;
+};
+
+ResourceHooks& hooks();
+
+}  // namespace resources

@@ -1,0 +1,168 @@
+#include "resources/downloads/DLManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/io/Digest.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/web/WebRequest.h"
+#include "resources/downloads/FileApp.h"
+#include "resources/downloads/GameFileVersionConfig.h"
+#include "resources/downloads/UpManager.h"
+
+CORV_TYPE(DLManager, engine::Behaviour);
+
+namespace {
+
+DLManager* gInstance = nullptr;
+
+bool Succeeded(const engine::WebRequest& r) {
+    const long code = r.responseCode();
+    return r.error().empty() && code >= 200 && code < 300;
+}
+
+}  // namespace
+
+// The queue entry's request: a resource-list file is fetched from the queue's server path
+// (blanks written "%20"); a config table keeps its own address.
+void DownLoadFile::StartDownload() {
+    std::string address = url;
+    if (!isConfig && gameFile && gameFile->useLocal == 0) {
+        std::string name = gameFile->filename;
+        for (size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at)) name.replace(at, 1, "%20");
+        if (!address.empty() && address.back() == '/' && !name.empty() && name.front() == '/') name.erase(0, 1);
+        address += name;
+    }
+    www = engine::WebRequest::Get(address);
+    www->Send();
+    state = DownloadState::Downloading;
+}
+
+void DownLoadFile::DisPose() {
+    if (www) www->Dispose();
+    www.reset();
+}
+
+DLManager::DLManager() = default;
+DLManager::~DLManager() {
+    if (gInstance == this) gInstance = nullptr;
+}
+DLManager* DLManager::Instance() { return gInstance; }
+std::string DLManager::LocalAssetsPath() { return UpManager::LocalAssetsPath(); }
+
+void DLManager::Awake() {
+    if (!gInstance) gInstance = this;
+}
+void DLManager::OnDestroy() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+void DLManager::Add(std::shared_ptr<DownLoadFile> file) {
+    if (!file || std::find(DownLoadList.begin(), DownLoadList.end(), file) != DownLoadList.end()) return;
+    if (file->gameFile) needSize += file->gameFile->fileSize;
+    DownLoadList.push_back(std::move(file));
+}
+
+void DLManager::StartDownLoad() {
+    if (!DownLoadList.empty()) isStart = true;
+}
+
+void DLManager::StopDownLoad() {
+    isStart = false;
+    for (auto& f : DownLoadList) f->DisPose();
+    DownLoadList.clear();
+    QueueCount = 0;
+    failed_.clear();
+}
+
+std::vector<std::shared_ptr<DownLoadFile>> DLManager::Failed() const { return failed_; }
+
+void DLManager::Finish(DownLoadFile& f, DownloadState state) {
+    f.state = state;
+    if (state == DownloadState::Fail) f.failed = true;
+    else f.done = true;
+    --QueueCount;
+}
+
+void DLManager::Update() {
+    if (!isStart || DownLoadList.empty()) return;
+    std::string lines;
+    // Copy: a completion action may queue or stop.
+    auto work = DownLoadList;
+    for (auto& fp : work) {
+        if (!isStart) break;
+        DownLoadFile& f = *fp;
+        switch (f.state) {
+            case DownloadState::Waiting:
+                if (f.retryTime > ReTryMax) {
+                    engine::LogError("下载配置表失败：" + f.url);
+                    Finish(f, DownloadState::Fail);
+                    failed_.push_back(fp);
+                } else if (f.retryTime > 0) {
+                    f.StartDownload();  // keeps its place
+                } else if (QueueCount < CountMax) {
+                    f.StartDownload();
+                    ++QueueCount;
+                }
+                break;
+            case DownloadState::Downloading: {
+                if (!f.www || !f.www->isDone()) break;
+                if (!Succeeded(*f.www)) {
+                    ++f.retryTime;
+                    f.state = DownloadState::Waiting;
+                    engine::LogError("file下载失败" + f.configName);
+                    f.DisPose();
+                    break;
+                }
+                if (f.isConfig) {
+                    auto bytes = f.www->bytes();
+                    Finish(f, DownloadState::Success);
+                    ++successNum;
+                    f.DisPose();
+                    if (f.doAction) f.doAction(bytes, f);
+                    break;
+                }
+                const GameFileVersionConfig* g = f.gameFile.get();
+                const auto& bytes = f.www->bytes();
+                std::string rel = g ? g->filename : std::string();
+                if (!rel.empty() && rel.front() == '/') rel.erase(0, 1);
+                if (!g || !engine::paths::IsSafeRelativeName(rel)) {
+                    engine::LogError("download refused, name outside the bundle folder: " + rel);
+                    Finish(f, DownloadState::Fail);
+                    failed_.push_back(fp);
+                    f.DisPose();
+                    break;
+                }
+                if (!g->md5text.empty() && engine::digest::Md5Hex(bytes) != g->md5text) {
+                    // A corrupt copy is never kept: fetched again like an error.
+                    ++f.retryTime;
+                    f.state = DownloadState::Waiting;
+                    engine::LogError("file下载失败 MD5 mismatch: " + rel);
+                    f.DisPose();
+                    break;
+                }
+                if (FileApp::WriteFileToDisk(LocalAssetsPath() + rel, bytes)) {
+                    Finish(f, DownloadState::Success);
+                    lines += fmt::format("{},{},{},{}\n", g->filename, g->md5text, g->fileSize, g->useLocal);
+                    ++successNum;
+                    downloadSize += g->fileSize;
+                } else {
+                    // The write failed: the entry ends and gives its slot back.
+                    Finish(f, DownloadState::Fail);
+                    failed_.push_back(fp);
+                }
+                f.DisPose();
+                break;
+            }
+            default: break;
+        }
+    }
+    std::erase_if(DownLoadList, [](const std::shared_ptr<DownLoadFile>& f) {
+        return f->state == DownloadState::Success || f->state == DownloadState::Fail;
+    });
+    if (DownLoadList.empty()) isStart = false;
+    if (!lines.empty()) FileApp::AppendTextToFile(LocalAssetsPath() + UpManager::LocalFileListName, lines);
+}

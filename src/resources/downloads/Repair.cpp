@@ -1,0 +1,78 @@
+#include "resources/downloads/Repair.h"
+
+#include <filesystem>
+
+#include "common/GameTexts.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+#include "resources/ResourceHooks.h"
+#include "resources/downloads/UpManager.h"
+#include "resources/update/UpdateManager.h"
+#include "uikit/UILabel.h"
+
+CORV_TYPE(Repair, engine::Behaviour, engine::Field("RepairTitle", &Repair::RepairTitle),
+          engine::Field("ContentLab", &Repair::ContentLab), engine::Field("ConfirmLab", &Repair::ConfirmLab),
+          engine::Field("CancelLab", &Repair::CancelLab), engine::Method("OnClickConfirm", &Repair::OnClickConfirm),
+          engine::Method("OnClickCancel", &Repair::OnClickCancel));
+
+namespace {
+constexpr const char* kGroup = "loading";
+Repair* gOpen = nullptr;
+
+void SetText(const engine::Ref<UILabel>& l, const char* key) {
+    if (l) l->SetText(common::GameTexts::Language(kGroup, key));
+}
+}  // namespace
+
+void Repair::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Repair__InitLanguage_Void__Delegate", this);
+    SetText(RepairTitle, "RepairTitle");
+    SetText(ContentLab, "ContentLab");
+    SetText(ConfirmLab, "ConfirmLab");
+    SetText(CancelLab, "CancelLab");
+}
+
+void Repair::closePanel() {
+    CORV_HOTFIX_HOOK(void, "__Repair__closePanel_Void__Delegate", this);
+    gameObject()->SetActive(false);
+}
+
+void Repair::OnClickConfirm() {
+    CORV_HOTFIX_HOOK(void, "__Repair__OnClickConfirm_Void__Delegate", this);
+    gOpen = this;
+    const auto& show = resources::hooks().showLoadingErrorDialog;
+    if (!show) {
+        engine::LogError("Repair: no loading dialog to confirm with");
+        return;
+    }
+    engine::Ref<engine::GameObject> self = gameObject();
+    show(common::GameTexts::Language(kGroup, "RepairTitle"), common::GameTexts::Language(kGroup, "RepairDesc"), "", "",
+         false, &Repair::ConfirmRepair, [self] {
+             if (self) self->SetActive(false);
+         });
+}
+
+void Repair::ConfirmRepair() {
+    if (gOpen && gOpen->gameObject()) gOpen->closePanel();
+    const std::filesystem::path list = UpManager::LocalAssetsPath() + UpManager::LocalFileListName;
+    std::error_code ec;
+    if (!std::filesystem::exists(list, ec)) return;
+    UpdateManager* up = UpdateManager::Instance();
+    const bool update = up && up->EnableUpdateResource;
+    const bool section = up && up->EnableDynamicDownloadResFile;
+    if (update || section) {
+        std::filesystem::remove(list, ec);
+        isDeleByRepair = true;
+        Reload();
+        return;
+    }
+    engine::LogInfo(std::string("Repair-->OnClickConfirm() 分包状态有误===>EnableUpdateResource:") + (update ? "True" : "False") +
+                    "  ===>EnableDynamicDownloadResFile:" + (section ? "True" : "False"));
+}
+
+void Repair::Reload() {
+    CORV_HOTFIX_HOOK(void, "__Repair__Reload_Void__Delegate", nullptr);
+    if (auto& f = resources::hooks().changeStateLoginToUpdate) f();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The repair panel: after two confirmations it deletes the local resource list "rr.dat" and
+// sends the game back to the update step, which then fetches every listed file again.
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+class UILabel;
+
+class Repair : public engine::Behaviour {
+public:
+    static inline bool isDeleByRepair = false;
+    engine::Ref<UILabel> RepairTitle, ContentLab, ConfirmLab, CancelLab;
+
+    void Start() override { InitLanguage(); }
+    void InitLanguage();
+    void OnClickConfirm();
+    void OnClickCancel() { closePanel(); }
+    void closePanel();
+    // The confirm action of the second confirmation.
+    static void ConfirmRepair();
+    static void Reload();
+};

@@ -1,0 +1,186 @@
+// Object caches, sectioned packages, the level string and the repair.
+#include "ResFixture.h"
+
+#include <fstream>
+
+#include "engine/io/Device.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "resources/caches/DynamicObejctCacheManager.h"
+#include "resources/caches/ObjectCacheManager.h"
+#include "resources/caches/PermanentObejctCacheManager.h"
+#include "resources/downloads/Repair.h"
+#include "resources/downloads/SectionUpdateManager.h"
+#include "resources/downloads/UpManager.h"
+#include "resources/update/UpdateManager.h"
+
+using namespace restest;
+using namespace ObjectCaches;
+
+class Caches : public ResFixture {
+protected:
+    void SetUp() override {
+        ResFixture::SetUp();
+        auto go = engine::GameObject::Create("Root");
+        caches = go->AddComponent<ObjectCacheManager>().get();
+        caches->Init();
+        caches->DyObjectCacheMgr->dyAbandonMultiple = DynamicObejctCacheManager::InitAbandonMultiple(2048);
+    }
+    CacheObject Obj(const std::string& name) { return {engine::GameObject::Create(name), nullptr}; }
+    ObjectCacheManager* caches = nullptr;
+};
+
+TEST_F(Caches, AbandonTimeByMemory) {
+    struct Case {
+        int mb;
+        float multiple;
+    } cases[] = {{1024, 0.5f}, {1599, 0.5f}, {1600, 1.0f}, {2047, 1.0f}, {2048, 2.0f}, {8192, 2.0f}};
+    for (const auto& c : cases) EXPECT_EQ(DynamicObejctCacheManager::InitAbandonMultiple(c.mb), c.multiple) << c.mb;
+}
+
+TEST_F(Caches, EntryOn2048MbStaysAt59sAndGoesAfter60s) {
+    CacheObject o = Obj("fx");
+    caches->CacheExsistObjToCachePool(eCacheObjectType::GameObject, 5, 0, "fx", o, false, true);
+    EXPECT_FALSE(o.go->activeSelf());
+    rt.Frames(236, 0.25f);  // 59 s
+    caches->CheckDyCacheUseState();
+    EXPECT_TRUE(o.go);
+    rt.Frames(6, 0.25f);  // 1.5 s more
+    caches->CheckDyCacheUseState();
+    EXPECT_FALSE(o.go);
+}
+
+TEST_F(Caches, FullPoolDestroysTheNewcomerSpawnTakesTheOldest) {
+    std::vector<CacheObject> objs;
+    for (int i = 0; i < 6; ++i) {
+        objs.push_back(Obj("fx" + std::to_string(i)));
+        caches->CacheExsistObjToCachePool(eCacheObjectType::GameObject, 5, 0, "fx", objs.back(), false, true);
+    }
+    EXPECT_FALSE(objs[5].go);
+    EXPECT_EQ(caches->SpawnByName("particle", "fx").go, objs[0].go);
+    EXPECT_EQ(caches->DyObjectCacheMgr->dyGoCachePoolsByName["fx"]->GetCacheListCount(), 4);
+    caches->CacheExsistObjToCachePool(eCacheObjectType::GameObject, 5, 0, "fx", CacheObject{}, false, true);
+    EXPECT_EQ(caches->DyObjectCacheMgr->dyGoCachePoolsByName["fx"]->GetCacheListCount(), 4);
+}
+
+TEST_F(Caches, DynamicEntryBeforePermanentAndMapClear) {
+    CacheObject dyn = Obj("ring");
+    CacheObject perm = Obj("ring");
+    auto entry = std::make_shared<GameObjectCache>(0, "ring", perm.go, true, false, 1);
+    caches->PeObejctCacheManager->objectCaches["particle"].push_back(entry);
+    caches->CacheExsistObjToCachePool(eCacheObjectType::GameObject, 5, 0, "ring", dyn, true, true);
+    EXPECT_EQ(caches->SpawnByName("particle", "ring").go, dyn.go);
+    EXPECT_FALSE(entry->isspawned);
+    EXPECT_EQ(caches->SpawnByName("particle", "ring").go, perm.go);
+    EXPECT_TRUE(entry->isspawned);
+    EXPECT_TRUE(caches->ResetGameobjectProperty("particle", perm));
+    CacheObject persistDyn = Obj("x");
+    caches->CacheExsistObjToCachePool(eCacheObjectType::GameObject, 5, 0, "x", persistDyn, true, true);
+    caches->ClearMapReliedCaches();
+    EXPECT_FALSE(persistDyn.go);  // only the permanent cache honours persist
+    EXPECT_FALSE(perm.go);        // not persistent
+}
+
+class Packages : public ResFixture {};
+
+TEST_F(Packages, LevelStringPairsAndBadPairs) {
+    struct Case {
+        const char* text;
+        std::vector<std::pair<int, int>> expected;
+    } cases[] = {
+        {"1,30;2,50", {{1, 30}, {2, 50}}},
+        {"", {}},
+        {"1,30;x,50;3,70", {{1, 30}, {3, 70}}},
+        {"1,30;2", {{1, 30}}},
+        {"1,,2,3", {{2, 3}}},
+    };
+    for (const auto& c : cases) {
+        SectionUpdateManager::InitPackageResourceLevelConfigs(c.text);
+        std::vector<std::pair<int, int>> got;
+        for (auto& p : SectionUpdateManager::PackageLevelConfig) got.emplace_back(p.PackagePriority, p.PakageMaxLevel);
+        EXPECT_EQ(got, c.expected) << c.text;
+    }
+    SectionUpdateManager::InitPackageResourceLevelConfigs("1,30;2,50;3,80");
+    EXPECT_EQ(SectionUpdateManager::GetNecessaryPackagePriority(60), 2);
+    EXPECT_EQ(SectionUpdateManager::GetNecessaryPackagePriority(10), 0);
+}
+
+TEST_F(Packages, EmptyPrioritiesAreCreatedAndPassedAtOnce) {
+    SectionUpdateManager s;
+    for (int p : {1, 3, 5}) {
+        GameFileVersionConfig f;
+        f.filename = "/audio/f" + std::to_string(p) + ".corvpak";
+        f.priority = p;
+        s.AddUnLoadedResource(f);
+        s.AddUnLoadedResource(f);  // refused the second time
+    }
+    s.AddUnloadResourceOver("http://server/");
+    EXPECT_EQ(s.maxPriority, 5);
+    EXPECT_EQ(s.resourcePackages.size(), 5u);
+    EXPECT_EQ(s.GetPackage(3)->unloadedResourceList.size(), 1u);
+    GameFileVersionConfig f1;
+    f1.filename = "/audio/f1.corvpak";
+    f1.priority = 1;
+    s.OnReourceDownLoadSuccess(f1);
+    EXPECT_TRUE(s.GetPackage(1)->isAllDownLoadOver);
+    s.StartDownloadPackgeRes(2);  // package 2 is empty: complete at once
+    EXPECT_TRUE(s.GetPackage(2)->isAllDownLoadOver);
+    EXPECT_GE(s.GetCurPriority(), 2);
+}
+
+TEST_F(Packages, LoadedPriorityNeverGoesDownAndPresenceChecks) {
+    engine::Settings::SetInt("ClientLoadedResourcePriority", 0);
+    SectionUpdateManager::SetLoadedPriority(4);
+    SectionUpdateManager::SetLoadedPriority(2);
+    EXPECT_EQ(engine::Settings::GetInt("ClientLoadedResourcePriority"), 4);
+    SectionUpdateManager::EnableUpdate = false;
+    EXPECT_TRUE(SectionUpdateManager::IsResInLocal("anything"));
+    SectionUpdateManager::EnableUpdate = true;
+    SectionUpdateManager s;
+    GameFileVersionConfig local;
+    local.filename = "/audio/here.corvpak";
+    s.InitSetLocalResourceList({local});
+    EXPECT_TRUE(SectionUpdateManager::IsResInLocal("audio/here.corvpak"));
+    EXPECT_FALSE(SectionUpdateManager::IsResInLocal("audio/missing.corvpak"));
+    SectionUpdateManager::EnableUpdate = false;
+    SectionUpdateManager::EnableDynamicDownloadResFile = false;
+    EXPECT_TRUE(SectionUpdateManager::isContainsMapRes(7));
+    SectionUpdateManager::EnableDynamicDownloadResFile = true;
+    EXPECT_FALSE(SectionUpdateManager::isContainsMapRes(0));
+    SectionUpdateManager::EnableDynamicDownloadResFile = false;
+    EXPECT_TRUE(SectionUpdateManager::IsEntryLoad("no_such_panel", AssetBundles::eAssetbundleType::UIPanel).empty());
+}
+
+class RepairPanel : public ResFixture {};
+
+TEST_F(RepairPanel, ConfirmDeletesTheListAndReturnsCancelKeepsIt) {
+    const fs::path list = DataBundles() / "rr.dat";
+    std::ofstream(list) << "filename,md5text,fileSize\n";
+    auto go = engine::GameObject::Create("Repair");
+    Repair* repair = go->AddComponent<Repair>().get();
+    auto up = engine::GameObject::Create("Update")->AddComponent<UpdateManager>();
+    up->EnableUpdateResource = true;
+    std::function<void()> sure, cancel;
+    resources::hooks().showLoadingErrorDialog = [&](const std::string&, const std::string&, const std::string&,
+                                                    const std::string&, bool one, std::function<void()> s,
+                                                    std::function<void()> c) {
+        EXPECT_FALSE(one);
+        sure = std::move(s);
+        cancel = std::move(c);
+        return true;
+    };
+    int reloads = 0;
+    resources::hooks().changeStateLoginToUpdate = [&] { ++reloads; };
+    repair->OnClickConfirm();
+    ASSERT_TRUE(cancel);
+    cancel();
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_TRUE(fs::exists(list));
+    go->SetActive(true);
+    repair->OnClickConfirm();
+    sure();
+    EXPECT_FALSE(fs::exists(list));
+    EXPECT_TRUE(Repair::isDeleByRepair);
+    EXPECT_EQ(reloads, 1);
+    Repair::isDeleByRepair = false;
+}

@@ -1,0 +1,160 @@
+// The download queue and the second download against the resource-server stand-in.
+#include "ResFixture.h"
+
+#include <fstream>
+
+#include "engine/io/Digest.h"
+#include "engine/io/Files.h"
+#include "peers/resources/ResourceServerStandIn.h"
+#include "resources/downloads/DLManager.h"
+#include "resources/downloads/SecondDownLoadMannager.h"
+#include "resources/downloads/SectionUpdateManager.h"
+#include "resources/downloads/UpManager.h"
+
+using namespace restest;
+using M = AssetBundles::AssetBundleManager;
+
+class Downloads : public ResFixture {
+protected:
+    void SetUp() override {
+        ResFixture::SetUp();
+        fs::create_directories(tmp / "server");
+        server = std::make_unique<peers::ResourceServerStandIn>(tmp / "server");
+        auto go = engine::GameObject::Create("DownLoadManager");
+        dl = go->AddComponent<DLManager>().get();
+        second = go->AddComponent<SecondDownLoadMannager>().get();
+    }
+    void TearDown() override {
+        server.reset();
+        ResFixture::TearDown();
+    }
+    void Serve(const std::string& rel, const std::string& text) {
+        fs::create_directories((tmp / "server" / rel).parent_path());
+        std::ofstream(tmp / "server" / rel, std::ios::binary) << text;
+    }
+    std::string Url(const std::string& rel) const {
+        return "http://" + server->HostPort() + "/assetbundles_android/" + rel;
+    }
+    std::shared_ptr<DownLoadFile> Config(const std::string& rel, std::vector<std::string>* got) {
+        auto f = std::make_shared<DownLoadFile>();
+        f->isConfig = true;
+        f->configName = rel;
+        f->url = Url(rel);
+        f->doAction = [got](std::span<const uint8_t> data, DownLoadFile&) { got->emplace_back(data.begin(), data.end()); };
+        return f;
+    }
+
+    std::unique_ptr<peers::ResourceServerStandIn> server;
+    DLManager* dl = nullptr;
+    SecondDownLoadMannager* second = nullptr;
+};
+
+TEST_F(Downloads, ThreeErrorsThenSuccessFourErrorsFail) {
+    Serve("svrconfig/a.res", "AAA");
+    Serve("svrconfig/b.res", "BBB");
+    std::string err;
+    ASSERT_TRUE(server->faults().AddFail("/assetbundles_android/svrconfig/a.res=500:3", err));
+    ASSERT_TRUE(server->faults().AddFail("/assetbundles_android/svrconfig/b.res=404:4", err));
+    std::vector<std::string> got;
+    dl->Add(Config("svrconfig/a.res", &got));
+    dl->Add(Config("svrconfig/b.res", &got));
+    dl->StartDownLoad();
+    ASSERT_TRUE(PumpUntil([&] { return dl->DownLoadList.empty(); }));
+    EXPECT_EQ(got, std::vector<std::string>{"AAA"});
+    ASSERT_EQ(dl->Failed().size(), 1u);
+    EXPECT_EQ(dl->Failed()[0]->configName, "svrconfig/b.res");
+    EXPECT_EQ(server->CountOf("/assetbundles_android/svrconfig/a.res"), 4u);
+    EXPECT_EQ(server->CountOf("/assetbundles_android/svrconfig/b.res"), 4u);
+    EXPECT_EQ(dl->QueueCount, 0);
+    EXPECT_FALSE(dl->isStart);
+}
+
+TEST_F(Downloads, SixTablesFiveAtOnceSameObjectOnce) {
+    std::vector<std::string> got;
+    std::vector<std::shared_ptr<DownLoadFile>> files;
+    for (int i = 0; i < 6; ++i) {
+        Serve("t" + std::to_string(i), std::to_string(i));
+        files.push_back(Config("t" + std::to_string(i), &got));
+        dl->Add(files.back());
+    }
+    dl->Add(files[0]);
+    EXPECT_EQ(dl->Count(), 6);
+    dl->StartDownLoad();
+    Frames(1);
+    EXPECT_EQ(dl->QueueCount, 5);
+    EXPECT_EQ(files[5]->state, DownloadState::Waiting);
+    ASSERT_TRUE(PumpUntil([&] { return got.size() == 6; }));
+    dl->StopDownLoad();
+    EXPECT_EQ(dl->Count(), 0);
+}
+
+TEST_F(Downloads, ResourceFileIsCheckedWrittenAndListed) {
+    Serve("audio/ok.corvpak", "good bytes");
+    Serve("audio/bad.corvpak", "good bytes");
+    auto entry = [&](const std::string& name, const std::string& md5) {
+        auto g = std::make_shared<GameFileVersionConfig>();
+        g->filename = name;
+        g->md5text = md5;
+        g->fileSize = 10;
+        g->useLocal = 0;
+        auto f = std::make_shared<DownLoadFile>(g);
+        f->url = "http://" + server->HostPort() + "/assetbundles_android/";
+        return f;
+    };
+    const std::string md5 = engine::digest::Md5Hex(std::string_view("good bytes"));
+    server->faults().AddCorrupt("/assetbundles_android/audio/bad.corvpak");
+    dl->Add(entry("/audio/ok.corvpak", md5));
+    dl->Add(entry("/audio/bad.corvpak", md5));
+    dl->Add(entry("/../escape.corvpak", ""));
+    dl->StartDownLoad();
+    ASSERT_TRUE(PumpUntil([&] { return dl->DownLoadList.empty(); }));
+    EXPECT_TRUE(fs::exists(DataBundles() / "audio/ok.corvpak"));
+    EXPECT_FALSE(fs::exists(DataBundles() / "audio/bad.corvpak"));  // a corrupt copy is never kept
+    EXPECT_FALSE(fs::exists(tmp / "data" / "escape.corvpak"));
+    auto list = engine::files::ReadAllText(DataBundles() / "rr.dat");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(*list, "/audio/ok.corvpak," + md5 + ",10,0\n");
+    EXPECT_EQ(dl->Failed().size(), 2u);
+}
+
+TEST_F(Downloads, SecondDownloadFetchesOnceForTwoRequests) {
+    AssetBundles::AssetbundlePath::ServerAssetIp = server->HostPort();
+    SectionUpdateManager::EnableUpdate = true;
+    SectionUpdateManager::EnableDynamicDownloadResFile = true;
+    SectionUpdateManager::allLoadedResource.clear();
+    Write(tmp / "server", "particle/far.prefab.corvpak", TemplateBundle("particle/far.prefab.corvpak", "far"));
+    Manifests("particle/far.prefab.corvpak:\n");
+    auto* a = manager->CreatParticleAB("far", false, true);
+    auto* b = manager->CreatParticleAB("far", false, true);
+    ASSERT_TRUE(a && b);
+    EXPECT_FALSE(a->IsDone());
+    ASSERT_TRUE(PumpUntil([&] { return a->IsDone() && b->IsDone(); }));
+    EXPECT_TRUE(a->AssetOjbect);
+    EXPECT_TRUE(b->AssetOjbect);
+    EXPECT_EQ(server->CountOf("/assetbundles_android/particle/far.prefab.corvpak"), 1u);
+    EXPECT_TRUE(SectionUpdateManager::IsResInLocal("particle/far.prefab.corvpak"));
+    AssetBundles::ABLoadInfo::Release(a);
+    AssetBundles::ABLoadInfo::Release(b);
+    SectionUpdateManager::EnableUpdate = false;
+    SectionUpdateManager::EnableDynamicDownloadResFile = false;
+    AssetBundles::AssetbundlePath::ServerAssetIp.clear();
+}
+
+TEST_F(Downloads, ADownloadThatFailsForGoodEndsItsRequest) {
+    AssetBundles::AssetbundlePath::ServerAssetIp = server->HostPort();
+    SectionUpdateManager::EnableUpdate = true;
+    SectionUpdateManager::EnableDynamicDownloadResFile = true;
+    bool flagged = false;
+    resources::hooks().setDownLoadError = [&] { flagged = true; };
+    Manifests("particle/gone.prefab.corvpak:\n");
+    auto* h = manager->CreatParticleAB("gone", false, true);
+    ASSERT_TRUE(PumpUntil([&] { return h->IsDone(); }));
+    EXPECT_FALSE(h->AssetOjbect);
+    EXPECT_TRUE(flagged);
+    EXPECT_EQ(server->CountOf("/assetbundles_android/particle/gone.prefab.corvpak"), 4u);
+    EXPECT_EQ(M::m_DownloadingErrors["particle/gone.prefab.corvpak"], "particle/gone.prefab.corvpak 下载失败");
+    AssetBundles::ABLoadInfo::Release(h);
+    SectionUpdateManager::EnableUpdate = false;
+    SectionUpdateManager::EnableDynamicDownloadResFile = false;
+    AssetBundles::AssetbundlePath::ServerAssetIp.clear();
+}
