@@ -1,0 +1,76 @@
+// The real client from the update scene: the preload's steps in order, the language database
+// and the config tables in use, the map scene before the login step; a preload that cannot
+// finish shows the load-error dialog instead of waiting.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+
+namespace {
+
+using e2e::Quoted;
+using e2e::ReadFile;
+
+namespace fs = std::filesystem;
+
+class PreloadRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+    }
+    int Run(const std::string& script, std::string& out, std::string& err) {
+        const std::string cmd = ClientCommand(script, "--screen " + Quoted(tmp / "out.txt")) + " 2> " + Quoted(tmp / "err.txt") + " </dev/null";
+        const int rc = std::system(cmd.c_str());
+        out = ReadFile(tmp / "out.txt");
+        err = ReadFile(tmp / "err.txt");
+        return WEXITSTATUS(rc);
+    }
+};
+
+TEST_F(PreloadRoad, StepsInOrderLanguageAndConfigInUseMapBeforeLogin) {
+    std::string out, err;
+    ASSERT_EQ(Run("preload_login.txt", out, err), 0) << err << "\n" << out;
+    const std::vector<std::string> order = {
+        "StartPreloadObject Start Time = ",
+        "-----------> DownLoadDatabase :",
+        "shader variants \"commonvariants\" warmed up",
+        " shader warm end ",
+        "PreLoad Shader End ",
+        "-----------> PreloadUIPrefabWhenEnableMutiLanguage  Done!",
+        "----------->Start PreloadDynamicUI",
+        "-----------> LoadMapScene Done",
+        "PreloadObjects end Time = ",
+    };
+    size_t at = 0;
+    for (const auto& line : order) {
+        const size_t found = err.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << err;
+        at = found;
+    }
+    EXPECT_EQ(err.find("data base is load failed"), std::string::npos) << err;
+    EXPECT_EQ(err.find("no fetcher"), std::string::npos) << err;
+    EXPECT_EQ(err.find("preload cannot finish"), std::string::npos) << err;
+    // The server's state text comes from the database bundle's language table.
+    EXPECT_NE(out.find("流畅"), std::string::npos) << out;
+    // A loading tip of the config tables while the role step loads.
+    EXPECT_NE(out.find("content_"), std::string::npos) << out;
+}
+
+TEST_F(PreloadRoad, ADatabaseThatDoesNotOpenShowsTheLoadErrorDialog) {
+    fs::create_directories(tmp / "data" / "assetbundles_android" / "texture");
+    std::FILE* f = std::fopen((tmp / "data" / "assetbundles_android" / "texture" / "database.corvpak").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a bundle", f);
+    std::fclose(f);
+    std::string out, err;
+    ASSERT_EQ(Run("preload_fails.txt", out, err), 0) << err << "\n" << out;
+    EXPECT_NE(err.find("preload cannot finish: the language database did not load"), std::string::npos) << err;
+    EXPECT_EQ(err.find("PreloadObjects end Time"), std::string::npos);
+}
+
+}  // namespace
