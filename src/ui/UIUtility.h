@@ -218,6 +218,32 @@ public:
     static GloveExtra ParseGloveExtra(std::string_view strValue);
 
     // --- Generated lists and small UI helpers -------------------------------------------
+    // Cell i shows item i (hidden past the items or for a null item); `require` marks what
+    // the player lacks; `num` gets the own/need texts. The array form opens the item tip on tap.
+    static void SetItem(const std::vector<BaseItemInfo*>* items, const std::vector<engine::Ref<GuiBagItem>>& cells,
+                        UIGrid* grid, const std::vector<engine::Ref<UILabel>>* num, bool showInsideNum, bool require);
+    static void SetItem(const std::vector<BagItem*>* items, const std::vector<engine::Ref<GuiBagItem>>& cells,
+                        UIGrid* grid, const std::vector<engine::Ref<UILabel>>* num, bool showInsideNum, bool require);
+    static void SetItemAndName(const std::vector<BagItem*>* items, const std::vector<engine::Ref<GuiBagItem>>& cells,
+                               UIGrid* grid, const std::vector<engine::Ref<UILabel>>* num,
+                               const std::vector<engine::Ref<UILabel>>* names, bool showInsideNum, bool require);
+    static void SetItemNoLabes(const std::vector<BagItem*>* items, const std::vector<engine::Ref<GuiBagItem>>& cells,
+                               UIGrid* grid);
+    static void OnClickGuiBagItem(GuiBagItem& cell);
+    static void SetAttUiControl(const AttMap* cur, const AttMap* next, AttUiControl& control, bool showNextAttName,
+                                bool useSpecialName);
+    static void GeneratePrefabs(int32_t count, engine::Ref<engine::GameObject> prefab,
+                                engine::Ref<engine::Transform> parent, bool show, int32_t starCnt);
+    static void GeneratePrefab(int32_t count, engine::Ref<engine::GameObject> prefab,
+                               engine::Ref<engine::Transform> parent, UIGrid* grid, bool show);
+    static void SetSelectPos(engine::Ref<engine::Transform> tsf, engine::Ref<engine::GameObject> sp);
+    static void AdjustBg(engine::Ref<UIRoot> root, const std::vector<engine::Ref<UIWidget>>* bg);
+    static std::vector<engine::Ref<GuiBagItem>> Creatckbag(engine::Ref<GuiBagItem> templateBg,
+                                                           engine::Ref<engine::Transform> tf, int32_t column,
+                                                           float width);
+    static std::vector<engine::Ref<GuiBagItem>> CreateGuiBagItems(engine::Ref<GuiBagItem> templateBg,
+                                                                  engine::Ref<engine::Transform> tf, int32_t column,
+                                                                  float width);
     static std::string GetHeadWord(int32_t value, std::string_view addSigh);
     static std::string HeadIconName(int32_t sex, int32_t carr);
     static void SetIcon(UISprite& sprite, int32_t sex, int32_t carr);

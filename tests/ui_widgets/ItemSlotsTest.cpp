@@ -1,0 +1,132 @@
+// Item slots, generated lists, attribute rows and full-screen backgrounds.
+#include <gtest/gtest.h>
+
+#include "common/RewardCell.h"
+#include "engine/io/Device.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "items/BagItem.h"
+#include "items/BaseItemInfo.h"
+#include "items/GuiBagItem.h"
+#include "ui/UIUtility.h"
+#include "ui/widgets/AttUiControl.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIRoot.h"
+#include "uikit/UISprite.h"
+
+namespace {
+
+using engine::Ref;
+
+class ItemSlotsTest : public ::testing::Test {
+protected:
+    std::vector<Ref<GuiBagItem>> Cells(int n) {
+        std::vector<Ref<GuiBagItem>> cells;
+        for (int i = 0; i < n; ++i) {
+            auto go = engine::GameObject::Create("cell" + std::to_string(i), grid_->transform());
+            auto cell = go->AddComponent<GuiBagItem>();
+            cell->numLabel = engine::GameObject::Create("num", go->transform())->AddComponent<UILabel>();
+            cells.push_back(cell);
+        }
+        return cells;
+    }
+    void TearDown() override { RewardCell::SetServices({}); }
+    engine::testing::RuntimeFixture runtime_;
+    Ref<UIGrid> grid_ = engine::GameObject::Create("grid")->AddComponent<UIGrid>();
+};
+
+TEST_F(ItemSlotsTest, CellsShowItemsAndMarkWhatIsShort) {
+    RewardCell::SetServices({.bagCount = [](int32_t id) -> int64_t { return id == 1001 ? 10 : 0; }});
+    auto cells = Cells(4);
+    BaseItemInfo a, b;
+    a.tpid = 1001, a.cnt = 5;
+    b.tpid = 1002, b.cnt = 1;
+    std::vector<BaseItemInfo*> items = {&a, nullptr, &b};
+    std::vector<Ref<UILabel>> labels;
+    for (int i = 0; i < 4; ++i) labels.push_back(engine::GameObject::Create("l")->AddComponent<UILabel>());
+    UIUtility::SetItem(&items, cells, grid_.get(), &labels, true, true);
+    const bool shown[] = {true, false, true, false};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(cells[size_t(i)]->gameObject()->activeSelf(), shown[i]) << i;
+    EXPECT_FALSE(cells[0]->clickEffect && cells[0]->clickEffect->activeSelf());
+    ASSERT_TRUE(cells[2]->clickEffect);
+    EXPECT_TRUE(cells[2]->clickEffect->activeSelf());
+    EXPECT_EQ(labels[0]->text(), "[198F4E]10/5");
+    EXPECT_EQ(labels[2]->text(), "[E74444]0/1");
+}
+
+TEST_F(ItemSlotsTest, CountsInsideCells) {
+    auto cells = Cells(2);
+    BagItem* twelve = BagItem::Create(BagItemType::Generic, 1001);
+    twelve->Num = 12;
+    BagItem* one = BagItem::Create(BagItemType::Generic, 1002);
+    one->Num = 1;
+    cells[1]->numLabel->SetText("as set");
+    std::vector<BagItem*> items = {twelve, one};
+    UIUtility::SetItemNoLabes(&items, cells, grid_.get());
+    EXPECT_EQ(cells[0]->numLabel->text(), "12");
+    EXPECT_EQ(cells[1]->numLabel->text(), "as set");
+    BagItemEntity::Release(twelve);
+    BagItemEntity::Release(one);
+}
+
+TEST_F(ItemSlotsTest, GeneratedChildrenContinueTheNumbering) {
+    auto parent = engine::GameObject::Create("parent");
+    for (int i = 0; i < 3; ++i) engine::GameObject::Create("old" + std::to_string(i), parent->transform());
+    auto prefab = engine::GameObject::Create("prefab");
+    UIUtility::GeneratePrefab(5, prefab, parent->transform(), nullptr, true);
+    ASSERT_EQ(parent->transform()->childCount(), 5);
+    EXPECT_EQ(parent->transform()->GetChild(0)->gameObject()->name(), "4");
+    EXPECT_EQ(parent->transform()->GetChild(1)->gameObject()->name(), "3");
+    UIUtility::GeneratePrefab(2, prefab, parent->transform(), nullptr, true);
+    EXPECT_EQ(parent->transform()->childCount(), 5);
+}
+
+TEST_F(ItemSlotsTest, BackgroundsCoverTheScreen) {
+    auto& f = engine::Device::Facts();
+    const auto saved = f;
+    f.screenWidth = 1920;
+    f.screenHeight = 1080;
+    auto root = engine::GameObject::Create("UI Root")->AddComponent<UIRoot>();
+    root->scalingStyle = UIRoot::Scaling::Flexible;
+    root->minimumHeight = 540;
+    root->maximumHeight = 540;
+    auto bg = engine::GameObject::Create("bg")->AddComponent<UISprite>();
+    std::vector<Ref<UIWidget>> bgs = {bg};
+    if (root->activeHeight() == 540) {
+        UIUtility::AdjustBg(root, &bgs);
+        EXPECT_EQ(bg->width(), 960);
+        EXPECT_EQ(bg->height(), 540);
+    }
+    f = saved;
+}
+
+TEST_F(ItemSlotsTest, AttributeRowsCurrentAndNext) {
+    auto block = engine::GameObject::Create("block");
+    auto control = block->AddComponent<AttUiControl>();
+    for (int i = 0; i < 3; ++i) {
+        auto row = engine::GameObject::Create("row" + std::to_string(i), block->transform());
+        engine::GameObject::Create("CurAtt", row->transform())->AddComponent<UILabel>();
+        engine::GameObject::Create("NextAtt", row->transform())->AddComponent<UILabel>();
+        if (i != 1) engine::GameObject::Create("NextArrow", row->transform());
+        control->Objs.push_back(row);
+    }
+    control->_first = true;
+    control->Colors = {"[a]", "[b]"};
+    UIUtility::AttMap cur, next;
+    cur.Set(1, 100);
+    next.Set(1, 50);
+    next.Set(9, 0);
+    UIUtility::SetAttUiControl(&cur, &next, *control, false, false);
+    EXPECT_TRUE(control->Objs[0]->activeSelf());
+    EXPECT_TRUE(control->Objs[1]->activeSelf());
+    EXPECT_FALSE(control->Objs[2]->activeSelf());
+    EXPECT_EQ(control->CurAtts[0]->text(), "[a]  +100");
+    EXPECT_EQ(control->NextAtts[0]->text(), "[b]50");
+    EXPECT_EQ(control->NextAtts[1]->text(), "");
+    EXPECT_FALSE(control->NextArrow[1]);
+    EXPECT_EQ(control->CurAtts[1]->text(), "[a]  +0");
+}
+
+}  // namespace
