@@ -31,6 +31,7 @@
 #include "engine/scene/SceneManager.h"
 #include "net/NetworkManager.h"
 #include "ui/UIToolTipManager.h"
+#include "../ui_tips/TipsLayerDouble.h"
 #include "world/scene/MapManager.h"
 
 namespace {
@@ -411,26 +412,25 @@ namespace {
 
 TEST_F(GameSteps, WarningDialogAtMostOncePerMinuteAndUpdateSceneLoadsDropTheirDoneAction) {
     StartGame();
-    UIToolSystemTip systemTip;
-    UIToolTipManager tips;
-    tips.ToolSystemTip = &systemTip;
-    UIToolTipManager::SetInstance(&tips);
+    tipstest::TipsLayerDouble layer;
+    layer.Make();
+    engine::Ref<UIToolSystemTip> systemTip = layer.systemTip;
     GameManager::lastWarningTime = -999.0f;
 
     int warned = 0, cleared = 0;
     GameManager::ExceptionsWarning("红点异常！", [&] { ++warned; }, [&] { ++cleared; });
-    EXPECT_TRUE(systemTip.active);
-    EXPECT_EQ(systemTip.title, "红点异常！");
+    EXPECT_TRUE(systemTip->IsShown());
+    EXPECT_EQ(systemTip->title, "红点异常！");
     EXPECT_EQ(warned, 0) << "the dialog's confirm runs it";
     EXPECT_EQ(cleared, 1);
-    systemTip.active = false;
+    systemTip->Show(false);
     fx_.Frames(30, 1.0f);  // within 60 s: no dialog, the action at once
     GameManager::ExceptionsWarning("again", [&] { ++warned; }, nullptr);
-    EXPECT_FALSE(systemTip.active);
+    EXPECT_FALSE(systemTip->IsShown());
     EXPECT_EQ(warned, 1);
     GameManager::ExceptionsWarning("no action", nullptr, nullptr);
-    EXPECT_FALSE(systemTip.active);
-    UIToolTipManager::SetInstance(nullptr);
+    EXPECT_FALSE(systemTip->IsShown());
+    layer.Remove();
 
     // The update scene's load never runs its done action (its loader outlives the manager).
     bool ran = false;

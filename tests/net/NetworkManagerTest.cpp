@@ -17,6 +17,7 @@
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/login.pb.h"
 #include "ui/UIToolTipManager.h"
+#include "../ui_tips/TipsLayerDouble.h"
 
 using namespace NetSocket;
 using namespace std::chrono_literals;
@@ -35,16 +36,17 @@ protected:
         l.changeGameStep = [this](int step) { steps.push_back(step); };
         l.releaseBlockConfigID = [this] { ++releases; };
         l.quitApplication = [this] { ++quits; };
-        tips.ToolReconnect = &reconnectTip;
-        tips.ToolSystemTip = &systemTip;
-        UIToolTipManager::SetInstance(&tips);
+        layer.Make();
+        tips = layer.tips.get();
+        reconnectTip = layer.reconnectTip;
+        systemTip = layer.systemTip;
         go = engine::GameObject::Create("Network");
         nm = go->AddComponent<NetworkManager>().get();
         mainThread = std::this_thread::get_id();
     }
     void TearDown() override {
         nm->Disconnect();
-        UIToolTipManager::SetInstance(nullptr);
+        layer.Remove();
         NetworkManager::links() = {};
         MessageHandler::ResetForTests();
         Handler::SExceptionMsgHandler::ErrorCodeText = nullptr;
@@ -71,9 +73,10 @@ protected:
 
     engine::testing::RuntimeFixture rt;
     peers::GameServerStandIn server;
-    UIToolTipManager tips;
-    UIToolReconnect reconnectTip;
-    UIToolSystemTip systemTip;
+    tipstest::TipsLayerDouble layer;
+    UIToolTipManager* tips = nullptr;
+    engine::Ref<UIToolReconnect> reconnectTip;
+    engine::Ref<UIToolSystemTip> systemTip;
     engine::Ref<engine::GameObject> go;
     NetworkManager* nm = nullptr;
     std::thread::id mainThread;
@@ -142,8 +145,8 @@ TEST_F(NetManager, ServerExceptionsShowTheirText) {
         ex.set_code(code);
         server.SendMessage(999, ex);
     }
-    ASSERT_TRUE(Pump([&] { return tips.lastPopTipCode == 1101; }));
-    EXPECT_EQ(tips.lastPopTip, "bag full");
+    ASSERT_TRUE(Pump([&] { return tips->lastPopTipCode == 1101; }));
+    EXPECT_EQ(tips->lastPopTip, "bag full");
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "ERRCODE:77"));
     EXPECT_FALSE(log.Contains("ERRCODE:4551"));
 }
@@ -162,8 +165,8 @@ TEST_F(NetManager, AnErrorCodeWithoutTextShowsItsFallback) {
     Com::Message::S_EXCEPTION_MSG ex;
     ex.set_code(1101);
     server.SendMessage(999, ex);
-    ASSERT_TRUE(Pump([&] { return tips.lastPopTipCode == 1101; }));
-    EXPECT_EQ(tips.lastPopTip, "ERRCODE:1101");
+    ASSERT_TRUE(Pump([&] { return tips->lastPopTipCode == 1101; }));
+    EXPECT_EQ(tips->lastPopTip, "ERRCODE:1101");
     EXPECT_EQ(dialog, (std::vector<std::string>{"ERRCODE:1101"}));
     EXPECT_EQ(sells, 1) << "auto-sell on and code 1101: the bag check runs";
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "no text row"));
@@ -200,11 +203,11 @@ TEST_F(NetManager, KeptRequestsWhileDisconnected) {
     }
     EXPECT_EQ(nm->SendMsgQueueCount(), 50u);
     EXPECT_TRUE(steps.empty());
-    reconnectTip.Show(1, 5);
+    reconnectTip->Show(1, 5);
     NetworkManager::ClientHandle().Send(Com::Message::C_GM_COMMAND());  // the 51st
     EXPECT_EQ(nm->SendMsgQueueCount(), 0u);
     EXPECT_EQ(steps, (std::vector<int>{2}));
-    EXPECT_FALSE(reconnectTip.active);
+    EXPECT_FALSE(reconnectTip->IsShown());
 }
 
 TEST_F(NetManager, LostLinkReconnectsAndResendsKeptRequests) {
@@ -222,8 +225,8 @@ TEST_F(NetManager, LostLinkReconnectsAndResendsKeptRequests) {
     // sends the reconnection request.
     ASSERT_TRUE(Pump([&] { return server.ReceivedCount() >= 1; }, 10s));
     EXPECT_GT(rt.clock().realtimeSinceStartup(), 6.0f);
-    EXPECT_EQ(reconnectTip.lastTry, 1);
-    EXPECT_EQ(reconnectTip.lastMaximum, 5);
+    EXPECT_EQ(reconnectTip->lastTry, 1);
+    EXPECT_EQ(reconnectTip->lastMaximum, 5);
     auto frames = server.Received();
     ASSERT_EQ(frames[0].id, 1033);
     const auto rc = Parse<Com::Message::C_USER_RECONNECTION>(frames[0]);
@@ -239,7 +242,7 @@ TEST_F(NetManager, LostLinkReconnectsAndResendsKeptRequests) {
     EXPECT_EQ(Parse<Com::Message::C_GM_COMMAND>(frames[1]).command(), "first");
     EXPECT_EQ(Parse<Com::Message::C_GM_COMMAND>(frames[2]).command(), "second");
     EXPECT_EQ(nm->SendMsgQueueCount(), 0u);
-    EXPECT_FALSE(reconnectTip.ShowFlag);
+    EXPECT_FALSE(reconnectTip->ShowFlag);
 }
 
 TEST_F(NetManager, RefusedReconnectsAreSpacedAndThenGivenUp) {
@@ -249,8 +252,8 @@ TEST_F(NetManager, RefusedReconnectsAreSpacedAndThenGivenUp) {
     std::vector<float> starts;  // the state's own clock reading: real time since start-up
     ASSERT_TRUE(Pump(
         [&] {
-            if (reconnectTip.lastTry > int(starts.size())) starts.push_back(rt.clock().realtimeSinceStartup());
-            return systemTip.active;
+            if (reconnectTip->lastTry > int(starts.size())) starts.push_back(rt.clock().realtimeSinceStartup());
+            return systemTip->IsShown();
         },
         30s));
     ASSERT_EQ(starts.size(), 5u);
@@ -259,10 +262,10 @@ TEST_F(NetManager, RefusedReconnectsAreSpacedAndThenGivenUp) {
         EXPECT_LT(starts[i] - starts[i - 1], 7.5f);
     }
     EXPECT_EQ(nm->CurNetworkState, eNetworkState::ReconnectFailed);
-    EXPECT_FALSE(reconnectTip.active);
-    EXPECT_EQ(systemTip.title, "reconnect");
-    EXPECT_EQ(systemTip.confirmText, "connectsure");
-    systemTip.Confirm();
+    EXPECT_FALSE(reconnectTip->IsShown());
+    EXPECT_EQ(systemTip->title, "reconnect");
+    EXPECT_EQ(systemTip->confirmText, "connectsure");
+    systemTip->Confirm();
     EXPECT_EQ(steps, (std::vector<int>{1}));
     EXPECT_EQ(releases, 1);
 }
@@ -274,7 +277,7 @@ TEST_F(NetManager, DisconnectEndsTheLinkWithoutReconnecting) {
     ASSERT_TRUE(server.WaitForClientGone());
     rt.Frames(600, 0.02f);  // 12 s of virtual time
     EXPECT_EQ(nm->CurNetworkState, eNetworkState::Disconnected);
-    EXPECT_EQ(reconnectTip.lastTry, 0);
+    EXPECT_EQ(reconnectTip->lastTry, 0);
     EXPECT_EQ(server.Accepted(), 1u);
 }
 

@@ -16,6 +16,7 @@
 #include "net/NetworkManager.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "ui/UIToolTipManager.h"
+#include "../ui_tips/TipsLayerDouble.h"
 
 class Loopback : public ::testing::Test {
 protected:
@@ -26,9 +27,10 @@ protected:
         l = {};
         l.userName = [] { return std::string("account"); };
         l.roleId = [] { return 42; };
-        tips.ToolReconnect = &reconnectTip;
-        tips.ToolSystemTip = &systemTip;
-        UIToolTipManager::SetInstance(&tips);
+        layer.Make();
+        tips = layer.tips.get();
+        reconnectTip = layer.reconnectTip;
+        systemTip = layer.systemTip;
         go = engine::GameObject::Create("Network");
         nm = go->AddComponent<NetworkManager_t>().get();
         nm->Connect("127.0.0.1", server.port(), "the-sign", 1234, "site-7");
@@ -37,7 +39,7 @@ protected:
     }
     void TearDown() override {
         nm->Disconnect();
-        UIToolTipManager::SetInstance(nullptr);
+        layer.Remove();
         NetSocket::NetworkManager::links() = {};
     }
 
@@ -64,9 +66,10 @@ protected:
     }
     engine::testing::RuntimeFixture rt;
     peers::GameServerStandIn server;
-    UIToolTipManager tips;
-    UIToolReconnect reconnectTip;
-    UIToolSystemTip systemTip;
+    tipstest::TipsLayerDouble layer;
+    UIToolTipManager* tips = nullptr;
+    engine::Ref<UIToolReconnect> reconnectTip;
+    engine::Ref<UIToolSystemTip> systemTip;
     engine::Ref<engine::GameObject> go;
     NetSocket::NetworkManager* nm = nullptr;
 };

@@ -457,27 +457,27 @@ TEST_F(MapAndLogout, LogoutReasons) {
         int backOnConfirm;
     } cases[] = {{1, true, 0, 1}, {2, true, 1, 0}, {3, false, 0, 0}, {5, true, 1, 0}, {6, true, 0, 1}, {9, false, 0, 0}};
     for (const Case& c : cases) {
-        systemTip = UIToolSystemTip();
+        layer.ResetSystemTip();
         quits = backToLogin = 0;
         S_USER_LOGOUT out;
         out.set_rlt(c.rlt);
         Apply(1011, out);
-        EXPECT_EQ(systemTip.active, c.tip) << c.rlt;
+        EXPECT_EQ(systemTip->IsShown(), c.tip) << c.rlt;
         if (c.tip) {
-            systemTip.Confirm();
+            systemTip->Confirm();
             EXPECT_EQ(quits, c.quitsOnConfirm) << c.rlt;
             EXPECT_EQ(backToLogin, c.backOnConfirm) << c.rlt;
         }
         EXPECT_EQ(nm->CurNetworkState, NetSocket::eNetworkState::ConnectFail) << c.rlt;
     }
     // While the application is paused the notice is not taken.
-    systemTip = UIToolSystemTip();
+    layer.ResetSystemTip();
     GameManager::isApplicationPause = true;
     S_USER_LOGOUT out;
     out.set_rlt(2);
     Apply(1011, out);
     GameManager::isApplicationPause = false;
-    EXPECT_FALSE(systemTip.active);
+    EXPECT_FALSE(systemTip->IsShown());
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ void RenderDump::Install() {
         if (s.isActiveAndEnabled() && s.IsShaking())
             w.Line("camera shake " + std::to_string(s.shakesInProgress()) + " in progress");
     });
-    // What the player feels: the phone vibrated (count since start-up).
+    // What the player feels: the phone vibrated (count since start-up). Installing again
+    // keeps the one section.
+    for (const auto& section : DumpHooks::Sections())
+        if (section.name == "device") return;
     DumpHooks::AddSection("device", 50, [](DumpWriter& w) {
         if (int n = Device::VibrationCount(); n > 0) w.Line("vibrations " + std::to_string(n));
     });

@@ -2,6 +2,8 @@
 // Server-message handlers of relations, chat and mail: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "net/MessageHandler.h"
 #include "protocol/proto/social.pb.h"
@@ -71,6 +73,10 @@ public:
 class SSystemPromptInfoHandler : public MessageHandlerOf<Com::Message::S_SYSTEM_PROMPT_INFO> {
 public:
     void action() override;
+    // Prompt 7 names a friend whose friendship is now mutual.
+    void BeFriendRes();
+    // The prompt text with each comma-separated value in place of the next "%s".
+    static std::string FillPrompt(std::string_view text, std::string_view values);
 };
 
 class SRelationGetListHandler : public MessageHandlerOf<Com::Message::S_RELATION_GET_LIST> {

@@ -1,0 +1,38 @@
+#include "common/WidgetServices.h"
+#include "core/game/StartupServices.h"
+#include "core/system/SystemManager.h"
+#include "engine/Log.h"
+#include "features/equip/CServicesEquipment.h"
+#include "features/role/RoleInfo.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/TipServices.h"
+#include "ui/tips/ToolNumKeyBoard.h"
+#include "uikit/UILabel.h"
+#include "world/entity/PlayerManager.h"
+
+void StartupServices::InstallTips() {
+    TipServices& s = TipServices::Get();
+    s.roleLevel = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? int(role->level) : 0;
+    };
+    s.combatPower = []() -> int64_t {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? role->combpt : 0;
+    };
+    s.isChangingMap = [] { return SystemManager::IsChangingMap; };
+    s.equipPutOn = [](int backpackId, int slot, int putOnType) {
+        CServicesEquipment::SendEquipmentPutOn(backpackId, slot, putOnType);
+    };
+    common::WidgetServices::SetNumKeyBoard(
+        [](engine::Ref<UILabel> lab, int min, int max, std::function<void()> action, int posx, int posy) {
+            UIToolTipManager* tips = UIToolTipManager::Instance();
+            if (!tips || !tips->ToolNumKeyBoard) {
+                engine::LogError("the number keypad is asked for before the tips layer exists");
+                return;
+            }
+            tips->ToolNumKeyBoard->Show(lab, min, max, std::move(action), posx, posy);
+        });
+    // Before the login step, so the login, network and game-manager tips have their layer.
+    UIToolTipManager::CreateLayer();
+}

@@ -1,0 +1,168 @@
+#pragma once
+// What the tips layer calls on the tips that features own. The tip manager holds those tips as
+// plain behaviours (their classes live above this layer) and reaches them through these
+// interfaces with a cast; a field whose component does not implement its interface is skipped.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+
+class BagItem;
+namespace engine {
+class Transform;
+}
+
+// A tip that is shown or hidden as a whole (team lists, JiaoFei, buy gold, boss list, marriage).
+struct TipShowCalls {
+    virtual ~TipShowCalls() = default;
+    virtual void Show(bool isShow) = 0;
+};
+
+// The item tip.
+struct ItemTipCalls {
+    virtual ~ItemTipCalls() = default;
+    virtual void Show(BagItem* bi, bool isShow, bool isShowBtn) = 0;
+    virtual void ShowCompareItem(BagItem* item, BagItem* myItem) = 0;
+};
+
+// The item-use tip; useType as ToolUseItem.UseItemType.
+struct UseItemTipCalls {
+    virtual ~UseItemTipCalls() = default;
+    virtual void Show(BagItem* bi, bool isShow, int useType) = 0;
+};
+
+// The chapter-opening tip.
+struct OpenChapterTipCalls {
+    virtual ~OpenChapterTipCalls() = default;
+    virtual void Show(int taskid, bool isShow) = 0;
+};
+
+// The player-action menu; BtnName as UIToolTipManager::TipsEnum values.
+struct CheckInfoTipCalls {
+    virtual ~CheckInfoTipCalls() = default;
+    virtual void Show(const std::vector<int>* BtnName, const std::string& name, uint32_t cid, bool IsShow,
+                      std::function<void()> OnClose, uint32_t lvl, uint32_t carr, uint32_t sex) = 0;
+};
+
+// The PK-mode switch.
+struct ChangePkTipCalls {
+    virtual ~ChangePkTipCalls() = default;
+    virtual void showPad(bool isShow) = 0;
+};
+
+// The team-instance ready check.
+struct EnterTeamTipCalls {
+    virtual ~EnterTeamTipCalls() = default;
+    virtual void Show(bool isShow, int id, int num) = 0;
+};
+
+// The buff description tip and its anchor.
+struct BuffTipCalls {
+    virtual ~BuffTipCalls() = default;
+    virtual void ShowData(bool isShow, const std::string& desc, int64_t endtime) = 0;
+    virtual engine::Ref<engine::Transform> pos() = 0;
+};
+
+// The item source-link tip.
+struct LinkFuncTipCalls {
+    virtual ~LinkFuncTipCalls() = default;
+    virtual void Show(bool isShow, int itemId) = 0;
+};
+
+// The item list tip with one action button.
+struct ItemsShowTipCalls {
+    virtual ~ItemsShowTipCalls() = default;
+    virtual void Show(bool show, const std::vector<BagItem*>* items, std::function<void()> act, const std::string& title,
+                      const std::string& desc, const std::string& button, bool gray) = 0;
+};
+
+// The bag-slot unlock tip.
+struct OpenBoxTipCalls {
+    virtual ~OpenBoxTipCalls() = default;
+    virtual void Show(bool isShow, int num, int leftMax, int eachPrice, bool bag, bool useyb) = 0;
+};
+
+// A tip shown with one id (rank display, red packet, buy tip by item).
+struct TipShowIdCalls {
+    virtual ~TipShowIdCalls() = default;
+    virtual void Show(bool isShow, int id) = 0;
+};
+
+// The buy tips (plain and with attributes).
+struct BuyTipCalls {
+    virtual ~BuyTipCalls() = default;
+    virtual void Show(bool isShow, int itemID, bool isShop) = 0;
+};
+struct AttriBuyTipCalls {
+    virtual ~AttriBuyTipCalls() = default;
+    virtual void Show(bool isShow, int itemID, bool isShop, std::function<void()> shopBuyCall) = 0;
+};
+
+// Tips shown with a record the tips layer only passes on (flowers message, quantity-buy info,
+// VIP buy data, title row); hidden with none.
+struct TipShowDataCalls {
+    virtual ~TipShowDataCalls() = default;
+    virtual void Show(bool isShow, const void* data) = 0;
+};
+
+// The skill information and new-title tips.
+struct SkillInfoTipCalls {
+    virtual ~SkillInfoTipCalls() = default;
+    virtual void Show(bool isShow, int skillID, std::function<void()> DoneAct, engine::Vector3 pos) = 0;
+};
+struct NewTitleTipCalls {
+    virtual ~NewTitleTipCalls() = default;
+    virtual void Show(bool isShow, const void* title, std::function<void()> DoneAct) = 0;
+};
+
+// The tip of the ways to become stronger.
+struct StrongTipCalls {
+    virtual ~StrongTipCalls() = default;
+    virtual void ShowStrongTip(bool isShow) = 0;
+};
+
+// The VIP buy-count tip.
+struct VipBuyNumTipCalls {
+    virtual ~VipBuyNumTipCalls() = default;
+    virtual void Show(bool isShow, const void* data, bool showlot) = 0;
+};
+
+// The right-bottom quick-use tip and its list.
+struct RightBottonTipCalls {
+    virtual ~RightBottonTipCalls() = default;
+    virtual void SetShowData() = 0;
+    virtual std::vector<BagItem*>& ItemList() = 0;
+};
+
+// A team request tip (the main-screen one and each repeat-dialog slot).
+struct TeamTipCalls {
+    virtual ~TeamTipCalls() = default;
+    virtual void ClearSwitch() = 0;
+    virtual void SetData(const std::string& title, std::function<void()> sure, std::function<void()> cancel, int time,
+                         bool openSwitch, int type) = 0;
+    virtual bool ShowTips() const = 0;
+};
+
+// The rolling notice line.
+struct RollTipCalls {
+    virtual ~RollTipCalls() = default;
+    virtual void Show(const std::string& msg, int times, const std::string& sender) = 0;
+};
+
+// The death dialogs.
+struct DeathTipCalls {
+    virtual ~DeathTipCalls() = default;
+    virtual void Show(std::function<void()> sure, std::function<void()> cancel, const std::string& atkerName,
+                      int type) = 0;
+};
+
+// The marriage dialog's filling show.
+struct MarryTipCalls {
+    virtual ~MarryTipCalls() = default;
+    virtual void Show(const std::string& desc, const std::string& second, const std::string& btn_ok,
+                      const std::string& btn_cancel, std::function<void()> sure, std::function<void()> cancel,
+                      bool oneBtn, int alignment) = 0;
+};

@@ -1,0 +1,6 @@
+#include "ui/tips/TipServices.h"
+
+TipServices& TipServices::Get() {
+    static TipServices services;
+    return services;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the tips layer reads of the game above it (role record, map change, bag). Start-up sets the
+// hooks; an unset hook reads as "nothing there". Sound, joystick and links come through PadHost.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class BagItem;
+
+struct TipServices {
+    // The ids of the main player's states.
+    std::function<std::vector<int>()> selfStateIds;
+    // The main player's role level and combat power (0 before a role exists).
+    std::function<int()> roleLevel;
+    std::function<int64_t()> combatPower;
+    // True while a map change runs.
+    std::function<bool()> isChangingMap;
+
+    // The bag: worn equipment in its dictionary order; whether an item with this backpack id is
+    // still held; using a count of an item.
+    std::function<std::vector<BagItem*>()> wornEquipment;
+    std::function<bool(int playerBackpackID)> bagHasItem;
+    std::function<void(BagItem* item, int num)> useItem;
+    // Equipment slots: the server slot of a sub-type (suit slots when suit), the client slot of
+    // a server slot; the put-on request.
+    std::function<int(int subType, bool suit)> equipSvrPos;
+    std::function<int(int svrPos)> equipPosBySvrPos;
+    std::function<void(int playerBackpackID, int slot, int putOnType)> equipPutOn;
+
+    static TipServices& Get();
+};

@@ -1,0 +1,102 @@
+#pragma once
+// The pop area of the tips layer: text bubbles (with a hold-back for the repeated bag-full code),
+// money, experience and bonus lines, item bubbles spaced in time, item flights to the bag entry
+// and the top display of notable items.
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+#include "ui/tips/TipType.h"
+
+class BagItem;
+class BubbleText;
+class TweenPosition;
+class UILabel;
+class UIToolTipPopMsg;
+class UIToolTipPopMsgNew;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class UIToolPopTip : public engine::Behaviour {
+public:
+    struct ShowItemInfo {
+        ShowItemInfo(std::string m, int i, int c, bool b) : msg(std::move(m)), id(i), cnt(c), isBnd(b) {}
+        std::string msg;
+        int id;
+        int cnt;
+        bool isBnd;
+    };
+    enum class ShowPopItemType : int { ShowTop = 0, ShowFly = 1, ShowBoth = 2 };
+    // The main screen shakes its bag entry on this message with value 2.
+    static constexpr uint16_t kIconShakeMsg = 39160;
+
+    UIToolPopTip();
+    ~UIToolPopTip() override;
+
+    engine::Ref<BubbleText> bubble;
+    engine::Ref<UIToolTipPopMsg> lab4;
+    engine::Ref<UIToolTipPopMsgNew> lab5;
+    int BagMaxErrId = 1101;
+    bool StarTime = false;
+    int BagMaxAddTiem = 10;
+    float _showitemcd = 0.3f;
+    float _showitemtime = 0;
+    std::vector<std::pair<int, int>> _cacheSowItemList;
+    float cacheTime = 0;
+    engine::Ref<UILabel> itemInfo;
+    std::vector<engine::Ref<engine::GameObject>> itemIcon;
+    std::deque<ShowItemInfo> ChecheItemInfo;
+    std::deque<ShowItemInfo> ChecheTopItemInfo;
+    engine::Ref<TweenPosition> ShowTopItem;
+    engine::Vector3 TopNowPosition;
+    engine::Vector3 TopTargetPosition;
+    engine::Ref<engine::GameObject> ShowTopGUIItem;
+    BagItem* CacheBagItem = nullptr;
+    engine::Ref<UILabel> ShowTopItemName;
+    engine::Vector3 TargetPos;
+    engine::Ref<engine::Transform> Target;
+    int ItemsNum = 0;
+    bool useQueue = false;
+    int CountNum = 0;
+
+    void Awake() override;
+    void Update() override;
+
+    void Show(const std::string& msg, int CodeId);
+    void ShowItemPop(int itemid, int num);
+    void ShowMoney(const std::string& msg, TipType type, const std::string& expAdd);
+    void ShowItem(const std::string& msg, int id, int cnt, bool isBnd, ShowPopItemType type);
+    void ClearToolTip();
+    void Hide();
+    void UpdateTime();
+    void Test();
+    std::string exp_add_sprite();
+
+    // Steps.
+    bool CheckIsCanShowTopEffect(int id);
+    void ShowTopItemEffect(BagItem* item);
+    void ShowTopItemAnim();
+    void ExecuteNextQueue();
+    void AddItem(int id, int cnt, bool isBnd);
+    void InitGUIBagItemData(engine::Ref<engine::GameObject> slot, int id, int cnt, bool isBnd);
+    engine::Ref<engine::GameObject> GetUnuseGUIBagItem();
+    int GetActiveGUIBagItemNum();
+    void NormalEffect(engine::Ref<engine::GameObject> slot);
+    void DropQueueEffect(engine::Ref<engine::GameObject> slot);
+    void ResetEffect(engine::Ref<engine::GameObject> slot);
+
+    // The money line's text, by the rules of the pop font (tests read it).
+    static std::string MoneyLine(const std::string& msg, TipType type, const std::string& expAdd);
+
+private:
+    engine::Routine DelayNormalEffect(int id, int cnt, bool isBnd);
+    void Land(engine::Ref<engine::GameObject> slot);
+    void TopEnded();
+};
