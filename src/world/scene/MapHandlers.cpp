@@ -20,6 +20,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/ui/Pad_Map.h"
 #include "ui/UIToolTipManager.h"
 #include <functional>
 #include <vector>
@@ -156,6 +157,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         maps->FishZoneCheck(true);
         maps->currentLine = info.Line;
     }
+    if (Pad_Map* small = Pad_Map::Instance()) small->SetLine(info.Line);
     CServicesSkill::SendGetSkillPosData();
     DoDigongBoss(info.MapID);
 }

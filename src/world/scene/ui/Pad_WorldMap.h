@@ -1,0 +1,57 @@
+#pragma once
+// The world map: one entry per region map; an entry opens that map's view with its NPC and
+// boss lists. Template "Pad_WorldMap" beside this file; opened by UI message 39020.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "ui/PadBase.h"
+
+class UILabel;
+class UITexture;
+class Pad_WorldMap;
+class mapNpcMonsterInfo;
+struct T_base_map;
+struct T_base_worldmap;
+
+class tempWorldMap : public engine::Behaviour {
+public:
+    engine::Ref<UILabel> Name;
+    engine::Ref<UILabel> Level;
+    engine::Ref<Pad_WorldMap> Parent;
+    const T_base_worldmap* Config = nullptr;
+
+    void SetInfo(const T_base_worldmap& data);
+    static engine::Vector3 GetPosition(const std::string& str);
+    void OnClickButton();
+};
+
+class Pad_WorldMap : public PadBase {
+public:
+    static Pad_WorldMap* Instance();
+
+    engine::Ref<UILabel> MapName;
+    engine::Ref<tempWorldMap> TempWorldMap;
+    engine::Ref<engine::GameObject> ParentGo;
+    std::vector<engine::Ref<tempWorldMap>> WorldList;
+    engine::Ref<engine::GameObject> MiniMap;
+    engine::Ref<UITexture> MiniMapTex;
+    engine::Ref<UILabel> MiniMapName;
+    const T_base_map* _curminimap = nullptr;
+    engine::Ref<mapNpcMonsterInfo> npcTemplate;
+    engine::Ref<engine::GameObject> npcTransformGrid;
+    std::vector<engine::Ref<mapNpcMonsterInfo>> mapNpcInfoList;
+    // The map whose lists the view shows (the main screen's mapId).
+    int32_t mapId = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void UpdateWorldMap();
+    void ShowMiniMap(int mapid);
+    void CloseMiniMap();
+    void OnClickShowInfo();
+};

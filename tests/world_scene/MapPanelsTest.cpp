@@ -1,0 +1,190 @@
+// The small map and the world map from their templates beside the code: what the classes read
+// of them, the line change, the world map's entries and the NPC rows of an opened map.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "../config/Fixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_map.h"
+#include "config/tables/T_base_npc.h"
+#include "config/tables/T_base_worldmap.h"
+#include "engine/Log.h"
+#include "engine/io/Files.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/template/Template.h"
+#include "features/role/RoleInfo.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/scene.pb.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/UILabel.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/MapManager.h"
+#include "world/scene/ui/MapPanelRows.h"
+#include "world/scene/ui/Pad_Map.h"
+#include "world/scene/ui/Pad_WorldMap.h"
+
+namespace {
+
+using Values = std::map<std::string, std::variant<int32_t, std::string>>;
+
+int QueueNo(const char* field) {
+#define CORV_QUEUE_NO(no, file, record, container, f) \
+    if (std::string_view(#f) == field) return no;
+    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
+#undef CORV_QUEUE_NO
+    return 0;
+}
+
+void Store(const char* field, const config::RecordDesc& d, const std::vector<Values>& rows) {
+    config_test::Bytes b = config_test::Table(1, static_cast<int32_t>(rows.size()));
+    for (auto& r : rows) config_test::Fill(b, d, r);
+    ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo(field), b.b, field)) << field;
+}
+
+engine::Ref<engine::GameObject> Load(const std::string& file) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    if (!src) return {};
+    auto text = engine::files::ReadAllText(std::filesystem::path(src) / "src/world/scene/ui" / file);
+    if (!text) return {};
+    auto t = engine::Template::Parse(*text, file);
+    return t ? t->Instantiate() : engine::Ref<engine::GameObject>();
+}
+
+class MapPanels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("CORV_SOURCE_DIR")) GTEST_SKIP() << "no source folder";
+        LoadConfigManager::ResetTables();
+        Store("MapContainer", T_base_map::Desc(),
+              {{{"MAP_ID", 1}, {"NAME", "新手村"}, {"LINE_NUM", 3}, {"MINIWIDTH", 80}, {"MINIHEIGH", 80}},
+               {{"MAP_ID", 2}, {"NAME", "落叶林"}, {"LINE_NUM", 2}, {"MINIWIDTH", 60}, {"MINIHEIGH", 60}}});
+        Store("NpcContainer", T_base_npc::Desc(),
+              {{{"NPC_ID", 1001}, {"TYPE", 1}, {"MAP_ID", 1}, {"NAME", "村长"}},
+               {{"NPC_ID", 2001}, {"TYPE", 1}, {"MAP_ID", 2}, {"NAME", "车夫"}},
+               {{"NPC_ID", 2003}, {"TYPE", 6}, {"MAP_ID", 2}, {"NAME", "守门人"}},
+               {{"NPC_ID", 2002}, {"TYPE", 13}, {"MAP_ID", 2}, {"NAME", "药师"}}});
+        Store("WorldMapContainer", T_base_worldmap::Desc(),
+              {{{"MAP_ID", 1}, {"MIN_LEVEL", 1}, {"MAX_LEVEL", 30}, {"POS_A", "120,80"}},
+               {{"MAP_ID", 2}, {"MIN_LEVEL", 20}, {"MAX_LEVEL", 60}, {"POS_A", "260,140"}}});
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        saved_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            if (auto* l = dynamic_cast<const Com::Message::C_CHANGE_LINE*>(&m)) lines.push_back(l->line());
+            if (auto* t = dynamic_cast<const Com::Message::C_MAP_TRANSFER*>(&m)) transfers.push_back(t->objid());
+        };
+        role.level = 25;
+        PlayerManager::characterInfo = &role;
+        UIToolTipManager::SetInstance(&tips);
+        MapManager& maps = MapManager::CreateInstance();
+        maps.currentId = 1;
+        maps.currentLine = 1;
+    }
+    void TearDown() override {
+        if (!std::getenv("CORV_SOURCE_DIR")) return;
+        MapManager::DestroyInstance();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = saved_;
+        PlayerManager::characterInfo = nullptr;
+        UIToolTipManager::SetInstance(nullptr);
+        mapNpcMonsterInfo::vipLevel = nullptr;
+        LoadConfigManager::ResetTables();
+    }
+
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager manager_;
+    RoleInfo role;
+    UIToolTipManager tips;
+    std::vector<int32_t> lines, transfers;
+    std::function<void(const google::protobuf::Message&)> saved_;
+};
+
+TEST_F(MapPanels, SmallMapShowsTheMapItsNpcsAndChangesTheLine) {
+    engine::LogCapture log;
+    auto go = Load("pad_map.prefab.json");
+    ASSERT_TRUE(go);
+    Pad_Map* pad = go->GetComponent<Pad_Map>().get();
+    ASSERT_NE(pad, nullptr);
+    for (bool set : {bool(pad->mapName), bool(pad->line), bool(pad->nChoseLine), bool(pad->choseLineParent),
+                     bool(pad->template_chose), bool(pad->selectPanel), bool(pad->npcAndMonsterGrid),
+                     bool(pad->npcTemplate), bool(pad->npcTemplate && pad->npcTemplate->nameInfo)})
+        EXPECT_TRUE(set);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+    pad->ShowPad(true);
+    EXPECT_EQ(pad->mapName->text(), "新手村");
+    EXPECT_EQ(pad->line->text(), "当前1线");
+    ASSERT_EQ(pad->mapNpcAndMonsterInfoList.size(), 1u);
+    EXPECT_NE(pad->mapNpcAndMonsterInfoList[0]->nameInfo->text().find("村长"), std::string::npos);
+
+    pad->OnClickChoseLine();
+    ASSERT_EQ(pad->lineRows.size(), 3u);
+    EXPECT_EQ(pad->lineRows[2]->lineword->text(), "3线");
+    pad->lineRows[0]->OnClickLine();
+    pad->OnClickReqLine();
+    EXPECT_TRUE(lines.empty()) << "already on line 1";
+    EXPECT_EQ(tips.lastPopTip, "已是当前路线");
+    pad->OnClickChoseLine();
+    pad->lineRows[1]->OnClickLine();
+    EXPECT_TRUE(pad->selectPanel->activeSelf());
+    pad->OnClickReqLine();
+    EXPECT_EQ(lines, (std::vector<int32_t>{2}));
+    EXPECT_FALSE(pad->nChoseLine->activeSelf());
+    // The server's answer moves the label.
+    MapManager::Instance()->currentLine = 2;
+    pad->SetLine(2);
+    EXPECT_EQ(pad->line->text(), "当前2线");
+
+    // A map without a row logs and shows nothing.
+    pad->OnChangeMap(77);
+    EXPECT_TRUE(log.Contains("small map: map 77 has no row"));
+    EXPECT_EQ(pad->mapName->text(), "");
+    EXPECT_FALSE(pad->mapNpcAndMonsterInfoList[0]->gameObject()->activeSelf());
+}
+
+TEST_F(MapPanels, WorldMapOpensAReachedMapWithItsNpcRows) {
+    engine::LogCapture log;
+    auto go = Load("pad_worldmap.prefab.json");
+    ASSERT_TRUE(go);
+    Pad_WorldMap* pad = go->GetComponent<Pad_WorldMap>().get();
+    ASSERT_NE(pad, nullptr);
+    pad->ShowPad(true);
+    rt.Frames(1);
+    ASSERT_EQ(pad->WorldList.size(), 2u);
+    EXPECT_EQ(pad->WorldList[1]->gameObject()->name(), "map_2");
+    EXPECT_EQ(pad->WorldList[1]->Level->text(), "20级-60级");
+    const engine::Vector3 at = pad->WorldList[1]->gameObject()->transform()->localPosition();
+    EXPECT_FLOAT_EQ(at.x, 260.0f);
+    EXPECT_FLOAT_EQ(at.y, 140.0f);
+    EXPECT_EQ(tempWorldMap::GetPosition("1,2,3").x, 0.0f);
+
+    role.level = 10;
+    pad->WorldList[1]->OnClickButton();
+    EXPECT_EQ(pad->_curminimap, nullptr);
+    EXPECT_EQ(tips.lastPopTip, "20级开放");
+    role.level = 25;
+    pad->WorldList[1]->OnClickButton();
+    ASSERT_NE(pad->_curminimap, nullptr);
+    EXPECT_EQ(pad->MiniMapName->text(), "落叶林");
+    ASSERT_EQ(pad->mapNpcInfoList.size(), 2u) << "NPCs of type 1 and 13 only";
+    EXPECT_NE(pad->mapNpcInfoList[1]->nameInfo->text().find("药师"), std::string::npos);
+
+    // A transfer: at once from VIP level 3; without it and without a transfer item, a tip.
+    pad->mapNpcInfoList[0]->OnClickTransfer();
+    EXPECT_TRUE(transfers.empty());
+    mapNpcMonsterInfo::vipLevel = [] { return 3; };
+    pad->mapNpcInfoList[0]->OnClickTransfer();
+    EXPECT_EQ(transfers, (std::vector<int32_t>{2001}));
+
+    pad->WorldList[0]->OnClickButton();
+    EXPECT_EQ(pad->mapId, 1);
+    ASSERT_GE(pad->mapNpcInfoList.size(), 1u);
+    EXPECT_FALSE(pad->mapNpcInfoList[1]->gameObject()->activeSelf());
+}
+
+}  // namespace
