@@ -79,29 +79,29 @@ int TextureStId(std::string_view name) { return Shader::PropertyToID(std::string
 constexpr std::string_view kStSuffix = "_ST";
 }  // namespace
 
-void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+// (scale x, scale y, offset x, offset y) of a texture property; unset: scale 1, offset 0.
+Vector4 Material::TextureST(std::string_view name) const {
     int id = TextureStId(name);
-    Vector4 st = values_.HasKind(id, ShaderProperties::Kind::Vector) ? values_.GetVector(id) : Vector4(1, 1, 0, 0);
-    values_.SetVector(id, Vector4(st.x, st.y, offset.x, offset.y));
+    return values_.HasKind(id, ShaderProperties::Kind::Vector) ? values_.GetVector(id) : Vector4(1, 1, 0, 0);
+}
+
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+    Vector4 st = TextureST(name);
+    values_.SetVector(TextureStId(name), Vector4(st.x, st.y, offset.x, offset.y));
 }
 
 Vector2 Material::GetTextureOffset(std::string_view name) const {
-    int id = TextureStId(name);
-    if (!values_.HasKind(id, ShaderProperties::Kind::Vector)) return Vector2(0, 0);
-    Vector4 st = values_.GetVector(id);
+    Vector4 st = TextureST(name);
     return Vector2(st.z, st.w);
 }
 
 void Material::SetTextureScale(std::string_view name, Vector2 scale) {
-    int id = TextureStId(name);
-    Vector4 st = values_.HasKind(id, ShaderProperties::Kind::Vector) ? values_.GetVector(id) : Vector4(1, 1, 0, 0);
-    values_.SetVector(id, Vector4(scale.x, scale.y, st.z, st.w));
+    Vector4 st = TextureST(name);
+    values_.SetVector(TextureStId(name), Vector4(scale.x, scale.y, st.z, st.w));
 }
 
 Vector2 Material::GetTextureScale(std::string_view name) const {
-    int id = TextureStId(name);
-    if (!values_.HasKind(id, ShaderProperties::Kind::Vector)) return Vector2(1, 1);
-    Vector4 st = values_.GetVector(id);
+    Vector4 st = TextureST(name);
     return Vector2(st.x, st.y);
 }
 

@@ -93,6 +93,7 @@ public:
     static std::shared_ptr<Material> FromJson(std::string assetName, const nlohmann::json& doc, std::string& error);
 
 private:
+    Vector4 TextureST(std::string_view name) const;
     std::shared_ptr<Shader> shader_;
     int renderQueue_ = -1;
     ShaderProperties values_;
