@@ -10,7 +10,9 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "uikit/UIAtlas.h"
+#include "engine/dump/ScreenDump.h"
 #include "uikit/UIDrawCall.h"
+#include "uikit/UIDump.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
@@ -78,3 +80,14 @@ static void BM_GridRefreshWithLabels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GridRefreshWithLabels)->Unit(benchmark::kMicrosecond);
+
+// The screen dump of the grid, half of it parked off the screen as the main screen hides
+// widgets (goal: well under 5 ms, so a dump per scripted step stays cheap).
+static void BM_ScreenDumpWithParkedCells(benchmark::State& state) {
+    GridScene scene;
+    UIDump::Install();
+    auto cells = scene.grid->owner()->transformRef().children();
+    for (size_t i = 0; i < cells.size(); i += 2) cells[i]->SetLocalPosition(Vector3(0, 10000, 0));
+    for (auto _ : state) benchmark::DoNotOptimize(ScreenDump::Render().size());
+}
+BENCHMARK(BM_ScreenDumpWithParkedCells)->Unit(benchmark::kMicrosecond);
