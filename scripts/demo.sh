@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds the client and the local server stand-ins, then runs the client headless on its
 # virtual clock: the game's start-up and login road against the stand-ins (account login
-# over HTTPS, server entry, role choice, the map), then the default scripted session.
-# Prints the screens; the stand-ins are stopped on exit, whatever happens.
+# over HTTPS, server entry, role choice, the map). Prints the screens; the stand-ins are stopped on exit, whatever happens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -71,11 +70,8 @@ start_peer login 4 "./$build/tests/peers/login/login_service_standin" \
 login_port=$port
 echo "demo: login service on https://127.0.0.1:$login_port, game server on 127.0.0.1:$game_port"
 
-echo "=== part 1: start-up and login road ==="
+echo "=== start-up and login road ==="
 run_client --data "$work/data-login" --package "$build/package" --scene UpdateStep \
   --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
   --input assets/demo/login_session.txt --screen -
 
-echo "=== part 2: the default scripted session ==="
-run_client --data "$work/data-demo" --package "$build/package" \
-  --input assets/demo/session.txt --screen - --seconds 3 --virtual-time

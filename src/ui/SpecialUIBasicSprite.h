@@ -1,32 +1,47 @@
 #pragma once
-// A sprite widget that carries renderers (particles on the UI): they take the widget's draw
-// order and follow its alpha. So far: what the render components of panel templates use.
+// An invisible widget with a draw call of its own that carries renderers (particles, models on
+// the UI): they take its draw call's final render queue and sorting order whenever its depth
+// changes, and follow its alpha through the subclasses' ChangeAlpha.
 #include <memory>
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 #include "uikit/UIBasicSprite.h"
 
 namespace engine {
 class Renderer;
-}
+class Texture2D;
+}  // namespace engine
 
 class SpecialUIBasicSprite : public UIBasicSprite {
 public:
-    // Appends them and gives them the widget's last draw order.
+    SpecialUIBasicSprite();
+
+    // Appends them (duplicates kept) and moves them to the draw call's order at the end of
+    // the next frame; nothing for an empty list.
     virtual void RegistRenders(const std::vector<engine::Ref<engine::Renderer>>& renderers);
+    // Removes the first occurrence of each.
     virtual void UnRegistRenders(const std::vector<engine::Ref<engine::Renderer>>& renderers);
     // Render queue of each renderer's shared material, and its sorting order.
     virtual void ChangeDepth(int renderqueue, int sortLayer);
     virtual void ChangeAlpha(float alpha);
+    void SetActiveAllRenderers(bool active);
 
+    // A new depth re-sorts the widget in its panel and moves the renderers after the next frame.
+    void SetDepth(int d) override;
+    // The widget's own 2 x 2 texture, so it never shares a draw call; writing does nothing.
+    std::shared_ptr<engine::Texture2D> mainTexture() const override { return mTex; }
+    void SetMainTexture(std::shared_ptr<engine::Texture2D>) override {}
+
+    void Awake() override;
     // Runs ChangeAlpha whenever the final alpha changes.
     float CalculateFinalAlpha(int frameID) override;
 
     std::vector<engine::Ref<engine::Renderer>> allRenderers;
+    std::shared_ptr<engine::Texture2D> mTex;
 
 private:
-    float lastAlpha_ = -1;
-    int lastQueue_ = -1;
-    int lastSort_ = 0;
+    engine::Routine DepthRoutine();
+    float _alpha = 0;
 };

@@ -265,6 +265,9 @@ public:
 
     // --- Render queues ------------------------------------------------------------------
     static void SetUiRenderQueue(engine::Ref<engine::GameObject> parent);
+    // Loads a particle effect into the UI under parent (layer 23, own render queues); the
+    // effect's entity id.
+    static int32_t DownLoadEffect(std::string effectName, engine::Ref<engine::Transform> parent, engine::Vector3 scale);
 
 private:
     static std::vector<BaseItemInfo*>& TempList();

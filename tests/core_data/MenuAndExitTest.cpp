@@ -11,6 +11,7 @@
 #include "core/game/GameManager.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/LoadingPad.h"
+#include "core/game/StartupServices.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/io/Device.h"
@@ -18,6 +19,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "features/role/RoleInfo.h"
+#include "ui/PadHost.h"
 #include "ui/UIToolBoxTip.h"
 #include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
@@ -94,6 +96,46 @@ TEST_F(MenuAuthorityTest, DayMissionLevelAndTransferConditions) {
     engine::LogCapture log;
     EXPECT_EQ(sys->IsMenuAuthorityOpened(6), "broken") << "a TASK_ID that is no number keeps the feature closed";
     EXPECT_TRUE(log.Contains("abc"));
+}
+
+// The panels' menu gate that start-up installs: the first row of the panel key that is not
+// IS_APPEAR 1 decides; a blocking level hides the transfer level and the other way round.
+TEST_F(MenuAuthorityTest, PanelMenuGate) {
+    Store<T_base_menu_authority>("MenuAuthorityContainer",
+                                 "MENU_AUTHORITY_ID,PAD_MENU,IS_APPEAR,TASK_ID,OPEN_WAY,OPEN_DAY,SHOW_LEVEL,ZZ_LEVEL\n"
+                                 "1,bag,1,,0,0,99,0\n"
+                                 "2,bag,0,,0,0,30,2\n"
+                                 "3,shop,0,1005,1,0,0,0\n"
+                                 "4,mall,0,1005,0,3,0,0\n");
+    StartupServices::InstallPanelHooks();
+    ASSERT_TRUE(PadHost::CheckOpenCondition);
+    struct Case {
+        const char* pad;
+        int level, zz, mission, days;
+        int wantLevel, wantZz;
+    };
+    const std::vector<Case> cases = {
+        {"bag", 29, 2, 0, 9, 30, -1},   // level blocks: the transfer level is not shown
+        {"bag", 30, 1, 0, 9, -1, 2},    // transfer level blocks
+        {"bag", 30, 2, 0, 9, -1, -1},   // open
+        {"shop", 1, 0, 1005, 9, -1, -1},  // the task itself is enough with OPEN_WAY 1
+        {"shop", 1, 0, 1004, 9, 0, 0},    // blocked by the task only: the row's own values
+        {"mall", 1, 0, 1005, 9, 0, 0},    // OPEN_WAY 0: the task must be done
+        {"mall", 1, 0, 1006, 2, 0, 0},    // a day too early
+        {"mall", 1, 0, 1006, 3, -1, -1},
+        {"none", 1, 0, 0, 0, -1, -1},     // no row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pad) + " level " + std::to_string(c.level));
+        role.level = uint32_t(c.level);
+        role.ZzLevel = c.zz;
+        role.cur_mission_id = c.mission;
+        role.OpenServiceDays = c.days;
+        const PadOpenCondition got = PadHost::CheckOpenCondition(c.pad);
+        EXPECT_EQ(got.level, c.wantLevel);
+        EXPECT_EQ(got.transferLevel, c.wantZz);
+    }
+    PadHost::Reset();
 }
 
 // The loading panel with its game error dialog, as the game manager copies it in.

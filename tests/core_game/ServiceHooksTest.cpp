@@ -27,6 +27,7 @@
 #include "features/bag/BagHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/HFManager.h"
+#include "items/GuiBagItem.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
 #include "platform/PlatformSdkManager.h"
@@ -196,6 +197,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/utility/UIUtilityHost.h:RoleEnergy", [] { return bool(UIUtilityHost::RoleEnergy); }},
         {"ui/utility/UIUtilityHost.h:ShengYuanNum", [] { return bool(UIUtilityHost::ShengYuanNum); }},
         {"ui/utility/UIUtilityHost.h:ShowItemTip", [] { return bool(UIUtilityHost::ShowItemTip); }},
+        {"items/GuiBagItem.h:AtlasByName", [] { return bool(GuiBagItem::AtlasByName); }},
         {"ui/utility/UIUtilityHost.h:GetBagItem", [] { return bool(UIUtilityHost::GetBagItem); }},
         {"ui/utility/UIUtilityHost.h:TailModel", [] { return bool(UIUtilityHost::TailModel); }},
         {"ui/utility/UIUtilityHost.h:GloveModel", [] { return bool(UIUtilityHost::GloveModel); }},

@@ -14,7 +14,6 @@
 
 void StartupServices::Install() {
     InstallUiHelpers();
-    InstallTips();
     InstallResources();
     Loading::SetTipSource({.tips =
                                [] {
@@ -54,4 +53,5 @@ void StartupServices::Install() {
     NetSocket::NetworkManager::links().releaseBlockConfigID = [] { SvrMapConfig::Instance().ReleaseBlockConfigID(); };
     SceneDump::Install();
     InstallNetwork();
+    InstallPanelHooks();
 }

@@ -1,13 +1,18 @@
 // The heartbeat from the role-to-map change on, the game-data initialisation of a first map
 // entry or a reconnection, and the daily refresh.
 #include "config/LoadConfigManager.h"
+#include "core/data/GameConst.h"
 #include "core/data/GameDataManager.h"
+#include "core/game/GameManager.h"
 #include "core/system/SystemManager.h"
 #include "features/instance/LevelData.h"
 #include "features/artifact/CServicesShenQi.h"
 #include "features/equip/CServicesBuildEquip.h"
 #include "features/fashion/CServicesFashion.h"
 #include "features/guild/CServicesGuild.h"
+#include "features/haoli/CServicesHaoli.h"
+#include "features/instance/CServicesInstance.h"
+#include "features/pet/CServicesJct.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/CServicesShop.h"
 #include "features/social/CServicesMail.h"
@@ -16,6 +21,8 @@
 #include "hotfix/Hook.h"
 #include "net/CServicesCommon.h"
 #include "net/CServicesPlayer.h"
+#include "ui/UIUtility.h"
+#include "world/combat/CServicesBattle.h"
 #include "protocol/proto/role_records.pb.h"
 #include "world/entity/PlayerManager.h"
 
@@ -42,14 +49,22 @@ void SystemManager::InitGameData() {
     CServicesRelation::SendRelationGetList();
     CServicesMail::SendGetInboxPageList(1);
     CServicesShop::SendShopBuyLog();
+    for (int32_t type : {4, 7, 8, 11}) CServicesShop::SendShopGetExchangeLog(type);
     CServicesWelfareHall::SendGetLoginRewardInfo();
     CServicesShenQi::InitArtufact();
+    CServicesJct::SendReqJctData();
     CServicesBuildEquip::SendPlayerposInfo();
     CServicesWelfareHall::SendActiveInfo();
+    CServicesBattle::SendGetMonsterDeadTime();
+    CServicesInstance::SendReqInstanceData();
     CServicesPlayer::SendGetTitleData();
+    CServicesGuild::SendGuildGetInfo();
     CServicesGuild::SendShowWelfare();
     CServicesGuild::SendGetRewardYaBiao();
     CServicesFashion::SendFashionGetList();
+    // The dice game opens on a day of the role's life the game constants give.
+    if (const ::GameConst* consts = GameManager::GameConst; consts && UIUtility::GetCurCreateDay() >= consts->PlayCrapsOpenDay())
+        CServicesHaoli::SendGetPlayCrapsInfo(1, 0, 1);
     OnInitExtraGameData();
 }
 

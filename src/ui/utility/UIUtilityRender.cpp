@@ -8,7 +8,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "common/Util.h"
+#include "engine/Log.h"
+#include "engine/object/Transform.h"
 #include "hotfix/Hook.h"
+#include "ui/PadHost.h"
+#include "ui/Qorx_SpecialRenderersItem.h"
 #include "ui/UIUtility.h"
 #include "uikit/UIDrawCall.h"
 #include "uikit/UIPanel.h"
@@ -55,4 +60,27 @@ void UIUtility::SetUiRenderQueue(engine::Ref<engine::GameObject> parent) {
         ResetSortList[i].first->SetRenderQueue(given);
     }
     ResetSortList.clear();
+}
+
+int32_t UIUtility::DownLoadEffect(std::string effectName, engine::Ref<engine::Transform> parent, engine::Vector3 scale) {
+    CORV_HOTFIX_HOOK(int32_t, "__UIUtility__DownLoadEffect_String_Transform_Vector3_Int32__Delegate", nullptr,
+                     effectName, parent, scale);
+    if (!PadHost::SpawnUIEffect) {
+        engine::LogErrorF("UI effect {} not loaded: no effect spawner installed", effectName);
+        return 0;
+    }
+    return PadHost::SpawnUIEffect(effectName, parent, [scale](int, engine::Ref<engine::GameObject> go) {
+        if (!go) return;
+        constexpr int kUiModelLayer = 23;
+        go->SetLayer(kUiModelLayer);
+        auto t = go->transform();
+        t->SetLocalScale(scale);
+        t->SetLocalPosition({1, 1, 1});
+        t->SetLocalRotation(engine::Quaternion::identity());
+        go->SetActive(true);
+        if (go->GetComponentsInChildren<Qorx_SpecialRenderersItem>(true).empty())
+            go->AddComponent<Qorx_SpecialRenderersItem>();
+        Util::SetLayerWithTagFilter(go, kUiModelLayer, "ModelEffect", kUiModelLayer);
+        SetUiRenderQueue(go);
+    });
 }

@@ -15,6 +15,7 @@ constexpr int32_t kReconnection = 1033, kReconnectionReply = 1034;
 constexpr int32_t kUserRequestData = 1038, kUserRequestDataReply = 1039;
 constexpr int32_t kReqEnterMap = 2001, kEnterMap = 2012;
 constexpr int32_t kHeartBeat = 4021, kHeartBeatReply = 4022;
+constexpr int32_t kBattleBigMap = 1;
 
 constexpr const char* kRoleName = "英雄";
 
@@ -68,7 +69,11 @@ void LoginSession::SendEnterMap(GameServerStandIn& server) {
 }
 
 void LoginSession::SendReconnectionReply(GameServerStandIn& server) {
-    server.SendMessage(kReconnectionReply, Com::Message::S_USER_RECONNECTION());
+    // The player is where the client left it: on the big map of the map entry.
+    Com::Message::S_USER_RECONNECTION reply;
+    reply.set_mapid(kMapId);
+    reply.set_battletype(kBattleBigMap);
+    server.SendMessage(kReconnectionReply, reply);
 }
 
 }  // namespace peers
