@@ -28,6 +28,8 @@
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/WeatherManger.h"
 #include "world/ai/AImgr.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/widgets/NewShowPower.h"
 #include "config/tables/T_base_active_transform.h"
 #include "config/tables/T_base_map_entry.h"
 
@@ -116,6 +118,10 @@ engine::Routine GameMapToMapState::changeMap() {
         const T_base_map* preinfo = nullptr;
         landresChange = MapManager::LoadDiffLandResouce(targetMapId, CurrentMapId(), &curinfo, &preinfo);
         if (landresChange) gamestep::LoadingStep(63, 100);
+        // The combat-power display of the old map goes away at once.
+        if (landresChange && CurrentMapId() != 0)
+            if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->newShowPower)
+                tips->newShowPower->MovePower();
         if (TerrainWorldManager* terrain = TerrainWorldManager::Instance())
             co_await terrain->ReleaseTerrianRes(landresChange, targetMapId);
         // 5

@@ -33,6 +33,7 @@
 #include "ui/PadBase.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolPopTip.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
@@ -206,7 +207,11 @@ void GameStepManager::InitFirstEnterMapSceneOver(int TargetMapID) {
 
 void GameStepManager::CloseAllUIPanel() {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__CloseAllUIPanel_Void__Delegate", this);
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    // No bubble of the old map stays up.
+    if (tips && tips->ToolPopTip) tips->ToolPopTip->ClearToolTip();
     PadBase::CloseAllPanel(true);
+    if (tips) tips->SetToolTipsHide();
 }
 
 void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {

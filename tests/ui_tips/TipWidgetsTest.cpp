@@ -1,0 +1,127 @@
+// The animated parts of the layer: gain lines, the single-stack list, bubbles, rich text and the
+// combat-power count.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TipsFixture.h"
+#include "ui/tips/TipServices.h"
+#include "ui/tips/UIToolPopTip.h"
+#include "ui/tips/UIToolTipPopMsg.h"
+#include "ui/tips/UIToolTipPopMsgNew.h"
+#include "ui/widgets/BubbleText.h"
+#include "ui/widgets/NewShowPower.h"
+#include "ui/widgets/RichText.h"
+#include "uikit/UIAtlas.h"
+#include "uikit/UILabel.h"
+
+namespace {
+
+using tipstest::TipsFixture;
+
+class TipWidgets : public TipsFixture {};
+
+float Y(const engine::Ref<UILabel>& l) { return l->transform()->localPosition().y; }
+
+TEST_F(TipWidgets, GainLinesStackAndAFullStackSendsItsOldest) {
+    UIToolTipPopMsgNew& lines = *tips->ToolPopTip->lab5;
+    for (const char* t : {"a", "b", "c"}) lines.AddPopMsg(t, TipType::TYPE_EXP);
+    rt.Frames(3, 0.02f);
+    ASSERT_EQ(lines._curShowExp.size(), 3u);
+    EXPECT_EQ(Y(lines.ExpLabs[0]) - Y(lines.ExpLabs[2]), 72);
+    EXPECT_EQ(Y(lines.ExpLabs[1]) - Y(lines.ExpLabs[2]), 36);
+    lines.AddPopMsg("d", TipType::TYPE_EXP);
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(lines._curShowExp.front().State, 1) << "the oldest leaves at once";
+    rt.Frames(30, 0.02f);
+    EXPECT_EQ(lines.ExpLabs[0]->text(), "d") << "the new line takes the label the oldest freed";
+    // Other kinds go to the money stack.
+    for (TipType t : {TipType::TYPE_NONE, TipType::TYPE_ITEM, TipType::TYPE_HONGZUAN}) lines.AddPopMsg("m", t);
+    EXPECT_EQ(lines._cacheMoney.size() + lines._curShowMoney.size(), 3u);
+}
+
+TEST_F(TipWidgets, MoneyLinesInThePopFontsVocabulary) {
+    EXPECT_EQ(UIToolPopTip::MoneyLine("-50", TipType::TYPE_BNDYB, ""), "-r5r0rtype3");
+    EXPECT_EQ(UIToolPopTip::MoneyLine("100", TipType::TYPE_EXP, "(+10%)"), "100exp(+10%)");
+    EXPECT_EQ(UIToolPopTip::MoneyLine("+5", TipType::TYPE_GOLDBUFF, ""), "jbjc+g5");
+}
+
+TEST_F(TipWidgets, SingleStackKeepsFiveTextsAndStartsOnePerSecond) {
+    UIToolTipPopMsg& list = *tips->ToolPopTip->lab4;
+    for (int i = 0; i < 6; ++i) list.AddPopText(std::to_string(i));
+    EXPECT_EQ(list.cacheMsg.front(), "1");
+    rt.Frames(51, 0.02f);  // the first a second after the list's start time
+    EXPECT_EQ(list.msgList.size(), 1u);
+    rt.Frames(25, 0.02f);
+    EXPECT_EQ(list.msgList.size(), 1u) << "one line per second";
+    rt.Frames(30, 0.02f);
+    EXPECT_EQ(list.msgList.size(), 2u);
+    // Faded lines go back to their own list.
+    rt.Frames(600, 0.02f);
+    EXPECT_TRUE(list.isEmpty());
+}
+
+TEST_F(TipWidgets, BubblesRiseByTheRoomTheNewOneNeedsInFiveSteps) {
+    BubbleText& b = *tips->ToolPopTip->bubble;
+    b.Add("first", 1, 0.3f, 0, 0);
+    auto first = b.entries().back().origin;
+    first->transform()->SetLocalPosition(engine::Vector3(0, 10, 0));
+    b.Add("second", 1, 0.3f, 0, 0);
+    std::vector<float> ys;
+    for (int i = 0; i < 5; ++i) {
+        rt.Frames(1, 0.02f);
+        ys.push_back(first->transform()->localPosition().y);
+    }
+    EXPECT_EQ(ys, (std::vector<float>{16, 22, 28, 34, 40}));
+    b.ClearToolTip();
+    for (const auto& e : b.entries()) EXPECT_EQ(e.label->text(), "text");
+}
+
+TEST_F(TipWidgets, ABubbleStandsTwoSecondsThenRisesAndGoes) {
+    BubbleText& b = *tips->ToolPopTip->bubble;
+    b.Add("hello", 1, 0.3f, 0, 0);
+    rt.Frames(90, 0.02f);
+    EXPECT_NE(b.entries().back().time, 0);
+    rt.Frames(120, 0.02f);
+    for (const auto& e : b.entries()) EXPECT_EQ(e.time, 0) << "gone after about three seconds";
+}
+
+TEST_F(TipWidgets, RichTextPutsBlanksAndOneSpriteForACode) {
+    auto go = engine::GameObject::Create("Rich");
+    auto rich = go->AddComponent<RichText>();
+    rich->mFontSize = 20;
+    rich->SetWidth(400);
+    rich->SetText("ab@ef001c");
+    EXPECT_EQ(rich->text(), "ab@ef001c") << "no atlas: plain text";
+    rich->SetAtlas(std::make_shared<UIAtlas>("emoticons"));
+    rich->SetText("xy@ef001z");
+    EXPECT_EQ(rich->text(), "xy    z");
+    ASSERT_EQ(rich->sprites().size(), 1u);
+    EXPECT_EQ(rich->sprites()[0].sprite_name, "f001");
+    // Incomplete codes at the end stay text, and the loop ends.
+    for (const char* tail : {"ab@e", "ab@ef0", "ab@ef01", "ab@e12"}) {
+        rich->SetText(tail);
+        EXPECT_EQ(rich->text(), tail);
+    }
+}
+
+TEST_F(TipWidgets, CombatPowerCountsDownToItsGoalInThirtyOneSteps) {
+    TipServices::Get().combatPower = [] { return int64_t(1000); };
+    NewShowPower& p = *tips->newShowPower;
+    tips->ShowPowerChangeEff(-45);
+    EXPECT_EQ(p.powerLabel->text(), "[D42B09FF]-45");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 200 && p._closeAfterTime != 1; ++i) {
+        rt.Frames(1, 0.02f);
+        if (seen.empty() || seen.back() != p.curPowerLabel->text()) seen.push_back(p.curPowerLabel->text());
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), "955");
+    EXPECT_EQ(seen[1], "997");
+    EXPECT_EQ(seen.size() - 1, 31u);  // the first entry is the label before the count
+    TipServices::Get().combatPower = nullptr;
+}
+
+}  // namespace

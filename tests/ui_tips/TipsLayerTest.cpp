@@ -1,0 +1,150 @@
+// The tip manager on its template: every field has its node, the message table, the show and
+// hide rules.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TipsFixture.h"
+#include "engine/Log.h"
+#include "engine/object/TypeRegistry.h"
+#include "ui/PadHost.h"
+#include "ui/tips/ToolCountDown.h"
+#include "ui/tips/ToolItemDialogTip.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "ui/tips/UIToolInputTips.h"
+#include "ui/tips/UIToolPopTip.h"
+#include "ui/tips/UIToolTipPopMsgNew.h"
+#include "ui/widgets/BubbleText.h"
+#include "uikit/UILabel.h"
+
+namespace {
+
+using tipstest::TipsFixture;
+
+class TipsLayer : public TipsFixture {
+protected:
+    const BubbleText& bubble() const { return *tips->ToolPopTip->bubble; }
+    int ShownBubbles() const {
+        int n = 0;
+        for (const auto& e : bubble().entries())
+            if (e.time != 0) ++n;
+        return n;
+    }
+    std::string NewestBubbleText() const {
+        const BubbleText::Entry* newest = nullptr;
+        for (const auto& e : bubble().entries())
+            if (e.time != 0 && (!newest || e.time >= newest->time)) newest = &e;
+        return newest && newest->label ? newest->label->text() : std::string();
+    }
+};
+
+TEST_F(TipsLayer, EveryFieldHasItsNodeAndTheBuiltTipsTheirComponents) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Find("UIToolTipManager");
+    ASSERT_NE(info, nullptr);
+    for (const char* name : {"ToolPopTip", "ToolDialogTip", "ToolSystemTip", "ToolReconnect", "ToolCountDown",
+                             "ToolNumKeyBoard", "ToolInputTips", "ToolItemDialogTip", "toolDialogBuyTip", "newShowPower",
+                             "ToolHelpTip", "ToolFlop", "LoadLogo", "LoadChildLogo", "bg", "TipPanel", "TipSpriteGrid",
+                             "touchSprite", "PowerList", "TempBossNotice"})
+        EXPECT_TRUE(Node(name)) << name;
+    EXPECT_TRUE(tips->ToolPopTip && tips->ToolDialogTip && tips->ToolSystemTip && tips->ToolReconnect &&
+                tips->ToolCountDown && tips->ToolNumKeyBoard && tips->ToolInputTips && tips->ToolItemDialogTip &&
+                tips->toolDialogBuyTip && tips->newShowPower && tips->ToolHelpTip && tips->bg && tips->TipPanel);
+    // The feature tips have their nodes, waiting for their components.
+    for (const char* name : {"ToolTipItem", "ToolMarryTip", "ToolRightBottonTip", "ToolTeamTip", "ToolBuyGold",
+                             "BossReliveList", "ToolShowReward", "previewTpis"})
+        EXPECT_TRUE(Node(name)) << name;
+    EXPECT_EQ(tips->transform()->localPosition(), engine::Vector3(0, 0, -1200));
+    EXPECT_EQ(tips->autoItem, (std::vector<int>{523301, 523302, 523303, 523304, 523305, 523306}));
+    EXPECT_EQ(tips->offlineIndex, -99);
+}
+
+TEST_F(TipsLayer, FloatingMessagesByKind) {
+    auto& pop = *tips->ToolPopTip;
+    auto& lab5 = *pop.lab5;
+    tips->ShowPopTipMessage("", PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+    EXPECT_EQ(ShownBubbles(), 0);
+    tips->ShowPopTipMessage("+500", PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_GOLD, 0);
+    EXPECT_TRUE(lab5._cacheMoney.empty()) << "the pop area ignores gold";
+    tips->ShowPopTipMessage("+500", PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_YB, 0);
+    EXPECT_EQ(lab5._cacheMoney, (std::vector<std::string>{"+g5g0g0gtype2"}));
+    for (TipType t : {TipType::TYPE_TUJIAN_EXP, TipType::TYPE_GOLDBUFF, TipType::TYPE_ITEMBUFF})
+        tips->ShowPopTipMessage("+5", PopTipMsgType::SYSMSG_TYPE_MIDMSG, t, 0);
+    EXPECT_TRUE(lab5._cacheExp.empty() && lab5._cacheBuff.empty());
+
+    tips->ShowPopTipMessage("Sword,10012,3", PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_ITEM, 0);
+    EXPECT_EQ(pop.GetActiveGUIBagItemNum(), 1) << "one flight starts at once";
+    tips->ShowPopTipMessage("10012,3,9", PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_ITEM6, 0);
+    EXPECT_EQ(ShownBubbles(), 1);
+    EXPECT_EQ(bubble().entries().back().bagtext->gameObject()->activeSelf(), true);
+}
+
+TEST_F(TipsLayer, MalformedItemTextsAreLoggedAndShowNothing) {
+    engine::LogCapture log;
+    for (const char* text : {"Sword,10012", "Sword,x,3", "Sword,10012,3x", ""})
+        tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_ITEM, 0);
+    for (const char* text : {"10012", "a,3"})
+        tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_ITEM6, 0);
+    EXPECT_EQ(tips->ToolPopTip->GetActiveGUIBagItemNum(), 0);
+    EXPECT_EQ(ShownBubbles(), 0);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "is not name,id,count"));
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "is not id,count"));
+}
+
+TEST_F(TipsLayer, ShowPadHidesTheWholeLayerAndAMissingItemChangesNothing) {
+    tips->ShowDialogTip("sure?", [] {}, nullptr);
+    tips->ShowPad(true, nullptr, true);
+    EXPECT_TRUE(go->activeSelf());
+    tips->ShowPad(false, nullptr, true);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeInHierarchy());
+}
+
+TEST_F(TipsLayer, HideAllLeavesTheItemDialogAndClosesTheRest) {
+    tips->ShowItemDialogTip("items", "", [] {}, nullptr, false);
+    tips->ShowDialogTip("sure?", [] {}, [] {});
+    tips->ShowSystemTip("system", [] {}, nullptr);
+    tips->ShowInputTips(true, [](const std::string&) {}, nullptr, engine::Vector3(0, 0, 0), 10);
+    ASSERT_TRUE(tips->bg->activeSelf());
+    tips->SetToolTipsHide();
+    EXPECT_TRUE(tips->ToolItemDialogTip->gameObject()->activeSelf());
+    EXPECT_FALSE(tips->ToolDialogTip->gameObject()->activeSelf());
+    EXPECT_FALSE(tips->ToolSystemTip->IsShown());
+    EXPECT_FALSE(tips->ToolInputTips->gameObject()->activeSelf());
+    EXPECT_FALSE(tips->bg->activeSelf());
+    EXPECT_TRUE(go->activeSelf()) << "the layer's own object stays";
+}
+
+TEST_F(TipsLayer, ATapOutsideHidesNothingUnderAnOpenDialog) {
+    int joystick = 0;
+    PadHost::ShowJoyStick = [&](bool) { ++joystick; };
+    tips->ShowDialogTip("sure?", [] {}, nullptr);
+    tips->ShowSystemTip("system", [] {}, nullptr);
+    tips->OnClick();
+    EXPECT_TRUE(tips->ToolSystemTip->IsShown());
+    EXPECT_EQ(joystick, 1) << "no panel is open";
+    tips->ToolDialogTip->Show(false);
+    tips->OnClick();
+    EXPECT_FALSE(tips->ToolSystemTip->IsShown());
+    PadHost::ShowJoyStick = nullptr;
+}
+
+TEST_F(TipsLayer, RepeatSlotsOutsideTheRegistryAreRefused) {
+    EXPECT_FALSE(tips->isRepeatDialogShowTips(2)) << "no team tip in slot 2 yet";
+    EXPECT_FALSE(tips->isRepeatDialogShowTips(0));
+    EXPECT_FALSE(tips->isRepeatDialogShowTips(99));
+    tips->ClearRepeatDialogShowTips(99);
+    tips->ShowRepeatDialogTip(-1, "t", nullptr, nullptr, 15, true, 5);
+}
+
+TEST_F(TipsLayer, TheBagFullCodeIsHeldBackForAboutTenSeconds) {
+    for (int i = 0; i < 3; ++i) tips->ShowPopTipMessage("bag full", PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 1101);
+    EXPECT_EQ(ShownBubbles(), 1);
+    tips->ShowPopTipMessage("other", PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 7);
+    EXPECT_EQ(ShownBubbles(), 2);
+    rt.Frames(600, 0.02f);  // 12 s: the hold-back ran out
+    tips->ShowPopTipMessage("bag full", PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 1101);
+    EXPECT_EQ(NewestBubbleText(), "bag full");
+    EXPECT_TRUE(tips->ToolPopTip->StarTime);
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The tips of the layer: dialog, buy dialog, keypad, input pad, countdown, prompt handler.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TipsFixture.h"
+#include "features/social/SocialData.h"
+#include "features/social/SocialHandlers.h"
+#include "ui/PadDataManager.h"
+#include "ui/PadHost.h"
+#include "ui/tips/ToolCountDown.h"
+#include "ui/tips/ToolNumKeyBoard.h"
+#include "ui/tips/UIToolDialogBuyTip.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "ui/tips/UIToolInputTips.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
+
+namespace {
+
+using tipstest::TipsFixture;
+
+class Tips : public TipsFixture {
+protected:
+    UIToolDialogTip& dialog() { return *tips->ToolDialogTip; }
+    float SureX() { return dialog().SureBtn->transform()->localPosition().x; }
+    float RowY() { return dialog().ButtonParent->localPosition().y; }
+};
+
+TEST_F(Tips, DialogButtonsAndRowByWhatTheShowGives) {
+    struct Case {
+        bool cancel, toggle, showtips;
+        float sureX, rowY;
+    } cases[] = {{false, false, false, 0, 50}, {true, false, false, 75, 50}, {true, true, false, 75, 0},
+                 {false, false, true, 0, 0}};
+    for (const Case& c : cases) {
+        tips->ShowDialogTip("a\\nb", [] {}, c.cancel ? std::function<void()>([] {}) : nullptr,
+                            c.toggle ? std::function<void(bool)>([](bool) {}) : nullptr, "", c.showtips, false, "", "");
+        EXPECT_EQ(SureX(), c.sureX);
+        EXPECT_EQ(dialog().CancelBtn->activeSelf(), c.cancel);
+        EXPECT_EQ(RowY(), c.rowY);
+        EXPECT_EQ(dialog().labTitle->text(), "a\nb");
+    }
+}
+
+TEST_F(Tips, ATypeZeroCountLocksConfirmAndATypeOneCountCancelsOnce) {
+    int sure = 0, cancel = 0;
+    tips->ShowDialogTip("wait", "", "", [&] { ++sure; }, [&] { ++cancel; }, 5.0f, 0, false);
+    dialog().OnClickSure();
+    EXPECT_EQ(sure, 0) << "locked while the count runs";
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(dialog().labTime->text(), "4秒");
+    rt.Frames(300, 0.02f);
+    dialog().OnClickSure();
+    EXPECT_EQ(sure, 1);
+
+    tips->ShowDialogTip("auto", "", "", [&] { ++sure; }, [&] { ++cancel; }, 3.0f, 1, false);
+    rt.Frames(200, 0.02f);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_FALSE(dialog().gameObject()->activeSelf());
+    // A new dialog starts without the old counts.
+    tips->ShowDialogTip("cancel count", "", "", [&] { ++sure; }, [&] { ++cancel; }, 30.0f, 1, false);
+    tips->ShowDialogTip("plain", [&] { ++sure; }, nullptr);
+    rt.Frames(2000, 0.02f);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_TRUE(dialog().gameObject()->activeSelf());
+    dialog().OnClickSure();
+    EXPECT_EQ(sure, 2);
+}
+
+TEST_F(Tips, TheGoButtonFollowsTheFirstLinkThenConfirms) {
+    std::vector<std::string> links;
+    PadHost::Linkfun = [&](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };
+    int sure = 0;
+    for (const char* text : {"go [url=KEY_1]there[/url]", "[url=]empty", "no link"}) {
+        tips->ShowDialogTip(text, [&] { ++sure; }, nullptr);
+        dialog().OnClickGo();
+    }
+    EXPECT_EQ(links, (std::vector<std::string>{"KEY_1"}));
+    EXPECT_EQ(sure, 1);
+    PadHost::Linkfun = nullptr;
+}
+
+TEST_F(Tips, DontShowAgainIsReadInsideTheConfirmAction) {
+    bool again = true;
+    tips->ShowDialogTip("once", [&] { again = tips->ToolDialogTip->CanShowAgain(); }, nullptr, true, false);
+    dialog().DontShowAgain->Set(true, true);
+    dialog().OnClickSure();
+    EXPECT_FALSE(again);
+    tips->ShowDialogTip("once", [] {}, nullptr, true, false);
+    EXPECT_TRUE(dialog().CanShowAgain());
+}
+
+TEST_F(Tips, BuyDialogKeepsItsCountInRange) {
+    UIToolDialogBuyTip& buy = *tips->toolDialogBuyTip;
+    std::vector<int> bought;
+    tips->ShowToolDialogBuyTip(true, "Potion", 2, 7, 99, [&](int n) { bought.push_back(n); });
+    for (int i = 0; i < 10; ++i) buy.ChangeInputNum("Add10");
+    EXPECT_EQ(buy.NumInput->text(), "99");
+    EXPECT_EQ(buy.totalPrice, 693);
+    buy.NumInput->SetText("abc");
+    buy.OnChangeInputNum();
+    EXPECT_EQ(buy.buyCnt, 1);
+    buy.ChangeInputNum("minus");
+    EXPECT_EQ(buy.NumInput->text(), "1");
+    buy.OnClickBuy();
+    EXPECT_EQ(bought, (std::vector<int>{1}));
+    EXPECT_FALSE(buy.gameObject()->activeSelf());
+    EXPECT_TRUE(buy.ClickBuy.empty());
+
+    tips->ShowToolDialogBuyTip(true, "Potion", 0, 7, 0, [&](int n) { bought.push_back(n); });
+    buy.ChangeInputNum("Add");
+    EXPECT_EQ(buy.NumInput->text(), "0");
+    buy.OnClickBuy();
+    EXPECT_EQ(bought.back(), 0);
+}
+
+TEST_F(Tips, KeypadDigitsRangeAndTheMaskConfirmingTwice) {
+    ToolNumKeyBoard& pad = *tips->ToolNumKeyBoard;
+    auto target = engine::GameObject::Create("Target")->AddComponent<UILabel>();
+    int changes = 0;
+    pad.Show(target, 1, 100, [&] { ++changes; }, 10, 20);
+    EXPECT_EQ(target->text(), "");
+    for (const char* k : {"1", "2", "3"}) pad.PressKey(k);
+    EXPECT_EQ(target->text(), "123");
+    pad.PressKey("o");
+    EXPECT_EQ(target->text(), "100");
+    EXPECT_EQ(changes, 1);
+    pad.Show(target, 1, 100, [&] { ++changes; }, 10, 20);
+    pad.PressKey("5");
+    pad.OnClickMask();
+    EXPECT_EQ(changes, 3);
+    pad.Show(target, 5, 3, nullptr, 0, 0);
+    pad.PressKey("9");
+    pad.ConfirmCheck();
+    EXPECT_EQ(target->text(), "5") << "a minimum above the maximum wins";
+    target->SetText("123456789");
+    pad.PressKey("1");
+    EXPECT_EQ(target->text(), "123456789");
+    pad.PressKey("x");
+    EXPECT_EQ(target->text(), "5");
+}
+
+TEST_F(Tips, InputPadCapsAtItsMaximumAndClosesOnce) {
+    std::vector<std::string> saved;
+    int closed = 0;
+    tips->ShowInputTips(true, [&](const std::string& s) { saved.push_back(s); }, [&] { ++closed; },
+                        engine::Vector3(0, 0, 0), 500);
+    UIToolInputTips& pad = *tips->ToolInputTips;
+    for (const char* k : {"btn_6", "btn_0", "btn_0", "del", "max"}) pad.PressKey(k);
+    EXPECT_EQ(saved, (std::vector<std::string>{"6", "60", "500", "50", "500"}));
+    pad.PressKey("ok");
+    EXPECT_EQ(closed, 1) << "hiding runs close, which hides every tip: the callbacks still run once";
+    EXPECT_FALSE(pad.gameObject()->activeSelf());
+    EXPECT_EQ(saved.size(), 5u) << "ok hands nothing";
+    tips->SetToolTipsHide();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Tips, CountdownShowsItsSymbolsAndEndsOnce) {
+    ToolCountDown& cd = *tips->ToolCountDown;
+    int done = 0;
+    cd.Show(5, "go", [&] { ++done; });
+    EXPECT_EQ(cd.Count->text(), "c5");
+    rt.Frames(50, 0.02f);
+    EXPECT_EQ(cd.Count->text(), "c4");
+    rt.Frames(150, 0.02f);
+    EXPECT_EQ(cd.Count->text(), "c1");
+    rt.Frames(60, 0.02f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(cd.gameObject()->activeSelf());
+    EXPECT_EQ(ToolCountDown::GetCountLab(12), "c1c2");
+    // No time: it ends at the next frame, its callback once.
+    cd.Show(0, "now", [&] { ++done; });
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(cd.gameObject()->activeSelf());
+    // A new countdown finishes the running one first.
+    cd.Show(5, "a", [&] { ++done; });
+    cd.Show(5, "b", [&] { done += 10; });
+    EXPECT_EQ(done, 3);
+}
+
+TEST_F(Tips, PromptValuesFillTheTextLiterally) {
+    using NetSocket::Handler::SSystemPromptInfoHandler;
+    struct Case {
+        const char* text;
+        const char* values;
+        const char* shown;
+    } cases[] = {{"%s got %s gold", "Zhang,300", "Zhang got 300 gold"},
+                 {"%s got %s gold", "Zhang", "Zhang got %s gold"},
+                 {"no values", "a,b", "no values"},
+                 {"%s and %s", "$1,$&", "$1 and $&"},
+                 {"[%s]", "", "[]"}};
+    for (const Case& c : cases) EXPECT_EQ(SSystemPromptInfoHandler::FillPrompt(c.text, c.values), c.shown) << c.text;
+}
+
+TEST_F(Tips, PromptSevenMarksTheFirstFriendOfThatName) {
+    auto* social = PadDataManager::Get<SocialData>("_socialData");
+    ASSERT_NE(social, nullptr);
+    social->buddyLists[1] = {{"Li", 0}, {"Zhang", 0}, {"Zhang", 0}};
+    Com::Message::S_SYSTEM_PROMPT_INFO msg;
+    msg.set_id(7);
+    msg.set_promptinfo("Zhang");
+    const std::string bytes = msg.SerializeAsString();
+    NetSocket::Handler::SSystemPromptInfoHandler h;
+    h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 8402);
+    h.action();
+    EXPECT_EQ(social->buddyLists[1][0].flag, 0);
+    EXPECT_EQ(social->buddyLists[1][1].flag, 1);
+    EXPECT_EQ(social->buddyLists[1][2].flag, 0);
+}
+
+}  // namespace
