@@ -75,6 +75,15 @@ bool SafeBundleName(const std::string& name) {
 
 }  // namespace
 
+// Membership of the in-use list, kept beside it so that a request does not walk the list.
+void AssetBundleManager::AddInUse(const std::string& path) {
+    if (inUse_.insert(path).second) m_curABLoadInfoList.push_back(path);
+}
+void AssetBundleManager::RemoveInUse(const std::string& path) {
+    if (inUse_.erase(path)) EraseFirst(m_curABLoadInfoList, path);
+}
+bool AssetBundleManager::InUse(const std::string& path) { return inUse_.count(path) != 0; }
+
 // Pools of the open and opening records.
 
 LoadedAssetBundle* LoadedAssetBundle::Allocate(std::shared_ptr<engine::AssetBundle> bundle) {
@@ -235,12 +244,19 @@ void AssetBundleManager::LoadDependencies(const std::string& name, eAssetbundleT
         engine::LogError(kNoManifest + name);
         return;
     }
-    const std::string origin = GetOriginAssetbundleName(name);
-    std::vector<std::string> deps = (type == eAssetbundleType::UIPanel || type == eAssetbundleType::UIScene)
-                                        ? AssetBundleHelper::GetUIPanelDependencies(*manifest, origin)
-                                        : manifest->GetAllDependencies(origin);
+    // The list recorded at the first load is the same list again (the hot path of repeated
+    // requests); map values stay where they are when the map grows.
+    auto known = m_Dependencies.find(name);
+    std::vector<std::string> fresh;
+    if (known == m_Dependencies.end()) {
+        const std::string origin = GetOriginAssetbundleName(name);
+        fresh = (type == eAssetbundleType::UIPanel || type == eAssetbundleType::UIScene)
+                    ? AssetBundleHelper::GetUIPanelDependencies(*manifest, origin)
+                    : manifest->GetAllDependencies(origin);
+        ChangeLowMemoryTexturePath(fresh);
+    }
+    const std::vector<std::string>& deps = known != m_Dependencies.end() ? known->second : fresh;
     if (deps.empty()) return;
-    ChangeLowMemoryTexturePath(deps);
     if (SectionUpdateManager::EnableDynamicDownloadResFile) {
         for (const std::string& dep : deps) {
             if (SectionUpdateManager::IsResInLocal(dep) || Contains(needWaitLoadDependenciesRes, dep)) continue;
@@ -256,9 +272,11 @@ void AssetBundleManager::LoadDependencies(const std::string& name, eAssetbundleT
             second->addDileData(std::move(data));
         }
     }
-    m_Dependencies.try_emplace(name, deps);
-    for (const std::string& dep : deps)
-        if (!Contains(needWaitLoadDependenciesRes, dep)) LoadAssetBundleInternal(dep, false, type, false);
+    const std::vector<std::string>& recorded =
+        known != m_Dependencies.end() ? known->second : m_Dependencies.try_emplace(name, std::move(fresh)).first->second;
+    for (const std::string& dep : recorded)
+        if (needWaitLoadDependenciesRes.empty() || !Contains(needWaitLoadDependenciesRes, dep))
+            LoadAssetBundleInternal(dep, false, type, false);
 }
 
 LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& name, bool forUnload, std::string& error,
@@ -322,7 +340,7 @@ bool AssetBundleManager::UnloadAssetBundleInternal(const std::string& name, bool
     LoadedAssetBundle* rec = it->second;
     const int before = rec->m_ReferencedCount--;
     if (before != 1 && !force) return false;
-    EraseFirst(m_curABLoadInfoList, name);
+    RemoveInUse(name);
     if (rec->m_AssetBundle) rec->m_AssetBundle->Unload(unloadTrue);
     m_LoadedAssetBundles.erase(it);
     LoadedAssetBundle::Release(rec);
@@ -426,6 +444,7 @@ void AssetBundleManager::ResetForTests() {
     m_InProgressOperations.clear();
     m_Dependencies.clear();
     m_curABLoadInfoList.clear();
+    inUse_.clear();
     for (auto* r : m_LoadedAssetObjectList) LoadedAssetOjbect::Release(r);
     m_LoadedAssetObjectList.clear();
     ReleaseWhiteList.clear();
@@ -452,7 +471,7 @@ void AssetBundleManager::UpdatePrepares() {
     if (info.IsUnlaoded) return;
     ABLoadInfo* h = info.abInfo;
     if (!h) return;
-    if (!Contains(m_curABLoadInfoList, info.path)) m_curABLoadInfoList.push_back(info.path);
+    AddInUse(info.path);
     if (IsSceneType(info.assettype)) {
         h->opration = LoadLevelAsync(info.path, info.assetname, h->isAdditiveScene, h->sceneneedLoad, info.assettype, false);
         StartCoroutine(CreatLevel(h));
@@ -493,12 +512,14 @@ void AssetBundleManager::Update() {
         m_DownLoadingAssetBundles.erase(it);
     }
     keysToRemove.clear();
-    // An operation may register another from inside its update: walk by index.
-    for (size_t i = 0; i < m_InProgressOperations.size();) {
-        auto op = m_InProgressOperations[i];
-        if (op->Update()) ++i;
-        else m_InProgressOperations.erase(m_InProgressOperations.begin() + static_cast<long>(i));
+    // One pass that keeps the operations that go on, in order; one registered from inside an
+    // update is visited in the same pass.
+    size_t keep = 0;
+    for (size_t i = 0; i < m_InProgressOperations.size(); ++i) {
+        std::shared_ptr<AssetBundleLoadOperation> op = m_InProgressOperations[i];
+        if (op->Update()) m_InProgressOperations[keep++] = std::move(op);
     }
+    m_InProgressOperations.resize(keep);
 }
 
 // Requests.
@@ -517,7 +538,7 @@ void AssetBundleManager::StartRequest(ABLoadInfo* h, const std::string& path, co
         h->SetDone();
         return;
     }
-    if (!Contains(m_curABLoadInfoList, path)) m_curABLoadInfoList.push_back(path);
+    AddInUse(path);
     if (IsSceneType(type)) {
         h->opration = LoadLevelAsync(path, assetname, isAdditive, sceneNeedLoad, type, loadEmptyBeforeLoad);
         StartCoroutine(CreatLevel(h));
@@ -677,7 +698,7 @@ engine::Routine AssetBundleManager::CreatABObject(ABLoadInfo* h) {
     if (op) co_await op;
     auto assetOp = std::dynamic_pointer_cast<AssetBundleLoadAssetOperation>(op);
     engine::AssetPtr asset = assetOp ? assetOp->GetAsset() : nullptr;
-    if (!Contains(m_curABLoadInfoList, h->AssetbundleName) || !assetOp || !asset) {
+    if (!InUse(h->AssetbundleName) || !assetOp || !asset) {
         OnAssetLoadFail(h, 0);
         co_return;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -152,7 +153,12 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    static bool InUse(const std::string& path);
+
 private:
+    static void AddInUse(const std::string& path);
+    static void RemoveInUse(const std::string& path);
+    static inline std::unordered_set<std::string> inUse_;
     void StartRequest(ABLoadInfo* handle, const std::string& path, const std::string& assetname, bool disableins,
                       bool ispub, eAssetbundleType type, bool isAdditive, bool sceneNeedLoad, bool loadEmptyBeforeLoad);
     void QueueRequest(ABLoadInfo* handle, const std::string& path, const std::string& assetname, bool disableins,

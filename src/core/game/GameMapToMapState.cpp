@@ -1,5 +1,7 @@
 #include "core/game/GameMapToMapState.h"
 
+#include "resources/caches/ObjectCacheManager.h"
+
 #include "common/GameEvents.h"
 #include "common/eGameEventTypes.h"
 #include "config/LoadConfigManager.h"
@@ -93,7 +95,11 @@ engine::Routine GameMapToMapState::changeMap() {
     // 1
     AddStep(1);
     LogTimed("_DoEnterGame  wait for cache 0");
-    // 2 (no object is being cached: the object caches come with the asset subsystem)
+    // 2: no object may still be loading into the permanent cache
+    while (ObjectCacheManager* caches = ObjectCacheManager::Instance()) {
+        if (caches->cachingObjNum() <= 0) break;
+        co_await engine::NextFrame{};
+    }
     LogTimed("wait for caching over ");
     AddStep(1);
     const bool mapIdChanged = targetMapId != CurrentMapId();

@@ -1,5 +1,7 @@
 #include "core/game/GameStepManager.h"
 
+#include "resources/caches/ObjectCacheManager.h"
+
 #include <filesystem>
 
 #include "common/FrameTimerHeap.h"
@@ -216,6 +218,7 @@ void GameStepManager::CloseAllUIPanel() {
 
 void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__ClearOldMapInfos_Boolean_Void__Delegate", this, MapIDChanged);
+    if (ObjectCacheManager* caches = ObjectCacheManager::Instance()) caches->ClearMapReliedCaches();
     if (MapIDChanged) {
         if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) {
             terrain->RemoveTerrainEffect();
@@ -271,6 +274,7 @@ engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDone
     // 4
     if (GameStepManager* self = Current()) {
         self->ClearOldMapInfos(true);
+        if (ObjectCacheManager* caches = ObjectCacheManager::Instance()) caches->ClearAllCaches();
         self->UnloadAllScene();
     }
     ResetTimerHeaps();

@@ -101,11 +101,18 @@ void DLManager::Update() {
                     engine::LogError("下载配置表失败：" + f.url);
                     Finish(f, DownloadState::Fail);
                     failed_.push_back(fp);
-                } else if (f.retryTime > 0) {
-                    f.StartDownload();  // keeps its place
-                } else if (QueueCount < CountMax) {
-                    f.StartDownload();
-                    ++QueueCount;
+                } else if (f.retryTime > 0 || QueueCount < CountMax) {
+                    const bool counted = f.retryTime > 0;  // a retry keeps its place
+                    try {
+                        f.StartDownload();
+                        if (!counted) ++QueueCount;
+                    } catch (const std::exception& e) {
+                        // A request that cannot be made fails this file only.
+                        engine::LogError("下载配置表失败：" + f.url + " (" + e.what() + ")");
+                        if (counted) Finish(f, DownloadState::Fail);
+                        else f.state = DownloadState::Fail, f.failed = true;
+                        failed_.push_back(fp);
+                    }
                 }
                 break;
             case DownloadState::Downloading: {

@@ -6,15 +6,27 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "peers/login/LoginServiceStandIn.h"
 
 int main(int argc, char** argv) {
+    // The shared fault options first; the rest are this stand-in's own.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> all = args;
+    {
+        peers::PeerFaults check;
+        std::string error;
+        if (!check.TakeOptions(args, error)) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+    }
     int port = 0, gamePort = 0;
     std::string cert, key, serversFile, gameHost = "127.0.0.1";
     std::vector<peers::LoginServiceStandIn::Account> accounts;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string opt = argv[i], value = argv[i + 1];
+    for (size_t i = 0; i + 1 < args.size(); i += 2) {
+        const std::string opt = args[i], value = args[i + 1];
         if (opt == "--port") port = std::stoi(value);
         else if (opt == "--cert") cert = value;
         else if (opt == "--key") key = value;
@@ -44,6 +56,11 @@ int main(int argc, char** argv) {
     if (service.port() <= 0) {
         std::cerr << "cannot listen\n";
         return 1;
+    }
+    {
+        std::vector<std::string> again = all;
+        std::string error;
+        service.faults().TakeOptions(again, error);
     }
     for (auto& a : accounts) service.AddAccount(a);
     if (!serversFile.empty()) {

@@ -1,10 +1,13 @@
 #include "peers/login/LoginServiceStandIn.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include <httplib.h>
+
+#include "peers/faults/HttpFaults.h"
 
 namespace peers {
 
@@ -17,6 +20,8 @@ struct LoginServiceStandIn::Impl {
     std::vector<Account> accounts;
     nlohmann::json servers = nlohmann::json::array();
     std::vector<Request> requests;
+    PeerFaults faults;
+    std::atomic<bool> stopping{false};
 };
 
 namespace {
@@ -83,6 +88,7 @@ LoginServiceStandIn::LoginServiceStandIn(const std::string& certFile, const std:
             impl_->requests.push_back(std::move(r));
         }
         impl_->cv.notify_all();
+        if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
         res.set_content(reply.dump(), "application/json");
     };
     impl_->server->Post("/login", handle);
@@ -96,9 +102,12 @@ LoginServiceStandIn::LoginServiceStandIn(const std::string& certFile, const std:
 }
 
 LoginServiceStandIn::~LoginServiceStandIn() {
+    impl_->stopping = true;
     impl_->server->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
 }
+
+PeerFaults& LoginServiceStandIn::faults() { return impl_->faults; }
 
 int LoginServiceStandIn::port() const { return impl_->port; }
 

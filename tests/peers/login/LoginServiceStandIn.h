@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "peers/faults/PeerFaults.h"
+
 namespace peers {
 
 class LoginServiceStandIn {
@@ -38,6 +40,8 @@ public:
     LoginServiceStandIn& operator=(const LoginServiceStandIn&) = delete;
 
     int port() const;
+    // Faults per request path (the shared stand-in options --fail and --corrupt).
+    PeerFaults& faults();
     // https://127.0.0.1:PORT + path
     std::string Url(const std::string& path) const;
 

@@ -10,6 +10,8 @@
 
 #include <httplib.h>
 
+#include "peers/faults/HttpFaults.h"
+
 namespace peers {
 
 namespace {
@@ -48,21 +50,7 @@ ResourceServerStandIn::ResourceServerStandIn(std::filesystem::path root, int por
             d->requests.push_back(req.path);
         }
         d->cv.notify_all();
-        if (auto fault = d->faults.Next(req.path)) {
-            switch (*fault) {
-                case FaultKind::NotFound: res.status = 404; return;
-                case FaultKind::ServerError: res.status = 500; return;
-                case FaultKind::Reset:
-                    // Promises a body and ends the stream before it: the client sees a broken transfer.
-                    res.set_content_provider(1000, "application/octet-stream",
-                                             [](size_t, size_t, httplib::DataSink&) { return false; });
-                    return;
-                case FaultKind::Hang:
-                    while (!d->stopping) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                    res.status = 503;
-                    return;
-            }
-        }
+        if (ApplyHttpFault(d->faults, req.path, res, d->stopping)) return;
         const std::string rel = req.matches[1];
         if (!SafeRel(rel)) {
             res.status = 403;
