@@ -24,6 +24,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/LensDistortion.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -58,6 +59,16 @@ public:
     void OnTriggerStay(Collider& other) override { g_seen.push_back("stay " + other.name()); }
 };
 
+// Reads where the camera stands when the frame renders.
+class PoseProbe : public ImageEffect {
+public:
+    float x = 0;
+    void OnRenderImage(const std::shared_ptr<RenderTexture>& src, const std::shared_ptr<RenderTexture>& dst) override {
+        x = owner()->transformRef().localPosition().x;
+        ImageEffect::OnRenderImage(src, dst);
+    }
+};
+
 class WorldPlatform : public ::testing::Test {
 protected:
     testing::RuntimeFixture rt;
@@ -78,6 +89,7 @@ TEST_F(WorldPlatform, CameraShakeSwingsDecaysAndGivesTheCameraBack) {
     auto camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
     camGo->AddComponent<Camera>();
+    auto pose = camGo->AddComponent<PoseProbe>();
     auto shake = GameObject::Create("Shaker")->AddComponent<CameraShake>();
     EXPECT_TRUE(CameraShake::instance() == shake);
     shake->numberOfShakes = 2;
@@ -98,7 +110,9 @@ TEST_F(WorldPlatform, CameraShakeSwingsDecaysAndGivesTheCameraBack) {
     for (const auto& st : steps) {
         rt.Frames(1, 0.025f);
         ++frame;
-        EXPECT_NEAR(camGo->transformRef().localPosition().x, st.x, 1e-4f) << frame;
+        EXPECT_NEAR(shake->positionOffset().x, st.x, 1e-4f) << frame;
+        EXPECT_NEAR(pose->x, st.x, 1e-4f) << frame;  // the frame renders shaken
+        EXPECT_NEAR(camGo->transformRef().localPosition().x, 0, 1e-5f) << frame;  // given back at the frame's end
         EXPECT_EQ(shake->IsShaking(), st.shaking) << frame;
     }
     EXPECT_EQ(finished, 1);
@@ -109,10 +123,12 @@ TEST_F(WorldPlatform, CameraShakeSwingsDecaysAndGivesTheCameraBack) {
     rt.Frames(2, 0.025f);
     EXPECT_TRUE(shake->IsShaking());
     EXPECT_NE(ScreenDump::Render().find("- camera shake 1 in progress"), std::string::npos);
-    camGo->transformRef().SetLocalPosition(camGo->transformRef().localPosition() + Vector3(0, 5, 0));
-    shake->CancelShake();
-    EXPECT_NEAR(camGo->transformRef().localPosition().x, 0, 1e-5f);
+    camGo->transformRef().SetLocalPosition(Vector3(0, 5, 0));  // the rig puts the camera somewhere
+    rt.Frames(1, 0.025f);
     EXPECT_NEAR(camGo->transformRef().localPosition().y, 5, 1e-5f);
+    shake->CancelShake();
+    EXPECT_FALSE(shake->IsShaking());
+    EXPECT_NEAR(camGo->transformRef().localPosition().x, 0, 1e-5f);
 }
 
 TEST_F(WorldPlatform, ImageEffectsRecordTheirBlitsAndGiveTemporariesBack) {

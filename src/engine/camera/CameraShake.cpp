@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/anim/ComponentTicker.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -26,6 +27,21 @@ std::vector<ObjectId>& Enabled() {
 }
 constexpr float kTwoPi = 6.28318530718f;
 }  // namespace
+
+namespace {
+ComponentTicker<CameraShake>& Shakers() {
+    static ComponentTicker<CameraShake> t{FramePhase::EndOfFrame, &CameraShake::TakeBackAll};
+    return t;
+}
+}  // namespace
+
+CameraShake::CameraShake() { Shakers().Add(this); }
+CameraShake::~CameraShake() { Shakers().Remove(this); }
+
+void CameraShake::TakeBackAll() {
+    for (auto& s : Shakers().Snapshot())
+        if (s) s->TakeBack();
+}
 
 Ref<CameraShake> CameraShake::instance() {
     auto& ids = Enabled();
@@ -76,10 +92,12 @@ void CameraShake::TakeBack() {
 void CameraShake::CancelShake() {
     TakeBack();
     shakes_.clear();
+    framePos_ = frameRot_ = Vector3();
 }
 
 void CameraShake::LateUpdate() {
-    TakeBack();
+    TakeBack();  // in case the end of the last frame did not run (a LateUpdate called by hand)
+    framePos_ = frameRot_ = Vector3();
     if (shakes_.empty()) return;
     float dt = multiplyByTimeScale ? Time().deltaTime() : Time().unscaledDeltaTime();
     Vector3 pos, rot;
@@ -100,8 +118,8 @@ void CameraShake::LateUpdate() {
         if (s.swingsLeft <= 0 && s.onFinished) finished.push_back(std::move(s.onFinished));
     std::erase_if(shakes_, [](const State& s) { return s.swingsLeft <= 0; });
     appliedTo_ = Targets();
-    appliedPos_ = pos;
-    appliedRot_ = rot;
+    appliedPos_ = framePos_ = pos;
+    appliedRot_ = frameRot_ = rot;
     for (auto& t : appliedTo_) {
         t->SetLocalPosition(t->localPosition() + pos);
         t->SetLocalRotation(t->localRotation() * Quaternion::Euler(rot));

@@ -4,8 +4,9 @@
 // taking 4 x distance / speed seconds, the first of amplitude 1 and each next one smaller by
 // decay; the camera moves by shakeAmount x distance x amplitude and turns by
 // rotationAmount x amplitude degrees along a sine of the swing. Several shakes add up. The
-// offsets are applied after every LateUpdate and taken back before the next, so the game's
-// own camera moves are kept. Game time (scaled) drives it when multiplyByTimeScale.
+// offsets are applied in LateUpdate (so the frame renders shaken) and taken back at the end
+// of the frame, so the game's own camera moves of the next frame start from its own pose.
+// Game time (scaled) drives it when multiplyByTimeScale.
 #include <functional>
 #include <vector>
 
@@ -37,9 +38,15 @@ public:
     void CancelShake();
     bool IsShaking() const { return !shakes_.empty(); }
     int shakesInProgress() const { return int(shakes_.size()); }
-    // The position and Euler offsets applied to the first camera now.
-    Vector3 positionOffset() const { return appliedPos_; }
-    Vector3 rotationOffset() const { return appliedRot_; }
+    // The position and Euler offsets of this frame's shaken pose (kept after the end of the
+    // frame gives the camera back; zero once no shake runs).
+    Vector3 positionOffset() const { return framePos_; }
+    Vector3 rotationOffset() const { return frameRot_; }
+
+    CameraShake();
+    ~CameraShake() override;
+    // Takes every shake's offsets back (the end-of-frame hook).
+    static void TakeBackAll();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -60,6 +67,7 @@ private:
     void TakeBack();
     std::vector<State> shakes_;
     Vector3 appliedPos_, appliedRot_;
+    Vector3 framePos_, frameRot_;
     std::vector<Ref<Transform>> appliedTo_;
 };
 
