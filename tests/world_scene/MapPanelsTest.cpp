@@ -93,7 +93,7 @@ protected:
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = saved_;
         PlayerManager::characterInfo = nullptr;
         UIToolTipManager::SetInstance(nullptr);
-        mapNpcMonsterInfo::vipLevel = nullptr;
+        mapNpcMonsterInfo::VipLevel = 0;
         LoadConfigManager::ResetTables();
     }
 
@@ -177,7 +177,7 @@ TEST_F(MapPanels, WorldMapOpensAReachedMapWithItsNpcRows) {
     // A transfer: at once from VIP level 3; without it and without a transfer item, a tip.
     pad->mapNpcInfoList[0]->OnClickTransfer();
     EXPECT_TRUE(transfers.empty());
-    mapNpcMonsterInfo::vipLevel = [] { return 3; };
+    mapNpcMonsterInfo::VipLevel = 3;
     pad->mapNpcInfoList[0]->OnClickTransfer();
     EXPECT_EQ(transfers, (std::vector<int32_t>{2001}));
 

@@ -64,16 +64,19 @@ void SceneDump::Write(engine::DumpWriter& w) {
            std::to_string(Astar::_row) + " cells, " + std::to_string(maps->MapWidth) + "x" +
            std::to_string(maps->MapHeight) + " units");
     if (const TerrainWorldManager* t = TerrainWorldManager::Instance()) {
+        auto threeD = [t] {
+            return std::to_string(t->CurTerrainSceneMapID) + " " +
+                   (t->loadedSceneName.empty() ? MapName(t->CurTerrainSceneMapID) : t->loadedSceneName) +
+                   (t->terrainRootGo ? "" : " (no root)");
+        };
         std::string scene = std::string("scene ") + KindName(t->CurSceneTerrainType);
-        if (t->CurTerrainSceneMapID != 0)
-            scene += " 3d " + std::to_string(t->CurTerrainSceneMapID) + " " +
-                     (t->loadedSceneName.empty() ? MapName(t->CurTerrainSceneMapID) : t->loadedSceneName) +
-                     (t->terrainRootGo ? "" : " (no root)");
-        if (t->CurTextureSceneMapID != 0) {
-            scene += " texture " + std::to_string(t->CurTextureSceneMapID) + " " + MapName(t->CurTextureSceneMapID);
+        if (t->CurSceneTerrainType == eSceneTerrainType::Terrain && t->CurTerrainSceneMapID != 0) scene += " " + threeD();
+        if (t->CurSceneTerrainType == eSceneTerrainType::Texture) {
+            scene += " " + std::to_string(t->CurTextureSceneMapID) + " " + MapName(t->CurTextureSceneMapID);
             const TextureMapManager* tm = TextureMapManager::Instance();
             if (tm && tm->IsShowTextureMap)
                 scene += " shown " + std::to_string(tm->MapWidth) + "x" + std::to_string(tm->MapHeight);
+            if (t->CurTerrainSceneMapID != 0) scene += ", 3d " + threeD() + " kept";
         }
         if (t->sceneCameraEffect != eSceneCameraEffectType::None)
             scene += " camera effect " + std::to_string(static_cast<int>(t->sceneCameraEffect));

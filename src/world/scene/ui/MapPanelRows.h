@@ -24,8 +24,8 @@ public:
     // The row's transfer button: at once for VIP level 3 and up, else with a transfer item.
     void OnClickTransfer();
     void DoTransfer();
-    // The role's VIP level (the VIP subsystem sets it; 0 until then).
-    inline static std::function<int32_t()> vipLevel;
+    // The role's VIP level; the VIP subsystem keeps it (0 until it is built).
+    inline static int32_t VipLevel = 0;
 };
 
 class template_choseline : public engine::Behaviour {

@@ -167,7 +167,7 @@ void mapNpcMonsterInfo::DoTransfer() {
 
 void mapNpcMonsterInfo::OnClickTransfer() {
     CORV_HOTFIX_HOOK(void, "__mapNpcMonsterInfo__OnClickTransfer_Void__Delegate", this);
-    if (vipLevel && vipLevel() >= 3) {
+    if (VipLevel >= 3) {
         DoTransfer();
         return;
     }
