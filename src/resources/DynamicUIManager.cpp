@@ -16,6 +16,7 @@
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "hotfix/Hook.h"
+#include "resources/bundles/AssetbundlePath.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UIFont.h"
 #include "uikit/UIPopupList.h"
@@ -28,9 +29,14 @@ enum class Kind { Texture, Atlas, Font, Panel };
 // Every bundle file lives in this folder of the data folder and of the package.
 constexpr const char* kBundleDir = "assetbundles_android";
 
-const char* Folder(Kind k) {
+std::string Folder(Kind k) {
     switch (k) {
-        case Kind::Texture: return "texture";
+        // UI textures follow the bundle path rule: "texture_low" on low-memory devices.
+        case Kind::Texture: {
+            std::string dir = AssetBundles::AssetbundleConst::DirTexture();
+            dir.pop_back();
+            return dir;
+        }
         case Kind::Atlas: return "atlas";
         case Kind::Font: return "font";
         case Kind::Panel: return "ui";
@@ -302,7 +308,7 @@ void DynamicUIManager::UnLoadDynamicUI(const std::string& uiName, eUnLoadSource 
     if (it->second.refs <= 0) Items().erase(it);
 }
 
-std::string DynamicUIManager::BundleFile(const std::string& lowerName) { return BundleFile("texture", lowerName); }
+std::string DynamicUIManager::BundleFile(const std::string& lowerName) { return BundleFile(Folder(Kind::Texture), lowerName); }
 
 std::string DynamicUIManager::BundleFile(const std::string& folder, const std::string& lowerName) {
     const std::string file = lowerName + ".corvpak";

@@ -128,8 +128,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/PadHost.h:SpawnUIEffect", 19, "UI effect spawner"},
         {"ui/PadHost.h:DestroyEffect", 19, "effect entities"},
         {"ui/PadHost.h:EquipGloveModelID", 13, "equipped glove model"},
-        {"ui/PadHost.h:GetPreloadUI", 9, "preload object manager"},
-        {"items/GuiBagItem.h:AtlasByName", 9, "preload object manager"},
         {"ui/utility/UIUtilityHost.h:ShengYuanNum", 33, "set-equipment data"},
         {"ui/utility/UIUtilityHost.h:ShowItemTip", 8, "item tip"},
         {"ui/utility/UIUtilityHost.h:TailModel", 33, "Pad_TailData.GetTailModel"},

@@ -15,7 +15,9 @@
 #include "features/login/LoginPanel.h"
 #include "platform/SystemSettingController.h"
 #include "resources/ResourceHooks.h"
+#include "resources/PreloadObjectManager.h"
 #include "ui/GUIManager.h"
+#include "ui/PadHost.h"
 
 namespace {
 
@@ -96,6 +98,10 @@ void StartupServices::InstallResources() {
         pad->mGameErrorDialog->Show(true);
         pad->mGameErrorDialog->Show(title, desc, ok, cancel, one, std::move(sure), std::move(no));
         return true;
+    };
+    PadHost::GetPreloadUI = [](const std::string& atlasName) -> std::shared_ptr<UIAtlas> {
+        PreloadObjectManager* pre = PreloadObjectManager::Instance();
+        return pre ? pre->GetPreloadUI(atlasName) : nullptr;
     };
     h.showResourcePanel = [](bool show) {
         if (GUIManager* gui = GUIManager::Instance()) gui->ShowPad_LoadResPanel(show, false, nullptr);
