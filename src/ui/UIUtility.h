@@ -236,6 +236,14 @@ public:
                                 engine::Ref<engine::Transform> parent, bool show, int32_t starCnt);
     static void GeneratePrefab(int32_t count, engine::Ref<engine::GameObject> prefab,
                                engine::Ref<engine::Transform> parent, UIGrid* grid, bool show);
+    // One shown copy under parent (scale 1, position 0) and its component T, or none.
+    template <class T, class G = engine::GameObject>
+    static engine::Ref<T> GenerateOneActivePrefab(engine::Ref<G> prefab, engine::Ref<engine::Transform> parent) {
+        engine::Ref<G> go = InstantiateShown(prefab, parent);
+        return go ? go->template GetComponent<T>() : engine::Ref<T>();
+    }
+    static engine::Ref<engine::GameObject> InstantiateShown(engine::Ref<engine::GameObject> prefab,
+                                                            engine::Ref<engine::Transform> parent);
     static void SetSelectPos(engine::Ref<engine::Transform> tsf, engine::Ref<engine::GameObject> sp);
     static void AdjustBg(engine::Ref<UIRoot> root, const std::vector<engine::Ref<UIWidget>>* bg);
     static std::vector<engine::Ref<GuiBagItem>> Creatckbag(engine::Ref<GuiBagItem> templateBg,

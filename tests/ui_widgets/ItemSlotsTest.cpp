@@ -130,3 +130,18 @@ TEST_F(ItemSlotsTest, AttributeRowsCurrentAndNext) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemSlotsTest, OneShownCopyAndItsComponent) {
+    auto prefab = engine::GameObject::Create("prefab");
+    prefab->AddComponent<UISprite>();
+    prefab->SetActive(false);
+    auto parent = engine::GameObject::Create("parent");
+    auto s = UIUtility::GenerateOneActivePrefab<UISprite>(prefab, parent->transform());
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->gameObject()->activeSelf());
+    EXPECT_FALSE(UIUtility::GenerateOneActivePrefab<UILabel>(prefab, parent->transform()));
+}
+
+}  // namespace

@@ -189,6 +189,16 @@ void UIUtility::GeneratePrefab(int32_t count, Ref<engine::GameObject> prefab, Re
     if (grid) grid->Reposition();
 }
 
+Ref<engine::GameObject> UIUtility::InstantiateShown(Ref<engine::GameObject> prefab, Ref<engine::Transform> parent) {
+    if (!prefab) return {};
+    auto go = engine::Instantiate(prefab, parent);
+    if (!go) return {};
+    go->transform()->SetLocalScale(engine::Vector3::one());
+    go->transform()->SetLocalPosition(engine::Vector3::zero());
+    go->SetActive(true);
+    return go;
+}
+
 void UIUtility::SetSelectPos(Ref<engine::Transform> tsf, Ref<engine::GameObject> sp) {
     CORV_HOTFIX_HOOK(void, "__UIUtility__SetSelectPos_Transform_GameObject_Void__Delegate", nullptr, tsf, sp);
     if (!tsf || !sp) return;
