@@ -120,6 +120,11 @@ void GUIManager::ClearTemplateCache() { TemplateCache().clear(); }
 
 void GUIManager::Awake() {
     CORV_HOTFIX_HOOK(void, "__GUIManager__Awake_Void__Delegate", this);
+    // One UI root for the whole run: the start-up scene loaded again brings a second one.
+    if (s_instacne && s_instacne != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
     engine::DontDestroyOnLoad(gameObject());
     s_instacne = this;
     if (const CorvEventFrame::MsgIdRange* r = CorvEventFrame::FindMsgIdRange("GuiManagerEvents")) RegistMsgId(*r);
