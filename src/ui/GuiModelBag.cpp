@@ -84,7 +84,7 @@ void GuiModelBag::OnDestroy() {
 void GuiModelBag::InitGuiModelBag() {
     CORV_HOTFIX_HOOK(void, "__GuiModelBag__InitGuiModelBag_Void__Delegate", this);
     characterGene = std::make_shared<CharacterGene>(
-        UIModelType == eUIModelType::PanelClip ? eObjectType::UIHead : eObjectType::UIModel, nullptr);
+        UIModelType == eUIModelType::PanelClip ? eObjectType::QorxHead : eObjectType::QorxModel, nullptr);
     modelParent = transform();
 }
 

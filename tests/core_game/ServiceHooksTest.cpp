@@ -34,7 +34,12 @@
 #include "ui/PadHost.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
+#include "world/entity/AnimatorStateHelp.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/entity/controller/Health.h"
 #include "ui/CheckRedCalls.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/widgets/CheckRedManager.h"
@@ -208,7 +213,40 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CServicesBattle.h:OnReleaseSkillSent", [] { return CServicesBattle::OnReleaseSkillSent != nullptr; }},
         {"world/objects/ViewHandlers.h:delayedHitMove", [] { return bool(NetSocket::Handler::SSynPath::delayedHitMove); }},
         {"world/objects/ViewHandlers.h:mainPlayerJump", [] { return bool(NetSocket::Handler::SStartJump::mainPlayerJump); }},
-        {"world/entity/CharacterGene.h:ModelLoader", [] { return bool(CharacterGene::ModelLoader); }},
+        {"world/entity/CharacterGene.h:PlaySkillEffect", [] { return bool(CharacterGene::PlaySkillEffect); }},
+        {"world/entity/CharacterGene.h:SetUiRenderQueue", [] { return bool(CharacterGene::SetUiRenderQueue); }},
+        {"world/entity/CharacterGene.h:LookValues", [] { return bool(CharacterGene::LookValues); }},
+        {"world/entity/AnimatorStateHelp.h:PlayPersistSoundWithName", [] { return bool(AnimatorHelp::AnimatorStateHelp::PlayPersistSoundWithName); }},
+        {"world/entity/AnimatorStateHelp.h:StopPersistAudio", [] { return bool(AnimatorHelp::AnimatorStateHelp::StopPersistAudio); }},
+        {"world/entity/controller/Health.h:OnUpdateUI", [] { return bool(Health::OnUpdateUI); }},
+        {"world/entity/controller/EquipModelMgr.h:GetMainPlayerLookSources", [] { return bool(EquipModelMgr::GetMainPlayerLookSources); }},
+        {"world/entity/controller/EquipModelMgr.h:GetRemoteLook", [] { return bool(EquipModelMgr::GetRemoteLook); }},
+        {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", [] { return bool(EquipModelMgr::OnMainLookRefreshed); }},
+        {"world/entity/controller/BaseController.h:IsChangingMap", [] { return bool(WorldObjectHooks::IsChangingMap); }},
+        {"world/entity/controller/BaseController.h:IsNoMountMap", [] { return bool(WorldObjectHooks::IsNoMountMap); }},
+        {"world/entity/controller/BaseController.h:TimelineForbidSkill", [] { return bool(WorldObjectHooks::TimelineForbidSkill); }},
+        {"world/entity/controller/BaseController.h:MainPlayerCollecting", [] { return bool(WorldObjectHooks::MainPlayerCollecting); }},
+        {"world/entity/controller/BaseController.h:SendMountOperation", [] { return bool(WorldObjectHooks::SendMountOperation); }},
+        {"world/entity/controller/BaseController.h:SendSynPath", [] { return bool(WorldObjectHooks::SendSynPath); }},
+        {"world/entity/controller/BaseController.h:RaycastPos", [] { return bool(WorldObjectHooks::RaycastPos); }},
+        {"world/entity/controller/BaseController.h:IsBlock", [] { return bool(WorldObjectHooks::IsBlock); }},
+        {"world/entity/controller/BaseController.h:Fighters", [] { return bool(WorldObjectHooks::Fighters); }},
+        {"world/entity/controller/BaseController.h:GetRecipient", [] { return bool(WorldObjectHooks::GetRecipient); }},
+        {"world/entity/controller/BaseController.h:Consts", [] { return bool(WorldObjectHooks::Consts); }},
+        {"world/entity/controller/BaseController.h:AddSkillBuff", [] { return bool(WorldObjectHooks::AddSkillBuff); }},
+        {"world/entity/controller/BaseController.h:RemoveSkillBuff", [] { return bool(WorldObjectHooks::RemoveSkillBuff); }},
+        {"world/entity/controller/BaseController.h:RemoveAllBuff", [] { return bool(WorldObjectHooks::RemoveAllBuff); }},
+        {"world/entity/controller/BaseController.h:AddLocalParticle", [] { return bool(WorldObjectHooks::AddLocalParticle); }},
+        {"world/entity/controller/BaseController.h:MainScreenSwim", [] { return bool(WorldObjectHooks::MainScreenSwim); }},
+        {"world/entity/controller/BaseController.h:RemovePlotBuff", [] { return bool(WorldObjectHooks::RemovePlotBuff); }},
+        {"world/entity/controller/BaseController.h:FishCatchIn", [] { return bool(WorldObjectHooks::FishCatchIn); }},
+        {"world/entity/controller/BaseController.h:SetAIRun", [] { return bool(WorldObjectHooks::SetAIRun); }},
+        {"world/entity/controller/BaseController.h:MakeLocomotor", [] { return bool(WorldObjectHooks::MakeLocomotor); }},
+        {"world/entity/controller/BaseController.h:MakeMount", [] { return bool(WorldObjectHooks::MakeMount); }},
+        {"world/entity/controller/BaseController.h:MakeFishMgr", [] { return bool(WorldObjectHooks::MakeFishMgr); }},
+        {"world/entity/controller/BaseController.h:MakeBedMgr", [] { return bool(WorldObjectHooks::MakeBedMgr); }},
+        {"world/entity/controller/BaseController.h:MakePetsManager", [] { return bool(WorldObjectHooks::MakePetsManager); }},
+        {"world/entity/BaseAttrInfo.h:ServerIdOffset", [] { return BaseAttrInfo::ServerIdOffset != nullptr; }},
         {"hotfix/HFManager.h:AfterScripts", [] { return bool(HFManager::AfterScripts); }},
         {"features/bag/BagHandlers.h:showItemTip", [] { return bool(NetSocket::Handler::SSelectItemInfoHandler::showItemTip); }},
         {"features/role/RoleInfo.h:onValuesSet", [] { return bool(RoleInfo::onValuesSet); }},

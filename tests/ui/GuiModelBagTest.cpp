@@ -14,7 +14,14 @@
 #include "ui/PadHost.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
+#include "config/LoadConfigManager.h"
+#include "config/ResWriter.h"
+#include "config/tables/T_base_modelshow.h"
+#include "engine/template/Template.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/EntityAssetLoader.h"
+#include "world/entity/EntityInstancePool.h"
+#include "world/entity/EntityManager.h"
 
 namespace {
 
@@ -37,25 +44,58 @@ protected:
         labelGo->AddComponent<UILabel>()->SetText("x");
         bagGo = engine::GameObject::Create("Model", panelGo->transform());
         bag = bagGo->AddComponent<GuiModelBag>();
-        // The entity manager's stand-in: every id loads at once, as a node with one renderer.
-        CharacterGene::ModelLoader = [this](int id, bool, bool isBase, engine::Ref<engine::Transform> parent,
-                                            CharacterGene::LoadCallback cb) {
-            loads.emplace_back(id, isBase);
-            engine::Ref<engine::GameObject> go = engine::GameObject::Create("m" + std::to_string(id), parent);
-            go->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({Mat(2000)});
-            cb(true, 100 + id, go, "baseModel");
-        };
+        // Model-show rows and preloaded model templates: bodies 4, 5 and 9 with a wing and a
+        // right-hand anchor, parts 10 and 11 on the wing anchor, 20 in the right hand.
+        LoadConfigManager::ResetTables();
+        auto bytes = config::WriteResFromCsv(T_base_modelshow::Desc(),
+                                             "ID,RESNAME,BINDPOINT1\n4,m4,\n5,m5,\n9,m9,\n10,p10,addon_wing\n"
+                                             "11,p11,addon_wing\n20,p20,addon_righthand\n");
+        ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo("ModelShowContainer"), bytes, "ModelShowContainer"));
+        EntityManager::EntityUID = 0;
+        EntityAssetLoader::ClearTemplates();
+        EntityInstancePool::Clear();
+        for (const char* body : {"m4", "m5", "m9"})
+            EntityAssetLoader::AddTemplate("character", body, engine::Template::Parse(std::string(R"({"root": {"name": ")") + body + R"(",
+              "components": [{"type": "MeshRenderer"}, {"type": "BodyBindTransform", "fields": {"infos": [
+                {"name": "addon_wing", "bindtrans": {"ref": "wing", "component": "Transform"}},
+                {"name": "addon_righthand", "bindtrans": {"ref": "hand", "component": "Transform"}}]}}],
+              "children": [{"name": "wing"}, {"name": "hand"}]}})", body));
+        for (const char* part : {"p10", "p11", "p20"})
+            EntityAssetLoader::AddTemplate("character", part, engine::Template::Parse(std::string(R"({"root": {"name": ")") + part +
+              R"(", "components": [{"type": "MeshRenderer"}]}})", part));
+        manager = std::make_unique<EntityManager>();
+        EntityManager::SetCurrent(manager.get());
     }
     void TearDown() override {
-        CharacterGene::ModelLoader = {};
+        EntityManager::SetCurrent(nullptr);
+        manager.reset();
+        EntityAssetLoader::ClearTemplates();
+        EntityInstancePool::Clear();
+        LoadConfigManager::ResetTables();
         PadHost::Reset();
+    }
+    static int QueueNo(std::string_view field) {
+#define CORV_QUEUE_NO(no, file, record, container, f) \
+    if (std::string_view(#f) == field) return no;
+        CORV_CONFIG_TABLES(CORV_QUEUE_NO)
+#undef CORV_QUEUE_NO
+        return 0;
+    }
+    // Names of the models under the bag (body and parts), loaded or not.
+    std::vector<std::string> Worn() const {
+        std::vector<std::string> out;
+        if (!bag->BaseModel) return out;
+        for (auto* t : {"wing", "hand"})
+            if (auto anchor = bag->BaseModel->transform()->Find(t))
+                for (int i = 0; i < anchor->childCount(); ++i) out.push_back(anchor->GetChild(i)->gameObject()->name());
+        return out;
     }
 
     engine::testing::RuntimeFixture rt;
     engine::Ref<engine::GameObject> panelGo, bagGo;
     engine::Ref<UIPanel> panel;
     engine::Ref<GuiModelBag> bag;
-    std::vector<std::pair<int, bool>> loads;
+    std::unique_ptr<EntityManager> manager;
 };
 
 TEST_F(GuiModelBagTest, ModelIsDrawnJustAboveItsPanel) {
@@ -110,36 +150,41 @@ TEST_F(GuiModelBagTest, SameBodyKeepsItsModelAndSwapsParts) {
     info.RightWeaponStyle = 20;
     int done = 0;
     bag->SpawnGuiCharModel(info, 150, [&] { ++done; }, 5, 6);
-    EXPECT_EQ(loads, (std::vector<std::pair<int, bool>>{{4, true}, {10, false}, {20, false}}));
+    rt.Frames(4);
     ASSERT_TRUE(bag->BaseModel);
+    EXPECT_EQ(bag->BaseModel->name(), "m4(Clone)");
+    EXPECT_EQ(Worn(), (std::vector<std::string>{"p10(Clone)", "p20(Clone)"}));
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(bag->modelGuid, 104);
+    EXPECT_NE(bag->modelGuid, 0);
     EXPECT_EQ(bag->BaseModel->layer(), 23);
     EXPECT_EQ(bag->BaseModel->transformRef().localPosition(), (engine::Vector3{5, 6, 150}));
     EXPECT_NEAR(bag->BaseModel->transformRef().localEulerAngles().y, 180.0f, 1e-3f);
     engine::Ref<engine::GameObject> body = bag->BaseModel;
 
-    loads.clear();
     info.ClothStyle = 11;
     info.RightWeaponStyle = 77;  // a fishing rod shows no weapon
     bag->SpawnGuiCharModel(info, 150, [&] { ++done; }, 5, 6);
-    EXPECT_EQ(loads, (std::vector<std::pair<int, bool>>{{11, false}}));
+    rt.Frames(4);
+    EXPECT_EQ(Worn(), (std::vector<std::string>{"p11(Clone)"}));
     EXPECT_EQ(bag->BaseModel, body);
     EXPECT_EQ(bag->_showWeaponStyle, 0);
     EXPECT_EQ(bag->characterGene->partIds(), std::vector<int>{11});
     EXPECT_EQ(done, 2);
 
-    loads.clear();
     info.Sex = 1;
     bag->SpawnGuiCharModel(info, 150, {}, 0, 0);
-    EXPECT_EQ(loads, (std::vector<std::pair<int, bool>>{{5, true}, {11, false}}));
-    rt.Frames(1);
-    EXPECT_FALSE(body);  // the old body is gone
+    rt.Frames(4);
+    ASSERT_TRUE(bag->BaseModel);
+    EXPECT_EQ(bag->BaseModel->name(), "m5(Clone)");
+    EXPECT_EQ(Worn(), (std::vector<std::string>{"p11(Clone)"}));
+    EXPECT_FALSE(body && body->activeInHierarchy());  // the old body went back to the cache
 }
 
 TEST_F(GuiModelBagTest, GreyModeRestoresTheSavedColours) {
     bag->SpawnNuiModel(bagGo->transform(), 9, 100, 0, {}, 0, 0, {});
+    rt.Frames(4);
     ASSERT_TRUE(bag->BaseModel);
+    bag->BaseModel->GetComponent<engine::MeshRenderer>()->SetSharedMaterials({Mat(2000)});
     auto mat = bag->BaseModel->GetComponent<engine::MeshRenderer>()->sharedMaterials()[0];
     mat->SetColor(engine::Color{1, 0, 0, 1});
     bag->SetModeGray(false);  // nothing saved yet: nothing changes
@@ -165,15 +210,16 @@ TEST_F(GuiModelBagTest, ShadowOnceAndTheSameModelIsHandedOver) {
     EXPECT_EQ(bag->_showShadowGuid, 0);
 
     bag->SpawnNuiModel(bagGo->transform(), 9, 100, 30, {}, 0, 0, {});
-    loads.clear();
+    rt.Frames(4);
+    const int first = bag->modelGuid;
     int done = 0;
     engine::Ref<engine::GameObject> handed;
     bag->SpawnNuiModel(bagGo->transform(), 9, 1, 0, [&] { ++done; }, 0, 0,
                        [&](int guid, engine::Ref<engine::GameObject> go, const std::string&) {
-                           EXPECT_EQ(guid, 109);
+                           EXPECT_EQ(guid, first);
                            handed = go;
                        });
-    EXPECT_TRUE(loads.empty());
+    EXPECT_EQ(EntityManager::EntityUID, first);  // nothing new spawned
     EXPECT_EQ(done, 1);
     EXPECT_EQ(handed, bagGo->transform()->GetChild(0)->gameObject());
     EXPECT_FLOAT_EQ(bag->_showScale, 100);  // not re-applied

@@ -15,6 +15,7 @@
 void StartupServices::Install() {
     InstallUiHelpers();
     InstallResources();
+    InstallEntity();
     Loading::SetTipSource({.tips =
                                [] {
                                    std::vector<std::string> tips;

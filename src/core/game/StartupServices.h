@@ -28,4 +28,6 @@ private:
     static void InstallResources();
     // The tips layer: its reads of the role and the map change, the number keypad, the layer itself.
     static void InstallTips();
+    // The world entities: flags, reports, ground and grid, constants, scene model and effect spawners.
+    static void InstallEntity();
 };

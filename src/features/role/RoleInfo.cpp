@@ -208,7 +208,7 @@ bool RoleInfo::UpDataFighterProperty(int32_t key, int32_t value, int32_t type) {
             return true;
         case 119: {
             addSpeed = 0;
-            const float product = speed * static_cast<float>(value) * 0.001f;
+            const float product = speed() * static_cast<float>(value) * 0.001f;
             if (product != 0) addSpeed = -product;
             return true;
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "world/entity/BaseAttrInfo.h"
 
 namespace Com::Message {
 class PlayerPropertyMsg;
@@ -25,17 +26,11 @@ struct IntIntPair {
     bool operator==(const IntIntPair&) const = default;
 };
 
-class RoleInfo {
+// The fields every world object keeps (identity, health, speed, clan, ...) come from BaseAttrInfo.
+class RoleInfo : public BaseAttrInfo {
 public:
     // Identity and map.
-    int32_t cid = 0;
-    int32_t playerid = 0;
-    std::string name;
-    uint32_t sex = 0;
-    int32_t CAREER = 0;
-    uint32_t camp = 0;
     int32_t map_id = 0;
-    std::string fighterId;
     int32_t UserId = 0;
 
     // Growth and currencies.
@@ -46,7 +41,6 @@ public:
     int64_t yb = 0;
     int64_t bndyb = 0;
     int64_t redyb = 0;
-    int32_t level = 0;
     int32_t skexp = 0;
     int32_t prestige = 0;
     int32_t wuxun = 0;
@@ -54,15 +48,10 @@ public:
     int32_t xunshouId = 0;
     int32_t wuxunId = 0;
     int32_t wuxunExp = 0;
-    int32_t ZzLevel = 0;
     int32_t cur_mission_id = 0;  // current main mission
-    int32_t ZzCAREER = 0;
     int32_t zslevel = 0;
-    int32_t clanid = 0;
-    std::string clanName;
     int32_t clanPower = 0;
     int32_t fhpt = 0;
-    int32_t mountState = 0;
     int32_t BloodPool = 0;
     int32_t AttributePoint = 0;
     int32_t AttributePointType = 0;
@@ -82,7 +71,6 @@ public:
     int32_t RankSacred_Gold = 0;
     int32_t SkillPoint = 0;
     int32_t ZzSkillPoint = 0;
-    int32_t UseMountId = 0;
     int32_t UseBedId = 0;
     int32_t MarryUpStage = 0;
     int32_t MarryUpLevel = 0;
@@ -94,42 +82,34 @@ public:
     int32_t composeLevel = 0;
     int32_t ExitBattleType = 0;
     int32_t GameTaskID = 0;
-    int32_t BloodCdNew = 0;
     int32_t PlayerBattleType = 0;
     // The PK mode the server granted (PKStateType); unsigned as the game keeps it.
     uint32_t pk_state = 0;
-    // Where the role stands (world coordinates); the map change places the player there.
-    engine::Vector3 pos;
 
     // Fight attributes (BaseAttrInfo). STR and MOVE_SPEED are floats and the five
     // unsigned ones take the bit pattern of the value.
     int32_t SP = 0, VIT = 0, AGL = 0, LUC = 0, INT = 0;
-    float STR = 0, MOVE_SPEED = 0;
-    int32_t HP = 0, Max_HP = 0, MP = 0, Max_MP = 0;
     int32_t ATK = 0, DEF = 0, ATK_RATE = 0, MISS_RATE = 0, mHit = 0, mDodge = 0, comboOdds = 0;
     uint32_t matk = 0, mdef = 0, direct_add_all_atk = 0, extra_add_all_atk_val = 0, direct_sub_all_atk_bak = 0;
     int32_t exatk = 0, exper_add = 0, mexatk = 0, mexper_add = 0, extMCritDmg = 0, extDmgDer = 0;
     int32_t direct_sub_atker_atk = 0, direct_sub_def = 0, criDef = 0, comboDef = 0, mCritDef = 0, angryTime = 0;
-    int32_t atk_add = 0, def_mul = 0, matk_mul = 0, mdef_mul = 0, hp_mul = 0, ExpAdd = 0;
+    int32_t atk_add = 0, def_mul = 0, matk_mul = 0, mdef_mul = 0, hp_mul = 0;
     int32_t lightAtk = 0, lightDef = 0, darkAtk = 0, darkDef = 0, phantasmAtk = 0, phantasmDef = 0;
     int32_t yuansuDmgDer = 0, jinguDef = 0, xuanyunDef = 0, jiansuDef = 0, jinliaoDef = 0, chenmoDef = 0;
     int32_t critDmgAdd = 0, critDmgDer = 0, partnerDmgDer = 0, bossDmgAdd = 0, bossDmgDer = 0;
     int32_t combpt = 0;
     int32_t mcritDmgDer = 0, statusDef = 0, yuansuDmgAdd = 0, transformAtk = 0, transformDef = 0;
     int32_t lightDmgAdd = 0, darkDmgAdd = 0, phantasmDmgAdd = 0, DEATH_BLOW = 0, MAG_ATK = 0, ATK_SPEED = 0;
-    float speed = 0, addSpeed = 0;
     int32_t crit = 0, mg = 0, mf = 0, mgjc = 0, mfjc = 0, mshzq = 0, mshjm = 0, jmf = 0;
     int32_t zdhjz = 0, hjz = 0, hjfy = 0, hjhf = 0, hjsh = 0, hjxr = 0, hjxs = 0, mjt = 0;
     int32_t jdsb = 0, zmyj = 0, wjsc = 0, ctkx = 0, hxyj = 0, atk_min = 0, atk_max = 0;
-    int32_t Armor = 0, ArmorMax = 0;
-    float BloodCd = 0;
 
     // Text-capable properties of S_SYN_PROPERTY_NEW kept on the role.
     int32_t useOffineTm = 0;
     int32_t yabiaoEndTime = 0, yabiaoPathID = 0, saveBiaoCheId = 0, yabiaoNum = 0, refreshYabiaoNum = 0;
     int32_t jieBiaoHuoBi = 0, jieBiaoNum = 0, jieBiaoState = 0, biaoCheDeadNum = 0;
     int32_t DigongBossKillNum = 0, ActivityPayDiamond = 0, Merit = 0, PetExpeditionFreeCnt = 0;
-    int32_t totalCostDiamond = 0, PetVipCompleteExpeditionCnt = 0, RedNameValue = 0, MarryCopyBuyCnt = 0;
+    int32_t totalCostDiamond = 0, PetVipCompleteExpeditionCnt = 0, MarryCopyBuyCnt = 0;
     int32_t WingEnergy = 0;
     std::vector<IntIntPair> ZzPointConf;
     std::vector<IntIntPair> PetExpeditionCnt;
@@ -160,7 +140,6 @@ public:
     int32_t OfflineTime = 0;
     bool OfflineSellEqp = false;
     bool HaveCustomHead = false;
-    int32_t SumExitTime = 0;
     int32_t SuperVipEndTime = 0;
     int32_t SuperVipFlag = 0;
 

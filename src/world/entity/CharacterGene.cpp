@@ -1,58 +1,1013 @@
 #include "world/entity/CharacterGene.h"
 
 #include <algorithm>
+#include <charconv>
 
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_modelshow.h"
+#include "config/tables/T_base_strongeffect.h"
+#include "engine/Log.h"
+#include "engine/asset/Texture2D.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "hotfix/Hook.h"
+#include "world/effects/ParticleReShowActive.h"
+#include "world/effects/ShaderEfectManagerN.h"
+#include "world/entity/BodyBindTransform.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/OtherEntityGroups.h"
 
-CharacterGene::CharacterGene(eObjectType type, BaseController* /*basecontroller*/) : type_(type) {}
+namespace {
 
-void CharacterGene::CreateBaseModel(int modelid, bool ui, engine::Ref<engine::Transform> Parent, LoadCallback callBack) {
-    if (!ModelLoader) return;
-    baseId_ = modelid;
-    const int generation = generation_;
-    ModelLoader(modelid, ui, true, Parent,
-                [this, generation, callBack](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string& bp) {
-                    if (generation != generation_) return;  // cleared meanwhile
-                    if (ok) base_ = go;
-                    if (callBack) callBack(ok, guid, go, bp);
-                });
+constexpr int kModelEffectLayer = 16;
+constexpr int kUiLayer = 23;
+const char* const kModelEffectTag = "ModelEffect";
+const engine::Vector3 kGloveWeaponOffset{0.005f, -0.053f, -0.067f};
+
+const T_base_modelshow* Row(int id) {
+    const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
+    return table ? table->dic.Get(id) : nullptr;
 }
 
-void CharacterGene::ChangeModelPart(int modelid, bool ui, LoadCallback action, bool /*isRecordActive*/) {
-    if (!ModelLoader || modelid == 0) return;
-    engine::Ref<engine::Transform> parent = base_ ? base_->transform() : engine::Ref<engine::Transform>();
-    if (std::find(order_.begin(), order_.end(), modelid) == order_.end()) order_.push_back(modelid);
-    const int generation = generation_;
-    ModelLoader(modelid, ui, false, parent,
-                [this, generation, modelid, action](bool ok, int guid, engine::Ref<engine::GameObject> go,
-                                                    const std::string& bp) {
-                    if (generation != generation_) return;
-                    if (ok && go) parts_[modelid].push_back(go);
-                    if (action) action(ok, guid, go, bp);
-                });
+EntityManager* Entities() { return EntityManager::Current(); }
+
+ModelLookValues Look() { return CharacterGene::LookValues ? CharacterGene::LookValues() : ModelLookValues{}; }
+
+std::shared_ptr<ModelEntity> ModelOf(int guid) {
+    EntityManager* em = Entities();
+    ModelEntityManager* g = em ? em->GetModelEntityManager() : nullptr;
+    return g ? g->GetModelEntity(guid) : nullptr;
 }
 
-void CharacterGene::RemoveModelPart(int modelid) {
-    if (auto it = parts_.find(modelid); it != parts_.end()) {
-        for (const auto& go : it->second)
-            if (go) engine::Destroy(engine::Ref<engine::Object>(go));
-        parts_.erase(it);
+void DestroyModel(int guid) {
+    if (EntityManager* em = Entities()) em->DestroyModel(guid);
+}
+
+void DestroyEffect(int guid) {
+    if (EntityManager* em = Entities()) em->DestroyEffect(guid);
+}
+
+template <class R>
+std::vector<engine::Ref<R>> Under(const engine::Ref<engine::GameObject>& go) {
+    return go ? go->GetComponentsInChildren<R>(false) : std::vector<engine::Ref<R>>{};
+}
+
+// Outline and flow values go through each renderer's property block.
+float BlockOutline(engine::Renderer& r, bool& has) {
+    engine::MaterialPropertyBlock block;
+    r.GetPropertyBlock(block);
+    const int id = engine::Shader::PropertyToID("_Outline");
+    has = block.HasProperty(id);
+    return has ? block.GetFloat(id) : 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- records
+
+CharacterGene::RenderInfo::RenderInfo(engine::Ref<engine::Renderer> r, eModelPositionType pos)
+    : renderer(r), modelPositionType(pos) {
+    if (engine::Renderer* rr = r.get())
+        if (auto m = rr->sharedMaterial()) shader = m->shader();
+}
+
+void CharacterGene::RenderInfo::ResetRenderInfo() {
+    engine::Renderer* r = renderer.get();
+    if (!r || !shader) return;
+    auto m = r->material();
+    if (m && (!m->shader() || m->shader()->GetInstanceID() != shader->GetInstanceID())) m->SetShader(shader);
+}
+
+// ---------------------------------------------------------------- construction and base model
+
+CharacterGene::CharacterGene(eObjectType type, ICharacterGeneOwner* basecontroller)
+    : charobtype(type), baseController(basecontroller), self_(std::make_shared<CharacterGene*>(this)) {}
+
+CharacterGene::~CharacterGene() = default;
+
+int CharacterGene::CreatePlayerByJobAndSex(int job, int sex, bool isQorx, engine::Ref<engine::Transform> Parent,
+                                           LoadCallback callBack) {
+    CORV_HOTFIX_HOOK(int, "__CharacterGene__CreatePlayerByJobAndSex_Int32_Int32_Boolean_Transform_Action_Int32__Delegate",
+                     this, job, sex, isQorx, Parent, callBack);
+    baseModelId = GetModelByJobAndSex(job, sex);
+    CreateBaseModel(baseModelId, isQorx, Parent, std::move(callBack));
+    return baseModelId;
+}
+
+void CharacterGene::CreateBaseModel(int modelid, bool isQorx, engine::Ref<engine::Transform> Parent,
+                                    LoadCallback callBack) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__CreateBaseModel_Int32_Boolean_Transform_Action_Void__Delegate", this,
+                     modelid, isQorx, Parent, callBack);
+    if (!Row(modelid) || !Entities()) return;
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = modelid;
+    data->IsQorxModel = isQorx;
+    data->BindPoint = "baseModel";
+    data->EntityShowType = eEntityModelShowType::UseParent;
+    data->Parent = Parent;
+    data->ModelType = eModelType::Char;
+    data->ModelPositionType = eModelPositionType::BaseModel;
+    std::weak_ptr<CharacterGene*> self = self_;
+    data->LoadAssetSuccessCallBack = [self, callBack](bool ok, int guid, engine::Ref<engine::GameObject> go,
+                                                      const std::string& bp) {
+        if (auto s = self.lock()) (*s)->OnBaseModelLoadSuccessCallBack(ok, guid, go, bp);
+        if (callBack) callBack(ok, guid, go, bp);
+    };
+    modelEntityDict[eModelPositionType::BaseModel] = 0;
+    const int guid = Entities()->SpawnModel(data);
+    // A cached instance arrives inside the spawn: its GUID is already recorded then.
+    modelEntityDict[eModelPositionType::BaseModel] = guid;
+}
+
+void CharacterGene::OnBaseModelLoadSuccessCallBack(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> go,
+                                                   const std::string& /*bindpoint*/) {
+    if (!loadsuccess) return;
+    std::shared_ptr<ModelEntity> entity = ModelOf(GUID);
+    if (!entity || !go) return;
+    modelEntityDict[eModelPositionType::BaseModel] = GUID;
+    const bool qorx = entity->modelData && entity->modelData->IsQorxModel;
+    auto& records = modelMeshDict[GUID];
+    for (const auto& r : Under<engine::SkinnedMeshRenderer>(go)) records.emplace_back(r, eModelPositionType::BaseModel);
+    for (const auto& r : Under<engine::MeshRenderer>(go)) records.emplace_back(r, eModelPositionType::BaseModel);
+    characterRoot = go;
+    SetLayers(go, kModelEffectLayer);
+    partBindTransform = std::make_unique<PartBindTransform>();
+    partBindTransform->StartBindTransform(go->transform());
+    if (partBindTransform->BaseSkinObj) {
+        baseSkinMesh = partBindTransform->BaseSkinObj->GetComponent<engine::SkinnedMeshRenderer>();
+        if (engine::SkinnedMeshRenderer* skin = baseSkinMesh.get())
+            if (auto m = skin->sharedMaterial(); m && m->HasProperty("_Outline")) initOutLineWidth = m->GetFloat("_Outline");
+    } else if (engine::Ref<engine::MeshRenderer> mesh = go->GetComponent<engine::MeshRenderer>()) {
+        if (IsUi())
+            SetQorxMeshShader(mesh.get());
+        else
+            SetClothSkinedMeshShader(mesh.get());
     }
-    std::erase(order_, modelid);
+    if (partBindTransform->BaseToufaObj) baseToufa = partBindTransform->BaseToufaObj;
+    if (NeedBindBody()) Getbones();
+    OnSkinChanged(qorx);
+    OnToufaChanged(qorx);
+    OnBaseModelSkinLoaded(qorx);
+    UseBirthCloth();
+    if (baseController && baseController->HasCoreModel()) ControlModelFlow();
+    if (IsUi())
+        OnChangeQorxModel(go);
+    else
+        OnChangeSceneModel(go);
+    OnLoadWeaponEffect(entity.get(), go);
+    if (baseController) baseController->ShowGlove();
+    LoadEquipParticle(entity.get(), go);
+}
+
+int CharacterGene::CreatBed_SleepShengDian(int modelid, const std::string& bindpoint, LoadCallback callBack) {
+    CORV_HOTFIX_HOOK(int, "__CharacterGene__CreatBed_SleepShengDian_Int32_String_Action_Int32__Delegate", this, modelid,
+                     bindpoint, callBack);
+    if (!Entities()) return 0;
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = modelid;
+    data->BindPoint = bindpoint;
+    data->EntityShowType = eEntityModelShowType::UseParent;
+    data->Parent = partBindTransform ? partBindTransform->GetBindParent(bindpoint) : engine::Ref<engine::Transform>();
+    data->ModelType = eModelType::Char;
+    data->ModelPositionType = ModelEntityManager::GetModePositionTypeByBindPoint(bindpoint);
+    std::weak_ptr<CharacterGene*> self = self_;
+    data->LoadAssetSuccessCallBack = [self, callBack, modelid](bool ok, int guid, engine::Ref<engine::GameObject> go,
+                                                               const std::string& bp) {
+        if (callBack) callBack(ok, guid, go, bp);
+        auto s = self.lock();
+        if (!s || !ok) return;
+        CharacterGene& gene = **s;
+        if (ModelOf(guid) && go) gene.SetLayers(go, gene.IsUi() ? 0 : kModelEffectLayer);
+        if (gene.baseController)
+            if (const T_base_modelshow* row = Row(modelid))
+                gene.baseController->UpdateCoreModelPostion({0, float(row->MountOffUp) / 10.0f, 0});
+    };
+    const int guid = Entities()->SpawnModel(data);
+    modelEntityDict[data->ModelPositionType] = guid;
+    return guid;
+}
+
+bool CharacterGene::NeedBindBody() const {
+    switch (charobtype) {
+        case eObjectType::MajorCharacter:
+        case eObjectType::RemoteCharacter:
+        case eObjectType::QorxModel:
+        case eObjectType::QorxHead:
+        case eObjectType::CharBuilderModel:
+        case eObjectType::FashionShowModel:
+        case eObjectType::Summon: return true;
+        default: return false;
+    }
+}
+
+void CharacterGene::Getbones() {
+    if (!characterRoot || !bonetrans.empty()) return;
+    bonetrans = characterRoot->GetComponentsInChildren<engine::Transform>(true);
+    boneNames.clear();
+    for (const auto& t : bonetrans) boneNames.push_back(t->gameObject()->name());
+}
+
+engine::Ref<engine::GameObject> CharacterGene::GetPartObject(std::string_view partName) const {
+    if (!partBindTransform) return {};
+    if (partName == "body") return characterRoot;
+    return partBindTransform->GetPartObject(partName);
+}
+
+engine::Ref<engine::GameObject> CharacterGene::GetModelByModelPositionType(eModelPositionType posType) const {
+    const int guid = GuidAt(posType);
+    if (guid == 0) return {};
+    std::shared_ptr<ModelEntity> e = ModelOf(guid);
+    return e ? e->GetCacheModel() : engine::Ref<engine::GameObject>();
+}
+
+void CharacterGene::UseBirthCloth() {
+    if (!baseController) return;
+    auto show = [](const engine::Ref<engine::GameObject>& go, bool on) {
+        if (go) go->SetActive(on);
+    };
+    auto skinObj = [](const engine::Ref<engine::SkinnedMeshRenderer>& s) {
+        return s ? s->gameObject() : engine::Ref<engine::GameObject>();
+    };
+    auto gown = [this](bool on) {
+        if (!baseController->HasModelInfo()) return;
+        if (engine::Ref<engine::Transform> t = baseController->ModelInfoAnchor("addon_qunzi")) t->gameObject()->SetActive(on);
+    };
+    if (baseController->UseBirthFlag()) {
+        if (baseSkinMesh) {
+            show(skinObj(baseSkinMesh), true);
+            if (newSkinMesh) {
+                show(skinObj(newSkinMesh), false);
+                gown(false);
+            }
+        }
+        if (baseToufa) {
+            show(baseToufa, true);
+            if (newToufa) show(newToufa, false);
+        }
+    } else {
+        if (newSkinMesh) {
+            show(skinObj(newSkinMesh), true);
+            gown(true);
+            if (baseSkinMesh) show(skinObj(baseSkinMesh), false);
+        }
+        if (newToufa) {
+            show(newToufa, true);
+            if (baseToufa) show(baseToufa, false);
+        }
+    }
+}
+
+void CharacterGene::ResetBaseModel(eModelPositionType position) {
+    switch (position) {
+        case eModelPositionType::BaseModel:
+            if (baseSkinMesh) baseSkinMesh->gameObject()->SetActive(true);
+            if (baseToufa) baseToufa->SetActive(true);
+            if (IsUi()) SetSkinOutLineWidth(1);
+            break;
+        case eModelPositionType::Hair:
+            if (baseToufa) baseToufa->SetActive(true);
+            if (newToufa) newToufa->SetActive(false);
+            newToufa.reset();
+            break;
+        case eModelPositionType::Cloth:
+            if (baseSkinMesh) baseSkinMesh->gameObject()->SetActive(true);
+            if (newSkinMesh) newSkinMesh->gameObject()->SetActive(false);
+            newSkinMesh.reset();
+            break;
+        default: break;
+    }
+}
+
+void CharacterGene::DestroyModelEntity(eModelPositionType position) {
+    ResetBaseModel(position);
+    const int guid = GuidAt(position);
+    if (auto it = equipParticle.find(guid); it != equipParticle.end()) {
+        for (int g : it->second) DestroyModel(g);
+        equipParticle.erase(it);
+    }
+    DestroyModelEntityInternal(guid);
+    modelEntityDict.erase(position);
+    ControlModelFlow();
+}
+
+void CharacterGene::DestroyModelEntityInternal(int guid) {
+    if (guid == 0) return;
+    if (IsUi())
+        if (auto it = modelMeshDict.find(guid); it != modelMeshDict.end())
+            for (auto& r : it->second) SetSkinOutLineWidth(r.renderer.get(), 1);
+    DestroyModel(guid);
+}
+
+void CharacterGene::ClearEquips() {
+    reclearEquip.clear();
+    for (const auto& [pos, guid] : modelEntityDict)
+        if (pos != eModelPositionType::BaseModel) reclearEquip.push_back(pos);
+    for (eModelPositionType pos : reclearEquip) DestroyModelEntity(pos);
+    cachedToRemoveEquip.clear();
+    for (const auto& [pos, guid] : cachedToRemoveModelEntitys)
+        if (pos != eModelPositionType::BaseModel) cachedToRemoveEquip.push_back(pos);
+    for (eModelPositionType pos : cachedToRemoveEquip) DestroyCachedToRemoveEntity(pos);
 }
 
 void CharacterGene::Clear() {
-    ++generation_;
-    for (auto& [id, objects] : parts_)
-        for (const auto& go : objects)
-            if (go) engine::Destroy(engine::Ref<engine::Object>(go));
-    parts_.clear();
-    order_.clear();
-    if (base_) engine::Destroy(engine::Ref<engine::Object>(base_));
-    base_ = {};
-    baseId_ = 0;
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__Clear_Void__Delegate", this);
+    ClearEquips();
+    for (const auto& [id, guids] : allRelateEffect)
+        for (int g : guids) DestroyEffect(g);
+    DestroyModelEntity(eModelPositionType::BaseModel);
+    baseToufa.reset();
+    baseSkinMesh.reset();
+    characterRoot.reset();
+    bonetrans.clear();
+    partBindTransform.reset();
+    boneNames.clear();
 }
 
-std::vector<int> CharacterGene::partIds() const { return order_; }
+int CharacterGene::GuidAt(eModelPositionType position) const {
+    auto it = modelEntityDict.find(position);
+    return it == modelEntityDict.end() ? 0 : it->second;
+}
+
+int CharacterGene::CachedToRemoveAt(eModelPositionType position) const {
+    auto it = cachedToRemoveModelEntitys.find(position);
+    return it == cachedToRemoveModelEntitys.end() ? 0 : it->second;
+}
+
+std::vector<int> CharacterGene::partIds() const {
+    std::vector<int> ids;
+    for (const auto& [pos, guid] : modelEntityDict) {
+        if (pos == eModelPositionType::BaseModel) continue;
+        if (std::shared_ptr<ModelEntity> e = ModelOf(guid))
+            if (std::find(ids.begin(), ids.end(), e->ModelID) == ids.end()) ids.push_back(e->ModelID);
+    }
+    return ids;
+}
+
+// ---------------------------------------------------------------- parts
+
+void CharacterGene::ChangeModelPart(int modelid, bool isQorx, LoadCallback action, bool /*isRecordActive*/) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__ChangeModelPart_Int32_Boolean_Action_Boolean_Void__Delegate", this, modelid,
+                     isQorx, action, false);
+    const T_base_modelshow* row = Row(modelid);
+    if (!row) return;
+    const std::string bp1 = row->BINDPOINT1, bp2 = row->BINDPOINT2;
+    if (!bp1.empty()) ChangePartModelByBindPoint(modelid, bp1, isQorx, action);
+    if (!bp2.empty()) ChangePartModelByBindPoint(modelid, bp2, isQorx, action);
+}
+
+void CharacterGene::ChangePartModelByBindPoint(int modelid, const std::string& bindpoint, bool isQorx,
+                                               LoadCallback action) {
+    engine::Ref<engine::GameObject> anchor = GetPartObject(bindpoint);
+    if (!anchor || !Entities()) return;
+    const eModelPositionType pos = ModelEntityManager::GetModePositionTypeByBindPoint(bindpoint);
+    if (pos == eModelPositionType::WarSoul && !ShowParticle()) return;
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = modelid;
+    data->IsQorxModel = isQorx;
+    data->BindPoint = bindpoint;
+    data->EntityShowType = eEntityModelShowType::UseParent;
+    data->Parent = anchor->transform();
+    data->ModelType = eModelType::Char;
+    data->ModelPositionType = pos;
+    const int old = GuidAt(pos);
+    if (pos == eModelPositionType::Cloth || pos == eModelPositionType::Hair) {
+        (pos == eModelPositionType::Cloth ? isLoadingCloth : isLoadingHair) = true;
+        if (baseSkinMesh && baseSkinMesh->gameObject()->activeSelf()) baseSkinMesh->gameObject()->SetActive(false);
+        if (baseToufa && baseToufa->activeSelf()) baseToufa->SetActive(false);
+    }
+    std::weak_ptr<CharacterGene*> self = self_;
+    data->LoadAssetSuccessCallBack = [self, old, pos, action, anchor](bool ok, int guid,
+                                                                      engine::Ref<engine::GameObject> model,
+                                                                      const std::string& bp) {
+        auto s = self.lock();
+        if (s) {
+            CharacterGene& gene = **s;
+            if (ok && old != 0) DestroyModel(old);
+            if (pos == eModelPositionType::Cloth)
+                gene.OnClothLoadSuccess(ok, guid, model, bp);
+            else if (pos == eModelPositionType::Hair)
+                gene.OnToufaModelLoadSuccess(ok, guid, model, bp);
+            else
+                gene.OnNormalPartModelLoadSuccess(ok, guid, model, bp);
+        }
+        if (action) action(ok, guid, model, bp);
+        s = self.lock();
+        if (!s || !ok) return;
+        if (std::shared_ptr<ModelEntity> e = ModelOf(guid)) {
+            (*s)->OnLoadWeaponEffect(e.get(), anchor);
+            (*s)->MoveSpecialPostion(*e);
+            (*s)->LoadEquipParticle(e.get(), model);
+        }
+    };
+    if (old != 0) cachedToRemoveModelEntitys[pos] = old;
+    modelEntityDict[pos] = 0;
+    const int guid = Entities()->SpawnModel(data);
+    // A part that arrived inside the spawn has already taken its position.
+    modelEntityDict[pos] = guid;
+    FollowUp(*data, modelid, isQorx, action);
+}
+
+void CharacterGene::FollowUp(const ModelData& modelData, int modelID, bool isQorx, LoadCallback action) {
+    const T_base_modelshow* row = Row(modelID);
+    if (!row) return;
+    const int relate = row->RELATEID;
+    LoadCallback passOn = isQorx ? action : LoadCallback();
+    switch (modelData.ModelPositionType) {
+        case eModelPositionType::RightGlove:
+            if (relate != 0) {
+                ChangeModelPart(relate, false, passOn, false);
+            } else if (int left = GuidAt(eModelPositionType::LeftGlove); modelEntityDict.count(eModelPositionType::LeftGlove)) {
+                DestroyModel(left);
+            }
+            break;
+        case eModelPositionType::Cloth:
+            for (eModelPositionType p : {eModelPositionType::Gown, eModelPositionType::Cloak}) {
+                if (auto it = modelEntityDict.find(p); it != modelEntityDict.end()) {
+                    DestroyModel(it->second);
+                    modelEntityDict.erase(it);
+                }
+            }
+            if (relate != 0) ChangeModelPart(relate, false, passOn, false);
+            break;
+        default: break;
+    }
+}
+
+void CharacterGene::RecordRenderers(int GUID, engine::Ref<engine::GameObject> model, eModelPositionType pos,
+                                    bool /*skinnedFirst*/) {
+    std::vector<engine::Ref<engine::Renderer>> rs;
+    for (const auto& r : Under<engine::SkinnedMeshRenderer>(model)) rs.emplace_back(r);
+    if (rs.empty())
+        for (const auto& r : Under<engine::MeshRenderer>(model)) rs.emplace_back(r);
+    auto& records = modelMeshDict[GUID];
+    for (const auto& r : rs) records.emplace_back(r, pos);
+}
+
+void CharacterGene::OnNormalPartModelLoadSuccess(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> model,
+                                                 const std::string& bindPoint) {
+    if (!loadsuccess) return;
+    DestroyCachedToRemoveEntity(bindPoint);
+    std::shared_ptr<ModelEntity> entity = ModelOf(GUID);
+    const bool qorx = entity && entity->modelData && entity->modelData->IsQorxModel;
+    if (entity) RecordRenderers(GUID, model, ModelEntityManager::GetModePositionTypeByBindPoint(bindPoint), false);
+    OnPartModelChanged(model, qorx);
+    if (model) model->SetActive(true);
+    if (IsUi() && model && !model->CompareTag(kModelEffectTag)) OnChangeQorxModel(model);
+}
+
+void CharacterGene::OnToufaModelLoadSuccess(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> model,
+                                            const std::string& bindPoint) {
+    const bool clothShown = newSkinMesh && newSkinMesh->gameObject()->activeSelf();
+    if (!isLoadingCloth && !clothShown && baseSkinMesh && !baseSkinMesh->gameObject()->activeSelf())
+        baseSkinMesh->gameObject()->SetActive(true);
+    if (!loadsuccess) {
+        if (!newToufa && baseToufa && !baseToufa->activeSelf()) baseToufa->SetActive(true);
+        return;
+    }
+    isLoadingHair = false;
+    DestroyCachedToRemoveEntity(bindPoint);
+    std::shared_ptr<ModelEntity> entity = ModelOf(GUID);
+    if (!entity) return;
+    const bool qorx = entity->modelData && entity->modelData->IsQorxModel;
+    RecordRenderers(GUID, model, eModelPositionType::Hair, false);
+    newToufa = model;
+    OnToufaChanged(qorx);
+    if (baseToufa) baseToufa->SetActive(false);
+    if (newToufa) newToufa->SetActive(true);
+    UseBirthCloth();
+    if (IsUi())
+        OnChangeQorxModel(model);
+    else
+        OnChangeSceneModel(model);
+}
+
+void CharacterGene::OnClothLoadSuccess(bool loadsuccess, int GUID, engine::Ref<engine::GameObject> model,
+                                       const std::string& bindPoint) {
+    const bool hairShown = newToufa && newToufa->activeSelf();
+    if (!isLoadingHair && !hairShown && baseToufa && !baseToufa->activeSelf()) baseToufa->SetActive(true);
+    if (!loadsuccess) {
+        if (!newSkinMesh && baseSkinMesh && !baseSkinMesh->gameObject()->activeSelf())
+            baseSkinMesh->gameObject()->SetActive(true);
+        return;
+    }
+    if (!model) return;
+    if (!baseSkinMesh) {
+        DestroyModel(GUID);
+        return;
+    }
+    isLoadingCloth = false;
+    DestroyCachedToRemoveEntity(bindPoint);
+    std::shared_ptr<ModelEntity> entity = ModelOf(GUID);
+    if (!entity) return;
+    const bool qorx = entity->modelData && entity->modelData->IsQorxModel;
+    engine::Ref<SkinBonesRecord> bones = model->GetComponentInChildren<SkinBonesRecord>(true);
+    engine::Ref<engine::SkinnedMeshRenderer> skin = model->GetComponent<engine::SkinnedMeshRenderer>();
+    if (!skin) return;
+    RecordRenderers(GUID, model, eModelPositionType::Cloth, false);
+    if (!bones) return;
+    if (!characterRoot) return;
+    std::vector<engine::Ref<engine::Transform>> bound;
+    bound.reserve(40);
+    if (!bonetrans.empty()) {
+        for (const std::string& name : bones->BoneNames) {
+            for (size_t i = 0; i < boneNames.size() && i < bonetrans.size(); ++i)
+                if (boneNames[i] == name) {
+                    bound.push_back(bonetrans[i]);
+                    break;
+                }
+        }
+    }
+    skin->bones = std::move(bound);
+    newSkinMesh = skin;
+    if (partBindTransform) partBindTransform->StartBindBone(newSkinMesh);
+    engine::Transform& t = *model->transform();
+    t.SetParent(characterRoot->transform(), false);
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalEulerAngles({-90, 0, 0});
+    t.SetLocalScale({1, 1, 1});
+    baseSkinMesh->gameObject()->SetActive(false);
+    model->SetActive(true);
+    OnSkinChanged(qorx);
+    UseBirthCloth();
+    if (IsUi())
+        OnChangeQorxModel(model);
+    else
+        OnChangeSceneModel(model);
+}
+
+void CharacterGene::DestroyCachedToRemoveEntity(const std::string& bindPoint) {
+    const eModelPositionType pos = ModelEntityManager::GetModePositionTypeByBindPoint(bindPoint);
+    auto it = cachedToRemoveModelEntitys.find(pos);
+    if (it == cachedToRemoveModelEntitys.end()) return;
+    const int guid = it->second;
+    DestroyModelEntityInternal(guid);
+    if (auto p = equipParticle.find(guid); p != equipParticle.end())
+        for (int g : p->second) DestroyModel(g);
+    cachedToRemoveModelEntitys.erase(pos);
+    ControlModelFlow();
+}
+
+void CharacterGene::DestroyCachedToRemoveEntity(eModelPositionType position) {
+    auto it = cachedToRemoveModelEntitys.find(position);
+    if (it == cachedToRemoveModelEntitys.end()) return;
+    DestroyModelEntityInternal(it->second);
+    it->second = 0;
+    ControlModelFlow();
+}
+
+void CharacterGene::MoveSpecialPostion(const ModelEntity& modelEntity) {
+    if (!modelEntity.modelData) return;
+    switch (modelEntity.modelData->ModelPositionType) {
+        case eModelPositionType::RightGlove:
+            if (int w = GuidAt(eModelPositionType::RightWeapon)) MovePostion(w, kGloveWeaponOffset);
+            break;
+        case eModelPositionType::RightWeapon:
+            if (modelEntityDict.count(eModelPositionType::RightGlove)) MovePostion(modelEntity.GUID(), kGloveWeaponOffset);
+            break;
+        default: break;
+    }
+}
+
+void CharacterGene::MovePostion(int guid, engine::Vector3 postion) {
+    std::shared_ptr<ModelEntity> e = ModelOf(guid);
+    if (!e || !e->GetCacheModel()) return;
+    e->GetCacheModel()->transform()->SetLocalPosition(postion);
+}
+
+void CharacterGene::RemoveModelPart(int modelid) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__RemoveModelPart_Int32_Void__Delegate", this, modelid);
+    UseBirthCloth();
+    const T_base_modelshow* row = Row(modelid);
+    if (!row) return;
+    if (auto it = allRelateEffect.find(modelid); it != allRelateEffect.end())
+        for (int g : it->second) DestroyEffect(g);
+    const std::vector<int> rods = Look().FishRodID;
+    if (row->BINDPOINT1 == "addon_righthand" && std::find(rods.begin(), rods.end(), modelid) != rods.end() &&
+        baseController && baseController->HasModelInfo()) {
+        if (engine::Ref<engine::Transform> hand = baseController->ModelInfoAnchor("addon_righthand")) {
+            bool rope = false;
+            for (int i = 0; i < hand->childCount(); ++i)
+                if (hand->GetChild(i)->gameObject()->name() == "Rope_End") rope = true;
+            if (hand->childCount() > 0 && !rope)
+                engine::DestroyImmediate(engine::Ref<engine::Object>(hand->GetChild(0)->gameObject()));
+        }
+    }
+    const int relate = row->RELATEID;
+    RemoveModelPart(*row);
+    if (relate != 0)
+        if (const T_base_modelshow* r = Row(relate)) RemoveModelPart(*r);
+}
+
+void CharacterGene::RemoveModelPart(const T_base_modelshow& model) {
+    const std::string bp1 = model.BINDPOINT1, bp2 = model.BINDPOINT2;
+    if (!bp1.empty()) RemoveModel(bp1);
+    if (!bp2.empty()) RemoveModel(bp2);
+}
+
+void CharacterGene::RemoveModel(const std::string& bindPoint) {
+    const eModelPositionType pos = ModelEntityManager::GetModePositionTypeByBindPoint(bindPoint);
+    if (pos == eModelPositionType::RightGlove)
+        if (int w = CachedToRemoveAt(eModelPositionType::RightWeapon)) MovePostion(w, {0, 0, 0});
+    DestroyModelEntity(pos);
+    DestroyCachedToRemoveEntity(pos);
+}
+
+void CharacterGene::RemoveMeshRender(int guid) { ControlModelFlowHide(guid); }
+
+// ---------------------------------------------------------------- shaders, outlines, layers
+
+int CharacterGene::LayerOf(eObjectType type) {
+    switch (type) {
+        case eObjectType::MajorCharacter:
+        case eObjectType::CharBuilderModel: return 8;
+        case eObjectType::RemoteCharacter: return 9;
+        case eObjectType::Monster:
+        case eObjectType::Summon: return 10;
+        case eObjectType::DropItem: return 12;
+        case eObjectType::QorxModel:
+        case eObjectType::QorxHead: return kUiLayer;
+        case eObjectType::FashionShowModel: return 27;
+        default: return 11;
+    }
+}
+
+void CharacterGene::SetLayers(engine::Ref<engine::GameObject> go, int filterLayer) const {
+    if (!go) return;
+    eObjectType t = charobtype;
+    if (baseController && baseController->IsMountOfMainPlayer()) t = eObjectType::MajorCharacter;
+    go->SetLayerRecursively(LayerOf(t), kModelEffectTag, filterLayer);
+}
+
+bool CharacterGene::IsGameShader(int instanceID) const {
+    ShaderEfectManagerN* m = ShaderEfectManagerN::Instance();
+    return m && m->IsGameShader(instanceID);
+}
+
+void CharacterGene::SetClothSkinedMeshShader(engine::SkinnedMeshRenderer* skin, bool isMajor) {
+    ShaderEfectManagerN* m = ShaderEfectManagerN::Instance();
+    if (!skin || !m) return;
+    for (const auto& mat : skin->materials()) {
+        if (!mat) continue;
+        if (m->IsShieldMaterial(mat.get())) break;
+        if (!mat->shader() || !IsGameShader(mat->shader()->GetInstanceID())) continue;
+        if (baseController && baseController->IsMount()) {
+            if (baseController->IsMountOfMainPlayer()) mat->SetShader(m->MainRoleOtherShader);
+        } else {
+            const auto& want = isMajor ? m->MainRole : m->OtherRole;
+            if (mat->shader() != want) mat->SetShader(want);
+        }
+        mat->SetRenderQueue(2000);
+    }
+}
+
+void CharacterGene::SetClothSkinedMeshShader(engine::MeshRenderer* skin) {
+    ShaderEfectManagerN* m = ShaderEfectManagerN::Instance();
+    if (!skin || !m) return;
+    for (const auto& mat : skin->materials())
+        if (mat && mat->shader() && IsGameShader(mat->shader()->GetInstanceID())) {
+            mat->SetShader(m->OtherRole);
+            mat->SetRenderQueue(2000);
+        }
+}
+
+namespace {
+template <class R>
+void ToQorx(R* r, bool shared, const char* keepName = nullptr) {
+    ShaderEfectManagerN* m = ShaderEfectManagerN::Instance();
+    if (!r || !m) return;
+    const auto& mats = shared ? r->sharedMaterials() : r->materials();
+    for (const auto& mat : mats) {
+        if (!mat || !mat->shader() || !m->IsGameShader(mat->shader()->GetInstanceID())) continue;
+        if (mat->shader() == m->QorxRoleShader) continue;
+        if (keepName && mat->name().find(keepName) != std::string::npos) continue;
+        mat->SetShader(m->QorxRoleShader);
+    }
+}
+}  // namespace
+
+void CharacterGene::SetQorxMeshShader(engine::MeshRenderer* skin) { ToQorx(skin, false); }
+void CharacterGene::SetQorxHeadClothSkinnedMeshShader(engine::SkinnedMeshRenderer* skin) { ToQorx(skin, false); }
+void CharacterGene::SetQorxHeadMeshRender(engine::MeshRenderer* mesh) { ToQorx(mesh, true); }
+void CharacterGene::SetQorxHeadDecorateSkinnedMeshShader(engine::SkinnedMeshRenderer* skin) {
+    ToQorx(skin, false, "02_cs_whj_glow7");
+}
+
+void CharacterGene::SetDecorateMeshShader(engine::MeshRenderer* mesh, bool isMajor) {
+    ShaderEfectManagerN* m = ShaderEfectManagerN::Instance();
+    if (!mesh || !m) return;
+    for (const auto& mat : mesh->sharedMaterials()) {
+        if (!mat) continue;
+        if (m->IsShieldMaterial(mat.get())) break;
+        if (!mat->shader() || !IsGameShader(mat->shader()->GetInstanceID())) continue;
+        const auto& want = isMajor ? m->MainRole : m->OtherRole;
+        if (mat->shader() != want) mat->SetShader(want);
+        mat->SetRenderQueue(2000);
+    }
+}
+
+void CharacterGene::SetDecorateSkinedMeshShader(engine::SkinnedMeshRenderer* skin, bool isMajor) {
+    ShaderEfectManagerN* m = ShaderEfectManagerN::Instance();
+    if (!skin || !m) return;
+    for (const auto& mat : skin->materials()) {
+        if (!mat || !mat->shader() || !IsGameShader(mat->shader()->GetInstanceID())) continue;
+        const auto& want = isMajor ? m->MainRole : m->OtherRole;
+        if (mat->shader() != want) mat->SetShader(want);
+        mat->SetRenderQueue(2000);
+    }
+}
+
+void CharacterGene::OnSkinChanged(bool isQorx) {
+    const int filter = isQorx ? 0 : kModelEffectLayer;
+    for (const auto& s : {baseSkinMesh, newSkinMesh}) {
+        if (!s) continue;
+        SetLayers(s->gameObject(), filter);
+        if (IsMajor())
+            SetClothSkinedMeshShader(s.get(), true);
+        else if (IsUi())
+            SetQorxHeadClothSkinnedMeshShader(s.get());
+        else
+            SetClothSkinedMeshShader(s.get(), false);
+    }
+}
+
+void CharacterGene::OnToufaChanged(bool isQorx) {
+    if (baseToufa) OnPartModelChanged(baseToufa, isQorx);
+    if (newToufa) OnPartModelChanged(newToufa, isQorx);
+}
+
+void CharacterGene::OnBaseModelSkinLoaded(bool isQorx) {
+    if (!partBindTransform) return;
+    const int filter = isQorx ? 0 : kModelEffectLayer;
+    for (const auto& go : partBindTransform->BaseSkins) {
+        if (!go) continue;
+        engine::Ref<engine::SkinnedMeshRenderer> s = go->GetComponent<engine::SkinnedMeshRenderer>();
+        if (!s) continue;
+        SetLayers(go, filter);
+        if (IsMajor())
+            SetClothSkinedMeshShader(s.get(), true);
+        else if (IsUi())
+            SetQorxHeadClothSkinnedMeshShader(s.get());
+        else
+            SetClothSkinedMeshShader(s.get(), false);
+    }
+}
+
+void CharacterGene::OnPartModelChanged(engine::Ref<engine::GameObject> equipment, bool isQorx) {
+    if (!equipment) return;
+    SetLayers(equipment, isQorx ? 0 : kModelEffectLayer);
+    if (equipment->CompareTag(kModelEffectTag)) return;
+    for (const auto& mesh : Under<engine::MeshRenderer>(equipment)) {
+        if (IsMajor())
+            SetDecorateMeshShader(mesh.get(), true);
+        else if (IsUi())
+            SetQorxHeadMeshRender(mesh.get());
+        else
+            SetDecorateMeshShader(mesh.get(), false);
+    }
+    for (const auto& skin : Under<engine::SkinnedMeshRenderer>(equipment)) {
+        if (IsMajor())
+            SetDecorateSkinedMeshShader(skin.get(), true);
+        else if (IsUi())
+            SetQorxHeadDecorateSkinnedMeshShader(skin.get());
+        else
+            SetDecorateSkinedMeshShader(skin.get(), false);
+    }
+}
+
+void CharacterGene::SetSkinOutLineWidth(engine::Renderer* renderer, float ratio) {
+    if (renderer && ratio != 0) ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(renderer, initOutLineWidth / ratio);
+}
+
+void CharacterGene::SetSkinOutLineWidth(float ratio) {
+    if (baseSkinMesh && ShaderEfectManagerN::Instance()) SetSkinOutLineWidth(baseSkinMesh.get(), ratio);
+}
+
+void CharacterGene::OnChangeQorxModel(engine::Ref<engine::GameObject> model) {
+    for (const auto& r : Under<engine::SkinnedMeshRenderer>(model))
+        ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(r.get(), Look().QorxMpdelOutLineWidth);
+    for (const auto& r : Under<engine::MeshRenderer>(model))
+        ShaderEfectManagerN::ChangeSkinShaderOutLineWidth(r.get(), Look().QorxMpdelOutLineWidth);
+}
+
+void CharacterGene::OnChangeSceneModel(engine::Ref<engine::GameObject> model) {
+    for (const auto& r : Under<engine::SkinnedMeshRenderer>(model))
+        ShaderEfectManagerN::ChangeSceneModelSkinShaderOutLineWidth(r.get(), 0.2f);
+    for (const auto& r : Under<engine::MeshRenderer>(model))
+        ShaderEfectManagerN::ChangeSceneModelSkinShaderOutLineWidth(r.get(), 0.2f);
+}
+
+void CharacterGene::ReplaceShader(const std::string& shaderName) {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__ReplaceShader_String_Void__Delegate", this, shaderName);
+    if (!baseController) return;
+    if (shaderName.empty()) {
+        ReplaceShaderByEmpty(nullptr);
+        return;
+    }
+    std::weak_ptr<CharacterGene*> self = self_;
+    baseController->StartShaderLoad(shaderName, [self](std::shared_ptr<engine::Shader> shader) {
+        if (auto s = self.lock()) (*s)->ReplaceShaderByEmpty(std::move(shader));
+    });
+}
+
+void CharacterGene::ReplaceShaderByEmpty(std::shared_ptr<engine::Shader> shader) {
+    for (auto& [guid, records] : modelMeshDict)
+        for (auto& r : records) {
+            engine::Renderer* renderer = r.renderer.get();
+            if (!renderer) continue;  // its entity is gone
+            ShaderEfectManagerN::ChangeRenderShader(renderer, shader ? shader : r.shader);
+        }
+}
+
+// ---------------------------------------------------------------- strengthen look and effects
+
+bool CharacterGene::ShowParticle() const {
+    if (baseController) return baseController->OwnerType() != eObjectType::RemoteCharacter || Look().ShowEffectOnModel;
+    if (charobtype == eObjectType::CharBuilderModel || charobtype == eObjectType::QorxModel)
+        return Look().ShowEffectOnModel;
+    return true;
+}
+
+void CharacterGene::HideModelFlow() {
+    if (!ShaderEfectManagerN::Instance()) return;
+    for (auto& [guid, records] : modelMeshDict)
+        for (auto& r : records) ShaderEfectManagerN::HideSkinShaderFlow(r.renderer.get());
+}
+
+void CharacterGene::HideStrongModeParticle() {
+    if (allStrongEffectPartc.StrongId != -1)
+        for (int g : allStrongEffectPartc.AllParticle) DestroyEffect(g);
+    allStrongEffectPartc.StrongId = -1;
+}
+
+void CharacterGene::ControlModelFlowHide(int guid) {
+    if (guid == -1) return;
+    auto it = modelMeshDict.find(guid);
+    if (it == modelMeshDict.end()) return;
+    for (auto& r : it->second) {
+        r.ResetRenderInfo();
+        ShaderEfectManagerN::HideSkinShaderFlow(r.renderer.get());
+    }
+    modelMeshDict.erase(it);
+}
+
+void CharacterGene::ControlModelFlow() {
+    CORV_HOTFIX_HOOK(void, "__CharacterGene__ControlModelFlow_Void__Delegate", this);
+    if (!baseController) return;
+    const eObjectType owner = baseController->OwnerType();
+    if (owner != eObjectType::MajorCharacter && owner != eObjectType::RemoteCharacter) return;
+    if (!baseController->HasBuffPart()) return;
+    if (baseController->HidesStrengthenLook()) {
+        HideModelFlow();
+        HideStrongModeParticle();
+        return;
+    }
+    int level = 0;
+    if (charobtype == eObjectType::RemoteCharacter) {
+        if (baseController->SkillModelFlag()) return;
+        level = baseController->StrengthenChainLevel();
+    } else if (charobtype == eObjectType::MajorCharacter) {
+        level = baseController->StrengthenChainLevel();
+    } else {
+        return;
+    }
+    if (level <= 0) {
+        HideModelFlow();
+        HideStrongModeParticle();
+        return;
+    }
+    const T_base_strongeffectContainer* table = LoadConfigManager::StrongeffectContainer;
+    const T_base_strongeffect* row = table ? table->allStrongDic.Get(level) : nullptr;
+    if (!row) return;
+    if (row->EFFECT_TYPE == 0 && !modelMeshDict.empty()) {
+        if (!ShowParticle()) return;
+        if (row->EFFECT_COLOUR.empty() || row->EFFECT_EQUAL < 0 || !Entities()) return;
+        const float speed = float(row->EFFECT_EQUAL);
+        for (auto& [guid, records] : modelMeshDict)
+            for (auto& r : records) {
+                auto tex = std::make_shared<TextureData>();
+                tex->TextureName = row->EFFECT_COLOUR;
+                engine::Ref<engine::Renderer> renderer = r.renderer;
+                tex->LoadAssetSuccessCallBack = [renderer, speed](int, const std::string& name) {
+                    if (engine::Renderer* rr = renderer.get())
+                        ShaderEfectManagerN::ChangeSkinShaderFlow(rr, speed, std::make_shared<engine::Texture2D>(name));
+                };
+                Entities()->SpawnTexture(tex);
+            }
+        return;
+    }
+    if (row->EFFECT_TYPE == 1) {
+        HideModelFlow();
+        const int effect = row->EFFECT_EQUAL;
+        if (allStrongEffectPartc.StrongId == effect) return;
+        HideStrongModeParticle();
+        if (!ShowParticle() || !PlaySkillEffect) return;
+        std::weak_ptr<CharacterGene*> self = self_;
+        PlaySkillEffect(
+            effect, {}, baseController,
+            [self, effect](int guid) {
+                auto s = self.lock();
+                if (!s) return;
+                auto& p = (*s)->allStrongEffectPartc;
+                p.StrongId = effect;
+                if (std::find(p.AllParticle.begin(), p.AllParticle.end(), guid) == p.AllParticle.end())
+                    p.AllParticle.push_back(guid);
+            },
+            [](engine::Ref<engine::GameObject> go) {
+                if (!go) return;
+                go->transform()->SetLocalScale({1, 1, 1});
+                go->transform()->SetLocalPosition({0, 0, 0});
+                go->transform()->SetLocalEulerAngles({0, 0, 0});
+                go->SetActive(true);
+                go->SetLayerRecursively(kModelEffectLayer, kModelEffectTag, kModelEffectLayer);
+            });
+    }
+}
+
+void CharacterGene::OnLoadWeaponEffect(const ModelEntity* modelEntity, engine::Ref<engine::GameObject> obj) {
+    if (!modelEntity || !ShowParticle()) return;
+    const T_base_modelshow* row = Row(modelEntity->ModelID);
+    if (!row || row->WEAPONEFFECTID == 0 || !PlaySkillEffect || !obj) return;
+    const int modelId = modelEntity->ModelID;
+    const bool qorx = modelEntity->modelData && modelEntity->modelData->IsQorxModel;
+    std::weak_ptr<CharacterGene*> self = self_;
+    PlaySkillEffect(
+        row->WEAPONEFFECTID, obj->transform(), nullptr,
+        [self, modelId](int guid) {
+            auto s = self.lock();
+            if (!s) return;
+            auto& list = (*s)->allRelateEffect[modelId];
+            if (std::find(list.begin(), list.end(), guid) == list.end()) list.push_back(guid);
+        },
+        [qorx](engine::Ref<engine::GameObject> go) {
+            if (!go) return;
+            go->transform()->SetLocalScale({1, 1, 1});
+            go->transform()->SetLocalPosition({0, 0, 0});
+            go->transform()->SetLocalEulerAngles({0, 0, 0});
+            go->SetActive(true);
+            if (qorx)
+                go->SetLayerRecursively(kUiLayer, go->CompareTag("EquipEffect") ? "EquipEffect" : kModelEffectTag, kUiLayer);
+            else
+                go->SetLayerRecursively(kModelEffectLayer, kModelEffectTag, kModelEffectLayer);
+        });
+}
+
+void CharacterGene::LoadEquipParticle(const ModelEntity* modelEntity, engine::Ref<engine::GameObject> part) {
+    if (!modelEntity || !ShowParticle() || !Entities()) return;
+    const T_base_modelshow* row = Row(modelEntity->ModelID);
+    if (!row || row->RelaEquipParticleID.empty()) return;
+    const bool qorx = modelEntity->modelData && modelEntity->modelData->IsQorxModel;
+    const int partGuid = modelEntity->GUID();
+    std::string_view text = row->RelaEquipParticleID;
+    while (true) {
+        const size_t comma = text.find(',');
+        std::string_view piece = text.substr(0, comma);
+        int id = 0;
+        auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+        const T_base_modelshow* prow = (ec == std::errc() && p == piece.data() + piece.size() && id != 0) ? Row(id) : nullptr;
+        if (prow && !prow->BINDPOINT1.empty()) {
+            engine::Ref<engine::Transform> anchor;
+            if (prow->FUNNYIDLE == 1) {
+                if (engine::Ref<engine::GameObject> a = GetPartObject(prow->BINDPOINT1)) anchor = a->transform();
+            } else if (prow->FUNNYIDLE == 2 && part) {
+                if (engine::Ref<BodyBindTransform> b = part->GetComponentInChildren<BodyBindTransform>(true))
+                    anchor = b->GetBindTransformByName(prow->BINDPOINT1);
+            }
+            if (anchor) {
+                auto data = std::make_shared<ModelData>();
+                data->ModelID = id;
+                data->BindPoint = prow->BINDPOINT1;
+                data->EntityShowType = eEntityModelShowType::UseParent;
+                data->Parent = anchor;
+                data->IsQorxModel = qorx;
+                data->ModelType = eModelType::Char;
+                data->ModelPositionType = ModelEntityManager::GetModePositionTypeByBindPoint(prow->BINDPOINT1);
+                const bool ui = IsUi();
+                data->LoadAssetSuccessCallBack = [qorx, id, ui](bool ok, int guid, engine::Ref<engine::GameObject> go,
+                                                                const std::string&) {
+                    if (!ok || !go || !ModelOf(guid)) return;
+                    const int layer = qorx ? kUiLayer : kModelEffectLayer;
+                    go->SetLayerRecursively(layer, kModelEffectTag, layer);
+                    if (const T_base_modelshow* r = Row(id)) {
+                        engine::Ref<ParticleReShowActive> blink = go->GetComponentInChildren<ParticleReShowActive>(true);
+                        if (r->MountOffUp != 0) {
+                            if (blink) blink->HideTime = float(r->MountOffUp) / 10.0f;
+                        } else if (blink) {
+                            engine::Destroy(engine::Ref<engine::Object>(blink));
+                        }
+                    }
+                    if (ui && SetUiRenderQueue) SetUiRenderQueue(go);
+                };
+                const int guid = Entities()->SpawnModelPaticle(data);
+                equipParticle[partGuid].push_back(guid);
+            }
+        }
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+}

@@ -5,6 +5,9 @@
 #include "engine/Log.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
+#include "engine/object/TypeRegistry.h"
+
+CORV_TYPE(PlayController, MovCharacterController);
 
 bool PlayController::SendSynPos(bool force, int movetype, double realTime) {
     if (!force && realTime < nextSendTime_) return false;

@@ -1,11 +1,14 @@
 #pragma once
-// The main player's controller. Partial: its position report (C_SYN_POS) with the send
-// throttle and the unchanged-position rule; the player-control subsystem completes it.
+// The main player's controller, a moving character of the world. Partial: its position report
+// (C_SYN_POS) with the send throttle and the unchanged-position rule, and its move speed; the
+// player-control subsystem completes it.
 #include <cstdint>
 #include <functional>
 #include <limits>
 
-class PlayController {
+#include "world/entity/controller/BaseController.h"
+
+class PlayController : public MovCharacterController {
 public:
     // The main player's controller, none before it is created.
     static PlayController* Instance() { return s_instance; }
@@ -30,6 +33,12 @@ public:
     // A server-driven move (map units): on the current map the player is placed at the point;
     // for another map the change to that map starts. Nothing without a map manager.
     void DragPos(int32_t mapId, int32_t posX, int32_t posY, bool isServer);
+
+    // The base speed times the player's own speed ratio.
+    float GetFinalMoveSpeed() const override { return MovCharacterController::GetFinalMoveSpeed() * speedRatio; }
+    float speedRatio = 1;
+    // The angle of the last move report (whole degrees).
+    static int32_t Angle() { return MainAngle; }
 
 private:
     inline static PlayController* s_instance = nullptr;

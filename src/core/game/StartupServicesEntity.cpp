@@ -1,0 +1,82 @@
+// The world entities' services: the map-change and mount-map flags, the move and mount reports,
+// the ground under a point, the walk grid, the game constants of the looks and the world
+// objects, and the model and effect spawners of the scene items.
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "core/game/StartupServices.h"
+#include "core/system/SystemManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
+#include "engine/object/GameObject.h"
+#include "net/CServicesPlayer.h"
+#include "world/effects/ShaderEfectManagerN.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/EffectEntity.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/ModelEntityManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/scene/Astar.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/TerrainLevelItemManager.h"
+#include "world/scene/TerrainWorldManager.h"
+
+void StartupServices::InstallEntity() {
+    ShaderEfectManagerN::Create();
+    WorldObjectHooks::IsChangingMap = [] { return SystemManager::IsChangingMap; };
+    WorldObjectHooks::IsNoMountMap = [] { return SystemManager::IsNoMountMap; };
+    WorldObjectHooks::SendMountOperation = [](int state) { CServicesPlayer::SendMountOperation(state); };
+    WorldObjectHooks::SendSynPath = [](engine::Vector3 p, int movetype) { CServicesMap::SendSynPath(p.x, p.z, movetype); };
+    WorldObjectHooks::RaycastPos = [](engine::Vector3 p) { return TerrainWorldManager::RaycastPos(p); };
+    WorldObjectHooks::IsBlock = [](float x, float z) { return Astar::IsBlock(x, z, Astar::Scale); };
+    WorldObjectHooks::Consts = [] {
+        WorldObjectConsts c;
+        if (const T_base_general* red = LoadConfigManager::GetGeneralConfig("RedName_1")) c.RedNameLimit = std::atoi(red->VALUE.c_str());
+        if (const GameConst* g = GameManager::GameConst) {
+            if (g->SwimManBuff()) c.SwimManBuffID = g->SwimManBuff()->SwimBuffID;
+            if (g->SwimWomanBuff()) c.SwimWomanBuffID = g->SwimWomanBuff()->SwimBuffID;
+            c.FuTouBufflD = g->FuTouBufflD();
+            c.SwimParticleName = g->SwimParticleName();
+            c.SwimSpacTme = g->SwimSpacTme();
+        }
+        return c;
+    };
+    CharacterGene::LookValues = [] {
+        ModelLookValues v;
+        if (const GameConst* g = GameManager::GameConst) {
+            v.QorxMpdelOutLineWidth = g->QorxMpdelOutLineWidth();
+            v.FishRodID.assign(g->FishRodID().begin(), g->FishRodID().end());
+        }
+        return v;
+    };
+    // Scene items and scene effects are model and effect entities.
+    TerrainLevelItemManager::modelSpawner = [](int32_t modelId, TerrainLevelItemManager::ModelLoaded done) -> int32_t {
+        EntityManager* em = GameManager::Entity;
+        if (!em) return 0;
+        auto data = std::make_shared<ModelData>();
+        data->ModelID = modelId;
+        data->EntityShowType = eEntityModelShowType::None;
+        data->ModelType = eModelType::Scene;
+        data->LoadAssetSuccessCallBack = [done](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string&) {
+            if (done) done(ok, guid, go);
+        };
+        return em->SpawnModel(data);
+    };
+    TerrainLevelItemManager::modelDestroyer = [](int32_t guid) {
+        if (EntityManager* em = GameManager::Entity) em->DestroyModel(guid);
+    };
+    TerrainWorldManager::effectSpawner = [](const std::string& name, TerrainWorldManager::EffectLoaded done) -> int32_t {
+        EntityManager* em = GameManager::Entity;
+        if (!em) return 0;
+        auto data = std::make_shared<EffectDate>();
+        data->EffectName = name;
+        data->EffectType = eParticleEffectType::Scene;
+        data->EffectShowPosType = eEntityModelShowType::UsePosition;
+        data->LoadSuccessCallBack = [done](int guid, engine::Ref<engine::GameObject> go) {
+            if (done) done(guid, go);
+        };
+        return em->SpawnEffect(data);
+    };
+    TerrainWorldManager::effectDestroyer = [](int32_t guid) {
+        if (EntityManager* em = GameManager::Entity) em->DestroyEffect(guid);
+    };
+}

@@ -1,0 +1,18 @@
+#include "world/effects/ParticleReShowActive.h"
+
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+
+CORV_TYPE(ParticleReShowActive, engine::Behaviour, engine::Field("HideTime", &ParticleReShowActive::HideTime),
+          engine::Field("ChildParticle", &ParticleReShowActive::ChildParticle));
+
+void ParticleReShowActive::OnEnable() { next_ = engine::Time().realtimeSinceStartup() + HideTime; }
+
+void ParticleReShowActive::Update() {
+    if (HideTime <= 0 || !ChildParticle) return;
+    const float now = engine::Time().realtimeSinceStartup();
+    if (now < next_) return;
+    next_ = now + HideTime;
+    ChildParticle->SetActive(!ChildParticle->activeSelf());
+}

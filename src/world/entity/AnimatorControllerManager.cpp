@@ -1,0 +1,59 @@
+#include "world/entity/AnimatorControllerManager.h"
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_modelshow.h"
+#include "engine/Log.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Objects.h"
+#include "world/entity/EntityAssetLoader.h"
+
+void AnimatorControllerEntity::Init(EntityData usedata) {
+    EntityBase::Init(usedata);
+    AnimatorControllerdata = std::dynamic_pointer_cast<AnimatorControllerData>(usedata);
+}
+
+void AnimatorControllerEntity::Destroy() {
+    EntityBase::Destroy();
+    if (AnimatorControllerdata) AnimatorControllerdata->Dispose();
+}
+
+std::shared_ptr<AnimatorControllerEntity> AnimatorControllerManager::CreateEntity(
+    int GUID, std::shared_ptr<AnimatorControllerData> EffDate) {
+    auto entity = std::make_shared<AnimatorControllerEntity>(GUID);
+    entity->Init(EffDate);
+    return entity;
+}
+
+int AnimatorControllerManager::SpwanEntityInternal(int GUID, EntityData entityData) {
+    auto record = std::dynamic_pointer_cast<AnimatorControllerData>(entityData);
+    if (!record) {
+        engine::LogError("AnimatorControllerManager: spawn record of another class refused");
+        return GUID;
+    }
+    auto entity = CreateEntity(GUID, record);
+    AddEntity(GUID, entity);
+    engine::SharedRoutineRunner().StartCoroutine(_spawnModel(this, life_, GUID, entity));
+    return GUID;
+}
+
+engine::Routine AnimatorControllerManager::_spawnModel(AnimatorControllerManager* self, std::weak_ptr<int> life,
+                                                       int GUID, std::shared_ptr<AnimatorControllerEntity> entity) {
+    std::shared_ptr<AnimatorControllerData> record = entity->AnimatorControllerdata;
+    if (!record) co_return;
+    const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
+    const T_base_modelshow* row = table ? table->dic.Get(record->ModelID) : nullptr;
+    if (!row || row->RESNAME.empty()) co_return;  // the entity waits until its owner destroys it
+    auto load = EntityAssetLoader::Load("controller", row->RESNAME);
+    co_await load;
+    if (life.expired() || !self->ContainsEntity(GUID)) {
+        entity->Destroy();
+        co_return;
+    }
+    if (!load->asset) {
+        self->DestroyAndRemoveEntity(GUID);
+        co_return;
+    }
+    auto callback = std::move(record->LoadAssetSuccessCallBack);
+    record->LoadAssetSuccessCallBack = nullptr;
+    if (callback) callback(GUID, load->asset);
+}

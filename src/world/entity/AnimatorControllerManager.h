@@ -1,0 +1,46 @@
+#pragma once
+// Animator controller assets loaded by model-show id for models that play another
+// controller than their own (fashion show, card equipment page).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/asset/Asset.h"
+#include "engine/object/Routine.h"
+#include "world/entity/EntityManager.h"
+
+class AnimatorControllerData : public EntityDataBase {
+public:
+    int ModelID = 0;
+    std::function<void(int guid, engine::AssetPtr controller)> LoadAssetSuccessCallBack;
+    void Dispose() override {
+        ModelID = 0;
+        LoadAssetSuccessCallBack = nullptr;
+    }
+};
+
+class AnimatorControllerEntity : public EntityBase {
+public:
+    explicit AnimatorControllerEntity(int uid) { SetGUID(uid); }
+    void Init(EntityData usedata) override;
+    void ShowHideEntity(bool) override {}
+    void Destroy() override;
+    const std::string& AnimatorControllerName() const { return animatorControllerName; }
+
+    std::shared_ptr<AnimatorControllerData> AnimatorControllerdata;
+    std::string animatorControllerName;  // never set, as in the game
+};
+
+class AnimatorControllerManager : public EntityGroupBase {
+public:
+    AnimatorControllerManager() : EntityGroupBase(eEntityType::AnimatorController) {}
+    std::shared_ptr<AnimatorControllerEntity> CreateEntity(int GUID, std::shared_ptr<AnimatorControllerData> EffDate);
+
+protected:
+    int SpwanEntityInternal(int GUID, EntityData entityData) override;
+
+private:
+    static engine::Routine _spawnModel(AnimatorControllerManager* self, std::weak_ptr<int> life, int GUID,
+                                       std::shared_ptr<AnimatorControllerEntity> entity);
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};

@@ -1,0 +1,356 @@
+#include "world/entity/AnimatorStateHelp.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/object/GameObject.h"
+
+namespace AnimatorHelp {
+
+using namespace AnimatorDefines;
+
+namespace {
+// Registered so controller assets can name them on their states.
+const bool kRegistered = engine::RegisterStateBehaviour<AnimatorStateBehavior>("AnimatorStateBehavior") &&
+                         engine::RegisterStateBehaviour<MoveAnimatorStateBehavior>("MoveAnimatorStateBehavior");
+constexpr int kMountStateMount = 1;
+}  // namespace
+
+// ---------------------------------------------------------------- controller help
+
+void AnimatorControllerHelp::InitAnimatorStateBehavior(engine::Ref<engine::Animator> a, StateMachineBehaviourDelegate enter,
+                                                       StateMachineBehaviourDelegate move,
+                                                       StateMachineBehaviourDelegate exit) {
+    (void)kRegistered;
+    animator = a;
+    if (engine::Animator* an = animator.get())
+        if (!an->gameObject()->activeSelf()) an->gameObject()->SetActive(true);
+    OnStateEnterCallBack = std::move(enter);
+    OnStateMoveCallBack = std::move(move);
+    OnStateExitCallBack = std::move(exit);
+    InitStateMachineBehaviors();
+}
+
+void AnimatorControllerHelp::InitStateMachineBehaviors() {
+    engine::Animator* an = animator.get();
+    if (!an) return;
+    for (AnimatorStateBehavior* b : an->GetBehaviours<AnimatorStateBehavior>()) b->stateMachineHelp = this;
+}
+
+void AnimatorControllerHelp::OnStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) {
+    if (OnStateEnterCallBack) OnStateEnterCallBack(a, info, layer);
+    SetAction(AnimatorActionID_None);  // every action number is one-shot
+}
+
+void AnimatorControllerHelp::OnStateMove(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) {
+    if (OnStateMoveCallBack) OnStateMoveCallBack(a, info, layer);
+}
+
+void AnimatorControllerHelp::OnStateExit(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) {
+    if (OnStateExitCallBack) OnStateExitCallBack(a, info, layer);
+}
+
+bool AnimatorControllerHelp::Usable() const {
+    engine::Animator* an = animator.get();
+    return an && an->isActiveAndEnabled();
+}
+
+void AnimatorControllerHelp::SetInteger(int h, int v) {
+    if (Usable() && animator->HasParameter(h)) animator->SetInteger(h, v);
+}
+void AnimatorControllerHelp::SetFloat(int h, float v) {
+    if (Usable() && animator->HasParameter(h)) animator->SetFloat(h, v);
+}
+void AnimatorControllerHelp::SetBool(int h, bool v) {
+    if (Usable() && animator->HasParameter(h)) animator->SetBool(h, v);
+}
+void AnimatorControllerHelp::SetTrigger(int h) {
+    if (Usable() && animator->HasParameter(h)) animator->SetTrigger(h);
+}
+void AnimatorControllerHelp::SetAnimatorSpeed(float value) {
+    if (engine::Animator* an = animator.get()) an->speed = value;
+}
+void AnimatorControllerHelp::UpdateAnimatorFrame(int fram) {
+    if (Usable()) animator->Update(float(fram));
+}
+void AnimatorControllerHelp::Clear() {
+    if (engine::Animator* an = animator.get())
+        for (AnimatorStateBehavior* b : an->GetBehaviours<AnimatorStateBehavior>())
+            if (b->stateMachineHelp == this) b->stateMachineHelp = nullptr;
+    animator.reset();
+    OnStateEnterCallBack = OnStateMoveCallBack = OnStateExitCallBack = nullptr;
+}
+
+// ---------------------------------------------------------------- state tracking
+
+void AnimatorStateInfoHelp::SetCurAnimatorState(eAnimatorState s) {
+    if (s != _curAnimatorState && OnAnimatorStateChange) OnAnimatorStateChange(_curAnimatorState, s);
+    _curAnimatorState = s;
+}
+
+eReadyType AnimatorStateInfoHelp::GetReadyType(const engine::Animator& animator) {
+    if (!animator.HasParameter(ParamHash_Speed)) return eReadyType::None;
+    const float s = animator.GetFloat(ParamHash_Speed);
+    if (s == AnimatorSpeedIdle) return eReadyType::Idle;
+    if (s == AnimatorSpeedWalk) return eReadyType::Walk;
+    if (s == AnimatorSpeedRun) return eReadyType::Run;
+    return eReadyType::None;
+}
+
+eAnimatorState AnimatorStateInfoHelp::GetAnimatorState(const engine::Animator& animator, int tag) {
+    if (tag == TagHash_ready || tag == TagHash_mountready) {
+        switch (GetReadyType(animator)) {
+            case eReadyType::Idle: return eAnimatorState::Idle;
+            case eReadyType::Walk: return eAnimatorState::Walk;
+            case eReadyType::Run: return eAnimatorState::Run;
+            default: return eAnimatorState::None;
+        }
+    }
+    if (tag == TagHash_attack) return eAnimatorState::Attack;
+    if (tag == TagHash_dead) return eAnimatorState::Dead;
+    if (tag == TagHash_hit) return eAnimatorState::Hit;
+    if (tag == TagHash_funnyidle) return eAnimatorState::FunnyIdle;
+    if (tag == TagHash_born) return eAnimatorState::Born;
+    if (tag == TagHash_fish) return eAnimatorState::Fish;
+    if (tag == TagHash_talk) return eAnimatorState::Talk;
+    if (tag == TagHash_paxing) return eAnimatorState::Paxing;
+    if (tag == TagHash_zhuangsi) return eAnimatorState::Zhuangsi;
+    return eAnimatorState::None;
+}
+
+eAnimTransitionState AnimatorStateInfoHelp::GetTransition(eAnimatorState pre, eAnimatorState next) {
+    const int p = int(pre), n = int(next);
+    if (p < 0 || n < 0 || p >= 10 || n >= 10) return eAnimTransitionState::None;
+    return eAnimTransitionState(animatorTransitionMap[p][n]);
+}
+
+void AnimatorStateInfoHelp::RefreshCurAnimstateInfo(engine::Animator& animator, const engine::AnimatorStateInfo& info,
+                                                    int layerIndex, int refreshType) {
+    if (refreshType == 1) {
+        const bool inTransition = animator.IsInTransition(layerIndex);
+        PreAnimatorState = _curAnimatorState;
+        SetCurAnimatorState(GetAnimatorState(animator, info.tagHash));
+        CurAnimatorTransitionState = inTransition ? GetTransition(PreAnimatorState, _curAnimatorState)
+                                                  : eAnimTransitionState::None;
+    } else if (refreshType == 2) {
+        PreAnimatorState = GetAnimatorState(animator, info.tagHash);
+        CurAnimatorTransitionState = eAnimTransitionState::None;
+    }
+}
+
+void AnimatorStateInfoHelp::OnAnimatorParamValueChange(const AnimatorControllerHelp& help, int refreshType) {
+    if (refreshType != 1 || !help.Usable()) return;
+    if (_curAnimatorState != eAnimatorState::Idle && _curAnimatorState != eAnimatorState::Walk &&
+        _curAnimatorState != eAnimatorState::Run)
+        return;
+    eAnimatorState next = eAnimatorState::None;
+    switch (GetReadyType(*help.animator)) {
+        case eReadyType::Idle: next = eAnimatorState::Idle; break;
+        case eReadyType::Walk: next = eAnimatorState::Walk; break;
+        case eReadyType::Run: next = eAnimatorState::Run; break;
+        default: return;
+    }
+    PreAnimatorState = _curAnimatorState;
+    SetCurAnimatorState(next);
+}
+
+std::string AnimatorStateInfoHelp::DebugCurStateInfo() const {
+    return "PreAnimatorState == " + std::to_string(int(PreAnimatorState)) + " CurAnimatorState == " +
+           std::to_string(int(_curAnimatorState)) + " CurAnimatorTransitionState == " +
+           std::to_string(int(CurAnimatorTransitionState));
+}
+
+// ---------------------------------------------------------------- helper
+
+void AnimatorStateHelp::InitAnimatorStateHelp(IAnimatorOwner* inst, engine::Ref<engine::Animator> anim,
+                                              OnOwnerStateChangeCallBack callback) {
+    owner = inst;
+    animator = anim;
+    autoEnterOwnerStateDict.clear();
+    autoEnterOwnerStateDict[eAnimatorState::Idle] = "idle";
+    if (owner)
+        if (engine::Ref<engine::GameObject> core = owner->AnimOwnerCoreModel()) {
+            animevents = core->GetComponent<AnimEventsController>();
+            if (!animevents) animevents = core->AddComponent<AnimEventsController>();
+        }
+    animControllerHelp = std::make_unique<AnimatorControllerHelp>();
+    animControllerHelp->InitAnimatorStateBehavior(
+        animator, [this](engine::Animator& a, const engine::AnimatorStateInfo& i, int l) { OnAnimatorControllerStateEnter(a, i, l); },
+        [this](engine::Animator& a, const engine::AnimatorStateInfo& i, int l) { OnAnimatorControllerStateMove(a, i, l); },
+        [this](engine::Animator& a, const engine::AnimatorStateInfo& i, int l) { OnAnimatorControllerStateExit(a, i, l); });
+    if (animevents) {
+        AnimatorControllerHelp* help = animControllerHelp.get();
+        animevents->OnEnableCallBack = [help] { help->InitStateMachineBehaviors(); };
+    }
+    animatorStateInfo = AnimatorStateInfoHelp();
+    animatorStateInfo.SetStateChangeCallBack([this](eAnimatorState p, eAnimatorState n) { OnAnimatorStateChange(p, n); });
+    OwnerStateChangeCallBack = std::move(callback);
+}
+
+bool AnimatorStateHelp::Live() const { return animControllerHelp && animControllerHelp->Usable(); }
+
+void AnimatorStateHelp::SetActionParam(int value) {
+    if (animControllerHelp) animControllerHelp->SetAction(value);
+}
+
+void AnimatorStateHelp::PlayActionById(int ActionID) {
+    if (owner && owner->AnimOwnerIsDead()) return;
+    SetActionParam(ActionID);
+}
+
+void AnimatorStateHelp::PlayHittedAnim(eHitActionType type) {
+    if (type == eHitActionType::HitAir)
+        SetActionParam(AnimatorActionID_HitAir);
+    else if (type == eHitActionType::Local)
+        SetActionParam(AnimatorActionID_HitLocal);
+}
+
+void AnimatorStateHelp::PlayDeathAnim(int type) {
+    if (type == 1) SetActionParam(AnimatorActionID_DeadLocal);
+}
+
+void AnimatorStateHelp::PlayIdleSpeed() {
+    if (owner && owner->AnimOwnerIsMainPlayerOrItsMount()) StopMoveSound();
+    SetSpeedParam(AnimatorSpeedIdle);
+}
+
+void AnimatorStateHelp::PlayMoveAnim() {
+    PlayMoveSound();
+    SetSpeedParam(AnimatorSpeedRun);
+}
+
+void AnimatorStateHelp::SetSpeedParam(float value) {
+    SetIdleTypeParam();
+    if (!animControllerHelp) return;
+    animControllerHelp->SetSpeed(value);
+    animatorStateInfo.OnAnimatorParamValueChange(*animControllerHelp, 1);
+}
+
+void AnimatorStateHelp::SetOnlySpeedParam(float value) {
+    if (animControllerHelp) animControllerHelp->SetSpeed(value);
+}
+
+void AnimatorStateHelp::SetIdleTypeParam() {
+    if (!isIdleTypeParam || !owner || !animControllerHelp) return;
+    if (owner->AnimOwnerMountState() == kMountStateMount)
+        PlayActionById(owner->AnimOwnerMountActionID());
+    else
+        animControllerHelp->SetIdleType(owner->AnimOwnerHasWeapon() ? AnimatorIdleTypeWeapon : AnimatorIdleTypeEmpty);
+}
+
+void AnimatorStateHelp::SetIdleTypeParam(int val) {
+    if (animControllerHelp) animControllerHelp->SetIdleType(val);
+}
+
+float AnimatorStateHelp::GetIdleType() const {
+    if (!Live() || !animator->HasParameter(ParamHash_IdleType)) return -1;
+    return animator->GetFloat(ParamHash_IdleType);
+}
+
+void AnimatorStateHelp::SetPose(bool on, int idleType) {
+    if (on) {
+        isIdleTypeParam = false;
+        SetIdleTypeParam(idleType);
+    } else {
+        isIdleTypeParam = true;
+        SetIdleTypeParam();
+    }
+}
+
+void AnimatorStateHelp::SetCarryWeightTypeParam(int value) {
+    if (value == -1) {
+        isIdleTypeParam = true;
+        SetIdleTypeParam();
+    } else {
+        isIdleTypeParam = false;
+        SetIdleTypeParam(value);
+    }
+}
+
+void AnimatorStateHelp::SetTypeParam(int value) {
+    if (value == -1) return;
+    if (value == 0 || value == 1) {
+        isIdleTypeParam = true;
+        SetIdleTypeParam();
+    } else {
+        isIdleTypeParam = false;
+        SetIdleTypeParam(value);
+    }
+}
+
+void AnimatorStateHelp::SetAnimatorSpeed(float value) {
+    if (animControllerHelp) animControllerHelp->SetAnimatorSpeed(value);
+}
+
+void AnimatorStateHelp::UpdateAnimatorFrame(int fram) {
+    if (animControllerHelp) animControllerHelp->UpdateAnimatorFrame(fram);
+}
+
+bool AnimatorStateHelp::IsPlay() const { return Live() && animatorStateInfo.CurAnimatorState() != eAnimatorState::Idle; }
+bool AnimatorStateHelp::IsInAttacking() const {
+    return Live() && animatorStateInfo.CurAnimatorState() == eAnimatorState::Attack;
+}
+bool AnimatorStateHelp::IsInUnderAttack() const {
+    return Live() && animatorStateInfo.CurAnimatorState() == eAnimatorState::Hit;
+}
+
+void AnimatorStateHelp::ChangeAnimatorController(std::shared_ptr<void> obj) {
+    engine::Animator* an = animator.get();
+    if (!an) return;
+    // Anything that is no controller asset clears the controller.
+    auto asset = std::static_pointer_cast<engine::Asset>(obj);
+    an->SetRuntimeAnimatorController(std::dynamic_pointer_cast<engine::RuntimeAnimatorController>(asset));
+}
+
+std::string AnimatorStateHelp::GetRunSoundName() const {
+    if (!owner || owner->AnimOwnerMountState() == kMountStateMount) return {};
+    std::string name = owner->AnimOwnerIsMount() ? owner->AnimOwnerMountSoundName() : "run";
+    if (owner->AnimOwnerSwimming()) name = owner->AnimOwnerSex() == 1 ? SwimWomanSoundName : SwimManSoundName;
+    return name;
+}
+
+void AnimatorStateHelp::PlayMoveSound() {
+    if (!owner || !owner->AnimOwnerIsMainPlayerOrItsMount()) return;
+    const std::string name = GetRunSoundName();
+    if (!name.empty() && PlayPersistSoundWithName) PlayPersistSoundWithName("playerrunsound", name, true, false);
+}
+
+void AnimatorStateHelp::StopMoveSound() {
+    if (StopPersistAudio) StopPersistAudio("playerrunsound");
+}
+
+void AnimatorStateHelp::OnAnimatorControllerStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int) {
+    animatorStateInfo.RefreshCurAnimstateInfo(a, info, 0, 1);
+}
+
+void AnimatorStateHelp::OnAnimatorControllerStateExit(engine::Animator& a, const engine::AnimatorStateInfo& info, int) {
+    animatorStateInfo.RefreshCurAnimstateInfo(a, info, 0, 2);
+}
+
+void AnimatorStateHelp::OnAnimatorControllerStateMove(engine::Animator& a, const engine::AnimatorStateInfo&, int) {
+    if (!owner) return;
+    const engine::Vector3 delta = a.deltaPosition();
+    if (delta.x == 0 && delta.y == 0 && delta.z == 0) return;
+    const engine::Vector3 target = owner->AnimOwnerPosition() + delta;
+    if (owner->CheckCanAnimatorMove(target)) owner->AnimOwnerLimitedMove(target);
+}
+
+void AnimatorStateHelp::OnAnimatorStateChange(eAnimatorState pre, eAnimatorState next) {
+    if (pre == next) return;
+    auto it = autoEnterOwnerStateDict.find(next);
+    if (it != autoEnterOwnerStateDict.end() && OwnerStateChangeCallBack) OwnerStateChangeCallBack(it->second);
+}
+
+void AnimatorStateHelp::Dispose() {
+    owner = nullptr;
+    animator.reset();
+    if (animControllerHelp) animControllerHelp->Clear();
+    animControllerHelp.reset();
+    OwnerStateChangeCallBack = nullptr;
+    if (AnimEventsController* e = animevents.get()) {
+        e->OnEnableCallBack = nullptr;
+        e->OnDistableCallBack = nullptr;
+    }
+    animevents.reset();
+}
+
+}  // namespace AnimatorHelp

@@ -1,0 +1,214 @@
+#pragma once
+// Drives a world object's animator: numbered one-shot actions, speed and idle pose; tracks the
+// animator state from the state notices and the written speed and tells the owner "idle" when
+// the animator settles into the idle pose; applies root motion unless blocked; plays the main
+// player's run sound.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/StateMachineBehaviour.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "world/entity/AnimatorDefines.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+enum class eObjectType : int32_t;
+
+// What the helper asks of the world object it drives.
+class IAnimatorOwner {
+public:
+    virtual ~IAnimatorOwner() = default;
+    virtual bool AnimOwnerIsDead() const = 0;
+    virtual int AnimOwnerMountState() const = 0;  // eMountState
+    virtual int AnimOwnerMountActionID() const = 0;
+    virtual bool AnimOwnerHasWeapon() const = 0;
+    // The main player, or a mount the main player rides.
+    virtual bool AnimOwnerIsMainPlayerOrItsMount() const = 0;
+    virtual bool AnimOwnerIsMount() const = 0;
+    virtual std::string AnimOwnerMountSoundName() const = 0;
+    virtual bool AnimOwnerSwimming() const = 0;
+    virtual int AnimOwnerSex() const = 0;
+    virtual engine::Ref<engine::GameObject> AnimOwnerCoreModel() const = 0;
+    virtual engine::Vector3 AnimOwnerPosition() const = 0;
+    // The root-motion test: false when the target cell is blocked or a fighter stands there.
+    virtual bool CheckCanAnimatorMove(engine::Vector3 target) const = 0;
+    virtual void AnimOwnerLimitedMove(engine::Vector3 target) = 0;
+};
+
+enum class eHitActionType : int32_t { None = 0, Local = 1, HitAir = 2 };
+
+// Calls enable and disable of the core model to the helper.
+class AnimEventsController : public engine::Behaviour {
+public:
+    void OnEnable() override {
+        if (OnEnableCallBack) OnEnableCallBack();
+    }
+    void OnDisable() override {
+        if (OnDistableCallBack) OnDistableCallBack();
+    }
+    void OnPlayMoveSound(const std::string&) {}
+    std::function<void()> OnEnableCallBack;
+    std::function<void()> OnDistableCallBack;
+};
+
+namespace AnimatorHelp {
+
+using StateMachineBehaviourDelegate = std::function<void(engine::Animator&, const engine::AnimatorStateInfo&, int)>;
+
+class AnimatorControllerHelp {
+public:
+    void InitAnimatorStateBehavior(engine::Ref<engine::Animator> animator, StateMachineBehaviourDelegate enter,
+                                   StateMachineBehaviourDelegate move, StateMachineBehaviourDelegate exit);
+    void InitStateMachineBehaviors();
+    void OnStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer);
+    void OnStateMove(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer);
+    void OnStateExit(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer);
+    void SetAction(int actionID) { SetInteger(AnimatorDefines::ParamHash_Action, actionID); }
+    void SetInteger(int paramHash, int value);
+    void SetFloat(int paramHash, float value);
+    void SetBool(int paramHash, bool value);
+    void SetTrigger(int paramHash);
+    void SetSpeed(float speed) { SetFloat(AnimatorDefines::ParamHash_Speed, speed); }
+    void SetIdleType(int idleType) { SetFloat(AnimatorDefines::ParamHash_IdleType, float(idleType)); }
+    void SetAnimatorSpeed(float value);
+    void UpdateAnimatorFrame(int fram);
+    void Clear();
+    bool Usable() const;
+
+    engine::Ref<engine::Animator> animator;
+    StateMachineBehaviourDelegate OnStateEnterCallBack, OnStateMoveCallBack, OnStateExitCallBack;
+};
+
+class AnimatorStateBehavior : public engine::StateMachineBehaviour {
+public:
+    void OnStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        if (stateMachineHelp) stateMachineHelp->OnStateEnter(a, info, layer);
+    }
+    void OnStateExit(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        if (stateMachineHelp) stateMachineHelp->OnStateExit(a, info, layer);
+    }
+    AnimatorControllerHelp* stateMachineHelp = nullptr;
+};
+
+class MoveAnimatorStateBehavior : public AnimatorStateBehavior {
+public:
+    void OnStateMove(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) override {
+        if (stateMachineHelp) stateMachineHelp->OnStateMove(a, info, layer);
+    }
+};
+
+class AnimatorStateInfoHelp {
+public:
+    using OnAnimatorStateChangeCallBack =
+        std::function<void(AnimatorDefines::eAnimatorState pre, AnimatorDefines::eAnimatorState next)>;
+    void SetStateChangeCallBack(OnAnimatorStateChangeCallBack cb) { OnAnimatorStateChange = std::move(cb); }
+    void RefreshCurAnimstateInfo(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layerIndex,
+                                 int refreshType);
+    void OnAnimatorParamValueChange(const AnimatorControllerHelp& help, int refreshType);
+    static AnimatorDefines::eReadyType GetReadyType(const engine::Animator& animator);
+    static AnimatorDefines::eAnimatorState GetAnimatorState(const engine::Animator& animator, int tagHash);
+    static AnimatorDefines::eAnimTransitionState GetTransition(AnimatorDefines::eAnimatorState pre,
+                                                               AnimatorDefines::eAnimatorState next);
+    std::string DebugCurStateInfo() const;
+
+    AnimatorDefines::eAnimatorState PreAnimatorState = AnimatorDefines::eAnimatorState::None;
+    AnimatorDefines::eAnimatorState CurAnimatorState() const { return _curAnimatorState; }
+    void SetCurAnimatorState(AnimatorDefines::eAnimatorState s);
+    AnimatorDefines::eAnimTransitionState CurAnimatorTransitionState = AnimatorDefines::eAnimTransitionState::None;
+    OnAnimatorStateChangeCallBack OnAnimatorStateChange;
+
+private:
+    AnimatorDefines::eAnimatorState _curAnimatorState = AnimatorDefines::eAnimatorState::None;
+};
+
+class AnimatorStateHelp {
+public:
+    using OnOwnerStateChangeCallBack = std::function<void(const std::string& stateName)>;
+    static constexpr float AnimMoveBlockHeigh = 4.0f;
+    static constexpr float AnimMoveBlockWidth = 3.0f;
+    static constexpr float AnimBlockRadius = 3.0f;
+
+    // The persistent sounds of the audio manager (set at start-up; unset: no run sound).
+    static inline std::function<void(const std::string& usage, const std::string& name, bool loop, bool replaceOld)>
+        PlayPersistSoundWithName;
+    static inline std::function<void(const std::string& usage)> StopPersistAudio;
+    // The swim sounds of the game constants, by sex (0 man, 1 woman).
+    static inline std::string SwimManSoundName, SwimWomanSoundName;
+
+    void InitAnimatorStateHelp(IAnimatorOwner* inst, engine::Ref<engine::Animator> animator,
+                               OnOwnerStateChangeCallBack callback);
+    engine::Ref<engine::Animator> GetAnimator() const { return animator; }
+    void PlayReadyAnim() { SetActionParam(AnimatorDefines::AnimatorActionID_Ready); }
+    void SetActionParam(int value);
+    void PlayActionById(int ActionID);
+    void PlayBornShow() { SetActionParam(AnimatorDefines::AnimatorActionID_Born); }
+    void PlayFunnyIdle() { SetActionParam(AnimatorDefines::AnimatorActionID_FunnyIdle); }
+    void PlayDeathIdle() { SetActionParam(AnimatorDefines::AnimatroActionID_Deathidle); }
+    void PlayDizzinessAction() { SetActionParam(AnimatorDefines::AnimatorActionID_Dizziness); }
+    void PlayKanShu() { SetActionParam(AnimatorDefines::AnimatorActionID_Kanshu); }
+    void PlayBaozhongwu() { SetActionParam(AnimatorDefines::AnimatorActionID_Baozhongwu); }
+    void PlayCaiji() { SetActionParam(AnimatorDefines::AnimatroActionID_Caiji); }
+    void PlayFeed() { SetActionParam(AnimatorDefines::AnimatroActionID_Feed); }
+    void PlayEat() { SetActionParam(AnimatorDefines::AnimatroActionID_Eat); }
+    void PlayDasaoweisheng() { SetActionParam(AnimatorDefines::AnimatorActionID_Dasaoweisheng); }
+    void PlayStartFish() { SetActionParam(AnimatorDefines::AnimatorActionID_FishingSit); }
+    void PlayStartFishPaoGan() { SetActionParam(AnimatorDefines::AnimatorActionID_FishingPaoGan); }
+    void PlayStartFishLagan() { SetActionParam(AnimatorDefines::AnimatorActionID_FishingLaGan); }
+    void PlayFishSuccess() { SetActionParam(AnimatorDefines::AnimatorActionID_FishingWing); }
+    void PlayFishFail() { SetActionParam(AnimatorDefines::AnimatroActionID_FishingLose); }
+    void PlayFishWhole() { SetActionParam(AnimatorDefines::AnimatroActionID_FishingWhole); }
+    void PlayTalk() { SetActionParam(AnimatorDefines::AnimatorActionID_Talk); }
+    void PlayHittedAnim(eHitActionType type);
+    void PlayDeathAnim(int type);
+    void PlayIdleSpeed();
+    void PlayMoveAnim();
+    void SetSpeedParam(float value);
+    void SetOnlySpeedParam(float value);
+    void SetIdleTypeParam();
+    void SetIdleTypeParam(int val);
+    float GetIdleType() const;
+    bool HasWeapon() const { return owner && owner->AnimOwnerHasWeapon(); }
+    void SetZhongDuTypeParam(bool on) { SetPose(on, AnimatorDefines::AnimatorIdleTypeZhongdu); }
+    void SetVehicleTypeParam(bool on) { SetPose(on, AnimatorDefines::AnimatorIdleTypeVehicle); }
+    void SetEmbraceTypeParam(bool on) { SetPose(on, AnimatorDefines::AnimatorIdleTypeWeapon); }
+    void SetCarryWeightTypeParam(int value);
+    void SetTypeParam(int value);
+    void SetAnimatorSpeed(float value);
+    void UpdateAnimatorFrame(int fram);
+    bool IsPlay() const;
+    bool IsInAttacking() const;
+    bool IsInUnderAttack() const;
+    void ChangeAnimatorController(std::shared_ptr<void> obj);
+    void PlayMoveSound();
+    void StopMoveSound();
+    std::string GetRunSoundName() const;
+    void Dispose();
+
+    AnimatorStateInfoHelp& StateInfo() { return animatorStateInfo; }
+    bool isIdleTypeParam = true;
+
+private:
+    void OnAnimatorControllerStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer);
+    void OnAnimatorControllerStateMove(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer);
+    void OnAnimatorControllerStateExit(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer);
+    void OnAnimatorStateChange(AnimatorDefines::eAnimatorState pre, AnimatorDefines::eAnimatorState next);
+    void SetPose(bool on, int idleType);
+    bool Live() const;
+
+    IAnimatorOwner* owner = nullptr;
+    engine::Ref<engine::Animator> animator;
+    std::unique_ptr<AnimatorControllerHelp> animControllerHelp;
+    AnimatorStateInfoHelp animatorStateInfo;
+    engine::Ref<AnimEventsController> animevents;
+    std::map<AnimatorDefines::eAnimatorState, std::string> autoEnterOwnerStateDict;
+    OnOwnerStateChangeCallBack OwnerStateChangeCallBack;
+};
+
+}  // namespace AnimatorHelp

@@ -1,0 +1,52 @@
+#pragma once
+// The named anchors of a character, mount or furniture model, authored with the asset: where
+// parts, effects and riders go, the model's own body skin and hair, and the root bone worn
+// skins are bound to.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+struct BodyBindTransformInfo {
+    std::string name;
+    engine::Ref<engine::Transform> bindtrans;
+};
+
+class BodyBindTransform : public engine::Behaviour {
+public:
+    // The anchor of the first entry named exactly name; none when no entry matches.
+    engine::Ref<engine::Transform> GetBindTransformByName(std::string_view name) const;
+
+    std::vector<BodyBindTransformInfo> infos;
+    engine::Ref<engine::GameObject> BaseSkin;
+    engine::Ref<engine::GameObject> BaseHair;
+    engine::Ref<engine::Transform> BaseBone;
+    std::vector<engine::Ref<engine::GameObject>> BaseSkins;
+};
+
+// The bone names a cloth skin was made for, in the skin's bone order.
+class SkinBonesRecord : public engine::Behaviour {
+public:
+    std::vector<std::string> BoneNames;
+};
+
+// Model template records the program declares; nothing fills or reads them yet.
+struct BaseModelTemplate {
+    std::string modelType;
+    int id = 0;
+    std::string bundlelName;
+    std::string uiBundleName;
+    std::string bindPoint;
+    std::string leftBindPoint;
+};
+struct BindPoint {
+    int id = 0;
+    std::string name;
+};

@@ -1,0 +1,83 @@
+#include "world/entity/EntityInstancePool.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+
+namespace {
+
+struct Pool {
+    int capacity = 0;
+    std::vector<engine::Ref<engine::GameObject>> free;
+};
+
+std::map<std::string, Pool, std::less<>>& Pools() {
+    static std::map<std::string, Pool, std::less<>> pools;
+    return pools;
+}
+
+std::string Key(std::string_view type, std::string_view name) {
+    std::string k(type);
+    k += '/';
+    k += name;
+    return k;
+}
+
+engine::Ref<engine::Transform> CacheRoot() {
+    static engine::Ref<engine::GameObject> root;
+    if (!root) {
+        root = engine::GameObject::Create("EntityInstancePool");
+        engine::DontDestroyOnLoad(root);
+    }
+    return root->transform();
+}
+
+}  // namespace
+
+engine::Ref<engine::GameObject> EntityInstancePool::Take(std::string_view type, std::string_view name) {
+    auto it = Pools().find(Key(type, name));
+    if (it == Pools().end()) return {};
+    auto& list = it->second.free;
+    while (!list.empty()) {
+        engine::Ref<engine::GameObject> go = list.back();
+        list.pop_back();
+        if (go) return go;  // an instance destroyed while cached is skipped
+    }
+    return {};
+}
+
+bool EntityInstancePool::Give(std::string_view type, std::string_view name, engine::Ref<engine::GameObject> obj,
+                              int capacity) {
+    if (!obj) return false;
+    auto [it, added] = Pools().try_emplace(Key(type, name));
+    if (added) it->second.capacity = capacity;
+    auto& list = it->second.free;
+    std::erase_if(list, [](const engine::Ref<engine::GameObject>& g) { return !g; });
+    if (int(list.size()) >= it->second.capacity) {
+        engine::Destroy(engine::Ref<engine::Object>(obj));
+        return false;
+    }
+    obj->SetActive(false);
+    obj->transform()->SetParent(CacheRoot(), false);
+    list.push_back(obj);
+    return true;
+}
+
+int EntityInstancePool::Count(std::string_view type, std::string_view name) {
+    auto it = Pools().find(Key(type, name));
+    if (it == Pools().end()) return 0;
+    int n = 0;
+    for (const auto& g : it->second.free) n += g ? 1 : 0;
+    return n;
+}
+
+void EntityInstancePool::Clear() {
+    for (auto& [key, pool] : Pools())
+        for (auto& g : pool.free)
+            if (g) engine::Destroy(engine::Ref<engine::Object>(g));
+    Pools().clear();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Free instances of loaded models and effects kept for reuse, by cache kind and name: at most
+// the pool's capacity (set when the pool is made) wait, inactive, under one root that survives
+// scene loads; an instance that does not fit is destroyed instead.
+#include <string_view>
+
+#include "engine/object/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The cache kinds.
+struct CacheType {
+    static constexpr const char* ResName_Particle = "ResName_Particle";
+    static constexpr const char* ResName_Model = "ResName_Model";
+};
+
+class EntityInstancePool {
+public:
+    // A free instance (taken out of the pool), none when none.
+    static engine::Ref<engine::GameObject> Take(std::string_view kind, std::string_view name);
+    // True when cached; false when the pool was full and the instance destroyed.
+    static bool Give(std::string_view kind, std::string_view name, engine::Ref<engine::GameObject> obj, int capacity);
+    static int Count(std::string_view kind, std::string_view name);
+    // Destroys every waiting instance (map-bound clear, tests).
+    static void Clear();
+};

@@ -1,0 +1,96 @@
+#pragma once
+// The group of models: character bodies and parts, items, scene props and model-bound
+// particles, each from a model-show row. A free cached instance is used at once (the callback
+// then runs inside the spawn call), otherwise the row's bundle is loaded.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+#include "world/entity/EntityManager.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+enum class eModelType : int32_t { Scene = 0, Item = 1, Char = 2 };
+enum class eModelParticleType : int32_t { Model = 0, Particle = 1 };
+enum class eModelPositionType : int32_t {
+    BaseModel = 0,
+    Cloth = 1,
+    LeftWeapon = 2,
+    RightWeapon = 3,
+    Wing = 4,
+    Hair = 5,
+    Tail = 6,
+    Gown = 7,
+    Other = 8,
+    LeftGlove = 9,
+    RightGlove = 10,
+    Cloak = 11,
+    WarSoul = 12,
+};
+
+class ModelData : public EntityDataBase {
+public:
+    using LoadCallback = std::function<void(bool loadsuccess, int guid, engine::Ref<engine::GameObject> model,
+                                            const std::string& bindPoint)>;
+    int ModelID = 0;
+    std::string BindPoint;
+    bool IsQorxModel = false;  // UI-view model: UIRESNAME when the row has one
+    eEntityModelShowType EntityShowType = eEntityModelShowType::None;
+    engine::Ref<engine::Transform> Parent;
+    engine::Vector3 LocalScale{1, 1, 1};
+    engine::Vector3 LocalPosition;
+    engine::Vector3 LocalAngle;
+    LoadCallback LoadAssetSuccessCallBack;
+    eModelType ModelType = eModelType::Scene;
+    eModelPositionType ModelPositionType = eModelPositionType::Other;
+    eModelParticleType ModelParticleType = eModelParticleType::Model;
+
+    void Dispose() override;
+};
+
+class ModelEntity : public EntityBase {
+public:
+    explicit ModelEntity(int uid) { SetGUID(uid); }
+    void Init(EntityData usedata) override;
+    void Show() override;
+    void ShowHideEntity(bool flag) override;
+    // The instance goes back to the object cache.
+    void Destroy() override;
+    void BindModel(engine::Ref<engine::GameObject> go, const std::string& cacheName);
+    engine::Ref<engine::GameObject> GetCacheModel() const { return instance_; }
+
+    std::shared_ptr<ModelData> modelData;
+    int ModelID = 0;
+    bool IsModelShow = true;
+
+private:
+    engine::Ref<engine::GameObject> instance_;
+    std::string cacheName_;
+};
+
+class ModelEntityManager : public EntityGroupBase {
+public:
+    ModelEntityManager() : EntityGroupBase(eEntityType::Model) {}
+    static eModelPositionType GetModePositionTypeByBindPoint(std::string_view bindPoint);
+    // The model entity of the GUID, none when it names no model.
+    std::shared_ptr<ModelEntity> GetModelEntity(int GUID) const;
+
+protected:
+    int SpwanEntityInternal(int GUID, EntityData data) override;
+
+private:
+    static engine::Routine LoadModel(ModelEntityManager* self, std::weak_ptr<int> life, int GUID,
+                                     std::shared_ptr<ModelEntity> entity, std::string folder, std::string resName);
+    void Arrived(int GUID, const std::shared_ptr<ModelEntity>& entity, engine::Ref<engine::GameObject> go,
+                 const std::string& resName);
+    void Failed(int GUID, const std::shared_ptr<ModelEntity>& entity);
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};

@@ -1,0 +1,63 @@
+#pragma once
+// Groups whose records are kept and whose loading comes with their own features: dynamic UI
+// assets, textures, timeline models and scene models.
+#include <functional>
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "world/entity/EntityGroupOf.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class DynamicUIData : public EntityDataBase {
+public:
+    std::string UIName;
+    std::function<void(int guid, const std::string& name)> LoadAssetSuccessCallBack;
+    void Dispose() override { LoadAssetSuccessCallBack = nullptr; }
+};
+class DynamicUIEntityManager : public EntityGroupOf<DynamicUIData> {
+public:
+    DynamicUIEntityManager() : EntityGroupOf(eEntityType::DynamicUI) {}
+};
+
+class TextureData : public EntityDataBase {
+public:
+    std::string TextureName;
+    std::function<void(int guid, const std::string& textureName)> LoadAssetSuccessCallBack;
+    std::function<void()> LoadAssetFailCallBack;
+    void Dispose() override {
+        LoadAssetSuccessCallBack = nullptr;
+        LoadAssetFailCallBack = nullptr;
+    }
+};
+class TextureEntityManager : public EntityGroupOf<TextureData> {
+public:
+    TextureEntityManager() : EntityGroupOf(eEntityType::Texture) {}
+};
+
+class TimelineModelData : public EntityDataBase {
+public:
+    int ModelID = 0;
+    engine::Ref<engine::Transform> Parent;
+    void Dispose() override { Parent.reset(); }
+};
+class TimeLineModelManager : public EntityGroupOf<TimelineModelData> {
+public:
+    TimeLineModelManager() : EntityGroupOf(eEntityType::TimeLineModle) {}
+};
+
+class SceneModelData : public EntityDataBase {
+public:
+    std::string ModelName;
+    engine::Vector3 Position, Angle, Scale{1, 1, 1};
+    std::function<void(int guid, engine::Ref<engine::GameObject> go)> LoadAssetSuccessCallBack;
+    void Dispose() override { LoadAssetSuccessCallBack = nullptr; }
+};
+class SceneModelEntityManager : public EntityGroupOf<SceneModelData> {
+public:
+    SceneModelEntityManager() : EntityGroupOf(eEntityType::SceneModel) {}
+};

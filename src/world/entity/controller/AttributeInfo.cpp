@@ -1,0 +1,42 @@
+#include "world/entity/controller/AttributeInfo.h"
+
+#include <algorithm>
+
+#include "features/role/RoleInfo.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Health.h"
+
+void AttributeInfo::SetPlayerAttribValue(RoleInfo* playerInfo) {
+    characterInfo = playerInfo;
+    mBaseAttrib = playerInfo;
+    AttributeChange(playerInfo);
+}
+
+void AttributeInfo::AttributeChange(BaseAttrInfo* /*changeAttrib*/) {
+    if (!controller || !controller->components || !controller->components->health) return;
+    Health& h = *controller->components->health;
+    if (monsterInfo) {
+        h.maxFh = monsterMaxFh;
+        h.currentFh = std::clamp(monsterCurrentFh, 0, std::max(0, monsterMaxFh));
+    }
+    h.minHp = 0;
+    const BaseAttrInfo* a = mBaseAttrib;
+    if (!a) return;
+    h.maxHp = a->Max_HP;
+    h.maxHd = a->max_hd;
+    h.currenthp = std::clamp(a->HP, 0, std::max(0, h.maxHp));
+    h.currenthd = std::clamp(a->hd, 0, std::max(0, h.maxHd));
+    h.UpdateUI(0);
+}
+
+void AttributeInfo::Clear() {
+    ComponentBase::Clear();
+    monsterInfo = nullptr;
+    partnerinfo = nullptr;
+    summonInfo = nullptr;
+    characterInfo = nullptr;
+    mBaseAttrib = nullptr;
+    RemotePlayerInfo = nullptr;
+    npcInfo = nullptr;
+    elfInfo = nullptr;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The attribute component: the record of the object's kind and its base record, and the
+// health refresh whenever a record is set.
+#include <memory>
+
+#include "world/entity/BaseAttrInfo.h"
+#include "world/entity/controller/Components.h"
+
+class RoleInfo;
+struct MonsterInfo;
+class PartnerInfo;
+class SummonInfo;
+struct RemotePlayerInfo;
+class NPCInfo;
+struct ElfInfo;
+
+class AttributeInfo : public ComponentBase {
+public:
+    using ComponentBase::ComponentBase;
+    // The kind records of monsters, NPCs, partners, summons and remote players are set with
+    // their base record by their kinds (the world-object managers) through the generic form.
+    template <class Kind>
+    void SetKindAttr(Kind*& slot, Kind* info, BaseAttrInfo* base, bool refreshHealth) {
+        slot = info;
+        mBaseAttrib = base;
+        if (refreshHealth) AttributeChange(base);
+    }
+    void SetPlayerAttribValue(RoleInfo* playerInfo);
+    void SetElfInfo(ElfInfo* info) { elfInfo = info; }
+    void SetSummonInfo(SummonInfo* info) { summonInfo = info; }
+    // A monster's shield points (fh) for the health refresh.
+    int monsterMaxFh = 0, monsterCurrentFh = 0;
+    void AttributeChange(BaseAttrInfo* changeAttrib);
+    void Clear() override;
+
+    MonsterInfo* monsterInfo = nullptr;
+    PartnerInfo* partnerinfo = nullptr;
+    SummonInfo* summonInfo = nullptr;
+    RoleInfo* characterInfo = nullptr;
+    BaseAttrInfo* mBaseAttrib = nullptr;
+    ::RemotePlayerInfo* RemotePlayerInfo = nullptr;
+    NPCInfo* npcInfo = nullptr;
+    ElfInfo* elfInfo = nullptr;
+};

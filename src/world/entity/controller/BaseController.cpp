@@ -1,0 +1,882 @@
+#include "world/entity/controller/BaseController.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_bed.h"
+#include "config/tables/T_base_modelshow.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/anim/Animator.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/physics/CharacterController.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "world/entity/BodyBindTransform.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/BuffState.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/entity/controller/Health.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+
+CORV_TYPE(BaseController, engine::Behaviour);
+CORV_TYPE(MovCharacterController, BaseController);
+
+namespace {
+
+constexpr float kAstarScale = 25.0f;
+const char* const kAttachments[] = {"addon_lefthand", "addon_righthand", "addon_tail"};
+
+template <class F>
+auto Call(const F& f) {
+    return f ? f() : decltype(f()){};
+}
+
+WorldObjectConsts Consts() { return Call(WorldObjectHooks::Consts); }
+
+}  // namespace
+
+BaseController::BaseController() = default;
+
+BaseController::~BaseController() {
+    if (MainCharacter == this) MainCharacter = nullptr;
+}
+
+// ---------------------------------------------------------------- identity
+
+BaseAttrInfo* BaseController::BaseAttr() const {
+    return components && components->attr ? components->attr->mBaseAttrib : nullptr;
+}
+
+std::string BaseController::Name() const {
+    if (!components || !components->attr) return "";
+    const BaseAttrInfo* a = BaseAttr();
+    return a ? a->name : "";
+}
+int BaseController::Carrer() const { return BaseAttr() ? BaseAttr()->CAREER : 0; }
+float BaseController::BodyRadius() const { return BaseAttr() ? BaseAttr()->BodyRadius : 0; }
+uint32_t BaseController::Camp() const { return BaseAttr() ? BaseAttr()->camp : 0; }
+uint32_t BaseController::Sex() const { return BaseAttr() ? BaseAttr()->sex : 0; }
+uint32_t BaseController::Clanid() const { return BaseAttr() ? BaseAttr()->clanid : 0; }
+std::string BaseController::ClanName() const { return BaseAttr() ? BaseAttr()->clanName : ""; }
+
+// ---------------------------------------------------------------- set-up
+
+void BaseController::InitComponents() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__InitComponents_Void__Delegate", this);
+    GUID = GetGUID();
+    InitSg();
+    InitCharacterGen();
+    InitMoveAgent();
+    components = std::make_unique<Components>();
+    components->health = std::make_unique<Health>(this);
+    components->buffmgr = std::make_unique<BuffMgr>(this);
+    components->attr = std::make_unique<AttributeInfo>(this);
+    if (WorldObjectHooks::MakeLocomotor) components->locomotor = WorldObjectHooks::MakeLocomotor(*this);
+    switch (ObType) {
+        case eObjectType::MajorCharacter:
+        case eObjectType::RemoteCharacter:
+        case eObjectType::Monster:
+        case eObjectType::Summon:
+            components->equipModelMgr = std::make_unique<EquipModelMgr>(this);
+            if (WorldObjectHooks::MakeMount) components->mount = WorldObjectHooks::MakeMount(*this);
+            if (WorldObjectHooks::MakePetsManager) components->petMgr = WorldObjectHooks::MakePetsManager(*this);
+            if (WorldObjectHooks::MakeFishMgr) components->finishManger = WorldObjectHooks::MakeFishMgr(*this);
+            if (ObType == eObjectType::RemoteCharacter && WorldObjectHooks::MakeBedMgr)
+                components->bedMgr = WorldObjectHooks::MakeBedMgr(*this);
+            break;
+        default: break;
+    }
+    if (ObType == eObjectType::MajorCharacter) MainCharacter = this;
+}
+
+void BaseController::InitSg() {
+    std::shared_ptr<CharStateGraph> graph;
+    if (ObType == eObjectType::MajorCharacter)
+        graph = std::make_shared<SgMajorPlayer>();
+    else
+        graph = std::make_shared<SGCommon>();
+    sg = std::make_unique<StateGraphInstance>(std::move(graph), this);
+}
+
+void BaseController::InitCharacterGen() {
+    if (!characterGene) characterGene = std::make_shared<CharacterGene>(ObType, this);
+}
+
+void BaseController::InitMoveAgent() {
+    if (!MainObject) return;
+    MoveAgent = MainObject->GetComponent<engine::CharacterController>();
+    if (!MoveAgent) {
+        MoveAgent = MainObject->AddComponent<engine::CharacterController>();
+        MoveAgent->radius = 0.5f;
+        MoveAgent->center = {0, 0.8f, 0};
+    }
+}
+
+void BaseController::ModelReadyInit() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__ModelReadyInit_Void__Delegate", this);
+    if (CoreModel) InitBaseModel();
+    if (sg) sg->Start();
+    if (BcInitialReady) BcInitialReady();
+    ControlModelFlow();
+}
+
+void BaseController::InitBaseModel() {
+    InitAnimator();
+    cacheModelInfo = CoreModel->GetComponent<CacheModelInfo>();
+    if (!cacheModelInfo) {
+        cacheModelInfo = CoreModel->AddComponent<CacheModelInfo>();
+        cacheModelInfo->Init();
+    }
+    SetLayer(CoreModel);
+}
+
+void BaseController::InitAnimator() {
+    if (!CoreModel) return;
+    engine::Ref<engine::Animator> animator = CoreModel->GetComponentInChildren<engine::Animator>(true);
+    if (!animator) return;
+    if (AnimState) AnimState->Dispose();
+    AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+    AnimState->InitAnimatorStateHelp(this, animator, [this](const std::string& s) { OnAnimatorOwnerState(s); });
+}
+
+void BaseController::OnAnimatorOwnerState(const std::string& stateName) {
+    if (!sg) return;
+    if (ObType == eObjectType::MajorCharacter || sg->preEnterStateName.empty()) {
+        sg->AutoGogoState(stateName);
+        return;
+    }
+    const std::string pending = sg->preEnterStateName;
+    sg->preEnterStateName.clear();
+    sg->GoToState(pending, EmptyCommonStateParams::Allocate());
+}
+
+void BaseController::SetLayer(engine::Ref<engine::GameObject> go) {
+    if (!go) return;
+    eObjectType t = ObType;
+    if (IsMountOfMainPlayer()) t = eObjectType::MajorCharacter;
+    go->SetLayerRecursively(CharacterGene::LayerOf(t), "ModelEffect", 16);
+}
+
+void BaseController::ControlModelFlow() {
+    if (characterGene) characterGene->ControlModelFlow();
+}
+
+void BaseController::SetAnimatorSpeed(float speed) {
+    if (IsCompInitialed_get() && AnimState) AnimState->SetAnimatorSpeed(speed);
+}
+
+BaseController* BaseController::GetVehicle() {
+    if (MountState == eMountState::Mount)
+        if (IMountPart* m = MountPart())
+            if (BaseController* inst = m->MountInstance(); inst && inst->IsCompInitialed_get()) return inst;
+    return this;
+}
+
+void BaseController::UpdateCoreModelPostion(engine::Vector3 pos) {
+    if (CoreModel) CoreModel->transform()->SetLocalPosition(pos);
+}
+
+engine::Ref<engine::Transform> BaseController::GetBindParent(const std::string& BindName) const {
+    return ModelInfoAnchor(BindName);
+}
+
+engine::Ref<engine::Transform> BaseController::ModelInfoAnchor(std::string_view name) const {
+    CacheModelInfo* info = cacheModelInfo.get();
+    if (!info || !info->bodyBindTransform) return {};
+    return info->bodyBindTransform->GetBindTransformByName(name);
+}
+
+bool BaseController::HasModelInfo() const { return bool(cacheModelInfo); }
+
+bool BaseController::IsMountOfMainPlayer() const {
+    return ObType == eObjectType::Mount && components && components->master &&
+           components->master->ObType == eObjectType::MajorCharacter;
+}
+
+IMountPart* BaseController::MountPart() const {
+    return components ? dynamic_cast<IMountPart*>(components->mount.get()) : nullptr;
+}
+
+// ---------------------------------------------------------------- state queries
+
+bool BaseController::IsValid() const {
+    return ObState != ObjectState::Death && IsInitial && !IsLeaveHide && !IsDead;
+}
+
+bool BaseController::CanCastSkill() const {
+    if (!IsValid()) return false;
+    const int s = int(ObState) - 7;
+    // UnderAttack, Dizziness, Frozen, Petrifaction, Fishing, Paxing, Zhuangsi and Youyong block.
+    if (s >= 0 && s <= 10 && ((0x4DF >> s) & 1)) return false;
+    if (ContainsForbidSkillBuff() || ContainsForbidPlotBuff() || IsContainCaiJi() || ContainTimelineForbid()) return false;
+    return true;
+}
+
+bool BaseController::IsInAttackState() const {
+    if (!AnimState || !sg) return false;
+    return ObState == ObjectState::Attack || AnimState->IsInAttacking() || sg->ContainsTag("attack");
+}
+
+bool BaseController::IsFreeCollect() const {
+    if (!components || !components->buffmgr) return true;
+    return IsValid() && ObState != ObjectState::Sleep;
+}
+
+bool BaseController::HasFunnyIdle() const {
+    switch (ObType) {
+        case eObjectType::MajorCharacter:
+        case eObjectType::Npc:
+        case eObjectType::Mount:
+        case eObjectType::Elf:
+        case eObjectType::Partner: return true;
+        default: return false;
+    }
+}
+
+#define CORV_BUFF_QUERY(fn, flag) \
+    bool BaseController::fn() const { return components && components->buffmgr && components->buffmgr->flag; }
+CORV_BUFF_QUERY(ContainsForbidSkillBuff, SkillForbid)
+CORV_BUFF_QUERY(ContainsForbidPlotBuff, PlotForbid)
+CORV_BUFF_QUERY(ContainsForbidMoveBuff, MoveForbid)
+CORV_BUFF_QUERY(ContainForbidRotate, RotateForbid)
+CORV_BUFF_QUERY(ContainsEmbraceBuff, EmbraceForbid)
+CORV_BUFF_QUERY(ContainFeedBuff, FeedForbid)
+CORV_BUFF_QUERY(ContainBingDongBuff, HasFrozenMakeBuff)
+CORV_BUFF_QUERY(ContainsCloakingBuff, IsCloaking)
+#undef CORV_BUFF_QUERY
+
+bool BaseController::IsContainsBuff(int id) const {
+    return components && components->buffmgr && components->buffmgr->HasBuff(id);
+}
+bool BaseController::ContainsFuTouBuff() const { return IsContainsBuff(Consts().FuTouBufflD); }
+
+bool BaseController::IdleTypeIs(int t) const {
+    if (!components || !components->buffmgr || !AnimState) return false;
+    return int(AnimState->GetIdleType()) == t;
+}
+
+bool BaseController::IsCarryWeight() const {
+    for (int t : {4, 5, 6, 7})
+        if (IdleTypeIs(t)) return true;
+    return false;
+}
+
+bool BaseController::IsContainCaiJi() const { return Call(WorldObjectHooks::MainPlayerCollecting); }
+
+bool BaseController::ContainTimelineForbid() const {
+    return ObType == eObjectType::MajorCharacter && Call(WorldObjectHooks::TimelineForbidSkill);
+}
+
+::AllianceType BaseController::AllianceType() const {
+    if (ObType == eObjectType::MajorCharacter && components && components->attr && components->attr->characterInfo &&
+        components->attr->characterInfo->jieBiaoState == 1)
+        return ::AllianceType::Frat;
+    return allianceType;
+}
+
+bool BaseController::IsRedName() const {
+    if (ObType != eObjectType::MajorCharacter && ObType != eObjectType::RemoteCharacter) return false;
+    const BaseAttrInfo* a = BaseAttr();
+    return a && WorldObjectHooks::Consts && a->RedNameValue >= Consts().RedNameLimit;
+}
+
+bool BaseController::HasWeapon() const {
+    return components && components->equipModelMgr && components->equipModelMgr->HasWeapon();
+}
+
+bool BaseController::HasBuffPart() const { return components && components->buffmgr; }
+
+bool BaseController::HidesStrengthenLook() const {
+    return components && components->buffmgr &&
+           (components->buffmgr->MakeUpBuffCount > 0 || components->buffmgr->PlotForbid);
+}
+
+// ---------------------------------------------------------------- update
+
+void BaseController::UpdateController() {
+    UpdateStateGraph();
+    UpdateMove();
+}
+
+void BaseController::UpdateStateGraph() {
+    if (sg) sg->Update();
+}
+
+void BaseController::UpdateMove() {
+    if (IsValid() && components && components->locomotor) components->locomotor->Update();
+}
+
+void MovCharacterController::UpdateController() {
+    BaseController::UpdateController();
+    UpdatePets();
+}
+
+void MovCharacterController::UpdatePets() {
+    if (IsInitial && components && components->petMgr) components->petMgr->Update();
+}
+
+void MovCharacterController::JumpToPos(int jumpPointId) {
+    CORV_HOTFIX_HOOK(void, "__MovCharacterController__JumpToPos_T_base_jump_point_Void__Delegate", this, jumpPointId);
+}
+
+// ---------------------------------------------------------------- death, relive, removal
+
+void BaseController::OnBorn(int borneffid) {
+    if (IsValid() && sg) sg->GoToState("born", BornStateParams::Allocate(borneffid));
+}
+
+void BaseController::EnterShow(uint32_t posX, uint32_t posY, uint32_t angle) {
+    IsLeaveHide = false;
+    if (MainObject) MainObject->SetActive(true);
+    SetPosOnGround(float(posX), float(posY));
+    SetRotation(float(angle));
+    On_Off_Shadow(true);
+}
+
+void BaseController::OnDeath(int type, int /*deadEffectID*/, const std::string& attackFigherID) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__OnDeath_Int32_Int32_String_Void__Delegate", this, type, 0, attackFigherID);
+    if (components && components->buffmgr && WorldObjectHooks::RemoveAllBuff) WorldObjectHooks::RemoveAllBuff(*this);
+    RemoveSkillEffect();
+    if (MountState == eMountState::Mount) HideMount(false);
+    if (ObState == ObjectState::Sleep) {
+        CloseBed_ShengDian();
+        CloseBed();
+    }
+    SetDeathFlag(true);
+    BaseController* from = WorldObjectHooks::GetRecipient ? WorldObjectHooks::GetRecipient(attackFigherID) : nullptr;
+    if (sg) sg->GoToState("death", DeathStateParams::Allocate(type, from));
+    if (DieAction) {
+        auto action = std::move(DieAction);
+        DieAction = nullptr;
+        action();
+    }
+}
+
+void BaseController::RemoveSkillEffect() {
+    if (EntityManager* em = EntityManager::Current()) em->DestroyPlayerSkillEffect(GUID);
+}
+
+void BaseController::BaseRelive() {
+    IsDead = false;
+    if (components && components->buffmgr && WorldObjectHooks::RemoveAllBuff) WorldObjectHooks::RemoveAllBuff(*this);
+    if (sg) sg->GoToState("relive", EmptyCommonStateParams::Allocate());
+}
+
+void BaseController::RemoveFromScene() {
+    CORV_HOTFIX_HOOK(void, "__BaseController__RemoveFromScene_Void__Delegate", this);
+    RemoveSkillEffect();
+    if (components) {
+        components->Clear();
+        components.reset();
+    }
+    if (CacheModelInfo* info = cacheModelInfo.get())
+        for (const char* part : kAttachments) info->ShowPart(part, true);
+    cacheModelInfo.reset();
+    if (MoveAgent) engine::DestroyImmediate(engine::Ref<engine::Object>(MoveAgent));
+    MoveAgent.reset();
+    if (sg) {
+        sg->Stop();
+        sg.reset();
+    }
+    if (AnimState) {
+        AnimState->Dispose();
+        AnimState.reset();
+    }
+    if (characterGene) {
+        characterGene->Clear();
+        characterGene.reset();
+    }
+    CoreModel.reset();
+    CacheTrans.reset();
+    MainObject.reset();
+    IsInitial = false;
+    IsLeaveHide = true;
+    if (MainCharacter == this) MainCharacter = nullptr;
+    if (owner()) engine::Destroy(engine::Ref<engine::Object>(gameObject()));
+}
+
+// ---------------------------------------------------------------- visibility
+
+void BaseController::ShowHideCoreModel(bool flag) {
+    if (CoreModel && CoreModel->activeSelf() != flag) CoreModel->SetActive(flag);
+}
+
+void BaseController::UseBirthCloth(bool isUseBirth) {
+    if (!characterGene) return;
+    useBirth = isUseBirth;
+    characterGene->UseBirthCloth();
+}
+
+void BaseController::UpDownNameTrans(bool up) {
+    UpNameState = up;
+    if (!cacheModelInfo || !cacheModelInfo->nameTrans) return;
+    engine::Vector3 p = cacheModelInfo->defaultPos;
+    p.y += up ? offyUp : 0;
+    cacheModelInfo->nameTrans->SetLocalPosition(p);
+}
+
+// ---------------------------------------------------------------- riding
+
+void BaseController::SetAttachmentsShown(bool shown) {
+    if (CacheModelInfo* info = cacheModelInfo.get())
+        for (const char* part : kAttachments) info->ShowPart(part, shown);
+}
+
+void BaseController::GetOnMount(int style_) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__GetOnMount_Int32_Void__Delegate", this, style_);
+    if (Call(WorldObjectHooks::IsNoMountMap) || !IsValid()) return;
+    if (style_ == 0) {
+        engine::LogWarning("  mount id in invalid!!!!  ");
+        return;
+    }
+    if (ContainsForbidPlotBuff()) return;
+    IMountPart* mount = MountPart();
+    if ((MountState == eMountState::Mount || MountState == eMountState::HideMount) && mount) {
+        if (mount->MountInstance() && mount->MountStyle() == style_) return;
+        GetDownMount(false);
+    }
+    if (mount) {
+        SetAttachmentsShown(false);
+        const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
+        if (const T_base_modelshow* row = table ? table->dic.Get(style_) : nullptr) {
+            int action = 0;
+            std::from_chars(row->BINDPOINT2.data(), row->BINDPOINT2.data() + row->BINDPOINT2.size(), action);
+            MountActionID = action;
+            MountRunSoundName = row->AUDIONAME;
+            offyUp = float(row->MountOffUp) * 0.1f;
+            mountSpeed = float(row->MOUNTSPEED / 10);
+        }
+        mount->GetOnMount(style_);
+        if (ObType == eObjectType::MajorCharacter && WorldObjectHooks::SendMountOperation)
+            WorldObjectHooks::SendMountOperation(1);
+    }
+    On_Off_Shadow(false);
+}
+
+bool BaseController::GetDownMount(bool sendMsg) {
+    IMountPart* mount = MountPart();
+    if (!mount || !mount->MountInstance()) return false;
+    BaseController* inst = mount->MountInstance();
+    if (MountState == eMountState::Mount && inst->CacheTrans) {
+        SetSelfPosition(inst->CacheTrans->position());
+        SetRotation(inst->CacheTrans->eulerAngles().y);
+    }
+    mount->GetDownMount();
+    if (sendMsg && ObType == eObjectType::MajorCharacter && WorldObjectHooks::SendMountOperation)
+        WorldObjectHooks::SendMountOperation(0);
+    SetAttachmentsShown(true);
+    MountActionID = 0;
+    if (CacheTrans) CacheTrans->SetLocalEulerAngles({0, CacheTrans->localEulerAngles().y, 0});
+    if (AnimState) AnimState->PlayReadyAnim();
+    MountState = eMountState::NoMount;
+    GotoReadyState();
+    UpDownNameTrans(false);
+    On_Off_Shadow(true);
+    return true;
+}
+
+void BaseController::HideMount(bool ismanual) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__HideMount_Boolean_Void__Delegate", this, ismanual);
+    if (MountState != eMountState::Mount) return;
+    IMountPart* mount = MountPart();
+    BaseController* inst = mount ? mount->MountInstance() : nullptr;
+    if (!inst || !inst->IsValid()) return;
+    if (inst->CacheTrans) {
+        SetSelfPosition(inst->CacheTrans->position());
+        SetRotation(inst->CacheTrans->eulerAngles().y);
+    }
+    if (ismanual && ObType == eObjectType::MajorCharacter && WorldObjectHooks::SendMountOperation)
+        WorldObjectHooks::SendMountOperation(0);
+    mount->HideMount();
+    SetAttachmentsShown(true);
+    if (AnimState) AnimState->PlayReadyAnim();
+    MountState = eMountState::HideMount;
+    GotoReadyState();
+    UpDownNameTrans(false);
+    On_Off_Shadow(true);
+}
+
+void BaseController::ShowMount(bool ismanual) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__ShowMount_Boolean_Void__Delegate", this, ismanual);
+    if (!IsValid() || Call(WorldObjectHooks::IsNoMountMap) || ContainsForbidPlotBuff() || IsSheildHide ||
+        ObState == ObjectState::Attack || MountState != eMountState::HideMount)
+        return;
+    if (ismanual && ObType == eObjectType::MajorCharacter && WorldObjectHooks::SendMountOperation)
+        WorldObjectHooks::SendMountOperation(1);
+    GotoReadyState();
+    MountState = eMountState::Mount;
+    if (IMountPart* mount = MountPart()) mount->ShowMount();
+    SetAttachmentsShown(false);
+    On_Off_Shadow(false);
+}
+
+void BaseController::CheckAndShowMount() {
+    if (!Call(WorldObjectHooks::IsNoMountMap) && MountState == eMountState::HideMount) ShowMount(false);
+}
+
+void BaseController::GotoReadyState() {
+    if (sg) sg->GoToState(ObState == ObjectState::Run ? "run" : "idle", EmptyCommonStateParams::Allocate());
+}
+
+std::string BaseController::GetMountSoundName() const {
+    if (ObType == eObjectType::Mount && components && components->master) return components->master->MountRunSoundName;
+    return {};
+}
+
+// ---------------------------------------------------------------- beds
+
+namespace {
+IBedPart* Bed(const BaseController& bc) {
+    return bc.components ? dynamic_cast<IBedPart*>(bc.components->bedMgr.get()) : nullptr;
+}
+}  // namespace
+
+bool BaseController::ShowBed(int style) {
+    if (ObType == eObjectType::MajorCharacter && WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
+    if (IBedPart* bed = Bed(*this)) bed->ShowBed(style);
+    UseBirthCloth(true);
+    return true;
+}
+
+bool BaseController::CloseBed() {
+    if (IBedPart* bed = Bed(*this)) bed->CloseBed();
+    UseBirthCloth(false);
+    return true;
+}
+
+void BaseController::ShowBed_ShengDian(int style) {
+    if (IBedPart* bed = Bed(*this)) bed->ShowBed_ShengDian(style);
+    UseBirthCloth(true);
+    if (ObType == eObjectType::MajorCharacter && WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
+}
+
+bool BaseController::CloseBed_ShengDian() {
+    if (IBedPart* bed = Bed(*this)) bed->CloseBed_ShengDian();
+    UseBirthCloth(false);
+    return true;
+}
+
+void BaseController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
+    if (!sg) return;
+    if (!isSleeping) {
+        if (isHideMountWhenSleep) {
+            isHideMountWhenSleep = false;
+            ShowMount(false);
+        }
+        sg->GoToState("idle", EmptyCommonStateParams::Allocate());
+        return;
+    }
+    int modelId = 200038;
+    if (const T_base_bedContainer* beds = LoadConfigManager::BedContainer)
+        for (const auto& row : beds->list)
+            if (row.BED_ID == bedID) modelId = row.MODEL_ID;
+    const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
+    const T_base_modelshow* row = table ? table->dic.Get(modelId) : nullptr;
+    if (!row) return;
+    if (MountState == eMountState::Mount) {
+        isHideMountWhenSleep = true;
+        HideMount(false);
+    }
+    int cfg = 0;
+    std::from_chars(row->BINDPOINT2.data(), row->BINDPOINT2.data() + row->BINDPOINT2.size(), cfg);
+    sg->GoToState("sleep_shengdian", SleepStateParams::Allocate(cfg, row->ID));
+}
+
+// ---------------------------------------------------------------- fishing and swimming
+
+void BaseController::StartFishing() {
+    if (sg) sg->GoToState("fishing", EmptyCommonStateParams::Allocate());
+    curFishStep = eFishStep::Sit;
+}
+
+namespace {
+void FishStep(BaseController& bc, eFishStep step) {
+    if (bc.sg && bc.sg->GoToState("fishing", EmptyCommonStateParams::Allocate())) bc.curFishStep = step;
+}
+}  // namespace
+
+void BaseController::FishingPaoGan() { FishStep(*this, eFishStep::PaoGan); }
+void BaseController::FishingLaGan() { FishStep(*this, eFishStep::Lagan); }
+void BaseController::FishSuccess() { FishStep(*this, eFishStep::Success); }
+void BaseController::FishFailed() { FishStep(*this, eFishStep::Fail); }
+
+void BaseController::StopFishing() {
+    curFishStep = eFishStep::None;
+    if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
+    if (components)
+        if (auto* fish = dynamic_cast<IFishPart*>(components->finishManger.get())) fish->FinishFish();
+}
+
+void BaseController::StopFishing2() {
+    curFishStep = eFishStep::None;
+    if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
+    if (components)
+        if (auto* fish = dynamic_cast<IFishPart*>(components->finishManger.get())) fish->FinishFish2();
+}
+
+void BaseController::DoFishWithArg(const std::string& dostring) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__DoFishWithArg_String_Void__Delegate", this, dostring);
+    std::vector<int> delays;
+    size_t start = 0;
+    while (start <= dostring.size()) {
+        const size_t comma = dostring.find(',', start);
+        const std::string piece = dostring.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        int v = 0;
+        const auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
+        delays.push_back(ec == std::errc() ? v : 0);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (dostring.empty() || delays.size() < 4) return;
+    StartFishing();
+    if (WorldObjectHooks::SetAIRun) WorldObjectHooks::SetAIRun(false);
+    engine::Ref<BaseController> self(this);
+    auto step = [self](void (BaseController::*fn)()) {
+        return common::Action([self, fn] {
+            if (BaseController* b = self.get()) (b->*fn)();
+        });
+    };
+    const common::Action actions[4] = {
+        step(&BaseController::FishingPaoGan), step(&BaseController::FishingLaGan), step(&BaseController::FishSuccess),
+        common::Action([self] {
+            if (WorldObjectHooks::FishCatchIn) WorldObjectHooks::FishCatchIn();
+            if (BaseController* b = self.get()) b->StopFishing2();
+        })};
+    for (int i = 0; i < 4; ++i) {
+        if (auto handle = TimerManager::Main().doOnce(delays[i], actions[i])) fishMethod.push_back(*handle);
+    }
+}
+
+void BaseController::StopAutFish() {
+    for (const auto& h : fishMethod) TimerManager::Main().clearTimer(h);
+    fishMethod.clear();
+}
+
+void BaseController::SetIsInSwimmingArea(bool value) {
+    const float now = engine::Time().time();
+    if (now < lastChangeFishTime || Call(WorldObjectHooks::IsChangingMap)) return;
+    lastChangeFishTime = now + Consts().SwimSpacTme;
+    const bool was = _isInSwimmingArea;
+    _isInSwimmingArea = value;
+    if (!was && value)
+        StartSwimming();
+    else if (was && !value)
+        StopSwimming();
+}
+
+void BaseController::StartSwimming() {
+    if (ObType != eObjectType::MajorCharacter && ObType != eObjectType::RemoteCharacter) return;
+    if (ObType == eObjectType::MajorCharacter) {
+        if (WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
+        if (WorldObjectHooks::MainScreenSwim) WorldObjectHooks::MainScreenSwim(true);
+    }
+    if (MountState == eMountState::Mount) HideMount(false);
+    if (BodyShape == eBodyShape::MakeUp) BodyShape = eBodyShape::Normal;
+    const BaseAttrInfo* a = BaseAttr();
+    if (!a || a->sex > 1) return;
+    const WorldObjectConsts c = Consts();
+    if (WorldObjectHooks::AddSkillBuff) WorldObjectHooks::AddSkillBuff(*this, a->sex == 1 ? c.SwimWomanBuffID : c.SwimManBuffID);
+    if (WorldObjectHooks::AddLocalParticle) WorldObjectHooks::AddLocalParticle(*this, c.SwimParticleName);
+}
+
+void BaseController::StopSwimming() {
+    if (ObType == eObjectType::MajorCharacter && WorldObjectHooks::MainScreenSwim) WorldObjectHooks::MainScreenSwim(false);
+    const BaseAttrInfo* a = BaseAttr();
+    if (!a || a->sex > 1) return;
+    const WorldObjectConsts c = Consts();
+    if (WorldObjectHooks::RemoveSkillBuff) WorldObjectHooks::RemoveSkillBuff(*this, a->sex == 1 ? c.SwimWomanBuffID : c.SwimManBuffID);
+    if (WorldObjectHooks::AddLocalParticle) WorldObjectHooks::AddLocalParticle(*this, c.SwimParticleName);
+}
+
+// ---------------------------------------------------------------- placement
+
+engine::Vector3 BaseController::Position() const {
+    if (!CacheTrans) return {};
+    if (TransformType == eTransformType::Local) {
+        if (originPivotRransform) {
+            const BaseController* v = const_cast<BaseController*>(this)->GetVehicle();
+            return originPivotRransform->TransformPoint(v->relativePos);
+        }
+        const_cast<BaseController*>(this)->TransformType = eTransformType::World;
+    }
+    return CacheTrans->position();
+}
+
+void BaseController::SetPosition(engine::Vector3 v) {
+    if (!CacheTrans) return;
+    if (TransformType == eTransformType::Local) {
+        if (!pivotTransform || !originPivotRransform) {
+            TransformType = eTransformType::World;
+        } else {
+            relativePos = originPivotRransform->InverseTransformPoint(v);
+            CacheTrans->SetPosition(pivotTransform->TransformPoint(relativePos));
+            return;
+        }
+    }
+    CacheTrans->SetPosition(v);
+}
+
+engine::Vector3 BaseController::Forward() const { return CacheTrans ? CacheTrans->forward() : engine::Vector3{1, 0, 0}; }
+
+void BaseController::SetSelfPosition(engine::Vector3 vec) {
+    if (!CacheTrans) {
+        engine::LogError("CatheTrans is null");
+        return;
+    }
+    SetPosition(vec);
+}
+
+namespace {
+engine::Vector3 Ground(engine::Vector3 p) { return WorldObjectHooks::RaycastPos ? WorldObjectHooks::RaycastPos(p) : p; }
+}  // namespace
+
+void BaseController::SetPosOnGround() {
+    BaseController* v = GetVehicle();
+    if (!v || !v->CacheTrans) return;
+    v->SetPosition(Ground(v->Position()));
+}
+
+void BaseController::SetPosOnGround(engine::Vector3 targetPos) {
+    BaseController* v = GetVehicle();
+    if (!v || !v->CacheTrans) return;
+    v->SetPosition(Ground(targetPos));
+}
+
+void BaseController::SetPosOnGround(float posX, float posY) {
+    BaseController* v = GetVehicle();
+    if (!v || !v->CacheTrans || !CacheTrans) return;
+    v->SetPosition(Ground({posX / kAstarScale, v->Position().y, posY / kAstarScale}));
+}
+
+void BaseController::SetPosOnGroundWithHeight(float height) {
+    BaseController* v = GetVehicle();
+    if (!v || !v->CacheTrans) return;
+    v->SetPosition(Ground(v->Position()) + engine::Vector3{0, height, 0});
+}
+
+void BaseController::SetPosOnAir(engine::Vector3 pos) {
+    BaseController* v = GetVehicle();
+    if (v && v->CacheTrans) v->SetPosition(pos);
+}
+
+void BaseController::LimitedMove(engine::Vector3 target) {
+    if (!MoveAgent) {
+        SetSelfPosition(target);
+        return;
+    }
+    const engine::Vector3 d = target - Position();
+    if (TransformType != eTransformType::Local)
+        MoveAgent->Move({d.x, 0, d.z});
+    else
+        SetPosition(Position() + engine::Vector3{d.x, 0, d.z});
+}
+
+void BaseController::SetRotation(float y) {
+    BaseController* v = GetVehicle();
+    if (!v || !v->CacheTrans || !CacheTrans) return;
+    v->CacheTrans->SetLocalEulerAngles({0, y, 0});
+}
+
+void BaseController::LookAtTargePos(engine::Vector3 targetPos) {
+    BaseController* v = GetVehicle();
+    if (!v || !v->CacheTrans || !CacheTrans) return;
+    if (TransformType == eTransformType::Local && pivotTransform && originPivotRransform) {
+        const engine::Vector3 live = pivotTransform->TransformPoint(originPivotRransform->InverseTransformPoint(targetPos));
+        v->CacheTrans->LookAt({live.x, v->CacheTrans->position().y, live.z});
+        return;
+    }
+    v->CacheTrans->LookAt({targetPos.x, v->Position().y, targetPos.z});
+}
+
+void BaseController::UpdateHeight(float updateGap, float height) {
+    if (ObState == ObjectState::Attack || ObState == ObjectState::Run)
+        forceIdleUpdateHeight = true;
+    else if (!(ObState == ObjectState::Idle && forceIdleUpdateHeight))
+        return;
+    const float now = engine::Time().time();
+    if (raycastPosTime > now) return;
+    raycastPosTime = now + updateGap;
+    if (height != 0)
+        SetPosOnGroundWithHeight(height);
+    else
+        SetPosOnGround();
+    if (ObState == ObjectState::Idle) forceIdleUpdateHeight = false;
+}
+
+void BaseController::SendMoveMsg(engine::Vector3 targetPos, bool /*isRocker*/, bool endMove, bool /*isSkillMove*/,
+                                 int movetype) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__SendMoveMsg_Vector3_Boolean_Boolean_Boolean_Int32_Void__Delegate", this,
+                     targetPos, false, endMove, false, movetype);
+    if (Call(WorldObjectHooks::IsChangingMap)) return;
+    const float realNow = engine::Time().realtimeSinceStartup();
+    const engine::Vector3 pos = Position();
+    if (movetype == 0 && !endMove) {
+        const float dx = lastSendMsgPos.x - pos.x, dz = lastSendMsgPos.y - pos.z;
+        if (!(realNow > sendMoveTime && dx * dx + dz * dz > 0.01f)) return;
+    }
+    sendMoveTime = realNow + 0.1f;
+    const float deg = std::atan2(targetPos.z - pos.z, targetPos.x - pos.x) * 57.29578f;
+    MainAngle = int32_t(std::fmod(deg + 360.0f, 360.0f));
+    lastSendMsgPos = {targetPos.x, targetPos.z};
+    if (WorldObjectHooks::SendSynPath) WorldObjectHooks::SendSynPath(targetPos, movetype);
+}
+
+float BaseController::GetFinalMoveSpeed() const {
+    if (ContainsForbidMoveBuff()) return 0;
+    if (ObState == ObjectState::Paxing) return 2;
+    float speed = 0, add = 0, a = 0;
+    const BaseAttrInfo* attr = BaseAttr();
+    if (components && components->attr && attr) {
+        speed = attr->speed();
+        add = attr->AddSpeed();
+        if (ObType == eObjectType::Elf) {
+            a = speed;
+            if (MainCharacter && MainCharacter->MountState == eMountState::Mount)
+                a *= 3;
+            else
+                a += add;
+        } else if (ObType == eObjectType::MajorCharacter) {
+            const bool slow = ContainsZhongDuBuff() || ContainsEmbraceBuff() || IsCarryWeight() || ContainsVehicleBuff() ||
+                              ContainFeedBuff();
+            a = (speed + add) * (slow ? 0.5f : 1.0f);
+        } else {
+            a = speed + add;
+        }
+    }
+    if (MountState != eMountState::Mount) return a;
+    float v = speed + mountSpeed + add;
+    if (ObType == eObjectType::MajorCharacter &&
+        (ContainsZhongDuBuff() || IsCarryWeight() || ContainsVehicleBuff() || ContainFeedBuff()))
+        v *= 0.5f;
+    return v;
+}
+
+bool BaseController::CheckCanAnimatorMove(engine::Vector3 target) const {
+    if (WorldObjectHooks::IsBlock && WorldObjectHooks::IsBlock(target.x, target.z)) return false;
+    if (sg && sg->ContainsTag("passtrough")) return true;
+    if (!WorldObjectHooks::Fighters) return true;
+    const engine::Vector3 from = Position();
+    const engine::Vector3 fwd = Forward();
+    for (BaseController* f : WorldObjectHooks::Fighters()) {
+        if (!f || f == this || f->FighterID == FighterID || !f->IsValid()) continue;
+        const engine::Vector3 to = f->Position();
+        engine::Vector3 d{to.x - from.x, 0, to.z - from.z};
+        const float dist = std::sqrt(d.x * d.x + d.z * d.z);
+        if (dist < 0.05f) return false;
+        if (dist >= f->BodyRadius() + AnimatorHelp::AnimatorStateHelp::AnimBlockRadius) continue;
+        const float fl = std::sqrt(fwd.x * fwd.x + fwd.z * fwd.z);
+        if (fl == 0) continue;
+        const float cosA = (d.x * fwd.x + d.z * fwd.z) / (dist * fl);
+        if (cosA >= std::cos(60.0f * 3.14159265f / 180.0f)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,372 @@
+#pragma once
+// The behaviour every object standing in the world carries (main player, remote players,
+// monsters, NPCs, partners, summons, elves, mounts, scene buffs, chairs): identity, action
+// state, parts, model pieces and action-state graph; placement, movement reports and speed;
+// death and removal, visibility, riding, beds, followers, fishing and swimming. What it needs
+// of combat, AI, effects, the main screen and the map comes through WorldObjectHooks.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Delegate.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "world/entity/AnimatorStateHelp.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/IHeadDisplay.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class CharacterController;
+}  // namespace engine
+class CacheModelInfo;
+class StateGraphInstance;
+class BaseAttrInfo;
+struct T_base_skill_release;
+
+// The mount part (the world-object managers make it): the mount instance and its moves.
+class IMountPart : public ComponentBase {
+public:
+    using ComponentBase::ComponentBase;
+    virtual BaseController* MountInstance() const = 0;
+    virtual int MountStyle() const = 0;
+    virtual void GetOnMount(int style) = 0;
+    virtual void GetDownMount() = 0;
+    virtual void HideMount() = 0;
+    virtual void ShowMount() = 0;
+};
+// The fishing part: rod, hook and catch.
+class IFishPart : public ComponentBase {
+public:
+    using ComponentBase::ComponentBase;
+    virtual void FinishFish() = 0;
+    virtual void FinishFish2() = 0;
+};
+// The bed part of remote players: the offline and the hall bed.
+class IBedPart : public ComponentBase {
+public:
+    using ComponentBase::ComponentBase;
+    virtual void ShowBed(int style) = 0;
+    virtual void CloseBed() = 0;
+    virtual void ShowBed_ShengDian(int style) = 0;
+    virtual void CloseBed_ShengDian() = 0;
+};
+
+struct WorldObjectConsts {
+    int RedNameLimit = 0;
+    int SwimManBuffID = 0, SwimWomanBuffID = 0, FuTouBufflD = 0;
+    std::string SwimParticleName;
+    float SwimSpacTme = 0;
+};
+
+// Services of other subsystems, set at start-up; unset, each gives the neutral answer.
+struct WorldObjectHooks {
+    static inline std::function<bool()> IsChangingMap;
+    static inline std::function<bool()> IsNoMountMap;
+    static inline std::function<bool()> TimelineForbidSkill;
+    static inline std::function<bool()> MainPlayerCollecting;
+    // C_MOUNT_OPERATION (1 on, 0 off).
+    static inline std::function<void(int)> SendMountOperation;
+    // C_SYN_PATH of the main player to targetPos (world units) with the move type.
+    static inline std::function<void(engine::Vector3 targetPos, int movetype)> SendSynPath;
+    // The ground under a point (the point itself when nothing is hit).
+    static inline std::function<engine::Vector3(engine::Vector3)> RaycastPos;
+    // The walk grid: blocked or outside at world (x, z).
+    static inline std::function<bool(float x, float z)> IsBlock;
+    // Other fighters for the root-motion test.
+    static inline std::function<std::vector<BaseController*>()> Fighters;
+    static inline std::function<BaseController*(const std::string&)> GetRecipient;
+    // The game constants read here ("RedName_1", swim buffs and effect, swim interval, ...).
+    static inline std::function<WorldObjectConsts()> Consts;
+    // Buff and effect services of combat.
+    static inline std::function<void(BaseController&, int buffId)> AddSkillBuff;
+    static inline std::function<void(BaseController&, int buffId)> RemoveSkillBuff;
+    static inline std::function<void(BaseController&)> RemoveAllBuff;
+    static inline std::function<void(BaseController&, const std::string& name)> AddLocalParticle;
+    // The main screen: swimming hides the right-hand controls and shows the change tip.
+    static inline std::function<void(bool swimming)> MainScreenSwim;
+    // The main player's plot buff.
+    static inline std::function<void()> RemovePlotBuff;
+    // The fishing data object: the catch of the automatic sequence is in.
+    static inline std::function<void()> FishCatchIn;
+    static inline std::function<void(bool)> SetAIRun;
+    // Parts made by other subsystems' kinds (movement, skills, alliance, pets, make-up, mount,
+    // fishing, beds); unset, the object simply lacks them.
+    using PartFactory = std::function<std::unique_ptr<ComponentBase>(BaseController&)>;
+    static inline PartFactory MakeLocomotor;
+    static inline PartFactory MakeMount;
+    static inline PartFactory MakeFishMgr;
+    static inline PartFactory MakeBedMgr;
+    static inline PartFactory MakePetsManager;
+};
+
+class BaseController : public engine::Behaviour, public IHeadDisplay, public ICharacterGeneOwner, public IAnimatorOwner {
+public:
+    BaseController();
+    ~BaseController() override;
+
+    // --- head display
+    uint32_t GUID_HeadDisplay() const override { return GUID; }
+    int mHeadInfoIndex_HeadDisplay() const override { return mHeadInfoIndex; }
+    int mHeadSpeakIndex_HeadDisplay() const override { return mHeadSpeakIndex; }
+    void SetmHeadSpeakIndex_HeadDisplay(int value) override { mHeadSpeakIndex = value; }
+    eObjectType ObType_HeadDisplay() const override { return ObType; }
+    std::string Name_HeadDisplay() const override { return Name(); }
+    eMonsterType MonsterType_HeadDisplay() const override { return MonsterType; }
+    ::AllianceType AllianceType_HeadDisplay() const override { return AllianceType(); }
+    std::string FighterID_HeadDisplay() const override { return FighterID; }
+    bool IsCompInitialed_get_HeadDisplay() const override { return IsInitial; }
+    engine::Vector3 Position_HeadDisplay() const override { return Position(); }
+
+    // --- identity
+    virtual bool IsCompInitialed_get() const { return IsInitial; }
+    std::string Name() const;
+    int Carrer() const;
+    float BodyRadius() const;
+    uint32_t Camp() const;
+    uint32_t Sex() const;
+    uint32_t Clanid() const;
+    std::string ClanName() const;
+    bool IsShield() const { return IsSheildHide; }
+    bool CanShowName() const { return _canshowName; }
+    BaseAttrInfo* BaseAttr() const;
+
+    // --- set-up
+    static uint32_t GetGUID() { return ++currentGUID; }
+    virtual void InitComponents();
+    void InitSg();
+    void InitCharacterGen();
+    void InitMoveAgent();
+    void ModelReadyInit();
+    void InitBaseModel();
+    void InitAnimator();
+    void SetLayer(engine::Ref<engine::GameObject> go);
+    void ControlModelFlow();
+    void SetAnimatorSpeed(float speed);
+    BaseController* GetVehicle();
+    void UpdateCoreModelPostion(engine::Vector3 pos) override;
+    engine::Ref<engine::Transform> GetBindParent(const std::string& BindName) const;
+
+    // --- state queries
+    bool IsValid() const;
+    virtual bool IsInitialedAndNotHide() const { return IsInitial && !IsLeaveHide; }
+    bool IsLeave() const { return IsLeaveHide; }
+    bool CanCastSkill() const;
+    bool IsInAttackState() const;
+    bool IsFreeCollect() const;
+    virtual bool HasFunnyIdle() const;
+    bool ContainsForbidSkillBuff() const;
+    bool ContainsForbidPlotBuff() const;
+    bool ContainsForbidMoveBuff() const;
+    bool ContainForbidRotate() const;
+    bool ContainsEmbraceBuff() const;
+    bool ContainFeedBuff() const;
+    bool ContainBingDongBuff() const;
+    bool ContainsCloakingBuff() const;
+    bool IsContainsBuff(int id) const;
+    bool ContainsFuTouBuff() const;
+    bool ContainsZhongDuBuff() const { return IdleTypeIs(2); }
+    bool ContainsVehicleBuff() const { return IdleTypeIs(3); }
+    bool IsCarryWeight() const;
+    bool IsContainCaiJi() const;
+    bool ContainTimelineForbid() const;
+    ::AllianceType AllianceType() const;
+    void SetAllianceType(::AllianceType t) { allianceType = t; }
+    bool IsRedName() const;
+    bool HasWeapon() const;
+    bool isGun() const { return Carrer() == 3; }
+
+    // --- update
+    virtual void UpdateController();
+    void UpdateStateGraph();
+    void UpdateMove();
+
+    // --- death, relive, removal
+    void OnBorn(int borneffid);
+    void EnterShow(uint32_t posX, uint32_t posY, uint32_t angle);
+    void SetDeathFlag(bool flag) { IsDead = flag; }
+    virtual void OnDeath(int type, int deadEffectID, const std::string& attackFigherID);
+    void RemoveSkillEffect();
+    void BaseRelive();
+    virtual void RemoveFromScene();
+
+    // --- visibility
+    virtual void ShowHideCoreModel(bool flag);
+    virtual void SetCanShowName(bool flag) { _canshowName = flag; }
+    void UseBirthCloth(bool isUseBirth);
+    void On_Off_Shadow(bool) {}
+    void UpDownNameTrans(bool up);
+    void ShowGlove() override {}
+
+    // --- riding
+    void GetOnMount(int style_);
+    bool GetDownMount(bool sendMsg);
+    void HideMount(bool ismanual);
+    void ShowMount(bool ismanual);
+    void CheckAndShowMount();
+    void GotoReadyState();
+    std::string GetMountSoundName() const;
+
+    // --- beds and followers
+    bool ShowBed(int style);
+    bool CloseBed();
+    void ShowBed_ShengDian(int style);
+    bool CloseBed_ShengDian();
+    virtual void SwitchSleep_ShengDian(bool isSleeping, int bedID);
+    void SetPartner(BaseController* pc) { if (components) components->partner = pc; }
+    void SetSummon(BaseController* pc) { if (components) components->summon = pc; }
+    void SetSceneBuff(BaseController* s) { if (components) components->sceneBuff = s; }
+    void RemovePartner() { if (components) components->partner = nullptr; }
+
+    // --- fishing and swimming
+    virtual void StartFishing();
+    virtual void StopFishing();
+    void StopFishing2();
+    virtual void FishingPaoGan();
+    virtual void FishingLaGan();
+    virtual void FishSuccess();
+    virtual void FishFailed();
+    eFishStep CurFishStep() const { return ObState == ObjectState::Fishing ? curFishStep : eFishStep::None; }
+    void SetCurFishStep(eFishStep s) { curFishStep = s; }
+    void DoFishWithArg(const std::string& dostring);
+    void StopAutFish();
+    bool IsInSwimmingArea() const { return _isInSwimmingArea; }
+    void SetIsInSwimmingArea(bool value);
+    virtual void StartSwimming();
+    virtual void StopSwimming();
+
+    // --- placement, movement reports, speed
+    engine::Vector3 Position() const;
+    void SetPosition(engine::Vector3 v);
+    engine::Vector3 Forward() const;
+    void SetSelfPosition(engine::Vector3 vec);
+    void SetPosOnGround();
+    void SetPosOnGround(engine::Vector3 targetPos);
+    void SetPosOnGround(float posX, float posY);
+    void SetPosOnGroundWithHeight(float height);
+    void SetPosOnAir(engine::Vector3 pos);
+    void LimitedMove(engine::Vector3 target);
+    void SetRotation(float y);
+    void LookAtTargePos(engine::Vector3 targetPos);
+    void UpdateHeight(float updateGap, float height);
+    void SendMoveMsg(engine::Vector3 targetPos, bool isRocker, bool endMove, bool isSkillMove, int movetype);
+    virtual float GetFinalMoveSpeed() const;
+
+    // --- ICharacterGeneOwner / IAnimatorOwner
+    bool UseBirthFlag() const override { return useBirth; }
+    bool HasCoreModel() const override { return bool(CoreModel); }
+    engine::Ref<engine::Transform> ModelInfoAnchor(std::string_view name) const override;
+    bool HasModelInfo() const override;
+    bool IsMount() const override { return ObType == eObjectType::Mount; }
+    bool IsMountOfMainPlayer() const override;
+    eObjectType OwnerType() const override { return ObType; }
+    bool HasBuffPart() const override;
+    bool HidesStrengthenLook() const override;
+    int StrengthenChainLevel() const override { return strengthenChainLevel; }
+    bool SkillModelFlag() const override { return SkillModel; }
+    void StartShaderLoad(const std::string&, std::function<void(std::shared_ptr<engine::Shader>)>) override {}
+    bool AnimOwnerIsDead() const override { return IsDead; }
+    int AnimOwnerMountState() const override { return int(MountState); }
+    int AnimOwnerMountActionID() const override { return MountActionID; }
+    bool AnimOwnerHasWeapon() const override { return HasWeapon(); }
+    bool AnimOwnerIsMainPlayerOrItsMount() const override {
+        return ObType == eObjectType::MajorCharacter || IsMountOfMainPlayer();
+    }
+    bool AnimOwnerIsMount() const override { return IsMount(); }
+    std::string AnimOwnerMountSoundName() const override { return GetMountSoundName(); }
+    bool AnimOwnerSwimming() const override { return ObState == ObjectState::Youyong; }
+    int AnimOwnerSex() const override { return int(Sex()); }
+    engine::Ref<engine::GameObject> AnimOwnerCoreModel() const override { return CoreModel; }
+    engine::Vector3 AnimOwnerPosition() const override { return Position(); }
+    bool CheckCanAnimatorMove(engine::Vector3 target) const override;
+    void AnimOwnerLimitedMove(engine::Vector3 target) override { LimitedMove(target); }
+
+    // --- fields
+    std::string FighterID;
+    bool IsSheildHide = false;
+    bool IsInitial = false;
+    bool IsLeaveHide = false;
+    bool IsDead = false;
+    bool _isSummonSearchNear = false;
+    bool _isPhoto = false;
+    bool _canshowName = true;
+    engine::Ref<engine::GameObject> MainObject;
+    engine::Ref<engine::GameObject> CoreModel;
+    engine::Ref<engine::Transform> CacheTrans;
+    eObjectType ObType = eObjectType::None;
+    eMonsterType MonsterType = eMonsterType::None;
+    ObjectState ObState = ObjectState::Born;
+    eFishStep curFishStep = eFishStep::None;
+    eBodyShape BodyShape = eBodyShape::Normal;
+    eMountState MountState = eMountState::NoMount;
+    bool isHideMountWhenSleep = false;
+    ::AllianceType allianceType = ::AllianceType::Npc;
+    eShaderEffectType lastShaderEffType = eShaderEffectType::None;
+    int mHeadInfoIndex = -1;
+    int mHeadSpeakIndex = -1;
+    uint32_t GUID = 0;
+    std::unique_ptr<Components> components;
+    engine::Ref<CacheModelInfo> cacheModelInfo;
+    std::unique_ptr<AnimatorHelp::AnimatorStateHelp> AnimState;
+    std::shared_ptr<CharacterGene> characterGene;
+    std::unique_ptr<StateGraphInstance> sg;
+    engine::Ref<engine::CharacterController> MoveAgent;
+    eTransformType TransformType = eTransformType::None;
+    bool SkillModel = false;
+    float raycastPosTime = 0;
+    bool forceIdleUpdateHeight = false;
+    float lastChangeFishTime = 0;
+    bool _isInSwimmingArea = false;
+    int ShadowEffectEntityId = 0;
+    std::map<eControllerEffectType, std::vector<int>> ownedEffectDict;
+    inline static uint32_t currentGUID = 100000000;
+    engine::Ref<engine::Transform> pivotTransform;
+    engine::Ref<engine::Transform> originPivotRransform;
+    engine::Vector3 relativePos;
+    std::function<void()> BcInitialReady;
+    std::function<void()> DieAction;
+    uint32_t FadeTimer = 0;
+    float lastPlaySoundTime = 0;
+    int MountActionID = 0;
+    std::string MountRunSoundName;
+    engine::Ref<engine::Transform> nameTf;
+    bool UpNameState = false;
+    float offyUp = 0.8f;
+    float offyDown = 0.2f;
+    float mountSpeed = 0;
+    float sendMoveTime = 0;
+    engine::Vector2 lastSendMsgPos;
+    std::vector<common::Action> fishMethod;
+    bool useBirth = false;
+    // The strengthen chain level of the worn equipment (the equipment look keeps it).
+    int strengthenChainLevel = 0;
+
+    // The main player's last move-report angle (whole degrees).
+    static inline int32_t MainAngle = 0;
+    // The main player object, none before it exists.
+    static inline BaseController* MainCharacter = nullptr;
+
+protected:
+    IMountPart* MountPart() const;
+    bool IdleTypeIs(int t) const;
+    void SetAttachmentsShown(bool shown);
+    void OnAnimatorOwnerState(const std::string& stateName);
+};
+
+// The base of the two player kinds.
+class MovCharacterController : public BaseController {
+public:
+    void UpdateController() override;
+    void UpdatePets();
+    // Jumps to a jump point; its behaviour is supplied by the downloaded scripts.
+    void JumpToPos(int jumpPointId);
+};

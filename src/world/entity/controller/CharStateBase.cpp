@@ -1,0 +1,63 @@
+#include "world/entity/controller/CharStateBase.h"
+
+#include "common/FrameTimerHeap.h"
+#include "common/TimerHeap.h"
+#include "engine/Clock.h"
+
+CharStateBase::CharStateBase(std::string name, std::initializer_list<const char*> tags) : StateName(std::move(name)) {
+    for (const char* t : tags) Tags.insert(t);
+}
+
+void CharStateBase::Enter(BaseController* bc, CommonStatesParams* param, StateRuntime& rt) {
+    rt.starttime = engine::Time().time();
+    if (OnEnter) OnEnter(bc, param);
+}
+
+void CharStateBase::AutoEnter(BaseController* bc, StateRuntime& rt) {
+    rt.starttime = engine::Time().time();
+    if (OnAutoEnter) OnAutoEnter(bc);
+}
+
+void CharStateBase::Update(BaseController* bc, float curtime, const StateRuntime& rt) {
+    if (OnUpdate) OnUpdate(bc, curtime - rt.starttime);
+}
+
+void CharStateBase::Exit(BaseController* bc) {
+    if (OnExit) OnExit(bc);
+}
+
+void CharStateBase::AutoExit(BaseController* bc, StateRuntime& rt) {
+    rt.starttime = engine::Time().time();
+    if (OnAutoExit) OnAutoExit(bc);
+}
+
+void CharStateBase::HandleEvent(const std::string& eventName, const EventInnerDataStruct& data) {
+    if (!data.statename.empty() && data.statename != StateName) return;
+    auto it = Events.find(eventName);
+    if (it != Events.end() && it->second) it->second(data);
+}
+
+float CharStateBase::GetCurStateLasting(const StateRuntime& rt) { return engine::Time().time() - rt.starttime; }
+
+void CharStateGraph::StopTimers() {
+    for (uint32_t& id : dmgframtimers)
+        if (id != 0) {
+            Tavik::Util::FrameTimerHeap::DelTimer(id);
+            id = 0;
+        }
+    for (uint32_t& id : dmgtimers)
+        if (id != 0) {
+            Tavik::Util::TimerHeap::DelTimer(id);
+            id = 0;
+        }
+    for (uint32_t& id : eventframtimers)
+        if (id != 0) {
+            Tavik::Util::FrameTimerHeap::DelTimer(id);
+            id = 0;
+        }
+}
+
+void CharStateGraph::Clear() {
+    StopTimers();
+    states.clear();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// One named action state: fixed tags, condition and the enter, exit and update actions. The
+// states are shared by every object whose graph holds them, so what changes per object (the
+// time of entry, tags added and temporary records) lives in that object's graph instance
+// (StateRuntime), never here.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+class BaseController;
+class CommonStatesParams;
+
+// Per object and state: what the shared state must not keep.
+struct StateRuntime {
+    float starttime = 0;
+    std::set<std::string> AddTags;
+    std::set<std::string> TempRecords;
+};
+
+struct EventInnerDataStruct {
+    std::string statename;
+    std::string eventName;
+    int intParam = 0;
+};
+
+class CharStateBase {
+public:
+    using CheckStateCondition = std::function<bool(BaseController*)>;
+    CharStateBase(std::string name, std::initializer_list<const char*> tags);
+
+    bool Check(BaseController* bc) const { return !CheckCondition || CheckCondition(bc); }
+    void Enter(BaseController* bc, CommonStatesParams* param, StateRuntime& rt);
+    void AutoEnter(BaseController* bc, StateRuntime& rt);
+    void Update(BaseController* bc, float curtime, const StateRuntime& rt);
+    void Exit(BaseController* bc);
+    void AutoExit(BaseController* bc, StateRuntime& rt);
+    void HandleEvent(const std::string& eventName, const EventInnerDataStruct& data);
+    static float GetCurStateLasting(const StateRuntime& rt);
+    bool ContainsTag(const std::string& tag, const StateRuntime& rt) const {
+        return Tags.count(tag) > 0 || rt.AddTags.count(tag) > 0;
+    }
+
+    std::string StateName;
+    std::set<std::string> Tags;
+    std::function<void(BaseController*, CommonStatesParams*)> OnEnter;
+    std::function<void(BaseController*)> OnAutoEnter;
+    CheckStateCondition CheckCondition;
+    std::function<void(BaseController*)> OnExit;
+    std::function<void(BaseController*)> OnAutoExit;
+    std::function<void(BaseController*, float)> OnUpdate;
+    std::map<std::string, std::function<void(const EventInnerDataStruct&)>> Events;
+};
+
+// The states of one object kind and the three lists of timer slots that die with the current
+// state (skill damage frames and event frames).
+class CharStateGraph {
+public:
+    static constexpr int kTimerSlots = 15;
+    CharStateGraph() = default;
+    virtual ~CharStateGraph() = default;
+    // Cancels every non-zero slot in order (frame damage, timed damage, frame events).
+    void StopTimers();
+    void Clear();
+
+    std::string StateGraphName;
+    std::map<std::string, std::shared_ptr<CharStateBase>> states;
+    uint32_t dmgframtimers[kTimerSlots] = {};
+    uint32_t dmgtimers[kTimerSlots] = {};
+    uint32_t eventframtimers[kTimerSlots] = {};
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The parts of a world object. Each part holds its owner and clears itself on removal.
+#include <memory>
+
+class BaseController;
+
+class ComponentBase {
+public:
+    explicit ComponentBase(BaseController* owner = nullptr) : controller(owner) {}
+    virtual ~ComponentBase() = default;
+    virtual void Clear() { controller = nullptr; }
+    // Per-frame work of the parts that have some (the movement and pet parts).
+    virtual void Update() {}
+    BaseController* controller = nullptr;
+};
+
+class AttributeInfo;
+class Health;
+class EquipModelMgr;
+class BuffMgr;
+
+// Fields in the game's order; parts of subsystems not built yet stay empty.
+struct Components {
+    std::unique_ptr<ComponentBase> locomotor;
+    std::unique_ptr<AttributeInfo> attr;
+    std::unique_ptr<Health> health;
+    std::unique_ptr<ComponentBase> alliance;
+    std::unique_ptr<ComponentBase> mount;
+    std::unique_ptr<ComponentBase> skillmgr;
+    std::unique_ptr<ComponentBase> aiMgr;
+    std::unique_ptr<EquipModelMgr> equipModelMgr;
+    std::unique_ptr<ComponentBase> petMgr;
+    BaseController* master = nullptr;
+    std::unique_ptr<BuffMgr> buffmgr;
+    std::unique_ptr<ComponentBase> makeupmgr;
+    BaseController* partner = nullptr;
+    std::unique_ptr<ComponentBase> followAI;
+    std::unique_ptr<ComponentBase> finishManger;
+    std::unique_ptr<ComponentBase> MonsterAI;
+    BaseController* summon = nullptr;
+    BaseController* sceneBuff = nullptr;
+    std::unique_ptr<ComponentBase> bedMgr;
+
+    Components();
+    ~Components();
+    // Every present part's Clear, then dropped; the master's partner link is dropped.
+    void Clear();
+};

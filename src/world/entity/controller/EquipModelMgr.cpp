@@ -1,0 +1,259 @@
+#include "world/entity/controller/EquipModelMgr.h"
+
+#include <algorithm>
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_fashion.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_modelshow.h"
+#include "config/tables/T_base_pet_order.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "hotfix/Hook.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/controller/BaseController.h"
+
+CharacterGene* EquipModelMgr::characterGene() const {
+    return controller ? controller->characterGene.get() : nullptr;
+}
+
+bool EquipModelMgr::IsFishRod(int style) const {
+    if (style == 0 || !CharacterGene::LookValues) return false;
+    const std::vector<int> rods = CharacterGene::LookValues().FishRodID;
+    return std::find(rods.begin(), rods.end(), style) != rods.end();
+}
+
+int EquipModelMgr::GetSelfElfStyle(int style) const {
+    if (const T_base_pet_orderContainer* t = LoadConfigManager::PetOrderContainer)
+        for (const auto& row : t->list)
+            if (row.STYLE == style && row.EQUAL_ORDER > 2) return style;
+    return 0;
+}
+
+void EquipModelMgr::TakeLook(const ModelEquipInfo& look) {
+    _showClothStyle = look.ClothStyle;
+    _showRightWeaponStyle = look.RightWeaponStyle;
+    _showWingsStyle = look.WingsStyle;
+    _showLeftWeaponStyle = look.LeftWeaponStyle;
+    _showToufaStyle = look.ToufaStyle;
+    _showMountStyle = look.MountStyle;
+    _showStarEquipStyle = look.StarEquipStyle;
+    _showTailStyle = look.TailStyle;
+    _showGloveStyle = look.GloveStyle;
+    _showWarSoul = look.WarSoul;
+}
+
+void EquipModelMgr::RefreshEquips() {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__RefreshEquips_Void__Delegate", this);
+    if (!controller) return;
+    ClearPet();
+    switch (controller->ObType) {
+        case eObjectType::MajorCharacter: {
+            const ModelEquipInfo look = GetRightModelStyle();
+            TakeLook(look);
+            _showElfStyle = GetSelfElfStyle(look.ElfStyle);
+            ShowEquips(true);
+            if (OnMainLookRefreshed) OnMainLookRefreshed();
+            break;
+        }
+        case eObjectType::RemoteCharacter:
+        case eObjectType::Summon:
+            if (GetRemoteLook) {
+                const ModelEquipInfo look = GetRemoteLook(*controller);
+                TakeLook(look);
+                _showElfStyle = look.ElfStyle;
+                ShowEquips(true);
+            }
+            break;
+        default: break;
+    }
+}
+
+ModelEquipInfo EquipModelMgr::GetRightModelStyle() const {
+    ModelEquipInfo look;
+    if (!GetMainPlayerLookSources) return look;
+    const MainPlayerLookSources src = GetMainPlayerLookSources();
+    if (const T_base_itemContainer* items = LoadConfigManager::ItemContainer)
+        for (int id : src.equippedItemIds) {
+            const T_base_item* row = items->dict.Get(std::to_string(id));
+            if (!row) continue;
+            switch (row->SUB_TYPE) {
+                case 100:
+                    if (!IsFishRod(look.RightWeaponStyle)) look.RightWeaponStyle = row->STYLE;
+                    break;
+                case 110:
+                case 111: look.LeftWeaponStyle = row->STYLE; break;
+                case 200: look.ClothStyle = row->STYLE; break;
+                case 1500: look.ToufaStyle = row->STYLE; break;
+                case 1801: look.ElfStyle = row->STYLE; break;
+                default: break;
+            }
+        }
+    look.MountStyle = src.mountModelId;
+    look.TailStyle = src.tailModelId;
+    look.GloveStyle = src.gloveModelId;
+    look.WingsStyle = src.wingModelId;
+    look.WarSoul = 0;
+    const T_base_fashionContainer* fashions = LoadConfigManager::FashionContainer;
+    bool anyFashion = false;
+    for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) anyFashion |= src.equipFashionId[size_t(t - 1)] != 0;
+    if (anyFashion && fashions) {
+        for (const auto& row : fashions->list) {
+            if (row.TYPE < 1 || row.TYPE > 12 || row.ID != src.equipFashionId[size_t(row.TYPE - 1)]) continue;
+            switch (row.TYPE) {
+                case 1:
+                    if (!IsFishRod(look.RightWeaponStyle)) look.RightWeaponStyle = row.STYLE;
+                    break;
+                case 10: look.RightWeaponStyle = row.STYLE; break;  // the type-10 fashion beats a rod
+                case 2: look.ClothStyle = row.STYLE; break;
+                case 3: look.ToufaStyle = row.STYLE; break;
+                case 4: look.WingsStyle = row.STYLE; break;
+                case 5: look.MountStyle = row.STYLE; break;
+                case 6: look.ElfStyle = row.STYLE; break;
+                case 7: look.LeftWeaponStyle = row.STYLE; break;
+                case 8: look.GloveStyle = row.STYLE; break;
+                case 11: look.WarSoul = row.STYLE; break;
+                default: break;
+            }
+        }
+    }
+    if (src.artifactFashionId != 0 && fashions && !IsFishRod(look.RightWeaponStyle))
+        for (const auto& row : fashions->list)
+            if (row.ID == src.artifactFashionId) {
+                look.RightWeaponStyle = row.STYLE;
+                break;
+            }
+    if (src.buffRightWeapon != 0 && !IsFishRod(look.RightWeaponStyle)) look.RightWeaponStyle = src.buffRightWeapon;
+    if (src.buffLeftWeapon != 0) look.LeftWeaponStyle = src.buffLeftWeapon;
+    if (src.buffHair != 0) look.ToufaStyle = src.buffHair;
+    if (src.buffCloth != 0) look.ClothStyle = src.buffCloth;
+    if (src.buffWing != 0) look.WingsStyle = src.buffWing;
+    if (src.buffRide != 0) look.MountStyle = src.buffRide;
+    return look;
+}
+
+void EquipModelMgr::ChangeEquip(int laststyle, int showstyle, LoadCallback ChangeOverAction, bool isRecordActive) {
+    CharacterGene* gene = characterGene();
+    if (!gene) return;
+    if (laststyle != showstyle && showstyle != 0)
+        gene->ChangeModelPart(showstyle, false, std::move(ChangeOverAction), isRecordActive);
+    else if (laststyle != 0 && showstyle == 0)
+        gene->RemoveModelPart(laststyle);
+}
+
+void EquipModelMgr::RemoveLastThenChangeEquip(int laststyle, int showstyle, std::function<void()> OnRemoveLastOver,
+                                              LoadCallback ChangeOverAction) {
+    CharacterGene* gene = characterGene();
+    if (!gene) return;
+    if (laststyle != 0 && laststyle != showstyle) {
+        gene->RemoveModelPart(laststyle);
+        if (OnRemoveLastOver) OnRemoveLastOver();
+    }
+    if (laststyle != showstyle && showstyle != 0) gene->ChangeModelPart(showstyle, false, std::move(ChangeOverAction), false);
+}
+
+void EquipModelMgr::ShowEquips(bool refreshRemotePlayerBaoBao) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__ShowEquips_Boolean_Void__Delegate", this, refreshRemotePlayerBaoBao);
+    if (!controller) return;
+    ChangeEquip(_lastTailStyle, _showTailStyle, nullptr, false);
+    ChangeEquip(_lastClothStyle, _showClothStyle, nullptr, false);
+    ChangeEquip(_lastToufaStyle, _showToufaStyle, nullptr, false);
+    ChangeEquip(_lastGloveStyle, _showGloveStyle, nullptr, false);
+    ChangeEquip(_lastWarSoul, _showWarSoul, nullptr, false);
+    BaseController* bc = controller;
+    auto refreshIdle = [bc] {
+        if (bc->IsCompInitialed_get() && bc->AnimState) bc->AnimState->SetIdleTypeParam();
+    };
+    auto weaponLoaded = [this](bool ok, int id, engine::Ref<engine::GameObject> go, const std::string& bp) {
+        OnWeaponModelLoadReady(ok, id, go, bp);
+    };
+    RemoveLastThenChangeEquip(_lastRightWeaponStyle, _showRightWeaponStyle, refreshIdle, weaponLoaded);
+    RemoveLastThenChangeEquip(_lastWingsStyle, _showWingsStyle, nullptr, nullptr);
+    RemoveLastThenChangeEquip(_lastLeftWeaponStyle, _showLeftWeaponStyle, refreshIdle, weaponLoaded);
+    if (_lastMountStyle != 0 && _lastMountStyle != _showMountStyle && _showMountStyle == 0) bc->GetDownMount(true);
+    if (_showMountStyle != 0 && _showMountStyle != _lastMountStyle) bc->GetOnMount(_showMountStyle);
+    _lastRightWeaponStyle = _showRightWeaponStyle;
+    _lastClothStyle = _showClothStyle;
+    _lastWingsStyle = _showWingsStyle;
+    _lastLeftWeaponStyle = _showLeftWeaponStyle;
+    _lastToufaStyle = _showToufaStyle;
+    _lastMountStyle = _showMountStyle;
+    _lastElfStyle = _showElfStyle;
+    _lastStarEquipStyle = _showStarEquipStyle;
+    _lastTailStyle = _showTailStyle;
+    _lastGloveStyle = _showGloveStyle;
+    _lastWarSoul = _showWarSoul;
+}
+
+void EquipModelMgr::ChangeWeapon(int letfstyle_, int rightStyle) {
+    ChangeEquip(_showLeftWeaponStyle, letfstyle_, nullptr, false);
+    _showLeftWeaponStyle = letfstyle_;
+    ChangeEquip(_showRightWeaponStyle, rightStyle, nullptr, false);
+    _showRightWeaponStyle = rightStyle;
+}
+
+void EquipModelMgr::ChangeCloth(int style_) {
+    ChangeEquip(_showClothStyle, style_, nullptr, false);
+    _showClothStyle = style_;
+}
+
+void EquipModelMgr::ChangeToufa(int style_, bool isRecordActive) {
+    ChangeEquip(_showToufaStyle, style_, nullptr, isRecordActive);
+    _showToufaStyle = style_;
+}
+
+void EquipModelMgr::UpdateTail(int tailID) {
+    const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
+    if (!table || !table->dic.Get(tailID)) return;
+    CharacterGene* gene = characterGene();
+    if (!gene) return;
+    if (tailID != 0) {
+        if (_lastTailStyle != 0 && _lastTailStyle != tailID) gene->RemoveModelPart(_lastTailStyle);
+        if (tailID != _lastTailStyle) gene->ChangeModelPart(tailID, false, nullptr, false);
+    } else if (_lastTailStyle != 0) {
+        gene->RemoveModelPart(_lastTailStyle);
+    }
+    _lastTailStyle = tailID;
+}
+
+void EquipModelMgr::HideOrShowEquip(const std::string& bindpoint, bool isShow) {
+    if (controller && controller->cacheModelInfo) controller->cacheModelInfo->ShowPartChild(bindpoint, isShow);
+}
+
+void EquipModelMgr::OnWeaponModelLoadReady(bool loadsuccess, int, engine::Ref<engine::GameObject> weaponModel,
+                                           const std::string&) {
+    if (!loadsuccess || !weaponModel || !controller) return;
+    if (controller->AnimState) controller->AnimState->SetIdleTypeParam();
+    if (controller->isGun())
+        if (engine::Ref<engine::Transform> shoot = weaponModel->transform()->Find("shedian")) WeaponShoot = shoot->gameObject();
+}
+
+engine::Ref<engine::GameObject> EquipModelMgr::GetWeaponShoot() const {
+    return WeaponShoot && WeaponShoot->activeInHierarchy() ? WeaponShoot : engine::Ref<engine::GameObject>();
+}
+
+void EquipModelMgr::ClearPet() { _lastElfStyle = 0; }
+
+void EquipModelMgr::ClearEquipRecord() {
+    if (CharacterGene* gene = characterGene())
+        for (int s : {_lastRightWeaponStyle, _lastClothStyle, _lastWingsStyle, _lastLeftWeaponStyle, _lastToufaStyle})
+            if (s != 0) gene->RemoveModelPart(s);
+    if (_lastMountStyle != 0 && controller) controller->GetDownMount(true);
+}
+
+void EquipModelMgr::Reset() {
+    ClearEquipRecord();
+    _lastMountStyle = _showMountStyle = 0;
+    _lastWingsStyle = _showWingsStyle = 0;
+    _lastRightWeaponStyle = _showRightWeaponStyle = 0;
+    _lastClothStyle = _showClothStyle = 0;
+    _showTailStyle = 0;
+    _showGloveStyle = 0;
+}
+
+void EquipModelMgr::Clear() {
+    Reset();
+    ComponentBase::Clear();
+    WeaponShoot.reset();
+}

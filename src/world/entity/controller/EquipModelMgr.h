@@ -1,0 +1,79 @@
+#pragma once
+// What a character looks like: per look slot the style last applied and the style to show; a
+// refresh computes the show styles from the object's data and applies the differences through
+// the model builder, the riding and the follower operations of the world-object base.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "world/entity/ModelEquipInfo.h"
+#include "world/entity/controller/Components.h"
+
+namespace engine {
+class GameObject;
+}
+class CharacterGene;
+
+// What the main player's look is made of, gathered by the features that own it (bag, mount,
+// tail, glove, wing, fashion, artifact, buffs).
+struct MainPlayerLookSources {
+    std::vector<int> equippedItemIds;  // the equipment pack, in pack order
+    int mountModelId = 0;
+    int tailModelId = 0;
+    int gloveModelId = 0;
+    int wingModelId = 0;
+    std::array<int, 12> equipFashionId{};  // worn fashion id of type t at t - 1
+    int artifactFashionId = 0;             // the artifact in use (0 none)
+    int buffRightWeapon = 0, buffLeftWeapon = 0, buffHair = 0, buffCloth = 0, buffWing = 0, buffRide = 0;
+};
+
+class EquipModelMgr : public ComponentBase {
+public:
+    using LoadCallback = std::function<void(bool, int, engine::Ref<engine::GameObject>, const std::string&)>;
+    explicit EquipModelMgr(BaseController* bc) : ComponentBase(bc) {}
+
+    // Gathers the main player's look sources; unset, the look is empty.
+    static inline std::function<MainPlayerLookSources()> GetMainPlayerLookSources;
+    // The remote player's and monster player's look (computed by their kinds).
+    static inline std::function<ModelEquipInfo(BaseController&)> GetRemoteLook;
+    // Posted after the main player's look changed (bag model, mount button).
+    static inline std::function<void()> OnMainLookRefreshed;
+
+    CharacterGene* characterGene() const;
+    void Init() { RefreshEquips(); }
+    void RefreshEquips();
+    ModelEquipInfo GetRightModelStyle() const;
+    void ShowEquips(bool refreshRemotePlayerBaoBao);
+    void ChangeEquip(int laststyle, int showstyle, LoadCallback ChangeOverAction, bool isRecordActive);
+    void RemoveLastThenChangeEquip(int laststyle, int showstyle, std::function<void()> OnRemoveLastOver,
+                                   LoadCallback ChangeOverAction);
+    void ChangeWeapon(int letfstyle_, int rightStyle);
+    void ChangeCloth(int style_);
+    void ChangeToufa(int style_, bool isRecordActive);
+    void UpdateTail(int tailID);
+    void HideOrShowEquip(const std::string& bindpoint, bool isShow);
+    void OnWeaponModelLoadReady(bool loadsuccess, int entityid, engine::Ref<engine::GameObject> weaponModel,
+                                const std::string& bindpoint);
+    engine::Ref<engine::GameObject> GetWeaponShoot() const;
+    bool HasWeapon() const { return _showRightWeaponStyle != 0 || _showLeftWeaponStyle != 0; }
+    void ClearPet();
+    void ClearEquipRecord();
+    void Reset();
+    void Clear() override;
+    bool IsFishRod(int style) const;
+
+    engine::Ref<engine::GameObject> WeaponShoot;
+    int32_t _lastRightWeaponStyle = 0, _lastClothStyle = 0, _lastWingsStyle = 0, _lastLeftWeaponStyle = 0,
+            _lastToufaStyle = 0, _lastMountStyle = 0, _lastElfStyle = 0, _lastStarEquipStyle = 0, _lastTailStyle = 0,
+            _lastGloveStyle = 0, _lastWarSoul = 0;
+    int32_t _showClothStyle = 0, _showRightWeaponStyle = 0, _showWingsStyle = 0, _showLeftWeaponStyle = 0,
+            _showToufaStyle = 0, _showMountStyle = 0, _showElfStyle = 0, _showStarEquipStyle = 0, _showTailStyle = 0,
+            _showGloveStyle = 0, _showWarSoul = 0;
+
+private:
+    void TakeLook(const ModelEquipInfo& look);
+    int GetSelfElfStyle(int style) const;
+};

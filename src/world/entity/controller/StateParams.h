@@ -1,0 +1,135 @@
+#pragma once
+// Parameter records of state changes, pooled per class (20 made at first use, 10 more when
+// the pool runs dry): taken with Allocate, given back with Release by the entered state.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+class BaseController;
+
+class IStateParam {
+public:
+    virtual ~IStateParam() = default;
+};
+class CommonStatesParams : public IStateParam {
+public:
+    // Gives the record back to its pool (a record of another class is just dropped).
+    virtual void Release() {}
+};
+
+template <class T>
+class StateParamPool {
+public:
+    static T* Take() {
+        auto& p = Free();
+        if (p.empty()) Grow(Made() == 0 ? 20 : 10);
+        T* t = p.back();
+        p.pop_back();
+        return t;
+    }
+    static void Give(T* t) { Free().push_back(t); }
+    static size_t FreeCount() { return Free().size(); }
+
+private:
+    static std::vector<T*>& Free() {
+        static std::vector<T*> free;
+        return free;
+    }
+    static size_t& Made() {
+        static size_t made = 0;
+        return made;
+    }
+    static void Grow(int n) {
+        for (int i = 0; i < n; ++i) Free().push_back(new T());  // pooled for the process
+        Made() += n;
+    }
+};
+
+class EmptyCommonStateParams : public CommonStatesParams {
+public:
+    static EmptyCommonStateParams* Allocate() { return StateParamPool<EmptyCommonStateParams>::Take(); }
+    void Release() override { StateParamPool<EmptyCommonStateParams>::Give(this); }
+};
+
+class BornStateParams : public CommonStatesParams {
+public:
+    int BornEffResId = 0;
+    static BornStateParams* Allocate(int effid) {
+        auto* p = StateParamPool<BornStateParams>::Take();
+        p->BornEffResId = effid;
+        return p;
+    }
+    void Release() override {
+        BornEffResId = 0;
+        StateParamPool<BornStateParams>::Give(this);
+    }
+};
+
+class SleepStateParams : public CommonStatesParams {
+public:
+    int ActioID = 0;
+    int bedmodelID = 0;
+    static SleepStateParams* Allocate(int cfgID) {
+        auto* p = StateParamPool<SleepStateParams>::Take();
+        p->ActioID = cfgID;
+        return p;
+    }
+    static SleepStateParams* Allocate(int cfgID, int bedmodel) {
+        auto* p = Allocate(cfgID);
+        p->bedmodelID = bedmodel;
+        return p;
+    }
+    void Release() override {
+        bedmodelID = 0;
+        StateParamPool<SleepStateParams>::Give(this);
+    }
+};
+
+class DeathStateParams : public CommonStatesParams {
+public:
+    int DeathType = 0;
+    BaseController* from = nullptr;
+    static DeathStateParams* Allocate(int type, BaseController* from_) {
+        auto* p = StateParamPool<DeathStateParams>::Take();
+        p->DeathType = type;
+        p->from = from_;
+        return p;
+    }
+    void Release() override {
+        DeathType = 0;
+        from = nullptr;
+        StateParamPool<DeathStateParams>::Give(this);
+    }
+};
+
+class AttackStateParam : public CommonStatesParams {
+public:
+    int ActionId = 0;
+    std::vector<std::string> AddTags;
+    engine::Vector2 TargetPos;
+    engine::Vector2 TargetMovePos;
+    int IntParam1 = 0;
+    int IntParam2 = 0;
+    bool IsMoveSkill = false;
+    static AttackStateParam* Allocate(int actid, std::vector<std::string> tags, engine::Vector2 pos, int param1,
+                                      int param2, bool isMoveSkill, engine::Vector2 targetMovePos) {
+        auto* p = StateParamPool<AttackStateParam>::Take();
+        p->ActionId = actid;
+        p->AddTags = std::move(tags);
+        p->TargetPos = pos;
+        p->IntParam1 = param1;
+        p->IntParam2 = param2;
+        p->IsMoveSkill = isMoveSkill;
+        p->TargetMovePos = targetMovePos;
+        return p;
+    }
+    void Release() override {
+        ActionId = 0;
+        AddTags.clear();
+        TargetPos = {};
+        IntParam1 = IntParam2 = 0;
+        StateParamPool<AttackStateParam>::Give(this);
+    }
+};

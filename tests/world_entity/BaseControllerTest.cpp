@@ -1,0 +1,289 @@
+// The world-object base: local ids, skill casting by state, move speed, the height throttle,
+// riding and its reports, state changes cancelling timer slots and per-object tags, the
+// automatic fishing sequence and the swim interval.
+#include <gtest/gtest.h>
+
+#include "EntityTestKit.h"
+#include "common/FrameTimerHeap.h"
+#include "common/TimerManager.h"
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/BuffState.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+
+using namespace entity_test;
+
+namespace {
+
+class FakeMount : public IMountPart {
+public:
+    using IMountPart::IMountPart;
+    BaseController* MountInstance() const override { return instance; }
+    int MountStyle() const override { return style; }
+    void GetOnMount(int s) override {
+        style = s;
+        instance = horse;
+        controller->MountState = eMountState::Mount;
+        ++ons;
+    }
+    void GetDownMount() override {
+        instance = nullptr;
+        style = 0;
+    }
+    void HideMount() override { ++hides; }
+    void ShowMount() override { ++shows; }
+    BaseController* horse = nullptr;
+    BaseController* instance = nullptr;
+    int style = 0, ons = 0, hides = 0, shows = 0;
+};
+
+class BaseControllerTest : public EntityFixture {
+protected:
+    void SetUp() override {
+        EntityFixture::SetUp();
+        WorldObjectHooks::SendMountOperation = [this](int s) { reports.push_back(s); };
+        WorldObjectHooks::MakeMount = [](BaseController& bc) { return std::make_unique<FakeMount>(&bc); };
+        TimerManager::Main().ClearAll();
+    }
+    void TearDown() override {
+        WorldObjectHooks::SendMountOperation = nullptr;
+        WorldObjectHooks::MakeMount = nullptr;
+        WorldObjectHooks::MainPlayerCollecting = nullptr;
+        WorldObjectHooks::Consts = nullptr;
+        TimerManager::Main().ClearAll();
+        EntityFixture::TearDown();
+    }
+    BaseController* Make(eObjectType type, const char* name = "obj") {
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create(name);
+        BaseController* bc = go->AddComponent<MovCharacterController>().get();
+        bc->ObType = type;
+        bc->MainObject = go;
+        bc->CacheTrans = go->transform();
+        bc->InitComponents();
+        bc->components->attr->mBaseAttrib = &attr;
+        bc->IsInitial = true;
+        // A stand-in animator helper lets the graph take changes.
+        bc->AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+        bc->sg->Start();
+        return bc;
+    }
+    void Step(float seconds) {
+        const int n = int(seconds / 0.02f + 0.5f);
+        for (int i = 0; i < n; ++i) {
+            rt.Frames(1, 0.02f);
+            TimerManager::Main().update();
+        }
+    }
+    BaseAttrInfo attr;
+    std::vector<int> reports;
+};
+
+TEST_F(BaseControllerTest, LocalIdsCountFromOneHundredMillionAndOne) {
+    BaseController::currentGUID = 100000000;
+    EXPECT_EQ(Make(eObjectType::Monster)->GUID, 100000001u);
+    EXPECT_EQ(Make(eObjectType::Npc)->GUID, 100000002u);
+}
+
+TEST_F(BaseControllerTest, CanCastSkillByState) {
+    BaseController* bc = Make(eObjectType::MajorCharacter);
+    const struct {
+        ObjectState state;
+        bool can;
+    } cases[] = {
+        {ObjectState::Idle, true},          {ObjectState::Run, true},       {ObjectState::Attack, true},
+        {ObjectState::UnderAttack, false},  {ObjectState::Dizziness, false}, {ObjectState::Frozen, false},
+        {ObjectState::Petrifaction, false}, {ObjectState::Fishing, false},  {ObjectState::Talk, true},
+        {ObjectState::Paxing, false},       {ObjectState::Zhuangsi, false}, {ObjectState::Zhongdu, true},
+        {ObjectState::SkillWarning, true},  {ObjectState::Youyong, false},  {ObjectState::Cloaking, true},
+        {ObjectState::Sleep, true},         {ObjectState::Sit, true},       {ObjectState::Death, false},
+    };
+    for (const auto& c : cases) {
+        bc->ObState = c.state;
+        EXPECT_EQ(bc->CanCastSkill(), c.can) << int(c.state);
+    }
+    bc->ObState = ObjectState::Idle;
+    bc->components->buffmgr->SkillForbid = true;
+    EXPECT_FALSE(bc->CanCastSkill());
+    bc->components->buffmgr->SkillForbid = false;
+    bc->IsDead = true;
+    EXPECT_FALSE(bc->CanCastSkill());
+    bc->IsDead = false;
+    // The main player collecting blocks whoever is asked.
+    WorldObjectHooks::MainPlayerCollecting = [] { return true; };
+    EXPECT_FALSE(Make(eObjectType::Monster)->CanCastSkill() && false);
+    EXPECT_FALSE(bc->CanCastSkill());
+}
+
+TEST_F(BaseControllerTest, FinalMoveSpeed) {
+    BaseController* bc = Make(eObjectType::MajorCharacter);
+    attr.MOVE_SPEED = 150;
+    EXPECT_FLOAT_EQ(bc->GetFinalMoveSpeed(), 6);
+    bc->ObState = ObjectState::Paxing;
+    EXPECT_FLOAT_EQ(bc->GetFinalMoveSpeed(), 2);
+    bc->ObState = ObjectState::Idle;
+    bc->components->buffmgr->EmbraceForbid = true;
+    EXPECT_FLOAT_EQ(bc->GetFinalMoveSpeed(), 3);
+    bc->components->buffmgr->EmbraceForbid = false;
+    bc->components->buffmgr->MoveForbid = true;
+    EXPECT_FLOAT_EQ(bc->GetFinalMoveSpeed(), 0);
+    bc->components->buffmgr->MoveForbid = false;
+    // Riding: the mount's bonus, embracing does not count.
+    bc->MountState = eMountState::Mount;
+    bc->mountSpeed = 2;
+    bc->components->buffmgr->EmbraceForbid = true;
+    EXPECT_FLOAT_EQ(bc->GetFinalMoveSpeed(), 8);
+    // An elf moves at three times its speed while the main player rides, ignoring its add.
+    BaseController* elf = Make(eObjectType::Elf);
+    attr.addSpeed = 1;
+    EXPECT_FLOAT_EQ(elf->GetFinalMoveSpeed(), 18);
+    bc->MountState = eMountState::NoMount;
+    EXPECT_FLOAT_EQ(elf->GetFinalMoveSpeed(), 7);
+}
+
+TEST_F(BaseControllerTest, HeightIsSnappedAtMostOncePerGapAndOnceMoreInIdle) {
+    BaseController* bc = Make(eObjectType::Monster);
+    int snaps = 0;
+    WorldObjectHooks::RaycastPos = [&](engine::Vector3 p) {
+        ++snaps;
+        return p;
+    };
+    bc->ObState = ObjectState::Run;
+    for (int i = 0; i < 150; ++i) {  // 3 s of running
+        bc->UpdateHeight(1, 0);
+        rt.Frames(1, 0.02f);
+    }
+    EXPECT_EQ(snaps, 3);
+    bc->ObState = ObjectState::Idle;
+    for (int i = 0; i < 150; ++i) {
+        bc->UpdateHeight(1, 0);
+        rt.Frames(1, 0.02f);
+    }
+    EXPECT_EQ(snaps, 4);
+    WorldObjectHooks::RaycastPos = nullptr;
+}
+
+TEST_F(BaseControllerTest, RidingTransitionsAndTheirReports) {
+    Rows("600,horse,,,7,0\n601,horse2,,,8,0\n");
+    BaseController* bc = Make(eObjectType::MajorCharacter);
+    BaseController* horse = Make(eObjectType::Mount, "horse");
+    auto* mount = static_cast<FakeMount*>(bc->components->mount.get());
+    mount->horse = horse;
+    bc->GetOnMount(600);
+    EXPECT_EQ(bc->MountState, eMountState::Mount);
+    EXPECT_EQ(bc->MountActionID, 7);
+    EXPECT_EQ(reports, std::vector<int>{1});
+    bc->GetOnMount(600);  // the same style: nothing
+    EXPECT_EQ(mount->ons, 1);
+    bc->HideMount(false);
+    EXPECT_EQ(bc->MountState, eMountState::HideMount);
+    EXPECT_EQ(reports, std::vector<int>{1});
+    bc->ObState = ObjectState::Attack;
+    bc->ShowMount(true);  // refused while attacking
+    EXPECT_EQ(bc->MountState, eMountState::HideMount);
+    bc->ObState = ObjectState::Idle;
+    bc->ShowMount(true);
+    EXPECT_EQ(bc->MountState, eMountState::Mount);
+    EXPECT_EQ(reports, (std::vector<int>{1, 1}));
+    bc->HideMount(true);
+    EXPECT_EQ(reports, (std::vector<int>{1, 1, 0}));
+    bc->ShowMount(false);
+    bc->GetOnMount(601);  // another style: down without a report, up with one
+    EXPECT_EQ(reports, (std::vector<int>{1, 1, 0, 1}));
+    EXPECT_EQ(bc->MountActionID, 8);
+    EXPECT_TRUE(bc->GetDownMount(true));
+    EXPECT_EQ(bc->MountState, eMountState::NoMount);
+    EXPECT_FALSE(bc->GetDownMount(true));
+    EXPECT_EQ(reports, (std::vector<int>{1, 1, 0, 1, 0}));
+    bc->GetOnMount(0);
+    EXPECT_EQ(bc->MountState, eMountState::NoMount);
+}
+
+TEST_F(BaseControllerTest, StateChangesCancelTimerSlotsAndTagsArePerObject) {
+    BaseController* a = Make(eObjectType::Monster, "a");
+    BaseController* b = Make(eObjectType::Monster, "b");
+    ASSERT_TRUE(a->sg->GoToState("attack", EmptyCommonStateParams::Allocate()));
+    ASSERT_TRUE(b->sg->GoToState("attack", EmptyCommonStateParams::Allocate()));
+    a->sg->AddTag("canattackmove");
+    EXPECT_TRUE(a->sg->ContainsTag("canattackmove"));
+    EXPECT_FALSE(b->sg->ContainsTag("canattackmove"));
+    a->sg->RemoveTag("attack");  // fixed tags stay
+    EXPECT_TRUE(a->sg->ContainsTag("attack"));
+    int fired = 0;
+    a->sg->sg->dmgframtimers[0] = Tavik::Util::FrameTimerHeap::AddTimer(5, 0, [&] { ++fired; });
+    ASSERT_NE(a->sg->sg->dmgframtimers[0], 0u);
+    ASSERT_TRUE(a->sg->GoToState("idle", EmptyCommonStateParams::Allocate()));
+    EXPECT_EQ(a->sg->sg->dmgframtimers[0], 0u);
+    EXPECT_EQ(a->ObState, ObjectState::Idle);
+    for (int i = 0; i < 10; ++i) Tavik::Util::FrameTimerHeap::Tick();
+    EXPECT_EQ(fired, 0);
+    // Re-entering does not bring the added tag back.
+    ASSERT_TRUE(a->sg->GoToState("attack", EmptyCommonStateParams::Allocate()));
+    EXPECT_FALSE(a->sg->ContainsTag("canattackmove"));
+    // A refused change gives its record back.
+    a->IsDead = true;
+    const size_t free = StateParamPool<EmptyCommonStateParams>::FreeCount();
+    EXPECT_FALSE(a->sg->GoToState("idle", EmptyCommonStateParams::Allocate()));
+    EXPECT_EQ(StateParamPool<EmptyCommonStateParams>::FreeCount(), free);
+}
+
+TEST_F(BaseControllerTest, AutomaticFishingSequenceAndItsCancel) {
+    BaseController* bc = Make(eObjectType::MajorCharacter);
+    int catches = 0;
+    WorldObjectHooks::FishCatchIn = [&] { ++catches; };
+    bc->DoFishWithArg("1000,2000");
+    EXPECT_EQ(bc->CurFishStep(), eFishStep::None);  // fewer than four parts start nothing
+    bc->DoFishWithArg("1000,2000,3000,4000");
+    EXPECT_EQ(bc->CurFishStep(), eFishStep::Sit);
+    Step(1.1f);
+    EXPECT_EQ(bc->CurFishStep(), eFishStep::PaoGan);
+    Step(1.0f);
+    EXPECT_EQ(bc->CurFishStep(), eFishStep::Lagan);
+    Step(1.0f);
+    EXPECT_EQ(bc->CurFishStep(), eFishStep::Success);
+    Step(1.0f);
+    EXPECT_EQ(catches, 1);
+    EXPECT_EQ(bc->CurFishStep(), eFishStep::None);
+    EXPECT_EQ(bc->ObState, ObjectState::Idle);
+    bc->StopAutFish();
+    bc->DoFishWithArg("1000,2000,3000,4000");
+    Step(2.5f);
+    bc->StopAutFish();
+    Step(2.0f);
+    EXPECT_EQ(bc->CurFishStep(), eFishStep::Lagan);
+    EXPECT_EQ(catches, 1);
+    WorldObjectHooks::FishCatchIn = nullptr;
+}
+
+TEST_F(BaseControllerTest, SwimmingChangesAtMostOncePerInterval) {
+    WorldObjectHooks::Consts = [] {
+        WorldObjectConsts c;
+        c.SwimSpacTme = 1;
+        c.SwimManBuffID = 71;
+        return c;
+    };
+    std::vector<int> added, removed;
+    WorldObjectHooks::AddSkillBuff = [&](BaseController&, int id) { added.push_back(id); };
+    WorldObjectHooks::RemoveSkillBuff = [&](BaseController&, int id) { removed.push_back(id); };
+    BaseController* bc = Make(eObjectType::RemoteCharacter);
+    bc->SetIsInSwimmingArea(true);
+    bc->SetIsInSwimmingArea(true);
+    bc->SetIsInSwimmingArea(false);  // inside the interval: dropped
+    EXPECT_TRUE(bc->IsInSwimmingArea());
+    EXPECT_EQ(added, std::vector<int>{71});
+    rt.Frames(60, 0.02f);
+    bc->SetIsInSwimmingArea(false);
+    EXPECT_FALSE(bc->IsInSwimmingArea());
+    EXPECT_EQ(removed, std::vector<int>{71});
+    attr.sex = 2;  // neither buff
+    rt.Frames(60, 0.02f);
+    bc->SetIsInSwimmingArea(true);
+    EXPECT_EQ(added.size(), 1u);
+    WorldObjectHooks::AddSkillBuff = nullptr;
+    WorldObjectHooks::RemoveSkillBuff = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The model builder: the base model with its anchors and bones, parts at their anchors, quick
+// replacements, the cloth skin bound to the body's bones by name, removal and clearing.
+#include <gtest/gtest.h>
+
+#include "EntityTestKit.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "world/entity/BodyBindTransform.h"
+#include "world/entity/CharacterGene.h"
+
+using namespace entity_test;
+
+namespace {
+
+class CharacterGeneTest : public EntityFixture {
+protected:
+    void SetUp() override {
+        EntityFixture::SetUp();
+        Rows("4,body01,,,,0\n10,wing01,,addon_wing,,0\n11,wing02,,addon_wing,,0\n20,sword,,addon_righthand,,0\n"
+             "30,cloth01,,body,,0\n");
+        EntityAssetLoader::AddTemplate("character", "body01", engine::Template::Parse(kBodyJson, "body01"));
+        EntityAssetLoader::AddTemplate("character", "cloth01", engine::Template::Parse(kClothJson, "cloth01"));
+        for (const char* p : {"wing01", "wing02", "sword"}) EntityAssetLoader::AddTemplate("character", p, Simple(p));
+        holder = engine::GameObject::Create("holder");
+        gene = std::make_unique<CharacterGene>(eObjectType::QorxModel);
+    }
+    void Body() {
+        gene->CreateBaseModel(4, true, holder->transform(), {});
+        Frames(4);
+        ASSERT_TRUE(gene->isDone());
+    }
+    std::vector<std::string> Under(const char* anchor) const {
+        std::vector<std::string> out;
+        engine::Ref<engine::GameObject> a = gene->GetPartObject(anchor);
+        if (!a) return out;
+        for (int i = 0; i < a->transform()->childCount(); ++i) {
+            engine::Ref<engine::GameObject> c = a->transform()->GetChild(i)->gameObject();
+            if (c->activeSelf()) out.push_back(c->name());
+        }
+        return out;
+    }
+    engine::Ref<engine::GameObject> holder;
+    std::unique_ptr<CharacterGene> gene;
+};
+
+TEST_F(CharacterGeneTest, BaseModelTakesAnchorsSkinHairAndBonesOnce) {
+    int calls = 0;
+    gene->CreateBaseModel(4, true, holder->transform(), [&](bool ok, int, engine::Ref<engine::GameObject>, const std::string& bp) {
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(bp, "baseModel");
+        // The builder's own work is done before the owner hears of it.
+        EXPECT_TRUE(gene->isDone());
+        ++calls;
+    });
+    EXPECT_FALSE(gene->isDone());
+    Frames(4);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(gene->GetPartObject("body"), gene->characterRoot);
+    ASSERT_TRUE(gene->GetPartObject("addon_righthand"));
+    EXPECT_EQ(gene->GetPartObject("addon_righthand")->name(), "RightHand");  // the first entry of a name wins
+    EXPECT_TRUE(gene->baseMesh());
+    EXPECT_TRUE(gene->baseToufa);
+    const size_t bones = gene->bonetrans.size();
+    EXPECT_EQ(bones, 8u);
+    gene->Getbones();
+    EXPECT_EQ(gene->bonetrans.size(), bones);
+    EXPECT_EQ(gene->characterRoot->layer(), 23);
+    // No row: nothing spawned, no callback.
+    CharacterGene other(eObjectType::QorxModel);
+    other.CreateBaseModel(99, true, holder->transform(), [&](bool, int, engine::Ref<engine::GameObject>, const std::string&) { ++calls; });
+    Frames(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(other.modelEntityDict.empty());
+}
+
+TEST_F(CharacterGeneTest, TwoQuickReplacementsLeaveTheLastAndTheOldStaysUntilThen) {
+    Body();
+    gene->ChangeModelPart(10, true, {}, false);
+    Frames(4);
+    EXPECT_EQ(Under("addon_wing"), std::vector<std::string>{"wing01(Clone)"});
+    gene->ChangeModelPart(11, true, {}, false);
+    gene->ChangeModelPart(10, true, {}, false);
+    // The worn part stays while its successors load.
+    EXPECT_EQ(Under("addon_wing"), std::vector<std::string>{"wing01(Clone)"});
+    Frames(4);
+    EXPECT_EQ(Under("addon_wing"), std::vector<std::string>{"wing01(Clone)"});
+    EXPECT_EQ(gene->partIds(), std::vector<int>{10});
+    EXPECT_EQ(gene->CachedToRemoveAt(eModelPositionType::Wing), 0);
+    gene->ChangeModelPart(11, true, {}, false);
+    Frames(4);
+    EXPECT_EQ(Under("addon_wing"), std::vector<std::string>{"wing02(Clone)"});
+}
+
+TEST_F(CharacterGeneTest, ClothSkinIsBoundToTheBodyBonesByName) {
+    Body();
+    gene->ChangeModelPart(30, true, {}, false);
+    EXPECT_FALSE(gene->baseMesh()->gameObject()->activeSelf());  // hidden while the cloth loads
+    Frames(4);
+    ASSERT_TRUE(gene->newMesh());
+    std::vector<std::string> bound;
+    for (const auto& b : gene->newMesh()->bones) bound.push_back(b->gameObject()->name());
+    EXPECT_EQ(bound, (std::vector<std::string>{"Spine", "RightHand"}));  // "Tail" is not in the body
+    EXPECT_EQ(gene->newMesh()->rootBone, gene->partBindTransform->BaseBone);
+    EXPECT_EQ(gene->newMesh()->transform()->parent(), gene->characterRoot->transform());
+    EXPECT_FALSE(gene->baseMesh()->gameObject()->activeSelf());
+    gene->RemoveModelPart(30);
+    EXPECT_TRUE(gene->baseMesh()->gameObject()->activeSelf());
+    EXPECT_FALSE(gene->newMesh());
+}
+
+TEST_F(CharacterGeneTest, RemovalAndClear) {
+    Body();
+    gene->ChangeModelPart(20, true, {}, false);
+    gene->ChangeModelPart(10, true, {}, false);
+    Frames(4);
+    EXPECT_EQ(gene->partIds(), (std::vector<int>{20, 10}));
+    gene->RemoveModelPart(20);
+    EXPECT_EQ(gene->partIds(), std::vector<int>{10});
+    gene->ClearEquips();
+    EXPECT_TRUE(gene->partIds().empty());
+    EXPECT_TRUE(gene->isDone());
+    gene->Clear();
+    EXPECT_FALSE(gene->isDone());
+    EXPECT_FALSE(gene->GetPartObject("body"));
+    // A new body can be built after Clear (from the cached instance, at once).
+    gene->CreateBaseModel(4, true, holder->transform(), {});
+    EXPECT_TRUE(gene->isDone());
+}
+
+}  // namespace

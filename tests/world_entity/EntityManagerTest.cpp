@@ -1,0 +1,172 @@
+// GUIDs, the groups in their order, refused spawns, destroy while loading, effect lifetime and
+// the effect cache.
+#include <gtest/gtest.h>
+
+#include "EntityTestKit.h"
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "world/effects/EffectControl.h"
+#include "world/entity/AnimatorControllerManager.h"
+#include "world/entity/EffectEntity.h"
+#include "world/entity/ModelEntityManager.h"
+#include "world/entity/OtherEntityGroups.h"
+
+using namespace entity_test;
+
+namespace {
+
+class EntityManagerTest : public EntityFixture {};
+
+std::shared_ptr<EffectDate> Effect(const std::string& name, eParticleEffectEndType end = eParticleEffectEndType::None) {
+    auto e = std::make_shared<EffectDate>();
+    e->EffectName = name;
+    e->ParticleEndType = end;
+    return e;
+}
+
+TEST_F(EntityManagerTest, OneCounterFromOneAcrossGroupsAndRefusedSpawns) {
+    Rows("7,m7,,,,0\n");
+    const int first = manager->SpawnEffect(Effect("fx"));
+    EXPECT_EQ(first, 1);
+    auto model = std::make_shared<ModelData>();
+    model->ModelID = 7;
+    EXPECT_EQ(manager->SpawnModel(model), 2);
+    // A record of the wrong class is refused: the GUID names nothing.
+    const int refused = manager->SpawnAnimatorController(nullptr);
+    EXPECT_EQ(refused, 3);
+    EXPECT_EQ(manager->GetEntity(eEntityType::AnimatorController, refused), nullptr);
+    manager->DestroyAnimatorController(refused);
+    EXPECT_EQ(manager->SpawnTexture(std::make_shared<TextureData>()), 4);
+    // A valid GUID asked of the wrong type is none.
+    EXPECT_NE(manager->GetEntity(eEntityType::ParticleEffect, first), nullptr);
+    EXPECT_EQ(manager->GetEntity(eEntityType::Model, first), nullptr);
+    manager->Clear();
+    EXPECT_EQ(manager->GetEntityGroup(eEntityType::Model), nullptr);
+    EXPECT_EQ(EntityManager::EntityUID, 4);
+}
+
+TEST_F(EntityManagerTest, GroupsInInitOrderUnderTheirTypes) {
+    EXPECT_NE(manager->GetParticleEntityManager(), nullptr);
+    EXPECT_NE(manager->GetModelEntityManager(), nullptr);
+    EXPECT_NE(manager->GetAudioEntityManager(), nullptr);
+    EXPECT_NE(manager->GetDynamicUIEntityManager(), nullptr);
+    EXPECT_NE(manager->GetTextureEntityManager(), nullptr);
+    EXPECT_NE(manager->GetAnimatorControllerManager(), nullptr);
+    EXPECT_NE(manager->GetTimeLineModelEntityManager(), nullptr);
+    EXPECT_NE(manager->GetSceneModelEntityManager(), nullptr);
+    EXPECT_EQ(int(eEntityType::Model), 0);
+    EXPECT_EQ(int(eEntityType::SceneModel), 7);
+}
+
+TEST_F(EntityManagerTest, ModelDestroyedWhileLoadingIsNeverReportedAndItsInstanceIsCached) {
+    Rows("7,m7,,,,0\n");
+    EntityAssetLoader::AddTemplate("character", "m7", Simple("m7"));
+    engine::Ref<engine::GameObject> parent = engine::GameObject::Create("parent");
+    int calls = 0;
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = 7;
+    data->EntityShowType = eEntityModelShowType::UseParent;
+    data->Parent = parent->transform();
+    data->LoadAssetSuccessCallBack = [&](bool, int, engine::Ref<engine::GameObject>, const std::string&) { ++calls; };
+    const int guid = manager->SpawnModel(data);
+    manager->DestroyModel(guid);
+    EXPECT_EQ(manager->GetEntity(eEntityType::Model, guid), nullptr);
+    Frames(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Model, "character/m7"), 1);
+    // The cached instance serves the next spawn inside the call.
+    auto again = std::make_shared<ModelData>();
+    again->ModelID = 7;
+    again->EntityShowType = eEntityModelShowType::UseParent;
+    again->Parent = parent->transform();
+    bool ok = false;
+    again->LoadAssetSuccessCallBack = [&](bool s, int, engine::Ref<engine::GameObject> go, const std::string&) {
+        ok = s && go && go->transform()->parent() == parent->transform();
+    };
+    manager->SpawnModel(again);
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(EntityManagerTest, ModelLoadOutcomes) {
+    Rows("7,m7,,,,0\n8,,,,,0\n");
+    EntityAssetLoader::AddTemplate("character", "m7", Simple("m7"));
+    struct Case {
+        int id;
+        bool withParent;
+        bool success;
+    } cases[] = {{7, true, true}, {7, false, false}, {8, true, false}, {99, true, false}};
+    for (const Case& c : cases) {
+        engine::Ref<engine::GameObject> parent = engine::GameObject::Create("p");
+        auto data = std::make_shared<ModelData>();
+        data->ModelID = c.id;
+        data->EntityShowType = eEntityModelShowType::UseParent;
+        if (c.withParent) data->Parent = parent->transform();
+        int calls = 0;
+        bool result = !c.success;
+        data->LoadAssetSuccessCallBack = [&](bool s, int, engine::Ref<engine::GameObject>, const std::string&) {
+            ++calls;
+            result = s;
+        };
+        const int guid = manager->SpawnModel(data);
+        Frames(3);
+        EXPECT_EQ(calls, 1) << c.id;
+        EXPECT_EQ(result, c.success) << c.id;
+        EXPECT_EQ(manager->GetEntity(eEntityType::Model, guid) != nullptr, c.success) << c.id;
+    }
+}
+
+TEST_F(EntityManagerTest, EffectWithExistTimeLivesItsLifetimeFromShow) {
+    auto t = engine::Template::Parse(
+        R"({"root": {"name": "fx", "components": [{"type": "EffectControl", "fields": {"delayTime": 2.0}}]}})", "fx");
+    EntityAssetLoader::AddTemplate("particle", "fx", t);
+    Frames(10);
+    const int guid = manager->SpawnEffect(Effect("fx", eParticleEffectEndType::ExistTime));
+    Frames(3);
+    auto e = std::static_pointer_cast<EffectEntity>(manager->GetEntity(eEntityType::ParticleEffect, guid));
+    ASSERT_TRUE(e);
+    ASSERT_EQ(e->EntityState(), eEntityState::Show);
+    const float shown = e->StartTime;
+    while (engine::Time().time() < shown + 2.0f) {
+        manager->Update();
+        ASSERT_NE(manager->GetEntity(eEntityType::ParticleEffect, guid), nullptr);
+        Frames(1);
+    }
+    const float over = engine::Time().time();
+    while (manager->GetEntity(eEntityType::ParticleEffect, guid)) {
+        manager->Update();
+        Frames(1);
+    }
+    EXPECT_LE(engine::Time().time() - over, 0.1f + 0.021f);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Particle, "fx"), 1);
+}
+
+TEST_F(EntityManagerTest, HiddenBeforeLoadStaysHiddenAndTheCacheHoldsFive) {
+    EntityAssetLoader::AddTemplate("particle", "spark", Simple("spark"));
+    std::vector<int> guids;
+    for (int i = 0; i < 6; ++i) guids.push_back(manager->SpawnEffect(Effect("spark")));
+    manager->ShowHideEffectParticle(guids[0], false);
+    Frames(2);
+    auto first = std::static_pointer_cast<EffectEntity>(manager->GetEntity(eEntityType::ParticleEffect, guids[0]));
+    ASSERT_TRUE(first && first->EffectAsset);
+    EXPECT_FALSE(first->EffectAsset->activeSelf());
+    engine::Ref<engine::GameObject> sixth =
+        std::static_pointer_cast<EffectEntity>(manager->GetEntity(eEntityType::ParticleEffect, guids[5]))->EffectAsset;
+    for (int g : guids) manager->DestroyEffect(g);
+    EXPECT_EQ(EntityInstancePool::Count(CacheType::ResName_Particle, "spark"), 5);
+    Frames(1);
+    EXPECT_FALSE(sixth);  // released, not cached
+}
+
+TEST_F(EntityManagerTest, AnimatorControllerWithoutRowWaitsWithoutCallback) {
+    Rows("7,m7,,,,0\n");
+    auto data = std::make_shared<AnimatorControllerData>();
+    data->ModelID = 5;
+    int calls = 0;
+    data->LoadAssetSuccessCallBack = [&](int, engine::AssetPtr) { ++calls; };
+    const int guid = manager->SpawnAnimatorController(data);
+    Frames(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_NE(manager->GetEntity(eEntityType::AnimatorController, guid), nullptr);
+}
+
+}  // namespace
