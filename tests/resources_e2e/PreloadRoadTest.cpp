@@ -74,3 +74,23 @@ TEST_F(PreloadRoad, ADatabaseThatDoesNotOpenShowsTheLoadErrorDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PreloadRoad, RepairAsksTwiceAndKeepsTheListWithTheUpdateSwitchesOff) {
+    fs::create_directories(tmp / "data" / "assetbundles_android");
+    {
+        std::FILE* f = std::fopen((tmp / "data" / "assetbundles_android" / "rr.dat").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("filename,md5text,fileSize\n", f);
+        std::fclose(f);
+    }
+    std::string out, err;
+    ASSERT_EQ(Run("repair.txt", out, err), 0) << err << "\n" << out;
+    EXPECT_NE(out.find("修复资源"), std::string::npos) << out;
+    EXPECT_NE(out.find("将删除本地资源列表并重新检查，确定修复吗？"), std::string::npos) << out;
+    EXPECT_NE(err.find("Repair-->OnClickConfirm() 分包状态有误===>EnableUpdateResource:False"), std::string::npos) << err;
+    EXPECT_TRUE(fs::exists(tmp / "data" / "assetbundles_android" / "rr.dat"));
+}
+
+}  // namespace

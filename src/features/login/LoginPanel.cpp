@@ -34,7 +34,8 @@ CORV_TYPE(LoginPanel, engine::Behaviour, Field("_username", &LoginPanel::_userna
           Field("BgVidoPlayer", &LoginPanel::BgVidoPlayer), Field("VideoName", &LoginPanel::VideoName),
           engine::Method("DoLogin", &LoginPanel::DoLogin),
           engine::Method("OnClickQuickLogin", &LoginPanel::OnClickQuickLogin),
-          engine::Method("OnClickWaitBack", &LoginPanel::OnClickWaitBack));
+          engine::Method("OnClickWaitBack", &LoginPanel::OnClickWaitBack),
+          Field("repairPanel", &LoginPanel::repairPanel), engine::Method("OnClickRepair", &LoginPanel::OnClickRepair));
 
 LoginPanel* LoginPanel::_instance = nullptr;
 bool LoginPanel::first = false;
@@ -210,6 +211,12 @@ void LoginPanel::OnClickQuickLogin() {
         return;
     }
     SystemManager::EnterServer(SystemManager::GetServerByType(LastLoginKey()));
+}
+
+void LoginPanel::OnClickRepair() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickRepair_Void__Delegate", this);
+    if (repairPanel) repairPanel->SetActive(true);
+    else engine::LogError("LoginPanel: no repair panel");
 }
 
 void LoginPanel::OnClickWaitBack() {

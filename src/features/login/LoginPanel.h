@@ -41,6 +41,7 @@ public:
     engine::Ref<UIInput> _username, _password;
     engine::Ref<UIPanel> mask;
     GameObjectRef bg, login, server, reg, waitPanel, notice, tips, tips2;
+    GameObjectRef repairPanel;
     engine::Ref<UILabel> quick_label, quick_state;
     engine::Ref<engine::VideoPlayer> BgVidoPlayer;
     std::string VideoName;
@@ -58,6 +59,8 @@ public:
     void DoLogin();
     void OnClickQuickLogin();
     void OnClickWaitBack();
+    // The repair button: shows the repair panel.
+    void OnClickRepair();
     void PlayBgVideo();
     // The game server's login reply: the role list, then the role step.
     void OnLoginRoleList(const Com::Message::S_USER_LOGIN_NEW& msg);
