@@ -192,6 +192,7 @@ public:
     static bool HasEngouchItem(const std::vector<BagItem*>* items, int32_t* itemId = nullptr);
     static bool HasEngouchItem(const std::vector<BaseItemInfo*>* items, int32_t* itemId = nullptr);
     static bool CheckGetEnoutgItem(const std::vector<BagItem*>* items);
+    static bool CheckGetEnoutgItem(const std::vector<BaseItemInfo*>* items);
     static std::string GetOwnItemStr(int32_t tpid, int32_t needCnt, std::string_view symbol);
     static bool GetOwnItemBool(int32_t tpid, int32_t needCnt);
     static std::string GetSuitBagItemNum(int64_t num);

@@ -78,6 +78,13 @@ bool UIUtility::CheckGetEnoutgItem(const std::vector<BagItem*>* items) {
     return true;
 }
 
+bool UIUtility::CheckGetEnoutgItem(const std::vector<BaseItemInfo*>* items) {
+    if (!items) return true;
+    for (const BaseItemInfo* it : *items)
+        if (it && BagCount(int32_t(it->tpid)) < int64_t(int32_t(it->cnt))) return false;
+    return true;
+}
+
 bool UIUtility::GetOwnItemBool(int32_t tpid, int32_t needCnt) {
     CORV_HOTFIX_HOOK(bool, "__UIUtility__GetOwnItemBool_Int32_Int32_Boolean__Delegate", nullptr, tpid, needCnt);
     if (IsRoleCurrency(tpid)) return Low32(RoleAmount(tpid)) >= needCnt;
