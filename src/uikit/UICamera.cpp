@@ -14,6 +14,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "uikit/UIEventReceiver.h"
 #include "uikit/UIInput.h"
@@ -85,9 +86,14 @@ constexpr const char* kEventMethods[] = {"OnHover",  "OnPress",     "OnClick",  
 float ScreenW() { return float(std::max(1, Device::ScreenWidth())); }
 float ScreenH() { return float(std::max(1, Device::ScreenHeight())); }
 
-// Highest widget depth on the object, else among its children (0 without widgets).
+// Highest widget depth on the object, else among its children (0 without widgets). An
+// engine image without a widget is drawn over the nearest widget above it.
 int RaycastDepthOf(GameObject& go) {
     if (auto w = go.GetComponent<UIWidget>()) return w->raycastDepth();
+    if (go.GetComponent<Image>()) {
+        for (Transform* t = go.transformRef().parentPtr(); t; t = t->parentPtr())
+            if (auto w = t->owner()->GetComponent<UIWidget>()) return w->raycastDepth() + 1;
+    }
     auto ws = go.GetComponentsInChildren<UIWidget>();
     if (ws.empty()) return 0;
     int d = INT_MIN;
@@ -209,6 +215,8 @@ bool UICamera::Raycast(Vector2 screenPos) {
             if (!bc || !bc->enabled()) continue;
             GameObject& go = *bc->owner();
             if (!(cam->eventReceiverMask & (1 << go.layer()))) continue;
+            // An engine image that is no raycast target lets touches through.
+            if (auto img = go.GetComponent<Image>(); img && img->isActiveAndEnabled() && !img->raycastTarget) continue;
             Bounds b = bc->bounds();
             Vector3 mn = b.min(), mx = b.max();
             if (world.x < mn.x || world.x > mx.x || world.y < mn.y || world.y > mx.y) continue;

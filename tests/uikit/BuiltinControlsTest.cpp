@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "uikit/UIDump.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIInput.h"
 #include "uikit/UIKeyNavigation.h"
 #include "uikit/UIPopupList.h"
@@ -169,4 +170,24 @@ TEST_F(BuiltinControlsTest, OpenPopupSuspendsKeyNavigation) {
     EXPECT_TRUE(UIKeyNavigation::list().empty());
     popup->Close();
     EXPECT_TRUE(nav->enabled());
+}
+
+TEST_F(BuiltinControlsTest, RaycastTargetImageBlocksTapsOnTheButtonBelow) {
+    auto button = Sprite(panelGo(), "Skill", 60, 60, {}, 2, true);
+    int clicks = 0;
+    UIEventListener::Get(button->gameObject())->onClick = [&](Ref<GameObject>) { ++clicks; };
+    auto cover = Child(button->gameObject(), "CoolImage");
+    cover->AddComponent<BoxCollider>()->size = Vector3(60, 60, 0);
+    auto image = cover->AddComponent<Image>();
+    image->type = Image::Type::Filled;
+
+    struct Case {
+        bool raycastTarget;
+        int clicks;
+    } cases[] = {{true, 0}, {false, 1}, {true, 1}};
+    for (const auto& c : cases) {
+        image->raycastTarget = c.raycastTarget;
+        UICamera::Tap(Vector2(640, 360));
+        EXPECT_EQ(clicks, c.clicks) << c.raycastTarget;
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's built-in image: a sprite by name, a colour, the fill amount of a filled image
-// (0..1) and whether it catches pointer events (raycastTarget).
+// (0..1) and whether it catches pointer events (raycastTarget): on an object with a collider
+// a raycast-target image takes the touch (over the widgets above it, so a cover blocks the
+// button it lies on); one that is not lets touches through.
 #include <string>
 
 #include "engine/math/Color.h"
