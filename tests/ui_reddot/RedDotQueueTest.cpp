@@ -160,3 +160,19 @@ TEST_F(RedDotQueueTest, AThrowingCommandIsDroppedAndTheRestRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RedDotQueueTest, NewServerAsksForItsTableFirst) {
+    int requests = 0;
+    auto saved = NewServer_CheckCommond::SendGetOpenActRankData;
+    NewServer_CheckCommond::SendGetOpenActRankData = [&] { ++requests; };
+    CheckRedManager m;
+    m.PushCheckCommand(AppType::NewServer);
+    Frame(m);
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(screen_.kinds.empty());
+    NewServer_CheckCommond::SendGetOpenActRankData = saved;
+}
+
+}  // namespace

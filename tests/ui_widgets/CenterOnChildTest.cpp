@@ -7,6 +7,7 @@
 #include "ui/widgets/BossCenterOnChild.h"
 #include "uikit/SpringPanel.h"
 #include "uikit/UIPanel.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIScrollView.h"
 
 namespace {
@@ -35,6 +36,25 @@ TEST(CenterOnChildTest, NearestChildToTheClipCentre) {
     ASSERT_TRUE(spring);
     EXPECT_FLOAT_EQ(spring->target.x, 30);
     EXPECT_FLOAT_EQ(spring->target.y, 0);  // a horizontal view drops the vertical offset
+
+    // A drag longer than the threshold, the finger still on the centred child, steps to the
+    // previous child (+60) or the next (-60); at the first child without wrap-around it stays.
+    centre->nextPageThreshold = 50;
+    UICamera::MouseOrTouch touch;
+    UICamera::currentTouch = &touch;
+    touch.totalDelta = {60, 0};
+    centre->Recenter();
+    EXPECT_EQ(told, kids[0]);
+    touch.totalDelta = {-60, 0};
+    centre->Recenter();
+    EXPECT_EQ(told, kids[1]);
+    told = {};
+    centre->CenterOn(kids[0]->transform());
+    touch.totalDelta = {60, 0};
+    content->transform()->SetLocalPosition({100, 0, 0});  // the first child now nearest the centre
+    centre->Recenter();
+    EXPECT_EQ(told, kids[0]);
+    UICamera::currentTouch = nullptr;
 
     for (auto& k : kids) k->SetActive(false);
     centre->Recenter();
