@@ -107,7 +107,7 @@ protected:
 
 TEST_F(MapPanels, SmallMapShowsTheMapItsNpcsAndChangesTheLine) {
     engine::LogCapture log;
-    auto go = Load("pad_map.prefab.json");
+    auto go = Load("Pad_Map.prefab.json");
     ASSERT_TRUE(go);
     Pad_Map* pad = go->GetComponent<Pad_Map>().get();
     ASSERT_NE(pad, nullptr);
@@ -149,7 +149,7 @@ TEST_F(MapPanels, SmallMapShowsTheMapItsNpcsAndChangesTheLine) {
 
 TEST_F(MapPanels, WorldMapOpensAReachedMapWithItsNpcRows) {
     engine::LogCapture log;
-    auto go = Load("pad_worldmap.prefab.json");
+    auto go = Load("Pad_WorldMap.prefab.json");
     ASSERT_TRUE(go);
     Pad_WorldMap* pad = go->GetComponent<Pad_WorldMap>().get();
     ASSERT_NE(pad, nullptr);

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -50,20 +51,55 @@ protected:
     }
 };
 
-TEST_F(MapRoad, EntersTheFirstMapWithItsSceneAndGrid) {
+// Every screen of the run, in order.
+std::vector<std::string> Screens(const std::string& out) {
+    std::vector<std::string> screens;
+    for (size_t at = out.find("=== screen"); at != std::string::npos;) {
+        const size_t next = out.find("=== screen", at + 1);
+        screens.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return screens;
+}
+
+TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfer) {
     std::string out, err;
     ASSERT_EQ(Run("map_road.txt", &out, &err), 0) << err << "\n" << out;
-    const auto last = out.rfind("=== screen");
-    ASSERT_NE(last, std::string::npos) << out;
-    const std::string screen = out.substr(last);
-    EXPECT_NE(screen.find("map 1 line 1"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("scene 3d 1 land_xsc"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("grid block 1001 80x80 cells, 2000x2000 units"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("safe area inside, 1 on the map"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("effect delivery"), std::string::npos) << screen;
-    bool around = false;
-    for (int32_t id : Ids()) around = around || id == kReqAroundData;
-    EXPECT_TRUE(around) << err;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 4u) << out;  // the four dumps, then the screen at exit
+    auto has = [&](size_t i, const std::string& text) { return screens[i].find(text) != std::string::npos; };
+
+    // Map 1: its scene, its walk grid, the safe area at the spawn point and the exit's portal.
+    EXPECT_TRUE(has(0, "map 1 line 1")) << screens[0];
+    EXPECT_TRUE(has(0, "scene 3d 1 land_xsc")) << screens[0];
+    EXPECT_TRUE(has(0, "grid block 1001 80x80 cells, 2000x2000 units")) << screens[0];
+    EXPECT_TRUE(has(0, "safe area inside, 1 on the map")) << screens[0];
+    EXPECT_TRUE(has(0, "effect delivery")) << screens[0];
+
+    // The small map after the change to line 2: the label follows the server's answer.
+    EXPECT_TRUE(has(1, "Pad_Map/")) << screens[1];
+    EXPECT_TRUE(has(1, "label \"新手村\"")) << screens[1];
+    EXPECT_TRUE(has(1, "label \"当前2线\"")) << screens[1];
+    EXPECT_TRUE(has(1, "map 1 line 2")) << screens[1];
+
+    // The world map with map 2 opened: its NPC rows of type 1.
+    EXPECT_TRUE(has(2, "Pad_WorldMap/")) << screens[2];
+    EXPECT_TRUE(has(2, "label \"落叶林\"")) << screens[2];
+    EXPECT_TRUE(has(2, "车夫")) << screens[2];
+    EXPECT_TRUE(has(2, "药师")) << screens[2];
+
+    // After the transfer: map 2 with its own scene and grid.
+    EXPECT_TRUE(has(3, "map 2 line 1")) << screens[3];
+    EXPECT_TRUE(has(3, "scene 3d 2 land_ly")) << screens[3];
+    EXPECT_TRUE(has(3, "grid block 1002 60x60 cells, 1500x1500 units")) << screens[3];
+
+    std::vector<int32_t> ids = Ids();
+    auto count = [&](int32_t id) { return std::count(ids.begin(), ids.end(), id); };
+    EXPECT_GE(count(kReqAroundData), 2) << err;
+    EXPECT_EQ(count(2010), 1) << "one C_CHANGE_LINE";
+    EXPECT_EQ(count(2014), 1) << "one C_MAP_TRANSFER";
+    for (const Frame& f : game.Received())
+        if (f.id == 2010) EXPECT_EQ(f.payload, (std::vector<uint8_t>{0x08, 0x02})) << "line 2";
 }
 
 }  // namespace

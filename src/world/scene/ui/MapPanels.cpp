@@ -56,7 +56,7 @@ CORV_TYPE(Pad_WorldMap, PadBase, Field("MapName", &Pad_WorldMap::MapName),
           Field("MiniMap", &Pad_WorldMap::MiniMap), Field("MiniMapTex", &Pad_WorldMap::MiniMapTex),
           Field("MiniMapName", &Pad_WorldMap::MiniMapName), Field("npcTemplate", &Pad_WorldMap::npcTemplate),
           Field("npcTransformGrid", &Pad_WorldMap::npcTransformGrid),
-          Method("CloseMiniMap", &Pad_WorldMap::CloseMiniMap));
+          Method("CloseMiniMap", &Pad_WorldMap::CloseMiniMap), Method("OnClickMap", &Pad_WorldMap::OnClickMap));
 
 namespace {
 
@@ -418,4 +418,16 @@ void Pad_WorldMap::ShowMiniMap(int mapid) {
 void Pad_WorldMap::OnClickShowInfo() {
     CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__OnClickShowInfo_Void__Delegate", this);
     FillNpcRows(mapNpcInfoList, npcTemplate, npcTransformGrid, mapId, {});
+}
+
+void Pad_WorldMap::OnClickMap() {
+    CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__OnClickMap_Void__Delegate", this);
+    if (!_curminimap) return;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int32_t target = _curminimap->MAP_ID;
+    if (!role || int64_t(role->map_id) != target) {
+        // The cross-map walk to the tapped spot is auto-play's; the transfer gets there first.
+        CServicesMap::SendMapTransfer(target, 1, [] {}, 0, 0, 0);
+    }
+    ShowPad(false);
 }

@@ -54,4 +54,7 @@ public:
     void ShowMiniMap(int mapid);
     void CloseMiniMap();
     void OnClickShowInfo();
+    // A tap on the opened map: another map is reached by a transfer, the walk to the tapped
+    // spot follows with auto-play.
+    void OnClickMap();
 };
