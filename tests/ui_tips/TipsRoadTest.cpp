@@ -1,0 +1,79 @@
+// The built game_client on the login road into the map: a system prompt from the game server
+// shows as a filled bubble of the tips layer, and a dropped link shows the layer's reconnect tip.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "protocol/proto/social.pb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Frame = peers::GameServerStandIn::Frame;
+using e2e::Quoted;
+using e2e::ReadFile;
+
+constexpr int32_t kReqAroundData = 2013, kSystemPrompt = 8402;
+
+class TipsRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+    }
+    int Run(std::string* out, std::string* err) {
+        const fs::path errFile = tmp / "stderr.txt";
+        const std::string cmd = ClientCommand("prompt_in_map.txt", "--screen - 2>" + Quoted(errFile) + " </dev/null");
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return -1;
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
+        const int status = pclose(p);
+        *err = ReadFile(errFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(TipsRoad, APromptInTheMapAndTheReconnectTipShowOnScreen) {
+    auto prompted = std::make_shared<std::atomic<bool>>(false);
+    std::thread dropper;
+    // In the map the server prompts once, and a moment later (real time, so that the prompt's
+    // frame is written first) drops the link and refuses every reconnect.
+    game.OnFrame(kReqAroundData, [prompted, &dropper](peers::GameServerStandIn& s, const Frame&) {
+        if (prompted->exchange(true)) return;
+        Com::Message::S_SYSTEM_PROMPT_INFO prompt;
+        prompt.set_id(9001);
+        prompt.set_promptinfo("Zhang,300");
+        s.SendMessage(kSystemPrompt, prompt);
+        dropper = std::thread([&s] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            s.Refuse(true);
+            s.CloseClient();
+        });
+    });
+    std::string out, err;
+    const int code = Run(&out, &err);
+    if (dropper.joinable()) dropper.join();
+    ASSERT_TRUE(*prompted) << err;
+    ASSERT_EQ(code, 0) << err << "\n" << out;
+    const auto bubble = out.find("恭喜Zhang获得300金币");
+    ASSERT_NE(bubble, std::string::npos) << out;
+    EXPECT_NE(out.rfind("ToolTipsManager", bubble), std::string::npos) << "the bubble is the tips layer's";
+    // The dropped link: the reconnect tip of the same layer.
+    const auto reconnect = out.find("正在重新连接服务器", bubble);
+    ASSERT_NE(reconnect, std::string::npos) << out;
+    EXPECT_NE(out.rfind("ToolReconnect/", reconnect), std::string::npos);
+}
+
+}  // namespace
