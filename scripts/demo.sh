@@ -75,3 +75,8 @@ run_client --data "$work/data-login" --package "$build/package" --scene UpdateSt
   --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
   --input assets/demo/login_session.txt --screen -
 
+echo "=== the demo world: map 1, the small map and a line change, the world map, a transfer to map 2 ==="
+run_client --data "$work/data-world" --package "$build/package" --scene UpdateStep \
+  --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
+  --input assets/demo/world_session.txt --screen -
+
