@@ -212,7 +212,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"platform/PlatformSdkManager.h:links().enterServer", [] { return bool(PlatformSdkManager::links().enterServer); }},
         {"world/combat/CServicesBattle.h:OnReleaseSkillSent", [] { return CServicesBattle::OnReleaseSkillSent != nullptr; }},
         {"world/objects/ViewHandlers.h:delayedHitMove", [] { return bool(NetSocket::Handler::SSynPath::delayedHitMove); }},
-        {"world/objects/ViewHandlers.h:mainPlayerJump", [] { return bool(NetSocket::Handler::SStartJump::mainPlayerJump); }},
         {"world/entity/CharacterGene.h:PlaySkillEffect", [] { return bool(CharacterGene::PlaySkillEffect); }},
         {"world/entity/CharacterGene.h:SetUiRenderQueue", [] { return bool(CharacterGene::SetUiRenderQueue); }},
         {"world/entity/CharacterGene.h:LookValues", [] { return bool(CharacterGene::LookValues); }},

@@ -243,17 +243,13 @@ TEST_F(World, SleepMountAndJumpOfOneFighter) {
     Apply(4602, mount);
     EXPECT_EQ(role.mountState, 2);
 
-    std::vector<int32_t> jumps;
-    NetSocket::Handler::SStartJump::mainPlayerJump = [&](int32_t id) { jumps.push_back(id); };
     S_JUMP_BEGIN begin;
     begin.set_jumpid(3);
     begin.set_fighterid("p1");
     Apply(2502, begin);
     EXPECT_TRUE(players.Find("p1")->path.empty()) << "a jumping player stops its walk";
     begin.set_fighterid("me");
-    Apply(2502, begin);
-    EXPECT_EQ(jumps, (std::vector<int32_t>{3}));
-    NetSocket::Handler::SStartJump::mainPlayerJump = nullptr;
+    Apply(2502, begin);  // no jump-point row: the main player stays
 
     S_JUMP_END end;
     end.set_jumpid(3);

@@ -134,7 +134,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/utility/UIUtilityHost.h:GloveModel", 33, "Pad_GloveData.GetEquipRightModelID"},
         {"world/combat/CServicesBattle.h:OnReleaseSkillSent", 17, "skill manager"},
         {"world/objects/ViewHandlers.h:delayedHitMove", 17, "hit movement"},
-        {"world/objects/ViewHandlers.h:mainPlayerJump", 15, "main player jump"},
         {"world/entity/CharacterGene.h:PlaySkillEffect", 17, "skill effect player"},
         {"world/entity/CharacterGene.h:SetUiRenderQueue", 8, "UIUtility.SetUiRenderQueue"},
         {"world/entity/AnimatorStateHelp.h:PlayPersistSoundWithName", 20, "audio manager"},

@@ -2,6 +2,7 @@
 
 #include "common/GameEvents.h"
 #include "hotfix/Hook.h"
+#include "world/objects/SummonManager.h"
 
 namespace NetSocket::Handler {
 
@@ -61,6 +62,12 @@ void SSynFighterAngerHandler::action() {
 
 void SSynSummonHP::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynSummonHP__action_Void__Delegate", this);
+    SummonManager* summons = SummonManager::Instance();
+    SummonInfo* info = summons ? summons->Find(_msg->summonmonterfighterid()) : nullptr;
+    if (!info || info->hp == _msg->hp()) return;
+    // The message has no maximum: it follows the current value.
+    info->hp = _msg->hp();
+    info->maxHp = _msg->hp();
 }
 
 void SSynFighterArmorHandler::action() {

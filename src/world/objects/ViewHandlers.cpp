@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_jump_point.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
@@ -171,9 +173,15 @@ void SSetMonsterPositon::action() {
 void SStartJump::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartJump__action_Void__Delegate", this);
     if (IsMainFighter(_msg->fighterid())) {
-        if (mainPlayerJump) mainPlayerJump(_msg->jumpid());
-        return;
+        const T_base_jump_pointContainer* points = LoadConfigManager::Jump_pointContainer;
+        const T_base_jump_point* point = points ? points->dict.Get(_msg->jumpid()) : nullptr;
+        if (!point) {
+            engine::LogWarningF("S_JUMP_BEGIN: no jump point {}", _msg->jumpid());
+        } else if (PlayController* player = PlayController::Instance()) {
+            player->JumpToPos(point->JUMP_ID);
+        }
     }
+    // A remote player of that id stops its walk (none for the main player's own id).
     if (auto* m = RemotePlayerManager::Instance()) m->StopMove(_msg->fighterid());
 }
 

@@ -55,8 +55,6 @@ public:
 class SStartJump : public MessageHandlerOf<Com::Message::S_JUMP_BEGIN> {
 public:
     void action() override;
-    // The main player's jump along a jump point; set by the player-control subsystem.
-    inline static std::function<void(int32_t jumpId)> mainPlayerJump;
 };
 
 class SEndJump : public MessageHandlerOf<Com::Message::S_JUMP_END> {

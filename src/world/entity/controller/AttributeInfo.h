@@ -8,8 +8,7 @@
 
 class RoleInfo;
 struct MonsterInfo;
-class PartnerInfo;
-class SummonInfo;
+struct CompanionInfo;  // partner and summon records
 struct RemotePlayerInfo;
 class NPCInfo;
 struct ElfInfo;
@@ -27,15 +26,15 @@ public:
     }
     void SetPlayerAttribValue(RoleInfo* playerInfo);
     void SetElfInfo(ElfInfo* info) { elfInfo = info; }
-    void SetSummonInfo(SummonInfo* info) { summonInfo = info; }
+    void SetSummonInfo(CompanionInfo* info) { summonInfo = info; }
     // A monster's shield points (fh) for the health refresh.
     int monsterMaxFh = 0, monsterCurrentFh = 0;
     void AttributeChange(BaseAttrInfo* changeAttrib);
     void Clear() override;
 
     MonsterInfo* monsterInfo = nullptr;
-    PartnerInfo* partnerinfo = nullptr;
-    SummonInfo* summonInfo = nullptr;
+    CompanionInfo* partnerinfo = nullptr;
+    CompanionInfo* summonInfo = nullptr;
     RoleInfo* characterInfo = nullptr;
     BaseAttrInfo* mBaseAttrib = nullptr;
     ::RemotePlayerInfo* RemotePlayerInfo = nullptr;

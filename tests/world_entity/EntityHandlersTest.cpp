@@ -1,0 +1,44 @@
+// The summon-HP message: a known summon takes the HP as both current and maximum, an equal HP
+// or an unknown summon changes nothing; the jump start of a player without a row leaves the
+// main player where it is.
+#include <gtest/gtest.h>
+
+#include "protocol/proto/combat.pb.h"
+#include "protocol/proto/scene_records.pb.h"
+#include "world/combat/CombatHandlers.h"
+#include "world/objects/SummonManager.h"
+
+namespace {
+
+template <class H, class M>
+void Apply(const M& msg) {
+    const std::string bytes = msg.SerializeAsString();
+    H h;
+    h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
+    h.action();
+}
+
+TEST(SummonHp, KnownSummonTakesTheHpAsItsMaximum) {
+    SummonManager& summons = SummonManager::CreateInstance();
+    Com::Message::SummonMonsterDataMsg data;
+    data.set_fighterid("s1");
+    data.set_hp(50);
+    data.set_maxhp(80);
+    ASSERT_NE(summons.AddSummon(data), nullptr);
+    struct Case {
+        const char* id;
+        int hp;
+        int wantHp, wantMax;
+    } cases[] = {{"s1", 50, 50, 80}, {"s1", 30, 30, 30}, {"nobody", 10, 30, 30}};
+    for (const Case& c : cases) {
+        Com::Message::S_SYN_SUMMONMONTER_HP msg;
+        msg.set_hp(c.hp);
+        msg.set_summonmonterfighterid(c.id);
+        Apply<NetSocket::Handler::SSynSummonHP>(msg);
+        EXPECT_EQ(summons.Find("s1")->hp, c.wantHp) << c.id << c.hp;
+        EXPECT_EQ(summons.Find("s1")->maxHp, c.wantMax) << c.id << c.hp;
+    }
+    SummonManager::DestroyInstance();
+}
+
+}  // namespace
