@@ -103,6 +103,19 @@ TEST_F(TouchFingersTest, TouchVerbDrivesEachFingerInAScriptedRun) {
     for (const char* bad : {"touch down 10 1 1", "touch down 0 1", "touch hold 0 1 1", "touch down x 1 1"})
         EXPECT_FALSE(InputScript::Check(*InputScript::Tokenize(bad, nullptr)).empty()) << bad;
 
+    // A tap at a point while a finger holds the joystick comes from another finger.
+    log.clear();
+    InputScript both;
+    ASSERT_TRUE(both.LoadText("touch down 0 240 160\n"
+                              "tap at 1040 160\n"
+                              "touch up 0 240 160\n"));
+    both.Install();
+    rt.Frames(8);
+    EXPECT_FALSE(both.failed()) << both.failure();
+    EXPECT_EQ(log, (std::vector<std::string>{"down Joystick #0", "down Skill #1", "up Skill #1", "click Skill",
+                                             "up Joystick #0", "click Joystick"}));
+    both.Uninstall();
+
     InputScript lost;
     ASSERT_TRUE(lost.LoadText("touch up 3 10 10\n"));
     lost.Install();

@@ -175,6 +175,16 @@ std::string CheckDrag(const Words& w) {
 // Finger ids of the screen: a phone tracks up to ten.
 constexpr int kMaxFingerId = 9;
 
+// The lowest finger id not held down now.
+int FreeFinger() {
+    for (int id = 0;; ++id) {
+        bool taken = false;
+        for (const Touch& t : Input::touches())
+            if (t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) taken = true;
+        if (!taken) return id;
+    }
+}
+
 std::string CheckTouch(const Words& w) {
     if (w.size() != 5 || (w[1] != "down" && w[1] != "move" && w[1] != "up"))
         return "use: touch down|move|up ID X Y";
@@ -294,6 +304,7 @@ struct InputScript::Pending {
     std::string path;
     Vector2 position, step;
     int steps = 0, stage = 0;
+    int finger = 0;
 };
 
 InputScript::InputScript() : lines_(std::make_shared<Lines>()) {}
@@ -539,11 +550,11 @@ bool InputScript::StepPending() {
             ++p.stage;
             if (p.stage <= p.steps) {
                 p.position += p.step;
-                Input::SimulateTouchMove(0, p.position);
+                Input::SimulateTouchMove(p.finger, p.position);
                 return false;
             }
             if (p.stage == p.steps + 1) {
-                Input::SimulateTouchEnd(0);
+                Input::SimulateTouchEnd(p.finger);
                 return false;
             }
             break;
@@ -605,20 +616,23 @@ bool InputScript::RunLine(const Line& line) {
         case Verb::Release: {
             Target t = *ParseTarget(w, 1, &error);
             if (t.atPoint) {
+                // A point action takes the lowest finger that no "touch" line holds.
                 if (entry->verb == Verb::Tap) {
-                    Input::SimulateTouchBegin(0, t.point);
-                    Input::SimulateTouchEnd(0);
+                    int f = FreeFinger();
+                    Input::SimulateTouchBegin(f, t.point);
+                    Input::SimulateTouchEnd(f);
                     return yieldFrames(2);
                 }
                 if (entry->verb == Verb::Press) {
-                    Input::SimulateTouchBegin(0, t.point);
+                    pointFinger_ = FreeFinger();
+                    Input::SimulateTouchBegin(pointFinger_, t.point);
                     return yieldFrames(1);
                 }
                 bool moved = false;
                 for (const Touch& touch : Input::touches())
-                    if (touch.fingerId == 0 && !(touch.position == t.point)) moved = true;
-                if (moved) Input::SimulateTouchMove(0, t.point);
-                Input::SimulateTouchEnd(0);
+                    if (touch.fingerId == pointFinger_ && !(touch.position == t.point)) moved = true;
+                if (moved) Input::SimulateTouchMove(pointFinger_, t.point);
+                Input::SimulateTouchEnd(pointFinger_);
                 return yieldFrames(moved ? 2 : 1);
             }
             if (!needUi()) return false;
@@ -642,7 +656,8 @@ bool InputScript::RunLine(const Line& line) {
             if (t.atPoint) {
                 p.kind = Pending::Kind::ScreenDrag;
                 p.position = t.point;
-                Input::SimulateTouchBegin(0, t.point);
+                p.finger = FreeFinger();
+                Input::SimulateTouchBegin(p.finger, t.point);
                 return false;
             }
             p.kind = Pending::Kind::PathDrag;

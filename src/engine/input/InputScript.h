@@ -5,7 +5,8 @@
 // quotes is written in double quotes with \" \\ \n escapes ("UI Root/Login Panel"). A '#'
 // outside quotes starts a comment; blank lines are skipped. Numbers are decimal with '.'.
 // TARGET is the path of a UI object (delivered to the UI dispatcher) or "at X Y", a screen
-// point in pixels from the bottom-left (delivered as touch 0).
+// point in pixels from the bottom-left (delivered as the lowest finger no "touch" line holds,
+// touch 0 unless one does).
 //
 //   tap TARGET                    press and release
 //   press TARGET                  press and hold
@@ -123,6 +124,7 @@ private:
     bool quit_ = false;
     int errorCount_ = 0;
     int hook_ = 0;
+    int pointFinger_ = 0;  // the finger of a held "press at X Y"
 };
 
 }  // namespace engine
