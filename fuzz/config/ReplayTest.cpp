@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../FuzzReplay.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -86,4 +88,10 @@ TEST(ConfigFuzz, ReplaysSeedsAndTheirMutations) {
             Feed(b);
         }
     }
+}
+
+// The saved corpus: seeds and the inputs of faults found by fuzzing (scripts/fuzz.sh).
+TEST(ConfigFuzz, ReplaysTheSavedCorpus) {
+    engine::LogCapture quiet;
+    EXPECT_GT(fuzz::ReplayCorpus("fuzz/config/corpus"), 0);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../FuzzReplay.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,4 +83,10 @@ TEST(NetFuzz, ReplaysSeedsAndTheirMutations) {
     }
     Feed({});
     SUCCEED();
+}
+
+// The saved corpus: seeds and the inputs of faults found by fuzzing (scripts/fuzz.sh).
+TEST(NetFuzz, ReplaysTheSavedCorpus) {
+    engine::LogCapture quiet;
+    EXPECT_GT(fuzz::ReplayCorpus("fuzz/net/corpus"), 0);
 }
