@@ -5,7 +5,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
-#include "resources/PreloadObjectManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
@@ -90,9 +89,8 @@ void GuiBagItem::SetQualSprite(const std::string& qualName, const std::string& a
     if (!background || background->gameObject()->activeSelf()) qualSprite->gameObject()->SetActive(!qualName.empty());
     const int side = posType == PositionType(2) ? 90 : 82;
     qualSprite->SetDimensions(side, side);
-    // Quality frames come from the preloaded UI atlases.
-    if (PreloadObjectManager* pre = PreloadObjectManager::Instance())
-        if (auto atlas = pre->GetPreloadUI(atlasName)) qualSprite->SetAtlas(atlas);
+    if (AtlasByName)
+        if (auto atlas = AtlasByName(atlasName)) qualSprite->SetAtlas(atlas);
     qualSprite->SetSpriteName(qualName);
 }
 

@@ -57,6 +57,9 @@ public:
     bool canClick = true;
     PositionType posType = PositionType::None;
 
+    // The UI atlas of a name (the preloaded ones); start-up sets it.
+    static inline std::function<std::shared_ptr<UIAtlas>(const std::string& atlasName)> AtlasByName;
+
 private:
     void Take(BagItem* item);
     BagItem* item_ = nullptr;

@@ -14,6 +14,8 @@
 #include "features/welfare/AwardData.h"
 #include "features/welfare/CServicesOpenActivity.h"
 #include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "resources/PreloadObjectManager.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/UIUtility.h"
 #include "ui/widgets/CheckRedManager.h"
@@ -67,5 +69,10 @@ void StartupServices::InstallUiHelpers() {
     };
     UiSceneManagerBase::UnloadUIScene = [](const std::string& sceneName) {
         if (TerrainWorldManager* tw = TerrainWorldManager::Instance()) tw->UnloadUIScene(sceneName);
+    };
+    // Quality frames of item cells come from the preloaded UI atlases.
+    GuiBagItem::AtlasByName = [](const std::string& atlasName) -> std::shared_ptr<UIAtlas> {
+        PreloadObjectManager* pre = PreloadObjectManager::Instance();
+        return pre ? pre->GetPreloadUI(atlasName) : nullptr;
     };
 }
