@@ -57,7 +57,7 @@ bool IsSceneType(eAssetbundleType t) {
 }
 
 bool LowMemory() {
-    const auto& h = resources::hooks();
+    const auto& h = resources::links();
     return h.lowMemoryDevice && h.lowMemoryDevice();
 }
 

@@ -59,7 +59,7 @@ std::string Lower(std::string s) {
 }
 
 bool DynamicAtlasOn() {
-    const auto& f = resources::hooks().dynamicAtlasOn;
+    const auto& f = resources::links().dynamicAtlasOn;
     return f && f();
 }
 
@@ -134,7 +134,7 @@ void PreloadObjectManager::OnDestroy() {
     objectCacheMgr = nullptr;
     _cacheDoneAction = nullptr;
     DataObj = {};
-    if (auto& f = resources::hooks().disarmPreloadWatchdog) f();
+    if (auto& f = resources::links().disarmPreloadWatchdog) f();
     if (gInstance == this) gInstance = nullptr;
 }
 
@@ -149,7 +149,7 @@ void PreloadObjectManager::ReportFailure(const std::string& reason) {
     if (failureReported) return;
     failureReported = true;
     engine::LogError("preload cannot finish: " + reason);
-    if (auto& f = resources::hooks().preloadFailed) f(reason);
+    if (auto& f = resources::links().preloadFailed) f(reason);
 }
 
 void PreloadObjectManager::User_Dot() {
@@ -169,7 +169,7 @@ void PreloadObjectManager::StartPreloadObject(std::function<void()> doneAction) 
     User_Dot();
     engine::LogInfo(fmt::format("StartPreloadObject Start Time = {}", engine::Time().realtimeSinceStartup()));
     _cacheDoneAction = std::move(doneAction);
-    if (auto& f = resources::hooks().armPreloadWatchdog) f(kPreloadTimeout);
+    if (auto& f = resources::links().armPreloadWatchdog) f(kPreloadTimeout);
     StartCoroutine(_StartPreloadObject());
 }
 
@@ -216,7 +216,7 @@ void PreloadObjectManager::Update() {
     if (!isAllUIDownLoadedOver || !isPreloadLoadingPadAndBagItemDone || !loadMapSceneDone || caching >= 1) return;
     preloadOver = true;
     engine::LogInfo(fmt::format("PreloadObjects end Time = {}", engine::Time().realtimeSinceStartup()));
-    if (auto& f = resources::hooks().disarmPreloadWatchdog) f();
+    if (auto& f = resources::links().disarmPreloadWatchdog) f();
     if (_cacheDoneAction) {
         auto done = std::move(_cacheDoneAction);
         _cacheDoneAction = nullptr;
@@ -290,7 +290,7 @@ engine::Routine PreloadObjectManager::DownLoadDatabase() {
     bundle->Unload(false);
     req->Dispose();
     if (database) {
-        if (auto& f = resources::hooks().bindDatabase) f(database);
+        if (auto& f = resources::links().bindDatabase) f(database);
         else engine::LogError("DownLoadDatabase: nothing binds the database");
     }
 }
@@ -306,7 +306,7 @@ engine::Routine PreloadObjectManager::InitializeAssetbundleNew() {
     if (!ui || !AssetBundleManager::m_UIAssetbundleManifest) engine::LogError("Initial ui assetbundlenew failed");
     AssetBundleManager::UnloadAssetBundle(AssetbundlePath::GetManifestName(eAssetbundleType::Normal), false, false, false);
     AssetBundleManager::UnloadAssetBundle(AssetbundlePath::GetManifestName(eAssetbundleType::UI), false, false, false);
-    if (auto& f = resources::hooks().setBundlesInitialized) f(true);
+    if (auto& f = resources::links().setBundlesInitialized) f(true);
 }
 
 engine::Routine PreloadObjectManager::_LoadSharedRes() {
@@ -494,7 +494,7 @@ engine::Routine PreloadObjectManager::PreloadLoadingPadAndBagItem() {
         engine::LogError("Preload LoadingPad and bagitem Failed TargetAsset or AssetOjbect isNULL");
         co_return;
     }
-    if (auto& f = resources::hooks().replaceLoadingPanel) f();
+    if (auto& f = resources::links().replaceLoadingPanel) f(pad->AssetOjbect->asset);
     AssetBundles::ABLoadInfo::Release(pad);
     AssetBundles::ABLoadInfo::Release(bag);
     isPreloadLoadingPadAndBagItemDone = true;
@@ -513,7 +513,7 @@ std::shared_ptr<engine::Shader> PreloadObjectManager::GetShaderByType(int type) 
 }
 
 engine::Routine PreloadObjectManager::LoadMapScene() {
-    const auto& load = resources::hooks().loadScene;
+    const auto& load = resources::links().loadScene;
     if (!load) {
         co_await engine::SceneManager::LoadSceneAsync("Map", engine::LoadSceneMode::Additive);
         co_return;

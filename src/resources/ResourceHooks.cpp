@@ -2,8 +2,8 @@
 
 namespace resources {
 
-ResourceHooks& hooks() {
-    static ResourceHooks h;
+Links& links() {
+    static Links h;
     return h;
 }
 

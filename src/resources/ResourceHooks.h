@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/asset/Asset.h"
 #include "engine/object/Routine.h"
 
 class DataBase;
 
 namespace resources {
 
-struct ResourceHooks {
+struct Links {
     // Device and settings facts.
     std::function<bool()> useLowTextures;     // low-memory device with the low textures on
     std::function<bool()> lowMemoryDevice;    // the settings controller reports a low-memory device
@@ -24,12 +25,12 @@ struct ResourceHooks {
     // Start-up.
     std::function<void(std::shared_ptr<DataBase>)> bindDatabase;  // SystemManager::SetDatabase + BindDB
     std::function<engine::RoutineHandle(std::string scene, bool additive)> loadScene;  // GameManager::LoadSceneAsync
-    std::function<bool(const engine::RoutineHandle&)> sceneLoadDone;
     // The preload cannot go on: the watchdog shows it (title and description keys of "GameError").
     std::function<void(const std::string& reason)> preloadFailed;
     std::function<void(float seconds)> armPreloadWatchdog;
     std::function<void()> disarmPreloadWatchdog;
-    std::function<void()> replaceLoadingPanel;  // after the loading panel template was loaded
+    // The loaded loading-panel template replaces the package's loading panel.
+    std::function<void(engine::AssetPtr loadingPadTemplate)> replaceLoadingPanel;
 
     // Game steps.
     std::function<bool()> inRoleStep;           // the step state is Charbuilder
@@ -51,6 +52,6 @@ struct ResourceHooks {
     std::function<void(const std::vector<std::string>&)> resourcePanelAddDependences;
 };
 
-ResourceHooks& hooks();
+Links& links();
 
 }  // namespace resources

@@ -28,9 +28,11 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/HFManager.h"
 #include "items/GuiBagItem.h"
+#include "items/GuiBagItem.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
 #include "platform/PlatformSdkManager.h"
+#include "resources/ResourceHooks.h"
 #include "ui/PadHost.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
@@ -270,6 +272,30 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/DynamicSceneCollider.h:changeView", [] { return bool(DynamicSceneCollider::changeView); }},
         {"world/scene/DynamicSceneCollider.h:smoothToDefault", [] { return bool(DynamicSceneCollider::smoothToDefault); }},
         {"world/scene/Astar.h:reachableOverride", [] { return bool(Astar::reachableOverride); }},
+        {"items/GuiBagItem.h:AtlasByName", [] { return bool(GuiBagItem::AtlasByName); }},
+        {"resources/ResourceHooks.h:links().useLowTextures", [] { return bool(resources::links().useLowTextures); }},
+        {"resources/ResourceHooks.h:links().lowMemoryDevice", [] { return bool(resources::links().lowMemoryDevice); }},
+        {"resources/ResourceHooks.h:links().dynamicAtlasOn", [] { return bool(resources::links().dynamicAtlasOn); }},
+        {"resources/ResourceHooks.h:links().setBundlesInitialized", [] { return bool(resources::links().setBundlesInitialized); }},
+        {"resources/ResourceHooks.h:links().setDownLoadError", [] { return bool(resources::links().setDownLoadError); }},
+        {"resources/ResourceHooks.h:links().bindDatabase", [] { return bool(resources::links().bindDatabase); }},
+        {"resources/ResourceHooks.h:links().loadScene", [] { return bool(resources::links().loadScene); }},
+        {"resources/ResourceHooks.h:links().preloadFailed", [] { return bool(resources::links().preloadFailed); }},
+        {"resources/ResourceHooks.h:links().armPreloadWatchdog", [] { return bool(resources::links().armPreloadWatchdog); }},
+        {"resources/ResourceHooks.h:links().disarmPreloadWatchdog", [] { return bool(resources::links().disarmPreloadWatchdog); }},
+        {"resources/ResourceHooks.h:links().replaceLoadingPanel", [] { return bool(resources::links().replaceLoadingPanel); }},
+        {"resources/ResourceHooks.h:links().inRoleStep", [] { return bool(resources::links().inRoleStep); }},
+        {"resources/ResourceHooks.h:links().roleEnterButton", [] { return bool(resources::links().roleEnterButton); }},
+        {"resources/ResourceHooks.h:links().changeGameLoginStep", [] { return bool(resources::links().changeGameLoginStep); }},
+        {"resources/ResourceHooks.h:links().changeGameStepUpdate", [] { return bool(resources::links().changeGameStepUpdate); }},
+        {"resources/ResourceHooks.h:links().changeStateLoginToUpdate", [] { return bool(resources::links().changeStateLoginToUpdate); }},
+        {"resources/ResourceHooks.h:links().stopAutoPlay", [] { return bool(resources::links().stopAutoPlay); }},
+        {"resources/ResourceHooks.h:links().showLoginWait", [] { return bool(resources::links().showLoginWait); }},
+        {"resources/ResourceHooks.h:links().showLoadingErrorDialog", [] { return bool(resources::links().showLoadingErrorDialog); }},
+        {"resources/ResourceHooks.h:links().showResourcePanel", [] { return bool(resources::links().showResourcePanel); }},
+        {"resources/ResourceHooks.h:links().resourcePanelOpenIcon", [] { return bool(resources::links().resourcePanelOpenIcon); }},
+        {"resources/ResourceHooks.h:links().resourcePanelShowMapName", [] { return bool(resources::links().resourcePanelShowMapName); }},
+        {"resources/ResourceHooks.h:links().resourcePanelAddDependences", [] { return bool(resources::links().resourcePanelAddDependences); }},
     };
     return checks;
 }

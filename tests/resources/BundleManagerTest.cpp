@@ -123,8 +123,8 @@ TEST_F(BundleManager, ReadinessWithAWaitingOrFailedDependency) {
 }
 
 TEST_F(BundleManager, LowMemoryDeviceMapsTextureDependencies) {
-    resources::hooks().useLowTextures = [] { return true; };
-    resources::hooks().lowMemoryDevice = [] { return true; };
+    resources::links().useLowTextures = [] { return true; };
+    resources::links().lowMemoryDevice = [] { return true; };
     AddText("texture_low/panel.prefab.corvpak", "panel");
     AddText("texture_low/icons.corvpak", "icons");
     Manifests("texture/panel.prefab.corvpak: texture/icons.corvpak\ntexture/icons.corvpak:\n");

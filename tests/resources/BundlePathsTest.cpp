@@ -35,12 +35,12 @@ TEST(BundlePaths, BuildersByKind) {
 
 TEST(BundlePaths, LowMemoryTexturesFollowTheSwitch) {
     bool low = false;
-    resources::hooks().useLowTextures = [&] { return low; };
+    resources::links().useLowTextures = [&] { return low; };
     EXPECT_EQ(AssetbundlePath::GetTTFFontAssetbundlePath("f"), "texture/f.ttf.corvpak");
     low = true;
     EXPECT_EQ(AssetbundlePath::GetTTFFontAssetbundlePath("f"), "texture_low/f.ttf.corvpak");
     EXPECT_EQ(AssetbundlePath::GetModelAssetbundlePath("m"), "character/m.prefab.corvpak");
-    resources::hooks().useLowTextures = nullptr;  // no settings controller yet
+    resources::links().useLowTextures = nullptr;  // no settings controller yet
     EXPECT_EQ(AssetBundles::AssetbundleConst::DirTexture(), "texture/");
 }
 

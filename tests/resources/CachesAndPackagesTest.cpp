@@ -161,7 +161,7 @@ TEST_F(RepairPanel, ConfirmDeletesTheListAndReturnsCancelKeepsIt) {
     auto up = engine::GameObject::Create("Update")->AddComponent<UpdateManager>();
     up->EnableUpdateResource = true;
     std::function<void()> sure, cancel;
-    resources::hooks().showLoadingErrorDialog = [&](const std::string&, const std::string&, const std::string&,
+    resources::links().showLoadingErrorDialog = [&](const std::string&, const std::string&, const std::string&,
                                                     const std::string&, bool one, std::function<void()> s,
                                                     std::function<void()> c) {
         EXPECT_FALSE(one);
@@ -170,7 +170,7 @@ TEST_F(RepairPanel, ConfirmDeletesTheListAndReturnsCancelKeepsIt) {
         return true;
     };
     int reloads = 0;
-    resources::hooks().changeStateLoginToUpdate = [&] { ++reloads; };
+    resources::links().changeStateLoginToUpdate = [&] { ++reloads; };
     repair->OnClickConfirm();
     ASSERT_TRUE(cancel);
     cancel();

@@ -145,7 +145,7 @@ TEST_F(Downloads, ADownloadThatFailsForGoodEndsItsRequest) {
     SectionUpdateManager::EnableUpdate = true;
     SectionUpdateManager::EnableDynamicDownloadResFile = true;
     bool flagged = false;
-    resources::hooks().setDownLoadError = [&] { flagged = true; };
+    resources::links().setDownLoadError = [&] { flagged = true; };
     Manifests("particle/gone.prefab.corvpak:\n");
     auto* h = manager->CreatParticleAB("gone", false, true);
     ASSERT_TRUE(PumpUntil([&] { return h->IsDone(); }));
@@ -154,6 +154,30 @@ TEST_F(Downloads, ADownloadThatFailsForGoodEndsItsRequest) {
     EXPECT_EQ(server->CountOf("/assetbundles_android/particle/gone.prefab.corvpak"), 4u);
     EXPECT_EQ(M::m_DownloadingErrors["particle/gone.prefab.corvpak"], "particle/gone.prefab.corvpak 下载失败");
     AssetBundles::ABLoadInfo::Release(h);
+    SectionUpdateManager::EnableUpdate = false;
+    SectionUpdateManager::EnableDynamicDownloadResFile = false;
+    AssetBundles::AssetbundlePath::ServerAssetIp.clear();
+}
+
+TEST_F(Downloads, RoleStepHoldsTheEnterButtonUntilTheLastArrivalAndLetsGoOfAFailure) {
+    AssetBundles::AssetbundlePath::ServerAssetIp = server->HostPort();
+    SectionUpdateManager::EnableUpdate = true;
+    SectionUpdateManager::EnableDynamicDownloadResFile = true;
+    std::vector<bool> button;
+    resources::links().inRoleStep = [] { return true; };
+    resources::links().roleEnterButton = [&](bool ready) { button.push_back(ready); };
+    Write(tmp / "server", "particle/a.prefab.corvpak", TemplateBundle("particle/a.prefab.corvpak", "a"));
+    Manifests("particle/a.prefab.corvpak:\nparticle/missing.prefab.corvpak:\n");
+    auto* ok = manager->CreatParticleAB("a", false, true);
+    auto* gone = manager->CreatParticleAB("missing", false, true);
+    EXPECT_EQ(second->needWaitDownLoadRes.size(), 2u);
+    ASSERT_FALSE(button.empty());
+    EXPECT_FALSE(button.back());
+    ASSERT_TRUE(PumpUntil([&] { return ok->IsDone() && gone->IsDone(); }));
+    EXPECT_TRUE(second->needWaitDownLoadRes.empty());
+    EXPECT_TRUE(button.back());  // usable again although one file failed
+    AssetBundles::ABLoadInfo::Release(ok);
+    AssetBundles::ABLoadInfo::Release(gone);
     SectionUpdateManager::EnableUpdate = false;
     SectionUpdateManager::EnableDynamicDownloadResFile = false;
     AssetBundles::AssetbundlePath::ServerAssetIp.clear();

@@ -41,7 +41,7 @@ protected:
         engine::paths::SetDataFolder(tmp / "data");
         engine::paths::SetPackageFolder(tmp / "package");
         AssetBundles::AssetBundleManager::ResetForTests();
-        resources::hooks() = {};
+        resources::links() = {};
         engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] {
             engine::bundle::PollAll();
             engine::web::PollAll();
@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override {
         AssetBundles::AssetBundleManager::ResetForTests();
-        resources::hooks() = {};
+        resources::links() = {};
         std::error_code ec;
         fs::remove_all(tmp, ec);
     }

@@ -101,6 +101,10 @@ void StartupServices::InstallNetwork() {
 const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitingOwner() {
     // Each entry: the hook as "header:name", the subsystem whose issue builds its owner.
     static const std::vector<AwaitingOwner> list = {
+        {"resources/ResourceHooks.h:links().stopAutoPlay", 19, "auto-play of the main player"},
+        {"resources/ResourceHooks.h:links().resourcePanelOpenIcon", 9, "Pad_LoadResPanel view"},
+        {"resources/ResourceHooks.h:links().resourcePanelShowMapName", 9, "Pad_LoadResPanel view"},
+        {"resources/ResourceHooks.h:links().resourcePanelAddDependences", 9, "Pad_LoadResPanel view"},
         {"net/NetworkManager.h:links().initSystemSet", 11, "Pad_SystemSetData.InitSystemSet"},
         {"net/UpkeepHandlers.h:links().autoSellOn", 11, "Pad_SystemSetData auto-sell option"},
         {"net/UpkeepHandlers.h:links().checkSell", 11, "Pad_SystemSetData.CheckSell"},

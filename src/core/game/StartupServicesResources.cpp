@@ -15,7 +15,9 @@
 #include "features/login/LoginPanel.h"
 #include "platform/SystemSettingController.h"
 #include "resources/ResourceHooks.h"
+#include "engine/object/Objects.h"
 #include "resources/PreloadObjectManager.h"
+#include "resources/bundles/AssetInstances.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 
@@ -37,7 +39,7 @@ void ArmPreload(float seconds) {
 }  // namespace
 
 void StartupServices::InstallResources() {
-    auto& h = resources::hooks();
+    auto& h = resources::links();
     h.useLowTextures = [] {
         GameManager* gm = GameManager::Instance();
         return GameManager::settingController && GameManager::settingController->IsLowMemorySize && gm &&
@@ -102,6 +104,16 @@ void StartupServices::InstallResources() {
     PadHost::GetPreloadUI = [](const std::string& atlasName) -> std::shared_ptr<UIAtlas> {
         PreloadObjectManager* pre = PreloadObjectManager::Instance();
         return pre ? pre->GetPreloadUI(atlasName) : nullptr;
+    };
+    h.replaceLoadingPanel = [](engine::AssetPtr tmpl) {
+        if (LoadingPad* pad = LoadingPad::Instance()) engine::Destroy(pad->gameObject());
+        engine::Ref<engine::GameObject> copy = AssetBundles::InstantiateAsset(tmpl);
+        if (!copy) {
+            engine::LogError("the loaded loading panel is not an object template");
+            return;
+        }
+        copy->SetActive(true);
+        engine::DontDestroyOnLoad(copy);
     };
     h.showResourcePanel = [](bool show) {
         if (GUIManager* gui = GUIManager::Instance()) gui->ShowPad_LoadResPanel(show, false, nullptr);

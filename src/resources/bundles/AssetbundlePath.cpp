@@ -28,7 +28,7 @@ void RemoveAll(std::string& s, std::string_view what) {
 }  // namespace
 
 std::string AssetbundleConst::DirTexture() {
-    const auto& h = resources::hooks();
+    const auto& h = resources::links();
     return h.useLowTextures && h.useLowTextures() ? "texture_low/" : "texture/";
 }
 

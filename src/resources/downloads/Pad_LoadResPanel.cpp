@@ -4,17 +4,17 @@
 #include "resources/downloads/BackGroundDownLoad.h"
 
 void Pad_LoadResPanel::ShowPad(bool show) {
-    if (auto& f = resources::hooks().showResourcePanel) f(show);
+    if (auto& f = resources::links().showResourcePanel) f(show);
 }
 
 void Pad_LoadResPanel::ShowMapName_DownLoad(const std::string& prompt, int mapID) {
     if (currentDownLoadKey.find("land") == std::string::npos) return;
-    if (auto& f = resources::hooks().resourcePanelShowMapName) f(prompt, mapID);
+    if (auto& f = resources::links().resourcePanelShowMapName) f(prompt, mapID);
 }
 
 void Pad_LoadResPanel::addResDependences(const std::vector<std::string>& list) {
     lastDependences = list;
-    if (auto& f = resources::hooks().resourcePanelAddDependences) f(list);
+    if (auto& f = resources::links().resourcePanelAddDependences) f(list);
 }
 
 void Pad_LoadResPanel::OpenIcon() {
@@ -23,5 +23,5 @@ void Pad_LoadResPanel::OpenIcon() {
         ShowPad(false);
         return;
     }
-    if (auto& f = resources::hooks().resourcePanelOpenIcon) f();
+    if (auto& f = resources::links().resourcePanelOpenIcon) f();
 }

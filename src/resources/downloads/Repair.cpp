@@ -42,7 +42,7 @@ void Repair::closePanel() {
 void Repair::OnClickConfirm() {
     CORV_HOTFIX_HOOK(void, "__Repair__OnClickConfirm_Void__Delegate", this);
     gOpen = this;
-    const auto& show = resources::hooks().showLoadingErrorDialog;
+    const auto& show = resources::links().showLoadingErrorDialog;
     if (!show) {
         engine::LogError("Repair: no loading dialog to confirm with");
         return;
@@ -74,5 +74,5 @@ void Repair::ConfirmRepair() {
 
 void Repair::Reload() {
     CORV_HOTFIX_HOOK(void, "__Repair__Reload_Void__Delegate", nullptr);
-    if (auto& f = resources::hooks().changeStateLoginToUpdate) f();
+    if (auto& f = resources::links().changeStateLoginToUpdate) f();
 }

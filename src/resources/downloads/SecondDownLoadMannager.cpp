@@ -21,7 +21,7 @@ namespace {
 SecondDownLoadMannager* gInstance = nullptr;
 
 bool InRoleStep() {
-    const auto& f = resources::hooks().inRoleStep;
+    const auto& f = resources::links().inRoleStep;
     return f && f();
 }
 
@@ -71,7 +71,7 @@ void SecondDownLoadMannager::addDileData(std::shared_ptr<SecondDownLoadFileData>
         loadingFileDic.emplace(data->path, data);
         if (InRoleStep()) {
             needWaitDownLoadRes.push_back(data->path);
-            if (auto& f = resources::hooks().roleEnterButton) f(false);
+            if (auto& f = resources::links().roleEnterButton) f(false);
         }
         return;
     }
@@ -101,7 +101,7 @@ void SecondDownLoadMannager::downloadFailureNeedToDo(const std::string& path) {
 void SecondDownLoadMannager::downloadFailureNeedToDo(const std::string& titleName, const std::string& desc,
                                                      const std::string& btn_ok, const std::string& btn_cancel,
                                                      bool isNeedOneButton, const std::string& path) {
-    const auto& show = resources::hooks().showLoadingErrorDialog;
+    const auto& show = resources::links().showLoadingErrorDialog;
     if (!SectionUpdateManager::EnableDownloadInProgressBar || !show) {
         downloadFailureNeedToDo(path);
         return;
@@ -110,8 +110,8 @@ void SecondDownLoadMannager::downloadFailureNeedToDo(const std::string& titleNam
 }
 
 void SecondDownLoadMannager::Reload() {
-    if (auto& f = resources::hooks().showLoginWait) f();
-    if (auto& f = resources::hooks().changeGameLoginStep) f();
+    if (auto& f = resources::links().showLoginWait) f();
+    if (auto& f = resources::links().changeGameLoginStep) f();
 }
 
 void SecondDownLoadMannager::QuitGame() { engine::Runtime::Quit(); }
@@ -163,7 +163,7 @@ void SecondDownLoadMannager::Update() {
                         downloadFailureNeedToDo(d.path);
                         d.DisPose();
                         d.state = SecondDownDownloadState::Fail;
-                        if (auto& f = resources::hooks().setDownLoadError) f();
+                        if (auto& f = resources::links().setDownLoadError) f();
                         --QueueCount;
                         ended = true;
                     } else {
@@ -190,7 +190,7 @@ void SecondDownLoadMannager::Update() {
                         d.state = SecondDownDownloadState::Success;
                     }
                     if (InRoleStep())
-                        if (auto& f = resources::hooks().roleEnterButton) f(needWaitDownLoadRes.empty());
+                        if (auto& f = resources::links().roleEnterButton) f(needWaitDownLoadRes.empty());
                     --QueueCount;
                     d.DisPose();
                     ended = true;
@@ -203,7 +203,7 @@ void SecondDownLoadMannager::Update() {
             if (d.state == SecondDownDownloadState::Fail) {
                 std::erase(needWaitDownLoadRes, d.path);
                 if (InRoleStep())
-                    if (auto& f = resources::hooks().roleEnterButton) f(needWaitDownLoadRes.empty());
+                    if (auto& f = resources::links().roleEnterButton) f(needWaitDownLoadRes.empty());
                 if (d.failAction) d.failAction();
             } else if (d.action) {
                 d.action();

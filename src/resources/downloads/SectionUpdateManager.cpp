@@ -205,8 +205,8 @@ void SectionUpdateManager::CheckResourcePackageStatusOnFirstEnterGame(int preMax
         const int need = GetNecessaryPackagePriority(preMaxLevel);
         if (GetCurPriority() < need) {
             SetLoadedPriority(need);
-            if (auto& f = resources::hooks().stopAutoPlay) f();
-            if (auto& f = resources::hooks().changeGameStepUpdate) f();
+            if (auto& f = resources::links().stopAutoPlay) f();
+            if (auto& f = resources::links().changeGameStepUpdate) f();
             return;
         }
     }
