@@ -182,3 +182,24 @@ TEST_F(Downloads, RoleStepHoldsTheEnterButtonUntilTheLastArrivalAndLetsGoOfAFail
     SectionUpdateManager::EnableDynamicDownloadResFile = false;
     AssetBundles::AssetbundlePath::ServerAssetIp.clear();
 }
+
+TEST_F(Downloads, OlderUpdaterQueuesTheListedFilesThatAreNotLocal) {
+    auto* up = engine::GameObject::Create("Up")->AddComponent<UpManager>().get();
+    up->assetIp = server->HostPort();
+    const std::string have = engine::digest::Md5Hex(std::string_view("have"));
+    const std::string fresh = engine::digest::Md5Hex(std::string_view("fresh"));
+    Serve("version.txt", "205");
+    Serve("rr.corvpak", "filename,md5text,fileSize\n/audio/have.corvpak," + have + ",4\n/audio/fresh.corvpak," + fresh + ",5\n");
+    Serve("audio/fresh.corvpak", "fresh");
+    fs::create_directories(DataBundles());
+    std::ofstream(DataBundles() / "rr.dat") << "filename,md5text,fileSize\n/audio/have.corvpak," << have << ",4\n";
+    up->StartUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return up->queued == 1 && dl->DownLoadList.empty() && !up->RemoteVersion.empty(); }));
+    EXPECT_EQ(up->RemoteVersion, "205");
+    EXPECT_EQ(up->LocalVersion, "205");  // written when missing, then read
+    EXPECT_TRUE(fs::exists(DataBundles() / "audio/fresh.corvpak"));
+    auto list = engine::files::ReadAllText(DataBundles() / "rr.dat");
+    ASSERT_TRUE(list);
+    EXPECT_NE(list->find("/audio/fresh.corvpak," + fresh + ",5,0\n"), std::string::npos) << *list;
+    EXPECT_EQ(server->CountOf("/assetbundles_android/audio/have.corvpak"), 0u);
+}
