@@ -208,12 +208,12 @@ TEST_F(ExitPromptTest, BoxPromptOnTheBackKeyAndCancel) {
 
     engine::Ref<engine::GameObject> boxGo = engine::GameObject::Create("Box");
     engine::Ref<UIToolBoxTip> box = boxGo->AddComponent<UIToolBoxTip>();
-    box->nameLab = engine::GameObject::Create("Name", boxGo->transform())->AddComponent<UILabel>();
+    box->titleName = engine::GameObject::Create("Name", boxGo->transform())->AddComponent<UILabel>();
     boxGo->SetActive(false);
     prompt->toolbox = box;
     prompt->ShowExit();
     ASSERT_TRUE(boxGo->activeSelf());
-    EXPECT_EQ(box->nameLab->text(), "你确定要退出吗？");
+    EXPECT_EQ(box->titleName->text(), "你确定要退出吗？");
 
     box->OnClickCancel();
     EXPECT_FALSE(boxGo->activeSelf());

@@ -2,6 +2,7 @@
 // combat-power count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "ui/widgets/BubbleText.h"
 #include "ui/widgets/NewShowPower.h"
 #include "ui/widgets/RichText.h"
+#include "ui/widgets/RollText.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UILabel.h"
 
@@ -122,6 +126,34 @@ TEST_F(TipWidgets, CombatPowerCountsDownToItsGoalInThirtyOneSteps) {
     EXPECT_EQ(seen[1], "997");
     EXPECT_EQ(seen.size() - 1, 31u);  // the first entry is the label before the count
     TipServices::Get().combatPower = nullptr;
+}
+
+TEST_F(TipWidgets, RollingTextsQueueBehindEachOtherAndTheFifthWaits) {
+    auto feed = engine::GameObject::Create("Roll");
+    auto roll = feed->AddComponent<RollText>();
+    roll->panel = feed->AddComponent<UIPanel>();
+    roll->panel->clipping = UIPanel::Clipping::SoftClip;
+    roll->panel->SetBaseClipRegion(engine::Vector4(0, 0, 1000, 40));
+    roll->bg = engine::GameObject::Create("bg", feed->transform())->AddComponent<UISprite>();
+    roll->bg->gameObject()->SetActive(false);
+    auto tpl = engine::GameObject::Create("Entry");
+    engine::GameObject::Create("Label", tpl->transform())->AddComponent<RichText>();
+    tpl->SetActive(false);
+    roll->template_ = tpl;
+    roll->Add("x", 0);
+    EXPECT_TRUE(roll->bg->gameObject()->activeSelf());
+    rt.Frames(1, 0.02f);
+    EXPECT_FALSE(roll->bg->gameObject()->activeSelf()) << "nothing scrolls";
+    for (int i = 0; i < 5; ++i) roll->Add("line" + std::to_string(i), 1);
+    EXPECT_EQ(roll->GetCacheCount(), 1);
+    ASSERT_EQ(roll->textList.size(), 4u);
+    std::vector<float> xs;
+    for (const auto& e : roll->textList) xs.push_back(e.origin->transform()->localPosition().x);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs[0], 500) << "the first starts at the right edge";
+    EXPECT_GT(xs[1] - xs[0], 500) << "the next one behind it, after the gap";
+    roll->Add("two", 2);
+    EXPECT_EQ(roll->GetCacheCount(), 3);
 }
 
 }  // namespace

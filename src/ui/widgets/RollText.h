@@ -1,0 +1,56 @@
+#pragma once
+// A marquee: announcements scroll from the right edge of a clipping panel to the left, one
+// behind the other with a gap, over a background strip shown while anything scrolls. Texts
+// that find no free entry wait.
+#include <string>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+class RichText;
+class UIPanel;
+class UISprite;
+namespace engine {
+class GameObject;
+}
+
+class RollText : public engine::Behaviour {
+public:
+    struct Entry {
+        float time = 0;
+        float stay = 0;
+        float offset = 0;
+        float stepDistance = 0;
+        float distance = 0;
+        float durtion = 0;
+        engine::Ref<RichText> label;
+        engine::Ref<engine::GameObject> origin;
+        float movementStart() const { return time + stay; }
+        void Release();
+    };
+    struct cacheText {
+        std::string text;
+        int times = 1;
+    };
+
+    float gapWidth = 500;
+    float speed = 3;
+    engine::Ref<engine::GameObject> template_;  // "template" in data
+    engine::Ref<UIPanel> panel;
+    engine::Ref<UISprite> bg;
+    std::vector<Entry> textList;
+    std::vector<cacheText> cacheList;
+    Entry* lastEntry = nullptr;
+
+    void Add(const std::string& str, int times);
+    int GetCacheCount() const { return int(cacheList.size()); }
+    void InitList();
+    Entry* GetFreeEntry();
+    void AddCache(const std::string& str, int times);
+    void Update() override;
+
+private:
+    float PanelWidth() const;
+    void SortList();
+};
