@@ -7,6 +7,7 @@
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
 #include "config/tables/T_base_pet_order.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "hotfix/Hook.h"
@@ -59,12 +60,13 @@ void EquipModelMgr::RefreshEquips() {
         }
         case eObjectType::RemoteCharacter:
         case eObjectType::Summon:
-            if (GetRemoteLook) {
-                const ModelEquipInfo look = GetRemoteLook(*controller);
-                TakeLook(look);
-                _showElfStyle = look.ElfStyle;
-                ShowEquips(true);
-            }
+            if (GetRemoteLookRecord)
+                if (const std::optional<RemoteLookRecord> r = GetRemoteLookRecord(*controller)) {
+                    if (r->isMonster)
+                        RemoterPlayerMonsterEquips(*r);
+                    else
+                        RemoterRefreshEquips(*r);
+                }
             break;
         default: break;
     }
@@ -256,4 +258,95 @@ void EquipModelMgr::Clear() {
     Reset();
     ComponentBase::Clear();
     WeaponShoot.reset();
+}
+
+// ---------------------------------------------------------------- other players
+
+void EquipModelMgr::ApplyItemsAndFashion(const RemoteLookRecord& r, bool monster) {
+    if (const T_base_itemContainer* items = LoadConfigManager::ItemContainer)
+        for (int id : r.equips) {
+            const T_base_item* row = items->dict.Get(std::to_string(id));
+            if (!row) continue;
+            switch (row->SUB_TYPE) {
+                case 100: _showRightWeaponStyle = row->STYLE; break;
+                case 110:
+                case 111: _showLeftWeaponStyle = row->STYLE; break;
+                case 200: _showClothStyle = row->STYLE; break;
+                case 1500: _showToufaStyle = row->STYLE; break;
+                case 1700:
+                    if (monster) _showMountStyle = row->STYLE;
+                    break;
+                case 1801:
+                    if (monster) _showElfStyle = row->STYLE;
+                    break;
+                default: break;
+            }
+        }
+    const T_base_fashionContainer* fashions = LoadConfigManager::FashionContainer;
+    if (!fashions) return;
+    for (int id : r.fashion) {
+        const T_base_fashion* row = nullptr;
+        for (const auto& f : fashions->list)
+            if (f.ID == id) row = &f;
+        if (!row) continue;
+        switch (row->TYPE) {
+            case 1:
+            case 10: _showRightWeaponStyle = row->STYLE; break;
+            case 2: _showClothStyle = row->STYLE; break;
+            case 3: _showToufaStyle = row->STYLE; break;
+            case 4: _showWingsStyle = row->STYLE; break;
+            case 5: _showMountStyle = row->STYLE; break;
+            case 6: _showElfStyle = row->STYLE; break;
+            case 7: _showLeftWeaponStyle = row->STYLE; break;
+            case 8: _showGloveStyle = row->STYLE; break;
+            case 11: _showWarSoul = row->STYLE; break;
+            default: break;
+        }
+    }
+}
+
+void EquipModelMgr::ApplyBuffsAndDisplay(const RemoteLookRecord& r) {
+    if (r.buffRightWeapon) _showRightWeaponStyle = r.buffRightWeapon;
+    if (r.buffLeftWeapon) _showLeftWeaponStyle = r.buffLeftWeapon;
+    if (r.buffHair) _showToufaStyle = r.buffHair;
+    if (r.buffCloth) _showClothStyle = r.buffCloth;
+    if (r.buffWing) _showWingsStyle = r.buffWing;
+    if (r.buffRide) _showMountStyle = r.buffRide;
+    const OtherPlayersDisplay d = GetOtherPlayersDisplay ? GetOtherPlayersDisplay() : OtherPlayersDisplay{};
+    if (_showRightWeaponStyle != 0 && !d.ShowOtherWeapon) {
+        const int career = controller ? controller->Carrer() : 0;
+        if (career >= 1 && career <= 4) {
+            _showRightWeaponStyle = d.Shieldingweapons[size_t(career - 1)];
+        } else {
+            // The substitute table has four careers; any other keeps its own weapon.
+            engine::LogWarningF("look of {}: career {} has no substitute weapon", controller ? controller->FighterID : "", career);
+        }
+    }
+    if (_showClothStyle != 0 && !d.ShowOtherCloth) _showClothStyle = 0;
+    if (_showWingsStyle != 0 && !d.ShowOtherWing) _showWingsStyle = 0;
+}
+
+void EquipModelMgr::RemoterRefreshEquips(const RemoteLookRecord& r) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__RemoterRefreshEquips_Void__Delegate", this, r);
+    _showClothStyle = _showRightWeaponStyle = _showWingsStyle = _showToufaStyle = _showMountStyle = 0;
+    _showElfStyle = _showStarEquipStyle = _showTailStyle = _showGloveStyle = 0;
+    ApplyItemsAndFashion(r, false);
+    _showMountStyle = r.MountModel;
+    _showTailStyle = r.TailModel;
+    _showGloveStyle = r.GloveID;
+    _showWingsStyle = r.CurrnWingWear;
+    ApplyItemsAndFashion(RemoteLookRecord{{}, r.fashion}, false);
+    if (!r.Faker) {
+        _showStarEquipStyle = r.starEquipStyle;
+        ApplyBuffsAndDisplay(r);
+    }
+    ShowEquips(false);
+}
+
+void EquipModelMgr::RemoterPlayerMonsterEquips(const RemoteLookRecord& r) {
+    CORV_HOTFIX_HOOK(void, "__EquipModelMgr__RemoterPlayerMonsterEquips_Void__Delegate", this, r);
+    _showClothStyle = _showRightWeaponStyle = _showWingsStyle = _showMountStyle = _showElfStyle = _showStarEquipStyle = 0;
+    ApplyItemsAndFashion(r, true);
+    ApplyBuffsAndDisplay(r);
+    ShowEquips(true);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,28 @@ struct MainPlayerLookSources {
     int buffRightWeapon = 0, buffLeftWeapon = 0, buffHair = 0, buffCloth = 0, buffWing = 0, buffRide = 0;
 };
 
+// What the look of another player (or of a monster dressed as one) is made of, from the
+// server's remote-player record.
+struct RemoteLookRecord {
+    std::vector<int> equips;
+    std::vector<int> fashion;
+    bool isMonster = false;
+    bool Faker = false;
+    int starEquipStyle = 0;
+    int CurrnWingWear = 0;
+    int TailModel = 0;
+    int GloveID = 0;
+    int MountModel = 0;  // the ridden mount's (or its transformation's) model, 0 when not riding
+    int buffRightWeapon = 0, buffLeftWeapon = 0, buffHair = 0, buffCloth = 0, buffWing = 0, buffRide = 0;
+};
+
+// The local player's settings for other players' looks (all off without a setting record),
+// and the substitute right weapons by career 1 to 4.
+struct OtherPlayersDisplay {
+    bool ShowOtherWeapon = false, ShowOtherCloth = false, ShowOtherWing = false, ShowOtherPet = false;
+    std::array<int, 4> Shieldingweapons{};
+};
+
 class EquipModelMgr : public ComponentBase {
 public:
     using LoadCallback = std::function<void(bool, int, engine::Ref<engine::GameObject>, const std::string&)>;
@@ -37,8 +60,9 @@ public:
 
     // Gathers the main player's look sources; unset, the look is empty.
     static inline std::function<MainPlayerLookSources()> GetMainPlayerLookSources;
-    // The remote player's and monster player's look (computed by their kinds).
-    static inline std::function<ModelEquipInfo(BaseController&)> GetRemoteLook;
+    // The remote-player record of a remote player or summon (none when it has none).
+    static inline std::function<std::optional<RemoteLookRecord>(BaseController&)> GetRemoteLookRecord;
+    static inline std::function<OtherPlayersDisplay()> GetOtherPlayersDisplay;
     // Posted after the main player's look changed (bag model, mount button).
     static inline std::function<void()> OnMainLookRefreshed;
 
@@ -47,6 +71,9 @@ public:
     void RefreshEquips();
     ModelEquipInfo GetRightModelStyle() const;
     void ShowEquips(bool refreshRemotePlayerBaoBao);
+    // The look of another player and of a monster player, applied.
+    void RemoterRefreshEquips(const RemoteLookRecord& r);
+    void RemoterPlayerMonsterEquips(const RemoteLookRecord& r);
     void ChangeEquip(int laststyle, int showstyle, LoadCallback ChangeOverAction, bool isRecordActive);
     void RemoveLastThenChangeEquip(int laststyle, int showstyle, std::function<void()> OnRemoveLastOver,
                                    LoadCallback ChangeOverAction);
@@ -75,5 +102,7 @@ public:
 
 private:
     void TakeLook(const ModelEquipInfo& look);
+    void ApplyItemsAndFashion(const RemoteLookRecord& r, bool monster);
+    void ApplyBuffsAndDisplay(const RemoteLookRecord& r);
     int GetSelfElfStyle(int style) const;
 };

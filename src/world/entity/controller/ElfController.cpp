@@ -1,0 +1,92 @@
+#include "world/entity/controller/ElfController.h"
+
+#include <charconv>
+
+#include "engine/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+#include "world/entity/controller/AttributeInfo.h"
+
+CORV_TYPE(ElfController, BaseController);
+
+void ElfInfo::SetValue(int style, int followerId, const std::string& skillinfo, const std::string& name) {
+    Style = style;
+    NpcFollowerID = followerId;
+    size_t start = 0;
+    while (!skillinfo.empty() && start <= skillinfo.size()) {
+        const size_t comma = skillinfo.find(',', start);
+        const std::string piece = skillinfo.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        int v = 0;
+        const auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
+        if (ec == std::errc() && p == piece.data() + piece.size()) ElfSkillIds.push_back(v);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (!name.empty())
+        Name = name;
+    else
+        Name.reset();
+}
+
+ElfInfo* ElfController::GetElfInfo() const {
+    return components && components->attr ? components->attr->elfInfo : nullptr;
+}
+
+void ElfController::InitBcInfo(eObjectType obtype, BaseController* master, eElfType type) {
+    ElfType = type;
+    ObType = obtype;
+    height = type == eElfType::Magic ? 1.5f : 0;
+    MainObject = gameObject();
+    CacheTrans = transform();
+    if (master) {
+        const engine::Vector2 a = engine::Random::insideUnitCircle();
+        const engine::Vector2 b = engine::Random::insideUnitCircle();
+        SetPosition(master->Position() + engine::Vector3{2 * a.x, 0, 2 * b.y});
+    }
+}
+
+void ElfController::SpawnElf(eObjectType obtype, BaseController* master, eElfType type, ElfInfo* eilInfo) {
+    CORV_HOTFIX_HOOK(void, "__ElfController__SpawnElf_eObjectType_BaseController_eElfType_ElfInfo_Void__Delegate", this,
+                     obtype, master, type, eilInfo);
+    InitBcInfo(obtype, master, type);
+    InitComponents();
+    components->attr->SetElfInfo(eilInfo);
+    components->master = master;
+    ownAttr_.MOVE_SPEED = master && master->BaseAttr() ? master->BaseAttr()->MOVE_SPEED * 1.3f : 0;
+    components->attr->mBaseAttrib = &ownAttr_;
+    if (characterGene && eilInfo) {
+        engine::Ref<ElfController> self(this);
+        characterGene->CreateBaseModel(eilInfo->Style, false, CacheTrans,
+                                       [self](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string& bp) {
+                                           if (ElfController* e = self.get()) e->OnLoadAssetSuccess(ok, guid, go, bp);
+                                       });
+    }
+}
+
+void ElfController::OnLoadAssetSuccess(bool loadsuccess, int, engine::Ref<engine::GameObject> go, const std::string&) {
+    if (!loadsuccess) return;
+    CoreModel = go;
+    ModelReadyInit();
+    if (go) go->SetLayerRecursively(28);
+    IsInitial = true;
+    BaseController* master = components ? components->master : nullptr;
+    if (master && master->IsShield()) Hide(false);
+}
+
+void ElfController::Hide(bool hide) {
+    if (!IsInitial || !CoreModel) return;
+    if (hide == CoreModel->activeSelf()) return;
+    CoreModel->SetActive(hide);
+    isShowName = hide;
+}
+
+void ElfController::OnLeave() { RemoveFromScene(); }
+
+void ElfController::UpdateController() {
+    if (!IsInitial) return;
+    BaseController::UpdateController();
+    if (components && components->master && components->followAI) components->followAI->Update();
+    UpdateHeight(0.2f, height);
+}
