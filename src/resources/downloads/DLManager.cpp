@@ -4,9 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "config/LoadConfigManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Digest.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/web/WebRequest.h"
 #include "resources/downloads/FileApp.h"
@@ -54,10 +57,19 @@ DLManager* DLManager::Instance() { return gInstance; }
 std::string DLManager::LocalAssetsPath() { return UpManager::LocalAssetsPath(); }
 
 void DLManager::Awake() {
-    if (!gInstance) gInstance = this;
+    if (gInstance && gInstance != this) {
+        // The update scene loaded again: the living download managers stay, this copy goes.
+        engine::Destroy(gameObject());
+        return;
+    }
+    gInstance = this;
+    engine::DontDestroyOnLoad(gameObject());
 }
 void DLManager::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gInstance != this) return;
+    gInstance = nullptr;
+    // The config tables must not be queued on a queue that is gone.
+    if (LoadConfigManager* cfg = LoadConfigManager::Instance()) cfg->SetFetcher(nullptr);
 }
 
 void DLManager::Add(std::shared_ptr<DownLoadFile> file) {
