@@ -29,7 +29,7 @@ void GuiBagItem::Take(BagItem* item) {
 
 void GuiBagItem::SetValue(Value arg, bool holdaction) {
     CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetValue_Object_Boolean_Void__Delegate", this, arg, holdaction);
-    if (!holdaction) onClick_ = nullptr;
+    (void)holdaction;  // the tap handler stays as set (SetOnClickAction)
     if (std::holds_alternative<std::monostate>(arg)) {
         Take(nullptr);
         return;

@@ -63,8 +63,12 @@ TEST_F(ItemSlotsTest, CountsInsideCells) {
     BagItem* one = BagItem::Create(BagItemType::Generic, 1002);
     one->Num = 1;
     cells[1]->numLabel->SetText("as set");
+    int taps = 0;
+    cells[0]->SetOnClickAction([&](GuiBagItem&) { ++taps; }, true);
     std::vector<BagItem*> items = {twelve, one};
     UIUtility::SetItemNoLabes(&items, cells, grid_.get());
+    cells[0]->OnClick();
+    EXPECT_EQ(taps, 1);  // the list forms keep the cell's tap handler
     EXPECT_EQ(cells[0]->numLabel->text(), "12");
     EXPECT_EQ(cells[1]->numLabel->text(), "as set");
     BagItemEntity::Release(twelve);

@@ -94,7 +94,7 @@ void UIUtility::SetItemAndName(const std::vector<BagItem*>* items, const std::ve
         const BagItem* item = inRange ? (*items)[i] : nullptr;
         if (!item) return false;
         cell.gameObject()->SetActive(true);
-        cell.SetValue(GuiBagItem::Value(item), true);
+        cell.SetValue(GuiBagItem::Value(item), false);
         Dress(cell, {item->ItemId, item->Num}, i, showInsideNum, require, num);
         if (UILabel* l = LabelAt(names, i, "item names"))
             l->SetText(common::GameTexts::Language("ItemName", std::to_string(item->ItemId)));
@@ -109,7 +109,7 @@ void UIUtility::SetItemNoLabes(const std::vector<BagItem*>* items, const std::ve
         const BagItem* item = inRange ? (*items)[i] : nullptr;
         if (!item) return false;
         cell.gameObject()->SetActive(true);
-        cell.SetValue(GuiBagItem::Value(item), true);
+        cell.SetValue(GuiBagItem::Value(item), false);
         cell.SetSpecialNum(std::to_string(item->Num), false, false, false);
         return true;
     });
