@@ -8,7 +8,7 @@
 #include "world/scene/MapManager.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
-#include "common/CorvEventFrame/UIManager.h"
+#include "ui/GUIManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_scene_monster.h"
@@ -91,7 +91,10 @@ void CServicesMap::TransferAfterLoad(int objId, int type, std::function<void()> 
         if (callBack) callBack();
     };
     constexpr uint16_t kInitLoadObj = 39148;
-    if (CorvEventFrame::UIManager::instance().CountOf(kInitLoadObj) == 0) {
+    // The main screen plays the teleport bar and then runs the action; without it the transfer
+    // goes at once.
+    const GUIManager* gui = GUIManager::Instance();
+    if (!gui || !gui->_MainGUIPanel) {
         act();
         return;
     }

@@ -100,6 +100,9 @@ void TerrainEffectManager::Update() {
 
 void TerrainEffectManager::CheckPlayerDis() {
     CORV_HOTFIX_HOOK(void, "__TerrainEffectManager__CheckPlayerDis_Void__Delegate", this);
+    // An effect whose asset did not load counts as ended, so the later ones are checked.
+    for (auto& e : SceneEffectList)
+        if (!e->Loaded() && TerrainWorldManager::EffectGone(e->EntityId)) e->LoadFailed = true;
     const PlayController* player = PlayController::Instance();
     if (SceneEffectList.empty() || !player) return;
     const float px = player->x, pz = player->z;

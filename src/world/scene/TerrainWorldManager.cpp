@@ -32,6 +32,8 @@
 #include "resources/DynamicUIManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UITexture.h"
+#include "world/entity/EffectEntity.h"
+#include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/Astar.h"
 #include "world/scene/FestivaAlllData.h"
@@ -477,16 +479,36 @@ void TerrainWorldManager::LoadUIObject() {
 int32_t TerrainWorldManager::AddDynamicTerrianEffect(const std::string& particleName, EffectLoaded loadSuccessCallBack) {
     CORV_HOTFIX_HOOK(int32_t, "__TerrainWorldManager__AddDynamicTerrianEffect_String_Action`2_Int32__Delegate", nullptr,
                      particleName, loadSuccessCallBack);
-    if (!effectSpawner) {
-        // Without particle effects the effect's load ends at once without an object.
+    if (effectSpawner) return effectSpawner(particleName, std::move(loadSuccessCallBack));
+    EntityManager* entities = GameManager::Entity;
+    if (!entities) {
+        // Without the entity manager the effect's load ends at once without an object.
         if (loadSuccessCallBack) loadSuccessCallBack(0, {});
         return 0;
     }
-    return effectSpawner(particleName, std::move(loadSuccessCallBack));
+    auto data = std::make_shared<EffectDate>();
+    data->EffectName = particleName;
+    data->EffectShowPosType = eEntityModelShowType::UsePosition;
+    data->OffSet = engine::Vector3(0, 0, 0);
+    data->IsWorld = true;
+    data->DelayStartTime = 0;
+    data->Source = "";
+    data->EffectType = eParticleEffectType::Scene;
+    data->ParticleEndType = eParticleEffectEndType::ManuaEnd;
+    data->LoadSuccessCallBack = std::move(loadSuccessCallBack);
+    return entities->SpawnEffect(data);
 }
 
 void TerrainWorldManager::DestroyDynamicTerrianEffect(int32_t guid) {
-    if (guid != 0 && effectDestroyer) effectDestroyer(guid);
+    if (guid == 0) return;
+    if (effectDestroyer) effectDestroyer(guid);
+    else if (EntityManager* entities = GameManager::Entity) entities->DestroyEffect(guid);
+}
+
+bool TerrainWorldManager::EffectGone(int32_t guid) {
+    if (guid == 0 || effectSpawner) return false;
+    EntityManager* entities = GameManager::Entity;
+    return entities && !entities->GetEntity(eEntityType::ParticleEffect, guid);
 }
 
 void TerrainWorldManager::AddTerrainEffect(const std::string& particleName, const std::vector<engine::Vector3>& poss,

@@ -95,7 +95,9 @@ public:
     using EffectLoaded = std::function<void(int guid, engine::Ref<engine::GameObject> go)>;
     static int32_t AddDynamicTerrianEffect(const std::string& particleName, EffectLoaded loadSuccessCallBack);
     static void DestroyDynamicTerrianEffect(int32_t guid);
-    // The particle effects of the entity manager; start-up sets them.
+    // The effect entity ended without an object (its asset did not load).
+    static bool EffectGone(int32_t guid);
+    // In place of the entity manager's particle effects (tests).
     inline static std::function<int32_t(const std::string&, EffectLoaded)> effectSpawner;
     inline static std::function<void(int32_t)> effectDestroyer;
     void AddTerrainEffect(const std::string& particleName, const std::vector<engine::Vector3>& poss,
