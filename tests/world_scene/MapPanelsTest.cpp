@@ -30,6 +30,7 @@
 #include "world/scene/ui/MapPanelRows.h"
 #include "world/scene/ui/Pad_Map.h"
 #include "world/scene/ui/Pad_WorldMap.h"
+#include "world/scene/ui/mapPanel.h"
 
 namespace {
 
@@ -185,6 +186,34 @@ TEST_F(MapPanels, WorldMapOpensAReachedMapWithItsNpcRows) {
     EXPECT_EQ(pad->mapId, 1);
     ASSERT_GE(pad->mapNpcInfoList.size(), 1u);
     EXPECT_FALSE(pad->mapNpcInfoList[1]->gameObject()->activeSelf());
+}
+
+TEST_F(MapPanels, MapPanelListsShownMapsByLevelAndUnlocksTheirTravel) {
+    Store("MapContainer", T_base_map::Desc(),
+          {{{"MAP_ID", 1}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 0}, {"NAME", "新手村"}},
+           {{"MAP_ID", 5}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 40}, {"NAME", "雪山"}},
+           {{"MAP_ID", 2}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 20}, {"NAME", "落叶林"}},
+           {{"MAP_ID", 3}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 20}, {"NAME", "天空岛"}},
+           {{"MAP_ID", 4}, {"TYPE", 2}, {"MAP_SHOW", 1}, {"LEVEL", 1}, {"NAME", "副本"}},
+           {{"MAP_ID", 6}, {"TYPE", 1}, {"MAP_SHOW", 0}, {"LEVEL", 1}, {"NAME", "隐藏"}}});
+    auto go = Load("mapPanel.prefab.json");
+    ASSERT_TRUE(go);
+    mapPanel* pad = go->GetComponent<mapPanel>().get();
+    ASSERT_NE(pad, nullptr);
+    pad->ShowPad(true);
+    rt.Frames(1);
+    ASSERT_EQ(pad->rows.size(), 4u);
+    std::vector<int32_t> order;
+    for (auto& r : pad->rows) order.push_back(r->MapInfo->MAP_ID);
+    EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 3, 5}));
+    EXPECT_EQ(pad->rows[1]->level->text(), "20级");
+    EXPECT_EQ(pad->line->text(), "新手村1线(当前)");
+    EXPECT_TRUE(pad->rows[2]->buttonEnabled);
+    EXPECT_FALSE(pad->rows[3]->buttonEnabled) << "level 40 above the player's 25";
+    pad->rows[3]->onClickTransport();
+    EXPECT_TRUE(transfers.empty());
+    pad->rows[1]->onClickTransport();
+    EXPECT_EQ(transfers, (std::vector<int32_t>{2}));
 }
 
 }  // namespace
