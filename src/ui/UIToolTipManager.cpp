@@ -28,10 +28,12 @@
 #include "ui/tips/ToolCountDown.h"
 #include "ui/tips/ToolItemDialogTip.h"
 #include "ui/tips/ToolNumKeyBoard.h"
+#include "ui/tips/ToolShowRewardTip.h"
 #include "ui/tips/UIToolDialogBuyTip.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/tips/UIToolInputTips.h"
 #include "ui/tips/UIToolPopTip.h"
+#include "ui/tips/UIToolPreview.h"
 #include "ui/widgets/NewShowPower.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -65,10 +67,11 @@ CORV_TYPE(UIToolTipManager, PadBase, engine::Field("ToolBossAttention", &M::Tool
           engine::Field("ToolInputTips", &M::ToolInputTips), engine::Field("TipSpriteGrid", &M::TipSpriteGrid),
           engine::Field("activeTips", &M::activeTips), engine::Field("savingPowerTip", &M::savingPowerTip),
           engine::Field("pauseAutoGameTip", &M::pauseAutoGameTip), engine::Field("touchSprite", &M::touchSprite),
-          engine::Field("touchEff", &M::touchEff), engine::Field("ToolShowPartner", &M::ToolShowPartner),
+          engine::Field("touchEff", &M::touchEff), engine::Field("ToolShowPartner", &M::ToolShowPartner), engine::Field("ToolShowReward", &M::ToolShowReward),
           engine::Field("showPower", &M::showPower),
           engine::Field("newShowPower", &M::newShowPower), engine::Field("PowerList", &M::PowerList),
           engine::Field("TipPanel", &M::TipPanel), engine::Field("SelectBagItem", &M::SelectBagItem),
+          engine::Field("previewTpis", &M::previewTpis),
           engine::Field("itemShow", &M::itemShow),
           engine::Field("ToolChapter", &M::ToolChapter), engine::Field("ToolOpenBox", &M::ToolOpenBox),
           engine::Field("LoadLogo", &M::LoadLogo), engine::Field("LoadChildLogo", &M::LoadChildLogo),
@@ -293,6 +296,7 @@ void UIToolTipManager::ShowVerifiedPanel(bool isShow) {
 
 void UIToolTipManager::ShowPreviewTips(const T_base_menu_advance* data) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowPreviewTips_T_base_menu_advance_Void__Delegate", this, data);
+    if (previewTpis) previewTpis->SetPanel(data);
 }
 
 void UIToolTipManager::ShowPK() {

@@ -9,12 +9,16 @@
 #include "features/social/SocialHandlers.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
+#include "items/BagItem.h"
+#include "ui/tips/TipItemParts.h"
 #include "ui/tips/ToolCountDown.h"
+#include "ui/tips/ToolShowRewardTip.h"
 #include "ui/tips/ToolNumKeyBoard.h"
 #include "ui/tips/UIToolDialogBuyTip.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "ui/tips/UIToolInputTips.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UIToggle.h"
 
 namespace {
@@ -210,6 +214,49 @@ TEST_F(Tips, PromptSevenMarksTheFirstFriendOfThatName) {
     EXPECT_EQ(social->buddyLists[1][0].flag, 0);
     EXPECT_EQ(social->buddyLists[1][1].flag, 1);
     EXPECT_EQ(social->buddyLists[1][2].flag, 0);
+}
+
+TEST_F(Tips, RewardRowsPlaceTheGridAndBagRewardsAreGathered) {
+    ToolShowRewardTip& tip = *tips->ToolShowReward;
+    auto items = [](std::initializer_list<std::pair<int, int>> l) {
+        std::vector<BagItem*> v;
+        for (auto [id, n] : l) {
+            BagItem* b = BagItem::Create(BagItemType::Generic, id);
+            b->ItemId = id;
+            b->Num = n;
+            v.push_back(b);
+        }
+        return v;
+    };
+    tip.ShowRewardTip(items({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}), nullptr, false);
+    EXPECT_EQ(tip.Grid->transform()->localPosition().y, -5);
+    tip.ShowRewardTip(items({{1, 1}, {2, 1}, {3, 1}, {4, 1}}), nullptr, false);
+    EXPECT_EQ(tip.Grid->transform()->localPosition().y, 5);
+    EXPECT_EQ(tip.reslefttime, 8);
+    tip.ShowRewardTip(items({{7, 3}}), nullptr, true);
+    tip.ShowRewardTip(items({{7, 2}, {8, 1}}), nullptr, true);
+    EXPECT_EQ(tip.bagItemNum, (std::map<int, int>{{7, 5}, {8, 1}}));
+    rt.Frames(60, 0.02f);
+    EXPECT_FALSE(tip.isBoxTip) << "the gathered list showed at the tick";
+    ASSERT_EQ(tip.bagItemList.size(), 2u);
+    EXPECT_EQ(tip.bagItemList[0]->Num, 5);
+    tip.ClosePanel({});
+    EXPECT_FALSE(tip.gameObject()->activeSelf());
+    EXPECT_TRUE(tip.bagItemList.empty());
+}
+
+TEST_F(Tips, NpcFunctionEntriesRunTheirLatestAction) {
+    auto go = engine::GameObject::Create("Entry");
+    go->AddComponent<UILabel>();
+    auto entry = go->AddComponent<ItemNpcInfo>();
+    int first = 0, second = 0;
+    npcFunctionItem a{"a", [&] { ++first; }}, b{"b", [&] { ++second; }};
+    entry->show(&a);
+    entry->show(&b);
+    entry->OnClickDoAction();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(go->activeSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // hooks; an unset hook reads as "nothing there". Sound, joystick and links come through PadHost.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class BagItem;
@@ -26,6 +27,14 @@ struct TipServices {
     std::function<int(int subType, bool suit)> equipSvrPos;
     std::function<int(int svrPos)> equipPosBySvrPos;
     std::function<void(int playerBackpackID, int slot, int putOnType)> equipPutOn;
+
+    // The main player's VIP level; a named sound of the audio manager.
+    std::function<int()> vipLevel;
+    std::function<void(const std::string& name)> playSound;
+
+    // The item tip's kind of an item is equipment; the bag panel is open.
+    std::function<bool(BagItem* item)> isEquipTip;
+    std::function<bool()> bagPanelShown;
 
     static TipServices& Get();
 };

@@ -1,0 +1,62 @@
+#pragma once
+// The reward tip: the items just received as a grid of item cells, optional experience and gold
+// counts and a VIP limit line, a countdown that closes it after 8 s (5 s for the one-list
+// form). Bag rewards are gathered into one list with equal items added up.
+#include <map>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+class BagItem;
+class GuiBagItem;
+class UIGrid;
+class UILabel;
+class UITexture;
+namespace engine {
+class GameObject;
+}
+
+class ToolShowRewardTip : public engine::Behaviour {
+public:
+    float cacheTime = 0;
+    engine::Ref<UITexture> Bg;
+    engine::Ref<UITexture> ExpIcon;
+    engine::Ref<UILabel> ExpNum;
+    engine::Ref<UILabel> GoldNum;
+    engine::Ref<engine::GameObject> RewardNum;
+    engine::Ref<UITexture> Title;
+    engine::Ref<UIGrid> Grid;
+    engine::Ref<GuiBagItem> TempBagItem;
+    engine::Ref<UILabel> LeftTime;
+    engine::Ref<UILabel> vipLimitTips;
+    int reslefttime = 0;
+    int boxTime = 0;
+    bool isBoxTip = false;
+    std::map<int, int> bagItemNum;
+    std::vector<BagItem*> bagItemList;
+    std::vector<BagItem*> reward;
+
+    ToolShowRewardTip() { reward.reserve(100); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void ShowRewardTip(const std::vector<BagItem*>& reward, const std::vector<int>* rewardNum, bool isBag);
+    void ShowRewardTip(int itemid, int num, bool isbab);
+    void ShowRewardTip(BagItem* const* rwd, size_t count, bool isbab);
+    void ShowRewardTip(const std::vector<BagItem*>& reward, int vipTipsItemId);
+    void ShowRewardTip(BagItem* reward);
+    void ShowRewardTipByOneParam(std::vector<BagItem*>& reward);
+    void ShowRewardTipBox();
+    void ClosePanel(engine::Ref<engine::GameObject> go);
+
+private:
+    void PlaceGrid(size_t items);
+    void FillGrid(const std::vector<BagItem*>& items);
+    void HideCells();
+    void Opened(int seconds);
+    void Close();
+};
