@@ -89,6 +89,7 @@ int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(stat
 }  // namespace
 
 UIUtility::AttMap UIUtility::GetAtt(const std::vector<ConfigStringDataBase>* pro, int32_t modulus) {
+    CORV_HOTFIX_HOOK(AttMap, "__UIUtility__GetAtt_List_Int32_Dictionary__Delegate", nullptr, pro, modulus);
     AttMap out;
     if (!pro) return out;
     const float k = float(modulus) / 1000.0f;
@@ -105,6 +106,7 @@ UIUtility::AttMap UIUtility::GetAtt(const std::vector<ConfigStringDataBase>* pro
 }
 
 UIUtility::AttMap UIUtility::GetAtt(std::string_view pro) {
+    CORV_HOTFIX_HOOK(AttMap, "__UIUtility__GetAtt_String_Dictionary__Delegate", nullptr, std::string(pro));
     AttMap out;
     if (pro.empty()) return out;
     for (std::string_view piece : Split(pro, ';')) {
@@ -172,6 +174,8 @@ std::string UIUtility::GetAttStrByKey(int32_t key, float value) {
 }
 
 std::string UIUtility::GetAttStrByData(const T_base_fighter_property* data, float value, bool force) {
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetAttStrByData_T_base_fighter_property_Single_Boolean_String__Delegate",
+                     nullptr, data, value, force);
     if (!data) return {};
     switch (data->IS_RATE) {
         case 1: return common::StringFormat::Format("{0:###0.#}%", value * 0.1f);
@@ -183,6 +187,8 @@ std::string UIUtility::GetAttStrByData(const T_base_fighter_property* data, floa
 }
 
 std::string UIUtility::GetAttStrForcePer(const T_base_fighter_property* data, int32_t value) {
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetAttStrForcePer_T_base_fighter_property_Int32_String__Delegate", nullptr,
+                     data, value);
     if (!data) return {};
     switch (data->IS_RATE) {
         case 1: return common::StringFormat::Format("{0:####.#}%", value);

@@ -61,6 +61,7 @@ std::string UIUtility::GetHtmlText(std::string_view grp, std::string_view key) {
 }
 
 std::string UIUtility::GarbageFreeString(std::string_view sb) {
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__GarbageFreeString_StringBuilder_String__Delegate", nullptr, std::string(sb));
     const char* ws = " \t\n\r\f\v";
     size_t b = sb.find_first_not_of(ws);
     if (b == std::string_view::npos) return {};
@@ -76,6 +77,7 @@ int32_t UIUtility::mbcs_length(std::string_view text) {
 }
 
 std::string UIUtility::ConvertToJSON(const common::OrderedMap<std::string, std::string>* t) {
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__ConvertToJSON_Dictionary_String__Delegate", nullptr, t);
     if (!t) return "{}";
     std::string out = "{";
     bool first = true;
@@ -91,6 +93,7 @@ std::string UIUtility::ConvertToJSON(const common::OrderedMap<std::string, std::
 }
 
 std::string UIUtility::strGetFormatTime(const common::DateTime& d) {
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__strGetFormatTime_DateTime_String__Delegate", nullptr, &d);
     return std::to_string(d.Year()) + "-" + std::to_string(d.Month()) + "-" + std::to_string(d.Day()) + " " +
            D2(uint64_t(d.Hour())) + ":" + D2(uint64_t(d.Minute())) + ":" + D2(uint64_t(d.Second()));
 }

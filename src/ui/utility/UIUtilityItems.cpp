@@ -72,6 +72,7 @@ bool UIUtility::HasEngouchItem(const std::vector<BaseItemInfo*>* items, int32_t*
 }
 
 bool UIUtility::CheckGetEnoutgItem(const std::vector<BagItem*>* items) {
+    CORV_HOTFIX_HOOK(bool, "__UIUtility__CheckGetEnoutgItem_List_Boolean__Delegate", nullptr, items);
     if (!items) return true;
     for (const BagItem* it : *items)
         if (it && BagCount(it->ItemId) < it->Num) return false;
@@ -79,6 +80,7 @@ bool UIUtility::CheckGetEnoutgItem(const std::vector<BagItem*>* items) {
 }
 
 bool UIUtility::CheckGetEnoutgItem(const std::vector<BaseItemInfo*>* items) {
+    CORV_HOTFIX_HOOK(bool, "__UIUtility__CheckGetEnoutgItem_IEnumerable_Boolean__Delegate", nullptr, items);
     if (!items) return true;
     for (const BaseItemInfo* it : *items)
         if (it && BagCount(int32_t(it->tpid)) < int64_t(int32_t(it->cnt))) return false;
@@ -110,6 +112,8 @@ std::string UIUtility::GetSuitBagItemNum(int64_t num) {
 }
 
 std::string UIUtility::GetPrintfString(std::string_view txt, const std::vector<std::string>& t) {
+    CORV_HOTFIX_HOOK(std::string, "__UIUtility__GetPrintfString_String_StringArray_String__Delegate", nullptr,
+                     std::string(txt), t);
     std::string out(txt);
     size_t from = 0;
     for (const std::string& v : t) {

@@ -145,6 +145,8 @@ UIUtility::GloveExtra UIUtility::ParseGloveExtra(std::string_view strValue) {
 }
 
 ModelEquipInfo UIUtility::GetModelEquipInfo(const Com::Message::OpenActRankDataMsg& datamsg) {
+    CORV_HOTFIX_HOOK(ModelEquipInfo, "__UIUtility__GetModelEquipInfo_OpenActRankDataMsg_ModelEquipInfo__Delegate", nullptr,
+                     &datamsg);
     const auto& first = datamsg.firstmsg();
     ModelEquipInfo m;
     m.Job = first.career();
@@ -177,6 +179,7 @@ ModelEquipInfo UIUtility::GetModelEquipInfo(const Com::Message::OpenActRankDataM
 }
 
 ModelEquipInfo UIUtility::GetModelEquipInfo(const Com::Message::BasePlayerMsg& data) {
+    CORV_HOTFIX_HOOK(ModelEquipInfo, "__UIUtility__GetModelEquipInfo_BasePlayerMsg_ModelEquipInfo__Delegate", nullptr, &data);
     ModelEquipInfo m;
     m.Job = data.career();
     m.Sex = data.gender();
@@ -212,14 +215,20 @@ ModelEquipInfo UIUtility::GetModelEquipInfo(int32_t sex, int32_t carr, const std
 }
 
 ModelEquipInfo UIUtility::GetModelEquipInfo(const Com::Message::S_SHOW_PLAYER_INFO& msg) {
+    CORV_HOTFIX_HOOK(ModelEquipInfo, "__UIUtility__GetModelEquipInfo_S_SHOW_PLAYER_INFO_ModelEquipInfo__Delegate", nullptr,
+                     &msg);
     return FromFacade(msg.playermsg().career(), msg.playermsg().gender(), msg.playerfacademsg());
 }
 
 ModelEquipInfo UIUtility::GetModelEquipInfo(const Com::Message::S_GET_CROSS_SINGLE_FIRST& msg) {
+    CORV_HOTFIX_HOOK(ModelEquipInfo, "__UIUtility__GetModelEquipInfo_S_GET_CROSS_SINGLE_FIRST_ModelEquipInfo__Delegate",
+                     nullptr, &msg);
     return FromFacade(msg.carr(), msg.sex(), msg.facadeinfo());
 }
 
 ModelEquipInfo UIUtility::GetModelEquipInfo(int32_t car, int32_t sex, const Com::Message::PlayerFacadeMsg& face) {
+    CORV_HOTFIX_HOOK(ModelEquipInfo, "__UIUtility__GetModelEquipInfo_Int32_Int32_PlayerFacadeMsg_ModelEquipInfo__Delegate",
+                     nullptr, car, sex, &face);
     return FromFacade(car, sex, face);
 }
 

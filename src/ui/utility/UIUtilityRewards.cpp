@@ -201,6 +201,7 @@ std::vector<std::optional<baseSkillInfo>> UIUtility::GetSkillByString(std::strin
 }
 
 std::vector<int32_t> UIUtility::GetEqpsFromStr(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::vector<int32_t>, "__UIUtility__GetEqpsFromStr_String_List__Delegate", nullptr, std::string(text));
     std::vector<int32_t> out;
     if (text.empty()) return out;
     for (std::string_view p : Split(text, ','))
@@ -215,6 +216,7 @@ std::string UIUtility::GetItemNameByItemId(int32_t id) {
 }
 
 std::vector<BagItem*> UIUtility::GetRechargeInfo(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::vector<BagItem*>, "__UIUtility__GetRechargeInfo_String_List__Delegate", nullptr, std::string(text));
     std::vector<BagItem*> out;
     if (!UIUtilityHost::GetBagItem) {
         engine::LogError("reward entries not read: no reward builder installed");
