@@ -8,8 +8,14 @@
 #include "features/bag/BagPacks.h"
 #include "features/bag/CServicesBackPack.h"
 #include "features/role/RoleInfo.h"
+#include "features/social/ChatData.h"
+#include "features/transform/Pad_TransformData.h"
+#include "features/wing/Pad_WingData.h"
 #include "net/MessageHandler.h"
+#include "protocol/proto/map_records.pb.h"
+#include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/role_records.pb.h"
+#include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/CServicesMap.h"
 
@@ -71,6 +77,24 @@ void ApplyVip(RoleInfo& r, const VipMsg& v) {
     }
 }
 
+// The worn wing, the transformations and the chat bubbles of the property record.
+void ApplyLooks(RoleInfo& r, const Com::Message::PlayerPropertyMsg& p) {
+    r.playerid = p.playerid();
+    if (auto* wings = PadDataManager::Get<Pad_WingData>("WingData")) wings->CurWingEquip = p.wingweartype();
+    if (auto* transforms = PadDataManager::Get<Pad_TransformData>("TransformData")) {
+        transforms->InitTransformEntries();
+        transforms->UpdateTransformTalentData(p.bianshenpointmsglist());
+        transforms->UpdateTransformStarData(p.transformmsglist());
+        transforms->UpdateTransformAdvanceData(p.bianshenadvancemsglist());
+        transforms->CurEquipTransformID = p.bianshenid();
+        transforms->UpdateShulianState(p.bsshuliangetawdmap());
+    }
+    if (auto* chat = PadDataManager::Get<ChatData>("chatData")) {
+        chat->CurBubbleID = p.bubbleid();
+        chat->SetBubbleVaildTime(p.bubblelist());
+    }
+}
+
 }  // namespace
 
 int32_t SUserRequestDataNew::DaysSince(int64_t sinceMs, int64_t nowMs) {
@@ -85,6 +109,7 @@ void SUserRequestDataNew::Apply(const LoginDataMsg& d) {
     CServicesMap::MainFighterID() = r.fighterId;
     engine::LogInfo("Server Msg, Login Request ,Entry MapID Is " + std::to_string(r.map_id));
     CServicesMap::SendEnterMap(r.map_id);
+    if (d.has_playerpropertymsg()) ApplyLooks(r, d.playerpropertymsg());
     if (d.has_dailydatamsg()) r.ApplyDailyData(d.dailydatamsg());
     if (d.has_otherdatamsg()) ApplyOther(r, d.otherdatamsg());
     if (d.has_playerext()) ApplyExt(r, d.playerext());

@@ -1,9 +1,17 @@
 #include "features/role/RoleInfo.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <span>
 
+#include <fmt/format.h>
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_player.h"
+#include "engine/Log.h"
+#include "features/trial/Pad_WarLetterData.h"
 #include "protocol/proto/role_records.pb.h"
+#include "ui/PadDataManager.h"
 
 namespace {
 
@@ -141,7 +149,29 @@ void RoleInfo::SetValues(const PlayerPropertyMsg& m) {
     ComposeEnergyBuy = m.composeenergybuy();
     ComposeExp = m.composeexp();
     composeLevel = m.composelevel();
+    SetMaxExp();
     if (onValuesSet) onValuesSet();
+    if (auto* letters = PadDataManager::Get<Pad_WarLetterData>("WarLetterData")) letters->InitFinishIds(m.challengemap());
+}
+
+void RoleInfo::SetMaxExp() {
+    const auto* table = LoadConfigManager::PlayerContainer;
+    const T_base_player* row = nullptr;
+    if (table) {
+        row = table->dict.Get(std::to_string(level) + "_" + std::to_string(CAREER));
+        if (!row) row = table->dict.Get(std::to_string(level) + "_0");
+    }
+    if (!row) {
+        engine::LogError(fmt::format("Player配置表有问题level:{0},carr:{1}", level, CAREER));
+        return;
+    }
+    int64_t exp = 0;
+    const auto [p, ec] = std::from_chars(row->EXP.data(), row->EXP.data() + row->EXP.size(), exp);
+    if (ec != std::errc() || p != row->EXP.data() + row->EXP.size()) {
+        engine::LogError("player table row " + std::to_string(level) + ": EXP '" + row->EXP + "' is not a number");
+        return;
+    }
+    max_exp_ = exp;
 }
 
 void RoleInfo::SetFighterPropertyMsg(const PlayerFighterPropertyMsg& m) {

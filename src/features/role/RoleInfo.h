@@ -154,6 +154,10 @@ public:
 
     // Copies the role property record of the login data, then runs onValuesSet.
     void SetValues(const Com::Message::PlayerPropertyMsg& msg);
+    // The experience the next level needs, from the player table row of level and career (or
+    // of level and career 0); unchanged, with an error logged, when neither row exists.
+    void SetMaxExp();
+    int64_t max_exp_ = 0;
     // Installed by the game constants (they keep the role's settings key); unset without them.
     static inline std::function<void()> onValuesSet;
     // Copies the fight attribute record of the login data.

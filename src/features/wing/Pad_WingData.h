@@ -1,0 +1,16 @@
+#pragma once
+// The wings data object. Partial: the wings feature completes it; so far the worn wing of the
+// login data.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "ui/PadData_base.h"
+
+class Pad_WingData : public PadData_base {
+public:
+    Pad_WingData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
+
+    // Id of the wing appearance the role wears (a key of the wing-show table), 0 for none.
+    int32_t CurWingEquip = 0;
+};
