@@ -140,3 +140,4 @@ cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _corv_finish)
 # Build rules of the protocol (protoc) and of the package's bundles, when present.
 include(Proto OPTIONAL)
 include(Bundles OPTIONAL)
+include(CSharp OPTIONAL)
