@@ -11,6 +11,7 @@
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
+#include "config/tables/T_base_mount_recombine_colour.h"
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
 #include "protocol/proto/new_server.pb.h"
@@ -55,6 +56,9 @@ protected:
                {{"ITEM_ID", 1003}, {"SUB_TYPE", 400}, {"STYLE", 33}}});
         Store("FashionContainer", T_base_fashion::Desc(), {{{"ID", 5001}, {"TYPE", 2}, {"STYLE", 55}}});
         Store("ModelShowContainer", T_base_modelshow::Desc(), {{{"ID", 110005}}, {{"ID", 125000}}});
+        Store("MountRecombineColourContainer", T_base_mount_recombine_colour::Desc(),
+              {{{"ID", 1}, {"REC_PRO_GROUP", 2}, {"PRO", 7}, {"REC_PRO_MIN", 10}, {"REC_PRO_MMAX", 20},
+                {"COLOUR", std::string("[00ff00]")}}});
     }
     void TearDown() override {
         LoadConfigManager::ResetTables();
@@ -74,6 +78,13 @@ TEST_F(TablesTest, AttributeTextsByRateKind) {
     const auto* rate = LoadConfigManager::FighterPropertyContainer->dictInt.Get(2);
     EXPECT_EQ(UIUtility::GetAttStrForcePer(rate, 0), "%");
     EXPECT_EQ(UIUtility::GetAttStrForcePer(rate, 15), "15%");
+}
+
+TEST_F(TablesTest, RecombinationColourBoundsIncluded) {
+    EXPECT_EQ(UIUtility::GetAttColor(2, 7, 20), "[00ff00]");
+    EXPECT_EQ(UIUtility::GetAttColor(2, 7, 10), "[00ff00]");
+    EXPECT_EQ(UIUtility::GetAttColor(2, 7, 21), "[2E5B90]");
+    EXPECT_EQ(UIUtility::GetAttColor(3, 7, 15), "[2E5B90]");
 }
 
 TEST_F(TablesTest, CombatPowerTruncatesEachProduct) {

@@ -149,3 +149,29 @@ TEST_F(ItemSlotsTest, OneShownCopyAndItsComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemSlotsTest, CellCountAndQualityFrame) {
+    auto cell = Cells(1)[0];
+    cell->qualSprite = engine::GameObject::Create("qual", cell->transform())->AddComponent<UISprite>();
+    cell->numLabel->SetText("7");
+    for (const char* keeps : {"1", "0", "-3"}) {
+        cell->SetSpecialNum(keeps, false, false, false);
+        EXPECT_EQ(cell->numLabel->text(), "7") << keeps;
+    }
+    cell->SetSpecialNum("", false, false, false);
+    EXPECT_EQ(cell->numLabel->text(), "");
+    cell->SetSpecialNum("1", false, false, true);
+    EXPECT_EQ(cell->numLabel->text(), "1");
+    cell->SetQualSprite("", "Item_Atlas");
+    EXPECT_FALSE(cell->qualSprite->gameObject()->activeSelf());
+    cell->SetQualSprite("紫", "Item_Atlas");
+    EXPECT_TRUE(cell->qualSprite->gameObject()->activeSelf());
+    EXPECT_EQ(cell->qualSprite->width(), 82);
+    EXPECT_EQ(cell->qualSprite->spriteName(), "紫");
+    cell->SetValue(GuiBagItem::Value(int32_t(424242)), false);  // no item row: the cell stays empty
+    EXPECT_FALSE(cell->bagItem());
+}
+
+}  // namespace
