@@ -322,6 +322,7 @@ engine::Routine PreloadObjectManager::_LoadSharedRes() {
 }
 
 void PreloadObjectManager::WarmUpShader() {
+    CORV_HOTFIX_HOOK(void, "__PreloadObjectManager__WarmUpShader_Void__Delegate", this);
     if (!ShaderWarmUpOver) StartCoroutine(InitialShader());
 }
 
@@ -356,6 +357,7 @@ engine::Routine PreloadObjectManager::InitialShader() {
 }
 
 void PreloadObjectManager::PreloadUIPrefabWhenEnableMutiLanguage() {
+    CORV_HOTFIX_HOOK(void, "__PreloadObjectManager__PreloadUIPrefabWhenEnableMutiLanguage_Void__Delegate", this);
     UpdateManager* up = UpdateManager::Instance();
     if (!up || !up->_EnableDynamicMutilanguage || !DynamicAtlasOn() || up->curLanguageType == LanguageType::complexchinese)
         return;
@@ -407,6 +409,7 @@ engine::Routine PreloadObjectManager::IECreatePrefabAssetbundle(std::string uiNa
 }
 
 void PreloadObjectManager::PreloadDynamicUI() {
+    CORV_HOTFIX_HOOK(void, "__PreloadObjectManager__PreloadDynamicUI_Void__Delegate", this);
     engine::LogInfo("----------->Start PreloadDynamicUI");
     auto replaced = [this](const std::string& n) {
         return hasReplaceList && std::find(needReplaceUIList.begin(), needReplaceUIList.end(), n) != needReplaceUIList.end();
@@ -459,6 +462,7 @@ void PreloadObjectManager::PreloadDynamicUI() {
 }
 
 bool PreloadObjectManager::IsAllUIDownLoadedOver() {
+    CORV_HOTFIX_HOOK(bool, "__PreloadObjectManager__IsAllUIDownLoadedOver_Boolean__Delegate", this);
     for (const auto& a : allAtlas) {
         if (a && !a->texture) {
             engine::LogError("Missing Atlas Game Stop" + a->name());

@@ -1,5 +1,7 @@
 #include "resources/downloads/DLManager.h"
 
+#include "hotfix/Hook.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -73,16 +75,19 @@ void DLManager::OnDestroy() {
 }
 
 void DLManager::Add(std::shared_ptr<DownLoadFile> file) {
+    CORV_HOTFIX_HOOK(void, "__DLManager__Add_DownLoadFile_Void__Delegate", this, file);
     if (!file || std::find(DownLoadList.begin(), DownLoadList.end(), file) != DownLoadList.end()) return;
     if (file->gameFile) needSize += file->gameFile->fileSize;
     DownLoadList.push_back(std::move(file));
 }
 
 void DLManager::StartDownLoad() {
+    CORV_HOTFIX_HOOK(void, "__DLManager__StartDownLoad_Void__Delegate", this);
     if (!DownLoadList.empty()) isStart = true;
 }
 
 void DLManager::StopDownLoad() {
+    CORV_HOTFIX_HOOK(void, "__DLManager__StopDownLoad_Void__Delegate", this);
     isStart = false;
     for (auto& f : DownLoadList) f->DisPose();
     DownLoadList.clear();

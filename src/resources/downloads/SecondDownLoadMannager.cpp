@@ -1,5 +1,7 @@
 #include "resources/downloads/SecondDownLoadMannager.h"
 
+#include "hotfix/Hook.h"
+
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -63,6 +65,7 @@ void SecondDownLoadMannager::OnDestroy() {
 }
 
 void SecondDownLoadMannager::addDileData(std::shared_ptr<SecondDownLoadFileData> data) {
+    CORV_HOTFIX_HOOK(void, "__SecondDownLoadMannager__addDileData_SecondDownLoadFileData_Void__Delegate", this, data);
     if (!data) return;
     isStart = true;
     auto it = loadingFileDic.find(data->path);
@@ -95,6 +98,7 @@ void SecondDownLoadMannager::addDileData(std::shared_ptr<SecondDownLoadFileData>
 }
 
 void SecondDownLoadMannager::downloadFailureNeedToDo(const std::string& path) {
+    CORV_HOTFIX_HOOK(void, "__SecondDownLoadMannager__downloadFailureNeedToDo_String_Void__Delegate", this, path);
     AssetBundles::AssetBundleManager::downloadFailNeedSolve(path);
 }
 
@@ -110,6 +114,7 @@ void SecondDownLoadMannager::downloadFailureNeedToDo(const std::string& titleNam
 }
 
 void SecondDownLoadMannager::Reload() {
+    CORV_HOTFIX_HOOK(void, "__SecondDownLoadMannager__Reload_Void__Delegate", nullptr);
     if (auto& f = resources::links().showLoginWait) f();
     if (auto& f = resources::links().changeGameLoginStep) f();
 }
@@ -117,6 +122,7 @@ void SecondDownLoadMannager::Reload() {
 void SecondDownLoadMannager::QuitGame() { engine::Runtime::Quit(); }
 
 void SecondDownLoadMannager::End(size_t i) {
+    CORV_HOTFIX_HOOK(void, "__SecondDownLoadMannager__QuitGame_Void__Delegate", nullptr);
     auto data = SecondDownLoadList[i];
     loadingFileDic.erase(data->path);
     SecondDownLoadList.erase(SecondDownLoadList.begin() + static_cast<long>(i));

@@ -1,5 +1,7 @@
 #include "resources/downloads/SectionUpdateManager.h"
 
+#include "hotfix/Hook.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -66,14 +68,19 @@ SectionUpdateManager::~SectionUpdateManager() {
 SectionUpdateManager* SectionUpdateManager::Instance() { return gInstance; }
 
 void SectionUpdateManager::InitSetLocalResourceList(const std::vector<GameFileVersionConfig>& files) {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__InitSetLocalResourceList_List_Void__Delegate", this, files);
     allLoadedResource.clear();
     for (const auto& f : files)
         if (!f.filename.empty()) allLoadedResource[f.Key()] = f;
 }
 
-void SectionUpdateManager::AddUnLoadedResource(const GameFileVersionConfig& f) { GetPackage(f.priority)->AddUnLoadedResource(f); }
+void SectionUpdateManager::AddUnLoadedResource(const GameFileVersionConfig& f) {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__AddUnLoadedResource_GameFileVersionConfig_Void__Delegate", this, f);
+    GetPackage(f.priority)->AddUnLoadedResource(f);
+}
 
 void SectionUpdateManager::AddUnloadResourceOver(const std::string& path) {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__AddUnloadResourceOver_String_Void__Delegate", this, path);
     svrPath = path;
     maxPriority = 0;
     for (auto& [p, pkg] : resourcePackages)
@@ -83,6 +90,7 @@ void SectionUpdateManager::AddUnloadResourceOver(const std::string& path) {
 }
 
 void SectionUpdateManager::InitPackageResourceLevelConfigs(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__InitPackageResourceLevelConfigs_String_Void__Delegate", nullptr, text);
     PackageLevelConfig.clear();
     std::vector<std::string> parts;
     std::string cur;
@@ -113,11 +121,13 @@ void SectionUpdateManager::InitPackageResourceLevelConfigs(const std::string& te
 }
 
 void SectionUpdateManager::SetLoadedPriority(int priority) {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__SetLoadedPriority_Int32_Void__Delegate", nullptr, priority);
     const int stored = engine::Settings::GetInt(kLoadedPriorityKey, 0);
     engine::Settings::SetInt(kLoadedPriorityKey, std::max(stored, priority));
 }
 
 int SectionUpdateManager::GetLoadedPriority() {
+    CORV_HOTFIX_HOOK(int, "__SectionUpdateManager__GetLoadedPriority_Int32__Delegate", nullptr);
     if (engine::Device::SystemMemoryMB() < kLowMemoryMB) return 1;
     UpdateManager* up = UpdateManager::Instance();
     if (!up) return 0;
@@ -144,6 +154,7 @@ std::vector<SectionUpdatePackage*> SectionUpdateManager::GetPrioritizedPackages(
 }
 
 int SectionUpdateManager::GetCurPriority() {
+    CORV_HOTFIX_HOOK(int, "__SectionUpdateManager__GetCurPriority_Int32__Delegate", this);
     int cur = GetLoadedPriority();
     for (auto& [p, pkg] : resourcePackages)
         if (pkg->isAllDownLoadOver) cur = std::max(cur, p);
@@ -153,6 +164,8 @@ int SectionUpdateManager::GetCurPriority() {
 void SectionUpdateManager::CheckAndStartDownloadRes() { StartDownloadPackgeRes(GetCurPriority() + 1); }
 
 void SectionUpdateManager::StartDownloadPackgeRes(int priority) {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__StartDownloadPackgeRes_Int32_Void__Delegate", this, priority);
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__CheckAndStartDownloadRes_Void__Delegate", this);
     auto packages = GetPrioritizedPackages(priority);
     downloadList_.clear();
     for (SectionUpdatePackage* pkg : packages) {
@@ -177,22 +190,27 @@ void SectionUpdateManager::StartDownloadPackgeRes(int priority) {
     }
 }
 
-void SectionUpdateManager::OnPackgeResourceDownLoadOver(bool) {
+void SectionUpdateManager::OnPackgeResourceDownLoadOver(bool success) {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__OnPackgeResourceDownLoadOver_Boolean_Void__Delegate", this, success);
+    (void)success;  // the walk goes on either way
     engine::LogInfo(fmt::format("OnPackgeResourceDownLoadOver  {}", engine::Time().time()));
     SetLoadedPriority(GetCurPriority());
     CheckAndStartDownloadRes();
 }
 
 void SectionUpdateManager::OnReourceDownLoadSuccess(const GameFileVersionConfig& f) {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__OnReourceDownLoadSuccess_GameFileVersionConfig_Void__Delegate", this, f);
     GetPackage(f.priority)->OnReourceDownLoadSuccess(f);
 }
 
 void SectionUpdateManager::backgroundStartDownloading() {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__backgroundStartDownloading_Void__Delegate", this);
     if (!engine::Settings::HasKey(kCheckPackageStatusKey)) engine::Settings::SetInt(kCheckPackageStatusKey, 1);
     CheckAndStartDownloadRes();
 }
 
 int SectionUpdateManager::GetNecessaryPackagePriority(int preMaxLevel) {
+    CORV_HOTFIX_HOOK(int, "__SectionUpdateManager__GetNecessaryPackagePriority_Int32_Int32__Delegate", nullptr, preMaxLevel);
     int best = 0;
     for (const auto& c : PackageLevelConfig)
         if (c.PakageMaxLevel <= preMaxLevel) best = std::max(best, c.PackagePriority);
@@ -200,6 +218,7 @@ int SectionUpdateManager::GetNecessaryPackagePriority(int preMaxLevel) {
 }
 
 void SectionUpdateManager::CheckResourcePackageStatusOnFirstEnterGame(int preMaxLevel) {
+    CORV_HOTFIX_HOOK(void, "__SectionUpdateManager__CheckResourcePackageStatusOnFirstEnterGame_Int32_Void__Delegate", this, preMaxLevel);
     if (!engine::Settings::HasKey(kCheckPackageStatusKey)) {
         engine::Settings::SetInt(kCheckPackageStatusKey, 1);
         const int need = GetNecessaryPackagePriority(preMaxLevel);
@@ -214,6 +233,7 @@ void SectionUpdateManager::CheckResourcePackageStatusOnFirstEnterGame(int preMax
 }
 
 bool SectionUpdateManager::IsResInLocal(const std::string& fileName) {
+    CORV_HOTFIX_HOOK(bool, "__SectionUpdateManager__IsResInLocal_String_Boolean__Delegate", nullptr, fileName);
     if (!EnableUpdate) return true;
     return allLoadedResource.count(fileName) != 0;
 }
@@ -247,6 +267,7 @@ const std::vector<std::string>& SectionUpdateManager::IsEntryLoad(const std::str
 }
 
 bool SectionUpdateManager::IsContainsAllRes(const std::string& resName, AssetBundles::eAssetbundleType type) {
+    CORV_HOTFIX_HOOK(bool, "__SectionUpdateManager__IsContainsAllRes_String_eAssetbundleType_Boolean__Delegate", nullptr, resName, type);
     resDependencesFileName = IsEntryLoad(resName, type);
     for (const std::string& n : resDependencesFileName)
         if (!allLoadedResource.count(n)) return false;
@@ -255,6 +276,7 @@ bool SectionUpdateManager::IsContainsAllRes(const std::string& resName, AssetBun
 
 bool SectionUpdateManager::ResourcePanelControl(const std::string& name, const std::string& prompt, int mapID,
                                                 AssetBundles::eAssetbundleType type) {
+    CORV_HOTFIX_HOOK(bool, "__SectionUpdateManager__ResourcePanelControl_String_String_Int32_eAssetbundleType_Boolean__Delegate", nullptr, name, prompt, mapID, type);
     resFependenciesFileName_.clear();
     if (IsContainsAllRes(name, type)) return true;
     BackGroundDownLoad* bg = BackGroundDownLoad::Instance();
@@ -276,6 +298,7 @@ bool SectionUpdateManager::ResourcePanelControl(const std::string& name, const s
 }
 
 bool SectionUpdateManager::isContainsMapRes(int mapId) {
+    CORV_HOTFIX_HOOK(bool, "__SectionUpdateManager__isContainsMapRes_Int32_Boolean__Delegate", nullptr, mapId);
     if (!EnableDynamicDownloadResFile) return true;
     if (mapId == 0) return false;
     const auto* maps = LoadConfigManager::MapContainer;

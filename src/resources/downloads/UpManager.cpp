@@ -1,5 +1,7 @@
 #include "resources/downloads/UpManager.h"
 
+#include "hotfix/Hook.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -46,6 +48,7 @@ std::string UpManager::ResPath() const { return "http://" + assetIp + AssetBundl
 std::string UpManager::VerRandom() const { return fmt::format("?{}_{}", LocalVersion, engine::Random::Range(1, 1000)); }
 
 void UpManager::StartUpdate() {
+    CORV_HOTFIX_HOOK(void, "__UpManager__StartUpdate_Void__Delegate", this);
     StartCoroutine(_LoadRemoteVerFile());
     StartCoroutine(_LoadRemoteFileList());
 }
@@ -55,6 +58,7 @@ std::vector<GameFileVersionConfig> UpManager::ConvertToVerConfg(const std::strin
 }
 
 void UpManager::LoadLocalFileList() {
+    CORV_HOTFIX_HOOK(void, "__UpManager__LoadLocalFileList_Void__Delegate", this);
     const std::string path = LocalAssetsPath() + LocalFileListName;
     if (!engine::files::Exists(path)) FileApp::AppendTextToFile(path, resources::kVerHead);
     auto text = engine::files::ReadAllText(path);
@@ -62,6 +66,7 @@ void UpManager::LoadLocalFileList() {
 }
 
 void UpManager::LoadLocalVerFile() {
+    CORV_HOTFIX_HOOK(void, "__UpManager__LoadLocalVerFile_Void__Delegate", this);
     const std::string path = LocalAssetsPath() + VersionNumberFileName;
     if (!engine::files::Exists(path)) {
         const std::string& v = RemoteVersion.empty() ? LocalVersion : RemoteVersion;
