@@ -32,6 +32,7 @@ class UIToolInputTips;
 class UIToolLoadPanel;
 class UIToolPopTip;
 class UIToolPreview;
+struct T_base_daily_activity;
 struct T_base_menu_advance;
 
 // The reconnect tip shown while the client reconnects.
@@ -200,7 +201,8 @@ public:
     std::map<int, int> ActiveTipsRecord;
     bool isOpenActivePad = false;
     std::map<int, int> StartActivityId;
-    int64_t currentDT = 0;  // server times as seconds since the epoch
+    // The server's time of day and the row's start and notice end, in seconds of the day.
+    int64_t currentDT = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
     engine::Ref<engine::GameObject> TempBossNotice;
@@ -284,6 +286,13 @@ public:
     // Activity notices and the offline-reward check, every fifth frame from role level 20.
     void UpdateActivityTime();
     void CheckOffLine();
+    void CheckActivityOpen(const T_base_daily_activity& baseDailyActivity);
+    void ShowActiveTips(int activeid, const T_base_daily_activity* data);
+    void ActiveTaskShow(int activid, bool isFalse, const std::string& name, const std::string& msg, int link);
+    void OpenActivity();
+    int GetActivetyNum();
+    bool CheckHasActiveTips();
+    void InitWorldBossRefresh();
 
     // Older spelling used by the panel framework: the layer's own object as asked.
     bool tipPanelShown = true;

@@ -166,3 +166,14 @@ struct MarryTipCalls {
                       const std::string& btn_cancel, std::function<void()> sure, std::function<void()> cancel,
                       bool oneBtn, int alignment) = 0;
 };
+
+// An activity notice icon (child of the notice grid).
+struct ActiveTipCalls {
+    virtual ~ActiveTipCalls() = default;
+    virtual int actID() const = 0;
+    virtual void setActID(int id) = 0;
+    virtual bool isShow() const = 0;
+    virtual void setIsShow(bool show) = 0;
+    virtual void SetIcon(const std::string& icon, const std::string& actname) = 0;
+    virtual void SetDes(const std::string& des, bool isOpen) = 0;
+};

@@ -36,5 +36,18 @@ struct TipServices {
     std::function<bool(BagItem* item)> isEquipTip;
     std::function<bool()> bagPanelShown;
 
+    // Activity notices: inside an instance level; the ids of today's activities (rebuilt by the
+    // activity data when empty); the days the server has been open; the server's local time.
+    struct ServerTime {
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    };
+    std::function<bool()> inLevel;
+    std::function<const std::vector<int>&()> currentDayActive;
+    std::function<int()> openServiceDays;
+    std::function<ServerTime()> serverTime;
+    // The offline-reward offer: the welfare data has an award; the main screen shows its entry.
+    std::function<bool()> hasOffLineAward;
+    std::function<void()> showOfflineReward;
+
     static TipServices& Get();
 };

@@ -1,0 +1,137 @@
+// The activity notices of the tip manager with the server time pinned.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "TipsFixture.h"
+#include "common/CorvEventFrame/MsgBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/LoadConfigTables.h"
+#include "config/tables/T_base_daily_activity.h"
+#include "config/Fixture.h"
+#include "engine/object/TypeRegistry.h"
+#include "ui/tips/FeatureTipCalls.h"
+#include "ui/tips/TipServices.h"
+
+namespace {
+
+// A notice icon as the activity feature's icon behaves toward the tips layer.
+class FakeActiveTip : public engine::Behaviour, public ActiveTipCalls {
+public:
+    int actID() const override { return id; }
+    void setActID(int v) override { id = v; }
+    bool isShow() const override { return shown; }
+    void setIsShow(bool s) override {
+        shown = s;
+        if (!s) id = 0, des.clear();
+        gameObject()->SetActive(s);
+    }
+    void SetIcon(const std::string& icon, const std::string&) override { sprite = icon; }
+    void SetDes(const std::string& d, bool) override { des = d; }
+    int id = 0;
+    bool shown = false;
+    std::string sprite, des;
+};
+
+int QueueNo(const char* field) {
+#define CORV_QUEUE_NO(no, file, record, container, f) \
+    if (std::string_view(#f) == field) return no;
+    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
+#undef CORV_QUEUE_NO
+    return 0;
+}
+
+class ActivityNotices : public tipstest::TipsFixture {
+protected:
+    void SetUp() override {
+        TipsFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        auto& s = TipServices::Get();
+        s.roleLevel = [] { return 30; };
+        s.openServiceDays = [] { return 10; };
+        s.inLevel = [] { return false; };
+        s.currentDayActive = [this]() -> const std::vector<int>& { return today; };
+        s.serverTime = [this] { return now; };
+        auto tipGo = engine::GameObject::Create("Tip0", tips->transform());
+        icon = tipGo->AddComponent<FakeActiveTip>();
+        tipGo->SetActive(false);
+        tips->activeTips = {engine::Ref<engine::Behaviour>(icon)};
+    }
+    void TearDown() override {
+        TipServices::Get() = {};
+        LoadConfigManager::ResetTables();
+        TipsFixture::TearDown();
+    }
+    void Rows(std::vector<std::map<std::string, std::variant<int32_t, std::string>>> rows) {
+        config_test::Bytes b = config_test::Table(1, int32_t(rows.size()));
+        for (auto& r : rows) config_test::Fill(b, T_base_daily_activity::Desc(), r);
+        LoadConfigManager::StoreTable(QueueNo("DailyActivityContainer"), b.b, "DailyActivityContainer");
+    }
+    void At(int h, int m, int s) {
+        now.hour = h, now.minute = m, now.second = s;
+        tips->UpdateActivityTime();
+    }
+    std::vector<int> today{7};
+    TipServices::ServerTime now;
+    engine::Ref<FakeActiveTip> icon;
+    LoadConfigManager manager;
+};
+
+std::map<std::string, std::variant<int32_t, std::string>> Row(int start, int end, int tipShow) {
+    return {{"ACTIVITY_ID", 7}, {"LEVEL", 20}, {"LEVEL_MAX", 99}, {"START_HOUR", start / 100}, {"START_MIN", start % 100},
+            {"SHOWEND_HOUR", end / 100}, {"SHOWEND_MIN", end % 100}, {"TIP_SHOW", tipShow}, {"TIPSPRITE", std::string("act7")},
+            {"TASK_TRUE", std::string("0,line,text,5")}};
+}
+
+TEST_F(ActivityNotices, TheWalkFromAnnouncementToWithdrawal) {
+    Rows({Row(2000, 2030, 1)});
+    At(19, 54, 59);
+    EXPECT_FALSE(icon->shown);
+    At(19, 55, 0);
+    EXPECT_TRUE(icon->shown);
+    EXPECT_EQ(icon->sprite, "act7");
+    EXPECT_EQ(tips->StartActivityId.at(7), 1);
+    At(19, 58, 0);
+    EXPECT_EQ(icon->des, "20:00开启");
+    At(20, 0, 1);
+    EXPECT_EQ(tips->StartActivityId.at(7), 0);
+    EXPECT_EQ(tips->ActiveTipsRecord.count(7), 1u);
+    EXPECT_EQ(icon->des, "29:59");
+    At(20, 30, 1);
+    EXPECT_FALSE(icon->shown);
+    EXPECT_EQ(tips->StartActivityId.count(7), 0u);
+}
+
+TEST_F(ActivityNotices, FirstSeenWhileRunningStartsAtOnce) {
+    Rows({Row(2000, 2030, 1)});
+    At(20, 10, 0);
+    EXPECT_TRUE(icon->shown);
+    EXPECT_EQ(tips->StartActivityId.at(7), 0);
+    At(20, 10, 0);
+    EXPECT_EQ(icon->des, "20:00");
+}
+
+TEST_F(ActivityNotices, StartTextsHiddenIconsAndAnEndBeforeTheStart) {
+    Rows({Row(905, 1000, 1)});
+    At(9, 1, 0);
+    At(9, 2, 0);
+    EXPECT_EQ(icon->des, "09:05开启");
+    Rows({Row(2000, 2030, 0)});
+    tips->StartActivityId.clear();
+    icon->setIsShow(false);
+    At(20, 5, 0);
+    EXPECT_FALSE(icon->shown) << "TIP_SHOW 0: never an icon";
+    EXPECT_EQ(tips->StartActivityId.at(7), 0);
+    EXPECT_FALSE(tips->CheckHasActiveTips());
+    Rows({Row(2000, 1930, 1)});
+    tips->StartActivityId.clear();
+    At(19, 58, 0);
+    EXPECT_EQ(tips->StartActivityId.at(7), 1);
+    At(20, 0, 1);
+    EXPECT_EQ(tips->StartActivityId.count(7), 0u) << "announced, never started, withdrawn after the start";
+}
+
+}  // namespace
