@@ -173,6 +173,9 @@ public:
     static std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> GetItemByString(
         const std::vector<ConfigStringDataBase>* groups);
     static std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> GetItemByString(std::string_view text);
+    // The ids of the first group (numbers, else texts), counts 1; none when it has none.
+    static std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> GetItemIdByString(
+        const std::vector<ConfigStringDataBase>* groups);
     // Shared result of pooled records.
     static const std::vector<BaseItemInfo*>* GetTempBaseItemInfoList(const std::vector<ConfigStringDataBase>* groups);
     static const std::vector<BaseItemInfo*>* GetTempBaseItemInfoList(std::string_view text);

@@ -189,6 +189,15 @@ TEST_F(TablesTest, RewardStrings) {
     EXPECT_FALSE((*slots)[0]);
     EXPECT_TRUE(UIUtility::GetTempBaseItemInfoList(&half)->empty());
 
+    std::vector<ConfigStringDataBase> ids;
+    ids.emplace_back(0, true);
+    ids.back().dataStr = {"7", "8", "x"};
+    auto idItems = UIUtility::GetItemIdByString(&ids);
+    ASSERT_TRUE(idItems);
+    ASSERT_EQ(idItems->size(), 2u);
+    EXPECT_EQ((*idItems)[1]->tpid, 8u);
+    EXPECT_EQ((*idItems)[1]->cnt, 1u);
+
     const auto skills = UIUtility::GetSkillByString("1001,5;1002,1");
     ASSERT_EQ(skills.size(), 2u);
     EXPECT_EQ(skills[1]->SkId, 1002u);

@@ -145,6 +145,30 @@ std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemBySt
     return out;
 }
 
+std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> UIUtility::GetItemIdByString(
+    const std::vector<ConfigStringDataBase>* groups) {
+    if (!groups || groups->empty()) return std::nullopt;
+    const ConfigStringDataBase& g = (*groups)[0];
+    std::vector<std::unique_ptr<BaseItemInfo>> out;
+    if (!g.data.empty()) {
+        for (int32_t id : g.data) {
+            auto info = std::make_unique<BaseItemInfo>();
+            info->tpid = uint32_t(id);
+            out.push_back(std::move(info));
+        }
+        return out;
+    }
+    if (g.dataStr.empty()) return std::nullopt;
+    for (const std::string& text : g.dataStr) {
+        auto id = UInt(text);
+        if (!id) continue;
+        auto info = std::make_unique<BaseItemInfo>();
+        info->tpid = *id;
+        out.push_back(std::move(info));
+    }
+    return out;
+}
+
 const std::vector<BaseItemInfo*>* UIUtility::GetTempBaseItemInfoList(const std::vector<ConfigStringDataBase>* groups) {
     static std::vector<BaseItemInfo*>& tmplist = TempList();
     if (!groups || groups->empty()) return nullptr;
