@@ -40,7 +40,8 @@ protected:
         return p;
     }
     void UseRealTemplates() {
-        engine::paths::SetPackageFolder(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) / "assets" / "ui");
+        // The build gathers every panel template into the package's UIPrefabs/.
+        engine::paths::SetPackageFolder(std::filesystem::path(std::getenv("CORV_BINARY_DIR")) / "package");
     }
 };
 

@@ -54,9 +54,10 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
 }
 
 TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
-    const char* src = std::getenv("CORV_SOURCE_DIR");
-    ASSERT_NE(src, nullptr);
-    engine::paths::SetPackageFolder(std::filesystem::path(src) / "assets" / "ui");
+    // The build gathers every panel template into the package's UIPrefabs/.
+    const char* bin = std::getenv("CORV_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    engine::paths::SetPackageFolder(std::filesystem::path(bin) / "package");
     ui->SetCachePanelCount(1000);
     for (auto [opener, templateName] : GUIManager::OpenerTemplates()) {
         SCOPED_TRACE(std::string(opener));
