@@ -2,10 +2,12 @@
 // Groups whose records are kept and whose loading comes with their own features: dynamic UI
 // assets, textures, timeline models and scene models.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 #include "world/entity/EntityGroupOf.h"
 
 namespace engine {
@@ -55,9 +57,24 @@ public:
     std::string ModelName;
     engine::Vector3 Position, Angle, Scale{1, 1, 1};
     std::function<void(int guid, engine::Ref<engine::GameObject> go)> LoadAssetSuccessCallBack;
-    void Dispose() override { LoadAssetSuccessCallBack = nullptr; }
+    // A load that failed or whose GUID was destroyed meanwhile.
+    std::function<void()> LoadAsseFailCallBack;
+    void Dispose() override {
+        LoadAssetSuccessCallBack = nullptr;
+        LoadAsseFailCallBack = nullptr;
+    }
 };
+// A scene model (a festival skin) lives as an entity only while it loads: once the load has
+// ended the entity is removed and the loaded object belongs to the callback's receiver.
 class SceneModelEntityManager : public EntityGroupOf<SceneModelData> {
 public:
     SceneModelEntityManager() : EntityGroupOf(eEntityType::SceneModel) {}
+
+protected:
+    int SpwanEntityInternal(int GUID, EntityData data) override;
+
+private:
+    static engine::Routine SpawnSceneModel(SceneModelEntityManager* self, std::weak_ptr<int> life, int GUID,
+                                           std::shared_ptr<RecordEntity<SceneModelData>> entity);
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

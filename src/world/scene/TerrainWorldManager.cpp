@@ -37,6 +37,8 @@
 #include "world/entity/PlayerManager.h"
 #include "world/scene/Astar.h"
 #include "world/scene/FestivaAlllData.h"
+#include "world/scene/SceneSkinData.h"
+#include "world/entity/OtherEntityGroups.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/TerrainEffectManager.h"
 #include "world/scene/TerrainLevelItemManager.h"
@@ -148,10 +150,20 @@ engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
     if (auto* items = TerrainLevelItemManager::Instance()) items->EntryScene(mapId);
     engine::LogInfo("---------- end _load3DTerrain ----------" + std::to_string(RealNow()));
     const std::string festival = GetFestivalName();
+    if (!festival.empty() && !festivaAlllData_)
+        if (auto holder = engine::FindObject("FestivaAlllData")) festivaAlllData_ = holder->GetComponent<FestivaAlllData>();
     if (!festival.empty() && festivaAlllData_) {
-        // The skin is a scene model of the entity manager; loaded once that group exists.
         const std::string skin = festivaAlllData_->GetSceneSkinName(festival, scene);
-        if (!skin.empty()) engine::LogInfo("festival skin " + skin + " for " + scene);
+        EntityManager* entities = GameManager::Entity;
+        if (!skin.empty() && entities) {
+            auto data = std::make_shared<SceneModelData>();
+            data->ModelName = skin;
+            engine::Ref<TerrainWorldManager> self(this);
+            data->LoadAssetSuccessCallBack = [self](int, engine::Ref<engine::GameObject> go) {
+                if (TerrainWorldManager* m = self.get()) m->LoadSucceed(go);
+            };
+            entities->SpawnSceneModel(data);
+        }
     }
 }
 
@@ -333,6 +345,21 @@ std::string TerrainWorldManager::GetFestivalName() {
         for (const T_base_scenefestivalskin& row : c->list)
             if (row.STARTTIME <= now && now < row.ENDTIME) return row.FESTIVALNAME;
     return "";
+}
+
+void TerrainWorldManager::LoadSucceed(engine::Ref<engine::GameObject> sceneModel) {
+    if (!sceneModel) return;
+    LoadSceneSkin(sceneModel, sceneModel->GetComponent<SceneSkinData>());
+}
+
+void TerrainWorldManager::LoadSceneSkin(engine::Ref<engine::GameObject> obj, engine::Ref<SceneSkinData> sceneSkin) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__LoadSceneSkin_GameObject_SceneSkinData_Void__Delegate", this, obj,
+                     sceneSkin);
+    (void)obj;
+    if (!sceneSkin) return;
+    for (const auto& add : sceneSkin->AllAddGameobjects)
+        if (add) engine::Instantiate(add);
+    if (WeatherManger* weather = WeatherManger::Instance()) weather->Dispose();
 }
 
 void TerrainWorldManager::LoadMapCameraEffect(int32_t mapID) {

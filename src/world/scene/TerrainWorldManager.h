@@ -24,6 +24,7 @@ class TerrainEffectManager;
 class TerrainTriggerManager;
 class TerrainWorldConfig;
 class FestivaAlllData;
+class SceneSkinData;
 struct T_base_map;
 
 enum class eSceneTerrainType : int32_t { None = 0, Texture = 1, Terrain = 2 };
@@ -77,6 +78,9 @@ public:
     void InitLowMemoryLandDic();
     std::string GetFestivalName();
     void LoadMapCameraEffect(int32_t mapID);
+    // A festival skin model has loaded: its objects join the map.
+    void LoadSucceed(engine::Ref<engine::GameObject> sceneModel);
+    void LoadSceneSkin(engine::Ref<engine::GameObject> obj, engine::Ref<SceneSkinData> sceneSkin);
     void MapChangeInitPanel();
     void Dispose();
 
@@ -122,6 +126,6 @@ public:
 private:
     engine::Routine Load3DTerrain(const T_base_map* info);
     engine::Routine Load2DTerrain(const T_base_map* info);
-    std::shared_ptr<FestivaAlllData> festivaAlllData_;
+    engine::Ref<FestivaAlllData> festivaAlllData_;
     bool textureLoadOver_ = false;
 };

@@ -1,0 +1,52 @@
+// The scene-model group's load: from the instance cache, else from its bundle; the entity is
+// removed once the load has ended, whatever the outcome.
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Objects.h"
+#include "world/entity/EntityAssetLoader.h"
+#include "world/entity/EntityInstancePool.h"
+#include "world/entity/OtherEntityGroups.h"
+
+int SceneModelEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
+    auto record = std::dynamic_pointer_cast<SceneModelData>(data);
+    if (!record) {
+        engine::LogError("SceneModelEntityManager: spawn record of another class refused");
+        return GUID;
+    }
+    auto entity = std::make_shared<RecordEntity<SceneModelData>>(GUID);
+    entity->Init(record);
+    AddEntity(GUID, entity);
+    engine::SharedRoutineRunner().StartCoroutine(SpawnSceneModel(this, life_, GUID, entity));
+    return GUID;
+}
+
+engine::Routine SceneModelEntityManager::SpawnSceneModel(SceneModelEntityManager* self, std::weak_ptr<int> life,
+                                                         int GUID, std::shared_ptr<RecordEntity<SceneModelData>> entity) {
+    std::shared_ptr<SceneModelData> record = entity->record;
+    // No name: nothing to load; the entity waits until its owner destroys it.
+    if (!record || record->ModelName.empty()) co_return;
+    const std::string name = record->ModelName;
+    // Kept apart: destroying the entity meanwhile disposes its record.
+    auto ok = record->LoadAssetSuccessCallBack;
+    auto fail = record->LoadAsseFailCallBack;
+    engine::Ref<engine::GameObject> go = EntityInstancePool::Take(CacheType::ResName_Model, name);
+    if (!go) {
+        auto load = EntityAssetLoader::Load("scenemodel", name);
+        co_await load;
+        go = load->instance;
+    }
+    if (life.expired() || !self->ContainsEntity(GUID)) {
+        // Abandoned meanwhile: the loaded object has no receiver.
+        if (go) engine::Destroy(engine::Ref<engine::Object>(go));
+        entity->Destroy();
+        if (fail) fail();
+        co_return;
+    }
+    self->DestroyAndRemoveEntity(GUID);
+    if (go) {
+        if (ok) ok(GUID, go);
+    } else if (fail) {
+        fail();
+    }
+}
