@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/CorvEventFrame/UIManager.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -136,6 +137,12 @@ TEST_F(LayoutWidgetsTest, NamingKitRegistersControlsAndGroups) {
     EXPECT_EQ(sub->GetMember("row_n"), row);
     EXPECT_FALSE(row->GetComponent<UIBehaviours>());
     bases->AddButtonLisenter("nosuch_n", std::function<void()>([] {}));
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(bases->InitialPanle(deco));
+        EXPECT_TRUE(log.Contains("this canvase  not find"));
+        EXPECT_FALSE(bases->InitialPanle(std::string("UIPrefabs/NoSuchPanel")));
+    }
     engine::DestroyImmediate(root.get());
     EXPECT_FALSE(reg.GetGameObject("Pad_Kit", "ok_n"));
 }

@@ -1,7 +1,9 @@
 #include "ui/widgets/UIBases.h"
 
 #include "common/CorvEventFrame/UIManager.h"
+#include "engine/Paths.h"
 #include "engine/object/GameObject.h"
+#include "engine/template/Template.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
@@ -56,6 +58,25 @@ void UIBases::AddComponentToChild() {
         if (b->gameObject()->GetComponent<UIBehaviours>()) continue;
         b->gameObject()->AddComponent<UIBehaviours>()->SetPanelName(gameObject()->name());
     }
+}
+
+std::shared_ptr<const engine::Template> UIBases::LoadResources(const std::string& resPath) {
+    try {
+        auto file = engine::paths::Confine(engine::paths::PackageFolder(), resPath + ".json");
+        auto t = file ? engine::Template::Load(*file) : nullptr;
+        if (!t) engine::LogErrorF("panel resource {} is missing", resPath);
+        return t;
+    } catch (const std::exception& e) {
+        engine::LogErrorF("panel resource {} did not load: {}", resPath, e.what());
+        return nullptr;
+    }
+}
+
+UIBases::GoRef UIBases::InitialPanle(const std::string& resPath) {
+    auto t = LoadResources(resPath);
+    if (!t) return {};
+    GoRef canvas = engine::FindWithTag("MainCavas");
+    return t->Instantiate(canvas ? canvas->transform() : engine::Ref<engine::Transform>(), false);
 }
 
 UIBases::GoRef UIBases::InitialPanle(GoRef tmpObj) {

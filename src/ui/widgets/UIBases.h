@@ -3,6 +3,7 @@
 // (UIBehaviours) and "..._c" objects sub-groups (UISubManager). Registers the panel's named
 // objects in the UI bus's registry and forwards listeners to a control by object name.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/CorvEventFrame/UIBase.h"
@@ -12,8 +13,9 @@
 
 class UISubManager;
 namespace engine {
+class Template;
 class Transform;
-}
+}  // namespace engine
 
 class UIBases : public engine::Behaviour, public CorvEventFrame::UIBase {
 public:
@@ -25,6 +27,10 @@ public:
     void Initial(engine::Ref<engine::Transform> parentTransform);
     void AdddBehaviours(engine::Ref<engine::Transform> root);
     void AddComponentToChild();
+    // The template at resPath (".json" under the package folder), or none (logged).
+    static std::shared_ptr<const engine::Template> LoadResources(const std::string& resPath);
+    // A new instance of the template at resPath under the object tagged "MainCavas".
+    GoRef InitialPanle(const std::string& resPath);
     // A new instance of the object, "(Clone)" dropped, under the object tagged "MainCanvas".
     GoRef InitialPanle(GoRef tmpObj);
 
