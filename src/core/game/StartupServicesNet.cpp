@@ -168,8 +168,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"features/bag/BagHandlers.h:showItemTip", 8, "item tip"},
         {"core/system/SystemManager.h:LowMemoryTips", 8, "tip manager"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
-        {"ui/widgets/UiSceneManagerBase.h:LoadUIScene", 12, "TerrainWorldManager.LoadUIScene"},
-        {"ui/widgets/UiSceneManagerBase.h:UnloadUIScene", 12, "TerrainWorldManager.UnloadUIScene"},
         {"world/scene/TerrainLevelItemManager.h:graphicLevel", 11, "settings controller"},
         {"world/scene/SceneHandlers.h:actionBack", 18, "AI manager"},
         {"world/scene/DynamicSceneCollider.h:changeView", 15, "free-look camera rig"},
