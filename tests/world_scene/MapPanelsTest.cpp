@@ -141,6 +141,16 @@ TEST_F(MapPanels, SmallMapShowsTheMapItsNpcsAndChangesTheLine) {
     pad->SetLine(2);
     EXPECT_EQ(pad->line->text(), "当前2线");
 
+    // Coordinates: map 1 is 80 world units wide on a 400 x 430 texture.
+    EXPECT_FLOAT_EQ(pad->_scale, 5.0f);
+    EXPECT_FLOAT_EQ(pad->_scaleY, 430.0f / 80.0f);
+    EXPECT_FLOAT_EQ(pad->WorldToTexture(10, 20).x, 50.0f);
+    EXPECT_FLOAT_EQ(pad->WorldToTexture(10, 20).y, 20 * 430.0f / 80.0f);
+    EXPECT_FLOAT_EQ(pad->PlayerMarker(10.3f, 1.1f).x, 51.0f);
+    EXPECT_FLOAT_EQ(pad->PlayerMarker(10.3f, 1.1f).y, 5.0f) << "truncated toward zero";
+    EXPECT_FLOAT_EQ(pad->ServerToTexture(250, 0).x, 50.0f);
+    EXPECT_FLOAT_EQ(pad->TapToServer(50, 0).x, 250.0f);
+
     // A map without a row logs and shows nothing.
     pad->OnChangeMap(77);
     EXPECT_TRUE(log.Contains("small map: map 77 has no row"));

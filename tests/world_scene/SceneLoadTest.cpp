@@ -33,6 +33,9 @@
 #include "world/scene/TerrainEffectManager.h"
 #include "world/scene/TerrainTriggerManager.h"
 #include "world/scene/TerrainWorldManager.h"
+#include "world/scene/TextureMapManager.h"
+#include "uikit/UITexture.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace {
 
@@ -185,6 +188,34 @@ TEST_F(SceneLoad, EffectsShowNearThePlayerAndAFailedLoadDoesNotStopTheCheck) {
     ASSERT_EQ(fx.SceneEffectList.size(), 1u);
     EXPECT_EQ(fx.SceneEffectList[0]->SceneEffectName, "12号房");
     PlayController::SetInstance(nullptr);
+}
+
+TEST_F(SceneLoad, GroundQueriesAndTextureMapPlacement) {
+    auto ground = engine::GameObject::Create("ground");
+    ground->SetLayer(22);
+    auto box = ground->AddComponent<engine::BoxCollider>();
+    box->center = engine::Vector3(0, 2.5f, 0);
+    box->size = engine::Vector3(10, 1, 10);  // top at height 3 over x, z in -5..5
+    const engine::Vector3 hit = TerrainWorldManager::RaycastPos({1, 50, 1});
+    EXPECT_FLOAT_EQ(hit.y, 3.0f);
+    const engine::Vector3 hole = TerrainWorldManager::RaycastPos({20, 7, 20});
+    EXPECT_FLOAT_EQ(hole.y, 7.0f) << "over a hole the height stays";
+    EXPECT_FLOAT_EQ(TerrainWorldManager::JumpRayCast({20, 7, 20}).y, 0.0f);
+    EXPECT_FALSE(TerrainWorldManager::RayCastOnGround({20, 7, 20}));
+    EXPECT_TRUE(TerrainWorldManager::RayCastOnGround({0, 0, 0}));
+    EXPECT_FLOAT_EQ(TerrainWorldManager::RaycastHeight({0, 0, 0}, 22, 0.5f).y, 3.5f);
+
+    auto tmGo = engine::GameObject::Create("tm");
+    auto texGo = engine::GameObject::Create("tex", tmGo->transform());
+    auto tex = texGo->AddComponent<UITexture>();
+    auto tm = tmGo->AddComponent<TextureMapManager>();
+    tm->MapTexture = tex;
+    tm->ShowTextureMap(nullptr, 1023, 1023, {0, 0});
+    EXPECT_FLOAT_EQ(texGo->transform()->localPosition().x, 511.0f);
+    EXPECT_FLOAT_EQ(texGo->transform()->localPosition().y, 511.0f);
+    tm->HideTextureMap();
+    tm->UpdateTextureMap({100, 100});
+    EXPECT_FLOAT_EQ(tm->curPlayerPixPos.x, 0.0f) << "a position while hidden changes nothing";
 }
 
 TEST_F(SceneLoad, MapTriggersStayRemovedUntilDispose) {

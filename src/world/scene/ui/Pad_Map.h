@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "ui/PadBase.h"
 
@@ -31,6 +33,17 @@ public:
     int32_t Currindex = 1;
     std::vector<engine::Ref<mapNpcMonsterInfo>> mapNpcAndMonsterInfoList;
     std::vector<engine::Ref<template_choseline>> lineRows;
+
+    // Small-map coordinates: texture units from world (x, z) and from server units, and the
+    // server-unit target of a tap at texture point (x, y).
+    engine::Vector3 WorldToTexture(float x, float z) const { return {x * _scale, z * _scaleY, 0}; }
+    engine::Vector3 PlayerMarker(float x, float z) const {
+        return {float(int32_t(x * _scale)), float(int32_t(z * _scaleY)), 0};
+    }
+    engine::Vector3 ServerToTexture(float X, float Y) const { return {X / 25.0f * _scale, Y / 25.0f * _scaleY, 0}; }
+    engine::Vector2 TapToServer(float x, float y) const {
+        return {_scale != 0 ? x * 25.0f / _scale : 0.0f, _scaleY != 0 ? y * 25.0f / _scaleY : 0.0f};
+    }
 
     void Awake() override;
     void OnDestroy() override;
