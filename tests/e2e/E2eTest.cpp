@@ -113,6 +113,8 @@ TEST_F(ClientRun, FailuresExitNonZeroWithAClearMessage) {
         {"--frames 0", 2, "--frames needs a whole number above 0"},
         {"--seconds nan", 2, "--seconds needs a number above 0"},
         {"--log-level loud", 2, "--log-level is one of"},
+        {"--seed -1", 2, "--seed needs a whole number from 0 to 18446744073709551615"},
+        {"--seed 12x", 2, "--seed needs a whole number"},
         {"--fast", 2, "unknown option '--fast'"},
         {"--virtual-time --input " + Script("bad_line.txt"), 2, "bad_line.txt line 2: unknown command 'tapp'"},
         {"--virtual-time --input " + Script("bad_line.txt"), 2, "bad_line.txt line 3: unknown key 'Nokey'"},
