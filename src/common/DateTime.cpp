@@ -1,5 +1,6 @@
 #include "common/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -104,8 +105,14 @@ int DateTime::DayOfYear() const {
 DateTime DateTime::Date() const { return DateTime(FloorDiv(ms_, kMsPerDay) * kMsPerDay); }
 
 DateTime DateTime::AddSeconds(double s) const {
-    // The runtime rounds a fractional second count to whole milliseconds.
-    return DateTime(ms_ + int64_t(std::llround(s * 1000.0)));
+    // The runtime rounds a fractional second count to whole milliseconds. A count that leaves
+    // the calendar (years 1 to 9999), as a server's odd date can, stops at its end instead of
+    // overflowing: every later step (Date, the fields) stays defined.
+    constexpr double kFirst = -62135596800000.0;  // 0001-01-01 00:00:00.000
+    constexpr double kLast = 253402300799999.0;   // 9999-12-31 23:59:59.999
+    if (std::isnan(s)) return *this;
+    const double ms = std::clamp(double(ms_) + std::round(s * 1000.0), kFirst, kLast);
+    return DateTime(int64_t(ms));
 }
 
 std::string DateTime::Format(std::string_view p) const {

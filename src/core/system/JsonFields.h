@@ -11,10 +11,15 @@ namespace corv::jsonfields {
 
 using Json = nlohmann::json;
 
-// Numbers as they are, texts read as decimal, booleans as 0/1; anything else 0.
+// Numbers as they are (fractions cut), texts read as decimal, booleans as 0/1; anything else,
+// a number beyond the 64-bit range included, 0.
 inline int64_t AsInt(const Json& v) {
     if (v.is_number_integer() || v.is_number_unsigned()) return v.get<int64_t>();
-    if (v.is_number_float()) return int64_t(v.get<double>());
+    if (v.is_number_float()) {
+        // A number beyond the 64-bit range is as odd as a missing one (the cast is undefined).
+        const double d = v.get<double>();
+        return d > -9223372036854775808.0 && d < 9223372036854775808.0 ? int64_t(d) : 0;
+    }
     if (v.is_string()) {
         const auto& s = v.get_ref<const std::string&>();
         int64_t n = 0;

@@ -1,0 +1,45 @@
+// Fuzz target: any bytes as the login service's reply. It is read as the login road reads a
+// reply (a JSON object without "error"), built into the server tables and the login's account
+// facts, and the server list is then read the way the server page and the entry choose a
+// server: by type, by number, by name.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/system/SystemManager.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static engine::testing::RuntimeFixture* rt = [] {
+        // Refusals of bad replies are expected here by the thousand: nothing goes to stderr.
+        engine::SetStderrLevel(engine::LogLevel(int(engine::LogLevel::Error) + 1));
+        return new engine::testing::RuntimeFixture();
+    }();
+    (void)rt;
+    const std::string body(reinterpret_cast<const char*>(data), size);
+    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    if (reply.is_discarded() || !reply.is_object() || reply.contains("error")) return 0;
+
+    // A fresh manager per reply: the latest opening time it keeps is never reset.
+    auto go = engine::GameObject::Create("SystemRoot");
+    SystemManager* sm = go->AddComponent<SystemManager>().get();
+    if (sm->BuildServerTables(reply)) {
+        sm->FinishLogin(reply);
+        (void)SystemManager::GetServerByType("LastServer");
+        (void)SystemManager::GetServerData();
+        for (const int32_t no : SystemManager::RecList.Keys()) {
+            (void)SystemManager::GetServerData(no);
+            (void)SystemManager::GetServerName(no);
+        }
+        for (const auto& [order, group] : SystemManager::serverList)
+            for (const auto& entry : group) (void)entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+    SystemManager::serverData = nlohmann::json::object();
+    return 0;
+}
