@@ -8,6 +8,11 @@
 #include "engine/Log.h"
 #include "engine/object/TypeRegistry.h"
 #include "ui/PadHost.h"
+#include "config/tables/T_base_item.h"
+#include "features/team/UIToolTeamTip.h"
+#include "items/BagItem.h"
+#include "ui/UIToolRightBottonTip.h"
+#include "ui/tips/TipServices.h"
 #include "ui/tips/ToolCountDown.h"
 #include "ui/tips/ToolItemDialogTip.h"
 #include "ui/tips/UIToolDialogTip.h"
@@ -128,8 +133,50 @@ TEST_F(TipsLayer, ATapOutsideHidesNothingUnderAnOpenDialog) {
     PadHost::ShowJoyStick = nullptr;
 }
 
+TEST_F(TipsLayer, RepeatSlotTwoStopsAskingOnceSwitchedOffUntilTheTeamIsLeft) {
+    ASSERT_EQ(tips->ToolRepeatDialogTips.size(), 3u);
+    EXPECT_TRUE(tips->isRepeatDialogShowTips(2));
+    tips->ShowRepeatDialogTip(2, "join?", [] {}, [] {}, 15, true, 5);
+    auto slot2 = tips->ToolRepeatDialogTips[1].as<UIToolTeamTip>();
+    EXPECT_TRUE(slot2->switchShown);
+    EXPECT_EQ(slot2->titleType, 5);
+    slot2->ShowTips_ = false;  // the player's switch
+    EXPECT_FALSE(tips->isRepeatDialogShowTips(2));
+    EXPECT_TRUE(tips->isRepeatDialogShowTips(1));
+    tips->ClearRepeatDialogShowTips(2);  // leaving the team
+    EXPECT_FALSE(slot2->switchShown);
+}
+
+TEST_F(TipsLayer, RightBottomIntakeUsesTimedAutoItemsAndListsTheRestOnce) {
+    static T_base_item consumable, special;
+    consumable.TYPE = 100;
+    special.TYPE = 6200;
+    std::vector<int> used;
+    auto& s = TipServices::Get();
+    s.bagHasItem = [](int) { return true; };
+    s.useItem = [&](BagItem* b, int n) { used.push_back(b->ItemId * 10 + n); };
+    auto make = [](int id, int avoid, const T_base_item* row) {
+        BagItem* b = BagItem::Create(BagItemType::Generic, id);
+        b->ItemId = id;
+        b->AvoidTime = avoid;
+        b->ItemConfig = row;
+        b->Num = 4;
+        return b;
+    };
+    BagItem* timed = make(523301, 60, &consumable);
+    BagItem* plain = make(523301, 0, &consumable);
+    BagItem* typed = make(777, 0, &special);
+    std::vector<BagItem*> arrived{timed, plain, typed, plain};
+    tips->ShowRightBottonTip(&arrived, true);
+    auto rb = tips->ToolRightBottonTip.as<UIToolRightBottonTip>();
+    ASSERT_TRUE(rb);
+    EXPECT_EQ(used, (std::vector<int>{5233011})) << "the timed one is used at once, one of it";
+    EXPECT_EQ(rb->ItemList(), (std::vector<BagItem*>{plain})) << "listed once; type 6200 never";
+    EXPECT_EQ(rb->current, plain);
+    s = {};
+}
+
 TEST_F(TipsLayer, RepeatSlotsOutsideTheRegistryAreRefused) {
-    EXPECT_FALSE(tips->isRepeatDialogShowTips(2)) << "no team tip in slot 2 yet";
     EXPECT_FALSE(tips->isRepeatDialogShowTips(0));
     EXPECT_FALSE(tips->isRepeatDialogShowTips(99));
     tips->ClearRepeatDialogShowTips(99);

@@ -1,9 +1,15 @@
 #include "common/WidgetServices.h"
+#include "common/DateTime.h"
+#include "common/TimerManager.h"
+#include "core/data/GameDataManager.h"
 #include "core/game/StartupServices.h"
+#include "core/system/APP.h"
+#include "features/instance/LevelData.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "features/equip/CServicesEquipment.h"
 #include "features/role/RoleInfo.h"
+#include "ui/GUIManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/TipServices.h"
 #include "ui/tips/ToolNumKeyBoard.h"
@@ -21,6 +27,25 @@ void StartupServices::InstallTips() {
         return role ? role->combpt : 0;
     };
     s.isChangingMap = [] { return SystemManager::IsChangingMap; };
+    s.vipLevel = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? int(role->VipLevel) : 0;
+    };
+    s.bagPanelShown = [] {
+        GUIManager* ui = GUIManager::Instance();
+        return ui && ui->pad_Bag && ui->pad_Bag->IsShow();
+    };
+    s.inLevel = [] { return GameDataManager::levelData && GameDataManager::levelData->InLevel; };
+    s.openServiceDays = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? int(role->OpenServiceDays) : 0;
+    };
+    s.serverTime = []() -> TipServices::ServerTime {
+        APP* app = APP::Instance();
+        if (!app || !app->timer) return {};
+        const common::DateTime t = app->timer->GetServerTime();
+        return {t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second()};
+    };
     s.equipPutOn = [](int backpackId, int slot, int putOnType) {
         CServicesEquipment::SendEquipmentPutOn(backpackId, slot, putOnType);
     };

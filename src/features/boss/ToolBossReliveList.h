@@ -1,0 +1,17 @@
+#pragma once
+// The boss revival list. Partial: its feature completes it; the tips layer calls it through
+// ui/tips/FeatureTipCalls.h.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "ui/tips/FeatureTipCalls.h"
+
+class ToolBossReliveList : public engine::Behaviour, public TipShowCalls {
+public:
+    void Show(bool isShow) override;
+
+    bool shown = false;
+};
