@@ -43,6 +43,7 @@
 #include "world/scene/TerrainEffectManager.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainTriggerManager.h"
+#include "world/scene/TerrainWorldItem.h"
 #include "world/scene/TerrainWorldConfig.h"
 #include "world/scene/TextureMapManager.h"
 #include "world/scene/WeatherManger.h"
@@ -83,7 +84,8 @@ CORV_TYPE(TerrainWorldManager, engine::Behaviour);
 
 TerrainWorldManager::TerrainWorldManager()
     : TerrainEffectMgr(std::make_unique<TerrainEffectManager>()),
-      TerrainTriggerMgr(std::make_unique<TerrainTriggerManager>()) {}
+      TerrainTriggerMgr(std::make_unique<TerrainTriggerManager>()),
+      TaskItems(std::make_unique<TerrainTaskItems>()) {}
 
 TerrainWorldManager::~TerrainWorldManager() = default;
 
@@ -169,6 +171,7 @@ engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
 
 engine::Routine TerrainWorldManager::LoadScene(std::string sceneName) {
     engine::LogInfo("LoadScene start" + sceneName + std::to_string(RealNow()));
+    TaskItems->CloseItem();
     m_isError = false;
     if (sceneName.empty()) {
         engine::LogError(sceneName + " obj is empty");
@@ -190,6 +193,8 @@ engine::Routine TerrainWorldManager::LoadScene(std::string sceneName) {
         co_return;
     }
     loadedSceneName = sceneName;
+    TaskItems->InitItem(TerrainTaskItems::Mission(), sceneName);
+    TaskItems->SetAllItem();
     WeatherManger* weather = WeatherManger::Instance();
     if (!weather || !weather->enabled()) engine::Shader::SetGlobalFloat("Darkness", 1.0f);
     engine::LogInfo("LoadScene over" + sceneName + std::to_string(RealNow()));

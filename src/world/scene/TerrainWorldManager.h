@@ -22,6 +22,7 @@ class Texture2D;
 }
 class TerrainEffectManager;
 class TerrainTriggerManager;
+class TerrainTaskItems;
 class TerrainWorldConfig;
 class FestivaAlllData;
 class SceneSkinData;
@@ -47,6 +48,8 @@ public:
     engine::Ref<TerrainWorldConfig> terrainConfig;
     std::unique_ptr<TerrainEffectManager> TerrainEffectMgr;
     std::unique_ptr<TerrainTriggerManager> TerrainTriggerMgr;
+    // The task and gathering items of the loaded scene.
+    std::unique_ptr<TerrainTaskItems> TaskItems;
     inline static bool isInitlowMemoryLandDic = false;
     inline static std::optional<std::map<std::string, std::string>> lowMemoryLandDic;
     bool m_isError = false;

@@ -1,0 +1,189 @@
+#include "world/scene/TerrainWorldItem.h"
+
+#include <algorithm>
+
+#include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
+#include "config/tables/T_base_terraitem.h"
+#include "core/game/GameManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/ModelEntityManager.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/TerrainWorldManager.h"
+
+namespace {
+
+std::optional<int32_t> Whole(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    try {
+        size_t used = 0;
+        const int v = std::stoi(s, &used);
+        if (used != s.size()) return std::nullopt;
+        return v;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<TerrainWorldItem> TerrainWorldItem::Allocat(int32_t id, engine::Ref<engine::GameObject> obj,
+                                                            int32_t closeTaskid, int32_t showtaskid,
+                                                            engine::Ref<engine::Animator> animator) {
+    auto item = std::make_shared<TerrainWorldItem>();
+    item->triggerTaskid = id;
+    item->obj = obj;
+    item->closeTaskid = closeTaskid;
+    item->showTaskid = showtaskid;
+    item->animator = animator;
+    return item;
+}
+
+void TerrainWorldItem::Release(const std::shared_ptr<TerrainWorldItem>& item) {
+    if (item) item->Dispose();
+}
+
+void TerrainWorldItem::Dispose() {
+    animator = {};
+    if (obj) engine::Destroy(obj);
+    obj = {};
+    triggerTaskid = -1;
+}
+
+int32_t TerrainTaskItems::Mission() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role ? role->cur_mission_id : 0;
+}
+
+void TerrainTaskItems::CloseItem() {
+    caijiItem.Clear();
+    displayItem.Clear();
+    blanktItem.Clear();
+}
+
+bool TerrainTaskItems::Shows(const T_base_terraitem& row, int32_t m) {
+    return row.DISPALYTASKID == m || (row.DISPALYTASKID < m && m < row.CLOSETASKID);
+}
+
+void TerrainTaskItems::InitItem(int32_t mainTaskID, const std::string& sceneName) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__InitItem_Int32_Void__Delegate", this, mainTaskID);
+    std::vector<std::string> remove;
+    for (auto& kv : caijiItem)
+        for (auto& i : kv.second)
+            if (i->closeTaskid == mainTaskID) {
+                TerrainWorldItem::Release(i);
+                remove.push_back(kv.first);
+            }
+    for (auto& kv : displayItem)
+        if (kv.second->closeTaskid == mainTaskID) {
+            TerrainWorldItem::Release(kv.second);
+            remove.push_back(kv.first);
+        }
+    for (auto& kv : blanktItem)
+        for (auto& i : kv.second)
+            if (i->closeTaskid == mainTaskID) {
+                TerrainWorldItem::Release(i);
+                remove.push_back(kv.first);
+            }
+    for (const std::string& name : remove) {
+        caijiItem.Remove(name);
+        displayItem.Remove(name);
+        blanktItem.Remove(name);
+    }
+    const auto* c = LoadConfigManager::TerraintemContainer;
+    if (!c) return;
+    std::vector<std::string> added;
+    for (const T_base_terraitem& row : c->list) {
+        if (row.DISPALYTASKID == mainTaskID) {
+            CreatTerrainWorldtem(row, sceneName);
+            continue;
+        }
+        if (!Shows(row, mainTaskID)) continue;
+        const bool present = caijiItem.ContainsKey(row.MODELNAME) || displayItem.ContainsKey(row.MODELNAME) ||
+                             blanktItem.ContainsKey(row.MODELNAME);
+        const bool ours = std::find(added.begin(), added.end(), row.MODELNAME) != added.end();
+        if (present && !ours) continue;
+        CreatTerrainWorldtem(row, sceneName);
+        added.push_back(row.MODELNAME);
+    }
+}
+
+void TerrainTaskItems::CreatTerrainWorldtem(const T_base_terraitem& row, const std::string& sceneName) {
+    if (row.SCENENAME != sceneName) return;
+    const auto parts = config::SplitKeep(row.POSTION, ',');
+    const auto x = parts.size() >= 2 ? Whole(parts[0]) : std::nullopt;
+    const auto z = parts.size() >= 2 ? Whole(parts[1]) : std::nullopt;
+    if (!x || !z) return;
+    ++loadCount;
+    if (row.ITEMTYPE == 3) blanktItem.GetOrAdd(row.MODELNAME);
+    if (row.ITEMTYPE == 1) caijiItem.GetOrAdd(row.MODELNAME);
+    EntityManager* entities = GameManager::Entity;
+    if (!entities) return;
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = row.MODELDID;
+    data->IsQorxModel = false;
+    data->EntityShowType = eEntityModelShowType::UsePosition;
+    data->ModelType = eModelType::Item;
+    data->LocalPosition = TerrainWorldManager::RaycastPos(engine::Vector3(*x / 25.0f, 0, *z / 25.0f));
+    data->LocalAngle = engine::Vector3(0, float(row.ANGLE), 0);
+    data->BindPoint = std::to_string(row.ITEMTYPE) + "," + std::to_string(row.TRIGGERTASKID) + "," +
+                      std::to_string(row.CLOSETASKID) + "," + std::to_string(row.DISPALYTASKID) + "," + row.MODELNAME;
+    data->LoadAssetSuccessCallBack = [this](bool ok, int, engine::Ref<engine::GameObject> model, const std::string& bind) {
+        PartItem(ok, model, bind);
+    };
+    entities->SpawnModel(data);
+}
+
+void TerrainTaskItems::PartItem(bool loadsuccess, engine::Ref<engine::GameObject> obj, const std::string& bind) {
+    if (!loadsuccess || !obj) return;
+    obj->SetLayerRecursively(21);
+    const auto p = config::SplitKeep(bind, ',');
+    if (p.size() < 5) return;
+    const auto type = Whole(p[0]), trigger = Whole(p[1]), close = Whole(p[2]), display = Whole(p[3]);
+    if (!type || !trigger || !close || !display) return;
+    const std::string& name = p[4];
+    if (*type == 3) blanktItem.GetOrAdd(name).push_back(TerrainWorldItem::Allocat(*trigger, obj, *close, *display, {}));
+    else if (*type == 2) displayItem.GetOrAdd(name) = TerrainWorldItem::Allocat(*trigger, obj, *close, *display, {});
+    else if (*type == 1)
+        caijiItem.GetOrAdd(name).push_back(
+            TerrainWorldItem::Allocat(*trigger, obj, *close, *display, obj->GetComponentInChildren<engine::Animator>()));
+    if (++loadSucceed == loadCount) SetAllItem();
+}
+
+void TerrainTaskItems::SetAllItem() {
+    for (auto& kv : caijiItem) SetCaiJiItem(kv.first, true);
+    for (auto& kv : displayItem) SetShowItem(*kv.second, true);
+    for (auto& kv : blanktItem) SetBlankItem(kv.first);
+}
+
+void TerrainTaskItems::SetCaiJiItem(const std::string& name, bool isFrist) {
+    const auto* list = caijiItem.Find(name);
+    if (!list) return;
+    const int32_t m = Mission();
+    for (const auto& i : *list) {
+        if (!i->animator) continue;
+        const int action = m < i->triggerTaskid ? kGatherBefore
+                           : m > i->triggerTaskid ? kGatherAfter
+                           : isFrist             ? kGatherBefore
+                                                 : kGathering;
+        i->animator->SetInteger("Action", action);
+    }
+}
+
+void TerrainTaskItems::SetShowItem(TerrainWorldItem& item, bool) {
+    if (!item.obj) return;
+    item.obj->SetActive(Mission() >= item.showTaskid);
+}
+
+void TerrainTaskItems::SetBlankItem(const std::string& name) {
+    const auto* list = blanktItem.Find(name);
+    if (!list) return;
+    const int32_t m = Mission();
+    for (const auto& i : *list)
+        if (i->obj) i->obj->SetActive(m < i->triggerTaskid);
+}

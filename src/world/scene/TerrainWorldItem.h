@@ -1,0 +1,55 @@
+#pragma once
+// The task and gathering items of a map scene: objects that appear, animate or stand by the
+// player's current main mission (the terrain world manager keeps them by group name).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/OrderedMap.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}
+struct T_base_terraitem;
+
+class TerrainWorldItem {
+public:
+    engine::Ref<engine::GameObject> obj;
+    engine::Ref<engine::Animator> animator;
+    int32_t triggerTaskid = -1;
+    int32_t closeTaskid = 0;
+    int32_t showTaskid = 0;
+
+    static std::shared_ptr<TerrainWorldItem> Allocat(int32_t id, engine::Ref<engine::GameObject> obj, int32_t closeTaskid,
+                                                     int32_t showtaskid, engine::Ref<engine::Animator> animator);
+    static void Release(const std::shared_ptr<TerrainWorldItem>& item);
+    void Dispose();
+};
+
+// The three tables and their rules; the terrain world manager owns one.
+class TerrainTaskItems {
+public:
+    static constexpr int kGatherBefore = 88, kGathering = 140, kGatherAfter = 150;
+
+    common::OrderedMap<std::string, std::vector<std::shared_ptr<TerrainWorldItem>>> caijiItem;
+    common::OrderedMap<std::string, std::shared_ptr<TerrainWorldItem>> displayItem;
+    common::OrderedMap<std::string, std::vector<std::shared_ptr<TerrainWorldItem>>> blanktItem;
+    int32_t loadCount = 0;
+    int32_t loadSucceed = 0;
+
+    void CloseItem();
+    // The rows that appear at the mission; sceneName is the loaded scene's.
+    void InitItem(int32_t mainTaskID, const std::string& sceneName);
+    // Whether a row is created at the mission (the group test aside).
+    static bool Shows(const T_base_terraitem& row, int32_t mainTaskID);
+    void CreatTerrainWorldtem(const T_base_terraitem& row, const std::string& sceneName);
+    void PartItem(bool loadsuccess, engine::Ref<engine::GameObject> obj, const std::string& bind);
+    void SetAllItem();
+    void SetCaiJiItem(const std::string& name, bool isFrist);
+    void SetShowItem(TerrainWorldItem& item, bool isFrist);
+    void SetBlankItem(const std::string& name);
+    static int32_t Mission();
+};
