@@ -166,7 +166,8 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/entity/controller/BaseController.h:MakePetsManager", 14, "pet part"},
         {"features/bag/BagHandlers.h:showItemTip", 8, "item tip"},
-        {"core/system/SystemManager.h:LowMemoryTips", 8, "tip manager"},
+        // A one-shot action the tutorial's next step runs; only scripts set it.
+        {"core/system/SystemManager.h:LowMemoryTips", 25, "none: a scripts' one-shot action"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/TerrainLevelItemManager.h:graphicLevel", 11, "settings controller"},
         {"world/scene/SceneHandlers.h:actionBack", 18, "AI manager"},
