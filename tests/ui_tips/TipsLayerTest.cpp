@@ -119,6 +119,20 @@ TEST_F(TipsLayer, HideAllLeavesTheItemDialogAndClosesTheRest) {
     EXPECT_TRUE(go->activeSelf()) << "the layer's own object stays";
 }
 
+TEST_F(TipsLayer, HideAllReachesTheFeatureTipsThroughTheirCalls) {
+    tips->ShowApplyPanelTip();
+    tips->ShowMarryDialogTip("marry?", "", "", "", [] {}, [] {}, false, 0);
+    tips->ShowBuyTipPad(true, 10012, true);
+    tips->ShowOpenChapter(true, 42);
+    tips->ShowToolShowRank(true, 3);
+    for (const char* n : {"ToolApplyPanelTip", "ToolMarryTip", "ToolBuyTip", "ToolTipOpenChapter", "toolShowRank"})
+        ASSERT_TRUE(Node(n)->activeSelf()) << n;
+    tips->SetToolTipsHide();
+    for (const char* n : {"ToolApplyPanelTip", "ToolMarryTip", "ToolBuyTip", "toolShowRank"})
+        EXPECT_FALSE(Node(n)->activeSelf()) << n;
+    EXPECT_TRUE(Node("ToolTipOpenChapter")->activeSelf()) << "the chapter tip acts only on a show";
+}
+
 TEST_F(TipsLayer, ATapOutsideHidesNothingUnderAnOpenDialog) {
     int joystick = 0;
     PadHost::ShowJoyStick = [&](bool) { ++joystick; };
