@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +24,9 @@
 #include "core/game/LoadingPad.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/web/WebRequest.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Runtime.h"
@@ -47,6 +51,16 @@ std::filesystem::path ScenesDir() {
 class GameSteps : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The update step preloads the language database and the config tables from the
+        // package the build makes; the data folder is a fresh one per test.
+        if (const char* bin = std::getenv("CORV_BINARY_DIR")) engine::paths::SetPackageFolder(std::filesystem::path(bin) / "package");
+        dataDir_ = std::filesystem::temp_directory_path() / ("corv_gamesteps_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir_);
+        engine::paths::SetDataFolder(dataDir_);
+        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] {
+            engine::bundle::PollAll();
+            engine::web::PollAll();
+        });
         SystemManager::IsChangingMap = false;
         GameManager::IsExchangeGoods = false;
         GameManager::_pauseTime = 0;
@@ -69,6 +83,8 @@ protected:
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
         if (GameManager* gm = GameManager::Instance()) engine::DestroyImmediate(gm->gameObject());
         MapManager::DestroyInstance();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
     }
 
     // The start scene with its game manager; after the first frames the game is in the login
@@ -77,7 +93,14 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
         ASSERT_NE(GameManager::Instance(), nullptr);
         CaptureSends();
-        fx_.Frames(10, 0.05f);
+        // The update step's preload takes a frame per bundle and table step; bounded.
+        // The database is fetched as a file:/// web request; a frame with a request under way
+        // first waits up to 20 ms of real time for its activity.
+        for (int i = 0; i < 400 && Steps().CurGameStepState != S::Login; ++i) {
+            fx_.Frames(1, 0.05f);
+            if (engine::web::ActiveCount() > 0) engine::web::WaitForActivity(20);
+        }
+        fx_.Frames(2, 0.05f);
     }
 
     void CaptureSends() {
@@ -106,6 +129,7 @@ protected:
     size_t Count(const std::string& name) const { return size_t(std::count(sent_.begin(), sent_.end(), name)); }
 
     engine::testing::RuntimeFixture fx_;
+    std::filesystem::path dataDir_;
     std::vector<std::string> loaded_;
     std::vector<std::string> sent_;
     std::function<void(const google::protobuf::Message&)> savedSend_;
