@@ -2,6 +2,11 @@
 // placeholder and display items shown or hidden.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "config/tables/T_base_terraitem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
@@ -49,6 +54,46 @@ TEST(TaskItems, PlaceholdersStandUntilTheirMissionAndDisplaysShowFromTheirs) {
     items.PartItem(true, engine::GameObject::Create("bad"), "x,1,2,3,name");
     EXPECT_EQ(items.loadSucceed, 2) << "a bind text that does not read registers nothing";
     PlayerManager::characterInfo = nullptr;
+}
+
+}  // namespace
+
+#include "../config/Fixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_scenetrigger.h"
+#include "world/scene/TaskTrigger.h"
+
+namespace {
+
+int QueueNo(const char* field) {
+#define CORV_QUEUE_NO(no, file, record, container, f) \
+    if (std::string_view(#f) == field) return no;
+    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
+#undef CORV_QUEUE_NO
+    return 0;
+}
+
+TEST(TaskSceneTriggerRows, ActiveRowsRegisterOnceByMission) {
+    LoadConfigManager manager;
+    LoadConfigManager::ResetTables();
+    using Values = std::map<std::string, std::variant<int32_t, std::string>>;
+    std::vector<Values> rows = {
+        {{"ID", 1}, {"STARTTASKID", 100}, {"ENDTASKID", 90}, {"TRIGGERTYPE", 1}, {"MAPID", 1}},
+        {{"ID", 2}, {"STARTTASKID", 90}, {"ENDTASKID", 100}, {"TRIGGERTYPE", 2}, {"MAPID", 1}},
+        {{"ID", 3}, {"STARTTASKID", 90}, {"ENDTASKID", 110}, {"TRIGGERTYPE", 2}, {"MAPID", 2}},
+        {{"ID", 4}, {"STARTTASKID", 100}, {"ENDTASKID", 110}, {"TRIGGERTYPE", 3}, {"MAPID", 1}}};
+    config_test::Bytes b = config_test::Table(1, int32_t(rows.size()));
+    for (auto& r : rows) config_test::Fill(b, T_base_scenetrigger::Desc(), r);
+    ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo("ScenetriggerContainer"), b.b, "ScenetriggerContainer"));
+    TaskSceneTriggers t;
+    t.CheckSceneTrigger(100, 1);
+    EXPECT_EQ(t.AllSceneTrigger.Keys(), (std::vector<int32_t>{1}));
+    t.CheckSceneTrigger(100, -1);
+    t.CheckSceneTrigger(100, -1);
+    EXPECT_EQ(t.AllSceneTrigger.Keys(), (std::vector<int32_t>{1, 3})) << "every map, once each; type 3 makes nothing";
+    t.RemoveAllSceneTrigger();
+    EXPECT_TRUE(t.AllSceneTrigger.empty());
+    LoadConfigManager::ResetTables();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "world/scene/MapHandlers.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SvrMapConfig.h"
+#include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/WeatherManger.h"
 #include "world/ai/AImgr.h"
@@ -153,14 +154,18 @@ engine::Routine GameMapToMapState::changeMap() {
             if (WeatherManger* weather = WeatherManger::Instance()) weather->Dispose();
             if (preMapId != 0) Owner->UnLoadCurrentScene(preMapId, targetMapId);
             if (preMapId != 0) Owner->ClearMemory_LowSystemMemorySize();
-            if (TerrainWorldManager* terrain = TerrainWorldManager::Instance())
+            if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) {
+                terrain->SceneTriggers->RemoveAllSceneTrigger();
                 co_await terrain->LoadMap(targetMapId, false);
+            }
         } else {
             ShowSameMapChanegeEffect();
         }
         // 7
         SetSceneMountState();
         if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) {
+            const RoleInfo* role = PlayerManager::characterInfo;
+            terrain->SceneTriggers->CheckSceneTrigger(role ? role->cur_mission_id : 0, targetMapId);
             terrain->LoadMapCameraEffect(targetMapId);
             terrain->MapChangeInitPanel();
         }

@@ -44,6 +44,7 @@
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainTriggerManager.h"
 #include "world/scene/TerrainWorldItem.h"
+#include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainWorldConfig.h"
 #include "world/scene/TextureMapManager.h"
 #include "world/scene/WeatherManger.h"
@@ -85,7 +86,8 @@ CORV_TYPE(TerrainWorldManager, engine::Behaviour);
 TerrainWorldManager::TerrainWorldManager()
     : TerrainEffectMgr(std::make_unique<TerrainEffectManager>()),
       TerrainTriggerMgr(std::make_unique<TerrainTriggerManager>()),
-      TaskItems(std::make_unique<TerrainTaskItems>()) {}
+      TaskItems(std::make_unique<TerrainTaskItems>()),
+      SceneTriggers(std::make_unique<TaskSceneTriggers>()) {}
 
 TerrainWorldManager::~TerrainWorldManager() = default;
 

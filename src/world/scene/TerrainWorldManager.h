@@ -23,6 +23,7 @@ class Texture2D;
 class TerrainEffectManager;
 class TerrainTriggerManager;
 class TerrainTaskItems;
+class TaskSceneTriggers;
 class TerrainWorldConfig;
 class FestivaAlllData;
 class SceneSkinData;
@@ -50,6 +51,8 @@ public:
     std::unique_ptr<TerrainTriggerManager> TerrainTriggerMgr;
     // The task and gathering items of the loaded scene.
     std::unique_ptr<TerrainTaskItems> TaskItems;
+    // The task scene triggers of the main missions.
+    std::unique_ptr<TaskSceneTriggers> SceneTriggers;
     inline static bool isInitlowMemoryLandDic = false;
     inline static std::optional<std::map<std::string, std::string>> lowMemoryLandDic;
     bool m_isError = false;

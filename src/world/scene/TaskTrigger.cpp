@@ -1,0 +1,62 @@
+#include "world/scene/TaskTrigger.h"
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_scenetrigger.h"
+#include "core/game/GameManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/SphereCollider.h"
+#include "hotfix/Hook.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/ModelEntityManager.h"
+#include "world/scene/TerrainWorldManager.h"
+
+void TaskTrigger::Spawn(int32_t modelid, const std::string& bind, int32_t posx, int32_t posz, bool timeline) {
+    EntityManager* entities = GameManager::Entity;
+    if (!entities) return;
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = modelid;
+    data->IsQorxModel = false;
+    data->EntityShowType = eEntityModelShowType::UsePosition;
+    data->ModelType = eModelType::Item;
+    data->LocalPosition = TerrainWorldManager::RaycastPos(engine::Vector3(posx / 25.0f, 0, posz / 25.0f));
+    if (timeline) {
+        data->BindPoint = bind;
+        // The cutscene's own trigger component takes the entity and the timeline when the
+        // timeline subsystem is built; the sphere the player walks into is sized here.
+        data->LoadAssetSuccessCallBack = [](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+            if (!ok || !model) return;
+            if (auto sphere = model->GetComponentInChildren<engine::SphereCollider>()) sphere->radius = 7.5f;
+        };
+    }
+    ModelGuid = entities->SpawnModel(data);
+}
+
+TimeLineTrigger::TimeLineTrigger(int32_t modelid, int32_t closeTaskID, const std::string& timelineName, int32_t posx,
+                                 int32_t posz) {
+    CloseTaskID = closeTaskID;
+    Spawn(modelid, timelineName, posx, posz, true);
+}
+
+MoveToPointTrigger::MoveToPointTrigger(int32_t modelid, int32_t closeTaskID, int32_t posx, int32_t posz) {
+    CloseTaskID = closeTaskID;
+    Spawn(modelid, "", posx, posz, false);
+}
+
+void TaskSceneTriggers::CheckSceneTrigger(int32_t taskid, int32_t mapid) {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__CheckSceneTrigger_Int32_Int32_Void__Delegate", this, taskid, mapid);
+    const auto* c = LoadConfigManager::ScenetriggerContainer;
+    if (!c) return;
+    for (const T_base_scenetrigger& row : c->list) {
+        if (mapid != -1 && row.MAPID != mapid) continue;
+        if (row.STARTTASKID == taskid || (row.STARTTASKID < taskid && taskid < row.ENDTASKID)) CreatSceneTrigger(row);
+    }
+}
+
+void TaskSceneTriggers::CreatSceneTrigger(const T_base_scenetrigger& row) {
+    if (AllSceneTrigger.ContainsKey(row.ID)) return;
+    if (row.TRIGGERTYPE == 1)
+        AllSceneTrigger.GetOrAdd(row.ID) =
+            std::make_shared<TimeLineTrigger>(row.MODELID, row.ENDTASKID, row.TRIGGERCONDITION, row.POSX, row.POSY);
+    else if (row.TRIGGERTYPE == 2)
+        AllSceneTrigger.GetOrAdd(row.ID) = std::make_shared<MoveToPointTrigger>(row.MODELID, row.ENDTASKID, row.POSX, row.POSY);
+}

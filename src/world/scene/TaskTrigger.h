@@ -1,0 +1,41 @@
+#pragma once
+// Triggers that main-quest missions place in the world: a marker starting a cutscene timeline,
+// or a point to walk to. Registered by trigger id on the terrain world manager.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/OrderedMap.h"
+
+struct T_base_scenetrigger;
+
+class TaskTrigger {
+public:
+    virtual ~TaskTrigger() = default;
+    int32_t CloseTaskID = 0;
+    int32_t ModelGuid = 0;
+
+protected:
+    void Spawn(int32_t modelid, const std::string& bind, int32_t posx, int32_t posz, bool timeline);
+};
+
+class TimeLineTrigger : public TaskTrigger {
+public:
+    TimeLineTrigger(int32_t modelid, int32_t closeTaskID, const std::string& timelineName, int32_t posx, int32_t posz);
+};
+
+class MoveToPointTrigger : public TaskTrigger {
+public:
+    MoveToPointTrigger(int32_t modelid, int32_t closeTaskID, int32_t posx, int32_t posz);
+};
+
+class TaskSceneTriggers {
+public:
+    common::OrderedMap<int32_t, std::shared_ptr<TaskTrigger>> AllSceneTrigger;
+
+    // The triggers active at mission taskid on map mapid (-1: every map).
+    void CheckSceneTrigger(int32_t taskid, int32_t mapid);
+    void CreatSceneTrigger(const T_base_scenetrigger& row);
+    // Empties the registry; the trigger objects stay.
+    void RemoveAllSceneTrigger() { AllSceneTrigger.Clear(); }
+};
