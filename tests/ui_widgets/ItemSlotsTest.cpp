@@ -175,3 +175,39 @@ TEST_F(ItemSlotsTest, CellCountAndQualityFrame) {
 }
 
 }  // namespace
+
+#include "engine/Log.h"
+#include "ui/widgets/AttControl.h"
+
+namespace {
+
+TEST_F(ItemSlotsTest, MoreAttributesThanRowsDropsTheExtraOnes) {
+    std::vector<AttControl*> rows;
+    std::vector<Ref<AttControl>> keep;
+    for (int i = 0; i < 2; ++i) {
+        auto go = engine::GameObject::Create("row" + std::to_string(i));
+        auto row = go->AddComponent<AttControl>();
+        row->AttValue = engine::GameObject::Create("v", go->transform())->AddComponent<UILabel>();
+        row->NextAdd = engine::GameObject::Create("next", go->transform());
+        row->NextAddAtt = engine::GameObject::Create("n", row->NextAdd->transform())->AddComponent<UILabel>();
+        row->_hasNext = {5, 0, 0};
+        row->_noNext = {1, 0, 0};
+        keep.push_back(row);
+        rows.push_back(row.get());
+    }
+    UIUtility::AttMap dic, next;
+    dic.Set(1, 120.7f);
+    dic.Set(2, 5);
+    dic.Set(3, 9);
+    next.Set(1, 15);
+    engine::LogCapture log;
+    UIUtility::SetAttControls(&dic, rows, false, nullptr, nullptr, &next);
+    EXPECT_TRUE(log.Contains("extra ones are not shown"));
+    EXPECT_EQ(rows[0]->AttValue->text(), "120");
+    EXPECT_FLOAT_EQ(rows[0]->AttValue->transform()->localPosition().x, 5);
+    EXPECT_EQ(rows[0]->NextAddAtt->text(), "15");
+    EXPECT_FALSE(rows[1]->NextAdd->activeSelf());
+    EXPECT_FLOAT_EQ(rows[1]->AttValue->transform()->localPosition().x, 1);
+}
+
+}  // namespace
