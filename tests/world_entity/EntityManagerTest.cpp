@@ -88,13 +88,14 @@ TEST_F(EntityManagerTest, ModelDestroyedWhileLoadingIsNeverReportedAndItsInstanc
 }
 
 TEST_F(EntityManagerTest, ModelLoadOutcomes) {
-    Rows("7,m7,,,,0\n8,,,,,0\n");
+    // Row 9 names a bundle outside the character folder: refused like a missing one.
+    Rows("7,m7,,,,0\n8,,,,,0\n9,../../m7,,,,0\n");
     EntityAssetLoader::AddTemplate("character", "m7", Simple("m7"));
     struct Case {
         int id;
         bool withParent;
         bool success;
-    } cases[] = {{7, true, true}, {7, false, false}, {8, true, false}, {99, true, false}};
+    } cases[] = {{7, true, true}, {7, false, false}, {8, true, false}, {99, true, false}, {9, true, false}};
     for (const Case& c : cases) {
         engine::Ref<engine::GameObject> parent = engine::GameObject::Create("p");
         auto data = std::make_shared<ModelData>();

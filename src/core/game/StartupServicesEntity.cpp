@@ -40,6 +40,20 @@ void StartupServices::InstallEntity() {
         }
         return c;
     };
+    // An effect of the object itself, following its root anchor (or the object).
+    WorldObjectHooks::AddLocalParticle = [](BaseController& bc, const std::string& name) {
+        EntityManager* em = GameManager::Entity;
+        if (!em || name.empty()) return;
+        auto data = std::make_shared<EffectDate>();
+        data->EffectName = name;
+        data->EffectType = eParticleEffectType::Model;
+        data->EffectShowPosType = eEntityModelShowType::UseParent;
+        data->Parent = bc.GetBindParent("Root");
+        if (!data->Parent) data->Parent = bc.CacheTrans;
+        data->Src = engine::Ref<BaseController>(&bc);
+        data->ParticleEndType = eParticleEffectEndType::ExistTime;
+        em->SpawnEffect(data);
+    };
     CharacterGene::LookValues = [] {
         ModelLookValues v;
         if (const GameConst* g = GameManager::GameConst) {

@@ -155,7 +155,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:AddSkillBuff", 17, "buff manager"},
         {"world/entity/controller/BaseController.h:RemoveSkillBuff", 17, "buff manager"},
         {"world/entity/controller/BaseController.h:RemoveAllBuff", 17, "buff manager"},
-        {"world/entity/controller/BaseController.h:AddLocalParticle", 17, "skill effect manager"},
         {"world/entity/controller/BaseController.h:MainScreenSwim", 21, "Pad_MainGUI"},
         {"world/entity/controller/BaseController.h:RemovePlotBuff", 15, "PlayController.RemovePlotBuff"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
