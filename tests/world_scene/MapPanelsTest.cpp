@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "../config/Fixture.h"
+#include "TableRows.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_map.h"
 #include "config/tables/T_base_npc.h"
@@ -34,21 +34,8 @@
 
 namespace {
 
-using Values = std::map<std::string, std::variant<int32_t, std::string>>;
-
-int QueueNo(const char* field) {
-#define CORV_QUEUE_NO(no, file, record, container, f) \
-    if (std::string_view(#f) == field) return no;
-    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
-#undef CORV_QUEUE_NO
-    return 0;
-}
-
-void Store(const char* field, const config::RecordDesc& d, const std::vector<Values>& rows) {
-    config_test::Bytes b = config_test::Table(1, static_cast<int32_t>(rows.size()));
-    for (auto& r : rows) config_test::Fill(b, d, r);
-    ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo(field), b.b, field)) << field;
-}
+using scene_test::Store;
+using scene_test::Values;
 
 engine::Ref<engine::GameObject> Load(const std::string& file) {
     const char* src = std::getenv("CORV_SOURCE_DIR");

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "../config/Fixture.h"
+#include "TableRows.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
@@ -29,21 +29,8 @@
 
 namespace {
 
-using Values = std::map<std::string, std::variant<int32_t, std::string>>;
-
-int QueueNo(const char* field) {
-#define CORV_QUEUE_NO(no, file, record, container, f) \
-    if (std::string_view(#f) == field) return no;
-    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
-#undef CORV_QUEUE_NO
-    return 0;
-}
-
-void Store(const char* field, const config::RecordDesc& d, const std::vector<Values>& rows) {
-    config_test::Bytes b = config_test::Table(1, static_cast<int32_t>(rows.size()));
-    for (auto& r : rows) config_test::Fill(b, d, r);
-    ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo(field), b.b, field)) << field;
-}
+using scene_test::Store;
+using scene_test::Values;
 
 Values MapRow(int32_t id, int32_t type, int32_t level, std::string pkArea = "") {
     return {{"MAP_ID", id}, {"TYPE", type}, {"LEVEL", level}, {"PK_AREA", pkArea}, {"MININAME", "land_" + std::to_string(id)}};

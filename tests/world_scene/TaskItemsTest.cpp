@@ -58,33 +58,23 @@ TEST(TaskItems, PlaceholdersStandUntilTheirMissionAndDisplaysShowFromTheirs) {
 
 }  // namespace
 
-#include "../config/Fixture.h"
+#include "TableRows.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_scenetrigger.h"
 #include "world/scene/TaskTrigger.h"
 
 namespace {
 
-int QueueNo(const char* field) {
-#define CORV_QUEUE_NO(no, file, record, container, f) \
-    if (std::string_view(#f) == field) return no;
-    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
-#undef CORV_QUEUE_NO
-    return 0;
-}
 
 TEST(TaskSceneTriggerRows, ActiveRowsRegisterOnceByMission) {
     LoadConfigManager manager;
     LoadConfigManager::ResetTables();
-    using Values = std::map<std::string, std::variant<int32_t, std::string>>;
-    std::vector<Values> rows = {
+    std::vector<scene_test::Values> rows = {
         {{"ID", 1}, {"STARTTASKID", 100}, {"ENDTASKID", 90}, {"TRIGGERTYPE", 1}, {"MAPID", 1}},
         {{"ID", 2}, {"STARTTASKID", 90}, {"ENDTASKID", 100}, {"TRIGGERTYPE", 2}, {"MAPID", 1}},
         {{"ID", 3}, {"STARTTASKID", 90}, {"ENDTASKID", 110}, {"TRIGGERTYPE", 2}, {"MAPID", 2}},
         {{"ID", 4}, {"STARTTASKID", 100}, {"ENDTASKID", 110}, {"TRIGGERTYPE", 3}, {"MAPID", 1}}};
-    config_test::Bytes b = config_test::Table(1, int32_t(rows.size()));
-    for (auto& r : rows) config_test::Fill(b, T_base_scenetrigger::Desc(), r);
-    ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo("ScenetriggerContainer"), b.b, "ScenetriggerContainer"));
+    scene_test::Store("ScenetriggerContainer", T_base_scenetrigger::Desc(), rows);
     TaskSceneTriggers t;
     t.CheckSceneTrigger(100, 1);
     EXPECT_EQ(t.AllSceneTrigger.Keys(), (std::vector<int32_t>{1}));
