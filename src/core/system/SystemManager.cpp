@@ -23,6 +23,7 @@
 #include "engine/sdk/JavaBridge.h"
 #include "engine/web/WebRequest.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/HFManager.h"
 #include "hotfix/Hook.h"
 #include "net/Connection.h"
 #include "net/NetworkManager.h"
@@ -203,11 +204,9 @@ engine::Routine SystemManager::DelayActionRoutine(int32_t framTimes, std::functi
 
 std::any SystemManager::InvokeDllStatic(const std::string& typeName, const std::string& funcName,
                                         const std::vector<std::any>& p) {
-    (void)p;
-    // The script layer's static calls come with the hot-fix runtime; without it there is no
-    // script type to call.
-    engine::LogWarningF("InvokeDllStatic {}.{}: no script layer is loaded", typeName, funcName);
-    return {};
+    CORV_HOTFIX_HOOK(std::any, "__SystemManager__InvokeDllStatic_String_String_Object_arr__Object__Delegate", nullptr,
+                     typeName, funcName, p);
+    return ILH::HFManager::InvokeStatic(typeName, funcName, p);
 }
 
 void SystemManager::OnUIEvent(const std::string& text, const std::string& p1, const std::string& p2,

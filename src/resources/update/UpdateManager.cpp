@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/object/TypeRegistry.h"
 #include "resources/bundles/AssetbundlePath.h"
 #include "resources/downloads/SectionUpdateManager.h"
@@ -32,6 +33,15 @@ void UpdateManager::OnDestroy() {
 void UpdateManager::SetAssetIp(const std::string& ip) {
     assetIp = ip;
     AssetBundles::AssetbundlePath::ServerAssetIp = ip;
+}
+
+void UpdateManager::SetVersionTip() {
+    versionTip = "App v" + releaseVersion + "  Res v" + resVersion + " Spt v" + sptVersion;
+    engine::LogInfo(versionTip);
+}
+
+void UpdateManager::ShowCurrentProgressLabel(const std::string& text) {
+    if (text != currentProgressText) currentProgressText = text;
 }
 
 void UpdateManager::UpdateLoadResStep(float add, const std::string&) {

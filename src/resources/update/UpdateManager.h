@@ -22,6 +22,18 @@ public:
     float loadResProgress = 0;
 
     void SetAssetIp(const std::string& ip);
+
+    // The version line "App v.. Res v.. Spt v.." (the script version from the hot-fix
+    // manager) and the current-progress text.
+    std::string releaseVersion;
+    std::string resVersion;
+    std::string sptVersion;
+    std::string versionTip;
+    std::string currentProgressText;
+    void SetSptVersion(const std::string& v) { sptVersion = v; }
+    void SetVersionTip();
+    // Changes the text only when it differs.
+    void ShowCurrentProgressLabel(const std::string& text);
     // Adds to the progress bar (capped at 1); the label is not shown.
     void UpdateLoadResStep(float add, const std::string& label);
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
@@ -23,21 +24,30 @@ int64_t NowMs() {
 }
 
 int Usage(const std::string& why) {
-    std::cerr << why << "\nusage: game_server_standin [--port N] [--session]\n";
+    std::cerr << why << "\nusage: game_server_standin [--port N] [--session] [--fail MSGID=KIND[:N]]\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The shared fault options first (PATH is a message id); the rest are this stand-in's own.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> all = args;
+    {
+        peers::PeerFaults check;
+        std::string error;
+        if (!check.TakeOptions(args, error)) return Usage(error);
+    }
+    const int count = int(args.size());
     int port = 0;
     bool session = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string opt = argv[i];
+    for (int i = 0; i < count; ++i) {
+        const std::string opt = args[i];
         if (opt == "--session") {
             session = true;
-        } else if (opt == "--port" && i + 1 < argc) {
-            const std::string value = argv[++i];
+        } else if (opt == "--port" && i + 1 < count) {
+            const std::string value = args[++i];
             size_t used = 0;
             try {
                 port = std::stoi(value, &used);
@@ -50,6 +60,11 @@ int main(int argc, char** argv) {
         }
     }
     peers::GameServerStandIn server{static_cast<uint16_t>(port)};
+    {
+        std::vector<std::string> again = all;
+        std::string error;
+        server.faults().TakeOptions(again, error);
+    }
     if (session) {
         peers::LoginSession::Install(server, NowMs);
         peers::MapSession::Install(server);

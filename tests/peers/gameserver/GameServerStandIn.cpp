@@ -44,6 +44,7 @@ struct GameServerStandIn::Impl : std::enable_shared_from_this<Impl> {
     std::vector<uint8_t> raw;
     size_t accepted = 0;
     std::map<int32_t, Script> scripts;
+    PeerFaults faults;
     std::shared_ptr<Session> newest;  // server thread only
     std::vector<std::weak_ptr<Session>> sessions;
     bool stopping = false;
@@ -128,6 +129,12 @@ struct GameServerStandIn::Impl : std::enable_shared_from_this<Impl> {
                 if (auto it = scripts.find(f.id); it != scripts.end()) script = it->second;
             }
             changed.notify_all();
+            // A frame's fault (its path is the message id): reset ends the link, every other
+            // kind leaves the frame unanswered.
+            if (auto fault = faults.Next(std::to_string(f.id))) {
+                if (*fault == FaultKind::Reset) owner->ResetClient();
+                script = nullptr;
+            }
             if (script) script(*owner, f);
         }
         s->buffer.erase(s->buffer.begin(), s->buffer.begin() + long(at));
@@ -180,6 +187,8 @@ GameServerStandIn::~GameServerStandIn() {
     impl_->work.reset();
     impl_->thread.join();
 }
+
+PeerFaults& GameServerStandIn::faults() { return impl_->faults; }
 
 uint16_t GameServerStandIn::port() const { return impl_->port; }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "peers/faults/PeerFaults.h"
+
 namespace google::protobuf {
 class Message;
 }
@@ -32,6 +34,9 @@ public:
     GameServerStandIn& operator=(const GameServerStandIn&) = delete;
 
     uint16_t port() const;
+    // Faults per message id in decimal (the stand-ins' shared --fail options; --corrupt is
+    // not used here).
+    PeerFaults& faults();
 
     void OnFrame(int32_t id, Script script);
 

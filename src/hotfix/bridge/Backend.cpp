@@ -1,0 +1,144 @@
+#include "hotfix/bridge/Backend.h"
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/exception.h>
+#include <mono/metadata/object.h>
+
+#include <map>
+#include <typeindex>
+#include <vector>
+
+#include "engine/Log.h"
+#include "hotfix/HFManager.h"
+#include "hotfix/ScriptBackend.h"
+#include "hotfix/bridge/Marshal.h"
+#include "hotfix/bridge/SlotBridge.h"
+#include "scripthost/ScriptRuntime.h"
+
+namespace ILH::bridge {
+namespace {
+
+using scripthost::ScriptException;
+using scripthost::ScriptRuntime;
+
+std::map<std::type_index, AdaptorFactory>& Adaptors() {
+    static std::map<std::type_index, AdaptorFactory> adaptors;
+    return adaptors;
+}
+
+// --- internal calls of ILH.HFManager ---
+
+void ShowProcessText(MonoString* text) {
+    std::string t = ScriptRuntime::FromMono(text);
+    if (HFManager* m = HFManager::Instance()) m->ShowProcessText(t);
+}
+
+MonoObject* InvokeStaticCall(MonoString* typeName, MonoString* funcName, MonoArray* p) {
+    MonoException* pending = nullptr;
+    MonoObject* result = nullptr;
+    {
+        std::vector<std::any> args;
+        if (p) {
+            for (uintptr_t i = 0, n = mono_array_length(p); i < n; ++i)
+                args.push_back(ResultToAny(mono_array_get(p, MonoObject*, i)));
+        }
+        try {
+            std::any r = HFManager::InvokeStatic(ScriptRuntime::FromMono(typeName), ScriptRuntime::FromMono(funcName), args);
+            result = AnyToObject(r);
+        } catch (const std::exception& e) {
+            pending = mono_get_exception_invalid_operation(e.what());
+        }
+    }
+    // Raised after every C++ object of this call is gone (raising unwinds past them).
+    if (pending) mono_raise_exception(pending);
+    return result;
+}
+
+class MonoBackend final : public ScriptBackend {
+public:
+    void CreateDomain() override {
+        ScriptRuntime& rt = ScriptRuntime::Get();
+        ScriptRuntime::AddInternalCall("ILH.HFManager::ShowProcessText", reinterpret_cast<const void*>(&ShowProcessText));
+        ScriptRuntime::AddInternalCall("ILH.HFManager::InvokeStatic", reinterpret_cast<const void*>(&InvokeStaticCall));
+        RegisterSlotCalls();
+        rt.BridgeImage();
+        domain_ = true;
+    }
+    bool HasDomain() const override { return domain_; }
+
+    void LoadAssembly(const std::vector<std::uint8_t>& assembly) override {
+        ScriptRuntime::Get().LoadAssembly(assembly, "hf.dll");
+        engine::LogInfo("ILH: script assembly loaded");
+    }
+
+    void InitializeSkelder() override {
+        std::size_t unfillable = CountUnmarshallableSlots();
+        if (unfillable)
+            engine::LogInfoF("ILH: {} patch slots have shapes script code cannot fill (see debug log)", unfillable);
+    }
+
+    std::any Invoke(std::string_view typeName, std::string_view funcName, std::span<const std::any> args) override {
+        ScriptRuntime& rt = ScriptRuntime::Get();
+        MonoClass* k = rt.FindClass(typeName);
+        if (!k) return {};
+        MonoMethod* m = rt.FindMethod(k, funcName, int(args.size()));
+        if (!m) return {};
+        MonoMethodSignature* sig = mono_method_signature(m);
+        std::vector<ArgSlot> slots(args.size());
+        std::vector<void*> argv(args.size());
+        void* iter = nullptr;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            MonoType* t = mono_signature_get_params(sig, &iter);
+            AnyToParam(args[i], t, slots[i]);
+            argv[i] = slots[i].ptr;
+        }
+        return ResultToAny(rt.Invoke(m, nullptr, argv.data()));
+    }
+
+    std::shared_ptr<void> CreateInstance(std::string_view typeName, const std::type_info& base) override {
+        if (!ScriptRuntime::OnScriptThread()) {
+            engine::LogErrorF("CreateInstance {}: script objects are made on the main thread only", typeName);
+            return nullptr;
+        }
+        ScriptRuntime& rt = ScriptRuntime::Get();
+        MonoClass* k = rt.FindClass(typeName);
+        if (!k) {
+            engine::LogErrorF("CreateInstance {}: no script class of that name", typeName);
+            return nullptr;
+        }
+        auto it = Adaptors().find(std::type_index(base));
+        if (it == Adaptors().end()) {
+            engine::LogErrorF("CreateInstance {}: no adaptor for {}", typeName, NativeTypeName(base));
+            return nullptr;
+        }
+        MonoObject* obj = rt.New(k);
+        return it->second(obj, k);
+    }
+
+    std::string DllVer() override {
+        ScriptRuntime& rt = ScriptRuntime::Get();
+        MonoClass* k = rt.FindClass("ILH.HFManager");
+        if (!k) return {};
+        MonoClassField* f = mono_class_get_field_from_name(k, "dllVer");
+        MonoVTable* vt = mono_class_vtable(rt.domain(), k);
+        if (!f || !vt) return {};
+        MonoString* s = nullptr;
+        mono_field_static_get_value(vt, f, &s);
+        return ScriptRuntime::FromMono(s);
+    }
+
+private:
+    bool domain_ = false;
+};
+
+MonoBackend gBackend;
+// Installed before main: linking this layer is what puts the runtime into the client.
+const bool gInstalled = (InstallScriptBackend(&gBackend), true);
+
+}  // namespace
+
+void RegisterAdaptor(const std::type_info& base, AdaptorFactory factory) {
+    Adaptors()[std::type_index(base)] = std::move(factory);
+}
+
+}  // namespace ILH::bridge

@@ -1,0 +1,18 @@
+#pragma once
+// The .NET runtime as the hot-fix manager's backend, and the adaptors that present script
+// objects as instances of compiled bases.
+#include <functional>
+#include <memory>
+#include <typeinfo>
+
+typedef struct _MonoObject MonoObject;
+typedef struct _MonoClass MonoClass;
+
+namespace ILH::bridge {
+
+// Wraps a new script object (kept by the wrapper) as an instance of a compiled base.
+using AdaptorFactory = std::function<std::shared_ptr<void>(MonoObject* scriptObject, MonoClass* scriptClass)>;
+// One adaptor per compiled base, registered before the script's entry runs.
+void RegisterAdaptor(const std::type_info& base, AdaptorFactory factory);
+
+}  // namespace ILH::bridge

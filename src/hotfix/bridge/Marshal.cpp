@@ -1,0 +1,214 @@
+#include "hotfix/bridge/Marshal.h"
+
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+
+#include <cxxabi.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "scripthost/ScriptRuntime.h"
+
+namespace ILH::bridge {
+namespace {
+
+using scripthost::ScriptRuntime;
+
+MonoDomain* Domain() { return ScriptRuntime::Get().domain(); }
+
+template <class T>
+void ValueIn(const void* v, ArgSlot& s) {
+    static_assert(sizeof(T) <= sizeof(s.raw));
+    std::memcpy(s.raw, v, sizeof(T));
+    s.ptr = s.raw;
+}
+template <class T>
+void ValueOut(MonoObject* r, void* out) {
+    T v{};
+    if (r) std::memcpy(&v, mono_object_unbox(r), sizeof(T));
+    new (out) T(v);
+}
+void BoolIn(const void* v, ArgSlot& s) {
+    s.raw[0] = *static_cast<const bool*>(v) ? 1 : 0;
+    s.ptr = s.raw;
+}
+void BoolOut(MonoObject* r, void* out) { new (out) bool(r && *static_cast<std::uint8_t*>(mono_object_unbox(r)) != 0); }
+void StringIn(const void* v, ArgSlot& s) { s.ptr = ScriptRuntime::Get().ToMono(*static_cast<const std::string*>(v)); }
+void StringOut(MonoObject* r, void* out) { new (out) std::string(ScriptRuntime::FromMono(reinterpret_cast<MonoString*>(r))); }
+void BytesIn(const void* v, ArgSlot& s) {
+    const auto& b = *static_cast<const std::vector<std::uint8_t>*>(v);
+    MonoArray* a = mono_array_new(Domain(), mono_get_byte_class(), b.size());
+    if (!b.empty()) std::memcpy(mono_array_addr_with_size(a, 1, 0), b.data(), b.size());
+    s.ptr = a;
+}
+void BytesOut(MonoObject* r, void* out) {
+    auto* v = new (out) std::vector<std::uint8_t>();
+    if (!r) return;
+    auto* a = reinterpret_cast<MonoArray*>(r);
+    size_t n = mono_array_length(a);
+    v->resize(n);
+    if (n) std::memcpy(v->data(), mono_array_addr_with_size(a, 1, 0), n);
+}
+void IntsIn(const void* v, ArgSlot& s) {
+    const auto& b = *static_cast<const std::vector<std::int32_t>*>(v);
+    MonoArray* a = mono_array_new(Domain(), mono_get_int32_class(), b.size());
+    if (!b.empty()) std::memcpy(mono_array_addr_with_size(a, 4, 0), b.data(), b.size() * 4);
+    s.ptr = a;
+}
+void IntsOut(MonoObject* r, void* out) {
+    auto* v = new (out) std::vector<std::int32_t>();
+    if (!r) return;
+    auto* a = reinterpret_cast<MonoArray*>(r);
+    size_t n = mono_array_length(a);
+    v->resize(n);
+    if (n) std::memcpy(v->data(), mono_array_addr_with_size(a, 4, 0), n * 4);
+}
+
+const Marshaller kMarshallers[] = {
+    {&typeid(bool), "System.Boolean", &BoolIn, &BoolOut},
+    {&typeid(std::int8_t), "System.SByte", &ValueIn<std::int8_t>, &ValueOut<std::int8_t>},
+    {&typeid(std::uint8_t), "System.Byte", &ValueIn<std::uint8_t>, &ValueOut<std::uint8_t>},
+    {&typeid(std::int16_t), "System.Int16", &ValueIn<std::int16_t>, &ValueOut<std::int16_t>},
+    {&typeid(std::uint16_t), "System.UInt16", &ValueIn<std::uint16_t>, &ValueOut<std::uint16_t>},
+    {&typeid(std::int32_t), "System.Int32", &ValueIn<std::int32_t>, &ValueOut<std::int32_t>},
+    {&typeid(std::uint32_t), "System.UInt32", &ValueIn<std::uint32_t>, &ValueOut<std::uint32_t>},
+    {&typeid(long), "System.Int64", &ValueIn<long>, &ValueOut<long>},
+    {&typeid(long long), "System.Int64", &ValueIn<long long>, &ValueOut<long long>},
+    {&typeid(unsigned long), "System.UInt64", &ValueIn<unsigned long>, &ValueOut<unsigned long>},
+    {&typeid(unsigned long long), "System.UInt64", &ValueIn<unsigned long long>, &ValueOut<unsigned long long>},
+    {&typeid(float), "System.Single", &ValueIn<float>, &ValueOut<float>},
+    {&typeid(double), "System.Double", &ValueIn<double>, &ValueOut<double>},
+    {&typeid(std::string), "System.String", &StringIn, &StringOut},
+    {&typeid(std::vector<std::uint8_t>), "System.Byte[]", &BytesIn, &BytesOut},
+    {&typeid(std::vector<std::int32_t>), "System.Int32[]", &IntsIn, &IntsOut},
+    // The value types keep the layout of their C# twins in the bridge assembly.
+    {&typeid(engine::Vector2), "Corv.Vector2", &ValueIn<engine::Vector2>, &ValueOut<engine::Vector2>},
+    {&typeid(engine::Vector3), "Corv.Vector3", &ValueIn<engine::Vector3>, &ValueOut<engine::Vector3>},
+    {&typeid(engine::Quaternion), "Corv.Quaternion", &ValueIn<engine::Quaternion>, &ValueOut<engine::Quaternion>},
+};
+
+MonoClass* NativeObjectClass() {
+    static MonoClass* k = ScriptRuntime::Get().FindClass("Corv.NativeObject");
+    return k;
+}
+
+}  // namespace
+
+const Marshaller* FindMarshaller(const std::type_info& type) {
+    for (const Marshaller& m : kMarshallers)
+        if (*m.type == type) return &m;
+    return nullptr;
+}
+
+std::string NativeTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> n(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && n ? std::string(n.get()) : std::string(type.name());
+}
+
+MonoObject* WrapNative(void* p) {
+    if (!p) return nullptr;
+    MonoClass* k = NativeObjectClass();
+    if (!k) return nullptr;
+    MonoObject* o = mono_object_new(Domain(), k);
+    static MonoClassField* field = mono_class_get_field_from_name(k, "ptr");
+    mono_field_set_value(o, field, &p);
+    return o;
+}
+
+void* UnwrapNative(MonoObject* o) {
+    if (!o || mono_object_get_class(o) != NativeObjectClass()) return nullptr;
+    static MonoClassField* field = mono_class_get_field_from_name(NativeObjectClass(), "ptr");
+    void* p = nullptr;
+    mono_field_get_value(o, field, &p);
+    return p;
+}
+
+namespace {
+
+double AsNumber(const std::any& v) {
+    if (auto* p = std::any_cast<int>(&v)) return *p;
+    if (auto* p = std::any_cast<std::int64_t>(&v)) return double(*p);
+    if (auto* p = std::any_cast<std::uint32_t>(&v)) return *p;
+    if (auto* p = std::any_cast<float>(&v)) return *p;
+    if (auto* p = std::any_cast<double>(&v)) return *p;
+    if (auto* p = std::any_cast<bool>(&v)) return *p ? 1 : 0;
+    throw std::invalid_argument(std::string("not a number: ") + NativeTypeName(v.type()));
+}
+
+template <class T>
+void Put(ArgSlot& s, T v) {
+    std::memcpy(s.raw, &v, sizeof v);
+    s.ptr = s.raw;
+}
+
+}  // namespace
+
+MonoObject* AnyToObject(const std::any& v) {
+    MonoDomain* d = Domain();
+    if (!v.has_value()) return nullptr;
+    if (auto* p = std::any_cast<int>(&v)) return mono_value_box(d, mono_get_int32_class(), const_cast<int*>(p));
+    if (auto* p = std::any_cast<bool>(&v)) {
+        std::uint8_t b = *p ? 1 : 0;
+        return mono_value_box(d, mono_get_boolean_class(), &b);
+    }
+    if (auto* p = std::any_cast<float>(&v)) return mono_value_box(d, mono_get_single_class(), const_cast<float*>(p));
+    if (auto* p = std::any_cast<double>(&v)) return mono_value_box(d, mono_get_double_class(), const_cast<double*>(p));
+    if (auto* p = std::any_cast<std::int64_t>(&v)) return mono_value_box(d, mono_get_int64_class(), const_cast<std::int64_t*>(p));
+    if (auto* p = std::any_cast<std::string>(&v)) return reinterpret_cast<MonoObject*>(ScriptRuntime::Get().ToMono(*p));
+    if (auto* p = std::any_cast<const char*>(&v)) return reinterpret_cast<MonoObject*>(ScriptRuntime::Get().ToMono(*p));
+    if (auto* p = std::any_cast<std::shared_ptr<scripthost::GcHandle>>(&v)) return *p ? (*p)->get() : nullptr;
+    throw std::invalid_argument("a " + NativeTypeName(v.type()) + " cannot be passed to script code");
+}
+
+void AnyToParam(const std::any& v, MonoType* t, ArgSlot& s) {
+    switch (mono_type_get_type(t)) {
+        case MONO_TYPE_BOOLEAN: {
+            std::uint8_t b = AsNumber(v) != 0;
+            Put(s, b);
+            return;
+        }
+        case MONO_TYPE_I1: Put(s, std::int8_t(AsNumber(v))); return;
+        case MONO_TYPE_U1: Put(s, std::uint8_t(AsNumber(v))); return;
+        case MONO_TYPE_I2: Put(s, std::int16_t(AsNumber(v))); return;
+        case MONO_TYPE_U2: Put(s, std::uint16_t(AsNumber(v))); return;
+        case MONO_TYPE_I4: Put(s, std::int32_t(AsNumber(v))); return;
+        case MONO_TYPE_U4: Put(s, std::uint32_t(AsNumber(v))); return;
+        case MONO_TYPE_I8: Put(s, std::int64_t(AsNumber(v))); return;
+        case MONO_TYPE_U8: Put(s, std::uint64_t(AsNumber(v))); return;
+        case MONO_TYPE_R4: Put(s, float(AsNumber(v))); return;
+        case MONO_TYPE_R8: Put(s, AsNumber(v)); return;
+        case MONO_TYPE_VALUETYPE:
+            throw std::invalid_argument("value-type parameters are passed only through slots");
+        default:
+            s.ptr = AnyToObject(v);
+            return;
+    }
+}
+
+std::any ResultToAny(MonoObject* r) {
+    if (!r) return {};
+    MonoClass* k = mono_object_get_class(r);
+    void* raw = mono_class_is_valuetype(k) ? mono_object_unbox(r) : nullptr;
+    if (k == mono_get_int32_class()) return *static_cast<std::int32_t*>(raw);
+    if (k == mono_get_boolean_class()) return *static_cast<std::uint8_t*>(raw) != 0;
+    if (k == mono_get_single_class()) return *static_cast<float*>(raw);
+    if (k == mono_get_double_class()) return *static_cast<double*>(raw);
+    if (k == mono_get_int64_class()) return *static_cast<std::int64_t*>(raw);
+    if (k == mono_get_string_class()) return ScriptRuntime::FromMono(reinterpret_cast<MonoString*>(r));
+    if (k == NativeObjectClass()) return UnwrapNative(r);
+    return std::make_shared<scripthost::GcHandle>(r);
+}
+
+}  // namespace ILH::bridge

@@ -1,0 +1,44 @@
+#pragma once
+// Values between C++ and script code: per C++ type of a slot's shape, its C# type name and
+// how it crosses in each direction; std::any values for calls by name.
+#include <any>
+#include <string>
+#include <typeinfo>
+
+typedef struct _MonoObject MonoObject;
+typedef struct _MonoType MonoType;
+typedef struct _MonoClass MonoClass;
+
+namespace ILH::bridge {
+
+// Room for one argument of a runtime call (value types by address, objects as pointers).
+struct ArgSlot {
+    alignas(8) unsigned char raw[16];
+    void* ptr = nullptr;  // what goes into the argument array
+};
+
+struct Marshaller {
+    const std::type_info* type;
+    const char* scriptType;  // "System.Int32"
+    // The argument for a runtime call from a C++ value of `type`.
+    void (*toScript)(const void* value, ArgSlot& slot);
+    // Constructs a C++ value of `type` at out from a call's (boxed) result.
+    void (*fromScript)(MonoObject* result, void* out);
+};
+
+// Null when the type cannot cross.
+const Marshaller* FindMarshaller(const std::type_info& type);
+// Readable C++ name of a type that cannot cross (for refusals).
+std::string NativeTypeName(const std::type_info& type);
+
+// std::any <-> script values for calls by name. A value that does not fit the parameter
+// type throws std::invalid_argument.
+void AnyToParam(const std::any& value, MonoType* paramType, ArgSlot& slot);
+std::any ResultToAny(MonoObject* result);
+MonoObject* AnyToObject(const std::any& value);
+
+// A client object as script code holds it (Corv.NativeObject); null for null.
+MonoObject* WrapNative(void* p);
+void* UnwrapNative(MonoObject* o);
+
+}  // namespace ILH::bridge
