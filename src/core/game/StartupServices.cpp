@@ -14,6 +14,7 @@
 
 void StartupServices::Install() {
     InstallUiHelpers();
+    InstallTips();
     InstallResources();
     InstallEntity();
     Loading::SetTipSource({.tips =
