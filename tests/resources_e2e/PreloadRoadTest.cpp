@@ -94,3 +94,22 @@ TEST_F(PreloadRoad, RepairAsksTwiceAndKeepsTheListWithTheUpdateSwitchesOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PreloadRoad, GoingBackFromTheLoadErrorRunsTheUpdateSceneAndThePreloadAgain) {
+    fs::create_directories(tmp / "data" / "assetbundles_android" / "texture");
+    std::FILE* f = std::fopen((tmp / "data" / "assetbundles_android" / "texture" / "database.corvpak").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a bundle", f);
+    std::fclose(f);
+    std::string out, err;
+    ASSERT_EQ(Run("preload_retry.txt", out, err), 0) << err << "\n" << out;
+    size_t starts = 0;
+    for (size_t at = err.find("StartPreloadObject Start Time"); at != std::string::npos;
+         at = err.find("StartPreloadObject Start Time", at + 1))
+        ++starts;
+    EXPECT_EQ(starts, 2u) << err;
+}
+
+}  // namespace

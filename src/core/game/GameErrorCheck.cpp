@@ -7,6 +7,7 @@
 #include "core/game/GameManager.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/GameStepHelpers.h"
+#include "core/game/GameStepInfo.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
 #include "engine/Clock.h"
@@ -145,8 +146,12 @@ void GameErrorCheck::GameBack() {
     Loading::IsGameError = false;
     const bool preload = currGameErrorData && currGameErrorData->EoorrEnum == GameEoorrEnum::Preload;
     gamestep::LoadingStep(1, 5);
-    if (GameStepManager* step = GameStepManager::Current())
-        step->ChangeGameStep(preload ? eGameStep::UpdateStep : eGameStep::CharBuilder);
+    if (preload) {
+        // Still in the update step: its scene loads again and the update and preload run anew.
+        GameManager::LoadSceneAsync(std::string(GameStepInfo::UpdateStepName), false, nullptr);
+    } else if (GameStepManager* step = GameStepManager::Current()) {
+        step->ChangeGameStep(eGameStep::CharBuilder);
+    }
     if (auto& f = NetSocket::NetworkManager::links().releaseBlockConfigID) f();
     if (GameErrorData* d = currGameErrorData) {
         const GameEoorrEnum kind = d->EoorrEnum;
