@@ -14,6 +14,7 @@
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/ModelEntityManager.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
@@ -39,6 +40,15 @@ void StartupServices::InstallEntity() {
             c.SwimSpacTme = g->SwimSpacTme();
         }
         return c;
+    };
+    // The fighters present, from the map's registry.
+    WorldObjectHooks::GetRecipient = [](const std::string& id) -> BaseController* {
+        PlayerManager* pm = PlayerManager::Instance();
+        return pm ? pm->GetRecipient(id) : nullptr;
+    };
+    WorldObjectHooks::Fighters = [] {
+        PlayerManager* pm = PlayerManager::Instance();
+        return pm ? pm->Recipients.Values() : std::vector<BaseController*>{};
     };
     // An effect of the object itself, following its root anchor (or the object).
     WorldObjectHooks::AddLocalParticle = [](BaseController& bc, const std::string& name) {

@@ -150,8 +150,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", 26, "bag model and mount button messages"},
         {"world/entity/controller/BaseController.h:TimelineForbidSkill", 20, "timeline manager"},
         {"world/entity/controller/BaseController.h:MainPlayerCollecting", 15, "PlayController.ContainsCaiJi"},
-        {"world/entity/controller/BaseController.h:Fighters", 13, "PlayerManager.Recipients"},
-        {"world/entity/controller/BaseController.h:GetRecipient", 13, "PlayerManager.GetRecipient"},
         {"world/entity/controller/BaseController.h:AddSkillBuff", 17, "buff manager"},
         {"world/entity/controller/BaseController.h:RemoveSkillBuff", 17, "buff manager"},
         {"world/entity/controller/BaseController.h:RemoveAllBuff", 17, "buff manager"},
