@@ -1,0 +1,44 @@
+#pragma once
+// The day-night clock of a map's weather: a position moving up and down between the top of the
+// day W and the bottom of the night N, with a change band of half-width C around noon-night.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "world/scene/WeatherManger.h"
+
+class WeatherTime {
+public:
+    WeatherTime(float _changeTime, float _whiteTime, float _nightTime);
+
+    float nowTime = 0;
+    float changeTime = 0;  // C
+    float whightTime = 0;  // W
+    float nightTime = 0;   // N (negative)
+    float speend = 1;
+    bool isAddTime = true;
+    WeatherEnum nowState = WeatherEnum::Null;
+    std::vector<std::function<void(WeatherEnum)>> DayAndNightSysemState;
+
+    float NowTime() const { return nowTime; }
+    void SetNowTime(float dt) { UpdateTime(dt); }
+    void UpdateTime(float _time);
+    void SetStartTime(double time);
+    WeatherEnum WeatherState() const;
+    float GetAllTime() const { return whightTime - nightTime; }
+    float ColorRatio() const;
+    float BlendRatio() const;
+    float TimeRatio() const;
+    bool IsWhiteDay() const { return nowTime >= 0; }
+    bool IsUp() const { return isAddTime; }
+    float PosRatio() const;
+    void SetSpeend(float value) {
+        if (value > 0 && value < 1000) speend = value;
+    }
+    void ChangeTimeToNight() {
+        nowTime = nightTime * 0.5f;
+        isAddTime = true;
+    }
+    void AddState(std::function<void(WeatherEnum)> action) { DayAndNightSysemState.push_back(std::move(action)); }
+    void FireChangeState();
+};
