@@ -12,6 +12,7 @@
 #include "hotfix/HFManager.h"
 #include "hotfix/ScriptBackend.h"
 #include "hotfix/bridge/Marshal.h"
+#include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/bridge/SlotBridge.h"
 #include "scripthost/ScriptRuntime.h"
 
@@ -61,6 +62,7 @@ public:
         ScriptRuntime::AddInternalCall("ILH.HFManager::ShowProcessText", reinterpret_cast<const void*>(&ShowProcessText));
         ScriptRuntime::AddInternalCall("ILH.HFManager::InvokeStatic", reinterpret_cast<const void*>(&InvokeStaticCall));
         RegisterSlotCalls();
+        RegisterSceneCalls();
         rt.BridgeImage();
         domain_ = true;
     }

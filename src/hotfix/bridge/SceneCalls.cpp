@@ -1,0 +1,73 @@
+// The internal calls of Corv.SceneObject: objects travel as their table ids, so a destroyed
+// object is simply not found.
+#include <mono/metadata/object.h>
+
+#include <cstdint>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectTable.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "hotfix/bridge/SceneCalls.h"
+#include "scripthost/ScriptRuntime.h"
+#include "uikit/UILabel.h"
+
+namespace ILH::bridge {
+namespace {
+
+using scripthost::ScriptRuntime;
+
+std::int64_t Pack(engine::ObjectId id) { return (std::int64_t(id.index) << 32) | id.generation; }
+engine::GameObject* Unpack(std::int64_t v) {
+    if (v == 0) return nullptr;
+    engine::ObjectId id{std::uint32_t(std::uint64_t(v) >> 32), std::uint32_t(v & 0xffffffff)};
+    return dynamic_cast<engine::GameObject*>(engine::ObjectTable::Lookup(id));
+}
+std::int64_t IdOf(engine::GameObject* go) { return go ? Pack(engine::Ref<engine::GameObject>(go).id()) : 0; }
+
+std::int64_t NativeFind(MonoString* path) {
+    engine::Ref<engine::GameObject> go = engine::FindObject(ScriptRuntime::FromMono(path));
+    return IdOf(go.get());
+}
+MonoBoolean NativeExists(std::int64_t id) { return Unpack(id) != nullptr; }
+void NativeSetActive(std::int64_t id, MonoBoolean on) {
+    if (engine::GameObject* go = Unpack(id)) go->SetActive(on != 0);
+}
+UILabel* LabelOf(std::int64_t id) {
+    engine::GameObject* go = Unpack(id);
+    return go ? go->GetComponent<UILabel>().get() : nullptr;
+}
+MonoString* NativeGetLabel(std::int64_t id) {
+    UILabel* l = LabelOf(id);
+    return l ? ScriptRuntime::Get().ToMono(l->text()) : nullptr;
+}
+MonoBoolean NativeSetLabel(std::int64_t id, MonoString* text) {
+    UILabel* l = LabelOf(id);
+    if (!l) return 0;
+    l->SetText(ScriptRuntime::FromMono(text));
+    return 1;
+}
+std::int64_t NativeAddLabel(std::int64_t parent, MonoString* name, MonoString* text) {
+    engine::GameObject* p = Unpack(parent);
+    if (!p) return 0;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create(ScriptRuntime::FromMono(name), p->transform());
+    go->SetLayer(p->layer());
+    auto label = go->AddComponent<UILabel>();
+    label->SetDimensions(600, 24);
+    label->SetText(ScriptRuntime::FromMono(text));
+    return IdOf(go.get());
+}
+
+}  // namespace
+
+void RegisterSceneCalls() {
+    auto add = [](const char* name, const void* fn) { ScriptRuntime::AddInternalCall(name, fn); };
+    add("Corv.SceneObject::NativeFind", reinterpret_cast<const void*>(&NativeFind));
+    add("Corv.SceneObject::NativeExists", reinterpret_cast<const void*>(&NativeExists));
+    add("Corv.SceneObject::NativeSetActive", reinterpret_cast<const void*>(&NativeSetActive));
+    add("Corv.SceneObject::NativeGetLabel", reinterpret_cast<const void*>(&NativeGetLabel));
+    add("Corv.SceneObject::NativeSetLabel", reinterpret_cast<const void*>(&NativeSetLabel));
+    add("Corv.SceneObject::NativeAddLabel", reinterpret_cast<const void*>(&NativeAddLabel));
+}
+
+}  // namespace ILH::bridge

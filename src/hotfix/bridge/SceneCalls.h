@@ -1,0 +1,5 @@
+#pragma once
+namespace ILH::bridge {
+// Scene objects for script code (Corv.SceneObject).
+void RegisterSceneCalls();
+}  // namespace ILH::bridge

@@ -1,0 +1,37 @@
+// Scene objects as script code reaches them: found by name or path, switched on and off,
+// label texts read and written. An object that is gone answers as "not there".
+using System;
+using System.Runtime.CompilerServices;
+
+namespace Corv
+{
+    public sealed class SceneObject
+    {
+        readonly long id;
+        SceneObject(long id) { this.id = id; }
+
+        internal static SceneObject Of(long id) { return id == 0 ? null : new SceneObject(id); }
+
+        public static SceneObject Find(string nameOrPath) { return Of(NativeFind(nameOrPath)); }
+
+        public bool Exists { get { return NativeExists(id); } }
+        public void SetActive(bool on) { NativeSetActive(id, on); }
+
+        // The text of the object's label; null when it has none.
+        public string LabelText
+        {
+            get { return NativeGetLabel(id); }
+            set { NativeSetLabel(id, value ?? ""); }
+        }
+
+        // A new child object with a label of that text.
+        public SceneObject AddLabel(string name, string text) { return Of(NativeAddLabel(id, name, text ?? "")); }
+
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFind(string nameOrPath);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeExists(long id);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSetActive(long id, bool on);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern string NativeGetLabel(long id);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeSetLabel(long id, string text);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeAddLabel(long parent, string name, string text);
+    }
+}
