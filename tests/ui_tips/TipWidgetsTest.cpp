@@ -52,6 +52,35 @@ TEST_F(TipWidgets, MoneyLinesInThePopFontsVocabulary) {
     EXPECT_EQ(UIToolPopTip::MoneyLine("+5", TipType::TYPE_GOLDBUFF, ""), "jbjc+g5");
 }
 
+TEST_F(TipWidgets, ItemBubblesComeOnePerThreeTenthsOfASecondAlsoWhenTimeStands) {
+    UIToolPopTip& pop = *tips->ToolPopTip;
+    rt.clock().SetTimeScale(0);
+    for (int i = 0; i < 10; ++i) pop.ShowItemPop(10000 + i, 1);
+    EXPECT_EQ(pop._cacheSowItemList.size(), 9u);
+    rt.Frames(50, 0.02f);  // one second
+    EXPECT_EQ(pop._cacheSowItemList.size(), 6u);
+    rt.Frames(100, 0.02f);
+    EXPECT_TRUE(pop._cacheSowItemList.empty());
+    rt.clock().SetTimeScale(1);
+}
+
+TEST_F(TipWidgets, EightFlightsTwoAtFirstThenOneAfterEachLanding) {
+    UIToolPopTip& pop = *tips->ToolPopTip;
+    for (int i = 0; i < 8; ++i) pop.ShowItem("item", 20000 + i, 1, false, UIToolPopTip::ShowPopItemType::ShowFly);
+    EXPECT_EQ(pop.GetActiveGUIBagItemNum(), 1);
+    rt.Frames(31, 0.02f);  // 0.62 s
+    EXPECT_EQ(pop.GetActiveGUIBagItemNum(), 2);
+    int maxInAir = 0;
+    for (int i = 0; i < 800 && !(pop.ChecheItemInfo.empty() && pop.GetActiveGUIBagItemNum() == 0); ++i) {
+        rt.Frames(1, 0.02f);
+        maxInAir = std::max(maxInAir, pop.GetActiveGUIBagItemNum());
+    }
+    EXPECT_TRUE(pop.ChecheItemInfo.empty());
+    EXPECT_EQ(pop.GetActiveGUIBagItemNum(), 0);
+    EXPECT_LE(maxInAir, 2);
+    EXPECT_EQ(pop.CountNum, 0) << "the run ended";
+}
+
 TEST_F(TipWidgets, SingleStackKeepsFiveTextsAndStartsOnePerSecond) {
     UIToolTipPopMsg& list = *tips->ToolPopTip->lab4;
     for (int i = 0; i < 6; ++i) list.AddPopText(std::to_string(i));

@@ -14,6 +14,8 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "items/GuiBagItemTools.h"
 #include "ui/UIUtility.h"
 #include "ui/tips/TipServices.h"
 #include "ui/tips/UIToolTipPopMsg.h"
@@ -46,6 +48,14 @@ void UIToolPopTip::Awake() {
     CORV_HOTFIX_HOOK(void, "__UIToolPopTip__Awake_Void__Delegate", this);
     if (!itemIcon.empty()) return;
     engine::Ref<engine::Transform> parent = itemInfo ? itemInfo->transform() : transform();
+    if (GuiBagItemTools::instance) {
+        for (const auto& cell : GuiBagItemTools::instance->CreateGuiBagItems(parent, 6, 0)) {
+            cell->gameObject()->SetActive(false);
+            itemIcon.push_back(cell->gameObject());
+        }
+        if (!itemIcon.empty()) return;
+    }
+    // Without the preloaded cell template the slots are plain objects.
     for (int i = 0; i < 6; ++i) {
         engine::Ref<engine::GameObject> slot = engine::GameObject::Create("itemIcon" + std::to_string(i), parent);
         slot->SetLayer(gameObject()->layer());
@@ -158,7 +168,9 @@ void UIToolPopTip::ShowTopItemEffect(BagItem* item) {
     t->SetLocalPosition(TopNowPosition);
     t->SetLocalScale(engine::Vector3(1, 1, 1));
     ShowTopItem->gameObject()->SetActive(true);
-    if (ShowTopGUIItem) ShowTopGUIItem->SetName("item_" + std::to_string(item->ItemId));
+    if (ShowTopGUIItem)
+        if (auto cell = ShowTopGUIItem->GetComponent<GuiBagItem>())
+            cell->SetValue(item->ItemId, BagItemType::Generic, item->Num, item->IsBinding);
     if (ShowTopItemName) {
         int quality = item->ItemConfig ? int(item->ItemConfig->QUALITY) : 0;
         ShowTopItemName->SetText(UIUtility::GetItemColorbyQual(quality) +
@@ -264,6 +276,7 @@ void UIToolPopTip::InitGUIBagItemData(engine::Ref<engine::GameObject> slot, int 
     slot->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     slot->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     slot->SetActive(true);
+    if (auto cell = slot->GetComponent<GuiBagItem>()) cell->SetValue(id, BagItemType::Generic, cnt, isBnd);
 }
 
 void UIToolPopTip::NormalEffect(engine::Ref<engine::GameObject> slot) {
