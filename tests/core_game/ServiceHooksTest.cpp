@@ -243,6 +243,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:RemovePlotBuff", [] { return bool(WorldObjectHooks::RemovePlotBuff); }},
         {"world/entity/controller/BaseController.h:FishCatchIn", [] { return bool(WorldObjectHooks::FishCatchIn); }},
         {"world/entity/controller/BaseController.h:SetAIRun", [] { return bool(WorldObjectHooks::SetAIRun); }},
+        {"world/entity/controller/BaseController.h:HidePets", [] { return bool(WorldObjectHooks::HidePets); }},
         {"world/entity/controller/BaseController.h:MakeLocomotor", [] { return bool(WorldObjectHooks::MakeLocomotor); }},
         {"world/entity/controller/BaseController.h:MakeMount", [] { return bool(WorldObjectHooks::MakeMount); }},
         {"world/entity/controller/BaseController.h:MakeFishMgr", [] { return bool(WorldObjectHooks::MakeFishMgr); }},

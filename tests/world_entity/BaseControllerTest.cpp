@@ -202,6 +202,27 @@ TEST_F(BaseControllerTest, RidingTransitionsAndTheirReports) {
     EXPECT_EQ(bc->MountState, eMountState::NoMount);
 }
 
+TEST_F(BaseControllerTest, ShieldStateHidesModelAndPutsTheMountAway) {
+    BaseController* bc = Make(eObjectType::RemoteCharacter);
+    BaseController* horse = Make(eObjectType::Mount, "horse");
+    auto* mount = static_cast<FakeMount*>(bc->components->mount.get());
+    mount->horse = horse;
+    bc->CoreModel = engine::GameObject::Create("model", bc->CacheTrans);
+    bc->GetOnMount(600);
+    ASSERT_EQ(bc->MountState, eMountState::Mount);
+    bc->OnShiedStateEnter();
+    EXPECT_TRUE(bc->IsShield());
+    EXPECT_FALSE(bc->CoreModel->activeSelf());
+    EXPECT_EQ(bc->MountState, eMountState::HideMount);
+    bc->OnShieldStateExit();
+    EXPECT_TRUE(bc->CoreModel->activeSelf());
+    EXPECT_EQ(bc->MountState, eMountState::Mount);
+    // A name without a head entry keeps its flag.
+    bc->SetCanShowName(false);
+    EXPECT_TRUE(bc->CanShowName());
+    EXPECT_TRUE(reports.empty());  // a remote player reports nothing
+}
+
 TEST_F(BaseControllerTest, StateChangesCancelTimerSlotsAndTagsArePerObject) {
     BaseController* a = Make(eObjectType::Monster, "a");
     BaseController* b = Make(eObjectType::Monster, "b");

@@ -157,6 +157,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:RemovePlotBuff", 15, "PlayController.RemovePlotBuff"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
         {"world/entity/controller/BaseController.h:SetAIRun", 19, "AImgr"},
+        {"world/entity/controller/BaseController.h:HidePets", 14, "pet part"},
         {"world/entity/controller/BaseController.h:MakeLocomotor", 15, "Locomotor"},
         {"world/entity/controller/BaseController.h:MakeMount", 14, "mount part"},
         {"world/entity/controller/BaseController.h:MakeFishMgr", 14, "fishing part"},

@@ -374,6 +374,7 @@ void BaseController::BaseRelive() {
 void BaseController::RemoveFromScene() {
     CORV_HOTFIX_HOOK(void, "__BaseController__RemoveFromScene_Void__Delegate", this);
     RemoveSkillEffect();
+    RemoveShadow();
     if (components) {
         components->Clear();
         components.reset();
@@ -407,7 +408,77 @@ void BaseController::RemoveFromScene() {
 // ---------------------------------------------------------------- visibility
 
 void BaseController::ShowHideCoreModel(bool flag) {
+    if (!flag) ResetAnimator();
     if (CoreModel && CoreModel->activeSelf() != flag) CoreModel->SetActive(flag);
+}
+
+void BaseController::ResetAnimator() {
+    if (!AnimState) return;
+    AnimState->PlayActionById(AnimatorDefines::AnimatorActionID_Ready);
+    AnimState->SetOnlySpeedParam(0);
+    AnimState->UpdateAnimatorFrame(0);
+}
+
+void BaseController::SetCanShowName(bool flag) {
+    if (mHeadInfoIndex < 0) return;
+    _canshowName = flag;
+}
+
+bool BaseController::OnShiedStateEnter() {
+    IsSheildHide = true;
+    ShowHideCoreModel(false);
+    if (MountState == eMountState::Mount) HideMount(false);
+    HidePet(false);
+    return true;
+}
+
+bool BaseController::OnShieldStateExit() {
+    IsSheildHide = false;
+    ShowHideCoreModel(true);
+    if (MountState == eMountState::HideMount) ShowMount(false);
+    HidePet(true);
+    return true;
+}
+
+bool BaseController::HideSlefAndMount(bool isHide) {
+    IsSheildHide = !isHide;
+    ShowHideCoreModel(isHide);
+    if (MountState == eMountState::Mount) HideMount(isHide);
+    return true;
+}
+
+void BaseController::HidePet(bool isHide) {
+    if (components && components->petMgr && WorldObjectHooks::HidePets) WorldObjectHooks::HidePets(*this, isHide);
+}
+
+void BaseController::SetCloakingSkill(bool isCloaking) {
+    if (!IsValid()) return;
+    SetCanShowName(!isCloaking);
+    if (cacheModelInfo) cacheModelInfo->ShowBody(!isCloaking);
+}
+
+void BaseController::SkillStealthEfect(bool isStealth, const std::string& shaderName) {
+    if (characterGene) characterGene->ReplaceShader(isStealth ? shaderName : std::string());
+}
+
+void BaseController::On_Off_Shadow(bool flag) {
+    if (ShadowEffectEntityId == 0) return;
+    if (EntityManager* em = EntityManager::Current()) em->ShowHideEffectParticle(ShadowEffectEntityId, flag);
+}
+
+void BaseController::RemoveShadow() {
+    EntityManager* em = EntityManager::Current();
+    if (ShadowEffectEntityId == 0 || !em) return;
+    em->DestroyEffect(ShadowEffectEntityId);
+    ShadowEffectEntityId = 0;
+}
+
+void BaseController::RemoveMoveEffect() {
+    auto it = ownedEffectDict.find(eControllerEffectType::RunEffect);
+    if (it == ownedEffectDict.end()) return;
+    if (EntityManager* em = EntityManager::Current())
+        for (int g : it->second) em->DestroyEffect(g);
+    ownedEffectDict.erase(it);
 }
 
 void BaseController::UseBirthCloth(bool isUseBirth) {
@@ -417,11 +488,19 @@ void BaseController::UseBirthCloth(bool isUseBirth) {
 }
 
 void BaseController::UpDownNameTrans(bool up) {
-    UpNameState = up;
-    if (!cacheModelInfo || !cacheModelInfo->nameTrans) return;
+    if (!components || !cacheModelInfo || !cacheModelInfo->nameTrans) return;
+    if (!nameTf) nameTf = cacheModelInfo->nameTrans;
+    if (!nameTf) return;
     engine::Vector3 p = cacheModelInfo->defaultPos;
-    p.y += up ? offyUp : 0;
-    cacheModelInfo->nameTrans->SetLocalPosition(p);
+    if (up && !UpNameState) {
+        p.y += offyUp;
+        UpNameState = true;
+    } else {
+        // Lowering, and a second raise, put the name at the normal height.
+        p.y += offyDown;
+        UpNameState = false;
+    }
+    nameTf->SetLocalPosition(p);
 }
 
 // ---------------------------------------------------------------- riding

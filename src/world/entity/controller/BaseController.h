@@ -99,6 +99,8 @@ struct WorldObjectHooks {
     // The fishing data object: the catch of the automatic sequence is in.
     static inline std::function<void()> FishCatchIn;
     static inline std::function<void(bool)> SetAIRun;
+    // The pet part shows (true) or hides its followers.
+    static inline std::function<void(BaseController&, bool show)> HidePets;
     // Parts made by other subsystems' kinds (movement, skills, alliance, pets, make-up, mount,
     // fishing, beds); unset, the object simply lacks them.
     using PartFactory = std::function<std::unique_ptr<ComponentBase>(BaseController&)>;
@@ -201,9 +203,19 @@ public:
 
     // --- visibility
     virtual void ShowHideCoreModel(bool flag);
-    virtual void SetCanShowName(bool flag) { _canshowName = flag; }
+    void ResetAnimator();
+    // Nothing without a head entry (index -1).
+    virtual void SetCanShowName(bool flag);
+    virtual bool OnShiedStateEnter();
+    virtual bool OnShieldStateExit();
+    bool HideSlefAndMount(bool isHide);
+    void HidePet(bool isHide);
+    void SetCloakingSkill(bool isCloaking);
+    void SkillStealthEfect(bool isStealth, const std::string& shaderName);
     void UseBirthCloth(bool isUseBirth);
-    void On_Off_Shadow(bool) {}
+    void On_Off_Shadow(bool flag);
+    void RemoveShadow();
+    void RemoveMoveEffect();
     void UpDownNameTrans(bool up);
     void ShowGlove() override {}
 
