@@ -62,11 +62,11 @@ std::vector<std::string> Screens(const std::string& out) {
     return screens;
 }
 
-TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfer) {
+TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     std::string out, err;
     ASSERT_EQ(Run("map_road.txt", &out, &err), 0) << err << "\n" << out;
     const auto screens = Screens(out);
-    ASSERT_GE(screens.size(), 4u) << out;  // the four dumps, then the screen at exit
+    ASSERT_GE(screens.size(), 5u) << out;  // the five dumps, then the screen at exit
     auto has = [&](size_t i, const std::string& text) { return screens[i].find(text) != std::string::npos; };
 
     // Map 1: its scene, its walk grid, the safe area at the spawn point and the exit's portal.
@@ -93,11 +93,16 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfer) {
     EXPECT_TRUE(has(3, "scene 3d 2 land_ly")) << screens[3];
     EXPECT_TRUE(has(3, "grid block 1002 60x60 cells, 1500x1500 units")) << screens[3];
 
+    // The texture map: its picture shown, map 2's scene kept under it.
+    EXPECT_TRUE(has(4, "map 3 line 1")) << screens[4];
+    EXPECT_TRUE(has(4, "scene texture 3 texmap_3 shown 1000x1000, 3d 2 land_ly kept")) << screens[4];
+    EXPECT_TRUE(has(4, "grid block 1003 40x40 cells")) << screens[4];
+
     std::vector<int32_t> ids = Ids();
     auto count = [&](int32_t id) { return std::count(ids.begin(), ids.end(), id); };
     EXPECT_GE(count(kReqAroundData), 2) << err;
     EXPECT_EQ(count(2010), 1) << "one C_CHANGE_LINE";
-    EXPECT_EQ(count(2014), 1) << "one C_MAP_TRANSFER";
+    EXPECT_EQ(count(2014), 2) << "two C_MAP_TRANSFER";
     for (const Frame& f : game.Received())
         if (f.id == 2010) EXPECT_EQ(f.payload, (std::vector<uint8_t>{0x08, 0x02})) << "line 2";
 }
