@@ -140,6 +140,21 @@ TEST_F(TipWidgets, RichTextPutsBlanksAndOneSpriteForACode) {
     }
 }
 
+TEST_F(TipWidgets, ATallPictureOnANewLineOpensRoomAboveIt) {
+    auto rich = engine::GameObject::Create("Rich")->AddComponent<RichText>();
+    rich->mFontSize = 20;
+    rich->SetWidth(400);
+    rich->SetAtlas(std::make_shared<UIAtlas>("emoticons"));
+    rich->SetText("ab@ef001");
+    EXPECT_EQ(rich->text(), "ab    ") << "the first picture of a new label on the first line adds nothing";
+    rich->SetText("ab\ncd@ef001");
+    EXPECT_EQ(std::count(rich->text().begin(), rich->text().end(), '\n'), 3) << rich->text();
+    EXPECT_EQ(rich->lastScale, 2);
+    rich->mFontSize = 27;
+    rich->SetText("xy\nzz@ef002");
+    EXPECT_EQ(std::count(rich->text().begin(), rich->text().end(), '\n'), 1) << "27 or more: no break";
+}
+
 TEST_F(TipWidgets, CombatPowerCountsDownToItsGoalInThirtyOneSteps) {
     TipServices::Get().combatPower = [] { return int64_t(1000); };
     NewShowPower& p = *tips->newShowPower;
