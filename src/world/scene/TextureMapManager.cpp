@@ -3,6 +3,7 @@
 #include "common/GameEvents.h"
 #include "common/eGameEventTypes.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "uikit/UITexture.h"
@@ -18,6 +19,8 @@ TextureMapManager* TextureMapManager::Instance() { return s_instance.get(); }
 
 void TextureMapManager::Awake() {
     s_instance = engine::Ref<TextureMapManager>(this);
+    // The map view outlives the scene changes of the role and map steps, like the UI root.
+    if (!gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     GameEvents::AddGameEvent(eGameEventTypes::MainPlayerPositionChange,
                              GameCallBack<engine::Vector2>::Bind<&TextureMapManager::UpdateTextureMap>(this));
 }
