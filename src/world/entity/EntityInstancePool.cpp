@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "resources/caches/ObjectCacheManager.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ engine::Ref<engine::Transform> CacheRoot() {
 }  // namespace
 
 engine::Ref<engine::GameObject> EntityInstancePool::Take(std::string_view type, std::string_view name) {
+    if (ObjectCacheManager* cache = ObjectCacheManager::Instance())
+        return cache->SpawnByName(std::string(type), std::string(name)).go;
     auto it = Pools().find(Key(type, name));
     if (it == Pools().end()) return {};
     auto& list = it->second.free;
@@ -53,6 +56,12 @@ engine::Ref<engine::GameObject> EntityInstancePool::Take(std::string_view type, 
 bool EntityInstancePool::Give(std::string_view type, std::string_view name, engine::Ref<engine::GameObject> obj,
                               int capacity) {
     if (!obj) return false;
+    if (ObjectCacheManager* cache = ObjectCacheManager::Instance()) {
+        // The game's object cache keeps it (or releases it when that name's pool is full).
+        cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::GameObject, capacity, 0, std::string(name),
+                                         ObjectCaches::CacheObject{obj, nullptr}, false, true);
+        return true;
+    }
     auto [it, added] = Pools().try_emplace(Key(type, name));
     if (added) it->second.capacity = capacity;
     auto& list = it->second.free;

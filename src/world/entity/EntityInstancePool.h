@@ -1,7 +1,8 @@
 #pragma once
-// Free instances of loaded models and effects kept for reuse, by cache kind and name: at most
-// the pool's capacity (set when the pool is made) wait, inactive, under one root that survives
-// scene loads; an instance that does not fit is destroyed instead.
+// Free instances of loaded models and effects kept for reuse, by cache kind and name: in the
+// game's object cache when the game manager has one, else (tools, tests) in pools of its own;
+// at most the pool's capacity (set when the pool is made) wait, inactive; an instance that
+// does not fit is released instead.
 #include <string_view>
 
 #include "engine/object/Ref.h"
