@@ -11,6 +11,9 @@
 #include "config/LoadConfigManager.h"
 #include "config/LoadConfigTables.h"
 #include "config/tables/T_base_daily_activity.h"
+#include "config/tables/T_base_item.h"
+#include "ui/tips/UIToolPopTip.h"
+#include "uikit/TweenPosition.h"
 #include "config/Fixture.h"
 #include "engine/object/TypeRegistry.h"
 #include "ui/tips/FeatureTipCalls.h"
@@ -132,6 +135,44 @@ TEST_F(ActivityNotices, StartTextsHiddenIconsAndAnEndBeforeTheStart) {
     EXPECT_EQ(tips->StartActivityId.at(7), 1);
     At(20, 0, 1);
     EXPECT_EQ(tips->StartActivityId.count(7), 0u) << "announced, never started, withdrawn after the start";
+}
+
+}  // namespace
+
+// The pop area's top display, which reads the item table.
+namespace {
+
+class TopDisplay : public tipstest::TipsFixture {
+protected:
+    void SetUp() override {
+        TipsFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        config_test::Bytes b = config_test::Table(1, 2);
+        config_test::Fill(b, T_base_item::Desc(), {{"ITEM_ID", 30001}, {"QUALITY", 5}});
+        config_test::Fill(b, T_base_item::Desc(), {{"ITEM_ID", 30002}, {"QUALITY", 3}});
+        LoadConfigManager::StoreTable(QueueNo("ItemContainer"), b.b, "ItemContainer");
+    }
+    void TearDown() override {
+        LoadConfigManager::ResetTables();
+        TipsFixture::TearDown();
+    }
+    LoadConfigManager manager;
+};
+
+TEST_F(TopDisplay, NotableItemsSlideInOneAfterAnotherAndTheOthersFly) {
+    UIToolPopTip& pop = *tips->ToolPopTip;
+    ASSERT_TRUE(pop.CheckIsCanShowTopEffect(30001));
+    EXPECT_FALSE(pop.CheckIsCanShowTopEffect(30002));
+    for (int i = 0; i < 3; ++i) pop.ShowItem("top", 30001, 1, false, UIToolPopTip::ShowPopItemType::ShowTop);
+    EXPECT_TRUE(pop.ShowTopItem->gameObject()->activeSelf());
+    EXPECT_EQ(pop.ChecheTopItemInfo.size(), 2u);
+    EXPECT_EQ(pop.GetActiveGUIBagItemNum(), 0) << "ShowTop of a notable item only slides";
+    rt.Frames(52, 0.02f);
+    EXPECT_EQ(pop.ChecheTopItemInfo.size(), 1u) << "the next one after the 1 s slide";
+    rt.Frames(110, 0.02f);
+    EXPECT_FALSE(pop.ShowTopItem->gameObject()->activeSelf());
+    pop.ShowItem("plain", 30002, 1, false, UIToolPopTip::ShowPopItemType::ShowTop);
+    EXPECT_EQ(pop.GetActiveGUIBagItemNum(), 1) << "a quality-3 item flies";
 }
 
 }  // namespace
