@@ -331,7 +331,11 @@ TEST_F(GameSteps, BackToTheUpdateStepRestartsWithAFreshGameManager) {
     EXPECT_FALSE(firstPad);
     EXPECT_NE(LoadingPad::Instance(), nullptr);
     EXPECT_EQ(State(), S::Update);
-    fx_.Frames(10, 0.05f);
+    // The update step's end runs again: its preload, then the login step (bounded as in StartGame).
+    for (int i = 0; i < 400 && State() != S::Login; ++i) {
+        fx_.Frames(1, 0.05f);
+        if (engine::web::ActiveCount() > 0) engine::web::WaitForActivity(20);
+    }
     EXPECT_EQ(State(), S::Login) << "the update step's end runs again";
     EXPECT_EQ(engine::FindObjectsOfType<GameManager>().size(), 1u);
 }

@@ -97,8 +97,9 @@ engine::Routine GameMapToMapState::changeMap() {
     AddStep(1);
     LogTimed("_DoEnterGame  wait for cache 0");
     // 2: no object may still be loading into the permanent cache
-    while (ObjectCacheManager* caches = ObjectCacheManager::Instance()) {
-        if (caches->cachingObjNum() <= 0) break;
+    for (;;) {
+        ObjectCacheManager* caches = ObjectCacheManager::Instance();
+        if (!caches || caches->cachingObjNum() <= 0) break;
         co_await engine::NextFrame{};
     }
     LogTimed("wait for caching over ");
