@@ -26,6 +26,7 @@ const OptionSpec kOptions[] = {
     {"--screen", Kind::Text, &ClientOptions::screen},
     {"--scene", Kind::Text, &ClientOptions::scene},
     {"--ca-file", Kind::Text, &ClientOptions::caFile},
+    {"--hotfix-public-key", Kind::Text, &ClientOptions::hotfixPublicKey},
     {"--frames", Kind::Frames},
     {"--seconds", Kind::Seconds},
     {"--seed", Kind::Seed},
@@ -153,6 +154,8 @@ const char* ClientOptions::Usage() {
            "  --seed N            seed of the game's random draws (default: fixed on the virtual\n"
            "                      clock, from the device otherwise)\n"
            "  --ca-file FILE      extra trusted certificates (PEM) for https://\n"
+           "  --hotfix-public-key FILE  the Ed25519 public key (PEM) hot-fix scripts must be\n"
+           "                      signed with, in place of the built-in one\n"
            "  --log-level LEVEL   debug, info, warning or error (default info)\n"
            "  --login-url URL     the account service's direct-login endpoint (https://)\n"
            "  --sdk-login-url URL the account service's SDK-login endpoint (https://)\n"

@@ -17,6 +17,7 @@ struct ClientOptions {
     std::string screen;      // dump file, "-" for standard output, empty for none
     std::string scene;       // first scene; empty: the first of the package's scene list
     std::string caFile;
+    std::string hotfixPublicKey;  // PEM of the key hot-fix scripts must be signed with; empty: the built-in one
     std::optional<long long> frames;
     std::optional<double> seconds;
     // Seed of the game's random source; nothing: a fixed seed on the virtual clock, the

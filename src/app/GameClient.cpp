@@ -25,6 +25,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebSettings.h"
+#include "engine/io/Files.h"
+#include "hotfix/HFFile.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
 
@@ -144,6 +146,14 @@ int GameClient::Impl::Setup() {
             return kExitBadUsage;
         }
         engine::web::SetCaFile(o.caFile);
+    }
+    if (!o.hotfixPublicKey.empty()) {
+        auto pem = engine::files::ReadAllText(o.hotfixPublicKey);
+        if (!pem || !ILH::IsHFPublicKey(*pem)) {
+            engine::LogErrorF("--hotfix-public-key {}: not a readable Ed25519 public key (PEM)", o.hotfixPublicKey);
+            return kExitBadUsage;
+        }
+        ILH::SetTrustedPublicKey(*pem);
     }
     // Endpoints and other settings given on the command line, before any scene reads them.
     o.ApplySettings();

@@ -193,6 +193,12 @@ HFBytes PackHFBundle(std::span<const std::uint8_t> assembly, std::string& error)
     return bytes ? std::move(*bytes) : HFBytes{};
 }
 
+bool IsHFPublicKey(std::string_view pem) {
+    bool ok = ReadKey(pem, false) != nullptr;
+    ERR_clear_error();
+    return ok;
+}
+
 const std::string& TrustedPublicKey() { return TrustedKeyStore(); }
 void SetTrustedPublicKey(std::string pem) { TrustedKeyStore() = std::move(pem); }
 

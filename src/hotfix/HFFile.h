@@ -45,6 +45,8 @@ HFBytes PackHFBundle(std::span<const std::uint8_t> assembly, std::string& error)
 // The public key the client trusts: the one built in, unless replaced at start-up
 // (--hotfix-public-key). Never read from the settings store or the data folder.
 const std::string& TrustedPublicKey();
+// Whether pem holds an Ed25519 public key.
+bool IsHFPublicKey(std::string_view pem);
 void SetTrustedPublicKey(std::string pem);
 
 }  // namespace ILH

@@ -79,6 +79,9 @@ public:
     // "texture/hf.corvpak" (or "texture_low/..." on a small device that prefers low textures).
     static std::string FileName();
 
+    // Forgets that a load happened (tests: the runtime itself stays for the process).
+    static void ResetForTests();
+
     // Runs the end of the update step (again after a restart of the update scene).
     void RunUpdateStepEnd();
 

@@ -44,6 +44,11 @@ HFManager* HFManager::Instance() {
 
 bool HFManager::HasDomain() { return gDomain; }
 
+void HFManager::ResetForTests() {
+    gDomain = false;
+    dllVer.clear();
+}
+
 void HFManager::Awake() {
     if (gInstance && gInstance != this) {
         // The update scene loaded again (a restart): the living manager runs its end again.

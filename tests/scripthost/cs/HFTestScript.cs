@@ -1,0 +1,71 @@
+// The test script: the entry, the probe, and slot fillings the tests drive by name.
+using System;
+using Corv;
+using ILH;
+
+public static class GameDllMain
+{
+    public static int starts;
+
+    public static void Start()
+    {
+        starts++;
+        HFManager.dllVer = "7.7.7-test";
+        ILHFieldDelegateName.GetField("__ILH_HFManager__TestHF_Void__Delegate")
+            .SetValue(new Action<object>(self => Debug.Log("test script patched TestHF")));
+    }
+}
+
+// Also compiled: the compiled class of this name wins.
+public static class HFStaticProbe
+{
+    public static int Which() { return 2; }
+}
+
+public static class SlotScript
+{
+    const string Add = "__HFProbe__Add_Int32_Int32_Int32__Delegate";
+    const string Name = "__HFProbe__Name_Int32_String__Delegate";
+    const string Move = "__HFProbe__Move_Vector3_Vector3__Delegate";
+    const string Odd = "__HFProbe__Odd_map_Int32__Delegate";
+
+    public static int Starts() { return GameDllMain.starts; }
+
+    public static void FillAdd() { ILHFieldDelegateName.GetField(Add).SetValue(new Func<object, int, int, int>((o, a, b) => a * b)); }
+    public static void FillAddThrowing()
+    {
+        ILHFieldDelegateName.GetField(Add).SetValue(new Func<object, int, int, int>((o, a, b) => { throw new InvalidOperationException("script says no"); }));
+    }
+    public static void FillName()
+    {
+        ILHFieldDelegateName.GetField(Name).SetValue(new Func<object, int, string>((o, n) => (o == null ? "null" : "self") + ":" + n));
+    }
+    public static void FillMove()
+    {
+        ILHFieldDelegateName.GetField(Move).SetValue(new Func<object, Vector3, Vector3>((o, v) => new Vector3(v.x + 1, v.y * 2, -v.z)));
+    }
+    public static void Clear(string slot) { ILHFieldDelegateName.GetField(slot).SetValue(null); }
+
+    // The refusal's message, or "" when it was taken.
+    public static string TryWrongShape()
+    {
+        try { ILHFieldDelegateName.GetField(Add).SetValue(new Func<object, string, int, int>((o, a, b) => 0)); }
+        catch (ArgumentException e) { return e.Message; }
+        return "";
+    }
+    public static string TryOdd()
+    {
+        try { ILHFieldDelegateName.GetField(Odd).SetValue(new Func<object, int>(o => 0)); }
+        catch (ArgumentException e) { return e.Message; }
+        return "";
+    }
+    public static bool HasValue(string slot) { return ILHFieldDelegateName.GetField(slot).GetValue() != null; }
+    public static string Types(string slot)
+    {
+        var f = ILHFieldDelegateName.GetField(slot);
+        return f.ResultTypeName + "(" + string.Join(",", f.ParameterTypeNames) + ")";
+    }
+    public static bool Missing() { return ILHFieldDelegateName.GetField("__No__Such_Void__Delegate") == null; }
+    public static bool Listed(string slot) { return Array.IndexOf(ILHFieldDelegateName.GetFieldNames(), slot) >= 0; }
+    public static int ViaInvokeStatic() { return (int)HFManager.InvokeStatic("HFStaticProbe", "Which", new object[0]); }
+}
