@@ -17,6 +17,7 @@ void StartupServices::Install() {
     InstallTips();
     InstallResources();
     InstallEntity();
+    InstallPlatform();
     Loading::SetTipSource({.tips =
                                [] {
                                    std::vector<std::string> tips;

@@ -30,4 +30,6 @@ private:
     static void InstallTips();
     // The world entities: flags, reports, ground and grid, constants, scene model and effect spawners.
     static void InstallEntity();
+    // The settings controller's targets and the reads of its level and bloom.
+    static void InstallPlatform();
 };

@@ -117,7 +117,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
         {"ui/PadHost.h:ShowJoyStick", 15, "world manager joystick"},
         {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
-        {"ui/PadHost.h:ControlBloom_Panel", 11, "settings controller"},
         {"ui/PadHost.h:SetMainCameraCullingMask", 15, "free-look camera rig"},
         {"ui/PadHost.h:HeadTextSetHideShow", 14, "head texts"},
         {"ui/PadHost.h:HeadTextChangeAlpha", 14, "head texts"},
@@ -167,7 +166,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         // A one-shot action the tutorial's next step runs; only scripts set it.
         {"core/system/SystemManager.h:LowMemoryTips", 25, "none: a scripts' one-shot action"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
-        {"world/scene/TerrainLevelItemManager.h:graphicLevel", 11, "settings controller"},
         {"world/scene/SceneHandlers.h:actionBack", 18, "AI manager"},
         {"world/scene/DynamicSceneCollider.h:changeView", 15, "free-look camera rig"},
         {"world/scene/DynamicSceneCollider.h:smoothToDefault", 15, "free-look camera rig"},

@@ -1,0 +1,119 @@
+// The settings controller's reach into the UI, the scene and the world objects of the client.
+#include <memory>
+
+#include "core/game/GameManager.h"
+#include "core/game/GameStepInfo.h"
+#include "core/game/GameStepManager.h"
+#include "core/game/StartupServices.h"
+#include "core/system/SystemManager.h"
+#include "engine/render/Camera.h"
+#include "engine/object/GameObject.h"
+#include "platform/SystemSettingController.h"
+#include "ui/GUIManager.h"
+#include "ui/PadHost.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/scene/TerrainLevelItemManager.h"
+#include "world/scene/TerrainWorldManager.h"
+
+namespace {
+
+using Ctl = SystemSettingController;
+
+class ClientSettingTargets : public Ctl::Targets {
+public:
+    const DataBase* Database() override { return SystemManager::database(); }
+    void SetCachePanelCount(int n) override {
+        if (GUIManager* ui = GUIManager::Instance()) ui->SetCachePanelCount(n);
+    }
+    bool SetMainCameraLayer(int layer, bool on) override {
+        auto cam = engine::Camera::main();
+        if (!cam) return false;
+        if (on) cam->cullingMask |= (1 << layer);
+        else cam->cullingMask &= ~(1 << layer);
+        return true;
+    }
+    void ControlSceneParticle(int level) override {
+        if (auto* t = TerrainWorldManager::Instance()) t->ControlSceneParticle(level);
+    }
+    void SetFogEndDistance(float f) override {
+        if (auto* t = TerrainWorldManager::Instance()) t->ControlFogEndDis(f);
+    }
+    void SetWaterEffectLevel(int level) override {
+        if (auto* t = TerrainWorldManager::Instance()) t->ControlWaterEffect(level);
+    }
+    void SetCameraDepth(bool on) override {
+        if (auto cam = engine::Camera::main()) cam->depthTextureMode = on ? engine::DepthTextureDepth : engine::DepthTextureNone;
+    }
+    void SetCameraHDR(bool on) override {
+        if (auto cam = engine::Camera::main()) cam->allowHDR = on;
+    }
+    void SetCameraMSAA(bool on) override {
+        if (auto cam = engine::Camera::main()) cam->allowMSAA = on;
+    }
+    void UpdateSceneLevelItem(int level) override {
+        if (auto* items = TerrainLevelItemManager::Instance()) items->UpdateSceneLvelItem(level);
+    }
+    bool InMap() override {
+        GameStepManager* step = GameStepManager::Current();
+        return step && step->CurGameStep == eGameStep::Map;
+    }
+
+    bool CollectShownObjects(std::vector<Ctl::ShownObject>& out) override {
+        PlayerManager* pm = PlayerManager::Instance();
+        if (!pm) return false;
+        BaseController* main = nullptr;
+        for (const auto& [id, c] : pm->Recipients)
+            if (c && c->ObType == eObjectType::MajorCharacter) main = c;
+        if (!main || !main->IsValid()) return false;
+        const engine::Vector3 me = main->Position();
+        for (const auto& [id, c] : pm->Recipients) {
+            if (!c || !c->IsValid()) continue;
+            Ctl::ShownKind kind;
+            switch (c->ObType) {
+                case eObjectType::MajorCharacter: kind = Ctl::ShownKind::MainCharacter; break;
+                case eObjectType::RemoteCharacter: kind = Ctl::ShownKind::RemoteCharacter; break;
+                case eObjectType::Npc: kind = Ctl::ShownKind::Npc; break;
+                case eObjectType::Partner: kind = Ctl::ShownKind::Partner; break;
+                case eObjectType::Summon: kind = Ctl::ShownKind::Summon; break;
+                default: continue;
+            }
+            const engine::Vector3 p = c->Position();
+            const float dx = p.x - me.x, dz = p.z - me.z;
+            out.push_back({id, kind, dx * dx + dz * dz});
+        }
+        return true;
+    }
+    bool ObjectState(const std::string& id, bool& valid, bool& shielded) override {
+        PlayerManager* pm = PlayerManager::Instance();
+        BaseController* c = pm ? pm->GetRecipient(id) : nullptr;
+        if (!c) return false;
+        valid = c->IsValid();
+        shielded = c->IsShield();
+        return true;
+    }
+    bool EnterShield(const std::string& id) override {
+        PlayerManager* pm = PlayerManager::Instance();
+        BaseController* c = pm ? pm->GetRecipient(id) : nullptr;
+        return c && c->OnShiedStateEnter();
+    }
+    void ExitShield(const std::string& id) override {
+        PlayerManager* pm = PlayerManager::Instance();
+        if (BaseController* c = pm ? pm->GetRecipient(id) : nullptr) c->OnShieldStateExit();
+    }
+};
+
+}  // namespace
+
+void StartupServices::InstallPlatform() {
+    SystemSettingController::InstallTargets(std::make_shared<ClientSettingTargets>());
+    if (GameManager::settingController)
+        GameManager::settingController->SetTargets(std::make_shared<ClientSettingTargets>());
+    PadHost::ControlBloom_Panel = [](bool on) {
+        if (GameManager::settingController) GameManager::settingController->ControlBloom_Panel(on);
+    };
+    TerrainLevelItemManager::graphicLevel = [] {
+        return GameManager::settingController ? GameManager::settingController->GraphicLevel() : 3;
+    };
+}
