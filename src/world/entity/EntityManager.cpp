@@ -64,7 +64,8 @@ void EntityGroupBase::DestroyCollected(std::vector<int>& guids) {
 
 EntityManager::EntityManager() {
     Init();
-    if (!s_current) s_current = this;
+    // The newest manager is the game's (a new game manager may come up before the old one goes).
+    s_current = this;
 }
 
 EntityManager::~EntityManager() {
