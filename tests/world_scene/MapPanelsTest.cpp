@@ -95,7 +95,7 @@ protected:
 
 TEST_F(MapPanels, SmallMapShowsTheMapItsNpcsAndChangesTheLine) {
     engine::LogCapture log;
-    auto go = Load("Pad_Map.prefab.json");
+    auto go = Load("Pad_Map.json");
     ASSERT_TRUE(go);
     Pad_Map* pad = go->GetComponent<Pad_Map>().get();
     ASSERT_NE(pad, nullptr);
@@ -147,7 +147,7 @@ TEST_F(MapPanels, SmallMapShowsTheMapItsNpcsAndChangesTheLine) {
 
 TEST_F(MapPanels, WorldMapOpensAReachedMapWithItsNpcRows) {
     engine::LogCapture log;
-    auto go = Load("Pad_WorldMap.prefab.json");
+    auto go = Load("Pad_WorldMap.json");
     ASSERT_TRUE(go);
     Pad_WorldMap* pad = go->GetComponent<Pad_WorldMap>().get();
     ASSERT_NE(pad, nullptr);
@@ -193,7 +193,7 @@ TEST_F(MapPanels, MapPanelListsShownMapsByLevelAndUnlocksTheirTravel) {
            {{"MAP_ID", 3}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 20}, {"NAME", "天空岛"}},
            {{"MAP_ID", 4}, {"TYPE", 2}, {"MAP_SHOW", 1}, {"LEVEL", 1}, {"NAME", "副本"}},
            {{"MAP_ID", 6}, {"TYPE", 1}, {"MAP_SHOW", 0}, {"LEVEL", 1}, {"NAME", "隐藏"}}});
-    auto go = Load("mapPanel.prefab.json");
+    auto go = Load("mapPanel.json");
     ASSERT_TRUE(go);
     mapPanel* pad = go->GetComponent<mapPanel>().get();
     ASSERT_NE(pad, nullptr);

@@ -238,8 +238,8 @@ void Pad_Map::OnChangeMap(int mapid) {
     _currentMapId = mapid;
     nowMapData = MapRow(mapid);
     if (!nowMapData) {
-        // A map without a row shows nothing.
-        engine::LogError("small map: map " + std::to_string(mapid) + " has no row");
+        // A map without a row shows nothing (map 0: none entered yet).
+        if (mapid != 0) engine::LogError("small map: map " + std::to_string(mapid) + " has no row");
         SetText(mapName, "");
         SetText(line, "");
         for (auto& r : mapNpcAndMonsterInfoList)

@@ -116,7 +116,7 @@ void mapPanel::OnChangeMap(int mapid) {
     nowMapData = MapRow(mapid);
     if (!nowMapData) {
         // A map without a row shows nothing.
-        engine::LogError("map panel: map " + std::to_string(mapid) + " has no row");
+        if (mapid != 0) engine::LogError("map panel: map " + std::to_string(mapid) + " has no row");
         SetText(_mapName, "");
         SetText(line, "");
         return;

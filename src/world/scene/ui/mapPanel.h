@@ -1,7 +1,7 @@
 #pragma once
 // The large map panel: the world's maps ordered by level with a travel button per map that
 // unlocks at the map's level, the shown map's name and line, and the player's position.
-// Template "mapPanel" beside this file. Partial: the map texture with its markers, the path,
+// Template mapPanel.json beside this file. Partial: the map texture with its markers, the path,
 // the drop cells and the guild buttons are not built yet.
 #include <cstdint>
 #include <vector>
