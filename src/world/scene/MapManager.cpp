@@ -171,6 +171,8 @@ void MapManager::Awake() {
         engine::Destroy(old->gameObject());
     }
     s_instance = engine::Ref<MapManager>(this);
+    // The current map outlives the scene changes of the role and map steps.
+    if (!gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     InitMapEntry();
     InitJumpPoint();
     InitSpecialMapInfo();
