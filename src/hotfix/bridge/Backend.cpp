@@ -63,6 +63,7 @@ public:
         ScriptRuntime::AddInternalCall("ILH.HFManager::InvokeStatic", reinterpret_cast<const void*>(&InvokeStaticCall));
         RegisterSlotCalls();
         RegisterSceneCalls();
+        RegisterBehaviourAdaptors();
         rt.BridgeImage();
         domain_ = true;
     }

@@ -14,5 +14,7 @@ namespace ILH::bridge {
 using AdaptorFactory = std::function<std::shared_ptr<void>(MonoObject* scriptObject, MonoClass* scriptClass)>;
 // One adaptor per compiled base, registered before the script's entry runs.
 void RegisterAdaptor(const std::type_info& base, AdaptorFactory factory);
+// The behaviour wrappers and their services (made with the domain).
+void RegisterBehaviourAdaptors();
 
 }  // namespace ILH::bridge

@@ -69,3 +69,29 @@ public static class SlotScript
     public static bool Listed(string slot) { return Array.IndexOf(ILHFieldDelegateName.GetFieldNames(), slot) >= 0; }
     public static int ViaInvokeStatic() { return (int)HFManager.InvokeStatic("HFStaticProbe", "Which", new object[0]); }
 }
+
+// A behaviour carried by a host: records the calls it gets.
+public class HostProbe : GeneralScriptBehaviour
+{
+    public static string calls = "";
+    public static string Calls() { return calls; }
+    void OnInit() { calls += "OnInit,"; }
+    void Awake() { calls += "Awake(" + (gameObject != null) + "),"; }
+    void Start() { calls += "Start,"; }
+    void OnEnable() { calls += "OnEnable,"; }
+    void OnDisable() { calls += "OnDisable,"; }
+    void Update() { if (!calls.Contains("Update")) calls += "Update,"; }
+    void OnDestroy() { calls += "OnDestroy,"; }
+}
+
+// Starts 202 timers; one of them fires soon.
+public class TimerProbe : GeneralScriptBehaviour
+{
+    public static bool fired;
+    public static bool Fired() { return fired; }
+    void Start()
+    {
+        Invoke(() => { fired = true; }, 0.05f);
+        for (int i = 0; i < 201; i++) Invoke(() => { }, 100f);
+    }
+}

@@ -1,0 +1,101 @@
+// Script behaviours on their host with the real runtime: call order, the fallback when the
+// class is missing, and the timer service's limit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/TimerHeap.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Runtime.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/web/WebRequest.h"
+#include "hotfix/HFManager.h"
+#include "hotfix/manager/GeneralKrellBehaviour.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/corv_hfhost_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        tmp = tmpl;
+        fs::create_directories(tmp / "package" / "assetbundles_android" / "texture");
+        fs::create_directories(tmp / "data");
+        engine::paths::SetDataFolder(tmp / "data");
+        engine::paths::SetPackageFolder(tmp / "package");
+        engine::Settings::DeleteAll();
+        fs::copy_file(CORV_HF_TEST_FILE, tmp / "package" / "assetbundles_android" / "texture" / "hf.corvpak");
+        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] {
+            engine::bundle::PollAll();
+            engine::web::PollAll();
+        });
+        ILH::HFManager::ResetForTests();
+        ILH::HFManager::AfterScripts = [this] { loaded = true; };
+        manager = engine::GameObject::Create("HFManager")->AddComponent<ILH::HFManager>().get();
+        for (int i = 0; i < 400 && !loaded; ++i) rt.Frames(1, 0.02f);
+        ASSERT_TRUE(loaded);
+    }
+    void TearDown() override {
+        ILH::HFManager::AfterScripts = nullptr;
+        std::error_code ec;
+        fs::remove_all(tmp, ec);
+    }
+    std::any Static(const char* type, const char* method) { return manager->Invoke(type, method, {}); }
+
+    engine::testing::RuntimeFixture rt;
+    fs::path tmp;
+    bool loaded = false;
+    ILH::HFManager* manager = nullptr;
+};
+
+TEST_F(HostTest, HostForwardsTheEngineCallbacksInOrder) {
+    auto go = engine::GameObject::Create("HostProbe");
+    go->AddComponent<ILH::GeneralKrellBehaviour>();
+    rt.Frames(2, 0.02f);
+    go->SetActive(false);
+    engine::Destroy(go);
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(std::any_cast<std::string>(Static("HostProbe", "Calls")),
+              "OnInit,Awake(True),OnEnable,Start,Update,OnDisable,OnDestroy,");
+}
+
+TEST_F(HostTest, AMissingClassLogsAndKeepsAPlainBehaviour) {
+    engine::LogCapture log;
+    auto go = engine::GameObject::Create("Host");
+    auto host = go->AddComponent<ILH::GeneralKrellBehaviour>();
+    host->scriptName = "NoSuchBehaviour";
+    rt.Frames(2, 0.02f);
+    EXPECT_TRUE(log.Contains("create beh"));
+    ASSERT_NE(host->Beh(), nullptr);
+    EXPECT_EQ(host->Beh()->Parent, nullptr);
+}
+
+TEST_F(HostTest, TheTimerServiceRecordsAtMost201Ids) {
+    engine::LogCapture log;
+    auto go = engine::GameObject::Create("TimerProbe");
+    auto host = go->AddComponent<ILH::GeneralKrellBehaviour>();
+    rt.Frames(1, 0.02f);
+    ASSERT_NE(host->Beh()->invokeTimerIdList, nullptr);
+    // The 201st id is recorded, the 202nd refused.
+    EXPECT_EQ(host->Beh()->invokeTimerIdList->size(), 201u);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "Invoke method too much"));
+    for (int i = 0; i < 20; ++i) {
+        rt.Frames(1, 0.02f);
+        Tavik::Util::TimerHeap::Tick();
+    }
+    EXPECT_TRUE(std::any_cast<bool>(Static("TimerProbe", "Fired")));
+    host->Beh()->CancelInvokeAll();
+    EXPECT_TRUE(host->Beh()->invokeTimerIdList->empty());
+}
+
+}  // namespace
