@@ -7,6 +7,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "core/game/GameManager.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/ModelEntityManager.h"
 
 namespace {
 engine::Ref<TerrainLevelItemManager> s_instance;
@@ -21,15 +24,28 @@ TerrainLevelItem::TerrainLevelItem(int32_t modelId, int32_t mapId) : ItemModeleI
 }
 
 void TerrainLevelItem::CreatTerrainWorldtem() {
-    if (!TerrainLevelItemManager::modelSpawner) return;
     const int32_t expected = ItemModeleID;
-    GUID = TerrainLevelItemManager::modelSpawner(
-        ItemModeleID, [this, expected](bool ok, int, engine::Ref<engine::GameObject> go) {
-            if (!ok || !go || ItemModeleID != expected) return;
-            CacheObject = go;
-            if (TerrainLevelItemManager* m = TerrainLevelItemManager::Instance(); m && m->TerrainLevelParent)
-                go->transform()->SetParent(m->TerrainLevelParent, true);
-        });
+    auto loaded = [this, expected](bool ok, int, engine::Ref<engine::GameObject> go) {
+        if (!ok || !go || ItemModeleID != expected) return;
+        CacheObject = go;
+        if (TerrainLevelItemManager* m = TerrainLevelItemManager::Instance(); m && m->TerrainLevelParent)
+            go->transform()->SetParent(m->TerrainLevelParent, true);
+    };
+    if (TerrainLevelItemManager::modelSpawner) {
+        GUID = TerrainLevelItemManager::modelSpawner(ItemModeleID, loaded);
+        return;
+    }
+    EntityManager* entities = GameManager::Entity;
+    if (!entities) return;
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = ItemModeleID;
+    data->IsQorxModel = false;
+    data->EntityShowType = eEntityModelShowType::UsePosition;
+    data->ModelType = eModelType::Char;
+    data->LoadAssetSuccessCallBack = [loaded](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string&) {
+        loaded(ok, guid, go);
+    };
+    GUID = entities->SpawnModel(data);
 }
 
 void TerrainLevelItem::UpdateLevelItem(int32_t modelID) {
@@ -41,7 +57,10 @@ void TerrainLevelItem::UpdateLevelItem(int32_t modelID) {
 
 void TerrainLevelItem::Dispose() {
     ItemModeleID = -1;
-    if (GUID != 0 && TerrainLevelItemManager::modelDestroyer) TerrainLevelItemManager::modelDestroyer(GUID);
+    if (GUID != 0) {
+        if (TerrainLevelItemManager::modelDestroyer) TerrainLevelItemManager::modelDestroyer(GUID);
+        else if (EntityManager* entities = GameManager::Entity) entities->DestroyModel(GUID);
+    }
     GUID = 0;
     CacheObject = {};
 }

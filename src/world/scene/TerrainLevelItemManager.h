@@ -39,7 +39,7 @@ public:
     common::OrderedMap<int32_t, std::shared_ptr<TerrainLevelItem>> AllTerrainLevelItem;
     // The graphics level of the settings (3 when no settings record exists).
     inline static std::function<int32_t()> graphicLevel;
-    // Model entities of the entity manager; start-up sets them.
+    // In place of the entity manager's model entities (tests).
     using ModelLoaded = std::function<void(bool ok, int guid, engine::Ref<engine::GameObject> go)>;
     inline static std::function<int32_t(int32_t modelId, ModelLoaded)> modelSpawner;
     inline static std::function<void(int32_t)> modelDestroyer;
