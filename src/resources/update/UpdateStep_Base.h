@@ -1,0 +1,60 @@
+#pragma once
+// The update steps' common base: the shared context, the driver's static events and the
+// address of the bundle directory on the resource server.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class UpdateManager;
+
+// The context every step reads; copied from the update manager when an update starts.
+struct StepInfor {
+    std::string LocalAssetsPath;
+    std::string StreamingAssetsPath;
+    std::string StreamingAssetsDirectoryPath;
+    std::string ABDir = "/assetbundles_android/";
+    int ReleaseVersion = 0;
+    // Host of the steps' routines.
+    UpdateManager* Krell = nullptr;
+    std::string VersionNumberFileName = "version.txt";
+    std::string CurDownLoadFileInfor = "CurDownLoad.txt";
+    std::string head = "filename,md5text,fileSize,priority\r\n";
+};
+
+class UpdateStep_Base {
+public:
+    enum class Step : int32_t {
+        GetServerIp = 0,
+        LoadPlatform = 1,
+        CheckVersionNumber = 2,
+        CompareAndLoadFiles = 3,
+        WaitForDownLoadFiles = 4,
+        DownLoadFiles = 5,
+        End = 6,
+        Decompression = 7,
+    };
+    static const char* StepName(Step s);
+
+    virtual ~UpdateStep_Base() = default;
+
+    Step CurStep = Step::GetServerIp;
+    std::string GameConfigPath;
+    std::string assetIp;
+
+    // Set by the driver before the first step runs.
+    static inline ::StepInfor StepInfor;
+    static inline std::function<void(Step)> Event_CurStepInfor;
+    static inline std::function<void(Step)> Event_SkipToStep;
+    static inline std::function<void(bool)> Event_AllComplete;
+    static inline std::function<void()> Event_UpdateTips;
+    static void InitState(const ::StepInfor& infor) { StepInfor = infor; }
+    // Drops every handler (a restarted update binds them again).
+    static void ClearEvents();
+
+    // "http://" + asset address + bundle directory.
+    std::string ServerPath() const;
+
+    // Stores both texts and reports this step as begun.
+    virtual void Operation(const std::string& gameConfigPath, const std::string& ip);
+};
