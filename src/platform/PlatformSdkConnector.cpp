@@ -2,33 +2,59 @@
 
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/sdk/JavaBridge.h"
 
+namespace {
+engine::sdk::JavaBridge& Java() { return engine::sdk::JavaBridge::Instance(); }
+}  // namespace
+
 void PlatformSdkConnector::Login(LoginCallback cbSucc, LoginCallback cbFail) {
-    cbSucc_ = std::move(cbSucc);
-    cbFail_ = std::move(cbFail);
-    engine::sdk::JavaBridge::Instance().Call("Login");
+    loginSuccCallback = std::move(cbSucc);
+    loginFailCallback = std::move(cbFail);
 }
 
-void PlatformSdkConnector::Logout() { engine::sdk::JavaBridge::Instance().Call("Logout"); }
-
-void PlatformSdkConnector::OnLogout() { ParamLogin.clear(); }
-
-void PlatformSdkConnector::UpdateRoleInfo(const std::string& roleJson) {
-    engine::sdk::JavaBridge::Instance().Call("UpdateRoleInfo", {roleJson});
-}
-
-void PlatformSdkConnector::OnLoginSuccess(const std::string& result) {
+void PlatformSdkConnector::OnLogin(bool succeeded, const std::string& result) {
+    engine::LogDebug(std::string("============do base") + (succeeded ? "True" : "False"));
     ParamLogin = result;
-    auto cb = std::move(cbSucc_);
-    cbSucc_ = nullptr;
-    cbFail_ = nullptr;
+    // The result carries the account token: never logged.
+    engine::LogDebug("OnLogin    paramLogin  -->");
+    LoginCallback cb = succeeded ? std::move(loginSuccCallback) : std::move(loginFailCallback);
+    loginSuccCallback = nullptr;
+    loginFailCallback = nullptr;
     if (cb) cb();
+    engine::LogInfo(succeeded ? "sdk OnLogin succ" : "sdk OnLogin fail");
 }
 
-void PlatformSdkConnector::OnLoginFailed() {
-    auto cb = std::move(cbFail_);
-    cbSucc_ = nullptr;
-    cbFail_ = nullptr;
-    if (cb) cb();
+void PlatformSdkConnector::OnLogout() {
+    loginSuccCallback = nullptr;
+    loginFailCallback = nullptr;
+    token.clear();
+    ParamLogin.clear();
+    engine::LogInfo("sdk OnLogout");
 }
+
+void PlatformSdkConnector_Android::Init() { Java().Call("Init"); }
+
+void PlatformSdkConnector_Android::Login(LoginCallback cbSucc, LoginCallback cbFail) {
+    PlatformSdkConnector::Login(std::move(cbSucc), std::move(cbFail));
+    Java().Call("Login");
+}
+
+void PlatformSdkConnector_Android::Logout() { Java().Call("Logout"); }
+
+void PlatformSdkConnector_Android::ExchangeGoods(const std::string& json) { Java().Call("ExchangeGoods", {json}); }
+
+void PlatformSdkConnector_Android::UpdateRoleInfo(const std::string& json) { Java().Call("UpdateRoleInfo", {json}); }
+
+void PlatformSdkConnector_Android::OnClickUserCenter() {
+    Java().Call("OnClickUserCenter");
+    engine::LogInfo("PlatformSdkConnector----------->OpenUserCenter");
+}
+
+void PlatformSdkConnector_Android::QuitGame() {
+    Java().Call("QuitGame");
+    engine::LogInfo("PlatformSdkConnector----------->QuitGame");
+}
+
+std::string PlatformSdkConnector_Android::GetPhoneNumber() { return Java().Call("getPhoneNumber"); }

@@ -1,7 +1,7 @@
 #pragma once
-// The game's connector to the store channel's SDK (partial: login, logout and role reports).
-// Calls go to the Java side through the engine's bridge; the SDK's answers come back through
-// the platform SDK manager's receiver.
+// The game's connector to the store channel's SDK. The base connector reaches no SDK (it only
+// keeps the login handlers and result); the Android connector sends each call to the Java side
+// through the engine's bridge. The SDK's answers come back through the SDK manager's receiver.
 #include <functional>
 #include <string>
 
@@ -11,20 +11,50 @@ public:
 
     virtual ~PlatformSdkConnector() = default;
 
+    const std::string& Token() const { return token; }
+    void SetToken(std::string t) { token = std::move(t); }
+    int IsAdult() const { return isAdult; }
+    const std::string& Isqq() const { return isqq; }
+    void SetPlatformSource(std::string src) { platformSrc = std::move(src); }
+    const std::string& PlatformSource() const { return platformSrc; }
+    static constexpr bool enablePfSdk = true;
     // The SDK's last login result (JSON text); empty before the SDK reported a login.
     std::string ParamLogin;
 
-    // Keeps both callbacks and asks the SDK to log in; one of them runs once when it answers.
+    virtual void Init() {}
+    // Keeps both handlers; one of them runs once when the SDK answers.
     virtual void Login(LoginCallback cbSucc, LoginCallback cbFail);
-    virtual void Logout();
-    virtual void OnLogout();
+    virtual void ResponseEscape() {}
+    virtual void Logout() {}
+    virtual void ExchangeGoods(const std::string&) {}
     // Hands a role report (JSON text) to the SDK.
-    virtual void UpdateRoleInfo(const std::string& roleJson);
+    virtual void UpdateRoleInfo(const std::string&) {}
+    virtual void UpdateRoleInfo_Forvexo(const std::string&) {}
+    virtual void OnLogin(bool succeeded, const std::string& result);
+    virtual void OnLogout();
+    virtual void OnClickUserCenter() {}
+    virtual void ShowSDKToolBar() {}
+    virtual void SDKEventPoint(const std::string&) {}
+    virtual void QuitGame() {}
+    virtual std::string GetPhoneNumber() { return {}; }
 
-    // The SDK's answers (from the manager's receiver).
-    void OnLoginSuccess(const std::string& result);
-    void OnLoginFailed();
+protected:
+    std::string token;
+    int isAdult = 1;
+    std::string isqq = "-1";
+    LoginCallback loginSuccCallback, loginFailCallback;
+    std::string platformSrc;
+};
 
-private:
-    LoginCallback cbSucc_, cbFail_;
+// The connector of the Android build: every SDK call goes to the current activity.
+class PlatformSdkConnector_Android : public PlatformSdkConnector {
+public:
+    void Init() override;
+    void Login(LoginCallback cbSucc, LoginCallback cbFail) override;
+    void Logout() override;
+    void ExchangeGoods(const std::string& json) override;
+    void UpdateRoleInfo(const std::string& json) override;
+    void OnClickUserCenter() override;
+    void QuitGame() override;
+    std::string GetPhoneNumber() override;
 };

@@ -28,7 +28,6 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/HFManager.h"
 #include "items/GuiBagItem.h"
-#include "items/GuiBagItem.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
 #include "platform/PlatformSdkManager.h"
@@ -204,7 +203,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/utility/UIUtilityHost.h:RoleEnergy", [] { return bool(UIUtilityHost::RoleEnergy); }},
         {"ui/utility/UIUtilityHost.h:ShengYuanNum", [] { return bool(UIUtilityHost::ShengYuanNum); }},
         {"ui/utility/UIUtilityHost.h:ShowItemTip", [] { return bool(UIUtilityHost::ShowItemTip); }},
-        {"items/GuiBagItem.h:AtlasByName", [] { return bool(GuiBagItem::AtlasByName); }},
         {"ui/utility/UIUtilityHost.h:GetBagItem", [] { return bool(UIUtilityHost::GetBagItem); }},
         {"ui/utility/UIUtilityHost.h:TailModel", [] { return bool(UIUtilityHost::TailModel); }},
         {"ui/utility/UIUtilityHost.h:GloveModel", [] { return bool(UIUtilityHost::GloveModel); }},
@@ -212,6 +210,13 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"config/LoadConfigManager.h:currentPlayer", [] { return bool(LoadConfigManager::currentPlayer); }},
         {"platform/PlatformSdkManager.h:links().sdkChangeAccount", [] { return bool(PlatformSdkManager::links().sdkChangeAccount); }},
         {"platform/PlatformSdkManager.h:links().enterServer", [] { return bool(PlatformSdkManager::links().enterServer); }},
+        {"platform/PlatformSdkManager.h:links().userName", [] { return bool(PlatformSdkManager::links().userName); }},
+        {"platform/PlatformSdkManager.h:links().serverNumber", [] { return bool(PlatformSdkManager::links().serverNumber); }},
+        {"platform/PlatformSdkManager.h:links().mainRoleId", [] { return bool(PlatformSdkManager::links().mainRoleId); }},
+        {"platform/PlatformSdkManager.h:links().mapLoaded", [] { return bool(PlatformSdkManager::links().mapLoaded); }},
+        {"platform/PlatformSdkManager.h:links().openTextLink", [] { return bool(PlatformSdkManager::links().openTextLink); }},
+        {"platform/PlatformSdkManager.h:links().loadingBusy", [] { return bool(PlatformSdkManager::links().loadingBusy); }},
+        {"platform/PlatformSdkManager.h:links().releaseMapCache", [] { return bool(PlatformSdkManager::links().releaseMapCache); }},
         {"world/combat/CServicesBattle.h:OnReleaseSkillSent", [] { return CServicesBattle::OnReleaseSkillSent != nullptr; }},
         {"world/objects/ViewHandlers.h:delayedHitMove", [] { return bool(NetSocket::Handler::SSynPath::delayedHitMove); }},
         {"world/entity/CharacterGene.h:PlaySkillEffect", [] { return bool(CharacterGene::PlaySkillEffect); }},

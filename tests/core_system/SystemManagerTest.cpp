@@ -352,6 +352,7 @@ TEST_F(SystemFixture, HeartBeatAtOnceThenEvery70Seconds) {
 }
 
 TEST_F(SystemFixture, RoleReportsCarrySixteenKeysInOrder) {
+    rt.Frames(1);  // the manager has started: its connector reaches the SDK
     SystemManager::Username = "player01";
     SystemManager::sid = 5;
     SystemManager::server_name = "服5";

@@ -115,7 +115,7 @@ engine::Routine GameMapToMapState::changeMap() {
         co_await SvrMapConfig::Instance().LoadMapConfig0(curinfo->BLOCKCONFIGID);
     // 4
     AddStep(1);
-    PlatformSdkManager::RecordGameStep(static_cast<int>(eGameStep::Map), 10000, -1);
+    PlatformSdkManager::RecordGameStep(static_cast<int>(eGameStepState::Map), PlatformSdkManager::LoadMapConfig, -1);
     if (targetMapId == CurrentMapId()) {
         if (GameErrorCheck* check = GameErrorCheck::instance()) check->UnregisterGameErrorEvent(GameEoorrEnum::SceneLoad);
         MajorEnterNewMap(targetMapId);
@@ -137,7 +137,7 @@ engine::Routine GameMapToMapState::changeMap() {
         LogTimed("RemoveMapObject over ");
         oldMapid = CurrentMapId();
         if (MapManager* mm = MapManager::Instance()) mm->OnChangeMap(targetMapId, curinfo && curinfo->TYPE == 2);
-        PlatformSdkManager::RecordGameStep(static_cast<int>(eGameStep::Map), 10001, -1);
+        PlatformSdkManager::RecordGameStep(static_cast<int>(eGameStepState::Map), PlatformSdkManager::Complete84, -1);
         hideLoading = !landresChange;
         if (Loading* l = LoadingPad::loading()) {
             l->UpadteStep(99, 100, hideLoading);

@@ -6,9 +6,13 @@
 #include "core/game/GameStepManager.h"
 #include "core/game/StartupServices.h"
 #include "core/system/SystemManager.h"
+#include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/object/GameObject.h"
+#include "core/game/LoadingPad.h"
+#include "platform/PlatformSdkManager.h"
 #include "platform/SystemSettingController.h"
+#include "world/scene/MapManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "world/entity/CharacterGene.h"
@@ -112,6 +116,25 @@ void StartupServices::InstallPlatform() {
         GameManager::settingController->SetTargets(std::make_shared<ClientSettingTargets>());
     PadHost::ControlBloom_Panel = [](bool on) {
         if (GameManager::settingController) GameManager::settingController->ControlBloom_Panel(on);
+    };
+    auto& sdk = PlatformSdkManager::links();
+    sdk.userName = [] { return SystemManager::Username; };
+    sdk.serverNumber = [] { return int(SystemManager::sid); };
+    sdk.mainRoleId = [] { return SystemManager::instance ? (long long)SystemManager::instance->cid : 0LL; };
+    sdk.mapLoaded = [] {
+        MapManager* mm = MapManager::Instance();
+        return mm && mm->currentId != 0;
+    };
+    sdk.openTextLink = [](const std::string& link) {
+        if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        else engine::LogError("PlatformSdkManager: no text-link dispatcher for " + link);
+    };
+    sdk.loadingBusy = [] {
+        LoadingPad* pad = LoadingPad::Instance();
+        return pad && pad->CheckIsLoading();
+    };
+    sdk.releaseMapCache = [] {
+        if (GameManager* gm = GameManager::Instance()) gm->ReleaseMapCacheMemory();
     };
     TerrainLevelItemManager::graphicLevel = [] {
         return GameManager::settingController ? GameManager::settingController->GraphicLevel() : 3;
