@@ -64,6 +64,7 @@ public:
         RegisterSlotCalls();
         RegisterSceneCalls();
         RegisterBehaviourAdaptors();
+        RegisterPadAdaptor();
         rt.BridgeImage();
         domain_ = true;
     }

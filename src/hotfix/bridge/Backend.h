@@ -16,5 +16,6 @@ using AdaptorFactory = std::function<std::shared_ptr<void>(MonoObject* scriptObj
 void RegisterAdaptor(const std::type_info& base, AdaptorFactory factory);
 // The behaviour wrappers and their services (made with the domain).
 void RegisterBehaviourAdaptors();
+void RegisterPadAdaptor();
 
 }  // namespace ILH::bridge

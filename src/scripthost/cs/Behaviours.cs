@@ -34,3 +34,33 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeCancel(long beh, uint id, bool all);
     }
 }
+
+namespace ILH
+{
+    // The panel behaviour base: carried by a GeneralPadBase host. Methods found by name and
+    // parameter count: "OnInit", "Awake", "Start", "OnEnable", "OnDisable", "OnDestroy",
+    // "Update", "LateUpdate", "OnShowPad"/1, "OnShowPad"/2, "CheckRedPoint", "InitGameObject",
+    // "InitLanguage", "InitUiEvents", "AlphaChangedAct", "OnUIEvent"/4.
+    public class GeneralPadScriptBehaviour
+    {
+        internal long nativeId;
+
+        public SceneObject gameObject { get { return SceneObject.Of(NativeGameObject(nativeId)); } }
+        public void ShowPad(bool isShow) { NativeShow(nativeId, isShow, 0, 0); }
+        public void ShowPad(bool isShow, int type) { NativeShow(nativeId, isShow, type, 1); }
+        public void BaseShowPad(bool isShow) { NativeShow(nativeId, isShow, 0, 2); }
+        public void BaseShowPad(bool isShow, int type) { NativeShow(nativeId, isShow, type, 3); }
+        public bool IsShow { get { return NativeIsShow(nativeId); } }
+        public void RegisterMessage(string msgName, Action handler)
+        {
+            if (!NativeRegisterMessage(nativeId, msgName, handler))
+                Debug.Log("RegisterMessage Parent is null. " + msgName);
+        }
+        public override string ToString() { return GetType().FullName; }
+
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeGameObject(long beh);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeShow(long beh, bool isShow, int type, int form);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeIsShow(long beh);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeRegisterMessage(long beh, string msgName, Action handler);
+    }
+}

@@ -95,3 +95,15 @@ public class TimerProbe : GeneralScriptBehaviour
         for (int i = 0; i < 201; i++) Invoke(() => { }, 100f);
     }
 }
+
+// A script panel: records its calls, shows through the base on the one-argument form.
+public class PadProbe : GeneralPadScriptBehaviour
+{
+    public static string calls = "";
+    public static string Calls() { return calls; }
+    void OnInit() { calls += "OnInit,"; }
+    void Awake() { calls += "Awake,"; RegisterMessage("ping", () => { calls += "ping,"; }); }
+    void Start() { calls += "Start,"; }
+    void OnShowPad(bool isShow) { calls += "OnShowPad(" + isShow + "),"; BaseShowPad(isShow); }
+    void OnShowPad(bool isShow, int type) { calls += "OnShowPad(" + isShow + "," + type + "),"; }
+}

@@ -1,0 +1,146 @@
+// Script classes derived from ILH.GeneralPadScriptBehaviour as the compiled panel base.
+#include <mono/metadata/appdomain.h>
+#include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "hotfix/bridge/Backend.h"
+#include "hotfix/bridge/Marshal.h"
+#include "hotfix/manager/GeneralPadBase.h"
+#include "hotfix/manager/GeneralPadScriptBehaviour.h"
+#include "scripthost/ScriptRuntime.h"
+
+namespace ILH::bridge {
+namespace {
+
+using scripthost::GcHandle;
+using scripthost::ScriptRuntime;
+
+class PadAdaptor;
+std::map<std::int64_t, PadAdaptor*>& Live() {
+    static std::map<std::int64_t, PadAdaptor*> live;
+    return live;
+}
+std::int64_t gNextId = 1;
+
+class PadAdaptor final : public GeneralPadScriptBehaviour {
+public:
+    enum Op { kOnInit, kAwake, kStart, kOnEnable, kOnDisable, kOnDestroy, kUpdate, kLateUpdate, kOnShowPad,
+              kOnShowPad1, kCheckRedPoint, kInitGameObject, kInitLanguage, kInitUiEvents, kAlphaChangedAct,
+              kOnUIEvent, kOpCount };
+
+    PadAdaptor(MonoObject* obj, MonoClass* klass, MonoClassField* idField) : instance_(obj), class_(klass), id_(gNextId++) {
+        Live()[id_] = this;
+        mono_field_set_value(obj, idField, &id_);
+    }
+    ~PadAdaptor() override { Live().erase(id_); }
+
+    void OnInit() override { Forward(kOnInit, "OnInit", 0, nullptr); }
+    void Awake() override { Forward(kAwake, "Awake", 0, nullptr); }
+    void Start() override { Forward(kStart, "Start", 0, nullptr); }
+    void OnEnable() override { Forward(kOnEnable, "OnEnable", 0, nullptr); }
+    void OnDisable() override { Forward(kOnDisable, "OnDisable", 0, nullptr); }
+    void OnDestroy() override { Forward(kOnDestroy, "OnDestroy", 0, nullptr); }
+    void Update() override { Forward(kUpdate, "Update", 0, nullptr); }
+    void LateUpdate() override { Forward(kLateUpdate, "LateUpdate", 0, nullptr); }
+    void OnShowPad(bool isShow) override {
+        MonoBoolean b = isShow;
+        void* args[] = {&b};
+        Forward(kOnShowPad, "OnShowPad", 1, args);
+    }
+    void OnShowPad(bool isShow, int type) override {
+        MonoBoolean b = isShow;
+        void* args[] = {&b, &type};
+        Forward(kOnShowPad1, "OnShowPad", 2, args);
+    }
+    void CheckRedPoint() override { Forward(kCheckRedPoint, "CheckRedPoint", 0, nullptr); }
+    void InitGameObject() override { Forward(kInitGameObject, "InitGameObject", 0, nullptr); }
+    void InitLanguage() override { Forward(kInitLanguage, "InitLanguage", 0, nullptr); }
+    void InitUiEvents() override { Forward(kInitUiEvents, "InitUiEvents", 0, nullptr); }
+    void AlphaChangedAct() override { Forward(kAlphaChangedAct, "AlphaChangedAct", 0, nullptr); }
+    void OnUIEvent(const std::string& fn, engine::Object* p1, engine::Object* p2, engine::Object* p3) override {
+        void* args[] = {ScriptRuntime::Get().ToMono(fn), WrapNative(p1), WrapNative(p2), WrapNative(p3)};
+        Forward(kOnUIEvent, "OnUIEvent", 4, args);
+    }
+    std::string ToString() const override { return ScriptRuntime::ClassFullName(class_); }
+
+private:
+    void Forward(Op op, const char* name, int argc, void** args) {
+        if (!got_[op]) {
+            methods_[op] = ScriptRuntime::Get().FindMethod(class_, name, argc);
+            got_[op] = true;
+        }
+        if (methods_[op]) ScriptRuntime::Get().Invoke(methods_[op], instance_.get(), args);
+    }
+
+    GcHandle instance_;
+    MonoClass* class_;
+    std::int64_t id_;
+    bool got_[kOpCount] = {};
+    MonoMethod* methods_[kOpCount] = {};
+};
+
+PadAdaptor* Find(std::int64_t id) {
+    auto it = Live().find(id);
+    return it == Live().end() ? nullptr : it->second;
+}
+
+std::int64_t NativeGameObject(std::int64_t beh) {
+    PadAdaptor* a = Find(beh);
+    if (!a || !a->Parent) return 0;
+    engine::ObjectId id = a->Parent->gameObject().id();
+    return (std::int64_t(id.index) << 32) | id.generation;
+}
+void NativeShow(std::int64_t beh, MonoBoolean isShow, int type, int form) {
+    PadAdaptor* a = Find(beh);
+    if (!a) return;
+    switch (form) {
+        case 0: a->ShowPad(isShow != 0); break;
+        case 1: a->ShowPad(isShow != 0, type); break;
+        case 2: a->BaseShowPad(isShow != 0); break;
+        default: a->BaseShowPad(isShow != 0, type); break;
+    }
+}
+MonoBoolean NativeIsShow(std::int64_t beh) {
+    PadAdaptor* a = Find(beh);
+    return a && a->IsShow();
+}
+MonoBoolean NativeRegisterMessage(std::int64_t beh, MonoString* name, MonoObject* handler) {
+    PadAdaptor* a = Find(beh);
+    if (!a || !a->Parent) return 0;
+    auto handle = std::make_shared<GcHandle>(handler);
+    MonoMethod* invoke = handler ? mono_get_delegate_invoke(mono_object_get_class(handler)) : nullptr;
+    GeneralPadBase::MessageHandlerFunc fn;
+    if (invoke)
+        fn = [handle, invoke] { ScriptRuntime::Get().Invoke(invoke, handle->get(), nullptr); };
+    a->Parent->RegisterMessage(ScriptRuntime::FromMono(name), std::move(fn));
+    return 1;
+}
+
+}  // namespace
+
+void RegisterPadAdaptor() {
+    auto add = [](const char* n, const void* f) { ScriptRuntime::AddInternalCall(n, f); };
+    add("ILH.GeneralPadScriptBehaviour::NativeGameObject", reinterpret_cast<const void*>(&NativeGameObject));
+    add("ILH.GeneralPadScriptBehaviour::NativeShow", reinterpret_cast<const void*>(&NativeShow));
+    add("ILH.GeneralPadScriptBehaviour::NativeIsShow", reinterpret_cast<const void*>(&NativeIsShow));
+    add("ILH.GeneralPadScriptBehaviour::NativeRegisterMessage", reinterpret_cast<const void*>(&NativeRegisterMessage));
+    RegisterAdaptor(typeid(GeneralPadScriptBehaviour), [](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
+        MonoClass* base = ScriptRuntime::Get().FindClass("ILH.GeneralPadScriptBehaviour");
+        if (!base || !mono_class_is_subclass_of(klass, base, false)) {
+            engine::LogErrorF("{} does not derive from ILH.GeneralPadScriptBehaviour", ScriptRuntime::ClassFullName(klass));
+            return nullptr;
+        }
+        std::shared_ptr<GeneralPadScriptBehaviour> beh =
+            std::make_shared<PadAdaptor>(obj, klass, mono_class_get_field_from_name(base, "nativeId"));
+        return std::static_pointer_cast<void>(beh);
+    });
+}
+
+}  // namespace ILH::bridge
