@@ -65,6 +65,7 @@ public:
         RegisterSceneCalls();
         RegisterBehaviourAdaptors();
         RegisterPadAdaptor();
+        RegisterMessageAdaptor();
         rt.BridgeImage();
         domain_ = true;
     }

@@ -17,5 +17,7 @@ void RegisterAdaptor(const std::type_info& base, AdaptorFactory factory);
 // The behaviour wrappers and their services (made with the domain).
 void RegisterBehaviourAdaptors();
 void RegisterPadAdaptor();
+// Script server-message handlers (the registry's script factory).
+void RegisterMessageAdaptor();
 
 }  // namespace ILH::bridge

@@ -107,3 +107,15 @@ public class PadProbe : GeneralPadScriptBehaviour
     void OnShowPad(bool isShow) { calls += "OnShowPad(" + isShow + "),"; BaseShowPad(isShow); }
     void OnShowPad(bool isShow, int type) { calls += "OnShowPad(" + isShow + "," + type + "),"; }
 }
+
+// A server-message handler in script code.
+public class ScriptPingHandler : NetSocket.Handler.IMessageHandler
+{
+    public static string seen = "";
+    public static string Seen() { return seen; }
+    public static void Register() { MessageHandler.AddMessageHandler(64001, typeof(ScriptPingHandler)); }
+    byte[] data;
+    int id;
+    public override void buildMessage(byte[] data, int messageId) { this.data = data; id = messageId; }
+    public override void action() { seen += id + ":" + data.Length + ":" + data[0] + ","; }
+}
