@@ -43,7 +43,7 @@ int ObjectCacheManager::cachingObjNum() const { return PeObejctCacheManager ? Pe
 void ObjectCacheManager::Teardown() {
     if (DyObjectCacheMgr) DyObjectCacheMgr->Teardown();
     DyObjectCacheMgr.reset();
-    if (PeObejctCacheManager) PeObejctCacheManager->Teardown();
+    if (PeObejctCacheManager) PeObejctCacheManager->OnDestroy();
     PeObejctCacheManager.reset();
 }
 

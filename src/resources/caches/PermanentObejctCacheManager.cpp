@@ -1,13 +1,36 @@
 #include "resources/caches/PermanentObejctCacheManager.h"
 
 #include "engine/Log.h"
+#include "engine/object/GameObject.h"
 #include "resources/AssetBundleManager.h"
 
 using namespace ObjectCaches;
 
+namespace {
+
+const char* const kMapKeptTypes[] = {"particle", "model", "audio", "ui"};
+
+}  // namespace
+
 PermanentObejctCacheManager::PermanentObejctCacheManager(engine::Ref<engine::Transform> parent)
     : cacheMgrTrans(std::move(parent)) {}
 PermanentObejctCacheManager::~PermanentObejctCacheManager() = default;
+
+std::vector<std::shared_ptr<CacheBase>>& PermanentObejctCacheManager::GetCacheGroupList(const std::string& type) {
+    return objectCaches[type];
+}
+
+void PermanentObejctCacheManager::AddToGameobjectCacheDic(eCacheObjectType objType, const std::string& type, int id,
+                                                          const std::string& name, const CacheObject& obj,
+                                                          bool despawn, bool persist) {
+    std::shared_ptr<CacheBase> e;
+    if (objType == eCacheObjectType::GameObject)
+        e = std::make_shared<GameObjectCache>(id, name, obj.go, despawn, persist, 1);
+    else
+        e = std::make_shared<AssetObjectCache>(id, name, obj.record, despawn, persist, 1);
+    GetCacheGroupList(type).push_back(e);
+    e->UnSpawn(cacheMgrTrans);
+}
 
 bool PermanentObejctCacheManager::RemoveAssetInPerCache(const std::string& assetName, AssetBundles::LoadedAssetOjbect* r) {
     for (auto& [g, list] : objectCaches) {
@@ -24,21 +47,25 @@ bool PermanentObejctCacheManager::RemoveAssetInPerCache(const std::string& asset
 }
 
 void PermanentObejctCacheManager::ClearAllCaches() {
-    for (auto& [g, list] : objectCaches)
-        for (auto& e : list) e->Release();
+    for (auto& [g, list] : objectCaches) {
+        for (auto& e : list)
+            if (e) e->Release();
+        list.clear();
+    }
     objectCaches.clear();
 }
 
-void PermanentObejctCacheManager::Teardown() { ClearAllCaches(); }
+void PermanentObejctCacheManager::OnDestroy() { ClearAllCaches(); }
 
 void PermanentObejctCacheManager::ClearMapReliedCaches() {
-    static const char* kGroups[] = {"particle", "model", "audio", "ui"};
     std::map<std::string, std::vector<std::shared_ptr<CacheBase>>> kept;
-    for (const char* g : kGroups) kept[g];
+    for (const char* g : kMapKeptTypes) kept[g];
     for (auto& [g, list] : objectCaches) {
         for (auto& e : list) {
-            if (!e->persist) e->Release();
-            else if (kept.count(g)) kept[g].push_back(e);
+            if (!e) continue;
+            // Persistent entries of other types cannot be kept; releasing them leaves no
+            // parked object behind that nothing could reach any more.
+            if (e->persist && kept.count(g)) kept[g].push_back(e);
             else e->Release();
         }
     }
@@ -47,9 +74,7 @@ void PermanentObejctCacheManager::ClearMapReliedCaches() {
 
 bool PermanentObejctCacheManager::ResetGameobjectProperty(const std::string& group, const CacheObject& obj) {
     if (obj.empty()) return false;
-    auto it = objectCaches.find(group);
-    if (it == objectCaches.end()) return false;
-    for (auto& e : it->second) {
+    for (auto& e : GetCacheGroupList(group)) {
         if (e && e->isspawned && e->Equal(obj)) {
             e->UnSpawn(cacheMgrTrans);
             e->isspawned = false;
@@ -60,9 +85,7 @@ bool PermanentObejctCacheManager::ResetGameobjectProperty(const std::string& gro
 }
 
 CacheObject PermanentObejctCacheManager::SpawnByModeName(const std::string& group, const std::string& name) {
-    auto it = objectCaches.find(group);
-    if (it == objectCaches.end()) return {};
-    for (auto& e : it->second) {
+    for (auto& e : GetCacheGroupList(group)) {
         if (!e) {
             engine::LogError("SpawnByModeName item is null");
             continue;
@@ -76,9 +99,7 @@ CacheObject PermanentObejctCacheManager::SpawnByModeName(const std::string& grou
 }
 
 CacheObject PermanentObejctCacheManager::SpawnByModelStyle(const std::string& group, int modelId) {
-    auto it = objectCaches.find(group);
-    if (it == objectCaches.end()) return {};
-    for (auto& e : it->second) {
+    for (auto& e : GetCacheGroupList(group)) {
         if (!e) {
             engine::LogError("SpawnByModelStyle item is null");
             continue;
@@ -102,9 +123,12 @@ engine::Routine PermanentObejctCacheManager::LoadParticleToCache(std::string gro
         AssetBundles::LoadedAssetOjbect* rec = h ? h->AssetOjbect : nullptr;
         AssetBundles::ABLoadInfo::Release(h);
         if (!rec) co_return;
-        auto e = std::make_shared<AssetObjectCache>(0, name, rec, true, persist, 1);
-        objectCaches[group].push_back(e);
-        e->UnSpawn(cacheMgrTrans);
+        if (rec->eAssetObjectSpawnType != AssetBundles::eAssetObjectSpawnType::Instantiate || !rec->instance) {
+            engine::LogError("LoadParticleToCache: " + name + " is no object instance");
+            rec->Release();
+            co_return;
+        }
+        AddToGameobjectCacheDic(eCacheObjectType::AssetObject, group, 0, name, CacheObject{{}, rec}, true, persist);
     }
 }
 
@@ -117,8 +141,19 @@ engine::Routine PermanentObejctCacheManager::loadModelToCache(int modelId, int c
         AssetBundles::LoadedAssetOjbect* rec = h ? h->AssetOjbect : nullptr;
         AssetBundles::ABLoadInfo::Release(h);
         if (!rec) co_return;
-        auto e = std::make_shared<AssetObjectCache>(modelId, "", rec, true, persist, 1);
-        objectCaches["model"].push_back(e);
-        e->UnSpawn(cacheMgrTrans);
+        AddToGameobjectCacheDic(eCacheObjectType::AssetObject, "model", modelId, "", CacheObject{{}, rec}, true, persist);
     }
+}
+
+engine::Routine PermanentObejctCacheManager::LoadAudioToCache(std::string audioName, bool persist) {
+    auto* m = AssetBundles::AssetBundleManager::Instance();
+    if (!m) co_return;
+    ++cachingObjNum;
+    AssetBundles::ABLoadInfo* h = m->CreateAudio(audioName, true, true);
+    if (h) co_await engine::WaitUntil{[h] { return h->IsDone(); }};
+    --cachingObjNum;
+    AssetBundles::LoadedAssetOjbect* rec = h ? h->AssetOjbect : nullptr;
+    AssetBundles::ABLoadInfo::Release(h);
+    if (!rec) co_return;
+    AddToGameobjectCacheDic(eCacheObjectType::AssetObject, "audio", 0, audioName, CacheObject{{}, rec}, true, persist);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The permanent object cache: named groups filled ahead of time, whose entries are lent out
-// and handed back (partial: what the cache front and the preload use).
+// The permanent object cache: entries per cache type, filled ahead of time by load routines,
+// lent out and handed back, emptied on map changes except for the persistent ones.
 #include <map>
 #include <memory>
 #include <string>
@@ -18,13 +18,21 @@ public:
     int cachingObjNum = 0;
     engine::Ref<engine::Transform> cacheMgrTrans;
 
+    // The type's list, created empty on first request.
+    std::vector<std::shared_ptr<ObjectCaches::CacheBase>>& GetCacheGroupList(const std::string& type);
+    // Adds an entry (idle when despawn) and parks its object under the cache holder.
+    void AddToGameobjectCacheDic(ObjectCaches::eCacheObjectType objType, const std::string& type, int id,
+                                 const std::string& name, const ObjectCaches::CacheObject& obj, bool despawn,
+                                 bool persist);
     bool RemoveAssetInPerCache(const std::string& assetName, AssetBundles::LoadedAssetOjbect* record);
     void ClearAllCaches();
-    void Teardown();
+    // Releases everything and drops the map (the owner discards this object afterwards).
+    void OnDestroy();
     void ClearMapReliedCaches();
     bool ResetGameobjectProperty(const std::string& group, const ObjectCaches::CacheObject& obj);
     ObjectCaches::CacheObject SpawnByModeName(const std::string& group, const std::string& name);
     ObjectCaches::CacheObject SpawnByModelStyle(const std::string& group, int modelId);
     engine::Routine LoadParticleToCache(std::string group, std::string name, int count, bool persist);
     engine::Routine loadModelToCache(int modelId, int count, bool persist);
+    engine::Routine LoadAudioToCache(std::string audioName, bool persist);
 };
