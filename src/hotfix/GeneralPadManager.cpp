@@ -99,6 +99,7 @@ engine::Routine LoadPadRoutine(std::string key, bool isShow) {
         GeneralPadManager::PadRecord& record = recordIt->second;
         record.pad = go;
         record.isCompleted = true;
+        record.downloading = false;
         GeneralPadManager::DoneAction done = std::move(record.doneAction);
         record.doneAction = {};
         if (done) done(pad);
@@ -128,14 +129,28 @@ void GeneralPadManager::OpenPad(const std::string& padName, DoneAction doneActio
             engine::LogWarning(fmt::format("OpenPad {}, padBase is loading", padName));
             return;
         }
-        table.erase(it);
+        DestroyPad(key);
     }
     PadRecord r;
     r.name = key;
     r.path = key;
     r.doneAction = std::move(doneAction);
+    r.downloading = true;
     table.emplace(key, std::move(r));
     engine::SharedRoutineRunner().StartCoroutine(LoadPadRoutine(key, isShow));
+}
+
+void GeneralPadManager::DestroyPad(const std::string& padName) {
+    CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadManager__DestroyPad_String_Void__Delegate", nullptr, padName);
+    auto& table = Table();
+    auto it = table.find(padName);
+    if (it == table.end()) {
+        engine::LogError(fmt::format("DestroyPad {} error -- not exist", padName));
+        return;
+    }
+    engine::Ref<engine::GameObject> pad = it->second.pad;
+    table.erase(it);
+    if (pad) engine::Destroy(engine::Ref<engine::Object>(pad));
 }
 
 void GeneralPadManager::SetPanelParent(engine::Ref<engine::Transform> parent) { PanelParent() = parent; }

@@ -26,11 +26,14 @@ public:
         std::string name;
         std::string path;
         DoneAction doneAction;
+        bool downloading = false;  // the load is under way
         bool isCompleted = false;
         engine::Ref<engine::GameObject> pad;
     };
 
     static void OpenPad(const std::string& padName, DoneAction doneAction, bool isShow);
+    // Drops the record of the name (used as given) and destroys its panel; logged when none.
+    static void DestroyPad(const std::string& padName);
 
     // Where loaded panels go (the UI manager sets its panel parent); "UI Root/Camera" otherwise.
     static void SetPanelParent(engine::Ref<engine::Transform> parent);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/Log.h"
+#include "engine/object/Objects.h"
 #include "engine/Paths.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleWriter.h"
@@ -90,6 +91,16 @@ TEST_F(PadTest, OpenPadMakesTheScriptPanelAndBothShowFormsReachIt) {
     EXPECT_NE(calls.find("Start,"), std::string::npos) << calls;
     EXPECT_NE(calls.find("OnShowPad(True,3),ping,"), std::string::npos) << calls;
     EXPECT_TRUE(pad->gameObject()->activeSelf());
+
+    // DestroyPad drops the record and the panel; an unknown name is logged.
+    engine::LogCapture log;
+    engine::Ref<engine::GameObject> go = pad->gameObject();
+    ILH::GeneralPadManager::DestroyPad("pad_probe");
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(ILH::GeneralPadManager::Records().count("pad_probe"), 0u);
+    EXPECT_FALSE(go);
+    ILH::GeneralPadManager::DestroyPad("pad_probe");
+    EXPECT_TRUE(log.Contains("DestroyPad pad_probe error -- not exist"));
 }
 
 }  // namespace
