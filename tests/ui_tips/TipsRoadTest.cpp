@@ -1,5 +1,6 @@
 // The built game_client on the login road into the map: a system prompt from the game server
-// shows as a filled bubble of the tips layer, and a dropped link shows the layer's reconnect tip.
+// shows as a filled bubble of the tips layer, and a dropped link shows the layer's reconnect tip
+// and, once every reconnect is refused, its give-up system tip.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -74,6 +75,19 @@ TEST_F(TipsRoad, APromptInTheMapAndTheReconnectTipShowOnScreen) {
     const auto reconnect = out.find("正在重新连接服务器", bubble);
     ASSERT_NE(reconnect, std::string::npos) << out;
     EXPECT_NE(out.rfind("ToolReconnect/", reconnect), std::string::npos);
+    // Every reconnect refused: the reconnect tip goes and the system tip offers the login
+    // again or the way out.
+    const auto giveUp = out.find("与服务器的连接已断开，请重新登录", reconnect);
+    ASSERT_NE(giveUp, std::string::npos) << err << "\n" << out;
+    const auto screen = out.rfind("=== screen", giveUp);
+    const auto tip = out.rfind("ToolSystemTip/", giveUp);
+    ASSERT_NE(tip, std::string::npos);
+    EXPECT_GT(tip, screen);
+    EXPECT_NE(out.rfind("ToolTipsManager/", tip), std::string::npos);
+    const std::string shown = out.substr(screen, out.find("=== end ===", giveUp) - screen);
+    EXPECT_NE(shown.find("label \"重新登录\""), std::string::npos) << shown;
+    EXPECT_NE(shown.find("label \"退出游戏\""), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("ToolReconnect/"), std::string::npos) << "the reconnect tip is hidden";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "peers/gameserver/GameServerStandIn.h"
 
+#include <fcntl.h>
+
 #include <condition_variable>
 #include <deque>
 #include <optional>
@@ -55,6 +57,9 @@ struct GameServerStandIn::Impl : std::enable_shared_from_this<Impl> {
         acceptor.emplace(io);
         tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), p);
         acceptor->open(ep.protocol());
+        // Not inherited by a client the test starts: a copy held open there would still take
+        // connections after Refuse closes ours.
+        ::fcntl(acceptor->native_handle(), F_SETFD, FD_CLOEXEC);
         acceptor->set_option(asio::socket_base::reuse_address(true));
         acceptor->bind(ep);
         acceptor->listen();
