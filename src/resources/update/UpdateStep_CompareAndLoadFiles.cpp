@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "common/UtilityTools.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "resources/downloads/SectionUpdateManager.h"
@@ -18,6 +17,22 @@ int ParseIntOr0(std::string_view s) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size()) return 0;
     return v;
+}
+
+// The pieces between ',', '\n' and '\r', empty ones dropped (the rule of
+// UtilityTools::BytesToClass, without a string per piece: lists run to tens of thousands of lines).
+std::vector<std::string_view> Tokens(std::span<const uint8_t> bytes) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::vector<std::string_view> out;
+    out.reserve(text.size() / 12);
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == ',' || text[i] == '\n' || text[i] == '\r') {
+            if (i > start) out.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -36,18 +51,20 @@ GameFileList UpdateStep_CompareAndLoadFiles::GetGameFileVersionConfig(std::strin
 
 GameFileList UpdateStep_CompareAndLoadFiles::GetGameFileVersionConfig(std::span<const uint8_t> bytes, int local) {
     tempGameFileConfigDict.clear();
-    const std::vector<std::string> tokens = UtilityTools::BytesToClass(bytes);
+    const std::vector<std::string_view> tokens = Tokens(bytes);
     constexpr size_t kLen = GameFileVersionConfig::Length;
     const size_t groups = tokens.size() / kLen;
     // The first group is the header, whatever it says.
     const size_t count = groups > 0 ? groups - 1 : 0;
     GameFileList out(count);
+    tempGameFileConfigDict.reserve(count);
+    auto block = std::make_shared<std::vector<GameFileVersionConfig>>(count);
     for (size_t k = 0; k < count; ++k) {
         const size_t at = (k + 1) * kLen;
-        const std::string& name = tokens[at];
+        const std::string_view name = tokens[at];
         if (!IsListNameSafe(name)) {
             engine::LogErrorF("resource list entry refused (name outside the bundle folder): \"{}\"",
-                              name.substr(0, 200));
+                              std::string(name.substr(0, 200)));
             continue;
         }
         const int size = ParseIntOr0(tokens[at + 2]);
@@ -56,21 +73,23 @@ GameFileList UpdateStep_CompareAndLoadFiles::GetGameFileVersionConfig(std::span<
         if (seen != tempGameFileConfigDict.end()) {
             // A later line gives the file's current values; its own slot stays empty.
             GameFileVersionConfig& e = *out[size_t(seen->second)];
-            e.md5text = tokens[at + 1];
+            e.md5text = std::string(tokens[at + 1]);
             e.fileSize = size;
             e.useLocal = local;
             e.priority = priority;
             continue;
         }
-        auto e = std::make_shared<GameFileVersionConfig>();
-        e->filename = name;
-        e->md5text = tokens[at + 1];
+        // Entries of one list share one allocation; each slot still holds its own entry.
+        GameFileEntry e(block, &(*block)[k]);
+        e->filename = std::string(name);
+        e->md5text = std::string(tokens[at + 1]);
         e->fileSize = size;
         e->useLocal = local;
         e->priority = priority;
+        tempGameFileConfigDict.emplace(e->filename, int(k));
         out[k] = std::move(e);
-        tempGameFileConfigDict.emplace(name, int(k));
     }
+    tempGameFileConfigDict.clear();
     return out;
 }
 
@@ -86,31 +105,32 @@ UpdateStep_CompareAndLoadFiles::Comparison UpdateStep_CompareAndLoadFiles::Compa
                                                                                    const GameFileList& local,
                                                                                    int loadedPriority) {
     Comparison r;
-    std::unordered_map<std::string, const GameFileVersionConfig*> localByName;
+    std::unordered_map<std::string_view, const GameFileVersionConfig*> localByName;
     localByName.reserve(local.size());
     for (const auto& e : local)
         if (e) localByName[e->filename] = e.get();
-    std::unordered_map<std::string, bool> present;  // names recorded in writeLocal
-    present.reserve(server.size());
+    std::vector<char> changedIsLocal;  // per changed entry: the file is on the device
     for (const auto& s : server) {
         if (!s) continue;
         auto l = localByName.find(s->filename);
-        if (l != localByName.end()) {
-            if (present.emplace(s->filename, true).second) r.writeLocal.push_back(s);
+        const bool isLocal = l != localByName.end();
+        if (isLocal) {
+            r.writeLocal.push_back(s);
             if (l->second->md5text == s->md5text) continue;
         }
         r.changed.push_back(s);
+        changedIsLocal.push_back(isLocal);
     }
-    for (const auto& s : r.changed) {
+    for (size_t i = 0; i < r.changed.size(); ++i) {
+        const auto& s = r.changed[i];
         // A file already on the device is renewed now whatever its priority.
-        if (loadedPriority >= s->priority || present.count(s->filename)) {
+        if (loadedPriority >= s->priority || changedIsLocal[i]) {
             r.nowList.push_back(s);
+            if (!changedIsLocal[i]) r.writeLocal.push_back(s);
         } else {
             r.toSection.push_back(s);
         }
     }
-    for (const auto& s : r.nowList)
-        if (present.emplace(s->filename, true).second) r.writeLocal.push_back(s);
     return r;
 }
 

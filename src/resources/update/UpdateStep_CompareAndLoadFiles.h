@@ -34,8 +34,9 @@ public:
 
     // (every entry to record when the batch is done, the files to fetch now)
     static inline std::function<void(const GameFileList&, const GameFileList&)> Event_LoadingFiles;
-    // Name -> slot of the list being read.
-    static inline std::unordered_map<std::string, int> tempGameFileConfigDict;
+    // Name -> slot of the list being read; the names are views into that list's entries, so the
+    // map is emptied again when the read ends.
+    static inline std::unordered_map<std::string_view, int> tempGameFileConfigDict;
 
     // Reads a list text; local is stored in every entry's useLocal.
     static GameFileList GetGameFileVersionConfig(std::span<const uint8_t> bytes, int local);
@@ -51,7 +52,8 @@ public:
         GameFileList toSection;   // left to the sectioned download
         GameFileList writeLocal;  // entries recorded in "rr.dat" after the batch
     };
-    // The comparison alone: loadedPriority is the priority level already on the device.
+    // The comparison alone: loadedPriority is the priority level already on the device. The
+    // server list's names are unique (as the reader gives them).
     static Comparison Compare(const GameFileList& server, const GameFileList& local, int loadedPriority);
 
     // Compares the parsed lists, hands the later files to the section manager and reports
