@@ -125,7 +125,12 @@ engine::Ref<UIToolTipManager>& MadeLayer() {
 engine::Ref<UIToolTipManager> UIToolTipManager::CreateLayer() {
     if (MadeLayer()) return MadeLayer();
     engine::Ref<engine::Transform> parent;
-    if (GUIManager* ui = GUIManager::Instance()) {
+    // The start scene's UI root may not be active yet (its roots come alive in scene order,
+    // after the game manager that makes the layer): its UI manager is found in the scene then,
+    // and the layer wakes with it.
+    engine::Ref<GUIManager> ui(GUIManager::Instance());
+    if (!ui) ui = engine::FindObjectOfType<GUIManager>(true);
+    if (ui) {
         parent = ui->transform();
     } else {
         // No UI root yet: the layer brings its own, kept across scene loads like the UI root.

@@ -88,6 +88,16 @@ TEST_F(TipsRoad, APromptInTheMapAndTheReconnectTipShowOnScreen) {
     EXPECT_NE(shown.find("label \"重新登录\""), std::string::npos) << shown;
     EXPECT_NE(shown.find("label \"退出游戏\""), std::string::npos) << shown;
     EXPECT_EQ(shown.find("ToolReconnect/"), std::string::npos) << "the reconnect tip is hidden";
+    // The layer hangs on the one persistent UI root, not on a root of its own.
+    const auto layer = shown.find("\n    ToolTipsManager/");
+    ASSERT_NE(layer, std::string::npos) << shown;
+    std::string root;
+    for (size_t at = layer; at > 0 && (at = shown.rfind("\n  ", at - 1)) != std::string::npos;) {
+        if (shown[at + 3] == ' ') continue;
+        root = shown.substr(at + 3, shown.find('\n', at + 1) - at - 3);
+        break;
+    }
+    EXPECT_EQ(root, "UI Root/") << shown;
 }
 
 }  // namespace
