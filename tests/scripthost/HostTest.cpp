@@ -17,6 +17,8 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/web/WebRequest.h"
 #include "hotfix/HFManager.h"
+#include "hotfix/manager/ExtensionMethodsGeneral.h"
+#include "hotfix/manager/GeneralComponents.h"
 #include "hotfix/manager/GeneralKrellBehaviour.h"
 
 namespace {
@@ -96,6 +98,48 @@ TEST_F(HostTest, TheTimerServiceRecordsAtMost201Ids) {
     EXPECT_TRUE(std::any_cast<bool>(Static("TimerProbe", "Fired")));
     host->Beh()->CancelInvokeAll();
     EXPECT_TRUE(host->Beh()->invokeTimerIdList->empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostTest, ControllerManagerWalksItsScriptComponentsByTheirFlags) {
+    auto go = engine::GameObject::Create("GeneralControllerManager");
+    auto mgr = go->AddComponent<ILH::GeneralControllerManager>();
+    auto comp = manager->CreateInstance<ILH::GeneralControllerManagerComponentBase>("CompProbe");
+    ASSERT_NE(comp, nullptr);
+    EXPECT_EQ(comp->Name(), "MainComponent");
+    EXPECT_EQ(comp->eventFlags, 19u);
+    ASSERT_EQ(mgr->CompMgr().AddComp(comp), comp.get());
+    EXPECT_EQ(mgr->CompMgr().MainComp(), comp.get());
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(mgr->CompMgr().AddComp(manager->CreateInstance<ILH::GeneralControllerManagerComponentBase>("CompProbe")),
+                  comp.get());
+        EXPECT_TRUE(log.Contains("AddComp Warning -- Name 'MainComponent' already exist"));
+    }
+    rt.Frames(2, 0.02f);
+    mgr->Dispose();
+    mgr->CompMgr().RemoveComp("MainComponent");
+    EXPECT_EQ(mgr->CompMgr().Comps().size(), 0u);
+    // Awake by AddComp, update by flag 2, no late update (flag 4 not set), dispose, destroy by RemoveComp.
+    EXPECT_EQ(std::any_cast<std::string>(Static("CompProbe", "Calls")), "OnAwake,OnUpdate,OnDispose,OnDestroy,");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostTest, AddGeneralComponentHostsTheClassAndLookupsFindIt) {
+    auto go = engine::GameObject::Create("Holder");
+    ILH::GeneralScriptBehaviour* beh = GeneralFixed::ExtensionMethodsGeneral::AddGeneralComponent(*go, "HostProbe");
+    ASSERT_NE(beh, nullptr);
+    EXPECT_EQ(beh->ToString(), "HostProbe");
+    EXPECT_EQ(go->name(), "Holder");
+    EXPECT_EQ(GeneralFixed::ExtensionMethodsGeneral::GetGeneralKrellComponent(*go, "HostProbe"), beh);
+    EXPECT_EQ(GeneralFixed::ExtensionMethodsGeneral::GetGeneralComponent(*go, "HostProbe"), static_cast<void*>(beh));
+    EXPECT_EQ(GeneralFixed::ExtensionMethodsGeneral::GetGeneralComponent(*go, "Other"), nullptr);
 }
 
 }  // namespace

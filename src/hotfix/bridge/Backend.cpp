@@ -66,6 +66,7 @@ public:
         RegisterBehaviourAdaptors();
         RegisterPadAdaptor();
         RegisterMessageAdaptor();
+        RegisterComponentAdaptor();
         rt.BridgeImage();
         domain_ = true;
     }

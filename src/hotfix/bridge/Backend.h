@@ -19,5 +19,6 @@ void RegisterBehaviourAdaptors();
 void RegisterPadAdaptor();
 // Script server-message handlers (the registry's script factory).
 void RegisterMessageAdaptor();
+void RegisterComponentAdaptor();
 
 }  // namespace ILH::bridge

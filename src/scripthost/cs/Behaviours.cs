@@ -64,3 +64,25 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeRegisterMessage(long beh, string msgName, Action handler);
     }
 }
+
+namespace ILH
+{
+    // A manager-level component: its methods "OnAwake", "OnUpdate", "OnLateUpdate",
+    // "OnDestroy", "OnDispose" are called when its flags ask for them (1, 2, 4, 8, 16).
+    public class GeneralControllerManagerComponentBase
+    {
+        public object owner;
+        public uint eventFlags;
+        public string name = "";
+
+        public GeneralControllerManagerComponentBase() { }
+        public GeneralControllerManagerComponentBase(object owner, uint eventFlags, string name)
+        {
+            this.owner = owner;
+            this.eventFlags = eventFlags;
+            this.name = name ?? "";
+        }
+        public string Name { get { return name; } }
+        public bool HasEventFlag(uint flag) { return (flag & eventFlags) != 0; }
+    }
+}

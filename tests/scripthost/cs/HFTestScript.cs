@@ -119,3 +119,16 @@ public class ScriptPingHandler : NetSocket.Handler.IMessageHandler
     public override void buildMessage(byte[] data, int messageId) { this.data = data; id = messageId; }
     public override void action() { seen += id + ":" + data.Length + ":" + data[0] + ","; }
 }
+
+// A manager-level component that wants awake, update and dispose (1 | 2 | 16).
+public class CompProbe : GeneralControllerManagerComponentBase
+{
+    public static string calls = "";
+    public static string Calls() { return calls; }
+    public CompProbe() : base(null, 19, "MainComponent") { }
+    void OnAwake() { calls += "OnAwake,"; }
+    void OnUpdate() { if (!calls.Contains("OnUpdate")) calls += "OnUpdate,"; }
+    void OnLateUpdate() { calls += "OnLateUpdate,"; }
+    void OnDispose() { calls += "OnDispose,"; }
+    void OnDestroy() { calls += "OnDestroy,"; }
+}

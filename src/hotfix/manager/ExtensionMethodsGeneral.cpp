@@ -1,0 +1,65 @@
+#include "hotfix/manager/ExtensionMethodsGeneral.h"
+
+#include "engine/object/GameObject.h"
+#include "hotfix/manager/GeneralKrellBehaviour.h"
+#include "hotfix/manager/GeneralPadBase.h"
+
+namespace GeneralFixed {
+
+using ILH::GeneralKrellBehaviour;
+using ILH::GeneralPadBase;
+
+ILH::GeneralScriptBehaviour* ExtensionMethodsGeneral::GetGeneralKrellComponent(engine::GameObject& go,
+                                                                               const std::string& className) {
+    for (auto& host : go.GetComponents<GeneralKrellBehaviour>())
+        if (host && host->scriptName == className) return host->Beh();
+    return nullptr;
+}
+
+ILH::GeneralPadScriptBehaviour* ExtensionMethodsGeneral::GetGeneralPadComponent(engine::GameObject& go,
+                                                                               const std::string& className) {
+    for (auto& host : go.GetComponents<GeneralPadBase>())
+        if (host && host->scriptName == className) return host->Beh();
+    return nullptr;
+}
+
+void* ExtensionMethodsGeneral::GetGeneralComponent(engine::GameObject& go, const std::string& className) {
+    if (auto* b = GetGeneralKrellComponent(go, className)) return b;
+    return GetGeneralPadComponent(go, className);
+}
+
+std::vector<ILH::GeneralScriptBehaviour*> ExtensionMethodsGeneral::GetGeneralKrellComponentsInChildren(
+    engine::GameObject& go, const std::string& className) {
+    std::vector<ILH::GeneralScriptBehaviour*> out;
+    for (auto& host : go.GetComponentsInChildren<GeneralKrellBehaviour>())
+        if (host && host->scriptName == className) out.push_back(host->Beh());
+    return out;
+}
+
+namespace {
+
+template <class Host>
+auto AddHost(engine::GameObject& go, const std::string& className) -> decltype(std::declval<Host&>().Beh()) {
+    // The host takes its object's name as the class while it comes up.
+    const std::string oldName = go.name();
+    go.SetName(className);
+    engine::Ref<Host> host = go.AddComponent<Host>();
+    go.SetName(oldName);
+    if (!host) return nullptr;
+    host->scriptName = className;
+    return host->Beh();
+}
+
+}  // namespace
+
+ILH::GeneralScriptBehaviour* ExtensionMethodsGeneral::AddGeneralComponent(engine::GameObject& go,
+                                                                          const std::string& className) {
+    return AddHost<GeneralKrellBehaviour>(go, className);
+}
+
+ILH::GeneralPadScriptBehaviour* ExtensionMethodsGeneral::AddGeneralPadComponent(engine::GameObject& go,
+                                                                               const std::string& className) {
+    return AddHost<GeneralPadBase>(go, className);
+}
+
+}  // namespace GeneralFixed

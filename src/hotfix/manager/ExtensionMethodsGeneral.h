@@ -1,0 +1,31 @@
+#pragma once
+// Finding, adding and fetching script behaviours on scene objects: a behaviour lives in a
+// host component whose scriptName names its class (full name, compared exactly).
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace ILH {
+class GeneralScriptBehaviour;
+class GeneralPadScriptBehaviour;
+}  // namespace ILH
+
+namespace GeneralFixed {
+
+class ExtensionMethodsGeneral {
+public:
+    static ILH::GeneralScriptBehaviour* GetGeneralKrellComponent(engine::GameObject& go, const std::string& className);
+    static ILH::GeneralPadScriptBehaviour* GetGeneralPadComponent(engine::GameObject& go, const std::string& className);
+    // The plain-host behaviour, else the panel-host behaviour (as its host's behaviour base).
+    static void* GetGeneralComponent(engine::GameObject& go, const std::string& className);
+    static std::vector<ILH::GeneralScriptBehaviour*> GetGeneralKrellComponentsInChildren(engine::GameObject& go,
+                                                                                       const std::string& className);
+    // A plain host for the class on go (go keeps its name); null when none could be added.
+    static ILH::GeneralScriptBehaviour* AddGeneralComponent(engine::GameObject& go, const std::string& className);
+    static ILH::GeneralPadScriptBehaviour* AddGeneralPadComponent(engine::GameObject& go, const std::string& className);
+};
+
+}  // namespace GeneralFixed
