@@ -1,10 +1,15 @@
 #include "resources/update/UpdateManager.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <map>
 
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/io/Files.h"
 #include "engine/object/TypeRegistry.h"
 #include "resources/bundles/AssetbundlePath.h"
+#include "resources/downloads/GameFileVersionConfig.h"
 #include "resources/downloads/SectionUpdateManager.h"
 
 CORV_TYPE(UpdateManager, engine::Behaviour, engine::Field("EnableUpdateResource", &UpdateManager::EnableUpdateResource),
@@ -47,4 +52,100 @@ void UpdateManager::ShowCurrentProgressLabel(const std::string& text) {
 void UpdateManager::UpdateLoadResStep(float add, const std::string&) {
     if (EnableShieldedLoadingProcess) return;
     loadResProgress = std::min(1.0f, loadResProgress + add);
+}
+
+std::filesystem::path UpdateManager::LocalAssetsPath() {
+    return engine::paths::DataFolder() / "assetbundles_android" / "";
+}
+
+std::string UpdateManager::VersionFileText(const std::vector<std::shared_ptr<GameFileVersionConfig>>& entries) {
+    std::string lines;
+    for (const auto& e : entries)
+        if (e) lines += fmt::format("{},{},{},{}\n", e->filename, e->md5text, e->fileSize, e->priority);
+    if (lines.empty()) return {};
+    return head + lines;
+}
+
+void UpdateManager::WriteVersionFileToDisk() const {
+    const std::string text = VersionFileText(serverFilesInfor);
+    if (text.empty()) return;
+    // Through a temporary name: a crash mid-write keeps the old list instead of half a new one.
+    if (!engine::files::WriteAtomically(LocalAssetsPath() / LocalRRFileName, text))
+        engine::LogError("UpdateManager-->WriteVersionFileToDisk: rr.dat not written");
+}
+
+void UpdateManager::WriteCurDownLoadInforFileToDisk(const std::filesystem::path& str_path,
+                                                    const std::string& content) const {
+    engine::LogInfo("WriteCurDownLoadInforFileToDisk " + str_path.string() + " " + content);
+    if (!Bl_LogCurDownFile) return;
+    if (str_path.empty()) {
+        engine::LogError("UpdateManager-->WriteCurDownLoadInforFileToDisk==>str_path:" + str_path.string());
+        return;
+    }
+    if (!engine::files::AppendText(str_path, content))
+        engine::LogError("UpdateManager-->WriteCurDownLoadInforFileToDisk: not written " + str_path.string());
+}
+
+void UpdateManager::WriteCurGameFileVersionConfigInfor(const GameFileVersionConfig* entry) const {
+    WriteCurGameFileVersionConfigInfor(LocalAssetsPath() / CurDownLoadFileInfor, entry);
+}
+
+void UpdateManager::WriteCurGameFileVersionConfigInfor(const std::filesystem::path& str_path,
+                                                       const GameFileVersionConfig* entry) const {
+    if (str_path.empty()) {
+        engine::LogError("UpdateManager-->WriteCurGameFileVersionConfigInfor==>str_path:" + str_path.string());
+        return;
+    }
+    if (!entry) {
+        engine::LogError("UpdateManager-->WriteCurGameFileVersionConfigInfor==>gameFileVersionConfig==null");
+        return;
+    }
+    std::string content;
+    if (!engine::files::Exists(str_path)) content = "filename,md5text,fileSize,useLocal\n";
+    content += fmt::format("{},{},{},{}\n", entry->filename, entry->md5text, entry->fileSize, entry->useLocal);
+    if (!engine::files::AppendText(str_path, content))
+        engine::LogError("UpdateManager-->WriteCurGameFileVersionConfigInfor: not written " + str_path.string());
+}
+
+int UpdateManager::DropMissingListLines(const std::filesystem::path& rrPath, const std::filesystem::path& localAssets) {
+    auto text = engine::files::ReadAllText(rrPath);
+    if (!text) return 0;
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < text->size()) {
+        size_t end = text->find('\n', pos);
+        if (end == std::string::npos) end = text->size();
+        std::string line = text->substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        pos = end + 1;
+    }
+    // File name -> its first line.
+    std::map<std::string, std::string> firstLine;
+    for (const auto& line : lines) {
+        const std::string name = line.substr(0, line.find(','));
+        firstLine.emplace(name, line);
+    }
+    int dropped = 0;
+    for (const auto& [name, line] : firstLine) {
+        if (name.find("filename") != std::string::npos) continue;
+        // A name that would leave the folder names no file of ours: its line goes too.
+        const std::string rel = !name.empty() && name.front() == '/' ? name.substr(1) : name;
+        const bool present = engine::paths::IsSafeRelativeName(rel) && engine::files::Exists(localAssets / rel);
+        if (present) continue;
+        auto it = std::find(lines.begin(), lines.end(), line);
+        if (it != lines.end()) {
+            lines.erase(it);
+            ++dropped;
+        }
+    }
+    if (dropped == 0) return 0;
+    std::string out;
+    for (const auto& line : lines) {
+        if (line.empty()) continue;
+        out += line;
+        out += '\n';
+    }
+    if (!engine::files::WriteAtomically(rrPath, out)) engine::LogError("UpdateManager: rr.dat check not written");
+    return dropped;
 }

@@ -1,10 +1,15 @@
 #pragma once
 // The update panel's manager (partial: the switches of the update scene, the language, the
 // resource server address and the progress bar the preload reports to).
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "config/DataBase.h"
 #include "engine/object/Behaviour.h"
+
+class GameFileVersionConfig;
 
 class UpdateManager : public engine::Behaviour {
 public:
@@ -36,6 +41,30 @@ public:
     void ShowCurrentProgressLabel(const std::string& text);
     // Adds to the progress bar (capped at 1); the label is not shown.
     void UpdateLoadResStep(float add, const std::string& label);
+
+    // Resource-list files of the writable bundle folder.
+    static inline const std::string head = "filename,md5text,fileSize,priority\r\n";
+    static inline const std::string LocalRRFileName = "rr.dat";
+    static inline const std::string CurDownLoadFileInfor = "CurDownLoad.txt";
+    bool EnableCheckResIsComplete = false;
+    bool Bl_LogCurDownFile = true;
+    // The comparison's entries of every file present or fetched; rewrites "rr.dat" at the end.
+    std::vector<std::shared_ptr<GameFileVersionConfig>> serverFilesInfor;
+    // The writable data folder's bundle folder (with its trailing separator).
+    static std::filesystem::path LocalAssetsPath();
+
+    // Header plus one "name,md5,size,priority\n" line per entry; empty when there is no entry.
+    static std::string VersionFileText(const std::vector<std::shared_ptr<GameFileVersionConfig>>& entries);
+    // Replaces "rr.dat" with serverFilesInfor (nothing when there is none); a failure is logged.
+    void WriteVersionFileToDisk() const;
+    // Appends content to the log file (only while Bl_LogCurDownFile); a failure is logged.
+    void WriteCurDownLoadInforFileToDisk(const std::filesystem::path& str_path, const std::string& content) const;
+    void WriteCurGameFileVersionConfigInfor(const GameFileVersionConfig* entry) const;
+    void WriteCurGameFileVersionConfigInfor(const std::filesystem::path& str_path,
+                                            const GameFileVersionConfig* entry) const;
+    // Drops the lines of the local list whose files are missing below localAssets (the header
+    // and the first of two lines for one file stay); returns the number of lines dropped.
+    static int DropMissingListLines(const std::filesystem::path& rrPath, const std::filesystem::path& localAssets);
 
     void Awake() override;
     void OnDestroy() override;
