@@ -143,3 +143,18 @@ TEST_F(HostTest, AddGeneralComponentHostsTheClassAndLookupsFindIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostTest, ScriptRoutinesWaitAFrameOrGameTime) {
+    auto go = engine::GameObject::Create("RoutineProbe");
+    go->AddComponent<ILH::GeneralKrellBehaviour>();
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(std::any_cast<int>(Static("RoutineProbe", "Step")), 1);
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(std::any_cast<int>(Static("RoutineProbe", "Step")), 2);
+    rt.Frames(30, 0.02f);
+    EXPECT_EQ(std::any_cast<int>(Static("RoutineProbe", "Step")), 3);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 #include "hotfix/bridge/Backend.h"
 #include "hotfix/bridge/Marshal.h"
 #include "hotfix/manager/GeneralKrellBehaviour.h"
@@ -131,6 +132,48 @@ void NativeCancel(std::int64_t beh, std::uint32_t id, MonoBoolean all) {
     else a->CancelInvoke(id);
 }
 
+// A script iterator run as an engine routine on the host: each MoveNext on the main thread.
+engine::Routine ScriptRoutine(std::shared_ptr<GcHandle> it, MonoMethod* moveNext, MonoMethod* current) {
+    ScriptRuntime& rt = ScriptRuntime::Get();
+    MonoClass* wait = rt.FindClass("Corv.WaitForSeconds");
+    MonoClassField* secondsField = wait ? mono_class_get_field_from_name(wait, "seconds") : nullptr;
+    for (;;) {
+        float seconds = -1;
+        try {
+            MonoObject* more = rt.Invoke(moveNext, it->get(), nullptr);
+            if (!more || !*static_cast<MonoBoolean*>(mono_object_unbox(more))) co_return;
+            MonoObject* yielded = rt.Invoke(current, it->get(), nullptr);
+            if (yielded && secondsField && mono_object_get_class(yielded) == wait)
+                mono_field_get_value(yielded, secondsField, &seconds);
+        } catch (const std::exception& e) {
+            engine::LogErrorF("script routine: {}", e.what());
+            co_return;
+        }
+        if (seconds >= 0) co_await engine::WaitForSeconds{seconds};
+        else co_await engine::NextFrame{};
+    }
+}
+
+MonoBoolean NativeStartRoutine(std::int64_t beh, MonoObject* routine) {
+    GeneralScriptBehaviourAdaptor* a = Find(beh);
+    if (!a || !a->Parent || !routine) return 0;
+    MonoClass* k = mono_object_get_class(routine);
+    MonoMethod* moveNext = nullptr;
+    MonoMethod* current = nullptr;
+    // Compiler-made iterators implement the interface methods explicitly.
+    for (MonoClass* c = k; c && (!moveNext || !current); c = mono_class_get_parent(c)) {
+        void* iter = nullptr;
+        while (MonoMethod* m = mono_class_get_methods(c, &iter)) {
+            std::string n = mono_method_get_name(m);
+            if (!moveNext && (n == "MoveNext" || n == "System.Collections.IEnumerator.MoveNext")) moveNext = m;
+            if (!current && (n == "get_Current" || n == "System.Collections.IEnumerator.get_Current")) current = m;
+        }
+    }
+    if (!moveNext || !current) return 0;
+    a->Parent->StartCoroutine(ScriptRoutine(std::make_shared<GcHandle>(routine), moveNext, current));
+    return 1;
+}
+
 }  // namespace
 
 void RegisterBehaviourAdaptors() {
@@ -140,6 +183,7 @@ void RegisterBehaviourAdaptors() {
     add("ILH.GeneralScriptBehaviour::NativeInvoke", reinterpret_cast<const void*>(&NativeInvoke));
     add("ILH.GeneralScriptBehaviour::NativeAddTimerId", reinterpret_cast<const void*>(&NativeAddTimerId));
     add("ILH.GeneralScriptBehaviour::NativeCancel", reinterpret_cast<const void*>(&NativeCancel));
+    add("ILH.GeneralScriptBehaviour::NativeStartRoutine", reinterpret_cast<const void*>(&NativeStartRoutine));
     RegisterAdaptor(typeid(GeneralScriptBehaviour), [](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
         MonoClass* base = ScriptRuntime::Get().FindClass("ILH.GeneralScriptBehaviour");
         if (!base || !mono_class_is_subclass_of(klass, base, false)) {

@@ -23,6 +23,9 @@ namespace ILH
             return NativeInvoke(nativeId, action, seconds, repeatSeconds);
         }
         public bool AddInvokeTimerId(uint id) { return NativeAddTimerId(nativeId, id); }
+        // Runs the routine on the host: a yielded null waits a frame, a WaitForSeconds its time.
+        // False without a host.
+        public bool StartCoroutine(System.Collections.IEnumerator routine) { return NativeStartRoutine(nativeId, routine); }
         public void CancelInvoke(uint id) { NativeCancel(nativeId, id, false); }
         public void CancelInvokeAll() { NativeCancel(nativeId, 0, true); }
         public override string ToString() { return GetType().FullName; }
@@ -32,6 +35,7 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern uint NativeInvoke(long beh, Action action, float seconds, float repeat);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeAddTimerId(long beh, uint id);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeCancel(long beh, uint id, bool all);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeStartRoutine(long beh, System.Collections.IEnumerator routine);
     }
 }
 

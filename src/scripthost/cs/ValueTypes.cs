@@ -24,3 +24,13 @@ namespace Corv
         public static Quaternion identity { get { return new Quaternion(0, 0, 0, 1); } }
     }
 }
+
+namespace Corv
+{
+    // Yielded by a script routine: resume once this much game time has passed.
+    public sealed class WaitForSeconds
+    {
+        public readonly float seconds;
+        public WaitForSeconds(float seconds) { this.seconds = seconds; }
+    }
+}

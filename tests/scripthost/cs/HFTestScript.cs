@@ -132,3 +132,19 @@ public class CompProbe : GeneralControllerManagerComponentBase
     void OnDispose() { calls += "OnDispose,"; }
     void OnDestroy() { calls += "OnDestroy,"; }
 }
+
+// A routine on the host: a frame, then 0.5 s of game time.
+public class RoutineProbe : GeneralScriptBehaviour
+{
+    public static int step;
+    public static int Step() { return step; }
+    void Start() { StartCoroutine(Run()); }
+    System.Collections.IEnumerator Run()
+    {
+        step = 1;
+        yield return null;
+        step = 2;
+        yield return new Corv.WaitForSeconds(0.5f);
+        step = 3;
+    }
+}
