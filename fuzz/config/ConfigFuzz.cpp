@@ -1,9 +1,11 @@
 // Fuzz target of the config readers. The first byte picks the reader: even values a table
 // container (by the second byte, over every record type), odd values the CSV reader with the
 // record import and the banned-word list. Every refusal must be a ResReadError or a clean
-// result: no crash, no hang, no unbounded allocation.
+// result (a table's build may also refuse with any exception, as the loader allows): no crash,
+// no hang, no unbounded allocation.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <span>
 
 #include "config/CsvImporter.h"
@@ -19,8 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto tables = config::AllTables();
         const config::TableInfo& t = tables[data[1] % tables.size()];
         try {
+            // The loader refuses a table on any exception of its build (a record's own check
+            // of a field throws std::invalid_argument), logged with the table's name.
             ByteArray b = ByteArray::View(body);
             if (t.build) t.build(b);
+        } catch (const std::exception&) {
+        }
+        try {
             ByteArray again = ByteArray::View(body);
             config::ReadResRows(again, *t.desc);
         } catch (const config::ResReadError&) {
