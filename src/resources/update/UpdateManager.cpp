@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "engine/object/TypeRegistry.h"
 #include "resources/bundles/AssetbundlePath.h"
 #include "resources/downloads/GameFileVersionConfig.h"
@@ -15,7 +16,10 @@
 CORV_TYPE(UpdateManager, engine::Behaviour, engine::Field("EnableUpdateResource", &UpdateManager::EnableUpdateResource),
           engine::Field("EnableDynamicDownloadResFile", &UpdateManager::EnableDynamicDownloadResFile),
           engine::Field("_EnableDynamicMutilanguage", &UpdateManager::_EnableDynamicMutilanguage),
-          engine::Field("EnableShieldedLoadingProcess", &UpdateManager::EnableShieldedLoadingProcess));
+          engine::Field("EnableShieldedLoadingProcess", &UpdateManager::EnableShieldedLoadingProcess),
+          engine::Field("EnableCheckResIsComplete", &UpdateManager::EnableCheckResIsComplete),
+          engine::Field("Bl_LogCurDownFile", &UpdateManager::Bl_LogCurDownFile),
+          engine::Field("APKToolsVersion", &UpdateManager::APKToolsVersion));
 
 namespace {
 UpdateManager* gInstance = nullptr;
@@ -148,4 +152,24 @@ int UpdateManager::DropMissingListLines(const std::filesystem::path& rrPath, con
     }
     if (!engine::files::WriteAtomically(rrPath, out)) engine::LogError("UpdateManager: rr.dat check not written");
     return dropped;
+}
+
+bool UpdateManager::CheckInstallerChange() const {
+    static constexpr const char* kKey = "APKToolsVersion";
+    const std::string mine = std::to_string(APKToolsVersion);
+    bool wiped = false;
+    if (engine::Settings::HasKey(kKey)) {
+        if (engine::Settings::GetString(kKey) == mine) return false;
+        const std::filesystem::path local = LocalAssetsPath();
+        engine::files::DeleteFile(local / LocalRRFileName);
+        if (engine::files::DirectoryExists(local)) engine::files::DeleteFolder(local);
+        engine::LogDebug("UpdateManager: the package build number changed (" + engine::Settings::GetString(kKey) +
+                         " -> " + mine + "); all stored settings are deleted");
+        engine::Settings::DeleteAll();
+        if (ReapplyRunSettings) ReapplyRunSettings();
+        wiped = true;
+    }
+    engine::Settings::SetString(kKey, mine);
+    engine::Settings::Save();
+    return wiped;
 }

@@ -2,6 +2,7 @@
 // The update panel's manager (partial: the switches of the update scene, the language, the
 // resource server address and the progress bar the preload reports to).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,15 @@ public:
     // Drops the lines of the local list whose files are missing below localAssets (the header
     // and the first of two lines for one file stay); returns the number of lines dropped.
     static int DropMissingListLines(const std::filesystem::path& rrPath, const std::filesystem::path& localAssets);
+
+    // Build number of the installed package, compared with the one stored at the last run.
+    int APKToolsVersion = 0;
+    // Writes this run's command-line settings into the settings store again (set at start-up):
+    // an installer-change wipe must not drop what the run was started with.
+    static inline std::function<void()> ReapplyRunSettings;
+    // Another installer than at the last run: the local list, the writable bundle folder and
+    // the settings store are wiped. Stores the build number; true when it wiped.
+    bool CheckInstallerChange() const;
 
     void Awake() override;
     void OnDestroy() override;
