@@ -1,10 +1,15 @@
 #pragma once
 // The walk grid of the current map and the questions asked of it: walkable, fishing and
-// swimming cells, and whether a walking path joins two points. The grid is set from the
-// map data file; the path search itself lives with the player's movement code.
+// swimming cells, and the walking paths between points. The grid is set from the map data
+// file; one set of search structures, allocated once, serves every search (main thread only).
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
+
+#include "world/scene/MapGrid.h"
 
 #include "engine/math/Vector2.h"
 
@@ -38,13 +43,57 @@ public:
     // Integer server units: inside the grid and the zone bit clear.
     static bool IsFish(int32_t x, int32_t y);
     static bool IsSwimArea(int32_t x, int32_t y);
-    // World x, z of both points: both cells walkable and joined by walkable cells (eight
-    // neighbours). Tests may put their own answer in reachableOverride.
+    // World x, z of both points: Find gives a non-empty path. Tests may put their own answer
+    // in reachableOverride.
     static bool IsReachable(engine::Vector2 start, engine::Vector2 end);
     inline static std::function<bool(engine::Vector2, engine::Vector2)> reachableOverride;
 
+    using Path = std::vector<MapGrid>;
+    // A path between two world points (x, z): server-unit cell corners from the first cell
+    // after the start to the target cell, whose corner comes twice. Empty when start and
+    // target are the same point; nothing when there is no way. A blocked target is moved to
+    // the first walkable cell on the line back toward the start.
+    static std::optional<Path> Find(float x, float y, float tx, float ty);
+    // The first walkable cell on the line from the end cell toward the start cell (the start
+    // cell itself is not tested).
+    static std::optional<std::array<int32_t, 2>> GetWalkabelEnd(int32_t sx, int32_t sy, int32_t ex, int32_t ey);
+    // The last free point walking from start toward end in steps of one world unit.
+    static engine::Vector2 GetLastWalkEndOnLine(engine::Vector2 start, engine::Vector2 end);
+    // The first walkable cell on the rings around a cell (up to 255 rings; not the cell itself).
+    static std::optional<std::array<int32_t, 2>> GetRoundStartNode(int32_t x, int32_t y);
+    static int32_t GetDirection(int32_t x, int32_t y, int32_t tx, int32_t ty);
+
+    // Open list ranking: a ranks at or after b.
+    static bool OpenGridsCompfunc(const MapGrid* a, const MapGrid* b) {
+        return a->f > b->f || (a->f == b->f && a->h >= b->h);
+    }
+    static void PushPriorityQueue(std::vector<MapGrid*>& heap, MapGrid* node) { PushHeap(heap, node); }
+    static void PushHeap(std::vector<MapGrid*>& heap, MapGrid* node);
+    static MapGrid* PopPriorityQueue(std::vector<MapGrid*>& heap);
+
+    // Ring walk sides: y steps, then x steps.
+    static constexpr int32_t dir[8] = {-1, 0, 1, 0, 0, -1, 0, 1};
+
+    // Search statistics of the last Find (for benches and tests).
+    inline static int32_t lastNodes = 0;
+
 private:
-    static int32_t CellIndex(engine::Vector2 world);
-    static void Label();
-    inline static std::vector<int32_t> labels_;  // walkable regions, built on first question
+    // Cell of a world coordinate; clamps what no grid can hold.
+    static int32_t WorldCell(float v);
+    static bool Walkable(int32_t c, int32_t r) {
+        const int32_t v = CellAt(c, r);
+        return v >= 0 && (v & BlockMask) != 0;
+    }
+    static MapGrid* NewNode();
+    static void ResetSearch();
+
+    inline static std::vector<MapGrid*> _openGrids;
+    // Per cell (key row * columns + column): 0 untouched, else bit 31 closed and the low bits
+    // one more than the open node's pool index. Sized to the grid on the first search.
+    inline static std::vector<uint32_t> _cellState;
+    inline static std::vector<uint32_t> _touched;  // keys to reset before the next search
+    inline static std::vector<std::unique_ptr<MapGrid[]>> _pool;  // blocks of kPoolBlock nodes
+    inline static uint32_t _poolUsed = 0;
+    static constexpr uint32_t kPoolBlock = 1024;
+    static constexpr uint32_t kClosed = 0x80000000u;
 };
