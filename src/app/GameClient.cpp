@@ -28,6 +28,7 @@
 #include "engine/io/Files.h"
 #include "hotfix/HFFile.h"
 #include "net/ClientHandler.h"
+#include "resources/update/UpdateManager.h"
 #include "net/NetworkManager.h"
 
 namespace app {
@@ -157,6 +158,8 @@ int GameClient::Impl::Setup() {
     }
     // Endpoints and other settings given on the command line, before any scene reads them.
     o.ApplySettings();
+    // An installer-change wipe of the settings store keeps them.
+    UpdateManager::ReapplyRunSettings = [settings = o] { settings.ApplySettings(); };
 
     if (o.virtualTime) engine::SetClock(std::make_shared<engine::VirtualClock>());
     else engine::SetClock(std::make_shared<engine::RealClock>());
