@@ -43,7 +43,7 @@ TEST(DemoScriptRoad, TheSignedDemoScriptShowsItsVersionAndLabel) {
     RunResult r = RunClient("");
     ASSERT_EQ(r.code, 0) << r.log;
     EXPECT_NE(r.dump.find("scene LoginStep/"), std::string::npos);
-    EXPECT_NE(r.dump.find("label \"Spt v0.9.1-demo hot-fix demo script loaded\""), std::string::npos) << r.dump;
+    EXPECT_NE(r.dump.find("label \"Spt v0.9.1-demo hot-fix demo script loaded (script behaviour running)\""), std::string::npos) << r.dump;
     EXPECT_NE(r.log.find("ver 0.9.1-demo"), std::string::npos);
     EXPECT_NE(r.log.find("ILH in force"), std::string::npos);
     EXPECT_EQ(r.log.find("No ILH"), std::string::npos);

@@ -9,6 +9,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "hotfix/bridge/SceneCalls.h"
+#include "hotfix/manager/ExtensionMethodsGeneral.h"
 #include "scripthost/ScriptRuntime.h"
 #include "uikit/UILabel.h"
 
@@ -58,6 +59,11 @@ std::int64_t NativeAddLabel(std::int64_t parent, MonoString* name, MonoString* t
     return IdOf(go.get());
 }
 
+MonoBoolean NativeAddGeneral(std::int64_t id, MonoString* className) {
+    engine::GameObject* go = Unpack(id);
+    return go && GeneralFixed::ExtensionMethodsGeneral::AddGeneralComponent(*go, ScriptRuntime::FromMono(className));
+}
+
 }  // namespace
 
 void RegisterSceneCalls() {
@@ -68,6 +74,7 @@ void RegisterSceneCalls() {
     add("Corv.SceneObject::NativeGetLabel", reinterpret_cast<const void*>(&NativeGetLabel));
     add("Corv.SceneObject::NativeSetLabel", reinterpret_cast<const void*>(&NativeSetLabel));
     add("Corv.SceneObject::NativeAddLabel", reinterpret_cast<const void*>(&NativeAddLabel));
+    add("Corv.SceneObject::NativeAddGeneral", reinterpret_cast<const void*>(&NativeAddGeneral));
 }
 
 }  // namespace ILH::bridge

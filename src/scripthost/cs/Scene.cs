@@ -27,11 +27,15 @@ namespace Corv
         // A new child object with a label of that text.
         public SceneObject AddLabel(string name, string text) { return Of(NativeAddLabel(id, name, text ?? "")); }
 
+        // A host on this object carrying a new behaviour of the script class (by full name).
+        public bool AddGeneralComponent(string className) { return NativeAddGeneral(id, className); }
+
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFind(string nameOrPath);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeExists(long id);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSetActive(long id, bool on);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern string NativeGetLabel(long id);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeSetLabel(long id, string text);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeAddLabel(long parent, string name, string text);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeAddGeneral(long id, string className);
     }
 }
