@@ -2,9 +2,11 @@
 // the local list against the files present.
 #include "ResFixture.h"
 
+#include "engine/Log.h"
 #include "engine/io/Files.h"
 #include "resources/downloads/GameFileVersionConfig.h"
 #include "resources/update/UpdateManager.h"
+#include "resources/update/UpdateStep_CheckVersionNum.h"
 
 using namespace restest;
 
@@ -101,4 +103,32 @@ TEST_F(UpdateFiles, InstallerChangeWipesAndReappliesTheRunSettings) {
     }
     UpdateManager::ReapplyRunSettings = nullptr;
     engine::Settings::DeleteAll();
+}
+
+TEST(VersionTexts, ServerMustBeANumberLocalReadsZero) {
+    engine::LogCapture quiet;
+    struct Case {
+        const char* text;
+        std::optional<int> server;
+        int local;
+    } const cases[] = {
+        {"12", 12, 12}, {" 7\r\n", 7, 7}, {"-3", -3, -3}, {"+4", 4, 4}, {"", std::nullopt, 0},
+        {"1.5", std::nullopt, 0}, {"v2", std::nullopt, 0}, {"99999999999", std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UpdateStep_CheckVersionNum::ServerVersion(c.text), c.server) << c.text;
+        EXPECT_EQ(UpdateStep_CheckVersionNum::LocalVersion(c.text), c.local) << c.text;
+    }
+    EXPECT_EQ(UpdateStep_CheckVersionNum::VersionText(15), "15");
+}
+
+TEST_F(UpdateFiles, EmptyingTheFolderKeepsItsFolders) {
+    const fs::path dir = UpdateManager::LocalAssetsPath();
+    engine::files::WriteAllText(dir / "ui" / "a.corvpak", "x");
+    engine::files::WriteAllText(dir / "rr.dat", "x");
+    EXPECT_TRUE(UpdateStep_CheckVersionNum::DeleteFolder(dir));
+    EXPECT_TRUE(fs::is_directory(dir / "ui"));
+    EXPECT_FALSE(fs::exists(dir / "ui" / "a.corvpak"));
+    EXPECT_FALSE(fs::exists(dir / "rr.dat"));
+    EXPECT_TRUE(UpdateStep_CheckVersionNum::DeleteFolder(dir / "missing"));
 }
