@@ -18,6 +18,7 @@
 #include "engine/sdk/JavaBridge.h"
 #include "engine/web/WebRequest.h"
 #include "hotfix/Hook.h"
+#include "platform/PushMesManager.h"
 
 CORV_TYPE(PlatformSdkManager, engine::Behaviour, Field("postGameRecordPoint", &PlatformSdkManager::postGameRecordPoint),
           Field("postGameRecordPoint_url", &PlatformSdkManager::postGameRecordPoint_url),
@@ -81,6 +82,8 @@ void PlatformSdkManager::Awake() {
     isFirst = true;
     _instance = this;
     engine::DontDestroyOnLoad(gameObject());
+    // The push notices live beside the SDK manager.
+    if (!gameObject()->GetComponent<PushMesManager>()) gameObject()->AddComponent<PushMesManager>();
     FromSetting(postGameRecordPoint_url, "postGameRecordPoint_url");
     FromSetting(postDeviceInformation_url, "postDeviceInformation_url");
     FromSetting(postGameClickRecordPoint_url, "postGameClickRecordPoint_url");

@@ -31,6 +31,8 @@
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
 #include "platform/PlatformSdkManager.h"
+#include "platform/PushMesManager.h"
+#include "platform/settings/Pad_SystemSetData.h"
 #include "resources/ResourceHooks.h"
 #include "ui/PadHost.h"
 #include "ui/utility/UIUtilityHost.h"
@@ -210,6 +212,11 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"config/LoadConfigManager.h:currentPlayer", [] { return bool(LoadConfigManager::currentPlayer); }},
         {"platform/PlatformSdkManager.h:links().sdkChangeAccount", [] { return bool(PlatformSdkManager::links().sdkChangeAccount); }},
         {"platform/PlatformSdkManager.h:links().enterServer", [] { return bool(PlatformSdkManager::links().enterServer); }},
+        {"platform/PushMesManager.h:links().assetIp", [] { return bool(PushMesManager::links().assetIp); }},
+        {"platform/settings/Pad_SystemSetData.h:links().offlineSellEqp", [] { return bool(Pad_SystemSetData::links().offlineSellEqp); }},
+        {"platform/settings/Pad_SystemSetData.h:links().setHaveCustomHead", [] { return bool(Pad_SystemSetData::links().setHaveCustomHead); }},
+        {"platform/settings/Pad_SystemSetData.h:links().removeCustomHeadPicture", [] { return bool(Pad_SystemSetData::links().removeCustomHeadPicture); }},
+        {"platform/settings/Pad_SystemSetData.h:links().controller", [] { return bool(Pad_SystemSetData::links().controller); }},
         {"platform/PlatformSdkManager.h:links().userName", [] { return bool(PlatformSdkManager::links().userName); }},
         {"platform/PlatformSdkManager.h:links().serverNumber", [] { return bool(PlatformSdkManager::links().serverNumber); }},
         {"platform/PlatformSdkManager.h:links().mainRoleId", [] { return bool(PlatformSdkManager::links().mainRoleId); }},

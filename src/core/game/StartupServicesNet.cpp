@@ -105,7 +105,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"resources/ResourceHooks.h:links().resourcePanelOpenIcon", 9, "Pad_LoadResPanel view"},
         {"resources/ResourceHooks.h:links().resourcePanelShowMapName", 9, "Pad_LoadResPanel view"},
         {"resources/ResourceHooks.h:links().resourcePanelAddDependences", 9, "Pad_LoadResPanel view"},
-        {"net/NetworkManager.h:links().initSystemSet", 11, "Pad_SystemSetData.InitSystemSet"},
+        {"platform/settings/Pad_SystemSetData.h:links().removeCustomHeadPicture", 22, "head-picture store"},
         {"net/UpkeepHandlers.h:links().autoSellOn", 11, "Pad_SystemSetData auto-sell option"},
         {"net/UpkeepHandlers.h:links().checkSell", 11, "Pad_SystemSetData.CheckSell"},
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},

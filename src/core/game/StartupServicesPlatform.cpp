@@ -11,7 +11,12 @@
 #include "engine/object/GameObject.h"
 #include "core/game/LoadingPad.h"
 #include "platform/PlatformSdkManager.h"
+#include "features/role/RoleInfo.h"
+#include "net/NetworkManager.h"
+#include "platform/PushMesManager.h"
+#include "platform/settings/Pad_SystemSetData.h"
 #include "platform/SystemSettingController.h"
+#include "resources/bundles/AssetbundlePath.h"
 #include "world/scene/MapManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
@@ -136,6 +141,16 @@ void StartupServices::InstallPlatform() {
     sdk.releaseMapCache = [] {
         if (GameManager* gm = GameManager::Instance()) gm->ReleaseMapCacheMemory();
     };
+    auto& set = Pad_SystemSetData::links();
+    set.offlineSellEqp = [] { return PlayerManager::characterInfo && PlayerManager::characterInfo->OfflineSellEqp; };
+    set.setHaveCustomHead = [](bool on) {
+        if (PlayerManager::characterInfo) PlayerManager::characterInfo->HaveCustomHead = on;
+    };
+    set.controller = [] { return GameManager::settingController; };
+    NetSocket::NetworkManager::links().initSystemSet = [](bool force) {
+        Pad_SystemSetData::Instance().InitSystemSet(force, true);
+    };
+    PushMesManager::links().assetIp = [] { return AssetBundles::AssetbundlePath::ServerAssetIp; };
     TerrainLevelItemManager::graphicLevel = [] {
         return GameManager::settingController ? GameManager::settingController->GraphicLevel() : 3;
     };

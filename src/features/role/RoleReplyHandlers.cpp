@@ -11,7 +11,7 @@
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
 #include "net/MessageHandler.h"
-#include "platform/Pad_SystemSetData.h"
+#include "platform/settings/Pad_SystemSetData.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
 
@@ -34,11 +34,12 @@ void STransferUpStarLevelHandler::action() {
 
 void SUseHeadShowHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUseHeadShowHandler__action_Void__Delegate", this);
-    Pad_SystemSetData& set = Pad_SystemSetData::Instance();
-    set.CurHeadIcon = _msg->wearheadshowid();
-    set.CurHeadFrame = _msg->wearheadshowframeid();
-    set.OwnHeadShow.assign(_msg->ownheadshow().begin(), _msg->ownheadshow().end());
-    if (RoleInfo* role = PlayerManager::characterInfo) role->HaveCustomHead = _msg->playercustomheadshow() == 1;
+    Pad_SystemSetData::UseHeadShow data;
+    data.WearHeadShowID = _msg->wearheadshowid();
+    data.WearHeadShowFrameID = _msg->wearheadshowframeid();
+    data.OwnHeadShow.assign(_msg->ownheadshow().begin(), _msg->ownheadshow().end());
+    data.PlayerCustomHeadShow = _msg->playercustomheadshow();
+    Pad_SystemSetData::Instance().HandleUseHeadShow(data);
 }
 
 void SGetWaBaoRewardHandler::action() {

@@ -1,6 +1,221 @@
-#include "platform/Pad_SystemSetData.h"
+#include "platform/settings/Pad_SystemSetData.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_system_set.h"
+#include "engine/Log.h"
+#include "engine/io/Settings.h"
+#include "features/welfare/CServicesWelfareHall.h"
+#include "hotfix/Hook.h"
+#include "platform/SystemSettingController.h"
+#include "ui/PadDataManager.h"
+
+namespace {
+
+const PadDataManager::Registration<Pad_SystemSetData> kRegistration("_systemSetData");
+
+constexpr uint16_t kSetSystemHead = 40134;
+constexpr uint16_t kUpdateHeadData = 40135;
+constexpr uint16_t kMainCharacterInfo = 39154;
+
+std::string Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return std::string(s);
+}
+
+// Lenient parses: a value that does not parse gives false or 0.
+bool ParseBool(std::string_view s, bool* ok = nullptr) {
+    std::string t = Trim(s);
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (ok) *ok = t == "true" || t == "false";
+    return t == "true";
+}
+int32_t ParseInt(std::string_view s) {
+    const std::string t = Trim(s);
+    int32_t v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return (r.ec == std::errc() && r.ptr == t.data() + t.size()) ? v : 0;
+}
+float ParseFloat(std::string_view s) {
+    const std::string t = Trim(s);
+    float v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return (r.ec == std::errc() && r.ptr == t.data() + t.size()) ? v : 0.0f;
+}
+
+void Post(uint16_t id) {
+    CorvEventFrame::MsgBase msg(id);
+    CorvEventFrame::UIBase::SendMsg(msg);
+}
+
+}  // namespace
+
+Pad_SystemSetData::Links& Pad_SystemSetData::links() {
+    static Links l;
+    return l;
+}
+
+Pad_SystemSetData::Pad_SystemSetData(std::string padName, std::string padMemu)
+    : PadData_base(std::move(padName), std::move(padMemu)) {}
 
 Pad_SystemSetData& Pad_SystemSetData::Instance() {
-    static Pad_SystemSetData data;
-    return data;
+    if (auto* d = PadDataManager::Get<Pad_SystemSetData>("_systemSetData")) return *d;
+    // Only without the registry's factory (never in the client).
+    static Pad_SystemSetData fallback("", "systemSet");
+    return fallback;
+}
+
+std::optional<std::string> Pad_SystemSetData::GetData(const std::string& name) const {
+    std::string v = engine::Settings::GetString(name);
+    if (v.empty()) return std::nullopt;
+    return v;
+}
+
+void Pad_SystemSetData::SetData(const std::string& name, const std::string& val,
+                                const std::function<void(const std::string&)>& fun) {
+    engine::Settings::SetString(name, val);
+    if (auto it = SystemSet.find(name); it != SystemSet.end()) it->second = val;
+    if (fun) fun(name);
+}
+
+void Pad_SystemSetData::SetSystemSet(const std::string& name, const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__SetSystemSet_String_String_Void__Delegate", this, name, value);
+    SystemSet[name] = value;
+    const bool on = ParseBool(value);
+    engine::Settings::SetString(name, value);
+    if (name == "offlineAutoSell") {
+        CServicesWelfareHall::SendOffineMsg(2, on);
+    } else if (name == "hideTitle") {
+        HideTitle = on;
+    }
+}
+
+void Pad_SystemSetData::InitData() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__InitData_Void__Delegate", this);
+    if (const auto* table = LoadConfigManager::SystemSetContainer) {
+        for (const auto& row : table->list) {
+            const std::string stored = engine::Settings::GetString(row.NAME);
+            SystemSet.try_emplace(row.NAME, row.VALUE);
+            if (stored.empty()) engine::Settings::SetString(row.NAME, row.VALUE);
+            else SystemSet[row.NAME] = stored;
+        }
+    }
+    auto text = [&](const char* key) -> std::string {
+        auto it = SystemSet.find(key);
+        return it == SystemSet.end() ? std::string() : it->second;
+    };
+    auto b = [&](const char* key, bool& f) { f = ParseBool(text(key)); };
+    auto i = [&](const char* key, int32_t& f) { f = ParseInt(text(key)); };
+    auto fl = [&](const char* key, float& f) { f = ParseFloat(text(key)); };
+    b("AutoTeamAsk", AutoTeamAsk);
+    b("AutoTransform", AutoTransform);
+    b("AutoGuaji", AutoGuaji);
+    b("AutoSell", AutoSell);
+    fl("GameEffect", GameEffect);
+    fl("GameView", GameView);
+    b("autoHp", AutoHp);
+    b("autoBuyAll", AutoBuyAll);
+    fl("autoHpValue", AutoHpValue);
+    b("autoBuyHp", AutoBuyHp);
+    i("autoBuyHpValue", AutoBuyHpValue);
+    i("autoBuyHpCnt", AutoBuyHpCnt);
+    if (SystemSet.count("ShowPlayerNum")) i("ShowPlayerNum", ShowPlayerNum);
+    b("regularView", RegularView);
+    b("powerSavingMode", PowerSavingMode);
+    b("hideSummoner", HideSummoner);
+    b("hideNPC", HideNPC);
+    b("hideSkillEffects", HideSkillEffects);
+    b("clickGroundMove", ClickGroundMove);
+    b("vibration", Vibration);
+    b("invitetoguild", Invitetoguild);
+    b("autoBuff", AutoBuff);
+    b("autoRespawn", AutoRespawn);
+    b("autoRepair", AutoRepair);
+    b("autoPickAll", AutoPickAll);
+    b("autoPickAllEqp", AutoPickAllEqp);
+    b("autoPickExt", AutoPickExt);
+    b("autoPickStone", AutoPickStone);
+    b("autoPickDebris", AutoPickDebris);
+    b("autoPickMater", AutoPickMater);
+    b("autoPickGold", AutoPickGold);
+    b("autoPickDrugs", AutoPickDrugs);
+    b("autoPickOther", AutoPickOther);
+    b("autoReauto", AutoReauto);
+    i("autoMap", AutoMap);
+    b("autoUseAngerySkill", AutoUseAngerySkil);
+    b("autoUseCloakSkill", AutoUseCloakSkil);
+    i("autoPickEqpLvl", AutoPickEqpLvl);
+    b("music", Music);
+    b("sound", Sound);
+    fl("musicValue", MusicValue);
+    fl("soundValue", SoundValue);
+    b("normalView", NormalView);
+    i("hideOther", HideOther);
+    i("hideOtherCamp", HideOtherCamp);
+    i("hideOtherClan", HideOtherClan);
+    i("hideEffect", HideEffect);
+    b("hideFlower", HideFlower);
+    i("hideRidePet", HideRidePet);
+    b("hideTitle", HideTitle);
+    i("hideMonst", HideMonst);
+    i("hideSkill", HideSkill);
+    i("hideDamage", HideDamage);
+    fl("DefaultShowPlayerNum", DefaultShowPlayerNum);
+    if (!SystemSet.count("offlineAutoSellEqp")) {
+        const bool sell = links().offlineSellEqp && links().offlineSellEqp();
+        SystemSet["offlineAutoSellEqp"] = sell ? "True" : "False";
+    }
+}
+
+void Pad_SystemSetData::InitSystemSet(bool, bool needSetShowSetting) {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__InitSystemSet_Boolean_Boolean_Void__Delegate", this, false,
+                     needSetShowSetting);
+    InitData();
+    if (SystemSettingController* c = links().controller ? links().controller() : nullptr) {
+        c->ControlMusic(!Music);
+        c->ControlSound(!Sound);
+        c->ControlMusicVolome(MusicValue);
+        c->ControlSoundVolome(SoundValue);
+    }
+    if (needSetShowSetting) ShowSetting(false);
+}
+
+void Pad_SystemSetData::ShowSetting(bool needLockCam) {
+    SystemSettingController* c = links().controller ? links().controller() : nullptr;
+    if (!c) return;
+    if (auto level = GetData("ShowLevel")) {
+        c->UpdateSettingInfo(ParseInt(*level));
+    } else {
+        c->UpdateSettingInfo(2);
+        SetData("ShowLevel", "2");
+    }
+    if (auto num = GetData("ShowPlayerNum")) {
+        c->OnMaxSettingShowChange(ParseInt(*num));
+    } else {
+        c->OnMaxSettingShowChange(25);
+        SetData("ShowPlayerNum", "25");
+    }
+    if (RegularView && needLockCam) c->LockCamera();
+}
+
+void Pad_SystemSetData::UpdateOwnHeads(const std::vector<int32_t>& ids) { OwnHeadShow = ids; }
+
+void Pad_SystemSetData::HandleUseHeadShow(const UseHeadShow& data) {
+    UpdateOwnHeads(data.OwnHeadShow);
+    CurHeadFrame = data.WearHeadShowFrameID;
+    CurHeadIcon = data.WearHeadShowID;
+    const bool custom = data.PlayerCustomHeadShow == 1;
+    if (links().setHaveCustomHead) links().setHaveCustomHead(custom);
+    if (!custom && links().removeCustomHeadPicture) links().removeCustomHeadPicture();
+    Post(kSetSystemHead);
+    Post(kUpdateHeadData);
+    Post(kMainCharacterInfo);
 }

@@ -1,14 +1,85 @@
 #pragma once
-// The system settings panel's data. Partial: the head picture and frame worn and the ones
-// the player owns.
+// The system settings' data object: the player's choices kept in the settings store, mirrored
+// in a name-to-text dictionary and in typed fields the game reads; the head shows worn and
+// owned. One instance, the data registry's "_systemSetData".
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
-class Pad_SystemSetData {
+#include "ui/PadData_base.h"
+
+class SystemSettingController;
+
+class Pad_SystemSetData : public PadData_base {
 public:
+    // The role facts it reads and writes (the role lives above this layer); start-up sets them.
+    struct Links {
+        std::function<bool()> offlineSellEqp;                  // the role's OfflineSellEqp
+        std::function<void(bool)> setHaveCustomHead;           // the role's HaveCustomHead
+        std::function<void()> removeCustomHeadPicture;         // the stored uploaded head picture
+        std::function<SystemSettingController*()> controller;  // GameManager.settingController
+    };
+    static Links& links();
+
+    Pad_SystemSetData(std::string padName, std::string padMemu);
+    // The registry's object.
     static Pad_SystemSetData& Instance();
+
+    // Store access: no value for a missing or empty text.
+    std::optional<std::string> GetData(const std::string& name) const;
+    std::optional<std::string> get_cache_data(const std::string& name) const { return GetData(name); }
+    void SetData(const std::string& name, const std::string& val, const std::function<void(const std::string&)>& fun = {});
+    void set_cache_data(const std::string&, const std::string&, const std::function<void(const std::string&)>& = {}) {}
+    // The write of toggles and sliders (the offline-sell choice also goes to the server).
+    void SetSystemSet(const std::string& name, const std::string& value);
+
+    void InitData();
+    void InitSystemSet(bool force, bool needSetShowSetting);
+    void ShowSetting(bool needLockCam);
+
+    // Head shows.
+    void UpdateOwnHeads(const std::vector<int32_t>& ids);
+    struct UseHeadShow {
+        int32_t WearHeadShowID = 0;
+        int32_t WearHeadShowFrameID = 0;
+        std::vector<int32_t> OwnHeadShow;
+        int32_t PlayerCustomHeadShow = 0;
+    };
+    void HandleUseHeadShow(const UseHeadShow& data);
+
+    std::map<std::string, std::string> SystemSet;
+    bool AutoHp = false, AutoBuyAll = false;
+    float AutoHpValue = 0;
+    bool AutoBuyHp = false;
+    int32_t AutoBuyHpValue = 0, AutoBuyHpCnt = 0;
+    bool AutoBuff = false, AutoRespawn = false, AutoRepair = false;
+    bool AutoPickAll = false, AutoPickAllEqp = false, AutoPickExt = false, AutoPickStone = false, AutoPickDebris = false,
+         AutoPickMater = false, AutoPickGold = false, AutoPickDrugs = false, AutoPickOther = false;
+    bool AutoReauto = false;
+    int32_t AutoMap = 0;
+    bool AutoUseAngerySkil = false, AutoUseCloakSkil = false;
+    int32_t AutoPickEqpLvl = 0;
+    bool HideFlower = false, Music = false, Sound = false;
+    float MusicValue = 0, SoundValue = 0;
+    bool NormalView = false;
+    int32_t HideOther = 0, HideOtherCamp = 0, HideOtherClan = 0, HideEffect = 0, HideRidePet = 0;
+    bool HideTitle = false;
+    int32_t HideMonst = 0, HideSkill = 0, HideDamage = 0;
+    float DefaultShowPlayerNum = 0;
+    bool HideSummoner = false, HideNPC = false, HideSkillEffects = false, RegularView = false, PowerSavingMode = false,
+         ClickGroundMove = false, Vibration = false;
+    bool Invitetoguild = true;
+    int32_t ShowPlayerNum = 5;
+    float GameEffect = 1, GameView = 1;
+    int64_t lastUseRed = 0;
+    bool AutoTeamAsk = false, AutoTransform = false, AutoGuaji = false, AutoSell = false;
+    int64_t lastUsePotion = 0, spanRed = 0;
+    float LimitTime = 12;
 
     int32_t CurHeadIcon = 0;
     int32_t CurHeadFrame = 0;
-    std::vector<int32_t> OwnHeadShow;
+    std::vector<int32_t> OwnHeadShow;  // the owned head shows (_ownHeads)
 };

@@ -1,0 +1,85 @@
+// Push notices: the file's cells, the switches, the alarms at pause and their cancelling.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/sdk/JavaBridge.h"
+#include "platform/PushMesManager.h"
+
+namespace {
+
+const std::string kHeader = "id,type,week,title,content,hour,minutes,seconds\n";
+
+TEST(PushFile, CellCounts) {
+    const std::vector<std::pair<std::string, size_t>> cases = {
+        {kHeader, 0},
+        {kHeader + "1,2,1,a,b,20,0", 0},          // 15 cells
+        {kHeader + "1,2,1,a,b,20,0,0", 1},        // 16 cells
+        {kHeader + "1,2,1,a,b,20,0,0\r\n\r\n", 1},  // empty cells are dropped
+        {"", 0},
+    };
+    for (const auto& [text, n] : cases) {
+        auto p = PushMesManager::GetPlatformInfor(text);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->infos.size(), n) << text;
+        EXPECT_EQ(p->conditions.size(), n);
+    }
+    EXPECT_FALSE(PushMesManager::GetPlatformInfor(kHeader + "x,2,1,a,b,20,0,0").has_value());
+}
+
+class PushAlarms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Settings::DeleteKey("pushcondition7");
+        engine::Settings::DeleteKey("pushcondition8");
+        mgr = engine::GameObject::Create("Push")->AddComponent<PushMesManager>().get();
+        auto p = PushMesManager::GetPlatformInfor(kHeader + "7,3,1;3;5,w,wc,20,30,0\n8,1,0,o,oc,0,0,0\n9,2,0,d,dc,8,15,0\n");
+        ASSERT_TRUE(p);
+        mgr->arr_pushMesInfor = p->infos;
+        mgr->pushCondition = p->conditions;
+        engine::sdk::JavaBridge::Instance().ClearCalls();
+    }
+    std::vector<std::string> FirstArgs(const char* method) {
+        std::vector<std::string> out;
+        for (const auto& c : engine::sdk::JavaBridge::Instance().Calls())
+            if (c.method == method) out.push_back(c.args.at(0) + (c.args.size() > 3 ? "@" + c.args.back() : ""));
+        return out;
+    }
+    engine::testing::RuntimeFixture fx;
+    PushMesManager* mgr = nullptr;
+};
+
+TEST_F(PushAlarms, PauseSchedulesAndResumeCancels) {
+    mgr->OnApplicationPause(true);
+    EXPECT_EQ(FirstArgs("NotificationMessageByWeek"), (std::vector<std::string>{"70001@30", "70003@30", "70005@30"}));
+    EXPECT_EQ(FirstArgs("NotificationMessageByDate"), (std::vector<std::string>{"9@15"}));
+    EXPECT_EQ(FirstArgs("NotificationMessageBySeconds"), (std::vector<std::string>{"8@60"}));  // once: s + 60
+    mgr->OnApplicationPause(false);
+    EXPECT_EQ(FirstArgs("StopAlarmById"), (std::vector<std::string>{"70001", "70003", "70005", "8", "9"}));
+}
+
+TEST_F(PushAlarms, ASwitchedOffNoticeIsStillCancelled) {
+    engine::Settings::SetString("pushcondition8", "false");
+    auto p = PushMesManager::GetPlatformInfor(kHeader + "8,1,0,o,oc,0,0,0\n");
+    mgr->arr_pushMesInfor = p->infos;
+    mgr->pushCondition = p->conditions;
+    mgr->OnApplicationPause(true);
+    EXPECT_TRUE(FirstArgs("NotificationMessageBySeconds").empty());
+    mgr->OnApplicationPause(false);
+    EXPECT_EQ(FirstArgs("StopAlarmById"), (std::vector<std::string>{"8"}));
+    engine::Settings::DeleteKey("pushcondition8");
+}
+
+TEST(PushReport, LongTextsAreCut) {
+    const std::string longText(30, '/');
+    const std::string t = PushMesManager::ReportText("tlov", longText + std::string(30, ' '));
+    EXPECT_EQ(t, "tlov_" + std::string(50, ','));
+    EXPECT_EQ(PushMesManager::ReportText("tlov", "a b/c"), "tlov_a b/c");
+    EXPECT_EQ(PushMesManager::ReportText("tlov", ""), "tlov");
+}
+
+}  // namespace
