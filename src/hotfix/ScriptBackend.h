@@ -21,8 +21,10 @@ public:
     virtual bool HasDomain() const = 0;
     // Hands the assembly to the runtime; throws on a bad assembly.
     virtual void LoadAssembly(const std::vector<std::uint8_t>& assembly) = 0;
-    // The registrations, before the script's entry runs.
-    virtual void InitializeSkelder() = 0;
+    // The registrations, before the script's entry runs: the slot shapes in the first frame,
+    // the rest (wrappers of the compiled bases) in the next.
+    virtual void InitializeSlots() = 0;
+    virtual void InitializeRegistrations() = 0;
     // A static method of a script class by full type name, method name and argument count;
     // nothing when the class or method does not exist; script exceptions are thrown.
     virtual std::any Invoke(std::string_view typeName, std::string_view funcName, std::span<const std::any> args) = 0;

@@ -63,10 +63,6 @@ public:
         ScriptRuntime::AddInternalCall("ILH.HFManager::InvokeStatic", reinterpret_cast<const void*>(&InvokeStaticCall));
         RegisterSlotCalls();
         RegisterSceneCalls();
-        RegisterBehaviourAdaptors();
-        RegisterPadAdaptor();
-        RegisterMessageAdaptor();
-        RegisterComponentAdaptor();
         rt.BridgeImage();
         domain_ = true;
     }
@@ -77,10 +73,22 @@ public:
         engine::LogInfo("ILH: script assembly loaded");
     }
 
-    void InitializeSkelder() override {
+    void InitializeSlots() override {
         std::size_t unfillable = CountUnmarshallableSlots();
         if (unfillable)
             engine::LogInfoF("ILH: {} patch slots have shapes script code cannot fill (see debug log)", unfillable);
+    }
+
+    void InitializeRegistrations() override {
+        if (registered_) return;
+        registered_ = true;
+        // The wrappers of the compiled bases (the script routine runs through the plain
+        // behaviour's services; the protocol-message and world-object component wrappers are
+        // not built yet).
+        RegisterBehaviourAdaptors();
+        RegisterPadAdaptor();
+        RegisterMessageAdaptor();
+        RegisterComponentAdaptor();
     }
 
     std::any Invoke(std::string_view typeName, std::string_view funcName, std::span<const std::any> args) override {
@@ -135,6 +143,7 @@ public:
 
 private:
     bool domain_ = false;
+    bool registered_ = false;
 };
 
 MonoBackend gBackend;

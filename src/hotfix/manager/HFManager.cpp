@@ -192,14 +192,21 @@ engine::Routine HFManager::InitializeSkelder() {
 }
 
 engine::Routine HFManager::InitializeSkelderSteps() {
-    // The slot delegate types in the first frame, everything else in the next.
+    // The slot shapes in the first frame, everything else in the next. A failure is logged
+    // and the load goes on (the entry then finds what was registered).
+    ScriptBackend* backend = GetScriptBackend();
+    if (!backend || !backend->HasDomain()) co_return;
+    try {
+        backend->InitializeSlots();
+    } catch (const std::exception& e) {
+        engine::LogErrorF("ILH: registrations stopped: {}", e.what());
+        co_return;
+    }
     co_await engine::NextFrame{};
-    if (ScriptBackend* backend = GetScriptBackend()) {
-        try {
-            backend->InitializeSkelder();
-        } catch (const std::exception& e) {
-            engine::LogErrorF("ILH: registrations stopped: {}", e.what());
-        }
+    try {
+        backend->InitializeRegistrations();
+    } catch (const std::exception& e) {
+        engine::LogErrorF("ILH: registrations stopped: {}", e.what());
     }
 }
 
