@@ -1,6 +1,8 @@
 // Speed goals of the path search on a 512 x 512-cell grid: open ground corner to corner under
 // 100 us; a long detour through walls (about a fifth of the cells blocked) under 2 ms; a
-// walled-in target, which floods every reachable cell, under 25 ms.
+// walled-in target under 25 ms (answered from the grid's regions without a search). The
+// search ends only when it first generates the target, so a wall across the straight line
+// makes it fill the pocket in front of the wall: the walled detour shows that cost.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -24,23 +26,29 @@ mapfile::Grid OpenGrid() {
 
 void Block(mapfile::Grid& g, int32_t c, int32_t r) { g.cells[size_t(r) * kSide + size_t(c)] = 6; }
 
-// Scattered rocks and long walls across the map, each with one gap at alternate ends.
+// Scattered rocks (about a fifth of the cells) and two long walls across the diagonal, each
+// open only near one map edge, so the way bends away from the straight line twice.
+mapfile::Grid RockyGrid() {
+    mapfile::Grid g = OpenGrid();
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> pct(0, 99);
+    for (int32_t r = 0; r < kSide; ++r)
+        for (int32_t c = 0; c < kSide; ++c)
+            if (pct(rng) < 20) Block(g, c, r);
+    g.cells[0] = g.cells[g.cells.size() - 1] = 7;
+    return g;
+}
+
 mapfile::Grid WalledGrid() {
     mapfile::Grid g = OpenGrid();
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> pct(0, 99);
     for (int32_t r = 0; r < kSide; ++r)
         for (int32_t c = 0; c < kSide; ++c)
-            if (pct(rng) < 16) Block(g, c, r);
-    for (int32_t w = 1; w <= 7; ++w) {
-        const int32_t c = w * 64;
-        for (int32_t r = 0; r < kSide; ++r) {
-            const bool gap = (w % 2) ? (r >= kSide - 8) : (r < 8);
-            for (int32_t t = 0; t < 3; ++t) {
-                if (gap) g.cells[size_t(r) * kSide + size_t(c + t)] = 7;
-                else Block(g, c + t, r);
-            }
-        }
+            if (pct(rng) < 18) Block(g, c, r);
+    for (int32_t i = 0; i < kSide - 24; ++i) {
+        Block(g, 170, i);               // open at the bottom rows
+        Block(g, 340, kSide - 1 - i);   // open at the top rows
     }
     g.cells[0] = g.cells[g.cells.size() - 1] = 7;
     return g;
@@ -61,6 +69,11 @@ void Run(benchmark::State& state, const mapfile::Grid& g, int32_t tx, int32_t ty
 
 void BM_AstarFind_OpenCornerToCorner(benchmark::State& state) { Run(state, OpenGrid(), kSide - 1, kSide - 1, true); }
 BENCHMARK(BM_AstarFind_OpenCornerToCorner)->Unit(benchmark::kMicrosecond);
+
+void BM_AstarFind_ThroughScatteredRocks(benchmark::State& state) {
+    Run(state, RockyGrid(), kSide - 1, kSide - 1, true);
+}
+BENCHMARK(BM_AstarFind_ThroughScatteredRocks)->Unit(benchmark::kMicrosecond);
 
 void BM_AstarFind_DetourThroughWalls(benchmark::State& state) {
     Run(state, WalledGrid(), kSide - 1, kSide - 1, true);

@@ -37,6 +37,7 @@ void Astar::Init(const mapfile::Grid& grid) {
 void Astar::Clear() {
     _width = _height = _col = _row = 0;
     ListBlock.clear();
+    _regions.clear();
     _openGrids.clear();
     _cellState.clear();
     _touched.clear();
@@ -127,9 +128,52 @@ MapGrid* Astar::PopPriorityQueue(std::vector<MapGrid*>& heap) {
     return top;
 }
 
+void Astar::OpenPush(OpenEntry e) {
+    size_t i = _openGrids.size();
+    _openGrids.push_back(e);
+    while (i > 0) {
+        const size_t parent = (i - 1) / 2;
+        if (!Ranks(_openGrids[parent], e)) break;
+        _openGrids[i] = _openGrids[parent];
+        _heapPos[_openGrids[i].node] = uint32_t(i);
+        i = parent;
+    }
+    _openGrids[i] = e;
+    _heapPos[e.node] = uint32_t(i);
+}
+
+uint32_t Astar::OpenPop() {
+    const uint32_t top = _openGrids[0].node;
+    const OpenEntry last = _openGrids.back();
+    _openGrids.pop_back();
+    const size_t n = _openGrids.size();
+    if (n == 0) return top;
+    size_t hole = 0;
+    for (;;) {
+        const size_t l = 2 * hole + 1;
+        if (l >= n) break;
+        const size_t r = l + 1;
+        const size_t child = (r >= n || Ranks(_openGrids[r], _openGrids[l])) ? l : r;
+        _openGrids[hole] = _openGrids[child];
+        _heapPos[_openGrids[hole].node] = uint32_t(hole);
+        hole = child;
+    }
+    while (hole > 0) {
+        const size_t parent = (hole - 1) / 2;
+        if (!Ranks(_openGrids[parent], last)) break;
+        _openGrids[hole] = _openGrids[parent];
+        _heapPos[_openGrids[hole].node] = uint32_t(hole);
+        hole = parent;
+    }
+    _openGrids[hole] = last;
+    _heapPos[last.node] = uint32_t(hole);
+    return top;
+}
+
 MapGrid* Astar::NewNode() {
     const uint32_t i = _poolUsed++;
     if (i / kPoolBlock >= _pool.size()) _pool.push_back(std::make_unique<MapGrid[]>(kPoolBlock));
+    if (i >= _heapPos.size()) _heapPos.resize(size_t(_pool.size()) * kPoolBlock);
     MapGrid* n = &_pool[i / kPoolBlock][i % kPoolBlock];
     *n = MapGrid{};
     return n;
@@ -167,6 +211,11 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
         p.Y = static_cast<int32_t>(ty * Scale);
         return Path{p, p};
     }
+    // A target the search cannot reach would flood every cell it can: answer from the regions.
+    if (!CanReach(sx, sy, a, b)) {
+        lastNodes = 0;
+        return std::nullopt;
+    }
     const auto key = [](int32_t c, int32_t r) { return uint32_t(r) * uint32_t(_col) + uint32_t(c); };
     const auto mark = [](uint32_t k, uint32_t v) {
         if (_cellState[k] == 0) _touched.push_back(k);
@@ -178,10 +227,10 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     // A start outside the grid has no key; none of its cells can lead back to it.
     const bool startOnGrid = sx >= 0 && sy >= 0 && sx < _col && sy < _row;
     if (startOnGrid) start->tile_idx = key(sx, sy);
-    PushPriorityQueue(_openGrids, start);
+    OpenPush({0, 0, 0});
     MapGrid* found = nullptr;
     while (!_openGrids.empty() && !found) {
-        MapGrid* node = PopPriorityQueue(_openGrids);
+        MapGrid* node = Node(OpenPop());
         if (node != start || startOnGrid) mark(node->tile_idx, kClosed);
         const int32_t fromDir = node->fatherNode
                                     ? GetDirection(node->fatherNode->X, node->fatherNode->Y, node->X, node->Y)
@@ -204,8 +253,12 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
                 const int32_t f = g + h;
                 if (state != 0) {
                     const uint32_t idx = state - 1;
-                    MapGrid* open = &_pool[idx / kPoolBlock][idx % kPoolBlock];
+                    MapGrid* open = Node(idx);
                     if (f < open->f) {
+                        // New costs, same place in the open list.
+                        OpenEntry& e = _openGrids[_heapPos[idx]];
+                        e.f = f;
+                        e.h = h;
                         open->f = f;
                         open->g = g;
                         open->h = h;
@@ -226,7 +279,7 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
                 n->isCorner = corner;
                 n->tile_idx = k;
                 mark(k, idx + 1);
-                PushPriorityQueue(_openGrids, n);
+                OpenPush({f, h, idx});
                 if (c == a && r == b) {
                     found = n;
                     break;
@@ -251,6 +304,42 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     if (path.size() >= 2) path.pop_back();
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+void Astar::Label() {
+    const size_t n = size_t(_col) * size_t(_row);
+    _regions.assign(n, 0);
+    std::vector<uint32_t> todo;
+    int32_t next = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (_regions[i] != 0 || !Walkable(int32_t(i % size_t(_col)), int32_t(i / size_t(_col)))) continue;
+        _regions[i] = ++next;
+        todo.assign(1, uint32_t(i));
+        while (!todo.empty()) {
+            const uint32_t cur = todo.back();
+            todo.pop_back();
+            const int32_t c0 = int32_t(cur % uint32_t(_col)), r0 = int32_t(cur / uint32_t(_col));
+            for (int32_t dr = -1; dr <= 1; ++dr)
+                for (int32_t dc = -1; dc <= 1; ++dc) {
+                    if (!Walkable(c0 + dc, r0 + dr)) continue;
+                    const size_t j = size_t(r0 + dr) * size_t(_col) + size_t(c0 + dc);
+                    if (_regions[j] != 0) continue;
+                    _regions[j] = next;
+                    todo.push_back(uint32_t(j));
+                }
+        }
+    }
+}
+
+bool Astar::CanReach(int32_t sx, int32_t sy, int32_t a, int32_t b) {
+    if (!Walkable(a, b)) return false;
+    if (_regions.size() != size_t(_col) * size_t(_row)) Label();
+    const int32_t target = _regions[size_t(b) * size_t(_col) + size_t(a)];
+    // The start cell itself need not be walkable: the search opens its walkable neighbours.
+    for (int32_t r = sy - 1; r <= sy + 1; ++r)
+        for (int32_t c = sx - 1; c <= sx + 1; ++c)
+            if (Walkable(c, r) && _regions[size_t(r) * size_t(_col) + size_t(c)] == target) return true;
+    return false;
 }
 
 std::optional<std::array<int32_t, 2>> Astar::GetWalkabelEnd(int32_t sx, int32_t sy, int32_t ex, int32_t ey) {

@@ -85,9 +85,25 @@ private:
         return v >= 0 && (v & BlockMask) != 0;
     }
     static MapGrid* NewNode();
+    // Whether a search from the start cell can generate the walkable target cell: the target's
+    // region (walkable cells joined through their eight neighbours) is the start's or touches it.
+    static bool CanReach(int32_t sx, int32_t sy, int32_t a, int32_t b);
+    static void Label();
+    inline static std::vector<int32_t> _regions;  // by key; built on the first search of a grid
     static void ResetSearch();
 
-    inline static std::vector<MapGrid*> _openGrids;
+    // The search's open list: the same heap as PushHeap / PopPriorityQueue, holding each node's
+    // ranking values beside its pool index so that sifting reads no node.
+    struct OpenEntry {
+        int32_t f, h;
+        uint32_t node;
+    };
+    static bool Ranks(const OpenEntry& a, const OpenEntry& b) { return a.f > b.f || (a.f == b.f && a.h >= b.h); }
+    static void OpenPush(OpenEntry e);
+    static uint32_t OpenPop();
+    static MapGrid* Node(uint32_t i) { return &_pool[i / kPoolBlock][i % kPoolBlock]; }
+    inline static std::vector<OpenEntry> _openGrids;
+    inline static std::vector<uint32_t> _heapPos;  // by pool index: place in _openGrids
     // Per cell (key row * columns + column): 0 untouched, else bit 31 closed and the low bits
     // one more than the open node's pool index. Sized to the grid on the first search.
     inline static std::vector<uint32_t> _cellState;
