@@ -266,3 +266,17 @@ TEST_F(HFManagerTest, NoFileShowsItAndGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HFManagerTest, TheDataFolderCopyWinsOverThePackage) {
+    Put(Bytes(100, 0x42));  // the package copy is garbage
+    fs::create_directories(tmp / "data" / "assetbundles_android" / "texture");
+    fs::copy_file(CORV_HF_TEST_FILE, tmp / "data" / "assetbundles_android" / "texture" / "hf.corvpak");
+    engine::LogCapture log;
+    ASSERT_TRUE(RunLoad());
+    EXPECT_TRUE(log.Contains("ILH Load From Local"));
+    EXPECT_EQ(ILH::HFManager::dllVer, "7.7.7-test");
+}
+
+}  // namespace
