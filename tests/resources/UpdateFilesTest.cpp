@@ -132,3 +132,23 @@ TEST_F(UpdateFiles, EmptyingTheFolderKeepsItsFolders) {
     EXPECT_FALSE(fs::exists(dir / "rr.dat"));
     EXPECT_TRUE(UpdateStep_CheckVersionNum::DeleteFolder(dir / "missing"));
 }
+
+TEST_F(UpdateFiles, PreloadBarStepsShowTheirPercent) {
+    auto go = engine::GameObject::Create("Update");
+    auto* m = go->AddComponent<UpdateManager>().get();
+    struct Case {
+        float start, add;
+        const char* percent;
+    } const cases[] = {{0.0f, 0.25f, "25%"}, {0.9f, 0.2f, "100%"}, {0.0f, 0.0f, "0%"}, {0.5f, 0.126f, "62%"}};
+    for (const auto& c : cases) {
+        m->loadResProgress = c.start;
+        m->UpdateLoadResStep(c.add, "");
+        EXPECT_EQ(m->downLoadPercentText, c.percent) << c.start << "+" << c.add;
+        EXPECT_TRUE(m->downLoadPercentShown);
+    }
+    EXPECT_EQ(m->loadResProgress, 0.626f);
+    m->EnableShieldedLoadingProcess = true;
+    m->downLoadPercentShown = false;
+    m->UpdateLoadResStep(0.1f, "");
+    EXPECT_FALSE(m->downLoadPercentShown);
+}

@@ -56,7 +56,15 @@ void UpdateManager::ShowCurrentProgressLabel(const std::string& text) {
 void UpdateManager::UpdateLoadResStep(float add, const std::string&) {
     if (EnableShieldedLoadingProcess) return;
     loadResProgress = std::min(1.0f, loadResProgress + add);
+    ShowDownLoadPercent(PercentText(loadResProgress), true);
 }
+
+void UpdateManager::ShowDownLoadPercent(const std::string& text, bool show) {
+    downLoadPercentText = text;
+    downLoadPercentShown = show;
+}
+
+std::string UpdateManager::PercentText(float fraction) { return std::to_string(int(fraction * 100.0f)) + "%"; }
 
 std::filesystem::path UpdateManager::LocalAssetsPath() {
     return engine::paths::DataFolder() / "assetbundles_android" / "";

@@ -40,8 +40,14 @@ public:
     void SetVersionTip();
     // Changes the text only when it differs.
     void ShowCurrentProgressLabel(const std::string& text);
-    // Adds to the progress bar (capped at 1); the label is not shown.
+    // Adds to the progress bar (capped at 1) and shows its percent; the label is not shown.
     void UpdateLoadResStep(float add, const std::string& label);
+    // The percent label: its text and whether it is shown.
+    std::string downLoadPercentText;
+    bool downLoadPercentShown = false;
+    void ShowDownLoadPercent(const std::string& text, bool show);
+    // fraction x 100 truncated, then "%".
+    static std::string PercentText(float fraction);
 
     // Resource-list files of the writable bundle folder.
     static inline const std::string head = "filename,md5text,fileSize,priority\r\n";
