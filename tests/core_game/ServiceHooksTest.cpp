@@ -40,7 +40,9 @@
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/Health.h"
 #include "ui/CheckRedCalls.h"
@@ -236,6 +238,24 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/EquipModelMgr.h:GetRemoteLookRecord", [] { return bool(EquipModelMgr::GetRemoteLookRecord); }},
         {"world/entity/controller/EquipModelMgr.h:GetOtherPlayersDisplay", [] { return bool(EquipModelMgr::GetOtherPlayersDisplay); }},
         {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", [] { return bool(EquipModelMgr::OnMainLookRefreshed); }},
+        {"world/entity/controller/CommonStates.h:PlaySkillEffect", [] { return bool(StateHooks::PlaySkillEffect); }},
+        {"world/entity/controller/CommonStates.h:PlayCameraCurve", [] { return bool(StateHooks::PlayCameraCurve); }},
+        {"world/entity/controller/CommonStates.h:VehicleForbid", [] { return bool(StateHooks::VehicleForbid); }},
+        {"world/entity/controller/CommonStates.h:PlayHandSpeed", [] { return bool(StateHooks::PlayHandSpeed); }},
+        {"world/entity/controller/CommonStates.h:ShiftTo", [] { return bool(StateHooks::ShiftTo); }},
+        {"world/entity/controller/CommonStates.h:IsShifting", [] { return bool(StateHooks::IsShifting); }},
+        {"world/entity/controller/CommonStates.h:MainPlayer", [] { return bool(StateHooks::MainPlayer); }},
+        {"world/entity/controller/CommonStates.h:PushMainPlayer", [] { return bool(StateHooks::PushMainPlayer); }},
+        {"world/entity/controller/CommonStates.h:StopSimulateTimeScaleCur", [] { return bool(StateHooks::StopSimulateTimeScaleCur); }},
+        {"world/entity/controller/CommonStates.h:StopMakeUp", [] { return bool(StateHooks::StopMakeUp); }},
+        {"world/entity/controller/CommonStates.h:CameraStayFollow", [] { return bool(StateHooks::CameraStayFollow); }},
+        {"world/entity/controller/CommonStates.h:ChangeBuffSkillPadState", [] { return bool(StateHooks::ChangeBuffSkillPadState); }},
+        {"world/entity/controller/CommonStates.h:BuffStateChecks", [] { return bool(StateHooks::BuffStateChecks); }},
+        {"world/entity/controller/CommonStates.h:CrawlStep", [] { return bool(StateHooks::CrawlStep); }},
+        {"world/entity/controller/AutoCullingManager.h:MainPlayerPosition", [] { return bool(CullingHooks::MainPlayerPosition); }},
+        {"world/entity/controller/AutoCullingManager.h:ShieldTimeLineMove", [] { return bool(CullingHooks::ShieldTimeLineMove); }},
+        {"world/entity/controller/AutoCullingManager.h:NpcRemoveSqrDistance", [] { return bool(CullingHooks::NpcRemoveSqrDistance); }},
+        {"world/entity/controller/BaseController.h:AddStateParticle", [] { return bool(WorldObjectHooks::AddStateParticle); }},
         {"world/entity/controller/BaseController.h:IsChangingMap", [] { return bool(WorldObjectHooks::IsChangingMap); }},
         {"world/entity/controller/BaseController.h:IsNoMountMap", [] { return bool(WorldObjectHooks::IsNoMountMap); }},
         {"world/entity/controller/BaseController.h:TimelineForbidSkill", [] { return bool(WorldObjectHooks::TimelineForbidSkill); }},

@@ -1,6 +1,7 @@
 // The world entities' services: the map-change and mount-map flags, the move and mount reports,
 // the ground under a point, the walk grid, the game constants of the looks and the world
 // objects, and the model and effect spawners of the scene items.
+#include "core/data/Const.h"
 #include "core/data/GameConst.h"
 #include "core/game/GameManager.h"
 #include "core/game/StartupServices.h"
@@ -15,7 +16,10 @@
 #include "world/entity/EntityManager.h"
 #include "world/entity/ModelEntityManager.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/CommonStates.h"
+#include "world/player/PlayController.h"
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/TerrainLevelItemManager.h"
@@ -46,6 +50,15 @@ void StartupServices::InstallEntity() {
         PlayerManager* pm = PlayerManager::Instance();
         return pm ? pm->GetRecipient(id) : nullptr;
     };
+    // The action states and the figure culling find the main player here.
+    StateHooks::MainPlayer = []() -> BaseController* { return PlayController::Instance(); };
+    CullingHooks::MainPlayerPosition = [](engine::Vector3& p) {
+        PlayController* pc = PlayController::Instance();
+        if (!pc) return false;
+        p = pc->Position();
+        return true;
+    };
+    CullingHooks::NpcRemoveSqrDistance = [] { return Const::NpcRemoveSqrDistance(); };
     WorldObjectHooks::Fighters = [] {
         PlayerManager* pm = PlayerManager::Instance();
         return pm ? pm->Recipients.Values() : std::vector<BaseController*>{};

@@ -473,6 +473,15 @@ void BaseController::RemoveShadow() {
     ShadowEffectEntityId = 0;
 }
 
+void BaseController::ShowMoveEffect() {
+    if (ownedEffectDict.count(eControllerEffectType::RunEffect) || MountState == eMountState::Mount ||
+        ObState == ObjectState::Youyong || BodyShape == eBodyShape::MakeUp)
+        return;
+    std::vector<int> ids;
+    if (WorldObjectHooks::AddStateParticle) ids = WorldObjectHooks::AddStateParticle(1, FighterID, true);
+    ownedEffectDict[eControllerEffectType::RunEffect] = std::move(ids);
+}
+
 void BaseController::RemoveMoveEffect() {
     auto it = ownedEffectDict.find(eControllerEffectType::RunEffect);
     if (it == ownedEffectDict.end()) return;

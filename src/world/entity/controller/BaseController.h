@@ -92,6 +92,9 @@ struct WorldObjectHooks {
     static inline std::function<void(BaseController&, int buffId)> RemoveSkillBuff;
     static inline std::function<void(BaseController&)> RemoveAllBuff;
     static inline std::function<void(BaseController&, const std::string& name)> AddLocalParticle;
+    // The state particles of a state for a fighter (validated): their effect ids.
+    static inline std::function<std::vector<int>(int state, const std::string& fighterId, bool validate)>
+        AddStateParticle;
     // The main screen: swimming hides the right-hand controls and shows the change tip.
     static inline std::function<void(bool swimming)> MainScreenSwim;
     // The main player's plot buff.
@@ -166,6 +169,8 @@ public:
     bool IsInAttackState() const;
     bool IsFreeCollect() const;
     virtual bool HasFunnyIdle() const;
+    // The animation speed a monster runs with (its info's); other kinds run at 1.
+    virtual float MonsterAnimSpeed() const { return 1; }
     bool ContainsForbidSkillBuff() const;
     bool ContainsForbidPlotBuff() const;
     bool ContainsForbidMoveBuff() const;
@@ -215,6 +220,8 @@ public:
     void UseBirthCloth(bool isUseBirth);
     void On_Off_Shadow(bool flag);
     void RemoveShadow();
+    // The main player's run effect: once, not while riding, swimming or made up.
+    void ShowMoveEffect();
     void RemoveMoveEffect();
     void UpDownNameTrans(bool up);
     void ShowGlove() override {}

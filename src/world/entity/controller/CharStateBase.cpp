@@ -4,6 +4,8 @@
 #include "common/TimerHeap.h"
 #include "engine/Clock.h"
 
+#include <vector>
+
 CharStateBase::CharStateBase(std::string name, std::initializer_list<const char*> tags) : StateName(std::move(name)) {
     for (const char* t : tags) Tags.insert(t);
 }
@@ -31,8 +33,41 @@ void CharStateBase::AutoExit(BaseController* bc, StateRuntime& rt) {
     if (OnAutoExit) OnAutoExit(bc);
 }
 
+namespace {
+std::vector<std::unique_ptr<EventInnerDataStruct>>& EventPool() {
+    static std::vector<std::unique_ptr<EventInnerDataStruct>> pool = [] {
+        std::vector<std::unique_ptr<EventInnerDataStruct>> v;
+        v.reserve(50);
+        return v;
+    }();
+    return pool;
+}
+}  // namespace
+
+EventInnerDataStruct* EventInnerDataStruct::Allocate() {
+    auto& pool = EventPool();
+    for (auto& d : pool)
+        if (!d->isUsed) {
+            d->isUsed = true;
+            return d.get();
+        }
+    pool.push_back(std::make_unique<EventInnerDataStruct>());
+    pool.back()->isUsed = true;
+    return pool.back().get();
+}
+
+void EventInnerDataStruct::Release(EventInnerDataStruct* data) {
+    if (!data) return;
+    data->isUsed = false;
+    data->statename.clear();
+    data->selfcause.clear();
+    data->reason.clear();
+    data->param.reset();
+}
+
+size_t EventInnerDataStruct::PoolSize() { return EventPool().size(); }
+
 void CharStateBase::HandleEvent(const std::string& eventName, const EventInnerDataStruct& data) {
-    if (!data.statename.empty() && data.statename != StateName) return;
     auto it = Events.find(eventName);
     if (it != Events.end() && it->second) it->second(data);
 }

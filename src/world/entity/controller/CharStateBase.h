@@ -3,6 +3,8 @@
 // states are shared by every object whose graph holds them, so what changes per object (the
 // time of entry, tags added and temporary records) lives in that object's graph instance
 // (StateRuntime), never here.
+#include <any>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -21,10 +23,20 @@ struct StateRuntime {
     std::set<std::string> TempRecords;
 };
 
+// The record handed to a state's event handlers; pooled for the process (never shrinks).
 struct EventInnerDataStruct {
-    std::string statename;
-    std::string eventName;
-    int intParam = 0;
+    std::string statename;  // the state the event is meant for
+    std::string selfcause;
+    std::string reason;
+    std::any param;
+    BaseController* inst = nullptr;
+    bool isUsed = false;
+
+    // The first free record, or a new one when all are in use.
+    static EventInnerDataStruct* Allocate();
+    // Frees the record and empties its texts and parameter; inst keeps its value.
+    static void Release(EventInnerDataStruct* data);
+    static size_t PoolSize();
 };
 
 class CharStateBase {

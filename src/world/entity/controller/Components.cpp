@@ -16,24 +16,25 @@ void Components::Clear() {
             part.reset();
         }
     };
+    // The game's tear-down order: links to other objects are dropped, never cleared.
+    clear(aiMgr);
+    clear(buffmgr);
+    clear(equipModelMgr);
+    clear(followAI);
     clear(locomotor);
     clear(attr);
     clear(health);
     clear(alliance);
-    clear(mount);
     clear(skillmgr);
-    clear(aiMgr);
-    clear(equipModelMgr);
-    clear(petMgr);
-    clear(buffmgr);
     clear(makeupmgr);
-    clear(followAI);
-    clear(finishManger);
-    clear(MonsterAI);
-    clear(bedMgr);
+    clear(mount);
+    clear(petMgr);
     if (master) master->RemovePartner();
     master = nullptr;
     partner = nullptr;
+    clear(finishManger);
+    clear(MonsterAI);
     summon = nullptr;
     sceneBuff = nullptr;
+    clear(bedMgr);
 }

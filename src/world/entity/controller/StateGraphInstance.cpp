@@ -1,88 +1,76 @@
 #include "world/entity/controller/StateGraphInstance.h"
 
 #include "engine/Clock.h"
+#include "engine/Log.h"
+#include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/StateParams.h"
 
-namespace {
-
-struct StateDef {
-    const char* name;
-    ObjectState state;
-    std::initializer_list<const char*> tags;
-};
-
-std::shared_ptr<CharStateBase> Make(const char* name, ObjectState st, std::initializer_list<const char*> tags) {
-    auto s = std::make_shared<CharStateBase>(name, tags);
-    s->Tags.insert(name);
-    s->OnEnter = [st](BaseController* bc, CommonStatesParams* p) {
-        if (bc) bc->ObState = st;
-        if (p) p->Release();
-    };
-    s->OnAutoEnter = [st](BaseController* bc) {
-        if (bc) bc->ObState = st;
-    };
-    return s;
+SGCommon::SGCommon() {
+    StateGraphName = "SGCommon";
+    auto& d = states;
+    CommonStates::AddBorn(d);
+    CommonStates::AddIdle(d);
+    CommonStates::AddFunnyIdle(d);
+    CommonStates::AddAttack(d);
+    CommonStates::AddNoActionAttack(d);
+    CommonStates::AddChongZhuangSkill(d);
+    CommonStates::AddRun(d);
+    CommonStates::AddDeath(d);
+    CommonStates::AddRelive(d);
+    CommonStates::AddUnderAttack(d);
+    CommonStates::AddFishing(d);
+    CommonStates::AddDizziness(d);
+    CommonStates::AddFrozen(d);
+    CommonStates::AddPetrifaction(d);
+    CommonStates::AddTalk(d);
+    CommonStates::AddPaxing(d);
+    CommonStates::AddZhuangsi(d);
+    CommonStates::AddSkillWarningState(d);
+    CommonStates::AddYinShen(d);
+    CommonStates::AddSkillTeleport(d);
+    CommonStates::AddSleepState(d);
+    CommonStates::AddSitState(d);
+    CommonStates::AddAvatarAttackState(d);
+    CommonStates::AddSleepState_ShengDian(d);
 }
-
-}  // namespace
-
-const std::map<std::string, std::shared_ptr<CharStateBase>>& CommonStates::All() {
-    static const auto table = [] {
-        std::map<std::string, std::shared_ptr<CharStateBase>> m;
-        auto add = [&m](const char* n, ObjectState st, std::initializer_list<const char*> tags = {}) {
-            m[n] = Make(n, st, tags);
-        };
-        add("born", ObjectState::Born);
-        add("idle", ObjectState::Idle);
-        add("funnyidle", ObjectState::FunnyIdle);
-        add("attack", ObjectState::Attack, {"attack"});
-        add("noactionattack", ObjectState::Attack, {"attack"});
-        add("chongzhuangattack", ObjectState::Attack, {"attack"});
-        add("run", ObjectState::Run);
-        add("death", ObjectState::Death);
-        add("relive", ObjectState::Relive);
-        add("underattack", ObjectState::UnderAttack);
-        add("fishing", ObjectState::Fishing);
-        add("dizziness", ObjectState::Dizziness);
-        add("Frozen", ObjectState::Frozen);
-        add("petrifaction", ObjectState::Petrifaction);
-        add("talk", ObjectState::Talk);
-        add("paxing", ObjectState::Paxing);
-        add("zhuangsi", ObjectState::Zhuangsi);
-        add("skillwarning", ObjectState::SkillWarning);
-        add("cloaking", ObjectState::Cloaking);
-        add("teleportattack", ObjectState::Attack, {"attack"});
-        add("sleep", ObjectState::Sleep);
-        add("sit", ObjectState::Sit);
-        add("avatarattack", ObjectState::Attack, {"attack"});
-        add("sleep_shengdian", ObjectState::Sleep);
-        return m;
-    }();
-    return table;
-}
-
-SGCommon::SGCommon() { states = CommonStates::All(); }
 
 SgMajorPlayer::SgMajorPlayer() {
-    for (const auto& [name, s] : CommonStates::All())
-        if (name != "attack" && name != "chongzhuangattack" && name != "talk" && name != "skillwarning") states[name] = s;
-    // The main player's own attack state.
-    static const auto attack = Make("attack", ObjectState::Attack, {"attack"});
-    states["attack"] = attack;
+    StateGraphName = "SgMajorPlayer";
+    auto& d = states;
+    CommonStates::AddBorn(d);
+    CommonStates::AddIdle(d);
+    CommonStates::AddRun(d);
+    CommonStates::AddFunnyIdle(d);
+    CommonStates::AddDeath(d);
+    CommonStates::AddRelive(d);
+    CommonStates::AddUnderAttack(d);
+    CommonStates::AddFishing(d);
+    CommonStates::AddDizziness(d);
+    CommonStates::AddFrozen(d);
+    CommonStates::AddPetrifaction(d);
+    CommonStates::AddPaxing(d);
+    CommonStates::AddZhuangsi(d);
+    CommonStates::AddNoActionAttack(d);
+    CommonStates::AddYinShen(d);
+    CommonStates::AddSkillTeleport(d);
+    CommonStates::AddSleepState(d);
+    CommonStates::AddAvatarAttackState(d);
+    CommonStates::AddSitState(d);
+    CommonStates::AddSleepState_ShengDian(d);
+    d["attack"] = CommonStates::MakeMajorAttack();
 }
 
 StateGraphInstance::StateGraphInstance(std::shared_ptr<CharStateGraph> graph, BaseController* owner)
     : sg(std::move(graph)), inst(owner) {}
 
 void StateGraphInstance::Start() {
-    stopped_ = false;
     if (OnStart) OnStart();
 }
 
 void StateGraphInstance::Leave(bool automatic) {
+    preState = currentState;
     if (currentState) {
-        preState = currentState;
         runtime_.AddTags.clear();
         runtime_.TempRecords.clear();
         if (automatic)
@@ -90,7 +78,6 @@ void StateGraphInstance::Leave(bool automatic) {
         else
             currentState->Exit(inst);
     }
-    if (sg) sg->StopTimers();
 }
 
 bool StateGraphInstance::GoToState(const std::string& statename, CommonStatesParams* param) {
@@ -103,15 +90,21 @@ bool StateGraphInstance::GoToState(const std::string& statename, CommonStatesPar
     if (inst->IsDead && statename != "death") return refuse();
     auto it = sg->states.find(statename);
     if (it == sg->states.end()) return refuse();
-    if (!inst->AnimState) {
-        // A remote character without its animator yet takes the state when its animator settles.
-        if (inst->ObType == eObjectType::RemoteCharacter && dynamic_cast<EmptyCommonStateParams*>(param))
+    if (!inst->MainObject || !inst->AnimState) {
+        // A remote player whose model has no animator yet takes the state once it has one.
+        if (inst->MainObject && inst->ObType == eObjectType::RemoteCharacter &&
+            dynamic_cast<EmptyCommonStateParams*>(param))
             preEnterStateName = statename;
         return refuse();
     }
     if (!it->second->Check(inst)) return refuse();
     std::shared_ptr<CharStateBase> target = it->second;
     Leave(false);
+    if (!inst || !sg) return refuse();  // the exit removed the object
+    if (inst->ObType == eObjectType::RemoteCharacter && inst->AnimState && !inst->AnimState->GetAnimator() &&
+        dynamic_cast<EmptyCommonStateParams*>(param))
+        preEnterStateName = statename;
+    sg->StopTimers();
     currentState = target;
     currentState->Enter(inst, param, runtime_);
     return true;
@@ -123,6 +116,7 @@ void StateGraphInstance::AutoGogoState(const std::string& statename) {
     if (it == sg->states.end()) return;
     std::shared_ptr<CharStateBase> target = it->second;
     Leave(true);
+    if (sg) sg->StopTimers();  // an exit may have stopped the graph
     currentState = target;
     currentState->AutoEnter(inst, runtime_);
 }
@@ -131,34 +125,55 @@ void StateGraphInstance::Update() {
     if (currentState) currentState->Update(inst, engine::Time().time(), runtime_);
 }
 
+std::shared_ptr<CharStateBase> StateGraphInstance::GetState(const std::string& name) const {
+    if (sg) {
+        auto it = sg->states.find(name);
+        if (it != sg->states.end()) return it->second;
+    }
+    engine::LogError("GetState Error");
+    return nullptr;
+}
+
 bool StateGraphInstance::ContainsTag(const std::string& tag) const {
     return currentState && currentState->ContainsTag(tag, runtime_);
 }
 
 void StateGraphInstance::PushEvent(const std::string& eventName, const EventInnerDataStruct& data) {
-    if (currentState) currentState->HandleEvent(eventName, data);
+    if (currentState && data.statename == currentState->StateName) currentState->HandleEvent(eventName, data);
 }
 
 void StateGraphInstance::AddTag(const std::string& tag) {
     if (currentState) runtime_.AddTags.insert(tag);
 }
-void StateGraphInstance::RemoveTag(const std::string& tag) { runtime_.AddTags.erase(tag); }
+void StateGraphInstance::RemoveTag(const std::string& tag) {
+    if (currentState) runtime_.AddTags.erase(tag);
+}
 bool StateGraphInstance::ContainsRecord(const std::string& rec) const {
     return currentState && runtime_.TempRecords.count(rec) > 0;
 }
 void StateGraphInstance::AddTempRecord(const std::string& rec) {
     if (currentState) runtime_.TempRecords.insert(rec);
 }
-void StateGraphInstance::ClearTempRecord() { runtime_.TempRecords.clear(); }
+void StateGraphInstance::ClearTempRecord() {
+    if (currentState) runtime_.TempRecords.clear();
+}
 
 void StateGraphInstance::Stop() {
+    preEnterStateName.clear();
+    if (sg) {
+        sg->states.clear();
+        sg->Clear();
+        sg.reset();
+    }
+    if (OnStop) {
+        auto cb = std::move(OnStop);
+        OnStop = nullptr;
+        cb();
+    }
     currentState.reset();
     preState.reset();
-    preEnterStateName.clear();
+    inst = nullptr;
+    OnStop = nullptr;
+    OnStart = nullptr;
     runtime_ = {};
-    if (sg) sg->StopTimers();
-    if (!stopped_) {
-        stopped_ = true;
-        if (OnStop) OnStop();
-    }
 }

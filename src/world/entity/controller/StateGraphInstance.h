@@ -1,26 +1,22 @@
 #pragma once
-// The running action-state graph of one world object, and the shared state table with its two
-// graphs. Partial: the changes, per-object tags and records, update and stop that the
-// world-object base uses; the action states' own behaviour comes with the states' issue.
+// The running action-state graph of one world object and the two graphs over the shared state
+// table: the main player's and everyone else's.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "world/entity/controller/CharStateBase.h"
+#include "world/entity/controller/CommonStates.h"
 
 class BaseController;
 class CommonStatesParams;
 
-class CommonStates {
-public:
-    // The shared states, made once.
-    static const std::map<std::string, std::shared_ptr<CharStateBase>>& All();
-};
-
+// Every world object but the main player: the 24 shared states.
 class SGCommon : public CharStateGraph {
 public:
     SGCommon();
 };
+// The main player: 21 shared states and its own "attack".
 class SgMajorPlayer : public CharStateGraph {
 public:
     SgMajorPlayer();
@@ -32,12 +28,15 @@ public:
 
     void Start();
     // A requested change; refused (false, the record given back) while the owner is dead
-    // unless the name is "death", for an unknown name, without owner or animator helper, or
-    // when the target's condition rejects the owner.
+    // unless the name is "death", for a name the graph lacks, for a removed owner or one
+    // without animator helper, or when the target's condition rejects the owner.
     bool GoToState(const std::string& statename, CommonStatesParams* param);
+    // The animator's change: no checks, the old state's automatic exit instead of its exit.
     void AutoGogoState(const std::string& statename);
     void Update();
+    std::shared_ptr<CharStateBase> GetState(const std::string& name) const;
     bool ContainsTag(const std::string& tag) const;
+    // Handed to the current state only when the event names it.
     void PushEvent(const std::string& eventName, const EventInnerDataStruct& data);
     void AddTag(const std::string& tag);
     void RemoveTag(const std::string& tag);
@@ -58,6 +57,7 @@ public:
 
 private:
     void Leave(bool automatic);
+    // Tags added and records kept in the current state, and its entry time, for this object
+    // alone: the states themselves are shared.
     StateRuntime runtime_;
-    bool stopped_ = false;
 };

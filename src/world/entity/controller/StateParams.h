@@ -1,6 +1,7 @@
 #pragma once
 // Parameter records of state changes, pooled per class (20 made at first use, 10 more when
 // the pool runs dry): taken with Allocate, given back with Release by the entered state.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/math/Vector2.h"
 
 class BaseController;
+enum class eHitActionType : int32_t;
 
 class IStateParam {
 public:
@@ -129,7 +131,43 @@ public:
         ActionId = 0;
         AddTags.clear();
         TargetPos = {};
+        TargetMovePos = {};
         IntParam1 = IntParam2 = 0;
+        IsMoveSkill = false;
         StateParamPool<AttackStateParam>::Give(this);
+    }
+};
+
+class UnderAttackStateParams : public CommonStatesParams {
+public:
+    engine::Vector2 TargetPos;
+    eHitActionType HitType{};
+    bool HitMove = false;
+    static UnderAttackStateParams* Allocate(engine::Vector2 pos, eHitActionType type, bool hitMove) {
+        auto* p = StateParamPool<UnderAttackStateParams>::Take();
+        p->TargetPos = pos;
+        p->HitType = type;
+        p->HitMove = hitMove;
+        return p;
+    }
+    void Release() override {
+        TargetPos = {};
+        HitType = {};
+        HitMove = false;
+        StateParamPool<UnderAttackStateParams>::Give(this);
+    }
+};
+
+class SkillWarnningStateParams : public CommonStatesParams {
+public:
+    int ActioID = 0;
+    static SkillWarnningStateParams* Allocate(int actionId) {
+        auto* p = StateParamPool<SkillWarnningStateParams>::Take();
+        p->ActioID = actionId;
+        return p;
+    }
+    void Release() override {
+        ActioID = 0;
+        StateParamPool<SkillWarnningStateParams>::Give(this);
     }
 };

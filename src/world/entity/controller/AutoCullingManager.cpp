@@ -1,0 +1,77 @@
+#include "world/entity/controller/AutoCullingManager.h"
+
+#include "engine/Clock.h"
+
+AutoCullingManager::AutoCullingManager() { toremove.reserve(30); }
+
+void AutoCullingManager::Update() {
+    const float now = engine::Time().time();
+    if (!(checkTime < now)) return;
+    engine::Vector3 pos;
+    const bool hasMain = CullingHooks::MainPlayerPosition && CullingHooks::MainPlayerPosition(pos);
+    if (hasMain && CullingHooks::ShieldTimeLineMove && CullingHooks::ShieldTimeLineMove()) return;
+    checkTime = now + 1.0f;
+    CheckAutoSpawn();
+    CheckAutoCulling();
+}
+
+float AutoCullingManager::Range() {
+    // Unknown distance: nothing is in range.
+    return CullingHooks::NpcRemoveSqrDistance ? CullingHooks::NpcRemoveSqrDistance() : -1.0f;
+}
+
+bool AutoCullingManager::CheckSpawn(engine::Vector3 a, engine::Vector3 b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return dx * dx + dz * dz <= Range();
+}
+
+bool AutoCullingManager::CheckRemove(engine::Vector3 a, engine::Vector3 b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return dx * dx + dz * dz > Range();
+}
+
+void AutoCullingManager::CheckAutoSpawn() {
+    toremove.clear();
+    engine::Vector3 main;
+    if (!CullingHooks::MainPlayerPosition || !CullingHooks::MainPlayerPosition(main)) return;
+    for (const auto& [id, info] : waitingSpawnController)
+        if (info && CheckSpawn(main, info->pos)) {
+            AutoSpawn(info);
+            toremove.push_back(info->fighterId);
+        }
+    for (const std::string& id : toremove) {
+        auto it = waitingSpawnController.find(id);
+        if (it == waitingSpawnController.end()) continue;
+        allShowBaseController.emplace(id, it->second);
+        waitingSpawnController.erase(it);
+    }
+}
+
+void AutoCullingManager::CheckAutoCulling() {
+    toremove.clear();
+    engine::Vector3 main;
+    if (!CullingHooks::MainPlayerPosition || !CullingHooks::MainPlayerPosition(main)) return;
+    for (const auto& [id, info] : allShowBaseController)
+        if (info && CheckRemove(main, info->pos)) {
+            AutoRemove(info->fighterId);
+            toremove.push_back(info->fighterId);
+        }
+    for (const std::string& id : toremove) {
+        auto it = allShowBaseController.find(id);
+        if (it == allShowBaseController.end()) continue;
+        waitingSpawnController.emplace(id, it->second);
+        allShowBaseController.erase(it);
+    }
+}
+
+void AutoCullingManager::AddAutoCullingData(bool shown, std::shared_ptr<BaseAttrInfo> info) {
+    if (!info) return;
+    const std::string id = info->fighterId;
+    (shown ? allShowBaseController : waitingSpawnController)[id] = std::move(info);
+}
+
+void AutoCullingManager::AddtoWaitingNpcs(std::shared_ptr<BaseAttrInfo> info) {
+    if (!info) return;
+    const std::string id = info->fighterId;
+    waitingSpawnController[id] = std::move(info);
+}

@@ -1,0 +1,633 @@
+#include "world/entity/controller/CommonStates.h"
+
+#include <cmath>
+
+#include "common/FrameTimerHeap.h"
+#include "common/TimerManager.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/anim/Animator.h"
+#include "engine/object/GameObject.h"
+#include "world/entity/AnimatorStateHelp.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/ModelEntityManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+
+namespace {
+
+using FrameTimers = Tavik::Util::FrameTimerHeap;
+using State = std::shared_ptr<CharStateBase>;
+
+bool Destroyed(BaseController* bc) { return !bc || !bc->MainObject; }
+AnimatorHelp::AnimatorStateHelp* Anim(BaseController* bc) { return bc ? bc->AnimState.get() : nullptr; }
+// A record lives for one switch: whatever kind arrives goes back to its own pool.
+void Release(CommonStatesParams* p) {
+    if (p) p->Release();
+}
+uint32_t* Slot(BaseController* bc, int i) {
+    if (!bc || !bc->sg || !bc->sg->sg) return nullptr;
+    return &bc->sg->sg->eventframtimers[i];
+}
+bool IsMain(BaseController* bc) { return bc && bc->ObType == eObjectType::MajorCharacter; }
+void AddTags(BaseController* bc, const std::vector<std::string>& tags) {
+    if (bc && bc->sg)
+        for (const auto& t : tags) bc->sg->AddTag(t);
+}
+void ShowBody(BaseController* bc, bool show) {
+    if (bc && bc->cacheModelInfo) bc->cacheModelInfo->ShowBody(show);
+}
+void GoTo(BaseController* bc, const char* name) {
+    if (bc && bc->sg) bc->sg->GoToState(name, EmptyCommonStateParams::Allocate());
+}
+BaseController* MountInstance(BaseController* bc) {
+    if (bc->MountState != eMountState::Mount || !bc->components) return nullptr;
+    auto* part = dynamic_cast<IMountPart*>(bc->components->mount.get());
+    return part ? part->MountInstance() : nullptr;
+}
+engine::Animator* GownAnimator(BaseController* bc) {
+    if (!bc || !bc->characterGene) return nullptr;
+    engine::Ref<engine::GameObject> gown = bc->characterGene->GetModelByModelPositionType(eModelPositionType::Gown);
+    if (!gown) return nullptr;
+    return gown->GetComponentInChildren<engine::Animator>(true).get();
+}
+
+// The rectangle of width w and length l ahead of `self` on the ground plane.
+bool InRect(BaseController* self, engine::Vector3 other, float w, float l) {
+    const engine::Vector3 p = self->Position();
+    const engine::Vector3 f = self->Forward();
+    const float dx = other.x - p.x, dz = other.z - p.z;
+    const float flen = std::sqrt(f.x * f.x + f.z * f.z);
+    if (flen <= 0) return false;
+    const float along = dx * f.x + dz * f.z;
+    if (along < 0 || along / flen > l) return false;
+    return std::fabs(dx * f.z - dz * f.x) / flen <= w * 0.5f;
+}
+
+void StartFunnyIdleTimer(BaseController* bc) {
+    uint32_t* slot = Slot(bc, 0);
+    if (!slot) return;
+    const auto [a, b] = CommonStates::FunnyIdleRange(bc->ObType);
+    const int n = engine::Random::Range(a, b);
+    engine::Ref<BaseController> ref(bc);
+    *slot = FrameTimers::AddTimer(uint32_t(n * 1000), 0, [ref] {
+        BaseController* o = ref.get();
+        if (!o || !o->IsValid()) return;
+        if (uint32_t* s = Slot(o, 0)) *s = 0;  // fired: the slot is free again
+        GoTo(o, "funnyidle");
+    });
+}
+
+State New(const char* name, std::initializer_list<const char*> tags) { return std::make_shared<CharStateBase>(name, tags); }
+
+struct Table {
+    State Born = New("born", {"born"});
+    State Idle = New("idle", {"idle"});
+    State FunnyIdle = New("funnyidle", {"funnyidle"});
+    State Run = New("run", {"run"});
+    State Death = New("death", {"death"});
+    State Relive = New("relive", {"relive"});
+    State UnderAttack = New("underattack", {"underattack"});
+    State Attack = New("attack", {"attack"});
+    State NoActionAttack = New("noactionattack", {"noactionattack"});
+    State Dizziness = New("dizziness", {"forbidattack", "forbidmode", "forbidrecover"});
+    State Petrifaction = New("petrifaction", {"forbidattack", "forbidmode"});
+    State Frozen = New("Frozen", {"forbidattack", "forbidmode", "forbidrecover"});
+    State Fishing = New("fishing", {"forbidmode", "forbidattack"});
+    State Talk = New("talk", {"talk"});
+    State Paxing = New("paxing", {"attack", "canAttackRotate"});
+    State Zhuangsi = New("zhuangsi", {"attack"});
+    State SkillWarning = New("skillwarning", {"attack"});
+    State ChongZhuang = New("chongzhuangattack", {"attack", "passtrough"});
+    State Invisible = New("invisibleattack", {"attack", "canAttackRotate", "canattackmove"});
+    State Teleport = New("teleportattack", {"attack", "passtrough"});
+    State Sleep = New("sleep", {"sleep"});
+    State Avatar = New("avatarattack", {"attack"});
+    State Sit = New("sit", {"sit"});
+    State SleepShengDian = New("sleep_shengdian", {"sleep_shengdian"});
+    CommonStates::Dict all;
+
+    Table() {
+        InitBorn();
+        InitIdle();
+        InitFunnyIdle();
+        InitRun();
+        InitDeath();
+        InitRelive();
+        InitUnderAttack();
+        InitAttack();
+        InitNoActionAttack();
+        InitChongZhuang();
+        InitDizziness();
+        InitPetrifaction();
+        InitFrozen();
+        InitFishing();
+        InitTalk();
+        InitPaxing();
+        InitZhuangsi();
+        InitSkillWarning();
+        InitYinShen();
+        InitTeleport();
+        InitSleep();
+        InitAvatar();
+        InitSit();
+        InitSleepShengDian();
+        for (const State& s : {Born, Idle, FunnyIdle, Run, Death, Relive, UnderAttack, Attack, NoActionAttack, Dizziness,
+                               Petrifaction, Frozen, Fishing, Talk, Paxing, Zhuangsi, SkillWarning, ChongZhuang,
+                               Invisible, Teleport, Sleep, Avatar, Sit, SleepShengDian})
+            all[s->StateName] = s;
+    }
+
+    void InitBorn() {
+        Born->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            if (auto* a = Anim(bc)) a->PlayBornShow();
+            auto* born = dynamic_cast<BornStateParams*>(p);
+            const int eff = born ? born->BornEffResId : 0;
+            Release(p);
+            if (eff != 0 && StateHooks::PlaySkillEffect) StateHooks::PlaySkillEffect(*bc, eff);
+            bc->ObState = ObjectState::Born;
+        };
+    }
+    void InitIdle() {
+        Idle->CheckCondition = [](BaseController* bc) { return bc->IsValid(); };
+        Idle->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            Release(p);
+            auto* a = Anim(bc);
+            if (bc->ObState != ObjectState::Idle && bc->ObState != ObjectState::Run && a) {
+                a->PlayReadyAnim();
+                bc->SetAnimatorSpeed(1);
+            }
+            if (BaseController* v = bc->GetVehicle(); v && v->AnimState) v->AnimState->PlayIdleSpeed();
+            bc->ObState = ObjectState::Idle;
+            BaseController* mount = a ? MountInstance(bc) : nullptr;
+            if (!bc->HasFunnyIdle()) {
+                GoTo(mount, "idle");
+                return;
+            }
+            uint32_t* slot = Slot(bc, 0);
+            if (!slot || *slot != 0) return;
+            if (IsMain(bc) && StateHooks::VehicleForbid && StateHooks::VehicleForbid() && StateHooks::PlayHandSpeed)
+                StateHooks::PlayHandSpeed(0);
+            GoTo(mount, "idle");
+            if (a && !a->isIdleTypeParam) return;
+            StartFunnyIdleTimer(bc);
+        };
+        Idle->OnAutoEnter = [](BaseController* bc) {
+            bc->ObState = ObjectState::Idle;
+            uint32_t* slot = Slot(bc, 0);
+            auto* a = Anim(bc);
+            if (bc->HasFunnyIdle() && slot && *slot == 0 && (!a || a->isIdleTypeParam)) StartFunnyIdleTimer(bc);
+        };
+        Idle->OnExit = [](BaseController* bc) {
+            uint32_t* slot = Slot(bc, 0);
+            if (bc->HasFunnyIdle() && slot && *slot != 0) {
+                FrameTimers::DelTimer(*slot);
+                *slot = 0;
+            }
+        };
+    }
+    void InitFunnyIdle() {
+        FunnyIdle->CheckCondition = [](BaseController* bc) {
+            return bc->IsValid() && bc->ObState == ObjectState::Idle && bc->BodyShape == eBodyShape::Normal &&
+                   bc->MountState != eMountState::Mount;
+        };
+        FunnyIdle->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            Release(p);
+            if (auto* a = Anim(bc)) a->PlayFunnyIdle();
+            bc->ObState = ObjectState::FunnyIdle;
+        };
+    }
+    void InitRun() {
+        Run->CheckCondition = [](BaseController* bc) {
+            if (!bc->IsValid()) return false;
+            if (bc->ObType == eObjectType::Monster || bc->ObType == eObjectType::RemoteCharacter) return true;
+            const ObjectState s = bc->ObState;
+            return s != ObjectState::Attack && s != ObjectState::Paxing && s != ObjectState::Zhuangsi;
+        };
+        Run->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            Release(p);
+            auto* a = Anim(bc);
+            if (bc->ObState != ObjectState::Idle && bc->ObState != ObjectState::Run && a) a->PlayReadyAnim();
+            if (BaseController* v = bc->GetVehicle(); v && v->AnimState) {
+                if (bc->ObType == eObjectType::Monster) v->SetAnimatorSpeed(bc->MonsterAnimSpeed());
+                v->AnimState->PlayMoveAnim();
+                if (BaseController* mount = a ? MountInstance(bc) : nullptr) {
+                    GoTo(mount, "run");
+                    a->PlayMoveAnim();
+                }
+            }
+            if (IsMain(bc) && bc->components && StateHooks::VehicleForbid && StateHooks::VehicleForbid() &&
+                StateHooks::PlayHandSpeed)
+                StateHooks::PlayHandSpeed(1);
+            bc->ObState = ObjectState::Run;
+            if (IsMain(bc)) bc->ShowMoveEffect();
+        };
+        Run->OnExit = [](BaseController* bc) {
+            if (auto* a = Anim(bc)) a->PlayIdleSpeed();
+            if (IsMain(bc)) bc->RemoveMoveEffect();
+            if (bc->ObType == eObjectType::Monster) bc->SetAnimatorSpeed(1);
+        };
+        Run->OnAutoExit = [](BaseController* bc) {
+            if (bc->ObType == eObjectType::Monster) bc->SetAnimatorSpeed(1);
+        };
+    }
+    void InitDeath() {
+        Death->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            bc->ObState = ObjectState::Death;
+            auto* d = dynamic_cast<DeathStateParams*>(p);
+            if (auto* a = Anim(bc); a && d) a->PlayDeathAnim(d->DeathType);
+            Release(p);
+        };
+    }
+    void InitRelive() {
+        Relive->CheckCondition = [](BaseController* bc) { return bc->ObState == ObjectState::Death; };
+        Relive->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            Release(p);
+            bc->ObState = ObjectState::Relive;
+            GoTo(bc, "idle");
+        };
+    }
+    void InitUnderAttack() {
+        UnderAttack->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            bc->ObState = ObjectState::UnderAttack;
+            auto* u = dynamic_cast<UnderAttackStateParams*>(p);
+            if (auto* a = Anim(bc); a && u) {
+                a->PlayHittedAnim(u->HitType);
+                if (u->HitType == eHitActionType::HitAir && IsMain(bc) && StateHooks::PlayCameraCurve)
+                    StateHooks::PlayCameraCurve(2);
+            }
+            Release(p);
+        };
+    }
+    void InitAttack() {
+        Attack->CheckCondition = [](BaseController* bc) {
+            if (!Destroyed(bc)) bc->SetAnimatorSpeed(1);
+            return true;
+        };
+        Attack->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            if (Destroyed(bc)) {
+                Release(p);
+                return;
+            }
+            bc->ObState = ObjectState::Attack;
+            if (auto* a = Anim(bc)) {
+                a->PlayIdleSpeed();
+                if (auto* at = dynamic_cast<AttackStateParam*>(p)) a->PlayActionById(at->ActionId);
+            }
+            Release(p);
+        };
+        Attack->OnExit = [](BaseController* bc) {
+            if (!Destroyed(bc)) bc->SetAnimatorSpeed(1);
+        };
+    }
+    void InitNoActionAttack() {
+        NoActionAttack->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            Release(p);
+            if (bc->ObState != ObjectState::SkillWarning) bc->GotoReadyState();
+        };
+    }
+    void InitChongZhuang() {
+        ChongZhuang->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            if (Destroyed(bc)) {
+                Release(p);
+                return;
+            }
+            auto* a = Anim(bc);
+            if (a) a->PlayIdleSpeed();
+            bc->ObState = ObjectState::Attack;
+            auto* at = dynamic_cast<AttackStateParam*>(p);
+            const engine::Vector3 target = at ? engine::Vector3{at->TargetPos.x, 0, at->TargetPos.y} : bc->Position();
+            if (a && at) a->PlayActionById(at->ActionId);
+            Release(p);
+            const engine::Vector3 pos = bc->Position();
+            const float dx = target.x - pos.x, dz = target.z - pos.z;
+            const float total = std::sqrt(dx * dx + dz * dz) * 0.0625f;
+            uint32_t* slot = Slot(bc, 0);
+            if (!slot) return;
+            engine::Ref<BaseController> ref(bc);
+            *slot = FrameTimers::AddTimer(870, 0, [ref, target, total] {
+                BaseController* o = ref.get();
+                if (o && o->IsValid() && StateHooks::ShiftTo) StateHooks::ShiftTo(*o, target, total, false);
+            });
+        };
+        ChongZhuang->OnUpdate = [](BaseController* bc, float) {
+            if (!bc->IsValid() || !StateHooks::IsShifting || !StateHooks::IsShifting(*bc)) return;
+            if (BaseController* main = StateHooks::MainPlayer ? StateHooks::MainPlayer() : nullptr)
+                if (InRect(bc, main->Position(), 4, 5) && StateHooks::PushMainPlayer)
+                    StateHooks::PushMainPlayer(bc->Forward(), 20);
+            if (!WorldObjectHooks::Fighters) return;
+            for (BaseController* o : WorldObjectHooks::Fighters()) {
+                if (!o || o == bc || !o->IsCompInitialed_get() || !o->sg) continue;
+                if (o->ObType != eObjectType::MajorCharacter && o->ObType != eObjectType::RemoteCharacter) continue;
+                const engine::Vector3 op = o->Position();
+                if (InRect(bc, op, 8, 1) && !InRect(bc, op, 4, 1))
+                    o->sg->GoToState("underattack",
+                                     UnderAttackStateParams::Allocate({op.x, op.y}, eHitActionType::HitAir, false));
+            }
+        };
+    }
+    void InitDizziness() {
+        Dizziness->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            Release(p);
+            if (bc->IsValid() && bc->IsCompInitialed_get())
+                if (auto* a = Anim(bc)) a->PlayDizzinessAction();
+            bc->ObState = ObjectState::Dizziness;
+        };
+    }
+    void InitPetrifaction() {
+        Petrifaction->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            Release(p);
+            if (bc->IsValid()) bc->SetAnimatorSpeed(0);
+            bc->ObState = ObjectState::Petrifaction;
+        };
+        Petrifaction->OnExit = [](BaseController* bc) {
+            if (auto* a = Anim(bc)) {
+                bc->SetAnimatorSpeed(1);
+                a->PlayReadyAnim();
+            }
+        };
+    }
+    void InitFrozen() {
+        Frozen->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            Release(p);
+            if (bc->IsValid()) bc->SetAnimatorSpeed(0);
+            bc->ObState = ObjectState::Frozen;
+        };
+        Frozen->OnExit = [](BaseController* bc) { bc->SetAnimatorSpeed(1); };
+    }
+    void InitFishing() {
+        // The step comes with the fishing record; the callers of today set it themselves.
+        Fishing->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            if (IsMain(bc) && WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
+            if (bc->MountState == eMountState::Mount) bc->HideMount(false);
+            if (bc->BodyShape == eBodyShape::MakeUp && StateHooks::StopMakeUp) StateHooks::StopMakeUp(*bc);
+            Release(p);
+            bc->ObState = ObjectState::Fishing;
+            bc->SetCurFishStep(eFishStep::None);
+        };
+        Fishing->OnExit = [](BaseController* bc) { bc->SetCurFishStep(eFishStep::None); };
+    }
+    void InitTalk() {
+        Talk->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            Release(p);
+            if (bc->IsValid() && bc->IsCompInitialed_get())
+                if (auto* a = Anim(bc)) a->PlayTalk();
+            bc->ObState = ObjectState::Talk;
+        };
+    }
+    static void BuffPad(BaseController* bc, bool on, bool joystick) {
+        if (!IsMain(bc)) return;
+        if (StateHooks::ChangeBuffSkillPadState) StateHooks::ChangeBuffSkillPadState(on);
+        if (StateHooks::BuffStateChecks) StateHooks::BuffStateChecks(on, joystick);
+    }
+    void InitPaxing() {
+        Paxing->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            if (Destroyed(bc)) {
+                Release(p);
+                return;
+            }
+            auto* a = Anim(bc);
+            if (a) a->PlayIdleSpeed();
+            bc->ObState = ObjectState::Paxing;
+            if (a) a->PlayActionById(54);
+            Release(p);
+            BuffPad(bc, true, false);
+        };
+        Paxing->OnUpdate = [](BaseController* bc, float) {
+            if (IsMain(bc) && StateHooks::CrawlStep) StateHooks::CrawlStep(*bc);
+        };
+        Paxing->OnExit = [](BaseController* bc) { BuffPad(bc, false, false); };
+    }
+    void InitZhuangsi() {
+        Zhuangsi->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            if (Destroyed(bc)) {
+                Release(p);
+                return;
+            }
+            auto* a = Anim(bc);
+            if (a) a->PlayIdleSpeed();
+            bc->ObState = ObjectState::Zhuangsi;
+            if (a) a->PlayActionById(55);
+            Release(p);
+            BuffPad(bc, true, true);
+        };
+        Zhuangsi->OnExit = [](BaseController* bc) { BuffPad(bc, false, true); };
+    }
+    void InitSkillWarning() {
+        SkillWarning->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            auto* w = dynamic_cast<SkillWarnningStateParams*>(p);
+            const int act = w ? w->ActioID : 0;
+            Release(p);
+            if (auto* a = Anim(bc); a && w) a->PlayActionById(act);
+            bc->ObState = ObjectState::SkillWarning;
+        };
+    }
+    void InitYinShen() {
+        Invisible->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            bc->ObState = ObjectState::Cloaking;
+            Release(p);
+        };
+        Invisible->OnExit = [](BaseController* bc) {
+            BaseController* main = StateHooks::MainPlayer ? StateHooks::MainPlayer() : nullptr;
+            if (!main || main->FighterID != bc->FighterID) bc->SetAnimatorSpeed(1);
+        };
+        Invisible->OnAutoExit = [](BaseController* bc) { bc->SetAnimatorSpeed(1); };
+    }
+    void InitTeleport() {
+        Teleport->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            bc->ObState = ObjectState::Attack;
+            auto* at = dynamic_cast<AttackStateParam*>(p);
+            if (at) AddTags(bc, at->AddTags);
+            ShowBody(bc, false);
+            engine::Ref<BaseController> ref(bc);
+            const int act = at ? at->ActionId : 0;
+            // The application's timer: it plays the action even after the state was left.
+            TimerManager::Main().doOnce(200, common::Action([ref, act] {
+                BaseController* o = ref.get();
+                if (o && !Destroyed(o) && o->AnimState) o->AnimState->PlayActionById(act);
+            }));
+            if (bc->sg) bc->sg->AddTag("unbreak");
+            if (uint32_t* slot = Slot(bc, 0))
+                *slot = FrameTimers::AddTimer(100, 0, [ref] { ShowBody(ref.get(), true); });
+            if (at && at->IsMoveSkill) {
+                if (IsMain(bc) && StateHooks::CameraStayFollow) StateHooks::CameraStayFollow();
+                const engine::Vector3 to{at->TargetMovePos.x, 0, at->TargetMovePos.y};
+                if (StateHooks::ShiftTo) StateHooks::ShiftTo(*bc, to, 0.05f, true);
+            }
+            Release(p);
+        };
+        Teleport->OnExit = [](BaseController* bc) {
+            ShowBody(bc, true);
+            bc->ObState = ObjectState::Idle;
+            bc->SetAnimatorSpeed(1);
+        };
+        Teleport->OnAutoExit = [](BaseController* bc) {
+            ShowBody(bc, true);
+            bc->SetAnimatorSpeed(1);
+        };
+    }
+    void InitSleep() {
+        Sleep->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            bc->ObState = ObjectState::Sleep;
+            if (auto* s = dynamic_cast<SleepStateParams*>(p))
+                if (auto* a = Anim(bc)) a->PlayActionById(s->ActioID);
+            Release(p);
+        };
+    }
+    void InitAvatar() {
+        Avatar->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            auto* a = Anim(bc);
+            if (a) a->PlayIdleSpeed();
+            bc->ObState = ObjectState::Attack;
+            auto* at = dynamic_cast<AttackStateParam*>(p);
+            if (at) AddTags(bc, at->AddTags);
+            if (a && at) a->PlayActionById(at->ActionId);
+            const int hideAt = at ? at->IntParam1 : 0;
+            const int endAt = at ? at->IntParam2 : 0;
+            Release(p);
+            engine::Ref<BaseController> ref(bc);
+            if (uint32_t* slot = Slot(bc, 0))
+                *slot = FrameTimers::AddTimer(uint32_t(std::max(0, hideAt)), 0, [ref] { ShowBody(ref.get(), false); });
+            if (uint32_t* slot = Slot(bc, 1))
+                *slot = FrameTimers::AddTimer(uint32_t(std::max(0, endAt)), 0, [ref] {
+                    BaseController* o = ref.get();
+                    if (!o) return;
+                    if (o->sg) o->sg->RemoveTag("unbreak");
+                    GoTo(o, "idle");
+                    ShowBody(o, true);
+                });
+        };
+        Avatar->OnExit = [](BaseController* bc) {
+            bc->ObState = ObjectState::Idle;
+            ShowBody(bc, true);
+            bc->SetAnimatorSpeed(1);
+        };
+        Avatar->OnAutoExit = [](BaseController* bc) {
+            ShowBody(bc, true);
+            bc->SetAnimatorSpeed(1);
+        };
+    }
+    void InitSit() {
+        Sit->CheckCondition = [](BaseController* bc) {
+            if (engine::Animator* g = GownAnimator(bc)) g->SetInteger("Action", 88);
+            return true;
+        };
+        Sit->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            Release(p);
+            bc->ObState = ObjectState::Sit;
+            auto* a = Anim(bc);
+            if (!a) return;
+            const bool female = bc->Sex() != 0;
+            a->SetIdleTypeParam(female ? 2 : 0);
+            a->PlayActionById(501);
+            if (engine::Animator* g = GownAnimator(bc)) {
+                g->SetFloat("IdleType", female ? 2.0f : 0.0f);
+                g->SetFloat("Action", 501);
+            }
+        };
+        Sit->OnExit = [](BaseController* bc) {
+            if (engine::Animator* g = GownAnimator(bc)) g->SetInteger("Action", 88);
+        };
+    }
+    void InitSleepShengDian() {
+        SleepShengDian->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            if (Destroyed(bc)) {
+                Release(p);
+                return;
+            }
+            bc->ObState = ObjectState::Sleep;
+            if (auto* s = dynamic_cast<SleepStateParams*>(p)) {
+                if (auto* a = Anim(bc)) a->PlayActionById(s->ActioID);
+                if (s->bedmodelID != 0) bc->ShowBed_ShengDian(s->bedmodelID);
+            }
+            Release(p);
+        };
+        SleepShengDian->OnExit = [](BaseController* bc) {
+            if (!Destroyed(bc)) bc->CloseBed_ShengDian();
+        };
+        SleepShengDian->OnAutoExit = [](BaseController* bc) {
+            if (Destroyed(bc)) return;
+            bc->CloseBed_ShengDian();
+            GoTo(bc, "idle");
+        };
+    }
+};
+
+Table& TheTable() {
+    static Table t;
+    return t;
+}
+
+void Register(CommonStates::Dict& d, const State& s, const char* msg = "state has the same name state") {
+    if (d.count(s->StateName)) engine::LogError(std::string(msg) + s->StateName);
+    d[s->StateName] = s;
+}
+
+}  // namespace
+
+const CommonStates::Dict& CommonStates::All() { return TheTable().all; }
+
+std::shared_ptr<CharStateBase> CommonStates::Get(const std::string& name) {
+    auto it = All().find(name);
+    return it == All().end() ? nullptr : it->second;
+}
+
+std::pair<int, int> CommonStates::FunnyIdleRange(eObjectType type) {
+    switch (type) {
+        case eObjectType::Npc: return {10, 20};
+        case eObjectType::Partner: return {7, 10};
+        case eObjectType::Monster: return {3, 5};
+        default: return {20, 40};
+    }
+}
+
+std::shared_ptr<CharStateBase> CommonStates::MakeMajorAttack() {
+    static const auto actions = [] {
+        CharStateBase proto("attack", {"attack"});
+        proto.OnEnter = [](BaseController* bc, CommonStatesParams* p) {
+            if (Destroyed(bc)) {
+                Release(p);
+                return;
+            }
+            auto* a = Anim(bc);
+            if (a) a->PlayIdleSpeed();
+            bc->ObState = ObjectState::Attack;
+            auto* at = dynamic_cast<AttackStateParam*>(p);
+            if (a && at) a->PlayActionById(at->ActionId);
+            if (at) AddTags(bc, at->AddTags);
+            Release(p);
+        };
+        proto.OnAutoExit = [](BaseController*) {
+            if (StateHooks::StopSimulateTimeScaleCur) StateHooks::StopSimulateTimeScaleCur();
+        };
+        proto.OnExit = [](BaseController* bc) { bc->ObState = ObjectState::Idle; };
+        return proto;
+    }();
+    return std::make_shared<CharStateBase>(actions);
+}
+
+void CommonStates::AddBorn(Dict& d) { Register(d, TheTable().Born); }
+void CommonStates::AddIdle(Dict& d) { Register(d, TheTable().Idle); }
+void CommonStates::AddFunnyIdle(Dict& d) { Register(d, TheTable().FunnyIdle); }
+void CommonStates::AddRun(Dict& d) { Register(d, TheTable().Run); }
+void CommonStates::AddDeath(Dict& d) { Register(d, TheTable().Death); }
+void CommonStates::AddRelive(Dict& d) { Register(d, TheTable().Relive); }
+void CommonStates::AddUnderAttack(Dict& d) { Register(d, TheTable().UnderAttack); }
+void CommonStates::AddAttack(Dict& d) { Register(d, TheTable().Attack); }
+void CommonStates::AddNoActionAttack(Dict& d) { Register(d, TheTable().NoActionAttack); }
+void CommonStates::AddChongZhuangSkill(Dict& d) { Register(d, TheTable().ChongZhuang); }
+void CommonStates::AddDizziness(Dict& d) { Register(d, TheTable().Dizziness); }
+void CommonStates::AddSkillTeleport(Dict& d) { Register(d, TheTable().Teleport); }
+void CommonStates::AddAvatarAttackState(Dict& d) { Register(d, TheTable().Avatar, "state has the same name state "); }
+void CommonStates::AddYinShen(Dict& d) { Register(d, TheTable().Invisible); }
+void CommonStates::AddFrozen(Dict& d) { Register(d, TheTable().Frozen); }
+void CommonStates::AddPetrifaction(Dict& d) { Register(d, TheTable().Petrifaction); }
+void CommonStates::AddFishing(Dict& d) { Register(d, TheTable().Fishing); }
+void CommonStates::AddTalk(Dict& d) { Register(d, TheTable().Talk); }
+void CommonStates::AddPaxing(Dict& d) { Register(d, TheTable().Paxing); }
+void CommonStates::AddZhuangsi(Dict& d) { Register(d, TheTable().Zhuangsi); }
+void CommonStates::AddSkillWarningState(Dict& d) { Register(d, TheTable().SkillWarning); }
+void CommonStates::AddSleepState(Dict& d) { Register(d, TheTable().Sleep); }
+void CommonStates::AddSleepState_ShengDian(Dict& d) { Register(d, TheTable().SleepShengDian); }
+void CommonStates::AddSitState(Dict& d) { Register(d, TheTable().Sit); }
