@@ -47,3 +47,19 @@ TEST(ScrollHelpersTest, WheelScaleAndAlpha) {
 }
 
 }  // namespace
+
+#include "engine/input/GestureInput.h"
+#include "ui/widgets/UICompatibility.h"
+
+namespace {
+
+TEST(ScrollHelpersTest, UiCompatibilitySwitch) {
+    engine::testing::RuntimeFixture rt;
+    auto c = engine::GameObject::Create("c")->AddComponent<UICompatibility>();
+    c->SetCompatibility(true);
+    EXPECT_TRUE(engine::GestureInput::uiCompatibility);
+    c->SetCompatibility(false);
+    EXPECT_FALSE(engine::GestureInput::uiCompatibility);
+}
+
+}  // namespace
