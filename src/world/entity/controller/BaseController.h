@@ -30,6 +30,7 @@ class CharacterController;
 }  // namespace engine
 class CacheModelInfo;
 class StateGraphInstance;
+struct MonsterHealthRecord;
 class BaseAttrInfo;
 struct T_base_skill_release;
 
@@ -171,6 +172,8 @@ public:
     virtual bool HasFunnyIdle() const;
     // The animation speed a monster runs with (its info's); other kinds run at 1.
     virtual float MonsterAnimSpeed() const { return 1; }
+    // A monster's record for its bars; false for every other kind.
+    virtual bool GetMonsterHealthRecord(MonsterHealthRecord& rec) const { (void)rec; return false; }
     bool ContainsForbidSkillBuff() const;
     bool ContainsForbidPlotBuff() const;
     bool ContainsForbidMoveBuff() const;
