@@ -6,6 +6,7 @@
 
 #include "engine/input/InputCommands.h"
 #include "engine/sdk/JavaBridge.h"
+#include "engine/sdk/JavaHelper.h"
 #include "engine/sdk/PlatformSdk.h"
 
 namespace app {
@@ -46,7 +47,15 @@ bool Sdk(const std::vector<std::string>& args, std::string* error) {
             sdk.DriveCallback(args[1]);
         return true;
     }
-    *error = "use: sdk login|pay succeed|fail|cancel|silent, or sdk callback METHOD [PAYLOAD]";
+    if (args.size() == 2 && args[0] == "pick") {
+        auto& helper = engine::sdk::JavaHelper::Instance();
+        if (args[1] == "cancel") {
+            helper.CancelPick();
+            return true;
+        }
+        return helper.Pick(args[1], error);
+    }
+    *error = "use: sdk login|pay succeed|fail|cancel|silent, sdk callback METHOD [PAYLOAD], or sdk pick FILE|cancel";
     return false;
 }
 

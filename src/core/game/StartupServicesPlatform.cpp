@@ -11,7 +11,10 @@
 #include "engine/object/GameObject.h"
 #include "core/game/LoadingPad.h"
 #include "platform/PlatformSdkManager.h"
+#include "features/bag/BagPacks.h"
+#include "features/bag/CServicesBackPack.h"
 #include "features/role/RoleInfo.h"
+#include "net/UpkeepHandlers.h"
 #include "net/NetworkManager.h"
 #include "platform/PushMesManager.h"
 #include "platform/settings/Pad_SystemSetData.h"
@@ -147,6 +150,18 @@ void StartupServices::InstallPlatform() {
         if (PlayerManager::characterInfo) PlayerManager::characterInfo->HaveCustomHead = on;
     };
     set.controller = [] { return GameManager::settingController; };
+    set.bag = [] {
+        Pad_SystemSetData::BagView v;
+        const BagPacks& packs = BagPacks::Instance();
+        v.openSlots = packs.BackpackSize;
+        for (const auto& [id, rec] : packs.bag) v.stacks.emplace_back(id, rec.itemid());
+        return v;
+    };
+    set.sellItems = [](const std::vector<std::pair<int32_t, int32_t>>& items) {
+        CServicesBackPack::SendSellItems(items);
+    };
+    NetSocket::Handler::Upkeep::links().autoSellOn = [] { return Pad_SystemSetData::Instance().AutoSell; };
+    NetSocket::Handler::Upkeep::links().checkSell = [] { Pad_SystemSetData::Instance().CheckSell(); };
     NetSocket::NetworkManager::links().initSystemSet = [](bool force) {
         Pad_SystemSetData::Instance().InitSystemSet(force, true);
     };

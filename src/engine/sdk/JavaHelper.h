@@ -22,12 +22,24 @@ public:
     JavaHelperConfig& Config() { return config_; }
     void Reset();
 
+    // The picture picker: the activity-result listener last passed to "setListener" (the name
+    // of the scene object that takes "Message"), empty when none.
+    const std::string& Listener() const { return listener_; }
+    // The player picked FILE of the gallery folder ("gallery/" in the data folder): it is
+    // copied into the data folder and its name goes to the listener as "Message". False
+    // (with *error) for a name with a path in it, a missing file or no listener.
+    bool Pick(const std::string& file, std::string* error);
+    // The player left the picker: the listener is dropped and nothing is handed over.
+    void CancelPick() { listener_.clear(); }
+
     // Package addresses passed to "DownLoadNewApk", oldest first.
     const std::vector<std::string>& ApkDownloads() const { return apkDownloads_; }
 
 private:
     JavaHelperConfig config_;
     std::vector<std::string> apkDownloads_;
+    std::string listener_;
+    JavaBridge& bridge_;
 };
 
 }  // namespace engine::sdk

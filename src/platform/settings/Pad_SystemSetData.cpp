@@ -9,6 +9,7 @@
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_system_set.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
@@ -218,4 +219,38 @@ void Pad_SystemSetData::HandleUseHeadShow(const UseHeadShow& data) {
     Post(kSetSystemHead);
     Post(kUpdateHeadData);
     Post(kMainCharacterInfo);
+}
+
+bool Pad_SystemSetData::isPickItem(const std::string& ItemId) const {
+    if (AutoPickAll) return true;
+    if (ItemId == "0" && AutoPickOther) return true;
+    const auto* items = LoadConfigManager::ItemContainer;
+    const T_base_item* row = items ? items->dict.Get(ItemId) : nullptr;
+    if (!row) return false;
+    switch (row->TYPE) {
+        case 100: case 1000: case 2000: case 3000: case 4000: case 5000: case 6200: case 7000: case 11000:
+        case 13000: case 15000: return true;
+        default: break;
+    }
+    if (AutoPickAllEqp && (row->TYPE == 6000 || row->TYPE == 6100)) return true;
+    if (AutoPickStone && row->TYPE == 12000) return true;
+    if (AutoPickExt && row->TYPE == 6000 && row->QUALITY > 3) return true;
+    if (AutoPickMater && row->TYPE == 9000 && (row->SUB_TYPE == 9100 || row->SUB_TYPE == 9200)) return true;
+    return false;
+}
+
+void Pad_SystemSetData::CheckSell() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__CheckSell_Void__Delegate", this);
+    engine::LogDebug("CheckSell");
+    if (!links().bag) return;
+    const BagView bag = links().bag();
+    if (int32_t(bag.stacks.size()) < bag.openSlots - 5) return;
+    const auto* items = LoadConfigManager::ItemContainer;
+    if (!items) return;
+    std::vector<std::pair<int32_t, int32_t>> sell;
+    for (const auto& [backpackId, itemId] : bag.stacks) {
+        const T_base_item* row = items->dict.Get(std::to_string(itemId));
+        if (row && (row->TYPE == 6000 || row->TYPE == 750) && row->QUALITY <= 3) sell.emplace_back(backpackId, 0);
+    }
+    if (!sell.empty() && links().sellItems) links().sellItems(sell);
 }

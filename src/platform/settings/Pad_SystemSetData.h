@@ -16,11 +16,19 @@ class SystemSettingController;
 class Pad_SystemSetData : public PadData_base {
 public:
     // The role facts it reads and writes (the role lives above this layer); start-up sets them.
+    struct BagView {
+        int32_t openSlots = 0;
+        std::vector<std::pair<int32_t, int32_t>> stacks;
+    };
     struct Links {
         std::function<bool()> offlineSellEqp;                  // the role's OfflineSellEqp
         std::function<void(bool)> setHaveCustomHead;           // the role's HaveCustomHead
         std::function<void()> removeCustomHeadPicture;         // the stored uploaded head picture
         std::function<SystemSettingController*()> controller;  // GameManager.settingController
+        // The main bag: its open slots and its stacks as (PlayerBackpackID, item id).
+        std::function<BagView()> bag;
+        // The bag's sell request: (PlayerBackpackID, count; 0 sells the stack).
+        std::function<void(const std::vector<std::pair<int32_t, int32_t>>&)> sellItems;
     };
     static Links& links();
 
@@ -39,6 +47,11 @@ public:
     void InitData();
     void InitSystemSet(bool force, bool needSetShowSetting);
     void ShowSetting(bool needLockCam);
+
+    // The automatic pick-up filter for a drop's item id (decimal text).
+    bool isPickItem(const std::string& ItemId) const;
+    // Sells cheap equipment (types 6000 and 750, quality 3 or less) when the bag is full.
+    void CheckSell();
 
     // Head shows.
     void UpdateOwnHeads(const std::vector<int32_t>& ids);
