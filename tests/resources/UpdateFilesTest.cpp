@@ -152,3 +152,22 @@ TEST_F(UpdateFiles, PreloadBarStepsShowTheirPercent) {
     m->UpdateLoadResStep(0.1f, "");
     EXPECT_FALSE(m->downLoadPercentShown);
 }
+
+TEST_F(UpdateFiles, AddressIndexWrapsAndPicksTheFallbackSite) {
+    auto go = engine::GameObject::Create("Update");
+    auto* m = go->AddComponent<UpdateManager>().get();
+    m->assetIp = "10.0.0.5:8080";
+    m->resAssetIp = UpdateManager::DefaultResAssetIps("127.0.0.1:9000");
+    EXPECT_EQ(m->ServerPath(), "http://10.0.0.5:8080/assetbundles_android/");
+    EXPECT_EQ(UpdateManager::GameConfigPath(), "Channels/normal/GameConfig.txt");
+    UpdateManager::assetIpCurrentIndex = 0;
+    const char* expected[] = {"http://127.0.0.1:9000/tlov_two/assetbundles_android/",
+                              "http://127.0.0.1:9000/tlov_three/assetbundles_android/",
+                              "http://127.0.0.1:9000/tlov/assetbundles_android/",
+                              "http://127.0.0.1:9000/tlov_two/assetbundles_android/"};
+    for (const char* e : expected) {
+        UpdateManager::AdvanceAssetIpIndex();
+        EXPECT_EQ(m->resServerPath(), e);
+    }
+    UpdateManager::assetIpCurrentIndex = 0;
+}

@@ -181,3 +181,20 @@ bool UpdateManager::CheckInstallerChange() const {
     engine::Settings::Save();
     return wiped;
 }
+
+std::vector<std::string> UpdateManager::DefaultResAssetIps(const std::string& devHost) {
+    return {devHost + "/tlov", devHost + "/tlov_two", devHost + "/tlov_three"};
+}
+
+std::string UpdateManager::ServerPath() const {
+    return "http://" + assetIp + AssetBundles::AssetbundlePath::AssetBundleDir();
+}
+
+std::string UpdateManager::resServerPath() const {
+    const int i = assetIpCurrentIndex;
+    if (i < 0 || size_t(i) >= resAssetIp.size()) {
+        engine::LogError("UpdateManager: no fallback address at index " + std::to_string(i));
+        return {};
+    }
+    return "http://" + resAssetIp[size_t(i)] + AssetBundles::AssetbundlePath::AssetBundleDir();
+}

@@ -29,6 +29,22 @@ public:
 
     void SetAssetIp(const std::string& ip);
 
+    // The three fallback addresses (used when the package's update configuration cannot be
+    // read) and which of three alternative addresses is tried; the index outlives restarts.
+    std::vector<std::string> resAssetIp;
+    static inline int assetIpCurrentIndex = 0;
+    // The development host's three sites: "/tlov", "/tlov_two", "/tlov_three".
+    static std::vector<std::string> DefaultResAssetIps(const std::string& devHost);
+    // Moves to the next alternative address (2 wraps to 0).
+    static void AdvanceAssetIpIndex() { assetIpCurrentIndex = (assetIpCurrentIndex + 1) % 3; }
+    static inline const std::string gameConfigName = "GameConfig.txt";
+    static inline const std::string channelDir = "Channels/normal";
+    static std::string GameConfigPath() { return channelDir + "/" + gameConfigName; }
+    // "http://" + address + "/assetbundles_android/".
+    std::string ServerPath() const;
+    // The same with the fallback address at the current index ("" when there is none).
+    std::string resServerPath() const;
+
     // The version line "App v.. Res v.. Spt v.." (the script version from the hot-fix
     // manager) and the current-progress text.
     std::string releaseVersion;
