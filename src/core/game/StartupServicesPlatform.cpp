@@ -7,6 +7,7 @@
 #include "core/game/StartupServices.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/object/GameObject.h"
 #include "core/game/LoadingPad.h"
@@ -165,6 +166,21 @@ void StartupServices::InstallPlatform() {
     NetSocket::NetworkManager::links().initSystemSet = [](bool force) {
         Pad_SystemSetData::Instance().InitSystemSet(force, true);
     };
+    // The role scene picks the start-up level; the login and role scenes read the settings,
+    // a map applies them in full.
+    static int sceneListener = -1;
+    if (sceneListener >= 0) engine::SceneManager::RemoveSceneLoadedListener(sceneListener);
+    sceneListener = engine::SceneManager::AddSceneLoadedListener([](engine::Scene scene, engine::LoadSceneMode) {
+        const std::string name = scene.name();
+        if (name == GameStepInfo::CharbuilderStepName) {
+            if (GameManager::settingController) GameManager::settingController->InitSystemShowLevel();
+            Pad_SystemSetData::Instance().InitSystemSet(false, false);
+        } else if (name == GameStepInfo::LoginStepName) {
+            Pad_SystemSetData::Instance().InitSystemSet(false, false);
+        } else if (name == GameStepInfo::MapStepName) {
+            Pad_SystemSetData::Instance().InitSystemSet(true, true);
+        }
+    });
     PushMesManager::links().assetIp = [] { return AssetBundles::AssetbundlePath::ServerAssetIp; };
     TerrainLevelItemManager::graphicLevel = [] {
         return GameManager::settingController ? GameManager::settingController->GraphicLevel() : 3;
