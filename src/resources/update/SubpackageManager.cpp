@@ -1,0 +1,51 @@
+#include "resources/update/SubpackageManager.h"
+
+#include <cstddef>
+
+#include "config/CsvImporter.h"
+#include "engine/Log.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+
+CORV_TYPE(SubpackageManager, engine::Behaviour);
+
+std::string SubpackageConfig::FilePathName() const {
+    CORV_HOTFIX_HOOK(std::string, "__SubpackageConfig__get_FilePathName_String__Delegate", this);
+    switch (ResourceType) {
+        case 1: return "/scene/" + ResourceName + ".corvpak";
+        case 2:
+        case 4: return "/character/" + ResourceName + ".corvpak";
+        case 3: return "/particle/" + ResourceName + ".corvpak";
+        default: return {};
+    }
+}
+
+std::span<const config::ColumnMappingAttribute> SubpackageConfig::Columns() {
+    static const config::ColumnMappingAttribute kCols[] = {
+        {{"PackageLevel"}, "PackageLevel", config::ColumnKind::Int32, offsetof(SubpackageConfig, PackageLevel)},
+        {{"ResourceType"}, "ResourceType", config::ColumnKind::Int32, offsetof(SubpackageConfig, ResourceType)},
+        {{"ResourceName"}, "ResourceName", config::ColumnKind::Text, offsetof(SubpackageConfig, ResourceName)},
+    };
+    return kCols;
+}
+
+void SubpackageManager::Awake() {
+    CORV_HOTFIX_HOOK(void, "__SubpackageManager__Awake_Void__Delegate", this);
+    packages.clear();
+    InsertPackageInfo(eSubpackageLevel::First, package0);
+}
+
+void SubpackageManager::InsertPackageInfo(int packagelevel, const std::optional<std::string>& ta) {
+    CORV_HOTFIX_HOOK(void, "__SubpackageManager__InsertPackageInfo_Int32_TextAsset_Void__Delegate", this, packagelevel,
+                     ta);
+    if (!ta) return;
+    for (SubpackageConfig& row : CsvImporter::Parser<SubpackageConfig>(*ta)) {
+        row.PackageLevel = packagelevel;
+        std::string path = row.FilePathName();
+        if (packages.count(path)) {
+            engine::LogError("SubpackageManager: \"" + path + "\" listed twice; the rest of the table is not read");
+            return;
+        }
+        packages.emplace(std::move(path), std::move(row));
+    }
+}
