@@ -204,3 +204,9 @@ TEST(SizeTexts, FileAndBatchSizes) {
 }
 
 }  // namespace
+
+TEST(ListNames, ServerListBundleByDevice) {
+    EXPECT_EQ(UpdateStep_Base::ServerRRAssetbundleName(true, true), "rrall_low.corvpak");
+    EXPECT_EQ(UpdateStep_Base::ServerRRAssetbundleName(true, false), "rrall.corvpak");
+    EXPECT_EQ(UpdateStep_Base::ServerRRAssetbundleName(false, true), "rrall.corvpak");
+}

@@ -38,6 +38,15 @@ public:
 
     virtual ~UpdateStep_Base() = default;
 
+    static inline const std::string LocalRRAssetbundleName = "rrlocal.corvpak";
+    static inline const std::string LocalRRFileName = "rr.dat";
+    static inline const std::string ReleaseVersionName = "ReleaseVersion.txt";
+    // The server's list bundle: the low-resolution one for low-memory devices that take
+    // low textures.
+    static std::string ServerRRAssetbundleName(bool lowMemoryDevice, bool useLowTextureOnLowDevice) {
+        return lowMemoryDevice && useLowTextureOnLowDevice ? "rrall_low.corvpak" : "rrall.corvpak";
+    }
+
     Step CurStep = Step::GetServerIp;
     std::string GameConfigPath;
     std::string assetIp;

@@ -13,7 +13,6 @@ class UpdateStep_CheckVersionNum : public UpdateStep_Base {
 public:
     UpdateStep_CheckVersionNum() { CurStep = Step::CheckVersionNumber; }
 
-    static inline const std::string ReleaseVersionName = "ReleaseVersion.txt";
     int serverVersionNumber = 0;
     int localVersionNumber = 0;
 
