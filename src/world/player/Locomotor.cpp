@@ -3,26 +3,253 @@
 #include <algorithm>
 #include <span>
 
+#include "common/TimerManager.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+#include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
+
+Locomotor::Locomotor(BaseController* owner) : ComponentBase(owner) { synMsgPath.reserve(kPointsPerMessage); }
+
+bool Locomotor::IsMainPlayer() const { return controller && controller->ObType == eObjectType::MajorCharacter; }
+
+bool Locomotor::StateIs(const char* name) const {
+    return controller && controller->sg && controller->sg->CurrentStateName() == name;
+}
+
+void Locomotor::MoveTo(engine::Vector2 target, Action onReach, std::vector<MapGrid>* path) {
+    if (!controller || !controller->IsCompInitialed_get()) return;
+    MapManager* maps = MapManager::Instance();
+    if (!maps || maps->currentId == 0) {
+        controller->SetPosOnGround(engine::Vector3(target.x, 0, target.y));
+        return;
+    }
+    if (target.x < 0 || target.x > float(maps->MapWidth) || target.y < 0 || target.y > float(maps->MapHeight)) {
+        CurMoveFullPath = nullptr;
+        return;
+    }
+    if (!path) {
+        BaseController* v = controller->GetVehicle();
+        const engine::Vector3 from = (v ? v : controller)->Position();
+        auto found = Astar::Find(from.x, from.z, target.x, target.y);
+        if (!found) return;
+        // The list being followed may be the one about to be replaced: take it over first.
+        if (simpleMovePath == &ownPath_) simpleMovePath->clear();
+        ownPath_ = std::move(*found);
+        path = &ownPath_;
+    }
+    if (!path->empty()) {
+        path->back().X = static_cast<int32_t>(target.x * Astar::Scale);
+        path->back().Y = static_cast<int32_t>(target.y * Astar::Scale);
+    }
+    pickIndex = 0;
+    GetSimpleMovePath(path);
+    if (!path->empty()) {
+        autoMovePathType = eAutoMovePathType::TargetPos;
+        movetoEndPosition = target;
+        if (onReach) onReachpositionAction = std::move(onReach);
+        pathIntervalIndex = 0;
+        SplitAndSendMovePath(*path);
+        moveOnPath(path, 0);
+    } else {
+        _onReachPos();
+    }
+}
+
+void Locomotor::GetSimpleMovePath(std::vector<MapGrid>* path) {
+    if (simpleMovePath && simpleMovePath != path) simpleMovePath->clear();
+    simpleMovePath = path;
+}
+
+void Locomotor::SplitAndSendMovePath(const std::vector<MapGrid>& path) {
+    synMsgPath.clear();
+    const size_t n = path.size();
+    if (n > kPointsPerMessage) {
+        const size_t from = size_t(pathInterval) * size_t(pathIntervalIndex);
+        const size_t to = std::min(from + size_t(pathInterval), n);
+        synMsgPath.assign(path.begin() + std::ptrdiff_t(from), path.begin() + std::ptrdiff_t(to));
+        pathIntervalIndex = to < n ? pathIntervalIndex + 1 : 0;
+    } else {
+        synMsgPath.assign(path.begin(), path.end());
+        pathIntervalIndex = 0;
+    }
+    SendSynPath();
+}
+
+void Locomotor::SendSynPath() {
+    _lastSendMoveMsg = TimerManager::Main().getTimer();
+    if (!IsMainPlayer()) return;
+    wire_.clear();
+    for (const auto& p : synMsgPath) {
+        wire_.push_back(p.X);
+        wire_.push_back(p.Y);
+    }
+    CServicesMap::SendSynPath(std::span<const int32_t>(wire_), 0);
+}
+
+void Locomotor::moveOnPath(std::vector<MapGrid>* path, float latency) {
+    pickIndex = 0;
+    CurMoveFullPath = path;
+    if (!path || path->empty()) {
+        CurMoveFullPath = nullptr;
+        return;
+    }
+    if (latency > 0 && controller) _latencyMoveDistance = latency * controller->GetFinalMoveSpeed();
+    PickMoveNode();
+    isAutoMove = true;
+}
+
+void Locomotor::PickMoveNode() {
+    if (!CurMoveFullPath) return;
+    const int32_t next = CurrentPathIndex();
+    if (next != 0 && pickIndex == next) SplitAndSendMovePath(*CurMoveFullPath);
+    if (pickIndex < 0 || size_t(pickIndex) >= CurMoveFullPath->size()) return;
+    const bool last = size_t(pickIndex) + 1 == CurMoveFullPath->size();
+    if (last && autoMovePathType == eAutoMovePathType::TargetPos) {
+        curMoveToPosition = movetoEndPosition;
+    } else {
+        const MapGrid& p = (*CurMoveFullPath)[size_t(pickIndex)];
+        curMoveToPosition = engine::Vector2(float(p.X) / Astar::Scale, float(p.Y) / Astar::Scale);
+    }
+    GotoRunstate();
+}
+
+void Locomotor::Update() {
+    if (!controller || controller->ObType == eObjectType::Mount) return;
+    if (!isAutoMove) return;
+    if (IsMainPlayer() && joystickMoving && joystickMoving()) return;
+    if (!StateIs("run") && !StateIs("paxing")) return;
+    float step = controller->ObType == eObjectType::Npc ? 0.04f
+                                                        : controller->GetFinalMoveSpeed() * engine::Time().deltaTime();
+    if (_latencyMoveDistance > 0) {
+        const float extra = std::min(_latencyMoveDistance, step * 0.5f);
+        _latencyMoveDistance -= extra;
+        step += extra;
+    }
+    _updateMove(step);
+}
+
+void Locomotor::_updateMove(float step) {
+    BaseController* v = controller->GetVehicle();
+    if (!v) v = controller;
+    const engine::Vector3 pos = v->Position();
+    const float dx = curMoveToPosition.x - pos.x, dz = curMoveToPosition.y - pos.z;
+    const float d = std::sqrt(dx * dx + dz * dz);
+    const bool main = IsMainPlayer();
+    MapManager* maps = MapManager::Instance();
+    if (main && maps) maps->EnterJumpPoint();
+    engine::Vector3 next = pos;
+    if (step >= d) {
+        next.x = curMoveToPosition.x;
+        next.z = curMoveToPosition.y;
+    } else {
+        next.x += dx * step / d;
+        next.z += dz * step / d;
+    }
+    if (main && maps) maps->FishZoneCheck(false);
+    v->LookAtTargePos(engine::Vector3(curMoveToPosition.x, pos.y, curMoveToPosition.y));
+    v->LimitedMove(next);
+    const engine::Vector3 now = v->Position();
+    const float rx = curMoveToPosition.x - now.x, rz = curMoveToPosition.y - now.z;
+    if (rx * rx + rz * rz < 0.01f) {
+        // A path dropped on the way (a target off the map) ends at the node walked to.
+        if (CurMoveFullPath && size_t(pickIndex) + 1 < CurMoveFullPath->size()) {
+            ++pickIndex;
+            PickMoveNode();
+        } else if (main) {
+            _onReachPos();
+            GotoIdleState();
+        } else {
+            GotoIdleState();
+            Action act = std::move(onReachpositionAction);
+            onReachpositionAction = nullptr;
+            if (act) act();
+            StopMove();
+            GotoIdleState();
+        }
+    }
+    if (main && maps) maps->FishZoneCheck(false);
+}
+
+void Locomotor::_onReachPos() {
+    isAutoMove = false;
+    autoMovePathType = eAutoMovePathType::None;
+    if (!CurMoveFullPath) return;
+    if (!CurMoveFullPath->empty() && size_t(pickIndex) + 1 < CurMoveFullPath->size()) return;
+    StopMove();
+    GotoIdleState();
+    Action act = std::move(onReachpositionAction);
+    onReachpositionAction = nullptr;
+    if (act) act();
+    onReachpositionAction = nullptr;
+}
+
+void Locomotor::StopMove() {
+    isAutoMove = false;
+    autoMovePathType = eAutoMovePathType::None;
+    if (simpleMovePath) simpleMovePath->clear();
+    CurMoveFullPath = nullptr;
+}
+
+void Locomotor::StopWithoutDone() {
+    StopMove();
+    onReachpositionAction = nullptr;
+    GotoIdleState();
+}
+
+void Locomotor::StopAndSetIdleState() {
+    StopMove();
+    GotoIdleState();
+}
+
+void Locomotor::StopAutoMoveDoAction() {
+    StopMove();
+    Action act = std::move(onReachpositionAction);
+    onReachpositionAction = nullptr;
+    if (act) act();
+    if (StateIs("run")) GotoIdleState();
+}
+
+void Locomotor::GotoRunstate() {
+    if (!controller || !controller->sg) return;
+    if (StateIs("run") || StateIs("death") || StateIs("paxing") || StateIs("zhuangsi")) return;
+    if (StateIs("attack") && controller->ObType == eObjectType::Monster) return;
+    controller->sg->GoToState("run", EmptyCommonStateParams::Allocate());
+}
+
+void Locomotor::GotoIdleState() {
+    if (!controller || !controller->sg) return;
+    if (StateIs("idle") || StateIs("death") || StateIs("paxing") || StateIs("zhuangsi")) return;
+    if (StateIs("attack") && controller->ObType == eObjectType::Monster) return;
+    controller->sg->GoToState("idle", EmptyCommonStateParams::Allocate());
+}
+
+void Locomotor::Clear() {
+    onReachpositionAction = nullptr;
+    StopAutoMoveDoAction();
+    controller = nullptr;
+    CurMoveFullPath = nullptr;
+    simpleMovePath = nullptr;
+}
 
 void Locomotor::SplitAndSendMovePath(std::vector<int32_t> path) {
     if (path.size() % 2 != 0) {
         engine::LogWarningF("move path of {} values is not made of pairs; the last value is dropped", path.size());
         path.pop_back();
     }
-    path_ = std::move(path);
-    if (path_.empty()) return;
-    SendChunk(0);
+    flat_ = std::move(path);
+    if (flat_.empty()) return;
+    const size_t last = std::min(PointCount(), kPointsPerMessage);
+    CServicesMap::SendSynPath(std::span<const int32_t>(flat_.data(), last * 2), 0);
 }
 
 void Locomotor::OnSetOutForPoint(size_t index) {
     if (index == 0 || index % kPointsPerMessage != 0 || index >= PointCount()) return;
-    SendChunk(index);
-}
-
-void Locomotor::SendChunk(size_t firstPoint) {
-    const size_t last = std::min(PointCount(), firstPoint + kPointsPerMessage);
-    std::span<const int32_t> piece(path_.data() + firstPoint * 2, (last - firstPoint) * 2);
-    CServicesMap::SendSynPath(piece, 0);
+    const size_t last = std::min(PointCount(), index + kPointsPerMessage);
+    CServicesMap::SendSynPath(std::span<const int32_t>(flat_.data() + index * 2, (last - index) * 2), 0);
 }

@@ -1,22 +1,88 @@
 #pragma once
-// The main player's walker. Partial: sending a computed path in pieces of at most 50 points.
+// The movement part every world object carries: follows a path of grid points at the owner's
+// speed, switches it between running and standing, and reports the main player's path to the
+// server in pieces of 50 points (the next piece when its first point is set out for).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-class Locomotor {
+#include "engine/math/Vector2.h"
+#include "world/entity/controller/Components.h"
+#include "world/scene/MapGrid.h"
+
+class BaseController;
+
+enum class eAutoMovePathType : int32_t { None = 0, TargetPos = 1, Path = 2 };
+
+class Locomotor : public ComponentBase {
 public:
     static constexpr size_t kPointsPerMessage = 50;
+    using Action = std::function<void()>;
 
-    // A new path (flat x, y pairs in map units, the start left out): the first piece goes out
-    // at once; an empty path sends nothing. An odd trailing value is dropped (logged).
+    explicit Locomotor(BaseController* owner = nullptr);
+
+    // Walks to a world point (x, z): along the given path (server units, changed in place: its
+    // last point becomes the exact target) or one the path search finds. No way: nothing
+    // changes. A null action keeps the one stored before.
+    void MoveTo(engine::Vector2 target, Action onReach = nullptr, std::vector<MapGrid>* path = nullptr);
+    void StopMove();
+    void StopWithoutDone();
+    void StopAndSetIdleState();
+    void StopAutoMoveDoAction();
+    void GotoRunstate();
+    void GotoIdleState();
+    // Empties the list adopted before, then adopts this one.
+    void GetSimpleMovePath(std::vector<MapGrid>* path);
+    void Clear() override;
+    // The per-frame step.
+    void Update() override;
+
+    bool IsAutoMove() const { return isAutoMove; }
+    int32_t PickIndex() const { return pickIndex; }
+    int32_t CurrentPathIndex() const { return pathInterval * pathIntervalIndex; }
+    eAutoMovePathType PathType() const { return autoMovePathType; }
+    const std::vector<MapGrid>* Path() const { return CurMoveFullPath; }
+    engine::Vector2 CurMoveToPosition() const { return curMoveToPosition; }
+
+    // Flat x, y pairs in server units, the start left out: the first piece goes out at once; an
+    // empty path sends nothing. An odd trailing value is dropped (logged).
     void SplitAndSendMovePath(std::vector<int32_t> path);
     // The walker sets out for point index: at every multiple of 50 the next piece goes out.
     void OnSetOutForPoint(size_t index);
+    size_t PointCount() const { return flat_.size() / 2; }
 
-    size_t PointCount() const { return path_.size() / 2; }
+    // The joystick holds the main player: its path waits (set by the joystick input).
+    inline static std::function<bool()> joystickMoving;
 
 private:
-    void SendChunk(size_t firstPoint);
-    std::vector<int32_t> path_;
+    void SplitAndSendMovePath(const std::vector<MapGrid>& path);
+    void SendSynPath();
+    void moveOnPath(std::vector<MapGrid>* path, float latency);
+    void PickMoveNode();
+    void _updateMove(float step);
+    void _onReachPos();
+    bool IsMainPlayer() const;
+    bool StateIs(const char* name) const;
+
+    std::vector<MapGrid>* CurMoveFullPath = nullptr;
+    Action onReachpositionAction;
+    engine::Vector2 curMoveToPosition;
+    bool isAutoMove = false;
+    eAutoMovePathType autoMovePathType = eAutoMovePathType::None;
+    engine::Vector2 movetoEndPosition;
+    std::vector<MapGrid>* simpleMovePath = nullptr;
+    int32_t _lastSendMoveMsg = 0;
+    int32_t _moveMsgInterval = 300;
+    float _latencyMoveDistance = 0;
+    int32_t pickIndex = 0;
+    std::vector<MapGrid> synMsgPath;
+    int32_t pathInterval = 50;
+    int32_t pathIntervalIndex = 0;
+    float smoothSpeed = 15;
+
+    // The path found by the search lives here; a given one stays the caller's.
+    std::vector<MapGrid> ownPath_;
+    std::vector<int32_t> wire_;  // the piece being sent, as x, y pairs
+    std::vector<int32_t> flat_;  // a flat path handed to SplitAndSendMovePath
 };

@@ -1,0 +1,120 @@
+// The movement part of the main player against the game-server stand-in: a path found on the
+// walk grid goes out in pieces of 50 points as the walk reaches them, and the walk arrives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../protocol_msgs/LoopbackFixture.h"
+#include "common/TimerManager.h"
+#include "world/entity/AnimatorStateHelp.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/player/Locomotor.h"
+#include "world/scene/Astar.h"
+#include "world/scene/MapFileFormat.h"
+#include "world/scene/MapManager.h"
+#include "protocol/proto/scene.pb.h"
+
+namespace {
+
+class LocomotorWire : public Loopback {
+protected:
+    void SetUp() override {
+        Loopback::SetUp();
+        // One open row 130 cells long.
+        mapfile::Grid g;
+        g.cols = 130;
+        g.rows = 3;
+        g.width = g.cols * 25;
+        g.height = g.rows * 25;
+        g.cells.assign(size_t(g.cols) * 3, 7);
+        Astar::Init(g);
+        MapManager& maps = MapManager::CreateInstance();
+        maps.currentId = 1001;
+        maps.MapWidth = g.width;
+        maps.MapHeight = g.height;
+        auto body = engine::GameObject::Create("player");
+        bc = body->AddComponent<MovCharacterController>().get();
+        bc->ObType = eObjectType::MajorCharacter;
+        bc->MainObject = body;
+        bc->CacheTrans = body->transform();
+        bc->InitComponents();
+        bc->IsInitial = true;
+        bc->AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+        bc->sg->Start();
+        bc->SetPosition({0.5f, 0, 1.5f});
+        walker = std::make_unique<Locomotor>(bc);
+    }
+    void TearDown() override {
+        walker.reset();
+        MapManager::DestroyInstance();
+        Astar::Clear();
+        Loopback::TearDown();
+    }
+    // Sizes of the C_SYN_PATH pieces received so far, in points.
+    std::vector<int> Pieces() {
+        std::vector<int> out;
+        for (const auto& f : server.Received()) {
+            if (f.id != 2002) continue;
+            Com::Message::C_SYN_PATH m;
+            if (!m.ParseFromArray(f.payload.data(), int(f.payload.size()))) continue;
+            out.push_back(m.path_size() / 2);
+        }
+        return out;
+    }
+    BaseController* bc = nullptr;
+    std::unique_ptr<Locomotor> walker;
+};
+
+TEST_F(LocomotorWire, PathPiecesGoOutAsTheWalkReachesThem) {
+    struct Case {
+        int points;  // the target cell's corner comes twice: one more than the cells walked
+        std::vector<int> pieces;
+    };
+    const Case cases[] = {{50, {50}}, {51, {50, 1}}, {120, {50, 50, 20}}};
+    for (const auto& c : cases) {
+        server.ClearReceived();
+        bc->SetPosition({0.5f, 0, 1.5f});
+        bool arrived = false;
+        walker->MoveTo({float(c.points - 1) + 0.5f, 1.5f}, [&] { arrived = true; });
+        ASSERT_TRUE(walker->Path()) << c.points;
+        ASSERT_EQ(walker->Path()->size(), size_t(c.points));
+        EXPECT_EQ(walker->Path()->back().X, (c.points - 1) * 25 + 12) << "the exact target";
+        // Walk the path node by node as the per-frame step would on reaching each one.
+        for (int guard = 0; walker->IsAutoMove() && guard < 400; ++guard) {
+            const engine::Vector2 to = walker->CurMoveToPosition();
+            bc->SetPosition({to.x, 0, to.y});
+            walker->Update();
+            if (!walker->IsAutoMove()) break;
+            if (bc->sg->CurrentStateName() != "run") bc->sg->GoToState("run", nullptr);
+        }
+        EXPECT_TRUE(Pump([&] { return int(Pieces().size()) >= int(c.pieces.size()); })) << c.points;
+        EXPECT_EQ(Pieces(), c.pieces) << c.points;
+        EXPECT_TRUE(arrived) << c.points;
+        EXPECT_FALSE(walker->Path());
+    }
+}
+
+TEST_F(LocomotorWire, AMoveToTheSpotEndsTheWalkUnderWay) {
+    int first = 0, second = 0;
+    walker->MoveTo({10.5f, 1.5f}, [&] { ++first; });
+    ASSERT_TRUE(walker->IsAutoMove());
+    // To the very point the player stands on: nothing to walk, this action is dropped, and the
+    // move under way ends as arrived.
+    walker->MoveTo({0.5f, 1.5f}, [&] { ++second; });
+    EXPECT_FALSE(walker->IsAutoMove());
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    // No way there: the walk goes on untouched.
+    walker->MoveTo({20.5f, 1.5f}, nullptr);
+    Astar::Clear();
+    walker->MoveTo({5.5f, 1.5f}, [&] { ++second; });
+    EXPECT_TRUE(walker->IsAutoMove());
+    EXPECT_EQ(walker->Path()->back().X, 512);
+    EXPECT_EQ(second, 0);
+}
+
+}  // namespace
