@@ -250,7 +250,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/CommonStates.h:StopSimulateTimeScaleCur", [] { return bool(StateHooks::StopSimulateTimeScaleCur); }},
         {"world/entity/controller/CommonStates.h:StopMakeUp", [] { return bool(StateHooks::StopMakeUp); }},
         {"world/entity/controller/CommonStates.h:CameraStayFollow", [] { return bool(StateHooks::CameraStayFollow); }},
-        {"world/entity/controller/CommonStates.h:ChangeBuffSkillPadState", [] { return bool(StateHooks::ChangeBuffSkillPadState); }},
         {"world/entity/controller/CommonStates.h:BuffStateChecks", [] { return bool(StateHooks::BuffStateChecks); }},
         {"world/entity/controller/CommonStates.h:CrawlStep", [] { return bool(StateHooks::CrawlStep); }},
         {"world/entity/controller/AutoCullingManager.h:MainPlayerPosition", [] { return bool(CullingHooks::MainPlayerPosition); }},

@@ -171,7 +171,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/CommonStates.h:StopSimulateTimeScaleCur", 20, "TimeScaleController.StopSimulateTimeScaleCur"},
         {"world/entity/controller/CommonStates.h:StopMakeUp", 17, "MakeUpMgr.StopMakeUp"},
         {"world/entity/controller/CommonStates.h:CameraStayFollow", 15, "FreeLookCam stay-follow state"},
-        {"world/entity/controller/CommonStates.h:ChangeBuffSkillPadState", 15, "buff skill pad event"},
         {"world/entity/controller/CommonStates.h:BuffStateChecks", 15, "PlayController buff-state checks"},
         {"world/entity/controller/CommonStates.h:CrawlStep", 15, "Locomotor.ForceMoveTo and the move report"},
         {"features/bag/BagHandlers.h:showItemTip", 8, "item tip"},

@@ -1,6 +1,7 @@
 #pragma once
 // The animator vocabulary the controller assets follow: state tags, parameters, numbered
 // actions, speeds, idle poses and the transition table between tracked states.
+#include <cstddef>
 #include <cstdint>
 
 namespace AnimatorDefines {
@@ -8,6 +9,11 @@ namespace AnimatorDefines {
 enum class eAnimatorState : int32_t {
     None = 0, Idle = 1, Walk = 2, Run = 3, FunnyIdle = 4, Attack = 5, Hit = 6, Dead = 7, Born = 8, Fish = 9,
     Talk = 10, Paxing = 11, Zhuangsi = 12,
+};
+// Keys a table by animator state without going through objects: equal by value, hashed by it.
+struct eAnimatorStateComparer {
+    bool operator()(eAnimatorState a, eAnimatorState b) const { return int32_t(a) == int32_t(b); }
+    size_t operator()(eAnimatorState s) const { return size_t(uint32_t(int32_t(s))); }
 };
 enum class eReadyType : int32_t { None = 0, Idle = 1, Walk = 2, Run = 3 };
 enum class eAnimTransitionState : int32_t {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/StateMachineBehaviour.h"
@@ -207,7 +208,9 @@ private:
     std::unique_ptr<AnimatorControllerHelp> animControllerHelp;
     AnimatorStateInfoHelp animatorStateInfo;
     engine::Ref<AnimEventsController> animevents;
-    std::map<AnimatorDefines::eAnimatorState, std::string> autoEnterOwnerStateDict;
+    std::unordered_map<AnimatorDefines::eAnimatorState, std::string, AnimatorDefines::eAnimatorStateComparer,
+                       AnimatorDefines::eAnimatorStateComparer>
+        autoEnterOwnerStateDict;
     OnOwnerStateChangeCallBack OwnerStateChangeCallBack;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/FrameTimerHeap.h"
+#include "common/GameEvents.h"
 #include "common/TimerManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -378,7 +379,7 @@ struct Table {
     }
     static void BuffPad(BaseController* bc, bool on, bool joystick) {
         if (!IsMain(bc)) return;
-        if (StateHooks::ChangeBuffSkillPadState) StateHooks::ChangeBuffSkillPadState(on);
+        GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeBuffSkillPadState, on);
         if (StateHooks::BuffStateChecks) StateHooks::BuffStateChecks(on, joystick);
     }
     void InitPaxing() {

@@ -26,7 +26,6 @@ struct StateHooks {
     static inline std::function<void()> StopSimulateTimeScaleCur;
     static inline std::function<void(BaseController&)> StopMakeUp;
     static inline std::function<void()> CameraStayFollow;
-    static inline std::function<void(bool)> ChangeBuffSkillPadState;
     // joystick: the move check as well as the skill check.
     static inline std::function<void(bool add, bool joystick)> BuffStateChecks;
     static inline std::function<void(BaseController&)> CrawlStep;
