@@ -1,0 +1,99 @@
+#include "peers/services/ServicesStandIn.h"
+
+#include <httplib.h>
+
+#include <fcntl.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace peers {
+
+struct ServicesStandIn::Impl {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    mutable std::mutex mu;
+    mutable std::condition_variable cv;
+    std::vector<Request> requests;
+
+    void Record(const httplib::Request& req) {
+        Request r;
+        r.method = req.method;
+        r.path = req.path;
+        const auto q = req.target.find('?');
+        if (q != std::string::npos) r.query = ParseQuery(req.target.substr(q + 1));
+        if (req.method == "POST" && !req.is_multipart_form_data()) r.form = ParseQuery(req.body);
+        {
+            std::lock_guard<std::mutex> lock(mu);
+            requests.push_back(std::move(r));
+        }
+        cv.notify_all();
+    }
+};
+
+std::string ServicesStandIn::Request::Query(const std::string& name) const {
+    for (const auto& [k, v] : query)
+        if (k == name) return v;
+    return {};
+}
+
+ServicesStandIn::Fields ServicesStandIn::ParseQuery(const std::string& text) {
+    Fields out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('&', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string part = text.substr(start, end - start);
+        if (!part.empty()) {
+            const size_t eq = part.find('=');
+            const std::string k = part.substr(0, eq);
+            const std::string v = eq == std::string::npos ? std::string() : part.substr(eq + 1);
+            out.emplace_back(httplib::detail::decode_url(k, true), httplib::detail::decode_url(v, true));
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
+    auto answer = [this](const httplib::Request& req, httplib::Response& res) {
+        impl_->Record(req);
+        res.set_content("ok", "text/plain");
+    };
+    impl_->server.Get(".*", answer);
+    impl_->server.Post(".*", answer);
+    // The client is started by the tests: the listening socket must not leak into it.
+    impl_->server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        ::fcntl(sock, F_SETFD, FD_CLOEXEC);
+    });
+    impl_->port = port > 0 ? (impl_->server.bind_to_port("127.0.0.1", port) ? port : -1)
+                           : impl_->server.bind_to_any_port("127.0.0.1");
+    impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+}
+
+ServicesStandIn::~ServicesStandIn() {
+    impl_->server.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+int ServicesStandIn::port() const { return impl_->port; }
+
+std::string ServicesStandIn::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port) + path;
+}
+
+std::vector<ServicesStandIn::Request> ServicesStandIn::Requests() const {
+    std::lock_guard<std::mutex> lock(impl_->mu);
+    return impl_->requests;
+}
+
+bool ServicesStandIn::WaitFor(size_t n, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(impl_->mu);
+    return impl_->cv.wait_for(lock, timeout, [&] { return impl_->requests.size() >= n; });
+}
+
+}  // namespace peers

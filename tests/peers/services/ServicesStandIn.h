@@ -1,0 +1,41 @@
+#pragma once
+// The operator's back-stage services on loopback over HTTP for tests: every request is
+// recorded (method, path, query and form fields in order) and answered "ok". Runs its own
+// thread; every method is thread-safe.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace peers {
+
+class ServicesStandIn {
+public:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    struct Request {
+        std::string method, path;
+        Fields query, form;
+        std::string Query(const std::string& name) const;
+    };
+
+    explicit ServicesStandIn(int port = 0);
+    ~ServicesStandIn();
+    ServicesStandIn(const ServicesStandIn&) = delete;
+    ServicesStandIn& operator=(const ServicesStandIn&) = delete;
+
+    int port() const;
+    // http://127.0.0.1:PORT + path
+    std::string Url(const std::string& path) const;
+    std::vector<Request> Requests() const;
+    bool WaitFor(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
+    // Splits "a=1&b=2" into its fields, in order, decoded.
+    static Fields ParseQuery(const std::string& text);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace peers
