@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/io/Files.h"
+#include "engine/object/Objects.h"
 #include "resources/downloads/GameFileVersionConfig.h"
 #include "resources/update/UpdateManager.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
@@ -170,4 +171,20 @@ TEST_F(UpdateFiles, AddressIndexWrapsAndPicksTheFallbackSite) {
         EXPECT_EQ(m->resServerPath(), e);
     }
     UpdateManager::assetIpCurrentIndex = 0;
+}
+
+TEST_F(UpdateFiles, CreationChecksTheListOnlyWhenBothSwitchesAreOn) {
+    const fs::path dir = UpdateManager::LocalAssetsPath();
+    const std::string list = "filename,md5text,fileSize,priority\n/gone.corvpak,m,1,0\n";
+    for (bool on : {false, true}) {
+        engine::files::WriteAllText(Rr(), list);
+        auto go = engine::GameObject::Create("Update");
+        go->SetActive(false);
+        auto* m = go->AddComponent<UpdateManager>().get();
+        m->EnableDynamicDownloadResFile = true;
+        m->EnableCheckResIsComplete = on;
+        go->SetActive(true);
+        EXPECT_EQ(Read(Rr()), on ? "filename,md5text,fileSize,priority\n" : list) << on;
+        engine::DestroyImmediate(go);
+    }
 }

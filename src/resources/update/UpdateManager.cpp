@@ -34,6 +34,10 @@ UpdateManager* UpdateManager::Instance() { return gInstance; }
 void UpdateManager::Awake() {
     gInstance = this;
     SectionUpdateManager::EnableUpdate = EnableUpdateResource;
+    // With the sectioned download the local list must not claim files that are gone.
+    if (EnableDynamicDownloadResFile && EnableCheckResIsComplete &&
+        engine::files::Exists(LocalAssetsPath() / LocalRRFileName))
+        DropMissingListLines(LocalAssetsPath() / LocalRRFileName, LocalAssetsPath());
 }
 void UpdateManager::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
