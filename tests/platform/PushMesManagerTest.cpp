@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Paths.h"
 #include "engine/io/Settings.h"
+#include "engine_io/TempDir.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/sdk/JavaBridge.h"
@@ -34,8 +36,9 @@ TEST(PushFile, CellCounts) {
 class PushAlarms : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Settings::DeleteKey("pushcondition7");
-        engine::Settings::DeleteKey("pushcondition8");
+        old_ = engine::paths::DataFolder();
+        engine::paths::SetDataFolder(dir_.path());
+        engine::Settings::Reload();
         mgr = engine::GameObject::Create("Push")->AddComponent<PushMesManager>().get();
         auto p = PushMesManager::GetPlatformInfor(kHeader + "7,3,1;3;5,w,wc,20,30,0\n8,1,0,o,oc,0,0,0\n9,2,0,d,dc,8,15,0\n");
         ASSERT_TRUE(p);
@@ -49,6 +52,12 @@ protected:
             if (c.method == method) out.push_back(c.args.at(0) + (c.args.size() > 3 ? "@" + c.args.back() : ""));
         return out;
     }
+    void TearDown() override {
+        engine::paths::SetDataFolder(old_);
+        engine::Settings::Reload();
+    }
+    TempDir dir_;
+    std::filesystem::path old_;
     engine::testing::RuntimeFixture fx;
     PushMesManager* mgr = nullptr;
 };
@@ -71,7 +80,6 @@ TEST_F(PushAlarms, ASwitchedOffNoticeIsStillCancelled) {
     EXPECT_TRUE(FirstArgs("NotificationMessageBySeconds").empty());
     mgr->OnApplicationPause(false);
     EXPECT_EQ(FirstArgs("StopAlarmById"), (std::vector<std::string>{"8"}));
-    engine::Settings::DeleteKey("pushcondition8");
 }
 
 TEST(PushReport, LongTextsAreCut) {
