@@ -8,6 +8,7 @@
 
 class RoleInfo;
 class BaseController;
+class DataBase;
 
 class PlayerManager {
 public:
@@ -22,6 +23,11 @@ public:
     common::OrderedMap<std::string, BaseController*> Recipients;
     // The object of that fighter id, none when absent.
     BaseController* GetRecipient(const std::string& fightID) const;
+    // A random name: a surname, then a boy's or a girl's given name (even chance), each drawn
+    // from all but the last entry of its list; an empty list adds nothing.
+    static std::string getPlayerName(const DataBase* db);
+    static std::string getPlayerName();
+
     // Local id of the object under the target-selection ring.
     uint32_t SelectRootGuid = 0;
 
