@@ -19,6 +19,7 @@
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
+#include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
@@ -32,7 +33,11 @@ void StartupServices::InstallEntity() {
     WorldObjectHooks::SendMountOperation = [](int state) { CServicesPlayer::SendMountOperation(state); };
     WorldObjectHooks::SendSynPath = [](engine::Vector3 p, int movetype) { CServicesMap::SendSynPath(p.x, p.z, movetype); };
     WorldObjectHooks::RaycastPos = [](engine::Vector3 p) { return TerrainWorldManager::RaycastPos(p); };
-    WorldObjectHooks::IsBlock = [](float x, float z) { return Astar::IsBlock(x, z, Astar::Scale); };
+    // World units: one cell per world unit, so world / Size at the map scale.
+    WorldObjectHooks::IsBlock = [](float x, float z) {
+        return Astar::IsBlock(x / float(Astar::Size), z / float(Astar::Size), Astar::Scale);
+    };
+    WorldObjectHooks::MakeLocomotor = [](BaseController& bc) { return std::make_unique<Locomotor>(&bc); };
     WorldObjectHooks::Consts = [] {
         WorldObjectConsts c;
         if (const T_base_general* red = LoadConfigManager::GetGeneralConfig("RedName_1")) c.RedNameLimit = std::atoi(red->VALUE.c_str());

@@ -122,7 +122,7 @@ void Locomotor::PickMoveNode() {
 void Locomotor::Update() {
     if (!controller || controller->ObType == eObjectType::Mount) return;
     if (!isAutoMove) return;
-    if (IsMainPlayer() && joystickMoving && joystickMoving()) return;
+    // (While the joystick holds the main player its path waits: the joystick input adds that test.)
     if (!StateIs("run") && !StateIs("paxing")) return;
     float step = controller->ObType == eObjectType::Npc ? 0.04f
                                                         : controller->GetFinalMoveSpeed() * engine::Time().deltaTime();

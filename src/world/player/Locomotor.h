@@ -52,9 +52,6 @@ public:
     void OnSetOutForPoint(size_t index);
     size_t PointCount() const { return flat_.size() / 2; }
 
-    // The joystick holds the main player: its path waits (set by the joystick input).
-    inline static std::function<bool()> joystickMoving;
-
 private:
     void SplitAndSendMovePath(const std::vector<MapGrid>& path);
     void SendSynPath();
