@@ -159,7 +159,7 @@ int GameClient::Impl::Setup() {
     // Endpoints and other settings given on the command line, before any scene reads them.
     o.ApplySettings();
     // An installer-change wipe of the settings store keeps them.
-    UpdateManager::ReapplyRunSettings = [settings = o] { settings.ApplySettings(); };
+    UpdateManager::runSettings = o.settings;
 
     if (o.virtualTime) engine::SetClock(std::make_shared<engine::VirtualClock>());
     else engine::SetClock(std::make_shared<engine::RealClock>());

@@ -57,6 +57,9 @@
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/MapManager.h"
+#include "resources/update/UpdateStep_CheckVersionNum.h"
+#include "resources/update/UpdateStep_CompareAndLoadFiles.h"
+#include "resources/update/UpdateStep_GetIp.h"
 
 namespace {
 
@@ -330,6 +333,15 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"resources/ResourceHooks.h:links().resourcePanelOpenIcon", [] { return bool(resources::links().resourcePanelOpenIcon); }},
         {"resources/ResourceHooks.h:links().resourcePanelShowMapName", [] { return bool(resources::links().resourcePanelShowMapName); }},
         {"resources/ResourceHooks.h:links().resourcePanelAddDependences", [] { return bool(resources::links().resourcePanelAddDependences); }},
+        {"resources/update/UpdateStep_Base.h:Event_CurStepInfor", [] { return bool(UpdateStep_Base::Event_CurStepInfor); }},
+        {"resources/update/UpdateStep_Base.h:Event_SkipToStep", [] { return bool(UpdateStep_Base::Event_SkipToStep); }},
+        {"resources/update/UpdateStep_Base.h:Event_AllComplete", [] { return bool(UpdateStep_Base::Event_AllComplete); }},
+        {"resources/update/UpdateStep_Base.h:Event_UpdateTips", [] { return bool(UpdateStep_Base::Event_UpdateTips); }},
+        {"resources/update/UpdateStep_GetIp.h:Event_SetAssetIp", [] { return bool(UpdateStep_GetIp::Event_SetAssetIp); }},
+        {"resources/update/UpdateStep_GetIp.h:Event_SetApkUrl", [] { return bool(UpdateStep_GetIp::Event_SetApkUrl); }},
+        {"resources/update/UpdateStep_CompareAndLoadFiles.h:Event_LoadingFiles", [] { return bool(UpdateStep_CompareAndLoadFiles::Event_LoadingFiles); }},
+        {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetServerVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetServerVersionNum); }},
+        {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetLocalVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetLocalVersionNum); }},
     };
     return checks;
 }

@@ -76,11 +76,7 @@ TEST_F(UpdateFiles, InstallerChangeWipesAndReappliesTheRunSettings) {
     auto* m = go->AddComponent<UpdateManager>().get();
     m->APKToolsVersion = 7;
     engine::Settings::Reload();  // the store of this test's data folder
-    int reapplied = 0;
-    UpdateManager::ReapplyRunSettings = [&] {
-        ++reapplied;
-        engine::Settings::SetString("AssetIp", "127.0.0.1:9");
-    };
+    UpdateManager::runSettings = {{"AssetIp", "127.0.0.1:9"}};
     struct Case {
         const char* what;
         const char* stored;  // nullptr: no key
@@ -88,7 +84,6 @@ TEST_F(UpdateFiles, InstallerChangeWipesAndReappliesTheRunSettings) {
     } const cases[] = {{"first run", nullptr, false}, {"same build", "7", false}, {"other build", "6", true}};
     for (const auto& c : cases) {
         engine::Settings::DeleteAll();
-        reapplied = 0;
         if (c.stored) engine::Settings::SetString("APKToolsVersion", c.stored);
         engine::Settings::SetString("ShowLevel", "1");
         engine::Settings::SetString("AssetIp", "127.0.0.1:9");
@@ -98,11 +93,10 @@ TEST_F(UpdateFiles, InstallerChangeWipesAndReappliesTheRunSettings) {
         EXPECT_EQ(engine::Settings::GetString("APKToolsVersion"), "7") << c.what;
         EXPECT_EQ(engine::Settings::HasKey("ShowLevel"), !c.wiped) << c.what;
         EXPECT_EQ(engine::Settings::GetString("AssetIp"), "127.0.0.1:9") << c.what;
-        EXPECT_EQ(reapplied, c.wiped ? 1 : 0) << c.what;
         EXPECT_EQ(fs::exists(Rr()), !c.wiped) << c.what;
         EXPECT_EQ(fs::exists(UpdateManager::LocalAssetsPath() / "ui" / "a.corvpak"), !c.wiped) << c.what;
     }
-    UpdateManager::ReapplyRunSettings = nullptr;
+    UpdateManager::runSettings.clear();
     engine::Settings::DeleteAll();
 }
 

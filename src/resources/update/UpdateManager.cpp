@@ -178,7 +178,7 @@ bool UpdateManager::CheckInstallerChange() const {
         engine::LogDebug("UpdateManager: the package build number changed (" + engine::Settings::GetString(kKey) +
                          " -> " + mine + "); all stored settings are deleted");
         engine::Settings::DeleteAll();
-        if (ReapplyRunSettings) ReapplyRunSettings();
+        for (const auto& [key, value] : runSettings) engine::Settings::SetString(key, value);
         wiped = true;
     }
     engine::Settings::SetString(kKey, mine);

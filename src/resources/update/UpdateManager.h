@@ -2,7 +2,7 @@
 // The update panel's manager (partial: the switches of the update scene, the language, the
 // resource server address and the progress bar the preload reports to).
 #include <filesystem>
-#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,9 +91,9 @@ public:
 
     // Build number of the installed package, compared with the one stored at the last run.
     int APKToolsVersion = 0;
-    // Writes this run's command-line settings into the settings store again (set at start-up):
-    // an installer-change wipe must not drop what the run was started with.
-    static inline std::function<void()> ReapplyRunSettings;
+    // This run's command-line settings (key, value), set by the client at launch: an
+    // installer-change wipe of the settings store writes them again.
+    static inline std::vector<std::pair<std::string, std::string>> runSettings;
     // Another installer than at the last run: the local list, the writable bundle folder and
     // the settings store are wiped. Stores the build number; true when it wiped.
     bool CheckInstallerChange() const;
