@@ -117,4 +117,39 @@ TEST_F(LocomotorWire, AMoveToTheSpotEndsTheWalkUnderWay) {
     EXPECT_EQ(second, 0);
 }
 
+TEST_F(LocomotorWire, ServerMovesWalkStraightNearbyAndSearchFarAway) {
+    const auto Point = [](int32_t x, int32_t y) {
+        MapGrid p;
+        p.X = x;
+        p.Y = y;
+        return p;
+    };
+    // Within 3 world units: straight to the point.
+    walker->SyncServerMove({Point(62, 37)}, 0);
+    ASSERT_TRUE(walker->Path());
+    EXPECT_EQ(walker->Path()->size(), 1u);
+    EXPECT_EQ(walker->PathType(), eAutoMovePathType::Path);
+    EXPECT_FLOAT_EQ(walker->CurMoveToPosition().x, 62 / 25.0f);
+    // Farther: along the grid, the last point the server's own.
+    walker->SyncServerMove({Point(512, 37)}, 0);
+    ASSERT_TRUE(walker->Path());
+    EXPECT_EQ(walker->Path()->size(), 21u);
+    EXPECT_EQ(walker->Path()->back().X, 512);
+    EXPECT_EQ(walker->Path()->back().Y, 37);
+    EXPECT_FLOAT_EQ(walker->ServerMoveEndPos().x, 512 / 25.0f);
+    // Several points are walked as given; nothing goes to the server.
+    walker->SyncServerMove({Point(50, 37), Point(75, 37), Point(100, 37)}, 0);
+    EXPECT_EQ(walker->Path()->size(), 3u);
+    // No way to a far point: ignored, but the searched list adopted before is emptied.
+    walker->SyncServerMove({Point(512, 37)}, 0);
+    walker->MoveTo({30.5f, 1.5f}, nullptr);
+    ASSERT_TRUE(walker->Path());
+    const std::vector<MapGrid>* searched = walker->Path();
+    Astar::Clear();
+    walker->SyncServerMove({Point(2000, 37)}, 0);
+    EXPECT_TRUE(searched->empty());
+    EXPECT_TRUE(Pump([&] { return Pieces().size() >= 1; }));
+    EXPECT_EQ(Pieces(), (std::vector<int>{31})) << "only the MoveTo reported its path";
+}
+
 }  // namespace

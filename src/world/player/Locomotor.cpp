@@ -61,6 +61,36 @@ void Locomotor::MoveTo(engine::Vector2 target, Action onReach, std::vector<MapGr
     }
 }
 
+void Locomotor::SyncServerMove(std::vector<MapGrid> path, float latency) {
+    if (path.empty() || !controller) return;
+    autoMovePathType = eAutoMovePathType::Path;
+    const MapGrid end = path.back();
+    serverMoveEndPos = engine::Vector2(float(end.X) / Astar::Scale, float(end.Y) / Astar::Scale);
+    std::vector<MapGrid>* follow = nullptr;
+    if (path.size() == 1) {
+        BaseController* v = controller->GetVehicle();
+        const engine::Vector3 pos = (v ? v : controller)->Position();
+        const float dx = serverMoveEndPos.x - pos.x, dz = serverMoveEndPos.y - pos.z;
+        if (dx * dx + dz * dz > 9.0f) {
+            if (simpleMovePath) simpleMovePath->clear();
+            auto found = Astar::Find(pos.x, pos.z, serverMoveEndPos.x, serverMoveEndPos.y);
+            if (!found) return;
+            if (!found->empty()) {
+                found->back().X = end.X;
+                found->back().Y = end.Y;
+            }
+            ownPath_ = std::move(*found);
+            GetSimpleMovePath(&ownPath_);
+            follow = &ownPath_;
+        }
+    }
+    if (!follow) {
+        serverPath_ = std::move(path);
+        follow = &serverPath_;
+    }
+    moveOnPath(follow, latency);
+}
+
 void Locomotor::GetSimpleMovePath(std::vector<MapGrid>* path) {
     if (simpleMovePath && simpleMovePath != path) simpleMovePath->clear();
     simpleMovePath = path;

@@ -26,6 +26,10 @@ public:
     // last point becomes the exact target) or one the path search finds. No way: nothing
     // changes. A null action keeps the one stored before.
     void MoveTo(engine::Vector2 target, Action onReach = nullptr, std::vector<MapGrid>* path = nullptr);
+    // Follows a path the server gives (at least one point, server units). A single point more
+    // than 3 world units away is reached along a searched path (nothing happens when there is
+    // no way); no piece is reported.
+    void SyncServerMove(std::vector<MapGrid> path, float latency);
     void StopMove();
     void StopWithoutDone();
     void StopAndSetIdleState();
@@ -44,6 +48,7 @@ public:
     eAutoMovePathType PathType() const { return autoMovePathType; }
     const std::vector<MapGrid>* Path() const { return CurMoveFullPath; }
     engine::Vector2 CurMoveToPosition() const { return curMoveToPosition; }
+    engine::Vector2 ServerMoveEndPos() const { return serverMoveEndPos; }
 
     // Flat x, y pairs in server units, the start left out: the first piece goes out at once; an
     // empty path sends nothing. An odd trailing value is dropped (logged).
@@ -77,6 +82,8 @@ private:
     int32_t pathInterval = 50;
     int32_t pathIntervalIndex = 0;
     float smoothSpeed = 15;
+    engine::Vector2 serverMoveEndPos;
+    std::vector<MapGrid> serverPath_;  // the server's path being followed
 
     // The path found by the search lives here; a given one stays the caller's.
     std::vector<MapGrid> ownPath_;
