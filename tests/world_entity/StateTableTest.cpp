@@ -43,9 +43,10 @@ protected:
         TimerManager::Main().ClearAll();
         EntityFixture::TearDown();
     }
-    BaseController* Make(eObjectType type, const char* name = "obj") {
+    template <class T = MovCharacterController>
+    T* Make(eObjectType type, const char* name = "obj") {
         engine::Ref<engine::GameObject> go = engine::GameObject::Create(name);
-        BaseController* bc = go->AddComponent<MovCharacterController>().get();
+        T* bc = go->AddComponent<T>().get();
         bc->ObType = type;
         bc->MainObject = go;
         bc->CacheTrans = go->transform();
@@ -69,6 +70,12 @@ protected:
         return AttackStateParam::Allocate(act, std::move(tags), {}, p1, p2, false, {});
     }
     BaseAttrInfo attr;
+};
+
+// The animator's notice, as the animator helper gives it.
+class Notified : public MovCharacterController {
+public:
+    using BaseController::OnAnimatorOwnerState;
 };
 
 struct StateCase {
@@ -309,6 +316,26 @@ TEST_F(StateTableTest, MainPlayersOwnAttackAndStop) {
     EXPECT_EQ(main->sg->inst, nullptr);
     EXPECT_EQ(CommonStates::All().size(), 24u);
     EXPECT_FALSE(main->sg->GoToState("idle", EmptyCommonStateParams::Allocate()));
+}
+
+TEST_F(StateTableTest, ReenteringRestartsTimersAndAStateAskedWithoutAnimatorComesBack) {
+    BaseController* npc = Make(eObjectType::Npc, "npc");
+    ASSERT_TRUE(npc->sg->GoToState("idle", EmptyCommonStateParams::Allocate()));
+    const uint32_t first = npc->sg->sg->eventframtimers[0];
+    ASSERT_NE(first, 0u);
+    ASSERT_TRUE(npc->sg->GoToState("idle", EmptyCommonStateParams::Allocate()));
+    EXPECT_NE(npc->sg->sg->eventframtimers[0], 0u);
+    EXPECT_NE(npc->sg->sg->eventframtimers[0], first);
+    // A remote player without its animator remembers "sit"; the animator's idle brings it back.
+    auto* rp = Make<Notified>(eObjectType::RemoteCharacter, "rp");
+    auto helper = std::move(rp->AnimState);
+    EXPECT_FALSE(rp->sg->GoToState("sit", EmptyCommonStateParams::Allocate()));
+    EXPECT_EQ(rp->sg->preEnterStateName, "sit");
+    rp->AnimState = std::move(helper);
+    rp->OnAnimatorOwnerState("idle");
+    EXPECT_EQ(rp->sg->CurrentStateName(), "sit");
+    EXPECT_EQ(rp->ObState, ObjectState::Sit);
+    EXPECT_EQ(rp->sg->preEnterStateName, "sit");  // the stand-in helper still has no animator: kept
 }
 
 TEST_F(StateTableTest, RegistrarReplacesAndEventPoolReuses) {
