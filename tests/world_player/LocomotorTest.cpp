@@ -7,6 +7,7 @@
 
 #include "../protocol_msgs/LoopbackFixture.h"
 #include "common/TimerManager.h"
+#include "engine/Clock.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/AttributeInfo.h"
@@ -65,6 +66,7 @@ protected:
         }
         return out;
     }
+    void Frames(int n) { rt.Frames(n, 0.02f); }
     BaseController* bc = nullptr;
     std::unique_ptr<Locomotor> walker;
 };
@@ -150,6 +152,31 @@ TEST_F(LocomotorWire, ServerMovesWalkStraightNearbyAndSearchFarAway) {
     EXPECT_TRUE(searched->empty());
     EXPECT_TRUE(Pump([&] { return Pieces().size() >= 1; }));
     EXPECT_EQ(Pieces(), (std::vector<int>{31})) << "only the MoveTo reported its path";
+}
+
+TEST_F(LocomotorWire, ForcedStepsSlideAlongWallsAndStopInCorners) {
+    mapfile::Grid g{250, 75, 10, 3, std::vector<uint8_t>(30, 7)};
+    for (int r = 0; r < 3; ++r) g.cells[size_t(r) * 10 + 6] = 6;  // a wall along column 6
+    Astar::Init(g);
+    Frames(1);
+    const float dt = engine::Time().deltaTime();
+    ASSERT_GT(dt, 0.0f);
+    const float speed = 0.5f / dt;  // half a world unit this frame
+    struct Case {
+        engine::Vector3 from, dir, to;
+    };
+    const Case cases[] = {
+        {{2.2f, 0, 0.5f}, {1, 0, 1}, {2.7f, 0, 1.0f}},  // open ground: the whole step
+        {{5.8f, 0, 0.5f}, {1, 0, 1}, {5.8f, 0, 1.0f}},  // wall ahead on x: slides along z
+        {{5.8f, 0, 2.8f}, {1, 0, 1}, {5.8f, 0, 2.8f}},  // wall on x, map edge on z: stays
+    };
+    for (const auto& c : cases) {
+        bc->SetPosition(c.from);
+        walker->ForceMoveTo(c.dir, speed);
+        const engine::Vector3 at = bc->Position();
+        EXPECT_NEAR(at.x, c.to.x, 1e-4f) << c.from.x << "," << c.from.z;
+        EXPECT_NEAR(at.z, c.to.z, 1e-4f) << c.from.x << "," << c.from.z;
+    }
 }
 
 }  // namespace

@@ -91,6 +91,26 @@ void Locomotor::SyncServerMove(std::vector<MapGrid> path, float latency) {
     moveOnPath(follow, latency);
 }
 
+void Locomotor::ForceMoveTo(engine::Vector3 dir, float speed) {
+    BaseController* v = controller ? controller->GetVehicle() : nullptr;
+    if (!v) return;
+    const auto blocked = [](engine::Vector3 p) {
+        return Astar::IsBlock(p.x / float(Astar::Size), p.z / float(Astar::Size), Astar::Scale);
+    };
+    const float k = engine::Time().deltaTime() * speed;
+    const engine::Vector3 delta(dir.x * k, dir.y * k, dir.z * k);
+    const engine::Vector3 pos = v->Position();
+    engine::Vector3 target(pos.x + delta.x, pos.y + delta.y, pos.z + delta.z);
+    if (blocked(target)) {
+        target = engine::Vector3(pos.x + delta.x, pos.y, pos.z);
+        if (blocked(target)) {
+            target = engine::Vector3(pos.x, pos.y, pos.z + delta.z);
+            if (blocked(target)) return;
+        }
+    }
+    v->LimitedMove(target);
+}
+
 void Locomotor::GetSimpleMovePath(std::vector<MapGrid>* path) {
     if (simpleMovePath && simpleMovePath != path) simpleMovePath->clear();
     simpleMovePath = path;

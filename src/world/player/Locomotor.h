@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "world/entity/controller/Components.h"
 #include "world/scene/MapGrid.h"
 
@@ -30,6 +31,9 @@ public:
     // than 3 world units away is reached along a searched path (nothing happens when there is
     // no way); no piece is reported.
     void SyncServerMove(std::vector<MapGrid> path, float latency);
+    // One frame's step of the vehicle along dir at speed (world units per second), sliding
+    // along a wall on the free axis and stopping in a corner.
+    void ForceMoveTo(engine::Vector3 dir, float speed);
     void StopMove();
     void StopWithoutDone();
     void StopAndSetIdleState();
