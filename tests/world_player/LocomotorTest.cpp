@@ -8,6 +8,9 @@
 #include "../protocol_msgs/LoopbackFixture.h"
 #include "common/TimerManager.h"
 #include "engine/Clock.h"
+#include "engine/math/Quaternion.h"
+#include "engine/object/Transform.h"
+#include <cmath>
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/AttributeInfo.h"
@@ -176,6 +179,25 @@ TEST_F(LocomotorWire, ForcedStepsSlideAlongWallsAndStopInCorners) {
         const engine::Vector3 at = bc->Position();
         EXPECT_NEAR(at.x, c.to.x, 1e-4f) << c.from.x << "," << c.from.z;
         EXPECT_NEAR(at.z, c.to.z, 1e-4f) << c.from.x << "," << c.from.z;
+    }
+}
+
+TEST_F(LocomotorWire, SmallTurnsSnapAndLargeOnesBlendOverFrames) {
+    Frames(1);
+    bc->SetPosition({5, 0, 5});
+    bc->CacheTrans->SetRotation(engine::Quaternion::identity());  // facing +z
+    const auto Yaw = [&] { return bc->CacheTrans->eulerAngles().y; };
+    // 4 degrees off: faces the point at once.
+    walker->SmoothLookAtPosition({5 + std::tan(4 * 0.0174533f) * 10, 0, 15});
+    EXPECT_NEAR(Yaw(), 4.0f, 0.05f);
+    // 90 degrees off: part of the way each frame, never past the point.
+    bc->CacheTrans->SetRotation(engine::Quaternion::identity());
+    float last = 0;
+    for (int i = 0; i < 3; ++i) {
+        walker->SmoothLookAtPosition({15, 0, 5});
+        EXPECT_GT(Yaw(), last + 1.0f) << i;
+        EXPECT_LT(Yaw(), 90.0f) << i;
+        last = Yaw();
     }
 }
 

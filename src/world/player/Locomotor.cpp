@@ -1,11 +1,14 @@
 #include "world/player/Locomotor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "common/TimerManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/object/Transform.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/StateGraphInstance.h"
@@ -111,6 +114,37 @@ void Locomotor::ForceMoveTo(engine::Vector3 dir, float speed) {
     v->LimitedMove(target);
 }
 
+void Locomotor::SmoothLookAtPosition(engine::Vector3 point) {
+    if (!controller || !controller->CacheTrans) return;
+    if (controller->ObType == eObjectType::Npc) smoothSpeed = 3;
+    const engine::Vector3 pos = controller->Position();
+    const engine::Vector3 dir(point.x - pos.x, point.y - pos.y, point.z - pos.z);
+    if (dir.x == 0 && dir.z == 0) return;
+    const engine::Vector3 fwd = controller->CacheTrans->forward();
+    const float fl = std::sqrt(fwd.x * fwd.x + fwd.z * fwd.z), dl = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+    float angle = 180.0f;
+    if (fl > 0) {
+        const float cosA = std::clamp((fwd.x * dir.x + fwd.z * dir.z) / (fl * dl), -1.0f, 1.0f);
+        angle = std::acos(cosA) * 57.29578f;
+    }
+    if (angle <= 5.0f) {
+        controller->LookAtTargePos(point);
+        return;
+    }
+    const engine::Quaternion from = controller->CacheTrans->rotation();
+    const engine::Quaternion to = engine::Quaternion::LookRotation(dir, engine::Vector3::up());
+    const float t = std::min(1.0f, smoothSpeed * engine::Time().deltaTime());
+    controller->CacheTrans->SetRotation(engine::Quaternion::Normalize(engine::Quaternion::Lerp(from, to, t)));
+}
+
+void Locomotor::SmoothRotateToDirection(engine::Vector2 dir) {
+    BaseController* v = controller ? controller->GetVehicle() : nullptr;
+    if (!v) return;
+    Locomotor* turner = v == controller || !v->components ? this : dynamic_cast<Locomotor*>(v->components->locomotor.get());
+    const engine::Vector3 p = v->Position();
+    (turner ? turner : this)->SmoothLookAtPosition(engine::Vector3(p.x + dir.x, p.y, p.z + dir.y));
+}
+
 void Locomotor::GetSimpleMovePath(std::vector<MapGrid>* path) {
     if (simpleMovePath && simpleMovePath != path) simpleMovePath->clear();
     simpleMovePath = path;
@@ -202,7 +236,8 @@ void Locomotor::_updateMove(float step) {
         next.z += dz * step / d;
     }
     if (main && maps) maps->FishZoneCheck(false);
-    v->LookAtTargePos(engine::Vector3(curMoveToPosition.x, pos.y, curMoveToPosition.y));
+    Locomotor* turner = v == controller || !v->components ? this : dynamic_cast<Locomotor*>(v->components->locomotor.get());
+    (turner ? turner : this)->SmoothLookAtPosition(engine::Vector3(curMoveToPosition.x, pos.y, curMoveToPosition.y));
     v->LimitedMove(next);
     const engine::Vector3 now = v->Position();
     const float rx = curMoveToPosition.x - now.x, rz = curMoveToPosition.y - now.z;

@@ -34,6 +34,10 @@ public:
     // One frame's step of the vehicle along dir at speed (world units per second), sliding
     // along a wall on the free axis and stopping in a corner.
     void ForceMoveTo(engine::Vector3 dir, float speed);
+    // Turns the owner a step toward a point: at once within 5 degrees, else by a blend of
+    // smoothSpeed x frame time (at most all the way).
+    void SmoothLookAtPosition(engine::Vector3 point);
+    void SmoothRotateToDirection(engine::Vector2 dir);
     void StopMove();
     void StopWithoutDone();
     void StopAndSetIdleState();
