@@ -201,4 +201,22 @@ TEST_F(LocomotorWire, SmallTurnsSnapAndLargeOnesBlendOverFrames) {
     }
 }
 
+TEST_F(LocomotorWire, StepsIntoWaterSetTheSwimmingFlag) {
+    mapfile::Grid g{250, 75, 10, 3, std::vector<uint8_t>(30, 7)};
+    for (int r = 0; r < 3; ++r) g.cells[size_t(r) * 10 + 3] = 3;  // walkable water along column 3
+    Astar::Init(g);
+    walker->MoveTo({4.5f, 1.5f}, nullptr);
+    ASSERT_TRUE(walker->Path());
+    std::vector<bool> swimming;
+    for (int guard = 0; walker->IsAutoMove() && guard < 20; ++guard) {
+        const engine::Vector2 to = walker->CurMoveToPosition();
+        bc->SetPosition({to.x, 0, to.y});
+        walker->Update();
+        swimming.push_back(bc->IsInSwimmingArea());
+        if (walker->IsAutoMove() && bc->sg->CurrentStateName() != "run") bc->sg->GoToState("run", nullptr);
+    }
+    // Cells 1, 2, 3 (water), then 4 twice (the exact target).
+    EXPECT_EQ(swimming, (std::vector<bool>{false, false, true, false, false}));
+}
+
 }  // namespace

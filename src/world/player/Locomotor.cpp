@@ -258,7 +258,32 @@ void Locomotor::_updateMove(float step) {
             GotoIdleState();
         }
     }
+    CheckSwimmingArea();
     if (main && maps) maps->FishZoneCheck(false);
+}
+
+void Locomotor::CheckTriggerEventWhenRun() {
+    MapManager* maps = MapManager::Instance();
+    if (!maps) return;
+    maps->EnterCrossToChangeMap();
+    maps->EnterJumpPoint();
+    maps->EnterCopyMap();
+    maps->SafeAreaJudge();
+    maps->FishZoneCheck(false);
+    maps->EnterHomeCheck();
+    maps->TransferHomePosCheck();
+    maps->EnterCrossBoss();
+}
+
+void Locomotor::CheckAroundWhenAiMove() {
+    if (MapManager* maps = MapManager::Instance()) maps->SafeAreaJudge();
+}
+
+void Locomotor::CheckSwimmingArea() {
+    if (!controller || !controller->IsCompInitialed_get()) return;
+    if (controller->ObType != eObjectType::RemoteCharacter && controller->ObType != eObjectType::MajorCharacter) return;
+    const engine::Vector3 p = controller->Position();
+    controller->SetIsInSwimmingArea(MapManager::SwimZoneCheck(engine::Vector2(p.x * Astar::Scale, p.z * Astar::Scale)));
 }
 
 void Locomotor::_onReachPos() {
@@ -272,6 +297,8 @@ void Locomotor::_onReachPos() {
     onReachpositionAction = nullptr;
     if (act) act();
     onReachpositionAction = nullptr;
+    // The auto-play manager is told too once it exists.
+    if (IsMainPlayer()) CheckTriggerEventWhenRun();
 }
 
 void Locomotor::StopMove() {

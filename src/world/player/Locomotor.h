@@ -38,6 +38,11 @@ public:
     // smoothSpeed x frame time (at most all the way).
     void SmoothLookAtPosition(engine::Vector3 point);
     void SmoothRotateToDirection(engine::Vector2 dir);
+    // The main player's map checks while it moves (entries, jump points, safe, fishing and
+    // home areas, transfer points) and the swimming flag of players.
+    void CheckTriggerEventWhenRun();
+    void CheckAroundWhenAiMove();
+    void CheckSwimmingArea();
     void StopMove();
     void StopWithoutDone();
     void StopAndSetIdleState();
