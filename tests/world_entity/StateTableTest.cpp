@@ -137,6 +137,7 @@ TEST_F(StateTableTest, ChecksAndRefusalsKeepEverythingAndGiveTheRecordBack) {
     BaseController* main = Make(eObjectType::MajorCharacter, "main");
     BaseController* mon = Make(eObjectType::Monster, "mon");
     EXPECT_EQ(main->sg->sg->states.size(), 21u);
+    EmptyCommonStateParams::Allocate()->Release();  // the pool's first growth is not a loss
     for (const char* n : {"chongzhuangattack", "skillwarning", "talk"}) {
         const size_t before = FreeRecords();
         EXPECT_FALSE(main->sg->GoToState(n, EmptyCommonStateParams::Allocate())) << n;
