@@ -15,11 +15,15 @@
 #include "engine/object/RuntimeFixture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static engine::testing::RuntimeFixture* rt = [] {
-        // Refusals of bad replies are expected here by the thousand: nothing goes to stderr.
+    // Refusals of bad replies are expected here by the thousand: nothing goes to stderr.
+    static const bool quiet = [] {
         engine::SetStderrLevel(engine::LogLevel(int(engine::LogLevel::Error) + 1));
-        return new engine::testing::RuntimeFixture();
+        return true;
     }();
+    (void)quiet;
+    // One runtime for the whole run, an object rather than a pointer nobody reads, so the leak
+    // checker sees it live; it goes before the engine state it made.
+    static engine::testing::RuntimeFixture rt;
     (void)rt;
     const std::string body(reinterpret_cast<const char*>(data), size);
     const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
