@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "ui/UIUtility.h"
+#include "ui/utility/TextSplit.h"
 #include "ui/utility/UIConst.h"
 #include "ui/widgets/AttControl.h"
 #include "uikit/UIGrid.h"
@@ -17,17 +18,7 @@
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    for (;;) {
-        size_t p = s.find(sep, start);
-        out.push_back(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
-        if (p == std::string_view::npos) break;
-        start = p + 1;
-    }
-    return out;
-}
+using ui_utility::Split;
 
 // A config number that does not parse is logged and its entry skipped.
 std::optional<int32_t> Int(std::string_view s, std::string_view where) {

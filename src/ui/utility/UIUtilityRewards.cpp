@@ -12,22 +12,13 @@
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
 #include "ui/UIUtility.h"
+#include "ui/utility/TextSplit.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/skills/baseSkillInfo.h"
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    for (;;) {
-        size_t p = s.find(sep, start);
-        out.push_back(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
-        if (p == std::string_view::npos) break;
-        start = p + 1;
-    }
-    return out;
-}
+using ui_utility::Split;
 
 bool NoItems(std::string_view s) { return s.empty() || s == "0"; }
 
