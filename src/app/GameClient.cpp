@@ -78,7 +78,7 @@ struct IoWindow {
 
 // The game server's answer is in once its first frame is queued and the link has then been
 // quiet a moment (an answer of several frames arrives in one burst).
-constexpr std::chrono::milliseconds kAnswerQuiet{10};
+constexpr std::chrono::milliseconds kAnswerQuiet{20};
 
 bool AnswerPending() {
     const NetSocket::ClientHandler& h = NetSocket::NetworkManager::ClientHandle();
@@ -100,10 +100,11 @@ struct GameClient::Impl {
     engine::InputScript script;
     bool haveScript = false;
     // Real-time bounds of the virtual clock's waits: web requests end by their own timeout;
-    // a connect try and the game server's answers get what a local peer needs, as before.
+    // a connect try and the game server's answers get what a local peer needs on a loaded
+    // machine (a late answer shifts every later frame; only requests nobody answers pay it).
     IoWindow webWindow{std::chrono::seconds(30)};
     IoWindow linkWindow{std::chrono::seconds(2)};
-    IoWindow answerWindow{std::chrono::milliseconds(200)};
+    IoWindow answerWindow{std::chrono::milliseconds(1000)};
 
     // On the virtual clock: waits, without running frames, while I/O is pending (web requests,
     // a connect try, the game server's answer), so the next frame finds the outcome whatever
