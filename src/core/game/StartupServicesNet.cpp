@@ -92,6 +92,7 @@ void StartupServices::InstallNetwork() {
         CServicesSkill::SendGetSkillPosData();
     };
     up.doAct2 = [] {
+        if (const auto& initSystemSet = NetSocket::NetworkManager::links().initSystemSet) initSystemSet(true);
         CServicesTask::SendGetPlayerTaskList();
         CServicesGuild::SendGuildTaskGetList();
         if (SystemManager::instance) SystemManager::instance->InitGameData();
