@@ -10,6 +10,9 @@
 #include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_general.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "config_tables/TableFixture.h"
 #include "core/data/GameConst.h"
 #include "engine/Log.h"
@@ -182,6 +185,13 @@ TEST_F(GameConstTest, SecondReadEmptiesPresentListsKeepsMissingOnesAndGrowsTheSk
 }
 
 TEST_F(GameConstTest, CreationValuesAndRoleKey) {
+    // The main screen's head block hears that the role data changed.
+    struct Recorder : CorvEventFrame::KrellBase {
+        std::vector<uint16_t> ids;
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override { ids.push_back(m.msgId); }
+    } screen;
+    static constexpr uint16_t kCharacterInfo[] = {39154};
+    CorvEventFrame::UIBase::RegistSelf(&screen, kCharacterInfo);
     EXPECT_EQ(gc.NpcRemoveDistance(), 15);
     EXPECT_FALSE(gc.SelectAutoPlayerPrefKey());
     RoleInfo role;
@@ -190,7 +200,9 @@ TEST_F(GameConstTest, CreationValuesAndRoleKey) {
     msg.set_playerid(123);
     role.SetValues(msg);
     PlayerManager::characterInfo = nullptr;
+    CorvEventFrame::UIBase::UnRegistSelf(&screen, kCharacterInfo);
     EXPECT_EQ(gc.SelectAutoPlayerPrefKey(), "AutoSkill_123");
+    EXPECT_EQ(screen.ids, std::vector<uint16_t>{39154});
 }
 
 TEST_F(GameConstTest, StoredGeneralTableRunsTheNewestConstants) {

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_player.h"
 #include "engine/Log.h"
@@ -16,6 +18,9 @@
 namespace {
 
 using namespace Com::Message;
+
+// The main screen's "role data changed" message.
+constexpr uint16_t kSetCharacterInfo = 39154;
 
 template <class Pairs>
 std::vector<IntIntPair> CopyPairs(const Pairs& list) {
@@ -150,6 +155,10 @@ void RoleInfo::SetValues(const PlayerPropertyMsg& m) {
     ComposeExp = m.composeexp();
     composeLevel = m.composelevel();
     SetMaxExp();
+    // Open panels that show the role (the main screen's head block) redraw from the new values.
+    SingleMsg* changed = SingleMsg::Allocate(kSetCharacterInfo);
+    CorvEventFrame::UIBase::SendMsg(*changed);
+    SingleMsg::Release(changed);
     if (onValuesSet) onValuesSet();
     if (auto* letters = PadDataManager::Get<Pad_WarLetterData>("WarLetterData")) letters->InitFinishIds(m.challengemap());
 }
