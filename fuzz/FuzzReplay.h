@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -36,6 +37,46 @@ inline int ReplayCorpus(const std::string& corpusDir) {
         ++seeds;
     }
     return seeds;
+}
+
+// Replays each seed whole, cut at `cuts` evenly spaced lengths, and `mutants` times with one to
+// four byte flips drawn from a fixed generator; then every file of corpusDir (relative to the
+// source tree, when it exists). Returns the number of inputs fed.
+inline int ReplayBytes(const std::vector<std::vector<uint8_t>>& seeds, size_t cuts, int mutants, uint32_t seed,
+                       const std::string& corpusDir) {
+    using Bytes = std::vector<uint8_t>;
+    auto feed = [](const Bytes& b) { LLVMFuzzerTestOneInput(b.data(), b.size()); };
+    uint32_t state = seed;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    int runs = 0;
+    for (const Bytes& s : seeds) {
+        if (s.empty()) continue;
+        feed(s);
+        for (size_t cut = 0; cut < s.size(); cut += 1 + s.size() / cuts) {
+            feed(Bytes(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(cut)));
+            ++runs;
+        }
+        for (int i = 0; i < mutants; ++i) {
+            Bytes m = s;
+            for (int flips = 1 + int(next() % 4); flips > 0; --flips) m[next() % m.size()] ^= uint8_t(1 + next() % 255);
+            feed(m);
+            ++runs;
+        }
+    }
+    if (const char* src = std::getenv("CORV_SOURCE_DIR")) {
+        const std::filesystem::path dir = std::filesystem::path(src) / corpusDir;
+        if (std::filesystem::is_directory(dir))
+            for (auto& e : std::filesystem::directory_iterator(dir)) {
+                std::ifstream in(e.path(), std::ios::binary);
+                Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                feed(bytes);
+                ++runs;
+            }
+    }
+    return runs;
 }
 
 }  // namespace fuzz

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "../FuzzReplay.h"
 #include "engine/Log.h"
 #include "engine/asset/ImageCodec.h"
 #include "engine/bundle/AssetBundleManifest.h"
 #include "engine/bundle/BundleWriter.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -53,42 +52,12 @@ std::vector<Bytes> Seeds() {
     return seeds;
 }
 
-void Feed(const Bytes& b) { LLVMFuzzerTestOneInput(b.data(), b.size()); }
-
 TEST(BundleFuzz, ReplaysSeedsAndTheirMutations) {
     engine::LogCapture quiet;
-    uint32_t state = 12345;
-    auto next = [&state] {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    };
-    int runs = 0;
-    for (const Bytes& seed : Seeds()) {
-        ASSERT_FALSE(seed.empty());
-        Feed(seed);
-        for (size_t cut = 0; cut < seed.size(); cut += 1 + seed.size() / 40) {
-            Feed(Bytes(seed.begin(), seed.begin() + cut));
-            ++runs;
-        }
-        for (int i = 0; i < 150; ++i) {
-            Bytes m = seed;
-            for (int flips = 1 + int(next() % 4); flips > 0; --flips) m[next() % m.size()] ^= uint8_t(1 + next() % 255);
-            Feed(m);
-            ++runs;
-        }
-    }
-    // Any saved crashers from local fuzzing runs.
-    if (const char* src = std::getenv("CORV_SOURCE_DIR")) {
-        std::filesystem::path dir = std::filesystem::path(src) / "fuzz/bundle/corpus";
-        if (std::filesystem::is_directory(dir))
-            for (auto& e : std::filesystem::directory_iterator(dir)) {
-                std::ifstream in(e.path(), std::ios::binary);
-                Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                Feed(bytes);
-                ++runs;
-            }
-    }
-    EXPECT_GT(runs, 500);
+    const std::vector<Bytes> seeds = Seeds();
+    for (const Bytes& seed : seeds) ASSERT_FALSE(seed.empty());
+    // The saved crashers of local fuzzing runs are replayed after the seeds.
+    EXPECT_GT(fuzz::ReplayBytes(seeds, 40, 150, 12345, "fuzz/bundle/corpus"), 500);
 }
 
 }  // namespace

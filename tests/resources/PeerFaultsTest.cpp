@@ -3,17 +3,17 @@
 
 #include "peers/faults/PeerFaults.h"
 
-TEST(PeerFaults, SpecsCountsAndOptions) {
+TEST(PeerFaults, FailOptionsCountsAndOptions) {
     struct Case {
-        const char* spec;
+        const char* option;
         bool ok;
     } cases[] = {{"/a=404", true}, {"/a=500:2", true}, {"/a=reset:1", true}, {"1031=hang", true},
                  {"/a", false},    {"=404", false},     {"/a=418", false},    {"/a=404:x", false}, {"/a=404:", false}};
     for (const auto& c : cases) {
         peers::PeerFaults f;
         std::string error;
-        EXPECT_EQ(f.AddFail(c.spec, error), c.ok) << c.spec;
-        EXPECT_EQ(error.empty(), c.ok) << c.spec;
+        EXPECT_EQ(f.AddFail(c.option, error), c.ok) << c.option;
+        EXPECT_EQ(error.empty(), c.ok) << c.option;
     }
     peers::PeerFaults f;
     std::vector<std::string> args = {"--root", "dir", "--fail", "/x=500:2", "--corrupt", "/y", "--port", "0"};

@@ -4,19 +4,19 @@
 
 namespace peers {
 
-bool PeerFaults::AddFail(const std::string& spec, std::string& error) {
-    const auto eq = spec.rfind('=');
+bool PeerFaults::AddFail(const std::string& option, std::string& error) {
+    const auto eq = option.rfind('=');
     if (eq == std::string::npos || eq == 0) {
-        error = "--fail needs PATH=KIND[:N]: " + spec;
+        error = "--fail needs PATH=KIND[:N]: " + option;
         return false;
     }
-    std::string path = spec.substr(0, eq), kind = spec.substr(eq + 1);
+    std::string path = option.substr(0, eq), kind = option.substr(eq + 1);
     int count = -1;
     if (auto colon = kind.find(':'); colon != std::string::npos) {
         const std::string n = kind.substr(colon + 1);
         kind = kind.substr(0, colon);
         if (n.empty() || n.size() > 6 || !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            error = "--fail count must be a number: " + spec;
+            error = "--fail count must be a number: " + option;
             return false;
         }
         count = std::stoi(n);
@@ -27,7 +27,7 @@ bool PeerFaults::AddFail(const std::string& spec, std::string& error) {
     else if (kind == "reset") k = FaultKind::Reset;
     else if (kind == "hang") k = FaultKind::Hang;
     else {
-        error = "--fail kind must be 404, 500, reset or hang: " + spec;
+        error = "--fail kind must be 404, 500, reset or hang: " + option;
         return false;
     }
     std::lock_guard lock(mu_);

@@ -18,7 +18,7 @@ enum class FaultKind { NotFound, ServerError, Reset, Hang };
 class PeerFaults {
 public:
     // Adds one "PATH=KIND[:N]" rule; false (with the reason in error) when it does not parse.
-    bool AddFail(const std::string& spec, std::string& error);
+    bool AddFail(const std::string& option, std::string& error);
     void AddCorrupt(const std::string& path);
     // Takes the options this helper knows from argv (in place): the others stay, in order.
     // False with the reason in error for a malformed one.
