@@ -195,6 +195,7 @@ int GameClient::Impl::Setup() {
     AppInputVerbs::Register();
     if (o.input == "-") {
         script.ReadStandardInput();
+        if (o.virtualTime) script.SetWaitForLines([] { return !gStopSignal; });
         haveScript = true;
     } else if (!o.input.empty()) {
         if (!script.LoadFile(o.input)) return kExitBadUsage;

@@ -507,6 +507,10 @@ void InputScript::Step() {
     while (run && !finished_) {
         bool waiting = false;
         auto line = NextLine(&waiting);
+        if (!line && waiting && keepWaiting_ && keepWaiting_()) {
+            WaitForInput(0.1);
+            continue;
+        }
         if (!line) {
             if (!waiting) finished_ = true;
             break;

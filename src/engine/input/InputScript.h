@@ -54,6 +54,7 @@
 // they arrive: a bad one is logged with its number and skipped (errorCount()). A failing
 // action or a timed-out wait fails the script: it stops, failure() says why.
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -105,6 +106,10 @@ public:
     // Blocks up to maxSeconds of wall time until a line or the end of input arrives (so a
     // virtual clock does not run ahead of someone typing). Returns whether one did.
     bool WaitForInput(double maxSeconds);
+    // When set, a frame whose script has run out of typed lines waits inside Step for the
+    // next one (or the end of input) while keepWaiting() holds, so the frame a line runs in
+    // does not depend on how fast it arrived. Used with the virtual clock.
+    void SetWaitForLines(std::function<bool()> keepWaiting) { keepWaiting_ = std::move(keepWaiting); }
     // Bad lines skipped (standard input).
     int errorCount() const { return errorCount_; }
 
@@ -124,6 +129,7 @@ private:
     bool quit_ = false;
     int errorCount_ = 0;
     int hook_ = 0;
+    std::function<bool()> keepWaiting_;
     int pointFinger_ = 0;  // the finger of a held "press at X Y"
 };
 
