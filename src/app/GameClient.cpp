@@ -57,7 +57,9 @@ std::string FirstListedScene() {
 struct IoWindow {
     using Steady = std::chrono::steady_clock;
     std::chrono::milliseconds limit;
+    const char* what;
     Steady::time_point since;
+    bool expired = false;
     bool waiting = false;
     uint64_t episode = 0;
 
@@ -68,11 +70,15 @@ struct IoWindow {
             return false;
         }
         if (!waiting || which != episode) {
+            expired = false;
             waiting = true;
             episode = which;
             since = Steady::now();
         }
-        return Steady::now() - since < limit;
+        if (Steady::now() - since < limit) return true;
+        if (!expired) engine::LogInfoF("virtual clock: stopped waiting for {} after {} ms", what, limit.count());
+        expired = true;
+        return false;
     }
 };
 
@@ -102,9 +108,9 @@ struct GameClient::Impl {
     // Real-time bounds of the virtual clock's waits: web requests end by their own timeout;
     // a connect try and the game server's answers get what a local peer needs on a loaded
     // machine (a late answer shifts every later frame; only requests nobody answers pay it).
-    IoWindow webWindow{std::chrono::seconds(30)};
-    IoWindow linkWindow{std::chrono::seconds(2)};
-    IoWindow answerWindow{std::chrono::milliseconds(1000)};
+    IoWindow webWindow{std::chrono::seconds(30), "web requests"};
+    IoWindow linkWindow{std::chrono::seconds(2), "a connect try"};
+    IoWindow answerWindow{std::chrono::milliseconds(1000), "the game server's answer"};
 
     // On the virtual clock: waits, without running frames, while I/O is pending (web requests,
     // a connect try, the game server's answer), so the next frame finds the outcome whatever

@@ -79,9 +79,18 @@ void NetworkManager::Awake() {
     mStateMachine.AddState(eNetworkState::Closed, std::make_shared<NetworkClosedState>());
     mStateMachine.SetCurrState(mStateMachine.GetState(eNetworkState::Initial));
     mStateMachine.Start();
+    // The replies a frame applies are those queued when it began: a reply to a request sent
+    // earlier in the same frame (a tap, a script line) waits for the next frame however fast
+    // the peer answered.
+    frameStartHook_ = engine::Runtime::AddFrameHook(engine::FramePhase::FrameStart, [this] {
+        readyFrame_ = engine::Time().frameCount();
+        readyCount_ = _queue.Count();
+    });
 }
 
 void NetworkManager::OnDestroy() {
+    if (frameStartHook_) engine::Runtime::RemoveFrameHook(frameStartHook_);
+    frameStartHook_ = 0;
     mStateMachine.Clear();
     // Later link events find no manager.
     std::lock_guard lock(g_instanceMutex);
@@ -166,9 +175,9 @@ void NetworkManager::ChangeState(eNetworkState state) {
 }
 
 void NetworkManager::UpdateMsgQuene() {
-    // The handlers queued when the frame's first step begins; those the I/O thread queues
-    // meanwhile wait for the next frame, so the frame that applies a reply does not hang on
-    // how fast the peer answered.
+    // The handlers queued when the frame began (or, outside a running frame loop, at the first
+    // call of the frame); those the I/O thread queues meanwhile wait for the next frame, so the
+    // frame that applies a reply does not hang on how fast the peer answered.
     const int frame = engine::Time().frameCount();
     if (frame != readyFrame_) {
         readyFrame_ = frame;

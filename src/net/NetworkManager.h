@@ -68,8 +68,8 @@ public:
     void ChangeState(eNetworkState state);
     bool CheckCanTransition(NetworkStateBase& state) { return state.CheckTransition(); }
 
-    // Runs the handlers queued when the frame's first fixed step began, oldest first; later
-    // ones run in the next frame.
+    // Runs the handlers queued when the frame began, oldest first; later ones run in the next
+    // frame.
     void UpdateMsgQuene();
     void ClearQueue();
     void ClearSendMsgQueue();
@@ -120,6 +120,7 @@ private:
     std::atomic<bool> linkPending_{false};
     int readyFrame_ = -1;
     int readyCount_ = 0;
+    int frameStartHook_ = 0;
 };
 
 }  // namespace NetSocket

@@ -335,20 +335,34 @@ TEST_F(SystemFixture, EntryIsRefusedByTheActivityMaintenanceAndAFailingCheck) {
 TEST_F(SystemFixture, HeartBeatAtOnceThenEvery70Seconds) {
     SystemManager::EnterServer(Entry(5));
     ASSERT_TRUE(Pump([&] { return nm->CurNetworkState == NetSocket::eNetworkState::Connectted; }));
+    const auto& link = NetSocket::NetworkManager::ClientHandle();
+    // Frames run until the client has written the next heartbeat (not until the peer has read
+    // it: frames run on while it reads, and a slow read would let a later heartbeat go out).
+    auto nextBeat = [&] {
+        const auto sent = link.SentCount();
+        return Pump([&] { return link.SentCount() > sent; }, 0.5f);
+    };
     sm->InitHeartBeatCheck();
     ASSERT_TRUE(game.WaitForFrames(3));  // the two login frames and the first heartbeat
     EXPECT_EQ(CountFrames(kHeartBeatId), 1u);
+    const auto sentAfterFirst = link.SentCount();
     rt.Frames(138, 0.5f);  // 69 s
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(CountFrames(kHeartBeatId), 1u);
-    ASSERT_TRUE(Pump([&] { return CountFrames(kHeartBeatId) == 2; }, 0.5f));
+    EXPECT_EQ(link.SentCount(), sentAfterFirst);
+    ASSERT_TRUE(nextBeat());
+    ASSERT_TRUE(game.WaitForFrames(4));
+    EXPECT_EQ(CountFrames(kHeartBeatId), 2u);
     // A second role-to-map change restarts it: one at once, the next 70 s later.
+    const auto sentBeforeRestart = link.SentCount();
     sm->InitHeartBeatCheck();
-    ASSERT_TRUE(Pump([&] { return CountFrames(kHeartBeatId) == 3; }));
-    rt.Frames(138, 0.5f);
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(link.SentCount() > sentBeforeRestart || nextBeat());
+    ASSERT_TRUE(game.WaitForFrames(5));
     EXPECT_EQ(CountFrames(kHeartBeatId), 3u);
-    ASSERT_TRUE(Pump([&] { return CountFrames(kHeartBeatId) == 4; }, 0.5f));
+    const auto sentAfterThird = link.SentCount();
+    rt.Frames(138, 0.5f);
+    EXPECT_EQ(link.SentCount(), sentAfterThird);
+    ASSERT_TRUE(nextBeat());
+    ASSERT_TRUE(game.WaitForFrames(6));
+    EXPECT_EQ(CountFrames(kHeartBeatId), 4u);
 }
 
 TEST_F(SystemFixture, RoleReportsCarrySixteenKeysInOrder) {

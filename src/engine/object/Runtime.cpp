@@ -131,6 +131,7 @@ void Runtime::Tick() {
     s.inFrame = true;
     Clock& c = Time();
     c.BeginFrame();
+    RunHooks(FramePhase::FrameStart);
     DrainMainThread();
     RunHooks(FramePhase::Input);
     BehaviourLists::RunStarts();

@@ -1,5 +1,6 @@
 #pragma once
-// The process loop. Each Tick runs one frame in this order: main-thread queue, input hooks,
+// The process loop. Each Tick runs one frame in this order: frame-start hooks (right after the
+// clock moves), main-thread queue, input hooks,
 // pending Starts, fixed steps (FixedUpdate, then FixedUpdate hooks, per step), PreUpdate
 // hooks, Update, invokes, routines, PostUpdate hooks, LateUpdate, PostLateUpdate hooks,
 // OnGUI, end-of-frame routines, deferred destroys, EndOfFrame hooks. Main thread only, except
@@ -8,7 +9,7 @@
 
 namespace engine {
 
-enum class FramePhase { Input, FixedUpdate, PreUpdate, PostUpdate, PostLateUpdate, EndOfFrame, Count };
+enum class FramePhase { FrameStart, Input, FixedUpdate, PreUpdate, PostUpdate, PostLateUpdate, EndOfFrame, Count };
 
 class Runtime {
 public:

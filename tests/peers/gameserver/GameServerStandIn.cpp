@@ -29,7 +29,15 @@ struct Session : std::enable_shared_from_this<Session> {
     tcp::socket socket;
     std::vector<uint8_t> buffer;
     std::array<uint8_t, 65536> chunk{};
-    std::deque<std::vector<uint8_t>> outgoing;
+    // Bytes waiting to go out; `alone` chunks are written by themselves (split sends).
+    struct Chunk {
+        std::vector<uint8_t> bytes;
+        bool alone = false;
+    };
+    std::deque<Chunk> outgoing;
+    std::vector<uint8_t> writing;  // the write in flight
+    bool busy = false;
+    bool flushPosted = false;
     bool closed = false;
 };
 
@@ -145,22 +153,42 @@ struct GameServerStandIn::Impl : std::enable_shared_from_this<Impl> {
         s->buffer.erase(s->buffer.begin(), s->buffer.begin() + long(at));
     }
 
-    void Queue(std::vector<uint8_t> bytes) {
-        asio::post(io, [self = shared_from_this(), bytes = std::move(bytes)]() mutable {
+    // Everything queued while handling one read goes out in one write, so an answer of
+    // several frames reaches the client in one burst, however the machine schedules us.
+    void Queue(std::vector<uint8_t> bytes, bool alone = false) {
+        asio::post(io, [self = shared_from_this(), bytes = std::move(bytes), alone]() mutable {
             auto s = self->newest;
             if (!s || s->closed) return;
-            const bool idle = s->outgoing.empty();
-            s->outgoing.push_back(std::move(bytes));
-            if (idle) self->WriteNext(s);
+            s->outgoing.push_back({std::move(bytes), alone});
+            if (!s->busy && !s->flushPosted) {
+                s->flushPosted = true;
+                asio::post(self->io, [self, s] {
+                    s->flushPosted = false;
+                    self->WriteNext(s);
+                });
+            }
         });
     }
 
     void WriteNext(const std::shared_ptr<Session>& s) {
-        asio::async_write(s->socket, asio::buffer(s->outgoing.front()),
+        if (s->busy || s->outgoing.empty() || s->closed) return;
+        s->writing.clear();
+        if (s->outgoing.front().alone) {
+            s->writing = std::move(s->outgoing.front().bytes);
+            s->outgoing.pop_front();
+        } else {
+            while (!s->outgoing.empty() && !s->outgoing.front().alone) {
+                auto& b = s->outgoing.front().bytes;
+                s->writing.insert(s->writing.end(), b.begin(), b.end());
+                s->outgoing.pop_front();
+            }
+        }
+        s->busy = true;
+        asio::async_write(s->socket, asio::buffer(s->writing),
                           [self = shared_from_this(), s](const asio::error_code& ec, size_t) {
+                              s->busy = false;
                               if (ec) return;
-                              s->outgoing.pop_front();
-                              if (!s->outgoing.empty()) self->WriteNext(s);
+                              self->WriteNext(s);
                           });
     }
 
@@ -225,7 +253,7 @@ void GameServerStandIn::SendRaw(std::vector<uint8_t> bytes, bool oneByteAtATime)
         impl_->Queue(std::move(bytes));
         return;
     }
-    for (uint8_t b : bytes) impl_->Queue({b});
+    for (uint8_t b : bytes) impl_->Queue({b}, true);
 }
 
 void GameServerStandIn::CloseClient() {
