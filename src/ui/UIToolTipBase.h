@@ -1,13 +1,25 @@
 #pragma once
 // The item tip. Partial: the item feature completes its tables and buttons; so far it keeps the
 // item (and the worn one to compare) and shows or hides its node.
+#include <vector>
+
 #include "engine/object/Behaviour.h"
 #include "ui/tips/FeatureTipCalls.h"
+
+struct T_base_item;
+
+// The two layouts of the item tip.
+enum class ShowTipsType { Item = 0, Equip = 1 };
 
 class UIToolTipBase : public engine::Behaviour, public ItemTipCalls {
 public:
     void Show(BagItem* bi, bool isShow, bool isShowBtn) override;
     void ShowCompareItem(BagItem* item, BagItem* myItem) override;
+
+    // Equipment (item types 6000, 750 and 11000) shows the equipment layout, except the
+    // fishing rods of YuGanList; every other row and a missing one the item layout.
+    static ShowTipsType CheckShowType(const T_base_item* row);
+    static const std::vector<int> YuGanList;
 
     BagItem* item = nullptr;
     BagItem* compared = nullptr;

@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "ui/PadData_base.h"
+
 class BagItem;
 
-class ClanData {
+// A data object without panel name or menu key, so its red dot follows the guild's own rule.
+class ClanData : public PadData_base {
 public:
+    ClanData() : PadData_base("", "") {}
+
     int32_t qiuZhuTimes = 0;
     int32_t GuildShopRefrshCount = 0;
     int32_t GuildShopJieBiaoRefrshCount = 0;

@@ -6,8 +6,10 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "items/BagItem.h"
 #include "ui/PadBase.h"
 #include "ui/PadHost.h"
+#include "ui/UIToolTipBase.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/TipServices.h"
 #include "ui/widgets/ItemTable.h"
@@ -60,7 +62,7 @@ void TipItemReference::InitReferenceData(BagItem* bagItem) {
     if (BottomLine) BottomLine->SetActive(false);
     if (CenterPanelScrollView)
         if (auto sv = CenterPanelScrollView->gameObject()->GetComponent<UIScrollView>()) sv->ResetPosition();
-    bool equip = bagItem && s.isEquipTip && s.isEquipTip(bagItem);
+    bool equip = bagItem && UIToolTipBase::CheckShowType(bagItem->ItemConfig) == ShowTipsType::Equip;
     if (mainTable) mainTable->isControlPanel = equip;
     if (bottomTable) bottomTable->isControlPanel = !equip;
     if (equip && BottomLine) BottomLine->SetActive(true);

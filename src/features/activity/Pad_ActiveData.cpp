@@ -1,0 +1,28 @@
+#include "features/activity/Pad_ActiveData.h"
+
+#include <string>
+
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/LoadConfigTables.h"
+#include "config/tables/T_base_daily_activity.h"
+#include "hotfix/Hook.h"
+#include "ui/PadDataManager.h"
+
+namespace {
+const PadDataManager::Registration<Pad_ActiveData> kRegistration("_activeData");
+}
+
+void Pad_ActiveData::GetCurrentDayActive() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ActiveData__GetCurrentDayActive_Void__Delegate", this);
+    GetCurrentDayActive(TimerManager::Main().GetServerTime().DayOfWeek() + 1);
+}
+
+void Pad_ActiveData::GetCurrentDayActive(int weekday) {
+    CurrentDayActive.clear();
+    const auto* table = LoadConfigManager::DailyActivityContainer;
+    if (!table) return;
+    const std::string day = std::to_string(weekday);
+    for (const T_base_daily_activity& row : table->list)
+        if (row.DATE.find(day) != std::string::npos) CurrentDayActive.push_back(row.ACTIVITY_ID);
+}

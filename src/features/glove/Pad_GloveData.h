@@ -1,0 +1,19 @@
+#pragma once
+// The glove data object (registry field "GloveData"). Partial: the glove feature completes it
+// (it fills the worn glove and the forge levels); so far the right-hand model of a glove.
+#include <cstdint>
+#include <map>
+
+#include "ui/PadData_base.h"
+
+class Pad_GloveData : public PadData_base {
+public:
+    using PadData_base::PadData_base;
+
+    // RIGHT_MODEL of the forge row (glove id, forge level); a negative id stands for the worn
+    // glove, a negative level for the glove's current forge level; 0 without a row.
+    int32_t GetEquipRightModelID(int32_t id, int32_t lvl);
+
+    int32_t equipGloveId = 0;              // the worn glove, 0 for none
+    std::map<int32_t, int32_t> forgeLevel;  // by glove id
+};

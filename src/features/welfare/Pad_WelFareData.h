@@ -1,0 +1,24 @@
+#pragma once
+// The welfare-hall data object (registry field "WelfareData"). Partial: the welfare hall
+// completes it; so far the offline report and the offer test the tips layer reads.
+#include <memory>
+
+#include "ui/PadData_base.h"
+
+namespace Com::Message {
+class S_OFFLINE_INFO;
+}
+
+class Pad_WelFareData : public PadData_base {
+public:
+    using PadData_base::PadData_base;
+
+    // An offline award waits: the role has offline minutes in use, the offer has not been
+    // taken since the login, and the last offline report lists items.
+    bool HasOffLineAward() const;
+
+    // Cleared when the offline-reward entry is used; set again by the next login.
+    bool firstShowOff = false;
+    // The last offline report of the server (the kinds that are neither 1 nor 2).
+    std::shared_ptr<const Com::Message::S_OFFLINE_INFO> offlineMsg;
+};
