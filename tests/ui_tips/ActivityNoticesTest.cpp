@@ -12,7 +12,10 @@
 #include "config/LoadConfigTables.h"
 #include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_item.h"
+#include "items/GuiBagItem.h"
 #include "ui/tips/UIToolPopTip.h"
+#include "ui/widgets/BubbleText.h"
+#include "uikit/UILabel.h"
 #include "uikit/TweenPosition.h"
 #include "config/Fixture.h"
 #include "engine/object/TypeRegistry.h"
@@ -173,6 +176,34 @@ TEST_F(TopDisplay, NotableItemsSlideInOneAfterAnotherAndTheOthersFly) {
     EXPECT_FALSE(pop.ShowTopItem->gameObject()->activeSelf());
     pop.ShowItem("plain", 30002, 1, false, UIToolPopTip::ShowPopItemType::ShowTop);
     EXPECT_EQ(pop.GetActiveGUIBagItemNum(), 1) << "a quality-3 item flies";
+}
+
+}  // namespace
+
+// The item cells of the pop area: the top display and the item bubbles show the item.
+namespace {
+
+class PopCells : public TopDisplay {};
+
+TEST_F(PopCells, TheTopDisplayAndAnItemBubbleShowTheirItemInACell) {
+    UIToolPopTip& pop = *tips->ToolPopTip;
+    pop.ShowItem("top", 30001, 1, false, UIToolPopTip::ShowPopItemType::ShowTop);
+    auto top = pop.ShowTopGUIItem->GetComponent<GuiBagItem>();
+    ASSERT_TRUE(top && top->bagItem());
+    EXPECT_EQ(top->bagItem()->ItemId, 30001);
+
+    pop.ShowItemPop(30002, 4);
+    rt.Frames(1);
+    const BubbleText::Entry* shown = nullptr;
+    for (const auto& e : pop.bubble->entries())
+        if (e.time > 0) shown = &e;
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->bagitem) << "the bubble's cell under its item line";
+    ASSERT_TRUE(shown->bagitem->bagItem());
+    EXPECT_EQ(shown->bagitem->bagItem()->ItemId, 30002);
+    EXPECT_EQ(shown->bagitem->numLabel->text(), "") << "the count is in the line, not in the cell";
+    EXPECT_TRUE(shown->bagtext->gameObject()->activeSelf());
+    EXPECT_FALSE(shown->label->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
-#include "protocol/proto/social.pb.h"
+#include "peers/gameserver/MapSession.h"
 
 namespace {
 
@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 using Frame = peers::GameServerStandIn::Frame;
 using e2e::Quoted;
 using e2e::ReadFile;
-
-constexpr int32_t kReqAroundData = 2013, kSystemPrompt = 8402;
 
 class TipsRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -49,14 +47,11 @@ protected:
 TEST_F(TipsRoad, APromptInTheMapAndTheReconnectTipShowOnScreen) {
     auto prompted = std::make_shared<std::atomic<bool>>(false);
     std::thread dropper;
-    // In the map the server prompts once, and a moment later (real time, so that the prompt's
-    // frame is written first) drops the link and refuses every reconnect.
-    game.OnFrame(kReqAroundData, [prompted, &dropper](peers::GameServerStandIn& s, const Frame&) {
-        if (prompted->exchange(true)) return;
-        Com::Message::S_SYSTEM_PROMPT_INFO prompt;
-        prompt.set_id(9001);
-        prompt.set_promptinfo("Zhang,300");
-        s.SendMessage(kSystemPrompt, prompt);
+    // In the map the stand-in greets with its system prompt, and a moment later (real time, so
+    // that the prompt's frame is written first) the test drops the link and refuses every
+    // reconnect.
+    peers::MapSession::Install(game, [prompted, &dropper](peers::GameServerStandIn& s) {
+        prompted->store(true);
         dropper = std::thread([&s] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             s.Refuse(true);

@@ -15,6 +15,7 @@
 #include "items/GuiBagItem.h"
 #include "items/GuiBagItemTools.h"
 #include "ui/GUIManager.h"
+#include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "ui/widgets/AttUiControl.h"
@@ -119,11 +120,19 @@ void UIUtility::OnClickGuiBagItem(GuiBagItem& cell) {
     CORV_HOTFIX_HOOK(void, "__UIUtility__OnClickGuiBagItem_GuiBagItem_Void__Delegate", nullptr, &cell);
     BagItem* item = cell.bagItem();
     if (!item || !item->ItemConfig) return;
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) {
+        engine::LogError("item tip not shown: the tips layer does not exist");
+        return;
+    }
+    // The tip keeps showing the copy it is given, so the copy of the last tap lives until the
+    // next tap replaces it.
+    static BagItem* shown = nullptr;
     BagItem* copy = item->Clone();
     copy->posType = PositionType::None;
-    if (UIUtilityHost::ShowItemTip) UIUtilityHost::ShowItemTip(*copy);
-    else engine::LogError("item tip not shown: no tip manager installed");
-    BagItemEntity::Release(copy);
+    tips->ShowTip(copy, true);
+    BagItemEntity::Release(shown);
+    shown = copy;
 }
 
 void UIUtility::SetAttUiControl(const AttMap* cur, const AttMap* next, AttUiControl& control, bool showNextAttName,

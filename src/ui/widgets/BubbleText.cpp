@@ -12,6 +12,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "items/GuiBagItem.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 
@@ -58,8 +59,11 @@ void BubbleText::InitList() {
             if (lab->gameObject()->name() == "Label1") e.label = lab;
             if (lab->gameObject()->name() == "Label2") e.bagtext = lab;
         }
-        if (e.bagtext && e.bagtext->transform()->childCount() > 0)
-            e.bagitem = e.bagtext->transform()->GetChild(0)->gameObject();
+        if (e.bagtext)
+            for (const auto& cell : e.bagtext->gameObject()->GetComponentsInChildren<GuiBagItem>(true)) {
+                e.bagitem = cell;
+                break;
+            }
         UtilityTools::MoveOutOrBack(e.origin, false);
         textList.push_back(std::move(e));
     }
@@ -120,6 +124,10 @@ void BubbleText::Add(const std::string& str, float durtion, float moveDistance, 
         if (e->label) e->label->gameObject()->SetActive(false);
         if (e->bagtext) {
             e->bagtext->gameObject()->SetActive(true);
+            if (e->bagitem) {
+                e->bagitem->SetValue(GuiBagItem::Value(int32_t(itemid)), false);
+                e->bagitem->SetSpecialNum("", false, false, false);
+            }
             std::string name = common::GameTexts::Language("ItemName", std::to_string(itemid));
             e->bagtext->SetText(
                 common::StringFormat::Format(common::GameTexts::Language("poptip", "itemtip"), name, num));

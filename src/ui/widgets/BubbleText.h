@@ -6,6 +6,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
+class GuiBagItem;
 class UILabel;
 class UISprite;
 namespace engine {
@@ -23,7 +24,7 @@ public:
         float durtion = 0;       // seconds of rising left
         engine::Ref<UILabel> label;
         engine::Ref<engine::GameObject> origin;
-        engine::Ref<engine::GameObject> bagitem;
+        engine::Ref<GuiBagItem> bagitem;  // the item cell under bagtext
         engine::Ref<UILabel> bagtext;
         engine::Ref<UISprite> Bg;
         float movementStart() const { return time + stay; }

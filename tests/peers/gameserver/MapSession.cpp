@@ -5,6 +5,7 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/scene.pb.h"
+#include "protocol/proto/social.pb.h"
 
 namespace peers {
 
@@ -12,10 +13,12 @@ namespace {
 
 constexpr int32_t kReqEnterMap = 2001, kChangeLine = 2010, kChangeMap = 2011, kMapTransfer = 2014;
 constexpr int32_t kEnterMap = 2012, kMapTransferReply = 2018;
+constexpr int32_t kReqAroundData = 2013, kSystemPrompt = 8402;
 
 struct Where {
     std::mutex lock;
     int32_t mapId = 1, line = 1, x = 1000, y = 1000;
+    bool greeted = false;
 };
 
 const MapSession::MapRow* FindMap(int32_t id) {
@@ -54,8 +57,25 @@ bool MoveTo(Where& w, int32_t mapId) {
 
 }  // namespace
 
-void MapSession::Install(GameServerStandIn& server) {
+void MapSession::SendGreeting(GameServerStandIn& server) {
+    Com::Message::S_SYSTEM_PROMPT_INFO prompt;
+    prompt.set_id(kGreetingPromptId);
+    prompt.set_promptinfo(kGreetingValues);
+    server.SendMessage(kSystemPrompt, prompt);
+}
+
+void MapSession::Install(GameServerStandIn& server, std::function<void(GameServerStandIn&)> afterGreeting) {
     auto where = std::make_shared<Where>();
+    server.OnFrame(kReqAroundData, [where, afterGreeting = std::move(afterGreeting)](GameServerStandIn& s,
+                                                                                    const GameServerStandIn::Frame&) {
+        {
+            std::lock_guard<std::mutex> g(where->lock);
+            if (where->greeted) return;
+            where->greeted = true;
+        }
+        SendGreeting(s);
+        if (afterGreeting) afterGreeting(s);
+    });
     server.OnFrame(kReqEnterMap, [where](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         std::lock_guard<std::mutex> g(where->lock);
         const auto req = Parse<Com::Message::C_ENTER_MAP>(f);

@@ -2,8 +2,11 @@
 // The game server's side of the demo world for the end-to-end tests and the demo: map entry,
 // map and line changes and transfers into the demo maps of assets/config (two 3D maps and a
 // texture map; the rows below are the same as those tables'). Install() after the login
-// session: its map entry replaces the login session's.
+// session: its map entry replaces the login session's. At the first around-data request of
+// the map the server greets the player with a system prompt (the demo prompt text with two
+// "%s").
 #include <cstdint>
+#include <functional>
 
 namespace peers {
 
@@ -20,7 +23,13 @@ public:
     static constexpr MapRow kMaps[] = {{1, 3, 1000, 1000}, {2, 2, 250, 750}, {3, 1, 500, 500}};
     static constexpr NpcRow kNpcs[] = {{1001, 1, 1075, 1000}, {2001, 2, 725, 700}, {2002, 2, 1200, 425}};
 
-    static void Install(GameServerStandIn& server);
+    static constexpr int32_t kGreetingPromptId = 9001;
+    static constexpr const char* kGreetingValues = "Zhang,300";
+
+    // afterGreeting runs once, right after the greeting is queued.
+    static void Install(GameServerStandIn& server, std::function<void(GameServerStandIn&)> afterGreeting = {});
+    // The greeting alone, for a session that answers the around-data request itself.
+    static void SendGreeting(GameServerStandIn& server);
 };
 
 }  // namespace peers
