@@ -34,7 +34,9 @@
 #include "platform/PushMesManager.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "resources/ResourceHooks.h"
+#include "common/RewardCell.h"
 #include "ui/PadHost.h"
+#include "ui/tips/TipServices.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/entity/AnimatorStateHelp.h"
@@ -124,29 +126,109 @@ std::set<std::string> DeclaredHooks() {
     const std::regex aliasStatic(R"(\b(?:static\s+inline|inline\s+static|static)\s+(\w+)\s+(\w+)\s*(?:=\s*nullptr\s*)?;$)");
     const std::regex pointer(R"(\bstatic\s+(?:inline\s+)?[\w:<>&*\s]+?\(\s*\*\s*(\w+)\s*\)\s*\([^;]*\)\s*(?:=\s*nullptr\s*)?;$)");
     const std::regex member(R"(^\s*std::function<.*>\s+(\w+)\s*(?:=\s*nullptr\s*)?;$)");
-    std::set<std::string> hooks;
+    const std::regex opens(R"(\b(struct|class)\s+(\w+)\s*(?:final\s*)?(?::[^{]*)?\{$)");
+    // A struct of calls read through a static accessor of its own type (`static Links& links();`,
+    // `static TipServices& Get();`): each of its std::function members is a hook.
+    const std::regex accessor(R"(\bstatic\s+(?:const\s+)?(\w+)\s*&\s*(\w+)\s*\(\s*\)\s*;$)");
+    // A setter that keeps the call handed to it: `static void SetX(Fn f);`, Fn a std::function,
+    // an alias of one or a struct of them.
+    const std::regex setter(R"(\bstatic\s+void\s+(Set\w+)\s*\(\s*(std::function<.*>|\w+)\s+\w+\s*(?:,.*)?\)\s*;$)");
+    // A static pointer to an interface that start-up points at the interface's implementation.
+    const std::regex ifacePointer(R"(\bstatic\s+(?:inline\s+)?(\w+)\s*\*\s*(\w+)\s*(?:=\s*nullptr\s*)?;$)");
+    const std::regex access(R"(^\s*(?:(?:public|protected|private)\s*:\s*)+)");
+    // One declared type: its kind, its name and its own statements (nested blocks left out).
+    struct Block {
+        bool isStruct = false, isType = false;
+        std::string name;
+        std::vector<std::string> body;
+    };
+    std::map<std::string, std::vector<Block>> blocks;  // by header
+    std::set<std::string> interfaces;                  // classes of pure virtual calls only
     for (const auto& [rel, text] : headers) {
-        bool inLinks = false;
-        for (const std::string& st : statements(text)) {
+        std::vector<Block> open{Block{}}, done;
+        for (const std::string& raw : statements(text)) {
+            const std::string st = std::regex_replace(raw, access, " ");
             std::smatch m;
-            if (std::regex_search(st, std::regex(R"(\bstruct\s+Links\s*\{$)"))) {
-                inLinks = true;
-                continue;
+            if (!st.empty() && st.back() == '{') {
+                open.back().body.push_back(st);
+                Block b;
+                if (std::regex_search(st, m, opens) && st.find('(') == std::string::npos) {
+                    b.isType = true;
+                    b.isStruct = m[1] == "struct";
+                    b.name = m[2];
+                }
+                open.push_back(std::move(b));
+            } else if (!st.empty() && st.back() == '}') {
+                if (open.size() > 1) {
+                    done.push_back(std::move(open.back()));
+                    open.pop_back();
+                }
+            } else {
+                open.back().body.push_back(st);
             }
-            if (inLinks) {
-                if (st.find('}') != std::string::npos && st.find("std::function") == std::string::npos) {
-                    inLinks = false;
+        }
+        for (const Block& b : done) {
+            if (!b.isType) continue;
+            bool pure = false, other = false;
+            for (const std::string& st : b.body) {
+                if (st.find_first_not_of(' ') == std::string::npos) continue;
+                if (std::regex_search(st, std::regex(R"(^\s*virtual\b.*=\s*0\s*;$)"))) pure = true;
+                else if (!std::regex_search(st, std::regex(R"(^\s*virtual\s+~\w+\(\)\s*=\s*default\s*;$)"))) other = true;
+            }
+            if (pure && !other) interfaces.insert(b.name);
+        }
+        blocks[rel] = std::move(done);
+        blocks[rel].push_back(std::move(open.front()));
+    }
+    std::set<std::string> hooks;
+    for (const auto& [rel, list] : blocks) {
+        std::map<std::string, std::string> accessors;  // type -> accessor
+        std::set<std::string> callStructs;             // structs holding std::function members
+        for (const Block& b : list)
+            for (const std::string& st : b.body) {
+                std::smatch m;
+                if (std::regex_search(st, m, accessor)) accessors[m[1]] = m[2];
+                if (b.isStruct && std::regex_search(st, member)) callStructs.insert(b.name);
+            }
+        for (const Block& b : list) {
+            const bool table = b.isStruct && (b.name == "Links" || accessors.count(b.name));
+            const std::string prefix = b.name == "Links" ? "links()." : table ? accessors[b.name] + "()." : "";
+            for (const std::string& st : b.body) {
+                std::smatch m;
+                if (table) {
+                    if (std::regex_search(st, m, member)) hooks.insert(rel + ":" + prefix + m[1].str());
                     continue;
                 }
-                if (std::regex_search(st, m, member)) hooks.insert(rel + ":links()." + m[1].str());
-                continue;
+                if (std::regex_search(st, m, fnStatic)) hooks.insert(rel + ":" + m[1].str());
+                else if (std::regex_search(st, m, aliasStatic) && aliases.count(m[1])) hooks.insert(rel + ":" + m[2].str());
+                else if (std::regex_search(st, m, pointer)) hooks.insert(rel + ":" + m[1].str());
+                else if (std::regex_search(st, m, ifacePointer) && interfaces.count(m[1])) hooks.insert(rel + ":" + m[2].str());
+                else if (std::regex_search(st, m, setter)) {
+                    const std::string type = m[2];
+                    const bool fn = type.starts_with("std::function") || aliases.count(type);
+                    // A struct with an accessor is checked member by member.
+                    if (fn || (callStructs.count(type) && !accessors.count(type))) hooks.insert(rel + ":" + m[1].str() + "()");
+                }
             }
-            if (std::regex_search(st, m, fnStatic)) hooks.insert(rel + ":" + m[1].str());
-            else if (std::regex_search(st, m, aliasStatic) && aliases.count(m[1])) hooks.insert(rel + ":" + m[2].str());
-            else if (std::regex_search(st, m, pointer)) hooks.insert(rel + ":" + m[1].str());
         }
     }
     return hooks;
+}
+
+// A setter keeps its call where no test can read it back, so it counts as set when code under
+// src/ outside the setter's own file calls it by its qualified name.
+bool Installed(const std::string& qualified, const std::string& ownFile) {
+    static std::map<std::string, std::string> sources = [] {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(SourceDir() / "src"))
+            if (e.is_regular_file() && e.path().extension() == ".cpp")
+                out[fs::relative(e.path(), SourceDir() / "src").generic_string()] = Read(e.path());
+        return out;
+    }();
+    const std::regex call("\\b" + qualified + "\\s*\\(");
+    for (const auto& [rel, text] : sources)
+        if (rel != ownFile && std::regex_search(text, call)) return true;
+    return false;
 }
 
 // Whether each hook is set now.
@@ -342,6 +424,44 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"resources/update/UpdateStep_CompareAndLoadFiles.h:Event_LoadingFiles", [] { return bool(UpdateStep_CompareAndLoadFiles::Event_LoadingFiles); }},
         {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetServerVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetServerVersionNum); }},
         {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetLocalVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetLocalVersionNum); }},
+        {"ui/tips/TipServices.h:Get().selfStateIds", [] { return bool(TipServices::Get().selfStateIds); }},
+        {"ui/tips/TipServices.h:Get().roleLevel", [] { return bool(TipServices::Get().roleLevel); }},
+        {"ui/tips/TipServices.h:Get().combatPower", [] { return bool(TipServices::Get().combatPower); }},
+        {"ui/tips/TipServices.h:Get().isChangingMap", [] { return bool(TipServices::Get().isChangingMap); }},
+        {"ui/tips/TipServices.h:Get().wornEquipment", [] { return bool(TipServices::Get().wornEquipment); }},
+        {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},
+        {"ui/tips/TipServices.h:Get().useItem", [] { return bool(TipServices::Get().useItem); }},
+        {"ui/tips/TipServices.h:Get().equipSvrPos", [] { return bool(TipServices::Get().equipSvrPos); }},
+        {"ui/tips/TipServices.h:Get().equipPosBySvrPos", [] { return bool(TipServices::Get().equipPosBySvrPos); }},
+        {"ui/tips/TipServices.h:Get().equipPutOn", [] { return bool(TipServices::Get().equipPutOn); }},
+        {"ui/tips/TipServices.h:Get().vipLevel", [] { return bool(TipServices::Get().vipLevel); }},
+        {"ui/tips/TipServices.h:Get().playSound", [] { return bool(TipServices::Get().playSound); }},
+        {"ui/tips/TipServices.h:Get().isEquipTip", [] { return bool(TipServices::Get().isEquipTip); }},
+        {"ui/tips/TipServices.h:Get().bagPanelShown", [] { return bool(TipServices::Get().bagPanelShown); }},
+        {"ui/tips/TipServices.h:Get().inLevel", [] { return bool(TipServices::Get().inLevel); }},
+        {"ui/tips/TipServices.h:Get().currentDayActive", [] { return bool(TipServices::Get().currentDayActive); }},
+        {"ui/tips/TipServices.h:Get().openServiceDays", [] { return bool(TipServices::Get().openServiceDays); }},
+        {"ui/tips/TipServices.h:Get().serverTime", [] { return bool(TipServices::Get().serverTime); }},
+        {"ui/tips/TipServices.h:Get().hasOffLineAward", [] { return bool(TipServices::Get().hasOffLineAward); }},
+        {"ui/tips/TipServices.h:Get().showOfflineReward", [] { return bool(TipServices::Get().showOfflineReward); }},
+        {"common/RewardCell.h:services().makeItem", [] { return bool(RewardCell::services().makeItem); }},
+        {"common/RewardCell.h:services().bagCount", [] { return bool(RewardCell::services().bagCount); }},
+        {"common/RewardCell.h:services().shortNum", [] { return bool(RewardCell::services().shortNum); }},
+        {"world/entity/controller/Health.h:Displays", [] { return Health::Displays != nullptr; }},
+        {"core/game/Loading.h:SetTipSource()", [] { return Installed("Loading::SetTipSource", "core/game/Loading.cpp"); }},
+        {"net/MessageHandler.h:SetScriptFactory()", [] { return Installed("MessageHandler::SetScriptFactory", "net/MessageHandler.cpp"); }},
+        {"common/GameTexts.h:SetLanguage()", [] { return Installed("GameTexts::SetLanguage", "common/GameTexts.cpp"); }},
+        {"common/GameTexts.h:SetTextHint()", [] { return Installed("GameTexts::SetTextHint", "common/GameTexts.cpp"); }},
+        {"common/GameTexts.h:SetGeneral()", [] { return Installed("GameTexts::SetGeneral", "common/GameTexts.cpp"); }},
+        {"common/SceneTestTools.h:SetTargets()", [] { return Installed("SceneTestTools::SetTargets", "common/SceneTestTools.cpp"); }},
+        {"common/ItemServices.h:SetItems()", [] { return Installed("ItemServices::SetItems", "common/ItemServices.cpp"); }},
+        {"common/ItemServices.h:SetRole()", [] { return Installed("ItemServices::SetRole", "common/ItemServices.cpp"); }},
+        {"common/ItemServices.h:SetBagRequests()", [] { return Installed("ItemServices::SetBagRequests", "common/ItemServices.cpp"); }},
+        {"common/ScreenCaptureHelp.h:SetServices()", [] { return Installed("ScreenCaptureHelp::SetServices", "common/ScreenCaptureHelp.cpp"); }},
+        {"common/WidgetServices.h:SetChangeFontStyle()", [] { return Installed("WidgetServices::SetChangeFontStyle", "common/WidgetServices.cpp"); }},
+        {"common/WidgetServices.h:SetTransfromFont()", [] { return Installed("WidgetServices::SetTransfromFont", "common/WidgetServices.cpp"); }},
+        {"common/WidgetServices.h:SetHeadShow()", [] { return Installed("WidgetServices::SetHeadShow", "common/WidgetServices.cpp"); }},
+        {"common/WidgetServices.h:SetNumKeyBoard()", [] { return Installed("WidgetServices::SetNumKeyBoard", "common/WidgetServices.cpp"); }},
     };
     return checks;
 }

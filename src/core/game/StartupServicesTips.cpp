@@ -7,6 +7,7 @@
 #include "features/instance/LevelData.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
+#include "features/bag/BagPacks.h"
 #include "features/equip/CServicesEquipment.h"
 #include "features/role/RoleInfo.h"
 #include "ui/GUIManager.h"
@@ -46,6 +47,7 @@ void StartupServices::InstallTips() {
         const common::DateTime t = app->timer->GetServerTime();
         return {t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second()};
     };
+    s.bagHasItem = [](int backpackId) { return BagPacks::Instance().GetHaveItem(backpackId); };
     s.equipPutOn = [](int backpackId, int slot, int putOnType) {
         CServicesEquipment::SendEquipmentPutOn(backpackId, slot, putOnType);
     };

@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "common/RewardCell.h"
+#include "common/SceneTestTools.h"
+#include "common/WidgetServices.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_headshow.h"
 #include "core/data/GameDataManager.h"
+#include "core/data/exit_control.h"
 #include "core/game/GameManager.h"
 #include "core/game/StartupServices.h"
 #include "features/bag/BagPacks.h"
@@ -17,6 +22,7 @@
 #include "items/GuiBagItem.h"
 #include "resources/PreloadObjectManager.h"
 #include "ui/DataRedCheckCommonds.h"
+#include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/widgets/CheckRedManager.h"
 #include "ui/widgets/UiSceneManagerBase.h"
@@ -37,6 +43,20 @@ void StartupServices::InstallUiHelpers() {
          },
          .bagCount = [](int32_t itemId) { return BagPacks::Instance().GetItemCount(itemId); },
          .shortNum = [](int64_t n) { return UIUtility::GetSuitBagItemNum(n); }});
+    // Head frames: the head-show row of a frame id (decimal text).
+    common::WidgetServices::SetHeadShow([](std::string_view id) -> std::optional<common::WidgetServices::HeadShowRow> {
+        const auto* table = LoadConfigManager::HeadShowContainer;
+        const T_base_headshow* row = table ? table->dict.Get(std::string(id)) : nullptr;
+        if (!row) return std::nullopt;
+        return common::WidgetServices::HeadShowRow{row->ICON, row->POS};
+    });
+    // The debug show/hide buttons reach the layers that exist so far: the tips layer and the exit control.
+    SceneTestTools::SetTargets([] {
+        std::vector<engine::Ref<engine::GameObject>> out;
+        if (UIToolTipManager* tips = UIToolTipManager::Instance()) out.push_back(tips->gameObject());
+        if (exit_control* exit = exit_control::instance()) out.push_back(exit->gameObject());
+        return out;
+    });
     UIUtilityHost::GetBagItem = [](const std::vector<std::string>& fields, bool needsex) {
         return ClanData::GetBagItem(fields, needsex);
     };
