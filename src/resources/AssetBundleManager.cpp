@@ -319,7 +319,7 @@ std::shared_ptr<AssetBundleLoadAssetOperationFull> AssetBundleManager::LoadAsset
                                                                                      const std::string& assetName,
                                                                                      eAssetbundleType type) {
     LoadAssetBundle(name, false, type);
-    auto op = std::make_shared<AssetBundleLoadAssetOperationFull>(name, assetName);
+    auto op = AssetBundleLoadAssetOperationFull::Make(name, assetName);
     m_InProgressOperations.push_back(op);
     return op;
 }
@@ -515,9 +515,12 @@ void AssetBundleManager::Update() {
     // One pass that keeps the operations that go on, in order; one registered from inside an
     // update is visited in the same pass.
     size_t keep = 0;
+    // An update may add operations (the vector may move), so the element is read again after it.
     for (size_t i = 0; i < m_InProgressOperations.size(); ++i) {
-        std::shared_ptr<AssetBundleLoadOperation> op = m_InProgressOperations[i];
-        if (op->Update()) m_InProgressOperations[keep++] = std::move(op);
+        AssetBundleLoadOperation* op = m_InProgressOperations[i].get();
+        if (!op->Update()) continue;
+        if (keep != i) m_InProgressOperations[keep] = std::move(m_InProgressOperations[i]);
+        ++keep;
     }
     m_InProgressOperations.resize(keep);
 }
@@ -696,7 +699,7 @@ ABLoadInfo* AssetBundleManager::CreatsceneModel(const std::string& n) {
 engine::Routine AssetBundleManager::CreatABObject(ABLoadInfo* h) {
     std::shared_ptr<AssetBundleLoadOperation> op = h->opration;
     if (op) co_await op;
-    auto assetOp = std::dynamic_pointer_cast<AssetBundleLoadAssetOperation>(op);
+    auto* assetOp = dynamic_cast<AssetBundleLoadAssetOperation*>(op.get());
     engine::AssetPtr asset = assetOp ? assetOp->GetAsset() : nullptr;
     if (!InUse(h->AssetbundleName) || !assetOp || !asset) {
         OnAssetLoadFail(h, 0);

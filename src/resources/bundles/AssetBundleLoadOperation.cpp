@@ -1,5 +1,7 @@
 #include "resources/bundles/AssetBundleLoadOperation.h"
 
+#include <vector>
+
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/bundle/AssetBundle.h"
@@ -26,10 +28,67 @@ bool BundleGone(const std::string& name) {
     return true;
 }
 
+// Blocks of one size used again after their release (the shared pointers' counts of pooled
+// operations). Operations live on the main thread only.
+template <size_t Size>
+std::vector<void*>& FreeBlocks() {
+    static std::vector<void*> blocks;
+    return blocks;
+}
+
+template <class T>
+struct Recycler {
+    using value_type = T;
+    Recycler() = default;
+    template <class U>
+    Recycler(const Recycler<U>&) {}
+    T* allocate(size_t n) {
+        std::vector<void*>& free = FreeBlocks<sizeof(T)>();
+        if (n != 1 || free.empty()) return static_cast<T*>(::operator new(n * sizeof(T)));
+        void* p = free.back();
+        free.pop_back();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t n) {
+        if (n == 1) FreeBlocks<sizeof(T)>().push_back(p);
+        else ::operator delete(p);
+    }
+    template <class U>
+    bool operator==(const Recycler<U>&) const { return true; }
+};
+
+std::vector<AssetBundleLoadAssetOperationFull*>& FreeAssetOperations() {
+    static std::vector<AssetBundleLoadAssetOperationFull*> ops;
+    return ops;
+}
+
 }  // namespace
 
 AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull(std::string bundleName, std::string assetName)
     : m_AssetBundleName(std::move(bundleName)), m_AssetName(std::move(assetName)) {}
+
+std::shared_ptr<AssetBundleLoadAssetOperationFull> AssetBundleLoadAssetOperationFull::Make(const std::string& bundleName,
+                                                                                           const std::string& assetName) {
+    std::vector<AssetBundleLoadAssetOperationFull*>& free = FreeAssetOperations();
+    AssetBundleLoadAssetOperationFull* op = nullptr;
+    if (free.empty()) {
+        op = new AssetBundleLoadAssetOperationFull(bundleName, assetName);
+    } else {
+        op = free.back();
+        free.pop_back();
+        op->m_AssetBundleName = bundleName;
+        op->m_AssetName = assetName;
+    }
+    auto recycle = [](AssetBundleLoadAssetOperationFull* o) {
+        o->m_AssetBundleName.clear();
+        o->m_AssetName.clear();
+        o->m_DownloadingError.clear();
+        o->m_Request.reset();
+        o->errorLogged_ = false;
+        FreeAssetOperations().push_back(o);
+    };
+    return std::shared_ptr<AssetBundleLoadAssetOperationFull>(op, recycle, Recycler<AssetBundleLoadAssetOperationFull>());
+}
 
 bool AssetBundleLoadAssetOperationFull::Update() {
     if (m_Request) return false;
@@ -43,7 +102,7 @@ bool AssetBundleLoadAssetOperationFull::Update() {
         return true;
     }
     if (!b->m_AssetBundle) return true;
-    std::string name = m_AssetName;
+    std::string_view name = m_AssetName;
     // A bundle of one asset may be asked for under its own path: its main (or only) asset serves.
     if (!b->m_AssetBundle->Contains(name)) {
         if (!b->m_AssetBundle->mainAssetName().empty()) name = b->m_AssetBundle->mainAssetName();

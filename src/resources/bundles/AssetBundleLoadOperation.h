@@ -36,6 +36,10 @@ public:
 class AssetBundleLoadAssetOperationFull : public AssetBundleLoadAssetOperation {
 public:
     AssetBundleLoadAssetOperationFull(std::string bundleName, std::string assetName);
+    // One from the pool: it goes back there (names kept as storage) when its last holder lets
+    // go, so a steady stream of requests allocates nothing for its operations.
+    static std::shared_ptr<AssetBundleLoadAssetOperationFull> Make(const std::string& bundleName,
+                                                                   const std::string& assetName);
     bool Update() override;
     bool IsDone() const override;
     std::string ABName() const override { return m_AssetBundleName; }

@@ -10,8 +10,13 @@ namespace AssetBundles {
 
 namespace {
 
-std::string Build(std::string_view folder, std::string_view name, std::string_view suffix) {
-    return fmt::format("{0}{1}{2}", folder, name, suffix);
+// Every request builds one of these: plain appends into one allocation.
+std::string Build(std::string_view folder, std::string_view name, std::string_view suffix,
+                  std::string_view suffix2 = {}) {
+    std::string s;
+    s.reserve(folder.size() + name.size() + suffix.size() + suffix2.size());
+    s.append(folder).append(name).append(suffix).append(suffix2);
+    return s;
 }
 
 // Roots as absolute paths, so that "file:///" + root names the same file wherever the client runs.
@@ -40,7 +45,7 @@ std::string AssetbundlePath::GetUIPrefabAssetbundlePath(std::string_view n) { re
 std::string AssetbundlePath::GetAnimatorControllerAssetbundlePath(std::string_view n) { return Build(AssetbundleConst::DirCharacter, n, AssetbundleConst::AnimatorControllerSuffix); }
 std::string AssetbundlePath::GetPanelPrefabAssetbundlePath(std::string_view n) { return Build(AssetbundleConst::DirPanel, n, AssetbundleConst::PrefabSuffix); }
 std::string AssetbundlePath::GetTTFFontAssetbundlePath(std::string_view n) {
-    return fmt::format("{0}{1}{2}{3}", AssetbundleConst::DirTexture(), n, AssetbundleConst::FontTTFSuffix, AssetbundleConst::ABSuffix);
+    return Build(AssetbundleConst::DirTexture(), n, AssetbundleConst::FontTTFSuffix, AssetbundleConst::ABSuffix);
 }
 std::string AssetbundlePath::GetUITextureAssetbundlePath(std::string_view n) { return Build(AssetbundleConst::DirTexture(), n, AssetbundleConst::ABSuffix); }
 std::string AssetbundlePath::GetSceneAssetbundlePath(std::string_view n) { return Build(AssetbundleConst::DirScene, n, AssetbundleConst::ABSuffix); }
