@@ -253,6 +253,30 @@ void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view 
     }
 }
 
+void ClientHandler::SendEncoded(std::string_view msgName, std::span<const uint8_t> payload) {
+    if (!IsConnected()) {
+        engine::LogDebug("connect error " + std::string(msgName));
+        return;
+    }
+    const int32_t id = GetMsgId(msgName);
+    if (id == 0) return;
+    try {
+        auto frame = std::make_shared<Bytes>(FrameFormat::kHeaderSize + payload.size());
+        std::copy(payload.begin(), payload.end(), frame->begin() + FrameFormat::kHeaderSize);
+        encryptForDis(frame->data() + FrameFormat::kHeaderSize, payload.size());
+        FrameFormat::PutInt32BE(frame->data(), int32_t(payload.size() + 4));
+        FrameFormat::PutInt32BE(frame->data() + FrameFormat::kLengthWidth, id);
+        const uint32_t cuts[3] = {uint32_t(FrameFormat::kLengthWidth), uint32_t(FrameFormat::kIdWidth),
+                                  uint32_t(payload.size())};
+        if (auto conn = Socket()) {
+            sentSeq_.fetch_add(1, std::memory_order_acq_rel);
+            conn->WritePieces(std::move(frame), cuts);
+        }
+    } catch (const std::exception& e) {
+        engine::LogError(e.what());
+    }
+}
+
 void ClientHandler::Send(std::span<const uint8_t> bytes) {
     if (!IsConnected()) {
         engine::LogDebug("n connect error");

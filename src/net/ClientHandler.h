@@ -59,6 +59,9 @@ public:
     void Send(const google::protobuf::Message& msg, std::string_view msgName = {});
     // Raw bytes, no frame header (scripts only).
     void Send(std::span<const uint8_t> bytes);
+    // A payload already encoded (a script message) framed like Send's, under its message
+    // name; a name without an id is logged and nothing goes out.
+    void SendEncoded(std::string_view msgName, std::span<const uint8_t> payload);
     void SendText(std::string_view text);
     std::vector<uint8_t> Encrypt(int seed, std::vector<uint8_t> bytes) { return bytes; }
     void EnableEncrypt(bool on) { IsEncrypt = on; }

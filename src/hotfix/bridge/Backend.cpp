@@ -11,7 +11,9 @@
 #include "engine/Log.h"
 #include "hotfix/HFManager.h"
 #include "hotfix/ScriptBackend.h"
+#include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/Marshal.h"
+#include "hotfix/bridge/MessageAdaptors.h"
 #include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/bridge/SlotBridge.h"
 #include "scripthost/ScriptRuntime.h"
@@ -82,13 +84,15 @@ public:
     void InitializeRegistrations() override {
         if (registered_) return;
         registered_ = true;
-        // The wrappers of the compiled bases (the script routine runs through the plain
-        // behaviour's services; the protocol-message and world-object component wrappers are
-        // not built yet).
-        RegisterBehaviourAdaptors();
-        RegisterPadAdaptor();
-        RegisterMessageAdaptor();
-        RegisterComponentAdaptor();
+        // The delegate conversions are a fixed table; rows whose compiled type is not built
+        // yet are named for their owners.
+        std::size_t built = 0;
+        for (const DelegateConversion& row : DelegateConversions()) {
+            if (row.convert) ++built;
+            else engine::LogDebug(fmt::format("ILH: no delegate conversion to {} yet ({})", row.target, row.owner));
+        }
+        engine::LogDebug(fmt::format("ILH: {} of {} delegate conversions", built, DelegateConversions().size()));
+        RegisterCrossBindingAdaptor();
     }
 
     std::any Invoke(std::string_view typeName, std::string_view funcName, std::span<const std::any> args) override {
@@ -151,6 +155,16 @@ MonoBackend gBackend;
 const bool gInstalled = (InstallScriptBackend(&gBackend), true);
 
 }  // namespace
+
+void RegisterCrossBindingAdaptor() {
+    // In this order: plain and panel behaviours (the plain one with the script routine),
+    // protocol messages, message handlers, manager-level and world-object components.
+    RegisterBehaviourAdaptors();
+    RegisterPadAdaptor();
+    RegisterProtoAdaptor();
+    RegisterMessageAdaptor();
+    RegisterComponentAdaptor();
+}
 
 void RegisterAdaptor(const std::type_info& base, AdaptorFactory factory) {
     Adaptors()[std::type_index(base)] = std::move(factory);

@@ -20,5 +20,7 @@ void RegisterPadAdaptor();
 // Script server-message handlers (the registry's script factory).
 void RegisterMessageAdaptor();
 void RegisterComponentAdaptor();
+// All of the wrappers above, in their registration order (before the script's entry runs).
+void RegisterCrossBindingAdaptor();
 
 }  // namespace ILH::bridge

@@ -13,6 +13,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
 #include "hotfix/bridge/Backend.h"
+#include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/Marshal.h"
 #include "hotfix/manager/GeneralKrellBehaviour.h"
 #include "hotfix/manager/GeneralScriptBehaviour.h"
@@ -110,11 +111,10 @@ MonoBoolean NativeActive(std::int64_t beh) {
 std::uint32_t NativeInvoke(std::int64_t beh, MonoObject* action, float seconds, float repeat) {
     GeneralScriptBehaviourAdaptor* a = Find(beh);
     if (!a || !action) return 0;
-    auto handle = std::make_shared<GcHandle>(action);
-    MonoMethod* invoke = mono_get_delegate_invoke(mono_object_get_class(action));
-    std::function<void()> run = [handle, invoke] {
+    auto call = ConvertDelegate<std::function<void()>>(action);
+    std::function<void()> run = [call] {
         try {
-            ScriptRuntime::Get().Invoke(invoke, handle->get(), nullptr);
+            call();
         } catch (const std::exception& e) {
             engine::LogErrorF("script timer: {}", e.what());
         }

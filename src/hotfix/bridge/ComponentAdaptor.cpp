@@ -1,6 +1,7 @@
-// Script classes derived from ILH.GeneralControllerManagerComponentBase as manager-level
-// components: each operation looked up once by name, guarded against re-entry (a running
-// operation called again on the same wrapper does its default).
+// Script classes derived from ILH.GeneralControllerManagerComponentBase (manager-level
+// components) or GeneralObjectControllerComponentBase (world-object components): each
+// operation looked up once by name, guarded against re-entry (a running operation called
+// again on the same wrapper does its default).
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
@@ -10,6 +11,7 @@
 #include "hotfix/bridge/Marshal.h"
 #include "hotfix/manager/GeneralComponents.h"
 #include "scripthost/ScriptRuntime.h"
+#include "world/entity/controller/GeneralObjectControllerComponentBase.h"
 
 namespace ILH::bridge {
 namespace {
@@ -17,70 +19,144 @@ namespace {
 using scripthost::GcHandle;
 using scripthost::ScriptRuntime;
 
-class ComponentAdaptor final : public GeneralControllerManagerComponentBase {
-public:
-    enum Op { kOnAwake, kOnUpdate, kOnLateUpdate, kOnDestroy, kOnDispose, kOpCount };
-
-    ComponentAdaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : instance_(obj), class_(klass) {
-        // The script constructor gave flags, name (and an owner) through the base's fields.
-        if (MonoClassField* f = mono_class_get_field_from_name(base, "eventFlags")) mono_field_get_value(obj, f, &eventFlags);
-        if (MonoClassField* f = mono_class_get_field_from_name(base, "name")) {
-            MonoString* s = nullptr;
-            mono_field_get_value(obj, f, &s);
-            name = ScriptRuntime::FromMono(s);
-        }
-        if (MonoClassField* f = mono_class_get_field_from_name(base, "owner")) {
-            MonoObject* o = nullptr;
-            mono_field_get_value(obj, f, &o);
-            owner = UnwrapNative(o);
-        }
+// The base's fields as the script constructor left them (owner, flags, name).
+void ReadBaseFields(MonoObject* obj, MonoClass* base, GeneralEntityComponentBase& into) {
+    if (MonoClassField* f = mono_class_get_field_from_name(base, "eventFlags")) mono_field_get_value(obj, f, &into.eventFlags);
+    if (MonoClassField* f = mono_class_get_field_from_name(base, "name")) {
+        MonoString* s = nullptr;
+        mono_field_get_value(obj, f, &s);
+        into.name = ScriptRuntime::FromMono(s);
     }
+    if (MonoClassField* f = mono_class_get_field_from_name(base, "owner")) {
+        MonoObject* o = nullptr;
+        mono_field_get_value(obj, f, &o);
+        into.owner = UnwrapNative(o);
+    }
+}
 
-    void OnAwake() override { Forward(kOnAwake, "OnAwake"); }
-    void OnUpdate() override { Forward(kOnUpdate, "OnUpdate"); }
-    void OnLateUpdate() override { Forward(kOnLateUpdate, "OnLateUpdate"); }
-    void OnDestroy() override { Forward(kOnDestroy, "OnDestroy"); }
-    void OnDispose() override { Forward(kOnDispose, "OnDispose"); }
+// Each operation looked up once by name and parameter count; a missing method or a call of
+// the operation from inside itself gives the compiled default.
+template <std::size_t N>
+class Forwarder {
+public:
+    Forwarder(MonoObject* obj, MonoClass* klass) : instance_(obj), class_(klass) {}
 
-private:
-    void Forward(Op op, const char* method) {
+    // The script result, or null when the default applies.
+    MonoObject* Call(std::size_t op, const char* method, int argc, void** args, bool& forwarded) {
+        forwarded = false;
         if (!got_[op]) {
-            methods_[op] = ScriptRuntime::Get().FindMethod(class_, method, 0);
+            methods_[op] = ScriptRuntime::Get().FindMethod(class_, method, argc);
             got_[op] = true;
         }
-        if (!methods_[op] || running_[op]) return;
+        if (!methods_[op] || running_[op]) return nullptr;
         running_[op] = true;
+        MonoObject* r = nullptr;
         try {
-            ScriptRuntime::Get().Invoke(methods_[op], instance_.get(), nullptr);
+            r = ScriptRuntime::Get().Invoke(methods_[op], instance_.get(), args);
         } catch (...) {
             running_[op] = false;
             throw;
         }
         running_[op] = false;
+        forwarded = true;
+        return r;
+    }
+    void Call(std::size_t op, const char* method) {
+        bool forwarded = false;
+        Call(op, method, 0, nullptr, forwarded);
+    }
+    bool CallBool(std::size_t op, const char* method, bool fallback) {
+        bool forwarded = false;
+        MonoObject* r = Call(op, method, 0, nullptr, forwarded);
+        if (!forwarded) return fallback;
+        if (!r || mono_object_get_class(r) != mono_get_boolean_class())
+            throw scripthost::ScriptException("System.InvalidCastException",
+                                              ScriptRuntime::ClassFullName(class_) + "." + method + " did not return a Boolean");
+        return *static_cast<MonoBoolean*>(mono_object_unbox(r)) != 0;
     }
 
+private:
     GcHandle instance_;
     MonoClass* class_;
-    bool got_[kOpCount] = {};
-    bool running_[kOpCount] = {};
-    MonoMethod* methods_[kOpCount] = {};
+    bool got_[N] = {};
+    bool running_[N] = {};
+    MonoMethod* methods_[N] = {};
 };
+
+class ComponentAdaptor final : public GeneralControllerManagerComponentBase {
+public:
+    enum Op { kOnAwake, kOnUpdate, kOnLateUpdate, kOnDestroy, kOnDispose, kOpCount };
+
+    ComponentAdaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass) { ReadBaseFields(obj, base, *this); }
+
+    void OnAwake() override { f_.Call(kOnAwake, "OnAwake"); }
+    void OnUpdate() override { f_.Call(kOnUpdate, "OnUpdate"); }
+    void OnLateUpdate() override { f_.Call(kOnLateUpdate, "OnLateUpdate"); }
+    void OnDestroy() override { f_.Call(kOnDestroy, "OnDestroy"); }
+    void OnDispose() override { f_.Call(kOnDispose, "OnDispose"); }
+
+private:
+    Forwarder<kOpCount> f_;
+};
+
+class ObjectComponentAdaptor final : public GeneralObjectControllerComponentBase {
+public:
+    enum Op { kOnAwake, kOnUpdate, kOnLateUpdate, kOnDestroy, kOnDispose, kOnDeath, kOnShowHideCoreModel,
+              kOnSetCanShowName, kOnShiedStateEnter, kOnShieldStateExit, kHasFunnyIdle, kOnLateUpdateMove, kOpCount };
+
+    ObjectComponentAdaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass) {
+        ReadBaseFields(obj, base, *this);
+    }
+
+    void OnAwake() override { f_.Call(kOnAwake, "OnAwake"); }
+    void OnUpdate() override { f_.Call(kOnUpdate, "OnUpdate"); }
+    void OnLateUpdate() override { f_.Call(kOnLateUpdate, "OnLateUpdate"); }
+    void OnDestroy() override { f_.Call(kOnDestroy, "OnDestroy"); }
+    void OnDispose() override { f_.Call(kOnDispose, "OnDispose"); }
+    void OnDeath(int type, int deadEffectID, const std::string& attackFigherID) override {
+        void* args[] = {&type, &deadEffectID, ScriptRuntime::Get().ToMono(attackFigherID)};
+        bool forwarded = false;
+        f_.Call(kOnDeath, "OnDeath", 3, args, forwarded);
+    }
+    void OnShowHideCoreModel(bool flag) override {
+        MonoBoolean b = flag;
+        void* args[] = {&b};
+        bool forwarded = false;
+        f_.Call(kOnShowHideCoreModel, "OnShowHideCoreModel", 1, args, forwarded);
+    }
+    void OnSetCanShowName(bool flag) override {
+        MonoBoolean b = flag;
+        void* args[] = {&b};
+        bool forwarded = false;
+        f_.Call(kOnSetCanShowName, "OnSetCanShowName", 1, args, forwarded);
+    }
+    bool OnShiedStateEnter() override { return f_.CallBool(kOnShiedStateEnter, "OnShiedStateEnter", true); }
+    bool OnShieldStateExit() override { return f_.CallBool(kOnShieldStateExit, "OnShieldStateExit", true); }
+    bool HasFunnyIdle() override { return f_.CallBool(kHasFunnyIdle, "HasFunnyIdle", false); }
+    void OnLateUpdateMove() override { f_.Call(kOnLateUpdateMove, "OnLateUpdateMove"); }
+
+private:
+    Forwarder<kOpCount> f_;
+};
+
+template <class Base, class Adaptor>
+void RegisterComponent(const char* scriptBase) {
+    RegisterAdaptor(typeid(Base), [scriptBase](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
+        MonoClass* base = ScriptRuntime::Get().FindClass(scriptBase);
+        if (!base || !mono_class_is_subclass_of(klass, base, false)) {
+            engine::LogErrorF("{} does not derive from {}", ScriptRuntime::ClassFullName(klass), scriptBase);
+            return nullptr;
+        }
+        std::shared_ptr<Base> c = std::make_shared<Adaptor>(obj, klass, base);
+        return std::static_pointer_cast<void>(c);
+    });
+}
 
 }  // namespace
 
 void RegisterComponentAdaptor() {
-    RegisterAdaptor(typeid(GeneralControllerManagerComponentBase),
-                    [](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
-                        MonoClass* base = ScriptRuntime::Get().FindClass("ILH.GeneralControllerManagerComponentBase");
-                        if (!base || !mono_class_is_subclass_of(klass, base, false)) {
-                            engine::LogErrorF("{} does not derive from ILH.GeneralControllerManagerComponentBase",
-                                              ScriptRuntime::ClassFullName(klass));
-                            return nullptr;
-                        }
-                        std::shared_ptr<GeneralControllerManagerComponentBase> c =
-                            std::make_shared<ComponentAdaptor>(obj, klass, base);
-                        return std::static_pointer_cast<void>(c);
-                    });
+    RegisterComponent<GeneralControllerManagerComponentBase, ComponentAdaptor>("ILH.GeneralControllerManagerComponentBase");
+    RegisterComponent<GeneralObjectControllerComponentBase, ObjectComponentAdaptor>("GeneralObjectControllerComponentBase");
 }
 
 }  // namespace ILH::bridge

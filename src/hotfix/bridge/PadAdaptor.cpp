@@ -11,7 +11,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "hotfix/bridge/Backend.h"
+#include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/Marshal.h"
+#include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/manager/GeneralPadBase.h"
 #include "hotfix/manager/GeneralPadScriptBehaviour.h"
 #include "scripthost/ScriptRuntime.h"
@@ -114,13 +116,59 @@ MonoBoolean NativeIsShow(std::int64_t beh) {
 MonoBoolean NativeRegisterMessage(std::int64_t beh, MonoString* name, MonoObject* handler) {
     PadAdaptor* a = Find(beh);
     if (!a || !a->Parent) return 0;
-    auto handle = std::make_shared<GcHandle>(handler);
-    MonoMethod* invoke = handler ? mono_get_delegate_invoke(mono_object_get_class(handler)) : nullptr;
-    GeneralPadBase::MessageHandlerFunc fn;
-    if (invoke)
-        fn = [handle, invoke] { ScriptRuntime::Get().Invoke(invoke, handle->get(), nullptr); };
+    GeneralPadBase::MessageHandlerFunc fn = ConvertDelegate<GeneralPadBase::MessageHandlerFunc>(handler);
     a->Parent->RegisterMessage(ScriptRuntime::FromMono(name), std::move(fn));
     return 1;
+}
+
+void NativeService(std::int64_t beh, int op) {
+    PadAdaptor* a = Find(beh);
+    if (!a) return;
+    switch (op) {
+        case 0: a->BaseOnEnable(); break;
+        case 1: a->BaseOnDisable(); break;
+        case 2: a->BaseOnDestroy(); break;
+        case 3: a->TogglePad(); break;
+        default: a->BaseCheckRedPoint(); break;
+    }
+}
+void NativeDelay(std::int64_t beh, int frames, float seconds, MonoObject* action) {
+    PadAdaptor* a = Find(beh);
+    if (!a || !a->Parent || !action) return;
+    auto call = ConvertDelegate<std::function<void()>>(action);
+    std::function<void()> run = [call] {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            engine::LogErrorF("script delayed action: {}", e.what());
+        }
+    };
+    if (seconds < 0) a->DelayAction(frames, std::move(run));
+    else a->DelayActionSeconds(seconds, std::move(run));
+}
+MonoBoolean NativeRedMask(std::int64_t beh, std::int64_t target, int op, MonoBoolean state) {
+    PadAdaptor* a = Find(beh);
+    engine::GameObject* go = SceneObjectFromId(target);
+    if (!a || !go) return 0;
+    engine::Transform* tm = &go->transformRef();
+    switch (op) {
+        case 0: a->AddRedMask(tm, state != 0); return 1;
+        case 1: a->RemoveRedMask(tm); return 1;
+        default: return a->HaveRedMask(tm);
+    }
+}
+int NativeToggleIndex(std::int64_t beh, int value, MonoBoolean set) {
+    PadAdaptor* a = Find(beh);
+    if (!a) return 0;
+    if (set) a->SetCurrentToggleIndex(value);
+    return a->CurrentToggleIndex();
+}
+void NativeRegistMsgIds(std::int64_t beh, MonoArray* ids) {
+    PadAdaptor* a = Find(beh);
+    if (!a || !ids) return;
+    std::vector<std::uint16_t> v(mono_array_length(ids));
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = mono_array_get(ids, std::uint16_t, i);
+    a->RegistMsgId(std::move(v));
 }
 
 }  // namespace
@@ -131,6 +179,11 @@ void RegisterPadAdaptor() {
     add("ILH.GeneralPadScriptBehaviour::NativeShow", reinterpret_cast<const void*>(&NativeShow));
     add("ILH.GeneralPadScriptBehaviour::NativeIsShow", reinterpret_cast<const void*>(&NativeIsShow));
     add("ILH.GeneralPadScriptBehaviour::NativeRegisterMessage", reinterpret_cast<const void*>(&NativeRegisterMessage));
+    add("ILH.GeneralPadScriptBehaviour::NativeService", reinterpret_cast<const void*>(&NativeService));
+    add("ILH.GeneralPadScriptBehaviour::NativeDelay", reinterpret_cast<const void*>(&NativeDelay));
+    add("ILH.GeneralPadScriptBehaviour::NativeRedMask", reinterpret_cast<const void*>(&NativeRedMask));
+    add("ILH.GeneralPadScriptBehaviour::NativeToggleIndex", reinterpret_cast<const void*>(&NativeToggleIndex));
+    add("ILH.GeneralPadScriptBehaviour::NativeRegistMsgIds", reinterpret_cast<const void*>(&NativeRegistMsgIds));
     RegisterAdaptor(typeid(GeneralPadScriptBehaviour), [](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
         MonoClass* base = ScriptRuntime::Get().FindClass("ILH.GeneralPadScriptBehaviour");
         if (!base || !mono_class_is_subclass_of(klass, base, false)) {

@@ -66,6 +66,8 @@ MonoBoolean NativeAddGeneral(std::int64_t id, MonoString* className) {
 
 }  // namespace
 
+engine::GameObject* SceneObjectFromId(std::int64_t id) { return Unpack(id); }
+
 void RegisterSceneCalls() {
     auto add = [](const char* name, const void* fn) { ScriptRuntime::AddInternalCall(name, fn); };
     add("Corv.SceneObject::NativeFind", reinterpret_cast<const void*>(&NativeFind));

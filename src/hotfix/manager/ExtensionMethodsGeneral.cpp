@@ -1,8 +1,13 @@
 #include "hotfix/manager/ExtensionMethodsGeneral.h"
 
+#include <exception>
+
+#include "common/CorvaneObjectDictionary.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "hotfix/manager/GeneralKrellBehaviour.h"
 #include "hotfix/manager/GeneralPadBase.h"
+#include "engine/object/Transform.h"
 
 namespace GeneralFixed {
 
@@ -60,6 +65,29 @@ ILH::GeneralScriptBehaviour* ExtensionMethodsGeneral::AddGeneralComponent(engine
 ILH::GeneralPadScriptBehaviour* ExtensionMethodsGeneral::AddGeneralPadComponent(engine::GameObject& go,
                                                                                const std::string& className) {
     return AddHost<GeneralPadBase>(go, className);
+}
+
+ILH::GeneralScriptBehaviour* ExtensionMethodsGeneral::GetGeneralComponentInParent(engine::GameObject& go,
+                                                                                  const std::string& simpleName) {
+    for (engine::GameObject* g = &go; g;) {
+        if (g->activeInHierarchy())
+            for (auto& host : g->GetComponents<GeneralKrellBehaviour>())
+                if (host && host->scriptName == simpleName) return host->Beh();
+        engine::Transform* parent = g->transformRef().parentPtr();
+        g = parent ? parent->owner() : nullptr;
+    }
+    return nullptr;
+}
+
+void* ExtensionMethodsGeneral::FindGeneralObj(const std::string& className, const std::string& name,
+                                              const CorvaneObjectDictionary& table) {
+    try {
+        auto* go = dynamic_cast<engine::GameObject*>(table.Get(name).get());
+        return go ? GetGeneralComponent(*go, className) : nullptr;
+    } catch (const std::exception& e) {
+        engine::LogErrorF("FindGeneralObj {} error. {}. {}", name, e.what(), "");
+        return nullptr;
+    }
 }
 
 }  // namespace GeneralFixed

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class CorvaneObjectDictionary;
 namespace engine {
 class GameObject;
 }
@@ -26,6 +27,12 @@ public:
     // A plain host for the class on go (go keeps its name); null when none could be added.
     static ILH::GeneralScriptBehaviour* AddGeneralComponent(engine::GameObject& go, const std::string& className);
     static ILH::GeneralPadScriptBehaviour* AddGeneralPadComponent(engine::GameObject& go, const std::string& className);
+    // The first plain host on go or its active ancestors whose script name is the simple
+    // class name (no namespace) decides: its behaviour, or null.
+    static ILH::GeneralScriptBehaviour* GetGeneralComponentInParent(engine::GameObject& go, const std::string& simpleName);
+    // The behaviour of the class on the table's object of that name; null when none (an
+    // error on the way is logged).
+    static void* FindGeneralObj(const std::string& className, const std::string& name, const CorvaneObjectDictionary& table);
 };
 
 }  // namespace GeneralFixed

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/CorvaneObjectDictionary.h"
 #include "engine/object/Behaviour.h"
 #include "hotfix/manager/GeneralScriptBehaviour.h"
 
@@ -21,6 +22,8 @@ public:
     std::string scriptName;
     int userData = 0;
     bool useMainAsm = false;
+    // Named engine objects for the behaviour's lookups (FindUObj, FindGeneralObj).
+    CorvaneObjectDictionary objects;
 
     // The behaviour, made on first need.
     GeneralScriptBehaviour* Beh();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/CorvaneObjectDictionary.h"
 #include "hotfix/manager/GeneralPadScriptBehaviour.h"
 #include "ui/PadBase.h"
 
@@ -20,6 +21,8 @@ public:
 
     std::string scriptName;
     bool useMainAsm = false;
+    // Named engine objects for the behaviour's lookups (FindUObj, FindGeneralObj).
+    CorvaneObjectDictionary objects;
     std::unique_ptr<std::map<std::string, MessageHandlerFunc>> scriptFunctionHandlerList;
 
     GeneralPadScriptBehaviour* Beh();

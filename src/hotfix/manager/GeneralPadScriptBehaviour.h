@@ -2,16 +2,23 @@
 // The base of panel behaviours carried by a GeneralPadBase: compiled subclasses or the
 // wrapper of a script class. Defaults log or fall back to the panel base's own work.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/object/Ref.h"
 
 namespace CorvEventFrame {
 class MsgBase;
 }
 namespace engine {
+class GameObject;
 class Object;
-}
+class Transform;
+}  // namespace engine
+class UIAtlas;
+class UIToggle;
 
 namespace ILH {
 
@@ -47,6 +54,32 @@ public:
     void BaseShowPad(bool isShow);
     void BaseShowPad(bool isShow, int type);
     bool IsShow() const;
+    void TogglePad();
+    void BaseCheckRedPoint();
+    // The panel base's own enable, disable and destroy work (a script panel gets it only by
+    // asking).
+    void BaseOnEnable();
+    void BaseOnDisable();
+    void BaseOnDestroy();
+    // The panel base's delayed actions (frames, or seconds of game time).
+    void DelayAction(int frames, std::function<void()> action);
+    void DelayActionSeconds(float seconds, std::function<void()> action);
+    // The red-dot marker on tm (scale 1); removal; whether an active marker is there.
+    void AddRedMask(engine::Transform* tm, bool state);
+    void RemoveRedMask(engine::Transform* tm);
+    bool HaveRedMask(engine::Transform* tm);
+    std::shared_ptr<UIAtlas> GetSelfUIAtlas(const std::string& name) const;
+    // Through the UI message bus, as the panel.
+    void SendMsg(CorvEventFrame::MsgBase& msg);
+    void RegistMsgId(std::vector<std::uint16_t> ids);
+    int CurrentToggleIndex() const;
+    void SetCurrentToggleIndex(int index);
+    // Null without a host.
+    const std::vector<engine::Ref<UIToggle>>* Toggles() const;
+    const std::vector<engine::Ref<engine::GameObject>>* ChildPanel() const;
+    // The host calls it for messages of that name (the last registration wins); without a
+    // host an info log and nothing registered.
+    void RegisterMessage(const std::string& msgName, std::function<void()> handler);
 
     virtual std::string ToString() const { return "GeneralPadScriptBehaviour"; }
 };

@@ -74,9 +74,10 @@ void HFManager::OnDestroy() {
 void HFManager::RunUpdateStepEnd() { StartCoroutine(UpdateStepEnd()); }
 
 engine::Routine HFManager::UpdateStepEnd() {
-    // One frame, so that the game manager of the same scene is up. The update steps end here
-    // until the update manager runs them; their end is the script load.
+    // One frame, so that the game manager and the update manager of the same scene are up.
+    // An update manager calls Load at the end of its steps; without one the steps end here.
     co_await engine::NextFrame{};
+    if (UpdateManager::Instance()) co_return;
     if (HFManager* m = gInstance) m->Load();
 }
 

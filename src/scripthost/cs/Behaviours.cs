@@ -55,6 +55,38 @@ namespace ILH
         public void BaseShowPad(bool isShow) { NativeShow(nativeId, isShow, 0, 2); }
         public void BaseShowPad(bool isShow, int type) { NativeShow(nativeId, isShow, type, 3); }
         public bool IsShow { get { return NativeIsShow(nativeId); } }
+        public void TogglePad() { NativeService(nativeId, 3); }
+        public void BaseCheckRedPoint() { NativeService(nativeId, 4); }
+        // The panel base's own enable, disable and destroy work: a script panel gets it only
+        // by calling these from its "OnEnable", "OnDisable", "OnDestroy".
+        public void BaseOnEnable() { NativeService(nativeId, 0); }
+        public void BaseOnDisable() { NativeService(nativeId, 1); }
+        public void BaseOnDestroy() { NativeService(nativeId, 2); }
+        // The panel base's delayed actions: after that many frames, or that much game time.
+        public void DelayAction(int frames, Action action) { if (action != null) NativeDelay(nativeId, frames, -1f, action); }
+        public void DelayAction(WaitForSeconds wait, Action action)
+        {
+            if (action != null) NativeDelay(nativeId, 0, wait == null ? 0f : wait.seconds, action);
+        }
+        // The panel's red-dot marker on an object (scale 1).
+        public void AddRedMask(SceneObject target, bool state) { NativeRedMask(nativeId, SceneObject.IdOf(target), 0, state); }
+        public void RemoveRedMask(SceneObject target) { NativeRedMask(nativeId, SceneObject.IdOf(target), 1, false); }
+        public bool HaveRedMask(SceneObject target) { return NativeRedMask(nativeId, SceneObject.IdOf(target), 2, false); }
+        // 0 and ignored writes without a host.
+        public int CurrentToggleIndex
+        {
+            get { return NativeToggleIndex(nativeId, 0, false); }
+            set { NativeToggleIndex(nativeId, value, true); }
+        }
+        // Registers the panel for every UI message id of the enumeration.
+        public void RegistMsgId(Type enumType)
+        {
+            if (enumType == null || !enumType.IsEnum) throw new ArgumentException("an enumeration type", "enumType");
+            var values = Enum.GetValues(enumType);
+            var ids = new ushort[values.Length];
+            for (int i = 0; i < ids.Length; i++) ids[i] = Convert.ToUInt16(values.GetValue(i));
+            NativeRegistMsgIds(nativeId, ids);
+        }
         public void RegisterMessage(string msgName, Action handler)
         {
             if (!NativeRegisterMessage(nativeId, msgName, handler))
@@ -66,6 +98,11 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeShow(long beh, bool isShow, int type, int form);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeIsShow(long beh);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeRegisterMessage(long beh, string msgName, Action handler);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeService(long beh, int op);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeDelay(long beh, int frames, float seconds, Action action);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeRedMask(long beh, long target, int op, bool state);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern int NativeToggleIndex(long beh, int value, bool set);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeRegistMsgIds(long beh, ushort[] ids);
     }
 }
 
@@ -89,4 +126,31 @@ namespace ILH
         public string Name { get { return name; } }
         public bool HasEventFlag(uint flag) { return (flag & eventFlags) != 0; }
     }
+}
+
+// A world object's component: its methods "OnAwake", "OnUpdate", "OnLateUpdate", "OnDestroy",
+// "OnDispose", "OnDeath"/3, "OnShowHideCoreModel"/1, "OnSetCanShowName"/1,
+// "OnShiedStateEnter", "OnShieldStateExit", "HasFunnyIdle" (answers a bool),
+// "OnLateUpdateMove" are called when its flags ask for them.
+public class GeneralObjectControllerComponentBase
+{
+    public const uint EF_OnAwake = 1, EF_OnUpdate = 2, EF_OnLateUpdate = 4, EF_OnDestroy = 8, EF_OnDispose = 16;
+    public const uint EF_OnDeath = 256, EF_OnShowHideCoreModel = 512, EF_OnSetCanShowName = 1024;
+    public const uint EF_OnShiedStateEnter = 2048, EF_OnShieldStateExit = 4096, EF_HasFunnyIdle = 8192;
+    public const uint EF_OnLateUpdateMove = 16384;
+
+    public object owner;
+    public uint eventFlags;
+    public string name = "";
+
+    public GeneralObjectControllerComponentBase() { }
+    public GeneralObjectControllerComponentBase(object owner, uint eventFlags, string name)
+    {
+        this.owner = owner;
+        this.eventFlags = eventFlags;
+        this.name = name ?? "";
+    }
+    public string Name { get { return name; } }
+    public bool HasEventFlag(uint flag) { return (flag & eventFlags) != 0; }
+    public void AddEventFlag(uint flag) { eventFlags |= flag; }
 }

@@ -11,6 +11,7 @@ namespace Corv
         SceneObject(long id) { this.id = id; }
 
         internal static SceneObject Of(long id) { return id == 0 ? null : new SceneObject(id); }
+        internal static long IdOf(SceneObject o) { return o == null ? 0 : o.id; }
 
         public static SceneObject Find(string nameOrPath) { return Of(NativeFind(nameOrPath)); }
 

@@ -148,3 +148,70 @@ public class RoutineProbe : GeneralScriptBehaviour
         step = 3;
     }
 }
+
+// A protocol message in script code: field 1 text, field 2 number; other fields skipped.
+public class ProtoProbe : Corv.Proto.IMessage
+{
+    public static ProtoProbe last;
+    public static string LastText() { return last == null ? "" : last.text + "/" + last.number; }
+    public string text = "script text";
+    public int number = -3;
+    public ProtoProbe() { last = this; }
+    public void MergeFrom(Corv.Proto.CodedInputStream input)
+    {
+        uint tag;
+        while ((tag = input.ReadTag()) != 0)
+        {
+            if (tag == 10) text = input.ReadString();
+            else if (tag == 16) number = input.ReadInt32();
+            else input.SkipLastField(tag);
+        }
+    }
+    public void WriteTo(Corv.Proto.CodedOutputStream output)
+    {
+        output.WriteTag(1, Corv.Proto.WireFormat.LengthDelimited);
+        output.WriteString(text);
+        output.WriteTag(2, Corv.Proto.WireFormat.Varint);
+        output.WriteInt32(number);
+    }
+    public int CalculateSize()
+    {
+        return 2 + Corv.Proto.CodedOutputStream.ComputeStringSize(text) + Corv.Proto.CodedOutputStream.ComputeInt32Size(number);
+    }
+}
+
+// No CalculateSize of its own (an explicit interface method is not found by name).
+public class NoSizeProbe : Corv.Proto.IMessage
+{
+    public void MergeFrom(Corv.Proto.CodedInputStream input) { }
+    public void WriteTo(Corv.Proto.CodedOutputStream output) { }
+    int Corv.Proto.IMessage.CalculateSize() { return 0; }
+}
+
+// Says one size and writes another.
+public class LyingSizeProbe : Corv.Proto.IMessage
+{
+    public void MergeFrom(Corv.Proto.CodedInputStream input) { }
+    public void WriteTo(Corv.Proto.CodedOutputStream output) { output.WriteTag(1, 0); output.WriteInt32(300); }
+    public int CalculateSize() { return 1; }
+}
+
+// A world-object component with some of its operations; flags 256 | 8192 and its name.
+public class ObjCompProbe : GeneralObjectControllerComponentBase
+{
+    public static string calls = "";
+    public static string Calls() { return calls; }
+    public ObjCompProbe() : base(null, 256 | 8192, "Grave") { }
+    void OnDeath(int type, int effect, string attacker) { calls += "OnDeath(" + type + "," + effect + "," + attacker + "),"; }
+    bool HasFunnyIdle() { return true; }
+    object OnShieldStateExit() { return 7; }
+}
+
+// Delegates handed to compiled code.
+public static class DelegateProbe
+{
+    public static string seen = "";
+    public static string Seen() { return seen; }
+    public static object IntAction() { return new Action<int>(n => { seen += "int " + n + ","; }); }
+    public static object Compare() { return new Func<string, string, int>((a, b) => a.Length - b.Length); }
+}

@@ -1,0 +1,252 @@
+#include "hotfix/bridge/DelegateConversions.h"
+
+#include <mono/metadata/class.h>
+#include <mono/metadata/metadata.h>
+#include <mono/metadata/object.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <new>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "hotfix/bridge/Marshal.h"
+#include "scripthost/ScriptRuntime.h"
+
+namespace ILH::bridge {
+namespace {
+
+using scripthost::GcHandle;
+using scripthost::ScriptException;
+using scripthost::ScriptRuntime;
+
+// A script object as compiled code keeps it.
+using ScriptObject = std::shared_ptr<GcHandle>;
+using GoRef = engine::Ref<engine::GameObject>;
+using Bytes = std::span<const std::uint8_t>;
+
+template <class T>
+using Plain = std::remove_cvref_t<T>;
+
+template <class T>
+std::string ScriptTypeOf() {
+    using D = Plain<T>;
+    if constexpr (std::is_void_v<D>) return "System.Void";
+    else if constexpr (std::is_same_v<D, GoRef>) return "Corv.SceneObject";
+    else if constexpr (std::is_same_v<D, ScriptObject>) return "System.Object";
+    else if constexpr (std::is_pointer_v<D>) return "Corv.NativeObject";
+    else if constexpr (std::is_same_v<D, Bytes>) return "System.Byte[]";
+    else {
+        const Marshaller* m = FindMarshaller(typeid(D));
+        return m ? m->scriptType : "?";
+    }
+}
+
+MonoObject* SceneObjectOf(const GoRef& go) {
+    if (!go) return nullptr;
+    ScriptRuntime& rt = ScriptRuntime::Get();
+    static MonoMethod* of = [&] {
+        MonoClass* k = rt.FindClass("Corv.SceneObject");
+        return k ? mono_class_get_method_from_name(k, "Of", 1) : nullptr;
+    }();
+    if (!of) return nullptr;
+    const engine::ObjectId id = go.id();
+    std::int64_t packed = (std::int64_t(id.index) << 32) | id.generation;
+    void* args[] = {&packed};
+    return rt.Invoke(of, nullptr, args);
+}
+
+template <class T>
+void PutArg(const T& v, ArgSlot& s) {
+    using D = Plain<T>;
+    if constexpr (std::is_same_v<D, GoRef>) s.ptr = SceneObjectOf(v);
+    else if constexpr (std::is_same_v<D, ScriptObject>) s.ptr = v ? v->get() : nullptr;
+    else if constexpr (std::is_pointer_v<D>) s.ptr = WrapNative(const_cast<void*>(static_cast<const void*>(v)));
+    else if constexpr (std::is_same_v<D, Bytes>) {
+        std::vector<std::uint8_t> copy(v.begin(), v.end());
+        FindMarshaller(typeid(std::vector<std::uint8_t>))->toScript(&copy, s);
+    } else FindMarshaller(typeid(D))->toScript(&v, s);
+}
+
+template <class R>
+R TakeResult(MonoObject* r) {
+    if constexpr (std::is_same_v<R, ScriptObject>) return r ? std::make_shared<GcHandle>(r) : nullptr;
+    else {
+        alignas(R) unsigned char buf[sizeof(R)];
+        FindMarshaller(typeid(R))->fromScript(r, buf);
+        R* p = std::launder(reinterpret_cast<R*>(buf));
+        R out = std::move(*p);
+        p->~R();
+        return out;
+    }
+}
+
+// The exact shape the callable calls: Invoke's parameter and result types.
+template <class R, class... A>
+void CheckShape(MonoMethod* invoke) {
+    static const std::vector<std::string> want{ScriptTypeOf<A>()...};
+    static const std::string wantResult = ScriptTypeOf<R>();
+    MonoMethodSignature* sig = invoke ? mono_method_signature(invoke) : nullptr;
+    bool ok = sig && mono_signature_get_param_count(sig) == sizeof...(A);
+    if (ok) {
+        void* iter = nullptr;
+        for (const std::string& w : want) {
+            MonoType* t = mono_signature_get_params(sig, &iter);
+            char* n = mono_type_get_name(t);
+            ok = ok && n && w == n;
+            mono_free(n);
+        }
+        char* r = mono_type_get_name(mono_signature_get_return_type(sig));
+        ok = ok && r && wantResult == r;
+        mono_free(r);
+    }
+    if (!ok) {
+        std::string shape = wantResult + "(";
+        for (std::size_t i = 0; i < want.size(); ++i) shape += (i ? ", " : "") + want[i];
+        throw ScriptException("System.InvalidCastException", "the script delegate is not of the shape " + shape + ")");
+    }
+}
+
+template <class R, class... A>
+std::any Convert(MonoObject* del) {
+    auto kept = std::make_shared<GcHandle>(del);
+    std::function<R(A...)> f = [kept](A... a) -> R {
+        MonoObject* d = kept->get();
+        MonoMethod* invoke = mono_get_delegate_invoke(mono_object_get_class(d));
+        CheckShape<R, A...>(invoke);
+        ArgSlot slots[sizeof...(A) + 1];
+        void* argv[sizeof...(A) + 1] = {};
+        std::size_t i = 0;
+        ((PutArg<A>(a, slots[i]), argv[i] = slots[i].ptr, ++i), ...);
+        MonoObject* r = ScriptRuntime::Get().Invoke(invoke, d, argv);
+        if constexpr (!std::is_void_v<R>) return TakeResult<R>(r);
+        else (void)r;
+    };
+    return f;
+}
+
+template <class R, class... A>
+DelegateConversion Row(const char* target, const char* shape, R (*)(A...)) {
+    return {target, shape, &typeid(std::function<R(A...)>), &Convert<R, A...>, ""};
+}
+DelegateConversion Owned(const char* target, const char* shape, const char* owner) {
+    return {target, shape, nullptr, nullptr, owner};
+}
+
+template <class Sig>
+constexpr Sig* As = nullptr;
+
+const std::vector<DelegateConversion>& Table() {
+    static const std::vector<DelegateConversion> rows = {
+        // The scene-object action, then the convertors, then the general shapes.
+        Row("Action<SceneObject>", "Action<SceneObject>", As<void(GoRef)>),
+        Row("UI action", "Action", As<void()>),
+        Row("UIEventListener.VoidDelegate", "Action<SceneObject>", As<void(GoRef)>),
+        Row("EventDelegate.Callback", "Action", As<void()>),
+        Row("UIEventListener.VectorDelegate", "Action<SceneObject, Vector2>", As<void(GoRef, engine::Vector2)>),
+        Row("NetSocket.OnClientDataWrite", "Action<Byte[]>", As<void(Bytes)>),
+        Owned("NetSocket.OnConfigLoadComplate", "Action<Byte[], DownLoadFile>", "hot update: DownLoadFile has no script type"),
+        Owned("NetSocket.OnClientRevcRpcData", "Action<IMessageHandler>", "game connection: handlers reach scripts only as their own classes"),
+        Row("NetSocket.OnClientConnected", "Action", As<void()>),
+        Row("NetSocket.DisConnectionDelegate", "Action", As<void()>),
+        Row("PlatformSdkConnector.LoginCallback", "Action", As<void()>),
+        Row("UI action with a 2D vector", "Action<Vector2>", As<void(engine::Vector2)>),
+        Owned("gesture over a UI element", "Action<gesture record>", "engine: the touch-gesture add-on is not built"),
+        Owned("gesture released on a UI element", "Action<gesture record>", "engine: the touch-gesture add-on is not built"),
+        Row("Comparison<String>", "Func<String, String, Int32>", As<int(const std::string&, const std::string&)>),
+        Row("UIWrapContent.OnInitializeItem", "Action<SceneObject, Int32, Int32>", As<void(GoRef, int, int)>),
+        Row("Comparison<script object>", "Func<Object, Object, Int32>", As<int(ScriptObject, ScriptObject)>),
+        Row("Predicate<Int32>", "Func<Int32, Boolean>", As<bool(int)>),
+        Row("SpringPanel.OnFinished", "Action", As<void()>),
+        Row("UIScrollView.OnDragNotification", "Action", As<void()>),
+        Owned("Comparison<ShopItmsInfo>", "Func<ShopItmsInfo, ShopItmsInfo, Int32>", "shop: ShopItmsInfo has no script type"),
+        Row("UIEventListener.BoolDelegate", "Action<SceneObject, Boolean>", As<void(GoRef, bool)>),
+        Owned("MissionTaskFunHandle", "Func<T_base_game_task, PlayerTaskData, String>", "tasks: config records have no script type"),
+        Owned("DailyTaskFunHandle", "Func<T_base_daily_task, PlayerTaskData, String>", "tasks: config records have no script type"),
+        Row("ToolNormanBuyTip.BuyVoidFun", "Action<Int32>", As<void(int)>),
+        Row("ToolNormanBuyTip.BuyTwoParamFun", "Action<Int32, Int32>", As<void(int, int)>),
+        Row("BossCenterOnChild.OnCenterCallback", "Action<SceneObject>", As<void(GoRef)>),
+        Owned("OwnPetInfo.GetSelfPetAct", "Func<BoxItem[]>", "pets: BoxItem has no script type"),
+        Owned("CorvaneActivityListener.ActivityResultDelegate", "Action<Int32, Int32, Java object>", "platform bridge: Java objects have no script type"),
+        Owned("OnPickupFilter", "Func<dropItem, Boolean>", "world drops: dropItem has no script type"),
+        Row("ItemTable.OnReposition", "Action", As<void()>),
+        Row("UIToolPopTip.ShowQueueEffectLimit", "Func<Int32, Boolean>", As<bool(int)>),
+        Row("UIFollowTarget.OnVisibilityChange", "Action<Boolean>", As<void(bool)>),
+        Owned("HeadTextDisplay.OnUpdateHp", "Action<HeadTextDisplay>", "head texts: HeadTextDisplay has no script type"),
+        Row("Action_float", "Action<Single>", As<void(float)>),
+        Owned("OnclickChangeSkill", "Action<skillsInfo>", "skills: skillsInfo has no script type"),
+        Row("UIPopupSpriteList.OnClickCompleted", "Action<Boolean>", As<void(bool)>),
+        Row("GeneralPadBase.MessageHandlerFunc", "Action", As<void()>),
+        Row("UIGrid.OnReposition", "Action", As<void()>),
+        Row("UITable.OnReposition", "Action", As<void()>),
+        // General shapes.
+        Owned("Action<Texture>", "Action<Texture>", "UI toolkit: textures have no script type"),
+        Row("Action<SceneObject, Vector2>", "Action<SceneObject, Vector2>", As<void(GoRef, engine::Vector2)>),
+        Owned("Func<Adapt_IMessage.Adaptor>", "Func<IMessage>", "script messages are made by script code, not handed to it"),
+        Row("Action<Byte[]>", "Action<Byte[]>", As<void(Bytes)>),
+        Row("Action<String>", "Action<String>", As<void(const std::string&)>),
+        Owned("Action<Byte[], DownLoadFile>", "Action<Byte[], DownLoadFile>", "hot update: DownLoadFile has no script type"),
+        Owned("Action<IMessageHandler>", "Action<IMessageHandler>", "game connection: handlers reach scripts only as their own classes"),
+        Owned("Action<GameFileVersionConfig>", "Action<GameFileVersionConfig>", "hot update: GameFileVersionConfig has no script type"),
+        Owned("Action<DownloadFilesManager.DownloadFile>", "Action<DownloadFile>", "hot update: DownloadFile has no script type"),
+        Row("Action<Boolean>", "Action<Boolean>", As<void(bool)>),
+        Owned("Action<Int32, String, protobuf message>", "Action<Int32, String, IMessage>", "game connection: compiled messages have no script type"),
+        Owned("Action<UIAtlas>", "Action<UIAtlas>", "UI toolkit: atlases have no script type"),
+        Row("Action<Vector2>", "Action<Vector2>", As<void(engine::Vector2)>),
+        Owned("Action<gesture record>", "Action<gesture record>", "engine: the touch-gesture add-on is not built"),
+        Row("Func<script object, Boolean>", "Func<Object, Boolean>", As<bool(ScriptObject)>),
+        Owned("Action<GuiBagItem>", "Action<GuiBagItem>", "bag: GuiBagItem has no script type"),
+        Owned("Action<GeneralScriptBehaviourAdapter.Adaptor, script object>", "Action<Adaptor, Object>", "scripts hold their behaviours as themselves, not as wrappers"),
+        Row("Func<String, String, Int32>", "Func<String, String, Int32>", As<int(const std::string&, const std::string&)>),
+        Owned("Func<KeyValuePair<Int32, Int32>, Int32>", "Func<KeyValuePair<Int32, Int32>, Int32>", "key/value pairs have no script type"),
+        Owned("Func<Adapt_IMessage.Adaptor, Boolean>", "Func<IMessage, Boolean>", "script messages are made by script code, not handed to it"),
+        Row("Action<SceneObject, Int32, Int32>", "Action<SceneObject, Int32, Int32>", As<void(GoRef, int, int)>),
+        Owned("Func<KeyValuePair<Int32, script object>, Int32>", "Func<KeyValuePair<Int32, Object>, Int32>", "key/value pairs have no script type"),
+        Row("Func<script object, script object, Int32>", "Func<Object, Object, Int32>", As<int(ScriptObject, ScriptObject)>),
+        Owned("Func<KeyValuePair<Int32, BagItem>, Int32>", "Func<KeyValuePair<Int32, BagItem>, Int32>", "bag: BagItem has no script type"),
+        Owned("Func<KeyValuePair<Int32, BagItem>, BagItem>", "Func<KeyValuePair<Int32, BagItem>, BagItem>", "bag: BagItem has no script type"),
+        Row("Func<script object, Int32>", "Func<Object, Int32>", As<int(ScriptObject)>),
+        Owned("Action<GeneralScriptBehaviourAdapter.Adaptor>", "Action<Adaptor>", "scripts hold their behaviours as themselves, not as wrappers"),
+        Owned("Action<Object, CollisionInfo>", "Action<Object, CollisionInfo>", "world: CollisionInfo has no script type"),
+        Row("Action<Single>", "Action<Single>", As<void(float)>),
+        Owned("Action<UIFont>", "Action<UIFont>", "UI toolkit: fonts have no script type"),
+        Owned("Func<KeyValuePair<Int32, script object>, script object>", "Func<KeyValuePair<Int32, Object>, Object>", "key/value pairs have no script type"),
+        Owned("Func<KeyValuePair<TipsIconType, Int32>, Int32>", "Func<KeyValuePair<TipsIconType, Int32>, Int32>", "key/value pairs have no script type"),
+        Owned("Func<KeyValuePair<TipsIconType, Int32>, TipsIconType>", "Func<KeyValuePair<TipsIconType, Int32>, TipsIconType>", "key/value pairs have no script type"),
+        Owned("Func<T_base_common_reward, Boolean>", "Func<T_base_common_reward, Boolean>", "config tables: records have no script type"),
+        Owned("Func<T_base_open_activity, Boolean>", "Func<T_base_open_activity, Boolean>", "config tables: records have no script type"),
+        Owned("Func<T_base_scene_monster, Boolean>", "Func<T_base_scene_monster, Boolean>", "config tables: records have no script type"),
+        Owned("Func<T_base_common_num_price, Boolean>", "Func<T_base_common_num_price, Boolean>", "config tables: records have no script type"),
+        Row("Action<Int32>", "Action<Int32>", As<void(int)>),
+        Row("Func<Int32, Boolean>", "Func<Int32, Boolean>", As<bool(int)>),
+        Row("Action<Int32, SceneObject, String>", "Action<Int32, SceneObject, String>", As<void(int, GoRef, const std::string&)>),
+        Owned("Func<T_base_daily_activity, Boolean>", "Func<T_base_daily_activity, Boolean>", "config tables: records have no script type"),
+        Owned("Func<ShopItmsInfo, ShopItmsInfo, Int32>", "Func<ShopItmsInfo, ShopItmsInfo, Int32>", "shop: ShopItmsInfo has no script type"),
+        Owned("Func<T_base_tehui_show, Boolean>", "Func<T_base_tehui_show, Boolean>", "config tables: records have no script type"),
+        Owned("Func<KeyValuePair<Int32, script object>, Boolean>", "Func<KeyValuePair<Int32, Object>, Boolean>", "key/value pairs have no script type"),
+        Owned("Func<T_base_sevendayaim, Boolean>", "Func<T_base_sevendayaim, Boolean>", "config tables: records have no script type"),
+        Owned("Func<T_base_world_boss, Boolean>", "Func<T_base_world_boss, Boolean>", "config tables: records have no script type"),
+        Row("Action<SceneObject, Boolean>", "Action<SceneObject, Boolean>", As<void(GoRef, bool)>),
+        Row("Action<Int32, engine object, String>", "Action<Int32, NativeObject, String>", As<void(int, engine::Object*, const std::string&)>),
+        Row("Action<script object>", "Action<Object>", As<void(ScriptObject)>),
+    };
+    return rows;
+}
+
+}  // namespace
+
+std::span<const DelegateConversion> DelegateConversions() { return Table(); }
+
+const DelegateConversion* FindDelegateConversion(const std::type_info& callable) {
+    for (const DelegateConversion& row : Table())
+        if (row.type && *row.type == callable) return &row;
+    return nullptr;
+}
+
+}  // namespace ILH::bridge

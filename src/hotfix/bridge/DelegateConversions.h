@@ -1,0 +1,38 @@
+#pragma once
+// Script delegates handed to compiled code: one table of the compiled delegate types a script
+// may give (the no-argument UI action first, then the convertors, then the general shapes).
+// A conversion keeps the script delegate and gives the compiled callable; the callable checks
+// the delegate's shape when it is called (another shape: InvalidCastException, thrown as
+// ScriptException). Rows whose compiled type is not built yet name the subsystem that owns it.
+#include <any>
+#include <stdexcept>
+#include <span>
+#include <typeinfo>
+
+typedef struct _MonoObject MonoObject;
+
+namespace ILH::bridge {
+
+struct DelegateConversion {
+    const char* target;          // the compiled delegate type, or the shape for the general rows
+    const char* shape;           // the script shape the callable calls ("Action<Int32, String>")
+    const std::type_info* type;  // the compiled callable (a std::function); null: not built yet
+    std::any (*convert)(MonoObject* scriptDelegate);
+    const char* owner;           // who builds the type of a row that is not built yet
+};
+
+std::span<const DelegateConversion> DelegateConversions();
+// The row of a compiled callable type; null when the table has none.
+const DelegateConversion* FindDelegateConversion(const std::type_info& callable);
+
+// The callable of type F for a script delegate (empty F for null); throws std::invalid_argument
+// when the table has no row for F.
+template <class F>
+F ConvertDelegate(MonoObject* scriptDelegate) {
+    const DelegateConversion* row = FindDelegateConversion(typeid(F));
+    if (!row || !row->convert) throw std::bad_any_cast();
+    if (!scriptDelegate) return F{};
+    return std::any_cast<F>(row->convert(scriptDelegate));
+}
+
+}  // namespace ILH::bridge

@@ -1,0 +1,157 @@
+// The bridge's wrappers with the real runtime: script protocol messages over the coded
+// streams, world-object components, and script delegates handed to compiled code.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Runtime.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/web/WebRequest.h"
+#include "hotfix/HFManager.h"
+#include "hotfix/bridge/DelegateConversions.h"
+#include "hotfix/bridge/MessageAdaptors.h"
+#include "protocol/proto/login.pb.h"
+#include "scripthost/ScriptRuntime.h"
+#include "world/entity/controller/GeneralObjectControllerComponentBase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ILH::bridge::ConvertDelegate;
+
+class BridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/corv_hfbridge_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        tmp = tmpl;
+        fs::create_directories(tmp / "package" / "assetbundles_android" / "texture");
+        engine::paths::SetDataFolder(tmp / "data");
+        engine::paths::SetPackageFolder(tmp / "package");
+        engine::Settings::DeleteAll();
+        fs::copy_file(CORV_HF_TEST_FILE, tmp / "package" / "assetbundles_android" / "texture" / "hf.corvpak");
+        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] {
+            engine::bundle::PollAll();
+            engine::web::PollAll();
+        });
+        ILH::HFManager::ResetForTests();
+        ILH::HFManager::AfterScripts = [this] { loaded = true; };
+        manager = engine::GameObject::Create("HFManager")->AddComponent<ILH::HFManager>().get();
+        for (int i = 0; i < 400 && !loaded; ++i) rt.Frames(1, 0.02f);
+        ASSERT_TRUE(loaded);
+    }
+    void TearDown() override {
+        ILH::HFManager::AfterScripts = nullptr;
+        std::error_code ec;
+        fs::remove_all(tmp, ec);
+    }
+    std::string Text(const char* type, const char* method) {
+        return std::any_cast<std::string>(manager->Invoke(type, method, {}));
+    }
+    MonoObject* ScriptObject(const char* type, const char* method) {
+        auto h = std::any_cast<std::shared_ptr<scripthost::GcHandle>>(manager->Invoke(type, method, {}));
+        kept.push_back(h);
+        return h->get();
+    }
+
+    engine::testing::RuntimeFixture rt;
+    fs::path tmp;
+    bool loaded = false;
+    ILH::HFManager* manager = nullptr;
+    std::vector<std::shared_ptr<scripthost::GcHandle>> kept;
+};
+
+TEST_F(BridgeTest, AScriptMessageWritesAndReadsTheWireFormatOfTheCompiledMessages) {
+    auto msg = manager->CreateInstance<Corv::Proto::IMessage>("ProtoProbe");
+    ASSERT_NE(msg, nullptr);
+    std::vector<std::uint8_t> bytes = ILH::bridge::EncodeMessage(*msg);
+    // Field 1 of the compiled message has the same number and type.
+    Com::Message::C_GM_COMMAND compiled;
+    ASSERT_TRUE(compiled.ParseFromArray(bytes.data(), int(bytes.size())));
+    EXPECT_EQ(compiled.command(), "script text");
+
+    // A compiled message's bytes, with a field the script does not know before its own.
+    std::string wire;
+    wire += char(0x18);
+    wire += char(0x05);  // field 3 varint: skipped
+    compiled.set_command("从服务器");
+    wire += compiled.SerializeAsString();
+    wire += char(0x10);
+    wire += char(42);  // field 2 varint
+    ILH::bridge::DecodeMessage(*msg, {reinterpret_cast<const std::uint8_t*>(wire.data()), wire.size()});
+    EXPECT_EQ(Text("ProtoProbe", "LastText"), "从服务器/42");
+
+    // A truncated message is refused with the script's reader error.
+    const std::uint8_t cut[] = {0x0a, 0x09, 'a'};
+    EXPECT_THROW(ILH::bridge::DecodeMessage(*msg, cut), scripthost::ScriptException);
+}
+
+TEST_F(BridgeTest, AMessageClassWithoutItsMethodFailsTheSameWayEachTime) {
+    auto msg = manager->CreateInstance<Corv::Proto::IMessage>("NoSizeProbe");
+    ASSERT_NE(msg, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        try {
+            msg->CalculateSize();
+            FAIL() << "no exception";
+        } catch (const scripthost::ScriptException& e) {
+            EXPECT_STREQ(e.what(), "can't find the method: NoSizeProbe.CalculateSize:Corv.Proto.IMessage, paramCount=0");
+        }
+    }
+    // A message whose size and bytes disagree never reaches a frame.
+    auto lying = manager->CreateInstance<Corv::Proto::IMessage>("LyingSizeProbe");
+    ASSERT_NE(lying, nullptr);
+    EXPECT_THROW(ILH::bridge::EncodeMessage(*lying), std::runtime_error);
+}
+
+TEST_F(BridgeTest, AWorldObjectComponentForwardsByNameAndAnswersTheDefaultsOtherwise) {
+    auto comp = manager->CreateInstance<GeneralObjectControllerComponentBase>("ObjCompProbe");
+    ASSERT_NE(comp, nullptr);
+    EXPECT_EQ(comp->Name(), "Grave");
+    EXPECT_TRUE(comp->HasEventFlag(GeneralObjectControllerComponentBase::EF_OnDeath));
+    EXPECT_FALSE(comp->HasEventFlag(GeneralObjectControllerComponentBase::EF_OnShiedStateEnter));
+    comp->OnDeath(2, 17, "9001");
+    EXPECT_EQ(Text("ObjCompProbe", "Calls"), "OnDeath(2,17,9001),");
+    EXPECT_TRUE(comp->HasFunnyIdle());
+    EXPECT_TRUE(comp->OnShiedStateEnter());  // no such method: the default
+    comp->OnShowHideCoreModel(true);         // nothing to forward to
+    // A bool operation whose script method answers something else is a cast error.
+    EXPECT_THROW(comp->OnShieldStateExit(), scripthost::ScriptException);
+    // A class of another base is not made as a world-object component.
+    EXPECT_EQ(manager->CreateInstance<GeneralObjectControllerComponentBase>("ProtoProbe"), nullptr);
+}
+
+TEST_F(BridgeTest, ScriptDelegatesBecomeCompiledCallablesCheckedWhenCalled) {
+    auto intAction = ConvertDelegate<std::function<void(int)>>(ScriptObject("DelegateProbe", "IntAction"));
+    intAction(5);
+    EXPECT_EQ(Text("DelegateProbe", "Seen"), "int 5,");
+    auto compare = ConvertDelegate<std::function<int(const std::string&, const std::string&)>>(
+        ScriptObject("DelegateProbe", "Compare"));
+    EXPECT_EQ(compare("long", "ab"), 2);
+    // The conversion keeps any delegate; another shape fails only when called.
+    auto wrong = ConvertDelegate<std::function<void(bool)>>(ScriptObject("DelegateProbe", "IntAction"));
+    try {
+        wrong(true);
+        FAIL() << "no exception";
+    } catch (const scripthost::ScriptException& e) {
+        EXPECT_EQ(e.typeName(), "System.InvalidCastException");
+    }
+    EXPECT_EQ(Text("DelegateProbe", "Seen"), "int 5,");
+    // One row for the scene-object action, 39 convertors and 49 general shapes.
+    EXPECT_EQ(ILH::bridge::DelegateConversions().size(), 89u);
+    std::size_t unbuilt = 0;
+    for (const auto& row : ILH::bridge::DelegateConversions())
+        if (!row.convert) {
+            ++unbuilt;
+            EXPECT_STRNE(row.owner, "") << row.target;
+        }
+    EXPECT_GT(unbuilt, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The compiled behaviour bases: UI events by handler name and parameter count, lookups in the
+// host's named objects, copies with the host, and a panel behaviour's services without host.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "hotfix/manager/GeneralFixed.h"
+#include "hotfix/manager/GeneralKrellBehaviour.h"
+#include "uikit/UILabel.h"
+
+namespace {
+
+using ILH::GeneralScriptBehaviourFixed;
+
+class Recorder : public GeneralScriptBehaviourFixed {
+public:
+    Recorder() {
+        for (int n = 0; n <= 4; ++n)
+            uiHandlers["H" + std::to_string(n)] = {n, [this](std::span<engine::Object* const> args) {
+                                                       got.push_back(args.size());
+                                                       nulls.push_back(args.empty() || args.back() == nullptr);
+                                                   }};
+    }
+    std::string ToString() const override { return "Recorder"; }
+    std::vector<std::size_t> got;
+    std::vector<bool> nulls;
+};
+
+TEST(FixedBehaviour, UIEventsReachTheNamedHandlerWithItsParameterCount) {
+    engine::testing::RuntimeFixture rt;
+    auto a = engine::GameObject::Create("a");
+    Recorder r;
+    struct Case {
+        const char* handler;
+        std::size_t args;
+    };
+    for (const Case& c : {Case{"H0", 0}, Case{"H1", 1}, Case{"H2", 2}, Case{"H3", 3}, Case{"H4", 4}}) {
+        r.got.clear();
+        r.nulls.clear();
+        r.OnUIEvent(c.handler, a.get(), a.get(), a.get());
+        ASSERT_EQ(r.got, std::vector<std::size_t>{c.args}) << c.handler;
+    }
+    // Four parameters: (p1, p2, p3, null).
+    EXPECT_TRUE(r.nulls.back());
+    engine::LogCapture log;
+    r.OnUIEvent("Missing", nullptr, nullptr, nullptr);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "Recorder OnUIEvent no function Missing"));
+}
+
+TEST(FixedBehaviour, FindUObjLooksInTheHostTableOrAtTheBehavioursObject) {
+    engine::testing::RuntimeFixture rt;
+    Recorder orphan;
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(orphan.FindUObj<engine::GameObject>("x"), nullptr);
+        EXPECT_TRUE(log.Contains("FindUObj Parent is null. x"));
+    }
+    ILH::GeneralKrellBehaviour::RegisterCompiled("Recorder", [] { return std::make_unique<Recorder>(); });
+    auto host = engine::GameObject::Create("Recorder");
+    auto krell = host->AddComponent<ILH::GeneralKrellBehaviour>();
+    krell->scriptName = "Recorder";
+    auto* beh = static_cast<Recorder*>(krell->Beh());
+    ASSERT_NE(beh, nullptr);
+    auto named = engine::GameObject::Create("Tip", host->transform());
+    named->AddComponent<UILabel>();
+    krell->objects.Add("tip", engine::Ref<engine::Object>(named.get()));
+    EXPECT_EQ(beh->FindUObj<engine::GameObject>("."), host.get());
+    EXPECT_EQ(beh->FindUObj<engine::GameObject>("tip"), named.get());
+    EXPECT_EQ(beh->FindUObj<UILabel>("tip"), named->GetComponent<UILabel>().get());
+    EXPECT_EQ(beh->FindUObj<UILabel>("."), nullptr);
+    EXPECT_EQ(beh->FindUObj<engine::GameObject>("none"), nullptr);
+
+    // A copy with the host gives the copy's behaviour of the same class.
+    ILH::GeneralScriptBehaviour* copy = GeneralScriptBehaviourFixed::InstantiateGeneral(*beh);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, beh);
+    EXPECT_NE(dynamic_cast<Recorder*>(copy), nullptr);
+    EXPECT_EQ(GeneralScriptBehaviourFixed::InstantiateGeneral(orphan), nullptr);
+}
+
+TEST(FixedBehaviour, APanelBehaviourWithoutHostAnswersAsWithoutHost) {
+    engine::testing::RuntimeFixture rt;
+    ILH::GeneralPadScriptBehaviourFixed pad;
+    EXPECT_FALSE(pad.IsShow());
+    EXPECT_EQ(pad.CurrentToggleIndex(), 0);
+    pad.SetCurrentToggleIndex(3);
+    EXPECT_EQ(pad.CurrentToggleIndex(), 0);
+    EXPECT_EQ(pad.Toggles(), nullptr);
+    EXPECT_EQ(pad.ChildPanel(), nullptr);
+    EXPECT_EQ(pad.GetSelfUIAtlas("a"), nullptr);
+    EXPECT_FALSE(pad.HaveRedMask(nullptr));
+    pad.OnEnable();  // the panel base's work: nothing without a panel
+    pad.OnShowPad(true);
+    engine::LogCapture log;
+    pad.RegisterMessage("ping", [] {});
+    EXPECT_TRUE(log.Contains("RegisterMessage Parent is null. ping"));
+    EXPECT_EQ(pad.FindGeneralObj("X", "y"), nullptr);
+    EXPECT_TRUE(log.Contains("FindGeneralObj Parent is null. y"));
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// End to end: a signed script in the data folder serves a server message id with its own
+// handler; the game-server stand-in sends that message with the role list, the handler's
+// label shows in the dump and its answer, written by the script, reaches the stand-in.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "protocol/proto/login.pb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Frame = peers::GameServerStandIn::Frame;
+
+constexpr int32_t kUserLogin = 1031;
+constexpr int32_t kGmCommand = 90001, kScriptServed = 90002;
+
+class ScriptHandlerRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        game.OnFrame(kUserLogin, [](peers::GameServerStandIn& s, const Frame&) {
+            peers::LoginSession::SendRoleList(s);
+            Com::Message::C_GM_COMMAND ping;
+            ping.set_command("ping-7 数据");
+            s.SendMessage(kScriptServed, ping);
+        });
+        // The downloaded copy wins over the package's demo script.
+        const fs::path texture = tmp / "data" / "assetbundles_android" / "texture";
+        fs::create_directories(texture);
+        fs::copy_file(CORV_HF_ROAD_FILE, texture / "hf.corvpak");
+    }
+
+    int Run(std::string* out, std::string* err) {
+        const fs::path errFile = tmp / "stderr.txt";
+        const std::string cmd = ClientCommand("script_handler_road.txt", "--screen - 2>" + e2e::Quoted(errFile) + " </dev/null");
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return -1;
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
+        const int status = pclose(p);
+        *err = e2e::ReadFile(errFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(ScriptHandlerRoad, TheScriptHandlerShowsTheMessageAndAnswersThroughTheConnection) {
+    std::string out, err;
+    ASSERT_EQ(Run(&out, &err), 0) << err << "\n" << out;
+    EXPECT_NE(err.find("ver 3.1.4-road"), std::string::npos) << err;
+    EXPECT_NE(err.find("script handler got ping-7 数据"), std::string::npos) << err;
+    EXPECT_NE(out.find("script got ping-7 数据"), std::string::npos) << out;
+
+    ASSERT_TRUE(game.WaitForFrames(1));
+    bool answered = false;
+    for (const Frame& f : game.Received()) {
+        if (f.id != kGmCommand) continue;
+        Com::Message::C_GM_COMMAND pong;
+        ASSERT_TRUE(pong.ParseFromArray(f.payload.data(), int(f.payload.size())));
+        EXPECT_EQ(pong.command(), "pong ping-7 数据");
+        answered = true;
+    }
+    EXPECT_TRUE(answered) << "the script's message did not reach the game server";
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The script of the end-to-end road: serves a server message id the compiled table does not
+// know with a script handler, which shows what it got and answers through the connection.
+using System;
+using Corv;
+using Corv.Proto;
+using ILH;
+
+public static class GameDllMain
+{
+    public static void Start()
+    {
+        HFManager.dllVer = "3.1.4-road";
+        MessageHandler.AddMessageHandler(90002, typeof(GmEchoHandler));
+    }
+}
+
+// The game's GM command message, written out by hand: field 1, the command text.
+public sealed class GmCommand : IMessage
+{
+    public string Command = "";
+
+    public void MergeFrom(CodedInputStream input)
+    {
+        uint tag;
+        while ((tag = input.ReadTag()) != 0)
+        {
+            if (tag == WireFormat.MakeTag(1, WireFormat.LengthDelimited)) Command = input.ReadString();
+            else input.SkipLastField(tag);
+        }
+    }
+
+    public void WriteTo(CodedOutputStream output)
+    {
+        if (Command.Length == 0) return;
+        output.WriteTag(1, WireFormat.LengthDelimited);
+        output.WriteString(Command);
+    }
+
+    public int CalculateSize()
+    {
+        return Command.Length == 0 ? 0 : CodedOutputStream.ComputeTagSize(1) + CodedOutputStream.ComputeStringSize(Command);
+    }
+}
+
+public class GmEchoHandler : NetSocket.Handler.IMessageHandler
+{
+    readonly GmCommand msg = new GmCommand();
+
+    public override void buildMessage(byte[] data, int messageId) { ProtoBytes.MergeFrom(msg, data); }
+
+    public override void action()
+    {
+        Debug.Log("script handler got " + msg.Command);
+        var root = SceneObject.Find("UI Root");
+        if (root != null) root.AddLabel("ScriptEcho", "script got " + msg.Command);
+        NetSocket.ClientHandler.Send(new GmCommand { Command = "pong " + msg.Command }, "C_GM_COMMAND");
+    }
+}
