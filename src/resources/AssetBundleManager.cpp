@@ -12,6 +12,8 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/AssetBundleCreateRequest.h"
 #include "engine/bundle/AssetBundleManifest.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -118,8 +120,28 @@ AssetBundleManager::~AssetBundleManager() {
 
 AssetBundleManager* AssetBundleManager::Instance() { return gInstance; }
 
+namespace {
+
+// The open bundles in the screen dump, by name: their references and whether they stay open
+// (persistent or shared by the panel atlases) until a forced close.
+void DumpOpenBundles(engine::DumpWriter& w) {
+    using M = AssetBundleManager;
+    std::vector<std::pair<std::string, int>> open;
+    open.reserve(M::m_LoadedAssetBundles.size());
+    for (const auto& [name, rec] : M::m_LoadedAssetBundles) open.emplace_back(name, rec ? rec->m_ReferencedCount : 0);
+    std::sort(open.begin(), open.end());
+    for (const auto& [name, refs] : open) {
+        const bool stays = Contains(M::ReleaseWhiteList, name) || Contains(M::UseInDyAndStcPanelAtlases, name);
+        w.Line("bundle " + name + " refs " + std::to_string(refs) + (stays ? " persistent" : ""));
+    }
+}
+
+}  // namespace
+
 void AssetBundleManager::Awake() {
     gInstance = this;
+    static const int dumpSection = engine::DumpHooks::AddSection("bundles", 40, &DumpOpenBundles);
+    (void)dumpSection;
     // Scenes of open bundles load by name like the package's (map and UI scene requests).
     sceneSource_ = engine::SceneManager::AddSceneSource([](std::string_view name) -> std::optional<engine::SceneText> {
         engine::AssetPtr scene = engine::AssetBundle::FindScene(name);

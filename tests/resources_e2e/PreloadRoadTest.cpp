@@ -3,6 +3,7 @@
 // finish shows the load-error dialog instead of waiting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -110,6 +111,58 @@ TEST_F(PreloadRoad, GoingBackFromTheLoadErrorRunsTheUpdateSceneAndThePreloadAgai
          at = err.find("StartPreloadObject Start Time", at + 1))
         ++starts;
     EXPECT_EQ(starts, 2u) << err;
+}
+
+}  // namespace
+
+namespace {
+
+// The "bundle ..." lines of each screen dump in the output, in order.
+std::vector<std::vector<std::string>> BundleLinesPerDump(const std::string& out) {
+    std::vector<std::vector<std::string>> dumps;
+    size_t at = 0;
+    while (true) {
+        const size_t start = out.find("=== screen frame=", at);
+        if (start == std::string::npos) break;
+        const size_t end = out.find("=== end ===", start);
+        const std::string dump = out.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::vector<std::string> lines;
+        size_t line = 0;
+        while (line < dump.size()) {
+            size_t eol = dump.find('\n', line);
+            if (eol == std::string::npos) eol = dump.size();
+            std::string text = dump.substr(line, eol - line);
+            const size_t first = text.find_first_not_of(" -");
+            if (first != std::string::npos && text.compare(first, 7, "bundle ") == 0) lines.push_back(text.substr(first));
+            line = eol + 1;
+        }
+        dumps.push_back(std::move(lines));
+        if (end == std::string::npos) break;
+        at = end;
+    }
+    return dumps;
+}
+
+TEST_F(PreloadRoad, AfterGoingBackOnlyPersistentBundlesStayOpen) {
+    // A config table that does not read: the preload reports it and goes on to its end.
+    const fs::path res = tmp / "data" / "assetbundles_android" / "svrconfig" / "res";
+    fs::create_directories(res);
+    std::FILE* f = std::fopen((res / "t_base_headshow.res").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a table", f);
+    std::fclose(f);
+    std::string out, err;
+    ASSERT_EQ(Run("preload_back.txt", out, err), 0) << err << "\n" << out;
+    const auto dumps = BundleLinesPerDump(out);
+    ASSERT_GE(dumps.size(), 2u) << out;
+    auto held = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.ends_with(" persistent"); });
+    };
+    // The first run holds a bundle of its own (the warmed-up shader variants) ...
+    EXPECT_GT(held(dumps[0]), 0) << out;
+    // ... which the way back closes: the second run finds only what stays for good.
+    EXPECT_EQ(held(dumps[1]), 0) << out;
+    EXPECT_NE(err.find("preload cannot finish: config tables failed to load"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 #include "core/game/LoadingPad.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/PreloadObjectManager.h"
 
 CORV_TYPE(GameErrorCheck, engine::Behaviour);
 
@@ -148,6 +151,11 @@ void GameErrorCheck::GameBack() {
     gamestep::LoadingStep(1, 5);
     if (preload) {
         // Still in the update step: its scene loads again and the update and preload run anew.
+        // Like every return to the update step, the failed run's preloader and bundles go first,
+        // so the next run does not open them a second time over the old references.
+        if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) engine::DestroyImmediate(pre->gameObject());
+        AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
+        AssetBundles::AssetBundleManager::ReleaseAllAssetbundles();
         GameManager::LoadSceneAsync(std::string(GameStepInfo::UpdateStepName), false, nullptr);
     } else if (GameStepManager* step = GameStepManager::Current()) {
         step->ChangeGameStep(eGameStep::CharBuilder);
