@@ -77,10 +77,7 @@ engine::Routine LoadPadRoutine(std::string key, bool isShow) {
             Forget(key);
             co_return;
         }
-        engine::Ref<engine::Transform> parent = PanelParent();
-        if (!parent) {
-            if (engine::Ref<engine::GameObject> cam = engine::FindObject("UI Root/Camera")) parent = cam->transform();
-        }
+        engine::Ref<engine::Transform> parent = GeneralPadManager::FindUIRoot();
         if (!parent) {
             engine::LogError("cannot find UI Root/Camera");
             Forget(key);
@@ -154,6 +151,14 @@ void GeneralPadManager::DestroyPad(const std::string& padName) {
 }
 
 void GeneralPadManager::SetPanelParent(engine::Ref<engine::Transform> parent) { PanelParent() = parent; }
+
+engine::Ref<engine::Transform> GeneralPadManager::FindUIRoot() {
+    if (RoleStepUIRoot)
+        if (engine::Ref<engine::Transform> root = RoleStepUIRoot()) return root;
+    if (engine::Ref<engine::Transform> parent = PanelParent()) return parent;
+    if (engine::Ref<engine::GameObject> cam = engine::FindObject("UI Root/Camera")) return cam->transform();
+    return {};
+}
 
 std::filesystem::path GeneralPadManager::BundleFile(const std::string& lowerName) {
     const std::string file = lowerName + ".corvpak";

@@ -37,6 +37,13 @@ public:
 
     // Where loaded panels go (the UI manager sets its panel parent); "UI Root/Camera" otherwise.
     static void SetPanelParent(engine::Ref<engine::Transform> parent);
+    // The UI root of the role step, when it is up: the panel parent of the UI manager on its
+    // "UI Root" object (set at start-up; the role step lives above this layer). Empty result:
+    // the usual root.
+    static inline std::function<engine::Ref<engine::Transform>()> RoleStepUIRoot;
+    // Where the next panel goes: the role step's UI root, the panel parent, else the object at
+    // "UI Root/Camera"; empty when there is none.
+    static engine::Ref<engine::Transform> FindUIRoot();
     // The bundle file of a panel: "assetbundles_android/ui/<name>.corvpak" in the data folder
     // (downloaded) or else in the package.
     static std::filesystem::path BundleFile(const std::string& lowerName);

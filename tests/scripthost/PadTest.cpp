@@ -103,4 +103,18 @@ TEST_F(PadTest, OpenPadMakesTheScriptPanelAndBothShowFormsReachIt) {
     EXPECT_TRUE(log.Contains("DestroyPad pad_probe error -- not exist"));
 }
 
+TEST_F(PadTest, InTheRoleStepPanelsGoUnderItsUIManagersPanelParent) {
+    auto roleRoot = engine::GameObject::Create("RolePanels");
+    ILH::GeneralPadManager::RoleStepUIRoot = [&] { return roleRoot->transform(); };
+    engine::Ref<engine::Behaviour> opened;
+    ILH::GeneralPadManager::OpenPad("Pad_Probe", [&](engine::Ref<engine::Behaviour> pad) { opened = pad; }, false);
+    for (int i = 0; i < 20 && !opened; ++i) rt.Frames(1, 0.02f);
+    ILH::GeneralPadManager::RoleStepUIRoot = nullptr;
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->transform()->parent().get(), roleRoot->transform().get());
+    // Outside the role step the usual root: "UI Root/Camera".
+    ASSERT_TRUE(ILH::GeneralPadManager::FindUIRoot());
+    EXPECT_EQ(ILH::GeneralPadManager::FindUIRoot()->gameObject()->name(), "Camera");
+}
+
 }  // namespace

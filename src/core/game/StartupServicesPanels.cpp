@@ -9,7 +9,12 @@
 #include "config/tables/T_base_menu_authority.h"
 #include "config/tables/T_base_systemopen.h"
 #include "core/game/StartupServices.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "features/login/CharbuilderManager.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/GeneralPadManager.h"
+#include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "ui/SystemOpenData.h"
 #include "world/entity/PlayerManager.h"
@@ -56,5 +61,12 @@ void StartupServices::InstallPanelHooks() {
         if (!table || !table->SplitData) return nullptr;
         const ConfigStringDataBase* entry = table->SplitData->GetSplitData(lowerPad, index);
         return entry ? &entry->data : nullptr;
+    };
+    // Panels loaded from bundles in the role step go under the panel parent of its UI manager.
+    ILH::GeneralPadManager::RoleStepUIRoot = []() -> engine::Ref<engine::Transform> {
+        if (!CharbuilderManager::Instance()) return {};
+        engine::Ref<engine::GameObject> root = engine::FindObject("UI Root");
+        engine::Ref<GUIManager> ui = root ? root->GetComponent<GUIManager>() : engine::Ref<GUIManager>();
+        return ui ? ui->UIParent : engine::Ref<engine::Transform>();
     };
 }

@@ -92,7 +92,7 @@ public:
             else engine::LogDebug(fmt::format("ILH: no delegate conversion to {} yet ({})", row.target, row.owner));
         }
         engine::LogDebug(fmt::format("ILH: {} of {} delegate conversions", built, DelegateConversions().size()));
-        RegisterCrossBindingAdaptor();
+        AdapterRegister::RegisterCrossBindingAdaptor();
     }
 
     std::any Invoke(std::string_view typeName, std::string_view funcName, std::span<const std::any> args) override {
@@ -156,7 +156,7 @@ const bool gInstalled = (InstallScriptBackend(&gBackend), true);
 
 }  // namespace
 
-void RegisterCrossBindingAdaptor() {
+void AdapterRegister::RegisterCrossBindingAdaptor() {
     // In this order: plain and panel behaviours (the plain one with the script routine),
     // protocol messages, message handlers, manager-level and world-object components.
     RegisterBehaviourAdaptors();

@@ -21,6 +21,9 @@ void RegisterPadAdaptor();
 void RegisterMessageAdaptor();
 void RegisterComponentAdaptor();
 // All of the wrappers above, in their registration order (before the script's entry runs).
-void RegisterCrossBindingAdaptor();
+class AdapterRegister {
+public:
+    static void RegisterCrossBindingAdaptor();
+};
 
 }  // namespace ILH::bridge

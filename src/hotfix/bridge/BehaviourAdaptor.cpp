@@ -174,6 +174,10 @@ MonoBoolean NativeStartRoutine(std::int64_t beh, MonoObject* routine) {
     return 1;
 }
 
+void NativeStopRoutines(std::int64_t beh) {
+    if (GeneralScriptBehaviourAdaptor* a = Find(beh)) a->StopAllCoroutines();
+}
+
 }  // namespace
 
 void RegisterBehaviourAdaptors() {
@@ -184,6 +188,7 @@ void RegisterBehaviourAdaptors() {
     add("ILH.GeneralScriptBehaviour::NativeAddTimerId", reinterpret_cast<const void*>(&NativeAddTimerId));
     add("ILH.GeneralScriptBehaviour::NativeCancel", reinterpret_cast<const void*>(&NativeCancel));
     add("ILH.GeneralScriptBehaviour::NativeStartRoutine", reinterpret_cast<const void*>(&NativeStartRoutine));
+    add("ILH.GeneralScriptBehaviour::NativeStopRoutines", reinterpret_cast<const void*>(&NativeStopRoutines));
     RegisterAdaptor(typeid(GeneralScriptBehaviour), [](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
         MonoClass* base = ScriptRuntime::Get().FindClass("ILH.GeneralScriptBehaviour");
         if (!base || !mono_class_is_subclass_of(klass, base, false)) {

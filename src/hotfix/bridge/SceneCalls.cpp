@@ -64,6 +64,18 @@ MonoBoolean NativeAddGeneral(std::int64_t id, MonoString* className) {
     return go && GeneralFixed::ExtensionMethodsGeneral::AddGeneralComponent(*go, ScriptRuntime::FromMono(className));
 }
 
+std::int64_t NativeInstantiate(std::int64_t id, std::int64_t parent) {
+    engine::GameObject* go = Unpack(id);
+    if (!go) return 0;
+    engine::GameObject* p = Unpack(parent);
+    engine::Ref<engine::GameObject> copy =
+        engine::Instantiate(engine::Ref<engine::GameObject>(go), p ? p->transform() : engine::Ref<engine::Transform>());
+    return IdOf(copy.get());
+}
+void NativeDestroy(std::int64_t id, float delay) {
+    if (engine::GameObject* go = Unpack(id)) engine::Destroy(go, delay);
+}
+
 }  // namespace
 
 engine::GameObject* SceneObjectFromId(std::int64_t id) { return Unpack(id); }
@@ -77,6 +89,8 @@ void RegisterSceneCalls() {
     add("Corv.SceneObject::NativeSetLabel", reinterpret_cast<const void*>(&NativeSetLabel));
     add("Corv.SceneObject::NativeAddLabel", reinterpret_cast<const void*>(&NativeAddLabel));
     add("Corv.SceneObject::NativeAddGeneral", reinterpret_cast<const void*>(&NativeAddGeneral));
+    add("Corv.SceneObject::NativeInstantiate", reinterpret_cast<const void*>(&NativeInstantiate));
+    add("Corv.SceneObject::NativeDestroy", reinterpret_cast<const void*>(&NativeDestroy));
 }
 
 }  // namespace ILH::bridge

@@ -14,6 +14,54 @@ namespace GeneralFixed {
 using ILH::GeneralKrellBehaviour;
 using ILH::GeneralPadBase;
 
+namespace {
+
+template <class Beh, class Host>
+Beh* FirstOf(const std::string& className, std::span<const engine::Ref<Host>> hosts) {
+    for (const auto& host : hosts)
+        if (host && host->scriptName == className) return host->Beh();
+    return nullptr;
+}
+template <class Beh, class Host>
+std::vector<Beh*> AllOf(const std::string& className, std::span<const engine::Ref<Host>> hosts) {
+    std::vector<Beh*> out;
+    for (const auto& host : hosts)
+        if (host && host->scriptName == className) out.push_back(host->Beh());
+    return out;
+}
+
+}  // namespace
+
+ILH::GeneralScriptBehaviour* ExtensionMethodsGeneral::GetGeneralKrellComponent(
+    const std::string& className, std::span<const engine::Ref<GeneralKrellBehaviour>> hosts) {
+    return FirstOf<ILH::GeneralScriptBehaviour>(className, hosts);
+}
+ILH::GeneralPadScriptBehaviour* ExtensionMethodsGeneral::GetGeneralPadComponent(
+    const std::string& className, std::span<const engine::Ref<GeneralPadBase>> hosts) {
+    return FirstOf<ILH::GeneralPadScriptBehaviour>(className, hosts);
+}
+std::vector<ILH::GeneralScriptBehaviour*> ExtensionMethodsGeneral::GetGeneralKrellComponents(
+    const std::string& className, std::span<const engine::Ref<GeneralKrellBehaviour>> hosts) {
+    return AllOf<ILH::GeneralScriptBehaviour>(className, hosts);
+}
+std::vector<ILH::GeneralPadScriptBehaviour*> ExtensionMethodsGeneral::GetGeneralPadComponents(
+    const std::string& className, std::span<const engine::Ref<GeneralPadBase>> hosts) {
+    return AllOf<ILH::GeneralPadScriptBehaviour>(className, hosts);
+}
+
+std::vector<void*> ExtensionMethodsGeneral::GetGeneralComponentsInChildren(engine::GameObject& go,
+                                                                          const std::string& className) {
+    std::vector<void*> out;
+    auto krells = go.GetComponentsInChildren<GeneralKrellBehaviour>();
+    for (auto* b : AllOf<ILH::GeneralScriptBehaviour>(className, std::span<const engine::Ref<GeneralKrellBehaviour>>(krells)))
+        out.push_back(b);
+    if (!out.empty()) return out;
+    auto pads = go.GetComponentsInChildren<GeneralPadBase>();
+    for (auto* b : AllOf<ILH::GeneralPadScriptBehaviour>(className, std::span<const engine::Ref<GeneralPadBase>>(pads)))
+        out.push_back(b);
+    return out;
+}
+
 ILH::GeneralScriptBehaviour* ExtensionMethodsGeneral::GetGeneralKrellComponent(engine::GameObject& go,
                                                                                const std::string& className) {
     for (auto& host : go.GetComponents<GeneralKrellBehaviour>())

@@ -1,8 +1,11 @@
 #pragma once
 // Finding, adding and fetching script behaviours on scene objects: a behaviour lives in a
 // host component whose scriptName names its class (full name, compared exactly).
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/object/Ref.h"
 
 class CorvaneObjectDictionary;
 namespace engine {
@@ -10,6 +13,8 @@ class GameObject;
 }
 
 namespace ILH {
+class GeneralKrellBehaviour;
+class GeneralPadBase;
 class GeneralScriptBehaviour;
 class GeneralPadScriptBehaviour;
 }  // namespace ILH
@@ -18,6 +23,19 @@ namespace GeneralFixed {
 
 class ExtensionMethodsGeneral {
 public:
+    // Over given hosts: the behaviour of the first (all) whose script name is the class name.
+    static ILH::GeneralScriptBehaviour* GetGeneralKrellComponent(const std::string& className,
+                                                                 std::span<const engine::Ref<ILH::GeneralKrellBehaviour>> hosts);
+    static ILH::GeneralPadScriptBehaviour* GetGeneralPadComponent(const std::string& className,
+                                                                  std::span<const engine::Ref<ILH::GeneralPadBase>> hosts);
+    static std::vector<ILH::GeneralScriptBehaviour*> GetGeneralKrellComponents(
+        const std::string& className, std::span<const engine::Ref<ILH::GeneralKrellBehaviour>> hosts);
+    static std::vector<ILH::GeneralPadScriptBehaviour*> GetGeneralPadComponents(
+        const std::string& className, std::span<const engine::Ref<ILH::GeneralPadBase>> hosts);
+    // The behaviours of the matching plain hosts on go and its active children; when there is
+    // none, those of the matching panel hosts there (as their hosts' behaviour bases).
+    static std::vector<void*> GetGeneralComponentsInChildren(engine::GameObject& go, const std::string& className);
+
     static ILH::GeneralScriptBehaviour* GetGeneralKrellComponent(engine::GameObject& go, const std::string& className);
     static ILH::GeneralPadScriptBehaviour* GetGeneralPadComponent(engine::GameObject& go, const std::string& className);
     // The plain-host behaviour, else the panel-host behaviour (as its host's behaviour base).

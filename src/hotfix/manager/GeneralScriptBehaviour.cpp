@@ -5,6 +5,8 @@
 #include "common/TimerHeap.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "hotfix/manager/GeneralKrellBehaviour.h"
 
 namespace ILH {
@@ -28,6 +30,34 @@ engine::GameObject* GeneralScriptBehaviour::gameObject() const {
 }
 
 bool GeneralScriptBehaviour::isActiveAndEnabled() const { return Parent && Parent->isActiveAndEnabled(); }
+engine::Transform* GeneralScriptBehaviour::transform() const {
+    engine::GameObject* go = gameObject();
+    return go ? &go->transformRef() : nullptr;
+}
+engine::Component* GeneralScriptBehaviour::GetComponent(const std::string& typeName) const {
+    engine::GameObject* go = gameObject();
+    return go ? go->GetComponentByTypeName(typeName).get() : nullptr;
+}
+engine::RoutineHandle GeneralScriptBehaviour::StartCoroutine(engine::Routine routine) {
+    if (!Parent) return {};
+    return Parent->StartCoroutine(std::move(routine));
+}
+void GeneralScriptBehaviour::StopCoroutine(engine::RoutineHandle handle) {
+    if (Parent) Parent->StopCoroutine(handle);
+}
+void GeneralScriptBehaviour::StopAllCoroutines() {
+    if (Parent) Parent->StopAllCoroutines();
+}
+engine::Ref<engine::GameObject> GeneralScriptBehaviour::Instantiate(engine::Ref<engine::GameObject> original,
+                                                                    engine::Ref<engine::Transform> parent) {
+    return original ? engine::Instantiate(original, parent) : engine::Ref<engine::GameObject>();
+}
+void GeneralScriptBehaviour::Destroy(engine::Ref<engine::Object> obj, float delay) {
+    if (obj) engine::Destroy(obj, delay);
+}
+void GeneralScriptBehaviour::DestroyImmediate(engine::Ref<engine::Object> obj) {
+    if (obj) engine::DestroyImmediate(obj);
+}
 
 std::uint32_t GeneralScriptBehaviour::Invoke(std::function<void()> action, float seconds) {
     std::uint32_t id = Tavik::Util::TimerHeap::AddTimer(Millis(seconds), 0, std::move(action));

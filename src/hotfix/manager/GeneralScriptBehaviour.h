@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+
 namespace engine {
 class Collider;
+class Component;
 class GameObject;
 class Object;
+class Transform;
 }  // namespace engine
 
 namespace ILH {
@@ -43,6 +48,19 @@ public:
     // The host's scene object; null without a host.
     engine::GameObject* gameObject() const;
     bool isActiveAndEnabled() const;
+    engine::Transform* transform() const;
+    // The host object's component of that registered type; null without a host.
+    engine::Component* GetComponent(const std::string& typeName) const;
+    // Routines on the host; an empty handle without one.
+    engine::RoutineHandle StartCoroutine(engine::Routine routine);
+    void StopCoroutine(engine::RoutineHandle handle);
+    void StopAllCoroutines();
+    // Engine copies and destruction (no host needed).
+    static engine::Ref<engine::GameObject> Instantiate(engine::Ref<engine::GameObject> original,
+                                                       engine::Ref<engine::Transform> parent = {});
+    static void Destroy(engine::Ref<engine::Object> obj, float delay = 0);
+    static void DestroyImmediate(engine::Ref<engine::Object> obj);
+    static void DestroyObject(engine::Ref<engine::Object> obj) { Destroy(obj); }
 
     // Timers on the shared time-based heap. Invoke returns the id whether or not it was recorded.
     std::uint32_t Invoke(std::function<void()> action, float seconds);

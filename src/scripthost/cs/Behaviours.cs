@@ -26,6 +26,12 @@ namespace ILH
         // Runs the routine on the host: a yielded null waits a frame, a WaitForSeconds its time.
         // False without a host.
         public bool StartCoroutine(System.Collections.IEnumerator routine) { return NativeStartRoutine(nativeId, routine); }
+        public void StopAllCoroutines() { NativeStopRoutines(nativeId); }
+        // Engine copies and destruction (no host needed).
+        public static SceneObject Instantiate(SceneObject original) { return original == null ? null : original.Instantiate(null); }
+        public static void Destroy(SceneObject obj) { if (obj != null) obj.Destroy(0f); }
+        public static void Destroy(SceneObject obj, float delay) { if (obj != null) obj.Destroy(delay); }
+        public static void DestroyObject(SceneObject obj) { Destroy(obj); }
         public void CancelInvoke(uint id) { NativeCancel(nativeId, id, false); }
         public void CancelInvokeAll() { NativeCancel(nativeId, 0, true); }
         public override string ToString() { return GetType().FullName; }
@@ -36,6 +42,7 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeAddTimerId(long beh, uint id);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeCancel(long beh, uint id, bool all);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeStartRoutine(long beh, System.Collections.IEnumerator routine);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeStopRoutines(long beh);
     }
 }
 

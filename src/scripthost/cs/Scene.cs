@@ -28,6 +28,10 @@ namespace Corv
         // A new child object with a label of that text.
         public SceneObject AddLabel(string name, string text) { return Of(NativeAddLabel(id, name, text ?? "")); }
 
+        // An engine copy of the object (under parent when given); null when it failed.
+        public SceneObject Instantiate(SceneObject parent) { return Of(NativeInstantiate(id, IdOf(parent))); }
+        public void Destroy(float delay) { NativeDestroy(id, delay); }
+
         // A host on this object carrying a new behaviour of the script class (by full name).
         public bool AddGeneralComponent(string className) { return NativeAddGeneral(id, className); }
 
@@ -38,5 +42,7 @@ namespace Corv
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeSetLabel(long id, string text);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeAddLabel(long parent, string name, string text);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeAddGeneral(long id, string className);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeInstantiate(long id, long parent);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeDestroy(long id, float delay);
     }
 }
