@@ -154,4 +154,15 @@ TEST_F(BridgeTest, ScriptDelegatesBecomeCompiledCallablesCheckedWhenCalled) {
     EXPECT_GT(unbuilt, 0u);
 }
 
+TEST_F(BridgeTest, ScriptCodeSendsByNameOnlyAndCannotKeepAStream) {
+    EXPECT_EQ(Text("SendProbe", "NoName"), "refused");
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Text("SendProbe", "Offline"), "done");  // not connected: logged, nothing sent
+        EXPECT_TRUE(log.Contains("connect error C_GM_COMMAND"));
+    }
+    EXPECT_EQ(Text("SendProbe", "KeptStream"), "disposed");
+    EXPECT_EQ(std::any_cast<int>(manager->Invoke("SendProbe", "Roundtrip", {})), 300);
+}
+
 }  // namespace

@@ -215,3 +215,39 @@ public static class DelegateProbe
     public static object IntAction() { return new Action<int>(n => { seen += "int " + n + ","; }); }
     public static object Compare() { return new Func<string, string, int>((a, b) => a.Length - b.Length); }
 }
+
+// Sends and streams from script code: the name is required; a kept stream is dead after its call.
+public class KeepStreamProbe : Corv.Proto.IMessage
+{
+    public static Corv.Proto.CodedOutputStream kept;
+    public void MergeFrom(Corv.Proto.CodedInputStream input) { }
+    public void WriteTo(Corv.Proto.CodedOutputStream output) { kept = output; }
+    public int CalculateSize() { return 0; }
+}
+
+public static class SendProbe
+{
+    public static string NoName()
+    {
+        try { NetSocket.ClientHandler.Send(new ProtoProbe(), ""); }
+        catch (ArgumentException) { return "refused"; }
+        return "sent";
+    }
+    public static string Offline() { NetSocket.ClientHandler.Send(new ProtoProbe(), "C_GM_COMMAND"); return "done"; }
+    public static string KeptStream()
+    {
+        Corv.Proto.ProtoBytes.ToByteArray(new KeepStreamProbe());
+        try { KeepStreamProbe.kept.WriteInt32(1); }
+        catch (ObjectDisposedException) { return "disposed"; }
+        return "written";
+    }
+    public static int Roundtrip()
+    {
+        var a = new ProtoProbe();
+        a.text = "ab";
+        a.number = 300;
+        var b = new ProtoProbe();
+        Corv.Proto.ProtoBytes.MergeFrom(b, Corv.Proto.ProtoBytes.ToByteArray(a));
+        return b.text == "ab" ? b.number : -1;
+    }
+}
