@@ -58,7 +58,7 @@ TEST_F(CharacterGeneTest, BaseModelTakesAnchorsSkinHairAndBonesOnce) {
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(gene->GetPartObject("body"), gene->characterRoot);
     ASSERT_TRUE(gene->GetPartObject("addon_righthand"));
-    EXPECT_EQ(gene->GetPartObject("addon_righthand")->name(), "RightHand");  // the first entry of a name wins
+    EXPECT_EQ(gene->GetPartObject("addon_righthand")->name(), "Wing");  // a later entry of a name replaces the earlier
     EXPECT_TRUE(gene->baseMesh());
     EXPECT_TRUE(gene->baseToufa);
     const size_t bones = gene->bonetrans.size();

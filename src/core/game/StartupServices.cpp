@@ -9,6 +9,7 @@
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/WorldObjectDump.h"
 #include "world/scene/SceneDump.h"
 #include "world/scene/SvrMapConfig.h"
 
@@ -55,6 +56,7 @@ void StartupServices::Install() {
     // Every way out of the map step forgets the loaded walk grid, so the next entry reads it again.
     NetSocket::NetworkManager::links().releaseBlockConfigID = [] { SvrMapConfig::Instance().ReleaseBlockConfigID(); };
     SceneDump::Install();
+    WorldObjectDump::Install();
     InstallNetwork();
     InstallPanelHooks();
 }

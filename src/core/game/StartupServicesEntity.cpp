@@ -19,6 +19,9 @@
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/objects/MonsterManager.h"
+#include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
 #include "world/scene/Astar.h"
@@ -64,6 +67,20 @@ void StartupServices::InstallEntity() {
         return true;
     };
     CullingHooks::NpcRemoveSqrDistance = [] { return Const::NpcRemoveSqrDistance(); };
+    // The fighter registry's services and what they ask of the map's managers and the server data.
+    PlayerManager::InstallServices();
+    PlayerManager::FindMonster = [](const std::string& id) -> BaseController* {
+        MonsterManager* m = MonsterManager::Instance();
+        MonsterInfo* info = m ? m->Find(id) : nullptr;
+        return info ? info->controller.get() : nullptr;
+    };
+    FighterRegistryHooks::RemoteTitles = [](const std::string& id) {
+        RemotePlayerManager* m = RemotePlayerManager::Instance();
+        RemotePlayerInfo* info = m ? m->Find(id) : nullptr;
+        return info ? info->titles : std::vector<int32_t>{};
+    };
+    FighterRegistryHooks::ServerId = [] { return int64_t(SystemManager::sid); };
+    FighterRegistryHooks::IsInCrossServer = [] { return SystemManager::IsCrossServer; };
     WorldObjectHooks::Fighters = [] {
         PlayerManager* pm = PlayerManager::Instance();
         return pm ? pm->Recipients.Values() : std::vector<BaseController*>{};

@@ -67,6 +67,7 @@ public:
     uint32_t sex = 0;
     uint32_t clanid = 0;
     std::string clanName;
+    int32_t clanc = 0;  // the position held in the guild
     uint32_t camp = 0;
     int32_t opt = 0;
     int32_t pvproomid = 0;

@@ -3,30 +3,62 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
-#include "world/entity/BodyBindTransform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "world/entity/PartBindTransform.h"
 
 CORV_TYPE(CacheModelInfo, engine::Behaviour, engine::Field("nameTrans", &CacheModelInfo::nameTrans),
-          engine::Field("mountBindTrans", &CacheModelInfo::mountBindTrans));
+          engine::Field("mountBindTrans", &CacheModelInfo::mountBindTrans),
+          engine::Field("bodyCollider", &CacheModelInfo::bodyCollider));
+
+CacheModelInfo::CacheModelInfo() = default;
+CacheModelInfo::~CacheModelInfo() = default;
 
 void CacheModelInfo::Init() {
-    if (!bodyBindTransform) bodyBindTransform = GetComponentInChildren<BodyBindTransform>(true);
-    if (!nameTrans) nameTrans = transform()->Find("name");
+    bodyBindTransform = std::make_shared<PartBindTransform>();
+    bodyBindTransform->StartBindTransform(transform());
+    nameTrans = bodyBindTransform->GetBindParent("name");
+    bedBindTrans = bodyBindTransform->GetBindParent("bed");
+    ChairMaleTransformBindTrans = bodyBindTransform->GetBindParent("horse_man");
+    ChairFeMaleTransformBindTrans = bodyBindTransform->GetBindParent("horse_women");
+    mountBindTrans = bodyBindTransform->GetBindParent("horse");
     if (nameTrans) defaultPos = nameTrans->localPosition();
-}
-
-void CacheModelInfo::ShowPart(std::string_view partName, bool flag) {
-    if (!bodyBindTransform) return;
-    if (engine::Ref<engine::Transform> t = bodyBindTransform->GetBindTransformByName(partName))
-        t->gameObject()->SetActive(flag);
-}
-
-void CacheModelInfo::ShowPartChild(std::string_view partName, bool flag) {
-    if (!bodyBindTransform) return;
-    engine::Ref<engine::Transform> t = bodyBindTransform->GetBindTransformByName(partName);
-    if (!t) return;
-    for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(flag);
+    // A collider set in the template stays when the model has none of its own.
+    if (engine::Ref<engine::Collider> c = GetComponentInChildren<engine::Collider>(false)) bodyCollider = c;
+    if (bodyCollider) {
+        bodyCollider->SetEnabled(true);
+        bodyColliderTrans = bodyCollider->transform();
+    }
+    skinnedMeshRenders = GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
 }
 
 void CacheModelInfo::ShowBody(bool flag) {
-    if (bodyBindTransform && bodyBindTransform->BaseSkin) bodyBindTransform->BaseSkin->SetActive(flag);
+    for (const auto& r : GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        if (r) r->SetEnabled(flag);
+    if (bodyBindTransform) bodyBindTransform->ShowAll(flag);
+}
+
+void CacheModelInfo::ShowPart(std::string_view partName, bool flag) {
+    if (bodyBindTransform) bodyBindTransform->Show(partName, flag);
+}
+
+void CacheModelInfo::ShowPartChild(std::string_view partName, bool flag) {
+    if (bodyBindTransform) bodyBindTransform->ShowChild(partName, flag);
+}
+
+void CacheModelInfo::ShowHideCollider(bool flag) {
+    if (bodyCollider) bodyCollider->SetEnabled(flag);
+}
+
+void CacheModelInfo::OnDestroy() {
+    nameTrans = {};
+    mountBindTrans = {};
+    bedBindTrans = {};
+    ChairMaleTransformBindTrans = {};
+    ChairFeMaleTransformBindTrans = {};
+    bodyBindTransform.reset();
+    skinnedMeshRenders.clear();
+    bodyCollider = {};
+    bodyColliderTrans = {};
+    shaderEffUpdate = {};
 }

@@ -893,9 +893,10 @@ void CharacterGene::ControlModelFlow() {
                 auto tex = std::make_shared<TextureData>();
                 tex->TextureName = row->EFFECT_COLOUR;
                 engine::Ref<engine::Renderer> renderer = r.renderer;
-                tex->LoadAssetSuccessCallBack = [renderer, speed](int, const std::string& name) {
+                tex->LoadAssetSuccessCallBack = [renderer, speed](int, std::shared_ptr<engine::Texture2D> texture,
+                                                                  const std::string&) {
                     if (engine::Renderer* rr = renderer.get())
-                        ShaderEfectManagerN::ChangeSkinShaderFlow(rr, speed, std::make_shared<engine::Texture2D>(name));
+                        ShaderEfectManagerN::ChangeSkinShaderFlow(rr, speed, std::move(texture));
                 };
                 Entities()->SpawnTexture(tex);
             }

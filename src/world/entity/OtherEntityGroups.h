@@ -13,6 +13,7 @@
 namespace engine {
 class GameObject;
 class Transform;
+class Texture2D;
 }  // namespace engine
 
 class DynamicUIData : public EntityDataBase {
@@ -29,16 +30,40 @@ public:
 class TextureData : public EntityDataBase {
 public:
     std::string TextureName;
-    std::function<void(int guid, const std::string& textureName)> LoadAssetSuccessCallBack;
-    std::function<void()> LoadAssetFailCallBack;
+    std::function<void(int guid, std::shared_ptr<engine::Texture2D> texture, const std::string& textureName)>
+        LoadAssetSuccessCallBack;
+    std::function<void(int guid, const std::string& textureName)> LoadAssetFailCallBack;
     void Dispose() override {
         LoadAssetSuccessCallBack = nullptr;
         LoadAssetFailCallBack = nullptr;
     }
 };
-class TextureEntityManager : public EntityGroupOf<TextureData> {
+// A texture loaded by name for a caller (a skin shader effect); showing does not apply.
+class TextureEntity : public EntityBase {
 public:
-    TextureEntityManager() : EntityGroupOf(eEntityType::Texture) {}
+    explicit TextureEntity(int uid) { SetGUID(uid); }
+    void Init(EntityData usedata) override;
+    void ShowHideEntity(bool) override {}
+    void Destroy() override;
+    bool IsDownLoading() const { return isDownding; }
+    // The loaded texture, none before the load has finished.
+    std::shared_ptr<engine::Texture2D> GetLoadedAssset() const { return CacheAsset; }
+
+    std::shared_ptr<TextureData> textureData;
+    std::shared_ptr<engine::Texture2D> CacheAsset;
+    bool isDownding = false;
+};
+class TextureEntityManager : public EntityGroupBase {
+public:
+    TextureEntityManager() : EntityGroupBase(eEntityType::Texture) {}
+
+protected:
+    int SpwanEntityInternal(int GUID, EntityData data) override;
+
+private:
+    static engine::Routine LoadTexture(TextureEntityManager* self, std::weak_ptr<int> life, int GUID,
+                                       std::shared_ptr<TextureEntity> entity);
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 class TimelineModelData : public EntityDataBase {

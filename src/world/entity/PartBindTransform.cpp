@@ -1,18 +1,39 @@
 #include "world/entity/PartBindTransform.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "world/entity/BodyBindTransform.h"
 
+namespace {
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+void SetActive(const engine::Ref<engine::Transform>& t, bool flag) {
+    if (t) t->gameObject()->SetActive(flag);
+}
+}  // namespace
+
+PartSubInfo* PartBindTransform::Find(std::string_view name) {
+    auto it = partTransfroms.find(std::string(name));
+    return it == partTransfroms.end() ? nullptr : &it->second;
+}
+
+const PartSubInfo* PartBindTransform::Part(std::string_view name) const {
+    auto it = partTransfroms.find(std::string(name));
+    return it == partTransfroms.end() ? nullptr : &it->second;
+}
+
 void PartBindTransform::StartBindTransform(engine::Ref<engine::Transform> root) {
     if (!root) return;
-    engine::Ref<BodyBindTransform> bind = root->gameObject()->GetComponentInChildren<BodyBindTransform>(true);
+    engine::Ref<BodyBindTransform> bind = root->gameObject()->GetComponentInChildren<BodyBindTransform>(false);
     if (!bind) return;
-    for (const auto& info : bind->infos) {
-        if (info.bindtrans) info.bindtrans->gameObject()->SetActive(true);
-        parts_.emplace_back(info.name, info.bindtrans);
-    }
+    for (const auto& info : bind->infos) partTransfroms[info.name] = PartSubInfo{info.bindtrans, false};
     BaseSkinObj = bind->BaseSkin;
     BaseToufaObj = bind->BaseHair;
     BaseSkins = bind->BaseSkins;
@@ -20,14 +41,84 @@ void PartBindTransform::StartBindTransform(engine::Ref<engine::Transform> root) 
 }
 
 engine::Ref<engine::Transform> PartBindTransform::GetBindParent(std::string_view partName) const {
-    for (const auto& [name, t] : parts_)
-        if (name == partName) return t;
-    return {};
+    const PartSubInfo* p = Part(partName);
+    return p ? p->trans : engine::Ref<engine::Transform>();
 }
 
 engine::Ref<engine::GameObject> PartBindTransform::GetPartObject(std::string_view partName) const {
     engine::Ref<engine::Transform> t = GetBindParent(partName);
     return t ? t->gameObject() : engine::Ref<engine::GameObject>();
+}
+
+engine::Ref<engine::GameObject> PartBindTransform::GetPartObjChild(std::string_view part, std::string_view childname,
+                                                                   engine::Ref<engine::GameObject> parent) const {
+    if (!parent) parent = GetPartObject(part);
+    if (!parent) return {};
+    engine::Ref<engine::Transform> t = parent->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::Ref<engine::Transform> c = t->GetChild(i);
+        if (c && Lower(c->gameObject()->name()).find(childname) != std::string::npos) return c->gameObject();
+    }
+    return {};
+}
+
+void PartBindTransform::DestroyPartObject(std::string_view part, std::string_view childname) const {
+    engine::Ref<engine::GameObject> go = GetPartObject(part);
+    if (!go) return;
+    engine::Ref<engine::Transform> t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::Ref<engine::Transform> c = t->GetChild(i);
+        if (!c) continue;
+        if (childname.empty() || c->gameObject()->name().find(childname) != std::string::npos)
+            engine::Destroy(engine::Ref<engine::Object>(c->gameObject()));
+    }
+}
+
+void PartBindTransform::UpdatePartBindTransform(std::string_view part, engine::Ref<engine::Transform> root) {
+    PartSubInfo* p = Find(part);
+    if (!p || !root) return;
+    p->trans = {};
+    for (const auto& t : root->gameObject()->GetComponentsInChildren<engine::Transform>(true))
+        if (t && t->gameObject()->name() == part) {
+            p->trans = t;
+            break;
+        }
+    if (p->trans && !p->hide) SetActive(p->trans, true);
+}
+
+engine::Ref<engine::Transform> PartBindTransform::FindChildDeep(
+    std::string_view name, const std::vector<engine::Ref<engine::Transform>>& transforms) {
+    for (const auto& t : transforms)
+        if (t && t->gameObject()->name() == name) return t;
+    return {};
+}
+
+engine::Ref<engine::GameObject> PartBindTransform::FindChildDeep(std::string_view name, engine::Ref<engine::GameObject> go) {
+    if (!go) return {};
+    for (const auto& t : go->GetComponentsInChildren<engine::Transform>(false))
+        if (t && t->gameObject()->name() == name) return t->gameObject();
+    return {};
+}
+
+void PartBindTransform::Show(std::string_view part, bool flag) {
+    PartSubInfo* p = Find(part);
+    if (!p) return;
+    p->hide = !flag;
+    SetActive(p->trans, flag);
+}
+
+void PartBindTransform::ShowChild(std::string_view part, bool flag) {
+    PartSubInfo* p = Find(part);
+    if (!p || !p->trans) return;
+    for (int i = 0; i < p->trans->childCount(); ++i) SetActive(p->trans->GetChild(i), flag);
+}
+
+void PartBindTransform::ShowAll(bool flag) {
+    for (auto& [name, p] : partTransfroms) {
+        if (name == "name" || name == "effect_chestnohide" || name == "effect_rootnohide") continue;
+        p.hide = !flag;
+        SetActive(p.trans, flag);
+    }
 }
 
 void PartBindTransform::StartBindBone(engine::Ref<engine::SkinnedMeshRenderer> skin) const {

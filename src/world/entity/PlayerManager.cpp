@@ -3,6 +3,15 @@
 #include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
 #include "engine/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+
+CORV_TYPE(PlayerManager, engine::Behaviour, engine::Field("cam", &PlayerManager::cam),
+          engine::Field("petParent", &PlayerManager::petParent), engine::Field("mountParent", &PlayerManager::mountParent),
+          engine::Field("bedParent", &PlayerManager::bedParent));
 
 namespace {
 // Indexes 0 .. count - 2, as the game draws; a one-entry list still gives its entry.
@@ -14,9 +23,66 @@ std::string Draw(const std::vector<std::string>& list) {
 
 RoleInfo* PlayerManager::characterInfo = nullptr;
 
+void PlayerManager::Awake() {
+    s_instance = this;
+    bclist.reserve(50);
+    for (auto* l : {&bcNpc, &bcMonster, &bcPasserby, &bcPet}) l->reserve(50);
+    if (!cam) cameraCurrent();
+    if (!cam) cam = engine::Camera::main();
+    if (PlayerManagerHooks::StartCombatServices) PlayerManagerHooks::StartCombatServices();
+}
+
+PlayerManager& PlayerManager::EnsureInstance() {
+    if (s_instance) return *s_instance;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("PlayerManager");
+    engine::DontDestroyOnLoad(go);
+    go->AddComponent<PlayerManager>();
+    return *s_instance;
+}
+
+void PlayerManager::Update() {
+    if (PlayerManagerHooks::FrameServices) PlayerManagerHooks::FrameServices();
+}
+
+void PlayerManager::LateUpdate() {
+    if (PlayerManagerHooks::AfterFrame) PlayerManagerHooks::AfterFrame(*this);
+}
+
+void PlayerManager::OnDestroy() {
+    if (PlayerManagerHooks::ClearCombatServices) PlayerManagerHooks::ClearCombatServices();
+    // The registry outlives the component only as long as the objects themselves: a later map
+    // makes its own.
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void PlayerManager::AddRecipients(const std::string& fightID, BaseController* bc) {
+    if (fightID.empty() || !bc) return;
+    Recipients.Set(fightID, bc);
+}
+
+void PlayerManager::RemoveRecipients(const std::string& fightID) { Recipients.Remove(fightID); }
+
 BaseController* PlayerManager::GetRecipient(const std::string& fightID) const {
     BaseController* const* found = Recipients.Find(fightID);
     return found ? *found : nullptr;
+}
+
+BaseController* PlayerManager::GetObjectByFighterID(const std::string& fightID) const {
+    if (BaseController* bc = GetRecipient(fightID)) return bc;
+    return FindMonster ? FindMonster(fightID) : nullptr;
+}
+
+engine::Ref<engine::Camera> PlayerManager::cameraCurrent() {
+    if (!cam && PlayerManagerHooks::MainCamera) cam = PlayerManagerHooks::MainCamera();
+    return cam;
+}
+
+uint32_t PlayerManager::SelectRootGuid() const {
+    return PlayerManagerHooks::SelectRootGuid ? PlayerManagerHooks::SelectRootGuid() : 0;
+}
+
+bool PlayerManager::isCombatStats() const {
+    return PlayerManagerHooks::IsCombatStats ? PlayerManagerHooks::IsCombatStats() : false;
 }
 
 std::string PlayerManager::getPlayerName(const DataBase* db) {

@@ -1,35 +1,119 @@
 #pragma once
-// Holder of the main player's records and the registry of the fighters present. Partial: the
-// world-object managers complete it.
+// The fighter registry of the map: every world object the server names, by fighter id, and the
+// services that work on all of them (alliance types, titles, emoticons, distance sorts, the
+// minimap pass, the death and revival prompts, the PK-mode request). A component of the map
+// scene; the player's role data and bag are shared and live for the whole run. What it needs of
+// combat, AI, the main screen and the map comes through PlayerManagerHooks, set at start-up.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 
 class RoleInfo;
 class BaseController;
 class DataBase;
+struct T_base_biaoqing;
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+namespace Com::Message {
+class S_PLAYER_DEAD;
+}
 
-class PlayerManager {
+enum class PKStateType : int32_t { Peace = 0, Whole = 1, Team = 2, School = 3, Force = 4 };
+
+class PlayerManager;
+
+// Services of other subsystems; unset, each does nothing (or answers the neutral value).
+struct PlayerManagerHooks {
+    // The combat services of the world (damage, combos, the target ring, monster AI): made
+    // where absent and started when the component is created, cleared and dropped when it goes.
+    static inline std::function<void()> StartCombatServices;
+    static inline std::function<void()> ClearCombatServices;
+    // Per frame: the potion use of the settings, the combat-flag lapse and the damage step.
+    static inline std::function<void()> FrameServices;
+    // The id of the target-selection ring (0 without the service).
+    static inline std::function<uint32_t()> SelectRootGuid;
+    // Whether the main player is in combat.
+    static inline std::function<bool()> IsCombatStats;
+    // After the frame's updates (the minimap pass over the registered objects).
+    static inline std::function<void(PlayerManager&)> AfterFrame;
+    // The main screen's camera when the scene set none.
+    static inline std::function<engine::Ref<engine::Camera>()> MainCamera;
+};
+
+class PlayerManager : public engine::Behaviour {
 public:
     // The current player's role data; set once the role data has arrived (main thread).
     static RoleInfo* characterInfo;
 
-    // The registry of the map, none before the map's player manager exists.
+    // The live component, none before the map scene made one.
     static PlayerManager* Instance() { return s_instance; }
     static void SetInstance(PlayerManager* m) { s_instance = m; }
+    // The live component; made on its own kept object when the map scene brought none (a map
+    // entered before the map scene's objects exist).
+    static PlayerManager& EnsureInstance();
 
-    // Every world object present by fighter id, the main character among them.
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    // --- the registry (adding a present id replaces the entry)
     common::OrderedMap<std::string, BaseController*> Recipients;
+    void AddRecipients(const std::string& fightID, BaseController* bc);
+    void RemoveRecipients(const std::string& fightID);
     // The object of that fighter id, none when absent.
     BaseController* GetRecipient(const std::string& fightID) const;
+    BaseController* GetCharacterByFighterID(const std::string& fightID) const { return GetRecipient(fightID); }
+    // The registry, then the monster manager's objects.
+    BaseController* GetObjectByFighterID(const std::string& fightID) const;
+    // Looks a fighter up in the monster manager when the registry lacks it.
+    static inline std::function<BaseController*(const std::string&)> FindMonster;
+
+    engine::Ref<engine::Camera> cameraCurrent();
+    void SetCameraCurrent(engine::Ref<engine::Camera> c) { cam = std::move(c); }
+    // Id of the object under the target-selection ring, 0 without the service.
+    uint32_t SelectRootGuid() const;
+    bool isCombatStats() const;
+
+    // --- world services (defined with the world objects); Install sets the after-frame pass.
+    static void InstallServices();
+    // Asks the server for the PK mode, or tells why the map forbids it.
+    void SendChangePKState(int mode);
+    void OnPlayerDie(const Com::Message::S_PLAYER_DEAD& msg);
+    static std::string GetAtkName(const Com::Message::S_PLAYER_DEAD& msg);
+    // Re-offers revival when the player is dead after a map change (not on a cross server).
+    void CheckPlayerDieState();
+    void UpdateControllersAllianceType();
+    void RefreshHead(bool show, int type);
+    void SetTitleByID(BaseController* bc, const std::vector<int32_t>& ids);
+    // Players, NPCs, partners and summons nearest first (NPC distances count half).
+    const std::vector<std::string>& SortBcsByToDisUp(engine::Vector3 position);
+    // The objects of one photo kind (0 NPCs, 1 monsters, 2 passers-by, 3 self, 4 players); null
+    // for other kinds.
+    const std::vector<std::string>* SortBcsByToDisUpPhoto(bool show, int photoType);
+    void AddEmoticon(const T_base_biaoqing& row, int64_t id);
+    void RemoveEmoticon(const T_base_biaoqing& row, int64_t id);
+    void ChangeMaigcWeapon(const std::string& id, bool on, int avatarId);
+    // Behaviour supplied by the downloaded scripts.
+    void SetVipName(BaseController* bc, int vipLevel, bool remove);
+
     // A random name: a surname, then a boy's or a girl's given name (even chance), each drawn
     // from all but the last entry of its list; an empty list adds nothing.
     static std::string getPlayerName(const DataBase* db);
     static std::string getPlayerName();
 
-    // Local id of the object under the target-selection ring.
-    uint32_t SelectRootGuid = 0;
+    engine::Ref<engine::Camera> cam;
+    engine::Ref<engine::Transform> petParent, mountParent, bedParent;
+    std::vector<std::string> bclist;
+    std::vector<std::string> bcNpc, bcMonster, bcPasserby, bcSelf, bcPet;
 
 private:
     inline static PlayerManager* s_instance = nullptr;

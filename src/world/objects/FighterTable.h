@@ -7,10 +7,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/OrderedMap.h"
 #include "engine/Log.h"
+#include "engine/object/Ref.h"
+#include "world/entity/controller/WorldObjectSpawner.h"
+
+class BaseController;
 
 struct WorldObjectInfo {
     std::string fighterId;
@@ -18,6 +23,8 @@ struct WorldObjectInfo {
     // The walk in progress: flat x, y points in map units, and its move type.
     std::vector<int32_t> path;
     int32_t moveType = 0;
+    // The object in the map scene, none outside a map.
+    engine::Ref<BaseController> controller;
 };
 
 // A fighter that belongs to another (partners and summons): template, health and owner.
@@ -47,7 +54,10 @@ public:
 
     Info* Find(std::string_view fighterId) { return items_.Find(std::string(fighterId)); }
     bool Contains(std::string_view fighterId) const { return items_.ContainsKey(std::string(fighterId)); }
-    bool Remove(std::string_view fighterId) { return items_.Remove(std::string(fighterId)); }
+    bool Remove(std::string_view fighterId) {
+        if (Info* o = Find(fighterId)) WorldObjectSpawner::Despawn(std::exchange(o->controller, {}));
+        return items_.Remove(std::string(fighterId));
+    }
     // Hands a walk to the object (whole points only); false when it is not held.
     bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType) {
         Info* o = Find(fighterId);
@@ -63,6 +73,7 @@ public:
         o->posX = posX;
         o->posY = posY;
         o->path.clear();
+        WorldObjectSpawner::Place(o->controller, posX, posY);
         return true;
     }
     // Stops the object's automatic move where it stands.
@@ -73,7 +84,10 @@ public:
         return true;
     }
     // Forgets everything held for the current map.
-    void Dispose() { items_.Clear(); }
+    void Dispose() {
+        for (auto& [id, o] : items_) WorldObjectSpawner::Despawn(std::exchange(o.controller, {}));
+        items_.Clear();
+    }
 
     size_t Count() const { return items_.size(); }
     const common::OrderedMap<std::string, Info>& Items() const { return items_; }
@@ -95,6 +109,7 @@ protected:
 
     // The entry of the id, made fresh (an object coming into view again starts anew).
     Info& Place(const std::string& fighterId) {
+        if (Info* old = Find(fighterId)) WorldObjectSpawner::Despawn(std::exchange(old->controller, {}));
         Info& o = items_.Set(fighterId, Info());
         o.fighterId = fighterId;
         return o;

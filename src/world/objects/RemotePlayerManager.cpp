@@ -10,6 +10,7 @@
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "world/entity/CharacterGene.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataM
     p.sleeping = msg.sleeping();
     p.bedId = msg.usebedid();
     if (msg.has_playerfacademsg()) CopyFacade(p, msg.playerfacademsg());
+    p.controller = WorldObjectSpawner::Spawn({eObjectType::RemoteCharacter, p.fighterId, p.name, p.career, p.gender,
+                                              p.level, p.hp, p.maxHp, p.posX, p.posY, p.direction});
     return &p;
 }
 
@@ -78,6 +81,8 @@ RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::Monste
     p.maxHp = look.maxhp();
     p.hp = msg.hp();
     if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg());
+    p.controller = WorldObjectSpawner::Spawn({eObjectType::RemoteCharacter, p.fighterId, p.name, p.career, p.gender,
+                                              p.level, p.hp, p.maxHp, p.posX, p.posY, p.direction});
     return &p;
 }
 

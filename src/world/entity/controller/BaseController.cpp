@@ -20,8 +20,10 @@
 #include "world/entity/BodyBindTransform.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/EntityManager.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BuffState.h"
+#include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/Health.h"
 #include "world/entity/controller/StateGraphInstance.h"
@@ -48,6 +50,9 @@ BaseController::BaseController() = default;
 
 BaseController::~BaseController() {
     if (MainCharacter == this) MainCharacter = nullptr;
+    // A destroyed object never stays in the fighter registry (its users would reach freed memory).
+    if (PlayerManager* pm = PlayerManager::Instance())
+        if (!FighterID.empty() && pm->GetRecipient(FighterID) == this) pm->RemoveRecipients(FighterID);
 }
 
 // ---------------------------------------------------------------- identity
@@ -192,7 +197,7 @@ engine::Ref<engine::Transform> BaseController::GetBindParent(const std::string& 
 engine::Ref<engine::Transform> BaseController::ModelInfoAnchor(std::string_view name) const {
     CacheModelInfo* info = cacheModelInfo.get();
     if (!info || !info->bodyBindTransform) return {};
-    return info->bodyBindTransform->GetBindTransformByName(name);
+    return info->bodyBindTransform->GetBindParent(name);
 }
 
 bool BaseController::HasModelInfo() const { return bool(cacheModelInfo); }
@@ -342,10 +347,12 @@ void BaseController::EnterShow(uint32_t posX, uint32_t posY, uint32_t angle) {
     On_Off_Shadow(true);
 }
 
-void BaseController::OnDeath(int type, int /*deadEffectID*/, const std::string& attackFigherID) {
-    CORV_HOTFIX_HOOK(void, "__BaseController__OnDeath_Int32_Int32_String_Void__Delegate", this, type, 0, attackFigherID);
+void BaseController::OnDeath(int type, int deadEffectID, const std::string& attackFigherID) {
+    CORV_HOTFIX_HOOK(void, "__BaseController__OnDeath_Int32_Int32_String_Void__Delegate", this, type, deadEffectID, attackFigherID);
     if (components && components->buffmgr && WorldObjectHooks::RemoveAllBuff) WorldObjectHooks::RemoveAllBuff(*this);
+    if (components && components->locomotor && WorldObjectHooks::StopAutoMove) WorldObjectHooks::StopAutoMove(*this);
     RemoveSkillEffect();
+    RemoveSelectRingIfOnMe();
     if (MountState == eMountState::Mount) HideMount(false);
     if (ObState == ObjectState::Sleep) {
         CloseBed_ShengDian();
@@ -359,6 +366,26 @@ void BaseController::OnDeath(int type, int /*deadEffectID*/, const std::string& 
         DieAction = nullptr;
         action();
     }
+    if (deadEffectID != 0 && WorldObjectHooks::PlaySkillEffect) WorldObjectHooks::PlaySkillEffect(*this, deadEffectID);
+}
+
+void BaseController::RemoveSelectRingIfOnMe() {
+    const PlayerManager* pm = PlayerManager::Instance();
+    if (pm && GUID != 0 && pm->SelectRootGuid() == GUID && WorldObjectHooks::RemoveSelectRoot)
+        WorldObjectHooks::RemoveSelectRoot();
+}
+
+void BaseController::PlayDeathSound() {
+    if (!WorldObjectHooks::PlayCacheSound) return;
+    const BaseAttrInfo* a = BaseAttr();
+    WorldObjectHooks::PlayCacheSound(a && a->sex == 1 ? "woman_death" : "man_death");
+}
+
+void BaseController::HandleHitMove(engine::Vector2 targetPos) {
+    if (!IsValid() || IsShield()) return;
+    if (MountState == eMountState::Mount) HideMount(false);
+    const engine::Vector3 target{targetPos.x, Position().y, targetPos.y};
+    if (StateHooks::ShiftTo) StateHooks::ShiftTo(*this, target, 0.1f, true);
 }
 
 void BaseController::RemoveSkillEffect() {
@@ -375,6 +402,8 @@ void BaseController::RemoveFromScene() {
     CORV_HOTFIX_HOOK(void, "__BaseController__RemoveFromScene_Void__Delegate", this);
     RemoveSkillEffect();
     RemoveShadow();
+    RemoveSelectRingIfOnMe();
+    if (WorldObjectHooks::RemoveHeadEntries) WorldObjectHooks::RemoveHeadEntries(*this);
     if (components) {
         components->Clear();
         components.reset();

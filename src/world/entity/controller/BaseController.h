@@ -105,6 +105,16 @@ struct WorldObjectHooks {
     static inline std::function<void(bool)> SetAIRun;
     // The pet part shows (true) or hides its followers.
     static inline std::function<void(BaseController&, bool show)> HidePets;
+    // The audio manager: plays a sound by name and keeps it cached.
+    static inline std::function<void(const std::string& name)> PlayCacheSound;
+    // Automatic movement of the movement part stops (death).
+    static inline std::function<void(BaseController&)> StopAutoMove;
+    // The target-selection ring goes away (its object died or left).
+    static inline std::function<void()> RemoveSelectRoot;
+    // The head display, head texts and speech bubble of a leaving object are removed.
+    static inline std::function<void(BaseController&)> RemoveHeadEntries;
+    // A skill effect played on the object as its source (the death effect).
+    static inline std::function<void(BaseController&, int effectId)> PlaySkillEffect;
     // Parts made by other subsystems' kinds (movement, skills, alliance, pets, make-up, mount,
     // fishing, beds); unset, the object simply lacks them.
     using PartFactory = std::function<std::unique_ptr<ComponentBase>(BaseController&)>;
@@ -207,6 +217,10 @@ public:
     virtual void OnDeath(int type, int deadEffectID, const std::string& attackFigherID);
     void RemoveSkillEffect();
     void BaseRelive();
+    void PlayDeathSound();
+    void PlayHitSound() {}
+    // The knock-back of a hit: a 0.1 s smooth shift to the point (x, z) at the current height.
+    void HandleHitMove(engine::Vector2 targetPos);
     virtual void RemoveFromScene();
 
     // --- visibility
@@ -340,6 +354,8 @@ public:
     engine::Ref<CacheModelInfo> cacheModelInfo;
     std::unique_ptr<AnimatorHelp::AnimatorStateHelp> AnimState;
     std::shared_ptr<CharacterGene> characterGene;
+    // The attribute record of an object spawned from a server record (the base record of its parts).
+    std::shared_ptr<BaseAttrInfo> ownAttr;
     std::unique_ptr<StateGraphInstance> sg;
     engine::Ref<engine::CharacterController> MoveAgent;
     eTransformType TransformType = eTransformType::None;
@@ -379,6 +395,7 @@ public:
 
 protected:
     IMountPart* MountPart() const;
+    void RemoveSelectRingIfOnMe();
     bool IdleTypeIs(int t) const;
     void SetAttachmentsShown(bool shown);
     void OnAnimatorOwnerState(const std::string& stateName);

@@ -1,0 +1,29 @@
+#pragma once
+// Named transforms carried by a template object (panels, pages and feature objects find their
+// pieces by name through it). The first entry of a name wins.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class Transform;
+}
+
+struct CacheExtralTransform {
+    std::string Name;
+    std::string ExtralInfo;
+    engine::Ref<engine::Transform> Target;
+};
+
+class ExtralDataScript : public engine::Behaviour {
+public:
+    void Awake() override;
+    // The entry of that name, null when there is none.
+    const CacheExtralTransform* Get(const std::string& name) const;
+
+    std::vector<CacheExtralTransform> ExtralTransforms;
+    std::map<std::string, CacheExtralTransform> CacheExtralTransforms;
+};

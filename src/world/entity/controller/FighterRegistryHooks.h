@@ -1,0 +1,36 @@
+#pragma once
+// What the fighter registry's services need of the team, PvP, main-screen, head-display,
+// main-player and remote-player subsystems; set at start-up. Unset, each gives the neutral
+// answer (no team mate, cross multiplier 1, not in a cross copy) or does nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class BaseController;
+
+struct FighterRegistryHooks {
+    static inline std::function<bool(const std::string& fighterId)> IsTeamMate;
+    // The cross-server multiplier of guild and player ids.
+    static inline std::function<int64_t()> CrossNum;
+    static inline std::function<bool()> IsInCrossCopy;  // cross-server boss or single copy
+    static inline std::function<bool()> IsInCrossServer;
+    static inline std::function<int64_t()> ServerId;
+    // The titles a remote player wears (its record in the remote-player manager).
+    static inline std::function<std::vector<int32_t>(const std::string& fighterId)> RemoteTitles;
+    // The head display over an object: the alliance refresh and its guild line, titles, emoticons.
+    static inline std::function<void(BaseController&, int64_t serverNo)> UpdateHeadDisplay;
+    static inline std::function<void(BaseController&, const std::string& guildLine, uint32_t clanId, int32_t opt)>
+        UpdateSchool;
+    static inline std::function<void(BaseController&, const std::vector<int32_t>& titles)> UpdateTitles;
+    static inline std::function<void(BaseController&, int32_t emoticonId, bool add)> UpdateEmoticon;
+    // A remote player died (the remote-player manager), the main player died (the main player).
+    static inline std::function<void(const std::string& fighterId)> RemotePlayerDie;
+    static inline std::function<void(const std::string& killerName)> MajorDead;
+    // The main screen after the main player's death (role values, skill release times).
+    static inline std::function<void()> MainScreenPlayerDied;
+    // The minimap: a moving or attacking object's place.
+    static inline std::function<void(BaseController&)> MiniMapUpdatePos;
+    // Shows or removes a registered object's magic weapon.
+    static inline std::function<void(BaseController&, bool on, int avatarId)> MagicWeapon;
+};

@@ -1,0 +1,227 @@
+// The fighter registry's services over the registered world objects.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "common/Util.h"
+#include "config/tables/T_base_biaoqing.h"
+#include "engine/Log.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/combat_drop.pb.h"
+#include "ui/UIToolTipManager.h"
+#include "world/combat/CServicesBattle.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
+
+namespace {
+
+void FloatMessage(const char* key) {
+    const std::string text = common::GameTexts::Language("common", key);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+    else
+        engine::LogInfo("PK mode refused: " + text);
+}
+
+int64_t CrossNum() {
+    const int64_t n = FighterRegistryHooks::CrossNum ? FighterRegistryHooks::CrossNum() : 1;
+    return n > 0 ? n : 1;
+}
+
+bool IsTeamMate(const std::string& id) { return FighterRegistryHooks::IsTeamMate && FighterRegistryHooks::IsTeamMate(id); }
+
+}  // namespace
+
+void PlayerManager::InstallServices() {
+    // Only objects on the move or fighting report: standing ones keep their minimap place.
+    PlayerManagerHooks::AfterFrame = [](PlayerManager& pm) {
+        if (!FighterRegistryHooks::MiniMapUpdatePos) return;
+        for (const auto& [id, bc] : pm.Recipients)
+            if (bc && (bc->ObState == ObjectState::Run || bc->ObState == ObjectState::Attack) && bc->IsValid())
+                FighterRegistryHooks::MiniMapUpdatePos(*bc);
+    };
+}
+
+void PlayerManager::SendChangePKState(int mode) {
+    const MapManager* maps = MapManager::Instance();
+    const int pkMode = maps ? maps->PkMode : 0;
+    if (pkMode == 0) return FloatMessage("qiangzhianquan");
+    if (pkMode == 2 && maps->IsInSaveArea()) return FloatMessage("bukeqiehuan");
+    CServicesMap::SendChangePkMode(mode);
+}
+
+std::string PlayerManager::GetAtkName(const Com::Message::S_PLAYER_DEAD& msg) {
+    if (msg.scenemonsterid() >= 1) return common::GameTexts::Language("MonsterName", std::to_string(msg.scenemonsterid()));
+    return msg.atkname();
+}
+
+void PlayerManager::OnPlayerDie(const Com::Message::S_PLAYER_DEAD& msg) {
+    const RoleInfo* role = characterInfo;
+    const bool main = role && !msg.figherid().empty() && msg.figherid() == role->fighterId;
+    if (!main) {
+        if (FighterRegistryHooks::RemotePlayerDie) FighterRegistryHooks::RemotePlayerDie(msg.figherid());
+        return;
+    }
+    const std::string killer = GetAtkName(msg);
+    if (FighterRegistryHooks::MajorDead) FighterRegistryHooks::MajorDead(killer);
+    characterInfo->HP = 0;
+    if (FighterRegistryHooks::MainScreenPlayerDied) FighterRegistryHooks::MainScreenPlayerDied();
+}
+
+void PlayerManager::CheckPlayerDieState() {
+    const RoleInfo* role = characterInfo;
+    if (!role || role->HP != 0) return;
+    if (FighterRegistryHooks::IsInCrossServer && FighterRegistryHooks::IsInCrossServer()) return;
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) return;
+    // The two button actions are made once and reused.
+    static const std::function<void()> sure = [] { CServicesBattle::SendPlayerRevival(1, 0); };
+    static const std::function<void()> cancel = [] { CServicesBattle::SendPlayerRevival(2, 0); };
+    tips->ShowDeathTip(sure, cancel, "", 0);
+}
+
+void PlayerManager::UpdateControllersAllianceType() {
+    const RoleInfo* role = characterInfo;
+    if (!role) return;
+    for (const auto& [id, bc] : Recipients) {
+        if (!bc || bc->ObType != eObjectType::RemoteCharacter) continue;
+        const BaseAttrInfo* attr = bc->BaseAttr();
+        if (!attr) continue;
+        const ::AllianceType before = bc->AllianceType();
+        ::AllianceType now = before;
+        switch (PKStateType(role->pk_state)) {
+            case PKStateType::Peace: now = IsTeamMate(id) ? AllianceType::TeammateCharacter : AllianceType::Neutrality; break;
+            case PKStateType::Whole: now = AllianceType::EnemyCharacter; break;
+            case PKStateType::Team: now = IsTeamMate(id) ? AllianceType::TeammateCharacter : AllianceType::EnemyCharacter; break;
+            case PKStateType::School:
+                if (FighterRegistryHooks::IsInCrossCopy && FighterRegistryHooks::IsInCrossCopy()) {
+                    const int64_t n = CrossNum();
+                    if (int64_t(attr->clanid) / n != (FighterRegistryHooks::ServerId ? FighterRegistryHooks::ServerId() : 0) || int64_t(attr->clanid) % n != int64_t(role->clanid))
+                        now = AllianceType::EnemyCharacter;
+                } else if (attr->clanid != role->clanid) {
+                    now = AllianceType::EnemyCharacter;
+                }
+                break;
+            case PKStateType::Force:
+                now = attr->opt == role->opt ? AllianceType::TeammateCharacter : AllianceType::EnemyCharacter;
+                break;
+            default: now = AllianceType::Neutrality; break;
+        }
+        bc->SetAllianceType(now);
+        if (now != before && FighterRegistryHooks::UpdateHeadDisplay)
+            FighterRegistryHooks::UpdateHeadDisplay(*bc, attr->playerid / CrossNum());
+        if (FighterRegistryHooks::UpdateSchool)
+            FighterRegistryHooks::UpdateSchool(*bc, attr->clanName + "倪" + ExtensionMethods::GetClanJob(attr->clanc),
+                                               attr->clanid, attr->opt);
+    }
+}
+
+void PlayerManager::RefreshHead(bool /*show*/, int type) {
+    if (type != 0 || !FighterRegistryHooks::UpdateTitles) return;
+    for (const auto& [id, bc] : Recipients) {
+        if (!bc) continue;
+        if (bc->ObType == eObjectType::MajorCharacter && characterInfo)
+            FighterRegistryHooks::UpdateTitles(*bc, characterInfo->achs);
+        else if (bc->ObType == eObjectType::RemoteCharacter && FighterRegistryHooks::RemoteTitles)
+            FighterRegistryHooks::UpdateTitles(*bc, FighterRegistryHooks::RemoteTitles(id));
+    }
+}
+
+void PlayerManager::SetTitleByID(BaseController* bc, const std::vector<int32_t>& ids) {
+    if (bc && FighterRegistryHooks::UpdateTitles) FighterRegistryHooks::UpdateTitles(*bc, ids);
+}
+
+const std::vector<std::string>& PlayerManager::SortBcsByToDisUp(engine::Vector3 position) {
+    bclist.clear();
+    // Keys computed once: a strict order even when an object's transform goes mid-sort.
+    std::vector<std::pair<float, std::string>> keyed;
+    for (const auto& [id, bc] : Recipients) {
+        if (!bc || !bc->IsValid() || !bc->CacheTrans) continue;
+        switch (bc->ObType) {
+            case eObjectType::MajorCharacter:
+            case eObjectType::RemoteCharacter:
+            case eObjectType::Npc:
+            case eObjectType::Partner:
+            case eObjectType::Summon: break;
+            default: continue;
+        }
+        float d = Util::Get2DSqrDistance(bc->Position(), position);
+        if (bc->ObType == eObjectType::Npc) d *= 0.5f;
+        keyed.emplace_back(d, id);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [d, id] : keyed) bclist.push_back(std::move(id));
+    return bclist;
+}
+
+const std::vector<std::string>* PlayerManager::SortBcsByToDisUpPhoto(bool /*show*/, int photoType) {
+    for (auto* l : {&bcNpc, &bcMonster, &bcPasserby, &bcSelf, &bcPet}) l->clear();
+    for (const auto& [id, bc] : Recipients) {
+        if (!bc || !bc->IsValid() || !bc->CacheTrans) continue;
+        const eObjectType t = bc->ObType;
+        switch (photoType) {
+            case 0: if (t == eObjectType::Npc) bcNpc.push_back(id); break;
+            case 1: if (t == eObjectType::Monster) bcMonster.push_back(id); break;
+            case 2:
+                if (t == eObjectType::RemoteCharacter && bc->ObState != ObjectState::Sit) bcPasserby.push_back(id);
+                break;
+            case 3:
+                if (t == eObjectType::MajorCharacter && bc->ObState != ObjectState::Sit) bcSelf.push_back(id);
+                break;
+            case 4:
+                if (t == eObjectType::MajorCharacter || t == eObjectType::RemoteCharacter) bcPet.push_back(id);
+                break;
+            default: break;
+        }
+    }
+    switch (photoType) {
+        case 0: return &bcNpc;
+        case 1: return &bcMonster;
+        case 2: return &bcPasserby;
+        case 3: return &bcSelf;
+        case 4: return &bcPet;
+        default: return nullptr;
+    }
+}
+
+namespace {
+void Emoticon(PlayerManager& pm, const T_base_biaoqing& row, int64_t id, bool add) {
+    if (!FighterRegistryHooks::UpdateEmoticon) return;
+    bool shownOnRemote = false;
+    for (const auto& [fid, bc] : pm.Recipients) {
+        if (!bc || !bc->BaseAttr()) continue;
+        const bool match = int64_t(bc->BaseAttr()->cid) == id;
+        if (!match) continue;
+        if (bc->ObType == eObjectType::RemoteCharacter) {
+            // Added over the first match only, removed from every one.
+            if (add && shownOnRemote) continue;
+            shownOnRemote = true;
+            FighterRegistryHooks::UpdateEmoticon(*bc, row.ID, add);
+        } else if (bc->ObType == eObjectType::MajorCharacter) {
+            FighterRegistryHooks::UpdateEmoticon(*bc, row.ID, add);
+        }
+    }
+}
+}  // namespace
+
+void PlayerManager::AddEmoticon(const T_base_biaoqing& row, int64_t id) { Emoticon(*this, row, id, true); }
+void PlayerManager::RemoveEmoticon(const T_base_biaoqing& row, int64_t id) { Emoticon(*this, row, id, false); }
+
+void PlayerManager::ChangeMaigcWeapon(const std::string& id, bool on, int avatarId) {
+    BaseController* bc = GetRecipient(id);
+    if (!bc || !bc->IsCompInitialed_get() || !FighterRegistryHooks::MagicWeapon) return;
+    FighterRegistryHooks::MagicWeapon(*bc, on, avatarId);
+}
+
+void PlayerManager::SetVipName(BaseController* bc, int vipLevel, bool remove) {
+    CORV_HOTFIX_HOOK(void, "__PlayerManager__SetVipName_BaseController_Int32_Boolean_Void__Delegate", this, bc, vipLevel,
+                     remove);
+}

@@ -1,0 +1,141 @@
+// The fighter registry: objects spawned for the server's records and taken out again, the
+// alliance types after a PK-mode change, the nearest-object sort and the photo lists.
+#include <gtest/gtest.h>
+
+#include "EntityTestKit.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "features/role/RoleInfo.h"
+#include "protocol/proto/scene_records.pb.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/entity/controller/WorldObjectSpawner.h"
+#include "world/objects/MonsterManager.h"
+
+using namespace entity_test;
+
+namespace {
+
+class FighterRegistryTest : public EntityFixture {
+protected:
+    void SetUp() override {
+        EntityFixture::SetUp();
+        go = engine::GameObject::Create("PlayerManager");
+        pm = go->AddComponent<PlayerManager>().get();
+        PlayerManager::characterInfo = &role;
+    }
+    void TearDown() override {
+        MonsterManager::DestroyInstance();
+        PlayerManager::characterInfo = nullptr;
+        FighterRegistryHooks::IsTeamMate = nullptr;
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+        EntityFixture::TearDown();
+    }
+    BaseController* Spawn(eObjectType type, const std::string& id, int32_t x = 0, int32_t y = 0) {
+        return WorldObjectSpawner::Spawn({type, id, id, 1, 1, 1, 100, 100, x, y, 0}).get();
+    }
+    static Com::Message::MonsterDataMsg Monster(const std::string& id, int32_t x) {
+        Com::Message::MonsterDataMsg m;
+        m.set_fighterid(id);
+        m.set_posx(x);
+        m.set_hp(50);
+        return m;
+    }
+
+    RoleInfo role;
+    engine::Ref<engine::GameObject> go;
+    PlayerManager* pm = nullptr;
+};
+
+TEST_F(FighterRegistryTest, ManagerRecordsSpawnRegisterAndLeaveTheirObjects) {
+    ASSERT_EQ(PlayerManager::Instance(), pm);
+    MonsterManager& monsters = MonsterManager::CreateInstance();
+    monsters.AddMonster(Monster("m1", 250));
+    monsters.AddMonster(Monster("m2", 500));
+    ASSERT_EQ(pm->Recipients.size(), 2u);
+    BaseController* m1 = pm->GetRecipient("m1");
+    ASSERT_NE(m1, nullptr);
+    EXPECT_EQ(m1->ObType, eObjectType::Monster);
+    EXPECT_FLOAT_EQ(m1->Position().x, 10.0f);  // 25 map units per world unit
+    EXPECT_EQ(m1->BaseAttr()->HP, 50);
+    EXPECT_EQ(pm->GetObjectByFighterID("m2"), pm->GetRecipient("m2"));
+
+    // The same fighter again replaces its object; the registry keeps one entry.
+    monsters.AddMonster(Monster("m1", 750));
+    ASSERT_EQ(pm->Recipients.size(), 2u);
+    EXPECT_FLOAT_EQ(pm->GetRecipient("m1")->Position().x, 30.0f);
+
+    monsters.SetPosition("m2", 1000, 0);
+    EXPECT_FLOAT_EQ(pm->GetRecipient("m2")->Position().x, 40.0f);
+    monsters.RemoveMonster("m2");
+    EXPECT_EQ(pm->GetRecipient("m2"), nullptr);
+    monsters.ClientDisconnectClear();
+    EXPECT_EQ(pm->Recipients.size(), 0u);
+}
+
+TEST_F(FighterRegistryTest, NoRegistryNoObjectAndDestroyedObjectsLeaveTheRegistry) {
+    BaseController* p = Spawn(eObjectType::RemoteCharacter, "p1");
+    ASSERT_NE(p, nullptr);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(p->gameObject()));
+    EXPECT_EQ(pm->GetRecipient("p1"), nullptr);
+    EXPECT_FALSE(WorldObjectSpawner::Spawn({eObjectType::Monster, "", "", 0, 0, 0, 0, 0, 0, 0, 0}));
+    PlayerManager::SetInstance(nullptr);
+    EXPECT_FALSE(WorldObjectSpawner::Spawn({eObjectType::Monster, "m9", "", 0, 0, 0, 0, 0, 0, 0, 0}));
+    PlayerManager::SetInstance(pm);
+}
+
+TEST_F(FighterRegistryTest, AllianceTypesFollowThePkState) {
+    struct Case {
+        uint32_t pk;
+        bool mate;
+        uint32_t clan;  // the other player's guild (the main player's is 7)
+        int32_t opt;    // the other player's side (the main player's is 1)
+        AllianceType before, want;
+    };
+    const Case cases[] = {
+        {0, true, 0, 0, AllianceType::Npc, AllianceType::TeammateCharacter},
+        {0, false, 0, 0, AllianceType::Npc, AllianceType::Neutrality},
+        {1, true, 7, 1, AllianceType::Npc, AllianceType::EnemyCharacter},
+        {2, true, 0, 0, AllianceType::Npc, AllianceType::TeammateCharacter},
+        {2, false, 0, 0, AllianceType::Npc, AllianceType::EnemyCharacter},
+        {3, false, 8, 0, AllianceType::Npc, AllianceType::EnemyCharacter},
+        // Same guild: left as it was (an enemy under the whole-PK mode stays one).
+        {3, false, 7, 0, AllianceType::EnemyCharacter, AllianceType::EnemyCharacter},
+        {4, false, 0, 1, AllianceType::Npc, AllianceType::TeammateCharacter},
+        {4, true, 0, 2, AllianceType::Npc, AllianceType::EnemyCharacter},
+        {9, true, 0, 1, AllianceType::Npc, AllianceType::Neutrality},
+    };
+    role.clanid = 7;
+    role.opt = 1;
+    BaseController* p = Spawn(eObjectType::RemoteCharacter, "p1");
+    BaseController* m = Spawn(eObjectType::Monster, "m1");
+    m->SetAllianceType(AllianceType::EnemyMonster);
+    for (const Case& c : cases) {
+        role.pk_state = c.pk;
+        FighterRegistryHooks::IsTeamMate = [&c](const std::string&) { return c.mate; };
+        p->BaseAttr()->clanid = c.clan;
+        p->BaseAttr()->opt = c.opt;
+        p->SetAllianceType(c.before);
+        pm->UpdateControllersAllianceType();
+        EXPECT_EQ(p->AllianceType(), c.want) << "pk " << c.pk << " mate " << c.mate << " clan " << c.clan;
+        EXPECT_EQ(m->AllianceType(), AllianceType::EnemyMonster);
+    }
+}
+
+TEST_F(FighterRegistryTest, NearestSortHalvesNpcDistancesAndPhotoListsStartAfresh) {
+    // Squared ground distances: the NPC at 6 counts 18, the player at 5 counts 25.
+    Spawn(eObjectType::RemoteCharacter, "player5", 125, 0);
+    Spawn(eObjectType::Npc, "npc6", 150, 0);
+    Spawn(eObjectType::Monster, "monster1", 25, 0);
+    const auto& near = pm->SortBcsByToDisUp({0, 0, 0});
+    EXPECT_EQ(near, (std::vector<std::string>{"npc6", "player5"}));
+
+    EXPECT_EQ(*pm->SortBcsByToDisUpPhoto(true, 0), std::vector<std::string>{"npc6"});
+    EXPECT_EQ(*pm->SortBcsByToDisUpPhoto(true, 0), std::vector<std::string>{"npc6"});
+    EXPECT_EQ(*pm->SortBcsByToDisUpPhoto(true, 1), std::vector<std::string>{"monster1"});
+    EXPECT_EQ(pm->SortBcsByToDisUpPhoto(true, 7), nullptr);
+}
+
+}  // namespace
