@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "common/WidgetServices.h"
 #include "common/DateTime.h"
 #include "common/TimerManager.h"
@@ -7,9 +9,13 @@
 #include "features/instance/LevelData.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
+#include "features/activity/Pad_ActiveData.h"
 #include "features/bag/BagPacks.h"
+#include "features/equip/EquipConst.h"
 #include "features/equip/CServicesEquipment.h"
 #include "features/role/RoleInfo.h"
+#include "features/welfare/Pad_WelFareData.h"
+#include "ui/PadDataManager.h"
 #include "ui/GUIManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/TipServices.h"
@@ -28,6 +34,29 @@ void StartupServices::InstallTips() {
         return role ? role->combpt : 0;
     };
     s.isChangingMap = [] { return SystemManager::IsChangingMap; };
+    s.selfStateIds = [] {
+        std::vector<int> ids;
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (role && role->_selfStates)
+            for (const msg_state_par& st : *role->_selfStates) ids.push_back(int(st.id));
+        return ids;
+    };
+    s.equipSvrPos = [](int subType, bool suit) {
+        return suit ? EquipConst::GetSuitEquipSvrPosBySubType(subType) : EquipConst::GetEquipSvrPosBySubType(subType);
+    };
+    s.equipPosBySvrPos = [](int svrPos) { return EquipConst::GetEquipPosBySvrPos(svrPos); };
+    // Today's activities, rebuilt by the activity data while the list is empty.
+    s.currentDayActive = []() -> const std::vector<int>& {
+        static const std::vector<int> none;
+        auto* data = PadDataManager::Get<Pad_ActiveData>("_activeData");
+        if (!data) return none;
+        if (data->CurrentDayActive.empty()) data->GetCurrentDayActive();
+        return data->CurrentDayActive;
+    };
+    s.hasOffLineAward = [] {
+        auto* data = PadDataManager::Get<Pad_WelFareData>("WelfareData");
+        return data && data->HasOffLineAward();
+    };
     s.vipLevel = [] {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? int(role->VipLevel) : 0;

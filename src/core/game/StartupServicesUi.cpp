@@ -13,15 +13,19 @@
 #include "core/game/GameManager.h"
 #include "core/game/StartupServices.h"
 #include "features/bag/BagPacks.h"
+#include "features/glove/Pad_GloveData.h"
 #include "features/guild/ClanData.h"
+#include "features/holyequip/Pad_ShengZhuangData.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/MailData.h"
+#include "features/tail/Pad_TailData.h"
 #include "features/welfare/AwardData.h"
 #include "features/welfare/CServicesOpenActivity.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "resources/PreloadObjectManager.h"
 #include "ui/DataRedCheckCommonds.h"
+#include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/widgets/CheckRedManager.h"
@@ -68,15 +72,27 @@ void StartupServices::InstallUiHelpers() {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? int64_t(role->Energy) : int64_t(0);
     };
+    UIUtilityHost::ShengYuanNum = []() -> int64_t {
+        auto* data = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
+        return data ? data->ShengYuanNum : 0;
+    };
+    UIUtilityHost::TailModel = [](int32_t level) {
+        auto* data = PadDataManager::Get<Pad_TailData>("TailData");
+        return data ? data->GetTailModel(level) : 0;
+    };
+    UIUtilityHost::GloveModel = [](int32_t gloveId, int32_t level) {
+        auto* data = PadDataManager::Get<Pad_GloveData>("GloveData");
+        return data ? data->GetEquipRightModelID(gloveId, level) : 0;
+    };
     // The red-dot queue.
     CheckRedManager::ExceptionsWarning = [](std::string text, std::function<void()> warning,
                                             std::function<void()> clear) {
         GameManager::ExceptionsWarning(std::move(text), std::move(warning), std::move(clear));
     };
-    // The guild data is no feature data object yet, so its dot reads as off.
     DataRedCheckCommond::GameDataObject = [](std::string_view field) -> PadData_base* {
         if (field == "mailData") return GameDataManager::mailData.get();
         if (field == "awardData") return GameDataManager::awardData.get();
+        if (field == "clanData") return GameDataManager::clanData.get();
         return nullptr;
     };
     NewServer_CheckCommond::SendGetOpenActRankData = [] { CServicesOpenActivity::SendGetOpenActRankData(); };

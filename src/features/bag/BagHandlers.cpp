@@ -7,7 +7,9 @@
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "engine/Log.h"
+#include "items/BagItem.h"
 #include "net/MessageHandler.h"
+#include "ui/UIToolTipManager.h"
 
 namespace NetSocket::Handler {
 
@@ -76,7 +78,25 @@ void SSelectItemInfoHandler::action() {
         engine::LogWarningF("S_SELECT_ITEM_INFO for item {} without an item row, not shown", item.itemid());
         return;
     }
-    if (showItemTip) showItemTip(item, IsEquipType(row->TYPE));
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) {
+        engine::LogError("S_SELECT_ITEM_INFO: the tips layer does not exist, item not shown");
+        return;
+    }
+    // The item lives for the tip only: the next answer's item replaces it.
+    static BagItem* shown = nullptr;
+    BagItem* bi = BagItem::Create(IsEquipType(row->TYPE) ? BagItemType::Equipment : BagItemType::Generic, item.itemid());
+    bi->ItemConfig = row;
+    bi->posType = PositionType::Normal;
+    bi->PlayerBackpackID = item.playerbackpackid();
+    bi->PlayerID = item.playerid();
+    bi->Num = item.num();
+    bi->IsBinding = item.isbinding() != 0;
+    bi->StrongLevel = item.stronglevel();
+    bi->AvoidTime = item.avoidtime();
+    tips->ShowPad(true, bi, false);
+    BagItemEntity::Release(shown);
+    shown = bi;
 }
 
 namespace {

@@ -21,14 +21,12 @@ class SStorageGetBackPackListHandler : public MessageHandlerOf<S_STORAGE_GET_BAC
 class SStorageOpenHandler : public MessageHandlerOf<S_STORAGE_OPEN> { public: void action() override; };
 class SStorageBuyHandler : public MessageHandlerOf<S_STORAGE_BUY> { public: void action() override; };
 class SGetBloodPoolNumHandler : public MessageHandlerOf<S_GET_BLOODPOOL_NUM> { public: void action() override; };
-// One item of some player, for the item tip: equipment when its item row's TYPE is 6000,
-// 6100 or 6200; an item without a row is not shown (logged).
+// One item of some player, shown in the item tip without buttons: equipment when its item
+// row's TYPE is 6000, 6100 or 6200; an item without a row is not shown (logged).
 class SSelectItemInfoHandler : public MessageHandlerOf<S_SELECT_ITEM_INFO> {
 public:
     void action() override;
     static bool IsEquipType(int32_t itemType);
-    // Opens the item tip; set by the item-tip subsystem.
-    inline static std::function<void(const PlayerBackpackMsg& item, bool isEquip)> showItemTip;
 };
 // Behaviour of these comes from the hot-fix scripts only.
 class SShowDrugInfoHandler : public MessageHandlerOf<S_SHOW_DRUG_INFO> { public: void action() override {} };

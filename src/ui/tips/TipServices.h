@@ -32,8 +32,7 @@ struct TipServices {
     std::function<int()> vipLevel;
     std::function<void(const std::string& name)> playSound;
 
-    // The item tip's kind of an item is equipment; the bag panel is open.
-    std::function<bool(BagItem* item)> isEquipTip;
+    // The bag panel is open.
     std::function<bool()> bagPanelShown;
 
     // Activity notices: inside an instance level; the ids of today's activities (rebuilt by the

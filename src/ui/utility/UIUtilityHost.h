@@ -1,7 +1,7 @@
 #pragma once
-// What the shared UI helpers read of the role, the set-equipment data and the item tips,
-// which sit above this layer. Start-up installs them; until then each read gives 0 or does
-// nothing.
+// What the shared UI helpers read of the role, the set-equipment, tail and glove data and the
+// guild's reward builder, which sit above this layer. Start-up installs them; until then each
+// read gives 0 or does nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,8 +16,6 @@ struct UIUtilityHost {
     static inline std::function<int64_t()> RoleEnergy;
     // ShengYuanNum of the set-equipment data object.
     static inline std::function<int64_t()> ShengYuanNum;
-    // UIToolTipManager.ShowTip(item, true) for a copy of the item the caller owns.
-    static inline std::function<void(BagItem& item)> ShowItemTip;
     // ClanData.GetBagItem: one typed reward entry as a pooled bag item, or null.
     static inline std::function<BagItem*(const std::vector<std::string>& fields, bool needsex)> GetBagItem;
     // Pad_TailData.GetTailModel(level); Pad_GloveData.GetEquipRightModelID(glove id, level).

@@ -17,7 +17,6 @@
 #include "ui/GUIManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
-#include "ui/utility/UIUtilityHost.h"
 #include "ui/widgets/AttUiControl.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
