@@ -537,6 +537,7 @@ void AssetBundleManager::Update() {
     // One pass that keeps the operations that go on, in order; one registered from inside an
     // update is visited in the same pass.
     size_t keep = 0;
+    AssetBundleLoadAssetOperationFull::EndPass();
     // An update may add operations (the vector may move), so the element is read again after it.
     for (size_t i = 0; i < m_InProgressOperations.size(); ++i) {
         AssetBundleLoadOperation* op = m_InProgressOperations[i].get();
@@ -545,6 +546,7 @@ void AssetBundleManager::Update() {
         ++keep;
     }
     m_InProgressOperations.resize(keep);
+    AssetBundleLoadAssetOperationFull::EndPass();
 }
 
 // Requests.

@@ -27,6 +27,9 @@ TEST_F(BundleManager, TwoRequestsCountTwiceAndCloseWithTheLast) {
     EXPECT_EQ(M::RefCount("particle/fx.prefab.corvpak"), 2);
     EXPECT_EQ(M::RefCount("shared/common.corvpak"), 2);
     engine::Ref<engine::GameObject> ia = a->AssetOjbect->instance, ib = b->AssetOjbect->instance;
+    // Asked for in one frame, the asset is loaded once and each request has its own instance.
+    EXPECT_EQ(a->AssetOjbect->asset, b->AssetOjbect->asset);
+    EXPECT_NE(ia, ib);
     ABLoadInfo::Release(a);
     ABLoadInfo::Release(b);
     engine::DestroyImmediate(ia);

@@ -1,5 +1,7 @@
 #include "resources/bundles/AssetBundleLoadOperation.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -57,6 +59,25 @@ struct Recycler {
     bool operator==(const Recycler<U>&) const { return true; }
 };
 
+// The asset loads started in this pass of the operations, per open bundle: requests for the
+// same asset of the same bundle in one pass share one load (it gives each the same asset).
+struct PassLoad {
+    std::string asset;
+    std::shared_ptr<engine::AssetBundleRequest> request;
+};
+std::unordered_map<const engine::AssetBundle*, std::vector<PassLoad>>& PassLoads() {
+    static std::unordered_map<const engine::AssetBundle*, std::vector<PassLoad>> loads;
+    return loads;
+}
+
+std::shared_ptr<engine::AssetBundleRequest> LoadInPass(engine::AssetBundle& bundle, std::string_view asset) {
+    std::vector<PassLoad>& list = PassLoads()[&bundle];
+    for (const PassLoad& l : list)
+        if (l.asset == asset) return l.request;
+    list.push_back({std::string(asset), bundle.LoadAssetAsync(asset)});
+    return list.back().request;
+}
+
 std::vector<AssetBundleLoadAssetOperationFull*>& FreeAssetOperations() {
     static std::vector<AssetBundleLoadAssetOperationFull*> ops;
     return ops;
@@ -108,9 +129,11 @@ bool AssetBundleLoadAssetOperationFull::Update() {
         if (!b->m_AssetBundle->mainAssetName().empty()) name = b->m_AssetBundle->mainAssetName();
         else if (b->m_AssetBundle->assets().size() == 1) name = b->m_AssetBundle->assets().front().name;
     }
-    m_Request = b->m_AssetBundle->LoadAssetAsync(name);
+    m_Request = LoadInPass(*b->m_AssetBundle, name);
     return false;
 }
+
+void AssetBundleLoadAssetOperationFull::EndPass() { PassLoads().clear(); }
 
 bool AssetBundleLoadAssetOperationFull::IsDone() const {
     if (!m_Request && !m_DownloadingError.empty()) {

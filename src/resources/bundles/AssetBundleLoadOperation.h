@@ -41,6 +41,9 @@ public:
     static std::shared_ptr<AssetBundleLoadAssetOperationFull> Make(const std::string& bundleName,
                                                                    const std::string& assetName);
     bool Update() override;
+    // Ends one pass of the manager over its operations: asset loads started from now on are
+    // not shared with those of the pass before.
+    static void EndPass();
     bool IsDone() const override;
     std::string ABName() const override { return m_AssetBundleName; }
     engine::AssetPtr GetAsset() const override;
