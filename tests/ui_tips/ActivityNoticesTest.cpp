@@ -12,7 +12,10 @@
 #include "config/LoadConfigTables.h"
 #include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_item.h"
+#include "engine/Log.h"
+#include "features/bag/BagHandlers.h"
 #include "items/GuiBagItem.h"
+#include "ui/UIToolTipBase.h"
 #include "ui/tips/UIToolPopTip.h"
 #include "ui/widgets/BubbleText.h"
 #include "uikit/UILabel.h"
@@ -204,6 +207,59 @@ TEST_F(PopCells, TheTopDisplayAndAnItemBubbleShowTheirItemInACell) {
     EXPECT_EQ(shown->bagitem->numLabel->text(), "") << "the count is in the line, not in the cell";
     EXPECT_TRUE(shown->bagtext->gameObject()->activeSelf());
     EXPECT_FALSE(shown->label->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+// Another player's item from the item-info answer: the item tip without buttons.
+namespace {
+
+class ItemInfoTip : public tipstest::TipsFixture {
+protected:
+    void SetUp() override {
+        TipsFixture::SetUp();
+        LoadConfigManager::ResetTables();
+        config_test::Bytes b = config_test::Table(1, 2);
+        config_test::Fill(b, T_base_item::Desc(), {{"ITEM_ID", 30001}, {"TYPE", 6000}});
+        config_test::Fill(b, T_base_item::Desc(), {{"ITEM_ID", 30002}, {"TYPE", 4000}});
+        LoadConfigManager::StoreTable(QueueNo("ItemContainer"), b.b, "ItemContainer");
+    }
+    void TearDown() override {
+        LoadConfigManager::ResetTables();
+        TipsFixture::TearDown();
+    }
+    void Answer(int32_t itemId) {
+        Com::Message::S_SELECT_ITEM_INFO msg;
+        auto* item = msg.mutable_pbmsg();
+        item->set_itemid(itemId);
+        item->set_num(2);
+        item->set_stronglevel(7);
+        const std::string bytes = msg.SerializeAsString();
+        NetSocket::Handler::SSelectItemInfoHandler h;
+        h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 6020);
+        h.action();
+    }
+    LoadConfigManager manager;
+};
+
+TEST_F(ItemInfoTip, ShowsTheItemWithoutButtonsAndAnUnknownItemChangesNothing) {
+    auto tip = tips->ToolTipItem->gameObject()->GetComponent<UIToolTipBase>();
+    ASSERT_TRUE(tip);
+    Answer(30001);
+    ASSERT_TRUE(tip->item);
+    EXPECT_EQ(tip->item->ItemId, 30001);
+    EXPECT_EQ(tip->item->type, BagItemType::Equipment);
+    EXPECT_EQ(tip->item->StrongLevel, 7);
+    EXPECT_FALSE(tip->showButtons);
+    EXPECT_TRUE(tip->gameObject()->activeSelf());
+    Answer(30002);
+    ASSERT_TRUE(tip->item);
+    EXPECT_EQ(tip->item->ItemId, 30002);
+    EXPECT_EQ(tip->item->type, BagItemType::Generic) << "the next answer replaces the shown item";
+    engine::LogCapture log;
+    Answer(55555);
+    EXPECT_EQ(tip->item->ItemId, 30002);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "without an item row"));
 }
 
 }  // namespace
