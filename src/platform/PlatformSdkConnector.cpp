@@ -2,12 +2,34 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "engine/sdk/JavaBridge.h"
 
 namespace {
 engine::sdk::JavaBridge& Java() { return engine::sdk::JavaBridge::Instance(); }
 }  // namespace
+
+std::string PlatformSdkConnector::PaymentJson(const SdkPaymentInfo& i) {
+    nlohmann::ordered_json j;
+    j["ServerName"] = i.ServerName;
+    j["ServerID"] = std::to_string(i.ServerID);
+    j["uid"] = i.uid;
+    j["roleID"] = std::to_string(i.roleID);
+    j["roleName"] = i.roleName;
+    j["roleLevel"] = std::to_string(i.roleLevel);
+    j["vipLevel"] = std::to_string(i.vipLevel);
+    j["coinNum"] = std::to_string(i.coinNum);
+    j["productId"] = i.productId;
+    j["productName"] = i.productName;
+    j["productDesc"] = i.productDesc;
+    j["price"] = std::to_string(i.price);
+    j["buyNum"] = "1";
+    j["currency"] = i.currency;
+    j["chargetype"] = i.chargetype;
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 void PlatformSdkConnector::Login(LoginCallback cbSucc, LoginCallback cbFail) {
     loginSuccCallback = std::move(cbSucc);

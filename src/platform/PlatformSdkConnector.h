@@ -2,12 +2,31 @@
 // The game's connector to the store channel's SDK. The base connector reaches no SDK (it only
 // keeps the login handlers and result); the Android connector sends each call to the Java side
 // through the engine's bridge. The SDK's answers come back through the SDK manager's receiver.
+#include <cstdint>
 #include <functional>
 #include <string>
+
+// What a payment request carries: the server, the role and the chosen recharge record.
+struct SdkPaymentInfo {
+    std::string ServerName;
+    int32_t ServerID = 0;
+    std::string uid;  // the account user name
+    int64_t roleID = 0;
+    std::string roleName;
+    int32_t roleLevel = 0, vipLevel = 0;
+    int64_t coinNum = 0;
+    std::string productId, productName, productDesc;
+    int32_t price = 0;
+    std::string currency, chargetype;
+};
 
 class PlatformSdkConnector {
 public:
     using LoginCallback = std::function<void()>;
+
+    // The JSON text of ExchangeGoods: every value a string, keys in the SDK's order; one item
+    // per request.
+    static std::string PaymentJson(const SdkPaymentInfo& info);
 
     virtual ~PlatformSdkConnector() = default;
 

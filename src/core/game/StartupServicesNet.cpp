@@ -116,6 +116,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetServerVersionNum", 9, "update step driver (UpdateManager.StartUpdate)"},
         {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetLocalVersionNum", 9, "update step driver (UpdateManager.StartUpdate)"},
         {"platform/settings/Pad_SystemSetData.h:links().removeCustomHeadPicture", 22, "head-picture store"},
+        {"platform/settings/Pad_SystemSetData.h:links().autoPlayAnger", 19, "auto-play AI and SkillMgr.GetAngrySkillID"},
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
         {"net/UpkeepHandlers.h:links().stopAutoGameOnDead", 15, "PlayController.SetAutoGameOnDead"},

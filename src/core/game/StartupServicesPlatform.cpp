@@ -27,6 +27,8 @@
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/player/FreeLookCam.h"
+#include "world/player/PlayController.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 
@@ -154,12 +156,40 @@ void StartupServices::InstallPlatform() {
     set.bag = [] {
         Pad_SystemSetData::BagView v;
         const BagPacks& packs = BagPacks::Instance();
+        v.ready = PlayerManager::characterInfo != nullptr;
         v.openSlots = packs.BackpackSize;
         for (const auto& [id, rec] : packs.bag) v.stacks.emplace_back(id, rec.itemid());
         return v;
     };
     set.sellItems = [](const std::vector<std::pair<int32_t, int32_t>>& items) {
         CServicesBackPack::SendSellItems(items);
+    };
+    set.role = [] {
+        Pad_SystemSetData::RoleView v;
+        const RoleInfo* r = PlayerManager::characterInfo;
+        if (!r) return v;
+        v.present = true;
+        v.career = r->CAREER;
+        v.sex = int32_t(r->sex);
+        v.level = int32_t(r->level);
+        v.vipLevel = r->VipLevel;
+        v.hp = r->HP;
+        v.maxHp = r->Max_HP;
+        v.gold = r->gold;
+        if (PlayController* pc = PlayController::Instance()) {
+            v.mainPlayer = true;
+            v.dead = pc->ObState == ObjectState::Death;
+        }
+        return v;
+    };
+    set.itemCount = [](int32_t itemId) { return BagPacks::Instance().GetItemCount(itemId); };
+    set.useItem = [](int32_t backpackId) { CServicesBackPack::SendUseItem(backpackId, 1, 0, 1); };
+    set.cameraDistance = [](float value) {
+        if (FreeLookCam* cam = FreeLookCam::Instance()) cam->CameraSceneDraw(value);
+    };
+    // The potion use of the settings runs each frame while the main player exists.
+    PlayerManagerHooks::FrameServices = [] {
+        if (PlayController::Instance()) Pad_SystemSetData::Instance().AutoUsePotion();
     };
     NetSocket::Handler::Upkeep::links().autoSellOn = [] { return Pad_SystemSetData::Instance().AutoSell; };
     NetSocket::Handler::Upkeep::links().checkSell = [] { Pad_SystemSetData::Instance().CheckSell(); };

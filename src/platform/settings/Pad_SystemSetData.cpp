@@ -9,10 +9,17 @@
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "config/LoadConfigManager.h"
+#include "common/GameEvents.h"
+#include "common/TimerManager.h"
+#include "config/tables/T_base_exchange_shop.h"
+#include "config/tables/T_base_headshow.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_system_set.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/math/Vector3.h"
+#include "features/shop/CServicesShop.h"
+#include "features/shop/CServicesVip.h"
 #include "features/welfare/CServicesWelfareHall.h"
 #include "hotfix/Hook.h"
 #include "platform/SystemSettingController.h"
@@ -50,6 +57,26 @@ float ParseFloat(std::string_view s) {
     float v = 0;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
     return (r.ec == std::errc() && r.ptr == t.data() + t.size()) ? v : 0.0f;
+}
+
+// Server time in 100 ns ticks, and whole seconds between two tick counts.
+int64_t NowTicks() { return TimerManager::Main().GetServerMilliseconds() * 10000; }
+int64_t WholeSeconds(int64_t from, int64_t to) { return (to - from) / 10000000; }
+
+std::vector<std::string> Split(std::string_view s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t at = s.find(sep, start);
+        out.emplace_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+
+Pad_SystemSetData::RoleView Role() {
+    return Pad_SystemSetData::links().role ? Pad_SystemSetData::links().role() : Pad_SystemSetData::RoleView{};
 }
 
 void Post(uint16_t id) {
@@ -101,6 +128,7 @@ void Pad_SystemSetData::SetSystemSet(const std::string& name, const std::string&
 
 void Pad_SystemSetData::InitData() {
     CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__InitData_Void__Delegate", this);
+    InitHead();
     if (const auto* table = LoadConfigManager::SystemSetContainer) {
         for (const auto& row : table->list) {
             const std::string stored = engine::Settings::GetString(row.NAME);
@@ -180,13 +208,19 @@ void Pad_SystemSetData::InitSystemSet(bool, bool needSetShowSetting) {
     CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__InitSystemSet_Boolean_Boolean_Void__Delegate", this, false,
                      needSetShowSetting);
     InitData();
-    if (SystemSettingController* c = links().controller ? links().controller() : nullptr) {
-        c->ControlMusic(!Music);
-        c->ControlSound(!Sound);
-        c->ControlMusicVolome(MusicValue);
-        c->ControlSoundVolome(SoundValue);
-    }
+    SoundControl(Music, Sound, MusicValue, SoundValue, 0);
     if (needSetShowSetting) ShowSetting(false);
+    PotionListInit();
+    if (links().cameraDistance) links().cameraDistance(GameView);
+}
+
+void Pad_SystemSetData::SoundControl(bool musicFlag, bool soundFlag, float musicV, float soundV, int) {
+    SystemSettingController* c = links().controller ? links().controller() : nullptr;
+    if (!c) return;
+    c->ControlMusic(!musicFlag);
+    c->ControlSound(!soundFlag);
+    c->ControlMusicVolome(musicV);
+    c->ControlSoundVolome(soundV);
 }
 
 void Pad_SystemSetData::ShowSetting(bool needLockCam) {
@@ -205,6 +239,138 @@ void Pad_SystemSetData::ShowSetting(bool needLockCam) {
         SetData("ShowPlayerNum", "25");
     }
     if (RegularView && needLockCam) c->LockCamera();
+}
+
+void Pad_SystemSetData::PotionListInit() {
+    if (PotionList) return;
+    const auto* items = LoadConfigManager::ItemContainer;
+    if (!items) return;
+    PotionList.emplace();
+    for (const auto& row : items->list)
+        if (row.TYPE == 7000) PotionList->push_back(&row);
+}
+
+void Pad_SystemSetData::AutoUsePotion() {
+    CORV_HOTFIX_HOOK(void, "__Pad_SystemSetData__AutoUsePotion_Void__Delegate", this);
+    if (!links().bag || !links().bag().ready) return;
+    const int64_t now = NowTicks();
+    if (WholeSeconds(lastUsePotion, now) <= int64_t(LimitTime)) return;
+    lastUsePotion = now;
+    const RoleView role = Role();
+    if (!role.present || role.dead || !AutoHp) return;
+    if (!(float(role.hp) < AutoHpValue * float(role.maxHp))) return;
+    spanRed = WholeSeconds(lastUseRed, now);
+    if (float(spanRed) < LimitTime) return;
+    if (const int32_t id = getBagPotionId(1)) UsePotion(id, 1);
+}
+
+int32_t Pad_SystemSetData::getBagPotionId(int32_t Ptype) const {
+    const auto* items = LoadConfigManager::ItemContainer;
+    if (!items || !links().bag) return 0;
+    const int32_t subType = Ptype == 1 ? 7004 : Ptype == 2 ? 7005 : -1;
+    const int32_t level = Role().level;
+    int32_t best = 0, bestItem = 0;
+    bool found = false;
+    for (const auto& [backpackId, itemId] : links().bag().stacks) {
+        const T_base_item* row = items->dict.Get(std::to_string(itemId));
+        if (!row || row->SUB_TYPE != subType || row->LEVEL > level) continue;
+        if (!found || row->ITEM_ID > bestItem) {
+            found = true;
+            best = backpackId;
+            bestItem = row->ITEM_ID;
+        }
+    }
+    return best;
+}
+
+void Pad_SystemSetData::UsePotion(int32_t PotionId, int32_t type) {
+    if (type != 1 && type != 2) return;
+    if (links().useItem) links().useItem(PotionId);
+    if (type == 1) lastUseRed = NowTicks();
+}
+
+bool Pad_SystemSetData::AutoUseFenNuSkill(bool canUse) {
+    int32_t skillId = 0;
+    const bool running = AutoUseAngerySkil && links().autoPlayAnger && links().autoPlayAnger(&skillId);
+    if (running && canUse)
+        GameEvents::TriggerEvent(eGameEventTypes::MainPlayerUseSkill, skillId, false, std::string(), engine::Vector3{});
+    return running;
+}
+
+bool Pad_SystemSetData::CheckMoney(int32_t Ptype, int32_t ShopId, int32_t num) const {
+    const auto* shops = LoadConfigManager::ExchangeShopContainer;
+    if (!shops) return false;
+    for (const auto& row : shops->list) {
+        if (row.TYPE != Ptype || row.SHOP_ID != ShopId) continue;
+        // The price is a 32-bit product, wrapping as the game's does.
+        const int32_t price = int32_t(uint32_t(num) * uint32_t(row.COST_CURRENCY));
+        return Role().gold >= int64_t(price);
+    }
+    return false;
+}
+
+int32_t Pad_SystemSetData::getShopPotionId(int32_t Ptype) const {
+    const int32_t subType = Ptype == 1 ? 7004 : Ptype == 2 ? 7005 : -1;
+    const int32_t level = Role().level;
+    int32_t itemId = 0;
+    bool found = false;
+    if (PotionList)
+        for (const T_base_item* row : *PotionList)
+            if (row->SUB_TYPE == subType && row->LEVEL <= level && (!found || row->ITEM_ID > itemId)) {
+                found = true;
+                itemId = row->ITEM_ID;
+            }
+    const auto* shops = LoadConfigManager::ExchangeShopContainer;
+    if (!found || !shops) return 0;
+    int32_t shopId = 0;
+    for (const auto& row : shops->list) {
+        if (row.TYPE != 1) continue;
+        const auto parts = Split(row.GET_ITEM_INFO, ',');
+        if (parts.size() >= 2 && ParseInt(parts[1]) == itemId)
+            shopId = row.SHOP_ID;
+    }
+    return shopId;
+}
+
+void Pad_SystemSetData::BuyItemFromBackPackShop(int32_t id_, int32_t num_, int32_t) {
+    if (id_ == 0) return;
+    if (id_ == 101) CServicesVip::SendVipBuy(num_);
+    else CServicesShop::SendShopExchange(id_, num_);
+}
+
+void Pad_SystemSetData::InitHead() {
+    HeadIcons.clear();
+    HeadFrame.clear();
+    HeadIcons.reserve(100);
+    HeadFrame.reserve(100);
+    const auto* table = LoadConfigManager::HeadShowContainer;
+    if (!table) return;
+    const RoleView role = Role();
+    for (const auto& row : table->list) {
+        if (row.CAREER != 0 && row.CAREER != role.career) continue;
+        if (row.SEX != 2 && (row.SEX < 0 || row.SEX != role.sex)) continue;
+        if (row.TYPE == 1) HeadIcons.push_back(&row);
+        else if (row.TYPE == 0) HeadFrame.push_back(&row);
+    }
+}
+
+bool Pad_SystemSetData::CheckOwnHead(int32_t id) const {
+    const auto* table = LoadConfigManager::HeadShowContainer;
+    const T_base_headshow* row = table ? table->dict.Get(std::to_string(id)) : nullptr;
+    if (!row) return false;
+    if (row->COST_ITEM.empty()) return true;
+    return std::find(OwnHeadShow.begin(), OwnHeadShow.end(), id) != OwnHeadShow.end();
+}
+
+bool Pad_SystemSetData::CheckHeadRedPoint() const {
+    for (const auto* list : {&HeadFrame, &HeadIcons})
+        for (const T_base_headshow* row : *list) {
+            const auto parts = Split(row->COST_ITEM, ',');
+            if (parts.size() < 2) continue;
+            const int64_t have = links().itemCount ? links().itemCount(ParseInt(parts[0])) : 0;
+            if (have >= ParseInt(parts[1]) && !CheckOwnHead(row->headshow_ID)) return true;
+        }
+    return false;
 }
 
 void Pad_SystemSetData::UpdateOwnHeads(const std::vector<int32_t>& ids) { OwnHeadShow = ids; }

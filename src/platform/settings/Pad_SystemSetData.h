@@ -12,13 +12,25 @@
 #include "ui/PadData_base.h"
 
 class SystemSettingController;
+struct T_base_item;
+struct T_base_headshow;
 
 class Pad_SystemSetData : public PadData_base {
 public:
     // The role facts it reads and writes (the role lives above this layer); start-up sets them.
     struct BagView {
+        bool ready = false;  // the bag's item index exists (the bag list has arrived)
         int32_t openSlots = 0;
         std::vector<std::pair<int32_t, int32_t>> stacks;
+    };
+    // The role facts the automatic behaviours and the head-show lists read.
+    struct RoleView {
+        bool present = false;  // the role record exists
+        bool mainPlayer = false;  // the main player's world object exists
+        bool dead = false;        // the main player is in the death state
+        int32_t career = 0, sex = 0, level = 0, vipLevel = 0;
+        int32_t hp = 0, maxHp = 0;
+        int64_t gold = 0;
     };
     struct Links {
         std::function<bool()> offlineSellEqp;                  // the role's OfflineSellEqp
@@ -29,6 +41,15 @@ public:
         std::function<BagView()> bag;
         // The bag's sell request: (PlayerBackpackID, count; 0 sells the stack).
         std::function<void(const std::vector<std::pair<int32_t, int32_t>>&)> sellItems;
+        std::function<RoleView()> role;
+        // The amount of an item the role owns (bags and currencies).
+        std::function<int64_t(int32_t itemId)> itemCount;
+        // The item-use request for one of a bag stack (PlayerBackpackID).
+        std::function<void(int32_t playerBackpackId)> useItem;
+        // Whether the main player's auto-play AI runs; then *skillId is its anger skill.
+        std::function<bool(int32_t* skillId)> autoPlayAnger;
+        // The free-look camera's distance from the camera slider's value (nothing without the rig).
+        std::function<void(float value)> cameraDistance;
     };
     static Links& links();
 
@@ -53,7 +74,25 @@ public:
     // Sells cheap equipment (types 6000 and 750, quality 3 or less) when the bag is full.
     void CheckSell();
 
+    // Drinks an HP potion when the role's HP is low (at most once per LimitTime + 1 whole seconds).
+    void AutoUsePotion();
+    // The bag entry of the best usable potion of a kind (1 HP, 2 MP), or 0.
+    int32_t getBagPotionId(int32_t Ptype) const;
+    void UsePotion(int32_t PotionId, int32_t type);
+    void PotionListInit();
+    // Whether auto-play uses the anger skill; raises its use when canUse.
+    bool AutoUseFenNuSkill(bool canUse);
+    // Buying.
+    bool CheckMoney(int32_t Ptype, int32_t ShopId, int32_t num) const;
+    int32_t getShopPotionId(int32_t Ptype) const;
+    void BuyItemFromBackPackShop(int32_t id_, int32_t num_, int32_t moneyType_);
+    void SoundControl(bool musicFlag, bool soundFlag, float musicV, float soundV, int type);
+
     // Head shows.
+    void InitHead();
+    bool CheckOwnHead(int32_t id) const;
+    bool CheckHeadRedPoint() const;
+    bool CheckSingleRed() override { return CheckHeadRedPoint(); }
     void UpdateOwnHeads(const std::vector<int32_t>& ids);
     struct UseHeadShow {
         int32_t WearHeadShowID = 0;
@@ -92,6 +131,9 @@ public:
     int64_t lastUsePotion = 0, spanRed = 0;
     float LimitTime = 12;
 
+    std::optional<std::vector<const T_base_item*>> PotionList;  // none until PotionListInit
+
+    std::vector<const T_base_headshow*> HeadIcons, HeadFrame;
     int32_t CurHeadIcon = 0;
     int32_t CurHeadFrame = 0;
     std::vector<int32_t> OwnHeadShow;  // the owned head shows (_ownHeads)

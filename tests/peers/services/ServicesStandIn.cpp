@@ -4,9 +4,15 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+
+#include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
+
+#include "peers/faults/HttpFaults.h"
 
 namespace peers {
 
@@ -17,6 +23,9 @@ struct ServicesStandIn::Impl {
     mutable std::mutex mu;
     mutable std::condition_variable cv;
     std::vector<Request> requests;
+    std::map<std::string, std::string> feedbackLists;
+    PeerFaults faults;
+    std::atomic<bool> stopping{false};
 
     void Record(const httplib::Request& req) {
         Request r;
@@ -25,6 +34,16 @@ struct ServicesStandIn::Impl {
         const auto q = req.target.find('?');
         if (q != std::string::npos) r.query = ParseQuery(req.target.substr(q + 1));
         if (req.method == "POST" && !req.is_multipart_form_data()) r.form = ParseQuery(req.body);
+        if (req.is_multipart_form_data()) {
+            // httplib keeps the parts by name; the body gives their order.
+            std::vector<std::pair<size_t, Part>> ordered;
+            for (const auto& [name, file] : req.files) {
+                const size_t at = req.body.find("name=\"" + name + "\"");
+                ordered.push_back({at, Part{name, file.content, file.filename, file.content_type}});
+            }
+            std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (auto& [at, part] : ordered) r.parts.push_back(std::move(part));
+        }
         {
             std::lock_guard<std::mutex> lock(mu);
             requests.push_back(std::move(r));
@@ -32,6 +51,14 @@ struct ServicesStandIn::Impl {
         cv.notify_all();
     }
 };
+
+std::string ServicesStandIn::Request::Form(const std::string& name) const {
+    for (const auto& [k, v] : form)
+        if (k == name) return v;
+    for (const auto& p : parts)
+        if (p.name == name) return p.content;
+    return {};
+}
 
 std::string ServicesStandIn::Request::Query(const std::string& name) const {
     for (const auto& [k, v] : query)
@@ -60,6 +87,19 @@ ServicesStandIn::Fields ServicesStandIn::ParseQuery(const std::string& text) {
 ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
     auto answer = [this](const httplib::Request& req, httplib::Response& res) {
         impl_->Record(req);
+        if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
+        static const std::string kList = "/gameFeedback/getFeedbackUserList";
+        if (req.path.size() >= kList.size() && req.path.compare(req.path.size() - kList.size(), kList.size(), kList) == 0) {
+            const auto form = ParseQuery(req.body);
+            std::string uname;
+            for (const auto& [k, v] : form)
+                if (k == "uname") uname = v;
+            std::lock_guard<std::mutex> lock(impl_->mu);
+            auto it = impl_->feedbackLists.find(uname);
+            res.set_content(it != impl_->feedbackLists.end() ? it->second : std::string(R"({"error":"no such user"})"),
+                            "application/json");
+            return;
+        }
         res.set_content("ok", "text/plain");
     };
     impl_->server.Get(".*", answer);
@@ -76,9 +116,17 @@ ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
 }
 
 ServicesStandIn::~ServicesStandIn() {
+    impl_->stopping = true;
     impl_->server.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
 }
+
+void ServicesStandIn::SetFeedbackList(const std::string& uname, std::string json) {
+    std::lock_guard<std::mutex> lock(impl_->mu);
+    impl_->feedbackLists[uname] = std::move(json);
+}
+
+PeerFaults& ServicesStandIn::faults() { return impl_->faults; }
 
 int ServicesStandIn::port() const { return impl_->port; }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The operator's back-stage services on loopback over HTTP for tests: every request is
-// recorded (method, path, query and form fields in order) and answered "ok". Runs its own
-// thread; every method is thread-safe.
+// recorded (method, path, query, form fields and multipart parts in order) and answered "ok";
+// the feedback list ("/gameFeedback/getFeedbackUserList" under any back-office name) answers
+// the JSON list set for the form's "uname", or {"error": ...} when none is set. Faults by
+// path (PeerFaults). Runs its own thread; every method is thread-safe.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -10,13 +12,20 @@
 
 namespace peers {
 
+class PeerFaults;
+
 class ServicesStandIn {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
+    struct Part {
+        std::string name, content, filename, contentType;
+    };
     struct Request {
         std::string method, path;
         Fields query, form;
+        std::vector<Part> parts;  // multipart bodies, in the order sent
         std::string Query(const std::string& name) const;
+        std::string Form(const std::string& name) const;
     };
 
     explicit ServicesStandIn(int port = 0);
@@ -29,6 +38,9 @@ public:
     std::string Url(const std::string& path) const;
     std::vector<Request> Requests() const;
     bool WaitFor(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // The feedback list answered for a user name (JSON text).
+    void SetFeedbackList(const std::string& uname, std::string json);
+    PeerFaults& faults();
 
     // Splits "a=1&b=2" into its fields, in order, decoded.
     static Fields ParseQuery(const std::string& text);

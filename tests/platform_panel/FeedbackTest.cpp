@@ -1,0 +1,70 @@
+// The feedback list reader and the form's refusals.
+#include <gtest/gtest.h>
+
+#include "common/GameTexts.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "platform/FeedbackList.h"
+#include "platform/panel/UpLoadObjControl.h"
+#include "uikit/UIInput.h"
+
+namespace {
+
+TEST(FeedbackList, Replies) {
+    struct Case {
+        const char* what;
+        const char* text;
+        size_t count;
+    };
+    const Case cases[] = {
+        {"two questions", R"([{"time":"t1","title":"a","state":"1","context":"c"},{"time":"t2","title":"b","state":2}])", 2},
+        {"an error member", R"({"error":"no user"})", 0},
+        {"empty", "", 0},
+        {"no JSON", "[{", 0},
+        {"an object without error", R"({"a":1})", 0},
+        {"non-object entries skipped", R"([1,"x",{"title":"z"}])", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FeedbackList::Read(c.text).size(), c.count) << c.what;
+    const auto two = FeedbackList::Read(cases[0].text);
+    EXPECT_EQ(two[0].TimeStr, "t1");
+    EXPECT_EQ(two[0].Content, "c");
+    EXPECT_EQ(two[1].State, "2") << "a number reads as its text";
+}
+
+TEST(FeedbackForm, Refusals) {
+    engine::testing::RuntimeFixture rt;
+    common::GameTexts::SetLanguage([](std::string_view, std::string_view k) { return std::string(k); });
+    auto go = engine::GameObject::Create("Form");
+    auto form = go->AddComponent<UpLoadObjControl>();
+    std::vector<engine::Ref<UIInput>> inputs;
+    for (const char* n : {"Phone", "QQ", "Title", "Content"}) {
+        auto child = engine::GameObject::Create(n);
+        child->transform()->SetParent(go->transform(), false);
+        inputs.push_back(child->AddComponent<UIInput>());
+    }
+    form->PhoteNumberLab = inputs[0];
+    form->QQLabel = inputs[1];
+    form->TitleLab = inputs[2];
+    form->Content = inputs[3];
+    EXPECT_EQ(form->CheckRefusal(), "NoEnoughPara") << "no record yet";
+    form->InitInputLab();
+    form->TitleChange();
+    EXPECT_EQ(form->CheckRefusal(), "NoEnoughPara") << "the phone input still holds its default text";
+    inputs[0]->SetValue("");
+    inputs[1]->SetValue("");
+    inputs[2]->SetValue("");
+    inputs[3]->SetValue("");
+    form->TitleChange();
+    form->ContentChange();
+    EXPECT_EQ(form->CheckRefusal(), "NoTitlePara");
+    inputs[2]->SetValue("标题");
+    form->TitleChange();
+    EXPECT_EQ(form->CheckRefusal(), "NoContentPara");
+    inputs[3]->SetValue("内容");
+    form->ContentChange();
+    EXPECT_EQ(form->CheckRefusal(), "");
+    common::GameTexts::SetLanguage(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The system-settings panel from its template: what the class reads of it, the quality and
+// on/off switches, the offline-sell request, the VIP limit of automatic transformation, and
+// the texts the pages compute.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_fighter_property.h"
+#include "config_tables/TableFixture.h"
+#include "core/game/GameManager.h"
+#include "engine/Paths.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/template/Template.h"
+#include "engine_io/TempDir.h"
+#include "features/role/RoleInfo.h"
+#include "net/NetworkManager.h"
+#include "platform/SystemSettingController.h"
+#include "platform/panel/Pad_SystemSet.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "protocol/proto/welfare_hall.pb.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISlider.h"
+#include "uikit/UIToggle.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using engine::Settings;
+
+class SystemSetPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* src = std::getenv("CORV_SOURCE_DIR");
+        if (!src) GTEST_SKIP() << "no source folder";
+        old_ = engine::paths::DataFolder();
+        engine::paths::SetDataFolder(dir_.path());
+        Settings::Reload();
+        Settings::DeleteAll();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            if (g == "setting" && k == "viplimit") return std::string("VIP{0}");
+            return std::string(g) + "/" + std::string(k);
+        });
+        ctl_ = std::make_unique<SystemSettingController>(false);
+        GameManager::settingController = ctl_.get();
+        Pad_SystemSetData::links().controller = [this] { return ctl_.get(); };
+        role.name = "甲";
+        role.VipLevel = 4;
+        PlayerManager::characterInfo = &role;
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        saved_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            if (auto* o = dynamic_cast<const Com::Message::C_OFFLINE_INFO*>(&m)) offline.push_back(*o);
+        };
+        auto text = engine::files::ReadAllText(std::filesystem::path(src) / "src/platform/panel/ui/Pad_SystemSet.json");
+        ASSERT_TRUE(text);
+        auto t = engine::Template::Parse(*text, "Pad_SystemSet");
+        ASSERT_TRUE(t);
+        go = t->Instantiate();
+        ASSERT_TRUE(go);
+        go->SetActive(true);
+        rt.Frames(2);
+        pad = go->GetComponent<Pad_SystemSet>();
+        ASSERT_TRUE(pad);
+    }
+    void TearDown() override {
+        if (!std::getenv("CORV_SOURCE_DIR")) return;
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = saved_;
+        PlayerManager::characterInfo = nullptr;
+        GameManager::settingController = nullptr;
+        Pad_SystemSetData::links().controller = nullptr;
+        common::GameTexts::SetLanguage(nullptr);
+        engine::paths::SetDataFolder(old_);
+        Settings::Reload();
+    }
+    // A tap on a toggle: it flips and tells its handlers.
+    static void Tap(const engine::Ref<UIToggle>& t) { t->Set(!t->value(), true); }
+
+    engine::testing::RuntimeFixture rt;
+    TempDir dir_;
+    std::filesystem::path old_;
+    std::unique_ptr<SystemSettingController> ctl_;
+    RoleInfo role;
+    std::function<void(const google::protobuf::Message&)> saved_;
+    std::vector<Com::Message::C_OFFLINE_INFO> offline;
+    engine::Ref<engine::GameObject> go;
+    engine::Ref<Pad_SystemSet> pad;
+};
+
+TEST_F(SystemSetPanel, TemplateGivesEveryControlTheClassReads) {
+    ASSERT_EQ(pad->ShowLevel.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(pad->ShowLevel[i]);
+        EXPECT_EQ(pad->ShowLevel[i]->gameObject()->name(), "ShowLevel" + std::to_string(i));
+        EXPECT_EQ(pad->ShowLevel[i]->group, 3);
+    }
+    EXPECT_EQ(pad->SettingChildPanel.size(), 3u);
+    const std::pair<engine::Ref<UIToggle>, const char*> switches[] = {
+        {pad->AutoTeamAsk, "AutoTeamAsk"}, {pad->AutoTransform, "AutoTransform"}, {pad->AutoGuaji, "AutoGuaji"},
+        {pad->AutoSell, "AutoSell"},       {pad->HideTitleTog, "hideTitle"},      {pad->HideFlowerTog, "hideFlower"},
+        {pad->OfflineAutoSell, "offlineAutoSell"}, {pad->autoHp, "autoHp"},      {pad->autoRespawn, "autoRespawn"}};
+    for (const auto& [t, key] : switches) {
+        ASSERT_TRUE(t) << key;
+        EXPECT_EQ(t->gameObject()->name(), key);
+    }
+    const std::pair<engine::Ref<UISlider>, const char*> sliders[] = {
+        {pad->GameEffect, "GameEffect"}, {pad->GameView, "GameView"},     {pad->autoHpValue, "autoHpValue"},
+        {pad->musicValue, "musicValue"}, {pad->soundValue, "soundValue"}, {pad->showPlayerNum, "ShowPlayerNum"}};
+    for (const auto& [s, key] : sliders) {
+        ASSERT_TRUE(s) << key;
+        EXPECT_EQ(s->gameObject()->name(), key);
+    }
+    for (auto* w : {&pad->characterName, &pad->ItemText, &pad->OfflineTime, &pad->OfflineSellEqp, &pad->HeadName})
+        EXPECT_TRUE(*w);
+    for (auto* g : {&pad->SettingPanel, &pad->HeadShowPanel, &pad->ChangeNamePanel, &pad->NoticePanel, &pad->HeadGrid,
+                    &pad->UploadPanel, &pad->NoticeGrid})
+        EXPECT_TRUE(*g);
+    EXPECT_TRUE(pad->TempNotice && pad->TempNotice->check && pad->TempNotice->name);
+    EXPECT_TRUE(pad->TempHead && pad->NewName && pad->SystemHead);
+    EXPECT_EQ(pad->Captions.size(), 67u);
+    EXPECT_TRUE(pad->HeadUploadTitle);
+    EXPECT_EQ(pad->characterName->text(), "甲");
+    EXPECT_TRUE(pad->ShowLevel[2]->value()) << "no stored level shows the high quality";
+}
+
+TEST_F(SystemSetPanel, QualityToggleStoresAndAppliesOnlyANewLevel) {
+    Settings::SetString("ShowLevel", "2");
+    Tap(pad->ShowLevel[0]);
+    EXPECT_EQ(Settings::GetString("ShowLevel"), "0");
+    // Back to the stored level's own toggle: nothing new to store.
+    Settings::SetString("ShowLevel", "1");
+    pad->ShowLevel[1]->Set(true, true);
+    EXPECT_EQ(Settings::GetString("ShowLevel"), "1");
+}
+
+TEST_F(SystemSetPanel, SwitchesStoreTheirKeysAndOfflineSellGoesToTheServer) {
+    // The switch is on the auto-play tab.
+    auto tab = go->transform()->Find("SettingPanel/Guaji")->gameObject()->GetComponent<UIToggle>();
+    Tap(tab);
+    EXPECT_TRUE(pad->SettingChildPanel[1]->activeSelf());
+    rt.Frames(1);
+    Tap(pad->OfflineAutoSell);
+    EXPECT_TRUE(pad->OfflineAutoSell->value());
+    EXPECT_EQ(Settings::GetString("offlineAutoSell"), "True");
+    // The tab's first frame reports each switch's filled value, as a player's change would.
+    ASSERT_EQ(offline.size(), 2u);
+    EXPECT_FALSE(offline[0].selleqp());
+    EXPECT_EQ(offline[1].type(), 2);
+    EXPECT_TRUE(offline[1].selleqp());
+    EXPECT_EQ(Settings::GetString("offlineAutoSell"), "True");
+    Tap(pad->HideTitleTog);
+    EXPECT_EQ(Settings::GetString("hideTitle"), "True");
+    EXPECT_TRUE(Pad_SystemSetData::Instance().HideTitle);
+}
+
+TEST_F(SystemSetPanel, AutomaticTransformationNeedsVipFive) {
+    Tap(pad->AutoTransform);
+    EXPECT_FALSE(pad->AutoTransform->value());
+    EXPECT_EQ(Settings::GetString("AutoTransform"), "False");
+    role.VipLevel = 5;
+    Tap(pad->AutoTransform);
+    EXPECT_TRUE(pad->AutoTransform->value());
+    EXPECT_EQ(Settings::GetString("AutoTransform"), "True");
+}
+
+TEST_F(SystemSetPanel, ShownPlayersSlider) {
+    auto& d = Pad_SystemSetData::Instance();
+    d.DefaultShowPlayerNum = 20;
+    pad->showPlayerNum->SetValue(0.5f);
+    EXPECT_EQ(d.ShowPlayerNum, 15);
+    EXPECT_EQ(Settings::GetString("ShowPlayerNum"), "15");
+    EXPECT_EQ(pad->showPlayerLabel->text(), "15");
+    pad->showPlayerNum->SetValue(0.0f);
+    EXPECT_EQ(d.ShowPlayerNum, 5);
+}
+
+TEST(SystemSetTexts, OfflineHours) {
+    struct Case {
+        int64_t seconds, max;
+        int32_t hours;
+    };
+    for (const Case& c : {Case{5399, 72000, 1}, Case{5400, 72000, 2}, Case{-5, 72000, 0}, Case{900000, 72000, 20}})
+        EXPECT_EQ(Pad_SystemSet::OfflineHours(c.seconds, c.max), c.hours) << c.seconds;
+}
+
+TEST(SystemSetTexts, NoticeDays) {
+    EXPECT_EQ(template_notice_line::DayText({"1", "3"}), "周一,三");
+    EXPECT_EQ(template_notice_line::DayText({"everyday"}), "每日");
+    EXPECT_EQ(template_notice_line::DayText({"0"}), "周日");
+}
+
+TEST(SystemSetTexts, HeadPictureFitsTheDiameter) {
+    struct Case {
+        int w, h, d, ow, oh;
+    };
+    for (const Case& c : {Case{200, 100, 80, 160, 80}, Case{100, 200, 80, 80, 160}, Case{80, 80, 80, 80, 80}}) {
+        int w = 0, h = 0;
+        Pad_SystemSet::FitHeadPicture(c.w, c.h, c.d, w, h);
+        EXPECT_EQ(w, c.ow);
+        EXPECT_EQ(h, c.oh);
+    }
+}
+
+TEST(SystemSetTexts, AttributeLinesOfKnownPropertiesOnly) {
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_fighter_property>("FighterPropertyContainer", "TYPE,NAME\n1,生命\n");
+    common::GameTexts::SetLanguage([](std::string_view, std::string_view k) { return "P" + std::string(k); });
+    EXPECT_EQ(Pad_SystemSet::ProText("1,100;999,5"), "[2E5B90]P1[-][198F4E] +100\n");
+    common::GameTexts::SetLanguage(nullptr);
+    LoadConfigManager::ResetTables();
+}
+
+}  // namespace
