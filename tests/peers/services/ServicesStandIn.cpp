@@ -27,23 +27,14 @@ struct ServicesStandIn::Impl {
     PeerFaults faults;
     std::atomic<bool> stopping{false};
 
-    void Record(const httplib::Request& req) {
+    void Record(const httplib::Request& req, const std::string& body, std::vector<Part> parts) {
         Request r;
         r.method = req.method;
         r.path = req.path;
         const auto q = req.target.find('?');
         if (q != std::string::npos) r.query = ParseQuery(req.target.substr(q + 1));
-        if (req.method == "POST" && !req.is_multipart_form_data()) r.form = ParseQuery(req.body);
-        if (req.is_multipart_form_data()) {
-            // httplib keeps the parts by name; the body gives their order.
-            std::vector<std::pair<size_t, Part>> ordered;
-            for (const auto& [name, file] : req.files) {
-                const size_t at = req.body.find("name=\"" + name + "\"");
-                ordered.push_back({at, Part{name, file.content, file.filename, file.content_type}});
-            }
-            std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (auto& [at, part] : ordered) r.parts.push_back(std::move(part));
-        }
+        if (req.method == "POST" && !req.is_multipart_form_data()) r.form = ParseQuery(body);
+        r.parts = std::move(parts);
         {
             std::lock_guard<std::mutex> lock(mu);
             requests.push_back(std::move(r));
@@ -85,12 +76,13 @@ ServicesStandIn::Fields ServicesStandIn::ParseQuery(const std::string& text) {
 }
 
 ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
-    auto answer = [this](const httplib::Request& req, httplib::Response& res) {
-        impl_->Record(req);
+    auto answer = [this](const httplib::Request& req, httplib::Response& res, const std::string& body,
+                         std::vector<Part> parts) {
+        impl_->Record(req, body, std::move(parts));
         if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
         static const std::string kList = "/gameFeedback/getFeedbackUserList";
         if (req.path.size() >= kList.size() && req.path.compare(req.path.size() - kList.size(), kList.size(), kList) == 0) {
-            const auto form = ParseQuery(req.body);
+            const auto form = ParseQuery(body);
             std::string uname;
             for (const auto& [k, v] : form)
                 if (k == "uname") uname = v;
@@ -102,8 +94,30 @@ ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
         }
         res.set_content("ok", "text/plain");
     };
-    impl_->server.Get(".*", answer);
-    impl_->server.Post(".*", answer);
+    impl_->server.Get(".*", [answer](const httplib::Request& req, httplib::Response& res) { answer(req, res, req.body, {}); });
+    // Multipart parts are read as they arrive, so their order is kept.
+    impl_->server.Post(".*", [answer](const httplib::Request& req, httplib::Response& res,
+                                      const httplib::ContentReader& reader) {
+        std::string body;
+        std::vector<Part> parts;
+        if (req.is_multipart_form_data()) {
+            reader(
+                [&](const httplib::MultipartFormData& file) {
+                    parts.push_back(Part{file.name, {}, file.filename, file.content_type});
+                    return true;
+                },
+                [&](const char* data, size_t len) {
+                    if (!parts.empty()) parts.back().content.append(data, len);
+                    return true;
+                });
+        } else {
+            reader([&](const char* data, size_t len) {
+                body.append(data, len);
+                return true;
+            });
+        }
+        answer(req, res, body, std::move(parts));
+    });
     // The client is started by the tests: the listening socket must not leak into it.
     impl_->server.set_socket_options([](socket_t sock) {
         int yes = 1;

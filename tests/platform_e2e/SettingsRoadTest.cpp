@@ -1,0 +1,136 @@
+// The real client in its first map: the settings panel opens from its opener and shows in the
+// dump; the low-quality toggle stores "ShowLevel"; the offline-sell switch reaches the game
+// server as C_OFFLINE_INFO; the welfare hall's feedback form goes to the services stand-in as
+// a multipart form with its fields in order, its picture from the gallery; the list of earlier
+// questions comes back from it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "engine/asset/Texture2D.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/services/ServicesStandIn.h"
+#include "protocol/proto/welfare_hall.pb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Quoted;
+
+constexpr int32_t kOfflineInfo = 3566;
+
+class SettingsRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        auto entry = peers::LoginServiceStandIn::ServerEntry(1, 1, "一区", "测试服", 1767225600, 1, "127.0.0.1", game.port());
+        entry["backstageIP"] = "127.0.0.1";
+        entry["backstagePort"] = services.port();
+        entry["backstageName"] = "backstage";
+        login->SetServers(nlohmann::json::array({entry}));
+        services.SetFeedbackList("英雄", R"([{"time":"2026-12-01","title":"无法组队","state":"2","context":"已修复"}])");
+        // A picture in the phone's gallery.
+        fs::create_directories(tmp / "data" / "gallery");
+        engine::Texture2D pic("shot", 4, 2);
+        const auto png = pic.EncodeToPNG();
+        std::ofstream(tmp / "data" / "gallery" / "shot.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+    int Run(std::string* out, std::string* err) {
+        const fs::path errFile = tmp / "stderr.txt";
+        const std::string script = (fs::path(CORV_PLATFORM_E2E_DIR) / "scripts" / "settings_road.txt").string();
+        const std::string cmd = ClientCommand(script, "--log-level debug --screen - 2>" + Quoted(errFile) + " </dev/null");
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return -1;
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
+        const int status = pclose(p);
+        *err = e2e::ReadFile(errFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    peers::ServicesStandIn services;
+};
+
+std::vector<std::string> Screens(const std::string& out) {
+    std::vector<std::string> screens;
+    for (size_t at = out.find("=== screen"); at != std::string::npos;) {
+        const size_t next = out.find("=== screen", at + 1);
+        screens.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return screens;
+}
+
+TEST_F(SettingsRoad, PanelSwitchesAndFeedbackReachTheirPeers) {
+    std::string out, err;
+    ASSERT_EQ(Run(&out, &err), 0) << err.substr(err.size() > 6000 ? err.size() - 6000 : 0) << "\n" << out.substr(0, 3000);
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 4u) << out.substr(0, 3000);
+    // The panel is on the screen with its switches.
+    EXPECT_NE(screens[0].find("Pad_SystemSet"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("toggle"), std::string::npos) << screens[0];
+
+    // The quality toggle stored the low level.
+    const auto settings = nlohmann::json::parse(e2e::ReadFile(tmp / "data" / "settings.json"), nullptr, false);
+    ASSERT_TRUE(settings.is_object());
+    const auto& entries = settings["entries"];
+    ASSERT_TRUE(entries.contains("ShowLevel")) << settings.dump();
+    std::string level;
+    for (const auto& [type, value] : entries["ShowLevel"].items())
+        if (value.is_string()) level = value.get<std::string>();
+    EXPECT_EQ(level, "0") << entries["ShowLevel"].dump();
+
+    // The offline-sell switch: the last offline-information request asks for selling.
+    bool sell = false;
+    int offline = 0;
+    for (const auto& f : game.Received())
+        if (f.id == kOfflineInfo) {
+            Com::Message::C_OFFLINE_INFO m;
+            ASSERT_TRUE(m.ParseFromArray(f.payload.data(), int(f.payload.size())));
+            EXPECT_EQ(m.type(), 2);
+            sell = m.selleqp();
+            ++offline;
+        }
+    EXPECT_GE(offline, 1);
+    EXPECT_TRUE(sell);
+
+    // The feedback form as the service's multipart form, fields in order.
+    const peers::ServicesStandIn::Request* upload = nullptr;
+    const peers::ServicesStandIn::Request* list = nullptr;
+    std::string paths;
+    const auto requests = services.Requests();
+    for (const auto& r : requests) {
+        paths += r.method + " " + r.path + "\n";
+        if (r.path == "/backstage/gameFeedback/insert") upload = &r;
+        if (r.path == "/backstage/gameFeedback/getFeedbackUserList") list = &r;
+    }
+    ASSERT_NE(upload, nullptr) << paths;
+    std::vector<std::string> names;
+    for (const auto& p : upload->parts) names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"playerid", "uid", "uname", "gameSite", "phoneNum", "qqNum",
+                                               "questionType", "title", "context", "image"}));
+    EXPECT_EQ(upload->Form("questionType"), "3");
+    EXPECT_EQ(upload->Form("uname"), "英雄");
+    EXPECT_NE(upload->Form("phoneNum").find("13800000000"), std::string::npos);
+    EXPECT_NE(upload->Form("title").find("无法组队"), std::string::npos);
+    EXPECT_GT(upload->Form("image").size(), 2u) << "the gallery picture, as JPEG";
+    ASSERT_NE(list, nullptr) << paths;
+    EXPECT_EQ(list->Form("uname"), "英雄");
+    // The phone number reaches no log.
+    EXPECT_EQ(err.find("13800000000"), std::string::npos);
+    // The earlier question is shown in the list.
+    EXPECT_NE(screens[3].find("2026-12-01"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[2].find("texture \"feedback\""), std::string::npos) << "the picked picture is shown: " << screens[2];
+}
+
+}  // namespace
