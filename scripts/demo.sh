@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the client and the local server stand-ins, then runs the client headless on its
-# virtual clock: the game's start-up and login road against the stand-ins (account login
-# over HTTPS, server entry, role choice, the map). Prints the screens; the stand-ins are stopped on exit, whatever happens.
+# virtual clock: a first-install hot update from the resource-server stand-in, then the game's
+# start-up and login road against the stand-ins (account login over HTTPS, server entry, role
+# choice, the map). Prints the screens; the stand-ins are stopped on exit, whatever happens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build=${CORV_BUILD_DIR:-build}  # the build folder; CORV_BUILD_DIR overrides it
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target game_client login_service_standin game_server_standin
+cmake --build "$build" -j"$(nproc)" --target game_client login_service_standin game_server_standin resource_server_standin
 
 client=./$build/src/app/game_client
 certs=$build/tests/peers/login/certs
@@ -18,7 +19,7 @@ client_pid=
 cleanup() {
   [[ -n $client_pid ]] && kill "$client_pid" 2>/dev/null || true
   # Closing a stand-in's standard input ends it; a kill is the fallback.
-  exec 3>&- 4>&-
+  exec 3>&- 4>&- 5>&-
   for pid in "${pids[@]}"; do
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill "$pid" 2>/dev/null || true
@@ -69,6 +70,17 @@ start_peer login 4 "./$build/tests/peers/login/login_service_standin" \
   --game-host 127.0.0.1 --game-port "$game_port"
 login_port=$port
 echo "demo: login service on https://127.0.0.1:$login_port, game server on 127.0.0.1:$game_port"
+sites=$build/demo_sites/root
+start_peer resources 5 "./$build/tests/peers/resources/resource_server_standin" \
+  --site "=$sites" --site "tlov=$sites" --site "tlov_two=$sites"
+res_port=$port
+echo "demo: resource server on http://127.0.0.1:$res_port"
+
+echo "=== first install: the hot update from the resource server, then the login step ==="
+run_client --data "$work/data-update" --package "$build/package" --scene UpdateStep \
+  --virtual-time --ca-file "$certs/ca.pem" --login-url "https://127.0.0.1:$login_port/login" \
+  --setting UpdateManager.EnableUpdateResource=True --setting "AssetIp=127.0.0.1:$res_port" \
+  --input assets/demo/update_session.txt --screen -
 
 echo "=== start-up and login road ==="
 run_client --data "$work/data-login" --package "$build/package" --scene UpdateStep \

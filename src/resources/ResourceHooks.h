@@ -12,6 +12,10 @@
 
 class DataBase;
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace resources {
 
 struct Links {
@@ -39,11 +43,20 @@ struct Links {
     std::function<void()> changeGameStepUpdate;       // back to the update step (reruns the update)
     std::function<void()> changeStateLoginToUpdate;   // the login step's way back to the update step
     std::function<void()> stopAutoPlay;
+    // A particle instance loaded into the permanent cache is flagged as cached on its effect control.
+    std::function<void(engine::GameObject& instance)> markCachedEffect;
     std::function<void()> showLoginWait;
     // The loading panel's error dialog: title, text, ok, cancel, one button, sure, cancel actions.
     std::function<bool(const std::string&, const std::string&, const std::string&, const std::string&, bool,
                        std::function<void()>, std::function<void()>)>
         showLoadingErrorDialog;
+
+    // The update step: the game's update facts (GameData: field name, value as text; lists
+    // joined by ","), the map step test, the loading screen and the hand-over to the script load.
+    std::function<void(const std::string& field, const std::string& value)> setGameData;
+    std::function<bool()> inMapStep;
+    std::function<void()> destroyLoadingScreen;
+    std::function<void()> startScriptLoad;
 
     // The resource-download panel.
     std::function<void(bool show)> showResourcePanel;

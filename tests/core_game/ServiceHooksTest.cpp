@@ -59,6 +59,8 @@
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/MapManager.h"
+#include "hotfix/GeneralPadManager.h"
+#include "resources/update/UpdateManager.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
 #include "resources/update/UpdateStep_CompareAndLoadFiles.h"
 #include "resources/update/UpdateStep_GetIp.h"
@@ -232,6 +234,13 @@ bool Installed(const std::string& qualified, const std::string& ownFile) {
 }
 
 // Whether each hook is set now.
+// The update driver binds the steps' events when it runs the update; a scene with the update
+// switched off hands over to the script load at once and binds none.
+bool UpdateSwitchedOff() {
+    UpdateManager* um = UpdateManager::Instance();
+    return um && !um->EnableUpdateResource;
+}
+
 const std::map<std::string, std::function<bool()>>& HookChecks() {
     using NetSocket::NetworkManager;
     using NetSocket::Handler::Upkeep;
@@ -418,15 +427,21 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"resources/ResourceHooks.h:links().resourcePanelOpenIcon", [] { return bool(resources::links().resourcePanelOpenIcon); }},
         {"resources/ResourceHooks.h:links().resourcePanelShowMapName", [] { return bool(resources::links().resourcePanelShowMapName); }},
         {"resources/ResourceHooks.h:links().resourcePanelAddDependences", [] { return bool(resources::links().resourcePanelAddDependences); }},
-        {"resources/update/UpdateStep_Base.h:Event_CurStepInfor", [] { return bool(UpdateStep_Base::Event_CurStepInfor); }},
-        {"resources/update/UpdateStep_Base.h:Event_SkipToStep", [] { return bool(UpdateStep_Base::Event_SkipToStep); }},
-        {"resources/update/UpdateStep_Base.h:Event_AllComplete", [] { return bool(UpdateStep_Base::Event_AllComplete); }},
-        {"resources/update/UpdateStep_Base.h:Event_UpdateTips", [] { return bool(UpdateStep_Base::Event_UpdateTips); }},
-        {"resources/update/UpdateStep_GetIp.h:Event_SetAssetIp", [] { return bool(UpdateStep_GetIp::Event_SetAssetIp); }},
-        {"resources/update/UpdateStep_GetIp.h:Event_SetApkUrl", [] { return bool(UpdateStep_GetIp::Event_SetApkUrl); }},
-        {"resources/update/UpdateStep_CompareAndLoadFiles.h:Event_LoadingFiles", [] { return bool(UpdateStep_CompareAndLoadFiles::Event_LoadingFiles); }},
-        {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetServerVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetServerVersionNum); }},
-        {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetLocalVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetLocalVersionNum); }},
+        {"hotfix/GeneralPadManager.h:RoleStepUIRoot", [] { return bool(ILH::GeneralPadManager::RoleStepUIRoot); }},
+        {"resources/ResourceHooks.h:links().setGameData", [] { return bool(resources::links().setGameData); }},
+        {"resources/ResourceHooks.h:links().inMapStep", [] { return bool(resources::links().inMapStep); }},
+        {"resources/ResourceHooks.h:links().destroyLoadingScreen", [] { return bool(resources::links().destroyLoadingScreen); }},
+        {"resources/ResourceHooks.h:links().startScriptLoad", [] { return bool(resources::links().startScriptLoad); }},
+        {"resources/update/UpdateManager.h:GetAssetIpCallBack", [] { return bool(UpdateManager::GetAssetIpCallBack); }},
+        {"resources/update/UpdateStep_Base.h:Event_CurStepInfor", [] { return bool(UpdateStep_Base::Event_CurStepInfor) || UpdateSwitchedOff(); }},
+        {"resources/update/UpdateStep_Base.h:Event_SkipToStep", [] { return bool(UpdateStep_Base::Event_SkipToStep) || UpdateSwitchedOff(); }},
+        {"resources/update/UpdateStep_Base.h:Event_AllComplete", [] { return bool(UpdateStep_Base::Event_AllComplete) || UpdateSwitchedOff(); }},
+        {"resources/update/UpdateStep_Base.h:Event_UpdateTips", [] { return bool(UpdateStep_Base::Event_UpdateTips) || UpdateSwitchedOff(); }},
+        {"resources/update/UpdateStep_GetIp.h:Event_SetAssetIp", [] { return bool(UpdateStep_GetIp::Event_SetAssetIp) || UpdateSwitchedOff(); }},
+        {"resources/update/UpdateStep_GetIp.h:Event_SetApkUrl", [] { return bool(UpdateStep_GetIp::Event_SetApkUrl) || UpdateSwitchedOff(); }},
+        {"resources/update/UpdateStep_CompareAndLoadFiles.h:Event_LoadingFiles", [] { return bool(UpdateStep_CompareAndLoadFiles::Event_LoadingFiles) || UpdateSwitchedOff(); }},
+        {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetServerVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetServerVersionNum) || UpdateSwitchedOff(); }},
+        {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetLocalVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetLocalVersionNum) || UpdateSwitchedOff(); }},
         {"ui/tips/TipServices.h:Get().selfStateIds", [] { return bool(TipServices::Get().selfStateIds); }},
         {"ui/tips/TipServices.h:Get().roleLevel", [] { return bool(TipServices::Get().roleLevel); }},
         {"ui/tips/TipServices.h:Get().combatPower", [] { return bool(TipServices::Get().combatPower); }},

@@ -1,10 +1,16 @@
 // bundle_pack: packs asset folders into bundle files and builds the manifest bundle.
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/bundle/BundlePacker.h"
+#include "engine/bundle/BundleWriter.h"
+#include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 
 namespace {
@@ -16,7 +22,49 @@ constexpr const char* kUsage =
     "  bundle_pack manifest --root DIR --list FILE --out FILE --name MANIFEST\n"
     "      the manifest bundle over the bundles of the list (lines 'bundle: dep dep ...')\n"
     "  bundle_pack tree --in DIR --out DIR --manifest MANIFEST\n"
-    "      every folder named *.corvpak below --in, plus the manifest bundle\n";
+    "      every folder named *.corvpak below --in, plus the manifest bundle\n"
+    "  bundle_pack list --root DIR --out FILE [--priority N]\n"
+    "      the resource list bundle (main text asset 'rr') over every *.corvpak file below DIR\n"
+    "      but the lists themselves: '/REL,MD5,SIZE,PRIORITY' lines under the list header\n";
+
+// The list text over the bundle files below root, in name order (the lists themselves left out).
+bool PackList(const std::filesystem::path& root, const std::filesystem::path& out, int priority, std::string& error) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        const std::string rel = fs::relative(it->path(), root).generic_string();
+        const std::string file = it->path().filename().string();
+        if (rel.size() < 8 || rel.compare(rel.size() - 8, 8, ".corvpak") != 0) continue;
+        if (file.rfind("rrall", 0) == 0 || file.rfind("rrlocal", 0) == 0) continue;
+        if (rel.find(',') != std::string::npos || rel.find('\n') != std::string::npos) {
+            error = "a list name cannot hold ',' or a line end: " + rel;
+            return false;
+        }
+        names.push_back(rel);
+    }
+    if (ec) {
+        error = "cannot read " + root.string() + ": " + ec.message();
+        return false;
+    }
+    std::sort(names.begin(), names.end());
+    std::string text = "filename,md5text,fileSize,priority\r\n";
+    for (const std::string& rel : names) {
+        auto md5 = engine::digest::Md5HexOfFile(root / rel);
+        if (!md5) {
+            error = "cannot read " + rel;
+            return false;
+        }
+        text += "/" + rel + "," + *md5 + "," + std::to_string(fs::file_size(root / rel)) + "," + std::to_string(priority) + "\n";
+    }
+    engine::BundleWriter w(out.filename().string());
+    if (!w.Add("rr.txt", engine::AssetKind::Text, engine::BundleWriter::Bytes(text.begin(), text.end()), "rr", error))
+        return false;
+    w.SetMainAsset("rr");
+    return w.WriteTo(out, error);
+}
 
 int Usage() {
     std::fputs(kUsage, stderr);
@@ -52,6 +100,10 @@ int main(int argc, char** argv) {
             ok = engine::bundle::PackManifest(opt["root"], std::move(entries), opt["name"], opt["out"], error);
     } else if (command == "tree" && need({"in", "out", "manifest"})) {
         ok = engine::bundle::PackTree(opt["in"], opt["out"], opt["manifest"], error);
+    } else if (command == "list" && need({"root", "out"})) {
+        int priority = 0;
+        if (opt.count("priority")) priority = std::atoi(opt["priority"].c_str());
+        ok = PackList(opt["root"], opt["out"], priority, error);
     } else {
         return Usage();
     }

@@ -6,7 +6,10 @@
 #include "core/game/GameManager.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/GameStepStateParam.h"
+#include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
+#include "core/data/GameData.h"
+#include "hotfix/HFManager.h"
 #include "core/game/StartupServices.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
@@ -20,6 +23,7 @@
 #include "resources/bundles/AssetInstances.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
+#include "world/effects/EffectControl.h"
 
 namespace {
 
@@ -34,6 +38,45 @@ void ArmPreload(float seconds) {
     }
     check->UnregisterGameErrorEvent(GameEoorrEnum::Preload);
     check->RegisterGameErrorEvent(GameEoorrEnum::Preload, kPreloadTitle, kPreloadDesc, seconds, false);
+}
+
+std::vector<std::string> SplitComma(const std::string& v) {
+    std::vector<std::string> out;
+    if (v.empty()) return out;
+    size_t start = 0;
+    while (true) {
+        const size_t c = v.find(',', start);
+        out.push_back(v.substr(start, c == std::string::npos ? std::string::npos : c - start));
+        if (c == std::string::npos) break;
+        start = c + 1;
+    }
+    return out;
+}
+
+int ToInt(const std::string& v, int fallback) {
+    try {
+        return std::stoi(v);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+// The update steps' facts for the game.
+void SetGameDataField(const std::string& field, const std::string& value) {
+    if (field == "AssetIp") GameData::AssetIp = value;
+    else if (field == "AssetVersion") GameData::AssetVersion = ToInt(value, GameData::AssetVersion);
+    else if (field == "ServerGameConfigUrl") GameData::ServerGameConfigUrl = value;
+    else if (field == "HintContent") GameData::HintContent = value;
+    else if (field == "CheckUserName") GameData::CheckUserName = SplitComma(value);
+    else if (field == "CheckServerIP") GameData::CheckServerIP = value;
+    else if (field == "CheckServerPort") GameData::CheckServerPort = value;
+    else if (field == "CheckType") GameData::CheckType = ToInt(value, GameData::CheckType);
+    else if (field == "CheckUserIp") GameData::CheckUserIp = SplitComma(value);
+    else if (field == "SnAddress") GameData::SnAddress = value;
+    else if (field == "SdkPayBackUrl") GameData::SdkPayBackUrl = value;
+    else if (field == "fromUpdate") GameData::fromUpdate = value == "True";
+    else if (field == "Enable_UpdateResources") GameData::Enable_UpdateResources = value == "True";
+    else engine::LogError("update: unknown game-data field " + field);
 }
 
 }  // namespace
@@ -85,9 +128,24 @@ void StartupServices::InstallResources() {
     h.changeGameStepUpdate = [] {
         if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::UpdateStep);
     };
+    h.inMapStep = [] {
+        GameStepManager* step = GameStepManager::Current();
+        return step && step->CurGameStep == eGameStep::Map;
+    };
+    h.destroyLoadingScreen = [] {
+        if (Loading* loading = Loading::Instance()) engine::Destroy(loading->gameObject());
+    };
+    h.startScriptLoad = [] {
+        if (ILH::HFManager* hf = ILH::HFManager::Instance()) hf->Load();
+        else engine::LogError("update end: no hot-fix manager to load the scripts");
+    };
+    h.setGameData = SetGameDataField;
     h.changeStateLoginToUpdate = [] {
         if (GameStepManager* step = GameStepManager::Current())
             step->ChangeState(eGameStepState::LoginToUpdate, EmptyGameStepStatParams::Allocate());
+    };
+    h.markCachedEffect = [](engine::GameObject& instance) {
+        if (auto effect = instance.GetComponent<EffectControl>()) effect->isCached = true;
     };
     h.showLoginWait = [] {
         if (LoginPanel* p = LoginPanel::Instance()) p->ShowWait();

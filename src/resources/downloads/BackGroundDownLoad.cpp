@@ -8,6 +8,7 @@
 #include "engine/Paths.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/web/WebRequest.h"
+#include "resources/ResourceHooks.h"
 #include "resources/downloads/FileApp.h"
 #include "resources/downloads/Pad_LoadResPanel.h"
 #include "resources/downloads/SectionUpdateManager.h"
@@ -20,28 +21,45 @@ BackGroundDownLoad* gInstance = nullptr;
 constexpr float kFileTimeout = 300.0f;
 }  // namespace
 
-void DownloadFilesManager::DownloadFile::StartDownload() {
-    std::string name = gameFile.filename;
-    for (size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at)) name.replace(at, 1, "%20");
-    www = engine::WebRequest::Get(url + name);
-    www->Send();
-    state = 1;
-    if (CheckDownLoadProgressCallback) CheckDownLoadProgressCallback(*this);
-}
-
 BackGroundDownLoad::BackGroundDownLoad() = default;
 BackGroundDownLoad::~BackGroundDownLoad() {
     if (gInstance == this) gInstance = nullptr;
 }
 BackGroundDownLoad* BackGroundDownLoad::Instance() { return gInstance; }
+
 void BackGroundDownLoad::Awake() {
     if (!gInstance) gInstance = this;
+    downloadManager_ = std::make_unique<DownloadFilesManager>();
+    DownloadFilesManager& q = *downloadManager_;
+    DownloadFilesManager::InitState(LocalAssetsPath(), StreamingAssetsPath());
+    q.Event_StartUpdate = [this](const std::string&) {
+        if (downloadManager_) downloadManager_->CanDownLoad = true;
+    };
+    q.CurDownLoadSuccessCallBack = [this](const GameFileVersionConfig& f) { DownLoadAndWriteSuccessCallBack(f); };
+    q.Event_AllComplete = [this](bool ok) { AllCompleted(ok); };
+    // The queue logs these; the run stays as it is until it is paused and started again.
+    q.GetResPathFailCallBack = [] {};
+    q.CurDownLoadFailCallBack = [](const std::string&) {};
+    q.CurWriteFailCallBack = [](const std::string&) {};
+    q.CheckDownLoadProgressCallback = [](DownloadFilesManager::DownloadFile&) {};
+    q.inMapStep = resources::links().inMapStep;
 }
+
+void BackGroundDownLoad::Update() {
+    if (downloadManager_) downloadManager_->Update();
+}
+
 void BackGroundDownLoad::OnDestroy() {
+    if (downloadManager_) downloadManager_->StopDownLoad();
+    isDownLoading_ = false;
+    downloadManager_.reset();
     if (gInstance == this) gInstance = nullptr;
 }
 
 std::string BackGroundDownLoad::LocalAssetsPath() { return UpManager::LocalAssetsPath(); }
+std::string BackGroundDownLoad::StreamingAssetsPath() {
+    return (engine::paths::PackageFolder() / "assetbundles_android" / "").string();
+}
 
 void BackGroundDownLoad::SetDownLoadConfig(std::vector<GameFileVersionConfig>* list, std::string svrPath) {
     list_ = list;
@@ -50,12 +68,69 @@ void BackGroundDownLoad::SetDownLoadConfig(std::vector<GameFileVersionConfig>* l
 
 void BackGroundDownLoad::StartDownload() {
     Pad_LoadResPanel::state = Download_States::start;
-    if (list_ && !list_->empty()) paused_ = false;
+    if (isDownLoading_ && downloadManager_) {
+        downloadManager_->StopDownLoad();
+        isDownLoading_ = false;
+    }
+    if (!list_ || list_->empty() || !downloadManager_) return;
+    // The queue works on its own records of the waiting files; a finished one is taken out of
+    // the caller's list by name.
+    std::vector<std::shared_ptr<GameFileVersionConfig>> batch;
+    batch.reserve(list_->size());
+    for (const auto& e : *list_) {
+        auto entry = std::make_shared<GameFileVersionConfig>(e);
+        entry->useLocal = 0;
+        batch.push_back(std::move(entry));
+    }
+    downloadManager_->StartDownload(std::move(batch), svrPath_);
+    isDownLoading_ = true;
+    paused_ = false;
 }
 
-void BackGroundDownLoad::DownLoadPaused() { paused_ = true; }
+void BackGroundDownLoad::StopDownLoad() {
+    if (downloadManager_) downloadManager_->StopDownLoad();
+    isDownLoading_ = false;
+}
+
+void BackGroundDownLoad::DownLoadPaused() {
+    paused_ = true;
+    StopDownLoad();
+}
 
 bool BackGroundDownLoad::UpdateCompleted() const { return !list_ || list_->empty(); }
+
+void BackGroundDownLoad::DownLoadAndWriteSuccessCallBack(const GameFileVersionConfig& file) {
+    if (isDownLoading_ || (list_ && !list_->empty()) || fileDone_) {
+        std::vector<GameFileVersionConfig> held;
+        held.swap(unProcessed_);
+        for (const auto& e : held) ProcessDownLoadedFileData(e);
+        ProcessDownLoadedFileData(file);
+        return;
+    }
+    unProcessed_.push_back(file);
+}
+
+void BackGroundDownLoad::ProcessDownLoadedFileData(const GameFileVersionConfig& file) {
+    if (list_) {
+        auto it = std::find_if(list_->begin(), list_->end(),
+                               [&](const GameFileVersionConfig& e) { return e.filename == file.filename; });
+        if (it != list_->end()) list_->erase(it);
+    }
+    if (fileDone_) fileDone_(file);
+}
+
+void BackGroundDownLoad::AllCompleted(bool) {
+    isDownLoading_ = false;
+    paused_ = false;
+    if (allComplete_) allComplete_(true);
+    if (resources::links().inMapStep && resources::links().inMapStep()) Pad_LoadResPanel::ShowPad(false);
+}
+
+void BackGroundDownLoad::ShowDownLoadResOps(engine::GameObject*) {
+    // The tip manager's confirm dialog is not in this client yet: nothing is done unasked.
+    engine::LogWarning(std::string("BackGroundDownLoad: no confirm dialog for the download button (") +
+                       (isDownLoading_ ? "stop" : "continue") + ")");
+}
 
 void BackGroundDownLoad::RefreshDownloadQueue(const std::string& name) {
     if (name.empty() || !list_) return;
@@ -87,14 +162,14 @@ void BackGroundDownLoad::RemoveQueueResourceByPath(const std::string& path) {
 
 engine::Routine BackGroundDownLoad::CheckFileDownloadingProgress(std::shared_ptr<DownloadFilesManager::DownloadFile> item) {
     co_await engine::WaitForSeconds{kFileTimeout};
-    if (!item->www || item->www->isDone()) co_return;
-    engine::LogError(fmt::format("超过300s未下载完成==>Filename:{}==prg =={}", item->gameFile.filename, item->www->progress()));
+    if (!item->gameFile || !item->www || item->www->isDone()) co_return;
+    engine::LogError(fmt::format("超过300s未下载完成==>Filename:{}==prg =={}", item->gameFile->filename, item->www->progress()));
     ++item->retryTime;
     if (item->retryTime <= 3) {
-        engine::LogError(fmt::format("下载超时-->Checktimes()==>Filename:{}重试次数：{}", item->gameFile.filename, item->retryTime));
+        engine::LogError(fmt::format("下载超时-->Checktimes()==>Filename:{}重试次数：{}", item->gameFile->filename, item->retryTime));
         item->www->Dispose();
         item->www.reset();
         item->StartDownload();
     }
-    if (item->retryTime > 2) engine::LogError("下载超时-->Checktimes()==>Filename:" + item->gameFile.filename);
+    if (item->retryTime > 2) engine::LogError("下载超时-->Checktimes()==>Filename:" + item->gameFile->filename);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The background downloader of the sectioned packages (partial: the queue the priority walk
-// hands over, pause and resume, the per-file and all-complete callbacks, recording a file that
-// the second download fetched, and the per-file time-out check).
+// The background download of the sectioned packages: one download queue over the files the
+// section update hands over, paused and resumed by the player and by urgent requests, a
+// requested file moved to the front, files fetched by the single-file downloader recorded,
+// and each finished file and the end of a run reported to the caller.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,28 +10,12 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Routine.h"
+#include "resources/downloads/DownloadFilesManager.h"
 #include "resources/downloads/GameFileVersionConfig.h"
 
 namespace engine {
-class WebRequest;
+class GameObject;
 }
-
-namespace DownloadFilesManager {
-// One file of the background downloader.
-class DownloadFile {
-public:
-    GameFileVersionConfig gameFile;
-    int retryTime = 0;
-    int saveFailedTime = 0;
-    std::string url;
-    int state = 0;
-    std::string error;
-    std::shared_ptr<engine::WebRequest> www;
-    float progress = 0;
-    std::function<void(DownloadFile&)> CheckDownLoadProgressCallback;
-    void StartDownload();
-};
-}  // namespace DownloadFilesManager
 
 class BackGroundDownLoad : public engine::Behaviour {
 public:
@@ -39,26 +24,46 @@ public:
     static BackGroundDownLoad* Instance();
     // The writable data folder's bundle folder, with a trailing "/".
     static std::string LocalAssetsPath();
+    static std::string StreamingAssetsPath();
+    static inline const std::string LocalVersionFileName = "rr.dat";
 
     void SetAllCompleteCallBack(std::function<void(bool)> cb) { allComplete_ = std::move(cb); }
     void SetLoadFileSuccessCallBack(std::function<void(const GameFileVersionConfig&)> cb) { fileDone_ = std::move(cb); }
+    // Keeps the caller's list: a finished file is taken out of it.
     void SetDownLoadConfig(std::vector<GameFileVersionConfig>* list, std::string svrPath);
     void StartDownload();
+    void StopDownLoad();
     void DownLoadPaused();
     bool UpdateCompleted() const;
     void RefreshDownloadQueue(const std::string& name);
     // A file the second download wrote: recorded as present and appended to the local list.
     static void RemoveQueueResourceByPath(const std::string& path);
+    // The main screen's download button: asks before it pauses or goes on.
+    void ShowDownLoadResOps(engine::GameObject* go);
     static engine::Routine CheckFileDownloadingProgress(std::shared_ptr<DownloadFilesManager::DownloadFile> item);
 
+    bool IsDownLoading() const { return isDownLoading_; }
+    bool IsPaused() const { return paused_; }
     bool paused() const { return paused_; }
+    // Files reported finished while nobody listened.
+    const std::vector<GameFileVersionConfig>& UnProcessedFiles() const { return unProcessed_; }
+    DownloadFilesManager* Queue() const { return downloadManager_.get(); }
+
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void DownLoadAndWriteSuccessCallBack(const GameFileVersionConfig& file);
+    void ProcessDownLoadedFileData(const GameFileVersionConfig& file);
+    void AllCompleted(bool allOk);
+
     std::vector<GameFileVersionConfig>* list_ = nullptr;
     std::string svrPath_;
     std::function<void(bool)> allComplete_;
     std::function<void(const GameFileVersionConfig&)> fileDone_;
-    bool paused_ = true;
+    std::unique_ptr<DownloadFilesManager> downloadManager_;
+    std::vector<GameFileVersionConfig> unProcessed_;
+    bool isDownLoading_ = false;
+    bool paused_ = false;
 };

@@ -8,7 +8,11 @@
 #include "engine/Paths.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "resources/ResourceHooks.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIProgressBar.h"
 #include "resources/bundles/AssetbundlePath.h"
 #include "resources/downloads/GameFileVersionConfig.h"
 #include "resources/downloads/SectionUpdateManager.h"
@@ -19,7 +23,22 @@ CORV_TYPE(UpdateManager, engine::Behaviour, engine::Field("EnableUpdateResource"
           engine::Field("EnableShieldedLoadingProcess", &UpdateManager::EnableShieldedLoadingProcess),
           engine::Field("EnableCheckResIsComplete", &UpdateManager::EnableCheckResIsComplete),
           engine::Field("Bl_LogCurDownFile", &UpdateManager::Bl_LogCurDownFile),
-          engine::Field("APKToolsVersion", &UpdateManager::APKToolsVersion));
+          engine::Field("APKToolsVersion", &UpdateManager::APKToolsVersion),
+          engine::Field("releaseVersion", &UpdateManager::releaseVersion), engine::Field("IsObb", &UpdateManager::IsObb),
+          engine::Field("copyRRFromLocal", &UpdateManager::copyRRFromLocal),
+          engine::Field("assetIp", &UpdateManager::assetIp),
+          engine::Field("currentProgressLabel", &UpdateManager::currentProgressLabel),
+          engine::Field("totalProgressLabel", &UpdateManager::totalProgressLabel),
+          engine::Field("curDownLoadProgressLable", &UpdateManager::curDownLoadProgressLable),
+          engine::Field("TipsLabel", &UpdateManager::TipsLabel),
+          engine::Field("UpdateProgressBar", &UpdateManager::UpdateProgressBar),
+          engine::Field("Runner", &UpdateManager::Runner),
+          engine::Field("LangugeTxtArray", &UpdateManager::LangugeTxtArray),
+          engine::Field("languaList", &UpdateManager::languaList),
+          engine::Method("AndroidToCorvaneMessCancel", &UpdateManager::AndroidToCorvaneMessCancel),
+          engine::Method("AndroidToCorvaneMessTotalSize", &UpdateManager::AndroidToCorvaneMessTotalSize),
+          engine::Method("AndroidToCorvaneMessCurSize", &UpdateManager::AndroidToCorvaneMessCurSize),
+          engine::Method("UpdateObbProgress", &UpdateManager::UpdateObbProgress));
 
 namespace {
 UpdateManager* gInstance = nullptr;
@@ -30,42 +49,48 @@ UpdateManager::~UpdateManager() {
     if (gInstance == this) gInstance = nullptr;
 }
 UpdateManager* UpdateManager::Instance() { return gInstance; }
-
-void UpdateManager::Awake() {
-    gInstance = this;
-    SectionUpdateManager::EnableUpdate = EnableUpdateResource;
-    // With the sectioned download the local list must not claim files that are gone.
-    if (EnableDynamicDownloadResFile && EnableCheckResIsComplete &&
-        engine::files::Exists(LocalAssetsPath() / LocalRRFileName))
-        DropMissingListLines(LocalAssetsPath() / LocalRRFileName, LocalAssetsPath());
-}
-void UpdateManager::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
-}
+void UpdateManager::SetInstance(UpdateManager* m) { gInstance = m; }
 
 void UpdateManager::SetAssetIp(const std::string& ip) {
     assetIp = ip;
+    if (auto& set = resources::links().setGameData) set("AssetIp", ip);
     AssetBundles::AssetbundlePath::ServerAssetIp = ip;
+    if (GetAssetIpCallBack) GetAssetIpCallBack();
 }
 
 void UpdateManager::SetVersionTip() {
-    versionTip = "App v" + releaseVersion + "  Res v" + resVersion + " Spt v" + sptVersion;
-    engine::LogInfo(versionTip);
+    versionTip = fmt::format("{}{}{}{}{}{}", "App v", releaseVersion, "  Res v", resVersion, " Spt v", sptVersion);
+    if (UILabel* l = TipsLabel.get()) {
+        if (!l->gameObject()->activeSelf()) l->gameObject()->SetActive(true);
+        l->SetText(versionTip);
+    }
 }
 
 void UpdateManager::ShowCurrentProgressLabel(const std::string& text) {
-    if (text != currentProgressText) currentProgressText = text;
+    if (text == currentProgressText) return;
+    currentProgressText = text;
+    if (UILabel* l = currentProgressLabel.get()) l->SetText(text);
 }
 
 void UpdateManager::UpdateLoadResStep(float add, const std::string&) {
     if (EnableShieldedLoadingProcess) return;
     loadResProgress = std::min(1.0f, loadResProgress + add);
+    SetProgressBar(loadResProgress, true);
     ShowDownLoadPercent(PercentText(loadResProgress), true);
 }
 
 void UpdateManager::ShowDownLoadPercent(const std::string& text, bool show) {
-    downLoadPercentText = text;
+    if (EnableShieldedLoadingProcess) return;
+    if (show) downLoadPercentText = text;
     downLoadPercentShown = show;
+    if (UILabel* l = curDownLoadProgressLable.get()) {
+        if (show) {
+            l->gameObject()->SetActive(true);
+            if (l->text() != text) l->SetText(text);
+        } else {
+            l->gameObject()->SetActive(false);
+        }
+    }
 }
 
 std::string UpdateManager::PercentText(float fraction) { return std::to_string(int(fraction * 100.0f)) + "%"; }

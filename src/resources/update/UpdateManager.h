@@ -1,7 +1,11 @@
 #pragma once
-// The update panel's manager (partial: the switches of the update scene, the language, the
-// resource server address and the progress bar the preload reports to).
+// The update scene's manager: runs the update steps in order (address and configuration,
+// version check, list comparison, downloads), turns every failure into a one-button dialog
+// whose button restarts the update, writes the version file and the local list at the end and
+// hands over to the script load. It then stays as the update screen (progress texts, bar,
+// version line) for the script load and the preload.
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <memory>
 #include <string>
@@ -9,8 +13,23 @@
 
 #include "config/DataBase.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+#include "resources/downloads/DownloadFilesManager.h"
+#include "resources/update/UpdateStep_Base.h"
 
 class GameFileVersionConfig;
+class UILabel;
+class UIProgressBar;
+namespace engine {
+class GameObject;
+}
+
+// One text of the update-text table.
+struct LanguageTxT {
+    std::string key;
+    std::string value;
+};
 
 class UpdateManager : public engine::Behaviour {
 public:
@@ -47,9 +66,10 @@ public:
 
     // The version line "App v.. Res v.. Spt v.." (the script version from the hot-fix
     // manager) and the current-progress text.
-    std::string releaseVersion;
-    std::string resVersion;
+    int releaseVersion = 1;
+    int resVersion = 0;
     std::string sptVersion;
+    int ReleaseVersion() const { return releaseVersion; }
     std::string versionTip;
     std::string currentProgressText;
     void SetSptVersion(const std::string& v) { sptVersion = v; }
@@ -98,6 +118,109 @@ public:
     // the settings store are wiped. Stores the build number; true when it wiped.
     bool CheckInstallerChange() const;
 
+    // ---- The driver ----
+    bool IsObb = false;
+    bool copyRRFromLocal = true;
+    std::string recordAssetIp;
+    std::vector<std::string> recordresAssetsip;
+    std::string apkUrl;
+    int serverVersionNumber = 0;
+    int localVersionNumber = 0;
+    UpdateStep_Base::Step currentStep = UpdateStep_Base::Step::GetServerIp;
+    std::vector<std::unique_ptr<UpdateStep_Base>> updateStepsList;
+    ::StepInfor stepInfor;
+    std::unique_ptr<DownloadFilesManager> downloadManager;
+    static inline std::string anounceMentPath;
+    static inline std::function<void()> GetAssetIpCallBack;
+    static inline const std::string VersionNumberFileName = "version.txt";
+    static inline const std::string pathDir = "Channels/patch";
+    // The read-only package folder's bundle folder (with its trailing separator).
+    static std::string StreamingAssetsPath();
+    // A file path as the engine's request address.
+    static std::string FileUrl(const std::string& path);
+
+    void StartUpdate(const std::string& unused = {});
+    void StartObb() { StartUpdate(); }
+    void ReUpdate(bool resetassetIp);
+    void ChangeAssetIpAndTryAgain();
+    void SetCurStep(UpdateStep_Base::Step step);
+    void KipToStep(UpdateStep_Base::Step step);
+    void AllCompleted(bool allOk);
+    void ActionCompleted(bool allOk);
+    void SetApkUrl(const std::string& url);
+    void SetServerVersionNum(int n) { serverVersionNumber = n; }
+    void SetLocalVersionNum(int n) { localVersionNumber = n; }
+    void StartDownLoadFiles(const std::vector<std::shared_ptr<GameFileVersionConfig>>& serverFiles,
+                            const std::vector<std::shared_ptr<GameFileVersionConfig>>& waiting);
+    void StartDownLoadCallBack(const std::string& size);
+    void GetResPathFailedWhenDownload();
+    void DownLoadFailCallBack(const std::string& str_erLog);
+    void DownLoadAndWriteSuccessCallBack(const GameFileVersionConfig&) {}
+    void WriteFailCallBack(const std::string& str_erLog);
+    void CheckDownLoadFileTime(DownloadFilesManager::DownloadFile& file);
+    engine::Routine CheckFileDownloadingProgress(std::shared_ptr<DownloadFilesManager::DownloadFile> file,
+                                                 std::weak_ptr<int> batch);
+    // Logs the last argument as a warning and shows the one-button dialog.
+    void ShowConfirm(const std::string& title, const std::string& content, const std::string& confirmText,
+                     std::function<void()> confirmAction, const std::string& str_logContent);
+    // Replaces "version.txt" with serverVersionNumber; false (logged) when it cannot.
+    bool WriteVersionNumberFile() const;
+    // Deletes every file below the folder and keeps the folders; on a failure the dialog.
+    bool DeleteFolder(const std::filesystem::path& deleteDirectory);
+    engine::Routine InitialAnouncementPath(std::function<void()> doneaction);
+    // The Java side's messages.
+    void AndroidToCorvaneMessCancel(const std::string& log);
+    void AndroidToCorvaneMessTotalSize(const std::string& totalSize);
+    void AndroidToCorvaneMessCurSize(const std::string& curSize);
+    void UpdateObbProgress(const std::string& pro);
+
+    // ---- The screen ----
+    engine::Ref<UILabel> currentProgressLabel;
+    engine::Ref<UILabel> totalProgressLabel;
+    engine::Ref<UILabel> curDownLoadProgressLable;
+    engine::Ref<UILabel> TipsLabel;
+    engine::Ref<UIProgressBar> UpdateProgressBar;
+    engine::Ref<engine::GameObject> Runner;
+    int platTotalSize = 1;
+    int curPlatLoadSize = 0;
+    float curDecomObbpro = 0;
+    int64_t totalFileSize = 0;
+    int64_t currentCompletedFileSize = 0;
+    int totalFileCounrt = 0;
+    int downLoadedFileCount = 0;
+    std::string currentDownloadingFileInfo;
+    std::string totalProgressText;
+    void ShowUI();
+    void ShowDownLoadProgress(const std::string& title);
+    void ShowTotalProgressLabel(const std::string& text);
+    void SetProgressBar(float value, bool show);
+
+    // ---- The update texts ----
+    // The scene's table as "KEY=text" entries and the language files as "LANGUAGE=file name".
+    std::vector<std::string> LangugeTxtArray;
+    std::vector<std::string> languaList;
+    std::vector<LanguageTxT> langTable;
+    std::string GetLangueTxtValue(const std::string& key) const;
+    std::string GetCurLanguageConfig(LanguageType type) const;
+    bool SetLanguageType(const std::string& typeName);
+    // Fills the table from the current language's JSON file of the package (only its keys).
+    void InitUpdateLanguageauto(const std::function<void()>& doneAction);
+    engine::Routine InitUpdateLanguage(std::function<void()> doneAction);
+    void ClearLanguageTxtArr();
+    // The end text shown when the update ends well or is off.
+    std::string FinishedText() const;
+
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    static void SetInstance(UpdateManager* m);
+    void Unload();
+    void ApplySettingOverrides();
+    void FinishWithoutSteps();
+    // Dropped with the queue: watches of an earlier queue end without acting.
+    std::shared_ptr<int> batchToken_;
+    bool driverEventsBound_ = false;
 };

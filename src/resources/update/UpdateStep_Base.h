@@ -3,10 +3,15 @@
 // address of the bundle directory on the resource server.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 class UpdateManager;
+namespace engine {
+class WebRequest;
+}
 
 // The context every step reads; copied from the update manager when an update starts.
 struct StepInfor {
@@ -66,4 +71,21 @@ public:
 
     // Stores both texts and reports this step as begun.
     virtual void Operation(const std::string& gameConfigPath, const std::string& ip);
+
+    // Logs the last text as a warning and shows the update dialog (texts already looked up).
+    static void ShowConfirm(const std::string& title, const std::string& content, const std::string& confirmText,
+                            std::function<void()> confirmAction, const std::string& str_logContent);
+    // The same with the title, content and button given as keys of the update texts.
+    static void ShowConfirmKeys(const char* title, const char* content, const char* button,
+                                std::function<void()> confirmAction, const std::string& str_logContent);
+    static void ShowWWWError(const engine::WebRequest& www);
+    // The text of an update-text key.
+    static std::string Txt(const char* key);
+    // Why a finished request gave nothing: its error, or an HTTP answer that is no 2xx.
+    static std::optional<std::string> RequestFault(const engine::WebRequest& www);
+
+    // Each update run has its number: a routine of an abandoned run stops at its next wait.
+    static inline int currentRun = 0;
+    int run = 0;
+    bool Live() const { return run == currentRun && StepInfor.Krell != nullptr; }
 };

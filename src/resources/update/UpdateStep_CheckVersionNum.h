@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/object/Routine.h"
 #include "resources/update/UpdateStep_Base.h"
 
 class UpdateStep_CheckVersionNum : public UpdateStep_Base {
@@ -31,4 +32,11 @@ public:
     // Deletes every file below dir and keeps the folders; a missing dir is no error. False (and
     // logged) when something could not be deleted.
     static bool DeleteFolder(const std::filesystem::path& dir);
+
+    void Operation(const std::string& gameConfigPath, const std::string& ip) override;
+    void DoInitState();
+    engine::Routine InitVersionNumber();
+    engine::Routine CheckVersionNumber();
+    engine::Routine CheckBlCopyStreamAssets();
+    engine::Routine CopyStreamAssetsOperation();
 };

@@ -4,6 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/io/Device.h"
+#include "engine/io/Files.h"
+#include "engine/sdk/JavaBridge.h"
+#include "engine/web/WebRequest.h"
+#include "resources/ResourceHooks.h"
+#include "resources/downloads/SectionUpdateManager.h"
+#include "resources/update/UpdateManager.h"
 
 GameConfigText GameConfigText::Parse(std::string_view text) {
     GameConfigText c;
@@ -150,4 +157,200 @@ ForcedUpdateChoice UpdateStep_GetIp::ChooseForcedUpdate(const GameConfigText& co
         engine::LogError("强制更新类型错误，upGameType：" + std::to_string(c.upGameType));
     }
     return c;
+}
+
+// ---- The step's routines ----
+
+void UpdateStep_GetIp::EmptyCheckData() {
+    if (auto& set = resources::links().setGameData) {
+        set("CheckUserName", "");
+        set("CheckServerIP", "");
+    }
+}
+
+void UpdateStep_GetIp::Operation(const std::string& gameConfigPath, const std::string& ip) {
+    UpdateStep_Base::Operation(gameConfigPath, ip);
+    if (StepInfor.Krell) StepInfor.Krell->StartCoroutine(GetGameConfigInfor());
+}
+
+engine::Routine UpdateStep_GetIp::GetGameConfigInfor() {
+    const std::string local = StepInfor.LocalAssetsPath + GameConfigPath;
+    if (engine::files::Exists(local)) co_await LoadGameConfigInfor(UpdateManager::FileUrl(local));
+    else co_await CheckStreamingAssetsGameConfig();
+}
+
+void UpdateStep_GetIp::UpdateAssetIp(const std::string& tempText) {
+    GameConfigText config = GameConfigText::Parse(tempText);
+    if (!config.ok()) {
+        engine::LogWarning("UpdateStep_GetIp: the local GameConfig is no JSON object: " + config.error());
+        return;
+    }
+    if (auto ip = LocalAssetIp(config); ip && Event_SetAssetIp) Event_SetAssetIp(*ip);
+}
+
+engine::Routine UpdateStep_GetIp::LoadGameConfigInfor(std::string str_path) {
+    if (str_path.empty()) co_return;
+    auto www = engine::WebRequest::Get(str_path)->Send();
+    co_await www;
+    if (!Live()) co_return;
+    auto fault = RequestFault(*www);
+    const std::string text = fault ? std::string() : www->text();
+    if (fault || text.empty()) {
+        EmptyCheckData();
+        if (fault) ShowWWWError(*www);
+        ShowConfirmKeys("YC", "JZBDWJSB", "CS",
+                        [] {
+                            engine::LogWarning("ReUpdate  Load Loacl GameConfig File Error");
+                            if (UpdateManager* um = UpdateManager::Instance()) um->ReUpdate(true);
+                        },
+                        "加载本地文件失败==>str_path:" + str_path + "==>www.error:" + (fault ? *fault : std::string()));
+        co_return;
+    }
+    UpdateAssetIp(text);
+    co_await GetServerAssetIp(false);
+}
+
+engine::Routine UpdateStep_GetIp::CheckStreamingAssetsGameConfig() {
+    std::string base = StepInfor.StreamingAssetsPath;
+    if (!base.empty() && base.back() == '/') base.pop_back();
+    const std::string url = UpdateManager::FileUrl(base + "/" + GameConfigPath);
+    auto www = engine::WebRequest::Get(url)->Send();
+    co_await www;
+    if (!Live()) co_return;
+    auto fault = RequestFault(*www);
+    const std::string text = fault ? std::string() : www->text();
+    if (fault || text.empty()) {
+        co_await GetServerAssetIp(true);
+        co_return;
+    }
+    GameConfigText config = GameConfigText::Parse(text);
+    if (!config.ok()) engine::LogWarning("UpdateStep_GetIp: the package GameConfig is no JSON object: " + config.error());
+    if (auto ip = PackageAssetIp(config, UpdateManager::assetIpCurrentIndex); ip && Event_SetAssetIp)
+        Event_SetAssetIp(*ip);
+    co_await GetServerAssetIp(false);
+}
+
+void UpdateStep_GetIp::ApplyDecision(const ServerConfigDecision& d) {
+    auto& set = resources::links().setGameData;
+    auto join = [](const std::vector<std::string>& v) {
+        std::string out;
+        for (size_t i = 0; i < v.size(); ++i) out += (i ? "," : "") + v[i];
+        return out;
+    };
+    if (!set) return;
+    if (d.checkUserName) set("CheckUserName", join(*d.checkUserName));
+    if (d.checkServerIp) set("CheckServerIP", *d.checkServerIp);
+    if (d.checkServerPort) set("CheckServerPort", *d.checkServerPort);
+    if (d.checkType) set("CheckType", std::to_string(*d.checkType));
+    if (d.checkUserIp) set("CheckUserIp", join(*d.checkUserIp));
+    if (d.snAddress) set("SnAddress", *d.snAddress);
+    if (d.sdkPayBackUrl) set("SdkPayBackUrl", *d.sdkPayBackUrl);
+}
+
+engine::Routine UpdateStep_GetIp::GetServerAssetIp(bool isUseLocal) {
+    UpdateManager* um = UpdateManager::Instance();
+    if (!um) co_return;
+    const std::string url = (isUseLocal ? um->resServerPath() : um->ServerPath()) + GameConfigPath;
+    auto& set = resources::links().setGameData;
+    if (set) set("ServerGameConfigUrl", url);
+    auto www = engine::WebRequest::Get(url)->Send();
+    co_await www;
+    if (!Live()) co_return;
+    if (auto fault = RequestFault(*www)) {
+        EmptyCheckData();
+        engine::LogError("-->GetServerAssetIp()==>www.error:" + *fault);
+        if (Event_SetAssetIp) Event_SetAssetIp(assetIp);
+        if (Event_SkipToStep) Event_SkipToStep(Step::CheckVersionNumber);
+        co_return;
+    }
+    const std::string text = www->text();
+    if (text.empty()) {
+        EmptyCheckData();
+        engine::LogError("-->GetServerAssetIp()==>the configuration is empty: " + url);
+        if (Event_SkipToStep) Event_SkipToStep(Step::CheckVersionNumber);
+        co_return;
+    }
+    GameConfigText config = GameConfigText::Parse(text);
+    if (!config.ok()) engine::LogWarning("UpdateStep_GetIp: the server GameConfig is no JSON object: " + config.error());
+    if (um->_EnableDynamicMutilanguage) {
+        if (auto lang = config.Text("LanguageType")) {
+            um->SetLanguageType(*lang);
+            co_await um->InitUpdateLanguage(nullptr);
+            if (!Live()) co_return;
+        }
+    }
+    ServerConfigDecision d = DecideServerConfig(config, StepInfor.ReleaseVersion, followedLive_);
+    if (d.assetVersion && set) set("AssetVersion", std::to_string(*d.assetVersion));
+    if (d.kind == ServerConfigDecision::Kind::FollowLive) {
+        followedLive_ = true;
+        if (Event_SetAssetIp) Event_SetAssetIp(d.liveAddress);
+        co_await GetServerAssetIp(false);
+        co_return;
+    }
+    if (d.assetIp && Event_SetAssetIp) Event_SetAssetIp(*d.assetIp);
+    if (set) set("HintContent", d.hintContent);
+    if (d.loadedPriority) SectionUpdateManager::SetLoadedPriority(*d.loadedPriority);
+    if (d.packageResourceConfig) SectionUpdateManager::InitPackageResourceLevelConfigs(*d.packageResourceConfig);
+    switch (d.kind) {
+        case ServerConfigDecision::Kind::ServerClosed: {
+            const std::string msg = d.message.empty() ? Txt(d.messageKey.c_str()) : d.message;
+            ShowConfirm(Txt("BBGX"), msg, Txt("QD"), [] { engine::Device::Quit(); }, "update Error");
+            co_return;
+        }
+        case ServerConfigDecision::Kind::ForcedUpdate: {
+            ShowConfirm(Txt("BBGX"), d.hintContent, Txt("QD"),
+                        [config] {
+                            ForcedUpdateChoice c = ChooseForcedUpdate(config);
+                            switch (c.kind) {
+                                case ForcedUpdateChoice::Kind::DownloadPackage:
+                                    if (Event_SetApkUrl) Event_SetApkUrl(c.url);
+                                    if (Event_SkipToStep) Event_SkipToStep(Step::LoadPlatform);
+                                    break;
+                                case ForcedUpdateChoice::Kind::OpenPageAndQuit:
+                                    if (!c.url.empty()) engine::Device::OpenURL(c.url);
+                                    engine::Device::Quit();
+                                    break;
+                                case ForcedUpdateChoice::Kind::Unknown:
+                                    ShowConfirmKeys("YC", "WFZQGX", "TCYX", [] { engine::Device::Quit(); },
+                                                    "强制更新类型错误，upGameType：" + std::to_string(c.upGameType));
+                                    break;
+                            }
+                        },
+                        d.hintContent + "==>releaseVersion:" + std::to_string(StepInfor.ReleaseVersion));
+            co_return;
+        }
+        default:
+            break;
+    }
+    ApplyDecision(d);
+    if (d.checkType && *d.checkType == 2) um->EnableShieldedLoadingProcess = true;
+    if (Event_SkipToStep) Event_SkipToStep(Step::CheckVersionNumber);
+    engine::LogInfo("UpdateStep_GetIp: asset address " + um->assetIp);
+}
+
+std::unique_ptr<IPlatformUpdate> PlatformFactory::CreatePlatfrom(const std::string& platfrom) {
+    if (platfrom == "Android") return std::make_unique<PlatformUpdate_Android>();
+    if (platfrom == "IOS") return std::make_unique<PlatformUpdate_Iphone>();
+    return nullptr;
+}
+
+void PlatformUpdate_Android::DoPlatformUpdate(const std::string& downLoadURL) {
+    engine::sdk::JavaBridge::Instance().Call("DownLoadNewApk", {downLoadURL});
+}
+
+void PlatformUpdate_Iphone::DoPlatformUpdate(const std::string& downLoadURL) { engine::Device::OpenURL(downLoadURL); }
+
+void UpdateStep_LoadPlatform::Operation(const std::string& gameConfigPath, const std::string& ip) {
+    UpdateStep_Base::Operation(gameConfigPath, ip);
+    LoadPlatApkFromDNS(apkUrl);
+}
+
+void UpdateStep_LoadPlatform::LoadPlatApkFromDNS(const std::string& url) {
+    if (!url.empty()) {
+        if (auto p = PlatformFactory::CreatePlatfrom("Android")) p->DoPlatformUpdate(url);
+        return;
+    }
+    const std::string log = "apkUrl.IsNullOrEmpty(),跳转地址不对";
+    engine::LogError(log);
+    ShowConfirm("异常", "无法下载客户端", "退出游戏", [] { engine::Device::Quit(); }, log);
 }

@@ -3,11 +3,13 @@
 // configuration "GameConfig.txt" (one JSON object whose values are texts).
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/object/Routine.h"
 #include "resources/update/UpdateStep_Base.h"
 
 // A parsed "GameConfig.txt". Only text values count: a key whose value is no JSON text is
@@ -86,4 +88,48 @@ public:
     static ServerConfigDecision DecideServerConfig(const GameConfigText& config, int clientRelease,
                                                    bool alreadyFollowedLive);
     static ForcedUpdateChoice ChooseForcedUpdate(const GameConfigText& config);
+
+    void Operation(const std::string& gameConfigPath, const std::string& ip) override;
+    engine::Routine GetGameConfigInfor();
+    engine::Routine LoadGameConfigInfor(std::string str_path);
+    engine::Routine CheckStreamingAssetsGameConfig();
+    engine::Routine GetServerAssetIp(bool isUseLocal);
+    // Applies a writable copy: its "assetIp" only.
+    void UpdateAssetIp(const std::string& tempText);
+
+private:
+    static void EmptyCheckData();
+    void ApplyDecision(const ServerConfigDecision& d);
+    bool followedLive_ = false;
+};
+
+// The new-package download.
+class IPlatformUpdate {
+public:
+    virtual ~IPlatformUpdate() = default;
+    virtual void DoPlatformUpdate(const std::string& downLoadURL) = 0;
+};
+class PlatformUpdate_Android : public IPlatformUpdate {
+public:
+    // Hands the address to the app's Java side, which downloads and installs the package.
+    void DoPlatformUpdate(const std::string& downLoadURL) override;
+};
+class PlatformUpdate_Iphone : public IPlatformUpdate {
+public:
+    void DoPlatformUpdate(const std::string& downLoadURL) override;
+};
+class PlatformFactory {
+public:
+    // "Android" or "IOS" (exactly); none for any other text.
+    static std::unique_ptr<IPlatformUpdate> CreatePlatfrom(const std::string& platfrom);
+};
+
+// The package step: a forced update that downloads the new installer package.
+class UpdateStep_LoadPlatform : public UpdateStep_Base {
+public:
+    UpdateStep_LoadPlatform() { CurStep = Step::LoadPlatform; }
+    static inline std::string apkUrl;
+    static void SetApkUrl(const std::string& url) { apkUrl = url; }
+    void Operation(const std::string& gameConfigPath, const std::string& ip) override;
+    void LoadPlatApkFromDNS(const std::string& url);
 };

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -27,7 +28,7 @@ bool SafeRel(const std::string& rel) {
 }  // namespace
 
 struct ResourceServerStandIn::Impl {
-    std::filesystem::path root;
+    std::map<std::string, std::filesystem::path> sites;  // prefix -> folder
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     int port = 0;
@@ -39,24 +40,41 @@ struct ResourceServerStandIn::Impl {
 };
 
 ResourceServerStandIn::ResourceServerStandIn(std::filesystem::path root, int port) : impl_(std::make_unique<Impl>()) {
-    impl_->root = std::move(root);
+    impl_->sites[""] = std::move(root);
     impl_->server = std::make_unique<httplib::Server>();
     // One request per connection, so that stopping never waits for an idle keep-alive.
     impl_->server->set_keep_alive_max_count(1);
     Impl* d = impl_.get();
-    impl_->server->Get(R"(/assetbundles_android/(.+))", [d](const httplib::Request& req, httplib::Response& res) {
+    impl_->server->Get(R"((/.*)?/assetbundles_android/(.+))", [d](const httplib::Request& req, httplib::Response& res) {
+        // Runs of slashes count as one, as common web servers take them ("dir/" + "/name").
+        std::string path;
+        for (char c : req.path)
+            if (c != '/' || path.empty() || path.back() != '/') path += c;
         {
             std::lock_guard lock(d->mu);
-            d->requests.push_back(req.path);
+            d->requests.push_back(path);
         }
         d->cv.notify_all();
-        if (ApplyHttpFault(d->faults, req.path, res, d->stopping)) return;
-        const std::string rel = req.matches[1];
-        if (!SafeRel(rel)) {
+        if (ApplyHttpFault(d->faults, path, res, d->stopping)) return;
+        const size_t dirAt = path.find("/assetbundles_android/");
+        std::string prefix = path.substr(0, dirAt);
+        if (!prefix.empty()) prefix.erase(0, 1);
+        const std::string rel = path.substr(dirAt + std::string_view("/assetbundles_android/").size());
+        if (!SafeRel(rel) || (!prefix.empty() && !SafeRel(prefix))) {
             res.status = 403;
             return;
         }
-        std::ifstream in(d->root / rel, std::ios::binary);
+        std::filesystem::path dir;
+        {
+            std::lock_guard lock(d->mu);
+            auto site = d->sites.find(prefix);
+            if (site == d->sites.end()) {
+                res.status = 404;
+                return;
+            }
+            dir = site->second;
+        }
+        std::ifstream in(dir / rel, std::ios::binary);
         if (!in) {
             res.status = 404;
             return;
@@ -64,7 +82,12 @@ ResourceServerStandIn::ResourceServerStandIn(std::filesystem::path root, int por
         std::stringstream body;
         body << in.rdbuf();
         std::string bytes = body.str();
-        if (d->faults.Corrupt(req.path)) bytes = PeerFaults::Corrupted(std::move(bytes));
+        if (rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".txt") == 0) {
+            const std::string self = "127.0.0.1:" + std::to_string(d->port);
+            for (size_t at = bytes.find("@SELF@"); at != std::string::npos; at = bytes.find("@SELF@", at + self.size()))
+                bytes.replace(at, 6, self);
+        }
+        if (d->faults.Corrupt(path)) bytes = PeerFaults::Corrupted(std::move(bytes));
         res.set_content(bytes, "application/octet-stream");
     });
     if (port == 0) impl_->port = impl_->server->bind_to_any_port("127.0.0.1");
@@ -78,6 +101,11 @@ ResourceServerStandIn::~ResourceServerStandIn() {
     impl_->stopping = true;
     impl_->server->stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+void ResourceServerStandIn::AddSite(const std::string& prefix, std::filesystem::path dir) {
+    std::lock_guard lock(impl_->mu);
+    impl_->sites[prefix] = std::move(dir);
 }
 
 int ResourceServerStandIn::port() const { return impl_->port; }

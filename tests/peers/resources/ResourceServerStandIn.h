@@ -1,8 +1,9 @@
 #pragma once
 // The resource server on loopback over HTTP for tests and the demo: a folder served as
-// "/assetbundles_android/REL" (the bundle files, "version.txt" and the list "rr.corvpak"),
-// with faults per path (PeerFaults) and every request path recorded. Runs its own thread;
-// every method is thread-safe.
+// "/assetbundles_android/REL" (the bundle files, "version.txt", the lists), further sites as
+// "/PREFIX/assetbundles_android/REL", with faults per path (PeerFaults) and every request path
+// recorded. In ".txt" files "@SELF@" is served as the stand-in's own "127.0.0.1:PORT". Runs its
+// own thread; every method is thread-safe.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,10 @@ public:
     ~ResourceServerStandIn();
     ResourceServerStandIn(const ResourceServerStandIn&) = delete;
     ResourceServerStandIn& operator=(const ResourceServerStandIn&) = delete;
+
+    // Serves dir under "/prefix/assetbundles_android/" ("" is the root site, the constructor's
+    // folder). A prefix may hold "/" but no empty or ".." part.
+    void AddSite(const std::string& prefix, std::filesystem::path dir);
 
     int port() const;
     // "127.0.0.1:PORT", the form the client's asset address takes.

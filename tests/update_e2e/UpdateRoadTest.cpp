@@ -1,0 +1,124 @@
+// The real client from the update scene with the hot update on: a first install fetches the
+// configuration, the version and the server list from the resource-server stand-in, asks for
+// the download size, stores the files and the lists, and goes on to the login step; a second
+// run fetches no file; a file that never matches its digest ends in the failure dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../e2e_login/ClientRunFixture.h"
+#include "engine/bundle/BundleWriter.h"
+#include "engine/io/Digest.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/resources/ResourceServerStandIn.h"
+
+namespace {
+
+using e2e::Quoted;
+using e2e::ReadFile;
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+class UpdateRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        site = tmp / "site";
+        // The package's copy names no address: the build's address setting is the server.
+        Write(site / "Channels/normal/GameConfig.txt",
+              R"({"assetIp":"@SELF@","assetVersion":"3","CheckName":"a,b","CheckServerIp":"127.0.0.1",)"
+              R"("CheckServerPort":"1","CheckType":"1","CheckIp":"127.0.0.1"})");
+        Write(site / "Channels/normal/Anouncement.txt", R"({"AnouncementUrl":"http://127.0.0.1/notice"})");
+        Write(site / "version.txt", "3");
+        files = {{"/update/a.corvpak", "first file bytes"}, {"/update/b b.corvpak", "second file, with a blank"}};
+        std::string list = "filename,md5text,fileSize,priority\r\n";
+        for (const auto& [name, bytes] : files) {
+            Write(site / name.substr(1), bytes);
+            list += name + "," + engine::digest::Md5Hex(std::string_view(bytes)) + "," +
+                    std::to_string(bytes.size()) + ",0\n";
+        }
+        expectedList = list;
+        engine::BundleWriter w("rrall.corvpak");
+        std::string error;
+        ASSERT_TRUE(w.Add("rr.txt", engine::AssetKind::Text, engine::BundleWriter::Bytes(list.begin(), list.end()),
+                          "rr", error))
+            << error;
+        w.SetMainAsset("rr");
+        ASSERT_TRUE(w.WriteTo(site / "rrall.corvpak", error)) << error;
+        server = std::make_unique<peers::ResourceServerStandIn>(site);
+        ASSERT_GT(server->port(), 0);
+    }
+
+    int Run(const std::string& script, std::string& out, std::string& err) {
+        const std::string settings = " --setting UpdateManager.EnableUpdateResource=True --setting AssetIp=" +
+                                     server->HostPort() + " --screen " + Quoted(tmp / "out.txt");
+        const std::string cmd = ClientCommand(script, settings) + " 2> " + Quoted(tmp / "err.txt") + " </dev/null";
+        const int rc = std::system(cmd.c_str());
+        out = ReadFile(tmp / "out.txt");
+        err = ReadFile(tmp / "err.txt");
+        return WEXITSTATUS(rc);
+    }
+
+    size_t FileRequests() const {
+        size_t n = 0;
+        for (const auto& p : server->Requests())
+            if (p.find("/update/") != std::string::npos) ++n;
+        return n;
+    }
+
+    fs::path Local() const { return tmp / "data" / "assetbundles_android"; }
+
+    fs::path site;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string expectedList;
+    std::unique_ptr<peers::ResourceServerStandIn> server;
+};
+
+TEST_F(UpdateRoad, FirstInstallDownloadsAndASecondRunFetchesNothing) {
+    std::string out, err;
+    ASSERT_EQ(Run("first_install.txt", out, err), 0) << err << "\n" << out;
+    EXPECT_NE(out.find("有资源需要更新，大小：0.00MB[-]"), std::string::npos) << out;
+    EXPECT_EQ(server->CountOf("/assetbundles_android/Channels/normal/GameConfig.txt") >= 1, true);
+    EXPECT_GE(server->CountOf("/assetbundles_android/version.txt"), 1u);
+    EXPECT_GE(server->CountOf("/assetbundles_android/rrall.corvpak"), 1u);
+    EXPECT_EQ(server->CountOf("/assetbundles_android/update/b%20b.corvpak") +
+                  server->CountOf("/assetbundles_android/update/b b.corvpak"),
+              1u);
+    for (const auto& [name, bytes] : files) EXPECT_EQ(ReadFile(Local() / name.substr(1)), bytes) << name;
+    EXPECT_EQ(ReadFile(Local() / "rr.dat"), expectedList);
+    EXPECT_EQ(ReadFile(Local() / "version.txt"), "3");
+    EXPECT_NE(out.find("LoginStep"), std::string::npos);
+
+    const size_t before = FileRequests();
+    ASSERT_EQ(before, files.size());
+    ASSERT_EQ(Run("up_to_date.txt", out, err), 0) << err << "\n" << out;
+    EXPECT_EQ(FileRequests(), before) << "the second run fetched a file";
+    EXPECT_EQ(out.find("有资源需要更新"), std::string::npos);
+    EXPECT_EQ(ReadFile(Local() / "rr.dat"), expectedList);
+}
+
+TEST_F(UpdateRoad, AFileThatNeverMatchesItsDigestIsNotStoredAndTheButtonRunsTheUpdateAgain) {
+    server->faults().AddCorrupt("/assetbundles_android/update/a.corvpak");
+    std::string out, err;
+    ASSERT_EQ(Run("corrupt_file.txt", out, err), 0) << err << "\n" << out;
+    EXPECT_NE(out.find("更新失败，请稍后重试"), std::string::npos) << out;
+    // Four requests (three retries), none stored, no list line for it.
+    EXPECT_EQ(server->CountOf("/assetbundles_android/update/a.corvpak"), 4u);
+    EXPECT_FALSE(fs::exists(Local() / "update/a.corvpak"));
+    EXPECT_EQ(ReadFile(Local() / "rr.dat").find("/update/a.corvpak"), std::string::npos);
+    EXPECT_NE(err.find("MD5 mismatch"), std::string::npos) << err;
+    // The button ran the update again: the configuration was asked for once more.
+    EXPECT_GE(server->CountOf("/assetbundles_android/Channels/normal/GameConfig.txt"), 2u);
+}
+
+}  // namespace
