@@ -131,7 +131,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/PadHost.h:CreateShadow", 19, "shadow factory"},
         {"ui/PadHost.h:SpawnUIEffect", 19, "UI effect spawner"},
         {"ui/PadHost.h:DestroyEffect", 19, "effect entities"},
-        {"ui/PadHost.h:EquipGloveModelID", 13, "equipped glove model"},
         {"world/combat/CServicesBattle.h:OnReleaseSkillSent", 17, "skill manager"},
         {"world/objects/ViewHandlers.h:delayedHitMove", 17, "hit movement"},
         {"world/entity/CharacterGene.h:PlaySkillEffect", 17, "skill effect player"},

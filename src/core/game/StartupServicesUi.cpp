@@ -26,6 +26,7 @@
 #include "resources/PreloadObjectManager.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/PadDataManager.h"
+#include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/widgets/CheckRedManager.h"
@@ -83,6 +84,11 @@ void StartupServices::InstallUiHelpers() {
     UIUtilityHost::GloveModel = [](int32_t gloveId, int32_t level) {
         auto* data = PadDataManager::Get<Pad_GloveData>("GloveData");
         return data ? data->GetEquipRightModelID(gloveId, level) : 0;
+    };
+    // The bag panel's model wears the right-hand model of the worn glove.
+    PadHost::EquipGloveModelID = [] {
+        auto* data = PadDataManager::Get<Pad_GloveData>("GloveData");
+        return data ? data->GetEquipRightModelID(-1, -1) : 0;
     };
     // The red-dot queue.
     CheckRedManager::ExceptionsWarning = [](std::string text, std::function<void()> warning,
