@@ -23,7 +23,6 @@
 #include "resources/bundles/AssetInstances.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
-#include "world/effects/EffectControl.h"
 
 namespace {
 
@@ -143,9 +142,6 @@ void StartupServices::InstallResources() {
     h.changeStateLoginToUpdate = [] {
         if (GameStepManager* step = GameStepManager::Current())
             step->ChangeState(eGameStepState::LoginToUpdate, EmptyGameStepStatParams::Allocate());
-    };
-    h.markCachedEffect = [](engine::GameObject& instance) {
-        if (auto effect = instance.GetComponent<EffectControl>()) effect->isCached = true;
     };
     h.showLoginWait = [] {
         if (LoginPanel* p = LoginPanel::Instance()) p->ShowWait();
