@@ -316,6 +316,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"platform/settings/Pad_SystemSetData.h:links().useItem", [] { return bool(Pad_SystemSetData::links().useItem); }},
         {"platform/settings/Pad_SystemSetData.h:links().autoPlayAnger", [] { return bool(Pad_SystemSetData::links().autoPlayAnger); }},
         {"platform/settings/Pad_SystemSetData.h:links().cameraDistance", [] { return bool(Pad_SystemSetData::links().cameraDistance); }},
+        {"platform/settings/Pad_SystemSetData.h:links().refreshHeads", [] { return bool(Pad_SystemSetData::links().refreshHeads); }},
         {"platform/settings/Pad_SystemSetData.h:links().controller", [] { return bool(Pad_SystemSetData::links().controller); }},
         {"platform/settings/Pad_SystemSetData.h:links().bag", [] { return bool(Pad_SystemSetData::links().bag); }},
         {"platform/settings/Pad_SystemSetData.h:links().sellItems", [] { return bool(Pad_SystemSetData::links().sellItems); }},

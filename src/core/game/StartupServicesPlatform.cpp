@@ -184,6 +184,9 @@ void StartupServices::InstallPlatform() {
     };
     set.itemCount = [](int32_t itemId) { return BagPacks::Instance().GetItemCount(itemId); };
     set.useItem = [](int32_t backpackId) { CServicesBackPack::SendUseItem(backpackId, 1, 0, 1); };
+    set.refreshHeads = [](bool show) {
+        if (PlayerManager* pm = PlayerManager::Instance()) pm->RefreshHead(show, 0);
+    };
     set.cameraDistance = [](float value) {
         if (FreeLookCam* cam = FreeLookCam::Instance()) cam->CameraSceneDraw(value);
     };

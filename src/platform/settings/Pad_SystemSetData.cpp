@@ -123,6 +123,7 @@ void Pad_SystemSetData::SetSystemSet(const std::string& name, const std::string&
         CServicesWelfareHall::SendOffineMsg(2, on);
     } else if (name == "hideTitle") {
         HideTitle = on;
+        if (links().refreshHeads) links().refreshHeads(on);
     }
 }
 

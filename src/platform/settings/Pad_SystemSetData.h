@@ -50,6 +50,8 @@ public:
         std::function<bool(int32_t* skillId)> autoPlayAnger;
         // The free-look camera's distance from the camera slider's value (nothing without the rig).
         std::function<void(float value)> cameraDistance;
+        // The player manager's refresh of the title lines over heads (RefreshHead(show, 0)).
+        std::function<void(bool show)> refreshHeads;
     };
     static Links& links();
 
