@@ -12,6 +12,10 @@
 
 class DataBase;
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace resources {
 
 struct Links {
@@ -39,6 +43,8 @@ struct Links {
     std::function<void()> changeGameStepUpdate;       // back to the update step (reruns the update)
     std::function<void()> changeStateLoginToUpdate;   // the login step's way back to the update step
     std::function<void()> stopAutoPlay;
+    // A particle instance loaded into the permanent cache is flagged as cached on its effect control.
+    std::function<void(engine::GameObject& instance)> markCachedEffect;
     std::function<void()> showLoginWait;
     // The loading panel's error dialog: title, text, ok, cancel, one button, sure, cancel actions.
     std::function<bool(const std::string&, const std::string&, const std::string&, const std::string&, bool,

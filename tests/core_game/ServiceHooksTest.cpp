@@ -422,6 +422,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"resources/ResourceHooks.h:links().changeGameStepUpdate", [] { return bool(resources::links().changeGameStepUpdate); }},
         {"resources/ResourceHooks.h:links().changeStateLoginToUpdate", [] { return bool(resources::links().changeStateLoginToUpdate); }},
         {"resources/ResourceHooks.h:links().stopAutoPlay", [] { return bool(resources::links().stopAutoPlay); }},
+        {"resources/ResourceHooks.h:links().markCachedEffect", [] { return bool(resources::links().markCachedEffect); }},
         {"resources/ResourceHooks.h:links().showLoginWait", [] { return bool(resources::links().showLoginWait); }},
         {"resources/ResourceHooks.h:links().showLoadingErrorDialog", [] { return bool(resources::links().showLoadingErrorDialog); }},
         {"resources/ResourceHooks.h:links().showResourcePanel", [] { return bool(resources::links().showResourcePanel); }},

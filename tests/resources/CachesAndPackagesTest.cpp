@@ -50,6 +50,23 @@ TEST_F(Caches, EntryOn2048MbStaysAt59sAndGoesAfter60s) {
     EXPECT_FALSE(o.go);
 }
 
+TEST_F(Caches, PersistentParticlesLoadOneByOneFlaggedAsCached) {
+    AddTemplate("particle/fx.prefab.corvpak", "fx");
+    Manifests("particle/fx.prefab.corvpak:\n");
+    int flagged = 0;
+    resources::links().markCachedEffect = [&](engine::GameObject&) { ++flagged; };
+    caches->CachePersistParticle("fx", 2);
+    EXPECT_EQ(caches->cachingObjNum(), 1);
+    for (int i = 0; i < 20 && caches->cachingObjNum() != 0; ++i) Frames(1);
+    Frames(8);
+    EXPECT_EQ(caches->cachingObjNum(), 0);
+    EXPECT_EQ(flagged, 2);
+    // Both are lent out once, then the group has none left.
+    EXPECT_FALSE(caches->SpawnByName("particle", "fx").empty());
+    EXPECT_FALSE(caches->SpawnByName("particle", "fx").empty());
+    EXPECT_TRUE(caches->SpawnByName("particle", "fx").empty());
+}
+
 TEST_F(Caches, FullPoolDestroysTheNewcomerSpawnTakesTheOldest) {
     std::vector<CacheObject> objs;
     for (int i = 0; i < 6; ++i) {

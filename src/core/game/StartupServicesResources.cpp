@@ -23,6 +23,7 @@
 #include "resources/bundles/AssetInstances.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
+#include "world/effects/EffectControl.h"
 
 namespace {
 
@@ -142,6 +143,9 @@ void StartupServices::InstallResources() {
     h.changeStateLoginToUpdate = [] {
         if (GameStepManager* step = GameStepManager::Current())
             step->ChangeState(eGameStepState::LoginToUpdate, EmptyGameStepStatParams::Allocate());
+    };
+    h.markCachedEffect = [](engine::GameObject& instance) {
+        if (auto effect = instance.GetComponent<EffectControl>()) effect->isCached = true;
     };
     h.showLoginWait = [] {
         if (LoginPanel* p = LoginPanel::Instance()) p->ShowWait();

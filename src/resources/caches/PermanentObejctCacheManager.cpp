@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "resources/AssetBundleManager.h"
+#include "resources/ResourceHooks.h"
 
 using namespace ObjectCaches;
 
@@ -128,6 +129,7 @@ engine::Routine PermanentObejctCacheManager::LoadParticleToCache(std::string gro
             rec->Release();
             co_return;
         }
+        if (const auto& mark = resources::links().markCachedEffect) mark(*rec->instance);
         AddToGameobjectCacheDic(eCacheObjectType::AssetObject, group, 0, name, CacheObject{{}, rec}, true, persist);
     }
 }

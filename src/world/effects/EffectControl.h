@@ -18,4 +18,6 @@ public:
     // Play speed of every listed animator.
     void ChangePlaySpeed(float speed);
     float playSpeed = 1;
+    // Set by the permanent object cache on the instances it loads ahead of time.
+    bool isCached = false;
 };
