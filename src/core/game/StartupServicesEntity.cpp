@@ -10,6 +10,7 @@
 #include "config/tables/T_base_general.h"
 #include "engine/object/GameObject.h"
 #include "net/CServicesPlayer.h"
+#include "platform/SystemSettingController.h"
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/EffectEntity.h"
@@ -19,6 +20,7 @@
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
+#include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/RemotePlayerManager.h"
@@ -78,6 +80,32 @@ void StartupServices::InstallEntity() {
         RemotePlayerManager* m = RemotePlayerManager::Instance();
         RemotePlayerInfo* info = m ? m->Find(id) : nullptr;
         return info ? info->titles : std::vector<int32_t>{};
+    };
+    // Other players' looks: their held record, and the local player's display settings for them.
+    EquipModelMgr::GetRemoteLookRecord = [](BaseController& bc) -> std::optional<RemoteLookRecord> {
+        RemotePlayerManager* m = RemotePlayerManager::Instance();
+        const RemotePlayerInfo* info = m ? m->Find(bc.FighterID) : nullptr;
+        if (!info) return std::nullopt;
+        RemoteLookRecord r;
+        r.equips.assign(info->equips.begin(), info->equips.end());
+        r.fashion.assign(info->fashions.begin(), info->fashions.end());
+        r.starEquipStyle = info->starPrecious;
+        r.isMonster = info->fromArenaMonster;
+        return r;
+    };
+    EquipModelMgr::GetOtherPlayersDisplay = [] {
+        OtherPlayersDisplay d;
+        if (const SystemSettingController* s = GameManager::settingController) {
+            d.ShowOtherWeapon = s->ShowOtherWeapon();
+            d.ShowOtherCloth = s->ShowOtherCloth();
+            d.ShowOtherWing = s->ShowOtherWing();
+            d.ShowOtherPet = s->ShowOtherPet();
+        }
+        if (const GameConst* g = GameManager::GameConst) {
+            const auto& w = g->Shieldingweapons();
+            std::copy(w.begin(), w.end(), d.Shieldingweapons.begin());
+        }
+        return d;
     };
     FighterRegistryHooks::ServerId = [] { return int64_t(SystemManager::sid); };
     FighterRegistryHooks::IsInCrossServer = [] { return SystemManager::IsCrossServer; };

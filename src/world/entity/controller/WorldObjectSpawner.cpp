@@ -8,6 +8,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/scene/MapManager.h"
 
@@ -66,6 +67,8 @@ engine::Ref<BaseController> WorldObjectSpawner::Spawn(const WorldObjectSpawnReco
                 }
                 b->CoreModel = model;
                 b->ModelReadyInit();
+                // Dressed from its record: equipment, fashion and the display settings.
+                if (b->components && b->components->equipModelMgr) b->components->equipModelMgr->Init();
                 if (b->sg) b->sg->GoToState("idle", nullptr);
             });
     } else {
