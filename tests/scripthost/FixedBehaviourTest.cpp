@@ -104,4 +104,27 @@ TEST(FixedBehaviour, APanelBehaviourWithoutHostAnswersAsWithoutHost) {
     EXPECT_TRUE(log.Contains("FindGeneralObj Parent is null. y"));
 }
 
+TEST(FixedBehaviour, ComponentLookupsKeepHostOrderAndCompareNamesExactly) {
+    engine::testing::RuntimeFixture rt;
+    ILH::GeneralKrellBehaviour::RegisterCompiled("Ns.Recorder", [] { return std::make_unique<Recorder>(); });
+    using Ext = GeneralFixed::ExtensionMethodsGeneral;
+    auto parent = engine::GameObject::Create("Parent");
+    auto child = engine::GameObject::Create("Child", parent->transform());
+    ILH::GeneralScriptBehaviour* first = Ext::AddGeneralComponent(*child, "Ns.Recorder");
+    ILH::GeneralScriptBehaviour* second = Ext::AddGeneralComponent(*child, "Ns.Recorder");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(child->name(), "Child");  // the object keeps its name
+    EXPECT_EQ(Ext::GetGeneralKrellComponent(*child, "Ns.Recorder"), first);
+    auto hosts = child->GetComponents<ILH::GeneralKrellBehaviour>();
+    EXPECT_EQ(Ext::GetGeneralKrellComponents("Ns.Recorder", hosts), (std::vector<ILH::GeneralScriptBehaviour*>{first, second}));
+    EXPECT_EQ(Ext::GetGeneralComponentsInChildren(*parent, "Ns.Recorder"), (std::vector<void*>{first, second}));
+    EXPECT_TRUE(Ext::GetGeneralComponentsInChildren(*parent, "Recorder").empty());
+    // Only the parent lookup compares the simple name.
+    EXPECT_EQ(Ext::GetGeneralComponentInParent(*child, "Recorder"), nullptr);
+    ILH::GeneralKrellBehaviour::RegisterCompiled("Recorder", [] { return std::make_unique<Recorder>(); });
+    ILH::GeneralScriptBehaviour* onParent = Ext::AddGeneralComponent(*parent, "Recorder");
+    EXPECT_EQ(Ext::GetGeneralComponentInParent(*child, "Recorder"), onParent);
+}
+
 }  // namespace

@@ -26,25 +26,27 @@ using scripthost::GcHandle;
 using scripthost::ScriptException;
 using scripthost::ScriptRuntime;
 
-class GeneralScriptBehaviourAdaptor;
+struct GeneralScriptBehaviourAdapter {
+    class Adaptor;
+};
 
-std::map<std::int64_t, GeneralScriptBehaviourAdaptor*>& Live() {
-    static std::map<std::int64_t, GeneralScriptBehaviourAdaptor*> live;
+std::map<std::int64_t, GeneralScriptBehaviourAdapter::Adaptor*>& Live() {
+    static std::map<std::int64_t, GeneralScriptBehaviourAdapter::Adaptor*> live;
     return live;
 }
 std::int64_t gNextId = 1;
 
-class GeneralScriptBehaviourAdaptor final : public GeneralScriptBehaviour {
+class GeneralScriptBehaviourAdapter::Adaptor final : public GeneralScriptBehaviour {
 public:
     enum Op { kOnInit, kAwake, kStart, kOnEnable, kOnDisable, kOnDestroy, kUpdate, kLateUpdate, kFixedUpdate, kOnClick,
               kOnTriggerEnter, kOnTriggerExit, kOnUIEvent, kOpCount };
 
-    GeneralScriptBehaviourAdaptor(MonoObject* obj, MonoClass* klass) : instance_(obj), class_(klass), id_(gNextId++) {
+    Adaptor(MonoObject* obj, MonoClass* klass) : instance_(obj), class_(klass), id_(gNextId++) {
         Live()[id_] = this;
         if (MonoClassField* f = mono_class_get_field_from_name(mono_class_get_parent_bridge(klass), "nativeId"))
             mono_field_set_value(obj, f, &id_);
     }
-    ~GeneralScriptBehaviourAdaptor() override { Live().erase(id_); }
+    ~Adaptor() override { Live().erase(id_); }
 
     void OnInit() override { Forward(kOnInit, "OnInit", 0, nullptr); }
     void Awake() override { Forward(kAwake, "Awake", 0, nullptr); }
@@ -92,24 +94,24 @@ private:
     MonoMethod* methods_[kOpCount] = {};
 };
 
-GeneralScriptBehaviourAdaptor* Find(std::int64_t id) {
+GeneralScriptBehaviourAdapter::Adaptor* Find(std::int64_t id) {
     auto it = Live().find(id);
     return it == Live().end() ? nullptr : it->second;
 }
 
 std::int64_t NativeGameObject(std::int64_t beh) {
-    GeneralScriptBehaviourAdaptor* a = Find(beh);
+    GeneralScriptBehaviourAdapter::Adaptor* a = Find(beh);
     engine::GameObject* go = a ? a->gameObject() : nullptr;
     if (!go) return 0;
     engine::ObjectId id = engine::Ref<engine::GameObject>(go).id();
     return (std::int64_t(id.index) << 32) | id.generation;
 }
 MonoBoolean NativeActive(std::int64_t beh) {
-    GeneralScriptBehaviourAdaptor* a = Find(beh);
+    GeneralScriptBehaviourAdapter::Adaptor* a = Find(beh);
     return a && a->isActiveAndEnabled();
 }
 std::uint32_t NativeInvoke(std::int64_t beh, MonoObject* action, float seconds, float repeat) {
-    GeneralScriptBehaviourAdaptor* a = Find(beh);
+    GeneralScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a || !action) return 0;
     auto call = ConvertDelegate<std::function<void()>>(action);
     std::function<void()> run = [call] {
@@ -122,11 +124,11 @@ std::uint32_t NativeInvoke(std::int64_t beh, MonoObject* action, float seconds, 
     return repeat < 0 ? a->Invoke(std::move(run), seconds) : a->InvokeRepeating(std::move(run), seconds, repeat);
 }
 MonoBoolean NativeAddTimerId(std::int64_t beh, std::uint32_t id) {
-    GeneralScriptBehaviourAdaptor* a = Find(beh);
+    GeneralScriptBehaviourAdapter::Adaptor* a = Find(beh);
     return a && a->AddInvokeTimerId(id);
 }
 void NativeCancel(std::int64_t beh, std::uint32_t id, MonoBoolean all) {
-    GeneralScriptBehaviourAdaptor* a = Find(beh);
+    GeneralScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a) return;
     if (all) a->CancelInvokeAll();
     else a->CancelInvoke(id);
@@ -155,7 +157,7 @@ engine::Routine ScriptRoutine(std::shared_ptr<GcHandle> it, MonoMethod* moveNext
 }
 
 MonoBoolean NativeStartRoutine(std::int64_t beh, MonoObject* routine) {
-    GeneralScriptBehaviourAdaptor* a = Find(beh);
+    GeneralScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a || !a->Parent || !routine) return 0;
     MonoClass* k = mono_object_get_class(routine);
     MonoMethod* moveNext = nullptr;
@@ -175,7 +177,7 @@ MonoBoolean NativeStartRoutine(std::int64_t beh, MonoObject* routine) {
 }
 
 void NativeStopRoutines(std::int64_t beh) {
-    if (GeneralScriptBehaviourAdaptor* a = Find(beh)) a->StopAllCoroutines();
+    if (GeneralScriptBehaviourAdapter::Adaptor* a = Find(beh)) a->StopAllCoroutines();
 }
 
 }  // namespace
@@ -195,7 +197,7 @@ void RegisterBehaviourAdaptors() {
             engine::LogErrorF("{} does not derive from ILH.GeneralScriptBehaviour", ScriptRuntime::ClassFullName(klass));
             return nullptr;
         }
-        std::shared_ptr<GeneralScriptBehaviour> beh = std::make_shared<GeneralScriptBehaviourAdaptor>(obj, klass);
+        std::shared_ptr<GeneralScriptBehaviour> beh = std::make_shared<GeneralScriptBehaviourAdapter::Adaptor>(obj, klass);
         return std::static_pointer_cast<void>(beh);
     });
 }

@@ -83,11 +83,15 @@ private:
     MonoMethod* methods_[N] = {};
 };
 
-class ComponentAdaptor final : public GeneralControllerManagerComponentBase {
+struct GeneralControllerManagerComponentBaseAdapter {
+    class Adaptor;
+};
+
+class GeneralControllerManagerComponentBaseAdapter::Adaptor final : public GeneralControllerManagerComponentBase {
 public:
     enum Op { kOnAwake, kOnUpdate, kOnLateUpdate, kOnDestroy, kOnDispose, kOpCount };
 
-    ComponentAdaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass) { ReadBaseFields(obj, base, *this); }
+    Adaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass) { ReadBaseFields(obj, base, *this); }
 
     void OnAwake() override { f_.Call(kOnAwake, "OnAwake"); }
     void OnUpdate() override { f_.Call(kOnUpdate, "OnUpdate"); }
@@ -99,12 +103,16 @@ private:
     Forwarder<kOpCount> f_;
 };
 
-class ObjectComponentAdaptor final : public GeneralObjectControllerComponentBase {
+struct GeneralObjectControllerComponentBaseAdapter {
+    class Adaptor;
+};
+
+class GeneralObjectControllerComponentBaseAdapter::Adaptor final : public GeneralObjectControllerComponentBase {
 public:
     enum Op { kOnAwake, kOnUpdate, kOnLateUpdate, kOnDestroy, kOnDispose, kOnDeath, kOnShowHideCoreModel,
               kOnSetCanShowName, kOnShiedStateEnter, kOnShieldStateExit, kHasFunnyIdle, kOnLateUpdateMove, kOpCount };
 
-    ObjectComponentAdaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass) {
+    Adaptor(MonoObject* obj, MonoClass* klass, MonoClass* base) : f_(obj, klass) {
         ReadBaseFields(obj, base, *this);
     }
 
@@ -155,8 +163,8 @@ void RegisterComponent(const char* scriptBase) {
 }  // namespace
 
 void RegisterComponentAdaptor() {
-    RegisterComponent<GeneralControllerManagerComponentBase, ComponentAdaptor>("ILH.GeneralControllerManagerComponentBase");
-    RegisterComponent<GeneralObjectControllerComponentBase, ObjectComponentAdaptor>("GeneralObjectControllerComponentBase");
+    RegisterComponent<GeneralControllerManagerComponentBase, GeneralControllerManagerComponentBaseAdapter::Adaptor>("ILH.GeneralControllerManagerComponentBase");
+    RegisterComponent<GeneralObjectControllerComponentBase, GeneralObjectControllerComponentBaseAdapter::Adaptor>("GeneralObjectControllerComponentBase");
 }
 
 }  // namespace ILH::bridge

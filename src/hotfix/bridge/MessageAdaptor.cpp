@@ -19,9 +19,13 @@ namespace {
 using scripthost::GcHandle;
 using scripthost::ScriptRuntime;
 
-class ScriptMessageHandler final : public NetSocket::IMessageHandler {
+struct IMessageHandlerAdapter {
+    class Adaptor;
+};
+
+class IMessageHandlerAdapter::Adaptor final : public NetSocket::IMessageHandler {
 public:
-    explicit ScriptMessageHandler(std::string typeName) : typeName_(std::move(typeName)) {}
+    explicit Adaptor(std::string typeName) : typeName_(std::move(typeName)) {}
 
     void buildMessage(std::span<const uint8_t> data, int32_t messageId) override {
         payload_.assign(data.begin(), data.end());
@@ -76,7 +80,7 @@ void RegisterMessageAdaptor() {
     ScriptRuntime::AddInternalCall("MessageHandler::NativeRemove", reinterpret_cast<const void*>(&NativeRemove));
     NetSocket::MessageHandler::SetScriptFactory(
         [](const std::string& type) -> std::unique_ptr<NetSocket::IMessageHandler> {
-            return std::make_unique<ScriptMessageHandler>(type);
+            return std::make_unique<IMessageHandlerAdapter::Adaptor>(type);
         });
 }
 

@@ -24,24 +24,26 @@ namespace {
 using scripthost::GcHandle;
 using scripthost::ScriptRuntime;
 
-class PadAdaptor;
-std::map<std::int64_t, PadAdaptor*>& Live() {
-    static std::map<std::int64_t, PadAdaptor*> live;
+struct GeneralPadScriptBehaviourAdapter {
+    class Adaptor;
+};
+std::map<std::int64_t, GeneralPadScriptBehaviourAdapter::Adaptor*>& Live() {
+    static std::map<std::int64_t, GeneralPadScriptBehaviourAdapter::Adaptor*> live;
     return live;
 }
 std::int64_t gNextId = 1;
 
-class PadAdaptor final : public GeneralPadScriptBehaviour {
+class GeneralPadScriptBehaviourAdapter::Adaptor final : public GeneralPadScriptBehaviour {
 public:
     enum Op { kOnInit, kAwake, kStart, kOnEnable, kOnDisable, kOnDestroy, kUpdate, kLateUpdate, kOnShowPad,
               kOnShowPad1, kCheckRedPoint, kInitGameObject, kInitLanguage, kInitUiEvents, kAlphaChangedAct,
               kOnUIEvent, kOpCount };
 
-    PadAdaptor(MonoObject* obj, MonoClass* klass, MonoClassField* idField) : instance_(obj), class_(klass), id_(gNextId++) {
+    Adaptor(MonoObject* obj, MonoClass* klass, MonoClassField* idField) : instance_(obj), class_(klass), id_(gNextId++) {
         Live()[id_] = this;
         mono_field_set_value(obj, idField, &id_);
     }
-    ~PadAdaptor() override { Live().erase(id_); }
+    ~Adaptor() override { Live().erase(id_); }
 
     void OnInit() override { Forward(kOnInit, "OnInit", 0, nullptr); }
     void Awake() override { Forward(kAwake, "Awake", 0, nullptr); }
@@ -88,19 +90,19 @@ private:
     MonoMethod* methods_[kOpCount] = {};
 };
 
-PadAdaptor* Find(std::int64_t id) {
+GeneralPadScriptBehaviourAdapter::Adaptor* Find(std::int64_t id) {
     auto it = Live().find(id);
     return it == Live().end() ? nullptr : it->second;
 }
 
 std::int64_t NativeGameObject(std::int64_t beh) {
-    PadAdaptor* a = Find(beh);
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a || !a->Parent) return 0;
     engine::ObjectId id = a->Parent->gameObject().id();
     return (std::int64_t(id.index) << 32) | id.generation;
 }
 void NativeShow(std::int64_t beh, MonoBoolean isShow, int type, int form) {
-    PadAdaptor* a = Find(beh);
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a) return;
     switch (form) {
         case 0: a->ShowPad(isShow != 0); break;
@@ -110,11 +112,11 @@ void NativeShow(std::int64_t beh, MonoBoolean isShow, int type, int form) {
     }
 }
 MonoBoolean NativeIsShow(std::int64_t beh) {
-    PadAdaptor* a = Find(beh);
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
     return a && a->IsShow();
 }
 MonoBoolean NativeRegisterMessage(std::int64_t beh, MonoString* name, MonoObject* handler) {
-    PadAdaptor* a = Find(beh);
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a || !a->Parent) return 0;
     GeneralPadBase::MessageHandlerFunc fn = ConvertDelegate<GeneralPadBase::MessageHandlerFunc>(handler);
     a->Parent->RegisterMessage(ScriptRuntime::FromMono(name), std::move(fn));
@@ -122,7 +124,7 @@ MonoBoolean NativeRegisterMessage(std::int64_t beh, MonoString* name, MonoObject
 }
 
 void NativeService(std::int64_t beh, int op) {
-    PadAdaptor* a = Find(beh);
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a) return;
     switch (op) {
         case 0: a->BaseOnEnable(); break;
@@ -133,7 +135,7 @@ void NativeService(std::int64_t beh, int op) {
     }
 }
 void NativeDelay(std::int64_t beh, int frames, float seconds, MonoObject* action) {
-    PadAdaptor* a = Find(beh);
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a || !a->Parent || !action) return;
     auto call = ConvertDelegate<std::function<void()>>(action);
     std::function<void()> run = [call] {
@@ -147,7 +149,7 @@ void NativeDelay(std::int64_t beh, int frames, float seconds, MonoObject* action
     else a->DelayActionSeconds(seconds, std::move(run));
 }
 MonoBoolean NativeRedMask(std::int64_t beh, std::int64_t target, int op, MonoBoolean state) {
-    PadAdaptor* a = Find(beh);
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
     engine::GameObject* go = SceneObjectFromId(target);
     if (!a || !go) return 0;
     engine::Transform* tm = &go->transformRef();
@@ -158,13 +160,13 @@ MonoBoolean NativeRedMask(std::int64_t beh, std::int64_t target, int op, MonoBoo
     }
 }
 int NativeToggleIndex(std::int64_t beh, int value, MonoBoolean set) {
-    PadAdaptor* a = Find(beh);
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a) return 0;
     if (set) a->SetCurrentToggleIndex(value);
     return a->CurrentToggleIndex();
 }
 void NativeRegistMsgIds(std::int64_t beh, MonoArray* ids) {
-    PadAdaptor* a = Find(beh);
+    GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a || !ids) return;
     std::vector<std::uint16_t> v(mono_array_length(ids));
     for (std::size_t i = 0; i < v.size(); ++i) v[i] = mono_array_get(ids, std::uint16_t, i);
@@ -191,7 +193,7 @@ void RegisterPadAdaptor() {
             return nullptr;
         }
         std::shared_ptr<GeneralPadScriptBehaviour> beh =
-            std::make_shared<PadAdaptor>(obj, klass, mono_class_get_field_from_name(base, "nativeId"));
+            std::make_shared<GeneralPadScriptBehaviourAdapter::Adaptor>(obj, klass, mono_class_get_field_from_name(base, "nativeId"));
         return std::static_pointer_cast<void>(beh);
     });
 }
