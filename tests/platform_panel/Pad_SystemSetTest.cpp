@@ -23,7 +23,11 @@
 #include "platform/SystemSettingController.h"
 #include "platform/panel/Pad_SystemSet.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "protocol/proto/player.pb.h"
 #include "protocol/proto/welfare_hall.pb.h"
+#include "config/tables/T_base_headshow.h"
+#include "features/bag/BagPacks.h"
+#include "uikit/UISprite.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISlider.h"
 #include "uikit/UIToggle.h"
@@ -56,6 +60,7 @@ protected:
         saved_ = h.OnClientSendRpcData;
         h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
             if (auto* o = dynamic_cast<const Com::Message::C_OFFLINE_INFO*>(&m)) offline.push_back(*o);
+            if (auto* u = dynamic_cast<const Com::Message::C_USE_HEADSHOW*>(&m)) wears.push_back(*u);
         };
         auto text = engine::files::ReadAllText(std::filesystem::path(src) / "src/platform/panel/ui/Pad_SystemSet.json");
         ASSERT_TRUE(text);
@@ -88,6 +93,7 @@ protected:
     RoleInfo role;
     std::function<void(const google::protobuf::Message&)> saved_;
     std::vector<Com::Message::C_OFFLINE_INFO> offline;
+    std::vector<Com::Message::C_USE_HEADSHOW> wears;
     engine::Ref<engine::GameObject> go;
     engine::Ref<Pad_SystemSet> pad;
 };
@@ -177,6 +183,54 @@ TEST_F(SystemSetPanel, ShownPlayersSlider) {
     EXPECT_EQ(pad->showPlayerLabel->text(), "15");
     pad->showPlayerNum->SetValue(0.0f);
     EXPECT_EQ(d.ShowPlayerNum, 5);
+}
+
+TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWearing) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_headshow>("HeadShowContainer",
+                                               "headshow_ID,TYPE,ICON,COST_ITEM,CAREER,SEX,POS,PRO\n"
+                                               "11,0,frame_free,,0,2,\"1,2,3\",\n"
+                                               "12,0,frame_cost,\"5001,3\",0,2,\"1,2\",\n"
+                                               "13,1,icon_free,,0,2,,\n"
+                                               "14,1,icon_other,,3,2,,\n");
+    role.CAREER = 1;
+    Com::Message::PlayerBackpackMsg stack;
+    stack.set_playerbackpackid(1);
+    stack.set_itemid(5001);
+    stack.set_num(3);
+    BagPacks::Instance().bag[1] = stack;
+    auto saved = Pad_SystemSetData::links();
+    Pad_SystemSetData::links().itemCount = [](int32_t id) { return BagPacks::Instance().GetItemCount(id); };
+    Pad_SystemSetData::Instance().UpdateOwnHeads({});
+    Pad_SystemSetData::Instance().InitHead();
+    EXPECT_TRUE(Pad_SystemSetData::Instance().CheckHeadRedPoint());
+    pad->OpenHeadShow();
+    ASSERT_EQ(pad->HeadList.size(), 2u) << "the two frames";
+    EXPECT_FALSE(pad->SettingPanel->activeSelf());
+    EXPECT_EQ(pad->HeadList[1]->gameObject()->name(), "12");
+    EXPECT_TRUE(pad->HeadList[1]->mGray) << "not owned";
+    EXPECT_FALSE(pad->HeadList[0]->mGray);
+    EXPECT_TRUE(pad->HaveRedMask(pad->HeadList[1]->transform())) << "activatable with the bag's three";
+    EXPECT_EQ(pad->_curShowHeadFrame, "11") << "the first frame is selected at once";
+    EXPECT_EQ(pad->ShowHeadFrame->transform()->localPosition().x, 1.0f) << "a three-part POS moves the frame";
+    // The unowned frame opens the activation page instead of a wear request.
+    pad->OnClickHeadFrame(pad->HeadList[1]->gameObject());
+    EXPECT_EQ(pad->ShowHeadFrame->transform()->localPosition().x, 1.0f) << "a two-part POS leaves it";
+    pad->OnClickSubmit();
+    EXPECT_TRUE(wears.empty());
+    EXPECT_TRUE(pad->UploadPanel->activeSelf());
+    pad->OnClickUploadFun();
+    ASSERT_EQ(wears.size(), 1u);
+    EXPECT_EQ(wears[0].headshowid(), 12);
+    EXPECT_EQ(wears[0].type(), 0);
+    // An owned one is worn at once.
+    pad->OnClickHeadFrame(pad->HeadList[0]->gameObject());
+    pad->OnClickSubmit();
+    ASSERT_EQ(wears.size(), 2u);
+    EXPECT_EQ(wears[1].headshowid(), 11);
+    Pad_SystemSetData::links() = saved;
+    BagPacks::Instance().Reset();
+    LoadConfigManager::ResetTables();
 }
 
 TEST(SystemSetTexts, OfflineHours) {
