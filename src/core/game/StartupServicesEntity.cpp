@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "net/CServicesPlayer.h"
 #include "platform/SystemSettingController.h"
+#include "ui/UIUtility.h"
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/EffectEntity.h"
@@ -127,6 +128,8 @@ void StartupServices::InstallEntity() {
         data->ParticleEndType = eParticleEffectEndType::ExistTime;
         em->SpawnEffect(data);
     };
+    // Models dressed for a UI view draw in the panel's render order.
+    CharacterGene::SetUiRenderQueue = [](engine::Ref<engine::GameObject> go) { UIUtility::SetUiRenderQueue(go); };
     CharacterGene::LookValues = [] {
         ModelLookValues v;
         if (const GameConst* g = GameManager::GameConst) {
