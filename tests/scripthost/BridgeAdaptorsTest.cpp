@@ -14,6 +14,9 @@
 #include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/web/WebRequest.h"
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
 #include "hotfix/HFManager.h"
 #include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/MessageAdaptors.h"
@@ -163,6 +166,29 @@ TEST_F(BridgeTest, ScriptCodeSendsByNameOnlyAndCannotKeepAStream) {
     }
     EXPECT_EQ(Text("SendProbe", "KeptStream"), "disposed");
     EXPECT_EQ(std::any_cast<int>(manager->Invoke("SendProbe", "Roundtrip", {})), 300);
+}
+
+TEST_F(BridgeTest, AMessageNestedTooDeepIsRefused) {
+    auto tree = manager->CreateInstance<Corv::Proto::IMessage>("TreeProbe");
+    ASSERT_NE(tree, nullptr);
+    // Field 1 holding field 1 holding ... n levels deep.
+    auto nest = [](int n) {
+        std::string m;
+        for (int i = 0; i < n; ++i) {
+            std::string outer;
+            outer += char(0x0a);
+            google::protobuf::io::StringOutputStream raw(&outer);
+            {
+                google::protobuf::io::CodedOutputStream out(&raw);
+                out.WriteVarint32(std::uint32_t(m.size()));
+                out.WriteRaw(m.data(), int(m.size()));
+            }
+            m = outer;
+        }
+        return std::vector<std::uint8_t>(m.begin(), m.end());
+    };
+    EXPECT_NO_THROW(ILH::bridge::DecodeMessage(*tree, nest(20)));
+    EXPECT_THROW(ILH::bridge::DecodeMessage(*tree, nest(300)), std::exception);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ using scripthost::ScriptRuntime;
 // Why the last internal call failed; raised into script code once no C++ object of the call
 // is alive (raising unwinds past them).
 thread_local std::string tError;
+// How deep the message being read is nested.
+thread_local int tDepth = 0;
 
 [[noreturn]] void RaisePending() {
     MonoException* e = mono_get_exception_invalid_operation(tError.c_str());
@@ -284,6 +286,14 @@ std::vector<std::uint8_t> EncodeMessage(Corv::Proto::IMessage& msg) {
 
 void DecodeMessage(Corv::Proto::IMessage& msg, std::span<const std::uint8_t> data) {
     if (data.size() > std::size_t(std::numeric_limits<int>::max())) throw std::invalid_argument("message too large");
+    // Nested messages come back here; the protocol runtime's own depth limit keeps a message
+    // type that contains itself from running the stack out on hostile input.
+    constexpr int kMaxDepth = 100;
+    if (tDepth >= kMaxDepth) throw std::runtime_error("damaged message: nested too deep");
+    struct Depth {
+        Depth() { ++tDepth; }
+        ~Depth() { --tDepth; }
+    } depth;
     CodedInputStream in(data.data(), int(data.size()));
     CodedInputStream::Limit limit = in.PushLimit(int(data.size()));
     msg.MergeFrom(in);

@@ -251,3 +251,20 @@ public static class SendProbe
         return b.text == "ab" ? b.number : -1;
     }
 }
+
+// A message that contains itself (field 1), for the nesting limit.
+public class TreeProbe : Corv.Proto.IMessage
+{
+    public TreeProbe child;
+    public void MergeFrom(Corv.Proto.CodedInputStream input)
+    {
+        uint tag;
+        while ((tag = input.ReadTag()) != 0)
+        {
+            if (tag == 10) { child = new TreeProbe(); input.ReadMessage(child); }
+            else input.SkipLastField(tag);
+        }
+    }
+    public void WriteTo(Corv.Proto.CodedOutputStream output) { }
+    public int CalculateSize() { return 0; }
+}
