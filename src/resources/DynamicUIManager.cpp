@@ -333,4 +333,9 @@ bool DynamicUIManager::IsLoading(const std::string& uiName) {
     return it != Items().end() && it->second.loading;
 }
 
+void DynamicUIManager::UnLoadAllDynamicUI() {
+    // Loads still in flight find their entry gone and keep nothing.
+    Items().clear();
+}
+
 void DynamicUIManager::Reset() { Items().clear(); }

@@ -65,5 +65,7 @@ public:
     // References held for a loaded item; 0 when it is not loaded.
     static int RefCount(const std::string& uiName);
     static bool IsLoading(const std::string& uiName);
+    // Releases every cached item (the returns to the update step).
+    static void UnLoadAllDynamicUI();
     static void Reset();
 };

@@ -19,6 +19,7 @@
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "resources/AssetBundleManager.h"
+#include "resources/DynamicUIManager.h"
 #include "resources/PreloadObjectManager.h"
 
 using gamestep::LoadingStep;
@@ -50,6 +51,7 @@ void Restart(bool destroyCharbuilderGos) {
             for (auto& go : cb->charbuilderGos)
                 if (go) engine::DestroyImmediate(go);
     }
+    DynamicUIManager::UnLoadAllDynamicUI();
     AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
     AssetBundles::AssetBundleManager::ReleaseAllAssetbundles();
     gamestep::RestartClient(true);
@@ -245,6 +247,7 @@ engine::Routine GameMapToUpdateState::enterUpdate() {
     if (SystemManager* sm = SystemManager::instance) sm->mCharList.clear();
     if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) engine::DestroyImmediate(pre->gameObject());
     if (auto control = engine::FindObject("ManagerControl")) engine::DestroyImmediate(control);
+    DynamicUIManager::UnLoadAllDynamicUI();
     AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();
     AssetBundles::AssetBundleManager::ReleaseAllAssetbundles();
     LoadingStep(5, 5);
