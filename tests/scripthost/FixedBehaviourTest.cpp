@@ -20,6 +20,7 @@ using ILH::GeneralScriptBehaviourFixed;
 
 class Recorder : public GeneralScriptBehaviourFixed {
 public:
+    static constexpr const char* kClassName = "Ns.Recorder";
     Recorder() {
         for (int n = 0; n <= 4; ++n)
             uiHandlers["H" + std::to_string(n)] = {n, [this](std::span<engine::Object* const> args) {
@@ -120,11 +121,14 @@ TEST(FixedBehaviour, ComponentLookupsKeepHostOrderAndCompareNamesExactly) {
     EXPECT_EQ(Ext::GetGeneralKrellComponents("Ns.Recorder", hosts), (std::vector<ILH::GeneralScriptBehaviour*>{first, second}));
     EXPECT_EQ(Ext::GetGeneralComponentsInChildren(*parent, "Ns.Recorder"), (std::vector<void*>{first, second}));
     EXPECT_TRUE(Ext::GetGeneralComponentsInChildren(*parent, "Recorder").empty());
+    EXPECT_EQ(Ext::GetGeneralComponent<Recorder>(*child), first);
+    EXPECT_EQ(Ext::GetGeneralComponent<Recorder>(*parent), nullptr);
     // Only the parent lookup compares the simple name.
     EXPECT_EQ(Ext::GetGeneralComponentInParent(*child, "Recorder"), nullptr);
     ILH::GeneralKrellBehaviour::RegisterCompiled("Recorder", [] { return std::make_unique<Recorder>(); });
     ILH::GeneralScriptBehaviour* onParent = Ext::AddGeneralComponent(*parent, "Recorder");
     EXPECT_EQ(Ext::GetGeneralComponentInParent(*child, "Recorder"), onParent);
+    EXPECT_EQ(Ext::GetGeneralComponentInParent<Recorder>(*child), onParent);  // "Ns.Recorder" -> "Recorder"
 }
 
 }  // namespace

@@ -45,6 +45,34 @@ public:
     // A plain host for the class on go (go keeps its name); null when none could be added.
     static ILH::GeneralScriptBehaviour* AddGeneralComponent(engine::GameObject& go, const std::string& className);
     static ILH::GeneralPadScriptBehaviour* AddGeneralPadComponent(engine::GameObject& go, const std::string& className);
+    // Typed forms for compiled behaviour classes, which name themselves in T::kClassName (the
+    // full name, as their hosts' scriptName); the result when it is a T, else null.
+    template <class T>
+    static T* GetGeneralComponent(engine::GameObject& go) {
+        if (auto* b = GetGeneralKrellComponent(go, T::kClassName)) return dynamic_cast<T*>(b);
+        if (auto* b = GetGeneralPadComponent(go, T::kClassName)) return dynamic_cast<T*>(b);
+        return nullptr;
+    }
+    template <class T>
+    static T* GetGeneralKrellComponent(engine::GameObject& go) {
+        return GetGeneralComponent<T>(go);
+    }
+    template <class T>
+    static T* AddGeneralComponent(engine::GameObject& go) {
+        return dynamic_cast<T*>(AddGeneralComponent(go, T::kClassName));
+    }
+    template <class T>
+    static T* AddGeneralPadComponent(engine::GameObject& go) {
+        return dynamic_cast<T*>(AddGeneralPadComponent(go, T::kClassName));
+    }
+    // Compares the simple name of T (no namespace), like the untyped form.
+    template <class T>
+    static T* GetGeneralComponentInParent(engine::GameObject& go) {
+        std::string name = T::kClassName;
+        if (auto dot = name.rfind('.'); dot != std::string::npos) name.erase(0, dot + 1);
+        return dynamic_cast<T*>(GetGeneralComponentInParent(go, name));
+    }
+
     // The first plain host on go or its active ancestors whose script name is the simple
     // class name (no namespace) decides: its behaviour, or null.
     static ILH::GeneralScriptBehaviour* GetGeneralComponentInParent(engine::GameObject& go, const std::string& simpleName);
