@@ -1,0 +1,95 @@
+// The update driver on its own object against the resource-server stand-in: an update with
+// nothing to fetch ends well and writes the version file; a failed end switches the per-frame
+// work off and a restart turns it on again; restarts leave one handler per event and move the
+// address index as the button says.
+#include "../resources/ResFixture.h"
+
+#include <fstream>
+
+#include "engine/bundle/BundleWriter.h"
+#include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "peers/resources/ResourceServerStandIn.h"
+#include "resources/ResourceHooks.h"
+#include "resources/update/UpdateManager.h"
+#include "resources/update/UpdateStep_Base.h"
+
+using namespace restest;
+
+namespace {
+
+class Driver : public ResFixture {
+protected:
+    void SetUp() override {
+        ResFixture::SetUp();
+        fs::create_directories(tmp / "server" / "Channels" / "normal");
+        std::ofstream(tmp / "server" / "Channels" / "normal" / "GameConfig.txt") << R"({"assetVersion":"4"})";
+        std::ofstream(tmp / "server" / "version.txt") << "0";
+        // A server list with its header only: nothing to fetch.
+        engine::BundleWriter w("rrall.corvpak");
+        std::string error, list = "filename,md5text,fileSize,priority\r\n";
+        ASSERT_TRUE(w.Add("rr.txt", engine::AssetKind::Text, B(list), "rr", error)) << error;
+        w.SetMainAsset("rr");
+        ASSERT_TRUE(w.WriteTo(tmp / "server" / "rrall.corvpak", error)) << error;
+        server = std::make_unique<peers::ResourceServerStandIn>(tmp / "server");
+        engine::Settings::SetString("AssetIp", server->HostPort());
+        engine::Settings::SetString("UpdateManager.EnableUpdateResource", "True");
+        resources::links().startScriptLoad = [this] { ++handOvers; };
+        UpdateManager::assetIpCurrentIndex = 0;
+    }
+    void TearDown() override {
+        if (go) engine::DestroyImmediate(go);
+        resources::links().startScriptLoad = nullptr;
+        engine::Settings::DeleteKey("AssetIp");
+        engine::Settings::DeleteKey("UpdateManager.EnableUpdateResource");
+        server.reset();
+        ResFixture::TearDown();
+    }
+    UpdateManager* Make() {
+        go = engine::GameObject::Create("UpdateRoot");
+        return go->AddComponent<UpdateManager>().get();
+    }
+
+    std::unique_ptr<peers::ResourceServerStandIn> server;
+    engine::Ref<engine::GameObject> go;
+    int handOvers = 0;
+};
+
+TEST_F(Driver, NothingToFetchEndsWellWritesTheVersionAndHandsOverOnce) {
+    UpdateManager* um = Make();
+    ASSERT_TRUE(PumpUntil([&] { return handOvers > 0; }));
+    Frames(3);
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_EQ(um->currentStep, UpdateStep_Base::Step::End);
+    std::ifstream in(DataBundles() / "version.txt");
+    std::string v((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(v, "0");
+    EXPECT_FALSE(um->enabled());  // the end's display switches the per-frame work off
+}
+
+TEST_F(Driver, ARestartAfterAFailedEndTurnsThePerFrameWorkBackOnAndMovesTheIndex) {
+    UpdateManager* um = Make();
+    ASSERT_TRUE(PumpUntil([&] { return handOvers > 0; }));
+    Frames(2);
+    um->ActionCompleted(false);
+    Frames(2);
+    ASSERT_FALSE(um->enabled());
+    const int before = handOvers;
+    um->ChangeAssetIpAndTryAgain();
+    EXPECT_EQ(UpdateManager::assetIpCurrentIndex, 1);
+    EXPECT_TRUE(um->enabled());
+    ASSERT_TRUE(PumpUntil([&] { return handOvers > before; }));
+    um->ChangeAssetIpAndTryAgain();
+    um->ChangeAssetIpAndTryAgain();
+    EXPECT_EQ(UpdateManager::assetIpCurrentIndex, 0);  // 2 wraps to 0
+    um->ReUpdate(true);
+    EXPECT_EQ(UpdateManager::assetIpCurrentIndex, 0);
+    // One run counts: the earlier runs' routines stop at their next wait.
+    const int now = handOvers;
+    ASSERT_TRUE(PumpUntil([&] { return handOvers > now; }));
+    Frames(10);
+    EXPECT_EQ(handOvers, now + 1);
+}
+
+}  // namespace
