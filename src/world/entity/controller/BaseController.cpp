@@ -3,10 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bed.h"
 #include "config/tables/T_base_modelshow.h"
+#include "config/tables/T_base_npcfollow.h"
+#include "config/tables/T_base_npc.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
@@ -24,6 +27,7 @@
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BuffState.h"
 #include "world/entity/controller/CommonStates.h"
+#include "world/entity/controller/ElfController.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/Health.h"
 #include "world/entity/controller/StateGraphInstance.h"
@@ -205,6 +209,10 @@ bool BaseController::HasModelInfo() const { return bool(cacheModelInfo); }
 bool BaseController::IsMountOfMainPlayer() const {
     return ObType == eObjectType::Mount && components && components->master &&
            components->master->ObType == eObjectType::MajorCharacter;
+}
+
+IPetsPart* BaseController::PetsPart() const {
+    return components ? dynamic_cast<IPetsPart*>(components->petMgr.get()) : nullptr;
 }
 
 IMountPart* BaseController::MountPart() const {
@@ -996,4 +1004,64 @@ bool BaseController::CheckCanAnimatorMove(engine::Vector3 target) const {
         if (cosA >= std::cos(60.0f * 3.14159265f / 180.0f)) return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------------- followers
+
+bool BaseController::HasBaoBao() const {
+    const IPetsPart* pets = PetsPart();
+    return pets && pets->HasInitialisedBaoBao();
+}
+
+void BaseController::SpawnBaobao(int style_) {
+    IPetsPart* pets = PetsPart();
+    if (!pets || !pets->CanSpanBaoBao()) return;
+    ElfInfo info;
+    info.SetValue(style_, 0, "", common::GameTexts::Language("PetName", std::to_string(style_)));
+    pets->SpawnPet(this, eElfType::BaoBao, info);
+}
+
+void BaseController::SpawnBaobaoList(const std::vector<std::pair<int, int>>& pet) {
+    IPetsPart* pets = PetsPart();
+    if (!pets) return;
+    for (const auto& [followerId, style] : pet) {
+        ElfInfo info;
+        info.Style = style;
+        info.NpcFollowerID = followerId;
+        pets->SpawnPvpPet(this, eElfType::BaoBao, info);
+    }
+}
+
+void BaseController::RemoveBaobao() {
+    if (IPetsPart* pets = PetsPart()) pets->ForceRemovePets(false, true, false);
+}
+
+void BaseController::AddMaigcWeapon(int avaid) {
+    IPetsPart* pets = PetsPart();
+    if (!pets) return;
+    ElfInfo info;
+    info.Style = avaid;
+    pets->SpawnPet(this, eElfType::Magic, info);
+}
+
+void BaseController::RemoveMagic() {
+    if (IPetsPart* pets = PetsPart()) pets->ForceRemovePets(false, false, true);
+}
+
+void BaseController::AddNpcFollower(int npcfollowerid) {
+    IPetsPart* pets = PetsPart();
+    const T_base_npcfollowContainer* follows = LoadConfigManager::NpcFollowerContainer;
+    const T_base_npcfollow* row = follows ? follows->Dict.Get(npcfollowerid) : nullptr;
+    if (!pets || !row) return;
+    std::string name;
+    if (const T_base_npcContainer* npcs = LoadConfigManager::NpcContainer)
+        if (const T_base_npc* npc = npcs->dict.Get(row->NPCID))
+            name = common::GameTexts::Language("NpcName", std::to_string(npc->NPC_ID));
+    ElfInfo info;
+    info.SetValue(row->STYLE, npcfollowerid, row->SKILLS, name);
+    pets->SpawnPet(this, eElfType::NpcFollower, info);
+}
+
+void BaseController::RemoveNpcFollower(int npcfollowerid) {
+    if (IPetsPart* pets = PetsPart()) pets->RemoveNpcFollower(npcfollowerid);
 }

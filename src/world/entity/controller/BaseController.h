@@ -62,6 +62,20 @@ public:
     virtual void CloseBed_ShengDian() = 0;
 };
 
+struct ElfInfo;
+enum class eElfType : int32_t;
+// The pet part (the world-object managers make it): babies, the magic weapon, NPC followers.
+class IPetsPart : public ComponentBase {
+public:
+    using ComponentBase::ComponentBase;
+    virtual bool CanSpanBaoBao() const = 0;
+    virtual bool HasInitialisedBaoBao() const = 0;
+    virtual void SpawnPet(BaseController* master, eElfType type, const ElfInfo& info) = 0;
+    virtual void SpawnPvpPet(BaseController* master, eElfType type, const ElfInfo& info) = 0;
+    virtual void ForceRemovePets(bool elf, bool baby, bool magic) = 0;
+    virtual void RemoveNpcFollower(int npcfollowerid) = 0;
+};
+
 struct WorldObjectConsts {
     int RedNameLimit = 0;
     int SwimManBuffID = 0, SwimWomanBuffID = 0, FuTouBufflD = 0;
@@ -262,6 +276,15 @@ public:
     void SetSummon(BaseController* pc) { if (components) components->summon = pc; }
     void SetSceneBuff(BaseController* s) { if (components) components->sceneBuff = s; }
     void RemovePartner() { if (components) components->partner = nullptr; }
+    bool HasBaoBao() const;
+    void SpawnBaobao(int style_);
+    // (follower id, style) pairs: the arena babies.
+    void SpawnBaobaoList(const std::vector<std::pair<int, int>>& pet);
+    void RemoveBaobao();
+    void AddMaigcWeapon(int avaid);
+    void RemoveMagic();
+    void AddNpcFollower(int npcfollowerid);
+    void RemoveNpcFollower(int npcfollowerid);
 
     // --- fishing and swimming
     virtual void StartFishing();
@@ -395,6 +418,7 @@ public:
 
 protected:
     IMountPart* MountPart() const;
+    IPetsPart* PetsPart() const;
     void RemoveSelectRingIfOnMe();
     bool IdleTypeIs(int t) const;
     void SetAttachmentsShown(bool shown);
