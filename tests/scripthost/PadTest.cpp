@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/CorvEventFrame/MsgBase.h"
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
 #include "engine/Paths.h"
@@ -84,12 +85,14 @@ TEST_F(PadTest, OpenPadMakesTheScriptPanelAndBothShowFormsReachIt) {
     pad->ShowPad(true, 3);
     pad->OnReceiveMessage("ping");
     pad->OnReceiveMessage("unknown");
+    CorvEventFrame::MsgBase uiMsg(40132);
+    pad->ProcessEvent(uiMsg);
     std::string calls = std::any_cast<std::string>(manager->Invoke("PadProbe", "Calls", {}));
     EXPECT_EQ(calls.rfind("OnInit,", 0), 0u) << calls;
     EXPECT_NE(calls.find("Awake,"), std::string::npos) << calls;
     EXPECT_NE(calls.find("OnShowPad(True),"), std::string::npos) << calls;
     EXPECT_NE(calls.find("Start,"), std::string::npos) << calls;
-    EXPECT_NE(calls.find("OnShowPad(True,3),ping,"), std::string::npos) << calls;
+    EXPECT_NE(calls.find("OnShowPad(True,3),ping,ProcessEvent(40132),"), std::string::npos) << calls;
     EXPECT_TRUE(pad->gameObject()->activeSelf());
 
     // DestroyPad drops the record and the panel; an unknown name is logged.

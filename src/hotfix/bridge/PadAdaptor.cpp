@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "common/CorvEventFrame/MsgBase.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -36,8 +37,8 @@ std::int64_t gNextId = 1;
 class GeneralPadScriptBehaviourAdapter::Adaptor final : public GeneralPadScriptBehaviour {
 public:
     enum Op { kOnInit, kAwake, kStart, kOnEnable, kOnDisable, kOnDestroy, kUpdate, kLateUpdate, kOnShowPad,
-              kOnShowPad1, kCheckRedPoint, kInitGameObject, kInitLanguage, kInitUiEvents, kAlphaChangedAct,
-              kOnUIEvent, kOpCount };
+              kOnShowPad1, kCheckRedPoint, kProcessEvent, kInitGameObject, kInitLanguage, kInitUiEvents,
+              kAlphaChangedAct, kOnUIEvent, kOpCount };
 
     Adaptor(MonoObject* obj, MonoClass* klass, MonoClassField* idField) : instance_(obj), class_(klass), id_(gNextId++) {
         Live()[id_] = this;
@@ -64,6 +65,18 @@ public:
         Forward(kOnShowPad1, "OnShowPad", 2, args);
     }
     void CheckRedPoint() override { Forward(kCheckRedPoint, "CheckRedPoint", 0, nullptr); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        // The script sees the message's id (CorvEventFrame.MsgBase of the bridge).
+        ScriptRuntime& rt = ScriptRuntime::Get();
+        static MonoClass* k = rt.FindClass("CorvEventFrame.MsgBase");
+        static MonoClassField* idField = k ? mono_class_get_field_from_name(k, "msgId") : nullptr;
+        if (!k || !idField) return;
+        MonoObject* m = mono_object_new(rt.domain(), k);
+        std::uint16_t id = msg.msgId;
+        mono_field_set_value(m, idField, &id);
+        void* args[] = {m};
+        Forward(kProcessEvent, "ProcessEvent", 1, args);
+    }
     void InitGameObject() override { Forward(kInitGameObject, "InitGameObject", 0, nullptr); }
     void InitLanguage() override { Forward(kInitLanguage, "InitLanguage", 0, nullptr); }
     void InitUiEvents() override { Forward(kInitUiEvents, "InitUiEvents", 0, nullptr); }
@@ -165,6 +178,12 @@ int NativeToggleIndex(std::int64_t beh, int value, MonoBoolean set) {
     if (set) a->SetCurrentToggleIndex(value);
     return a->CurrentToggleIndex();
 }
+void NativeSendMsg(std::int64_t beh, std::uint16_t id) {
+    if (auto* a = Find(beh)) {
+        CorvEventFrame::MsgBase msg(id);
+        a->SendMsg(msg);
+    }
+}
 void NativeRegistMsgIds(std::int64_t beh, MonoArray* ids) {
     GeneralPadScriptBehaviourAdapter::Adaptor* a = Find(beh);
     if (!a || !ids) return;
@@ -186,6 +205,7 @@ void RegisterPadAdaptor() {
     add("ILH.GeneralPadScriptBehaviour::NativeRedMask", reinterpret_cast<const void*>(&NativeRedMask));
     add("ILH.GeneralPadScriptBehaviour::NativeToggleIndex", reinterpret_cast<const void*>(&NativeToggleIndex));
     add("ILH.GeneralPadScriptBehaviour::NativeRegistMsgIds", reinterpret_cast<const void*>(&NativeRegistMsgIds));
+    add("ILH.GeneralPadScriptBehaviour::NativeSendMsg", reinterpret_cast<const void*>(&NativeSendMsg));
     RegisterAdaptor(typeid(GeneralPadScriptBehaviour), [](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
         MonoClass* base = ScriptRuntime::Get().FindClass("ILH.GeneralPadScriptBehaviour");
         if (!base || !mono_class_is_subclass_of(klass, base, false)) {

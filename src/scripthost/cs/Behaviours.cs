@@ -50,7 +50,8 @@ namespace ILH
 {
     // The panel behaviour base: carried by a GeneralPadBase host. Methods found by name and
     // parameter count: "OnInit", "Awake", "Start", "OnEnable", "OnDisable", "OnDestroy",
-    // "Update", "LateUpdate", "OnShowPad"/1, "OnShowPad"/2, "CheckRedPoint", "InitGameObject",
+    // "Update", "LateUpdate", "OnShowPad"/1, "OnShowPad"/2, "CheckRedPoint",
+    // "ProcessEvent"/1 (a CorvEventFrame.MsgBase), "InitGameObject",
     // "InitLanguage", "InitUiEvents", "AlphaChangedAct", "OnUIEvent"/4.
     public class GeneralPadScriptBehaviour
     {
@@ -85,6 +86,8 @@ namespace ILH
             get { return NativeToggleIndex(nativeId, 0, false); }
             set { NativeToggleIndex(nativeId, value, true); }
         }
+        // A UI message of that id through the UI message bus, as the panel.
+        public void SendMsg(ushort msgId) { NativeSendMsg(nativeId, msgId); }
         // Registers the panel for every UI message id of the enumeration.
         public void RegistMsgId(Type enumType)
         {
@@ -110,6 +113,7 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeRedMask(long beh, long target, int op, bool state);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern int NativeToggleIndex(long beh, int value, bool set);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeRegistMsgIds(long beh, ushort[] ids);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeSendMsg(long beh, ushort msgId);
     }
 }
 
@@ -160,4 +164,13 @@ public class GeneralObjectControllerComponentBase
     public string Name { get { return name; } }
     public bool HasEventFlag(uint flag) { return (flag & eventFlags) != 0; }
     public void AddEventFlag(uint flag) { eventFlags |= flag; }
+}
+
+namespace CorvEventFrame
+{
+    // A UI message as a script panel receives it in "ProcessEvent": its id.
+    public class MsgBase
+    {
+        public ushort msgId;
+    }
 }

@@ -106,6 +106,7 @@ public class PadProbe : GeneralPadScriptBehaviour
     void Start() { calls += "Start,"; }
     void OnShowPad(bool isShow) { calls += "OnShowPad(" + isShow + "),"; BaseShowPad(isShow); }
     void OnShowPad(bool isShow, int type) { calls += "OnShowPad(" + isShow + "," + type + "),"; }
+    void ProcessEvent(CorvEventFrame.MsgBase msg) { calls += "ProcessEvent(" + msg.msgId + "),"; }
 }
 
 // A server-message handler in script code.
