@@ -76,6 +76,7 @@ void SetGameDataField(const std::string& field, const std::string& value) {
     else if (field == "SdkPayBackUrl") GameData::SdkPayBackUrl = value;
     else if (field == "fromUpdate") GameData::fromUpdate = value == "True";
     else if (field == "Enable_UpdateResources") GameData::Enable_UpdateResources = value == "True";
+    else if (field == "ReleaseVersion") SystemManager::ReleaseVersion = ToInt(value, SystemManager::ReleaseVersion);
     else engine::LogError("update: unknown game-data field " + field);
 }
 

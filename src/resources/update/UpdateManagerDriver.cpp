@@ -127,7 +127,11 @@ void UpdateManager::Awake() {
 void UpdateManager::Start() {
     engine::LogInfo(fmt::format("UpdateManager Start Time = {}", engine::Time().realtimeSinceStartup()));
     if (auto& destroyLoading = resources::links().destroyLoadingScreen) destroyLoading();
-    if (auto& set = resources::links().setGameData) set("Enable_UpdateResources", EnableUpdateResource ? "True" : "False");
+    if (auto& set = resources::links().setGameData) {
+        set("Enable_UpdateResources", EnableUpdateResource ? "True" : "False");
+        // The login reports the installed package's release number.
+        set("ReleaseVersion", std::to_string(releaseVersion));
+    }
     StartUpdate();
 }
 
