@@ -12,6 +12,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/entity/controller/WorldObjectSpawner.h"
+#include "world/entity/controller/WorldServices.h"
 #include "world/objects/MonsterManager.h"
 
 using namespace entity_test;
@@ -136,6 +137,32 @@ TEST_F(FighterRegistryTest, NearestSortHalvesNpcDistancesAndPhotoListsStartAfres
     EXPECT_EQ(*pm->SortBcsByToDisUpPhoto(true, 0), std::vector<std::string>{"npc6"});
     EXPECT_EQ(*pm->SortBcsByToDisUpPhoto(true, 1), std::vector<std::string>{"monster1"});
     EXPECT_EQ(pm->SortBcsByToDisUpPhoto(true, 7), nullptr);
+}
+
+TEST_F(FighterRegistryTest, CombatServicesLiveWithTheComponent) {
+    PlayerManager::InstallServices();
+    engine::Ref<engine::GameObject> second = engine::GameObject::Create("PlayerManager2");
+    PlayerManager* made = second->AddComponent<PlayerManager>().get();
+    EXPECT_EQ(PlayerManager::Instance(), made);  // a new component replaces the instance
+    ASSERT_TRUE(WorldServices::DamageProcess && WorldServices::TargetSelectEffect);
+    EXPECT_TRUE(WorldServices::ComboSystem->initialised);
+    EXPECT_TRUE(WorldServices::MonsterAIMgr->running);
+    WorldServices::TargetSelectEffect->SelectRootGuid = 100000007;
+    EXPECT_EQ(made->SelectRootGuid(), 100000007u);
+    bool ran = false;
+    WorldServices::DamageProcess->AddDelayAction([&ran] { ran = true; });
+    engine::DestroyImmediate(engine::Ref<engine::Object>(second));
+    EXPECT_TRUE(ran);  // pending delayed actions run when the services are cleared
+    EXPECT_FALSE(WorldServices::DamageProcess);
+    EXPECT_FALSE(WorldServices::MonsterAIMgr);
+    EXPECT_EQ(PlayerManager::Instance(), nullptr);
+    PlayerManager::SetInstance(pm);
+    PlayerManagerHooks::StartCombatServices = nullptr;
+    PlayerManagerHooks::ClearCombatServices = nullptr;
+    PlayerManagerHooks::StepCombat = nullptr;
+    PlayerManagerHooks::SelectRootGuid = nullptr;
+    PlayerManagerHooks::AfterFrame = nullptr;
+    WorldObjectHooks::RemoveSelectRoot = nullptr;
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ PlayerManager& PlayerManager::EnsureInstance() {
 
 void PlayerManager::Update() {
     if (PlayerManagerHooks::FrameServices) PlayerManagerHooks::FrameServices();
+    if (PlayerManagerHooks::StepCombat) PlayerManagerHooks::StepCombat();
 }
 
 void PlayerManager::LateUpdate() {
