@@ -43,7 +43,9 @@
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/AutoCullingManager.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/Health.h"
@@ -375,6 +377,35 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:FishCatchIn", [] { return bool(WorldObjectHooks::FishCatchIn); }},
         {"world/entity/controller/BaseController.h:SetAIRun", [] { return bool(WorldObjectHooks::SetAIRun); }},
         {"world/entity/controller/BaseController.h:HidePets", [] { return bool(WorldObjectHooks::HidePets); }},
+        {"world/entity/controller/BaseController.h:PlayCacheSound", [] { return bool(WorldObjectHooks::PlayCacheSound); }},
+        {"world/entity/controller/BaseController.h:StopAutoMove", [] { return bool(WorldObjectHooks::StopAutoMove); }},
+        {"world/entity/controller/BaseController.h:RemoveSelectRoot", [] { return bool(WorldObjectHooks::RemoveSelectRoot); }},
+        {"world/entity/controller/BaseController.h:RemoveHeadEntries", [] { return bool(WorldObjectHooks::RemoveHeadEntries); }},
+        {"world/entity/controller/BaseController.h:PlaySkillEffect", [] { return bool(WorldObjectHooks::PlaySkillEffect); }},
+        {"world/entity/PlayerManager.h:FrameServices", [] { return bool(PlayerManagerHooks::FrameServices); }},
+        {"world/entity/PlayerManager.h:StartCombatServices", [] { return bool(PlayerManagerHooks::StartCombatServices); }},
+        {"world/entity/PlayerManager.h:ClearCombatServices", [] { return bool(PlayerManagerHooks::ClearCombatServices); }},
+        {"world/entity/PlayerManager.h:StepCombat", [] { return bool(PlayerManagerHooks::StepCombat); }},
+        {"world/entity/PlayerManager.h:SelectRootGuid", [] { return bool(PlayerManagerHooks::SelectRootGuid); }},
+        {"world/entity/PlayerManager.h:IsCombatStats", [] { return bool(PlayerManagerHooks::IsCombatStats); }},
+        {"world/entity/PlayerManager.h:AfterFrame", [] { return bool(PlayerManagerHooks::AfterFrame); }},
+        {"world/entity/PlayerManager.h:MainCamera", [] { return bool(PlayerManagerHooks::MainCamera); }},
+        {"world/entity/PlayerManager.h:FindMonster", [] { return bool(PlayerManager::FindMonster); }},
+        {"world/entity/controller/FighterRegistryHooks.h:IsTeamMate", [] { return bool(FighterRegistryHooks::IsTeamMate); }},
+        {"world/entity/controller/FighterRegistryHooks.h:CrossNum", [] { return bool(FighterRegistryHooks::CrossNum); }},
+        {"world/entity/controller/FighterRegistryHooks.h:IsInCrossCopy", [] { return bool(FighterRegistryHooks::IsInCrossCopy); }},
+        {"world/entity/controller/FighterRegistryHooks.h:IsInCrossServer", [] { return bool(FighterRegistryHooks::IsInCrossServer); }},
+        {"world/entity/controller/FighterRegistryHooks.h:ServerId", [] { return bool(FighterRegistryHooks::ServerId); }},
+        {"world/entity/controller/FighterRegistryHooks.h:RemoteTitles", [] { return bool(FighterRegistryHooks::RemoteTitles); }},
+        {"world/entity/controller/FighterRegistryHooks.h:UpdateHeadDisplay", [] { return bool(FighterRegistryHooks::UpdateHeadDisplay); }},
+        {"world/entity/controller/FighterRegistryHooks.h:UpdateSchool", [] { return bool(FighterRegistryHooks::UpdateSchool); }},
+        {"world/entity/controller/FighterRegistryHooks.h:UpdateTitles", [] { return bool(FighterRegistryHooks::UpdateTitles); }},
+        {"world/entity/controller/FighterRegistryHooks.h:UpdateEmoticon", [] { return bool(FighterRegistryHooks::UpdateEmoticon); }},
+        {"world/entity/controller/FighterRegistryHooks.h:RemotePlayerDie", [] { return bool(FighterRegistryHooks::RemotePlayerDie); }},
+        {"world/entity/controller/FighterRegistryHooks.h:MajorDead", [] { return bool(FighterRegistryHooks::MajorDead); }},
+        {"world/entity/controller/FighterRegistryHooks.h:MainScreenPlayerDied", [] { return bool(FighterRegistryHooks::MainScreenPlayerDied); }},
+        {"world/entity/controller/FighterRegistryHooks.h:MiniMapUpdatePos", [] { return bool(FighterRegistryHooks::MiniMapUpdatePos); }},
+        {"world/entity/controller/FighterRegistryHooks.h:MagicWeapon", [] { return bool(FighterRegistryHooks::MagicWeapon); }},
         {"world/entity/controller/BaseController.h:MakeLocomotor", [] { return bool(WorldObjectHooks::MakeLocomotor); }},
         {"world/entity/controller/BaseController.h:MakeMount", [] { return bool(WorldObjectHooks::MakeMount); }},
         {"world/entity/controller/BaseController.h:MakeFishMgr", [] { return bool(WorldObjectHooks::MakeFishMgr); }},
