@@ -59,9 +59,9 @@ protected:
         ASSERT_GT(server->port(), 0);
     }
 
-    int Run(const std::string& script, std::string& out, std::string& err) {
+    int Run(const std::string& script, std::string& out, std::string& err, const std::string& extra = {}) {
         const std::string settings = " --setting UpdateManager.EnableUpdateResource=True --setting AssetIp=" +
-                                     server->HostPort() + " --screen " + Quoted(tmp / "out.txt");
+                                     server->HostPort() + " --screen " + Quoted(tmp / "out.txt") + extra;
         const std::string cmd = ClientCommand(script, settings) + " 2> " + Quoted(tmp / "err.txt") + " </dev/null";
         const int rc = std::system(cmd.c_str());
         out = ReadFile(tmp / "out.txt");
@@ -119,6 +119,37 @@ TEST_F(UpdateRoad, AFileThatNeverMatchesItsDigestIsNotStoredAndTheButtonRunsTheU
     EXPECT_NE(err.find("MD5 mismatch"), std::string::npos) << err;
     // The button ran the update again: the configuration was asked for once more.
     EXPECT_GE(server->CountOf("/assetbundles_android/Channels/normal/GameConfig.txt"), 2u);
+}
+
+TEST_F(UpdateRoad, TheFailureButtonMovesToTheNextAddressOfThePackageConfiguration) {
+    // A package whose configuration names three addresses: the root site (its first file
+    // damaged) and two further sites with sound copies that name no address of their own.
+    const fs::path pkg = tmp / "package";
+    fs::copy(CORV_PACKAGE_DIR, pkg, fs::copy_options::recursive);
+    fs::remove_all(pkg / "assetbundles_android" / "Channels");
+    const std::string host = server->HostPort();
+    Write(pkg / "assetbundles_android/Channels/normal/GameConfig.txt",
+          R"({"assetIp":")" + host + R"(","assetIp2":")" + host + R"(/tlov_two","assetIp3":")" + host + R"(/tlov_three"})");
+    for (const char* name : {"tlov_two", "tlov_three"}) {
+        const fs::path other = tmp / name;
+        fs::create_directories(other);
+        fs::copy(site, other, fs::copy_options::recursive);
+        Write(other / "Channels/normal/GameConfig.txt", R"({"assetVersion":"3"})");
+        server->AddSite(name, other);
+    }
+    // Resources already at the server's version: no package seeding, so every run reads the
+    // package's configuration again and follows the address index.
+    Write(Local() / "version.txt", "3");
+    server->faults().AddCorrupt("/assetbundles_android/update/a.corvpak");
+    std::string out, err;
+    ASSERT_EQ(Run("next_address.txt", out, err, " --package " + Quoted(pkg)), 0) << err << "\n" << out;
+    EXPECT_NE(out.find("更新失败，请稍后重试"), std::string::npos) << out;
+    EXPECT_EQ(server->CountOf("/assetbundles_android/update/a.corvpak"), 4u);
+    EXPECT_EQ(server->CountOf("/tlov_two/assetbundles_android/update/a.corvpak"), 1u);
+    EXPECT_GE(server->CountOf("/tlov_two/assetbundles_android/Channels/normal/GameConfig.txt"), 1u);
+    EXPECT_EQ(server->CountOf("/tlov_three/assetbundles_android/Channels/normal/GameConfig.txt"), 0u);
+    EXPECT_EQ(ReadFile(Local() / "update/a.corvpak"), files[0].second);
+    EXPECT_EQ(ReadFile(Local() / "rr.dat"), expectedList);
 }
 
 }  // namespace
