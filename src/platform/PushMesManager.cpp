@@ -133,12 +133,8 @@ void PushMesManager::Awake() {
     pushMessage = PushMessageFactory::CreatePushMessage("Android");
 }
 
-void PushMesManager::Update() {
-    // Each new resource server address loads the list again.
-    if (!links().assetIp) return;
-    const std::string ip = links().assetIp();
-    if (ip.empty() || ip == loadedIp_) return;
-    loadedIp_ = ip;
+void PushMesManager::Start() {
+    // An address learnt before the manager existed; later ones arrive by the update's callback.
     LoadPushContent();
 }
 

@@ -85,7 +85,7 @@ public:
     static PushMesManager* Instance() { return _instance; }
 
     void Awake() override;
-    void Update() override;
+    void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
@@ -111,5 +111,4 @@ private:
     engine::Routine Load(std::string url);
     engine::Routine Report(std::string url);
     static inline PushMesManager* _instance = nullptr;
-    std::string loadedIp_;
 };

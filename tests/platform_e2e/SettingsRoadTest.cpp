@@ -2,7 +2,8 @@
 // dump; the low-quality toggle stores "ShowLevel"; the offline-sell switch reaches the game
 // server as C_OFFLINE_INFO; the welfare hall's feedback form goes to the services stand-in as
 // a multipart form with its fields in order, its picture from the gallery; the list of earlier
-// questions comes back from it.
+// questions comes back from it; the push notices of the resource server are scheduled on the
+// Java side at the pause and cancelled at the resume.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,7 +17,9 @@
 
 #include "e2e_login/ClientRunFixture.h"
 #include "engine/asset/Texture2D.h"
+#include "engine/bundle/BundleWriter.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/resources/ResourceServerStandIn.h"
 #include "peers/services/ServicesStandIn.h"
 #include "protocol/proto/welfare_hall.pb.h"
 
@@ -38,6 +41,26 @@ protected:
         entry["backstageName"] = "backstage";
         login->SetServers(nlohmann::json::array({entry}));
         services.SetFeedbackList("英雄", R"([{"time":"2026-12-01","title":"无法组队","state":"2","context":"已修复"}])");
+        // The resource server with the push notices: a daily one at 20:00 and one on Mondays and Wednesdays.
+        const fs::path site = tmp / "site";
+        fs::create_directories(site / "Channels/normal");
+        std::ofstream(site / "Channels/normal/GameConfig.txt")
+            << R"({"assetIp":"@SELF@","assetVersion":"1","CheckName":"a,b","CheckServerIp":"127.0.0.1",)"
+            << R"("CheckServerPort":"1","CheckType":"1","CheckIp":"127.0.0.1"})";
+        std::ofstream(site / "PushMesConfig.txt") << "id,type,week,title,content,hour,minutes,seconds\r\n"
+                                                     "70001,1,everyday,每日活动,活动开始了,20,0,0\r\n"
+                                                     "70003,1,1;3,世界首领,首领出现,12,30,0\r\n";
+        // Nothing to update: the version and an empty resource list.
+        std::ofstream(site / "version.txt") << "1";
+        const std::string list = "filename,md5text,fileSize,priority\r\n";
+        engine::BundleWriter w("rrall.corvpak");
+        std::string error;
+        ASSERT_TRUE(w.Add("rr.txt", engine::AssetKind::Text, engine::BundleWriter::Bytes(list.begin(), list.end()), "rr",
+                          error))
+            << error;
+        w.SetMainAsset("rr");
+        ASSERT_TRUE(w.WriteTo(site / "rrall.corvpak", error)) << error;
+        resources = std::make_unique<peers::ResourceServerStandIn>(site);
         // A picture in the phone's gallery.
         fs::create_directories(tmp / "data" / "gallery");
         engine::Texture2D pic("shot", 4, 2);
@@ -48,7 +71,9 @@ protected:
     int Run(std::string* out, std::string* err) {
         const fs::path errFile = tmp / "stderr.txt";
         const std::string script = (fs::path(CORV_PLATFORM_E2E_DIR) / "scripts" / "settings_road.txt").string();
-        const std::string cmd = ClientCommand(script, "--log-level debug --screen - 2>" + Quoted(errFile) + " </dev/null");
+        const std::string cmd = ClientCommand(script, "--log-level debug --setting UpdateManager.EnableUpdateResource=True --setting AssetIp=" +
+                                                          resources->HostPort() +
+                                                          " --screen - 2>" + Quoted(errFile) + " </dev/null");
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return -1;
         std::array<char, 4096> buf;
@@ -59,6 +84,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     peers::ServicesStandIn services;
+    std::unique_ptr<peers::ResourceServerStandIn> resources;
 };
 
 std::vector<std::string> Screens(const std::string& out) {
@@ -128,6 +154,19 @@ TEST_F(SettingsRoad, PanelSwitchesAndFeedbackReachTheirPeers) {
     EXPECT_EQ(list->Form("uname"), "英雄");
     // The phone number reaches no log.
     EXPECT_EQ(err.find("13800000000"), std::string::npos);
+    // The pause scheduled the notices on the Java side, the resume cancelled them.
+    EXPECT_GE(resources->CountOf("/assetbundles_android/PushMesConfig.txt"), 1u);
+    const size_t pause = err.find("==>PushMesManager==>arr_pushMesInfor.Length:2");
+    ASSERT_NE(pause, std::string::npos) << err.substr(err.size() > 4000 ? err.size() - 4000 : 0);
+    // Both notices, each the seconds until its next time; then the resume stops both alarms.
+    const size_t first = err.find("==>MyProject==>int_id:70001", pause);
+    const size_t second = err.find("==>MyProject==>int_id:70003", first);
+    ASSERT_NE(second, std::string::npos) << err.substr(pause, 3000);
+    const size_t scheduled = err.find("java: call NotificationMessageBySeconds", second);
+    ASSERT_NE(scheduled, std::string::npos);
+    const size_t stop = err.find("java: call StopAlarmById", scheduled);
+    ASSERT_NE(stop, std::string::npos);
+    EXPECT_NE(err.find("java: call StopAlarmById", stop + 1), std::string::npos);
     // The earlier question is shown in the list.
     EXPECT_NE(screens[3].find("2026-12-01"), std::string::npos) << screens[3];
     EXPECT_NE(screens[2].find("texture \"feedback\""), std::string::npos) << "the picked picture is shown: " << screens[2];

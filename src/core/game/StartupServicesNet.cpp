@@ -103,7 +103,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     // Each entry: the hook as "header:name", the subsystem whose issue builds its owner.
     static const std::vector<AwaitingOwner> list = {
         {"resources/ResourceHooks.h:links().stopAutoPlay", 19, "auto-play of the main player"},
-        {"resources/update/UpdateManager.h:GetAssetIpCallBack", 11, "push-message manager (follows the resource address)"},
         {"resources/ResourceHooks.h:links().resourcePanelOpenIcon", 9, "Pad_LoadResPanel view"},
         {"resources/ResourceHooks.h:links().resourcePanelShowMapName", 9, "Pad_LoadResPanel view"},
         {"resources/ResourceHooks.h:links().resourcePanelAddDependences", 9, "Pad_LoadResPanel view"},

@@ -21,6 +21,7 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "platform/SystemSettingController.h"
 #include "resources/bundles/AssetbundlePath.h"
+#include "resources/update/UpdateManager.h"
 #include "world/scene/MapManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
@@ -215,6 +216,10 @@ void StartupServices::InstallPlatform() {
         }
     });
     PushMesManager::links().assetIp = [] { return AssetBundles::AssetbundlePath::ServerAssetIp; };
+    // Each new resource server address loads the push notices again.
+    UpdateManager::GetAssetIpCallBack = [] {
+        if (PushMesManager* push = PushMesManager::Instance()) push->LoadPushContent();
+    };
     TerrainLevelItemManager::graphicLevel = [] {
         return GameManager::settingController ? GameManager::settingController->GraphicLevel() : 3;
     };
