@@ -32,10 +32,12 @@ bool BundleGone(const std::string& name) {
 
 // Blocks of one size used again after their release (the shared pointers' counts of pooled
 // operations). Operations live on the main thread only.
+// The pools live for the whole process (never destroyed): operations still held by other
+// statics are handed back to them while the process exits.
 template <size_t Size>
 std::vector<void*>& FreeBlocks() {
-    static std::vector<void*> blocks;
-    return blocks;
+    static auto* blocks = new std::vector<void*>();
+    return *blocks;
 }
 
 template <class T>
@@ -66,8 +68,8 @@ struct PassLoad {
     std::shared_ptr<engine::AssetBundleRequest> request;
 };
 std::unordered_map<const engine::AssetBundle*, std::vector<PassLoad>>& PassLoads() {
-    static std::unordered_map<const engine::AssetBundle*, std::vector<PassLoad>> loads;
-    return loads;
+    static auto* loads = new std::unordered_map<const engine::AssetBundle*, std::vector<PassLoad>>();
+    return *loads;
 }
 
 std::shared_ptr<engine::AssetBundleRequest> LoadInPass(engine::AssetBundle& bundle, std::string_view asset) {
@@ -79,8 +81,8 @@ std::shared_ptr<engine::AssetBundleRequest> LoadInPass(engine::AssetBundle& bund
 }
 
 std::vector<AssetBundleLoadAssetOperationFull*>& FreeAssetOperations() {
-    static std::vector<AssetBundleLoadAssetOperationFull*> ops;
-    return ops;
+    static auto* ops = new std::vector<AssetBundleLoadAssetOperationFull*>();
+    return *ops;
 }
 
 }  // namespace
