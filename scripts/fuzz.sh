@@ -3,9 +3,12 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # Each target (a folder of fuzz/) runs SECONDS (default 60) on FUZZ_JOBS cores (default: all),
 # from its seed corpus fuzz/<target>/corpus and its dictionary fuzz/<target>/fuzz.dict. New
-# inputs go to build-fuzz/fuzz-work/<target>, never into the tree. A crash, leak, timeout or
-# out-of-memory input is minimised into fuzz/<target>/corpus, where the corpus replay test
-# keeps it once the fault is fixed. Exits non-zero when any target found a fault.
+# inputs go to build-fuzz/fuzz-work/<target>, never into the tree; once that work corpus has
+# grown by half it is merged down to the inputs that add coverage before the run.
+# FUZZ_PARALLEL=N (default 1) runs N targets at once, each on FUZZ_JOBS cores; on a shared
+# machine FUZZ_PARALLEL=4 FUZZ_JOBS=1 scripts/fuzz.sh 600 keeps to four cores. A crash, leak,
+# timeout or out-of-memory input is minimised into fuzz/<target>/corpus, where the corpus
+# replay test keeps it once the fault is fixed. Exits non-zero when any target found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +19,11 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
 fi
 shift $(( $# > 0 ? 1 : 0 ))
 jobs=${FUZZ_JOBS:-$(nproc)}
+parallel=${FUZZ_PARALLEL:-1}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ && $parallel =~ ^[1-9][0-9]*$ ]]; then
+  echo "fuzz: FUZZ_JOBS and FUZZ_PARALLEL are counts of cores and targets" >&2
+  exit 2
+fi
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 
 targets=("$@")
@@ -53,16 +61,17 @@ for t in "${targets[@]}"; do
 done
 [ ${#runnable[@]} -gt 0 ] || exit 2
 targets=("${runnable[@]}")
-cmake --build "$build" -j"$jobs" --target "${build_targets[@]}"
+cmake --build "$build" -j"$(( jobs * parallel ))" --target "${build_targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Reports name functions and lines when the symbolizer is there (package llvm).
 if sym=$(command -v llvm-symbolizer); then export ASAN_SYMBOLIZER_PATH=$sym UBSAN_SYMBOLIZER_PATH=$sym; fi
 
-status=0
-summary=()
-for t in "${targets[@]}"; do
+# Runs one target; its summary line goes to $build/fuzz-logs/<target>.summary, its first
+# word FAULT when it found one.
+run_target() {
+  local t=$1 bin seeds work artifacts log args rc begin took stats runs cov ft corp faults line kind sum dest merged a count last now
   bin="$build/fuzz/$t/fuzzer_$t"
   seeds="fuzz/$t/corpus"
   work="$build/fuzz-work/$t"
@@ -70,14 +79,36 @@ for t in "${targets[@]}"; do
   log="$build/fuzz-logs/$t.log"
   mkdir -p "$seeds" "$work" "$artifacts" "$(dirname "$log")"
   rm -f "$artifacts"/*
-  args=(-fork="$jobs" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192
+  args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192
         -artifact_prefix="$artifacts/" -print_final_stats=1)
+  # One core fuzzes in this process: fork mode would first re-merge the whole corpus, which
+  # costs the large targets (every layer linked) minutes of the run.
+  [ "$jobs" -gt 1 ] && args+=(-fork="$jobs")
   [ -f "fuzz/$t/fuzz.dict" ] && args+=(-dict="fuzz/$t/fuzz.dict")
+  : >"$log"
+  # Merging costs the large targets minutes, so only a corpus half again as large as after its
+  # last merge is merged.
+  count="$build/fuzz-work/$t.merged-count"
+  last=$(cat "$count" 2>/dev/null || echo 0)
+  now=$(find "$work" -type f | wc -l)
+  if [ "$now" -gt $(( last + last / 2 )) ]; then
+    merged="$work.merged"
+    rm -rf "$merged" && mkdir -p "$merged"
+    if "$bin" -merge=1 -timeout=10 -rss_limit_mb=2048 -max_len=8192 "$merged" "$work" >"$log.merge" 2>&1; then
+      echo "fuzz: $t: work corpus merged from $now to $(find "$merged" -type f | wc -l) inputs"
+      rm -rf "$work" && mv "$merged" "$work"
+    else
+      rm -rf "$merged"
+    fi
+    find "$work" -type f | wc -l >"$count"
+  fi
   echo "fuzz: $t for ${seconds}s on $jobs cores"
   rc=0
-  "$bin" "${args[@]}" "$work" "$seeds" >"$log" 2>&1 || rc=$?
-  # Last status line: "#RUNS: cov: N ft: N ..." (fork mode) or "#RUNS DONE cov: N ft: N ...".
-  stats=$(grep -aE '^#[0-9]+[: ].*cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
+  begin=$(date +%s)
+  "$bin" "${args[@]}" "$work" "$seeds" >>"$log" 2>&1 || rc=$?
+  took=$(( $(date +%s) - begin ))
+  # Last status line: "#RUNS: cov: N ft: N ..." (fork mode) or "#RUNS<tab>DONE cov: N ft: N ...".
+  stats=$(grep -aE '^#[0-9]+[:[:space:]].*cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
   runs=$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$stats")
   cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$stats")
   ft=$(sed -nE 's/.*ft: ([0-9]+).*/\1/p' <<<"$stats")
@@ -86,9 +117,8 @@ for t in "${targets[@]}"; do
   for a in "$artifacts"/crash-* "$artifacts"/leak-* "$artifacts"/timeout-* "$artifacts"/oom-*; do
     [ -f "$a" ] && faults+=("$a")
   done
-  line="$t: runs ${runs:-?}, coverage ${cov:-?} edges, ${ft:-?} features, corpus $corp inputs"
+  line="$t: runs ${runs:-?}, coverage ${cov:-?} edges, ${ft:-?} features, corpus $corp inputs, ${took}s on $jobs cores"
   if [ ${#faults[@]} -gt 0 ] || { [ $rc -ne 0 ] && [ -z "$stats" ]; }; then
-    status=1
     line+=", FAULT (see $log)"
     echo "fuzz: $t found a fault:"
     grep -aE 'ERROR: |runtime error:|SUMMARY: ' "$log" | head -5 || true
@@ -104,11 +134,39 @@ for t in "${targets[@]}"; do
       echo "fuzz: $t: the $kind input is saved as $dest"
       line+=" [$kind: $dest]"
     done
+    printf 'FAULT %s\n' "$line" >"$build/fuzz-logs/$t.summary"
+  else
+    printf 'ok %s\n' "$line" >"$build/fuzz-logs/$t.summary"
   fi
-  summary+=("$line")
+}
+
+
+running=0
+for t in "${targets[@]}"; do
+  if [ "$parallel" -le 1 ]; then
+    run_target "$t"
+  else
+    # Several at once: each target's messages are printed when it ends, not interleaved.
+    mkdir -p "$build/fuzz-logs"
+    ( run_target "$t" >"$build/fuzz-logs/$t.out" 2>&1; cat "$build/fuzz-logs/$t.out" ) &
+    running=$(( running + 1 ))
+    if [ "$running" -ge "$parallel" ]; then
+      wait -n || true
+      running=$(( running - 1 ))
+    fi
+  fi
+done
+wait
+
+status=0
+summary=()
+for t in "${targets[@]}"; do
+  s=$(cat "$build/fuzz-logs/$t.summary" 2>/dev/null || echo "FAULT $t: did not run")
+  [[ $s == FAULT* ]] && status=1
+  summary+=("${s#* }")
 done
 
 echo
-echo "fuzz summary (${seconds}s per target, $jobs cores):"
+echo "fuzz summary (${seconds}s per target, $jobs cores each, $parallel at once):"
 printf '  %s\n' "${summary[@]}"
 exit $status

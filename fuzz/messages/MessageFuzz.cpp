@@ -1,7 +1,10 @@
 // Fuzz target: any bytes as the payload of any message the game's handler registry knows. The
 // first two bytes pick the entry of the whole program's compiled table (every family); the rest
-// is the clear payload, built into its handler as the receive path does, then described as
-// the message log does. A payload that does not parse throws: that ends the link, not the client.
+// is the clear payload, built into its handler as the receive path does, described as the
+// message log does, then acted on as the main thread does, against a client that has run its
+// start-up wiring and holds a main role but no scene, panels or connection (each handler has to
+// cope with that: it arrives that way before login and after a reconnection). A payload that
+// does not parse throws: that ends the link, not the client.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +12,14 @@
 #include <span>
 #include <vector>
 
+#include "core/game/StartupServices.h"
 #include "engine/Log.h"
+#include "engine/object/RuntimeFixture.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/role/RoleInfo.h"
+#include "net/ClientHandler.h"
 #include "net/MessageHandler.h"
+#include "world/entity/PlayerManager.h"
 
 namespace {
 
@@ -26,20 +35,38 @@ const std::vector<int32_t>& Ids() {
     return ids;
 }
 
+// The client as start-up leaves it, on the virtual clock; kept for the whole run.
+engine::testing::RuntimeFixture& Client() {
+    static engine::testing::RuntimeFixture* rt = [] {
+        engine::SetStderrLevel(engine::LogLevel::Error);
+        auto* r = new engine::testing::RuntimeFixture();
+        StartupServices::Install();
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        return r;
+    }();
+    return *rt;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool once = [] {
-        engine::SetStderrLevel(engine::LogLevel::Error);
-        return true;
-    }();
-    (void)once;
+    engine::testing::RuntimeFixture& client = Client();
     if (size < 2 || Ids().empty()) return 0;
     const int32_t id = Ids()[((size_t(data[0]) << 8) | data[1]) % Ids().size()];
+    // A fresh main role each time, so an input acts the same whatever ran before it.
+    static RoleInfo* role = new RoleInfo();
+    *role = RoleInfo();
+    Pad_RoleInfoData::Instance().Reset();
+    PlayerManager::characterInfo = role;
     try {
         auto handler = NetSocket::MessageHandler::Handler(std::span<const uint8_t>(data + 2, size - 2), id);
-        if (handler) (void)handler->getMessageString();
+        if (handler) {
+            (void)handler->getMessageString();
+            handler->action();
+        }
     } catch (const std::exception&) {
     }
+    // What the action scheduled (timers, routines) runs in the next frame.
+    client.Frames(1);
     return 0;
 }

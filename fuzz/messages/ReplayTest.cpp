@@ -8,7 +8,7 @@
 #include "net/MessageHandler.h"
 
 // Every entry of the registry with a few generic payloads (empty, every wire type of field 1,
-// a length beyond the end, deep nesting), then the saved corpus.
+// a length beyond the end, deep nesting), built, described and acted on, then the saved corpus.
 TEST(MessageFuzz, EveryRegisteredIdAndTheCorpus) {
     engine::LogCapture quiet;
     const size_t n = NetSocket::MessageHandler::BuiltInTable().size();

@@ -25,8 +25,18 @@ Bytes File(int32_t w, int32_t h, uint8_t fill) {
     return mapfile::Encode(g);
 }
 
+// The harness's second form: an odd first byte, then the inflated block it compresses itself.
+Bytes Block(int32_t w, int32_t h, size_t cells) {
+    Bytes b = {1};
+    for (int32_t v : {w, h})
+        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(uint32_t(v) >> (24 - 8 * i)));
+    b.resize(b.size() + cells, 1);
+    return b;
+}
+
 TEST(MapDataFuzz, ReplaysSeedsAndTheirMutations) {
-    const std::vector<Bytes> seeds = {File(1000, 990, 7), File(25, 25, 6), File(1, 4000, 5), File(3000, 26, 3)};
+    const std::vector<Bytes> seeds = {File(1000, 990, 7), File(25, 25, 6), File(1, 4000, 5), File(3000, 26, 3),
+                                      Block(50, 75, 6), Block(26, 1, 2), Block(-1, 25, 1), Block(0x7fffffff, 25, 4)};
     EXPECT_GT(fuzz::ReplayBytes(seeds, 30, 200, 777, "fuzz/scene/corpus"), 500);
 }
 
