@@ -101,7 +101,7 @@ TEST_F(SettingsRoad, PanelSwitchesAndFeedbackReachTheirPeers) {
     std::string out, err;
     ASSERT_EQ(Run(&out, &err), 0) << err.substr(err.size() > 6000 ? err.size() - 6000 : 0) << "\n" << out.substr(0, 3000);
     const auto screens = Screens(out);
-    ASSERT_GE(screens.size(), 4u) << out.substr(0, 3000);
+    ASSERT_GE(screens.size(), 5u) << out.substr(0, 3000);
     // The panel is on the screen with its switches.
     EXPECT_NE(screens[0].find("Pad_SystemSet"), std::string::npos) << screens[0];
     EXPECT_NE(screens[0].find("toggle"), std::string::npos) << screens[0];
@@ -168,8 +168,11 @@ TEST_F(SettingsRoad, PanelSwitchesAndFeedbackReachTheirPeers) {
     ASSERT_NE(stop, std::string::npos);
     EXPECT_NE(err.find("java: call StopAlarmById", stop + 1), std::string::npos);
     // The earlier question is shown in the list.
-    EXPECT_NE(screens[3].find("2026-12-01"), std::string::npos) << screens[3];
-    EXPECT_NE(screens[2].find("texture \"feedback\""), std::string::npos) << "the picked picture is shown: " << screens[2];
+    EXPECT_NE(screens[4].find("2026-12-01"), std::string::npos) << screens[4];
+    EXPECT_NE(screens[3].find("texture \"feedback\""), std::string::npos) << "the picked picture is shown: " << screens[3];
+    // The notice-push tab lists the resource server's notices, each switched on while untouched.
+    for (const char* text : {"每日活动", "\"每日\"", "\"20:0:0\"", "世界首领", "\"周一,三\"", "\"12:30:0\""})
+        EXPECT_NE(screens[2].find(text), std::string::npos) << text << "\n" << screens[2];
 }
 
 }  // namespace
