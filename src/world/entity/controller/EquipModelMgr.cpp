@@ -13,6 +13,7 @@
 #include "hotfix/Hook.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 
 CharacterGene* EquipModelMgr::characterGene() const {
@@ -326,6 +327,109 @@ void EquipModelMgr::ApplyBuffsAndDisplay(const RemoteLookRecord& r) {
     if (_showWingsStyle != 0 && !d.ShowOtherWing) _showWingsStyle = 0;
 }
 
+namespace {
+// A worn pet item (sub-type 1801) of a pet of order above 2 replaces the pets in use by itself.
+RemoteLookRecord WithItemPet(const RemoteLookRecord& r) {
+    RemoteLookRecord out = r;
+    const T_base_itemContainer* items = LoadConfigManager::ItemContainer;
+    const T_base_pet_orderContainer* orders = LoadConfigManager::PetOrderContainer;
+    if (!items || !orders) return out;
+    for (int id : r.equips) {
+        const T_base_item* row = items->dict.Get(std::to_string(id));
+        if (!row || row->SUB_TYPE != 1801) continue;
+        for (const auto& o : orders->list)
+            if (o.STYLE == row->STYLE && o.EQUAL_ORDER > 2) {
+                out.UsePets = {{1, row->STYLE}};
+                break;
+            }
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<std::pair<int, int>> EquipModelMgr::GetMonsterUsePets(const std::vector<std::pair<int, int>>& usePets) {
+    std::vector<std::pair<int, int>> out;
+    const T_base_pet_orderContainer* orders = LoadConfigManager::PetOrderContainer;
+    if (!orders) return out;
+    for (const auto& [key, baseId] : usePets)
+        for (const auto& row : orders->list)
+            if (row.PET_BASE_ID == baseId) {
+                if (row.EQUAL_ORDER > 2) out.emplace_back(key, row.STYLE);
+                break;
+            }
+    return out;
+}
+
+void EquipModelMgr::SetPet(const RemoteLookRecord& r) {
+    if (!controller) return;
+    const int help = CurPetHelpType ? CurPetHelpType() : 0;
+    if (help > 0) {
+        if (RemoteHelpPets) controller->SpawnBaobaoList(GetMonsterUsePets(RemoteHelpPets(controller->FighterID, help)));
+    } else if (!r.UsePets.empty()) {
+        controller->SpawnBaobaoList(r.UsePets);
+    } else if (ChangeFollowPet) {
+        ChangeFollowPet(controller->FighterID, false, 0);
+    }
+}
+
+void EquipModelMgr::RefreshPet() {
+    const int help = CurPetHelpType ? CurPetHelpType() : 0;
+    if (help > 0 && MainShowPets) RefreshMuilityPetEqps(MainShowPets(help));
+}
+
+void EquipModelMgr::RefreshMuilityPetEqps(const std::vector<std::pair<int, int>>& pets) {
+    ClearPet();
+    if (!controller) return;
+    std::vector<std::pair<int, int>> kept;
+    for (const auto& p : pets) {
+        const std::optional<int> grade = PetGrade ? PetGrade(p.first) : std::nullopt;
+        if (grade && *grade > 2) kept.push_back(p);
+    }
+    controller->SpawnBaobaoList(GetMonsterUsePets(kept));
+}
+
+void EquipModelMgr::SummonRefreshEquips(const std::string& /*fight*/) {
+    const ModelEquipInfo look = GetRightModelStyle();
+    _showClothStyle = look.ClothStyle;
+    _showLeftWeaponStyle = look.LeftWeaponStyle;
+    _showRightWeaponStyle = look.RightWeaponStyle;
+    _showWingsStyle = look.WingsStyle;
+    _showToufaStyle = look.ToufaStyle;
+    _showGloveStyle = look.GloveStyle;
+    _showTailStyle = look.TailStyle;
+    _showStarEquipStyle = look.StarEquipStyle;
+    _showMountStyle = 0;
+    _showElfStyle = 0;
+    ShowEquips(true);
+}
+
+void EquipModelMgr::RemoterRefreshSummonEquips(const std::string& fight) {
+    const PlayerManager* pm = PlayerManager::Instance();
+    BaseController* master = pm ? pm->GetRecipient(fight) : nullptr;
+    const std::optional<RemoteLookRecord> r = master && GetRemoteLookRecord ? GetRemoteLookRecord(*master) : std::nullopt;
+    // Without its master or the master's record the summon keeps its look.
+    if (!r) return;
+    _showClothStyle = _showRightWeaponStyle = _showWingsStyle = _showToufaStyle = _showElfStyle = 0;
+    _showTailStyle = r->TailModel;
+    _showGloveStyle = r->GloveID;
+    RemoteLookRecord parts;
+    if (const T_base_itemContainer* items = LoadConfigManager::ItemContainer)
+        for (int id : r->equips)
+            if (const T_base_item* row = items->dict.Get(std::to_string(id)))
+                if (row->SUB_TYPE == 100 || row->SUB_TYPE == 110 || row->SUB_TYPE == 111 || row->SUB_TYPE == 200 ||
+                    row->SUB_TYPE == 1500)
+                    parts.equips.push_back(id);
+    if (const T_base_fashionContainer* fashions = LoadConfigManager::FashionContainer)
+        for (int id : r->fashion)
+            for (const auto& f : fashions->list)
+                if (f.ID == id && f.TYPE >= 1 && f.TYPE <= 4) {
+                    parts.fashion.push_back(id);
+                    break;
+                }
+    ApplyItemsAndFashion(parts, false);
+    ShowEquips(true);
+}
+
 void EquipModelMgr::RemoterRefreshEquips(const RemoteLookRecord& r) {
     CORV_HOTFIX_HOOK(void, "__EquipModelMgr__RemoterRefreshEquips_Void__Delegate", this, r);
     _showClothStyle = _showRightWeaponStyle = _showWingsStyle = _showToufaStyle = _showMountStyle = 0;
@@ -337,6 +441,8 @@ void EquipModelMgr::RemoterRefreshEquips(const RemoteLookRecord& r) {
     _showWingsStyle = r.CurrnWingWear;
     ApplyItemsAndFashion(RemoteLookRecord{{}, r.fashion}, false);
     if (!r.Faker) {
+        const OtherPlayersDisplay d = GetOtherPlayersDisplay ? GetOtherPlayersDisplay() : OtherPlayersDisplay{};
+        if (d.ShowOtherPet) SetPet(WithItemPet(r));
         _showStarEquipStyle = r.starEquipStyle;
         ApplyBuffsAndDisplay(r);
     }
@@ -347,6 +453,8 @@ void EquipModelMgr::RemoterPlayerMonsterEquips(const RemoteLookRecord& r) {
     CORV_HOTFIX_HOOK(void, "__EquipModelMgr__RemoterPlayerMonsterEquips_Void__Delegate", this, r);
     _showClothStyle = _showRightWeaponStyle = _showWingsStyle = _showMountStyle = _showElfStyle = _showStarEquipStyle = 0;
     ApplyItemsAndFashion(r, true);
+    // A monster player's pets come with their base ids; the pet setting is not consulted.
+    if (controller) controller->SpawnBaobaoList(GetMonsterUsePets(r.UsePets));
     ApplyBuffsAndDisplay(r);
     ShowEquips(true);
 }

@@ -43,6 +43,8 @@ struct RemoteLookRecord {
     int TailModel = 0;
     int GloveID = 0;
     int MountModel = 0;  // the ridden mount's (or its transformation's) model, 0 when not riding
+    // (key, value) pairs of the pets in use: styles for players, pet base ids for monster players.
+    std::vector<std::pair<int, int>> UsePets;
     int buffRightWeapon = 0, buffLeftWeapon = 0, buffHair = 0, buffCloth = 0, buffWing = 0, buffRide = 0;
 };
 
@@ -65,6 +67,14 @@ public:
     static inline std::function<OtherPlayersDisplay()> GetOtherPlayersDisplay;
     // Posted after the main player's look changed (bag model, mount button).
     static inline std::function<void()> OnMainLookRefreshed;
+    // Pets helping in instances: the current help type of the instance data (0 none), a remote
+    // player's help pets of a type, the main player's shown pets of a type, a pet's grade
+    // (none for a pet the pet data does not know); the remote players' follow pets.
+    static inline std::function<int()> CurPetHelpType;
+    static inline std::function<std::vector<std::pair<int, int>>(const std::string& fighterId, int helpType)> RemoteHelpPets;
+    static inline std::function<std::vector<std::pair<int, int>>(int helpType)> MainShowPets;
+    static inline std::function<std::optional<int>(int petId)> PetGrade;
+    static inline std::function<void(const std::string& fighterId, bool add, int style)> ChangeFollowPet;
 
     CharacterGene* characterGene() const;
     void Init() { RefreshEquips(); }
@@ -74,6 +84,16 @@ public:
     // The look of another player and of a monster player, applied.
     void RemoterRefreshEquips(const RemoteLookRecord& r);
     void RemoterPlayerMonsterEquips(const RemoteLookRecord& r);
+    // A remote player's pets: help pets in an instance, else its pets in use, else none.
+    void SetPet(const RemoteLookRecord& r);
+    // The main player's help pets of the current instance.
+    void RefreshPet();
+    void RefreshMuilityPetEqps(const std::vector<std::pair<int, int>>& pets);
+    // (key, pet base id) pairs to (key, style) of pets of order above 2.
+    static std::vector<std::pair<int, int>> GetMonsterUsePets(const std::vector<std::pair<int, int>>& usePets);
+    // A summon wearing its master's look: the main player's, or another player's record.
+    void SummonRefreshEquips(const std::string& fight);
+    void RemoterRefreshSummonEquips(const std::string& fight);
     void ChangeEquip(int laststyle, int showstyle, LoadCallback ChangeOverAction, bool isRecordActive);
     void RemoveLastThenChangeEquip(int laststyle, int showstyle, std::function<void()> OnRemoveLastOver,
                                    LoadCallback ChangeOverAction);
