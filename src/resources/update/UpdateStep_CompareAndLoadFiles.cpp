@@ -111,7 +111,7 @@ void ListNameIndex::Reset(size_t n, const std::vector<GameFileEntry>* list) {
         return;
     }
     size_t cap = 16;
-    while (cap < n * 2) cap <<= 1;
+    while (cap < n + n / 2 + 1) cap <<= 1;  // at most two thirds full: the table stays small
     cells_.assign(cap, 0);
     mask_ = cap - 1;
 }
@@ -128,7 +128,7 @@ int ListNameIndex::Find(std::string_view name, uint32_t& hash) const {
 }
 
 void ListNameIndex::Insert(uint32_t hash, int slot) {
-    // Sized by Reset for every slot of the list: never more than half full.
+    // Sized by Reset for every slot of the list: never full.
     for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
         if (cells_[i] == 0) {
             cells_[i] = (uint64_t(hash) << 32) | uint32_t(slot + 1);
