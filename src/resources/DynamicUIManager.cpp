@@ -14,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine/template/Template.h"
 #include "hotfix/Hook.h"
 #include "resources/bundles/AssetbundlePath.h"
@@ -21,6 +22,9 @@
 #include "uikit/UIFont.h"
 #include "uikit/UIPopupList.h"
 #include "uikit/UITexture.h"
+
+CORV_TYPE(TextureManager, engine::Behaviour, engine::Field("TextureName", &TextureManager::TextureName),
+          engine::Field("isNeedPixelPerfect", &TextureManager::isNeedPixelPerfect));
 
 namespace {
 
@@ -339,3 +343,26 @@ void DynamicUIManager::UnLoadAllDynamicUI() {
 }
 
 void DynamicUIManager::Reset() { Items().clear(); }
+
+void TextureManager::FindTexture() {
+    if (!currentTex) currentTex = gameObject()->GetComponent<UITexture>();
+}
+
+void TextureManager::OnEnable() {
+    FindTexture();
+    if (currentTex && !TextureName.empty()) LoadTextureNow(TextureName);
+}
+
+void TextureManager::OnDisable() { UnloadTexture(); }
+
+void TextureManager::LoadTextureNow(const std::string& LoadName) {
+    FindTexture();
+    if (!TextureName.empty() && TextureName != LoadName && !LoadName.empty()) UnloadTexture();
+    if (!LoadName.empty()) TextureName = LoadName;
+    if (TextureName.empty()) return;
+    DynamicUIManager::LoadTexture(Lower(TextureName), currentTex, {}, isNeedPixelPerfect, {});
+}
+
+void TextureManager::UnloadTexture() {
+    if (!TextureName.empty()) DynamicUIManager::UnLoadDynamicUI(Lower(TextureName), eUnLoadSource::PanelClose);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/asset/Asset.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
 class UIAtlas;
@@ -68,4 +69,25 @@ public:
     // Releases every cached item (the returns to the update step).
     static void UnLoadAllDynamicUI();
     static void Reset();
+};
+
+// A widget component that keeps one named texture loaded into the texture widget on its object
+// while it is enabled (through the shared, counted loads above).
+class TextureManager : public engine::Behaviour {
+public:
+    std::string TextureName;
+    bool isNeedPixelPerfect = true;
+    engine::Ref<UITexture> currentTex;
+
+    // Loads name (empty: the current TextureName) into the widget; a different name held before
+    // is let go first.
+    void LoadTextureNow(const std::string& LoadName);
+    void UnloadTexture();
+    engine::Ref<UITexture> GetTexture() const { return currentTex; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void FindTexture();
 };
