@@ -27,7 +27,11 @@
 #include "protocol/proto/welfare_hall.pb.h"
 #include "config/tables/T_base_headshow.h"
 #include "features/bag/BagPacks.h"
+#include "core/data/GameDataManager.h"
+#include "engine/asset/Texture2D.h"
+#include "features/login/HeadData.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISlider.h"
 #include "uikit/UIToggle.h"
@@ -231,6 +235,26 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     Pad_SystemSetData::links() = saved;
     BagPacks::Instance().Reset();
     LoadConfigManager::ResetTables();
+}
+
+TEST_F(SystemSetPanel, UploadedHeadPictureIsShownFittedToTheHeadDiameter) {
+    role.playerid = 9001;
+    engine::Texture2D pic("up", 200, 100);
+    GameDataManager::headData->HeadBytes.Set("9001", pic.EncodeToPNG());
+    pad->SetHeadShow("0", 1);
+    ASSERT_TRUE(pad->ShowHeadTex->gameObject()->activeSelf());
+    EXPECT_FALSE(pad->ShowHeadIcon->gameObject()->activeSelf());
+    EXPECT_EQ(pad->ShowHeadTex->width(), 160);
+    EXPECT_EQ(pad->ShowHeadTex->height(), 80);
+    // The head-show reply without the uploaded picture drops it from the store.
+    Pad_SystemSetData::links().removeCustomHeadPicture = [] {
+        GameDataManager::headData->HeadBytes.Remove(std::to_string(PlayerManager::characterInfo->playerid));
+    };
+    Pad_SystemSetData::Instance().HandleUseHeadShow({0, 0, {}, 0});
+    Pad_SystemSetData::links().removeCustomHeadPicture = nullptr;
+    pad->SetHeadShow("0", 1);
+    EXPECT_FALSE(pad->ShowHeadTex->gameObject()->activeSelf());
+    EXPECT_TRUE(pad->ShowHeadIcon->gameObject()->activeSelf());
 }
 
 TEST(SystemSetTexts, OfflineHours) {

@@ -106,7 +106,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"resources/ResourceHooks.h:links().resourcePanelOpenIcon", 9, "Pad_LoadResPanel view"},
         {"resources/ResourceHooks.h:links().resourcePanelShowMapName", 9, "Pad_LoadResPanel view"},
         {"resources/ResourceHooks.h:links().resourcePanelAddDependences", 9, "Pad_LoadResPanel view"},
-        {"platform/settings/Pad_SystemSetData.h:links().removeCustomHeadPicture", 22, "head-picture store"},
         {"platform/settings/Pad_SystemSetData.h:links().autoPlayAnger", 19, "auto-play AI and SkillMgr.GetAngrySkillID"},
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},

@@ -1,7 +1,9 @@
 // The settings controller's reach into the UI, the scene and the world objects of the client.
 #include <memory>
 
+#include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
+#include "features/login/HeadData.h"
 #include "core/game/GameStepInfo.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/StartupServices.h"
@@ -152,6 +154,10 @@ void StartupServices::InstallPlatform() {
     set.offlineSellEqp = [] { return PlayerManager::characterInfo && PlayerManager::characterInfo->OfflineSellEqp; };
     set.setHaveCustomHead = [](bool on) {
         if (PlayerManager::characterInfo) PlayerManager::characterInfo->HaveCustomHead = on;
+    };
+    set.removeCustomHeadPicture = [] {
+        if (PlayerManager::characterInfo && GameDataManager::headData)
+            GameDataManager::headData->HeadBytes.Remove(std::to_string(PlayerManager::characterInfo->playerid));
     };
     set.controller = [] { return GameManager::settingController; };
     set.bag = [] {

@@ -11,7 +11,10 @@
 
 class HeadData : public GameDataBase {
 public:
+    // Picture bytes by player id (decimal text).
     common::OrderedMap<std::string, std::vector<uint8_t>> HeadBytes;
+    // The size in pixels a head picture is shown at.
+    static constexpr int HeadDiameter = 80;
 
     void Dispose() override {
         CORV_HOTFIX_HOOK(void, "__HeadData__Dispose_Void__Delegate", this);

@@ -6,7 +6,10 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_headshow.h"
+#include "core/data/GameDataManager.h"
 #include "engine/Log.h"
+#include "engine/asset/Texture2D.h"
+#include "features/login/HeadData.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "features/bag/BagPacks.h"
@@ -283,10 +286,23 @@ void Pad_SystemSet::SetHeadShow(const std::string& id, int type) {
         SetText(HeadDes2, "");
         SetText(HeadPro, "");
     }
-    // The uploaded picture replaces the icon while the role wears it.
-    const bool custom = Role() && Role()->HaveCustomHead;
-    ShowW(ShowHeadTex, custom);
-    ShowW(ShowHeadIcon, !custom);
+    // The role's uploaded picture, when the head store holds it, replaces the icon.
+    const std::vector<uint8_t>* bytes =
+        Role() && GameDataManager::headData ? GameDataManager::headData->HeadBytes.Find(std::to_string(Role()->playerid))
+                                            : nullptr;
+    ShowW(ShowHeadTex, bytes != nullptr);
+    ShowW(ShowHeadIcon, bytes == nullptr);
+    if (!bytes || !ShowHeadTex) return;
+    constexpr int d = HeadData::HeadDiameter;
+    auto tex = std::make_shared<engine::Texture2D>("customhead", d, d);
+    if (!tex->LoadImage(*bytes)) {
+        engine::LogError("Pad_SystemSet: the role's head picture does not decode");
+        return;
+    }
+    ShowHeadTex->SetMainTexture(tex);
+    int w = d, h = d;
+    FitHeadPicture(int(tex->width()), int(tex->height()), d, w, h);
+    ShowHeadTex->SetDimensions(w, h);
 }
 
 void Pad_SystemSet::OnClickSubmit() {
