@@ -13,7 +13,9 @@
 #include "config/tables/T_base_map.h"
 #include "config/tables/T_base_map_entry.h"
 #include "engine/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
 #include "features/role/RoleInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/PlayController.h"
@@ -67,9 +69,10 @@ void BM_ProximityStep(benchmark::State& state) {
     Store("Jump_pointContainer", T_base_jump_point::Desc(), jumps);
     RoleInfo role;
     PlayerManager::characterInfo = &role;
+    auto body = engine::GameObject::Create("Player");
     PlayController player;
-    player.x = 40;
-    player.z = 40;
+    player.CacheTrans = body->transform();
+    player.SetPosition({40, 0, 40});
     PlayController::SetInstance(&player);
     MapManager& maps = MapManager::CreateInstance();
     maps.currentId = 1;

@@ -13,10 +13,10 @@ const std::array<std::string_view, 21> PadConst::ShowTitleObjNames = {
     "Pad_Pet",   "Pad_Bag",    "Pad_Haoli",        "Pad_NewServer", "Pad_NewSkill",  "Pad_Mount",      "Pad_TanBaoShop",
     "Pad_Transfer", "Pad_Compose", "Pad_Prestige", "Pad_HolyEquip", "Pad_Wing",      "Pad_Market",     "Pad_Pvp"};
 
-const std::array<std::string_view, 14> PadConst::NoHidePanels = {
+const std::array<std::string_view, 15> PadConst::NoHidePanels = {
     "Pad_MainGUI",   "ToolTipsManager", "Panel_HeadTextDisplay", "Panel_HeadsDisplay", "Pad_ScriptEnter",
     "EffectManager", "MobileInfo",      "Pad_Tutorial",          "Pad_CopyGuide",      "Pad_CopyGuide(Clone)",
-    "pad_CopyEnd",   "pad_CopyEnd(Clone)", "Pad_GetItmSuccess",  "pad_LoadResPanel"};
+    "pad_CopyEnd",   "pad_CopyEnd(Clone)", "Pad_GetItmSuccess",  "pad_LoadResPanel", "Pad_QorxJoyStick"};
 
 const std::array<std::string_view, 3> PadConst::PersistPanels = {"Pad_CutScene", "Pad_Tutorial", "Panel_Fish"};
 

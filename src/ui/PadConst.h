@@ -20,7 +20,7 @@ public:
     static const std::array<std::string_view, 16> NeedAwakePanel;
     static const std::array<std::string_view, 4> ShowDofCamera;
     static const std::array<std::string_view, 21> ShowTitleObjNames;
-    static const std::array<std::string_view, 14> NoHidePanels;
+    static const std::array<std::string_view, 15> NoHidePanels;
     static const std::array<std::string_view, 3> PersistPanels;
     static const std::array<std::string_view, 9> DontNeedBackPanels;
     static const std::array<std::string_view, 14> DontUnLoadPanels;

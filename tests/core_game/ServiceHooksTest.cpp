@@ -26,6 +26,7 @@
 #include "engine/scene/SceneManager.h"
 #include "features/bag/BagHandlers.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/GeneralPadManager.h"
 #include "hotfix/HFManager.h"
 #include "items/GuiBagItem.h"
 #include "net/NetworkManager.h"
@@ -54,6 +55,12 @@
 #include "ui/widgets/CheckRedManager.h"
 #include "ui/widgets/UiSceneManagerBase.h"
 #include "world/objects/ViewHandlers.h"
+#include "world/ai/AImgr.h"
+#include "world/combat/CombatDropHandlers.h"
+#include "features/guild/GuildTaskHandlers.h"
+#include "world/player/DropItemManager.h"
+#include "world/player/Locomotor.h"
+#include "world/player/PlayController.h"
 #include "world/scene/Astar.h"
 #include "world/scene/DynamicSceneCollider.h"
 #include "world/scene/MapLinks.h"
@@ -61,7 +68,6 @@
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/MapManager.h"
-#include "hotfix/GeneralPadManager.h"
 #include "resources/update/UpdateManager.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
 #include "resources/update/UpdateStep_CompareAndLoadFiles.h"
@@ -387,9 +393,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:RemoveSelectRoot", [] { return bool(WorldObjectHooks::RemoveSelectRoot); }},
         {"world/entity/controller/BaseController.h:RemoveHeadEntries", [] { return bool(WorldObjectHooks::RemoveHeadEntries); }},
         {"world/entity/controller/BaseController.h:PlaySkillEffect", [] { return bool(WorldObjectHooks::PlaySkillEffect); }},
-        {"world/entity/PlayerManager.h:FrameServices", [] { return bool(PlayerManagerHooks::FrameServices); }},
         {"world/entity/PlayerManager.h:StartCombatServices", [] { return bool(PlayerManagerHooks::StartCombatServices); }},
         {"world/entity/PlayerManager.h:ClearCombatServices", [] { return bool(PlayerManagerHooks::ClearCombatServices); }},
+        {"world/entity/PlayerManager.h:FrameServices", [] { return bool(PlayerManagerHooks::FrameServices); }},
         {"world/entity/PlayerManager.h:StepCombat", [] { return bool(PlayerManagerHooks::StepCombat); }},
         {"world/entity/PlayerManager.h:SelectRootGuid", [] { return bool(PlayerManagerHooks::SelectRootGuid); }},
         {"world/entity/PlayerManager.h:IsCombatStats", [] { return bool(PlayerManagerHooks::IsCombatStats); }},
@@ -437,6 +443,20 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/SceneHandlers.h:actionBack", [] { return bool(NetSocket::Handler::SMapTransferHandler::actionBack); }},
         {"world/scene/TerrainWorldManager.h:effectSpawner", [] { return bool(TerrainWorldManager::effectSpawner); }},
         {"world/scene/TerrainWorldManager.h:effectDestroyer", [] { return bool(TerrainWorldManager::effectDestroyer); }},
+        {"world/player/PlayController.h:MonsterCount", [] { return bool(PlayerHooks::MonsterCount); }},
+        {"world/player/PlayController.h:UseSkill", [] { return bool(PlayerHooks::UseSkill); }},
+        {"world/player/PlayController.h:CameraYaw", [] { return bool(PlayerHooks::CameraYaw); }},
+        {"world/player/PlayController.h:ShowDeathTip", [] { return bool(PlayerHooks::ShowDeathTip); }},
+        {"world/player/PlayController.h:SkillBuffId", [] { return bool(PlayerHooks::SkillBuffId); }},
+        {"world/player/Locomotor.h:PickNearDrop", [] { return bool(Locomotor::PickNearDrop); }},
+        {"world/player/DropItemManager.h:MonsterPlace", [] { return bool(DropItemManager::MonsterPlace); }},
+        {"world/ai/AImgr.h:MoveOwner", [] { return bool(AImgr::MoveOwner); }},
+        {"world/ai/AImgr.h:StopOwner", [] { return bool(AImgr::StopOwner); }},
+        {"world/combat/CombatDropHandlers.h:links().killDrop", [] { return bool(NetSocket::Handler::CombatDrops::links().killDrop); }},
+        {"world/combat/CombatDropHandlers.h:links().fetchReward", [] { return bool(NetSocket::Handler::CombatDrops::links().fetchReward); }},
+        {"world/combat/CombatDropHandlers.h:links().removeDrop", [] { return bool(NetSocket::Handler::CombatDrops::links().removeDrop); }},
+        {"world/combat/CombatDropHandlers.h:links().relive", [] { return bool(NetSocket::Handler::CombatDrops::links().relive); }},
+        {"features/guild/GuildTaskHandlers.h:links().acceptExp", [] { return bool(NetSocket::Handler::GuildTasks::links().acceptExp); }},
         {"world/scene/DynamicSceneCollider.h:changeView", [] { return bool(DynamicSceneCollider::changeView); }},
         {"world/scene/DynamicSceneCollider.h:smoothToDefault", [] { return bool(DynamicSceneCollider::smoothToDefault); }},
         {"world/scene/Astar.h:reachableOverride", [] { return bool(Astar::reachableOverride); }},
@@ -465,7 +485,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"resources/ResourceHooks.h:links().resourcePanelOpenIcon", [] { return bool(resources::links().resourcePanelOpenIcon); }},
         {"resources/ResourceHooks.h:links().resourcePanelShowMapName", [] { return bool(resources::links().resourcePanelShowMapName); }},
         {"resources/ResourceHooks.h:links().resourcePanelAddDependences", [] { return bool(resources::links().resourcePanelAddDependences); }},
-        {"hotfix/GeneralPadManager.h:RoleStepUIRoot", [] { return bool(ILH::GeneralPadManager::RoleStepUIRoot); }},
         {"resources/ResourceHooks.h:links().setGameData", [] { return bool(resources::links().setGameData); }},
         {"resources/ResourceHooks.h:links().inMapStep", [] { return bool(resources::links().inMapStep); }},
         {"resources/ResourceHooks.h:links().destroyLoadingScreen", [] { return bool(resources::links().destroyLoadingScreen); }},
@@ -480,6 +499,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"resources/update/UpdateStep_CompareAndLoadFiles.h:Event_LoadingFiles", [] { return bool(UpdateStep_CompareAndLoadFiles::Event_LoadingFiles) || UpdateSwitchedOff(); }},
         {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetServerVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetServerVersionNum) || UpdateSwitchedOff(); }},
         {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetLocalVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetLocalVersionNum) || UpdateSwitchedOff(); }},
+        {"hotfix/GeneralPadManager.h:RoleStepUIRoot", [] { return bool(ILH::GeneralPadManager::RoleStepUIRoot); }},
         {"ui/tips/TipServices.h:Get().selfStateIds", [] { return bool(TipServices::Get().selfStateIds); }},
         {"ui/tips/TipServices.h:Get().roleLevel", [] { return bool(TipServices::Get().roleLevel); }},
         {"ui/tips/TipServices.h:Get().combatPower", [] { return bool(TipServices::Get().combatPower); }},

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "LoopbackFixture.h"
+#include "core/system/SystemManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "features/bag/CServicesBackPack.h"
 #include "net/CServicesLogin.h"
 #include "net/CServicesPlayer.h"
@@ -16,6 +20,7 @@
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
 
 using namespace Com::Message;
 using Bytes = std::vector<uint8_t>;
@@ -32,22 +37,46 @@ TEST_F(Loopback, LoginRequestBytes) {
     EXPECT_EQ(f[1].payload, (Bytes{0x0A, 0x03, 'a', 'c', 'c', 0x12, 0x02, 's', '1', 0x2A, 0x02, 's', 'g'}));
 }
 
+// The main player as the map step makes it: an object of its own, placed by its transform.
+struct MainPlayerObject {
+    MainPlayerObject() {
+        go = engine::GameObject::Create("Player");
+        pc = go->AddComponent<PlayController>().get();
+        pc->CacheTrans = go->transform();
+    }
+    ~MainPlayerObject() { engine::DestroyImmediate(go); }
+    void Place(float x, float z, float yaw) {
+        go->transform()->SetPosition({x, 0, z});
+        go->transform()->SetLocalEulerAngles({0, yaw, 0});
+    }
+    engine::Ref<engine::GameObject> go;
+    PlayController* pc = nullptr;
+};
+
 TEST_F(Loopback, PositionReportsInMapUnitsWithThrottleAndChangeRule) {
-    PlayController pc;
-    pc.mapId = 7;
-    pc.x = -0.5f;  // truncated toward zero: -12
-    pc.z = 2.0f;
-    pc.yaw = 90.7f;
-    EXPECT_TRUE(pc.SendSynPos(false, 0, 1.0));
-    pc.x = 1.0f;
-    EXPECT_FALSE(pc.SendSynPos(false, 0, 1.005)) << "inside the 0.01 s throttle";
-    EXPECT_TRUE(pc.SendSynPos(false, 6, 1.02));
-    EXPECT_FALSE(pc.SendSynPos(true, 0, 1.03)) << "unchanged, even when forced";
-    pc.yaw = 91.2f;
-    EXPECT_TRUE(pc.SendSynPos(true, 0, 1.031)) << "a direction change alone is sent";
-    pc.isChangingMap = [] { return true; };
-    pc.x = 3;
-    EXPECT_FALSE(pc.SendSynPos(true, 0, 2.0));
+    MapManager& maps = MapManager::CreateInstance();
+    maps.currentId = 7;
+    MainPlayerObject p;
+    auto at = [&](double real) { rt.clock().AdvanceReal(real - rt.clock().RealNow()); };
+    at(1.0);
+    p.Place(-0.5f, 2.0f, 90.7f);  // x truncated toward zero: -12
+    EXPECT_TRUE(p.pc->SendSynPos(false, 0));
+    p.Place(1.0f, 2.0f, 90.7f);
+    at(1.005);
+    EXPECT_FALSE(p.pc->SendSynPos(false, 0)) << "inside the 0.01 s throttle";
+    at(1.02);
+    EXPECT_TRUE(p.pc->SendSynPos(false, 6));
+    at(1.03);
+    EXPECT_FALSE(p.pc->SendSynPos(true, 0)) << "unchanged, even when forced";
+    p.Place(1.0f, 2.0f, 91.2f);
+    at(1.031);
+    EXPECT_TRUE(p.pc->SendSynPos(true, 0)) << "a direction change alone is sent";
+    SystemManager::IsChangingMap = true;
+    p.Place(3.0f, 2.0f, 91.2f);
+    at(2.0);
+    EXPECT_FALSE(p.pc->SendSynPos(true, 0));
+    SystemManager::IsChangingMap = false;
+    MapManager::DestroyInstance();
     const auto f = Requests(3);
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(f[0].id, 2004);
@@ -60,14 +89,14 @@ TEST_F(Loopback, PositionReportsInMapUnitsWithThrottleAndChangeRule) {
 }
 
 TEST_F(Loopback, QuitMapHoldsPositionReportsBack) {
-    PlayController pc;
-    pc.x = 1;
+    MainPlayerObject p;
+    p.Place(1, 0, 0);
     CServicesMap::SendQuitMap();
-    EXPECT_FALSE(pc.SendSynPos(true, 0, 1.0));
+    EXPECT_FALSE(p.pc->SendSynPos(true, 0));
     PlayController::CanSendSynPos = true;
-    EXPECT_FALSE(pc.SendSynPos(true, 0, 2.0)) << "the held-back position was remembered";
-    pc.x = 2;
-    EXPECT_TRUE(pc.SendSynPos(true, 0, 3.0));
+    EXPECT_FALSE(p.pc->SendSynPos(true, 0)) << "the held-back position was remembered";
+    p.Place(2, 0, 0);
+    EXPECT_TRUE(p.pc->SendSynPos(true, 0));
     const auto f = Requests(2);
     EXPECT_EQ(f[0].id, 2015);
     EXPECT_TRUE(f[0].payload.empty());

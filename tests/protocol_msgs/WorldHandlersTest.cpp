@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "LoopbackFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "core/game/GameManager.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
@@ -62,6 +64,7 @@ protected:
         role.cid = 42;
         PlayerManager::characterInfo = &role;
         CServicesMap::MainFighterID() = "me";
+        player.CacheTrans = playerBody->transform();
         PlayController::SetInstance(&player);
         SystemManager::IsChangingMap = false;
     }
@@ -72,7 +75,9 @@ protected:
         PlayController::SetInstance(nullptr);
         NetSocket::Handler::SSynPath::delayedHitMove = nullptr;
     }
+    engine::testing::RuntimeFixture rt;
     RoleInfo role;
+    engine::Ref<engine::GameObject> playerBody = engine::GameObject::Create("Player");
     PlayController player;
 };
 
@@ -191,7 +196,7 @@ TEST_F(World, PathsByMoveType) {
     };
     for (const Case& c : cases) {
         DestroyManagers();
-        player.x = 0;
+        player.SetPosition({});
         auto& players = RemotePlayerManager::CreateInstance();
         players.AddPlayer(Player("p1", 7, 0, 0, 0, 0));
         MonsterDataMsg m;
@@ -207,7 +212,7 @@ TEST_F(World, PathsByMoveType) {
         const std::string what = std::string(c.fighter) + " type " + std::to_string(c.moveType);
         EXPECT_EQ(players.Find("p1")->path, c.remotePath) << what;
         EXPECT_EQ(MonsterManager::Instance()->Find("m1")->posX, c.monsterX) << what;
-        EXPECT_FLOAT_EQ(player.x, c.playerX) << what;
+        EXPECT_FLOAT_EQ(player.Position().x, c.playerX) << what;
         EXPECT_EQ(log.Contains("S_SYN_PATH"), c.logsWarning) << what;
     }
     EXPECT_EQ(delayed, (std::vector<std::string>{"m1<boss@5,6"}));

@@ -16,7 +16,9 @@
 #include "config/tables/T_base_map.h"
 #include "config/tables/T_base_map_entry.h"
 #include "engine/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
@@ -55,6 +57,7 @@ protected:
             if (auto* pk = dynamic_cast<const Com::Message::C_CHANGE_PK_MODE*>(&m)) pkModes.push_back(pk->pkmode());
         };
         PlayerManager::characterInfo = &role;
+        player.CacheTrans = playerBody->transform();
         PlayController::SetInstance(&player);
         UIToolTipManager::SetInstance(&tips);
         role.level = 30;
@@ -75,8 +78,7 @@ protected:
     }
     // The player at server units (x, y).
     void At(float x, float y) {
-        player.x = x / 25.0f;
-        player.z = y / 25.0f;
+        player.SetPosition({x / 25.0f, 0, y / 25.0f});
     }
     int Count(const std::string& name) const {
         int n = 0;
@@ -87,6 +89,7 @@ protected:
     engine::testing::RuntimeFixture rt;
     LoadConfigManager manager_;
     RoleInfo role;
+    engine::Ref<engine::GameObject> playerBody = engine::GameObject::Create("Player");
     PlayController player;
     UIToolTipManager tips;
     std::vector<std::string> sent;
@@ -176,8 +179,7 @@ TEST_F(MapRules, SafeAreasAreRectanglesWithTheirEdges) {
         bool inside;
     } cases[] = {{150, 250, true}, {151, 250, false}, {3.99f * 25, 8.01f * 25, true}, {390, 420, true}, {389, 420, false}};
     for (const Case& c : cases) {
-        player.x = c.x / 25.0f;
-        player.z = c.y / 25.0f;
+        player.SetPosition({c.x / 25.0f, 0, c.y / 25.0f});
         EXPECT_EQ(m.CheckPlayerInSafetyArea(), c.inside) << c.x << "," << c.y;
     }
     // A part that is not four integers defines no area; the others stay.

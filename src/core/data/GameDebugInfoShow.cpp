@@ -94,10 +94,10 @@ void GameDebugInfoShow::CollectInfo() {
     const PlayController* player = PlayController::Instance();
     if (!player) return;
     // The controller keeps the ground position and the yaw.
-    MajorPosition = engine::Vector3(player->x, 0.0f, player->z);
+    MajorPosition = player->Position();
     MajorPixelPosition = engine::Vector3(MajorPosition.x * CServicesMap::kScale, MajorPosition.y * CServicesMap::kScale,
                                          MajorPosition.z * CServicesMap::kScale);
-    MajorAngle = engine::Vector3(0.0f, player->yaw, 0.0f);
+    MajorAngle = engine::Vector3(0.0f, float(player->Angle), 0.0f);
 }
 
 void GameDebugInfoShow::OnGUI() {

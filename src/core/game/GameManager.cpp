@@ -15,6 +15,7 @@
 #include "core/data/GameDebugInfoShow.h"
 #include "core/game/GameErrorCheck.h"
 #include "core/game/GameStepManager.h"
+#include "world/player/AutoGameManager.h"
 #include "core/game/LoadingPad.h"
 #include "core/game/StartupServices.h"
 #include "core/system/APP.h"
@@ -41,6 +42,7 @@
 #include "platform/SystemSettingController.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/PreloadObjectManager.h"
+#include "resources/update/UpdateManager.h"
 #include "resources/caches/ObjectCacheManager.h"
 #include "resources/downloads/SectionUpdateManager.h"
 #include "ui/GUIManager.h"
@@ -182,13 +184,23 @@ void GameManager::Awake() {
     if (!CheckRedGame) CheckRedGame = new CheckRedManager();
 
     StartupServices::Install();
+    StartupServices::InstallWorld();
+    // The auto-run driver exists only when the start scene asks for it.
+    if (CanAutoRunGame && !AutoGame) AutoGame = new AutoGameManager();
     // The end of the update step: the preload, then (from its done action) the login step.
     HFManager::AfterScripts = [] {
         auto toLogin = [] {
             if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::LoginStep);
         };
-        if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) pre->StartPreloadObject(toLogin);
-        else toLogin();
+        // The announcement address is fetched first when there is a resource server; the login
+        // step follows whatever that request gives.
+        auto afterPreload = [toLogin] {
+            UpdateManager* um = UpdateManager::Instance();
+            if (um && !um->assetIp.empty()) um->StartCoroutine(um->InitialAnouncementPath(toLogin));
+            else toLogin();
+        };
+        if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) pre->StartPreloadObject(afterPreload);
+        else afterPreload();
     };
     NetSocket::NetworkManager::links().changeGameStep = [](int step) {
         if (GameStepManager* m = GameStepManager::Current()) m->ChangeGameStep(static_cast<eGameStep>(step));
@@ -229,6 +241,7 @@ void GameManager::Update() {
     if (GameStep) GameStep->Update();
     if (Entity) Entity->Update();
     if (CheckRedGame) CheckRedGame->Update();
+    if (AutoGame) AutoGame->Update();
 
     const float now = engine::Time().time();
     if (checkResTimer_ < now) {
@@ -390,5 +403,6 @@ void GameManager::OnDestroy() {
     if (Entity) Entity->Clear();
     delete Entity;
     Entity = nullptr;
+    delete AutoGame;
     AutoGame = nullptr;
 }

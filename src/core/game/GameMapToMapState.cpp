@@ -1,6 +1,8 @@
 #include "core/game/GameMapToMapState.h"
 
 #include "resources/caches/ObjectCacheManager.h"
+#include "resources/downloads/Pad_LoadResPanel.h"
+#include "resources/downloads/SectionUpdateManager.h"
 
 #include "common/GameEvents.h"
 #include "common/eGameEventTypes.h"
@@ -31,6 +33,11 @@
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/WeatherManger.h"
 #include "world/ai/AImgr.h"
+#include "world/player/DropItemManager.h"
+#include "world/player/FreeLookCam.h"
+#include "world/player/PlayController.h"
+#include "world/player/WorldManager.h"
+#include "world/scene/Astar.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/widgets/NewShowPower.h"
 #include "config/tables/T_base_active_transform.h"
@@ -87,6 +94,7 @@ void GameMapToMapState::Enter() {
     hideLoading = targetMapId == current;
     preMapId = current;
     SystemManager::IsChangingMap = true;
+    if (PlayController* player = PlayController::Instance()) player->StartChangeMap(true);
     GameManager* gm = GameManager::Instance();
     if (gm && gm->ShowGUIDebugInfo) GameEvents::TriggerCheckEvent(eGameEventTypes::StartChangeMap, targetMapId);
     routine_ = Owner->StartRoutine(changeMap());
@@ -146,6 +154,19 @@ engine::Routine GameMapToMapState::changeMap() {
                     if (Loading* s = LoadingPad::loading()) s->SetloadingUpTipsFinishing();
                 },
                 99);
+        }
+        // The main player is made once, at the first map entry, and its model waited for (a
+        // model that fails to load ends the wait; the player then stays without a model).
+        if (PlayController* player = PlayController::Instance(); player && !player->characterGene) {
+            player->Spawn(PlayerManager::characterInfo);
+            while (PlayController::Instance() == player && !player->IsCompInitialed_get() && !player->modelLoadFailed)
+                co_await engine::NextFrame{};
+            // With downloads by section, the rest of the resources come in the background now.
+            if (SectionUpdateManager* sections = SectionUpdateManager::Instance();
+                sections && SectionUpdateManager::EnableDynamicDownloadResFile) {
+                Pad_LoadResPanel::ShowPad(true);
+                sections->CheckAndStartDownloadRes();
+            }
         }
         // 6
         if (targetMapId == 1) CServicesWelfareHall::SendGetOfflineBedMsg();
@@ -239,12 +260,35 @@ void GameMapToMapState::CheckEntryOtherMap() {
     if (!mm || !mm->HasPlayerMapInfo()) return;
     const PlayerMapInfo& info = mm->PlayerMapInfo();
     if (info.MapID < 1 || info.MapID == mm->currentId) return;
+    if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoveAllItem();
     // The same entry processing the enter-map handler runs when no change is under way.
     NetSocket::Handler::SEnterMap::EntryProcessing(info, false);
 }
 
-// Placing the main player and the camera waits for the world objects and the camera manager.
-void GameMapToMapState::MajorEnterNewMap(int mapid) { (void)mapid; }
+void GameMapToMapState::MajorEnterNewMap(int mapid) {
+    PlayController* player = PlayController::Instance();
+    const RoleInfo* role = PlayerManager::characterInfo;
+    MapManager* mm = MapManager::Instance();
+    if (player && role) {
+        const int cx = int(role->pos.x * Astar::Scale / 25), cz = int(role->pos.z * Astar::Scale / 25);
+        if (Astar::IsBlock(cx, cz, 1))
+            CServicesMap::SendCheckPos();
+        else
+            player->SetPosOnGround(role->pos);
+    }
+    if (player) {
+        player->SetRotation(mm ? mm->GetMapRoleAngle() : 0.0f);
+        player->StartChangeMap(false);
+    }
+    if (FreeLookCam* rig = FreeLookCam::Instance()) {
+        rig->InitCameraMaxParam(mapid);
+        bool lookAt = false;
+        for (int id : allLookatMap) lookAt = lookAt || id == CurrentMapId();
+        // The look-at maps' special camera belongs to the main screen.
+        if (!lookAt) rig->ChangeCamYAngle(mm ? mm->GetMapCameraAngle() : 0.0f);
+        if (rig->NeedProtect) rig->SmoothToDefaltWithSet();
+    }
+}
 
 void GameMapToMapState::SetSceneMountState() {
     bool lookAt = false;
@@ -288,4 +332,4 @@ void GameMapToMapState::ShowSameMapChanegeEffect() {}
 void GameMapToMapState::CheckFishZone() {
     if (MapManager* mm = MapManager::Instance()) mm->FishZoneCheck(false);
 }
-void GameMapToMapState::CheckCanShowJoystick(int mapid) { (void)mapid; }
+void GameMapToMapState::CheckCanShowJoystick(int /*mapid*/) { WorldManager::ShowJoyStick(true); }

@@ -15,6 +15,8 @@
 #include "core/game/GameStepStates.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
+#include "world/player/DropItemManager.h"
+#include "world/player/PlayController.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -228,6 +230,7 @@ void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
     }
     if (TerrainLevelItemManager* items = TerrainLevelItemManager::Instance())
         if (const MapManager* maps = MapManager::Instance()) items->ExitScene(maps->currentId);
+    if (DropItemManager* drops = DropItemManager::Instance()) drops->Dispos();
 }
 
 void GameStepManager::UnLoadSceneRes(std::string_view sceneName) {
@@ -257,6 +260,7 @@ void GameStepManager::ClearMemory_LowSystemMemorySize() {
 
 engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDoneAct) {
     // 1
+    if (PlayController* player = PlayController::Instance()) player->OnLeave();
     if (SystemManager* sm = SystemManager::instance) sm->SetDefault();
     if (auto* nm = NetSocket::NetworkManager::Instance()) {
         nm->Disconnect();

@@ -9,6 +9,9 @@ public:
     static void Install();
     // The panel framework's menu gate and tab conditions (part of Install).
     static void InstallPanelHooks();
+    // The main player, its joystick and camera rig, the drops and the auto-run driver (the
+    // game manager installs it right after Install).
+    static void InstallWorld();
 
     // A service hook that start-up leaves empty because its owner is not built yet; the issue
     // building the owner sets the hook and takes it off the list.

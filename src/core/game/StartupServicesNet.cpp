@@ -16,6 +16,7 @@
 #include "features/instance/LevelData.h"
 #include "features/login/CharacterBuilder.h"
 #include "features/login/LoginPanel.h"
+#include "features/role/Pad_RoleInfoData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
@@ -90,6 +91,7 @@ void StartupServices::InstallNetwork() {
         if (GameDataManager::playerFunData) GameDataManager::playerFunData->InTower = false;
         CServicesSkill::SendGetSkillData();
         CServicesSkill::SendGetSkillPosData();
+        Pad_RoleInfoData::Instance().GetAutoAddPoinTog();
     };
     up.doAct2 = [] {
         if (const auto& initSystemSet = NetSocket::NetworkManager::links().initSystemSet) initSystemSet(true);
@@ -109,21 +111,16 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"platform/settings/Pad_SystemSetData.h:links().autoPlayAnger", 19, "auto-play AI and SkillMgr.GetAngrySkillID"},
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
-        {"net/UpkeepHandlers.h:links().stopAutoGameOnDead", 15, "PlayController.SetAutoGameOnDead"},
         {"net/UpkeepHandlers.h:links().mainPlayerValid", 13, "BaseController.IsValid"},
         {"net/UpkeepHandlers.h:links().doActBid", 47, "Pad_BossData.BossAuctionInfo"},
         {"ui/PadHost.h:PlayUISound", 1, "GameManager.PlayUIJMTY1"},
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
-        {"ui/PadHost.h:ShowJoyStick", 15, "world manager joystick"},
         {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
-        {"ui/PadHost.h:SetMainCameraCullingMask", 15, "free-look camera rig"},
         {"ui/PadHost.h:HeadTextSetHideShow", 14, "head texts"},
         {"ui/PadHost.h:HeadTextChangeAlpha", 14, "head texts"},
         {"ui/PadHost.h:SetHpHudRectAlpha", 14, "health bars"},
         {"ui/PadHost.h:PauseTimeline", 19, "timeline manager"},
         {"ui/PadHost.h:HeadsDisplayChangeAlpha", 14, "head displays"},
-        {"ui/PadHost.h:SetMainCameraMask", 15, "free-look camera rig"},
-        {"ui/PadHost.h:OpenCloseProtectFromWall", 15, "free-look camera rig"},
         {"ui/PadHost.h:CurrentGuideAllowedPanels", 31, "tutorial guide"},
         {"ui/PadHost.h:GetCheckDivineRed", 23, "player-function data"},
         {"ui/PadHost.h:CreateShadow", 19, "shadow factory"},
@@ -138,7 +135,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/EquipModelMgr.h:GetMainPlayerLookSources", 26, "bag, mount, tail, glove, wing, fashion data"},
         {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", 26, "bag model and mount button messages"},
         {"world/entity/controller/BaseController.h:TimelineForbidSkill", 20, "timeline manager"},
-        {"world/entity/controller/BaseController.h:MainPlayerCollecting", 15, "PlayController.ContainsCaiJi"},
         {"world/entity/controller/BaseController.h:AddSkillBuff", 17, "buff manager"},
         {"world/entity/controller/BaseController.h:RemoveSkillBuff", 17, "buff manager"},
         {"world/entity/controller/BaseController.h:RemoveAllBuff", 17, "buff manager"},
@@ -153,11 +149,8 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/EquipModelMgr.h:PetGrade", 31, "PetData.GetPetInfoById Grade"},
         {"world/entity/controller/EquipModelMgr.h:ChangeFollowPet", 14, "RemotePlayerManager.ChangeFollowPet"},
         {"world/entity/controller/BaseController.h:PlayCacheSound", 20, "AudioManager.PlayCacheSound"},
-        {"world/entity/controller/BaseController.h:StopAutoMove", 15, "Locomotor.StopAutoMoveDoAction"},
         {"world/entity/controller/BaseController.h:RemoveHeadEntries", 21, "HeadsDisplay and HeadTextEffectManager entries"},
         {"world/entity/controller/BaseController.h:PlaySkillEffect", 17, "SkillEffectManager.PlaySkillEffect"},
-        {"world/entity/PlayerManager.h:IsCombatStats", 15, "PlayController.IsCombatStats"},
-        {"world/entity/PlayerManager.h:MainCamera", 15, "WorldManager.MainCamera"},
         {"world/entity/controller/FighterRegistryHooks.h:IsTeamMate", 39, "Pad_TeamData.IsTeamMate"},
         {"world/entity/controller/FighterRegistryHooks.h:CrossNum", 43, "PvpData.CrossNum"},
         {"world/entity/controller/FighterRegistryHooks.h:IsInCrossCopy", 12, "IsInCrossBossCopy and IsInCrossSingleCopy"},
@@ -166,7 +159,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/FighterRegistryHooks.h:UpdateTitles", 21, "HeadsDisplay.UpdateTitles"},
         {"world/entity/controller/FighterRegistryHooks.h:UpdateEmoticon", 21, "HeadsDisplay.UpdateEmoticon"},
         {"world/entity/controller/FighterRegistryHooks.h:RemotePlayerDie", 14, "RemotePlayerManager.PlayerDie"},
-        {"world/entity/controller/FighterRegistryHooks.h:MajorDead", 15, "PlayController.MajorDead"},
         {"world/entity/controller/FighterRegistryHooks.h:MainScreenPlayerDied", 21, "Pad_MainGUI role values and skill release times"},
         {"world/entity/controller/FighterRegistryHooks.h:MiniMapUpdatePos", 21, "MiniMap.UpdatePos"},
         {"world/entity/controller/FighterRegistryHooks.h:MagicWeapon", 14, "BaseController.AddMaigcWeapon and RemoveMagic"},
@@ -175,21 +167,16 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/entity/controller/BaseController.h:MakePetsManager", 14, "pet part"},
         {"world/entity/controller/BaseController.h:AddStateParticle", 17, "SkillEffectManager.AddStateParticle"},
-        {"world/entity/controller/AutoCullingManager.h:ShieldTimeLineMove", 15, "PlayController.ShieldTimeLineMove"},
+        {"world/player/PlayController.h:UseSkill", 17, "SkillMgr.MajorPlayerUseSkill and MajorUseComboSkill"},
+        {"world/player/PlayController.h:SkillBuffId", 17, "BuffMgr.GetSkillBuffId"},
+        {"world/player/PlayController.h:ShowDeathTip", 21, "count-downs and the death tip of the main screen"},
         {"world/entity/controller/CommonStates.h:PlaySkillEffect", 17, "SkillEffectManager.PlaySkillEffect"},
         {"world/entity/controller/CommonStates.h:PlayCameraCurve", 15, "FreeLookCam.PlayCameraCurve"},
         {"world/entity/controller/CommonStates.h:VehicleForbid", 17, "buff manager VehicleForbid"},
         {"world/entity/controller/CommonStates.h:PlayHandSpeed", 15, "PlayController.PlayHandSpeend"},
-        {"world/entity/controller/CommonStates.h:ShiftTo", 15, "Locomotor.ShiftToTargetPosition"},
-        {"world/entity/controller/CommonStates.h:IsShifting", 15, "Locomotor.IsShifting"},
-        {"world/entity/controller/CommonStates.h:PushMainPlayer", 15, "PlayController.ForceChangePosition"},
         {"world/entity/controller/CommonStates.h:StopSimulateTimeScaleCur", 20, "TimeScaleController.StopSimulateTimeScaleCur"},
         {"world/entity/controller/CommonStates.h:StopMakeUp", 17, "MakeUpMgr.StopMakeUp"},
-        {"world/entity/controller/CommonStates.h:CameraStayFollow", 15, "FreeLookCam stay-follow state"},
-        {"world/entity/controller/CommonStates.h:BuffStateChecks", 15, "PlayController buff-state checks"},
-        {"world/entity/controller/CommonStates.h:CrawlStep", 15, "Locomotor.ForceMoveTo and the move report"},
         {"world/entity/controller/Health.h:Displays", 21, "head displays and the main screen's bars"},
-        {"common/ScreenCaptureHelp.h:SetServices()", 15, "free-look camera rig"},
         {"ui/tips/TipServices.h:Get().wornEquipment", 26, "BagPacks.EquipmentPackIndexs (worn equipment)"},
         {"ui/tips/TipServices.h:Get().useItem", 26, "BagPacks.UseItem (the client's item-use rules)"},
         {"ui/tips/TipServices.h:Get().playSound", 20, "audio manager"},
@@ -198,8 +185,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"core/system/SystemManager.h:LowMemoryTips", 25, "none: a scripts' one-shot action"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/SceneHandlers.h:actionBack", 18, "AI manager"},
-        {"world/scene/DynamicSceneCollider.h:changeView", 15, "free-look camera rig"},
-        {"world/scene/DynamicSceneCollider.h:smoothToDefault", 15, "free-look camera rig"},
         // Tests put their own answer here; the walk grid answers in the client.
         {"world/scene/Astar.h:reachableOverride", 12, "none: a test seam"},
     };

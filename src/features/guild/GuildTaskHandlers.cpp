@@ -1,8 +1,14 @@
 #include "features/guild/GuildTaskHandlers.h"
 
+#include "engine/Log.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
+
+GuildTasks::Links& GuildTasks::links() {
+    static Links l;
+    return l;
+}
 
 void SGuildClanBossFloorHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildClanBossFloorHandler__action_Void__Delegate", this);
@@ -62,6 +68,11 @@ void SGuildActivityRollHandler::action() {
 
 void SGuildAcceptExpHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildAcceptExpHandler__action_Void__Delegate", this);
+    if (_msg->succtime() != 1) return;
+    if (GuildTasks::links().acceptExp)
+        GuildTasks::links().acceptExp(_msg->chuanaction());
+    else
+        engine::LogWarning("S_GUILD_ACCEPT_EXP: no world to apply it to");
 }
 
 void SGuildChuangongFinishHandler::action() {

@@ -1,12 +1,24 @@
 #pragma once
 // Server-message handlers of guild tasks, freight and help: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
+#include <functional>
 #include <span>
 
 #include "net/MessageHandler.h"
 #include "protocol/proto/guild_task.pb.h"
 
 namespace NetSocket::Handler {
+
+// What the guild answers need of the world above (set at start-up).
+struct GuildTasks {
+    struct Links {
+        // The player takes part in the experience transfer: its role data is marked (state 1,
+        // the action), its walk stops without its arrival action, and the transfer to the
+        // transfer place is asked for.
+        std::function<void(int32_t chuanAction)> acceptExp;
+    };
+    static Links& links();
+};
 
 class SGuildClanBossFloorHandler : public MessageHandlerOf<Com::Message::S_GET_SHENDIAN_FLOOR_INFO> {
 public:

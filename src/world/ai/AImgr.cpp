@@ -14,3 +14,38 @@ void AImgr::onMapChangeFin() {
         if (act) act();
     }));
 }
+
+void AIActMoveTo::Start(AImgr& mgr) {
+    if (!mgr.controller || !AImgr::MoveOwner) return;
+    AImgr* self = &mgr;
+    AImgr::MoveOwner(*mgr.controller, target_, [self] { self->onReachPos(); });
+}
+
+void AIActMoveTo::Stop(AImgr& mgr) {
+    if (mgr.controller && AImgr::StopOwner) AImgr::StopOwner(*mgr.controller);
+}
+
+void AImgr::stop() {
+    // Taken out first: stopping the owner's move may report an arrival back here.
+    std::unique_ptr<AIActBase> act = std::move(act_);
+    if (act) act->Stop(*this);
+}
+
+void AImgr::doAct(std::unique_ptr<AIActBase> act) {
+    stop();
+    if (!act) return;
+    act_ = std::move(act);
+    AIActBase* started = act_.get();
+    started->Start(*this);
+}
+
+void AImgr::Update(int mode) { (void)mode; }
+
+void AImgr::onReachPos() {
+    if (act_ && act_->OnReachPos(*this)) act_.reset();
+}
+
+void AImgr::Clear() {
+    act_.reset();
+    ComponentBase::Clear();
+}

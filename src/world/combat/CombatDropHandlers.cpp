@@ -1,8 +1,24 @@
 #include "world/combat/CombatDropHandlers.h"
 
+#include "engine/Log.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
+
+CombatDrops::Links& CombatDrops::links() {
+    static Links l;
+    return l;
+}
+
+namespace {
+template <class F, class... A>
+void Route(const F& f, const char* what, A&&... args) {
+    if (f)
+        f(std::forward<A>(args)...);
+    else
+        engine::LogWarning(std::string(what) + ": nothing handles it yet");
+}
+}  // namespace
 
 void SMonsterReliveHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMonsterReliveHandler__action_Void__Delegate", this);
@@ -18,14 +34,17 @@ void SGetMonsterDeadTimeHandler::action() {
 
 void SKillMonsterDropHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SKillMonsterDropHandler__action_Void__Delegate", this);
+    Route(CombatDrops::links().killDrop, "S_KILL_MONS_DROP", *_msg);
 }
 
 void SFetchKillMonsRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFetchKillMonsRewardHandler__action_Void__Delegate", this);
+    Route(CombatDrops::links().fetchReward, "S_FETCH_KILL_MONS_REWARD", *_msg);
 }
 
 void SRemoveDropHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRemoveDropHandler__action_Void__Delegate", this);
+    Route(CombatDrops::links().removeDrop, "S_REMOVE_DROP", _msg->dropid());
 }
 
 void SPlayerDeadHandler::action() {
@@ -34,6 +53,7 @@ void SPlayerDeadHandler::action() {
 
 void SPlayerRevivalHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPlayerRevivalHandler__action_Void__Delegate", this);
+    Route(CombatDrops::links().relive, "S_PLAYER_REVIVAL", *_msg);
 }
 
 void SSomebodyRevivalHandler::action() {

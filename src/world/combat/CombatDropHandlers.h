@@ -1,12 +1,26 @@
 #pragma once
 // Server-message handlers of death, revival, drops and gathering: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
+#include <functional>
 #include <span>
+#include <string>
 
 #include "net/MessageHandler.h"
 #include "protocol/proto/combat_drop.pb.h"
 
 namespace NetSocket::Handler {
+
+// What the drop and revival messages need of the player layer above (set at start-up; an
+// unset call drops the message with a log line).
+struct CombatDrops {
+    struct Links {
+        std::function<void(const Com::Message::S_KILL_MONS_DROP&)> killDrop;              // DropItemManager.AddDropItem
+        std::function<void(const Com::Message::S_FETCH_KILL_MONS_REWARD&)> fetchReward;  // DropItemManager grant
+        std::function<void(const std::string& dropId)> removeDrop;                       // DropItemManager.RemoveDropItem
+        std::function<void(const Com::Message::S_PLAYER_REVIVAL&)> relive;               // PlayController.Relive
+    };
+    static Links& links();
+};
 
 class SMonsterReliveHandler : public MessageHandlerOf<Com::Message::S_MONSTER_RELIVE> {
 public:

@@ -47,8 +47,8 @@ constexpr int32_t kForcedPlacement = 6;
 bool PlaceFighter(const std::string& id, int32_t x, int32_t y) {
     if (IsMainFighter(id)) {
         if (PlayController* player = PlayController::Instance()) {
-            player->x = static_cast<float>(x) / CServicesMap::kScale;
-            player->z = static_cast<float>(y) / CServicesMap::kScale;
+            player->SetPosOnGround(engine::Vector3(static_cast<float>(x) / CServicesMap::kScale, 0,
+                                                   static_cast<float>(y) / CServicesMap::kScale));
             return true;
         }
         return false;

@@ -1,11 +1,23 @@
 #pragma once
-// Drop looks by drop kind. Partial: the drop code completes it.
+// Drop looks by drop kind (the game constants read them from "gamealldropinfos").
 #include <cstdint>
+#include <string>
 
 #include "common/OrderedMap.h"
 #include "world/player/DropInfo.h"
 
 class DropTypeInfors {
 public:
+    // The model id of a type, -1 without an entry.
+    int32_t GetModelIDByType(int32_t type) const {
+        const DropInfo* d = allDropInfos.Find(type);
+        return d ? d->dropIID : -1;
+    }
+    // The drop sound of a type, empty without an entry.
+    std::string GetAudioNameByType(int32_t type) const {
+        const DropInfo* d = allDropInfos.Find(type);
+        return d ? d->dropAudioName : std::string();
+    }
+
     common::OrderedMap<int32_t, DropInfo> allDropInfos;
 };

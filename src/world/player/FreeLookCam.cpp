@@ -1,20 +1,614 @@
 #include "world/player/FreeLookCam.h"
 
-#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_entrymapcameraparam.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/io/Device.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "uikit/UICamera.h"
+#include "world/player/PlayController.h"
+#include "world/player/QorxJoystick.h"
+#include "world/player/QorxJoystickInput.h"
 
-using engine::Field;
+CORV_TYPE(FreeLookCam, engine::PivotBasedCameraRig, engine::Field("m_TurnSpeed", &FreeLookCam::m_TurnSpeed),
+          engine::Field("m_TiltMax", &FreeLookCam::m_TiltMax), engine::Field("m_TiltMin", &FreeLookCam::m_TiltMin),
+          engine::Field("minOriginalDist", &FreeLookCam::minOriginalDist),
+          engine::Field("maxOriginalDist", &FreeLookCam::maxOriginalDist),
+          engine::Field("AutoBackView", &FreeLookCam::AutoBackView),
+          engine::Field("DefaultCameraDist", &FreeLookCam::DefaultCameraDist),
+          engine::Field("DefaultCameraTiltAngle", &FreeLookCam::DefaultCameraTiltAngle));
 
-CORV_TYPE(FreeLookCam, engine::Behaviour, Field("CurCameraDist", &FreeLookCam::CurCameraDist),
-          Field("minDistance", &FreeLookCam::minDistance), Field("maxDistance", &FreeLookCam::maxDistance));
+namespace {
 
-void FreeLookCam::Awake() { s_instance = this; }
+constexpr int kLayerUI = 5;
+using State = common::IState<FreeLookCam, FSMCameraState>;
+
+float Signed180(float a) { return a > 180 ? a - 360 : a; }
+
+template <class P>
+P* ParamOf(const std::shared_ptr<common::IStateParam>& p) {
+    return dynamic_cast<P*>(p.get());
+}
+
+class CamDirFollowState : public State {
+public:
+    explicit CamDirFollowState(bool fashion) : fashion_(fashion) {}
+    bool CheckTransition() override { return true; }
+    void Enter() override {
+        Owner->_canZoom = !fashion_;
+        Owner->_canRotate = true;
+        Owner->_canRotateVerticle = !fashion_;
+    }
+    void Execute() override { Owner->DirFollowTarget(); }
+    void Exit() override {}
+
+private:
+    bool fashion_;
+};
+
+class CamStayFollowState : public State {
+public:
+    bool CheckTransition() override { return true; }
+    void Enter() override {
+        Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = false;
+        startTime_ = engine::Time().time();
+    }
+    void Execute() override {
+        const auto* p = ParamOf<CamStayFollowParam>(baseparam);
+        if (p && engine::Time().time() - startTime_ > p->MaxTime) {
+            if (p->EndType == 1)
+                Owner->ChangeFollowState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowParam>());
+            else if (p->EndType == 4)
+                Owner->ChangeFollowState(FSMCameraState::FSM_CAMERASMOOTHFOLLOW,
+                                         std::make_shared<CamSmoothFollowParam>(p->EndStateParam1, p->EndStateParam2));
+        }
+        Owner->CamStayFollowTarget();
+    }
+    void Exit() override {}
+
+private:
+    float startTime_ = 0;
+};
+
+class CamSmoothFollowState : public State {
+public:
+    bool CheckTransition() override { return true; }
+    void Enter() override {
+        Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = false;
+        param_ = std::dynamic_pointer_cast<CamSmoothFollowParam>(baseparam);
+    }
+    void Execute() override {
+        if (!param_) return;
+        std::shared_ptr<CamSmoothFollowParam> p = param_;
+        if (p->TotalTime <= 0)
+            Owner->ChangeFollowState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowParam>());
+        p->TotalTime -= Owner->StepTime();
+        Owner->CamSmoothFollowTarget(Owner->StepTime(), p->SmoothTime < p->TotalTime ? p->SmoothTime : p->TotalTime);
+    }
+    void Exit() override {}
+
+private:
+    std::shared_ptr<CamSmoothFollowParam> param_;
+};
+
+class CamSmChangeViewState : public State {
+public:
+    bool CheckTransition() override { return true; }
+    void Enter() override {
+        Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = false;
+        param_ = std::dynamic_pointer_cast<CamSmChangeViewParam>(baseparam);
+    }
+    void Execute() override {
+        if (!param_) return;
+        std::shared_ptr<CamSmChangeViewParam> v = param_;
+        Owner->DirFollowTarget();
+        if (v->TotalTime <= 0) {
+            Owner->ChangeCamPosRot(false, v->TargetDis, v->TargetXAngle, v->TargetYAngle, v->PivotLocalPos);
+            if (v->isFashionShow)
+                Owner->ChangeFollowState(FSMCameraState::FSM_CAMERAFASHIONSHOWFOLLOW,
+                                         std::make_shared<CamFashionShowFollowParam>());
+            else
+                Owner->ChangeFollowState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowParam>());
+        }
+        v->TotalTime -= Owner->StepTime();
+        Owner->CamSmoothRotateTo(v->TargetXAngle, v->TargetYAngle, v->TargetDis, v->TotalTime, v->MinSpeed,
+                                 v->PivotLocalPos, false);
+    }
+    void Exit() override {
+        if (param_ && std::fabs(param_->TargetDis - Owner->CurCameraDist) > 1)
+            Owner->SetCameraViewParam(param_->TargetXAngle, param_->TargetYAngle, param_->TargetDis);
+    }
+
+private:
+    std::shared_ptr<CamSmChangeViewParam> param_;
+};
+
+class CamNotFollowState : public State {
+public:
+    bool CheckTransition() override { return true; }
+    void Enter() override { Owner->_canZoom = Owner->_canRotate = false; }
+    void Execute() override {}
+    void Exit() override {
+        if (Owner->m_Cam) Owner->m_Cam->SetLocalEulerAngles({});
+    }
+};
+
+}  // namespace
+
+bool FreeLookCam::CanRotate() const { return !Pad_SystemSetData::Instance().RegularView && _canRotate; }
+bool FreeLookCam::CanZoom() const { return !Pad_SystemSetData::Instance().RegularView && _canZoom; }
+float FreeLookCam::StepTime() const { return stepTime_ > 0 ? stepTime_ : engine::Time().deltaTime(); }
+
+void FreeLookCam::Awake() {
+    // The map scene is loaded before the login and outlives the scene loads of the role steps.
+    if (gameObject() && !gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
+    s_instance = this;
+    PivotBasedCameraRig::Awake();
+    InitialParam();
+    InitCameraFsm();
+    InitShield();
+}
 
 void FreeLookCam::OnDestroy() {
+    if (mMachine) {
+        if (auto cur = mMachine->GetCurState()) cur->Exit();
+        mMachine.reset();
+    }
     if (s_instance == this) s_instance = nullptr;
 }
 
+void FreeLookCam::InitCameraFsm() {
+    mMachine = std::make_unique<Machine>(this);
+    mMachine->AddState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowState>(false));
+    mMachine->AddState(FSMCameraState::FSM_CAMERAFASHIONSHOWFOLLOW, std::make_shared<CamDirFollowState>(true));
+    mMachine->AddState(FSMCameraState::FSM_CAMERASMOOTHFOLLOW, std::make_shared<CamSmoothFollowState>());
+    mMachine->AddState(FSMCameraState::FSM_CAMERASTAYFOLLOW, std::make_shared<CamStayFollowState>());
+    mMachine->AddState(FSMCameraState::FSM_CAMERACHANGEVIEW, std::make_shared<CamSmChangeViewState>());
+    mMachine->AddState(FSMCameraState::FSM_CAMERANOTFOLLOW, std::make_shared<CamNotFollowState>());
+    mMachine->SetCurrState(mMachine->GetState(FSMCameraState::FSM_CAMERADIRFOLLOW));
+}
+
+void FreeLookCam::ChangeFollowState(FSMCameraState fsm, std::shared_ptr<common::IStateParam> param) {
+    if (!mMachine || !mMachine->Contains(fsm)) return;
+    auto next = mMachine->GetState(fsm);
+    next->SetParam(std::move(param));
+    mMachine->ChangeState(next);
+}
+
+void FreeLookCam::FixedUpdate() {
+    stepTime_ = engine::Time().fixedDeltaTime();
+    AbstractTargetFollower::FixedUpdate();
+    InOperation = GetViewZoom();
+    if (!InOperation) InOperation = GetViewRotate();
+}
+
+void FreeLookCam::FollowTarget(float deltaTime) {
+    if (!m_Target || !mMachine) return;
+    stepTime_ = deltaTime;
+    mMachine->Step();
+}
+
+void FreeLookCam::InitialParam() {
+    if (m_Cam) CurCameraDist = m_Cam->localPosition().magnitude();
+    if (m_Pivot) {
+        m_PivotTargetRot = m_Pivot->localRotation();
+        m_PivotEulers = m_Pivot->localEulerAngles();
+        m_PivoteLocalPosition = m_Pivot->localPosition();
+    }
+    m_TransformTargetRot = transform()->localRotation();
+    m_LookAngle = transform()->localEulerAngles().y;
+    m_TiltAngle = m_PivotEulers.x;
+}
+
+void FreeLookCam::DirFollowTarget() {
+    if (m_Target) transform()->SetPosition(m_Target->position());
+    HandleAutoBackViewMoveMent();
+}
+
+void FreeLookCam::HandleAutoBackViewMoveMent() {
+    PlayController* player = PlayController::Instance();
+    if (!AutoBackView || InOperation || !player || !player->CacheTrans || QorxJoystickInput::IsJoyStickMoving ||
+        !isNeedCameraBackRotate || !m_Pivot)
+        return;
+    BaseController* v = player->GetVehicle();
+    if (!v || !v->CacheTrans) v = player;
+    const float yaw = v->CacheTrans->localEulerAngles().y;
+    curBackYRotateSpeed = std::fabs(yaw - m_LookAngle) > ChangeBackSpeedValue ? BackYRotateSpeedFast : BackYRotateSpeedSlow;
+    m_PivotTargetRot = engine::Quaternion::Euler(DefaultCameraTiltAngle, 0, 0);
+    m_TransformTargetRot = engine::Quaternion::Euler(0, yaw, 0);
+    const float dt = StepTime();
+    if (curBackYRotateSpeed > 0) {
+        if (std::fabs(m_Pivot->localEulerAngles().x - DefaultCameraTiltAngle) > BackXRotateSpeed * dt)
+            m_Pivot->SetLocalRotation(engine::Quaternion::RotateTowards(m_Pivot->localRotation(), m_PivotTargetRot,
+                                                                        BackXRotateSpeed * dt));
+        if (std::fabs(transform()->localEulerAngles().y - yaw) > curBackYRotateSpeed * dt)
+            transform()->SetLocalRotation(engine::Quaternion::RotateTowards(transform()->localRotation(),
+                                                                            m_TransformTargetRot, curBackYRotateSpeed * dt));
+    } else {
+        if (std::fabs(m_Pivot->localEulerAngles().x - DefaultCameraTiltAngle) > 0.1f) m_Pivot->SetLocalRotation(m_PivotTargetRot);
+        if (std::fabs(transform()->localEulerAngles().y - yaw) > 0.1f) transform()->SetLocalRotation(m_TransformTargetRot);
+    }
+    CurCameraDist = engine::Mathf::Lerp(CurCameraDist, DefaultCameraDist, AutoBackDisSpeed * dt);
+    // The wall-clip protection places the camera at this distance; without it, here.
+    if (m_Cam) m_Cam->SetLocalPosition({0, 0, -CurCameraDist});
+    UpdateGameViewData();
+    m_TiltAngle = m_Pivot->localEulerAngles().x;
+    m_LookAngle = transform()->localEulerAngles().y;
+}
+
+void FreeLookCam::CamSmoothFollowTarget(float /*deltaTime*/, float totalTime) {
+    if (!m_Target) return;
+    engine::Vector3 velocity;
+    const engine::Vector3 pos = transform()->position();
+    if (totalTime <= 0) {
+        transform()->SetPosition(m_Target->position());
+        return;
+    }
+    transform()->SetPosition(engine::Vector3::SmoothDamp(pos, m_Target->position(), velocity, totalTime));
+}
+
+void FreeLookCam::CamSmoothRotateTo(float targetXAngle, float targetyAngle, float targetDis, float totalTime,
+                                    float minSpeed, engine::Vector3 targetPivotPos, bool isFollowTarget) {
+    if (!m_Pivot) return;
+    const float dt = StepTime();
+    if (std::fabs(m_Pivot->localEulerAngles().x - targetXAngle) > 0.5f) {
+        m_PivotTargetRot = engine::Quaternion::Euler(targetXAngle, m_PivotEulers.y, m_PivotEulers.z);
+        const float speed = engine::Quaternion::Angle(m_PivotTargetRot, m_Pivot->localRotation()) /
+                            (totalTime > 0 ? totalTime : dt);
+        m_Pivot->SetLocalRotation(engine::Quaternion::RotateTowards(m_Pivot->localRotation(), m_PivotTargetRot, speed * dt));
+    } else {
+        m_Pivot->SetLocalRotation(m_PivotTargetRot);
+    }
+    if (std::fabs(transform()->localEulerAngles().y - targetyAngle) > 0.5f) {
+        m_TransformTargetRot = engine::Quaternion::Euler(0, targetyAngle, 0);
+        float speed = engine::Quaternion::Angle(m_TransformTargetRot, transform()->localRotation()) /
+                      (totalTime > 0 ? totalTime : dt);
+        if (speed > 0 && speed < minSpeed) speed = minSpeed;
+        transform()->SetLocalRotation(
+            engine::Quaternion::RotateTowards(transform()->localRotation(), m_TransformTargetRot, speed * dt));
+    } else {
+        transform()->SetLocalRotation(m_TransformTargetRot);
+    }
+    if (std::fabs(CurCameraDist - targetDis) > 0.1f)
+        UpdateCameraDisWithValue(totalTime < dt ? targetDis : CurCameraDist + dt * (targetDis - CurCameraDist) / totalTime);
+    if (totalTime > dt) {
+        m_PivoteLocalPosition += (targetPivotPos - m_PivoteLocalPosition) * (dt / totalTime);
+        m_Pivot->SetLocalPosition(m_PivoteLocalPosition);
+    } else {
+        m_Pivot->SetLocalPosition(targetPivotPos);
+    }
+    if (isFollowTarget && m_Target) {
+        const engine::Vector3 pos = transform()->position();
+        if (totalTime > dt)
+            transform()->SetPosition(pos + (m_Target->position() - pos) * (dt / totalTime));
+        else
+            transform()->SetPosition(m_Target->position());
+    }
+    m_TiltAngle = m_Pivot->localEulerAngles().x;
+    m_LookAngle = transform()->localEulerAngles().y;
+}
+
+void FreeLookCam::UpdateCameraDisWithValue(float value) {
+    CurCameraDist = value;
+    if (m_Cam) m_Cam->SetLocalPosition({0, 0, -value});
+}
+
 void FreeLookCam::CameraSceneDraw(float curValue) {
-    CurCameraDist = std::clamp(curValue * 11.0f + 4.0f, minDistance, std::max(minDistance, maxDistance));
+    float d = curValue * 11 + 4;
+    if (d > maxOriginalDist)
+        d = maxOriginalDist;
+    else if (d < minOriginalDist)
+        d = minOriginalDist;
+    UpdateCameraDisWithValue(d);
+}
+
+void FreeLookCam::UpdateGameViewData() {
+    Pad_SystemSetData::Instance().SetSystemSet("GameView", std::to_string((CurCameraDist - 4) / 11));
+}
+
+void FreeLookCam::SmoothToDefaltWithSet() {
+    float view = 0;
+    if (const auto v = Pad_SystemSetData::Instance().GetData("GameView"); v && !v->empty()) {
+        char* end = nullptr;
+        const float f = std::strtof(v->c_str(), &end);
+        if (end && *end == '\0' && std::isfinite(f)) view = f;
+    }
+    float d = view * 11 + 4;
+    if (d > maxOriginalDist)
+        d = maxOriginalDist;
+    else if (d < minOriginalDist)
+        d = minOriginalDist;
+    if (m_Pivot) m_Pivot->SetLocalRotation(engine::Quaternion::Euler(DefaultCameraTiltAngle, m_PivotEulers.y, m_PivotEulers.z));
+    UpdateCameraDisWithValue(d);
+}
+
+void FreeLookCam::InitCameraMaxParam(float minDic, float maxDic, float MaxTilt, float minTilt) {
+    minOriginalDist = minDic;
+    maxOriginalDist = maxDic;
+    m_TiltMax = MaxTilt;
+    m_TiltMin = minTilt;
+}
+
+void FreeLookCam::InitCameraMaxParam(int mapid) {
+    const auto* table = LoadConfigManager::EntryMapCameraParam;
+    const T_base_entrymapcameraparam* row = table ? table->dict.Get(mapid) : nullptr;
+    if (!row) return;
+    InitCameraMaxParam(float(row->MIN_DIC), float(row->MAX_DIC), float(row->MAX_TILT), float(row->MIN_TILT));
+}
+
+void FreeLookCam::ChangeCamPosRot(bool toDefault, float camdis, float pivotAngle, float rotAngle, engine::Vector3 pivotPos) {
+    if (toDefault) {
+        camdis = DefaultCameraDist;
+        pivotAngle = DefaultCameraTiltAngle;
+        pivotPos = DefaultPivotLocalPosition;
+        const float yaw = m_Target ? m_Target->eulerAngles().y : 0;
+        rotAngle = yaw > 0 ? -yaw : yaw;
+    }
+    UpdateCameraDisWithValue(camdis);
+    m_PivotTargetRot = engine::Quaternion::Euler(pivotAngle, 0, 0);
+    m_TransformTargetRot = engine::Quaternion::Euler(0, rotAngle, 0);
+    if (m_Pivot) {
+        m_Pivot->SetLocalRotation(m_PivotTargetRot);
+        m_Pivot->SetLocalPosition(pivotPos);
+    }
+    transform()->SetLocalRotation(m_TransformTargetRot);
+    InitialParam();
+}
+
+void FreeLookCam::ChangeCamYAngle(float rotAngle) {
+    m_TransformTargetRot = engine::Quaternion::Euler(0, rotAngle, 0);
+    transform()->SetLocalRotation(m_TransformTargetRot);
+    InitialParam();
+}
+
+void FreeLookCam::SetCameraViewParam(float x, float y, float dist) {
+    if (m_Pivot) {
+        const engine::Vector3 e = m_Pivot->eulerAngles();
+        m_Pivot->SetEulerAngles({x, e.y, e.z});
+    }
+    const engine::Vector3 r = transform()->localEulerAngles();
+    transform()->SetLocalEulerAngles({r.x, y, r.z});
+    CurCameraDist = dist;
+    UpdateGameViewData();
+}
+
+void FreeLookCam::SetCurPrivotAngle() {
+    if (CurCameraDist > DefaultCameraDist) return;
+    // Equal default and minimum distances leave the tilt as it is (no division by zero).
+    const float span = DefaultCameraDist - minOriginalDist;
+    if (span == 0) return;
+    m_TiltAngle = m_TiltMin + (CurCameraDist - minOriginalDist) / span * (DefaultCameraTiltAngle - m_TiltMin);
+    m_PivotTargetRot = engine::Quaternion::Euler(m_TiltAngle, m_PivotEulers.y, m_PivotEulers.z);
+    if (m_Pivot) m_Pivot->SetLocalRotation(m_PivotTargetRot);
+}
+
+void FreeLookCam::SmoothToDefalt(float time) {
+    const PlayController* p = PlayController::Instance();
+    const float yaw = p && p->CacheTrans ? p->CacheTrans->localEulerAngles().y : 0;
+    if (!defaltCameraView)
+        defaltCameraView = std::make_shared<CamSmChangeViewParam>(DefaultCameraTiltAngle, yaw, DefaultCameraDist, time, 0,
+                                                                  false, DefaultPivotLocalPosition);
+    else
+        defaltCameraView->SetParam(DefaultCameraTiltAngle, yaw, DefaultCameraDist, time, 0, false,
+                                   DefaultPivotLocalPosition);
+    ChangeFollowState(FSMCameraState::FSM_CAMERACHANGEVIEW, defaltCameraView);
+}
+
+void FreeLookCam::SmoothTo2DMapView() {
+    ChangeCamPosRot(false, 15, 27, 0, DefaultPivotLocalPosition);
+    _canZoom = false;
+    _canRotate = false;
+}
+
+void FreeLookCam::SetMainCameraMask(const std::vector<std::string>& layers, bool show) {
+    engine::Ref<engine::Camera> cam = camera();
+    if (!cam) return;
+    for (const std::string& name : layers) {
+        const int layer = engine::LayerMask::NameToLayer(name);
+        if (layer < 0) continue;
+        const unsigned bit = 1u << (unsigned(layer) % 32);
+        if (!show)
+            cam->cullingMask = int(unsigned(cam->cullingMask) & ~bit);
+        else if (layer != 16)
+            cam->cullingMask = int(unsigned(cam->cullingMask) | bit);
+    }
+}
+
+void FreeLookCam::SetCullingMask(int layer, bool isshow) {
+    engine::Ref<engine::Camera> cam = camera();
+    if (!cam) return;
+    const unsigned bit = 1u << (unsigned(layer) % 32);
+    cam->cullingMask = int(isshow ? unsigned(cam->cullingMask) | bit : unsigned(cam->cullingMask) & ~bit);
+}
+
+void FreeLookCam::OpenOrCloseMainCam(bool isOpen) {
+    if (engine::Ref<engine::Camera> cam = camera()) cam->SetEnabled(isOpen);
+}
+
+// ---------------------------------------------------------------- touch and mouse
+
+bool FreeLookCam::IsMouseOverUI(engine::Vector3 pos) {
+    // The UI camera hit-tests every box collider its mask holds, world ones too: only a hit on
+    // the UI layer counts as over the UI. The hit state of the UI camera is left as it was.
+    const UICamera::RaycastHit hit = UICamera::lastHit;
+    const engine::Ref<engine::GameObject> hovered = UICamera::hoveredObject;
+    const engine::Vector2 touchPos = UICamera::lastTouchPosition;
+    const engine::Vector3 worldPos = UICamera::lastWorldPosition;
+    const engine::Ref<UICamera> cam = UICamera::current;
+    const bool over = UICamera::Raycast(engine::Vector2(pos.x, pos.y)) && UICamera::lastHit.gameObject &&
+                      UICamera::lastHit.gameObject->layer() == kLayerUI;
+    UICamera::lastHit = hit;
+    UICamera::hoveredObject = hovered;
+    UICamera::lastTouchPosition = touchPos;
+    UICamera::lastWorldPosition = worldPos;
+    UICamera::current = cam;
+    return over;
+}
+
+void FreeLookCam::InitShield() {
+    engine::Vector4 r = ShieldRati;
+    auto ok = [](float v) { return v >= 0 && v <= 1; };
+    if (!ok(r.x) || !ok(r.y) || !ok(r.z) || !ok(r.w)) r = {};
+    const float W = float(engine::Device::ScreenWidth()), H = float(engine::Device::ScreenHeight());
+    ShieldArea = engine::Vector4(r.x * W, r.y * H, (1 - r.z) * W, (1 - r.w) * H);
+}
+
+bool FreeLookCam::IsRotateShield(float posX, float posY) const {
+    return !(ShieldArea.x <= posX && posX <= ShieldArea.z && ShieldArea.y <= posY && posY <= ShieldArea.w);
+}
+
+int FreeLookCam::isEnlarge(engine::Vector2 oP1, engine::Vector2 oP2, engine::Vector2 nP1, engine::Vector2 nP2) {
+    const float o = (oP1 - oP2).magnitude(), n = (nP1 - nP2).magnitude();
+    if (std::fabs(n - o) <= 3) return 0;
+    return n > o ? 1 : 2;
+}
+
+bool FreeLookCam::GetViewZoom() {
+    if (!CanZoom()) return false;
+    if (engine::Input::touchCount() > 0) return TouchController();
+    return GetMouseScrolWheel();
+}
+
+bool FreeLookCam::GetViewRotate() {
+    if (!CanRotate()) return false;
+    if (engine::Input::touchCount() > 0) return GetFingerRotate();
+    return GetMouseRotate();
+}
+
+namespace {
+bool JoystickFinger(int fingerId) {
+    const QorxJoystick* j = QorxJoystick::Instance();
+    return j && j->isJoystickMoving && j->CurTouchIndex == fingerId;
+}
+}  // namespace
+
+void FreeLookCam::ApplyZoomStep(float step) {
+    if (distance > 0 && CurCameraDist > minOriginalDist) {
+        step = std::min(step, CurCameraDist - minOriginalDist);
+        tempScale = step;
+        lastScaleDis = engine::Mathf::Lerp(lastScaleDis, step, scaleSpeendSlep);
+        CurCameraDist -= lastScaleDis;
+    } else if (distance <= 0 && CurCameraDist < maxOriginalDist) {
+        step = std::min(step, maxOriginalDist - CurCameraDist);
+        tempScale = step;
+        lastScaleDis = engine::Mathf::Lerp(lastScaleDis, step, scaleSpeendSlep);
+        CurCameraDist += lastScaleDis;
+    }
+    if (m_Cam) m_Cam->SetLocalPosition({0, 0, -CurCameraDist});
+    UpdateGameViewData();
+}
+
+bool FreeLookCam::TouchController() {
+    canScale = false;
+    const auto& touches = engine::Input::touches();
+    const bool enough = touches.size() >= 3 || (touches.size() == 2 && !QorxJoystickInput::IsJoyStickMoving);
+    const engine::Touch* f[2] = {nullptr, nullptr};
+    int count = 0;
+    if (enough)
+        for (const engine::Touch& t : touches) {
+            if (JoystickFinger(t.fingerId) || IsRotateShield(t.position.x, t.position.y) ||
+                IsMouseOverUI({t.position.x, t.position.y, 0}))
+                continue;
+            if (count < 2) f[count] = &t;
+            ++count;
+        }
+    if (!enough || count != 2) {
+        oldPosition1 = oldPosition2 = {};
+        return false;
+    }
+    if (f[0]->phase == engine::TouchPhase::Moved || f[1]->phase == engine::TouchPhase::Moved) {
+        const engine::Vector2 p1 = f[0]->position, p2 = f[1]->position;
+        const bool had = !(oldPosition1.x == 0 && oldPosition1.y == 0) && !(oldPosition2.x == 0 && oldPosition2.y == 0);
+        if (had) {
+            switch (isEnlarge(oldPosition1, oldPosition2, p1, p2)) {
+                case 0: canScale = false; distance = -1; break;
+                case 1: canScale = true; distance = 1; break;
+                default: canScale = true; distance = -1; break;
+            }
+        }
+        oldPosition1 = p1;
+        oldPosition2 = p2;
+    }
+    if (!canScale) return false;
+    ApplyZoomStep(cameraDistChangeSpeed * StepTime() * 10);
+    return true;
+}
+
+bool FreeLookCam::GetMouseScrolWheel() {
+    canScale = false;
+    const float axis = engine::Input::GetAxis("Mouse ScrollWheel");
+    if (axis > 0) {
+        canScale = true;
+        distance = 1;
+    } else if (axis < 0) {
+        canScale = true;
+        distance = -1;
+    } else {
+        return false;
+    }
+    float step = cameraDistChangeSpeed * engine::Time().fixedDeltaTime();
+    if (distance > 0 && CurCameraDist > minOriginalDist) {
+        step = std::min(step, CurCameraDist - minOriginalDist);
+        lastScaleDis = engine::Mathf::Lerp(lastScaleDis, step, scaleSpeendSlep);
+        CurCameraDist -= step;
+    } else if (distance <= 0 && CurCameraDist < maxOriginalDist) {
+        step = std::min(step, maxOriginalDist - CurCameraDist);
+        lastScaleDis = engine::Mathf::Lerp(lastScaleDis, step, scaleSpeendSlep);
+        CurCameraDist += step;
+    }
+    if (m_Cam) m_Cam->SetLocalPosition({0, 0, -CurCameraDist});
+    UpdateGameViewData();
+    return true;
+}
+
+bool FreeLookCam::GetFingerRotate() {
+    const auto& touches = engine::Input::touches();
+    if (_hideTimelineRotate || touches.empty() || (touches.size() == 1 && QorxJoystickInput::IsJoyStickMoving))
+        return false;
+    int count = 0;
+    const engine::Touch* last = nullptr;
+    for (const engine::Touch& t : touches) {
+        if (JoystickFinger(t.fingerId)) continue;
+        if (IsMouseOverUI({t.position.x, t.position.y, 0}) || IsRotateShield(t.position.x, t.position.y)) continue;
+        ++count;
+        last = &t;
+    }
+    if (count != 1) return false;
+    HandleRotationMovement(last->deltaPosition.x, _canRotateVerticle ? last->deltaPosition.y : 0);
+    return true;
+}
+
+bool FreeLookCam::GetMouseRotate() {
+    if (_hideTimelineRotate || !engine::Input::GetMouseButton(1)) return false;
+    const engine::Vector3 m = engine::Input::mousePosition();
+    if (IsRotateShield(m.x, m.y) || engine::Time().timeScale() < 1e-30f || QorxJoystickInput::IsJoyStickMoving ||
+        IsMouseOverUI(m))
+        return false;
+    HandleRotationMovement(engine::Input::GetAxis("Mouse X"), _canRotateVerticle ? engine::Input::GetAxis("Mouse Y") : 0);
+    return true;
+}
+
+void FreeLookCam::HandleRotationMovement(float x, float y) {
+    const float speed = m_TurnSpeed;
+    const float dt = engine::Time().fixedDeltaTime();
+    lastRotateXAngle = engine::Mathf::Lerp(lastRotateXAngle, dt * speed * x, rotateSpeendSlep);
+    m_LookAngle += lastRotateXAngle;
+    m_TransformTargetRot = engine::Quaternion::Euler(0, m_LookAngle, 0);
+    lastRotateYAngle = engine::Mathf::Lerp(lastRotateYAngle, speed * y * dt, rotateSpeendSlep);
+    m_TiltAngle = engine::Mathf::Clamp(Signed180(m_TiltAngle) - lastRotateYAngle, m_TiltMin, m_TiltMax);
+    m_PivotTargetRot = engine::Quaternion::Euler(m_TiltAngle, m_PivotEulers.y, m_PivotEulers.z);
+    if (m_Pivot) m_Pivot->SetLocalRotation(m_PivotTargetRot);
+    transform()->SetLocalRotation(m_TransformTargetRot);
 }

@@ -1,22 +1,168 @@
 #pragma once
-// The free-look camera rig around the main player. Partial: its distance as the settings'
-// camera slider sets it; the player-control issue completes the rig (tilt, pivot, zoom).
-#include "engine/object/Behaviour.h"
+// The rig of the main world camera: it follows the main player (the rig on the target, the
+// pivot above it carrying the tilt, the camera on the pivot's backward axis at the chosen
+// distance), returns the view behind the player by itself, moves smoothly to requested views,
+// and turns and zooms by finger or mouse. Its follow states run on a state machine.
+#include <memory>
+#include <string>
+#include <vector>
 
-class FreeLookCam : public engine::Behaviour {
+#include "common/IStateMachine.h"
+#include "engine/camera/PivotBasedCameraRig.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+
+enum class FSMCameraState : int32_t {
+    FSM_EMPTY = 0,
+    FSM_CAMERADIRFOLLOW = 1,
+    FSM_CAMERAFASHIONSHOWFOLLOW = 2,
+    FSM_CAMERASTAYFOLLOW = 3,
+    FSM_CAMERASMOOTHFOLLOW = 4,
+    FSM_CAMERACURVEFOLLOW = 5,
+    FSM_CAMERACHANGEVIEW = 6,
+    FSM_CAMERANOTFOLLOW = 7,
+    FSM_CAMERANPCFOLLOW = 8,
+};
+
+class CamDirFollowParam : public common::IStateParam {};
+class CamFashionShowFollowParam : public common::IStateParam {};
+class CamNotFollowStateParam : public common::IStateParam {};
+class CamStayFollowParam : public common::IStateParam {
 public:
-    // The live rig, none outside a map.
+    CamStayFollowParam(float max, int endtype, float endparam, float endparam2)
+        : MaxTime(max), EndType(endtype), EndStateParam1(endparam), EndStateParam2(endparam2) {}
+    float MaxTime;
+    int EndType;
+    float EndStateParam1, EndStateParam2;
+};
+class CamSmoothFollowParam : public common::IStateParam {
+public:
+    CamSmoothFollowParam(float tm, float sm) : TotalTime(tm), SmoothTime(sm) {}
+    float TotalTime, SmoothTime;
+};
+class CamSmChangeViewParam : public common::IStateParam {
+public:
+    CamSmChangeViewParam(float x, float y, float dis, float totalTm, float minAngleSpeed, bool fashionshow,
+                         engine::Vector3 pivotPos) {
+        SetParam(x, y, dis, totalTm, minAngleSpeed, fashionshow, pivotPos);
+    }
+    void SetParam(float x, float y, float dis, float totalTm, float minAngleSpeed, bool fashionshow,
+                  engine::Vector3 pivotPos) {
+        TargetXAngle = x;
+        TargetYAngle = y;
+        TargetDis = dis;
+        TotalTime = totalTm;
+        MinSpeed = minAngleSpeed;
+        isFashionShow = fashionshow;
+        PivotLocalPos = pivotPos;
+    }
+    float TargetXAngle = 0, TargetYAngle = 0, TargetDis = 0, TotalTime = 0, MinSpeed = 0;
+    bool isFashionShow = false;
+    engine::Vector3 PivotLocalPos;
+};
+
+class FreeLookCam : public engine::PivotBasedCameraRig {
+public:
+    using Machine = common::IStateMachine<FreeLookCam, FSMCameraState>;
+
     static FreeLookCam* Instance() { return s_instance; }
 
+    float m_TurnSpeed = 1.5f;
+    float m_TiltMax = 90, m_TiltMin = 15;
+    float m_LookAngle = 0, m_TiltAngle = 0;
+    engine::Vector3 m_PivotEulers, m_PivoteLocalPosition;
+    engine::Quaternion m_PivotTargetRot, m_TransformTargetRot;
+    float minOriginalDist = 4, maxOriginalDist = 15;
+    float CurCameraDist = 0;
+    float cameraDistChangeSpeed = 3;
+    bool _canRotate = true, _canRotateVerticle = true, _canZoom = true, _hideTimelineRotate = false;
+    bool AutoBackView = true;
+    float DefaultCameraDist = 12;
+    engine::Vector3 DefaultPivotLocalPosition{0, 1.5f, 0};
+    float DefaultCameraTiltAngle = 35;
+    float BackYRotateSpeedFast = 10, BackYRotateSpeedSlow = 5, ChangeBackSpeedValue = 45, curBackYRotateSpeed = 0;
+    float BackXRotateSpeed = 5, AutoBackDisSpeed = 3;
+    bool isNeedCameraBackRotate = true;
+    bool InOperation = false;
+    // The wall-clip protection's switch (the protection itself keeps the camera out of walls).
+    bool NeedProtect = true;
+    // Touch input.
+    engine::Vector4 ShieldRati{0.2f, 0.2f, 0.2f, 0.2f};
+    engine::Vector4 ShieldArea;
+    float rotateSpeendSlep = 0.2f, lastRotateXAngle = 0, lastRotateYAngle = 0;
+    float scaleSpeendSlep = 0.5f, lastScaleDis = 0, tempScale = 0;
+    engine::Vector2 oldPosition1, oldPosition2;
+    float distance = 10;
+    bool canScale = false;
+
+    bool CanRotate() const;
+    bool CanZoom() const;
+
     void Awake() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
-    // The distance for a slider value: value x 11 + 4, clamped to the rig's range.
+    // --- states
+    void ChangeFollowState(FSMCameraState fsm, std::shared_ptr<common::IStateParam> param);
+    FSMCameraState CurrentState() const { return mMachine ? mMachine->GetCurrStateID() : FSMCameraState::FSM_EMPTY; }
+    void DirFollowTarget();
+    void CamSmoothFollowTarget(float deltaTime, float totalTime);
+    void CamStayFollowTarget() {}
+    void CamSmoothRotateTo(float targetXAngle, float targetyAngle, float targetDis, float totalTime, float minSpeed,
+                           engine::Vector3 targetPivotPos, bool isFollowTarget);
+    void HandleAutoBackViewMoveMent();
+
+    // --- distance and view setting
+    void UpdateCameraDisWithValue(float value);
+    // The player's view setting (0..1) as the distance 4..15, clamped to the map's limits.
     void CameraSceneDraw(float curValue);
-    float CurCameraDist = 8.0f;
-    float minDistance = 4.0f;
-    float maxDistance = 15.0f;
+    // Stores the distance as the view setting "GameView".
+    void UpdateGameViewData();
+    void SmoothToDefaltWithSet();
+    void InitCameraMaxParam(float minDic, float maxDic, float MaxTilt, float minTilt);
+    void InitCameraMaxParam(int mapid);
+
+    // --- poses and views
+    void InitialParam();
+    void ChangeCamPosRot(bool toDefault, float camdis, float pivotAngle, float rotAngle, engine::Vector3 pivotPos);
+    void ChangeCamYAngle(float rotAngle);
+    void SetCameraViewParam(float x, float y, float dist);
+    void SetCurPrivotAngle();
+    void SmoothToDefalt(float time);
+    void SmoothTo2DMapView();
+
+    // --- camera switches
+    void SetMainCameraMask(const std::vector<std::string>& layers, bool show);
+    void SetCullingMask(int layer, bool isshow);
+    void OpenOrCloseMainCam(bool isOpen);
+    void OpenCloseProtectFromWall(bool needProtect) { NeedProtect = needProtect; }
+
+    // --- touch and mouse
+    bool GetViewZoom();
+    bool GetViewRotate();
+    bool TouchController();
+    bool GetFingerRotate();
+    bool GetMouseRotate();
+    bool GetMouseScrolWheel();
+    void HandleRotationMovement(float x, float y);
+    static int isEnlarge(engine::Vector2 oP1, engine::Vector2 oP2, engine::Vector2 nP1, engine::Vector2 nP2);
+    void InitShield();
+    bool IsRotateShield(float posX, float posY) const;
+    static bool IsMouseOverUI(engine::Vector3 pos);
+
+    float StepTime() const;
+
+protected:
+    void FollowTarget(float deltaTime) override;
 
 private:
-    static inline FreeLookCam* s_instance = nullptr;
+    void InitCameraFsm();
+    void ApplyZoomStep(float step);
+
+    inline static FreeLookCam* s_instance = nullptr;
+    std::unique_ptr<Machine> mMachine;
+    std::shared_ptr<CamSmChangeViewParam> defaltCameraView;
+    float stepTime_ = 0;
 };

@@ -13,7 +13,12 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
+#include "features/role/RoleInfo.h"
+#include "world/ai/AImgr.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/QorxJoystickInput.h"
 #include "world/scene/Astar.h"
+#include "world/scene/TerrainWorldManager.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 
@@ -205,8 +210,10 @@ void Locomotor::PickMoveNode() {
 
 void Locomotor::Update() {
     if (!controller || controller->ObType == eObjectType::Mount) return;
+    if (isShifting) StepShift();
     if (!isAutoMove) return;
-    // (While the joystick holds the main player its path waits: the joystick input adds that test.)
+    // While the joystick holds the main player its path waits.
+    if (IsMainPlayer() && QorxJoystickInput::IsJoyStickMoving) return;
     if (!StateIs("run") && !StateIs("paxing")) return;
     float step = controller->ObType == eObjectType::Npc ? 0.04f
                                                         : controller->GetFinalMoveSpeed() * engine::Time().deltaTime();
@@ -275,6 +282,63 @@ void Locomotor::CheckTriggerEventWhenRun() {
     maps->EnterCrossBoss();
 }
 
+void Locomotor::CheckAroundWhenJoyStickMove() {
+    if (controller && PickNearDrop) PickNearDrop(*controller);
+    CheckTriggerEventWhenRun();
+    CheckSwimmingArea();
+}
+
+void Locomotor::UpdateSwimmingArea() {
+    if (!IsMainPlayer() || !controller->IsCompInitialed_get()) return;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role) return;
+    controller->SetIsInSwimmingArea(
+        MapManager::SwimZoneCheck(engine::Vector2(role->pos.x * Astar::Scale, role->pos.z * Astar::Scale)));
+}
+
+void Locomotor::ShiftToTargetPosition(engine::Vector3 target, float totalTime, Action /*onDone*/,
+                                      engine::Vector3 lookAt, eShiftSpeedType type) {
+    StopAutoMoveDoAction();
+    StopShifting();
+    if (!controller || (type != eShiftSpeedType::Uniform && type != eShiftSpeedType::Smooth)) return;
+    isShifting = true;
+    shiftType_ = type;
+    shiftTarget_ = TerrainWorldManager::RaycastPos(target);
+    const engine::Vector3 pos = controller->Position();
+    if (type == eShiftSpeedType::Uniform) {
+        shiftEnd_ = engine::Time().time() + totalTime;
+        const float t = totalTime > 0 ? totalTime : 1;
+        shiftVector_ = engine::Vector3((shiftTarget_.x - pos.x) / t, (shiftTarget_.y - pos.y) / t, (shiftTarget_.z - pos.z) / t);
+    } else {
+        shiftVelocity_ = {};
+        shiftRemain_ = totalTime;
+    }
+    if (!(lookAt.x == 0 && lookAt.y == 0 && lookAt.z == 0)) controller->LookAtTargePos(lookAt);
+    // The routine's first step runs at once.
+    StepShift();
+}
+
+bool Locomotor::StepShift() {
+    if (!isShifting || !controller) return false;
+    const float dt = engine::Time().deltaTime();
+    const engine::Vector3 pos = controller->Position();
+    if (shiftType_ == eShiftSpeedType::Uniform) {
+        if (engine::Time().time() < shiftEnd_) {
+            controller->SetPosOnGround(engine::Vector3(pos.x + shiftVector_.x * dt, pos.y, pos.z + shiftVector_.z * dt));
+            return true;
+        }
+    } else if (shiftRemain_ > 0) {
+        controller->SetPosOnGround(engine::Vector3::SmoothDamp(pos, shiftTarget_, shiftVelocity_, shiftRemain_));
+        shiftRemain_ -= dt;
+        return true;
+    }
+    controller->SetPosOnGround(shiftTarget_);
+    isShifting = false;
+    return false;
+}
+
+void Locomotor::StopShifting() { isShifting = false; }
+
 void Locomotor::CheckAroundWhenAiMove() {
     if (MapManager* maps = MapManager::Instance()) maps->SafeAreaJudge();
 }
@@ -297,8 +361,11 @@ void Locomotor::_onReachPos() {
     onReachpositionAction = nullptr;
     if (act) act();
     onReachpositionAction = nullptr;
-    // The auto-play manager is told too once it exists.
-    if (IsMainPlayer()) CheckTriggerEventWhenRun();
+    if (IsMainPlayer()) {
+        CheckTriggerEventWhenRun();
+        if (!QorxJoystickInput::IsJoyStickMoving && controller && controller->components)
+            if (auto* ai = dynamic_cast<AImgr*>(controller->components->aiMgr.get())) ai->onReachPos();
+    }
 }
 
 void Locomotor::StopMove() {
@@ -344,6 +411,7 @@ void Locomotor::GotoIdleState() {
 void Locomotor::Clear() {
     onReachpositionAction = nullptr;
     StopAutoMoveDoAction();
+    StopShifting();
     controller = nullptr;
     CurMoveFullPath = nullptr;
     simpleMovePath = nullptr;

@@ -15,6 +15,7 @@
 class BaseController;
 
 enum class eAutoMovePathType : int32_t { None = 0, TargetPos = 1, Path = 2 };
+enum class eShiftSpeedType : int32_t { Uniform = 0, Smooth = 1 };
 
 class Locomotor : public ComponentBase {
 public:
@@ -42,7 +43,20 @@ public:
     // home areas, transfer points) and the swimming flag of players.
     void CheckTriggerEventWhenRun();
     void CheckAroundWhenAiMove();
+    // Moved by the joystick: the nearest drop within 2 is picked, then the run checks.
+    void CheckAroundWhenJoyStickMove();
     void CheckSwimmingArea();
+    // The main player's swimming flag from the position in its role data.
+    void UpdateSwimmingArea();
+    // A short forced displacement (knock-back, charge, skill teleport): the move and any
+    // shift stop, then the owner goes to the ground under target in totalTime seconds of game
+    // time, facing lookAt unless it is zero. The completion action is never run.
+    void ShiftToTargetPosition(engine::Vector3 target, float totalTime, Action onDone, engine::Vector3 lookAt,
+                               eShiftSpeedType type);
+    void StopShifting();
+    bool IsShifting() const { return isShifting; }
+    // The drop pick-up of the joystick checks (set at start-up by the drop manager).
+    static inline std::function<void(BaseController&)> PickNearDrop;
     void StopMove();
     void StopWithoutDone();
     void StopAndSetIdleState();
@@ -77,6 +91,8 @@ private:
     void PickMoveNode();
     void _updateMove(float step);
     void _onReachPos();
+    // One frame of the running shift; false once it has ended.
+    bool StepShift();
     bool IsMainPlayer() const;
     bool StateIs(const char* name) const;
 
@@ -97,6 +113,11 @@ private:
     float smoothSpeed = 15;
     engine::Vector2 serverMoveEndPos;
     std::vector<MapGrid> serverPath_;  // the server's path being followed
+    // The running shift (stepped once per frame by the owner's update).
+    bool isShifting = false;
+    eShiftSpeedType shiftType_ = eShiftSpeedType::Uniform;
+    engine::Vector3 shiftTarget_, shiftVector_, shiftVelocity_;
+    float shiftEnd_ = 0, shiftRemain_ = 0;
 
     // The path found by the search lives here; a given one stays the caller's.
     std::vector<MapGrid> ownPath_;

@@ -1,44 +1,688 @@
 #include "world/player/PlayController.h"
 
+#include <cmath>
 #include <string>
 
+#include "common/GameEvents.h"
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_modelshow.h"
+#include "core/system/SystemManager.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/role/RoleInfo.h"
+#include "features/team/CServicesTeam.h"
+#include "hotfix/Hook.h"
+#include "ui/UIToolTipManager.h"
+#include "world/ai/AImgr.h"
+#include "world/combat/CServicesBattle.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/Health.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+#include "world/player/AutoGameManager.h"
+#include "world/player/Locomotor.h"
+#include "world/player/WorldManager.h"
+#include "world/player/QorxJoystickInput.h"
+#include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
-#include "engine/object/TypeRegistry.h"
 
 CORV_TYPE(PlayController, MovCharacterController);
 
-bool PlayController::SendSynPos(bool force, int movetype, double realTime) {
-    if (!force && realTime < nextSendTime_) return false;
-    if (isChangingMap && isChangingMap()) {
-        engine::LogDebug("SendSynPos: map change under way");
+namespace {
+
+constexpr double kFollowerTipSeconds = 3;
+constexpr int kAngerFull = 4500;
+
+float GameNow() { return engine::Time().time(); }
+double RealNow() { return engine::Time().realtimeSinceStartup(); }
+
+bool StateIn(ObjectState s, std::initializer_list<int> values) {
+    for (int v : values)
+        if (int(s) == v) return true;
+    return false;
+}
+
+}  // namespace
+
+PlayController::PlayController() {
+    // Set before Awake: the partial tests and the map rules reach the instance at once.
+    ObType = eObjectType::MajorCharacter;
+}
+
+PlayController::~PlayController() {
+    ClearMainPlayerGameEvent();
+    if (s_instance == this) s_instance = nullptr;
+    if (MainCharacter == this) MainCharacter = nullptr;
+}
+
+void PlayController::Awake() {
+    // The map scene is loaded before the login and outlives the scene loads of the role steps.
+    if (gameObject() && !gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
+    ObType = eObjectType::MajorCharacter;
+    InitMainPlayerGameEvent();
+    s_instance = this;
+    MainCharacter = this;
+}
+
+void PlayController::OnEnable() { CreatCacheCameraTager(); }
+
+void PlayController::OnDestroy() {
+    ClearMainPlayerGameEvent();
+    RemoveCheckCurBuffStateWhenUseSkill();
+    RemoveCheckCurBuffStateWhenJoystickMove();
+    if (characterGene) characterGene.reset();
+    if (s_instance == this) s_instance = nullptr;
+    if (MainCharacter == this) MainCharacter = nullptr;
+}
+
+// ---------------------------------------------------------------- queries
+
+RoleInfo* PlayController::info() const {
+    if (!components || !components->attr) {
+        engine::LogError("Player Has Not Spawn");
+        return nullptr;
+    }
+    return components->attr->characterInfo;
+}
+
+bool PlayController::HaveMount() const {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role && role->UseMountId > 0;
+}
+
+bool PlayController::IsPlayerPartner(const std::string& fighterId) const {
+    return components && components->partner && components->partner->FighterID == fighterId;
+}
+
+bool PlayController::IsInRange(engine::Vector3 targetPos, int range) {
+    BaseController* v = GetVehicle();
+    const engine::Vector3 p = (v ? v : this)->Position();
+    const float dx = p.x - targetPos.x / Astar::Scale, dz = p.z - targetPos.z / Astar::Scale;
+    return dx * dx + dz * dz < float(range * range);
+}
+
+engine::Vector3 PlayController::GetNearPos(const std::vector<std::string>& pos_) {
+    const engine::Vector3 me = Position();
+    engine::Vector3 best;
+    float bestD = 0;
+    bool found = false;
+    for (size_t i = 0; i + 1 < pos_.size(); i += 2) {
+        char* end = nullptr;
+        const float x = std::strtof(pos_[i].c_str(), &end);
+        const float y = std::strtof(pos_[i + 1].c_str(), &end);
+        const float dx = x / Astar::Scale - me.x, dz = y / Astar::Scale - me.z;
+        const float d = dx * dx + dz * dz;
+        if (!found || d < bestD) {
+            found = true;
+            bestD = d;
+            best = {x, 0, y};
+        }
+    }
+    return best;
+}
+
+Locomotor* PlayController::locomotor() const {
+    return components ? dynamic_cast<Locomotor*>(components->locomotor.get()) : nullptr;
+}
+
+AImgr* PlayController::aiMgr() const { return components ? dynamic_cast<AImgr*>(components->aiMgr.get()) : nullptr; }
+
+// ---------------------------------------------------------------- life cycle
+
+void PlayController::CreatCacheCameraTager() {
+    if (CacheCameraTager || !gameObject()) return;
+    auto go = engine::GameObject::Create("CacheCamera");
+    go->transform()->SetParent(gameObject()->transform(), false);
+    go->transform()->SetLocalPosition(CacheCameraPos);
+    go->SetTag("CacheCameraTager");
+    CacheCameraTager = go->transform();
+}
+
+void PlayController::InitBcInfo(RoleInfo* role) {
+    if (!role) return;
+    FighterID = role->fighterId;
+    if (gameObject()) {
+        MainObject = gameObject();
+        CacheTrans = gameObject()->transform();
+        gameObject()->SetTag("Player");
+    }
+    SetAllianceType(::AllianceType::MajorCharacter);
+    SetPosOnGround(engine::Vector3(role->pos.x, 0, role->pos.z));
+    if (CacheTrans) {
+        const MapManager* maps = MapManager::Instance();
+        CacheTrans->SetLocalEulerAngles({0, maps ? maps->GetMapRoleAngle() : 0.0f, 0});
+    }
+    if (PlayerManager* pm = PlayerManager::Instance()) pm->AddRecipients(FighterID, this);
+}
+
+void PlayController::Spawn(RoleInfo* role) {
+    CORV_HOTFIX_HOOK(void, "__PlayController__Spawn_RoleInfo_Void__Delegate", this, role);
+    if (!role) {
+        modelLoadFailed = true;
+        engine::LogError("PlayController.Spawn: no role data");
+        return;
+    }
+    InitBcInfo(role);
+    InitComponents();
+    components->aiMgr = std::make_unique<AImgr>(this);
+    components->attr->SetPlayerAttribValue(role);
+    // Without a model row or an entity manager no load is made, and none reports back.
+    const int modelId = CharacterGene::GetModelByJobAndSex(role->CAREER, int(role->sex));
+    const auto* shows = LoadConfigManager::ModelShowContainer;
+    if (!characterGene || !EntityManager::Current() || !shows || !shows->dic.Get(modelId)) {
+        modelLoadFailed = true;
+        engine::LogError("PlayController: no model for career " + std::to_string(role->CAREER) + " sex " +
+                         std::to_string(role->sex));
+        return;
+    }
+    if (characterGene) {
+        characterGene->CreatePlayerByJobAndSex(
+            role->CAREER, int(role->sex), false, CacheTrans,
+            [this](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string& bind) {
+                OnLoadAssetSuccess(ok, guid, go, bind);
+            });
+    }
+}
+
+void PlayController::OnLoadAssetSuccess(bool loadsuccess, int /*assetGuid*/, engine::Ref<engine::GameObject> go,
+                                        const std::string& /*bindpoint*/) {
+    if (!loadsuccess) {
+        modelLoadFailed = true;
+        engine::LogError("PlayController: the main player's model did not load");
+        return;
+    }
+    CoreModel = go;
+    IsInitial = true;
+    if (MainObject) SetLayer(MainObject);
+    ModelReadyInit();
+    // A model without an animator still runs the state graph (its states then play nothing).
+    if (!AnimState) AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+    if (components && components->health) components->health->UpdateUI(0);
+    SetCanShowName(true);
+    if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
+    WhenSpawned();
+}
+
+void PlayController::WhenSpawned() {
+    ShowHideCoreModel(true);
+    SetPosOnGround();
+    StartSwimming();
+    ShowGlove();
+}
+
+void PlayController::OnLeave() {
+    RemoveFromScene();
+    if (PlayerManager* pm = PlayerManager::Instance()) pm->RemoveRecipients(FighterID);
+}
+
+// ---------------------------------------------------------------- per-frame update
+
+void PlayController::Update() {
+    if (!IsInitial) return;
+    // 1 state graph, movement and pets
+    UpdateController();
+    const float now = GameNow();
+    // 2 the around-data re-request
+    if (lastCheckMonsterTime > 0 && now >= lastCheckMonsterTime) {
+        CServicesMap::SendAroundData();
+        lastCheckMonsterTime = -1;
+    }
+    // 3 the blocked-cell checks after a map change
+    if (lastChangeMapTime != -1 && lastChangeMapTime < now && now < endChangeMapTime) {
+        lastChangeMapTime += 1;
+        CheckNowPostion(Position(), true);
+    }
+    // 4 auto-play
+    if (AImgr* ai = aiMgr()) ai->Update(int(GameAiMode));
+    // 5
+    CheckExitBattleState();
+    // 7 while running, attacking or crawling
+    if ((ObState == ObjectState::Run || ObState == ObjectState::Attack || ObState == ObjectState::Paxing) &&
+        !ShieldTimeLineMove) {
+        SetPosOnGround();
+        const engine::Vector3 p = Position();
+        GameEvents::TriggerCheckEvent<engine::Vector2>(eGameEventTypes::MainPlayerPositionChange,
+                                                       engine::Vector2(p.x * Astar::Scale, p.z * Astar::Scale));
+        const double real = RealNow();
+        if (real > _reachPos) {
+            if (Locomotor* loco = locomotor()) {
+                if (QorxJoystickInput::IsJoyStickMoving)
+                    loco->CheckAroundWhenJoyStickMove();
+                else
+                    loco->CheckAroundWhenAiMove();
+            }
+            _reachPos = real + kMoveTick;
+            if (_isCombatStats) SendMoveMsg(Position(), true, false, false, 0);
+            SendSynPos(false, 0);
+            if (_isStart && IsInRange(_targetPos, _range)) {
+                _isStart = false;
+                _targetPos = {};
+                _range = 0;
+            }
+        }
+    }
+    // 8 pet speech
+    if (LastPetSpeakTime != 0 && LastPetSpeakTime < RealNow()) GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
+}
+
+// ---------------------------------------------------------------- position and map
+
+bool PlayController::SendSynPos(bool force, int movetype) {
+    const double real = RealNow();
+    if (!force && real < sendPositionTime) return false;
+    if (SystemManager::IsChangingMap) {
+        engine::LogDebug(std::string("1__changemap ==") + (SystemManager::IsChangingMap ? "True" : "False"));
         return false;
     }
-    nextSendTime_ = realTime + kSynPosInterval;
-    const int32_t px = CServicesMap::ToMapUnit(x);
-    const int32_t py = CServicesMap::ToMapUnit(z);
-    const int32_t dir = static_cast<int32_t>(yaw);
-    if (px == lastX_ && py == lastY_ && dir == lastDir_) return false;
+    sendPositionTime = real + kSynPosInterval;
+    const engine::Vector3 p = Position();
+    const int32_t posX = int32_t(p.x * Astar::Scale);
+    const int32_t posY = int32_t(p.z * Astar::Scale);
+    Angle = CacheTrans ? int32_t(CacheTrans->localEulerAngles().y) : 0;
+    if (posX == prePosX && posY == prePosY && Angle == preAngle) return false;
     // Remembered even while reports are held back, so a held-back position is not sent later.
-    lastX_ = px;
-    lastY_ = py;
-    lastDir_ = dir;
+    prePosX = posX;
+    prePosY = posY;
+    preAngle = Angle;
     if (!CanSendSynPos) {
-        engine::LogDebug(std::string("0__CanSendSynPos ==") + (CanSendSynPos ? "True" : "False"));
+        engine::LogDebug("0__CanSendSynPos ==False");
         return false;
     }
-    CServicesMap::SendSynPos(dir, px, py, movetype, mapId);
+    const MapManager* maps = MapManager::Instance();
+    CServicesMap::SendSynPos(Angle, posX, posY, movetype, maps ? maps->currentId : 0);
+    ++synPosCount;
     return true;
 }
 
-void PlayController::DragPos(int32_t targetMapId, int32_t posX, int32_t posY, bool /*isServer*/) {
-    MapManager* maps = MapManager::Instance();
-    if (!maps) return;
-    if (targetMapId == maps->currentId) {
-        x = static_cast<float>(posX) / CServicesMap::kScale;
-        z = static_cast<float>(posY) / CServicesMap::kScale;
+void PlayController::CheckNowPostion(engine::Vector3 nowPos, bool isTally) {
+    const int32_t cx = int32_t(nowPos.x * Astar::Scale / 25), cy = int32_t(nowPos.z * Astar::Scale / 25);
+    if (!Astar::IsBlock(cx, cy, 1) || !PlayerManager::characterInfo) return;
+    CServicesMap::SendCheckPos();
+    if (isTally) lastChangeMapTime = -1;
+}
+
+void PlayController::UpdateIsInRange(bool isStart, engine::Vector3 targetPos, int range) {
+    _isStart = isStart;
+    _targetPos = targetPos;
+    _range = range;
+}
+
+void PlayController::ResetCheckMonster() {
+    const int monsters = PlayerHooks::MonsterCount ? PlayerHooks::MonsterCount() : -1;
+    if (monsters != 0) {
+        lastCheckMonsterTime = -1;
+    } else if (lastCheckMonsterTime == -1) {
+        lastCheckMonsterTime = GameNow() + 3;
+    }
+}
+
+void PlayController::StartChangeMap(bool isStart) {
+    if (isStart) {
+        lastChangeMapTime = -1;
         return;
     }
-    if (maps->processMapChange(targetMapId)) mapId = targetMapId;
+    lastChangeMapTime = GameNow() + 1;
+    endChangeMapTime = GameNow() + 3;
+}
+
+void PlayController::DragPos(int32_t mapid, int32_t posx, int32_t posy, bool isServerDrag) {
+    MapManager* maps = MapManager::Instance();
+    if (!maps) return;
+    if (SystemManager::IsChangingMap && !isServerDrag) return;
+    HideMount(false);
+    if (mapid == maps->currentId) {
+        SetPosition(engine::Vector3(float(posx) / Astar::Scale, 0, float(posy) / Astar::Scale));
+        SetPosOnGround();
+        return;
+    }
+    if (SystemManager::IsChangingMap) {
+        engine::LogError("processMapChange CurGameStepState is MapToMap, return");
+        return;
+    }
+    if (AImgr* ai = aiMgr()) ai->stop();
+    maps->processMapChange(mapid);
+}
+
+void PlayController::ForceChangePosition(engine::Vector3 dir, float speed) {
+    if (Locomotor* loco = locomotor()) loco->ForceMoveTo(dir, speed);
+    SendMoveMsg(Position(), false, false, false, 6);
+    SendSynPos(false, 6);
+}
+
+// ---------------------------------------------------------------- battle, death, revival
+
+void PlayController::SetIsInBattleState(bool value) {
+    if (value != isInBattleState || value != ServerBattle) SendChangeBattleState(value);
+    isInBattleState = value;
+}
+
+void PlayController::EnterBattleState() {
+    preBattleStateTime = GameNow();
+    SetIsInBattleState(true);
+}
+
+void PlayController::LeaveBattleState() { SetIsInBattleState(false); }
+
+void PlayController::CheckExitBattleState() {
+    if (isInBattleState && GameNow() > preBattleStateTime + kBattleStateSeconds) LeaveBattleState();
+}
+
+void PlayController::SendChangeBattleState(bool isBattle) { CServicesBattle::SendBattleState(isBattle ? 1 : 0); }
+
+void PlayController::MajorDead(int type, float /*delayTime*/, int deadEffectID, const std::string& atkerName_,
+                               const std::string& attackFigherID) {
+    OnDeath(type, deadEffectID, attackFigherID);
+    if (AImgr* ai = aiMgr()) {
+        if (ai->running() && IsAutoGame()) autoGameOnDead = true;
+        ai->stop();
+    }
+    LeaveBattleState();
+    const MapManager* maps = MapManager::Instance();
+    if (maps && maps->IsInJJSL()) return;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int battle = role ? role->PlayerBattleType : 0;
+    if (battle == 21 || battle == 22 || battle == 23) return;
+    engine::LogDebug("ShowDeathTip++++++++++++++++++++==");
+    if (PlayerHooks::ShowDeathTip) PlayerHooks::ShowDeathTip(atkerName_);
+}
+
+void PlayController::Relive(int32_t posX, int32_t posY) {
+    BaseRelive();
+    if (RoleInfo* role = PlayerManager::characterInfo) {
+        role->HP = role->Max_HP;
+        if (components && components->health) components->health->currenthp = role->HP;
+    }
+    if (components && components->health) components->health->UpdateUI(0);
+    if (IsInitial) {
+        SetPosOnGround(engine::Vector3(float(posX) / Astar::Scale, 0, float(posY) / Astar::Scale));
+        WorldManager::ShowJoyStick(true);
+        GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand,
+                                                            eAutoGameCommandType::MainTask);
+    }
+    if (autoGameOnDead) autoGameOnDead = false;
+}
+
+// ---------------------------------------------------------------- joystick
+
+void PlayController::On_JoystickMoveStart() {
+    if (GameAiMode == eGameAIMode::Hand)
+        if (AImgr* ai = aiMgr(); ai && ai->running()) ai->stop();
+}
+
+void PlayController::ShowFollowerTip() {
+    if (RealNow() <= followerTipTime) return;
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(common::GameTexts::Language("followertip", "tipcontene"),
+                                UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+    followerTipTime = RealNow() + kFollowerTipSeconds;
+}
+
+void PlayController::On_JoystickMove(engine::Vector2 vec_move) {
+    if (ShieldTimeLineMove) return;
+    if (IsFollower) {
+        ShowFollowerTip();
+        IsFollower = false;
+        CServicesTeam::SendFollowSelf(0);
+        return;
+    }
+    if (vec_move.x == 0 && vec_move.y == 0) return;
+    const bool canMove = CanJoystickMove(), canRotate = CanJoystickRotate();
+    if (!canMove && !canRotate) return;
+    const float a = (PlayerHooks::CameraYaw ? PlayerHooks::CameraYaw() : 0.0f) * 0.017453292f;
+    _joyStickDir = engine::Vector2(vec_move.x * std::cos(a) + vec_move.y * std::sin(a),
+                                   -vec_move.x * std::sin(a) + vec_move.y * std::cos(a));
+    Locomotor* loco = locomotor();
+    if (canRotate && loco) loco->SmoothRotateToDirection(_joyStickDir);
+    if (canMove) {
+        if (ObState != ObjectState::Run && sg) sg->GoToState("run", EmptyCommonStateParams::Allocate());
+        BaseController* v = GetVehicle();
+        if (loco) loco->ForceMoveTo((v ? v : this)->Forward(), GetFinalMoveSpeed());
+        ChangePlayerSpeend(eAffectSpeedType::DartcarEnd);
+        SendMoveMsg((v ? v : this)->Position(), true, false, false, 0);
+    }
+}
+
+void PlayController::On_JoystickMoveEnd() {
+    _joyStickDir = {};
+    if (!CanJoystickMove()) return;
+    BaseController* v = GetVehicle();
+    SendMoveMsg((v ? v : this)->Position(), true, true, false, 0);
+    if (ObState == ObjectState::Run) {
+        if (Locomotor* loco = locomotor()) loco->CheckAroundWhenJoyStickMove();
+        if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
+    }
+}
+
+bool PlayController::CanJoystickMove() const {
+    if (!IsValid()) return false;
+    if (StateIn(ObState, {7, 8, 9, 10, 11, 13, 14})) return false;
+    if (IsInAttackState() && !(sg && sg->ContainsTag("canattackmove"))) return false;
+    if (AnimState && AnimState->IsInUnderAttack()) return false;
+    if (ContainsForbidMoveBuff() || ContainsFuTouBuff()) return false;
+    return !ContainsCaiJi && !ShieldTimeLineMove;
+}
+
+bool PlayController::CanJoystickRotate() const {
+    if (!IsValid()) return false;
+    if (StateIn(ObState, {7, 8, 9, 10, 11})) return false;
+    if (IsInAttackState() && !(sg && sg->ContainsTag("canAttackRotate"))) return false;
+    if (AnimState && AnimState->IsInUnderAttack()) return false;
+    if (ContainForbidRotate() || ContainsFuTouBuff()) return false;
+    return !ContainsCaiJi && !ShieldTimeLineMove;
+}
+
+void PlayController::ChangePlayerSpeend(eAffectSpeedType t) {
+    switch (t) {
+        case eAffectSpeedType::DartcarStart: speendRatio = 0.2f; break;
+        case eAffectSpeedType::DartcarEnd:
+        case eAffectSpeedType::RemoveTask: speendRatio = 1; break;
+    }
+}
+
+void PlayController::LookAtWhenAttacking() {
+    if (_joyStickDir.x == 0 && _joyStickDir.y == 0) return;
+    BaseController* v = GetVehicle();
+    const engine::Vector3 p = (v ? v : this)->Position();
+    LookAtTargePos(engine::Vector3(p.x + _joyStickDir.x, p.y, p.z + _joyStickDir.y));
+}
+
+void PlayController::ClickEnemy(BaseController* bc) {
+    if (!IsValid() || !bc || !bc->IsValid() || bc->AllianceType() == ::AllianceType::Neutrality) return;
+    // Target locks are the auto-play's acts (not built yet); the tap is logged.
+    engine::LogDebug("ClickEnemy " + bc->FighterID);
+}
+
+// ---------------------------------------------------------------- skills
+
+bool PlayController::FollowerState() const { return IsFollower; }
+
+void PlayController::UseSkill(int skillid_, bool isAI_, const std::string& skillcmd, engine::Vector2 targetPoses) {
+    if (FollowerState()) {
+        ShowFollowerTip();
+        return;
+    }
+    if (!IsValid() || !CanCastSkill() || !PlayerHooks::UseSkill) return;
+    const ePlayerUseSkillResult r = PlayerHooks::UseSkill(*this, skillid_, isAI_, skillcmd, targetPoses);
+    switch (r) {
+        case ePlayerUseSkillResult::ComboMatch: break;
+        case ePlayerUseSkillResult::ComboFinishMatch:
+        case ePlayerUseSkillResult::ComboXpNotEnough:
+        case ePlayerUseSkillResult::InComboCD:
+        case ePlayerUseSkillResult::ComboTimeOut:
+        case ePlayerUseSkillResult::ComboNoMatch:
+        case ePlayerUseSkillResult::ComboUnknown: ComboReset(); break;
+        default: break;
+    }
+}
+
+void PlayController::ComboReset() {
+    if (!CheckXpValueEnough()) GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShieldComboSkillButton, true);
+}
+
+namespace {
+int ComboConsumeXpValue() {
+    static const int value = [] {
+        const auto v = common::GameTexts::General("ComboConsumeXpValue");
+        return v ? std::atoi(v->c_str()) : 0;
+    }();
+    return value;
+}
+}  // namespace
+
+bool PlayController::CheckXpValueEnough() const { return XpValue >= ComboConsumeXpValue(); }
+
+void PlayController::UpdateXpValue(int value) {
+    if (!PlayerManager::characterInfo) return;
+    const int old = XpValue;
+    XpValue = value;
+    if (old < ComboConsumeXpValue() && value >= ComboConsumeXpValue())
+        GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShieldComboSkillButton, false);
+}
+
+void PlayController::UpdateAngerValue(int value) {
+    if (!PlayerManager::characterInfo) return;
+    const int old = Anger;
+    Anger = value;
+    if (value >= kAngerFull)
+        GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeShapeShiftBtnState, true);
+    else if (old >= kAngerFull)
+        GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeShapeShiftBtnState, false);
+}
+
+bool PlayController::GetIdleType(int idleType) const { return AnimState && int(AnimState->GetIdleType()) == idleType; }
+
+void PlayController::AddCheckCurBuffStateWhenUseSkill() {
+    if (useSkillCheckOn_) return;
+    useSkillCheckOn_ = true;
+    GameEvents::AddGameEvent(
+        eGameEventTypes::MainPlayerUseSkill,
+        GameCallBack<int, bool, std::string, engine::Vector2>(this, &useSkillCheckOn_,
+                                                              [this](int, bool, std::string, engine::Vector2) {
+                                                                  CheckCurBuffState();
+                                                              }));
+}
+
+void PlayController::RemoveCheckCurBuffStateWhenUseSkill() {
+    if (!useSkillCheckOn_) return;
+    useSkillCheckOn_ = false;
+    GameEvents::RemoveGameEvent(eGameEventTypes::MainPlayerUseSkill,
+                                GameCallBack<int, bool, std::string, engine::Vector2>(this, &useSkillCheckOn_, nullptr));
+}
+
+void PlayController::AddCheckCurBuffStateWhenJoystickMove() {
+    if (joystickCheckOn_) return;
+    joystickCheckOn_ = true;
+    GameEvents::AddGameEvent(eGameEventTypes::JoyStickMove,
+                             GameCallBack<engine::Vector2>(this, &joystickCheckOn_,
+                                                           [this](engine::Vector2) { CheckCurBuffState(); }));
+}
+
+void PlayController::RemoveCheckCurBuffStateWhenJoystickMove() {
+    if (!joystickCheckOn_) return;
+    joystickCheckOn_ = false;
+    GameEvents::RemoveGameEvent(eGameEventTypes::JoyStickMove,
+                                GameCallBack<engine::Vector2>(this, &joystickCheckOn_, nullptr));
+}
+
+void PlayController::CheckCurBuffState() {
+    if (ObState == ObjectState::Paxing || ObState == ObjectState::Zhuangsi) {
+        const int type = ObState == ObjectState::Paxing ? 49 : 50;
+        const int id = PlayerHooks::SkillBuffId ? PlayerHooks::SkillBuffId(*this, type) : 0;
+        if (id != 0) CServicesBattle::SendRemoveBuff(FighterID, id);
+    }
+    RemoveCheckCurBuffStateWhenUseSkill();
+    RemoveCheckCurBuffStateWhenJoystickMove();
+}
+
+// ---------------------------------------------------------------- other handlers
+
+void PlayController::MainPlayerLeveUpDo(uint32_t /*level*/) { GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak); }
+
+void PlayController::OnChangeMainPlayerMountState() {
+    switch (MountState) {
+        case eMountState::HideMount: ShowMount(true); break;
+        case eMountState::Mount: HideMount(true); break;
+        case eMountState::NoMount:
+            if (UIToolTipManager* tips = UIToolTipManager::Instance())
+                tips->ShowPopTipMessage(common::GameTexts::Language("textmsg", "text3"),
+                                        UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+            break;
+    }
+}
+
+void PlayController::OnChangeMainPlayerChairState(bool show) {
+    GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShowTouchControlAlpha, !show);
+}
+
+void PlayController::OnChangeMainPlayerSleepState(bool show) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    SwitchSleep_ShengDian(show, role ? role->UseBedId : 0);
+    CServicesMap::SendSleepMsg(show);
+}
+
+void PlayController::ChangePlayerSkillSpeed(float speed) { SetAnimatorSpeed(speed); }
+
+// ---------------------------------------------------------------- game events
+
+namespace {
+template <class... A>
+using CB = GameCallBack<A...>;
+}
+
+void PlayController::InitMainPlayerGameEvent() {
+    if (eventsOn_) return;
+    eventsOn_ = true;
+    using E = eGameEventTypes;
+    GameEvents::AddGameEvent(E::MainPlayerUpdateIsInRange,
+                             CB<bool, engine::Vector3, int>::Bind<&PlayController::UpdateIsInRange>(this));
+    GameEvents::AddGameEvent(E::JoyStickTouchStart, CB<>::Bind<&PlayController::On_JoystickTouchStart>(this));
+    GameEvents::AddGameEvent(E::JoyStickMoveStart, CB<>::Bind<&PlayController::On_JoystickMoveStart>(this));
+    GameEvents::AddGameEvent(E::JoyStickMove, CB<engine::Vector2>::Bind<&PlayController::On_JoystickMove>(this));
+    GameEvents::AddGameEvent(E::JoyStickTouchEnd, CB<>::Bind<&PlayController::On_JoystickTouchUp>(this));
+    GameEvents::AddGameEvent(E::JoyStickMoveEnd, CB<>::Bind<&PlayController::On_JoystickMoveEnd>(this));
+    GameEvents::AddGameEvent(E::MainPlayerChangeMountState, CB<>::Bind<&PlayController::OnChangeMainPlayerMountState>(this));
+    GameEvents::AddGameEvent(E::MainPlayerChangeChariState, CB<bool>::Bind<&PlayController::OnChangeMainPlayerChairState>(this));
+    GameEvents::AddGameEvent(E::MainplayerChangetoSleep, CB<bool>::Bind<&PlayController::OnChangeMainPlayerSleepState>(this));
+    GameEvents::AddGameEvent(E::MainPlayerUseSkill,
+                             CB<int, bool, std::string, engine::Vector2>::Bind<&PlayController::UseSkill>(this));
+    GameEvents::AddGameEvent(E::MainPlayerUpdateXpValue, CB<int>::Bind<&PlayController::UpdateXpValue>(this));
+    GameEvents::AddGameEvent(E::MainPlayerUpdateAngerValue, CB<int>::Bind<&PlayController::UpdateAngerValue>(this));
+    GameEvents::AddGameEvent(E::MainPlayerLevelUp, CB<uint32_t>::Bind<&PlayController::MainPlayerLeveUpDo>(this));
+    GameEvents::AddGameEvent(E::MainPlayerEnterBattleState, CB<>::Bind<&PlayController::EnterBattleState>(this));
+    GameEvents::AddGameEvent(E::MainPlayerLeaveBattleState, CB<>::Bind<&PlayController::LeaveBattleState>(this));
+    GameEvents::AddGameEvent(E::SimulateUpdateSkillTimeScale, CB<float>::Bind<&PlayController::ChangePlayerSkillSpeed>(this));
+    GameEvents::AddGameEvent(E::MainPlayerClickAutoGame, CB<bool>::Bind<&PlayController::ChangeGameAiMode>(this));
+}
+
+void PlayController::ClearMainPlayerGameEvent() {
+    if (!eventsOn_) return;
+    eventsOn_ = false;
+    using E = eGameEventTypes;
+    GameEvents::RemoveGameEvent(E::MainPlayerUpdateIsInRange,
+                                CB<bool, engine::Vector3, int>::Bind<&PlayController::UpdateIsInRange>(this));
+    GameEvents::RemoveGameEvent(E::JoyStickTouchStart, CB<>::Bind<&PlayController::On_JoystickTouchStart>(this));
+    GameEvents::RemoveGameEvent(E::JoyStickMoveStart, CB<>::Bind<&PlayController::On_JoystickMoveStart>(this));
+    GameEvents::RemoveGameEvent(E::JoyStickMove, CB<engine::Vector2>::Bind<&PlayController::On_JoystickMove>(this));
+    GameEvents::RemoveGameEvent(E::JoyStickTouchEnd, CB<>::Bind<&PlayController::On_JoystickTouchUp>(this));
+    GameEvents::RemoveGameEvent(E::JoyStickMoveEnd, CB<>::Bind<&PlayController::On_JoystickMoveEnd>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerChangeMountState, CB<>::Bind<&PlayController::OnChangeMainPlayerMountState>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerChangeChariState, CB<bool>::Bind<&PlayController::OnChangeMainPlayerChairState>(this));
+    GameEvents::RemoveGameEvent(E::MainplayerChangetoSleep, CB<bool>::Bind<&PlayController::OnChangeMainPlayerSleepState>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerUseSkill,
+                                CB<int, bool, std::string, engine::Vector2>::Bind<&PlayController::UseSkill>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerUpdateXpValue, CB<int>::Bind<&PlayController::UpdateXpValue>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerUpdateAngerValue, CB<int>::Bind<&PlayController::UpdateAngerValue>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerLevelUp, CB<uint32_t>::Bind<&PlayController::MainPlayerLeveUpDo>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerEnterBattleState, CB<>::Bind<&PlayController::EnterBattleState>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerLeaveBattleState, CB<>::Bind<&PlayController::LeaveBattleState>(this));
+    GameEvents::RemoveGameEvent(E::SimulateUpdateSkillTimeScale, CB<float>::Bind<&PlayController::ChangePlayerSkillSpeed>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerClickAutoGame, CB<bool>::Bind<&PlayController::ChangeGameAiMode>(this));
 }

@@ -1,15 +1,61 @@
 #pragma once
-// The main player's controller, a moving character of the world. Partial: its position report
-// (C_SYN_POS) with the send throttle and the unchanged-position rule, and its move speed; the
-// player-control subsystem completes it.
+// The main player's controller: the one world object the local user steers. Its life cycle on
+// the map step (spawn, model, removal), its ordered per-frame update, the local battle state,
+// the position reports (C_SYN_POS), death offers and revival, the server's pulls, and the
+// game events through which the joystick, the skill buttons and the HUD reach the player.
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "common/Delegate.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "world/entity/controller/BaseController.h"
+
+class RoleInfo;
+class PlayController;
+class SkillBtnContainer;
+class Locomotor;
+class AImgr;
+namespace Com::Message {
+class S_PLAYER_REVIVAL;
+}
+
+enum class eGameAIMode : int32_t { Hand = 0, Auto = 1 };
+enum class eAffectSpeedType : int32_t { DartcarStart = 0, DartcarEnd = 1, RemoveTask = 2 };
+// What the skill manager answers a skill use.
+enum class ePlayerUseSkillResult : int32_t {
+    Success = 0, NotValid = 1, NoEnoughMp = 2, InCD = 3, ComboXpNotEnough = 4, InComboCD = 5, ComboTimeOut = 6,
+    ComboNoMatch = 7, ComboMatch = 8, ComboFinishMatch = 9, ComboUnknown = 10, ConfigError = 11,
+    NoEnoughDistance = 12, OtherPrevent = 13
+};
+
+// What the controller needs of subsystems above it or not built yet; set at start-up, unset
+// each gives the neutral answer.
+struct PlayerHooks {
+    // How many monsters the monster manager knows; -1 without a monster manager.
+    static inline std::function<int()> MonsterCount;
+    // The skill manager's answer to a single skill or a combo use.
+    static inline std::function<ePlayerUseSkillResult(PlayController&, int skillId, bool isAI,
+                                                      const std::string& combo, engine::Vector2 target)>
+        UseSkill;
+    // The yaw (degrees) of the camera rig's camera; 0 without a rig.
+    static inline std::function<float()> CameraYaw;
+    // The death offers (count-downs and the death tip) of the main screen; unset: revival
+    // type 1 is offered by the log only.
+    static inline std::function<void(const std::string& atkerName)> ShowDeathTip;
+    // The id of the player's skill buff of a buff type (0 when it has none).
+    static inline std::function<int(PlayController&, int buffType)> SkillBuffId;
+};
 
 class PlayController : public MovCharacterController {
 public:
+    PlayController();
+    ~PlayController() override;
+
     // The main player's controller, none before it is created.
     static PlayController* Instance() { return s_instance; }
     static void SetInstance(PlayController* controller) { s_instance = controller; }
@@ -17,33 +63,143 @@ public:
     // Cleared when C_QUIT_MAP goes out, set again when S_QUIT_MAP arrives.
     inline static bool CanSendSynPos = true;
     static constexpr double kSynPosInterval = 0.01;  // real seconds between reports
+    static constexpr double kMoveTick = 0.1;         // real seconds between movement checks
+    static constexpr float kBattleStateSeconds = 6;
 
-    // Where the main player stands (world x and z), its yaw in degrees, and its map.
-    float x = 0, z = 0, yaw = 0;
-    int32_t mapId = 0;
-    // The player stands in a fishing zone (the map manager's zone check sets it).
-    bool IsInFishArea = false;
-    // True while a map change runs or the loading screen loads (no reports then).
-    std::function<bool()> isChangingMap;
+    // --- engine behaviour
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
 
+    // --- queries
+    RoleInfo* info() const;
+    bool IsAutoGame() const { return GameAiMode == eGameAIMode::Auto; }
+    bool IsInBattleState() const { return isInBattleState; }
+    void SetIsInBattleState(bool value);
+    bool HaveMount() const;
+    bool IsPlayer(const std::string& fighterId) const { return fighterId == FighterID; }
+    bool IsPlayerPartner(const std::string& fighterId) const;
+    bool IsInRange(engine::Vector3 targetPos, int range);
+    engine::Vector3 GetNearPos(const std::vector<std::string>& pos_);
+    Locomotor* locomotor() const;
+    AImgr* aiMgr() const;
+
+    // --- life cycle
+    void InitBcInfo(RoleInfo* info);
+    void Spawn(RoleInfo* info);
+    void OnLoadAssetSuccess(bool loadsuccess, int assetGuid, engine::Ref<engine::GameObject> go,
+                            const std::string& bindpoint);
+    void WhenSpawned();
+    void OnLeave();
+    void CreatCacheCameraTager();
+
+    // --- position and map
     // Reports the position unless throttled (force skips only the throttle), during a map
     // change, or unchanged since the last report. True when a message went out.
-    bool SendSynPos(bool force, int movetype, double realTime);
+    bool SendSynPos(bool force, int movetype);
+    void CheckNowPostion(engine::Vector3 nowPos, bool isTally);
+    void UpdateIsInRange(bool isStart, engine::Vector3 targetPos, int range);
+    void ResetCheckMonster();
+    void StartChangeMap(bool isStart);
+    // A server-driven placement (map units): on the current map the player is put there; for
+    // another map the change to it starts. Refused during a map change unless isServerDrag.
+    void DragPos(int32_t mapid, int32_t posx, int32_t posy, bool isServerDrag);
+    void ForceChangePosition(engine::Vector3 dir, float speed);
 
-    // A server-driven move (map units): on the current map the player is placed at the point;
-    // for another map the change to that map starts. Nothing without a map manager.
-    void DragPos(int32_t mapId, int32_t posX, int32_t posY, bool isServer);
+    // --- battle, death, revival
+    void EnterBattleState();
+    void LeaveBattleState();
+    void CheckExitBattleState();
+    void SendChangeBattleState(bool isBattle);
+    void MajorDead(int type, float delayTime, int deadEffectID, const std::string& atkerName_,
+                   const std::string& attackFigherID);
+    void SetAutoGameOnDead(bool flag) { autoGameOnDead = flag; }
+    void Relive(int32_t posX, int32_t posY);
 
-    // The base speed times the player's own speed ratio.
-    float GetFinalMoveSpeed() const override { return MovCharacterController::GetFinalMoveSpeed() * speedRatio; }
-    float speedRatio = 1;
-    // The angle of the last move report (whole degrees).
-    static int32_t Angle() { return MainAngle; }
+    // --- joystick, targets, skills
+    void On_JoystickTouchStart() {}
+    void On_JoystickMoveStart();
+    void On_JoystickMove(engine::Vector2 vec_move);
+    void On_JoystickMoveEnd();
+    void On_JoystickTouchUp() { _joyStickDir = {}; }
+    bool CanJoystickMove() const;
+    bool CanJoystickRotate() const;
+    void ChangePlayerSpeend(eAffectSpeedType affectSpeedType);
+    float GetFinalMoveSpeed() const override { return MovCharacterController::GetFinalMoveSpeed() * speendRatio; }
+    void LookAtWhenAttacking();
+    void ClickEnemy(BaseController* bc);
+    void UseSkill(int skillid_, bool isAI_, const std::string& skillcmd, engine::Vector2 targetPoses);
+    bool CheckXpValueEnough() const;
+    void UpdateXpValue(int value);
+    void UpdateAngerValue(int value);
+    void ChangeGameAiMode(bool isAuto) { GameAiMode = isAuto ? eGameAIMode::Auto : eGameAIMode::Hand; }
+    bool FollowerState() const;
+    bool GetIdleType(int idleType) const;
+    // Crawling and playing dead end with the first skill use (and, playing dead, the first
+    // joystick move): the buff is asked off the server.
+    void AddCheckCurBuffStateWhenUseSkill();
+    void RemoveCheckCurBuffStateWhenUseSkill();
+    void AddCheckCurBuffStateWhenJoystickMove();
+    void RemoveCheckCurBuffStateWhenJoystickMove();
+    void CheckCurBuffState();
+
+    // --- other event handlers
+    void MainPlayerLeveUpDo(uint32_t level);
+    void OnChangeMainPlayerMountState();
+    void OnChangeMainPlayerChairState(bool show);
+    void OnChangeMainPlayerSleepState(bool show);
+    void ChangePlayerSkillSpeed(float speed);
+
+    // --- fields
+    engine::Vector2 _joyStickDir;
+    double _reachPos = 0;
+    eGameAIMode GameAiMode = eGameAIMode::Hand;
+    bool isInFishiArea = false;
+    bool isInBattleState = false;
+    float preBattleStateTime = 0;
+    bool ServerBattle = false;
+    engine::Ref<engine::Transform> CacheCameraTager;
+    engine::Vector3 CacheCameraPos;
+    float lastCheckMonsterTime = 0;
+    bool _isStart = false;
+    engine::Vector3 _targetPos;
+    int _range = 0;
+    bool _isCombatStats = false;
+    float _outFightTime = 0;
+    bool IsFollower = false;
+    double followerTipTime = 0;
+    float speendRatio = 1;
+    bool ContainsCaiJi = false;
+    bool ShieldTimeLineMove = false;
+    bool autoGameOnDead = false;
+    int32_t Angle = 0;
+    int32_t prePosX = std::numeric_limits<int32_t>::min();
+    int32_t prePosY = std::numeric_limits<int32_t>::min();
+    int32_t preAngle = std::numeric_limits<int32_t>::min();
+    double sendPositionTime = 0;
+    double LastPetSpeakTime = 0;
+    float lastChangeMapTime = -1;
+    float endChangeMapTime = 0;
+    // The role's XP and anger values as the server last gave them.
+    int XpValue = 0;
+    int Anger = 0;
+    // The model did not load (the map change stops waiting for it).
+    bool modelLoadFailed = false;
+    // How many C_SYN_POS went out (the world dump shows it).
+    int synPosCount = 0;
+
+    // The player stands in a fishing zone (the map manager's zone check sets it).
+    bool IsInFishArea = false;
 
 private:
+    void InitMainPlayerGameEvent();
+    void ClearMainPlayerGameEvent();
+    void ComboReset();
+    void ShowFollowerTip();
+
     inline static PlayController* s_instance = nullptr;
-    double nextSendTime_ = 0;
-    int32_t lastX_ = std::numeric_limits<int32_t>::min();
-    int32_t lastY_ = std::numeric_limits<int32_t>::min();
-    int32_t lastDir_ = std::numeric_limits<int32_t>::min();
+    bool eventsOn_ = false;
+    bool useSkillCheckOn_ = false;
+    bool joystickCheckOn_ = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
+#include "world/player/DropItemManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
 #include "common/CorvEventFrame/MsgParams.h"
@@ -110,6 +111,8 @@ void CServicesMap::SendJump(int jumpID) {
 }
 
 void CServicesMap::SendQuitMap() {
+    // Every drop still on the ground is asked for before the map is left.
+    if (DropItemManager* drops = DropItemManager::Instance()) drops->AutoPickAllDropItem();
     PlayController::CanSendSynPos = false;
     Send(C_QUIT_MAP());
     engine::LogDebug("C_QUIT_MAP+C_QUIT_MAP+C_QUIT_MAP");

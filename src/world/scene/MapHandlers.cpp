@@ -176,9 +176,8 @@ void SEnterMap::action() {
 
 void SSynPosHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPosHandler__action_Void__Delegate", this);
-    if (SystemManager::IsChangingMap) return;
     if (PlayController* player = PlayController::Instance())
-        player->DragPos(_msg->mapid(), _msg->posx(), _msg->posy(), true);
+        player->DragPos(_msg->mapid(), _msg->posx(), _msg->posy(), false);
 }
 
 void SCheckPlayerPosHandler::action() {

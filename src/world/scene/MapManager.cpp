@@ -430,7 +430,10 @@ void MapManager::CheckTaskCache() {
 // ---- proximity entries ----
 
 engine::Vector2 MapManager::PlayerWorldPos() {
-    if (const PlayController* p = PlayController::Instance()) return {p->x, p->z};
+    if (const PlayController* p = PlayController::Instance(); p && p->CacheTrans) {
+        const engine::Vector3 at = p->Position();
+        return {at.x, at.z};
+    }
     if (const RoleInfo* role = PlayerManager::characterInfo) return {role->pos.x, role->pos.z};
     return {};
 }
@@ -476,7 +479,7 @@ void MapManager::EnterJumpPoint() {
     for (const T_base_jump_point* p : *points) {
         if (!(Dist(pos, float(p->POS_X), float(p->POS_Y)) < kJumpDistance)) continue;
         if (PlayController* player = PlayController::Instance())
-            player->SendSynPos(true, 0, engine::Time().realtimeSinceStartup());
+            player->SendSynPos(true, 0);
         CServicesMap::SendJump(p->JUMP_ID);
         return;
     }

@@ -105,7 +105,8 @@ void TerrainEffectManager::CheckPlayerDis() {
         if (!e->Loaded() && TerrainWorldManager::EffectGone(e->EntityId)) e->LoadFailed = true;
     const PlayController* player = PlayController::Instance();
     if (SceneEffectList.empty() || !player) return;
-    const float px = player->x, pz = player->z;
+    const engine::Vector3 at = player->Position();
+    const float px = at.x, pz = at.z;
     for (auto& e : SceneEffectList) {
         if (!e->Loaded()) return;
         if (!e->CacheGo) continue;

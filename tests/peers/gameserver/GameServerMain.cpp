@@ -2,7 +2,8 @@
 // a free one, printed on the first line), answers heartbeats with the server time and
 // reconnections with an empty reply, and runs until its standard input closes. With
 // --session it also answers the login road: the role list on the game-server login, the
-// role's data and the map entry.
+// role's data, the map entry and the world around the player (a monster, another player,
+// the monster's drops and their grants).
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
+#include "peers/gameserver/WorldSession.h"
 
 namespace {
 
@@ -67,7 +69,7 @@ int main(int argc, char** argv) {
     }
     if (session) {
         peers::LoginSession::Install(server, NowMs);
-        peers::MapSession::Install(server);
+        peers::WorldSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

@@ -57,6 +57,13 @@ void LoginSession::SendLoginData(GameServerStandIn& server) {
     property->set_playerid(kPlayerId);
     property->set_name(kRoleName);
     property->set_mapid(kMapId);
+    property->set_fighterid(kFighterId);
+    property->set_career(1);
+    property->set_level(12);
+    auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();
+    fighter->set_hp(500);
+    fighter->set_maxhp(500);
+    fighter->set_movespeed(kMoveSpeed);
     server.SendMessage(kUserRequestDataReply, reply);
 }
 

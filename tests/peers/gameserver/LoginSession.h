@@ -18,6 +18,9 @@ public:
     static constexpr int64_t kUserId = 501;
     static constexpr int64_t kPlayerId = 9001;
     static constexpr int32_t kMapId = 1;
+    // The role's fighter id and move speed (map units per second: 6 world units).
+    static constexpr const char* kFighterId = "f_9001";
+    static constexpr int32_t kMoveSpeed = 150;
 
     static void Install(GameServerStandIn& server, ServerClock clock);
 

@@ -1,0 +1,54 @@
+#pragma once
+// The auto-run driver: plays the main and line quests by itself by pressing, after a short
+// delay, the buttons a player would press. It exists when the game manager's CanAutoRunGame
+// is set; StartAutoGame and StopAutoGame switch it, PushAutoGameCommand queues a command, and
+// an empty queue for 8 seconds of game time makes it look for the next thing to do.
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+enum class eAutoGameCommandType : int32_t {
+    None = 0, MainTask = 1, ClickTutorial = 2, UseItem = 3, NpcTalk = 4, PlotTalk = 5, CopyMap = 6,
+    SkillUpgrade = 7, CopyMapTalk = 8, CopyMapUsePet = 9, LineTalk = 10, LineTalkReward = 11, CloseAllPanel = 12
+};
+
+class AutoGameCommand {
+public:
+    virtual ~AutoGameCommand() = default;
+    eAutoGameCommandType CommandType = eAutoGameCommandType::None;
+    double ExcuteTime = 0;  // real seconds since start
+    // Due once real time is past ExcuteTime less the command's lead (1 s for the quick ones).
+    virtual bool CheckTime() const;
+    virtual void Excute();
+    double lead = 0;
+};
+
+class CommandFactory {
+public:
+    static constexpr double ExcuteCommandDelay = 2;
+    // A command due after the delay; none for None and values outside 1..12.
+    static std::unique_ptr<AutoGameCommand> CreateCommand(eAutoGameCommandType type);
+};
+
+class AutoGameManager {
+public:
+    static constexpr float kIdleSeconds = 8;
+
+    AutoGameManager();
+    ~AutoGameManager();
+
+    bool IsAutoRunGame = false;
+    std::deque<std::unique_ptr<AutoGameCommand>> commands;
+    float awaitTime = 0;
+
+    void StartAutoRunGame();
+    void StopAutoRunGame();
+    void PushAutoRunGameCommand(eAutoGameCommandType type);
+    void Update();
+    void ExcuteCommand();
+    bool HandleInCopyMapCondition();
+    bool HandleMainTask();
+    bool HandleLineTask();
+    // How many commands ran (the world dump shows it).
+    int executed = 0;
+};

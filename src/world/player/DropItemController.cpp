@@ -1,0 +1,228 @@
+#include "world/player/DropItemController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_modelshow.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/ModelEntityManager.h"
+#include "world/player/DropItemManager.h"
+#include "world/player/PlayController.h"
+#include "world/scene/TerrainWorldManager.h"
+
+CORV_TYPE(DropActive, engine::Behaviour, engine::Field("dropGameobject", &DropActive::dropGameobject));
+CORV_TYPE(DropItemController, engine::Behaviour);
+
+namespace {
+constexpr int kLayerDropItem = 12, kLayerModelEffect = 16;
+}
+
+void DropActive::Start() {
+    if (dropGameobject) dropGameobject->SetActive(false);
+}
+void DropActive::OnEnable() {
+    if (dropGameobject && !isshowed) dropGameobject->SetActive(false);
+}
+void DropActive::OnDisable() {
+    isshowed = false;
+    if (dropGameobject) dropGameobject->SetActive(false);
+}
+void DropActive::SetActive(bool show) {
+    if (!dropGameobject) return;
+    isshowed = show;
+    dropGameobject->SetActive(show);
+}
+
+void DropItemController::Spawn(std::shared_ptr<dropItem> record, int modelId, const std::string& sound, float time) {
+    LifeTime = time;
+    BornTime = engine::Time().time() + kLifeSeconds;
+    InitBcInfo(record);
+    DropAudioName = sound;
+    baseGuid = -1;
+    const auto* shows = LoadConfigManager::ModelShowContainer;
+    EntityManager* em = EntityManager::Current();
+    if (shows && shows->dic.Get(modelId) && em) {
+        auto data = std::make_shared<ModelData>();
+        data->ModelID = modelId;
+        data->IsQorxModel = false;
+        data->BindPoint = "baseModel";
+        data->EntityShowType = eEntityModelShowType::UseParent;
+        data->Parent = CacheTrans;
+        data->ModelType = eModelType::Char;
+        data->ModelPositionType = ModelEntityManager::GetModePositionTypeByBindPoint("baseModel");
+        engine::Ref<DropItemController> self = engine::RefOf(this);
+        data->LoadAssetSuccessCallBack = [self](bool ok, int guid, engine::Ref<engine::GameObject> go,
+                                                const std::string& bind) {
+            if (self) self->OnLoadAssetSuccess(ok, guid, go, bind);
+        };
+        baseGuid = em->SpawnModel(data);
+    }
+    // Without a model the drop still lies where it landed: it can be picked and expires.
+    if (baseGuid == -1) InitDropPostion();
+    if (DropItemManager* m = DropItemManager::Instance()) m->DropItems.Set(record->DropID, this);
+}
+
+void DropItemController::InitBcInfo(std::shared_ptr<dropItem> record) {
+    ObType = eObjectType::DropItem;
+    dpitem = std::move(record);
+    MainObject = gameObject();
+    CacheTrans = gameObject() ? gameObject()->transform() : engine::Ref<engine::Transform>();
+    const GameConst* gc = GameManager::GameConst;
+    showNameDic = gc ? gc->AutoShowPickNameDic() : 0;
+    GetDicPos = engine::Vector2(dpitem->x, dpitem->y);
+}
+
+void DropItemController::OnLoadAssetSuccess(bool loaded, int /*guid*/, engine::Ref<engine::GameObject> object,
+                                            const std::string& /*bindPoint*/) {
+    if (!loaded) return;
+    CoreModel = object;
+    if (CoreModel) SetLayer(CoreModel);
+    ShowDropOarticle = false;
+    SetDropActive();
+    if (MainObject) SetLayer(MainObject);
+    InitDropPostion();
+}
+
+void DropItemController::SetLayer(engine::Ref<engine::GameObject> object) {
+    if (object) object->SetLayerRecursively(kLayerDropItem, "ModelEffect", kLayerModelEffect);
+}
+
+void DropItemController::SetDropActive() {
+    if (dropActive) dropActive->SetActive(ShowDropOarticle);
+}
+
+engine::Vector3 DropItemController::Position() const { return CacheTrans ? CacheTrans->position() : engine::Vector3(); }
+void DropItemController::SetPosition(engine::Vector3 p) {
+    if (CacheTrans) CacheTrans->SetPosition(p);
+}
+
+void DropItemController::InitDropPostion() {
+    if (!dpitem) return;
+    enddPos = TerrainWorldManager::RaycastPos(engine::Vector3(dpitem->x, 0, dpitem->y));
+    if (!dpitem->isBornFormMonster) {
+        SetPosition(enddPos);
+        return;
+    }
+    DropItemManager* m = DropItemManager::Instance();
+    const auto monster = m && DropItemManager::MonsterPlace ? DropItemManager::MonsterPlace(dpitem->FighterID)
+                                                             : std::optional<DropItemManager::MonsterWhere>();
+    if (!monster || !monster->hasController) {
+        engine::LogError("Pos Is Zero Position ,DropItem Has Not  FighID" + dpitem->FighterID);
+        SetPosition(enddPos);
+        return;
+    }
+    startPos = monster->controllerPos + engine::Vector3(0, 0.8f, 0);
+    SetPosition(startPos);
+    nowDis = 0;
+    dropFlight_ = true;
+    dropFlightFirst_ = true;
+}
+
+void DropItemController::InitPickPostiion(std::function<void(const std::string&)> endAction, const std::string& dropId) {
+    ShowDropOarticle = true;
+    SetDropActive();
+    pickDeadline_ = engine::Time().realtimeSinceStartup() + kPickFlightSeconds;
+    pickEnd_ = std::move(endAction);
+    pickId_ = dropId;
+    pickFlight_ = true;
+    pickFlightFirst_ = true;
+}
+
+void DropItemController::StepFlights() {
+    const float dt = engine::Time().deltaTime();
+    const PlayController* player = PlayController::Instance();
+    if (dropFlight_) {
+        if (dropFlightFirst_) {
+            dropFlightFirst_ = false;  // the flight waits one frame first
+        } else {
+            const engine::Vector3 pos = Position();
+            const bool goOn = CacheTrans && (enddPos - pos).magnitude() >= 0.5f && player && pos.y > player->Position().y;
+            bool end = !goOn;
+            if (goOn) {
+                nextPos = pos + (enddPos - pos) * (dt * 0.5f);
+                nowDis += (nextPos - pos).magnitude();
+                if (nowDis < maxDis)
+                    SetPosition(nextPos);
+                else
+                    end = true;
+            }
+            if (end) {
+                dropFlight_ = false;
+                if (CacheTrans) SetPosition(enddPos);
+            }
+        }
+    }
+    if (!pickFlight_) return;
+    if (pickFlightFirst_) {
+        pickFlightFirst_ = false;
+        return;
+    }
+    const engine::Vector3 target = (player ? player->Position() : engine::Vector3()) + engine::Vector3(0, 0.8f, 0);
+    const engine::Vector3 pos = Position();
+    if (!CacheTrans || !player || engine::Time().realtimeSinceStartup() >= pickDeadline_ ||
+        (target - pos).magnitude() < 0.3f || pos.y >= player->Position().y + 0.8f) {
+        EndPickFlight();
+        return;
+    }
+    const GameConst* gc = GameManager::GameConst;
+    const float k = std::clamp(dt * float(gc ? gc->DropFlyspeed() : 1), 0.0f, 1.0f);
+    SetPosition(pos + (target - pos) * k);
+}
+
+void DropItemController::EndPickFlight() {
+    pickFlight_ = false;
+    ShowDropOarticle = false;
+    SetDropActive();
+    auto end = std::move(pickEnd_);
+    pickEnd_ = nullptr;
+    if (tuoweiGuid != 0)
+        if (EntityManager* em = EntityManager::Current()) em->DestroyModel(tuoweiGuid);
+    tuoweiGuid = 0;
+    dropActive = {};
+    // Last: the action removes this drop.
+    if (end) end(pickId_);
+}
+
+void DropItemController::RefreshData(std::shared_ptr<dropItem> record) {
+    dpitem = std::move(record);
+    GetDicPos = engine::Vector2(dpitem->x, dpitem->y);
+}
+
+void DropItemController::CalcuteDropItemDic() {
+    const PlayController* player = PlayController::Instance();
+    if (!player) return;
+    const engine::Vector3 a = Position(), b = player->Position();
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    oughtShow = dx * dx + dz * dz <= showNameDic;
+}
+
+void DropItemController::OnRemove() {
+    DropAudioName.clear();
+    pickFlight_ = dropFlight_ = false;
+    pickEnd_ = nullptr;
+    if (tuoweiGuid != 0)
+        if (EntityManager* em = EntityManager::Current()) em->DestroyModel(tuoweiGuid);
+    tuoweiGuid = 0;
+    dpitem.reset();
+    RemoveFromScene();
+}
+
+void DropItemController::RemoveFromScene() {
+    if (baseGuid > 0)
+        if (EntityManager* em = EntityManager::Current()) em->DestroyModel(baseGuid);
+    baseGuid = 0;
+    engine::Ref<engine::GameObject> go = MainObject;
+    MainObject = {};
+    CoreModel = {};
+    CacheTrans = {};
+    if (go) engine::Destroy(go);
+}

@@ -1,0 +1,97 @@
+#pragma once
+// One item lying on the ground after a monster's death: its record (dropItem), its model and
+// landing, and its flight into the player once the server grants it (DropItemController).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+enum class eDropItemType : int32_t {
+    None = 0, Prop = 1, Golden = 2, Gem = 3, TreasureBox = 4, BoxBlue = 5, BoxPurple = 6, BoxOrange = 7, BoxRed = 8
+};
+
+// The drop record.
+struct dropItem {
+    float x = 0, y = 0;  // world x and z of the ground position
+    int pickFlag = 0;
+    std::string DropID;
+    int32_t ItemID = 0;  // 0 for money
+    int32_t Num = 0;
+    int32_t Type = 0;  // 1 money, 6 an item shown with its name and count
+    std::string FighterID;
+    int32_t IsMine = 0;
+    bool isBornFormMonster = false;
+    eDropItemType DropItemType = eDropItemType::None;
+};
+
+// The part of the trail effect shown while the drop flies to the player.
+class DropActive : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> dropGameobject;
+    bool isshowed = false;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetActive(bool show);
+};
+
+class DropItemController : public engine::Behaviour {
+public:
+    static constexpr float kLifeSeconds = 300;
+    static constexpr float kPickFlightSeconds = 1;  // real time
+
+    std::shared_ptr<dropItem> dpitem;
+    float LifeTime = 1;
+    float BornTime = -1;
+    std::string DropAudioName;
+    engine::Vector3 startPos, enddPos, nextPos;
+    float maxDis = 5.6f, nowDis = 0;
+    int baseGuid = -1;
+    engine::Vector2 GetDicPos;
+    float showNameDic = 0;
+    bool oughtShow = false;
+    eObjectType ObType = eObjectType::DropItem;
+    engine::Ref<engine::GameObject> MainObject, CoreModel;
+    engine::Ref<engine::Transform> CacheTrans;
+    int tuoweiGuid = 0;
+    engine::Ref<DropActive> dropActive;
+    bool ShowDropOarticle = false;
+
+    void Spawn(std::shared_ptr<dropItem> record, int modelId, const std::string& sound, float time);
+    void InitBcInfo(std::shared_ptr<dropItem> record);
+    void OnLoadAssetSuccess(bool loaded, int guid, engine::Ref<engine::GameObject> object, const std::string& bindPoint);
+    void SetLayer(engine::Ref<engine::GameObject> object);
+    void SetDropActive();
+    void InitDropPostion();
+    // The pick flight: true while it goes on; at its end the action runs with the drop id.
+    void InitPickPostiion(std::function<void(const std::string&)> endAction, const std::string& dropId);
+    void RefreshData(std::shared_ptr<dropItem> record);
+    void CalcuteDropItemDic();
+    void OnRemove();
+    void RemoveFromScene();
+    engine::Vector3 Position() const;
+    void SetPosition(engine::Vector3 p);
+
+    bool IsFlyingToPlayer() const { return pickFlight_; }
+    bool IsDropFlying() const { return dropFlight_; }
+    // One frame of the running flights (the drop manager steps them after the frame's updates).
+    void StepFlights();
+
+private:
+    void EndPickFlight();
+    bool dropFlight_ = false, dropFlightFirst_ = false;
+    bool pickFlight_ = false, pickFlightFirst_ = false;
+    double pickDeadline_ = 0;
+    std::function<void(const std::string&)> pickEnd_;
+    std::string pickId_;
+};

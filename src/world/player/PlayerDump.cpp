@@ -1,0 +1,66 @@
+#include "world/player/PlayerDump.h"
+
+#include <string>
+
+#include "core/game/GameManager.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
+#include "engine/object/Transform.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/player/AutoGameManager.h"
+#include "world/player/DropItemManager.h"
+#include "world/player/FreeLookCam.h"
+#include "world/player/PlayController.h"
+#include "world/player/QorxJoystick.h"
+#include "world/player/QorxJoystickInput.h"
+#include "world/player/WorldManager.h"
+#include "world/scene/Astar.h"
+#include "world/scene/MapManager.h"
+
+void PlayerDump::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    engine::DumpHooks::AddSection("world", 0, &PlayerDump::Write);
+}
+
+void PlayerDump::Write(engine::DumpWriter& w) {
+    const MapManager* maps = MapManager::Instance();
+    if (!maps || maps->currentId == 0) return;
+    using engine::DumpWriter;
+    if (const PlayController* p = PlayController::Instance()) {
+        const engine::Vector3 at = p->Position();
+        std::string line = "player " + (p->FighterID.empty() ? std::string("-") : p->FighterID);
+        if (!p->IsInitial) {
+            line += " loading";
+        } else {
+            line += " at " + DumpWriter::Num(at.x) + "," + DumpWriter::Num(at.z) + " (" +
+                    std::to_string(int(at.x * Astar::Scale)) + "," + std::to_string(int(at.z * Astar::Scale)) +
+                    ") state " + (p->sg ? p->sg->CurrentStateName() : std::string("-"));
+            line += std::string(p->IsInBattleState() ? " battle" : "") + " syn pos " + std::to_string(p->synPosCount);
+        }
+        w.Line(line);
+    }
+    if (const QorxJoystick* j = QorxJoystick::Instance())
+        w.Line(std::string("joystick ") + (QorxJoystickInput::IsJoyStickMoving ? "moving" : "idle") +
+               (j->gameObject() && j->gameObject()->activeInHierarchy() ? "" : " hidden"));
+    if (const WorldManager* wm = WorldManager::Instance())
+        w.Line("ground taps " + std::to_string(wm->groundMoves) + (wm->CanClickMove() ? "" : " (off)"));
+    if (const FreeLookCam* rig = FreeLookCam::Instance())
+        w.Line("camera state " + std::to_string(int(rig->CurrentState())) + " distance " +
+               DumpWriter::Num(rig->CurCameraDist) + " tilt " +
+               DumpWriter::Num(rig->m_Pivot ? rig->m_Pivot->localEulerAngles().x : 0) + " yaw " +
+               DumpWriter::Num(rig->transform()->localEulerAngles().y));
+    if (const DropItemManager* drops = DropItemManager::Instance()) {
+        w.Line("drops " + std::to_string(drops->DropItems.Count()) + ", picks asked " +
+               std::to_string(drops->pickRequests));
+        for (const auto& [id, c] : drops->DropItems) {
+            if (!c || !c->dpitem) continue;
+            w.Line("drop " + id + " item " + std::to_string(c->dpitem->ItemID) + " at " + DumpWriter::Num(c->dpitem->x) +
+                   "," + DumpWriter::Num(c->dpitem->y) + (c->IsFlyingToPlayer() ? " flying" : ""));
+        }
+    }
+    if (const AutoGameManager* a = GameManager::AutoGame)
+        w.Line(std::string("auto-run ") + (a->IsAutoRunGame ? "on" : "off") + ", " + std::to_string(a->commands.size()) +
+               " queued");
+}

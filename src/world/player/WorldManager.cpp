@@ -1,0 +1,275 @@
+#include "world/player/WorldManager.h"
+
+#include <cstdlib>
+
+#include "common/GameEvents.h"
+#include "common/GameTexts.h"
+#include "core/game/GameManager.h"
+#include "core/game/GameStepManager.h"
+#include "core/game/Loading.h"
+#include "core/game/LoadingPad.h"
+#include "core/system/SystemManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "ui/PadHost.h"
+#include "uikit/UICamera.h"
+#include "world/ai/AImgr.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/FreeLookCam.h"
+#include "world/player/PlayController.h"
+#include "world/player/QorxJoystick.h"
+#include "world/player/QorxJoystickInput.h"
+
+CORV_TYPE(WorldManager, engine::Behaviour, engine::Field("UiCamera", &WorldManager::UiCamera),
+          engine::Field("MainCamera", &WorldManager::MainCamera), engine::Field("DirLight", &WorldManager::DirLight),
+          engine::Field("ShadowCaster", &WorldManager::ShadowCaster));
+
+namespace {
+
+constexpr int kLayerRemotePlayer = 9, kLayerMonster = 10, kLayerNpc = 11, kLayerGround = 22;
+constexpr float kTapDistance = 300;
+
+BaseController* ControllerInParents(const engine::RaycastHit& hit) {
+    if (!hit.collider) return nullptr;
+    engine::Ref<engine::GameObject> go = hit.collider->gameObject();
+    return go ? go->GetComponentInParent<BaseController>().get() : nullptr;
+}
+
+bool LoadingShown() {
+    Loading* l = LoadingPad::loading();
+    return l && l->gameObject() && l->gameObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+WorldManager* WorldManager::Instance() {
+    if (!s_instance)
+        if (auto root = engine::FindObject("SceneRoot"))
+            if (auto wm = root->GetComponent<WorldManager>()) s_instance = wm.get();
+    return s_instance;
+}
+
+void WorldManager::Awake() {
+    if (s_instance && s_instance != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    s_instance = this;
+    if (!gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
+}
+
+void WorldManager::OnDestroy() {
+    if (s_instance != this) return;
+    if (powerListener_)
+        GameEvents::RemoveGameEvent(eGameEventTypes::InPowerSavingMode,
+                                    GameCallBack<bool, bool>::Bind<&WorldManager::SetPowerSavingMode>(this));
+    s_instance = nullptr;
+}
+
+void WorldManager::Start() {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__Start_Void__Delegate", this);
+}
+
+bool WorldManager::InMapStep() {
+    const GameStepManager* steps = GameStepManager::Current();
+    return steps && steps->CurGameStep == eGameStep::Map;
+}
+
+// The map scene is loaded once, before the login: the work of the scene's first frame runs in
+// the first frame of each stay in the map step, when a role has been chosen.
+void WorldManager::FirstMapFrame() {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->GameMode == eGameMode::Online && SystemManager::instance) SystemManager::instance->DoJoinGame();
+    if (const auto v = common::GameTexts::General("savepowertime"); v && !v->empty()) {
+        checkSavingPowerMode = true;
+        goPowerSavingModeTime = std::atoi(v->c_str());
+        const auto fps = common::GameTexts::General("defaultframe");
+        powerSavingModeFrameRate = fps ? std::atoi(fps->c_str()) : 0;
+        previousTargetFrameRate = engine::Time().targetFrameRate();
+        currentTime = engine::Time().time();
+        if (!powerListener_)
+            GameEvents::AddGameEvent(eGameEventTypes::InPowerSavingMode,
+                                     GameCallBack<bool, bool>::Bind<&WorldManager::SetPowerSavingMode>(this));
+        powerListener_ = true;
+    }
+}
+
+void WorldManager::ShowJoyStick(bool show) {
+    WorldManager* wm = Instance();
+    QorxJoystick* joystick = QorxJoystick::Instance();
+    if (!joystick) return;
+    if (show) {
+        if (wm) wm->_canClickMove = true;
+        if (!LoadingShown()) joystick->ShowHide(true);
+    } else {
+        if (wm) wm->_canClickMove = false;
+        joystick->ShowHide(false);
+    }
+}
+
+void WorldManager::SetIsMajorSleeping(bool value) {
+    if (value == isSleeping) return;
+    isSleeping = value;
+    GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::MainplayerChangetoSleep, value);
+}
+
+void WorldManager::SetPowerSavingMode(bool on, bool /*flag*/) {
+    engine::Time().SetTargetFrameRate(on ? powerSavingModeFrameRate : previousTargetFrameRate);
+}
+
+bool WorldManager::OpenNpcPanel(int npcId) {
+    if (!npcListRead_) {
+        npcListRead_ = true;
+        if (const auto v = common::GameTexts::General("G_npc_talk")) {
+            std::string cur;
+            for (char c : *v + ",") {
+                if (c != ',') {
+                    cur += c;
+                } else if (!cur.empty()) {
+                    gHuaNpc.push_back(cur);
+                    cur.clear();
+                }
+            }
+        }
+    }
+    const std::string id = std::to_string(npcId);
+    for (const std::string& n : gHuaNpc)
+        if (n == id) {
+            if (PadHost::Linkfun) PadHost::Linkfun("openui_ghua", PadConst::OpenUiType{});
+            return true;
+        }
+    return false;
+}
+
+void WorldManager::Update() {
+    const bool inMap = InMapStep();
+    if (inMap && !started_) FirstMapFrame();
+    started_ = inMap;
+    if (!inMap || SystemManager::IsChangingMap) return;
+    CheckPowerSavingMode();
+    CheckSleep();
+    if (engine::Input::GetMouseButtonDown(0) || engine::Input::touchCount() > 0) {
+        engine::Vector3 at;
+        if (TapPoint(at)) HandleTap(at);
+    }
+}
+
+void WorldManager::CheckPowerSavingMode() {
+    if (!checkSavingPowerMode) return;
+    const PlayController* player = PlayController::Instance();
+    if (player && player->_isPhoto) return;
+    const float now = engine::Time().time();
+    if (engine::Input::anyKey() || engine::Input::touchCount() > 0) currentTime = now;
+    bool on = false;
+    if (now > currentTime + float(goPowerSavingModeTime)) {
+        if (player && player->IsDead)
+            currentTime = now;
+        else
+            on = true;
+    }
+    if (GameManager* gm = GameManager::Instance()) gm->SetIsPowerSavingMode(on);
+}
+
+void WorldManager::CheckSleep() {
+    GameManager* gm = GameManager::Instance();
+    const bool saving = gm && gm->IsPowerSavingMode();
+    if (!isSleeping && !saving) return;
+    PlayController* p = PlayController::Instance();
+    bool asleep = false;
+    if (saving && p) {
+        const bool idle = (p->ObState == ObjectState::Idle && (p->GetIdleType(0) || p->GetIdleType(1))) ||
+                          p->ObState == ObjectState::Sleep;
+        const AImgr* ai = p->aiMgr();
+        if (idle && !p->_isCombatStats && !p->IsFollower && !p->IsAutoGame() && !(ai && ai->running()))
+            asleep = p->BodyShape != eBodyShape::MakeUp;
+    }
+    SetIsMajorSleeping(asleep);
+}
+
+bool WorldManager::TapPoint(engine::Vector3& out) const {
+    const auto& touches = engine::Input::touches();
+    if (touches.empty()) {
+        out = engine::Input::mousePosition();
+        return true;
+    }
+    const QorxJoystick* joystick = QorxJoystick::Instance();
+    for (const engine::Touch& t : touches) {
+        if (t.phase != engine::TouchPhase::Ended) continue;
+        if (joystick && joystick->isJoystickMoving && joystick->CurTouchIndex == t.fingerId) continue;
+        if (FreeLookCam::IsMouseOverUI({t.position.x, t.position.y, 0})) continue;
+                out = engine::Vector3(t.position.x, t.position.y, 0);
+        return true;
+    }
+    return false;
+}
+
+void WorldManager::HandleTap(engine::Vector3 screenPos) {
+    if (!MainCamera || !MainCamera->isActiveAndEnabled() || !canTouch) {
+        engine::LogDebug("world tap: no world camera or taps are off");
+        return;
+    }
+    touchPos = screenPos;
+    // Taps on the UI (a button, a panel) stay with the UI.
+    if (FreeLookCam::IsMouseOverUI(screenPos)) return;
+    const engine::Ray ray = MainCamera->ScreenPointToRay(screenPos);
+    PlayController* player = PlayController::Instance();
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(ray, hit, kTapDistance, 1 << kLayerNpc)) {
+        if (BaseController* npc = ControllerInParents(hit)) {
+            TapNpc(*npc);
+            return;
+        }
+    }
+    if (engine::Physics::Raycast(ray, hit, kTapDistance, 1 << kLayerRemotePlayer)) {
+        BaseController* other = ControllerInParents(hit);
+        if (!other || !other->components) return;
+        if (player && other->AllianceType() == ::AllianceType::EnemyCharacter) player->ClickEnemy(other);
+        return;
+    }
+    if (_canClickMonster && engine::Physics::Raycast(ray, hit, kTapDistance, 1 << kLayerMonster)) {
+        BaseController* monster = ControllerInParents(hit);
+        if (monster && player && monster->AllianceType() != ::AllianceType::FriendMonster) player->ClickEnemy(monster);
+        return;
+    }
+    if (engine::Physics::Raycast(ray, hit, engine::Mathf::Infinity, 1 << kLayerGround)) {
+        if (!Pad_SystemSetData::Instance().ClickGroundMove || !_canClickMove || !player) {
+            engine::LogDebug("ground tap: walking by taps is off");
+            return;
+        }
+        AImgr* ai = player->aiMgr();
+        if (!ai) return;
+        ai->stop();
+        ai->doAct(std::make_unique<AIActMoveTo>(hit.point.x, hit.point.z));
+        ++groundMoves;
+    }
+}
+
+void WorldManager::TapNpc(BaseController& npc) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (role && role->PlayerBattleType == 7) return;
+    PlayController* player = PlayController::Instance();
+    if (!player) return;
+    if (AImgr* ai = player->aiMgr(); ai && ai->running()) ai->stop();
+    const engine::Vector3 a = player->Position(), b = npc.Position();
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    if (dx * dx + dz * dz >= 9) {
+        // The cross-map move act of the auto-play walks to the NPC; here the walk to its point.
+        if (AImgr* ai = player->aiMgr()) ai->doAct(std::make_unique<AIActMoveTo>(b.x, b.z));
+        return;
+    }
+    const int npcId = std::atoi(npc.FighterID.c_str());
+    if (OpenNpcPanel(npcId)) return;
+    engine::LogDebug("NPC talk " + npc.FighterID);
+}

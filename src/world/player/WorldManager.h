@@ -1,0 +1,72 @@
+#pragma once
+// The scene component (on "SceneRoot") that turns taps on the 3D world into actions: NPCs are
+// walked to or talked to, enemies become targets, a remote player shows its base information,
+// the ground is walked to. It holds the world and UI cameras, shows and hides the joystick,
+// runs the power-saving mode and decides when the idle main player falls asleep.
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+class BaseController;
+
+class WorldManager : public engine::Behaviour {
+public:
+    static WorldManager* Instance();
+
+    engine::Ref<engine::Camera> UiCamera, MainCamera;
+    engine::Ref<engine::GameObject> DirLight, ShadowCaster;
+
+    bool canTouch = true;
+    engine::Vector3 touchPos;
+
+    // Shows the joystick (and lets ground taps move the player) unless the loading panel is up.
+    static void ShowJoyStick(bool show);
+    bool CanClickMove() const { return _canClickMove; }
+    void SetCanClickMove(bool v) { _canClickMove = v; }
+    bool CanClickMonster() const { return _canClickMonster; }
+    void SetCanClickMonster(bool v) { _canClickMonster = v; }
+    bool IsMajorSleeping() const { return isSleeping; }
+    void SetIsMajorSleeping(bool value);
+    bool CheckSavingPowerMode() const { return checkSavingPowerMode; }
+    bool OpenNpcPanel(int npcId);
+    void SetPowerSavingMode(bool on, bool flag);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // One tap at a screen point (what a finished touch or a click leads to).
+    void HandleTap(engine::Vector3 screenPos);
+    // How many taps walked the player (the dump shows it).
+    int groundMoves = 0;
+
+private:
+    void CheckPowerSavingMode();
+    void CheckSleep();
+    bool TapPoint(engine::Vector3& out) const;
+    static bool InMapStep();
+    void FirstMapFrame();
+    void TapNpc(BaseController& npc);
+
+    inline static WorldManager* s_instance = nullptr;
+    bool _canClickMove = true;
+    bool _canClickMonster = true;
+    std::vector<std::string> gHuaNpc;
+    bool npcListRead_ = false;
+    bool checkSavingPowerMode = false;
+    int goPowerSavingModeTime = 0;
+    int powerSavingModeFrameRate = 0;
+    float currentTime = 0;
+    int previousTargetFrameRate = 0;
+    bool isSleeping = false;
+    bool started_ = false;  // in the map step since the last frame
+    bool powerListener_ = false;
+};

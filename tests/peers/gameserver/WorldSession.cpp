@@ -1,0 +1,118 @@
+#include "peers/gameserver/WorldSession.h"
+
+#include <mutex>
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/MapSession.h"
+#include "protocol/proto/combat_drop.pb.h"
+#include "protocol/proto/scene.pb.h"
+
+namespace peers {
+
+namespace {
+
+constexpr int32_t kSynPath = 2002, kSynPos = 2004, kAroundData = 2005;
+constexpr int32_t kKillDrop = 3010, kFetchReward = 3011, kFetchRewardReply = 3012, kRemoveDrop = 3014;
+
+template <class M>
+M Parse(const GameServerStandIn::Frame& f) {
+    M m;
+    m.ParseFromArray(f.payload.data(), int(f.payload.size()));
+    return m;
+}
+
+struct State {
+    std::mutex lock;
+    std::shared_ptr<WorldSession::Record> record = std::make_shared<WorldSession::Record>();
+    bool aroundSent = false;
+};
+
+void SendAround(GameServerStandIn& s) {
+    Com::Message::S_SYN_AROUND_DATA around;
+    around.set_mapid(1);
+    auto* m = around.add_monsterlist();
+    m->set_fighterid(WorldSession::kMonster.fighterId);
+    m->set_objectid(WorldSession::kMonster.monsterId);
+    m->set_monsterid(WorldSession::kMonster.monsterId);
+    m->set_posx(WorldSession::kMonster.posX);
+    m->set_posy(WorldSession::kMonster.posY);
+    m->set_hp(100);
+    auto* p = around.add_playerlist();
+    p->set_fighterid(WorldSession::kPlayer.fighterId);
+    p->set_name(WorldSession::kPlayer.name);
+    p->set_career(WorldSession::kPlayer.career);
+    p->set_posx(WorldSession::kPlayer.posX);
+    p->set_posy(WorldSession::kPlayer.posY);
+    p->set_hp(100);
+    p->set_maxhp(100);
+    p->set_level(10);
+    s.SendMessage(kAroundData, around);
+}
+
+void SendKill(GameServerStandIn& s) {
+    Com::Message::S_KILL_MONS_DROP drop;
+    drop.set_ismine(1);
+    auto* money = drop.add_droplist();
+    money->set_dropid(WorldSession::kDropIds[0]);
+    money->set_id(0);
+    money->set_type(1);
+    money->set_num(50);
+    money->set_fighterid(WorldSession::kMonster.fighterId);
+    auto* item = drop.add_droplist();
+    item->set_dropid(WorldSession::kDropIds[1]);
+    item->set_id(10001);
+    item->set_type(6);
+    item->set_num(1);
+    item->set_fighterid(WorldSession::kMonster.fighterId);
+    s.SendMessage(kKillDrop, drop);
+}
+
+}  // namespace
+
+std::shared_ptr<WorldSession::Record> WorldSession::Install(GameServerStandIn& server) {
+    auto state = std::make_shared<State>();
+    MapSession::Install(server, [state](GameServerStandIn& s) {
+        std::lock_guard<std::mutex> g(state->lock);
+        if (state->aroundSent) return;
+        state->aroundSent = true;
+        SendAround(s);
+    });
+    server.OnFrame(kSynPath, [state](GameServerStandIn&, const GameServerStandIn::Frame& f) {
+        const auto msg = Parse<Com::Message::C_SYN_PATH>(f);
+        std::lock_guard<std::mutex> g(state->lock);
+        state->record->paths.emplace_back(msg.path().begin(), msg.path().end());
+    });
+    server.OnFrame(kSynPos, [state](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        const auto msg = Parse<Com::Message::C_SYN_POS>(f);
+        std::lock_guard<std::mutex> g(state->lock);
+        state->record->positions.emplace_back(msg.posx(), msg.posy());
+        // The first move after the surroundings arrived kills the monster.
+        if (state->aroundSent && !state->record->dropped) {
+            state->record->dropped = true;
+            SendKill(s);
+        }
+    });
+    server.OnFrame(kFetchReward, [state](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        const auto msg = Parse<Com::Message::C_FETCH_KILL_MONS_REWARD>(f);
+        Com::Message::S_FETCH_KILL_MONS_REWARD reply;
+        {
+            std::lock_guard<std::mutex> g(state->lock);
+            for (const std::string& id : msg.id()) {
+                bool known = false;
+                for (const char* d : kDropIds) known = known || id == d;
+                bool again = false;
+                for (const std::string& p : state->record->picked) again = again || p == id;
+                if (!known || again) continue;
+                state->record->picked.push_back(id);
+                reply.add_dropinfo()->set_dropid(id);
+            }
+        }
+        if (reply.dropinfo_size() > 0) s.SendMessage(kFetchRewardReply, reply);
+    });
+    // S_REMOVE_DROP is the server's answer to a drop nobody took; the session never sends it
+    // by itself (kRemoveDrop kept for the tests that script it).
+    (void)kRemoveDrop;
+    return state->record;
+}
+
+}  // namespace peers

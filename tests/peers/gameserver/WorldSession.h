@@ -1,0 +1,45 @@
+#pragma once
+// The game server's side of the demo world's life around the player, on top of MapSession:
+// the surroundings of map 1 (a monster and another player near the spawn point) answer the
+// first around-data request; the first position report after it "kills" the monster, which
+// drops money and an item for the player; each pick request is granted and the drops go.
+// It records the moves it receives (paths and positions) for the tests.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace peers {
+
+class GameServerStandIn;
+
+class WorldSession {
+public:
+    struct Monster {
+        const char* fighterId;
+        int32_t monsterId, posX, posY;
+    };
+    struct Player {
+        const char* fighterId;
+        const char* name;
+        int32_t career, posX, posY;
+    };
+    static constexpr Monster kMonster{"m_1001", 1001, 1100, 1000};
+    static constexpr Player kPlayer{"p_2002", "路人甲", 1, 950, 1050};
+    // The drops of the kill: money and one item.
+    static constexpr const char* kDropIds[] = {"d_1", "d_2"};
+
+    // What the session saw: every path (flat x, y points, map units) and position report.
+    struct Record {
+        std::vector<std::vector<int32_t>> paths;
+        std::vector<std::pair<int32_t, int32_t>> positions;
+        std::vector<std::string> picked;  // drop ids asked for
+        bool dropped = false;
+    };
+
+    // Installs MapSession too (with its greeting); returns the record, filled on the server
+    // thread (read it once the client is done).
+    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+};
+
+}  // namespace peers
