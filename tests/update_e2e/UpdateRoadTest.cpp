@@ -97,6 +97,8 @@ TEST_F(UpdateRoad, FirstInstallDownloadsAndASecondRunFetchesNothing) {
     for (const auto& [name, bytes] : files) EXPECT_EQ(ReadFile(Local() / name.substr(1)), bytes) << name;
     EXPECT_EQ(ReadFile(Local() / "rr.dat"), expectedList);
     EXPECT_EQ(ReadFile(Local() / "version.txt"), "3");
+    // After the preload the announcement address is fetched, then the login step follows.
+    EXPECT_NE(err.find("AnouncementUrl===>>http://127.0.0.1/notice"), std::string::npos) << err;
     EXPECT_NE(out.find("LoginStep"), std::string::npos);
 
     const size_t before = FileRequests();
