@@ -1,8 +1,10 @@
 #include "features/role/Pad_RoleInfoData.h"
 
 #include <algorithm>
+#include <string>
 
 #include "features/role/AchivesData.h"
+#include "engine/io/Settings.h"
 #include "features/role/RoleInfo.h"
 #include "net/CServicesPlayer.h"
 #include "protocol/proto/role_records.pb.h"
@@ -100,6 +102,21 @@ int Pad_RoleInfoData::UpDateTitleEndTime(double realTime, int32_t serverSeconds)
     }
     return sent;
 }
+
+namespace {
+std::string AutoAddPointKey() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return "AutoAddPointPrefab" + std::to_string(role ? role->cid : 0);
+}
+}  // namespace
+
+bool Pad_RoleInfoData::GetAutoAddPoinTog() {
+    const std::string stored = engine::Settings::GetString(AutoAddPointKey());
+    if (!stored.empty()) AutoAddAttTog = stored == "True";
+    return AutoAddAttTog;
+}
+
+void Pad_RoleInfoData::SetAutoAddPointTog(bool tog) { engine::Settings::SetString(AutoAddPointKey(), tog ? "True" : "False"); }
 
 void Pad_RoleInfoData::Reset() {
     titleOwnedList.clear();

@@ -41,6 +41,12 @@ public:
     // Sender of the sweep (tests replace it); default CServicesPlayer::SendLoseTitle.
     std::function<void(int32_t)> sendLoseTitle;
 
+    // The automatic attribute-point switch, stored per role under "AutoAddPointPrefab" + cid:
+    // a stored text sets it ("True" is on); without one it keeps its value (on at first).
+    bool AutoAddAttTog = true;
+    bool GetAutoAddPoinTog();
+    void SetAutoAddPointTog(bool tog);
+
     void Reset();
 
 private:
