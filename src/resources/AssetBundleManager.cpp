@@ -176,7 +176,8 @@ void AssetBundleManager::SetSourceAssetBundleDirectory() {
                                                           : AssetbundlePath::LoadFromFileStreamingAssetsABDirPath();
 }
 
-std::shared_ptr<engine::AssetBundleManifest> AssetBundleManager::GetManifest(eAssetbundleType type) {
+const std::shared_ptr<engine::AssetBundleManifest>& AssetBundleManager::GetManifest(eAssetbundleType type) {
+    static const std::shared_ptr<engine::AssetBundleManifest> none;
     switch (type) {
         case eAssetbundleType::UIPanel:
         case eAssetbundleType::UI:
@@ -185,7 +186,7 @@ std::shared_ptr<engine::AssetBundleManifest> AssetBundleManager::GetManifest(eAs
         case eAssetbundleType::Normal:
         case eAssetbundleType::Scene: return m_AssetBundleManifest;
     }
-    return nullptr;
+    return none;
 }
 
 void AssetBundleManager::SetManifest(std::shared_ptr<engine::AssetBundleManifest> manifest, eAssetbundleType type) {
@@ -261,7 +262,7 @@ void AssetBundleManager::ChangeLowMemoryTexturePath(std::vector<std::string>& na
 }
 
 void AssetBundleManager::LoadDependencies(const std::string& name, eAssetbundleType type) {
-    auto manifest = GetManifest(type);
+    const auto& manifest = GetManifest(type);
     if (!manifest) {
         engine::LogError(kNoManifest + name);
         return;

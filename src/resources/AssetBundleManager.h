@@ -74,7 +74,8 @@ public:
     static std::shared_ptr<AssetBundleLoadManifestOperation> Initialize(const std::string& manifestName,
                                                                         eAssetbundleType type);
     static void SetSourceAssetBundleDirectory();
-    static std::shared_ptr<engine::AssetBundleManifest> GetManifest(eAssetbundleType type);
+    // The manifest a type reads (none before it is loaded); every request asks, so no copy.
+    static const std::shared_ptr<engine::AssetBundleManifest>& GetManifest(eAssetbundleType type);
     static void SetManifest(std::shared_ptr<engine::AssetBundleManifest> manifest, eAssetbundleType type);
 
     // Opening and closing.
