@@ -235,6 +235,8 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     Pad_SystemSetData::links() = saved;
     BagPacks::Instance().Reset();
     LoadConfigManager::ResetTables();
+    // The lists point into the table just dropped.
+    Pad_SystemSetData::Instance().InitHead();
 }
 
 TEST_F(SystemSetPanel, UploadedHeadPictureIsShownFittedToTheHeadDiameter) {
