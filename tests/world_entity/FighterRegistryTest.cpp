@@ -13,7 +13,8 @@
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/entity/controller/WorldObjectSpawner.h"
 #include "world/entity/controller/WorldServices.h"
-#include "world/objects/MonsterManager.h"
+#include "protocol/proto/player_records.pb.h"
+#include "world/objects/RemotePlayerManager.h"
 
 using namespace entity_test;
 
@@ -28,7 +29,7 @@ protected:
         PlayerManager::characterInfo = &role;
     }
     void TearDown() override {
-        MonsterManager::DestroyInstance();
+        RemotePlayerManager::DestroyInstance();
         PlayerManager::characterInfo = nullptr;
         FighterRegistryHooks::IsTeamMate = nullptr;
         engine::DestroyImmediate(engine::Ref<engine::Object>(go));
@@ -37,11 +38,13 @@ protected:
     BaseController* Spawn(eObjectType type, const std::string& id, int32_t x = 0, int32_t y = 0) {
         return WorldObjectSpawner::Spawn({type, id, id, 1, 1, 1, 100, 100, x, y, 0}).get();
     }
-    static Com::Message::MonsterDataMsg Monster(const std::string& id, int32_t x) {
-        Com::Message::MonsterDataMsg m;
+    static Com::Message::PlayerDataMsg Player(const std::string& id, int32_t x) {
+        Com::Message::PlayerDataMsg m;
         m.set_fighterid(id);
+        m.set_name(id);
         m.set_posx(x);
         m.set_hp(50);
+        m.set_maxhp(80);
         return m;
     }
 
@@ -52,27 +55,27 @@ protected:
 
 TEST_F(FighterRegistryTest, ManagerRecordsSpawnRegisterAndLeaveTheirObjects) {
     ASSERT_EQ(PlayerManager::Instance(), pm);
-    MonsterManager& monsters = MonsterManager::CreateInstance();
-    monsters.AddMonster(Monster("m1", 250));
-    monsters.AddMonster(Monster("m2", 500));
+    RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
+    players.AddPlayer(Player("p1", 250));
+    players.AddPlayer(Player("p2", 500));
     ASSERT_EQ(pm->Recipients.size(), 2u);
-    BaseController* m1 = pm->GetRecipient("m1");
-    ASSERT_NE(m1, nullptr);
-    EXPECT_EQ(m1->ObType, eObjectType::Monster);
-    EXPECT_FLOAT_EQ(m1->Position().x, 10.0f);  // 25 map units per world unit
-    EXPECT_EQ(m1->BaseAttr()->HP, 50);
-    EXPECT_EQ(pm->GetObjectByFighterID("m2"), pm->GetRecipient("m2"));
+    BaseController* p1 = pm->GetRecipient("p1");
+    ASSERT_NE(p1, nullptr);
+    EXPECT_EQ(p1->ObType, eObjectType::RemoteCharacter);
+    EXPECT_FLOAT_EQ(p1->Position().x, 10.0f);  // 25 map units per world unit
+    EXPECT_EQ(p1->BaseAttr()->HP, 50);
+    EXPECT_EQ(p1->Name(), "p1");
 
     // The same fighter again replaces its object; the registry keeps one entry.
-    monsters.AddMonster(Monster("m1", 750));
+    players.AddPlayer(Player("p1", 750));
     ASSERT_EQ(pm->Recipients.size(), 2u);
-    EXPECT_FLOAT_EQ(pm->GetRecipient("m1")->Position().x, 30.0f);
+    EXPECT_FLOAT_EQ(pm->GetRecipient("p1")->Position().x, 30.0f);
 
-    monsters.SetPosition("m2", 1000, 0);
-    EXPECT_FLOAT_EQ(pm->GetRecipient("m2")->Position().x, 40.0f);
-    monsters.RemoveMonster("m2");
-    EXPECT_EQ(pm->GetRecipient("m2"), nullptr);
-    monsters.ClientDisconnectClear();
+    players.SetPosition("p2", 1000, 0);
+    EXPECT_FLOAT_EQ(pm->GetRecipient("p2")->Position().x, 40.0f);
+    players.RemovePlayer("p2");
+    EXPECT_EQ(pm->GetRecipient("p2"), nullptr);
+    players.ClientDisconnectClear();
     EXPECT_EQ(pm->Recipients.size(), 0u);
 }
 

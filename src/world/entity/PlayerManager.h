@@ -45,6 +45,9 @@ struct PlayerManagerHooks {
     static inline std::function<bool()> IsCombatStats;
     // After the frame's updates (the minimap pass over the registered objects).
     static inline std::function<void(PlayerManager&)> AfterFrame;
+    // The alliance types of the remote players again (after a PK-mode change); set with the
+    // registry's services.
+    static inline std::function<void()> UpdateAlliance;
     // The main screen's camera when the scene set none.
     static inline std::function<engine::Ref<engine::Camera>()> MainCamera;
 };

@@ -200,6 +200,7 @@ void SChangePKStateHandler::action() {
         return;
     }
     role->pk_state = static_cast<uint32_t>(mode);
+    if (PlayerManagerHooks::UpdateAlliance) PlayerManagerHooks::UpdateAlliance();
     SendUiMsg<int32_t>(kSetModeState, mode);
 }
 

@@ -62,6 +62,9 @@ void PlayerManager::InstallServices() {
         if (S::MonsterAIMgr) S::MonsterAIMgr->Clear();
         S::MonsterAIMgr.reset();
     };
+    PlayerManagerHooks::UpdateAlliance = [] {
+        if (PlayerManager* pm = PlayerManager::Instance()) pm->UpdateControllersAllianceType();
+    };
     PlayerManagerHooks::StepCombat = [] {
         if (S::DamageProcess) S::DamageProcess->Update();
     };

@@ -15,7 +15,12 @@
 engine::Ref<BaseController> WorldObjectSpawner::Spawn(const WorldObjectSpawnRecord& rec) {
     // Objects live in a map: with the map's manager the registry is made when still missing.
     PlayerManager* registry = PlayerManager::Instance();
-    if (!registry && MapManager::Instance()) registry = &PlayerManager::EnsureInstance();
+    if (!registry && MapManager::Instance()) {
+        registry = &PlayerManager::EnsureInstance();
+        // The main player set up before the registry existed joins it now.
+        if (BaseController* main = BaseController::MainCharacter; main && !main->FighterID.empty())
+            registry->AddRecipients(main->FighterID, main);
+    }
     if (!registry) return {};
     if (rec.fighterId.empty()) {
         engine::LogWarning("world object without a fighter id, not spawned");
@@ -53,6 +58,8 @@ engine::Ref<BaseController> WorldObjectSpawner::Spawn(const WorldObjectSpawnReco
     bc->SetRotation(float(rec.direction));
     registry->AddRecipients(rec.fighterId, bc.get());
     bc->IsInitial = true;
+    // A player coming into view takes its alliance type under the current PK mode.
+    if (rec.type == eObjectType::RemoteCharacter) registry->UpdateControllersAllianceType();
     if (player && bc->characterGene) {
         // The body of its career and sex; the object stands idle once it has loaded.
         engine::Ref<BaseController> self = bc;

@@ -1,0 +1,60 @@
+// The built game_client into map 1 of the demo world against the login service and the game
+// server's world session: the other player of the surroundings is spawned as a world object,
+// dressed, registered beside the main player and listed in the world section of the dump.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Quoted;
+using e2e::ReadFile;
+
+class WorldObjects : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+    }
+
+    int Run(const std::string& script, std::string* out, std::string* err) {
+        const fs::path errFile = tmp / "stderr.txt";
+        const std::string cmd = ClientCommand(script, "--log-level debug --screen - 2>" + Quoted(errFile) + " </dev/null");
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return -1;
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
+        const int status = pclose(p);
+        *err = ReadFile(errFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(WorldObjects, SurroundingsOfTheMapStandInTheWorldSection) {
+    std::string out, err;
+    ASSERT_EQ(Run("world_objects.txt", &out, &err), 0) << err << "\n" << out;
+    const size_t at = out.find("=== screen");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string screen = out.substr(at, out.find("=== end ===", at) - at);
+
+    // The other player: its body of career 1 loaded and shown at its place (map units / 25);
+    // the demo body has no animator, so its action state stays the first one.
+    const std::regex player(R"(object p_2002 player state Born at 38\.00,42\.00 model shown)");
+    EXPECT_TRUE(std::regex_search(screen, player)) << screen;
+    // The main player is registered too (the monsters' own kind lists them as well).
+    EXPECT_NE(screen.find("object f_9001 main state"), std::string::npos) << screen;
+}
+
+}  // namespace
