@@ -402,6 +402,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/PlayerManager.h:AfterFrame", [] { return bool(PlayerManagerHooks::AfterFrame); }},
         {"world/entity/PlayerManager.h:MainCamera", [] { return bool(PlayerManagerHooks::MainCamera); }},
         {"world/entity/PlayerManager.h:FindMonster", [] { return bool(PlayerManager::FindMonster); }},
+        {"world/entity/PlayerManager.h:UpdateAlliance", [] { return bool(PlayerManagerHooks::UpdateAlliance); }},
         {"world/entity/controller/FighterRegistryHooks.h:IsTeamMate", [] { return bool(FighterRegistryHooks::IsTeamMate); }},
         {"world/entity/controller/FighterRegistryHooks.h:CrossNum", [] { return bool(FighterRegistryHooks::CrossNum); }},
         {"world/entity/controller/FighterRegistryHooks.h:IsInCrossCopy", [] { return bool(FighterRegistryHooks::IsInCrossCopy); }},
