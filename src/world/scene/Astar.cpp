@@ -28,15 +28,18 @@ void Astar::Init(const mapfile::Grid& grid) {
     _col = grid.cols;
     _row = grid.rows;
     ListBlock.assign(static_cast<size_t>(_row), {});
+    _walk.assign(size_t(_col) * size_t(_row), 0);
     for (int32_t r = 0; r < _row; ++r) {
         const auto* start = grid.cells.data() + size_t(r) * size_t(_col);
         ListBlock[size_t(r)].assign(start, start + _col);
+        for (int32_t c = 0; c < _col; ++c) _walk[size_t(r) * size_t(_col) + size_t(c)] = (start[c] & BlockMask) != 0;
     }
 }
 
 void Astar::Clear() {
     _width = _height = _col = _row = 0;
     ListBlock.clear();
+    _walk.clear();
     _regions.clear();
     _openGrids.clear();
     _cellState.clear();
@@ -229,27 +232,36 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     if (startOnGrid) start->tile_idx = key(sx, sy);
     OpenPush({0, 0, 0});
     MapGrid* found = nullptr;
+    // Direction codes (GetDirection) by neighbour offset: [(dr + 1) * 3 + (dc + 1)].
+    static constexpr int32_t kDir[9] = {64, 8, 128, 4, 4, 1, 32, 2, 16};
+    const uint8_t* walk = _walk.data();
+    uint32_t* cells = _cellState.data();
+    const uint32_t cols = uint32_t(_col);
     while (!_openGrids.empty() && !found) {
         MapGrid* node = Node(OpenPop());
         if (node != start || startOnGrid) mark(node->tile_idx, kClosed);
-        const int32_t fromDir = node->fatherNode
-                                    ? GetDirection(node->fatherNode->X, node->fatherNode->Y, node->X, node->Y)
-                                    : 0;
-        for (int32_t r = node->Y - 1; r <= node->Y + 1 && !found; ++r) {
+        const MapGrid* father = node->fatherNode;
+        const int32_t fromDir = father ? GetDirection(father->X, father->Y, node->X, node->Y) : 0;
+        const int32_t nx = node->X, ny = node->Y, ng = node->g;
+        for (int32_t dr = -1; dr <= 1 && !found; ++dr) {
+            const int32_t r = ny + dr;
             if (r < 0 || r >= _row) continue;
-            for (int32_t c = node->X - 1; c <= node->X + 1; ++c) {
+            const uint32_t rowKey = uint32_t(r) * cols;
+            const int32_t hr = 10 * std::abs(r - b);
+            for (int32_t dc = -1; dc <= 1; ++dc) {
+                const int32_t c = nx + dc;
                 if (c < 0 || c >= _col) continue;
-                const uint32_t k = key(c, r);
-                const uint32_t state = _cellState[k];
+                const uint32_t k = rowKey + uint32_t(c);
+                const uint32_t state = cells[k];
                 if (state & kClosed) continue;
-                if ((ListBlock[size_t(r)][size_t(c)] & BlockMask) == 0) {
+                if (!walk[k]) {
                     mark(k, kClosed);
                     continue;
                 }
-                const bool corner = c != node->X && r != node->Y;
-                int32_t g = node->g + (corner ? 14 : 10);
-                if (node->fatherNode && fromDir != GetDirection(node->X, node->Y, c, r)) g += 10;
-                const int32_t h = 10 * (std::abs(r - b) + std::abs(c - a));
+                const bool corner = dc != 0 && dr != 0;
+                int32_t g = ng + (corner ? 14 : 10);
+                if (father && fromDir != kDir[(dr + 1) * 3 + (dc + 1)]) g += 10;
+                const int32_t h = hr + 10 * std::abs(c - a);
                 const int32_t f = g + h;
                 if (state != 0) {
                     const uint32_t idx = state - 1;

@@ -90,6 +90,7 @@ private:
     static bool CanReach(int32_t sx, int32_t sy, int32_t a, int32_t b);
     static void Label();
     inline static std::vector<int32_t> _regions;  // by key; built on the first search of a grid
+    inline static std::vector<uint8_t> _walk;     // by key: 1 walkable (the search's flat copy)
     static void ResetSearch();
 
     // The search's open list: the same heap as PushHeap / PopPriorityQueue, holding each node's

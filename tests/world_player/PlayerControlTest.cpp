@@ -1,0 +1,233 @@
+// The main player's own rules on the virtual clock against the game-server stand-in: the battle
+// state and its reports, the around-data re-request, the position reports of a running player;
+// and the pieces beside it: the joystick's dead zone, the drop layouts, the auto-run delays and
+// the camera's view setting.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "../protocol_msgs/LoopbackFixture.h"
+#include "common/GameEvents.h"
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "protocol/proto/combat.pb.h"
+#include "world/entity/AnimatorStateHelp.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+#include "world/player/AutoGameManager.h"
+#include "world/player/DropItemManager.h"
+#include "world/player/FreeLookCam.h"
+#include "world/player/PlayController.h"
+#include "world/player/QorxJoystick.h"
+
+namespace {
+
+constexpr int32_t kSynPos = 2004, kReqAround = 2013, kBattleState = 3060;
+
+class PlayerWire : public Loopback {
+protected:
+    void SetUp() override {
+        Loopback::SetUp();
+        body = engine::GameObject::Create("Player");
+        pc = body->AddComponent<PlayController>().get();
+        pc->MainObject = body;
+        pc->CacheTrans = body->transform();
+        pc->InitComponents();
+        pc->IsInitial = true;
+        pc->AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+        pc->sg->Start();
+    }
+    void TearDown() override {
+        PlayerHooks::MonsterCount = nullptr;
+        engine::DestroyImmediate(body);
+        Loopback::TearDown();
+    }
+    int Count(int32_t id) {
+        int n = 0;
+        for (const auto& f : server.Received()) n += f.id == id;
+        return n;
+    }
+    // Frames of 0.05 s, then a short real-time wait (no game time) for the stand-in to read
+    // what was sent.
+    void Run(float seconds) {
+        for (int i = 0; i < int(seconds / 0.05f + 0.5f); ++i) rt.Frames(1, 0.05f);
+        Settle();
+    }
+    // Until the stand-in has received nothing new for 40 ms (at most 2 s of real time).
+    void Settle() {
+        size_t last = server.ReceivedCount();
+        int quiet = 0;
+        for (int i = 0; i < 400 && quiet < 8; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            rt.Frames(1, 0.0f);
+            const size_t now = server.ReceivedCount();
+            quiet = now == last ? quiet + 1 : 0;
+            last = now;
+        }
+    }
+    engine::Ref<engine::GameObject> body;
+    PlayController* pc = nullptr;
+};
+
+TEST_F(PlayerWire, BattleStateLastsSixSecondsAndIsReportedWhenLocalOrServerDiffer) {
+    pc->EnterBattleState();
+    Run(5.5f);
+    EXPECT_TRUE(pc->IsInBattleState());
+    EXPECT_EQ(Count(kBattleState), 1);
+    pc->EnterBattleState();  // a new entry restarts the 6 s: still on 5.5 s later
+    Run(5.5f);
+    EXPECT_TRUE(pc->IsInBattleState());
+    EXPECT_EQ(Count(kBattleState), 2) << "on again while the server never said on";
+    Run(1.0f);
+    EXPECT_FALSE(pc->IsInBattleState());
+    EXPECT_EQ(Count(kBattleState), 3);
+    pc->ServerBattle = true;  // the server thinks it is on: leaving again is reported
+    pc->LeaveBattleState();
+    Run(0.1f);
+    EXPECT_EQ(Count(kBattleState), 4);
+}
+
+TEST_F(PlayerWire, SkillReleasesWithoutMonstersAskForTheSurroundingsThreeSecondsLater) {
+    int monsters = 0;
+    PlayerHooks::MonsterCount = [&] { return monsters; };
+    pc->ResetCheckMonster();
+    EXPECT_EQ(pc->lastCheckMonsterTime, 0) << "the initial value is neither pending nor cancelled";
+    monsters = 1;
+    pc->ResetCheckMonster();
+    EXPECT_EQ(pc->lastCheckMonsterTime, -1);
+    monsters = 0;
+    pc->ResetCheckMonster();
+    Run(2.9f);
+    EXPECT_EQ(Count(kReqAround), 0);
+    Run(0.2f);
+    EXPECT_EQ(Count(kReqAround), 1);
+    Run(4);
+    EXPECT_EQ(Count(kReqAround), 1) << "once";
+}
+
+TEST_F(PlayerWire, StandingSendsNoPositionAndTurningWhileRunningSendsOnePerTick) {
+    Run(1);
+    EXPECT_EQ(Count(kSynPos), 0) << "idle";
+    ASSERT_TRUE(pc->sg->GoToState("run", EmptyCommonStateParams::Allocate()));
+    float yaw = 0;
+    for (int i = 0; i < 20; ++i) {  // 1 s of 0.05 s frames, the yaw changing each frame
+        yaw += 3;
+        body->transform()->SetLocalEulerAngles({0, yaw, 0});
+        rt.Frames(1, 0.05f);
+    }
+    Settle();
+    const int sent = Count(kSynPos);
+    EXPECT_GE(sent, 7) << "about one per 0.1 s tick";
+    EXPECT_LE(sent, 11) << "not one per frame (20)";
+}
+
+// ---------------------------------------------------------------- beside the player
+
+class PlayerParts : public ::testing::Test {
+protected:
+    engine::testing::RuntimeFixture rt;
+};
+
+TEST_F(PlayerParts, JoystickRaisesMovesOnlyOutsideItsDeadZone) {
+    auto go = engine::GameObject::Create("Joystick");
+    QorxJoystick* j = go->AddComponent<QorxJoystick>().get();
+    std::vector<engine::Vector2> moves;
+    j->onMove.Add(common::Delegate<engine::Vector2>([&](engine::Vector2 a) { moves.push_back(a); }));
+    j->isJoystickMoving = true;
+    struct Case {
+        float offset;
+        bool moves;
+    } cases[] = {{8, false}, {9, false}, {10, true}};
+    for (const Case& c : cases) {
+        moves.clear();
+        j->curOffset = {c.offset, 0, 0};
+        j->joystickAxis = {c.offset / float(j->Radius), 0};
+        j->Update();
+        EXPECT_EQ(!moves.empty(), c.moves) << c.offset;
+        if (c.moves) EXPECT_FLOAT_EQ(moves[0].x, 0.1f);
+    }
+    engine::DestroyImmediate(go);
+}
+
+TEST_F(PlayerParts, FourPointLayoutAlternatesClustersWithWidthOneSpacingTwo) {
+    DropItemManager::DropFourPointPosContainer layout(1, 2);
+    const engine::Vector3 expected[] = {{-2, 0, 0}, {1.5f, 0, 0.5f}, {-3, 0, 0}, {2.5f, 0, 0.5f},
+                                        {-2, 0, 1}, {2.5f, 0, -0.5f}, {-1, 0, 0}, {1.5f, 0, -0.5f}};
+    std::vector<engine::Vector3> got;
+    for (int i = 0; i < 18; ++i) got.push_back(layout.GetDropPos("d" + std::to_string(i)));
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_FLOAT_EQ(got[i].x, expected[i].x) << i;
+        EXPECT_FLOAT_EQ(got[i].z, expected[i].z) << i;
+    }
+    EXPECT_FLOAT_EQ(got[17].x, 2);
+    EXPECT_FLOAT_EQ(got[17].z, 0);
+}
+
+TEST_F(PlayerParts, PointLayoutFillsRingOneThenRingTwoAndReusesFreedPlaces) {
+    DropItemManager::DropPiontPosContainer layout(2);  // h = 1
+    const engine::Vector3 ring1[] = {{1, 0, 1}, {-1, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vector3 p = layout.GetDropPos("d" + std::to_string(i));
+        EXPECT_FLOAT_EQ(p.x, ring1[i].x) << i;
+        EXPECT_FLOAT_EQ(p.z, ring1[i].z) << i;
+    }
+    layout.RemoveDropPos("d1");
+    const engine::Vector3 reused = layout.GetDropPos("d4");
+    EXPECT_FLOAT_EQ(reused.x, -1);
+    EXPECT_FLOAT_EQ(reused.z, 1);
+    const engine::Vector3 fifth = layout.GetDropPos("d5");
+    EXPECT_FLOAT_EQ(fifth.x, 2) << "ring 2 starts at (2h, 0)";
+    EXPECT_FLOAT_EQ(fifth.z, 0);
+}
+
+TEST_F(PlayerParts, AutoRunCommandsWaitTheirDelayAndTheQueueHoldsBehindItsHead) {
+    AutoGameManager driver;
+    GameEvents::TriggerCheckEvent(eGameEventTypes::StartAutoGame);
+    ASSERT_TRUE(driver.IsAutoRunGame);
+    driver.commands.clear();
+    driver.PushAutoRunGameCommand(eAutoGameCommandType::CloseAllPanel);  // 2 s
+    driver.PushAutoRunGameCommand(eAutoGameCommandType::UseItem);        // 1 s, behind it
+    rt.Frames(1, 1.5f);
+    driver.Update();
+    EXPECT_EQ(driver.executed, 0) << "the head is not due, the one behind waits";
+    rt.Frames(1, 0.6f);
+    driver.Update();
+    driver.Update();
+    EXPECT_EQ(driver.executed, 2);
+    driver.PushAutoRunGameCommand(eAutoGameCommandType::None);
+    EXPECT_TRUE(driver.commands.empty()) << "no command for None";
+    GameEvents::TriggerCheckEvent(eGameEventTypes::StopAutoGame);
+    driver.PushAutoRunGameCommand(eAutoGameCommandType::MainTask);
+    EXPECT_TRUE(driver.commands.empty()) << "discarded while off";
+}
+
+TEST_F(PlayerParts, CameraViewSettingMapsZeroAndOneToFourAndFifteenWithinTheMapLimits) {
+    auto go = engine::GameObject::Create("Rig");
+    FreeLookCam* rig = go->AddComponent<FreeLookCam>().get();
+    struct Case {
+        float value, minDist, maxDist, distance;
+    } cases[] = {{0, 4, 15, 4}, {1, 4, 15, 15}, {1, 4, 12, 12}, {0, 6, 15, 6}};
+    for (const Case& c : cases) {
+        rig->InitCameraMaxParam(c.minDist, c.maxDist, 60, 15);
+        rig->CameraSceneDraw(c.value);
+        EXPECT_FLOAT_EQ(rig->CurCameraDist, c.distance) << c.value;
+    }
+    rig->CurCameraDist = 9.5f;
+    rig->UpdateGameViewData();
+    EXPECT_EQ(Pad_SystemSetData::Instance().GetData("GameView").value_or(""), std::to_string(0.5f));
+    // Equal default and minimum distances leave the tilt as it is.
+    rig->InitCameraMaxParam(12, 15, 60, 15);
+    rig->m_TiltAngle = 33;
+    rig->CurCameraDist = 12;
+    rig->SetCurPrivotAngle();
+    EXPECT_FLOAT_EQ(rig->m_TiltAngle, 33);
+    engine::DestroyImmediate(go);
+}
+
+}  // namespace
