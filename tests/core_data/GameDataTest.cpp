@@ -30,7 +30,7 @@ TEST(GameDataManagerTest, TeardownReplacesEveryObjectAndDisposesOnlyTheSkillData
     std::shared_ptr<PlayerSkillsData> oldSkills = GameDataManager::skillsData;
     std::shared_ptr<HeadData> oldHead = GameDataManager::headData;
     oldLevel->InLevel = true;
-    oldSkills->SkillReleases.Set(1001, nullptr);
+    oldSkills->DicSkillRelease.Set(1001, nullptr);
     oldHead->HeadBytes.Set("p1", {1, 2, 3});
 
     GameDataManager::Dispos();
@@ -38,7 +38,7 @@ TEST(GameDataManagerTest, TeardownReplacesEveryObjectAndDisposesOnlyTheSkillData
     EXPECT_NE(GameDataManager::levelData, oldLevel);
     EXPECT_FALSE(GameDataManager::levelData->InLevel) << "nothing of the last role survives";
     EXPECT_TRUE(oldLevel->InLevel) << "a kept reference keeps the old object";
-    EXPECT_TRUE(oldSkills->SkillReleases.empty()) << "the old skill data is disposed";
+    EXPECT_TRUE(oldSkills->DicSkillRelease.empty()) << "the old skill data is disposed";
     EXPECT_EQ(oldHead->HeadBytes.size(), 1u) << "the others are only dropped";
     EXPECT_NE(GameDataManager::skillsData, oldSkills);
     EXPECT_NE(GameDataManager::headData, oldHead);

@@ -26,6 +26,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
+#include "world/combat/PlayerSkillsData.h"
 #include "world/skills/CServicesSkill.h"
 
 void StartupServices::InstallNetwork() {
@@ -83,12 +84,12 @@ void StartupServices::InstallNetwork() {
     up.crossServerMaps = [] { return config::GeneralValues::GetStringValue("crossservermap"); };
     up.serverCurrentMapId = [] { return int(MapManager::ServerCurrentMapID); };
     up.clearApplicationPause = [] { GameManager::isApplicationPause = false; };
-    // The skill base and the attribute-point toggle join when the skill and role-info data
-    // objects have them (see the hooks awaiting owners).
     up.doAct1 = [] {
         if (SystemManager::instance) SystemManager::instance->SetDefault();
         CServicesMap::SendReqAroundData();
         if (GameDataManager::playerFunData) GameDataManager::playerFunData->InTower = false;
+        // Built once per role: nothing when the login data already built it.
+        if (GameDataManager::skillsData) GameDataManager::skillsData->InitSkillBase();
         CServicesSkill::SendGetSkillData();
         CServicesSkill::SendGetSkillPosData();
         Pad_RoleInfoData::Instance().GetAutoAddPoinTog();

@@ -18,6 +18,9 @@
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/CServicesMap.h"
+#include "world/combat/PlayerSkillsData.h"
+#include "world/skills/CServicesSkill.h"
+#include "core/data/GameDataManager.h"
 
 namespace NetSocket::Handler {
 
@@ -127,6 +130,14 @@ void SUserRequestDataNew::Apply(const LoginDataMsg& d) {
     CServicesBackPack::SendGetBackPackList();
     CServicesBackPack::SendStorageGetBackPackList();
     r.GameTaskID = d.gametaskid();
+    // A new role (or career) rebuilds the skill cache and levels before their data is asked for.
+    if (PlayerSkillsData* skills = GameDataManager::skillsData.get()) {
+        skills->bInit = false;
+        skills->ClearSkillDics();
+        skills->InitSkillBase();
+    }
+    CServicesSkill::SendGetSkillData();
+    CServicesSkill::SendGetSkillPosData();
 }
 
 void SUserRequestDataNew::action() {

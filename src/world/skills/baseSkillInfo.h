@@ -5,5 +5,6 @@
 
 struct baseSkillInfo {
     uint32_t SkId = 0;
+    int32_t BaseSkillId = 0;
     uint32_t SkLvl = 0;
 };
