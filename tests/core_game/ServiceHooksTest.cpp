@@ -457,6 +457,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatDropHandlers.h:links().fetchReward", [] { return bool(NetSocket::Handler::CombatDrops::links().fetchReward); }},
         {"world/combat/CombatDropHandlers.h:links().removeDrop", [] { return bool(NetSocket::Handler::CombatDrops::links().removeDrop); }},
         {"world/combat/CombatDropHandlers.h:links().relive", [] { return bool(NetSocket::Handler::CombatDrops::links().relive); }},
+        {"world/combat/CombatDropHandlers.h:links().monsterRelive", [] { return bool(NetSocket::Handler::CombatDrops::links().monsterRelive); }},
+        {"world/combat/CombatDropHandlers.h:links().monsterDead", [] { return bool(NetSocket::Handler::CombatDrops::links().monsterDead); }},
         {"features/guild/GuildTaskHandlers.h:links().acceptExp", [] { return bool(NetSocket::Handler::GuildTasks::links().acceptExp); }},
         {"world/scene/DynamicSceneCollider.h:changeView", [] { return bool(DynamicSceneCollider::changeView); }},
         {"world/scene/DynamicSceneCollider.h:smoothToDefault", [] { return bool(DynamicSceneCollider::smoothToDefault); }},

@@ -28,6 +28,9 @@
 #include "world/objects/SceneBuffManager.h"
 #include "world/objects/SummonManager.h"
 #include "world/objects/ViewHandlers.h"
+#include "world_entity/EntityTestKit.h"
+#include "config/tables/T_base_monster.h"
+#include "config/tables/T_base_scene_monster.h"
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
@@ -67,6 +70,9 @@ protected:
         player.CacheTrans = playerBody->transform();
         PlayController::SetInstance(&player);
         SystemManager::IsChangingMap = false;
+        // Spawn point 1 and the monster templates the records name.
+        entity_test::Store<T_base_scene_monster>("SceneMonsterContainer", "SCENE_MONSTER_ID,MONSTER_ID,MONSTER_TYPE\n1,1,1\n");
+        entity_test::Store<T_base_monster>("MonsterContainer", "MONSTER_ID,HP\n1,100\n50000,100\n50001,100\n");
     }
     void TearDown() override {
         DestroyManagers();
@@ -83,7 +89,12 @@ protected:
 
 TEST_F(World, ObjectsComeIntoViewAndLeaveIt) {
     S_SYN_AROUND_DATA around;
-    for (const char* id : {"m1", "m2"}) around.add_monsterlist()->set_fighterid(id);
+    for (const char* id : {"m1", "m2"}) {
+        MonsterDataMsg* m = around.add_monsterlist();
+        m->set_fighterid(id);
+        m->set_objectid(1);
+        m->set_monsterid(1);
+    }
     *around.add_playerlist() = Player("me", 42, 1, 1, 1, 1);
     *around.add_playerlist() = Player("p1", 7, 100, 200, 150, 200);
     *around.add_playerlist() = Player("p2", 8, 5, 5, 5, 5);
@@ -126,7 +137,9 @@ TEST_F(World, ObjectsComeIntoViewAndLeaveIt) {
     S_REMOVE_AROUND_DATA removed;
     for (const char* id : {"m1", "m2", "pa1", "b1", "unknown"}) removed.add_fighterid(id);
     Apply(2008, removed);
-    EXPECT_EQ(MonsterManager::Instance()->Count(), 0u);
+    EXPECT_EQ(MonsterManager::Instance()->Count(), 2u) << "monsters out of view are kept hidden for reuse";
+    EXPECT_EQ(MonsterManager::Instance()->monsterHideList.size(), 2u);
+    EXPECT_TRUE(MonsterManager::Instance()->GetMonsterBcByFighterID("m1")->IsLeave());
     EXPECT_EQ(PartnerManager::Instance()->Count(), 0u);
     EXPECT_EQ(SceneBuffManager::Instance()->Count(), 0u);
 
@@ -146,6 +159,7 @@ TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
         S_SYN_AROUND_DATA around;
         MonsterDataMsg* m = around.add_monsterlist();
         m->set_fighterid("arena");
+        m->set_objectid(1);
         m->set_monsterid(c.monsterId);
         m->set_hp(77);
         if (c.withLook) {
@@ -201,6 +215,8 @@ TEST_F(World, PathsByMoveType) {
         players.AddPlayer(Player("p1", 7, 0, 0, 0, 0));
         MonsterDataMsg m;
         m.set_fighterid("m1");
+        m.set_objectid(1);
+        m.set_monsterid(1);
         MonsterManager::CreateInstance().AddMonster(m);
         S_SYN_PATH msg;
         msg.set_fighterid(c.fighter);

@@ -19,6 +19,7 @@ void StartupServices::Install() {
     InstallResources();
     InstallEntity();
     InstallPlatform();
+    InstallObjects();
     Loading::SetTipSource({.tips =
                                [] {
                                    std::vector<std::string> tips;

@@ -35,4 +35,6 @@ private:
     static void InstallEntity();
     // The settings controller's targets and the reads of its level and bloom.
     static void InstallPlatform();
+    // The world-object managers' message routes.
+    static void InstallObjects();
 };

@@ -22,10 +22,12 @@ void Route(const F& f, const char* what, A&&... args) {
 
 void SMonsterReliveHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMonsterReliveHandler__action_Void__Delegate", this);
+    Route(CombatDrops::links().monsterRelive, "S_MONSTER_RELIVE", *_msg);
 }
 
 void SMonsterDeadHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMonsterDeadHandler__action_Void__Delegate", this);
+    Route(CombatDrops::links().monsterDead, "S_MONSTER_DEAD", *_msg);
 }
 
 void SGetMonsterDeadTimeHandler::action() {

@@ -18,6 +18,8 @@ struct CombatDrops {
         std::function<void(const Com::Message::S_FETCH_KILL_MONS_REWARD&)> fetchReward;  // DropItemManager grant
         std::function<void(const std::string& dropId)> removeDrop;                       // DropItemManager.RemoveDropItem
         std::function<void(const Com::Message::S_PLAYER_REVIVAL&)> relive;               // PlayController.Relive
+        std::function<void(const Com::Message::S_MONSTER_RELIVE&)> monsterRelive;       // MonsterManager.AddMonster
+        std::function<void(const Com::Message::S_MONSTER_DEAD&)> monsterDead;           // MonsterManager.MonsterDie
     };
     static Links& links();
 };

@@ -1,19 +1,316 @@
 #include "world/objects/MonsterManager.h"
 
+#include "common/GameEvents.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_monster.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/scene_records.pb.h"
-#include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+#include "world/player/DropItemManager.h"
+#include "world/player/Locomotor.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
 
-MonsterInfo* MonsterManager::AddMonster(const Com::Message::MonsterDataMsg& msg) {
-    MonsterInfo* m = PlaceFrom(msg, "monster");
-    if (!m) return nullptr;
-    m->objectId = msg.objectid();
-    m->monsterId = msg.monsterid();
-    m->hp = msg.hp();
-    m->deadTime = msg.deadtime();
-    m->ownerId = msg.ownerid();
-    m->wabaoFighterId = msg.wabaofighterid();
-    m->buffs.assign(msg.buffidlist().begin(), msg.buffidlist().end());
-    m->fanghu = msg.fanghu();
-    m->controller = WorldObjectSpawner::Spawn({eObjectType::Monster, m->fighterId, {}, 0, 0, 0, m->hp, m->hp, m->posX, m->posY, 0});
-    return m;
+CORV_TYPE(MonsterManager, engine::Behaviour, engine::Field("ControllerParent", &MonsterManager::ControllerParent));
+
+namespace {
+
+constexpr int kMonsterLayer = 10;
+
+float Now() { return engine::Time().time(); }
+
+bool IsCutSceneMap() {
+    const MapManager* map = MapManager::Instance();
+    return map && map->isCurmapCutSceneMap();
+}
+
+Locomotor* LocomotorOf(BaseController& bc) {
+    return bc.components ? dynamic_cast<Locomotor*>(bc.components->locomotor.get()) : nullptr;
+}
+
+}  // namespace
+
+MonsterManager& MonsterManager::CreateInstance() {
+    if (_instance) return *_instance;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("MonsterManager");
+    engine::DontDestroyOnLoad(go);
+    go->AddComponent<MonsterManager>();
+    return *_instance;
+}
+
+void MonsterManager::DestroyInstance() {
+    if (_instance) engine::DestroyImmediate(_instance->gameObject());
+}
+
+void MonsterManager::Awake() {
+    _instance = this;
+    toremove.reserve(16);
+}
+
+void MonsterManager::OnDestroy() {
+    Dispose();
+    if (_instance == this) _instance = nullptr;
+}
+
+MonsterController* MonsterManager::ControllerOf(const MonsterInfo* info) {
+    return info ? dynamic_cast<MonsterController*>(info->controller.get()) : nullptr;
+}
+
+MonsterInfo* MonsterManager::Find(std::string_view fighterId) const {
+    const std::shared_ptr<MonsterInfo>* p = MonsterInfos.Find(std::string(fighterId));
+    return p ? p->get() : nullptr;
+}
+
+MonsterController* MonsterManager::GetMonsterBcByFighterID(const std::string& fighterId) const {
+    return ControllerOf(Find(fighterId));
+}
+
+MonsterController* MonsterManager::GetMonsterBySMid(uint32_t sceneMonsterId) const {
+    for (const auto& [id, info] : MonsterInfos)
+        if (MonsterController* mc = ControllerOf(info.get()); mc && uint32_t(mc->SceneMonsterId) == sceneMonsterId)
+            return mc;
+    return nullptr;
+}
+
+MonsterController* MonsterManager::GetMonsterByMonsterID(uint32_t monsterId) const {
+    for (const auto& [id, info] : MonsterInfos)
+        if (MonsterController* mc = ControllerOf(info.get()); mc && uint32_t(mc->MonsterID) == monsterId) return mc;
+    return nullptr;
+}
+
+MonsterController* MonsterManager::GetHideMC(int32_t sceneMonsterId) const {
+    for (const auto& [id, info] : MonsterInfos) {
+        MonsterController* mc = ControllerOf(info.get());
+        if (mc && info->SceneMonsterID == sceneMonsterId && mc->IsDead) return mc;
+    }
+    return nullptr;
+}
+
+MonsterController* MonsterManager::GetDeadMC(int32_t sceneMonsterId) const {
+    for (const auto& [id, info] : MonsterInfos) {
+        MonsterController* mc = ControllerOf(info.get());
+        if (mc && info->SceneMonsterID == sceneMonsterId && !mc->IsDead) return mc;
+    }
+    return nullptr;
+}
+
+void MonsterManager::Unregister(const std::string& fighterId, const MonsterController* mc) {
+    if (PlayerManager* registry = PlayerManager::Instance())
+        if (!mc || registry->GetRecipient(fighterId) == mc) registry->RemoveRecipients(fighterId);
+}
+
+void MonsterManager::AddMonster(const Com::Message::MonsterDataMsg& record, bool relive) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__AddMonster_MonsterDataMsg_Boolean_Void__Delegate", this, &record, relive);
+    const auto* smTable = LoadConfigManager::SceneMonsterContainer;
+    const auto* mTable = LoadConfigManager::MonsterContainer;
+    const T_base_scene_monster* sm = smTable ? smTable->dict.Get(std::to_string(record.objectid())) : nullptr;
+    const T_base_monster* row = mTable ? mTable->dict.Get(std::to_string(record.monsterid())) : nullptr;
+    if (!sm || !row) {
+        engine::LogWarningF("monster {}: no scene-monster row {} or monster row {}, ignored", record.fighterid(),
+                            record.objectid(), record.monsterid());
+        return;
+    }
+    if (record.fighterid().empty()) {
+        engine::LogWarning("monster record without a fighter id, ignored");
+        return;
+    }
+    const std::string& id = record.fighterid();
+    // A boss waiting for its revival time is not shown as a monster.
+    const bool alive = record.deadtime() <= 0;
+    MonsterInfo* known = Find(id);
+    MonsterController* mc = ControllerOf(known);
+    if (!mc) {
+        if (MonsterController* dead = GetHideMC(record.objectid())) {
+            // The spawn point's dead monster comes back under the new fighter id.
+            const std::string oldId = dead->FighterID;
+            std::shared_ptr<MonsterInfo> info = *MonsterInfos.Find(oldId);
+            monsterHideList.Remove(oldId);
+            if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoverDropPos(oldId);
+            MonsterInfos.Remove(oldId);
+            Unregister(oldId, dead);
+            info->SetValue(*row, *sm, record);
+            dead->RefreshMonsterInfo(*info, relive);
+            dead->ObType = eObjectType::Monster;
+            dead->MonsterType = info->MT;
+            dead->gameObject()->SetName(id);
+            MonsterInfos.Set(id, info);
+            if (PlayerManager* registry = PlayerManager::Instance()) registry->AddRecipients(id, dead);
+            return;
+        }
+        if (!alive) return;
+        auto info = std::make_shared<MonsterInfo>();
+        info->SetValue(*row, *sm, record);
+        SpawnMonster(std::move(info));
+        return;
+    }
+    if (!alive) return;
+    monsterHideList.Remove(id);
+    known->SetValue(*row, *sm, record);
+    mc->RefreshMonsterInfo(*known, relive);
+    if (mc->sg) mc->sg->GoToState("born", BornStateParams::Allocate(known->BornEffct));
+}
+
+void MonsterManager::SpawnMonster(std::shared_ptr<MonsterInfo> info) {
+    if (!info || GetMonsterBcByFighterID(info->fighterId)) return;
+    monsterHideList.Remove(info->fighterId);
+    engine::Ref<engine::Transform> parent = ControllerParent ? ControllerParent : transform();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create(info->fighterId, parent);
+    go->SetLayer(kMonsterLayer);
+    engine::Ref<MonsterController> mc = go->AddComponent<MonsterController>();
+    mc->FighterID = info->fighterId;
+    info->pos = engine::Vector3(float(info->posX), 0, float(info->posY));
+    mc->ObType = eObjectType::Monster;
+    mc->MonsterType = info->MT;
+    info->controller = mc;
+    MonsterInfo& held = *MonsterInfos.Set(info->fighterId, info);
+    if (PlayerManager* registry = PlayerManager::Instance()) registry->AddRecipients(held.fighterId, mc.get());
+    mc->Spawn(held);
+}
+
+void MonsterManager::LeaveHide(const std::string& fighterId) {
+    MonsterController* mc = GetMonsterBcByFighterID(fighterId);
+    if (!mc) return;
+    // A buff monster goes at the next check.
+    monsterHideList.Set(fighterId, mc->MonsterType == eMonsterType::BuffMonster ? Now() - deletemonsterTick : Now());
+    mc->LeaveHide();
+}
+
+void MonsterManager::DestroyMonster(const std::string& fighterId) {
+    if (MonsterInfo* info = Find(fighterId)) {
+        engine::Ref<BaseController> bc = std::exchange(info->controller, {});
+        MonsterController* mc = dynamic_cast<MonsterController*>(bc.get());
+        Unregister(fighterId, mc);
+        if (mc) mc->RemoveFromScene();
+        MonsterInfos.Remove(fighterId);
+    }
+    if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoverDropPos(fighterId);
+}
+
+bool MonsterManager::RemoveMonster(std::string_view fighterId) {
+    if (!Contains(fighterId)) return false;
+    DestroyMonster(std::string(fighterId));
+    return true;
+}
+
+void MonsterManager::MonsterDie(const std::string& fighterId, const std::string& killerId) {
+    MonsterController* mc = GetMonsterBcByFighterID(fighterId);
+    if (!mc) return;
+    if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoverDropPos(fighterId);
+    mc->OnDeath(1, 0, killerId);
+}
+
+void MonsterManager::HandleSyncMove(const std::string& fighterId, std::span<const int32_t> path) {
+    MonsterInfo* info = Find(fighterId);
+    MonsterController* mc = ControllerOf(info);
+    if (!mc) return;
+    if (path.size() < 2) return;
+    info->posX = path[path.size() - 2];
+    info->posY = path[path.size() - 1];
+    // The monster walks to the path's end; without a locomotor it stands there.
+    const engine::Vector2 end(float(info->posX) / CServicesMap::kScale, float(info->posY) / CServicesMap::kScale);
+    if (Locomotor* loco = LocomotorOf(*mc); loco && mc->IsValid())
+        loco->MoveTo(end);
+    else
+        mc->SetPosOnGround(float(info->posX), float(info->posY));
+}
+
+bool MonsterManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t /*moveType*/) {
+    if (!Contains(fighterId)) return false;
+    HandleSyncMove(std::string(fighterId), path);
+    return true;
+}
+
+void MonsterManager::HandleSetMonsterPosition(const std::string& fighterId, int32_t x, int32_t y) {
+    MonsterInfo* info = Find(fighterId);
+    MonsterController* mc = ControllerOf(info);
+    if (!mc) return;
+    if (mc->IsValid())
+        if (Locomotor* loco = LocomotorOf(*mc)) loco->StopAutoMoveDoAction();
+    info->posX = x;
+    info->posY = y;
+    mc->SetPosOnGround(float(x), float(y));
+}
+
+bool MonsterManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {
+    if (!Contains(fighterId)) return false;
+    HandleSetMonsterPosition(std::string(fighterId), x, y);
+    return true;
+}
+
+void MonsterManager::CheckMonsterCollect() {
+    const BaseController* major = BaseController::MainCharacter;
+    if (!major || !major->IsFreeCollect()) return;
+    for (const auto& [id, info] : MonsterInfos) {
+        MonsterController* mc = ControllerOf(info.get());
+        const int32_t scm = mc ? mc->GetCollectScmId() : 0;
+        if (scm <= 0) continue;
+        const auto* smTable = LoadConfigManager::SceneMonsterContainer;
+        const T_base_scene_monster* sm = smTable ? smTable->dict.Get(std::to_string(scm)) : nullptr;
+        if (!sm) {
+            engine::LogError("T_base_scene_monster  not : " + std::to_string(scm));
+            return;
+        }
+        const auto* mTable = LoadConfigManager::MonsterContainer;
+        const T_base_monster* row = mTable ? mTable->dict.Get(std::to_string(sm->MONSTER_ID)) : nullptr;
+        if (!row) {
+            engine::LogError("T_base_monster  not :" + std::to_string(sm->MONSTER_ID));
+            return;
+        }
+        GameEvents::TriggerEvent(eGameEventTypes::StartFreeCollectShow, float(row->GATHER_TIME / 1000), mc->FighterID);
+        return;
+    }
+}
+
+void MonsterManager::Update() {
+    const float now = Now();
+    if (updateDeleteMonTimer < now) {
+        updateDeleteMonTimer = now + 1.0f;
+        if (!IsCutSceneMap()) {
+            toremove.clear();
+            for (const auto& [id, hiddenAt] : monsterHideList)
+                if (now - hiddenAt > deletemonsterTick) toremove.push_back(id);
+            for (const std::string& id : toremove) DestroyMonster(id);
+            for (const std::string& id : toremove) monsterHideList.Remove(id);
+        }
+    }
+    for (const auto& [id, info] : MonsterInfos)
+        if (MonsterController* mc = ControllerOf(info.get()); mc && !mc->IsLeave()) mc->UpdateController();
+    if (now - _time >= 1.0f) {
+        _time = now;
+        for (const auto& [id, info] : MonsterInfos)
+            if (MonsterController* mc = ControllerOf(info.get())) mc->CheckAroundMonster();
+    }
+    if (now - _collectTime >= 0.3f) {
+        _collectTime = now;
+        CheckMonsterCollect();
+    }
+}
+
+void MonsterManager::ClientDisconnectClear() {
+    std::vector<std::string> ids;
+    ids.reserve(MonsterInfos.size());
+    for (const auto& [id, info] : MonsterInfos) ids.push_back(id);
+    for (const std::string& id : ids)
+        if (!id.empty()) DestroyMonster(id);
+}
+
+void MonsterManager::Dispose() {
+    monsterHideList.Clear();
+    for (const auto& [id, info] : MonsterInfos) {
+        engine::Ref<BaseController> bc = std::exchange(info->controller, {});
+        Unregister(id, dynamic_cast<MonsterController*>(bc.get()));
+        if (BaseController* b = bc.get()) b->RemoveFromScene();
+    }
+    MonsterInfos.Clear();
+    if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoveAllPos();
 }

@@ -1,32 +1,77 @@
 #pragma once
-// The monsters in view, by fighter id. Partial: what the view and movement messages need;
-// the world-object subsystem adds the models, AI and components.
+// The monsters around the main player: a scene component of the map that spawns, keeps, ticks,
+// hides and removes them by fighter id. A monster leaving view is hidden and kept up to 45 s for
+// reuse; a dead monster's object is reused for the next monster of its spawn point.
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "world/objects/FighterTable.h"
+#include "common/OrderedMap.h"
+#include "world/entity/controller/ControllerManagerBase.h"
+#include "world/objects/MonsterController.h"
 
 namespace Com::Message {
 class MonsterDataMsg;
 }
 
-struct MonsterInfo : WorldObjectInfo {
-    int32_t objectId = 0;   // spawn entry (scene monster table)
-    int32_t monsterId = 0;  // monster template
-    int32_t hp = 0;
-    int32_t deadTime = 0;  // server seconds; below 1 alive
-    std::string ownerId;
-    std::string wabaoFighterId;
-    std::vector<int32_t> buffs;
-    int32_t fanghu = 0;
-};
-
-class MonsterManager : public FighterTable<MonsterManager, MonsterInfo> {
+class MonsterManager : public ControllerManagerBase {
 public:
-    MonsterInfo* AddMonster(const Com::Message::MonsterDataMsg& msg);
-    bool RemoveMonster(std::string_view fighterId) { return Remove(fighterId); }
+    static constexpr float deletemonsterTick = 45.0f;
+
+    static MonsterManager* Instance() { return _instance; }
+    // The live manager; made on its own kept object when the map scene brought none.
+    static MonsterManager& CreateInstance();
+    // Destroys the manager (and with it every monster) at once.
+    static void DestroyInstance();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Adds, reuses, refreshes or (a boss waiting for revival) ignores one reported monster.
+    void AddMonster(const Com::Message::MonsterDataMsg& record, bool relive = false);
+    void SpawnMonster(std::shared_ptr<MonsterInfo> info);
+    void LeaveHide(const std::string& fighterId);
+    void DestroyMonster(const std::string& fighterId);
+    void MonsterDie(const std::string& fighterId, const std::string& killerId);
+    void HandleSyncMove(const std::string& fighterId, std::span<const int32_t> path);
+    void HandleSetMonsterPosition(const std::string& fighterId, int32_t x, int32_t y);
+    void CheckMonsterCollect();
     // Destroys every monster (link lost).
-    void ClientDisconnectClear() { Dispose(); }
+    void ClientDisconnectClear();
+    // Takes every monster out of the scene and the tables (map change, manager gone).
+    void Dispose();
+
+    MonsterController* GetMonsterBcByFighterID(const std::string& fighterId) const;
+    MonsterController* GetMonsterBySMid(uint32_t sceneMonsterId) const;
+    MonsterController* GetMonsterByMonsterID(uint32_t monsterId) const;
+    // A dead monster of the spawn point (for reuse), and a living one.
+    MonsterController* GetHideMC(int32_t sceneMonsterId) const;
+    MonsterController* GetDeadMC(int32_t sceneMonsterId) const;
+
+    // The record of a fighter id, none when not held.
+    MonsterInfo* Find(std::string_view fighterId) const;
+    bool Contains(std::string_view fighterId) const { return Find(fighterId) != nullptr; }
+    size_t Count() const { return MonsterInfos.size(); }
+    // Compatibility with the movement handlers: the held monster walks or stands; false when not held.
+    bool SetPosition(std::string_view fighterId, int32_t x, int32_t y);
+    bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);
+    bool RemoveMonster(std::string_view fighterId);
+
+    // Every record by fighter id (the controller of each is its `controller`).
+    common::OrderedMap<std::string, std::shared_ptr<MonsterInfo>> MonsterInfos;
+    // Hidden monsters with the engine time they were hidden at.
+    common::OrderedMap<std::string, float> monsterHideList;
+    float updateDeleteMonTimer = 0;
+    float _time = 0;
+    float _collectTime = 0;
+
+private:
+    static MonsterController* ControllerOf(const MonsterInfo* info);
+    void Unregister(const std::string& fighterId, const MonsterController* mc);
+    std::vector<std::string> toremove;
+    inline static MonsterManager* _instance = nullptr;
 };

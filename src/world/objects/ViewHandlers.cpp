@@ -86,8 +86,9 @@ void SSynAroundDataHandler::action() {
         RemotePlayerManager::CreateInstance().AddArenaPlayer(_msg->monsterlist(0));
         return;
     }
+    // The map scene's manager; made on a kept object when the scene brought none.
     MonsterManager& monsters = MonsterManager::CreateInstance();
-    for (const auto& m : _msg->monsterlist()) monsters.AddMonster(m);
+    for (const auto& m : _msg->monsterlist()) monsters.AddMonster(m, false);
     RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
     for (const auto& p : _msg->playerlist()) {
         if (IsMainFighter(p.fighterid())) continue;
@@ -112,7 +113,8 @@ void SSomeBodyEnterView::action() {
 void SSomeBodyLeaveView::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyLeaveView__action_Void__Delegate", this);
     const std::string& id = _msg->fighterid();
-    if (auto* m = MonsterManager::Instance()) m->RemoveMonster(id);
+    // A monster is hidden and kept for a while: it may come back into view.
+    if (auto* m = MonsterManager::Instance()) m->LeaveHide(id);
     if (auto* m = RemotePlayerManager::Instance()) m->RemovePlayer(id);
     if (auto* m = PartnerManager::Instance()) m->Remove(id);
     if (auto* m = SummonManager::Instance()) m->Remove(id);
@@ -122,7 +124,7 @@ void SSomeBodyLeaveView::action() {
 void SRemoveAroundDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRemoveAroundDataHandler__action_Void__Delegate", this);
     for (const std::string& id : _msg->fighterid()) {
-        if (auto* m = MonsterManager::Instance()) m->RemoveMonster(id);
+        if (auto* m = MonsterManager::Instance()) m->LeaveHide(id);
         if (auto* m = RemotePlayerManager::Instance()) m->RemovePlayer(id);
         if (auto* m = SceneBuffManager::Instance()) m->Remove(id);
         if (auto* m = PartnerManager::Instance()) m->Remove(id);

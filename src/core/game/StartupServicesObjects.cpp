@@ -1,0 +1,39 @@
+// Start-up wiring of the world-object managers: the monster messages that arrive through the
+// combat handlers reach the map's monster manager.
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "core/game/StartupServices.h"
+#include "features/role/RoleInfo.h"
+#include "platform/PlatformSdkManager.h"
+#include "protocol/proto/combat_drop.pb.h"
+#include "world/combat/CombatDropHandlers.h"
+#include "world/entity/PlayerManager.h"
+#include "world/objects/MonsterManager.h"
+
+namespace {
+
+// The boss-fight report: the main player killed a boss shown on the boss lists.
+void UserDotFightBoss(const Com::Message::S_MONSTER_DEAD& msg) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const MonsterManager* monsters = MonsterManager::Instance();
+    if (!role || !monsters || msg.killerid() != role->fighterId) return;
+    const MonsterInfo* info = monsters->Find(msg.figherid());
+    const auto* table = LoadConfigManager::SceneMonsterContainer;
+    const T_base_scene_monster* row = info && table ? table->dict.Get(std::to_string(info->SceneMonsterID)) : nullptr;
+    if (!row) return;
+    const int32_t t = row->BOSS_SHOW_TYPE;
+    if (t == 1 || t == 3 || t == 4) PlatformSdkManager::SDKEventPoint("custom_active", "fight_boss", "1");
+}
+
+}  // namespace
+
+void StartupServices::InstallObjects() {
+    using NetSocket::Handler::CombatDrops;
+    CombatDrops::links().monsterRelive = [](const Com::Message::S_MONSTER_RELIVE& msg) {
+        if (MonsterManager* m = MonsterManager::Instance()) m->AddMonster(msg.monsterdatamsg(), true);
+    };
+    CombatDrops::links().monsterDead = [](const Com::Message::S_MONSTER_DEAD& msg) {
+        UserDotFightBoss(msg);
+        if (MonsterManager* m = MonsterManager::Instance()) m->MonsterDie(msg.figherid(), msg.killerid());
+    };
+}

@@ -1,0 +1,359 @@
+#include "world/objects/MonsterController.h"
+
+#include <algorithm>
+
+#include "common/FrameTimerHeap.h"
+#include "config/tables/T_base_monster.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "core/system/SystemManager.h"
+#include "config/DataBase.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/scene_records.pb.h"
+#include "world/combat/CServicesBattle.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/Health.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+#include "world/scene/CServicesMap.h"
+
+CORV_TYPE(MonsterController, BaseController);
+
+namespace {
+
+using Tavik::Util::FrameTimerHeap;
+
+std::vector<int32_t> SplitInts(const std::string& text) {
+    std::vector<int32_t> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string part = text.substr(start, end - start);
+        if (!part.empty()) {
+            try {
+                out.push_back(std::stoi(part));
+            } catch (...) {
+                engine::LogWarningF("monster table: '{}' is not a number", part);
+            }
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string MonsterName(int32_t sceneMonsterId) {
+    const DataBase* db = SystemManager::database();
+    return db ? db->GetLanguagePark("MonsterName", sceneMonsterId) : std::string();
+}
+
+// Shared by both fillers: the spawn point, place, buffs and the model of the scene row.
+template <class Rec>
+void FillCommon(MonsterInfo& m, const T_base_monster& monster, const T_base_scene_monster& sm, const Rec& r) {
+    m.OwnedSkills.clear();
+    m.fighterId = r.fighterid();
+    m.SceneMonsterID = r.objectid();
+    m.BuffList.assign(r.buffidlist().begin(), r.buffidlist().end());
+    m.posX = r.posx();
+    m.posY = r.posy();
+    m.Style = sm.STYLE;
+    m.MOVE_SPEED = float(monster.MOVER);
+    m.ownerid = r.ownerid();
+    m.BodyRadius = float(monster.BODY_RADIUS) * 0.1f;
+    m.MonsterAiInfo = sm.MONSTER_AICONFIG;
+    if (sm.MONSTER_TYPE == 11 || sm.MONSTER_TYPE == 21) m.isCollect = sm.MONSTER_TYPE;
+    m.ApplyShowExt(sm.SHOW_EXT);
+}
+
+}  // namespace
+
+// --- the record
+
+bool MonsterInfo::KindOfSceneType(int32_t t, eMonsterType& kind) {
+    switch (t) {
+        case 8: case 10: kind = eMonsterType::Boss; return true;
+        case 6: kind = eMonsterType::Cream; return true;
+        case 14: kind = eMonsterType::BuffMonster; return true;
+        case 13: case 42: case 22: kind = eMonsterType::CantAttack; return true;
+        case 16: kind = eMonsterType::Invisible; return true;
+        case 17: kind = eMonsterType::CallMonster; return true;
+        case 18: kind = eMonsterType::Obstacles; return true;
+        case 40: kind = eMonsterType::Dartcar; return true;
+        default: return false;
+    }
+}
+
+void MonsterInfo::ApplyShowExt(const std::string& showExt) {
+    if (showExt.empty()) return;
+    const std::vector<int32_t> v = SplitInts(showExt);
+    if (v.empty()) return;
+    ShowScale = float(v[0]) * 0.1f;
+    if (showExt.find(',') == std::string::npos) {
+        BornEffct = 0;
+        return;
+    }
+    BornEffct = v.size() > 1 ? v[1] : 0;
+    if (v.size() > 2) DeathEffect = v[2];
+}
+
+void MonsterInfo::SetValue(const T_base_monster& monster, const T_base_scene_monster& sm,
+                           const Com::Message::MonsterDataMsg& r) {
+    FillCommon(*this, monster, sm, r);
+    name = MonsterName(sm.SCENE_MONSTER_ID);
+    level = uint32_t(sm.MUTATION_MONSTER.empty() ? sm.WORLD_LEVEL : monster.LEVEL);
+    IconName = sm.BOSS_HEAD;
+    HP = r.hp();
+    Max_HP = monster.HP;
+    hpNumber = sm.HPBAR;
+    Max_fhValue = sm.HUDUN;
+    CurrentFhValue = r.fanghu();
+    MonsterID = uint32_t(monster.MONSTER_ID);
+    wabaofightid = r.wabaofighterid();
+    if (monster.ANI_SPEED != 0) AnimSpeed = float(monster.ANI_SPEED) / 1000.0f;
+    BornAngle = float(monster.BODY_RADIUS);
+    if (monster.BODY_RADIUS != 0) HasBornAngle = true;
+    if (KindOfSceneType(sm.MONSTER_TYPE, MT) && MT == eMonsterType::Dartcar) BiaocheDeadNum = r.biaochedeadnum();
+    if (!sm.SKILL_DATA.empty()) OwnedSkills = SplitInts(sm.SKILL_DATA);
+    OtherPlayerDartcarName = r.ownername();
+}
+
+void MonsterInfo::SetValue(const T_base_monster& monster, const T_base_scene_monster& sm,
+                           const Com::Message::MonsterDataMsg& r, bool /*isPlayerMonster*/) {
+    FillCommon(*this, monster, sm, r);
+    if (r.has_arenafacade()) {
+        const auto& f = r.arenafacade();
+        name = f.name();
+        level = uint32_t(f.level());
+        CAREER = f.career();
+        sex = uint32_t(f.gender());
+        HP = r.hp();
+        Max_HP = f.maxhp();
+    }
+    MonsterID = uint32_t(r.monsterid());
+}
+
+// --- the controller
+
+MonsterInfo* MonsterController::Moninfo() const {
+    return components && components->attr ? components->attr->monsterInfo : nullptr;
+}
+
+void MonsterController::InitBcInfo(MonsterInfo& info) {
+    FighterID = info.fighterId;
+    MonsterID = int32_t(info.MonsterID);
+    ownerid = info.ownerid;
+    SceneMonsterId = info.SceneMonsterID;
+    is_collect = info.isCollect;
+    ObType = eObjectType::Monster;
+    MonsterType = info.MT;
+    allianceType = (info.MT == eMonsterType::BuffMonster || info.MT == eMonsterType::CantAttack)
+                       ? AllianceType::FriendMonster
+                       : AllianceType::EnemyMonster;
+    const BaseController* major = BaseController::MainCharacter;
+    if (!info.ownerid.empty()) {
+        allianceType = major && major->FighterID == info.ownerid ? AllianceType::FriendMonster : AllianceType::EnemyMonster;
+        MonsterType = info.MT == eMonsterType::Dartcar ? eMonsterType::Dartcar : eMonsterType::Turret;
+    }
+    if (!info.wabaofightid.empty()) {
+        if (major && major->FighterID == info.wabaofightid) {
+            const std::string majorName = major->ownAttr ? major->ownAttr->name : std::string();
+            info.name = info.name + "[" + majorName + "]";
+        } else {
+            allianceType = AllianceType::Neutrality;
+        }
+    }
+    MainObject = gameObject();
+    CacheTrans = transform();
+    SetRotation(info.HasBornAngle ? info.BornAngle : float(engine::Random::Range(0, 8) * 45));
+    SetPosOnGround(float(info.posX), float(info.posY));
+}
+
+void MonsterController::Spawn(MonsterInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__Spawn_MonsterInfo_Void__Delegate", this, &info);
+    InitBcInfo(info);
+    InitComponents();
+    if (components && components->attr) {
+        components->attr->monsterMaxFh = info.Max_fhValue;
+        components->attr->monsterCurrentFh = info.CurrentFhValue;
+        components->attr->SetKindAttr(components->attr->monsterInfo, &info, &info, true);
+    }
+    if (characterGene) {
+        engine::Ref<BaseController> self(this);
+        characterGene->CreateBaseModel(info.Style, false, CacheTrans,
+                                       [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+                                           if (auto* m = dynamic_cast<MonsterController*>(self.get()))
+                                               m->OnLoadAssetSuccess(ok, std::move(model));
+                                       });
+    }
+}
+
+void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
+    if (!ok) {
+        engine::LogWarningF("monster {}: its model did not load", FighterID);
+        return;
+    }
+    MonsterInfo* info = Moninfo();
+    CoreModel = std::move(model);
+    IsInitial = true;
+    IsLeaveHide = false;
+    const float scale = std::clamp(info ? info->ShowScale : 1.0f, 0.5f, 1.5f);
+    if (CacheTrans) CacheTrans->SetLocalScale(engine::Vector3(scale, scale, scale));
+    ModelReadyInit();
+    ShowHideCoreModel(false);
+    if (!(is_collect == 11 || is_collect == 21 || MonsterType == eMonsterType::BuffMonster) && components &&
+        components->health)
+        components->health->UpdateUI(0);
+    WhenSpawned(SceneMonsterId);
+    if (IsDead) {
+        OnDeath(1, 0, std::string());
+    } else {
+        OnBorn(info ? info->BornEffct : 0);
+    }
+}
+
+void MonsterController::WhenSpawned(int32_t /*sceneMonsterId*/) {
+    ShowHideCoreModel(true);
+    if (CacheTrans) SetPosOnGround();
+}
+
+void MonsterController::UpdateController() {
+    if (!IsInitial) return;
+    BaseController::UpdateController();
+}
+
+void MonsterController::ShowHideCoreModel(bool flag) {
+    if (flag && MonsterType == eMonsterType::Invisible) flag = false;
+    if (flag && MonsterType == eMonsterType::CallMonster) {
+        // A called monster appears a moment after it is asked to show, born without effect.
+        RemoveDelayShowTimer();
+        engine::Ref<BaseController> self(this);
+        delayShowTimer = FrameTimerHeap::AddTimer(kCallMonsterShowDelayMs, 0, [self] {
+            auto* m = dynamic_cast<MonsterController*>(self.get());
+            if (!m) return;
+            m->delayShowTimer = 0;
+            if (!m->IsValid()) return;
+            m->ShowCoreModelNow(true);
+            m->OnBorn(0);
+        });
+        return;
+    }
+    ShowCoreModelNow(flag);
+}
+
+void MonsterController::RemoveDelayShowTimer() {
+    if (delayShowTimer == 0) return;
+    FrameTimerHeap::DelTimer(delayShowTimer);
+    delayShowTimer = 0;
+}
+
+void MonsterController::RemoveFadeTimer() {
+    if (FadeTimer == 0) return;
+    FrameTimerHeap::DelTimer(FadeTimer);
+    FadeTimer = 0;
+}
+
+void MonsterController::RefreshMonsterInfo(MonsterInfo& info, bool revival) {
+    FighterID = info.fighterId;
+    if (components && components->attr) {
+        components->attr->monsterMaxFh = info.Max_fhValue;
+        components->attr->monsterCurrentFh = info.CurrentFhValue;
+        components->attr->SetKindAttr(components->attr->monsterInfo, &info, &info, true);
+    }
+    if (revival || IsDead) {
+        if (cacheModelInfo) cacheModelInfo->ShowHideCollider(true);
+        BaseRelive();
+        if (FadeTimer != 0) {
+            RemoveFadeTimer();
+            ResetAnimator();
+            if (MainObject) MainObject->SetActive(false);
+        }
+    }
+    RemoveDelayShowTimer();
+    EnterShow(uint32_t(info.posX), uint32_t(info.posY), info.dirction);
+    ShowHideCoreModel(true);
+    if (sg) sg->GoToState("born", BornStateParams::Allocate(info.BornEffct));
+}
+
+bool MonsterController::OnShieldStateExit() {
+    IsSheildHide = false;
+    if (mHeadInfoIndex >= 0) SetCanShowName(true);
+    ShowHideCoreModel(true);
+    return true;
+}
+
+void MonsterController::LeaveHide() {
+    RemoveSelectRingIfOnMe();
+    if (IsShield()) OnShieldStateExit();
+    if (components && components->buffmgr && WorldObjectHooks::RemoveAllBuff) WorldObjectHooks::RemoveAllBuff(*this);
+    if (components && components->locomotor && WorldObjectHooks::StopAutoMove) WorldObjectHooks::StopAutoMove(*this);
+    RemoveDelayShowTimer();
+    GotoReadyState();
+    ResetAnimator();
+    if (MainObject) MainObject->SetActive(false);
+    IsLeaveHide = true;
+}
+
+void MonsterController::RemoveFromScene() {
+    RemoveDelayShowTimer();
+    RemoveFadeTimer();
+    BaseController::RemoveFromScene();
+}
+
+void MonsterController::OnDestroy() {
+    // A destroyed object leaves no timer that would still reach it.
+    RemoveDelayShowTimer();
+    RemoveFadeTimer();
+    BaseController::OnDestroy();
+}
+
+void MonsterController::OnDeath(int type, int deadEffectID, const std::string& attackFigherID) {
+    CORV_HOTFIX_HOOK(void, "__MonsterController__OnDeath_Int32_Int32_String_Void__Delegate", this, type, deadEffectID,
+                     attackFigherID);
+    BaseController::OnDeath(type, deadEffectID, attackFigherID);
+    RemoveDelayShowTimer();
+    if (cacheModelInfo) cacheModelInfo->ShowHideCollider(false);
+    On_Off_Shadow(false);
+    // The body stays a while, then goes (a buff monster at once).
+    RemoveFadeTimer();
+    engine::Ref<BaseController> self(this);
+    FadeTimer = FrameTimerHeap::AddTimer(MonsterType == eMonsterType::BuffMonster ? 0 : kDeathFadeMs, 0, [self] {
+        auto* m = dynamic_cast<MonsterController*>(self.get());
+        if (!m) return;
+        m->RemoveSkillEffect();
+        if (m->MainObject && !m->IsValid()) {
+            m->ResetAnimator();
+            m->MainObject->SetActive(false);
+        }
+        m->FadeTimer = 0;
+    });
+}
+
+bool MonsterController::CanSelectToAttack() const {
+    if (is_collect == 11 || is_collect == 21) return false;
+    return MonsterType != eMonsterType::BuffMonster && MonsterType != eMonsterType::Invisible;
+}
+
+void MonsterController::CheckAroundMonster() {
+    if (MonsterType != eMonsterType::BuffMonster || IsDead || IsLeaveHide) return;
+    const BaseController* major = BaseController::MainCharacter;
+    if (!major || major->ObState != ObjectState::Run) return;
+    const engine::Vector3 a = major->Position(), b = Position();
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    if (dx * dx + dz * dz < 25.0f) CServicesBattle::SendGatherBuff(FighterID);
+}
+
+int32_t MonsterController::GetCollectScmId() const {
+    const BaseController* major = BaseController::MainCharacter;
+    if (!major || is_collect != 21) return 0;
+    const engine::Vector3 a = major->Position(), b = Position();
+    if (std::abs(a.x - b.x) < 2.0f && std::abs(a.z - b.z) < 2.0f && IsValid()) return SceneMonsterId;
+    return 0;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// A monster in the world: its record (filled from the server's monster record and the monster
+// tables) and its controller (set-up, model, per-frame tick, visibility by kind, death with its
+// fade-out, revival, leaving view and removal).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "world/entity/BaseAttrInfo.h"
+#include "world/entity/controller/BaseController.h"
+
+struct T_base_monster;
+struct T_base_scene_monster;
+namespace Com::Message {
+class MonsterDataMsg;
+}
+
+struct MonsterInfo : BaseAttrInfo {
+    uint32_t MonsterID = 0;
+    int32_t SceneMonsterID = 0;
+    int32_t Style = 0;
+    // Position in map units (the record's x and y).
+    int32_t posX = 0, posY = 0;
+    int32_t hpNumber = 0;
+    int32_t Max_fhValue = 0;
+    int32_t CurrentFhValue = 0;
+    eMonsterType MT = eMonsterType::Normal;
+    float ShowScale = 1;
+    int32_t BornEffct = 0;
+    int32_t DeathEffect = 0;
+    float AnimSpeed = 1;
+    std::string IconName;
+    std::string wabaofightid;
+    int32_t isCollect = 0;
+    std::vector<int32_t> OwnedSkills;
+    bool HasBornAngle = false;
+    float BornAngle = 0;
+    std::string MonsterAiInfo;
+    std::string OtherPlayerDartcarName;
+    int32_t BiaocheDeadNum = 0;
+    std::vector<int32_t> BuffList;
+    // The monster's object in the map, none before it is spawned and after it is destroyed.
+    engine::Ref<BaseController> controller;
+
+    std::shared_ptr<BaseAttrInfo> Clone() const override { return std::make_shared<MonsterInfo>(*this); }
+
+    void SetValue(const T_base_monster& monster, const T_base_scene_monster& sceneMonster,
+                  const Com::Message::MonsterDataMsg& record);
+    // A monster that copies a player (the arena image): the facade gives its name and look.
+    void SetValue(const T_base_monster& monster, const T_base_scene_monster& sceneMonster,
+                  const Com::Message::MonsterDataMsg& record, bool isPlayerMonster);
+
+    // The scale and effects of SHOW_EXT ("12" or "5,300,301").
+    void ApplyShowExt(const std::string& showExt);
+    // The kind of a scene-monster type; other types leave it as it is.
+    static bool KindOfSceneType(int32_t monsterType, eMonsterType& kind);
+};
+
+class MonsterController : public BaseController {
+public:
+    static constexpr uint32_t kCallMonsterShowDelayMs = 800;
+    static constexpr uint32_t kDeathFadeMs = 4000;
+
+    int32_t MonsterID = 0;
+    int32_t SceneMonsterId = 0;
+    int32_t is_collect = 0;
+    std::string ownerid;
+    bool HasFunnyIdleState = false;
+    float updateAITimer = 0;
+    uint32_t delayShowTimer = 0;
+
+    MonsterInfo* Moninfo() const;
+
+    void Spawn(MonsterInfo& info);
+    void InitBcInfo(MonsterInfo& info);
+    // The model has loaded (or failed: the monster then stays uninitialised and hidden).
+    void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    void WhenSpawned(int32_t sceneMonsterId);
+    void RefreshMonsterInfo(MonsterInfo& info, bool revival);
+    void RemoveDelayShowTimer();
+    void LeaveHide();
+    bool CanSelectToAttack() const;
+    // Gathers a buff monster while the running main player is within 5 world units.
+    void CheckAroundMonster();
+    // The spawn point of a free-gather monster next to the main player, else 0.
+    int32_t GetCollectScmId() const;
+
+    void OnDeath(int type, int deadEffectID, const std::string& attackFigherID) override;
+    void RemoveFromScene() override;
+    void ShowHideCoreModel(bool flag) override;
+    bool OnShieldStateExit() override;
+    bool HasFunnyIdle() const override { return HasFunnyIdleState; }
+    void UpdateController() override;
+    void OnDestroy() override;
+
+private:
+    void ShowCoreModelNow(bool flag) { BaseController::ShowHideCoreModel(flag); }
+    void RemoveFadeTimer();
+};

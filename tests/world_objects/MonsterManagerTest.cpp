@@ -1,0 +1,199 @@
+// The monster manager on a small map with a virtual clock: hiding and reuse, the spawn point's
+// dead monster, the kinds and looks of the monster tables, death fade and the called monster.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/FrameTimerHeap.h"
+#include "config/tables/T_base_monster.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "protocol/proto/scene_records.pb.h"
+#include "world/entity/PlayerManager.h"
+#include "world/objects/MonsterManager.h"
+#include "world_entity/EntityTestKit.h"
+
+namespace {
+
+using Com::Message::MonsterDataMsg;
+using Tavik::Util::FrameTimerHeap;
+
+// Spawn points: 1 an ordinary monster, 2 a buff monster, 3 a called monster, 4 a boss.
+constexpr const char* kSceneMonsters =
+    "SCENE_MONSTER_ID,MONSTER_ID,MONSTER_TYPE,SHOW_EXT,STYLE,SKILL_DATA\n"
+    "1,1,1,12,7,\n"
+    "2,1,14,10,7,\n"
+    "3,1,17,\"5,300,301\",7,\"11,12\"\n"
+    "4,1,8,20,7,\n";
+
+MonsterDataMsg Record(const std::string& id, int32_t spawnPoint, int32_t deadTime = 0) {
+    MonsterDataMsg m;
+    m.set_fighterid(id);
+    m.set_objectid(spawnPoint);
+    m.set_monsterid(1);
+    m.set_posx(250);
+    m.set_posy(500);
+    m.set_hp(80);
+    m.set_deadtime(deadTime);
+    return m;
+}
+
+class MonsterManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        entity_test::Store<T_base_scene_monster>("SceneMonsterContainer", kSceneMonsters);
+        entity_test::Store<T_base_monster>("MonsterContainer", "MONSTER_ID,HP,MOVER,BODY_RADIUS\n1,100,4,90\n");
+        registryObject->AddComponent<PlayerManager>();
+        managerObject->AddComponent<MonsterManager>();
+        manager = MonsterManager::Instance();
+        ASSERT_NE(manager, nullptr);
+    }
+    void TearDown() override {
+        engine::DestroyImmediate(managerObject);
+        engine::DestroyImmediate(registryObject);
+        FrameTimerHeap::Reset();
+    }
+    // The model has loaded (the fixture has no model assets).
+    MonsterController* Loaded(const std::string& id) {
+        MonsterController* mc = manager->GetMonsterBcByFighterID(id);
+        if (mc && !mc->IsInitial) mc->OnLoadAssetSuccess(true, engine::GameObject::Create("model", mc->transform()));
+        return mc;
+    }
+    void Seconds(float s) {
+        rt.Frames(int(s * 10 + 0.5f), 0.1f);
+        FrameTimerHeap::Tick();
+    }
+
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> registryObject = engine::GameObject::Create("PlayerManager");
+    engine::Ref<engine::GameObject> managerObject = engine::GameObject::Create("MonsterManager");
+    MonsterManager* manager = nullptr;
+};
+
+TEST_F(MonsterManagerTest, MonstersOutOfViewAreKeptHiddenFor45Seconds) {
+    struct Case {
+        const char* what;
+        int32_t spawnPoint;
+        float away;  // seconds out of view before the check
+        bool comesBack;
+        bool kept;
+    } cases[] = {
+        {"back within 45 s", 1, 10, true, true},
+        {"hidden a little over 45 s", 1, 46.5f, false, false},
+        {"hidden 30 s", 1, 30, false, true},
+        {"a buff monster goes at the next check", 2, 1.5f, false, false},
+    };
+    for (const Case& c : cases) {
+        manager->AddMonster(Record("m1", c.spawnPoint));
+        MonsterController* first = Loaded("m1");
+        ASSERT_NE(first, nullptr) << c.what;
+        EXPECT_EQ(PlayerManager::Instance()->GetRecipient("m1"), first) << c.what;
+        manager->LeaveHide("m1");
+        EXPECT_TRUE(first->IsLeave()) << c.what;
+        Seconds(c.away);
+        if (c.comesBack) manager->AddMonster(Record("m1", c.spawnPoint));
+        MonsterController* now = manager->GetMonsterBcByFighterID("m1");
+        EXPECT_EQ(now != nullptr, c.kept) << c.what;
+        EXPECT_EQ(PlayerManager::Instance()->GetRecipient("m1") != nullptr, c.kept) << c.what;
+        if (c.comesBack) {
+            EXPECT_EQ(now, first) << c.what << ": the same object is shown again";
+            EXPECT_FALSE(now->IsLeave()) << c.what;
+            EXPECT_FALSE(manager->monsterHideList.ContainsKey("m1")) << c.what;
+        }
+        manager->Dispose();
+        EXPECT_EQ(manager->Count(), 0u);
+        EXPECT_EQ(PlayerManager::Instance()->GetRecipient("m1"), nullptr) << c.what;
+    }
+}
+
+TEST_F(MonsterManagerTest, TheSpawnPointsDeadMonsterIsReusedUnderTheNewId) {
+    manager->AddMonster(Record("old", 1));
+    MonsterController* dead = Loaded("old");
+    manager->MonsterDie("old", "killer");
+    EXPECT_TRUE(dead->IsDead);
+    // A dead boss waiting for revival at another spawn point adds nothing.
+    manager->AddMonster(Record("boss", 4, 120));
+    EXPECT_EQ(manager->GetMonsterBcByFighterID("boss"), nullptr);
+
+    manager->AddMonster(Record("new", 1, 99));
+    EXPECT_EQ(manager->GetMonsterBcByFighterID("new"), dead) << "the dead object, whatever the record's death time";
+    EXPECT_EQ(dead->FighterID, "new");
+    EXPECT_FALSE(dead->IsDead);
+    EXPECT_FALSE(manager->Contains("old"));
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("old"), nullptr);
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("new"), dead);
+    EXPECT_EQ(manager->Count(), 1u);
+
+    // Records without their table rows are ignored.
+    MonsterDataMsg unknown = Record("x", 77);
+    manager->AddMonster(unknown);
+    EXPECT_FALSE(manager->Contains("x"));
+}
+
+TEST_F(MonsterManagerTest, KindsAndLooksComeFromTheTables) {
+    struct Case {
+        int32_t spawnPoint;
+        eMonsterType kind;
+        float scale;
+        int32_t born, death;
+        size_t skills;
+        bool attackable;
+    } cases[] = {
+        {1, eMonsterType::Normal, 1.2f, 0, 0, 0, true},
+        {2, eMonsterType::BuffMonster, 1.0f, 0, 0, 0, false},
+        {3, eMonsterType::CallMonster, 0.5f, 300, 301, 2, true},
+        {4, eMonsterType::Boss, 2.0f, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        const std::string id = "k" + std::to_string(c.spawnPoint);
+        manager->AddMonster(Record(id, c.spawnPoint));
+        const MonsterInfo* info = manager->Find(id);
+        ASSERT_NE(info, nullptr) << c.spawnPoint;
+        EXPECT_EQ(info->MT, c.kind) << c.spawnPoint;
+        EXPECT_FLOAT_EQ(info->ShowScale, c.scale) << c.spawnPoint;
+        EXPECT_EQ(info->BornEffct, c.born) << c.spawnPoint;
+        EXPECT_EQ(info->DeathEffect, c.death) << c.spawnPoint;
+        EXPECT_EQ(info->OwnedSkills.size(), c.skills) << c.spawnPoint;
+        EXPECT_EQ(info->Max_HP, 100);
+        EXPECT_EQ(info->HP, 80);
+        EXPECT_FLOAT_EQ(info->BornAngle, 90) << "the monster row's body radius";
+        MonsterController* mc = Loaded(id);
+        EXPECT_EQ(mc->MonsterType, c.kind);
+        EXPECT_EQ(mc->CanSelectToAttack(), c.attackable) << c.spawnPoint;
+        // Loaded models are scaled within [0.5, 1.5].
+        EXPECT_FLOAT_EQ(mc->transform()->localScale().x, std::clamp(c.scale, 0.5f, 1.5f)) << c.spawnPoint;
+    }
+}
+
+TEST_F(MonsterManagerTest, DeathFadesAfterFourSecondsAndACalledMonsterShowsAfter800ms) {
+    manager->AddMonster(Record("m1", 1));
+    MonsterController* mc = Loaded("m1");
+    manager->MonsterDie("m1", "");
+    EXPECT_NE(mc->FadeTimer, 0u);
+    Seconds(3.5f);
+    EXPECT_TRUE(mc->gameObject()->activeSelf()) << "the body lies a while";
+    Seconds(1.0f);
+    EXPECT_EQ(mc->FadeTimer, 0u);
+    EXPECT_FALSE(mc->gameObject()->activeSelf()) << "then it goes";
+
+    manager->AddMonster(Record("c1", 3));
+    MonsterController* called = Loaded("c1");
+    EXPECT_NE(called->delayShowTimer, 0u) << "a called monster waits before it shows";
+    Seconds(0.5f);
+    called->ShowHideCoreModel(true);  // a second request restarts the wait
+    Seconds(0.5f);
+    EXPECT_NE(called->delayShowTimer, 0u);
+    Seconds(0.4f);
+    EXPECT_EQ(called->delayShowTimer, 0u);
+
+    // Destroying the manager takes every monster out of the registry.
+    engine::DestroyImmediate(managerObject);
+    EXPECT_EQ(MonsterManager::Instance(), nullptr);
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("c1"), nullptr);
+    EXPECT_EQ(FrameTimerHeap::Count(), 0) << "no timer outlives its monster";
+}
+
+}  // namespace
