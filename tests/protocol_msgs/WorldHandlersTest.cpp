@@ -167,7 +167,9 @@ TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
             m->mutable_arenafacade()->set_name("rival");
         }
         *around.add_playerlist() = Player("p1", 7, 0, 0, 0, 0);
+        role.pk_state = 0;
         Apply(2005, around);
+        EXPECT_EQ(role.pk_state, c.asPlayer ? 1u : 0u) << "the arena fight is a fight of all against all";
         RemotePlayerManager* players = RemotePlayerManager::Instance();
         ASSERT_NE(players, nullptr);
         const RemotePlayerInfo* shown = players->Find("arena");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_jump_point.h"
 #include "core/system/SystemManager.h"
@@ -83,23 +84,30 @@ void SSynAroundDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__action_Void__Delegate", this);
     if (SystemManager::IsChangingMap) return;
     if (IsSimplePvp(*_msg)) {
-        RemotePlayerManager::CreateInstance().AddArenaPlayer(_msg->monsterlist(0));
-        return;
+        // A one-against-one arena fight: the opponent is shown as the player it copies.
+        if (RoleInfo* role = PlayerManager::characterInfo) role->pk_state = uint32_t(PKStateType::Whole);
+        for (const auto& m : _msg->monsterlist())
+            if (!IsMainFighter(m.fighterid())) RemotePlayerManager::CreateInstance().AddArenaPlayer(m);
+    } else {
+        RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
+        for (const auto& p : _msg->playerlist()) {
+            if (IsMainFighter(p.fighterid())) continue;
+            AddPlayerAndWalk(players, p);
+        }
+        // The map scene's manager; made on a kept object when the scene brought none.
+        MonsterManager& monsters = MonsterManager::CreateInstance();
+        for (const auto& m : _msg->monsterlist()) monsters.AddMonster(m, false);
+        PartnerManager& partners = PartnerManager::CreateInstance();
+        for (const auto& p : _msg->partnerlist()) partners.AddPartner(p);
+        SummonManager& summons = SummonManager::CreateInstance();
+        for (const auto& s : _msg->summonmonsterlist()) summons.AddSummon(s);
+        SceneBuffManager& buffs = SceneBuffManager::CreateInstance();
+        for (const auto& b : _msg->scenebufflist()) buffs.AddSceneBuff(b);
     }
-    // The map scene's manager; made on a kept object when the scene brought none.
-    MonsterManager& monsters = MonsterManager::CreateInstance();
-    for (const auto& m : _msg->monsterlist()) monsters.AddMonster(m, false);
-    RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
-    for (const auto& p : _msg->playerlist()) {
-        if (IsMainFighter(p.fighterid())) continue;
-        AddPlayerAndWalk(players, p);
-    }
-    PartnerManager& partners = PartnerManager::CreateInstance();
-    for (const auto& p : _msg->partnerlist()) partners.AddPartner(p);
-    SummonManager& summons = SummonManager::CreateInstance();
-    for (const auto& s : _msg->summonmonsterlist()) summons.AddSummon(s);
-    SceneBuffManager& buffs = SceneBuffManager::CreateInstance();
-    for (const auto& b : _msg->scenebufflist()) buffs.AddSceneBuff(b);
+    // Friend or enemy of the newcomers settles a second later (each message its own timer).
+    TimerManager::Main().doOnce(1000, common::Action([] {
+        if (PlayerManager* registry = PlayerManager::Instance()) registry->UpdateControllersAllianceType();
+    }));
 }
 
 void SSomeBodyEnterView::action() {
