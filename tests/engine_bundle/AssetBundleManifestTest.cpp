@@ -53,6 +53,9 @@ TEST(AssetBundleManifestTest, MalformedManifestsAreRefused) {
     };
     const Case cases[] = {
         {"[]", "not a format-1 manifest"},
+        {R"({"format":""})", "not a format-1 manifest"},
+        {R"({"format":null,"bundles":[]})", "not a format-1 manifest"},
+        {R"({"format":2,"bundles":[]})", "not a format-1 manifest"},
         {R"({"format":1})", "no bundle list"},
         {R"({"format":1,"bundles":[{"hash":"x"}]})", "entry without a name"},
         {R"({"format":1,"bundles":[{"name":"../up.corvpak"}]})", "unsafe bundle path"},

@@ -19,7 +19,9 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Decode(std::string nam
                                                                   std::string& error) {
     auto doc = JsonAsset::Parse(bytes, error);
     if (!doc) return nullptr;
-    if (!doc->is_object() || doc->value("format", 0) != 1) {
+    // A format that is not a number is refused like a wrong number (value() would throw).
+    const auto format = doc->find("format");
+    if (!doc->is_object() || format == doc->end() || !format->is_number() || *format != 1) {
         error = "manifest is not a format-1 manifest document";
         return nullptr;
     }
