@@ -74,7 +74,7 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     EXPECT_TRUE(has(0, "scene 3d 1 land_xsc")) << screens[0];
     EXPECT_TRUE(has(0, "grid block 1001 80x80 cells, 2000x2000 units")) << screens[0];
     EXPECT_TRUE(has(0, "safe area inside, 1 on the map")) << screens[0];
-    EXPECT_TRUE(has(0, "effect delivery")) << screens[0];
+    EXPECT_TRUE(has(0, "effect delivery \"落叶林\"")) << "the exit's portal carries its destination's name\n" << screens[0];
 
     // The small map after the change to line 2: the label follows the server's answer.
     EXPECT_TRUE(has(1, "Pad_Map/")) << screens[1];

@@ -42,6 +42,8 @@
 #include "ui/widgets/NewShowPower.h"
 #include "config/tables/T_base_active_transform.h"
 #include "config/tables/T_base_map_entry.h"
+#include "config/tables/T_base_npc.h"
+#include "config/tables/T_base_zldt.h"
 
 #include "config/tables/T_base_map.h"
 
@@ -302,18 +304,38 @@ void GameMapToMapState::CreatTerrainDynamicObject() {
     if (!rec) return;
     TerrainWorldManager* terrain = TerrainWorldManager::Instance();
     if (terrain) {
-        // Portals of the map's exits, then of its corps-battle transfer points.
-        std::vector<engine::Vector3> exits;
-        if (const auto* entries = LoadConfigManager::MapEntryContainer)
-            for (const T_base_map_entry& e : entries->list)
-                if (e.MAP_ID == targetMapId) exits.emplace_back(e.MAP_POS_X / 25.0f, 0.0f, e.MAP_POS_Y / 25.0f);
-        terrain->AddTerrainEffect("chuansongmen", exits, nullptr, eSceneEffectType::Delivery);
-        if (MapManager* mm = MapManager::Instance())
-            if (const auto* points = mm->GetMapTransferHomePos(targetMapId)) {
-                std::vector<engine::Vector3> at;
-                for (const T_base_active_transform* t : *points) at.emplace_back(t->TPOS_X / 25.0f, 0.0f, t->TPOS_Y / 25.0f);
-                terrain->AddTerrainEffect("chuansongmen", at, nullptr, eSceneEffectType::Delivery);
+        // Portals with their names: the map's exits (in the maps of the dungeon tower table its
+        // portal NPCs instead), then its home transfer points.
+        std::vector<engine::Vector3> doors;
+        std::vector<std::string> names;
+        const auto* entries = LoadConfigManager::MapEntryContainer;
+        if (entries && !entries->list.empty()) {
+            bool towerMap = false;
+            if (const auto* towers = LoadConfigManager::ZldtContainer)
+                for (const T_base_zldt& z : towers->list) towerMap = towerMap || z.MAP_ID == targetMapId;
+            if (towerMap) {
+                if (const auto* npcs = LoadConfigManager::NpcContainer)
+                    for (const T_base_npc& n : npcs->list)
+                        if (n.TYPE == 3 && n.MAP_ID == targetMapId) {
+                            doors.emplace_back(n.POS_X / 25.0f, 0.0f, n.POS_Y / 25.0f);
+                            names.push_back(n.NAME);
+                        }
+            } else {
+                for (const T_base_map_entry& e : entries->list) {
+                    if (e.MAP_ID != targetMapId) continue;
+                    doors.emplace_back(e.MAP_POS_X / 25.0f, 0.0f, e.MAP_POS_Y / 25.0f);
+                    const T_base_map* to = MapRecord(e.TO_MAP_ID);
+                    names.push_back(to ? to->NAME : std::string());
+                }
             }
+        }
+        if (MapManager* mm = MapManager::Instance())
+            if (const auto* points = mm->GetMapTransferHomePos(targetMapId))
+                for (const T_base_active_transform* t : *points) {
+                    doors.emplace_back(t->TPOS_X / 25.0f, 0.0f, t->TPOS_Y / 25.0f);
+                    names.push_back(std::to_string(t->TRANSFORM_ID) + "号门");
+                }
+        if (!doors.empty()) terrain->AddTerrainEffect("chuansongmen", doors, &names, eSceneEffectType::Delivery);
     }
     if (MapManager* mm = MapManager::Instance()) {
         mm->PkMode = rec->PK_TYPE;

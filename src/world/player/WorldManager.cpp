@@ -78,10 +78,6 @@ void WorldManager::OnDestroy() {
     s_instance = nullptr;
 }
 
-void WorldManager::Start() {
-    CORV_HOTFIX_HOOK(void, "__WorldManager__Start_Void__Delegate", this);
-}
-
 bool WorldManager::InMapStep() {
     const GameStepManager* steps = GameStepManager::Current();
     return steps && steps->CurGameStep == eGameStep::Map;
@@ -90,6 +86,7 @@ bool WorldManager::InMapStep() {
 // The map scene is loaded once, before the login: the work of the scene's first frame runs in
 // the first frame of each stay in the map step, when a role has been chosen.
 void WorldManager::FirstMapFrame() {
+    CORV_HOTFIX_HOOK(void, "__WorldManager__Start_Void__Delegate", this);
     GameManager* gm = GameManager::Instance();
     if (gm && gm->GameMode == eGameMode::Online && SystemManager::instance) SystemManager::instance->DoJoinGame();
     if (const auto v = common::GameTexts::General("savepowertime"); v && !v->empty()) {

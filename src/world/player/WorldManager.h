@@ -39,7 +39,6 @@ public:
     void SetPowerSavingMode(bool on, bool flag);
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
