@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/CorvEventFrame/MsgParams.h"
+#include "common/GameEvents.h"
+#include "core/game/GameManager.h"
 #include "common/CorvEventFrame/UIManager.h"
 #include "engine/input/InputCommands.h"
 #include "engine/io/Device.h"
@@ -125,9 +127,25 @@ bool Java(const std::vector<std::string>& args, std::string* error) {
     return false;
 }
 
+// ---- autogame: the auto-run driver switched on and off (nothing in the game raises its events) ----
+
+bool AutoGame(const std::vector<std::string>& args, std::string* error) {
+    if (args.size() != 1 || (args[0] != "start" && args[0] != "stop")) {
+        *error = "use: autogame start|stop";
+        return false;
+    }
+    if (!GameManager::AutoGame) {
+        *error = "autogame: the game manager runs no auto-run driver (CanAutoRunGame is off)";
+        return false;
+    }
+    GameEvents::TriggerCheckEvent(args[0] == "start" ? eGameEventTypes::StartAutoGame : eGameEventTypes::StopAutoGame);
+    return true;
+}
+
 }  // namespace
 
 void AppInputVerbs::Register() {
+    engine::InputCommands::Register("autogame", AutoGame);
     engine::InputCommands::Register("app", App);
     engine::InputCommands::Register("ui", Ui);
     engine::InputCommands::Register("java", Java);

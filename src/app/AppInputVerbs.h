@@ -19,6 +19,9 @@
 //   java send OBJECT METHOD ARG
 //                     a message from the Java side to the scene object OBJECT (delivered by
 //                     the Java bridge at the start of the next frame)
+//   autogame start|stop
+//                     switches the auto-run driver on or off (it exists when the start scene
+//                     sets the game manager's CanAutoRunGame; without it the script fails)
 // Each takes effect at once; script "wait" lines move the clock in between.
 namespace app {
 
