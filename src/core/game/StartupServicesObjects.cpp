@@ -2,13 +2,16 @@
 // combat handlers reach the map's monster manager.
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_scene_monster.h"
+#include "core/game/GameManager.h"
 #include "core/game/StartupServices.h"
+#include "platform/SystemSettingController.h"
 #include "features/role/RoleInfo.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "world/combat/CombatDropHandlers.h"
 #include "world/entity/PlayerManager.h"
 #include "world/objects/MonsterManager.h"
+#include "world/objects/RemotePlayerController.h"
 
 namespace {
 
@@ -35,5 +38,10 @@ void StartupServices::InstallObjects() {
     CombatDrops::links().monsterDead = [](const Com::Message::S_MONSTER_DEAD& msg) {
         UserDotFightBoss(msg);
         if (MonsterManager* m = MonsterManager::Instance()) m->MonsterDie(msg.figherid(), msg.killerid());
+    };
+    // Other players' models: no more than the settings allow to be shown.
+    RemotePlayerController::DisplayLimitOf = [] {
+        const SystemSettingController* settings = GameManager::settingController;
+        return settings ? settings->unShiedRemotePlayerCount : RemotePlayerController::kDefaultDisplayLimit;
     };
 }

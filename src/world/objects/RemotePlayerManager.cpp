@@ -10,7 +10,15 @@
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/RemotePlayerController.h"
+#include "world/scene/MapManager.h"
 
 namespace {
 
@@ -35,7 +43,55 @@ bool EraseValue(std::vector<int32_t>& list, int32_t value) {
     return true;
 }
 
+// The player's object: registered, placed, its model through the throttled loader.
+engine::Ref<BaseController> SpawnRemote(const RemotePlayerInfo& p) {
+    PlayerManager* registry = PlayerManager::Instance();
+    if (!registry && MapManager::Instance()) registry = &PlayerManager::EnsureInstance();
+    if (!registry) return {};
+    // One object per fighter id: a record arriving again replaces the one in the scene.
+    if (BaseController* old = registry->GetRecipient(p.fighterId)) {
+        if (auto* rp = dynamic_cast<RemotePlayerController*>(old))
+            rp->OnLeave();
+        else
+            WorldObjectSpawner::Despawn(engine::Ref<BaseController>(old));
+        registry->RemoveRecipients(p.fighterId);
+    }
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create(p.fighterId, registry->transform());
+    go->SetLayer(9);
+    engine::Ref<RemotePlayerController> rp = go->AddComponent<RemotePlayerController>();
+    rp->FighterID = p.fighterId;
+    rp->ObType = eObjectType::RemoteCharacter;
+    auto attr = std::make_shared<BaseAttrInfo>();
+    attr->fighterId = p.fighterId;
+    attr->name = p.name;
+    attr->CAREER = p.career;
+    attr->sex = uint32_t(p.gender);
+    attr->level = uint32_t(p.level);
+    attr->HP = p.hp;
+    attr->Max_HP = p.maxHp > 0 ? p.maxHp : p.hp;
+    rp->ownAttr = attr;
+    registry->AddRecipients(p.fighterId, rp.get());
+    rp->Spawn(p.fighterId, p.career, p.gender, p.posX, p.posY, p.direction);
+    if (rp->components && rp->components->attr) {
+        rp->components->attr->mBaseAttrib = attr.get();
+        rp->components->attr->AttributeChange(attr.get());
+    }
+    return rp;
+}
+
 }  // namespace
+
+bool RemotePlayerManager::OnRemotePlayerLeave(std::string_view fighterId) {
+    RemotePlayerInfo* p = Find(fighterId);
+    if (!p) return false;
+    if (auto* rp = dynamic_cast<RemotePlayerController*>(p->controller.get())) {
+        if (PlayerManager* registry = PlayerManager::Instance())
+            if (registry->GetRecipient(rp->FighterID) == rp) registry->RemoveRecipients(rp->FighterID);
+        rp->OnLeave();
+        p->controller = {};
+    }
+    return Remove(fighterId);
+}
 
 void RemotePlayerInfo::UpdateEquiPosStrongData(int32_t pos, int32_t isWear, int32_t lvl) {
     for (RemoteEquipPos& e : equipPos) {
@@ -63,8 +119,7 @@ RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataM
     p.sleeping = msg.sleeping();
     p.bedId = msg.usebedid();
     if (msg.has_playerfacademsg()) CopyFacade(p, msg.playerfacademsg());
-    p.controller = WorldObjectSpawner::Spawn({eObjectType::RemoteCharacter, p.fighterId, p.name, p.career, p.gender,
-                                              p.level, p.hp, p.maxHp, p.posX, p.posY, p.direction});
+    p.controller = SpawnRemote(p);
     return &p;
 }
 
@@ -81,8 +136,7 @@ RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::Monste
     p.maxHp = look.maxhp();
     p.hp = msg.hp();
     if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg());
-    p.controller = WorldObjectSpawner::Spawn({eObjectType::RemoteCharacter, p.fighterId, p.name, p.career, p.gender,
-                                              p.level, p.hp, p.maxHp, p.posX, p.posY, p.direction});
+    p.controller = SpawnRemote(p);
     return &p;
 }
 

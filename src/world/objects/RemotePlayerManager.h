@@ -49,7 +49,9 @@ public:
     // The single arena opponent of the simple PvP form, shown as a player.
     RemotePlayerInfo* AddArenaPlayer(const Com::Message::MonsterDataMsg& msg);
     // Removes the player as if it left the view; false when it is not held.
-    bool RemovePlayer(std::string_view fighterId) { return Remove(fighterId); }
+    bool RemovePlayer(std::string_view fighterId) { return OnRemotePlayerLeave(fighterId); }
+    // The player leaves: its object goes, giving back its model slot and count.
+    bool OnRemotePlayerLeave(std::string_view fighterId);
 
     void UpdateEquipPosStrong(int32_t pos, int32_t iswear, int32_t level, std::string_view fighterID);
     void UpdataTitle(int32_t id, bool operation, std::string_view fighterID);

@@ -1,0 +1,50 @@
+#pragma once
+// Another player in the world. Its model is built through a throttled loader shared by every
+// remote player: one build at a time, and no more built models than the display limit; beyond
+// it the player lives on without a model.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "world/entity/controller/BaseController.h"
+
+class RemotePlayerController : public MovCharacterController {
+public:
+    // The one fighter whose model is being built (empty: none), and the built models.
+    inline static std::string LoadingFightID;
+    inline static int currentModelCount = 0;
+    // The display limit when the settings controller is absent.
+    static constexpr int kDefaultDisplayLimit = 10;
+    static int DisplayLimit();
+    // The settings controller's limit of shown players (set at start-up).
+    static inline std::function<int()> DisplayLimitOf;
+
+    bool isSpawnedModel = false;
+    bool isLoadingModel = false;
+    // The request waits for the shared slot (checked each frame).
+    bool waitingForSlot = false;
+    // The shield state came while this player's model was being built: torn down on arrival.
+    bool unloadAfterBuild = false;
+    // OnLeave ran: the model count has been given back already.
+    bool left = false;
+
+    void Spawn(const std::string& fighterId, int career, int sex, int32_t posX, int32_t posY, int32_t direction);
+    void LoadModel();
+    void UnLoadModel();
+    void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    // Removes the player from the world, giving back its slot and its model count.
+    void OnLeave();
+
+    bool OnShiedStateEnter() override;
+    bool OnShieldStateExit() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    int career = 0, sex = 0;
+
+private:
+    void ResetUnLoad();
+    void TearDownModel();
+    void ReleaseSlot();
+    void StartBuild();
+};

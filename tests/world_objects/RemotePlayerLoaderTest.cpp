@@ -1,0 +1,132 @@
+// The remote players' throttled model loader: one build at a time, never more built models than
+// the display limit, the shield state while waiting and while building, and the model count
+// given back on every way out.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "world/objects/RemotePlayerController.h"
+
+namespace {
+
+class RemotePlayerLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RemotePlayerController::LoadingFightID.clear();
+        RemotePlayerController::currentModelCount = 0;
+        RemotePlayerController::DisplayLimitOf = [this] { return limit; };
+        for (int i = 0; i < 20; ++i) {
+            engine::Ref<engine::GameObject> go = engine::GameObject::Create("p" + std::to_string(i));
+            engine::Ref<RemotePlayerController> rp = go->AddComponent<RemotePlayerController>();
+            rp->FighterID = go->name();  // no model builder: the test hands the models over
+            players.push_back(rp);
+        }
+    }
+    void TearDown() override {
+        for (auto& p : players)
+            if (p) engine::DestroyImmediate(p->gameObject());
+        RemotePlayerController::DisplayLimitOf = nullptr;
+        RemotePlayerController::LoadingFightID.clear();
+        RemotePlayerController::currentModelCount = 0;
+    }
+    RemotePlayerController* Building() {
+        for (auto& p : players)
+            if (p && p->FighterID == RemotePlayerController::LoadingFightID) return p.get();
+        return nullptr;
+    }
+    // Hands the model to the player building, then lets one frame pass; false when none builds.
+    bool DeliverOne() {
+        RemotePlayerController* b = Building();
+        if (!b) return false;
+        b->OnLoadAssetSuccess(true, engine::GameObject::Create("model", b->transform()));
+        rt.Frames(1);
+        return true;
+    }
+    int Built() const {
+        int n = 0;
+        for (auto& p : players) n += p && p->isSpawnedModel;
+        return n;
+    }
+
+    engine::testing::RuntimeFixture rt;
+    int limit = 10;
+    std::vector<engine::Ref<RemotePlayerController>> players;
+};
+
+TEST_F(RemotePlayerLoaderTest, TwentyPlayersWithALimitOfTenBuildOneAtATime) {
+    for (auto& p : players) p->LoadModel();
+    int rounds = 0;
+    while (DeliverOne()) {
+        ++rounds;
+        int building = 0;
+        for (auto& p : players) building += p->isLoadingModel && !p->waitingForSlot;
+        EXPECT_LE(building, 1) << "one build in flight";
+        ASSERT_LT(rounds, 50);
+    }
+    EXPECT_EQ(rounds, 10);
+    EXPECT_EQ(Built(), 10);
+    EXPECT_EQ(RemotePlayerController::currentModelCount, 10);
+    EXPECT_TRUE(players[15]->waitingForSlot) << "beyond the limit a player waits without a model";
+}
+
+TEST_F(RemotePlayerLoaderTest, ShieldWhileWaitingDropsTheRequestAndWhileBuildingTearsTheModelDown) {
+    struct Case {
+        const char* what;
+        bool whileBuilding;
+    } cases[] = {{"waiting", false}, {"building", true}};
+    for (const Case& c : cases) {
+        TearDown();
+        players.clear();
+        SetUp();
+        players[0]->LoadModel();  // builds at once
+        players[1]->LoadModel();  // waits for the slot
+        RemotePlayerController* target = c.whileBuilding ? players[0].get() : players[1].get();
+        target->OnShiedStateEnter();
+        EXPECT_TRUE(target->IsSheildHide) << c.what;
+        while (DeliverOne()) {
+        }
+        EXPECT_FALSE(target->isSpawnedModel) << c.what;
+        EXPECT_FALSE(target->isLoadingModel) << c.what;
+        EXPECT_EQ(RemotePlayerController::currentModelCount, 1) << c.what << ": only the other one is counted";
+        EXPECT_TRUE(RemotePlayerController::LoadingFightID.empty()) << c.what;
+        // Leaving the shield state asks again.
+        target->OnShieldStateExit();
+        while (DeliverOne()) {
+        }
+        EXPECT_TRUE(target->isSpawnedModel) << c.what;
+        EXPECT_EQ(RemotePlayerController::currentModelCount, 2) << c.what;
+    }
+}
+
+TEST_F(RemotePlayerLoaderTest, EveryWayOutGivesTheModelCountBack) {
+    limit = 3;
+    for (int i = 0; i < 4; ++i) players[i]->LoadModel();
+    while (DeliverOne()) {
+    }
+    ASSERT_EQ(RemotePlayerController::currentModelCount, 3);
+    EXPECT_TRUE(players[3]->waitingForSlot);
+
+    players[0]->OnLeave();
+    EXPECT_EQ(RemotePlayerController::currentModelCount, 2);
+    // Destroyed without leaving (a scene unload): the limit must not shrink for good.
+    engine::DestroyImmediate(players[1]->gameObject());
+    EXPECT_EQ(RemotePlayerController::currentModelCount, 1);
+    rt.Frames(1);
+    while (DeliverOne()) {
+    }
+    EXPECT_TRUE(players[3]->isSpawnedModel) << "the freed places are taken";
+    EXPECT_EQ(RemotePlayerController::currentModelCount, 2);
+
+    // A player destroyed while its model is being built frees the slot.
+    players[4]->LoadModel();
+    ASSERT_EQ(RemotePlayerController::LoadingFightID, "p4");
+    engine::DestroyImmediate(players[4]->gameObject());
+    EXPECT_TRUE(RemotePlayerController::LoadingFightID.empty());
+    EXPECT_EQ(RemotePlayerController::currentModelCount, 2);
+}
+
+}  // namespace
