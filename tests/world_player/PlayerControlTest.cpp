@@ -25,6 +25,8 @@
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
 #include "world/player/QorxJoystick.h"
+#include "world/player/SkillUIButton.h"
+#include "uikit/UICamera.h"
 
 namespace {
 
@@ -227,6 +229,45 @@ TEST_F(PlayerParts, CameraViewSettingMapsZeroAndOneToFourAndFifteenWithinTheMapL
     rig->CurCameraDist = 12;
     rig->SetCurPrivotAngle();
     EXPECT_FLOAT_EQ(rig->m_TiltAngle, 33);
+    engine::DestroyImmediate(go);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerParts, SkillButtonDeliversAPendingSwipeBeforeItsReleaseAndReleasesOnDisable) {
+    auto go = engine::GameObject::Create("Skill1");
+    go->SetLayer(5);
+    SkillUIButton* b = go->AddComponent<SkillUIButton>().get();
+    b->SkillButtonID = 3;
+    b->UseSwipeChangeTarget = true;
+    std::vector<std::string> seen;
+    b->OnSwipeOut.Add(common::Delegate<int>([&](int t) { seen.push_back("swipe " + std::to_string(t)); }));
+    b->OnBtnUp.Add(common::Delegate<int, bool>(
+        [&](int id, bool dis) { seen.push_back("up " + std::to_string(id) + (dis ? " disabled" : "")); }));
+    struct Case {
+        engine::Vector2 move;
+        std::vector<std::string> events;
+    } cases[] = {
+        {{-30, -30}, {"swipe 1", "up 3"}},  // down and to the left
+        {{30, 30}, {"swipe 2", "up 3"}},
+        {{30, 0}, {"up 3"}},  // a horizontal swipe sets no target swipe
+    };
+    for (const Case& c : cases) {
+        seen.clear();
+        UICamera::TouchDownOn(go, 0);
+        UICamera::TouchMove(0, UICamera::ScreenPointOf(go) + c.move);
+        b->OnDragOut({});
+        UICamera::TouchUpOn(go, 0);
+        EXPECT_EQ(seen, c.events) << c.move.x << "," << c.move.y;
+        UICamera::ResetInputState();
+    }
+    seen.clear();
+    UICamera::TouchDownOn(go, 0);
+    b->SetEnabled(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"up 3 disabled"}));
+    UICamera::ResetInputState();
     engine::DestroyImmediate(go);
 }
 

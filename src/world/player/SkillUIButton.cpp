@@ -1,0 +1,124 @@
+#include "world/player/SkillUIButton.h"
+
+#include <cmath>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "uikit/UICamera.h"
+#include "uikit/UISprite.h"
+#include "uikit/UIWidget.h"
+
+CORV_TYPE(SkillUIButton, UIButton, engine::Field("UseSwipeChangeTarget", &SkillUIButton::UseSwipeChangeTarget),
+          engine::Field("UseSwipChangeSkill", &SkillUIButton::UseSwipChangeSkill),
+          engine::Field("isUseChooseArea", &SkillUIButton::isUseChooseArea),
+          engine::Field("SkillButtonID", &SkillUIButton::SkillButtonID), engine::Field("radius", &SkillUIButton::radius),
+          engine::Field("bg", &SkillUIButton::bg), engine::Field("thumb", &SkillUIButton::thumb));
+
+void SkillUIButton::Awake() {
+    UIButton::Awake();
+    if (!isUseChooseArea) return;
+    root = gameObject()->GetComponent<UIWidget>();
+    ShowAim(false);
+}
+
+void SkillUIButton::ShowAim(bool show) {
+    if (bg) bg->gameObject()->SetActive(show);
+    if (thumb) thumb->gameObject()->SetActive(show);
+}
+
+void SkillUIButton::OnPress(bool pressed) {
+    UIButton::OnPress(pressed);
+    if (pressed) {
+        isPressed = true;
+        OnBtnPressed.Raise(SkillButtonID);
+        if (isUseChooseArea) {
+            ShowAim(true);
+            CalculateChooseAreaAxis();
+        }
+        return;
+    }
+    isPressed = false;
+    OnButtonPressUp(false);
+}
+
+void SkillUIButton::OnDisable() {
+    UIButton::OnDisable();
+    if (!isPressed && SwipedOutType == -1) return;
+    isPressed = false;
+    OnButtonPressUp(true);
+}
+
+void SkillUIButton::OnButtonPressUp(bool fromDisable) {
+    if (SwipedOutType != -1) {
+        const int swipe = SwipedOutType;
+        SwipedOutType = -1;
+        OnSwipeOut.Raise(swipe);
+    }
+    OnBtnUp.Raise(SkillButtonID, fromDisable);
+    if (isUseChooseArea) {
+        CalculateChooseAreaAxis();
+        ShowAim(false);
+    }
+}
+
+engine::Vector2 SkillUIButton::CalculateChooseAreaAxis() {
+    const UICamera::MouseOrTouch* touch = UICamera::currentTouch;
+    engine::Ref<UICamera> cam = UICamera::currentCamera();
+    if (!cam) cam = UICamera::mainCamera();
+    if (!touch || !cam || radius == 0) return {};
+    const engine::Ref<engine::Transform> camT = cam->transform();
+    const engine::Vector3 at = camT->InverseTransformPoint(cam->ScreenToWorldPoint({touch->pos.x, touch->pos.y, 0}));
+    const engine::Vector3 me = camT->InverseTransformPoint(transform()->position());
+    engine::Vector3 off(at.x - me.x, at.y - me.y, 0);
+    const float len = std::sqrt(off.x * off.x + off.y * off.y);
+    if (len > float(radius)) off = engine::Vector3(off.x / len * float(radius), off.y / len * float(radius), 0);
+    if (thumb) thumb->transform()->SetLocalPosition(off);
+    lastChooseAreakAxis = chooseAreaAxis;
+    chooseAreaAxis = engine::Vector2(off.x / float(radius), off.y / float(radius));
+    return chooseAreaAxis;
+}
+
+void SkillUIButton::OnDrag(engine::Vector2 /*delta*/) {
+    if (isUseChooseArea) CalculateChooseAreaAxis();
+}
+
+void SkillUIButton::Update() {
+    if (isUseChooseArea && isPressed) onMove.Raise(chooseAreaAxis);
+}
+
+void SkillUIButton::OnDragOver(engine::Ref<engine::GameObject> dragged) {
+    UIButton::OnDragOver(dragged);
+    OnBtnDragOver.Raise(SkillButtonID, dragged);
+}
+
+void SkillUIButton::OnDragOut(engine::Ref<engine::GameObject> dragged) {
+    UIButton::OnDragOut(dragged);
+    DetectSwipeOut();
+    OnBtnDragOut.Raise(SkillButtonID, dragged);
+}
+
+void SkillUIButton::DetectSwipeOut() {
+    const UICamera::MouseOrTouch* touch = UICamera::currentTouch;
+    if (!isEnabled() || !touch) return;
+    if (!HighlightsOnDrag() && touch->pressed.get() != gameObject().get()) return;
+    if (UseSwipChangeSkill) SwipedOutType = 0;
+    if (UseSwipeChangeTarget) {
+        if (touch->delta.x < 0 && touch->delta.y < 0) SwipedOutType = 1;
+        else if (touch->delta.x > 0 && touch->delta.y > 0) SwipedOutType = 2;
+    }
+}
+
+void SkillUIButton::OnDrop(engine::Ref<engine::GameObject> dragged) { OnBtnDrop.Raise(SkillButtonID, dragged); }
+
+void SkillUIButton::OnClick() {
+    UIButton::OnClick();
+    OnBtnClick.Raise(SkillButtonID, false);
+}
+
+void SkillUIButton::SetJoystickSize(int r) {
+    auto w = gameObject()->GetComponent<UIWidget>();
+    if (!w) return;
+    w->SetDimensions(2 * r, 2 * r);
+    if (thumb) thumb->SetDimensions(int(float(2 * r) * 0.4f), int(float(2 * r) * 0.4f));
+}
