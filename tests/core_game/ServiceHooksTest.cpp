@@ -69,6 +69,7 @@
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/MapManager.h"
+#include "world/effects/audio/AudioManager.h"
 #include "resources/update/UpdateManager.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
 #include "resources/update/UpdateStep_CompareAndLoadFiles.h"
@@ -285,6 +286,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"net/UpkeepHandlers.h:links().doAct2", [] { return bool(Upkeep::links().doAct2); }},
         {"net/UpkeepHandlers.h:links().doActBid", [] { return bool(Upkeep::links().doActBid); }},
         {"ui/PadHost.h:PlayUISound", [] { return bool(PadHost::PlayUISound); }},
+        {"world/effects/audio/AudioManager.h:IsLoading", [] { return bool(Audio::AudioManager::IsLoading); }},
         {"ui/PadHost.h:CheckInInstance", [] { return bool(PadHost::CheckInInstance); }},
         {"ui/PadHost.h:ShowJoyStick", [] { return bool(PadHost::ShowJoyStick); }},
         {"ui/PadHost.h:Linkfun", [] { return bool(PadHost::Linkfun); }},

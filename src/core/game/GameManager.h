@@ -20,6 +20,10 @@ namespace AssetBundles {
 class AssetBundleManager;
 }
 
+namespace Audio {
+class AudioManager;
+}
+
 class GameStepManager;
 class GameConst;
 class SystemSettingController;
@@ -40,6 +44,8 @@ public:
     static GameManager* Instance();
 
     static inline bool AssetbundleNewInitialized = false;
+    // The music and sound entry point: the component on this root, or null without one.
+    static Audio::AudioManager* audioManager();
     // Owned by the game manager; null while there is none.
     static inline SystemSettingController* settingController = nullptr;
     static inline TimeScaleController* timeScaleController = nullptr;

@@ -20,6 +20,7 @@ void StartupServices::Install() {
     InstallEntity();
     InstallPlatform();
     InstallObjects();
+    InstallEffects();
     Loading::SetTipSource({.tips =
                                [] {
                                    std::vector<std::string> tips;

@@ -37,4 +37,6 @@ private:
     static void InstallPlatform();
     // The world-object managers' message routes.
     static void InstallObjects();
+    // Sound and screen effects: the click sound, the audio manager's gates.
+    static void InstallEffects();
 };

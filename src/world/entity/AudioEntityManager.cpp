@@ -1,15 +1,242 @@
 #include "world/entity/AudioEntityManager.h"
 
-#include <vector>
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "world/entity/EntityAssetLoader.h"
 
-namespace {
-using AudioEntity = RecordEntity<AudioData>;
+// --- entity -------------------------------------------------------------------------------
+
+void AudioEntity::Init(EntityData usedata) {
+    EntityBase::Init(usedata);
+    AudioData = std::dynamic_pointer_cast<::AudioData>(usedata);
+    if (!AudioData) {
+        engine::LogError("AudioEntity: Init needs an AudioData");
+        return;
+    }
+    audioName = AudioData->AudioName;
+    IsPlayAudio = AudioData->PlayOnStart;
 }
 
-bool AudioEntityManager::IsHasPlayAudio(const std::string& name, bool /*isRelease*/) {
+void AudioEntity::Show() {
+    EntityBase::Show();
+    StartTime = engine::Time().time();
+    if (IsPlayAudio)
+        Play();
+    else if (AudioSrc)
+        AudioSrc->Pause();
+}
+
+void AudioEntity::Play() {
+    if (!AudioSrc) return;
+    if (AudioData) AudioSrc->SetVolume(AudioData->Volume);
+    AudioSrc->Play();
+}
+
+void AudioEntity::Update() {
+    if (EntityState() != eEntityState::Show || !AudioData) return;
+    if (AudioData->AudioLoopType == eAudioLoopType::Once && StartTime + LastTime < engine::Time().time())
+        IsAutoDestroyed = true;
+}
+
+void AudioEntity::ShowHideEntity(bool flag) {
+    IsPlayAudio = flag;
+    if (!AudioSrc) return;
+    if (flag && !AudioSrc->isPlaying())
+        Play();
+    else if (!flag && AudioSrc->isPlaying())
+        AudioSrc->Pause();
+}
+
+void AudioEntity::SetVolume(float v) {
+    if (AudioData) AudioData->Volume = v;
+    if (AudioSrc) AudioSrc->SetVolume(v);
+}
+
+void AudioEntity::Destroy() {
+    EntityBase::Destroy();
+    if (AudioSrc) {
+        AudioSrc->Stop();
+        AudioSrc->clip.reset();
+        if (releaseSource) releaseSource(AudioSrc);
+        AudioSrc = {};
+    }
+    AudioClip.reset();
+    if (AudioData) AudioData->Dispose();
+}
+
+// --- group --------------------------------------------------------------------------------
+
+AudioEntityManager::AudioEntityManager() : EntityGroupBase(eEntityType::Audio) {}
+
+AudioEntityManager::~AudioEntityManager() { life_.reset(); }
+
+int AudioEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
+    auto record = std::dynamic_pointer_cast<AudioData>(data);
+    if (!record) {
+        engine::LogError("AudioEntityManager: spawn record of another class refused");
+        return GUID;
+    }
+    auto entity = std::make_shared<AudioEntity>(GUID);
+    entity->Init(record);
+    std::weak_ptr<int> life = life_;
+    entity->releaseSource = [this, life](engine::Ref<engine::AudioSource> src) {
+        if (!life.expired()) ReleaseSource(src);
+    };
+    AddEntity(GUID, entity);
+    engine::SharedRoutineRunner().StartCoroutine(SpawnRoutine(this, life_, GUID, entity));
+    return GUID;
+}
+
+engine::Routine AudioEntityManager::SpawnRoutine(AudioEntityManager* self, std::weak_ptr<int> life, int GUID,
+                                                 std::shared_ptr<AudioEntity> entity) {
+    std::shared_ptr<AudioData> data = entity->AudioData;
+    if (!data) co_return;
+    if (data->DelayTime > 0) {
+        co_await engine::WaitForSeconds{data->DelayTime};
+        if (life.expired() || !self->ContainsEntity(GUID)) co_return;
+    }
+    // The loader confines the name to the bundle folder: a refused name fails like a missing clip.
+    auto load = EntityAssetLoader::Load("audio", data->AudioName);
+    co_await load;
+    if (life.expired()) co_return;
+    entity->AudioClip = std::dynamic_pointer_cast<engine::AudioClip>(load->asset);
+    entity->AudioSrc = self->GetAudioSrc();
+    if (!self->ContainsEntity(GUID) || entity->EntityState() == eEntityState::Destroyed) {
+        entity->Destroy();
+        co_return;
+    }
+    if (!entity->AudioClip || !entity->AudioSrc) {
+        engine::LogWarningF("audio {}: clip not loaded", data->AudioName);
+        self->DestroyAndRemoveEntity(GUID);
+        co_return;
+    }
+    self->OnAudioLoadOver(*entity);
+}
+
+void AudioEntityManager::OnAudioLoadOver(AudioEntity& entity) {
+    auto& data = *entity.AudioData;
+    auto& src = *entity.AudioSrc;
+    if (data.AudioSpaceType == eAudioSpaceType::Three_D) {
+        src.spatialBlend = 1;
+        if (data.AttachTransfrom) src.transform()->SetParent(data.AttachTransfrom, true);
+        src.transform()->SetPosition(data.SpacePosition);
+    } else {
+        src.spatialBlend = 0;
+    }
+    entity.LastTime = entity.AudioClip->length;
+    src.SetVolume(data.Volume);
+    src.playOnAwake = false;
+    src.clip = entity.AudioClip;
+    src.loop = data.AudioLoopType == eAudioLoopType::Loop;
+    src.gameObject()->SetActive(true);
+    entity.Show();
+    auto cb = data.LoadAssetSuccessCallBack;
+    if (cb) cb(entity.GUID(), entity.AudioClip, entity.AudioSrc, data.AudioName);
+}
+
+engine::Ref<engine::AudioSource> AudioEntityManager::GetAudioSrc() {
+    if (!AudioParent) {
+        auto root = engine::GameObject::Create("AudioParent");
+        engine::DontDestroyOnLoad(root);
+        AudioParent = root->transform();
+    }
+    engine::Ref<engine::AudioSource> src;
+    while (!idleSources_.empty() && !src) {
+        src = idleSources_.back();
+        idleSources_.pop_back();
+    }
+    if (!src) {
+        auto go = engine::GameObject::Create("AudioSource", AudioParent);
+        src = go->AddComponent<engine::AudioSource>();
+    }
+    src->transform()->SetParent(AudioParent, false);
+    src->gameObject()->SetActive(false);
+    return src;
+}
+
+void AudioEntityManager::ReleaseSource(engine::Ref<engine::AudioSource> src) {
+    if (!src) return;
+    if (idleSources_.size() >= kMaxIdleSources || !AudioParent) {
+        engine::Destroy(src->gameObject());
+        return;
+    }
+    src->transform()->SetParent(AudioParent, false);
+    src->gameObject()->SetActive(false);
+    idleSources_.push_back(src);
+}
+
+void AudioEntityManager::AddEntity(int GUID, EntityPtr entity) {
+    CheckAddUsageEntity(entity);
+    EntityGroupBase::AddEntity(GUID, entity);
+}
+
+void AudioEntityManager::CheckAddUsageEntity(const EntityPtr& entity) {
+    auto* a = dynamic_cast<AudioEntity*>(entity.get());
+    if (!a || !a->AudioData) {
+        engine::LogError("CheckAddUsageEntity Error");
+        return;
+    }
+    if (a->AudioData->Usage.empty()) return;
+    usageAudioDict[a->AudioData->Usage] = a->GUID();
+}
+
+void AudioEntityManager::CheckRemoveUsageEntity(int GUID) {
+    auto* a = dynamic_cast<AudioEntity*>(GetEntity(GUID).get());
+    if (!a) {
+        engine::LogErrorF("CheckRemoveUsageEntity Error: no audio entity {}", GUID);
+        return;
+    }
+    if (!a->AudioData || a->AudioData->Usage.empty()) return;
+    auto it = usageAudioDict.find(a->AudioData->Usage);
+    if (it != usageAudioDict.end() && it->second != 0) it->second = 0;
+}
+
+void AudioEntityManager::DestroyAndRemoveEntity(int GUID) {
+    if (!ContainsEntity(GUID)) return;
+    CheckRemoveUsageEntity(GUID);
+    EntityGroupBase::DestroyAndRemoveEntity(GUID);
+}
+
+void AudioEntityManager::Update() {
+    if (CheckUpdateGap()) return;
+    updateEffectTimer = engine::Time().time() + updateEffectTimeGap;
     for (const auto& [guid, e] : EntityDict()) {
-        const auto& a = static_cast<const AudioEntity&>(*e);
-        if (a.record && a.record->AudioName == name) return true;
+        e->Update();
+        if (static_cast<AudioEntity&>(*e).IsAutoDestroyed) ToRemovedEntityList.push_back(guid);
+    }
+    for (int guid : ToRemovedEntityList) DestroyAndRemoveEntity(guid);
+    ToRemovedEntityList.clear();
+}
+
+void AudioEntityManager::Clear() {
+    for (const auto& [guid, e] : EntityDict()) static_cast<AudioEntity&>(*e).releaseSource = nullptr;
+    if (AudioParent) engine::DestroyImmediate(AudioParent->gameObject());
+    AudioParent = {};
+    idleSources_.clear();
+    EntityGroupBase::Clear();
+    ToRemovedEntityList.clear();
+}
+
+int AudioEntityManager::UsageEntity(const std::string& usage) const {
+    auto it = usageAudioDict.find(usage);
+    return it == usageAudioDict.end() ? 0 : it->second;
+}
+
+bool AudioEntityManager::IsHasPlayAudio(const std::string& name, bool isRelease) {
+    for (const auto& [guid, e] : EntityDict()) {
+        auto& a = static_cast<AudioEntity&>(*e);
+        if (!a.AudioSrc || a.IsAutoDestroyed || !a.AudioSrc->clip || !a.AudioData || a.AudioData->AudioName != name)
+            continue;
+        if (isRelease) {
+            a.AudioSrc->Stop();
+            a.AudioSrc->Play();
+        }
+        return true;
     }
     return false;
 }
@@ -17,29 +244,31 @@ bool AudioEntityManager::IsHasPlayAudio(const std::string& name, bool /*isReleas
 void AudioEntityManager::DestroyAllAudio() {
     std::vector<int> guids;
     for (const auto& [guid, e] : EntityDict()) guids.push_back(guid);
-    DestroyCollected(guids);
+    for (int guid : guids) DestroyAndRemoveEntity(guid);
 }
 
 void AudioEntityManager::RemoveUsageAudioEntity(const std::string& usage) {
-    std::vector<int> guids;
-    for (const auto& [guid, e] : EntityDict()) {
-        const auto& a = static_cast<const AudioEntity&>(*e);
-        if (a.record && a.record->Usage == usage) guids.push_back(guid);
-    }
-    DestroyCollected(guids);
+    int id = UsageEntity(usage);
+    if (id != 0) DestroyAndRemoveEntity(id);
 }
 
 bool AudioEntityManager::IsUsageAudioPlaying(const std::string& usage, const std::string& audioName) const {
-    for (const auto& [guid, e] : EntityDict()) {
-        const auto& a = static_cast<const AudioEntity&>(*e);
-        if (a.record && a.record->Usage == usage) return a.record->AudioName == audioName;
-    }
-    return false;
+    int id = UsageEntity(usage);
+    if (id == 0) return false;
+    auto* a = dynamic_cast<AudioEntity*>(GetEntity(id).get());
+    return a && a->AudioData && a->AudioData->AudioName == audioName;
 }
 
-void AudioEntityManager::ShowHideOfType(int type, bool flag) {
+void AudioEntityManager::ShowHideOfType(eAudioType type, bool flag) {
     for (const auto& [guid, e] : EntityDict()) {
-        const auto& a = static_cast<const AudioEntity&>(*e);
-        if (a.record && a.record->AudioType == type) e->ShowHideEntity(flag);
+        auto& a = static_cast<AudioEntity&>(*e);
+        if (a.AudioData && a.AudioData->AudioType == type) a.ShowHideEntity(flag);
+    }
+}
+
+void AudioEntityManager::VolumeOfType(eAudioType type, float value) {
+    for (const auto& [guid, e] : EntityDict()) {
+        auto& a = static_cast<AudioEntity&>(*e);
+        if (a.AudioData && a.AudioData->AudioType == type) a.SetVolume(value);
     }
 }

@@ -1,31 +1,115 @@
 #pragma once
-// The group of sounds. Partial: records and entities; playing comes with the sound feature.
+// The group of sounds: one clip on one pooled audio source per entity, loaded from the audio
+// bundles, removed when a one-shot has played through, with named usage slots so a caller can
+// replace or stop "its" sound.
+#include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-#include "world/entity/EntityGroupOf.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+#include "world/entity/EntityManager.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class GameObject;
+}  // namespace engine
+
+enum class eAudioType : int32_t { Sound = 0, Music = 1 };
+enum class eAudioLoopType : int32_t { Once = 0, Loop = 1 };
+enum class eAudioSpaceType : int32_t { Two_D = 0, Three_D = 1 };
 
 class AudioData : public EntityDataBase {
 public:
     std::string AudioName;
     std::string Usage;
-    int AudioType = 0;  // 0 sound, 1 music
-    bool Loop = false;
-    void Dispose() override {}
+    float DelayTime = 0;
+    eAudioType AudioType = eAudioType::Sound;
+    eAudioLoopType AudioLoopType = eAudioLoopType::Once;
+    eAudioSpaceType AudioSpaceType = eAudioSpaceType::Two_D;
+    engine::Ref<engine::Transform> AttachTransfrom;
+    engine::Vector3 SpacePosition;
+    float Volume = 1;
+    bool PlayOnStart = true;
+    std::function<void(int, std::shared_ptr<engine::AudioClip>, engine::Ref<engine::AudioSource>, const std::string&)>
+        LoadAssetSuccessCallBack;
+    void Dispose() override {
+        AttachTransfrom = {};
+        LoadAssetSuccessCallBack = nullptr;
+    }
 };
 
-class AudioEntityManager : public EntityGroupOf<AudioData> {
+class AudioEntity : public EntityBase {
 public:
-    AudioEntityManager() : EntityGroupOf(eEntityType::Audio) {}
+    explicit AudioEntity(int uid) { SetGUID(uid); }
+    std::shared_ptr<::AudioData> AudioData;
+    std::shared_ptr<engine::AudioClip> AudioClip;
+    engine::Ref<engine::AudioSource> AudioSrc;
+    bool IsPlayAudio = true;
+    float LastTime = 0;
+    bool IsAutoDestroyed = false;
+    float StartTime = 0;
+    std::string audioName;
+    const std::string& AudioName() const { return audioName; }
+
+    void Destroy() override;
+    void Init(EntityData usedata) override;
+    void Show() override;
+    void Update() override;
+    void ShowHideEntity(bool flag) override;
+    void Play();
+    void SetVolume(float v);
+    // Where a destroyed entity hands its source back (the group's idle pool).
+    std::function<void(engine::Ref<engine::AudioSource>)> releaseSource;
+};
+
+class AudioEntityManager : public EntityGroupBase {
+public:
+    // Idle sources kept for reuse.
+    static constexpr size_t kMaxIdleSources = 10;
+
+    AudioEntityManager();
+    ~AudioEntityManager() override;
+
+    void AddEntity(int GUID, EntityPtr entity) override;
+    void Clear() override;
+    void Update() override;
+    void DestroyAndRemoveEntity(int GUID) override;
+
     bool IsHasPlayAudio(const std::string& name, bool isRelease);
     void DestroyAllAudio();
     void RemoveUsageAudioEntity(const std::string& usage);
     bool IsUsageAudioPlaying(const std::string& usage, const std::string& audioName) const;
-    void ShowHideMusic(bool flag) { ShowHideOfType(1, flag); }
-    void ShowHideSound(bool flag) { ShowHideOfType(0, flag); }
-    void OnMusicVolumeChanged(float value) { musicVolume = value; }
-    void OnSoundVolumeChanged(float value) { soundVolume = value; }
-    float musicVolume = 1, soundVolume = 1;
+    void ShowHideMusic(bool flag) { ShowHideOfType(eAudioType::Music, flag); }
+    void ShowHideSound(bool flag) { ShowHideOfType(eAudioType::Sound, flag); }
+    void OnMusicVolumeChanged(float value) { VolumeOfType(eAudioType::Music, value); }
+    void OnSoundVolumeChanged(float value) { VolumeOfType(eAudioType::Sound, value); }
+    // An idle source under the root, inactive.
+    engine::Ref<engine::AudioSource> GetAudioSrc();
+    // The usage's entity id (0 = none).
+    int UsageEntity(const std::string& usage) const;
+
+    engine::Ref<engine::Transform> AudioParent;
+
+protected:
+    int SpwanEntityInternal(int GUID, EntityData data) override;
 
 private:
-    void ShowHideOfType(int type, bool flag);
+    static engine::Routine SpawnRoutine(AudioEntityManager* self, std::weak_ptr<int> life, int GUID,
+                                        std::shared_ptr<AudioEntity> entity);
+    void OnAudioLoadOver(AudioEntity& entity);
+    void CheckAddUsageEntity(const EntityPtr& entity);
+    void CheckRemoveUsageEntity(int GUID);
+    void ShowHideOfType(eAudioType type, bool flag);
+    void VolumeOfType(eAudioType type, float value);
+    void ReleaseSource(engine::Ref<engine::AudioSource> src);
+
+    std::vector<int> ToRemovedEntityList;
+    std::unordered_map<std::string, int> usageAudioDict;
+    std::vector<engine::Ref<engine::AudioSource>> idleSources_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -1,0 +1,22 @@
+// Start-up wiring of sound and screen effects: the UI's click sound, the world objects' sounds and
+// the audio manager's loading-screen gate.
+#include "core/game/GameManager.h"
+#include "core/game/Loading.h"
+#include "core/game/LoadingPad.h"
+#include "core/game/StartupServices.h"
+#include "ui/PadHost.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/entity/controller/BaseController.h"
+
+void StartupServices::InstallEffects() {
+    PadHost::PlayUISound = [] {
+        if (Audio::AudioManager* audio = GameManager::audioManager()) audio->PlayUIJMTY1();
+    };
+    WorldObjectHooks::PlayCacheSound = [](const std::string& name) {
+        if (Audio::AudioManager* audio = GameManager::audioManager()) audio->PlayAndCacheSoundWithName(name);
+    };
+    Audio::AudioManager::IsLoading = [] {
+        Loading* loading = LoadingPad::loading();
+        return loading && loading->IsLoading();
+    };
+}
