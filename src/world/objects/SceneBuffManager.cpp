@@ -1,18 +1,214 @@
 #include "world/objects/SceneBuffManager.h"
 
-#include "engine/Log.h"
-#include "protocol/proto/scene_records.pb.h"
+#include <cmath>
 
-SceneBuffInfo* SceneBuffManager::AddSceneBuff(const Com::Message::SceneBuffDataMsg& msg) {
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_scenebuff.h"
+#include "config/tables/T_base_zd_skill.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/role/RoleInfo.h"
+#include "protocol/proto/combat.pb.h"
+#include "protocol/proto/scene_records.pb.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/player/PlayController.h"
+
+CORV_TYPE(SceneBuffController, BaseController);
+CORV_TYPE(SceneBuffManager, engine::Behaviour, engine::Field("ControllerParent", &SceneBuffManager::ControllerParent));
+
+namespace {
+constexpr int32_t kWhirlOfThePlayerSkill = 3026;
+}  // namespace
+
+void SceneBuffInfo::SetValue(const Com::Message::SceneBuffDataMsg& msg) {
+    fighterId = msg.fighterid();
+    const auto* skills = LoadConfigManager::ZdSkillContainer;
+    const T_base_zd_skill* skill = skills ? skills->dict.Get(msg.objectid()) : nullptr;
+    SkillID = skill && skill->BASE_SKILL_ID == kWhirlOfThePlayerSkill ? kWhirlOfThePlayerSkill : msg.objectid();
+    ModelType = msg.subtype();
+    EndTime = msg.endtime();
+    ownerID = msg.ownerid();
+    PosX = msg.posx();
+    PosY = msg.posy();
+    const auto* table = LoadConfigManager::SceneBuffContainer;
+    const T_base_scenebuff* row = table ? table->dict.Get(msg.objectid()) : nullptr;
+    if (!row) {
+        engine::LogDebug("SceneBuffContainer Not Contains " + std::to_string(msg.objectid()));
+        return;
+    }
+    ModelID = ModelType != 0 ? row->ModelID2 : row->ModelID1;
+    SceneBuffType = eSceneBuffType(row->TYPE);
+}
+
+// --- the object
+
+void SceneBuffController::InitComponents() {
+    // A scene buff carries only its links and its model builder.
+    components = std::make_unique<Components>();
+    InitCharacterGen();
+}
+
+void SceneBuffController::Spawn(const SceneBuffInfo& info) {
+    _instance = this;
+    FighterID = info.fighterId;
+    ObType = eObjectType::SceneBuff;
+    sceneBuffInfo = info;
+    MainObject = gameObject();
+    CacheTrans = transform();
+    InitComponents();
+    PlayerManager* registry = PlayerManager::Instance();
+    if (BaseController* owner = registry ? registry->GetRecipient(info.ownerID) : nullptr) {
+        components->master = owner;
+        owner->SetSceneBuff(this);
+        const RoleInfo* role = PlayerManager::characterInfo;
+        allianceType = role && role->fighterId == info.ownerID ? AllianceType::MajorPartner : AllianceType::OthersPartner;
+    }
+    if (characterGene) {
+        engine::Ref<BaseController> self(this);
+        characterGene->CreateBaseModel(info.ModelID, false, CacheTrans,
+                                       [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+                                           if (auto* sb = dynamic_cast<SceneBuffController*>(self.get()))
+                                               sb->OnLoadAssetSuccess(ok, std::move(model));
+                                       });
+    }
+}
+
+void SceneBuffController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
+    if (!ok) return;
+    CoreModel = std::move(model);
+    IsInitial = true;
+    IsDead = false;
+    IsLeaveHide = false;
+    ObState = ObjectState::Idle;
+    SetPosOnGround(float(sceneBuffInfo.PosX), float(sceneBuffInfo.PosY));
+}
+
+float SceneBuffController::PullFactor(float d2) {
+    if (!(d2 > 0.03f && d2 < 10.0f)) return 0;
+    return 0.95f - 0.056f * std::sqrt(d2);
+}
+
+void SceneBuffController::UpdateTatSkillEffect() {
+    PlayController* player = PlayController::Instance();
+    if (!player) return;
+    const engine::Vector3 me = player->Position(), at = Position();
+    const float dx = at.x - me.x, dz = at.z - me.z;
+    const float d2 = dx * dx + dz * dz;
+    const float factor = PullFactor(d2);
+    if (factor == 0) return;
+    const float d = std::sqrt(d2);
+    player->ForceChangePosition(engine::Vector3(dx / d, 0, dz / d), factor * player->GetFinalMoveSpeed());
+}
+
+void SceneBuffController::Update() {
+    if (!IsValid()) return;
+    if (sceneBuffInfo.SceneBuffType == eSceneBuffType::TatsSkill1) UpdateTatSkillEffect();
+}
+
+void SceneBuffController::PlaySkill(int32_t /*skillId*/) {
+    if (sceneBuffInfo.SceneBuffType == eSceneBuffType::TatsSkill1) PlayEndEffect();
+}
+
+void SceneBuffController::PlayEndEffect() {
+    // The model's own configuration switches its body off and its end effect on; a model
+    // without one shows no end effect.
+    if (CoreModel) engine::LogDebug("scene buff " + FighterID + ": end effect");
+}
+
+bool SceneBuffController::IsSceneBuff(const std::string& fighterId) const {
+    const BaseController* sb = components ? components->sceneBuff : nullptr;
+    return sb && sb->FighterID == fighterId;
+}
+
+void SceneBuffController::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+    BaseController::OnDestroy();
+}
+
+// --- the manager
+
+SceneBuffManager& SceneBuffManager::CreateInstance() {
+    if (_instance) return *_instance;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("SceneBuffManager");
+    engine::DontDestroyOnLoad(go);
+    go->AddComponent<SceneBuffManager>();
+    return *_instance;
+}
+
+void SceneBuffManager::DestroyInstance() {
+    if (_instance) engine::DestroyImmediate(_instance->gameObject());
+}
+
+void SceneBuffManager::Awake() { _instance = this; }
+
+void SceneBuffManager::OnDestroy() {
+    Dispose();
+    if (_instance == this) _instance = nullptr;
+}
+
+SceneBuffController* SceneBuffManager::Find(std::string_view fighterId) const {
+    const engine::Ref<SceneBuffController>* p = SceneBuffs.Find(std::string(fighterId));
+    return p ? p->get() : nullptr;
+}
+
+void SceneBuffManager::AddSceneBuff(const Com::Message::SceneBuffDataMsg& msg) {
+    if (msg.fighterid().empty()) {
+        engine::LogWarning("scene buff without a fighter id, ignored");
+        return;
+    }
     if (Contains(msg.fighterid())) {
         engine::LogDebug("AddSceneBuff Already Exist " + msg.fighterid());
-        return nullptr;
+        return;
     }
-    SceneBuffInfo* b = PlaceFrom(msg, "scene buff");
-    if (!b) return nullptr;
-    b->objectId = msg.objectid();
-    b->subType = msg.subtype();
-    b->endtime = msg.endtime();
-    b->ownerId = msg.ownerid();
-    return b;
+    SceneBuffInfo info;
+    info.SetValue(msg);
+    Spawn(info);
+}
+
+void SceneBuffManager::Spawn(const SceneBuffInfo& info) {
+    engine::Ref<engine::Transform> parent = ControllerParent ? ControllerParent : transform();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create(info.fighterId, parent);
+    engine::Ref<SceneBuffController> sb = go->AddComponent<SceneBuffController>();
+    SceneBuffs.Set(info.fighterId, sb);
+    if (PlayerManager* registry = PlayerManager::Instance()) registry->AddRecipients(info.fighterId, sb.get());
+    sb->Spawn(info);
+}
+
+void SceneBuffManager::Unlink(SceneBuffController& sb) {
+    if (PlayerManager* registry = PlayerManager::Instance()) {
+        if (registry->GetRecipient(sb.FighterID) == &sb) registry->RemoveRecipients(sb.FighterID);
+        BaseController* owner = registry->GetRecipient(sb.sceneBuffInfo.ownerID);
+        if (owner && owner->components && owner->components->sceneBuff == &sb) owner->components->sceneBuff = nullptr;
+    }
+    if (BaseController* owner = sb.components ? sb.components->master : nullptr)
+        if (owner->components && owner->components->sceneBuff == &sb) owner->components->sceneBuff = nullptr;
+}
+
+void SceneBuffManager::RemoveScenebuff(const std::string& fighterId) {
+    engine::Ref<SceneBuffController> sb;
+    if (const auto* p = SceneBuffs.Find(fighterId)) sb = *p;
+    if (!sb) return;
+    // Nothing may keep naming the removed object: the registry and its owner let go of it.
+    Unlink(*sb);
+    SceneBuffs.Remove(fighterId);
+    sb->RemoveFromScene();
+}
+
+void SceneBuffManager::HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg) {
+    SceneBuffController* sb = Find(msg.attackid());
+    if (sb && sb->IsValid()) sb->PlaySkill(msg.skillid());
+}
+
+void SceneBuffManager::Dispose() {
+    for (const auto& [id, sb] : SceneBuffs) {
+        if (!sb) continue;
+        Unlink(*sb);
+        sb->RemoveFromScene();
+    }
+    SceneBuffs.Clear();
 }

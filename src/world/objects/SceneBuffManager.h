@@ -1,24 +1,88 @@
 #pragma once
-// The scene buffs (buff objects placed in the map) in view, by fighter id. Partial: what
-// the view messages need; models and owners' attachment come with the subsystem.
+// The scene buffs around the main player: objects a skill places in the map for a while (a whirl
+// that pulls the main player, an effect area, a monster's marker), kept by fighter id by a scene
+// component of the map and linked to their owner.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
-#include "world/objects/FighterTable.h"
+#include "common/OrderedMap.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/ControllerManagerBase.h"
 
 namespace Com::Message {
 class SceneBuffDataMsg;
-}
+class S_SYNC_RELEASE_SKILL;
+}  // namespace Com::Message
 
-struct SceneBuffInfo : WorldObjectInfo {
-    int32_t objectId = 0;
-    int32_t subType = 0;  // 0 the first model, otherwise the second
-    int32_t endtime = 0;
-    std::string ownerId;
+enum class eSceneBuffType : int32_t { None = 0, TatsSkill1 = 1, EffectSkill = 2, MonsterPos = 3 };
+
+struct SceneBuffInfo {
+    std::string fighterId;
+    int32_t SkillID = 0;
+    int32_t ModelID = 0;
+    int32_t ModelType = 0;
+    eSceneBuffType SceneBuffType = eSceneBuffType::None;
+    int32_t PosX = 0, PosY = 0;  // map units
+    int32_t EndTime = 0;
+    std::string ownerID;
+
+    void SetValue(const Com::Message::SceneBuffDataMsg& msg);
 };
 
-class SceneBuffManager : public FighterTable<SceneBuffManager, SceneBuffInfo> {
+class SceneBuffController : public BaseController {
 public:
-    // Refuses an id already held (logged); null then.
-    SceneBuffInfo* AddSceneBuff(const Com::Message::SceneBuffDataMsg& msg);
+    static SceneBuffController* Instance() { return _instance; }
+
+    SceneBuffInfo sceneBuffInfo;
+
+    void Spawn(const SceneBuffInfo& info);
+    void InitComponents() override;
+    void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    void Update() override;
+    // The whirl's pull on the main player.
+    void UpdateTatSkillEffect();
+    void PlaySkill(int32_t skillId);
+    void PlayEndEffect();
+    bool IsSceneBuff(const std::string& fighterId) const;
+    // The pull speed factor at a squared distance; 0 outside the whirl's ring.
+    static float PullFactor(float sqrDistance);
+    void OnDestroy() override;
+
+private:
+    inline static SceneBuffController* _instance = nullptr;
+};
+
+class SceneBuffManager : public ControllerManagerBase {
+public:
+    static SceneBuffManager* Instance() { return _instance; }
+    static SceneBuffManager& CreateInstance();
+    static void DestroyInstance();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Refuses a fighter id already held (logged).
+    void AddSceneBuff(const Com::Message::SceneBuffDataMsg& msg);
+    void Spawn(const SceneBuffInfo& info);
+    void RemoveScenebuff(const std::string& fighterId);
+    void HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg);
+    void Dispose();
+
+    SceneBuffController* Find(std::string_view fighterId) const;
+    bool Contains(std::string_view fighterId) const { return Find(fighterId) != nullptr; }
+    bool Remove(std::string_view fighterId) {
+        if (!Contains(fighterId)) return false;
+        RemoveScenebuff(std::string(fighterId));
+        return true;
+    }
+    size_t Count() const { return SceneBuffs.size(); }
+
+    common::OrderedMap<std::string, engine::Ref<SceneBuffController>> SceneBuffs;
+
+private:
+    // Out of the registry and off its owner, when they still name this object.
+    static void Unlink(SceneBuffController& sb);
+    inline static SceneBuffManager* _instance = nullptr;
 };

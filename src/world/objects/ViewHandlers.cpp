@@ -126,7 +126,7 @@ void SSomeBodyLeaveView::action() {
     if (auto* m = RemotePlayerManager::Instance()) m->RemovePlayer(id);
     if (auto* m = PartnerManager::Instance()) m->Remove(id);
     if (auto* m = SummonManager::Instance()) m->Remove(id);
-    if (auto* m = SceneBuffManager::Instance()) m->Remove(id);
+    if (auto* m = SceneBuffManager::Instance()) m->RemoveScenebuff(id);
 }
 
 void SRemoveAroundDataHandler::action() {
@@ -134,7 +134,7 @@ void SRemoveAroundDataHandler::action() {
     for (const std::string& id : _msg->fighterid()) {
         if (auto* m = MonsterManager::Instance()) m->LeaveHide(id);
         if (auto* m = RemotePlayerManager::Instance()) m->RemovePlayer(id);
-        if (auto* m = SceneBuffManager::Instance()) m->Remove(id);
+        if (auto* m = SceneBuffManager::Instance()) m->RemoveScenebuff(id);
         if (auto* m = PartnerManager::Instance()) m->Remove(id);
     }
 }

@@ -1,0 +1,86 @@
+// Scene buffs: one object per fighter id, linked to its owner; removal and the map's disposal
+// leave neither the registry nor the owner naming a destroyed object; the whirl's pull.
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "protocol/proto/scene_records.pb.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/SceneBuffManager.h"
+
+namespace {
+
+Com::Message::SceneBuffDataMsg Buff(const std::string& id, const std::string& owner) {
+    Com::Message::SceneBuffDataMsg m;
+    m.set_fighterid(id);
+    m.set_ownerid(owner);
+    m.set_objectid(5);
+    return m;
+}
+
+class SceneBuffManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registryObject->AddComponent<PlayerManager>();
+        managerObject->AddComponent<SceneBuffManager>();
+        owner = ownerObject->AddComponent<BaseController>();
+        owner->FighterID = "owner";
+        owner->InitComponents();
+        PlayerManager::Instance()->AddRecipients("owner", owner.get());
+    }
+    void TearDown() override {
+        for (auto* go : {&managerObject, &ownerObject, &registryObject})
+            if (*go) engine::DestroyImmediate(*go);
+    }
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> registryObject = engine::GameObject::Create("PlayerManager");
+    engine::Ref<engine::GameObject> managerObject = engine::GameObject::Create("SceneBuffManager");
+    engine::Ref<engine::GameObject> ownerObject = engine::GameObject::Create("owner");
+    engine::Ref<BaseController> owner;
+};
+
+TEST_F(SceneBuffManagerTest, RemovalAndDisposalLetGoOfTheObjectEverywhere) {
+    struct Case {
+        const char* what;
+        bool dispose;
+    } cases[] = {{"removal", false}, {"the map's disposal", true}};
+    for (const Case& c : cases) {
+        SceneBuffManager& m = *SceneBuffManager::Instance();
+        m.AddSceneBuff(Buff("b1", "owner"));
+        SceneBuffController* first = m.Find("b1");
+        ASSERT_NE(first, nullptr);
+        m.AddSceneBuff(Buff("b1", "owner"));
+        EXPECT_EQ(m.Find("b1"), first) << "a second record keeps the first object";
+        EXPECT_EQ(PlayerManager::Instance()->GetRecipient("b1"), first);
+        EXPECT_EQ(owner->components->sceneBuff, first) << "the owner is linked to its scene buff";
+        EXPECT_EQ(first->components->master, owner.get());
+        EXPECT_EQ(first->allianceType, AllianceType::OthersPartner);
+
+        if (c.dispose)
+            m.Dispose();
+        else
+            m.RemoveScenebuff("b1");
+        EXPECT_EQ(m.Count(), 0u) << c.what;
+        EXPECT_EQ(PlayerManager::Instance()->GetRecipient("b1"), nullptr) << c.what;
+        EXPECT_EQ(owner->components->sceneBuff, nullptr) << c.what;
+        EXPECT_EQ(PlayerManager::Instance()->GetRecipient("owner"), owner.get()) << c.what << ": the owner stays";
+    }
+    // An id reused by another object in the registry is not taken away from it.
+    SceneBuffManager::Instance()->AddSceneBuff(Buff("b2", ""));
+    PlayerManager::Instance()->AddRecipients("b2", owner.get());
+    SceneBuffManager::Instance()->RemoveScenebuff("b2");
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("b2"), owner.get());
+}
+
+TEST_F(SceneBuffManagerTest, TheWhirlPullsOnlyWithinItsRing) {
+    struct Case {
+        float distance;
+        float factor;
+    } cases[] = {{0.1f, 0}, {0.5f, 0.95f - 0.028f}, {1.0f, 0.894f}, {3.0f, 0.95f - 0.168f}, {3.2f, 0}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(SceneBuffController::PullFactor(c.distance * c.distance), c.factor, 1e-5) << c.distance;
+}
+
+}  // namespace
