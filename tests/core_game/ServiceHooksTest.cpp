@@ -62,6 +62,7 @@
 #include "world/player/DropItemManager.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
+#include "world/skills/SkillHandlers.h"
 #include "world/scene/Astar.h"
 #include "world/scene/DynamicSceneCollider.h"
 #include "world/scene/MapLinks.h"
@@ -449,6 +450,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/TerrainWorldManager.h:effectDestroyer", [] { return bool(TerrainWorldManager::effectDestroyer); }},
         {"world/player/PlayController.h:MonsterCount", [] { return bool(PlayerHooks::MonsterCount); }},
         {"world/player/PlayController.h:UseSkill", [] { return bool(PlayerHooks::UseSkill); }},
+        {"world/skills/SkillHandlers.h:changeSkillCd", [] { return bool(SkillHandlerLinks::changeSkillCd); }},
         {"world/player/PlayController.h:CameraYaw", [] { return bool(PlayerHooks::CameraYaw); }},
         {"world/player/PlayController.h:ShowDeathTip", [] { return bool(PlayerHooks::ShowDeathTip); }},
         {"world/player/PlayController.h:SkillBuffId", [] { return bool(PlayerHooks::SkillBuffId); }},

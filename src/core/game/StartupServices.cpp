@@ -21,6 +21,7 @@ void StartupServices::Install() {
     InstallPlatform();
     InstallObjects();
     InstallEffects();
+    InstallCombat();
     Loading::SetTipSource({.tips =
                                [] {
                                    std::vector<std::string> tips;

@@ -39,4 +39,6 @@ private:
     static void InstallObjects();
     // Sound and screen effects: the click sound, the audio manager's gates.
     static void InstallEffects();
+    // Combat: skill uses and cooldown corrections.
+    static void InstallCombat();
 };

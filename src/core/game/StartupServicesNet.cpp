@@ -166,7 +166,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/entity/controller/BaseController.h:MakePetsManager", 14, "pet part"},
         {"world/entity/controller/BaseController.h:AddStateParticle", 17, "SkillEffectManager.AddStateParticle"},
-        {"world/player/PlayController.h:UseSkill", 17, "SkillMgr.MajorPlayerUseSkill and MajorUseComboSkill"},
         {"world/player/PlayController.h:SkillBuffId", 17, "BuffMgr.GetSkillBuffId"},
         {"world/player/PlayController.h:ShowDeathTip", 21, "count-downs and the death tip of the main screen"},
         {"world/entity/controller/CommonStates.h:PlaySkillEffect", 17, "SkillEffectManager.PlaySkillEffect"},

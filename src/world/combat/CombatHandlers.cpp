@@ -1,13 +1,42 @@
 #include "world/combat/CombatHandlers.h"
 
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/GameEvents.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Health.h"
+#include "world/objects/PartnerManager.h"
 #include "world/objects/SummonManager.h"
+#include "world/player/PlayController.h"
+
+namespace {
+
+// The main screen's role values (a message without values).
+constexpr uint16_t kUpdateRoleValue = 39157;
+
+void PostUpdateRoleValue() {
+    CorvEventFrame::MsgBase msg(kUpdateRoleValue);
+    CorvEventFrame::UIBase::SendMsg(msg);
+}
+
+// The main player's controller with its attribute part, or null.
+BaseController* MainWithAttr() {
+    BaseController* main = BaseController::MainCharacter;
+    return main && main->components && main->components->attr ? main : nullptr;
+}
+
+}  // namespace
 
 namespace NetSocket::Handler {
 
 void SSynFighterBattleStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterBattleStateHandler__action_Void__Delegate", this);
+    if (PlayController* pc = PlayController::Instance()) pc->ServerBattle = _msg->state() == 1;
 }
 
 void SSyncReleaseSkill::action() {
@@ -20,10 +49,35 @@ void SReleaseSkill::action() {
 
 void SSynFighterHP::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterHP__action_Void__Delegate", this);
+    RoleInfo* role = PlayerManager::characterInfo;
+    if (role && _msg->fighterid() == role->fighterId) {
+        BaseController* main = MainWithAttr();
+        if (_msg->hp() == role->HP || !main) return;
+        const int32_t old = role->HP;
+        role->HP = _msg->hp();
+        PostUpdateRoleValue();
+        main->components->attr->SetPlayerAttribValue(role);
+        if (main->components->health) main->components->health->UpdateUI(role->HP - old);
+        Pad_SystemSetData::Instance().AutoUsePotion();
+        return;
+    }
+    PlayerManager* pm = PlayerManager::Instance();
+    BaseController* const* found = pm ? pm->Recipients.Find(_msg->fighterid()) : nullptr;
+    BaseController* bc = found ? *found : nullptr;
+    if (bc && bc->IsValid() && bc->components && bc->components->attr && bc->components->health) {
+        if (BaseAttrInfo* attr = bc->BaseAttr()) attr->HP = _msg->hp();
+        bc->components->health->currenthp = _msg->hp();
+        bc->components->health->UpdateUI(0);
+    }
 }
 
 void SSynFighterMP::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterMP__action_Void__Delegate", this);
+    RoleInfo* role = PlayerManager::characterInfo;
+    if (!role || _msg->mp() == role->MP) return;
+    role->MP = _msg->mp();
+    PostUpdateRoleValue();
+    Pad_SystemSetData::Instance().AutoUsePotion();
 }
 
 void SSynFighterXpValueHandler::action() {
@@ -41,10 +95,23 @@ void SRemoveBuffHandler::action() {
 
 void SSynFighterHD::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterHD__action_Void__Delegate", this);
+    RoleInfo* role = PlayerManager::characterInfo;
+    if (!role || _msg->hudun() == role->hd) return;
+    role->max_hd = _msg->hudun();
+    role->hd = role->max_hd;
+    PostUpdateRoleValue();
+    if (BaseController* main = MainWithAttr()) {
+        main->components->attr->SetPlayerAttribValue(role);
+        if (main->components->health) main->components->health->UpdateUI(0);
+    }
 }
 
 void SSynFighterPartnerHP::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterPartnerHP__action_Void__Delegate", this);
+    PartnerManager* partners = PartnerManager::Instance();
+    PartnerInfo* info = partners ? partners->Find(_msg->parnterfighterid()) : nullptr;
+    if (!info || info->hp == _msg->hp()) return;
+    info->hp = _msg->hp();
 }
 
 void SSynItemBufferHandler::action() {
@@ -72,6 +139,11 @@ void SSynSummonHP::action() {
 
 void SSynFighterArmorHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterArmorHandler__action_Void__Delegate", this);
+    RoleInfo* role = PlayerManager::characterInfo;
+    if (!role || _msg->fighterid() != role->fighterId || _msg->armor() == role->Armor || !MainWithAttr()) return;
+    role->ArmorMax = _msg->maxarmor();
+    role->Armor = _msg->armor();
+    PostUpdateRoleValue();
 }
 
 namespace {

@@ -34,6 +34,8 @@ void SAmbitSkillUpHandler::action() {
 
 void SSynSkillCdHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynSkillCdHandler__action_Void__Delegate", this);
+    // Whole seconds only: 1999 ms shorten by 1 s.
+    if (const auto& change = SkillHandlerLinks::changeSkillCd) change(_msg->skillid(), _msg->time() / 1000);
 }
 
 void SPutOffSkillPosHandler::action() {

@@ -1,10 +1,18 @@
 #pragma once
 // Server-message handlers of skill data: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
+#include <cstdint>
+#include <functional>
 #include <span>
 
 #include "net/MessageHandler.h"
 #include "protocol/proto/skill.pb.h"
+
+// The skill part's side of the skill messages; set at start-up.
+struct SkillHandlerLinks {
+    // Shortens the main player's cooldown of a skill by whole seconds.
+    static inline std::function<void(int32_t skillId, int64_t seconds)> changeSkillCd;
+};
 
 namespace NetSocket::Handler {
 

@@ -1,0 +1,20 @@
+// Start-up wiring of combat: the player's skill uses and the server's cooldown corrections
+// reach the main player's skill part.
+#include "core/game/StartupServices.h"
+#include "world/combat/SkillMgr.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/player/PlayController.h"
+#include "world/skills/SkillHandlers.h"
+
+void StartupServices::InstallCombat() {
+    PlayerHooks::UseSkill = [](PlayController& pc, int skillId, bool isAI, const std::string& combo,
+                               engine::Vector2 target) {
+        SkillMgr* skills = SkillMgr::Of(&pc);
+        if (!skills) return ePlayerUseSkillResult::NotValid;
+        return combo.empty() ? skills->MajorPlayerUseSkill(skillId, isAI, target)
+                             : skills->MajorUseComboSkill(combo, isAI, target);
+    };
+    SkillHandlerLinks::changeSkillCd = [](int32_t skillId, int64_t seconds) {
+        if (SkillMgr* skills = SkillMgr::Of(BaseController::MainCharacter)) skills->ChangeSkillCD(skillId, seconds);
+    };
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The skill part of every fighting world object: which skill a press really releases (serial,
+// multi-stage and combo skills), the checks that refuse it (cooldowns, mana, distance), the
+// skill target, the cooldown bookkeeping the skill pad shows and the release request.
+// Two clocks: cooldown groups run on real time, the action cooldown and the serial, combo
+// and multi-stage windows on game time.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "world/combat/SkillReleaseInfo.h"
+#include "world/entity/controller/Components.h"
+
+struct T_base_skill_release;
+enum class ePlayerUseSkillResult : int32_t;
+
+enum class eCheckComboUseResult : int32_t {
+    UnKnown = 0, XpNotEnough = 1, InComboCd = 2, TimeOut = 3, NoMatch = 4, FirstMacth = 5, Match = 6, FinishedMatch = 7
+};
+enum class ePlayerUseSkillType : int32_t { None = 0, Common = 1, Multistage = 2 };
+
+// The last ordinary release of an owner.
+struct PreSkill {
+    const T_base_skill_release* sk = nullptr;
+    bool IsSerialSkill = false;
+    int32_t SkillPos = 0;
+    float CoolDownTime = 0;
+    float LoseSerialTime = 0;
+    bool ISASDSKILL = false;
+    float LoseComboTime = 0;
+};
+
+struct PreSkillMultistage {
+    int32_t skillid = 0;
+    bool IsMultistageSkill = false;
+    int32_t SkillPos = 0;
+    float CoolDownTime = 0;
+    float LoseMultistageTime = 0;
+};
+
+struct AutoSkillInfo {
+    int32_t SkType = 0;
+    int32_t SkID = 0;
+    int32_t preSkID = 0;
+};
+
+class SkillManager {
+public:
+    // A pooled description of the skill (monster skill table, else active, else auxiliary),
+    // none when a row is missing. The caller gives it back (PooledRelease).
+    static PooledRelease GetSkillReleaseInfo(int32_t skillID, bool isMonsterSkill, bool fromServer);
+};
+
+class SkillMgr : public ComponentBase {
+public:
+    explicit SkillMgr(BaseController* es);
+    // The skill part of a world object, made when it has none yet; null without an object.
+    static SkillMgr* Of(BaseController* bc);
+    ~SkillMgr() override;
+    void Clear() override;
+
+    // The main player's pad skill and combo command.
+    ePlayerUseSkillResult MajorPlayerUseSkill(int32_t skillID, bool isAI_, engine::Vector2 targetPoses);
+    ePlayerUseSkillResult MajorUseComboSkill(const std::string& comboskillcmd, bool isAI_, engine::Vector2 targetPoses);
+    SkillReleaseInfo* MajorTryUseSkill(SkillReleaseInfo* info);
+
+    ePlayerUseSkillType IsMultistageSkill(PooledRelease& info, int32_t pos);
+    int32_t GetNextMultistageSkillid(const SkillReleaseInfo& info);
+    int32_t GetNextSerialSkillid(const SkillReleaseInfo& info);
+    // True while the position still cools.
+    bool CheckNormalCD(int32_t skillpos);
+    bool CheckpreMultistageCD(int32_t skillpos);
+
+    void FindSkillTarget(SkillReleaseInfo& info);
+    void CheckCastSkillDistance(SkillReleaseInfo& info);
+
+    void SetPreskInfo(const SkillReleaseInfo& info);
+    void SetPreMultisSKInfo(const SkillReleaseInfo& info);
+    void MultistageSkillCD(const SkillReleaseInfo& info);
+    void ReFreshSkillCdInfo(int32_t skillpos, float skillcd, float actioncd);
+
+    BaseController* skillmgrtarget() const { return _skillmgrtarget; }
+    void set_skillmgrtarget(BaseController* value);
+    void SetSkillTarget(BaseController* target);
+
+    // Server corrections: changeSpan in seconds; the pad's multi-stage time ran out.
+    void ChangeSkillCD(int32_t skillid, int64_t changeSpan);
+    void SkillCdBack(int32_t skillid);
+
+    void ClearComboInfo();
+    void ClearSkillCacheInfo();
+
+    // Release: targets, local damage and the request.
+    void GetSkillReleaseTargets(SkillReleaseInfo& info);
+    void PerformanceSkillRelease(SkillReleaseInfo* info, BaseController* target);
+    void ProcessSkillSynDmg(SkillReleaseInfo& info);
+    static void SendTargetSkill(const std::string& attID_, const std::string& extData_, int32_t posType_,
+                                engine::Vector2 targetpos, int32_t skid_, const std::vector<std::string>& targetsID_,
+                                bool nodmg, bool moveSkill, engine::Vector2 moveTargetsPos, int32_t comboID,
+                                int32_t percent);
+    // Plays a release the server reported (presentation only).
+    void SynchronizeServerSkillRelease(SkillReleaseInfo& info, BaseController* target = nullptr);
+    void AISkillQueue(int32_t skpos, int32_t skillID);
+    void ConsumeXpValue();
+
+    bool CanAutoUseAngrySkill() const { return _canAutoUseAngrySkill; }
+    void SetCanAutoUseAngrySkill(bool v) { _canAutoUseAngrySkill = v; }
+
+    PreSkill preSkillTemplate;
+    std::map<int32_t, PreSkillMultistage> preSkillMultistage;
+    std::map<int32_t, float> _cdGroup;
+    AutoSkillInfo autoskinfo;
+    AutoSkillInfo aiQueueSkil;
+    int32_t _MultistageNumber = 0;
+
+    // The two clocks (seconds since start).
+    static float GameNow();
+    static float RealNow();
+
+protected:
+    // The pad position of a skill (-1: not on the pad) and the pad's cooldown displays.
+    virtual int32_t PadPosOf(int32_t skillId);
+    virtual void ShowPadCd(int32_t pos, float skillcd, float actioncd);
+    virtual void ShowPadMultistageCd(int32_t pos, float time);
+    bool IsMainCharacter() const;
+
+private:
+    BaseController* _skillmgrtarget = nullptr;
+    bool _canAutoUseAngrySkill = true;
+};

@@ -1,0 +1,63 @@
+#include "world/combat/SkillReleaseInfo.h"
+
+#include <deque>
+
+namespace {
+
+constexpr size_t kGrowBy = 10;
+
+struct Pool {
+    std::deque<SkillReleaseInfo> storage;  // stable addresses
+    std::vector<SkillReleaseInfo*> free;
+    void Grow() {
+        for (size_t i = 0; i < kGrowBy; ++i) {
+            storage.emplace_back();
+            free.push_back(&storage.back());
+        }
+    }
+};
+
+Pool& ThePool() {
+    // Never destroyed: a description may come back while statics go away at exit.
+    static Pool* p = [] {
+        auto* q = new Pool;
+        q->Grow();
+        return q;
+    }();
+    return *p;
+}
+
+}  // namespace
+
+void SkillReleaseInfo::Reset() {
+    std::vector<BaseController*> effect = std::move(EffectTargets);
+    std::vector<BaseController*> damage = std::move(DamageTargets);
+    std::vector<engine::Vector2> positions = std::move(EffectTargetsPostion);
+    std::string target = std::move(TargetID);
+    *this = SkillReleaseInfo{};
+    effect.clear();
+    damage.clear();
+    positions.clear();
+    target.clear();
+    EffectTargets = std::move(effect);
+    DamageTargets = std::move(damage);
+    EffectTargetsPostion = std::move(positions);
+    TargetID = std::move(target);
+}
+
+SkillReleaseInfo* SkillReleaseInfoPool::Get() {
+    Pool& p = ThePool();
+    if (p.free.empty()) p.Grow();
+    SkillReleaseInfo* info = p.free.back();
+    p.free.pop_back();
+    return info;
+}
+
+void SkillReleaseInfoPool::Release(SkillReleaseInfo* info) {
+    if (!info) return;
+    info->Reset();
+    ThePool().free.push_back(info);
+}
+
+size_t SkillReleaseInfoPool::FreeCount() { return ThePool().free.size(); }
+size_t SkillReleaseInfoPool::Created() { return ThePool().storage.size(); }

@@ -1,0 +1,222 @@
+// Skill part on the virtual clock: cooldown groups on real time, windows on game time, the
+// serial and multi-stage chains, server corrections and the release-description pool.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "config/Fixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_skill_release.h"
+#include "config/tables/T_base_zd_skill.h"
+#include "engine/Clock.h"
+#include "features/role/RoleInfo.h"
+#include "world/combat/SkillMgr.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/PlayController.h"
+
+namespace {
+
+template <class C>
+std::unique_ptr<C> Empty() {
+    config_test::Bytes b = config_test::Table(1, 0);
+    ByteArray a(b.b);
+    return std::make_unique<C>(a);
+}
+
+// The pad: fixed positions per skill id, and what it was told.
+class PadSkillMgr : public SkillMgr {
+public:
+    PadSkillMgr() : SkillMgr(nullptr) {}
+    std::map<int32_t, int32_t> pos;
+    int32_t PadPosOf(int32_t skillId) override {
+        auto it = pos.find(skillId);
+        return it == pos.end() ? -1 : it->second;
+    }
+};
+
+class SkillMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock_ = std::make_shared<engine::VirtualClock>();
+        prev_ = engine::SetClock(clock_);
+        clock_->BeginFrame();
+        role.MP = 100;
+        PlayerManager::characterInfo = &role;
+        release = Empty<T_base_skill_releaseContainer>();
+        zd = Empty<T_base_zd_skillContainer>();
+        release->list.reserve(16);
+        zd->list.reserve(16);
+        // 101: plain, 2 s cooldown, 0.5 s action. 201 -> 202 serial (window 1 s).
+        // 301 (+1000 stages) multi-stage, window 2 s. 401 costs 500 mana.
+        AddSkill(101, 10, 2000, 500, 0, 0, 0);
+        AddSkill(201, 20, 3000, 200, 202, 10, 0);
+        AddSkill(202, 21, 3000, 200, 0, 10, 0);
+        AddSkill(301, 30, 8000, 100, 0, 20, 1);
+        AddSkill(1301, 31, 8000, 100, 0, 20, 1);
+        AddSkill(2301, 32, 8000, 100, 0, 20, 1);
+        AddSkill(401, 40, 1000, 100, 0, 0, 0, 500);
+        LoadConfigManager::SkillReleaseContainer = release.get();
+        LoadConfigManager::ZdSkillContainer = zd.get();
+        mgr.pos = {{101, 1}, {201, 2}, {202, 2}, {301, 3}, {1301, 3}, {2301, 3}, {401, 4}};
+    }
+    void TearDown() override {
+        LoadConfigManager::SkillReleaseContainer = nullptr;
+        LoadConfigManager::ZdSkillContainer = nullptr;
+        PlayerManager::characterInfo = nullptr;
+        engine::SetClock(prev_);
+    }
+    void AddSkill(int32_t id, int32_t baseId, int32_t cdMs, int32_t castMs, int32_t next, int32_t loseTenths,
+                  int32_t multistage, int32_t mp = 0) {
+        T_base_zd_skill z;
+        z.SKILL_ID = id;
+        z.BASE_SKILL_ID = baseId;
+        z.SKILL_CD = cdMs;
+        z.CASTER_TIME = castMs;
+        z.COST_NEILI = mp;
+        zd->list.push_back(z);
+        zd->dict.Set(id, &zd->list.back());
+        T_base_skill_release r;
+        r.BASE_SKILL_ID = baseId;
+        r.NEXTSKILLID = next;
+        r.LOSECOMBTM = loseTenths;
+        r.MULTISTAGE = multistage;
+        r.CASTING_DISTANCE = 30;
+        r.SEARCHRANGE = 20;
+        release->list.push_back(r);
+    }
+    // Game and real time move together (time scale 1), in frames of 0.1 s.
+    void Advance(double seconds) {
+        for (; seconds > 1e-9; seconds -= 0.1) {
+            clock_->AdvanceReal(std::min(0.1, seconds));
+            clock_->BeginFrame();
+        }
+    }
+    ePlayerUseSkillResult Use(int32_t id) { return mgr.MajorPlayerUseSkill(id, false, {0, 0}); }
+
+    std::shared_ptr<engine::VirtualClock> clock_;
+    std::shared_ptr<engine::Clock> prev_;
+    RoleInfo role;
+    std::unique_ptr<T_base_skill_releaseContainer> release;
+    std::unique_ptr<T_base_zd_skillContainer> zd;
+    PadSkillMgr mgr;
+};
+
+using R = ePlayerUseSkillResult;
+
+TEST_F(SkillMgrTest, UseResultsOverTime) {
+    struct Step {
+        double after;  // seconds of play before the press
+        int32_t skill;
+        R want;
+    };
+    const Step steps[] = {
+        {0, 101, R::Success},     {0.2, 401, R::InCD},   // the action cooldown of the last release holds every position
+        {0.4, 101, R::InCD},      // its own group still cools
+        {0, 401, R::NoEnoughMp},  {1.5, 101, R::Success}, {0, 999, R::InCD},  // unknown: not on the pad, action cd
+        {0.6, 999, R::ConfigError},
+    };
+    for (const Step& s : steps) {
+        Advance(s.after);
+        EXPECT_EQ(Use(s.skill), s.want) << "skill " << s.skill << " at " << engine::Time().time();
+    }
+}
+
+TEST_F(SkillMgrTest, CooldownGroupsRunOnRealTimeAndWindowsOnGameTime) {
+    ASSERT_EQ(Use(101), R::Success);
+    clock_->SetTimeScale(0);  // game time stops
+    Advance(2.1);
+    EXPECT_FALSE(mgr._cdGroup.at(1) > SkillMgr::RealNow()) << "the 2 s group ran out on real time";
+    EXPECT_TRUE(mgr.CheckNormalCD(1)) << "the 0.5 s action cooldown waits for game time";
+    clock_->SetTimeScale(1);
+    Advance(0.6);
+    EXPECT_FALSE(mgr.CheckNormalCD(1));
+}
+
+TEST_F(SkillMgrTest, SerialChainWithinItsWindowOnly) {
+    mgr.pos[101] = 1;
+    ASSERT_EQ(Use(201), R::Success);
+    mgr._cdGroup.clear();  // groups aside: only the chain is under test
+    Advance(0.3);
+    ASSERT_EQ(Use(201), R::Success);
+    EXPECT_EQ(mgr.preSkillTemplate.sk, &release->list[2]) << "the window released the next row";
+    mgr._cdGroup.clear();
+    Advance(0.3);
+    ASSERT_EQ(Use(201), R::Success);
+    EXPECT_EQ(mgr.preSkillTemplate.sk, &release->list[1]) << "202 ends the chain: back to 201";
+    mgr._cdGroup.clear();
+    Advance(1.2);
+    ASSERT_EQ(Use(201), R::Success);
+    EXPECT_EQ(mgr.preSkillTemplate.sk, &release->list[1]) << "after the window the pad's skill again";
+}
+
+TEST_F(SkillMgrTest, MultistageStagesThenFullCooldown) {
+    const int32_t wantIds[] = {301, 1301, 2301};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(Use(301), R::Success) << "press " << i;
+        EXPECT_EQ(mgr.preSkillMultistage.count(3) ? mgr.preSkillMultistage.at(3).skillid : 0,
+                  i < 2 ? wantIds[i] : 1301)
+            << "press " << i;
+        if (i < 2) EXPECT_FALSE(mgr._cdGroup.at(3) > SkillMgr::RealNow()) << "a stage leaves the position free";
+        Advance(0.2);
+    }
+    EXPECT_TRUE(mgr.CheckNormalCD(3)) << "the third press starts the full cooldown";
+    EXPECT_EQ(mgr.preSkillTemplate.sk, &release->list[5]);
+    EXPECT_EQ(mgr._MultistageNumber, 0);
+}
+
+TEST_F(SkillMgrTest, ChangeSkillCdShortensByWholeSecondsWithFloor) {
+    struct Case {
+        int64_t seconds;
+        float remaining;
+    };
+    const Case cases[] = {{0, 2.0f}, {1, 1.0f}, {5, 0.1f}};
+    for (const Case& c : cases) {
+        mgr._cdGroup.clear();
+        mgr.ChangeSkillCD(101, c.seconds);
+        EXPECT_TRUE(mgr._cdGroup.empty()) << "no entry yet: nothing";
+        mgr.ReFreshSkillCdInfo(1, 2.0f, 0);
+        mgr.ChangeSkillCD(101, c.seconds);
+        EXPECT_NEAR(mgr._cdGroup.at(1) - SkillMgr::RealNow(), c.remaining, 1e-4) << c.seconds;
+    }
+    mgr.ChangeSkillCD(999, 1);  // not on the pad
+    EXPECT_EQ(mgr._cdGroup.size(), 1u);
+}
+
+TEST_F(SkillMgrTest, SkillCdBackStartsTheFullCooldownAndResetsTheCount) {
+    mgr._MultistageNumber = 2;
+    mgr.SkillCdBack(301);
+    EXPECT_EQ(mgr._MultistageNumber, 0);
+    EXPECT_NEAR(mgr._cdGroup.at(3) - SkillMgr::RealNow(), 8.0f, 1e-4);
+}
+
+TEST_F(SkillMgrTest, PoolHandsOutTheLastReturnedFirstAndGrowsByTen) {
+    std::vector<PooledRelease> held;
+    const size_t created = SkillReleaseInfoPool::Created();
+    const size_t free = SkillReleaseInfoPool::FreeCount();
+    for (size_t i = 0; i < free + 1; ++i) held.emplace_back(SkillReleaseInfoPool::Get());
+    EXPECT_EQ(SkillReleaseInfoPool::Created(), created + 10);
+    SkillReleaseInfo* a = held[0].get();
+    SkillReleaseInfo* b = held[1].get();
+    a->SkillID = 7;
+    a->TargetID = "x";
+    held[1].Reset();
+    held[0].Reset();
+    PooledRelease again(SkillReleaseInfoPool::Get());
+    EXPECT_EQ(again.get(), a);
+    EXPECT_EQ(again->SkillID, 0) << "every field reset on return";
+    EXPECT_TRUE(again->TargetID.empty());
+    EXPECT_EQ(again->SkillPos, -1);
+    PooledRelease next(SkillReleaseInfoPool::Get());
+    EXPECT_EQ(next.get(), b);
+}
+
+TEST_F(SkillMgrTest, EveryUseGivesItsDescriptionsBack) {
+    const size_t free = SkillReleaseInfoPool::FreeCount();
+    for (int32_t id : {101, 101, 401, 999, 201, 301, 301, 301}) {
+        Use(id);
+        EXPECT_EQ(SkillReleaseInfoPool::FreeCount(), free) << id;
+        Advance(0.6);
+    }
+}
+
+}  // namespace
