@@ -13,6 +13,7 @@
 #include "hotfix/Hook.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/PlayerManager.h"
+#include "world/objects/ObjectRegistry.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
@@ -144,7 +145,7 @@ void MonsterManager::AddMonster(const Com::Message::MonsterDataMsg& record, bool
             dead->MonsterType = info->MT;
             dead->gameObject()->SetName(id);
             MonsterInfos.Set(id, info);
-            if (PlayerManager* registry = PlayerManager::Instance()) registry->AddRecipients(id, dead);
+            if (PlayerManager* registry = ObjectRegistry()) registry->AddRecipients(id, dead);
             return;
         }
         if (!alive) return;
@@ -173,7 +174,7 @@ void MonsterManager::SpawnMonster(std::shared_ptr<MonsterInfo> info) {
     mc->MonsterType = info->MT;
     info->controller = mc;
     MonsterInfo& held = *MonsterInfos.Set(info->fighterId, info);
-    if (PlayerManager* registry = PlayerManager::Instance()) registry->AddRecipients(held.fighterId, mc.get());
+    if (PlayerManager* registry = ObjectRegistry()) registry->AddRecipients(held.fighterId, mc.get());
     mc->Spawn(held);
 }
 

@@ -17,6 +17,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
+#include "world/objects/ObjectRegistry.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/scene/MapManager.h"
 
@@ -45,8 +46,7 @@ bool EraseValue(std::vector<int32_t>& list, int32_t value) {
 
 // The player's object: registered, placed, its model through the throttled loader.
 engine::Ref<BaseController> SpawnRemote(const RemotePlayerInfo& p) {
-    PlayerManager* registry = PlayerManager::Instance();
-    if (!registry && MapManager::Instance()) registry = &PlayerManager::EnsureInstance();
+    PlayerManager* registry = ObjectRegistry();
     if (!registry) return {};
     // One object per fighter id: a record arriving again replaces the one in the scene.
     if (BaseController* old = registry->GetRecipient(p.fighterId)) {
@@ -76,6 +76,8 @@ engine::Ref<BaseController> SpawnRemote(const RemotePlayerInfo& p) {
         rp->components->attr->mBaseAttrib = attr.get();
         rp->components->attr->AttributeChange(attr.get());
     }
+    // A player coming into view takes its alliance type under the current PK mode.
+    registry->UpdateControllersAllianceType();
     return rp;
 }
 

@@ -15,6 +15,7 @@
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
+#include "world/objects/ObjectRegistry.h"
 #include "world/entity/controller/Components.h"
 #include "world/player/PlayController.h"
 
@@ -175,7 +176,7 @@ void SceneBuffManager::Spawn(const SceneBuffInfo& info) {
     engine::Ref<engine::GameObject> go = engine::GameObject::Create(info.fighterId, parent);
     engine::Ref<SceneBuffController> sb = go->AddComponent<SceneBuffController>();
     SceneBuffs.Set(info.fighterId, sb);
-    if (PlayerManager* registry = PlayerManager::Instance()) registry->AddRecipients(info.fighterId, sb.get());
+    if (PlayerManager* registry = ObjectRegistry()) registry->AddRecipients(info.fighterId, sb.get());
     sb->Spawn(info);
 }
 
