@@ -1,6 +1,6 @@
 // The built game_client into map 1 of the demo world against the login service and the game
-// server's world session: the other player of the surroundings is spawned as a world object,
-// dressed, registered beside the main player and listed in the world section of the dump.
+// server's world session: the other player and the monster of the surroundings are spawned as
+// world objects, registered and listed in the world section of the dump.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -53,8 +53,9 @@ TEST_F(WorldObjects, SurroundingsOfTheMapStandInTheWorldSection) {
     // the demo body has no animator, so its action state stays the first one.
     const std::regex player(R"(object p_2002 player state Born at 38\.00,42\.00 model shown)");
     EXPECT_TRUE(std::regex_search(screen, player)) << screen;
-    // The main player is registered too (the monsters' own kind lists them as well).
-    EXPECT_NE(screen.find("object f_9001 main state"), std::string::npos) << screen;
+    // The monster of the surroundings is registered at its place as well.
+    const std::regex monster(R"(object m_1001 monster state \w+ at 44\.00,40\.00 model \w+)");
+    EXPECT_TRUE(std::regex_search(screen, monster)) << screen;
 }
 
 }  // namespace
