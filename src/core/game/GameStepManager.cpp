@@ -15,6 +15,11 @@
 #include "core/game/GameStepStates.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
+#include "world/objects/MonsterManager.h"
+#include "world/objects/PartnerManager.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/objects/SceneBuffManager.h"
+#include "world/objects/SummonManager.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/PlayController.h"
 #include "core/system/SystemManager.h"
@@ -228,9 +233,15 @@ void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
         }
         CloseAllUIPanel();
     }
+    // The old map's world objects go; drops right after the monsters they fell from.
+    if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->Dispose();
+    if (MonsterManager* monsters = MonsterManager::Instance()) monsters->Dispose();
+    if (DropItemManager* drops = DropItemManager::Instance()) drops->Dispos();
+    if (PartnerManager* partners = PartnerManager::Instance()) partners->Dispose();
+    if (SummonManager* summons = SummonManager::Instance()) summons->Dispose();
+    if (SceneBuffManager* buffs = SceneBuffManager::Instance()) buffs->Dispose();
     if (TerrainLevelItemManager* items = TerrainLevelItemManager::Instance())
         if (const MapManager* maps = MapManager::Instance()) items->ExitScene(maps->currentId);
-    if (DropItemManager* drops = DropItemManager::Instance()) drops->Dispos();
 }
 
 void GameStepManager::UnLoadSceneRes(std::string_view sceneName) {
