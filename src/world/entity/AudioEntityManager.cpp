@@ -100,11 +100,16 @@ engine::Routine AudioEntityManager::SpawnRoutine(AudioEntityManager* self, std::
         co_await engine::WaitForSeconds{data->DelayTime};
         if (life.expired() || !self->ContainsEntity(GUID)) co_return;
     }
-    // The loader confines the name to the bundle folder: a refused name fails like a missing clip.
-    auto load = EntityAssetLoader::Load("audio", data->AudioName);
-    co_await load;
-    if (life.expired()) co_return;
-    entity->AudioClip = std::dynamic_pointer_cast<engine::AudioClip>(load->asset);
+    entity->AudioClip = self->CachedClip(data->AudioName);
+    if (!entity->AudioClip) {
+        // The loader confines the name to the bundle folder: a refused name fails like a missing clip.
+        auto load = self->ClipLoad(data->AudioName);
+        co_await load;
+        if (life.expired()) co_return;
+        entity->AudioClip = std::dynamic_pointer_cast<engine::AudioClip>(load->asset);
+        self->loads_.erase(data->AudioName);
+        if (entity->AudioClip) self->CacheClip(data->AudioName, entity->AudioClip);
+    }
     entity->AudioSrc = self->GetAudioSrc();
     if (!self->ContainsEntity(GUID) || entity->EntityState() == eEntityState::Destroyed) {
         entity->Destroy();
@@ -116,6 +121,24 @@ engine::Routine AudioEntityManager::SpawnRoutine(AudioEntityManager* self, std::
         co_return;
     }
     self->OnAudioLoadOver(*entity);
+}
+
+std::shared_ptr<EntityAssetLoad> AudioEntityManager::ClipLoad(const std::string& name) {
+    auto& load = loads_[name];
+    if (!load) load = EntityAssetLoader::Load("audio", name);
+    return load;
+}
+
+std::shared_ptr<engine::AudioClip> AudioEntityManager::CachedClip(const std::string& name) const {
+    for (const auto& [n, clip] : clips_)
+        if (n == name) return clip;
+    return nullptr;
+}
+
+void AudioEntityManager::CacheClip(const std::string& name, std::shared_ptr<engine::AudioClip> clip) {
+    if (CachedClip(name)) return;
+    if (clips_.size() >= kMaxCachedClips) clips_.erase(clips_.begin());
+    clips_.emplace_back(name, std::move(clip));
 }
 
 void AudioEntityManager::OnAudioLoadOver(AudioEntity& entity) {
@@ -218,6 +241,8 @@ void AudioEntityManager::Clear() {
     if (AudioParent) engine::DestroyImmediate(AudioParent->gameObject());
     AudioParent = {};
     idleSources_.clear();
+    loads_.clear();
+    clips_.clear();
     EntityGroupBase::Clear();
     ToRemovedEntityList.clear();
 }

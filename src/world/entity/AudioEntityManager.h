@@ -67,10 +67,14 @@ public:
     std::function<void(engine::Ref<engine::AudioSource>)> releaseSource;
 };
 
+struct EntityAssetLoad;
+
 class AudioEntityManager : public EntityGroupBase {
 public:
     // Idle sources kept for reuse.
     static constexpr size_t kMaxIdleSources = 10;
+    // Clips kept by name, so a recent sound plays again without a bundle load.
+    static constexpr size_t kMaxCachedClips = 64;
 
     AudioEntityManager();
     ~AudioEntityManager() override;
@@ -110,6 +114,14 @@ private:
 
     std::vector<int> ToRemovedEntityList;
     std::unordered_map<std::string, int> usageAudioDict;
+    // The clip of a name: from the cache, else one bundle load shared by every entity asking
+    // while it runs (a bundle cannot be opened twice at once).
+    std::shared_ptr<EntityAssetLoad> ClipLoad(const std::string& name);
+    std::shared_ptr<engine::AudioClip> CachedClip(const std::string& name) const;
+    void CacheClip(const std::string& name, std::shared_ptr<engine::AudioClip> clip);
+
     std::vector<engine::Ref<engine::AudioSource>> idleSources_;
+    std::unordered_map<std::string, std::shared_ptr<EntityAssetLoad>> loads_;
+    std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip>>> clips_;  // oldest first
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
