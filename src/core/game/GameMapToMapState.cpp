@@ -10,6 +10,7 @@
 #include "core/game/GameErrorCheck.h"
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
+#include "world/effects/audio/AudioManager.h"
 #include "core/game/GameStepHelpers.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/Loading.h"
@@ -226,6 +227,7 @@ engine::Routine GameMapToMapState::changeMap() {
     LogTimed("------end changemap ----10 10");
     const T_base_map* target = MapRecord(targetMapId);
     if (target) GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
+    if (Audio::AudioManager* audio = GameManager::audioManager()) audio->LoadMapMusics(targetMapId);
     Owner->TriggerMapChangeOverCallBack(targetMapId);
     SystemManager::IsChangingMap = false;
     AImgr::onMapChangeFin();

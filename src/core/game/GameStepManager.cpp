@@ -47,6 +47,7 @@
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/entity/EntityManager.h"
+#include "world/effects/audio/AudioManager.h"
 #include "world/combat/CServicesTask.h"
 #include "world/skills/CServicesSkill.h"
 #include "features/guild/CServicesGuild.h"
@@ -233,6 +234,7 @@ void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
         }
         CloseAllUIPanel();
     }
+    if (Audio::AudioManager* audio = GameManager::audioManager()) audio->DestroyMapMusic();
     // The old map's world objects go; drops right after the monsters they fell from.
     if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->Dispose();
     if (MonsterManager* monsters = MonsterManager::Instance()) monsters->Dispose();
@@ -294,6 +296,7 @@ engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDone
     }
     ResetTimerHeaps();
     if (GameManager::Entity) GameManager::Entity->DestroyAllStateParticle();
+    if (Audio::AudioManager* audio = GameManager::audioManager()) audio->ClearAllAudio();
     co_await engine::NextFrame{};
     // 5
     GameDataManager::Dispos();

@@ -5,7 +5,9 @@
 #include "core/game/LoadingPad.h"
 #include "core/game/StartupServices.h"
 #include "ui/PadHost.h"
+#include "ui/tips/TipServices.h"
 #include "world/effects/audio/AudioManager.h"
+#include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/controller/BaseController.h"
 
 void StartupServices::InstallEffects() {
@@ -14,6 +16,17 @@ void StartupServices::InstallEffects() {
     };
     WorldObjectHooks::PlayCacheSound = [](const std::string& name) {
         if (Audio::AudioManager* audio = GameManager::audioManager()) audio->PlayAndCacheSoundWithName(name);
+    };
+    TipServices::Get().playSound = [](const std::string& name) {
+        if (Audio::AudioManager* audio = GameManager::audioManager()) audio->PlayAndCacheSoundWithName(name);
+    };
+    AnimatorHelp::AnimatorStateHelp::PlayPersistSoundWithName = [](const std::string& usage, const std::string& name,
+                                                                   bool loop, bool replaceOld) {
+        if (Audio::AudioManager* audio = GameManager::audioManager())
+            audio->PlayPersistSoundWithName(usage, name, loop, replaceOld);
+    };
+    AnimatorHelp::AnimatorStateHelp::StopPersistAudio = [](const std::string& usage) {
+        if (Audio::AudioManager* audio = GameManager::audioManager()) audio->StopPersistAudio(usage);
     };
     Audio::AudioManager::IsLoading = [] {
         Loading* loading = LoadingPad::loading();

@@ -129,8 +129,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/combat/CServicesBattle.h:OnReleaseSkillSent", 17, "skill manager"},
         {"world/objects/ViewHandlers.h:delayedHitMove", 17, "hit movement"},
         {"world/entity/CharacterGene.h:PlaySkillEffect", 17, "skill effect player"},
-        {"world/entity/AnimatorStateHelp.h:PlayPersistSoundWithName", 20, "audio manager"},
-        {"world/entity/AnimatorStateHelp.h:StopPersistAudio", 20, "audio manager"},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},
         {"world/entity/controller/EquipModelMgr.h:GetMainPlayerLookSources", 26, "bag, mount, tail, glove, wing, fashion data"},
         {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", 26, "bag model and mount button messages"},
@@ -177,7 +175,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/Health.h:Displays", 21, "head displays and the main screen's bars"},
         {"ui/tips/TipServices.h:Get().wornEquipment", 26, "BagPacks.EquipmentPackIndexs (worn equipment)"},
         {"ui/tips/TipServices.h:Get().useItem", 26, "BagPacks.UseItem (the client's item-use rules)"},
-        {"ui/tips/TipServices.h:Get().playSound", 20, "audio manager"},
         {"ui/tips/TipServices.h:Get().showOfflineReward", 21, "Pad_MainGUI offline-reward entry"},
         // A one-shot action the tutorial's next step runs; only scripts set it.
         {"core/system/SystemManager.h:LowMemoryTips", 25, "none: a scripts' one-shot action"},
