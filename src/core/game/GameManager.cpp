@@ -15,6 +15,7 @@
 #include "core/data/GameDebugInfoShow.h"
 #include "core/game/GameErrorCheck.h"
 #include "core/game/GameStepManager.h"
+#include "world/player/AutoGameManager.h"
 #include "core/game/LoadingPad.h"
 #include "core/game/StartupServices.h"
 #include "core/system/APP.h"
@@ -183,6 +184,9 @@ void GameManager::Awake() {
     if (!CheckRedGame) CheckRedGame = new CheckRedManager();
 
     StartupServices::Install();
+    StartupServices::InstallWorld();
+    // The auto-run driver exists only when the start scene asks for it.
+    if (CanAutoRunGame && !AutoGame) AutoGame = new AutoGameManager();
     // The end of the update step: the preload, then (from its done action) the login step.
     HFManager::AfterScripts = [] {
         auto toLogin = [] {
@@ -237,6 +241,7 @@ void GameManager::Update() {
     if (GameStep) GameStep->Update();
     if (Entity) Entity->Update();
     if (CheckRedGame) CheckRedGame->Update();
+    if (AutoGame) AutoGame->Update();
 
     const float now = engine::Time().time();
     if (checkResTimer_ < now) {
@@ -398,5 +403,6 @@ void GameManager::OnDestroy() {
     if (Entity) Entity->Clear();
     delete Entity;
     Entity = nullptr;
+    delete AutoGame;
     AutoGame = nullptr;
 }
