@@ -3,6 +3,13 @@
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameEvents.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_fz_skill.h"
+#include "config/tables/T_base_monster_skill.h"
+#include "config/tables/T_base_sz_skill.h"
+#include "config/tables/T_base_zd_skill.h"
+#include "world/combat/DamageProcess.h"
+#include "world/entity/controller/WorldServices.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
@@ -45,6 +52,47 @@ void SSyncReleaseSkill::action() {
 
 void SReleaseSkill::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReleaseSkill__action_Void__Delegate", this);
+    DamageProcess* dp = WorldServices::DamageProcess.get();
+    if (!dp || !_msg->has_skillresult()) return;
+    const Com::Message::SkillResultMsg& r = _msg->skillresult();
+    const std::string& from = r.atkfighterid();
+    // Passive words (0 and 2 are none) show over the attacker at once.
+    for (int32_t word : r.words()) {
+        if (word == 0 || word == 2) continue;
+        DelayDamageInfo* w = DelayDamageInfo::Allocate(0, from, from, 0, 0, 0, r.skillid(), word, 0, 0, {});
+        dp->ShowPassiveDamageWords(*w);
+        DelayDamageInfo::Release(w);
+    }
+    int32_t baseId = GetBaseSkillId(r.skillid());
+    if (!dp->InitialSkillDelayDamages(from, baseId, r)) {
+        DelayDamageInfos* group = DelayDamageInfos::Allocate(baseId, from);
+        for (const auto& e : r.skilleffect()) {
+            std::vector<DamageExtendInfo> extras;
+            for (const auto& d : e.skilldmgeffect())
+                if (d.dmg() != 0) extras.push_back({d.type(), d.dmg(), d.value(), d.effect1(), d.effect2()});
+            group->delayDamageInfos.push_back(DelayDamageInfo::Allocate(baseId, e.targetfighterid(), from, e.dmg(),
+                                                                        e.hp(), e.atktype(), r.skillid(), 0,
+                                                                        e.hudundmg(), e.hudun(), std::move(extras)));
+            baseId = 0;  // only the first word carries the hit effect's skill
+        }
+        dp->TriggerDelayDmgInfos(group);
+        DelayDamageInfos::Release(group);
+    }
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (role && from == role->fighterId)
+        if (PlayController* pc = PlayController::Instance()) pc->ResetCheckMonster();
+}
+
+int32_t SReleaseSkill::GetBaseSkillId(int32_t skillId) {
+    if (const auto* t = LoadConfigManager::ZdSkillContainer)
+        if (const T_base_zd_skill* row = t->dict.Get(skillId)) return row->BASE_SKILL_ID;
+    if (const auto* t = LoadConfigManager::SzSkillContainer)
+        if (const T_base_sz_skill* row = t->dict.Get(skillId)) return row->BASE_SKILL_ID;
+    if (const auto* t = LoadConfigManager::FzSkillContainer)
+        if (const T_base_fz_skill* row = t->dict.Get(skillId)) return row->BASE_SKILL_ID;
+    if (const auto* t = LoadConfigManager::MonsterSkillContainer)
+        if (t->dict.Get(skillId)) return skillId;
+    return 0;
 }
 
 void SSynFighterHP::action() {

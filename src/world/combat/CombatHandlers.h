@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Server-message handlers of skill release and combat sync: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
 #include <span>
@@ -21,6 +22,9 @@ public:
 class SReleaseSkill : public MessageHandlerOf<Com::Message::S_RELEASE_SKILL> {
 public:
     void action() override;
+    // The base id of a skill: active, transformation, auxiliary row, else a monster skill's
+    // own id, else 0.
+    static int32_t GetBaseSkillId(int32_t skillId);
 };
 
 class SSynFighterHP : public MessageHandlerOf<Com::Message::S_SYN_FIGHTER_HP> {

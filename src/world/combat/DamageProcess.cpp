@@ -1,8 +1,410 @@
 #include "world/combat/DamageProcess.h"
 
-void DamageProcess::Update() {}
+#include <cmath>
+#include <deque>
+#include <random>
+
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_delaydamageshow.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/combat_records.pb.h"
+#include "world/entity/BaseAttrInfo.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Health.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/MonsterManager.h"
+
+namespace {
+
+constexpr uint16_t kUpdateRoleValue = 39157;
+constexpr float kHitMoveWait = 2.0f;
+
+// 40 records at first, 10 more when empty; the last returned goes out first.
+template <class T>
+class RecordPool {
+public:
+    static T* Get() {
+        auto& p = Self();
+        if (p.free.empty())
+            for (int i = 0; i < (p.storage.empty() ? 40 : 10); ++i) {
+                p.storage.emplace_back();
+                p.free.push_back(&p.storage.back());
+            }
+        T* t = p.free.back();
+        p.free.pop_back();
+        return t;
+    }
+    static void Put(T* t) { Self().free.push_back(t); }
+
+private:
+    std::deque<T> storage;
+    std::vector<T*> free;
+    static RecordPool& Self() {
+        static RecordPool* p = new RecordPool;  // outlives statics that may give records back
+        return *p;
+    }
+};
+
+float GameNow() { return engine::Time().time(); }
+
+std::mt19937& Rng() {
+    static std::mt19937 rng{std::random_device{}()};
+    return rng;
+}
+
+BaseController* Fighter(const std::string& id) {
+    PlayerManager* pm = PlayerManager::Instance();
+    BaseController* const* found = pm ? pm->Recipients.Find(id) : nullptr;
+    return found ? *found : nullptr;
+}
+
+}  // namespace
+
+DelayDamageInfo* DelayDamageInfo::Allocate(int32_t bsid, const std::string& targetid, const std::string& fromid,
+                                           int32_t dmg, int32_t hp, int32_t attype, int32_t skillid,
+                                           int32_t passiveType, int32_t hddmg, int32_t hd,
+                                           std::vector<DamageExtendInfo> dmgExtend) {
+    DelayDamageInfo* i = RecordPool<DelayDamageInfo>::Get();
+    i->baseskillid = bsid;
+    i->TargetFighterID = targetid;
+    i->FromFighterID = fromid;
+    i->Dmg = dmg;
+    i->Hp = hp;
+    i->AtkType = attype;
+    i->Skillid = skillid;
+    i->PassiveSkillType = passiveType;
+    i->HdDmg = hddmg;
+    i->Hd = hd;
+    i->extendInfo = std::move(dmgExtend);
+    return i;
+}
+
+void DelayDamageInfo::Release(DelayDamageInfo* info) {
+    if (!info) return;
+    info->baseskillid = info->Dmg = info->Hp = info->AtkType = info->Skillid = 0;
+    info->PassiveSkillType = info->HdDmg = info->Hd = 0;
+    info->TargetFighterID.clear();
+    info->FromFighterID.clear();
+    info->extendInfo.clear();
+    RecordPool<DelayDamageInfo>::Put(info);
+}
+
+DelayDamageInfos* DelayDamageInfos::Allocate(int32_t bsid, const std::string& fromId) {
+    DelayDamageInfos* p = RecordPool<DelayDamageInfos>::Get();
+    p->baseskillid = bsid;
+    p->fromID = fromId;
+    p->delayDamageInfos.clear();
+    return p;
+}
+
+void DelayDamageInfos::Release(DelayDamageInfos* infos) {
+    if (!infos) return;
+    infos->baseskillid = 0;
+    infos->fromID.clear();
+    infos->delayDamageInfos.clear();
+    RecordPool<DelayDamageInfos>::Put(infos);
+}
+
+DelayHitMoveActionInfo* DelayHitMoveActionInfo::Allocate(const std::string& srcid, int32_t movetype,
+                                                         engine::Vector2 targetp) {
+    DelayHitMoveActionInfo* h = RecordPool<DelayHitMoveActionInfo>::Get();
+    h->SrcFighterID = srcid;
+    h->MoveType = movetype;
+    h->targetPos = targetp;
+    return h;
+}
+
+void DelayHitMoveActionInfo::Release(DelayHitMoveActionInfo* info) {
+    if (!info) return;
+    info->SrcFighterID.clear();
+    info->MoveType = 0;
+    info->targetPos = {};
+    RecordPool<DelayHitMoveActionInfo>::Put(info);
+}
+
+DelayActPerformInfo* DelayActPerformInfo::Allocate(const std::string& fgid, float time, eDelayActionType type,
+                                                   eDelayActTriggerType triggertp, int32_t skillID) {
+    DelayActPerformInfo* a = RecordPool<DelayActPerformInfo>::Get();
+    a->fighterid = fgid;
+    a->IsSent = false;
+    a->ActTime = time;
+    a->type = type;
+    a->TriggerType = triggertp;
+    a->skillIID = skillID;
+    a->damage = nullptr;
+    a->hitMove = nullptr;
+    return a;
+}
+
+void DelayActPerformInfo::Release(DelayActPerformInfo* act) {
+    if (!act) return;
+    act->fighterid.clear();
+    act->IsSent = true;
+    act->ActTime = 0;
+    act->type = eDelayActionType::None;
+    act->TriggerType = eDelayActTriggerType::None;
+    act->skillIID = 0;
+    act->damage = nullptr;
+    act->hitMove = nullptr;
+    RecordPool<DelayActPerformInfo>::Put(act);
+}
+
+DamageProcess::DamageProcess() = default;
+
+DamageProcess::~DamageProcess() { ClearAllDelayAction(); }
+
+void DamageProcess::Queue(DelayDamageInfos* packet, float due, const std::string& fighter, int32_t skillId) {
+    DelayActPerformInfo* act = DelayActPerformInfo::Allocate(fighter, due, eDelayActionType::SkillDamageActionInfo,
+                                                             eDelayActTriggerType::Time, skillId);
+    act->damage = packet;
+    DelayActList.push_back(act);
+}
+
+bool DamageProcess::InitialSkillDelayDamages(const std::string& fromid, int32_t baseskid,
+                                             const Com::Message::SkillResultMsg& result) {
+    CORV_HOTFIX_HOOK(bool, "__DamageProcess__InitialSkillDelayDamages_String_Int32_SkillResultMsg_Boolean__Delegate",
+                     this, fromid, baseskid, &result);
+    const auto* table = LoadConfigManager::DelayDamageShowContainer;
+    const T_base_delaydamageshow* row = table ? table->dic.Get(baseskid) : nullptr;
+    if (!row) return false;
+    const float now = GameNow();
+    auto packet = [&](float m) {
+        DelayDamageInfos* p = DelayDamageInfos::Allocate(baseskid, fromid);
+        for (const auto& e : result.skilleffect())
+            p->delayDamageInfos.push_back(DelayDamageInfo::Allocate(
+                baseskid, e.targetfighterid(), fromid, static_cast<int32_t>(static_cast<float>(e.dmg()) * m), e.hp(),
+                e.atktype(), row->SKILLID, 0, e.hudundmg(), e.hudun(), {}));
+        return p;
+    };
+    switch (row->SKDAMAGESHOWTYPE) {
+        case 0: return false;
+        case 1: Queue(packet(row->DAMAGE1PERECENT()), now + row->DAMAGE1DELAY(), "", result.skillid()); break;
+        case 2: {
+            Queue(packet(row->DAMAGE1PERECENT()), now + row->DAMAGE1DELAY(), "", result.skillid());
+            if (row->LOOPDAMAGECOUNT() > 0) {
+                const int loops = static_cast<int>(std::ceil(row->LOOPDAMAGECOUNT()));
+                for (int k = 1; k <= loops; ++k)
+                    Queue(packet(row->DAMAGE2PERECENT()), now + row->DAMAGE1DELAY() + k * row->DAMAGE2DELAY(), "",
+                          result.skillid());
+            }
+            break;
+        }
+        case 3: {
+            const std::pair<float, float> pairs[] = {{row->DAMAGE1DELAY(), row->DAMAGE1PERECENT()},
+                                                     {row->DAMAGE2DELAY(), row->DAMAGE2PERECENT()},
+                                                     {row->DAMAGE3DELAY(), row->DAMAGE3PERECENT()},
+                                                     {row->DAMAGE4DELAY(), row->DAMAGE4PERECENT()}};
+            for (const auto& [delay, m] : pairs)
+                if (delay > 0) Queue(packet(m), now + delay, "", result.skillid());
+            break;
+        }
+        case 4: {
+            const int n = row->DELAY_NUMBER;
+            for (int i = 0; i < n; ++i) {
+                DelayDamageInfos* p = DelayDamageInfos::Allocate(baseskid, fromid);
+                for (const auto& e : result.skilleffect()) {
+                    int r = row->DELAY_MIN;
+                    if (row->DELAY_MAX > row->DELAY_MIN)
+                        r = std::uniform_int_distribution<int>(row->DELAY_MIN, row->DELAY_MAX - 1)(Rng());
+                    const double v = static_cast<double>(e.dmg()) / n * r * 0.01;
+                    p->delayDamageInfos.push_back(DelayDamageInfo::Allocate(
+                        baseskid, e.targetfighterid(), fromid, static_cast<int32_t>(std::ceil(v)), e.hp(), e.atktype(),
+                        row->SKILLID, 0, e.hudundmg(), e.hudun(), {}));
+                }
+                Queue(p, now + static_cast<float>(row->DELAY_TIME), fromid, result.skillid());
+            }
+            break;
+        }
+        default:
+            engine::LogError("no this type damageshow type == " + std::to_string(row->SKDAMAGESHOWTYPE));
+            return false;
+    }
+    return true;
+}
+
+void DamageProcess::InitialHitMoveDelayAct(const std::string& srcId, const std::string& targetId, int32_t movetype,
+                                           engine::Vector2 targetP) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__InitialHitMoveDelayAct_String_String_Int32_Vector2_Void__Delegate", this,
+                     srcId, targetId, movetype, targetP);
+    DelayActPerformInfo* act =
+        DelayActPerformInfo::Allocate(targetId, GameNow() + kHitMoveWait, eDelayActionType::UnderAttackAction,
+                                      eDelayActTriggerType::ActieTriggerThenTimeAbandon, 0);
+    act->hitMove = DelayHitMoveActionInfo::Allocate(srcId, movetype, targetP);
+    DelayActList.push_back(act);
+}
+
+namespace {
+
+// Drops an act and its data without showing it.
+void DropAct(DelayActPerformInfo* act) {
+    if (act->damage) {
+        for (DelayDamageInfo* i : act->damage->delayDamageInfos) DelayDamageInfo::Release(i);
+        DelayDamageInfos::Release(act->damage);
+    }
+    if (act->hitMove) DelayHitMoveActionInfo::Release(act->hitMove);
+    DelayActPerformInfo::Release(act);
+}
+
+}  // namespace
+
+void DamageProcess::Update() {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__Update_Void__Delegate", this);
+    const float now = GameNow();
+    // The length is read again at each step: acts queued during the walk are visited too.
+    for (size_t i = 0; i < DelayActList.size();) {
+        DelayActPerformInfo* act = DelayActList[i];
+        if (!act) {
+            engine::LogError("there is a null delayaction");
+            ++i;
+            continue;
+        }
+        const auto t = act->TriggerType;
+        const bool timed = t == eDelayActTriggerType::Time || t == eDelayActTriggerType::ActiveTriggerThenTimeTrigger ||
+                           t == eDelayActTriggerType::ActieTriggerThenTimeAbandon;
+        if (timed && act->ActTime > now) {
+            ++i;
+            continue;
+        }
+        DelayActList.erase(DelayActList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (t == eDelayActTriggerType::ActieTriggerThenTimeAbandon) {
+            DropAct(act);
+            continue;
+        }
+        TriggerDelayAct(act);
+        DelayActPerformInfo::Release(act);
+    }
+}
+
+void DamageProcess::TriggerDelayAct(DelayActPerformInfo* act) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__TriggerDelayAct_DelayActPerformInfo_Void__Delegate", this, act);
+    if (!act || act->IsSent) return;
+    if (act->type == eDelayActionType::SkillDamageActionInfo && act->damage) {
+        TriggerDelayDmgInfos(act->damage);
+        DelayDamageInfos::Release(act->damage);
+        act->damage = nullptr;
+    } else if (act->type == eDelayActionType::UnderAttackAction && act->hitMove) {
+        WhenHitMoveackAct(act->fighterid, *act->hitMove);
+        DelayHitMoveActionInfo::Release(act->hitMove);
+        act->hitMove = nullptr;
+    }
+}
+
+void DamageProcess::TriggerDelayDmgInfos(DelayDamageInfos* infos) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__TriggerDelayDmgInfos_DelayDamageInfos_Void__Delegate", this, infos);
+    if (!infos) return;
+    for (DelayDamageInfo* info : infos->delayDamageInfos) {
+        if (info) WhenAttChange(*info);
+        DelayDamageInfo::Release(info);
+    }
+    infos->delayDamageInfos.clear();
+}
+
+void DamageProcess::WhenHitMoveackAct(const std::string& fgid, const DelayHitMoveActionInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__WhenHitMoveackAct_String_DelayHitMoveActionInfo_Void__Delegate", this,
+                     fgid, &info);
+    if (BaseController* bc = Fighter(fgid)) bc->HandleHitMove(info.targetPos);
+}
+
+void DamageProcess::WhenAttChange(const DelayDamageInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__WhenAttChange_DelayDamageInfo_Void__Delegate", this, &info);
+    const std::string& T = info.TargetFighterID;
+    RoleInfo* role = PlayerManager::characterInfo;
+    if (role && T == role->fighterId) {
+        role->HP = info.Hp;
+        role->hd = info.Hd;
+        BaseController* main = BaseController::MainCharacter;
+        if (main && main->components && main->components->attr) main->components->attr->SetPlayerAttribValue(role);
+        UpdateSelfArmor(info);
+        return;
+    }
+    if (MonsterManager* monsters = MonsterManager::Instance())
+        if (MonsterInfo* m = monsters->Find(T)) {
+            m->HP = info.Hp;
+            if (m->Max_fhValue > 0 && info.Hd >= 0 && info.Hd != m->CurrentFhValue) m->CurrentFhValue = info.Hd;
+        }
+    BaseController* bc = Fighter(T);
+    if (!bc || !bc->IsValid() || !bc->components) return;
+    if (BaseAttrInfo* attr = bc->BaseAttr()) {
+        attr->HP = info.Hp;
+        attr->hd = info.Hd;
+    }
+    if (bc->components->health) {
+        bc->components->health->currenthp = info.Hp;
+        bc->components->health->UpdateUI(0);
+    }
+}
+
+void DamageProcess::TriggerBulletDelayDamage(const std::string& srcid, int32_t skillID) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__TriggerBulletDelayDamage_String_Int32_Void__Delegate", this, srcid,
+                     skillID);
+    for (size_t i = 0; i < DelayActList.size(); ++i) {
+        DelayActPerformInfo* act = DelayActList[i];
+        if (!act) {
+            engine::LogError("there is a null delayaction");
+            continue;
+        }
+        if (act->type == eDelayActionType::SkillDamageActionInfo && act->skillIID == skillID && act->fighterid == srcid) {
+            DelayActList.erase(DelayActList.begin() + static_cast<std::ptrdiff_t>(i));
+            TriggerDelayAct(act);
+            DelayActPerformInfo::Release(act);
+            return;
+        }
+    }
+}
+
+void DamageProcess::TriggerDelayHitMoveAct(const std::string& srcid) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__TriggerDelayHitMoveAct_String_Void__Delegate", this, srcid);
+    for (size_t i = 0; i < DelayActList.size();) {
+        DelayActPerformInfo* act = DelayActList[i];
+        if (!act) {
+            engine::LogError("there is a null delayaction");
+            ++i;
+            continue;
+        }
+        if (act->type == eDelayActionType::UnderAttackAction && act->hitMove && act->hitMove->SrcFighterID == srcid) {
+            DelayActList.erase(DelayActList.begin() + static_cast<std::ptrdiff_t>(i));
+            TriggerDelayAct(act);
+            DelayActPerformInfo::Release(act);
+            continue;
+        }
+        ++i;
+    }
+}
+
+void DamageProcess::UpdateSelfArmor(const DelayDamageInfo& info) {
+    for (const DamageExtendInfo& e : info.extendInfo) {
+        if (e.type != 1) continue;
+        if (RoleInfo* role = PlayerManager::characterInfo) role->Armor = e.value;
+        CorvEventFrame::MsgBase msg(kUpdateRoleValue);
+        CorvEventFrame::UIBase::SendMsg(msg);
+        return;
+    }
+}
+
+void DamageProcess::ShowPassiveDamageWords(const DelayDamageInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__ShowPassiveDamageWords_DelayDamageInfo_Void__Delegate", this, &info);
+    // The floating words come with the head-text service; nothing changes the HP here.
+    (void)info;
+}
 
 void DamageProcess::ClearAllDelayAction() {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__ClearAllDelayAction_Void__Delegate", this);
+    std::vector<DelayActPerformInfo*> acts;
+    acts.swap(DelayActList);
+    for (DelayActPerformInfo* act : acts) {
+        if (!act) continue;
+        if (act->hitMove) {
+            WhenHitMoveackAct(act->fighterid, *act->hitMove);
+        }
+        DropAct(act);
+    }
     // Taken out first: an action may queue another one.
     std::vector<std::function<void()>> pending;
     pending.swap(delayActions_);

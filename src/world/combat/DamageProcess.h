@@ -1,19 +1,108 @@
 #pragma once
-// Damage processing of all fights. Partial: what the fighter registry makes, steps and clears;
-// the combat subsystem adds the damage itself.
+// Damage processing of all fights: a server skill result becomes timed damage packets by the
+// delay-show table, applied on game time to the fighters (HP, shield, armour); delayed
+// knock-back moves wait for their hit. One instance, made and stepped by the fighter registry.
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace Com::Message {
+class SkillResultMsg;
+}
+
+struct DamageExtendInfo {
+    int32_t type = 0, dmg = 0, value = 0, effect1 = 0, effect2 = 0;
+};
+
+// One damage word for one target.
+struct DelayDamageInfo {
+    int32_t baseskillid = 0;
+    std::string TargetFighterID;
+    std::string FromFighterID;
+    int32_t Dmg = 0, Hp = 0, AtkType = 0, Skillid = 0, PassiveSkillType = 0, HdDmg = 0, Hd = 0;
+    std::vector<DamageExtendInfo> extendInfo;
+
+    static DelayDamageInfo* Allocate(int32_t bsid, const std::string& targetid, const std::string& fromid, int32_t dmg,
+                                     int32_t hp, int32_t attype, int32_t skillid, int32_t passiveType, int32_t hddmg,
+                                     int32_t hd, std::vector<DamageExtendInfo> dmgExtend);
+    static void Release(DelayDamageInfo* info);
+};
+
+// One packet: the words of one cast shown together.
+struct DelayDamageInfos {
+    int32_t baseskillid = 0;
+    std::string fromID;
+    std::vector<DelayDamageInfo*> delayDamageInfos;
+
+    static DelayDamageInfos* Allocate(int32_t bsid, const std::string& fromId);
+    // Clears the packet; the listed words are not released here.
+    static void Release(DelayDamageInfos* infos);
+};
+
+struct DelayHitMoveActionInfo {
+    std::string SrcFighterID;
+    int32_t MoveType = 0;
+    engine::Vector2 targetPos{};
+
+    static DelayHitMoveActionInfo* Allocate(const std::string& srcid, int32_t movetype, engine::Vector2 targetp);
+    static void Release(DelayHitMoveActionInfo* info);
+};
+
+enum class eDelayActionType : int32_t { None = 0, SkillDamageActionInfo = 1, UnderAttackAction = 2 };
+enum class eDelayActTriggerType : int32_t {
+    None = 0, Time = 1, ActiveTriggerThenTimeTrigger = 2, ActieTriggerThenTimeAbandon = 3
+};
+
+struct DelayActPerformInfo {
+    std::string fighterid;
+    bool IsSent = true;
+    float ActTime = 0;
+    eDelayActionType type = eDelayActionType::None;
+    DelayDamageInfos* damage = nullptr;       // type 1
+    DelayHitMoveActionInfo* hitMove = nullptr;  // type 2
+    eDelayActTriggerType TriggerType = eDelayActTriggerType::None;
+    int32_t skillIID = 0;
+
+    static DelayActPerformInfo* Allocate(const std::string& fgid, float time, eDelayActionType type,
+                                         eDelayActTriggerType triggertp, int32_t skillID);
+    static void Release(DelayActPerformInfo* act);
+};
 
 class DamageProcess {
 public:
-    // Each frame: the pending delayed actions whose time has come run.
+    DamageProcess();
+    ~DamageProcess();
+
+    // Queues the delayed packets of a result; false when it is not delayed (shown at once).
+    bool InitialSkillDelayDamages(const std::string& fromid, int32_t baseskid, const Com::Message::SkillResultMsg& result);
+    // A hit move of targetId caused by srcId, dropped unless triggered within 2 s.
+    void InitialHitMoveDelayAct(const std::string& srcId, const std::string& targetId, int32_t movetype,
+                                engine::Vector2 targetP);
+    // Each frame: the acts whose game time has come run (or are dropped).
     void Update();
-    // Every pending delayed action runs now and the list empties.
+    void TriggerDelayAct(DelayActPerformInfo* act);
+    // Applies every word of the packet and gives the words back.
+    void TriggerDelayDmgInfos(DelayDamageInfos* infos);
+    void WhenHitMoveackAct(const std::string& fgid, const DelayHitMoveActionInfo& info);
+    // One damage word on its target.
+    void WhenAttChange(const DelayDamageInfo& info);
+    void TriggerBulletDelayDamage(const std::string& srcid, int32_t skillID);
+    void TriggerDelayHitMoveAct(const std::string& srcid);
+    static void UpdateSelfArmor(const DelayDamageInfo& info);
+    void ShowPassiveDamageWords(const DelayDamageInfo& info);
+    // Damage packets are dropped unseen, hit moves happen now; the queue empties.
     void ClearAllDelayAction();
-    // A delayed action (a hit move waiting for its hit) queued by the combat handlers.
+
+    // A plain delayed action (run at the latest when the queue is cleared).
     void AddDelayAction(std::function<void()> action) { delayActions_.push_back(std::move(action)); }
-    size_t PendingCount() const { return delayActions_.size(); }
+    size_t PendingCount() const { return delayActions_.size() + DelayActList.size(); }
+
+    std::vector<DelayActPerformInfo*> DelayActList;
 
 private:
+    void Queue(DelayDamageInfos* packet, float due, const std::string& fighter, int32_t skillId);
     std::vector<std::function<void()>> delayActions_;
 };

@@ -1,0 +1,175 @@
+// Delayed damage on the virtual clock: the delay-show kinds split a result into packets, the
+// main player's HP changes only when a packet is due, hit moves wait 2 s and a map change
+// drops damage but performs moves; the skill-result handler shows undelayed results at once.
+#include <gtest/gtest.h>
+
+#include "config/Fixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_delaydamageshow.h"
+#include "engine/Clock.h"
+#include "features/role/RoleInfo.h"
+#include "protocol/proto/combat.pb.h"
+#include "protocol/proto/combat_records.pb.h"
+#include "world/combat/CombatHandlers.h"
+#include "world/combat/DamageProcess.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/WorldServices.h"
+
+namespace {
+
+class DamageProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock_ = std::make_shared<engine::VirtualClock>();
+        prev_ = engine::SetClock(clock_);
+        clock_->BeginFrame();
+        role.fighterId = "f_1";
+        role.HP = 1000;
+        PlayerManager::characterInfo = &role;
+        config_test::Bytes b = config_test::Table(1, 0);
+        ByteArray a(b.b);
+        shows = std::make_unique<T_base_delaydamageshowContainer>(a);
+        shows->list.reserve(8);
+        LoadConfigManager::DelayDamageShowContainer = shows.get();
+    }
+    void TearDown() override {
+        LoadConfigManager::DelayDamageShowContainer = nullptr;
+        PlayerManager::characterInfo = nullptr;
+        WorldServices::DamageProcess.reset();
+        engine::SetClock(prev_);
+    }
+    void Row(T_base_delaydamageshow r) {
+        shows->list.push_back(r);
+        shows->dic.Set(r.SKILLID, &shows->list.back());
+    }
+    static Com::Message::SkillResultMsg Result(int32_t dmg, int32_t hp) {
+        Com::Message::SkillResultMsg r;
+        r.set_atkfighterid("m_1");
+        r.set_skillid(9001);
+        auto* e = r.add_skilleffect();
+        e->set_targetfighterid("f_1");
+        e->set_dmg(dmg);
+        e->set_hp(hp);
+        return r;
+    }
+    void Advance(double seconds) {
+        for (; seconds > 1e-9; seconds -= 0.1) {
+            clock_->AdvanceReal(std::min(0.1, seconds));
+            clock_->BeginFrame();
+            if (WorldServices::DamageProcess) WorldServices::DamageProcess->Update();
+        }
+    }
+
+    std::shared_ptr<engine::VirtualClock> clock_;
+    std::shared_ptr<engine::Clock> prev_;
+    RoleInfo role;
+    std::unique_ptr<T_base_delaydamageshowContainer> shows;
+};
+
+TEST_F(DamageProcessTest, DelayShowKindsMakeTheirPackets) {
+    struct Case {
+        const char* what;
+        T_base_delaydamageshow row;
+        bool delayed;
+        size_t packets;
+        int32_t firstDmg;
+    };
+    auto row = [](int32_t type) {
+        T_base_delaydamageshow r;
+        r.SKILLID = 50;
+        r.SKDAMAGESHOWTYPE = type;
+        return r;
+    };
+    Case cases[] = {
+        {"single full", row(1), true, 1, 7}, {"single half", row(1), true, 1, 3},
+        {"first then 2.5 loops", row(2), true, 4, 7}, {"only the second pair", row(3), true, 1, 14},
+        {"random split", row(4), true, 3, 0},      {"none", row(0), false, 0, 0},
+        {"unknown kind", row(9), false, 0, 0},
+    };
+    cases[0].row.DAMAGE1DELAY_ = 5, cases[0].row.DAMAGE1PERECENT_ = 10;
+    cases[1].row.DAMAGE1DELAY_ = 5, cases[1].row.DAMAGE1PERECENT_ = 5;
+    cases[2].row.DAMAGE1DELAY_ = 1, cases[2].row.DAMAGE1PERECENT_ = 10, cases[2].row.LOOPDAMAGECOUNT_ = 25,
+    cases[2].row.DAMAGE2DELAY_ = 2, cases[2].row.DAMAGE2PERECENT_ = 5;
+    cases[3].row.DAMAGE2DELAY_ = 3, cases[3].row.DAMAGE2PERECENT_ = 20;
+    cases[4].row.DELAY_NUMBER = 3, cases[4].row.DELAY_MIN = 30, cases[4].row.DELAY_MAX = 40,
+    cases[4].row.DELAY_TIME = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shows->list.clear();
+        shows->dic = {};
+        Row(c.row);
+        DamageProcess dp;
+        EXPECT_EQ(dp.InitialSkillDelayDamages("m_1", 50, Result(7, 900)), c.delayed);
+        ASSERT_EQ(dp.DelayActList.size(), c.packets);
+        if (c.packets && c.firstDmg) EXPECT_EQ(dp.DelayActList[0]->damage->delayDamageInfos[0]->Dmg, c.firstDmg);
+        if (c.row.SKDAMAGESHOWTYPE == 4)
+            for (auto* act : dp.DelayActList) {
+                EXPECT_EQ(act->fighterid, "m_1") << "random packets carry the caster";
+                const int32_t d = act->damage->delayDamageInfos[0]->Dmg;  // ceil(7/3 * r%) for r in 30..39
+                EXPECT_TRUE(d == 1) << d;
+            }
+    }
+    DamageProcess dp;
+    EXPECT_FALSE(dp.InitialSkillDelayDamages("m_1", 77, Result(7, 900))) << "no row";
+}
+
+TEST_F(DamageProcessTest, MainPlayersHpWaitsForTheDelayShowTime) {
+    T_base_delaydamageshow r;
+    r.SKILLID = 50;
+    r.SKDAMAGESHOWTYPE = 1;
+    r.DAMAGE1DELAY_ = 5;
+    r.DAMAGE1PERECENT_ = 10;
+    Row(r);
+    WorldServices::DamageProcess = std::make_unique<DamageProcess>();
+    ASSERT_TRUE(WorldServices::DamageProcess->InitialSkillDelayDamages("m_1", 50, Result(100, 900)));
+    Advance(0.4);
+    EXPECT_EQ(role.HP, 1000);
+    Advance(0.1);
+    EXPECT_EQ(role.HP, 900);
+    EXPECT_TRUE(WorldServices::DamageProcess->DelayActList.empty());
+}
+
+TEST_F(DamageProcessTest, ResultWithoutDelayRowShowsAtOnceAndArmourFollows) {
+    WorldServices::DamageProcess = std::make_unique<DamageProcess>();
+    Com::Message::S_RELEASE_SKILL msg;
+    *msg.mutable_skillresult() = Result(100, 850);
+    auto* extra = msg.mutable_skillresult()->mutable_skilleffect(0)->add_skilldmgeffect();
+    extra->set_type(1);
+    extra->set_dmg(4);
+    extra->set_value(33);
+    const std::string bytes = msg.SerializeAsString();
+    NetSocket::Handler::SReleaseSkill h;
+    h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
+    h.action();
+    EXPECT_EQ(role.HP, 850);
+    EXPECT_EQ(role.Armor, 33);
+    EXPECT_EQ(NetSocket::Handler::SReleaseSkill::GetBaseSkillId(123456), 0);
+}
+
+TEST_F(DamageProcessTest, HitMovesWaitTwoSecondsAndMapChangeClearsTheQueue) {
+    DamageProcess dp;
+    dp.InitialHitMoveDelayAct("m_1", "f_1", 2, {1, 2});
+    T_base_delaydamageshow r;
+    r.SKILLID = 50;
+    r.SKDAMAGESHOWTYPE = 1;
+    r.DAMAGE1DELAY_ = 50;
+    r.DAMAGE1PERECENT_ = 10;
+    Row(r);
+    ASSERT_TRUE(dp.InitialSkillDelayDamages("m_1", 50, Result(100, 1)));
+    EXPECT_EQ(dp.DelayActList.size(), 2u);
+    clock_->AdvanceReal(0.2);
+    clock_->BeginFrame();
+    dp.Update();
+    EXPECT_EQ(dp.DelayActList.size(), 2u);
+    for (int i = 0; i < 20; ++i) {
+        clock_->AdvanceReal(0.1);
+        clock_->BeginFrame();
+        dp.Update();
+    }
+    EXPECT_EQ(dp.DelayActList.size(), 1u) << "the move was abandoned after 2 s";
+    dp.ClearAllDelayAction();
+    EXPECT_TRUE(dp.DelayActList.empty());
+    EXPECT_EQ(role.HP, 1000) << "cleared damage is never shown";
+}
+
+}  // namespace
