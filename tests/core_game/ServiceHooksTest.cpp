@@ -464,6 +464,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatDropHandlers.h:links().relive", [] { return bool(NetSocket::Handler::CombatDrops::links().relive); }},
         {"world/combat/CombatDropHandlers.h:links().monsterRelive", [] { return bool(NetSocket::Handler::CombatDrops::links().monsterRelive); }},
         {"world/combat/CombatDropHandlers.h:links().monsterDead", [] { return bool(NetSocket::Handler::CombatDrops::links().monsterDead); }},
+        {"world/combat/CombatDropHandlers.h:links().partnerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().partnerDead); }},
         {"world/objects/RemotePlayerController.h:DisplayLimitOf", [] { return bool(RemotePlayerController::DisplayLimitOf); }},
         {"features/guild/GuildTaskHandlers.h:links().acceptExp", [] { return bool(NetSocket::Handler::GuildTasks::links().acceptExp); }},
         {"world/scene/DynamicSceneCollider.h:changeView", [] { return bool(DynamicSceneCollider::changeView); }},

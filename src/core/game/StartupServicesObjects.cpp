@@ -11,6 +11,7 @@
 #include "world/combat/CombatDropHandlers.h"
 #include "world/entity/PlayerManager.h"
 #include "world/objects/MonsterManager.h"
+#include "world/objects/PartnerManager.h"
 #include "world/objects/RemotePlayerController.h"
 
 namespace {
@@ -38,6 +39,10 @@ void StartupServices::InstallObjects() {
     CombatDrops::links().monsterDead = [](const Com::Message::S_MONSTER_DEAD& msg) {
         UserDotFightBoss(msg);
         if (MonsterManager* m = MonsterManager::Instance()) m->MonsterDie(msg.figherid(), msg.killerid());
+    };
+    // A dead partner is removed, not played dying.
+    CombatDrops::links().partnerDead = [](const std::string& id) {
+        if (PartnerManager* m = PartnerManager::Instance()) m->OnPartnerLeave(id);
     };
     // Other players' models: no more than the settings allow to be shown.
     RemotePlayerController::DisplayLimitOf = [] {

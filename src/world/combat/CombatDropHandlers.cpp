@@ -72,6 +72,7 @@ void SFinishGatherHandler::action() {
 
 void SPartnerDeadHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPartnerDeadHandler__action_Void__Delegate", this);
+    Route(CombatDrops::links().partnerDead, "S_PARTNER_DEAD", _msg->figherid());
 }
 
 void SGetGatherRewardHandler::action() {

@@ -1,9 +1,201 @@
 #include "world/objects/PartnerManager.h"
 
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_partner.h"
+#include "core/system/SystemManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "world/entity/BaseAttrInfo.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/ObjectRegistry.h"
+#include "world/scene/CServicesMap.h"
+
+CORV_TYPE(PartnerController, BaseController);
+CORV_TYPE(PartnerManager, engine::Behaviour, engine::Field("ControllerParent", &PartnerManager::ControllerParent));
+
+namespace {
+constexpr int kPartnerLayer = 11;
+}
+
+// --- the partner
+
+bool PartnerController::MasterIsMainPlayer() const {
+    const BaseController* master = components ? components->master : nullptr;
+    return master && master->ObType == eObjectType::MajorCharacter;
+}
+
+void PartnerController::SpawnPartner(const PartnerInfo& info, int32_t partnerId, int32_t style) {
+    ObType = eObjectType::Partner;
+    FighterID = info.fighterId;
+    partnerID = partnerId;
+    MainObject = gameObject();
+    CacheTrans = transform();
+    SetPosOnGround(float(info.posX), float(info.posY));
+    InitComponents();
+    PlayerManager* registry = PlayerManager::Instance();
+    if (BaseController* owner = registry ? registry->GetRecipient(info.ownerId) : nullptr) {
+        components->master = owner;
+        owner->SetPartner(this);
+        allianceType = owner->ObType == eObjectType::MajorCharacter ? AllianceType::MajorPartner : AllianceType::OthersPartner;
+    }
+    auto attr = std::make_shared<BaseAttrInfo>();
+    attr->fighterId = info.fighterId;
+    attr->HP = info.hp;
+    attr->Max_HP = info.maxHp > 0 ? info.maxHp : info.hp;
+    attr->ownerid = info.ownerId;
+    ownAttr = attr;
+    if (components->attr) {
+        components->attr->mBaseAttrib = attr.get();
+        components->attr->AttributeChange(attr.get());
+    }
+    if (characterGene) {
+        engine::Ref<BaseController> self(this);
+        characterGene->CreateBaseModel(style, false, CacheTrans,
+                                       [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+                                           if (auto* pc = dynamic_cast<PartnerController*>(self.get()))
+                                               pc->OnLoadAssetSuccess(ok, std::move(model));
+                                       });
+    }
+}
+
+void PartnerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
+    if (!ok) return;
+    CoreModel = std::move(model);
+    IsInitial = true;
+    ModelReadyInit();
+}
+
+void PartnerController::UpdateController() {
+    if (!IsInitial) return;
+    BaseController::UpdateController();
+    const BaseController* master = components ? components->master : nullptr;
+    if (MasterIsMainPlayer() && !master->IsDead) SendSynPos(false);
+}
+
+void PartnerController::SendSynPos(bool skillMove) {
+    if (SystemManager::IsChangingMap) return;
+    const float now = engine::Time().time();
+    if (!skillMove && synPartnerPosTimer > now) return;
+    synPartnerPosTimer = now + synPartnerPosTick;
+    const engine::Vector3 p = Position();
+    const int32_t x = int32_t(p.x * CServicesMap::kScale), y = int32_t(p.z * CServicesMap::kScale);
+    if (x == prePosX && y == prePosY) return;
+    prePosX = x;
+    prePosY = y;
+    ++reportsSent;
+    CServicesMap::SendPartnerSynPath(FighterID, x, y);
+}
+
+void PartnerController::OnLeave() {
+    if (BaseController* master = components ? components->master : nullptr)
+        if (master->components && master->components->partner == this) master->RemovePartner();
+    RemoveFromScene();
+}
+
+// --- the manager
+
+PartnerManager& PartnerManager::CreateInstance() {
+    if (_instance) return *_instance;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("PartnerManager");
+    engine::DontDestroyOnLoad(go);
+    go->AddComponent<PartnerManager>();
+    return *_instance;
+}
+
+void PartnerManager::DestroyInstance() {
+    if (_instance) engine::DestroyImmediate(_instance->gameObject());
+}
+
+void PartnerManager::Awake() { _instance = this; }
+
+void PartnerManager::OnDestroy() {
+    Dispose();
+    if (_instance == this) _instance = nullptr;
+}
 
 PartnerInfo* PartnerManager::AddPartner(const Com::Message::PartnerDataMsg& msg) {
-    PartnerInfo* p = PlaceFrom(msg, "partner");
-    if (p) p->FillFrom(msg);
-    return p;
+    if (msg.fighterid().empty()) {
+        engine::LogWarning("partner without a fighter id, ignored");
+        return nullptr;
+    }
+    if (PartnerInfo* held = Find(msg.fighterid())) {
+        // A refreshed announcement only updates the record.
+        held->posX = msg.posx();
+        held->posY = msg.posy();
+        held->FillFrom(msg);
+        return held;
+    }
+    PartnerInfo& info = PartnerInfos.Set(msg.fighterid(), PartnerInfo());
+    info.fighterId = msg.fighterid();
+    info.posX = msg.posx();
+    info.posY = msg.posy();
+    info.FillFrom(msg);
+    engine::Ref<engine::Transform> parent = ControllerParent ? ControllerParent : transform();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create(info.fighterId, parent);
+    go->SetLayer(kPartnerLayer);
+    engine::Ref<PartnerController> pc = go->AddComponent<PartnerController>();
+    pc->FighterID = info.fighterId;
+    info.controller = pc;
+    if (PlayerManager* registry = ObjectRegistry()) registry->AddRecipients(info.fighterId, pc.get());
+    // The model and speed of its partner row.
+    const auto* table = LoadConfigManager::PartnerContainer;
+    const T_base_partner* row = table ? table->dict.Get(msg.partnerid()) : nullptr;
+    if (!row) engine::LogWarningF("partner {}: no partner row {}", info.fighterId, msg.partnerid());
+    pc->SpawnPartner(info, msg.partnerid(), row ? row->STYLE : 0);
+    if (row && pc->ownAttr) pc->ownAttr->MOVE_SPEED = float(row->MOVE_SPEED);
+    return &info;
+}
+
+bool PartnerManager::OnPartnerLeave(std::string_view fighterId) {
+    PartnerInfo* info = Find(fighterId);
+    if (!info) return false;
+    engine::Ref<BaseController> bc = std::exchange(info->controller, {});
+    if (auto* pc = dynamic_cast<PartnerController*>(bc.get())) {
+        if (PlayerManager* registry = PlayerManager::Instance())
+            if (registry->GetRecipient(pc->FighterID) == pc) registry->RemoveRecipients(pc->FighterID);
+        pc->OnLeave();
+    }
+    return PartnerInfos.Remove(std::string(fighterId));
+}
+
+void PartnerManager::Update() {
+    for (auto& [id, info] : PartnerInfos)
+        if (BaseController* bc = info.controller.get()) bc->UpdateController();
+}
+
+bool PartnerManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {
+    PartnerInfo* info = Find(fighterId);
+    if (!info) return false;
+    info->posX = x;
+    info->posY = y;
+    info->path.clear();
+    if (BaseController* bc = info->controller.get()) bc->SetPosOnGround(float(x), float(y));
+    return true;
+}
+
+bool PartnerManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType) {
+    PartnerInfo* info = Find(fighterId);
+    if (!info) return false;
+    info->path.assign(path.begin(), path.end());
+    info->moveType = moveType;
+    return true;
+}
+
+void PartnerManager::Dispose() {
+    for (auto& [id, info] : PartnerInfos) {
+        engine::Ref<BaseController> bc = std::exchange(info.controller, {});
+        auto* pc = dynamic_cast<PartnerController*>(bc.get());
+        if (!pc) continue;
+        if (PlayerManager* registry = PlayerManager::Instance())
+            if (registry->GetRecipient(id) == pc) registry->RemoveRecipients(id);
+        pc->OnLeave();
+    }
+    PartnerInfos.Clear();
 }

@@ -1,5 +1,15 @@
 #pragma once
-// The partners in view, by fighter id. Partial: what the view and movement messages need.
+// The partners around the main player: companion figures fighting beside their owner, kept by
+// fighter id by a scene component of the map and tied to their owner. The main player's own
+// partner reports its cell to the server at most twice a second, and only when it changed.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/OrderedMap.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/ControllerManagerBase.h"
 #include "world/objects/FighterTable.h"
 
 namespace Com::Message {
@@ -8,7 +18,50 @@ class PartnerDataMsg;
 
 using PartnerInfo = CompanionInfo;
 
-class PartnerManager : public FighterTable<PartnerManager, PartnerInfo> {
+class PartnerController : public BaseController {
 public:
+    static constexpr float synPartnerPosTick = 0.5f;
+
+    int32_t partnerID = 0;
+    int32_t prePosX = 0, prePosY = 0;
+    float synPartnerPosTimer = 0;
+    // Reports sent so far (for the display of the link's traffic and tests).
+    int reportsSent = 0;
+
+    void SpawnPartner(const PartnerInfo& info, int32_t partnerId, int32_t style);
+    void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
+    void UpdateController() override;
+    // The partner's cell to the server: not during a map change, at most every 0.5 s unless a
+    // skill moved it, and only when the cell changed.
+    void SendSynPos(bool skillMove);
+    // Unties the partner from its owner and removes it from the world.
+    void OnLeave();
+    bool MasterIsMainPlayer() const;
+};
+
+class PartnerManager : public ControllerManagerBase {
+public:
+    static PartnerManager* Instance() { return _instance; }
+    static PartnerManager& CreateInstance();
+    static void DestroyInstance();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
     PartnerInfo* AddPartner(const Com::Message::PartnerDataMsg& msg);
+    bool OnPartnerLeave(std::string_view fighterId);
+    void Dispose();
+
+    PartnerInfo* Find(std::string_view fighterId) { return PartnerInfos.Find(std::string(fighterId)); }
+    bool Contains(std::string_view fighterId) const { return PartnerInfos.ContainsKey(std::string(fighterId)); }
+    size_t Count() const { return PartnerInfos.size(); }
+    bool Remove(std::string_view fighterId) { return OnPartnerLeave(fighterId); }
+    bool SetPosition(std::string_view fighterId, int32_t x, int32_t y);
+    bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);
+
+    common::OrderedMap<std::string, PartnerInfo> PartnerInfos;
+
+private:
+    inline static PartnerManager* _instance = nullptr;
 };

@@ -1,0 +1,82 @@
+// Partners: tied to their owner, the main player's partner reports its cell at most twice a
+// second and only when it changed; leaving unties it.
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "protocol/proto/scene_records.pb.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/PartnerManager.h"
+
+namespace {
+
+class PartnerManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registryObject->AddComponent<PlayerManager>();
+        managerObject->AddComponent<PartnerManager>();
+        owner = ownerObject->AddComponent<BaseController>();
+        owner->FighterID = "me";
+        owner->ObType = eObjectType::MajorCharacter;
+        owner->InitComponents();
+        PlayerManager::Instance()->AddRecipients("me", owner.get());
+    }
+    void TearDown() override {
+        for (auto* go : {&managerObject, &ownerObject, &registryObject})
+            if (*go) engine::DestroyImmediate(*go);
+        BaseController::MainCharacter = nullptr;
+    }
+    PartnerController* Add(const std::string& id, const std::string& ownerId) {
+        Com::Message::PartnerDataMsg m;
+        m.set_fighterid(id);
+        m.set_ownerid(ownerId);
+        m.set_hp(50);
+        PartnerManager::Instance()->AddPartner(m);
+        auto* pc = dynamic_cast<PartnerController*>(PartnerManager::Instance()->Find(id)->controller.get());
+        pc->OnLoadAssetSuccess(true, engine::GameObject::Create("model", pc->transform()));
+        return pc;
+    }
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> registryObject = engine::GameObject::Create("PlayerManager");
+    engine::Ref<engine::GameObject> managerObject = engine::GameObject::Create("PartnerManager");
+    engine::Ref<engine::GameObject> ownerObject = engine::GameObject::Create("me");
+    engine::Ref<BaseController> owner;
+};
+
+TEST_F(PartnerManagerTest, TheMainPlayersPartnerReportsAtMostTwiceASecondWhenItMoved) {
+    PartnerController* mine = Add("pa1", "me");
+    PartnerController* other = Add("pa2", "someone");
+    EXPECT_EQ(owner->components->partner, mine);
+    EXPECT_EQ(mine->allianceType, AllianceType::MajorPartner);
+    struct Case {
+        const char* what;
+        bool moving;
+        int minReports, maxReports;
+    } cases[] = {{"walking for 2 s", true, 3, 4},
+                   {"stopping: the walk's last cell", false, 0, 1},
+                   {"standing for 2 s", false, 0, 0}};
+    for (const Case& c : cases) {
+        const int before = mine->reportsSent;
+        for (int frame = 0; frame < 100; ++frame) {
+            if (c.moving) mine->transform()->SetPosition(engine::Vector3(frame * 0.1f, 0, 1));
+            rt.Frames(1, 0.02f);
+        }
+        const int sent = mine->reportsSent - before;
+        EXPECT_GE(sent, c.minReports) << c.what;
+        EXPECT_LE(sent, c.maxReports) << c.what;
+    }
+    EXPECT_EQ(other->reportsSent, 0) << "other players' partners never report";
+
+    EXPECT_TRUE(PartnerManager::Instance()->OnPartnerLeave("pa1"));
+    EXPECT_EQ(owner->components->partner, nullptr) << "the owner lets go of its partner";
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("pa1"), nullptr);
+    EXPECT_FALSE(PartnerManager::Instance()->OnPartnerLeave("pa1"));
+    PartnerManager::Instance()->Dispose();
+    EXPECT_EQ(PartnerManager::Instance()->Count(), 0u);
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("pa2"), nullptr);
+}
+
+}  // namespace
