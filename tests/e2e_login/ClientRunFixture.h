@@ -4,6 +4,10 @@
 // line along the road (scene UpdateStep, virtual clock, the test CA, the stand-in's login URL).
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +31,18 @@ inline std::string ReadFile(const fs::path& p) {
     return ss.str();
 }
 
+// Runs a shell command and appends its standard output to *out; returns its exit code, or -1
+// when it could not start or did not end by itself.
+inline int RunCaptured(const std::string& cmd, std::string* out) {
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
+    const int status = pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 template <class Base = ::testing::Test>
 class ClientRunFixture : public Base {
 protected:
@@ -47,6 +63,15 @@ protected:
                " --scene UpdateStep --virtual-time --ca-file " + Quoted(CORV_LOGIN_CA_FILE) + " --login-url " +
                login->Url("/login") + " --input " + Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / script) + " " +
                extra;
+    }
+
+    // Runs the client along the road with the script and the extra options, its screens to
+    // *out and its log to *err; returns its exit code.
+    int RunClient(const std::string& script, std::string* out, std::string* err, const std::string& extra = {}) {
+        const fs::path errFile = tmp / "stderr.txt";
+        const int rc = RunCaptured(ClientCommand(script, extra + " --screen - 2>" + Quoted(errFile) + " </dev/null"), out);
+        *err = ReadFile(errFile);
+        return rc;
     }
 
     fs::path tmp;

@@ -44,17 +44,7 @@ protected:
     }
 
     int Run(const std::string& script, std::string* out, std::string* err) {
-        const fs::path errFile = tmp / "stderr.txt";
-        const std::string cmd =
-            ClientCommand(script, "--log-level debug --screen - 2>" + Quoted(errFile) + " </dev/null");
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
-        const int status = pclose(p);
-        *err = ReadFile(errFile);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunClient(script, out, err, "--log-level debug");
     }
 
 };

@@ -37,22 +37,10 @@ protected:
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
     }
 
-    // Runs the client with a script (a path); the screens go to *out.
+    // Runs the client with a script (a path) from a fresh data folder; the screens go to *out.
     int Run(const fs::path& script, std::string* out, std::string* err, const std::string& extra = {}) {
         fs::remove_all(tmp / "data");
-        const fs::path errFile = tmp / "stderr.txt";
-        std::string cmd = ClientCommand("none", extra + " --screen - 2>" + Quoted(errFile) + " </dev/null");
-        // The fixture's command names a script of this folder; this test picks its own.
-        const std::string marker = Quoted(fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / "none");
-        cmd.replace(cmd.find(marker), marker.size(), Quoted(script));
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
-        const int status = pclose(p);
-        *err = ReadFile(errFile);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunClient(script.string(), out, err, extra);
     }
 
     static fs::path Script(const std::string& name) { return fs::path(CORV_E2E_LOGIN_DIR) / "scripts" / name; }

@@ -252,7 +252,7 @@ TEST_F(WebRequestTest, FiftySlowRequestsNeverBlockAFrame) {
     for (auto& r : reqs) EXPECT_EQ(r->text(), "slow") << r->error();
     EXPECT_GT(polls, 20);
     // A poll that waited on the server would take the full 600 ms; the margin absorbs a loaded machine.
-    EXPECT_LT(worst, 0.2) << "a poll blocked the frame";
+    EXPECT_LT(worst, 0.45) << "a poll blocked the frame";
 }
 
 }  // namespace

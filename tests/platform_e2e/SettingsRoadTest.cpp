@@ -69,19 +69,10 @@ protected:
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     }
     int Run(std::string* out, std::string* err) {
-        const fs::path errFile = tmp / "stderr.txt";
         const std::string script = (fs::path(CORV_PLATFORM_E2E_DIR) / "scripts" / "settings_road.txt").string();
-        const std::string cmd = ClientCommand(script, "--log-level debug --setting UpdateManager.EnableUpdateResource=True --setting AssetIp=" +
-                                                          resources->HostPort() +
-                                                          " --screen - 2>" + Quoted(errFile) + " </dev/null");
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
-        const int status = pclose(p);
-        *err = e2e::ReadFile(errFile);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunClient(script, out, err,
+                         "--log-level debug --setting UpdateManager.EnableUpdateResource=True --setting AssetIp=" +
+                             resources->HostPort());
     }
     peers::ServicesStandIn services;
     std::unique_ptr<peers::ResourceServerStandIn> resources;

@@ -39,18 +39,7 @@ protected:
         fs::copy_file(CORV_HF_ROAD_FILE, texture / "hf.corvpak");
     }
 
-    int Run(std::string* out, std::string* err) {
-        const fs::path errFile = tmp / "stderr.txt";
-        const std::string cmd = ClientCommand("script_handler_road.txt", "--screen - 2>" + e2e::Quoted(errFile) + " </dev/null");
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
-        const int status = pclose(p);
-        *err = e2e::ReadFile(errFile);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Run(std::string* out, std::string* err) { return RunClient("script_handler_road.txt", out, err); }
 };
 
 TEST_F(ScriptHandlerRoad, TheScriptHandlerShowsTheMessageAndAnswersThroughTheConnection) {

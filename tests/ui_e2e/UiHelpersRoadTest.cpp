@@ -25,18 +25,8 @@ protected:
 };
 
 TEST_F(UiHelpersRoad, StylesAndRewardCellsInstalledAndTheRedDotQueueRuns) {
-    const auto errFile = tmp / "stderr.txt";
-    const std::string cmd =
-        ClientCommand("login_road.txt", "--log-level debug --screen - 2>" + Quoted(errFile) + " </dev/null");
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    const int status = pclose(p);
-    const std::string err = ReadFile(errFile);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+    std::string out, err;
+    ASSERT_EQ(RunClient("login_road.txt", &out, &err, "--log-level debug"), 0) << err;
     EXPECT_NE(err.find("red-dot queue ready"), std::string::npos) << err;
     for (const char* miss : {"no style service installed", "no item maker installed", "no tip service installed",
                              "red-dot command", "no reward builder installed"})

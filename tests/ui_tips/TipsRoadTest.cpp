@@ -30,18 +30,7 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
     }
-    int Run(std::string* out, std::string* err) {
-        const fs::path errFile = tmp / "stderr.txt";
-        const std::string cmd = ClientCommand("prompt_in_map.txt", "--screen - 2>" + Quoted(errFile) + " </dev/null");
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out->append(buf.data(), n);
-        const int status = pclose(p);
-        *err = ReadFile(errFile);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Run(std::string* out, std::string* err) { return RunClient("prompt_in_map.txt", out, err); }
 };
 
 TEST_F(TipsRoad, APromptInTheMapAndTheReconnectTipShowOnScreen) {
