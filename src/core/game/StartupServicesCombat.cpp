@@ -1,12 +1,18 @@
 // Start-up wiring of combat: the player's skill uses and the server's cooldown corrections
 // reach the main player's skill part.
 #include "core/game/StartupServices.h"
+#include "features/role/RoleInfo.h"
+#include "world/combat/CServicesBattle.h"
 #include "world/combat/SkillMgr.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/player/PlayController.h"
 #include "world/skills/SkillHandlers.h"
 
 void StartupServices::InstallCombat() {
+    CServicesBattle::OnReleaseSkillSent = [] {
+        if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap = false;
+    };
     PlayerHooks::UseSkill = [](PlayController& pc, int skillId, bool isAI, const std::string& combo,
                                engine::Vector2 target) {
         SkillMgr* skills = SkillMgr::Of(&pc);

@@ -140,6 +140,8 @@ public:
     int32_t OfflineTime = 0;
     bool OfflineSellEqp = false;
     bool HaveCustomHead = false;
+    // Use the treasure map on its own (cleared by every skill release request).
+    bool AutoUseTreasureMap = false;
     int32_t SuperVipEndTime = 0;
     int32_t SuperVipFlag = 0;
 

@@ -1,5 +1,6 @@
 #include "world/combat/CServicesBattle.h"
 
+#include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/boss_auction.pb.h"
@@ -70,6 +71,7 @@ void CServicesBattle::SendPlayerRevival(int32_t RevivalType, int32_t Flag) {
     msg.set_revivaltype(RevivalType);
     msg.set_flag(Flag);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
+    engine::LogDebug("SendPlayerRevival+++++++++");
 }
 
 void CServicesBattle::SendGetLuckBoss() {
