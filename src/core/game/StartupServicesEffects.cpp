@@ -6,9 +6,11 @@
 #include "core/game/StartupServices.h"
 #include "ui/PadHost.h"
 #include "ui/tips/TipServices.h"
+#include "world/effects/TimeScaleController.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/CommonStates.h"
 
 void StartupServices::InstallEffects() {
     PadHost::PlayUISound = [] {
@@ -27,6 +29,9 @@ void StartupServices::InstallEffects() {
     };
     AnimatorHelp::AnimatorStateHelp::StopPersistAudio = [](const std::string& usage) {
         if (Audio::AudioManager* audio = GameManager::audioManager()) audio->StopPersistAudio(usage);
+    };
+    StateHooks::StopSimulateTimeScaleCur = [] {
+        if (TimeScaleController* t = GameManager::timeScaleController) t->StopSimulateTimeScaleCur();
     };
     Audio::AudioManager::IsLoading = [] {
         Loading* loading = LoadingPad::loading();

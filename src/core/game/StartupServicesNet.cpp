@@ -169,7 +169,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/CommonStates.h:PlayCameraCurve", 15, "FreeLookCam.PlayCameraCurve"},
         {"world/entity/controller/CommonStates.h:VehicleForbid", 17, "buff manager VehicleForbid"},
         {"world/entity/controller/CommonStates.h:PlayHandSpeed", 15, "PlayController.PlayHandSpeend"},
-        {"world/entity/controller/CommonStates.h:StopSimulateTimeScaleCur", 20, "TimeScaleController.StopSimulateTimeScaleCur"},
         {"world/entity/controller/CommonStates.h:StopMakeUp", 17, "MakeUpMgr.StopMakeUp"},
         {"world/entity/controller/Health.h:Displays", 21, "head displays and the main screen's bars"},
         {"ui/tips/TipServices.h:Get().wornEquipment", 26, "BagPacks.EquipmentPackIndexs (worn equipment)"},

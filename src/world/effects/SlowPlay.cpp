@@ -1,0 +1,112 @@
+#include "world/effects/SlowPlay.h"
+
+#include <algorithm>
+
+#include "engine/Clock.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/render/Camera.h"
+
+CORV_TYPE(SlowPlay, engine::Behaviour, engine::Field("FollowCamera", &SlowPlay::FollowCamera),
+          engine::Field("initialCameraview", &SlowPlay::initialCameraview),
+          engine::Field("targetCameraview", &SlowPlay::targetCameraview),
+          engine::Field("m_totalTime", &SlowPlay::m_totalTime), engine::Field("m_speedbili", &SlowPlay::m_speedbili),
+          engine::Field("m_timeScale", &SlowPlay::m_timeScale));
+CORV_TYPE(ScaleGameobject, engine::Behaviour, engine::Field("TargetTransform", &ScaleGameobject::TargetTransform),
+          engine::Field("TotalTime", &ScaleGameobject::TotalTime));
+
+SlowPlay::SlowPlay() { instance = this; }
+
+SlowPlay::~SlowPlay() {
+    if (instance == this) instance = nullptr;
+}
+
+void SlowPlay::Update() {
+    const float dt = engine::Time().deltaTime();
+    // Steps added while stepping run from the next frame.
+    auto steps = std::move(m_update);
+    m_update.clear();
+    std::vector<std::function<bool(float)>> kept;
+    for (auto& step : steps)
+        if (step(dt)) kept.push_back(std::move(step));
+    for (auto& added : m_update) kept.push_back(std::move(added));
+    m_update = std::move(kept);
+}
+
+void SlowPlay::RunThroughCooldown() {
+    if (!cooldownReady()) return;
+    cdLeft_ = kCooldown;
+    m_update.push_back([this](float dt) {
+        cdLeft_ -= dt;
+        return cdLeft_ > 0;
+    });
+    StartSlow();
+}
+
+void SlowPlay::StartSlow() {
+    engine::Time().SetTimeScale(m_timeScale);
+    After(m_timeScale * m_totalTime, [] { engine::Time().SetTimeScale(1); });
+    Tween(initialCameraview, targetCameraview, m_timeScale * m_speedbili, [this] {
+        After(m_timeScale * (1 - m_speedbili), [this] { Tween(targetCameraview, initialCameraview, 0.5f, nullptr); });
+    });
+}
+
+void SlowPlay::SetView(float v) {
+    engine::Ref<engine::Camera> cam = FollowCamera ? FollowCamera : engine::Camera::main();
+    if (cam) cam->fieldOfView = v;
+}
+
+void SlowPlay::Tween(float from, float to, float time, std::function<void()> done) {
+    auto elapsed = std::make_shared<float>(0.0f);
+    m_update.push_back([this, from, to, time, elapsed, done](float dt) {
+        *elapsed += dt;
+        const float p = time > 0 ? std::min(*elapsed / time, 1.0f) : 1.0f;
+        SetView(from + (to - from) * p);
+        if (p < 1) return true;
+        if (done) done();
+        return false;
+    });
+}
+
+void SlowPlay::After(float time, std::function<void()> act) {
+    auto left = std::make_shared<float>(time);
+    m_update.push_back([left, act](float dt) {
+        *left -= dt;
+        if (*left > 0) return true;
+        act();
+        return false;
+    });
+}
+
+void SlowPlay::SlowPlayReset() {
+    engine::Time().SetTimeScale(1);
+    cdLeft_ = 0;
+    SetView(initialCameraview);
+}
+
+void SlowPlay::clear() {
+    m_update.clear();
+    SlowPlayReset();
+}
+
+void ScaleGameobject::Init() {
+    timer = 0;
+    if (TargetTransform) TargetTransform->SetLocalScale(engine::Vector3(0, 0, 0));
+    // A non-positive time shows the target at full size at once.
+    speed = TotalTime > 0 ? engine::Vector3(1, 1, 1) * (1.0f / TotalTime) : engine::Vector3(0, 0, 0);
+    if (TotalTime <= 0 && TargetTransform) TargetTransform->SetLocalScale(engine::Vector3(1, 1, 1));
+}
+
+void ScaleGameobject::OnDisable() {
+    if (TargetTransform) TargetTransform->SetLocalScale(engine::Vector3(0, 0, 0));
+}
+
+void ScaleGameobject::Update() {
+    if (timer >= TotalTime) return;
+    timer += engine::Time().deltaTime();
+    if (TargetTransform) TargetTransform->SetLocalScale(speed * timer);
+}
+
+void ScaleGameobject::SetTaregtScale(float x, float y, float z) {
+    if (TargetTransform) TargetTransform->SetLocalScale(engine::Vector3(x, y, z));
+}
