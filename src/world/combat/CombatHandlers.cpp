@@ -9,6 +9,8 @@
 #include "config/tables/T_base_sz_skill.h"
 #include "config/tables/T_base_zd_skill.h"
 #include "world/combat/DamageProcess.h"
+#include "world/combat/ServerSynControllerManagerHelper.h"
+#include "world/objects/MonsterManager.h"
 #include "world/entity/controller/WorldServices.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -48,6 +50,12 @@ void SSynFighterBattleStateHandler::action() {
 
 void SSyncReleaseSkill::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSyncReleaseSkill__action_Void__Delegate", this);
+    PlayerManager* pm = PlayerManager::Instance();
+    BaseController* const* found = pm ? pm->Recipients.Find(_msg->attackid()) : nullptr;
+    if (!found || !*found) return;
+    const MonsterManager* monsters = MonsterManager::Instance();
+    const bool isMonster = monsters && monsters->Find(_msg->attackid());
+    ServerSynControllerManagerHelper::HandleSynReleaseSkill(*found, *_msg, isMonster);
 }
 
 void SReleaseSkill::action() {

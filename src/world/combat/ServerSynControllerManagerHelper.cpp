@@ -1,0 +1,71 @@
+#include "world/combat/ServerSynControllerManagerHelper.h"
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_monster_skill.h"
+#include "engine/Log.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/combat.pb.h"
+#include "world/combat/SkillMgr.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/scene/Astar.h"
+
+namespace {
+
+engine::Vector2 World(int32_t x, int32_t y) { return {x / Astar::Scale, y / Astar::Scale}; }
+
+bool IsNumberedSkill(int32_t id) { return id == 6096 || id == 16096 || id == 26096; }
+
+}  // namespace
+
+ServerSynControllerManagerHelper::Aim ServerSynControllerManagerHelper::AimOf(
+    const Com::Message::S_SYNC_RELEASE_SKILL& msg, bool isMonsterSkill) {
+    Aim aim{msg.skillid(), World(msg.posx(), msg.posy())};
+    if (!isMonsterSkill) return aim;
+    const auto& pos = msg.position();
+    const auto* table = LoadConfigManager::MonsterSkillContainer;
+    if (const T_base_monster_skill* row = table ? table->dict.Get(msg.skillid()) : nullptr) {
+        if (row->BASE_SKILL_ID == 609 && pos.size() == 2) {
+            const engine::Vector2 a = World(pos[0].posx(), pos[0].posy());
+            const engine::Vector2 b = World(pos[1].posx(), pos[1].posy());
+            aim.target = {(a.x + b.x) / 2, (a.y + b.y) / 2};
+        } else if (row->BASE_SKILL_ID == 611) {
+            // Without a position the cast keeps its own target point.
+            if (pos.empty())
+                engine::LogWarning("monster skill " + std::to_string(msg.skillid()) + " without a position");
+            else
+                aim.target = World(pos[0].posx(), pos[0].posy());
+        }
+    }
+    if (IsNumberedSkill(msg.skillid())) {
+        if (msg.number() >= 2) aim.skillId = msg.skillid() + msg.number() - 1;
+        if (pos.empty())
+            engine::LogWarning("monster skill " + std::to_string(msg.skillid()) + " without a position");
+        else
+            aim.target = World(pos[0].posx(), pos[0].posy());
+    }
+    return aim;
+}
+
+void ServerSynControllerManagerHelper::HandleSynReleaseSkill(BaseController* caster,
+                                                             const Com::Message::S_SYNC_RELEASE_SKILL& msg,
+                                                             bool isMonsterSkill) {
+    CORV_HOTFIX_HOOK(void, "__ServerSynControllerManagerHelper__HandleSynReleaseSkill_BaseController_S_SYNC_RELEASE_SKILL_Boolean_Void__Delegate",
+                     nullptr, caster, &msg, isMonsterSkill);
+    if (!caster || !caster->IsValid()) return;
+    targets.clear();
+    for (const std::string& id : msg.targetid()) targets.push_back(id);
+    effectTargetsPosition.clear();
+    for (const auto& p : msg.position())
+        effectTargetsPosition.push_back({p.posx() / Astar::Scale, 0, p.posy() / Astar::Scale});
+    const Aim aim = AimOf(msg, isMonsterSkill);
+    caster->LookAtTargePos({aim.target.x, 0, aim.target.y});
+    PooledRelease info = SkillManager::GetSkillReleaseInfo(aim.skillId, isMonsterSkill, true);
+    SkillMgr* skills = SkillMgr::Of(caster);
+    if (!info || !skills) return;
+    if (!targets.empty()) info->TargetID = targets.front();
+    info->IsMoveSkill = msg.moveskill();
+    info->TargetSkillMovePos = World(msg.moveposx(), msg.moveposy());
+    info->SkillTargetPos = aim.target;
+    for (const auto& p : effectTargetsPosition) info->EffectTargetsPostion.push_back({p.x, p.z});
+    skills->SynchronizeServerSkillRelease(*info);
+}
