@@ -49,6 +49,7 @@
 #include "world/entity/EntityManager.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/combat/CServicesTask.h"
+#include "world/entity/controller/WorldServices.h"
 #include "world/skills/CServicesSkill.h"
 #include "features/guild/CServicesGuild.h"
 #include "net/CServicesLogin.h"
@@ -235,6 +236,10 @@ void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
         CloseAllUIPanel();
     }
     if (Audio::AudioManager* audio = GameManager::audioManager()) audio->DestroyMapMusic();
+    // Pending damage is dropped and pending hit moves happen while their fighters still exist;
+    // the target ring goes with the old map.
+    if (WorldServices::DamageProcess) WorldServices::DamageProcess->ClearAllDelayAction();
+    if (WorldServices::TargetSelectEffect) WorldServices::TargetSelectEffect->RemoveSelectRoot();
     // The old map's world objects go; drops right after the monsters they fell from.
     if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->Dispose();
     if (MonsterManager* monsters = MonsterManager::Instance()) monsters->Dispose();
