@@ -11,6 +11,7 @@
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
 #include "world/effects/audio/AudioManager.h"
+#include "world/effects/camera/CamerasManager.h"
 #include "core/game/GameStepHelpers.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/Loading.h"
@@ -350,9 +351,11 @@ void GameMapToMapState::CreatTerrainDynamicObject() {
     }
 }
 
-// Not built yet: the camera manager's change effect, the map manager's fishing-zone check and
-// the world manager's joystick; each part runs its owner's call once that owner exists.
-void GameMapToMapState::ShowSameMapChanegeEffect() {}
+// The camera manager's change effect, the map manager's fishing-zone check and the world
+// manager's joystick; each runs only while its owner exists.
+void GameMapToMapState::ShowSameMapChanegeEffect() {
+    if (CamerasManager* cameras = CamerasManager::Instance()) cameras->MapChangeCameraEff(2);
+}
 void GameMapToMapState::CheckFishZone() {
     if (MapManager* mm = MapManager::Instance()) mm->FishZoneCheck(false);
 }

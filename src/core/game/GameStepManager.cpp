@@ -48,6 +48,7 @@
 #include "world/scene/TerrainWorldManager.h"
 #include "world/entity/EntityManager.h"
 #include "world/effects/audio/AudioManager.h"
+#include "world/effects/camera/CamerasManager.h"
 #include "world/combat/CServicesTask.h"
 #include "world/entity/controller/WorldServices.h"
 #include "world/skills/CServicesSkill.h"
@@ -300,6 +301,7 @@ engine::Routine GameStepManager::BackFromMapStep(std::function<void()> clearDone
         self->UnloadAllScene();
     }
     ResetTimerHeaps();
+    if (CamerasManager* cameras = CamerasManager::Instance()) cameras->Dispose();
     if (GameManager::Entity) GameManager::Entity->DestroyAllStateParticle();
     if (Audio::AudioManager* audio = GameManager::audioManager()) audio->ClearAllAudio();
     co_await engine::NextFrame{};
