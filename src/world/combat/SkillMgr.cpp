@@ -15,6 +15,7 @@
 #include "ui/GUIManager.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatServices.h"
+#include "world/combat/SkillProcess.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/WorldServices.h"
@@ -274,7 +275,10 @@ void SkillMgr::FindSkillTarget(SkillReleaseInfo& info) {
     BaseController* t = _skillmgrtarget;
     if (t && t->IsValid() && t != BaseController::MainCharacter) return;
     set_skillmgrtarget(nullptr);
-    // The nearest target in search range comes from the skill process, once it searches.
+    if (!info.SkReleaseCfg) return;
+    if (BaseController* found = SkillProcess::GetNearestTargetInRange(controller, SearchRange(*info.SkReleaseCfg),
+                                                                      info.SkReleaseCfg->TARGETALLIANCE))
+        SetSkillTarget(found);
 }
 
 void SkillMgr::CheckCastSkillDistance(SkillReleaseInfo& info) {
