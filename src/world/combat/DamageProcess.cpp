@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <deque>
-#include <random>
 
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_delaydamageshow.h"
 #include "engine/Clock.h"
+#include "engine/Random.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -53,11 +53,6 @@ private:
 };
 
 float GameNow() { return engine::Time().time(); }
-
-std::mt19937& Rng() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-}
 
 BaseController* Fighter(const std::string& id) {
     PlayerManager* pm = PlayerManager::Instance();
@@ -210,9 +205,7 @@ bool DamageProcess::InitialSkillDelayDamages(const std::string& fromid, int32_t 
             for (int i = 0; i < n; ++i) {
                 DelayDamageInfos* p = DelayDamageInfos::Allocate(baseskid, fromid);
                 for (const auto& e : result.skilleffect()) {
-                    int r = row->DELAY_MIN;
-                    if (row->DELAY_MAX > row->DELAY_MIN)
-                        r = std::uniform_int_distribution<int>(row->DELAY_MIN, row->DELAY_MAX - 1)(Rng());
+                    const int r = engine::Random::Range(row->DELAY_MIN, row->DELAY_MAX);
                     const double v = static_cast<double>(e.dmg()) / n * r * 0.01;
                     p->delayDamageInfos.push_back(DelayDamageInfo::Allocate(
                         baseskid, e.targetfighterid(), fromid, static_cast<int32_t>(std::ceil(v)), e.hp(), e.atktype(),
