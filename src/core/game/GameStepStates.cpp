@@ -21,6 +21,7 @@
 #include "resources/AssetBundleManager.h"
 #include "resources/DynamicUIManager.h"
 #include "resources/PreloadObjectManager.h"
+#include "world/effects/audio/AudioManager.h"
 
 using gamestep::LoadingStep;
 using gamestep::LoadThenSwitch;
@@ -106,6 +107,7 @@ void GameLoginToUpdateState::Enter() {
 
 void GameLoginToCharBuilderState::Enter() {
     GameStepStateBase::Enter();
+    if (Audio::AudioManager* audio = GameManager::audioManager()) audio->StopPersistAudio("loginmusic");
     LoadingStep(4, 5);
     LoadThenSwitch(GameStepInfo::CharbuilderStepName, S::Charbuilder);
 }
@@ -119,6 +121,10 @@ void GameCharbuilderState::Enter() {
 }
 
 void GameCharbuilderState::Exit() {
+    if (Audio::AudioManager* audio = GameManager::audioManager()) {
+        audio->StopPersistAudio("cjmusic");
+        audio->StopPersistAudio("charaudio");
+    }
     if (CharacterBuilder* cb = CharacterBuilder::instance()) cb->DestroyChacterBuildScene();
     Owner->UnLoadSceneRes(GameStepInfo::LandChuangJue);
 }
