@@ -103,9 +103,15 @@ run_target() {
     find "$work" -type f | wc -l >"$count"
   fi
   echo "fuzz: $t for ${seconds}s on $jobs cores"
-  rc=0
   begin=$(date +%s)
-  "$bin" "${args[@]}" "$work" "$seeds" >>"$log" 2>&1 || rc=$?
+  # The parsers log each refusal; millions of those lines a run would fill the disk, so the log
+  # keeps its first 20 MB and its last 5000 lines (the final status and any report).
+  set +e
+  "$bin" "${args[@]}" "$work" "$seeds" 2>&1 |
+    awk -v cap=20000000 '{ if (n < cap) { print; n += length($0) + 1; next } ring[i++ % 5000] = $0 }
+      END { if (i) { print "... " i " lines, the last 5000 follow ..."; for (k = (i > 5000 ? i - 5000 : 0); k < i; k++) print ring[k % 5000] } }' >>"$log"
+  rc=${PIPESTATUS[0]}
+  set -e
   took=$(( $(date +%s) - begin ))
   # Last status line: "#RUNS: cov: N ft: N ..." (fork mode) or "#RUNS<tab>DONE cov: N ft: N ...".
   stats=$(grep -aE '^#[0-9]+[:[:space:]].*cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)

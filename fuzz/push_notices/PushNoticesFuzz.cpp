@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as the push-notice file. The reader either refuses it (logged) or
-// gives whole notices, one switch per notice, each with at least one week text.
+// gives whole notices, one switch per notice; a week cell of separators only gives no weekday
+// (the notice is then scheduled on none), never an empty one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (parsed->infos.size() != parsed->conditions.size()) std::abort();
     if (parsed->infos.size() > size / PushMesInfor::Length + 1) std::abort();
     for (const auto& p : parsed->infos)
-        if (p.week.empty()) std::abort();
+        for (const auto& day : p.week)
+            if (day.empty()) std::abort();
     return 0;
 }
