@@ -35,9 +35,11 @@ public:
     static size_t FreeCount() { return Free().size(); }
 
 private:
+    // Kept for the whole process, never destroyed: records still handed out may come back
+    // while the program exits, and what the pool holds stays reachable to the end.
     static std::vector<T*>& Free() {
-        static std::vector<T*> free;
-        return free;
+        static auto* free = new std::vector<T*>();
+        return *free;
     }
     static size_t& Made() {
         static size_t made = 0;
