@@ -17,6 +17,7 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
+#include "LoadedScriptsFixture.h"
 #include "hotfix/HFManager.h"
 #include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/MessageAdaptors.h"
@@ -29,32 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using ILH::bridge::ConvertDelegate;
 
-class BridgeTest : public ::testing::Test {
+class BridgeTest : public LoadedScriptsFixture {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/corv_hfbridge_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        tmp = tmpl;
-        fs::create_directories(tmp / "package" / "assetbundles_android" / "texture");
-        engine::paths::SetDataFolder(tmp / "data");
-        engine::paths::SetPackageFolder(tmp / "package");
-        engine::Settings::DeleteAll();
-        fs::copy_file(CORV_HF_TEST_FILE, tmp / "package" / "assetbundles_android" / "texture" / "hf.corvpak");
-        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] {
-            engine::bundle::PollAll();
-            engine::web::PollAll();
-        });
-        ILH::HFManager::ResetForTests();
-        ILH::HFManager::AfterScripts = [this] { loaded = true; };
-        manager = engine::GameObject::Create("HFManager")->AddComponent<ILH::HFManager>().get();
-        for (int i = 0; i < 400 && !loaded; ++i) rt.Frames(1, 0.02f);
-        ASSERT_TRUE(loaded);
-    }
-    void TearDown() override {
-        ILH::HFManager::AfterScripts = nullptr;
-        std::error_code ec;
-        fs::remove_all(tmp, ec);
-    }
     std::string Text(const char* type, const char* method) {
         return std::any_cast<std::string>(manager->Invoke(type, method, {}));
     }
@@ -64,10 +41,6 @@ protected:
         return h->get();
     }
 
-    engine::testing::RuntimeFixture rt;
-    fs::path tmp;
-    bool loaded = false;
-    ILH::HFManager* manager = nullptr;
     std::vector<std::shared_ptr<scripthost::GcHandle>> kept;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/web/WebRequest.h"
+#include "LoadedScriptsFixture.h"
 #include "hotfix/HFManager.h"
 #include "hotfix/manager/ExtensionMethodsGeneral.h"
 #include "hotfix/manager/GeneralComponents.h"
@@ -25,39 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HostTest : public ::testing::Test {
+class HostTest : public LoadedScriptsFixture {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/corv_hfhost_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        tmp = tmpl;
-        fs::create_directories(tmp / "package" / "assetbundles_android" / "texture");
-        fs::create_directories(tmp / "data");
-        engine::paths::SetDataFolder(tmp / "data");
-        engine::paths::SetPackageFolder(tmp / "package");
-        engine::Settings::DeleteAll();
-        fs::copy_file(CORV_HF_TEST_FILE, tmp / "package" / "assetbundles_android" / "texture" / "hf.corvpak");
-        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] {
-            engine::bundle::PollAll();
-            engine::web::PollAll();
-        });
-        ILH::HFManager::ResetForTests();
-        ILH::HFManager::AfterScripts = [this] { loaded = true; };
-        manager = engine::GameObject::Create("HFManager")->AddComponent<ILH::HFManager>().get();
-        for (int i = 0; i < 400 && !loaded; ++i) rt.Frames(1, 0.02f);
-        ASSERT_TRUE(loaded);
-    }
-    void TearDown() override {
-        ILH::HFManager::AfterScripts = nullptr;
-        std::error_code ec;
-        fs::remove_all(tmp, ec);
-    }
     std::any Static(const char* type, const char* method) { return manager->Invoke(type, method, {}); }
-
-    engine::testing::RuntimeFixture rt;
-    fs::path tmp;
-    bool loaded = false;
-    ILH::HFManager* manager = nullptr;
 };
 
 TEST_F(HostTest, HostForwardsTheEngineCallbacksInOrder) {
