@@ -42,7 +42,7 @@ void Astar::Clear() {
     _walk.clear();
     _regions.clear();
     _openGrids.clear();
-    _cellState.clear();
+    _state.clear();
     _touched.clear();
 }
 
@@ -132,69 +132,69 @@ MapGrid* Astar::PopPriorityQueue(std::vector<MapGrid*>& heap) {
 }
 
 void Astar::OpenPush(OpenEntry e) {
+    OpenEntry* heap = _openGrids.data();
     size_t i = _openGrids.size();
     _openGrids.push_back(e);
+    heap = _openGrids.data();
+    uint32_t* state = _state.data();
     while (i > 0) {
         const size_t parent = (i - 1) / 2;
-        if (!Ranks(_openGrids[parent], e)) break;
-        _openGrids[i] = _openGrids[parent];
-        _heapPos[_openGrids[i].node] = uint32_t(i);
+        if (!Ranks(heap[parent], e)) break;
+        heap[i] = heap[parent];
+        state[heap[i].key] = uint32_t(i) + 1;
         i = parent;
     }
-    _openGrids[i] = e;
-    _heapPos[e.node] = uint32_t(i);
+    heap[i] = e;
+    state[e.key] = uint32_t(i) + 1;
 }
 
 uint32_t Astar::OpenPop() {
-    const uint32_t top = _openGrids[0].node;
+    OpenEntry* heap = _openGrids.data();
+    uint32_t* state = _state.data();
+    const uint32_t top = heap[0].key;
     const OpenEntry last = _openGrids.back();
     _openGrids.pop_back();
     const size_t n = _openGrids.size();
     if (n == 0) return top;
+    // The hole left by the root sinks to the bottom along the better children...
     size_t hole = 0;
     for (;;) {
         const size_t l = 2 * hole + 1;
         if (l >= n) break;
         const size_t r = l + 1;
-        const size_t child = (r >= n || Ranks(_openGrids[r], _openGrids[l])) ? l : r;
-        _openGrids[hole] = _openGrids[child];
-        _heapPos[_openGrids[hole].node] = uint32_t(hole);
+        const size_t child = (r >= n || Ranks(heap[r], heap[l])) ? l : r;
+        heap[hole] = heap[child];
+        state[heap[hole].key] = uint32_t(hole) + 1;
         hole = child;
     }
+    // ...and the last node fills it, rising as in a push.
     while (hole > 0) {
         const size_t parent = (hole - 1) / 2;
-        if (!Ranks(_openGrids[parent], last)) break;
-        _openGrids[hole] = _openGrids[parent];
-        _heapPos[_openGrids[hole].node] = uint32_t(hole);
+        if (!Ranks(heap[parent], last)) break;
+        heap[hole] = heap[parent];
+        state[heap[hole].key] = uint32_t(hole) + 1;
         hole = parent;
     }
-    _openGrids[hole] = last;
-    _heapPos[last.node] = uint32_t(hole);
+    heap[hole] = last;
+    state[last.key] = uint32_t(hole) + 1;
     return top;
-}
-
-MapGrid* Astar::NewNode() {
-    const uint32_t i = _poolUsed++;
-    if (i / kPoolBlock >= _pool.size()) _pool.push_back(std::make_unique<MapGrid[]>(kPoolBlock));
-    if (i >= _heapPos.size()) _heapPos.resize(size_t(_pool.size()) * kPoolBlock);
-    MapGrid* n = &_pool[i / kPoolBlock][i % kPoolBlock];
-    *n = MapGrid{};
-    return n;
 }
 
 void Astar::ResetSearch() {
     _openGrids.clear();
     if (_openGrids.capacity() < 5000) _openGrids.reserve(5000);
-    const size_t cells = size_t(_col) * size_t(_row);
-    if (_cellState.size() != cells) {
-        _cellState.assign(cells, 0);
-        _touched.clear();
-    } else {
-        for (uint32_t k : _touched) _cellState[k] = 0;
+    // One slot per cell and one more for a start outside the grid.
+    const size_t cells = size_t(_col) * size_t(_row) + 1;
+    if (_state.size() != cells) {
+        _state.assign(cells, 0);
+        _g.assign(cells, 0);
+        _father.assign(cells, kNoFather);
+        _dir.assign(cells, 0);
         _touched.clear();
     }
+    for (uint32_t k : _touched) _state[k] = 0;
+    _touched.clear();
     if (_touched.capacity() < 5000) _touched.reserve(5000);
-    _poolUsed = 0;
 }
 
 std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
@@ -207,6 +207,7 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
         b = (*end)[1];
     }
     ResetSearch();
+    lastNodes = 0;
     if (sx == a && sy == b) {
         if (x == tx && y == ty) return Path{};
         MapGrid p;
@@ -215,34 +216,34 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
         return Path{p, p};
     }
     // A target the search cannot reach would flood every cell it can: answer from the regions.
-    if (!CanReach(sx, sy, a, b)) {
-        lastNodes = 0;
-        return std::nullopt;
-    }
-    const auto key = [](int32_t c, int32_t r) { return uint32_t(r) * uint32_t(_col) + uint32_t(c); };
-    const auto mark = [](uint32_t k, uint32_t v) {
-        if (_cellState[k] == 0) _touched.push_back(k);
-        _cellState[k] |= v;
-    };
-    MapGrid* start = NewNode();
-    start->X = sx;
-    start->Y = sy;
-    // A start outside the grid has no key; none of its cells can lead back to it.
-    const bool startOnGrid = sx >= 0 && sy >= 0 && sx < _col && sy < _row;
-    if (startOnGrid) start->tile_idx = key(sx, sy);
-    OpenPush({0, 0, 0});
-    MapGrid* found = nullptr;
-    // Direction codes (GetDirection) by neighbour offset: [(dr + 1) * 3 + (dc + 1)].
-    static constexpr int32_t kDir[9] = {64, 8, 128, 4, 4, 1, 32, 2, 16};
-    const uint8_t* walk = _walk.data();
-    uint32_t* cells = _cellState.data();
+    if (!CanReach(sx, sy, a, b)) return std::nullopt;
+
     const uint32_t cols = uint32_t(_col);
+    uint32_t* state = _state.data();
+    int32_t* gs = _g.data();
+    uint32_t* fathers = _father.data();
+    uint8_t* dirs = _dir.data();
+    const uint8_t* walk = _walk.data();
+    // A start outside the grid has no cell: it takes the spare slot, which no neighbour reaches.
+    const bool startOnGrid = sx >= 0 && sy >= 0 && sx < _col && sy < _row;
+    const uint32_t startKey = startOnGrid ? uint32_t(sy) * cols + uint32_t(sx) : uint32_t(_state.size() - 1);
+    gs[startKey] = 0;
+    fathers[startKey] = kNoFather;
+    dirs[startKey] = 0;
+    _touched.push_back(startKey);
+    OpenPush({0, startKey});
+    const uint32_t targetKey = uint32_t(b) * cols + uint32_t(a);
+    int32_t made = 1;
+    bool found = false;
+    // Direction codes (GetDirection) by neighbour offset: [(dr + 1) * 3 + (dc + 1)].
+    static constexpr uint8_t kDir[9] = {64, 8, 128, 4, 4, 1, 32, 2, 16};
     while (!_openGrids.empty() && !found) {
-        MapGrid* node = Node(OpenPop());
-        if (node != start || startOnGrid) mark(node->tile_idx, kClosed);
-        const MapGrid* father = node->fatherNode;
-        const int32_t fromDir = father ? GetDirection(father->X, father->Y, node->X, node->Y) : 0;
-        const int32_t nx = node->X, ny = node->Y, ng = node->g;
+        const uint32_t nk = OpenPop();
+        state[nk] = kClosed;
+        const int32_t nx = nk == startKey ? sx : int32_t(nk % cols);
+        const int32_t ny = nk == startKey ? sy : int32_t(nk / cols);
+        const int32_t ng = gs[nk];
+        const uint8_t fromDir = dirs[nk];  // 0: the start has no parent, so no turn penalty
         for (int32_t dr = -1; dr <= 1 && !found; ++dr) {
             const int32_t r = ny + dr;
             if (r < 0 || r >= _row) continue;
@@ -252,66 +253,54 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
                 const int32_t c = nx + dc;
                 if (c < 0 || c >= _col) continue;
                 const uint32_t k = rowKey + uint32_t(c);
-                const uint32_t state = cells[k];
-                if (state & kClosed) continue;
-                if (!walk[k]) {
-                    mark(k, kClosed);
-                    continue;
-                }
-                const bool corner = dc != 0 && dr != 0;
-                int32_t g = ng + (corner ? 14 : 10);
-                if (father && fromDir != kDir[(dr + 1) * 3 + (dc + 1)]) g += 10;
+                const uint32_t st = state[k];
+                if (st == kClosed) continue;
+                if (!walk[k]) continue;  // blocked cells never open, as if closed
+                const uint8_t stepDir = kDir[(dr + 1) * 3 + (dc + 1)];
+                int32_t g = ng + ((dc != 0 && dr != 0) ? 14 : 10);
+                if (fromDir != 0 && fromDir != stepDir) g += 10;
                 const int32_t h = hr + 10 * std::abs(c - a);
                 const int32_t f = g + h;
-                if (state != 0) {
-                    const uint32_t idx = state - 1;
-                    MapGrid* open = Node(idx);
-                    if (f < open->f) {
-                        // New costs, same place in the open list.
-                        OpenEntry& e = _openGrids[_heapPos[idx]];
-                        e.f = f;
-                        e.h = h;
-                        open->f = f;
-                        open->g = g;
-                        open->h = h;
-                        open->fatherNode = node;
-                        open->isCorner = corner;
-                        open->tile_idx = k;
+                if (st != 0) {
+                    OpenEntry& e = _openGrids[st - 1];
+                    if (f < e.f()) {
+                        // New costs and parent, same place in the open list.
+                        e.rank = RankOf(f, h);
+                        gs[k] = g;
+                        fathers[k] = nk;
+                        dirs[k] = stepDir;
                     }
                     continue;
                 }
-                const uint32_t idx = _poolUsed;
-                MapGrid* n = NewNode();
-                n->X = c;
-                n->Y = r;
-                n->f = f;
-                n->g = g;
-                n->h = h;
-                n->fatherNode = node;
-                n->isCorner = corner;
-                n->tile_idx = k;
-                mark(k, idx + 1);
-                OpenPush({f, h, idx});
-                if (c == a && r == b) {
-                    found = n;
+                gs[k] = g;
+                fathers[k] = nk;
+                dirs[k] = stepDir;
+                _touched.push_back(k);
+                ++made;
+                OpenPush({RankOf(f, h), k});
+                if (k == targetKey) {
+                    found = true;
                     break;
                 }
             }
         }
     }
-    lastNodes = static_cast<int32_t>(_poolUsed);
+    lastNodes = made;
     if (!found) return std::nullopt;
     Path path;
+    path.reserve(64);
     MapGrid end;
     end.X = a * Size;
     end.Y = b * Size;
     path.push_back(end);
-    for (const MapGrid* n = found; n; n = n->fatherNode) {
+    for (uint32_t k = targetKey;;) {
         MapGrid p;
-        p.X = n->X * Size;
-        p.Y = n->Y * Size;
-        p.isCorner = n->isCorner;
+        p.X = (k == startKey ? sx : int32_t(k % cols)) * Size;
+        p.Y = (k == startKey ? sy : int32_t(k / cols)) * Size;
+        p.isCorner = dirs[k] >= 16;  // the diagonal codes
         path.push_back(p);
+        if (fathers[k] == kNoFather) break;
+        k = fathers[k];
     }
     if (path.size() >= 2) path.pop_back();
     std::reverse(path.begin(), path.end());

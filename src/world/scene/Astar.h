@@ -84,7 +84,6 @@ private:
         const int32_t v = CellAt(c, r);
         return v >= 0 && (v & BlockMask) != 0;
     }
-    static MapGrid* NewNode();
     // Whether a search from the start cell can generate the walkable target cell: the target's
     // region (walkable cells joined through their eight neighbours) is the start's or touches it.
     static bool CanReach(int32_t sx, int32_t sy, int32_t a, int32_t b);
@@ -93,24 +92,28 @@ private:
     inline static std::vector<uint8_t> _walk;     // by key: 1 walkable (the search's flat copy)
     static void ResetSearch();
 
-    // The search's open list: the same heap as PushHeap / PopPriorityQueue, holding each node's
-    // ranking values beside its pool index so that sifting reads no node.
+    // The search keeps one node per cell (a cell is opened at most once), indexed by its key
+    // (row * columns + column), in flat arrays so that it allocates nothing in the steady
+    // state. _state is the hot one: 0 untouched, kClosed once expanded, else one more than
+    // the cell's place in _openGrids; the cells a search touched are reset before the next.
+    inline static std::vector<uint32_t> _state;
+    inline static std::vector<int32_t> _g;
+    inline static std::vector<uint32_t> _father;  // key of the parent cell; kNoFather for the start
+    inline static std::vector<uint8_t> _dir;      // direction code of the step from the parent; 0 start
+    inline static std::vector<uint32_t> _touched;
+    // The open list: the same heap as PushHeap / PopPriorityQueue, holding each node's ranking
+    // values beside its key so that sifting reads no node.
     struct OpenEntry {
-        int32_t f, h;
-        uint32_t node;
+        uint64_t rank;  // f in the high half, h in the low half (both never negative)
+        uint32_t key;
+        int32_t f() const { return int32_t(rank >> 32); }
     };
-    static bool Ranks(const OpenEntry& a, const OpenEntry& b) { return a.f > b.f || (a.f == b.f && a.h >= b.h); }
+    static uint64_t RankOf(int32_t f, int32_t h) { return (uint64_t(uint32_t(f)) << 32) | uint32_t(h); }
+    // a ranks at or after b: a.f > b.f, or equal f and a.h >= b.h.
+    static bool Ranks(const OpenEntry& a, const OpenEntry& b) { return a.rank >= b.rank; }
     static void OpenPush(OpenEntry e);
     static uint32_t OpenPop();
-    static MapGrid* Node(uint32_t i) { return &_pool[i / kPoolBlock][i % kPoolBlock]; }
     inline static std::vector<OpenEntry> _openGrids;
-    inline static std::vector<uint32_t> _heapPos;  // by pool index: place in _openGrids
-    // Per cell (key row * columns + column): 0 untouched, else bit 31 closed and the low bits
-    // one more than the open node's pool index. Sized to the grid on the first search.
-    inline static std::vector<uint32_t> _cellState;
-    inline static std::vector<uint32_t> _touched;  // keys to reset before the next search
-    inline static std::vector<std::unique_ptr<MapGrid[]>> _pool;  // blocks of kPoolBlock nodes
-    inline static uint32_t _poolUsed = 0;
-    static constexpr uint32_t kPoolBlock = 1024;
-    static constexpr uint32_t kClosed = 0x80000000u;
+    static constexpr uint32_t kClosed = 0xFFFFFFFFu;
+    static constexpr uint32_t kNoFather = 0xFFFFFFFFu;
 };
