@@ -77,6 +77,11 @@ public:
     engine::Vector2 CurMoveToPosition() const { return curMoveToPosition; }
     engine::Vector2 ServerMoveEndPos() const { return serverMoveEndPos; }
 
+    // The auto-play's view: the move-message clock (timer ms) and the arrival report.
+    int32_t LastSendMoveMsg() const { return _lastSendMoveMsg; }
+    int32_t MoveMsgInterval() const { return _moveMsgInterval; }
+    void ReportReachPos() { _onReachPos(); }
+
     // Flat x, y pairs in server units, the start left out: the first piece goes out at once; an
     // empty path sends nothing. An odd trailing value is dropped (logged).
     void SplitAndSendMovePath(std::vector<int32_t> path);
