@@ -40,6 +40,7 @@
 #include "uikit/UIPanel.h"
 #include "uikit/UIRoot.h"
 #include "uikit/UISprite.h"
+#include "uikit/UISpriteAnimation.h"
 
 using M = UIToolTipManager;
 CORV_TYPE(UIToolTipManager, PadBase, engine::Field("ToolBossAttention", &M::ToolBossAttention),
@@ -294,6 +295,30 @@ void UIToolTipManager::ShowSkillInfoTips(bool isShow, int skillID, std::function
     LayerAsAsked(isShow);
 }
 
+void UIToolTipManager::ShowGetTitleTips(bool isShow, const T_base_title* title, std::function<void()> DoneAct) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowGetTitleTips_Boolean_T_base_title_Action_Void__Delegate", this,
+                     isShow, title, DoneAct);
+    if (isShow) {
+        if (!title) return;
+        Background();
+        if (auto* t = Tip<NewTitleTipCalls>(ToolShowGetNewTitleTips)) t->Show(true, title, std::move(DoneAct));
+        PopHide();
+    }
+    LayerAsAsked(isShow);
+}
+
+void UIToolTipManager::ShowSelectBagItemTips(bool isShow, std::function<void(int)> act, engine::Vector3 pos,
+                                             const std::vector<int>* bagItems) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowSelectBagItemTips_Boolean_Action_Vector3_List_Void__Delegate",
+                     this, isShow, act, pos, bagItems);
+    if (isShow) {
+        if (!act) return;
+        if (auto* t = Tip<SelectBagItemTipCalls>(SelectBagItem)) t->Show(true, std::move(act), pos, bagItems);
+        PopHide();
+    }
+    LayerAsAsked(isShow);
+}
+
 void UIToolTipManager::ShowVerifiedPanel(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowVerifiedPanel_Boolean_Void__Delegate", this, isShow);
     if (ToolVerifiedPanel) ToolVerifiedPanel->gameObject()->SetActive(isShow);
@@ -376,6 +401,13 @@ void UIToolTipManager::ShowTip(BagItem* item, BagItem* myItem) {
     Background();
 }
 
+void UIToolTipManager::ShowToolUseItem(BagItem* bi, int useType) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowToolUseItem_BagItem_UseItemType_Void__Delegate", this, bi, useType);
+    if (!bi) return;
+    Background();
+    if (auto* t = Tip<UseItemTipCalls>(ToolUseItems)) t->Show(bi, true, useType);
+}
+
 void UIToolTipManager::ShowToolShowRank(bool isShow, int rankID) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowToolShowRank_Boolean_Int32_Void__Delegate", this, isShow, rankID);
     if (rankID == 0) return;
@@ -392,7 +424,7 @@ void UIToolTipManager::BuffPad(bool isShow, const std::string& desc, int64_t end
     if (auto* rb = Tip<RightBottonTipCalls>(ToolRightBottonTip)) rb->SetShowData();
     if (buff) {
         buff->ShowData(true, desc, endtime);
-        if (auto p = buff->pos()) p->SetLocalPosition(anchor);
+        if (auto p = buff->Anchor()) p->SetLocalPosition(anchor);
     }
     PopHide();
 }
@@ -491,6 +523,17 @@ void UIToolTipManager::ShowTipPanel(bool isShow) {
     if (TipPanel) TipPanel->SetActive(isShow);
 }
 
+void UIToolTipManager::ShowSavingPowerTip(bool isShow, bool showtext) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowSavingPowerTip_Boolean_Boolean_Void__Delegate", this, isShow,
+                     showtext);
+    if (auto* t = Tip<SavingPowerTipCalls>(savingPowerTip)) t->ShowOrHide(isShow, showtext);
+}
+
+void UIToolTipManager::ShowPauseAutoGameTip(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowPauseAutoGameTip_Boolean_Void__Delegate", this, isShow);
+    if (auto* t = Tip<PauseAutoGameTipCalls>(pauseAutoGameTip)) t->ShowOrHide(isShow);
+}
+
 void UIToolTipManager::ShowDialogTip(const std::string& title, std::function<void()> sure, std::function<void()> cancel,
                                      std::function<void(bool)> ToggleAct, const std::string& ToggleName, bool showtip,
                                      bool defaultColor, const std::string& sureBtnName,
@@ -552,6 +595,18 @@ void UIToolTipManager::ShowMarryDialogTip(const std::string& desc, const std::st
         t->Show(desc, second, suretxt, cancetxt, std::move(sure), std::move(cancel), oneBtn, alignment);
 }
 
+void UIToolTipManager::ShowBossReliveList(int bossType) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowBossReliveList_BossType_Void__Delegate", this, bossType);
+    if (auto* t = Tip<BossReliveListCalls>(BossReliveList)) t->ShowBoss(bossType);
+}
+
+void UIToolTipManager::ShowOpenTaskQiuZhu(const Com::Message::S_CAN_GIVE_HELP_ITEM& _msg) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowOpenTaskQiuZhu_S_CAN_GIVE_HELP_ITEM_Void__Delegate", this, &_msg);
+    Layer();
+    PopHide();
+    if (auto* t = Tip<QiuZhuTipCalls>(ToolTipQiuZhu)) t->Show(_msg);
+}
+
 void UIToolTipManager::ShowBuyTipPad(bool isShow, int ItemId, bool isShop) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowBuyTipPad_Boolean_Int32_Boolean_Void__Delegate", this, isShow,
                      ItemId, isShop);
@@ -566,6 +621,14 @@ void UIToolTipManager::ShowBuyAttrTipPad(bool isShow, int ItemId, bool isShop, s
     if (!isShow) return;
     Background();
     if (auto* t = Tip<AttriBuyTipCalls>(toolAttrTip)) t->Show(true, ItemId, isShop, std::move(shopBuyCall));
+}
+
+void UIToolTipManager::ShowMarryBuyTipPad(bool isShow, const T_base_marry_shop* marryShop) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowMarryBuyTipPad_Boolean_T_base_marry_shop_Void__Delegate", this,
+                     isShow, marryShop);
+    if (!isShow) return;
+    Background();
+    if (auto* t = Tip<BuyTipCalls>(ToolBuyTip)) t->ShowMarryShop(true, marryShop);
 }
 
 void UIToolTipManager::ShowSystemTip(const std::string& desc, std::function<void()> sure, std::function<void()> cancel) {
@@ -589,6 +652,17 @@ void UIToolTipManager::ShowInvitePanelTip() {
     Layer();
     PopHide();
     if (auto* t = Tip<TipShowCalls>(ToolInvitePanelTip)) t->Show(true);
+}
+
+void UIToolTipManager::ShowJctSaoDangPanelTip(const std::vector<SaoDangData>* dropItems, std::function<void()> closeAc) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowJctSaoDangPanelTip_List_Action_Void__Delegate", this, dropItems,
+                     closeAc);
+    Layer();
+    PopHide();
+    if (auto* t = Tip<SaoDangTipCalls>(ToolJctSaodangTip)) {
+        t->ShowAwardItemWindow(dropItems, std::move(closeAc));
+        t->Show(true);
+    }
 }
 
 void UIToolTipManager::ShowTeamPanelTip() {
@@ -730,6 +804,45 @@ void UIToolTipManager::ShowOpenBox(bool isShow, int num, int leftMax, int eachPr
     if (auto* t = Tip<OpenBoxTipCalls>(ToolOpenBox)) t->Show(isShow, num, leftMax, eachPrice, bag, useyb);
 }
 
+void UIToolTipManager::ShowFlowers(bool isShow, const Com::Message::S_RELATION_LOVE* msg) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowFlowers_Boolean_S_RELATION_LOVE_Void__Delegate", this, isShow, msg);
+    Layer();
+    if (auto* t = Tip<TipShowDataCalls>(ToolTipFlowers)) t->Show(isShow, msg);
+}
+
+void UIToolTipManager::ShowNormalBuyTip(bool isShow, const NormalBuyInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowNormalBuyTip_Boolean_NormalBuyInfo_Void__Delegate", this, isShow,
+                     info);
+    auto* t = Tip<TipShowDataCalls>(ToolNormanBuyTip);
+    if (!isShow) {
+        if (t) t->Show(false, nullptr);
+        return;
+    }
+    Background();
+    Layer();
+    PopHide();
+    if (t) t->Show(true, info);
+}
+
+void UIToolTipManager::ShowVipBuyNum(bool isShow, const ShowVipBuyData* showVipBuyData, bool showlot) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowVipBuyNum_Boolean_ShowVipBuyData_Boolean_Void__Delegate", this,
+                     isShow, showVipBuyData, showlot);
+    auto* t = Tip<VipBuyNumTipCalls>(toolShowVipBuyNum);
+    if (!isShow) {
+        if (t) t->Show(false, nullptr, false);
+        return;
+    }
+    Background();
+    Layer();
+    if (t) t->Show(true, showVipBuyData, showlot);
+}
+
+void UIToolTipManager::ShowGetPetTips(int model, bool isShow, const std::string& sceneName) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowGetPetTips_Int32_Boolean_String_Void__Delegate", this, model,
+                     isShow, sceneName);
+    if (auto* t = Tip<GetPetTipCalls>(TooltipGetPet)) t->Show(model, isShow, sceneName, nullptr);
+}
+
 void UIToolTipManager::ShowStrongTip(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowStrongTip_Boolean_Void__Delegate", this, isShow);
     if (isShow) {
@@ -749,6 +862,36 @@ void UIToolTipManager::ShowChildLoadResouseLogo(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowChildLoadResouseLogo_Boolean_Void__Delegate", this, isShow);
     if (isShow) PopHide();
     if (LoadChildLogo) LoadChildLogo->gameObject()->SetActive(isShow);
+}
+
+void UIToolTipManager::ShowPetHelp(bool isShow, int tog) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowPetHelp_Boolean_Int32_Void__Delegate", this, isShow, tog);
+    auto* t = Tip<PetHelpTipCalls>(PetHelpTip);
+    if (isShow) {
+        Background();
+        Layer();
+        PopHide();
+    } else if (bg) {
+        bg->SetActive(false);
+    }
+    if (t) t->ShowPetHelp(isShow, tog);
+}
+
+void UIToolTipManager::ShowPetHelpTip(bool isShow, const std::vector<int>* pets) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowPetHelpTip_Boolean_List_Void__Delegate", this, isShow, pets);
+    auto* t = Tip<InstancePetTipCalls>(InstancePetTip);
+    if (!t) return;
+    if (isShow) t->ShowPetHelp(true, pets);
+    else if (InstancePetTip->gameObject()->activeSelf()) t->ShowPetHelp(false, nullptr);
+}
+
+void UIToolTipManager::ShowFahsion(bool isShow, const std::vector<int>* id, bool onlyModel) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowFahsion_Boolean_List_Boolean_Void__Delegate", this, isShow, id,
+                     onlyModel);
+    auto* t = Tip<FashionDueTipCalls>(FashionDue);
+    if (!t) return;
+    if (isShow) t->ShowFahison(true, id, onlyModel);
+    else if (FashionDue->gameObject()->activeSelf()) t->ShowFahison(false, nullptr, false);
 }
 
 void UIToolTipManager::OpenRidePanel() { CORV_HOTFIX_HOOK(void, "__UIToolTipManager__OpenRidePanel_Void__Delegate", this); }

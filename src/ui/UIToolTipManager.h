@@ -17,6 +17,11 @@
 
 class BagItem;
 class NewShowPower;
+struct NormalBuyInfo;
+struct SaoDangData;
+struct ShowVipBuyData;
+struct T_base_marry_shop;
+struct T_base_title;
 class ToolCountDown;
 class ToolItemDialogTip;
 class ToolNumKeyBoard;
@@ -32,6 +37,11 @@ class UIToolInputTips;
 class UIToolLoadPanel;
 class UIToolPopTip;
 class UIToolPreview;
+class UISpriteAnimation;
+namespace Com::Message {
+class S_CAN_GIVE_HELP_ITEM;
+class S_RELATION_LOVE;
+}
 struct T_base_daily_activity;
 struct T_base_menu_advance;
 
@@ -163,7 +173,7 @@ public:
     engine::Ref<engine::Behaviour> savingPowerTip;
     engine::Ref<engine::Behaviour> pauseAutoGameTip;
     engine::Ref<UISprite> touchSprite;
-    engine::Ref<engine::Behaviour> touchEff;
+    engine::Ref<UISpriteAnimation> touchEff;
     engine::Ref<engine::Behaviour> ToolShowPartner;
     engine::Ref<ToolShowRewardTip> ToolShowReward;
     engine::Ref<engine::Behaviour> showPower;
@@ -222,12 +232,17 @@ public:
     void ShowInputTips(bool isShow, std::function<void(const std::string&)> act, std::function<void()> DoneAct,
                        engine::Vector3 Pos, int maxValue);
     void ShowSkillInfoTips(bool isShow, int skillID, std::function<void()> DoneAct, engine::Vector3 Pos);
+    void ShowGetTitleTips(bool isShow, const T_base_title* title, std::function<void()> DoneAct);
+    void ShowSelectBagItemTips(bool isShow, std::function<void(int)> act, engine::Vector3 pos,
+                               const std::vector<int>* bagItems);
     void ShowVerifiedPanel(bool isShow);
     void ShowPreviewTips(const T_base_menu_advance* data);
     static void ShowPK();
     void ShowCompareTip(BagItem* item);
     void SetToolTipsHide();
     void ShowTip(BagItem* item, BagItem* myItem);
+    // useType as ToolUseItem::UseItemType.
+    void ShowToolUseItem(BagItem* bi, int useType);
     void ShowToolShowRank(bool isShow, int rankID);
     void ShowBuffPad(bool isShow, const std::string& desc_, int64_t _endtime);
     void OnClick();
@@ -236,6 +251,8 @@ public:
     void ShowHelpTip(const std::string& str, bool resizeBg, engine::Vector3 pos);
     void ShowJiaoFei();
     void ShowTipPanel(bool isShow);
+    void ShowSavingPowerTip(bool isShow, bool showtext);
+    void ShowPauseAutoGameTip(bool isShow);
     void ShowDialogTip(const std::string& title, std::function<void()> sure, std::function<void()> cancel,
                        std::function<void(bool)> ToggleAct, const std::string& ToggleName, bool showtip,
                        bool defaultColor, const std::string& sureBtnName, const std::string& cancelBtnName);
@@ -247,8 +264,12 @@ public:
     void ShowMarryDialogTip(const std::string& desc, const std::string& second, const std::string& suretxt,
                             const std::string& cancetxt, std::function<void()> sure, std::function<void()> cancel,
                             bool oneBtn, int alignment);
+    // bossType as the boss feature's BossType.
+    void ShowBossReliveList(int bossType);
+    void ShowOpenTaskQiuZhu(const Com::Message::S_CAN_GIVE_HELP_ITEM& _msg);
     void ShowBuyTipPad(bool isShow, int ItemId, bool isShop);
     void ShowBuyAttrTipPad(bool isShow, int ItemId, bool isShop, std::function<void()> shopBuyCall);
+    void ShowMarryBuyTipPad(bool isShow, const T_base_marry_shop* marryShop);
     void ShowDialogTip(const std::string& desc, const std::string& btn_ok, const std::string& btn_cancel,
                        std::function<void()> sure, std::function<void()> cancel, float Timecount, int type,
                        bool diycolor);
@@ -259,6 +280,7 @@ public:
     void ShowDeathTip(std::function<void()> sure, std::function<void()> cancel, const std::string& atkerName_,
                       int type);
     void ShowInvitePanelTip();
+    void ShowJctSaoDangPanelTip(const std::vector<SaoDangData>* dropItems, std::function<void()> closeAc);
     void ShowTeamPanelTip();
     void ShowApplyPanelTip();
     void ShowToolDialogBuyTip(bool isShow, const std::string& _itemName, int _costType, int _singlePrice, int maxCnt,
@@ -278,9 +300,16 @@ public:
                             int time, bool openSwitch, int type);
     void ShowPvpBuffPad(bool isShow, const std::string& desc_, int64_t _endtime);
     void ShowOpenBox(bool isShow, int num, int leftMax, int eachPrice, bool bag, bool useyb);
+    void ShowFlowers(bool isShow, const Com::Message::S_RELATION_LOVE* msg);
+    void ShowNormalBuyTip(bool isShow, const NormalBuyInfo* info);
     void ShowStrongTip(bool isShow);
+    void ShowVipBuyNum(bool isShow, const ShowVipBuyData* showVipBuyData, bool showlot);
+    void ShowGetPetTips(int model, bool isShow, const std::string& sceneName);
     void ShowPadLoadResouseLogo(bool isShow);
     void ShowChildLoadResouseLogo(bool isShow);
+    void ShowPetHelp(bool isShow, int tog);
+    void ShowPetHelpTip(bool isShow, const std::vector<int>* pets);
+    void ShowFahsion(bool isShow, const std::vector<int>* id, bool onlyModel);
     void OpenRidePanel();
     void ShowPowerChangeEff(int offset);
     // Activity notices and the offline-reward check, every fifth frame from role level 20.

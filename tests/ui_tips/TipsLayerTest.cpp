@@ -54,7 +54,7 @@ TEST_F(TipsLayer, EveryFieldHasItsNodeAndTheBuiltTipsTheirComponents) {
     EXPECT_TRUE(tips->ToolPopTip && tips->ToolDialogTip && tips->ToolSystemTip && tips->ToolReconnect &&
                 tips->ToolCountDown && tips->ToolNumKeyBoard && tips->ToolInputTips && tips->ToolItemDialogTip &&
                 tips->toolDialogBuyTip && tips->newShowPower && tips->ToolHelpTip && tips->bg && tips->TipPanel);
-    // The feature tips have their nodes, waiting for their components.
+    // The feature tips have their nodes (their components: FeatureTipsTest).
     for (const char* name : {"ToolTipItem", "ToolMarryTip", "ToolRightBottonTip", "ToolTeamTip", "ToolBuyGold",
                              "BossReliveList", "ToolShowReward", "previewTpis"})
         EXPECT_TRUE(Node(name)) << name;

@@ -11,3 +11,9 @@ void ToolBossReliveList::Show(bool isShow) {
     shown = isShow;
     gameObject()->SetActive(isShow);
 }
+
+void ToolBossReliveList::ShowBoss(int bossType) {
+    CORV_HOTFIX_HOOK(void, "__ToolBossReliveList__ShowBoss_BossType_Void__Delegate", this, bossType);
+    this->bossType = bossType;
+    Show(true);
+}

@@ -15,3 +15,11 @@ void ToolBuyTip::Show(bool isShow, int itemID, bool isShop) {
     }
     gameObject()->SetActive(isShow);
 }
+
+void ToolBuyTip::ShowMarryShop(bool isShow, const T_base_marry_shop* marryShop) {
+    CORV_HOTFIX_HOOK(void, "__ToolBuyTip__ShowMarryShop_Boolean_T_base_marry_shop_Void__Delegate", this, isShow,
+                     marryShop);
+    shown = isShow;
+    if (isShow) this->marryShop = marryShop;
+    gameObject()->SetActive(isShow);
+}

@@ -12,8 +12,11 @@
 class ToolBuyTip : public engine::Behaviour, public BuyTipCalls {
 public:
     void Show(bool isShow, int itemID, bool isShop) override;
+    void ShowMarryShop(bool isShow, const T_base_marry_shop* marryShop) override;
 
     bool shown = false;
     int itemID = 0;
     bool isShop = false;
+    // The marriage-shop row shown last (none for a plain item).
+    const T_base_marry_shop* marryShop = nullptr;
 };

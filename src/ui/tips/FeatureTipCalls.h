@@ -11,8 +11,14 @@
 #include "engine/object/Ref.h"
 
 class BagItem;
+struct SaoDangData;
+struct ShowVipBuyData;
+struct T_base_marry_shop;
 namespace engine {
 class Transform;
+}
+namespace Com::Message {
+class S_CAN_GIVE_HELP_ITEM;
 }
 
 // A tip that is shown or hidden as a whole (team lists, JiaoFei, buy gold, boss list, marriage).
@@ -63,7 +69,8 @@ struct EnterTeamTipCalls {
 struct BuffTipCalls {
     virtual ~BuffTipCalls() = default;
     virtual void ShowData(bool isShow, const std::string& desc, int64_t endtime) = 0;
-    virtual engine::Ref<engine::Transform> pos() = 0;
+    // The anchor that the tip manager places (the tip's field `pos`).
+    virtual engine::Ref<engine::Transform> Anchor() = 0;
 };
 
 // The item source-link tip.
@@ -95,6 +102,8 @@ struct TipShowIdCalls {
 struct BuyTipCalls {
     virtual ~BuyTipCalls() = default;
     virtual void Show(bool isShow, int itemID, bool isShop) = 0;
+    // The same tip for a row of the marriage shop.
+    virtual void ShowMarryShop(bool isShow, const T_base_marry_shop* marryShop) = 0;
 };
 struct AttriBuyTipCalls {
     virtual ~AttriBuyTipCalls() = default;
@@ -127,7 +136,7 @@ struct StrongTipCalls {
 // The VIP buy-count tip.
 struct VipBuyNumTipCalls {
     virtual ~VipBuyNumTipCalls() = default;
-    virtual void Show(bool isShow, const void* data, bool showlot) = 0;
+    virtual void Show(bool isShow, const ShowVipBuyData* data, bool showlot) = 0;
 };
 
 // The right-bottom quick-use tip and its list.
@@ -176,4 +185,61 @@ struct ActiveTipCalls {
     virtual void setIsShow(bool show) = 0;
     virtual void SetIcon(const std::string& icon, const std::string& actname) = 0;
     virtual void SetDes(const std::string& des, bool isOpen) = 0;
+};
+
+// The boss revival list, also opened for one boss type.
+struct BossReliveListCalls : TipShowCalls {
+    virtual void ShowBoss(int bossType) = 0;
+};
+
+// The task help-request tip.
+struct QiuZhuTipCalls {
+    virtual ~QiuZhuTipCalls() = default;
+    virtual void Show(const Com::Message::S_CAN_GIVE_HELP_ITEM& msg) = 0;
+};
+
+// The sweep reward tip: the rows of a sweep, then shown or hidden.
+struct SaoDangTipCalls {
+    virtual ~SaoDangTipCalls() = default;
+    virtual void ShowAwardItemWindow(const std::vector<SaoDangData>* awards, std::function<void()> closeAc) = 0;
+    virtual void Show(bool isShow) = 0;
+};
+
+// The power-saving overlay and the auto-play pause notice.
+struct SavingPowerTipCalls {
+    virtual ~SavingPowerTipCalls() = default;
+    virtual void ShowOrHide(bool isShow, bool showText) = 0;
+};
+struct PauseAutoGameTipCalls {
+    virtual ~PauseAutoGameTipCalls() = default;
+    virtual void ShowOrHide(bool isShow) = 0;
+};
+
+// The bag-item selection tip; bagItems as item ids.
+struct SelectBagItemTipCalls {
+    virtual ~SelectBagItemTipCalls() = default;
+    virtual void Show(bool isShow, std::function<void(int)> act, engine::Vector3 pos,
+                      const std::vector<int>* bagItems) = 0;
+};
+
+// The obtained-model display.
+struct GetPetTipCalls {
+    virtual ~GetPetTipCalls() = default;
+    virtual void Show(int model, bool isShow, const std::string& sceneName, std::function<void()> done) = 0;
+};
+
+// The pet help tip (a tab to open) and the instance pet-help tip (the pets to list).
+struct PetHelpTipCalls {
+    virtual ~PetHelpTipCalls() = default;
+    virtual void ShowPetHelp(bool show, int tog) = 0;
+};
+struct InstancePetTipCalls {
+    virtual ~InstancePetTipCalls() = default;
+    virtual void ShowPetHelp(bool show, const std::vector<int>* pets) = 0;
+};
+
+// The fashion expiry tip.
+struct FashionDueTipCalls {
+    virtual ~FashionDueTipCalls() = default;
+    virtual void ShowFahison(bool show, const std::vector<int>* fashionIds, bool onlyModel) = 0;
 };

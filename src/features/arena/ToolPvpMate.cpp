@@ -1,0 +1,5 @@
+#include "features/arena/ToolPvpMate.h"
+
+#include "engine/object/TypeRegistry.h"
+
+CORV_TYPE(ToolPvpMate, engine::Behaviour);

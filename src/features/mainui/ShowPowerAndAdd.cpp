@@ -1,0 +1,5 @@
+#include "features/mainui/ShowPowerAndAdd.h"
+
+#include "engine/object/TypeRegistry.h"
+
+CORV_TYPE(ShowPowerAndAdd, engine::Behaviour);

@@ -1,0 +1,5 @@
+#include "features/mainui/UIToolOpenFunction.h"
+
+#include "engine/object/TypeRegistry.h"
+
+CORV_TYPE(UIToolOpenFunction, engine::Behaviour);

@@ -1,0 +1,5 @@
+#include "features/social/ToolKingdomHorn.h"
+
+#include "engine/object/TypeRegistry.h"
+
+CORV_TYPE(ToolKingdomHorn, engine::Behaviour);

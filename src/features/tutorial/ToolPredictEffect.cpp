@@ -1,0 +1,5 @@
+#include "features/tutorial/ToolPredictEffect.h"
+
+#include "engine/object/TypeRegistry.h"
+
+CORV_TYPE(ToolPredictEffect, engine::Behaviour);

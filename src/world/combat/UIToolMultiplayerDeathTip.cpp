@@ -1,0 +1,5 @@
+#include "world/combat/UIToolMultiplayerDeathTip.h"
+
+#include "engine/object/TypeRegistry.h"
+
+CORV_TYPE(UIToolMultiplayerDeathTip, engine::Behaviour);

@@ -1,0 +1,17 @@
+#pragma once
+// The auto-play pause notice. Partial: its feature completes it; the tips layer calls it through
+// ui/tips/FeatureTipCalls.h.
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "ui/tips/FeatureTipCalls.h"
+
+class UILabel;
+
+class UIToolPauseAutoGame : public engine::Behaviour, public PauseAutoGameTipCalls {
+public:
+    // Brings the notice and its label back into view, or parks them off screen.
+    void ShowOrHide(bool isShow) override;
+
+    engine::Ref<UILabel> label;
+    bool shown = false;
+};

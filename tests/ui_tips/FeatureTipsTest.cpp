@@ -1,0 +1,285 @@
+// The feature tips on the loaded tips layer: every field of the manager resolves to the component
+// its tip is, and the manager's show operations reach them with their arguments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TipsFixture.h"
+#include "common/GameTexts.h"
+#include "engine/object/TypeInfo.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/activity/ToolShowVipBuyNum.h"
+#include "features/equip/UIToolSelectBagItem.h"
+#include "features/fashion/ToolFashionDue.h"
+#include "features/instance/UIToolSaoDangTip.h"
+#include "features/lottery/RobPacket.h"
+#include "features/mainui/UIToolSavingPower.h"
+#include "features/pet/ToolInstancePetTip.h"
+#include "features/pet/ToolPetHelp.h"
+#include "features/pet/ToolTipGetPet.h"
+#include "features/role/RoleInfo.h"
+#include "features/task/ToolTaskQiuZhuTip.h"
+#include "ui/PadHost.h"
+#include "ui/widgets/ShowVipBuyData.h"
+#include "uikit/UIButton.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
+#include "world/combat/UIToolBuffTip.h"
+#include "world/combat/UIToolDeathTip.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/UIToolPauseAutoGame.h"
+#include "world/skills/ToolShowSkillInfoTip.h"
+
+namespace {
+
+using tipstest::TipsFixture;
+using FeatureTips = TipsFixture;
+
+bool Shown(const engine::Ref<engine::Behaviour>& tip) { return tip && tip->gameObject()->activeSelf(); }
+
+TEST_F(FeatureTips, EveryReferenceFieldResolvesInTheLoadedLayer) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Find("UIToolTipManager");
+    ASSERT_NE(info, nullptr);
+    int refs = 0;
+    for (const engine::FieldInfo& f : info->ownFields()) {
+        const engine::FieldValue v = f.get(*tips);
+        if (v.kind == engine::FieldValue::Kind::List) {
+            EXPECT_FALSE(v.list.empty()) << f.name;
+            for (const engine::FieldValue& item : v.list)
+                EXPECT_TRUE(engine::Ref<engine::Object>(item.object)) << f.name << " holds an empty entry";
+            continue;
+        }
+        ++refs;
+        EXPECT_EQ(v.kind, engine::FieldValue::Kind::ObjectRef) << f.name;
+        EXPECT_TRUE(engine::Ref<engine::Object>(v.object)) << f.name << " is not set by the template";
+    }
+    EXPECT_GE(refs, 70);
+}
+
+TEST_F(FeatureTips, EachFeatureTipFieldHoldsTheComponentOfItsTip) {
+    const std::pair<const char*, const char*> table[] = {
+        {"ToolBossAttention", "ToolBossAttention"},   {"ToolPredictEffect", "ToolPredictEffect"},
+        {"ToolPvpMate", "ToolPvpMate"},               {"ToolActivityTip", "ToolActivityTip"},
+        {"ToolKingdomHorn", "ToolKingdomHorn"},       {"ToolOpenNewSkill", "ToolOpenNewSkill"},
+        {"ToolBuyGold", "ToolBuyGold"},               {"ToolOpenFunction", "UIToolOpenFunction"},
+        {"ToolTipQiuZhu", "ToolTaskQiuZhuTip"},       {"ToolPublicSale", "UIToolPublicSale"},
+        {"ToolTipOpenChapter", "ToolOpenChapter"},    {"ToolTipItem", "UIToolTipBase"},
+        {"ToolUseItems", "ToolUseItem"},              {"ToolJiaoFeiTip", "UIToolJiaoFeiTip"},
+        {"ToolCheckInfoTip", "UIToolCheckInfoTip"},   {"ToolChangePk", "UIToolChangePK"},
+        {"ToolRightBottonTip", "UIToolRightBottonTip"}, {"ToolSkillUseTip", "UISKillUseTipManager"},
+        {"ToolRollTip", "UIToolRollTip"},             {"ToollinkbagTip", "UIToolLinkBag"},
+        {"ToolTeamTip", "UIToolTeamTip"},             {"ToolBuffTip", "UIToolBuffTip"},
+        {"ToolDeathTip", "UIToolDeathTip"},           {"ToolMultiplayerDeathTip", "UIToolMultiplayerDeathTip"},
+        {"ToolApplyPanelTip", "UIToolApplyPanel"},    {"ToolInvitePanelTip", "UIToolInvitePanel"},
+        {"ToolJctSaodangTip", "UIToolSaoDangTip"},    {"ToolTeamPanelTip", "UIToolTeamPanel"},
+        {"ToolVerifiedPanel", "Pad_VerifiedPanelTool"}, {"ToolLinkFuncTips", "UIToolLinkFuncTips"},
+        {"savingPowerTip", "UIToolSavingPower"},      {"pauseAutoGameTip", "UIToolPauseAutoGame"},
+        {"touchEff", "UISpriteAnimation"},            {"ToolShowPartner", "UIToolShowPartner"},
+        {"showPower", "ShowPowerAndAdd"},             {"SelectBagItem", "UIToolSelectBagItem"},
+        {"itemShow", "UIToolTipsItemShow"},           {"ToolChapter", "ToolChapter"},
+        {"ToolOpenBox", "ToolOpenBox"},               {"ToolTipFlowers", "ToolTipFlowers"},
+        {"TooltipGetPet", "ToolTipGetPet"},           {"ToolMarryTip", "ToolMarryTip"},
+        {"ToolBuyTip", "ToolBuyTip"},                 {"toolAttrTip", "ToolAttriTip"},
+        {"ToolEnterTeamTip", "UIToolEnterTeamTip"},   {"ToolNormanBuyTip", "ToolNormanBuyTip"},
+        {"ToolShowSkillInfoTips", "ToolShowSkillInfoTip"}, {"ToolShowGetNewTitleTips", "ToolShowGetNewTitleTip"},
+        {"ToolStrongTips", "ToolStrongTip"},          {"PetHelpTip", "ToolPetHelp"},
+        {"toolShowRank", "ToolShowRank"},             {"ToolRobPacket", "RobPacket"},
+        {"toolShowVipBuyNum", "ToolShowVipBuyNum"},   {"InstancePetTip", "ToolInstancePetTip"},
+        {"FashionDue", "ToolFashionDue"},             {"BossReliveList", "ToolBossReliveList"},
+    };
+    const engine::TypeInfo* info = engine::TypeRegistry::Find("UIToolTipManager");
+    ASSERT_NE(info, nullptr);
+    for (const auto& [field, type] : table) {
+        const engine::FieldInfo* f = info->FindField(field);
+        ASSERT_NE(f, nullptr) << field;
+        engine::Ref<engine::Object> tip(f->get(*tips).object);
+        ASSERT_TRUE(tip) << field;
+        const engine::TypeInfo* actual = engine::TypeRegistry::OfObject(*tip);
+        ASSERT_NE(actual, nullptr) << field;
+        EXPECT_EQ(actual->name(), type) << field;
+    }
+}
+
+TEST_F(FeatureTips, HideAllLeavesTheDeathSweepPetFashionAndModelTipsOpen) {
+    tips->ShowDeathTip([] {}, [] {}, "Wolf", 1);
+    tips->ShowJctSaoDangPanelTip(nullptr, [] {});
+    tips->ShowPetHelp(true, 2);
+    const std::vector<int> pets{31, 32};
+    tips->ShowPetHelpTip(true, &pets);
+    const std::vector<int> fashions{501};
+    tips->ShowFahsion(true, &fashions, false);
+    tips->ShowGetPetTips(9001, true, "PetScene");
+    ShowVipBuyData vip;
+    vip.needMoney = 50;
+    tips->ShowVipBuyNum(true, &vip, false);
+    tips->ToolRobPacket.as<RobPacket>()->Show(true, 1);
+    tips->ShowBuffPad(true, "buff", 0);
+    tips->SetToolTipsHide();
+    for (auto* field : {&tips->ToolDeathTip, &tips->ToolJctSaodangTip, &tips->InstancePetTip, &tips->FashionDue,
+                        &tips->TooltipGetPet})
+        EXPECT_TRUE(Shown(*field)) << (*field)->gameObject()->name();
+    // The pet help tip is not on the hide-all list either.
+    EXPECT_TRUE(Shown(tips->PetHelpTip));
+    for (auto* field : {&tips->toolShowVipBuyNum, &tips->ToolRobPacket, &tips->ToolBuffTip})
+        EXPECT_FALSE(Shown(*field)) << (*field)->gameObject()->name();
+}
+
+TEST_F(FeatureTips, ShowsPassTheirArgumentsAndTheGuardedHidesActOnlyOnAShownTip) {
+    const std::vector<int> pets{31, 32};
+    auto instancePets = tips->InstancePetTip.as<ToolInstancePetTip>();
+    tips->ShowPetHelpTip(true, &pets);
+    EXPECT_EQ(instancePets->pets, pets);
+    tips->ShowPetHelpTip(false, nullptr);
+    EXPECT_FALSE(Shown(tips->InstancePetTip));
+
+    auto fashion = tips->FashionDue.as<ToolFashionDue>();
+    const std::vector<int> ids{501, 502};
+    tips->ShowFahsion(true, &ids, true);
+    EXPECT_EQ(fashion->fashionIds, ids);
+    EXPECT_TRUE(fashion->onlyModel);
+    tips->ShowFahsion(false, nullptr, false);
+    EXPECT_FALSE(Shown(tips->FashionDue));
+    // A hide of a hidden tip does not reach it: what it keeps stays.
+    EXPECT_EQ(fashion->fashionIds, ids);
+
+    tips->ShowPetHelp(true, 3);
+    EXPECT_EQ(tips->PetHelpTip.as<ToolPetHelp>()->tog, 3);
+    EXPECT_TRUE(tips->bg->activeSelf());
+    tips->ShowPetHelp(false, 3);
+    EXPECT_FALSE(Shown(tips->PetHelpTip));
+    EXPECT_FALSE(tips->bg->activeSelf());
+
+    tips->ShowGetPetTips(9001, true, "PetScene");
+    auto pet = tips->TooltipGetPet.as<ToolTipGetPet>();
+    EXPECT_EQ(pet->model, 9001);
+    EXPECT_EQ(pet->sceneName, "PetScene");
+
+    int confirmed = 0;
+    ShowVipBuyData vip;
+    vip.Type = 1;
+    vip.needMoney = 50;
+    vip.instanceId = 7;
+    vip.nowTimes = 2;
+    vip.ConfirmAc = [&](int) { ++confirmed; };
+    tips->ShowVipBuyNum(true, &vip, true);
+    auto vipTip = tips->toolShowVipBuyNum.as<ToolShowVipBuyNum>();
+    EXPECT_EQ(vipTip->data.needMoney, 50);
+    EXPECT_EQ(vipTip->data.instanceId, 7);
+    ASSERT_TRUE(vipTip->data.ConfirmAc);
+    vipTip->data.ConfirmAc(1);
+    EXPECT_EQ(confirmed, 1);
+    tips->ShowVipBuyNum(false, nullptr, false);
+    EXPECT_FALSE(Shown(tips->toolShowVipBuyNum));
+
+    bool closed = false;
+    tips->ShowJctSaoDangPanelTip(nullptr, [&] { closed = true; });
+    auto sweep = tips->ToolJctSaodangTip.as<UIToolSaoDangTip>();
+    ASSERT_TRUE(sweep->closeAc);
+    sweep->closeAc();
+    EXPECT_TRUE(closed);
+
+    Com::Message::S_CAN_GIVE_HELP_ITEM help;
+    help.set_taskid(4242);
+    tips->ShowOpenTaskQiuZhu(help);
+    EXPECT_TRUE(Shown(tips->ToolTipQiuZhu));
+    EXPECT_EQ(tips->ToolTipQiuZhu.as<ToolTaskQiuZhuTip>()->msg.taskid(), 4242);
+}
+
+TEST_F(FeatureTips, ShowsWithAMissingArgumentLeaveTheLayerAsItWas) {
+    int act = 0;
+    tips->ShowGetTitleTips(true, nullptr, nullptr);
+    tips->ShowSelectBagItemTips(true, nullptr, engine::Vector3(0, 0, 0), nullptr);
+    tips->ShowSkillInfoTips(true, 0, nullptr, engine::Vector3(0, 0, 0));
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_FALSE(Shown(tips->SelectBagItem));
+
+    const std::vector<int> items{142101, 142102};
+    tips->ShowSelectBagItemTips(true, [&](int) { ++act; }, engine::Vector3(10, 20, 0), &items);
+    auto select = tips->SelectBagItem.as<UIToolSelectBagItem>();
+    EXPECT_TRUE(Shown(tips->SelectBagItem));
+    EXPECT_EQ(select->bagItems, items);
+    EXPECT_EQ(select->transform()->localPosition(), engine::Vector3(10, 20, 0));
+    EXPECT_FALSE(tips->bg->activeSelf()) << "the selection tip shows no background";
+    select->act(1);
+    EXPECT_EQ(act, 1);
+
+    tips->ShowSkillInfoTips(true, 3101, [] {}, engine::Vector3(5, 6, 0));
+    EXPECT_EQ(tips->ToolShowSkillInfoTips.as<ToolShowSkillInfoTip>()->skillID, 3101);
+    EXPECT_TRUE(tips->bg->activeSelf());
+
+    tips->ShowGetTitleTips(false, nullptr, nullptr);
+    EXPECT_FALSE(go->activeSelf()) << "a hide through the title tip hides the layer";
+}
+
+TEST_F(FeatureTips, BuffAnchorsDeathActionsAndThePkSwitch) {
+    tips->ShowBuffPad(true, "poison", 0);
+    auto buff = tips->ToolBuffTip.as<UIToolBuffTip>();
+    ASSERT_TRUE(buff->pos);
+    EXPECT_EQ(buff->desc, "poison");
+    EXPECT_EQ(buff->pos->localPosition(), engine::Vector3(-530, 232, 0));
+    tips->ShowPvpBuffPad(true, "pvp", 1'900'000'000);
+    EXPECT_EQ(buff->pos->localPosition(), engine::Vector3(285, -90, 0));
+    EXPECT_EQ(buff->endtime, 1'900'000'000);
+
+    int sure = 0, cancel = 0;
+    tips->ShowDeathTip([&] { ++sure; }, [&] { ++cancel; }, "Wolf", 2);
+    tips->ShowDeathTip([&] { sure += 10; }, nullptr, "Bear", 1);
+    auto death = tips->ToolDeathTip.as<UIToolDeathTip>();
+    death->sure();
+    death->cancel();
+    EXPECT_EQ(sure, 10) << "a given action replaces the held one";
+    EXPECT_EQ(cancel, 1) << "a missing one keeps it";
+    EXPECT_EQ(death->atkerName, "Bear");
+
+    RoleInfo role;
+    role.pk_state = 3;
+    PlayerManager::characterInfo = &role;
+    tips->bg->SetActive(true);
+    UIToolTipManager::ShowPK();
+    PlayerManager::characterInfo = nullptr;
+    EXPECT_FALSE(tips->bg->activeSelf());
+    EXPECT_TRUE(Shown(tips->ToolChangePk));
+    auto toggle = Node("ToolChangePk/Toggle3")->GetComponent<UIToggle>();
+    ASSERT_TRUE(toggle);
+    EXPECT_TRUE(toggle->value());
+    EXPECT_FALSE(Node("ToolChangePk/Toggle0")->GetComponent<UIToggle>()->value());
+}
+
+TEST_F(FeatureTips, SavingPowerTextPauseNoticeAndTheLinkBagClose) {
+    common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) {
+        return std::string(group) + "/" + std::string(key);
+    });
+    tips->ShowSavingPowerTip(true, true);
+    auto saving = tips->savingPowerTip.as<UIToolSavingPower>();
+    EXPECT_TRUE(Shown(tips->savingPowerTip));
+    EXPECT_EQ(saving->label->text(), "savepower/1");
+    tips->ShowSavingPowerTip(true, false);
+    EXPECT_EQ(saving->label->text(), "");
+    tips->ShowSavingPowerTip(false, false);
+    EXPECT_FALSE(Shown(tips->savingPowerTip));
+    common::GameTexts::SetLanguage(nullptr);
+
+    auto pause = tips->pauseAutoGameTip.as<UIToolPauseAutoGame>();
+    tips->ShowPauseAutoGameTip(true);
+    EXPECT_TRUE(Shown(tips->pauseAutoGameTip)) << "a hidden notice comes back into view";
+    const engine::Vector3 home = pause->transform()->localPosition();
+    tips->ShowPauseAutoGameTip(false);
+    EXPECT_NE(pause->transform()->localPosition(), home) << "parked off screen";
+    tips->ShowPauseAutoGameTip(true);
+    EXPECT_EQ(pause->transform()->localPosition(), home);
+
+    // The bag link tip's close button is the layer's tap outside a tip.
+    int joystick = 0;
+    PadHost::ShowJoyStick = [&](bool) { ++joystick; };
+    tips->ShowSystemTip("system", [] {}, nullptr);
+    auto close = Node("ToollinkbagTip/Close")->GetComponent<UIButton>();
+    ASSERT_TRUE(close);
+    close->OnClick();
+    EXPECT_FALSE(tips->ToolSystemTip->IsShown());
+    EXPECT_EQ(joystick, 1);
+    PadHost::ShowJoyStick = nullptr;
+}
+
+}  // namespace
