@@ -6,23 +6,19 @@
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
-#include "engine/asset/Asset.h"
-#include "engine/bundle/AssetBundle.h"
-#include "engine/bundle/AssetBundleCreateRequest.h"
-#include "engine/bundle/AssetBundleRequest.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
-#include "engine/template/Template.h"
+#include "engine/object/Routine.h"
 #include "hotfix/Hook.h"
 
 namespace ILH {
 
 namespace {
 
-std::map<std::string, GeneralPadManager::PadRecord>& Table() {
-    static std::map<std::string, GeneralPadManager::PadRecord> records;
+std::map<std::string, GeneralPadManager::GeneralPadData>& Table() {
+    static std::map<std::string, GeneralPadManager::GeneralPadData> records;
     return records;
 }
 
@@ -44,65 +40,77 @@ std::string StripClone(std::string name) {
 
 void Forget(const std::string& key) { Table().erase(key); }
 
-engine::Routine LoadPadRoutine(std::string key, bool isShow) {
-    if (!engine::paths::IsSafeRelativeName(key)) {
-        engine::LogError(fmt::format("OpenPad {}: refused panel name", key));
-        Forget(key);
-        co_return;
-    }
-    auto create = engine::AssetBundle::LoadFromFileAsync(GeneralPadManager::BundleFile(key));
-    co_await create;
-    std::shared_ptr<engine::AssetBundle> bundle = create ? create->assetBundle() : nullptr;
-    if (!bundle) {
-        engine::LogError(fmt::format("OpenPad {}: bundle cannot be opened: {}", key, create ? create->error() : ""));
-        Forget(key);
-        co_return;
-    }
-    auto request = bundle->LoadAssetAsync(key);
-    co_await request;
-    engine::AssetPtr asset = request ? request->asset() : nullptr;
-    // The template keeps its own copy of the text; the bundle is not needed any more.
-    bundle->Unload(false);
+engine::Ref<engine::Behaviour> PadOf(const engine::Ref<engine::GameObject>& go) {
+    if (!go) return {};
+    if (auto c = go->GetComponentByTypeName("ILH.GeneralPadBase").as<engine::Behaviour>()) return c;
+    return go->GetComponentByTypeName("PadBase").as<engine::Behaviour>();
+}
+
+void ShowPanel(const GeneralPadManager::GeneralPadData& r) {
+    if (!r.completed || !r.padBase) return;
+    if (engine::Ref<engine::GameObject> go = r.padBase->gameObject(); go && !go->activeSelf())
+        r.padBase->CallMethod("ShowPad", std::any(true));
+}
+
+// A load that ends on an error drops its record, so that a later open of the name tries again
+// instead of being told that the panel is still loading.
+engine::Routine LoadPanel(std::string key, bool isShow) {
     auto recordIt = Table().find(key);
-    if (recordIt == Table().end()) co_return;
+    if (recordIt == Table().end() || recordIt->second.completed || recordIt->second.downloading) co_return;
+    engine::Ref<engine::Transform> root = GeneralPadManager::FindUIRoot();
+    if (!root) {
+        engine::LogError("cannot find UI Root/Camera");
+        Forget(key);
+        co_return;
+    }
+    const std::string path = recordIt->second.path;
+    recordIt->second.downloading = true;
+    recordIt->second.completed = false;
+    if (!GeneralPadManager::CreatePanel) engine::LogError("OpenPad " + key + ": no bundle manager to load panels");
+    std::optional<GeneralPadManager::PanelLoad> load =
+        GeneralPadManager::CreatePanel ? GeneralPadManager::CreatePanel(path) : std::nullopt;
+    if (!load) {
+        Forget(key);
+        co_return;
+    }
+    while (!load->isDone()) co_await engine::NextFrame{};
+    engine::Ref<engine::GameObject> go = load->loaded();
+    load->release();
+    recordIt = Table().find(key);
+    if (recordIt == Table().end()) {
+        // Destroyed while it loaded: nobody wants the panel any more.
+        if (go) engine::Destroy(engine::Ref<engine::Object>(go));
+        co_return;
+    }
+    GeneralPadManager::GeneralPadData& record = recordIt->second;
     try {
-        std::shared_ptr<const engine::Template> t;
-        if (asset) {
-            const auto& b = asset->bytes();
-            t = engine::Template::Parse(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()),
-                                        bundle->name() + "/" + key);
-        }
-        if (!t) {
-            engine::LogError(fmt::format("LoadPanel error - no template, {}", key));
+        if (!go) {
+            engine::LogError("abinfo.objInst is null  assetBundle path is " + path);
             Forget(key);
             co_return;
         }
-        engine::Ref<engine::Transform> parent = GeneralPadManager::FindUIRoot();
-        if (!parent) {
-            engine::LogError("cannot find UI Root/Camera");
-            Forget(key);
-            co_return;
-        }
-        engine::Ref<engine::GameObject> go = t->Instantiate(parent);
+        record.padBase = PadOf(go);
+        if (!record.padBase) engine::LogError(fmt::format("LoadPanel error - no padbase, {}", key));
+        engine::Transform& t = go->transformRef();
+        const engine::Vector3 scale = t.localScale();
+        const engine::Vector3 position = t.localPosition();
         go->SetName(StripClone(go->name()));
-        engine::Ref<engine::Component> comp = go->GetComponentByTypeName("PadBase");
-        engine::Ref<engine::Behaviour> pad = comp.as<engine::Behaviour>();
-        if (!pad) {
-            engine::LogError(fmt::format("LoadPanel error - no padbase, {}", key));
-            engine::Destroy(engine::Ref<engine::Object>(go));
-            Forget(key);
-            co_return;
-        }
-        GeneralPadManager::PadRecord& record = recordIt->second;
-        record.pad = go;
-        record.isCompleted = true;
+        t.SetParent(root);
+        t.SetLocalScale(scale);
+        t.SetLocalPosition(position);
+        record.completed = true;
         record.downloading = false;
-        GeneralPadManager::DoneAction done = std::move(record.doneAction);
-        record.doneAction = {};
-        if (done) done(pad);
-        if (isShow && pad) pad->CallMethod("ShowPad", std::any(true));
+        if (GeneralPadManager::DoneAction done = std::move(record.doneAction)) {
+            record.doneAction = {};
+            done(record.padBase);
+        }
+        // The callback may have destroyed the record.
+        recordIt = Table().find(key);
+        if (recordIt == Table().end()) co_return;
+        if (isShow) ShowPanel(recordIt->second);
+        recordIt->second.padBase = {};
     } catch (const std::exception& e) {
-        engine::LogError(fmt::format("OpenPad {}: {}", key, e.what()));
+        engine::LogError(e.what());
         Forget(key);
     }
 }
@@ -115,26 +123,36 @@ void GeneralPadManager::OpenPad(const std::string& padName, DoneAction doneActio
     const std::string key = Lower(padName);
     auto& table = Table();
     if (auto it = table.find(key); it != table.end()) {
-        PadRecord& r = it->second;
-        if (r.pad) {
-            if (!r.pad->activeSelf())
-                if (auto c = r.pad->GetComponentByTypeName("PadBase").as<engine::Behaviour>())
-                    c->CallMethod("ShowPad", std::any(true));
+        GeneralPadData& r = it->second;
+        if (r.padBase) {
+            ShowPanel(r);
             return;
         }
-        if (!r.isCompleted) {
+        if (!r.completed) {
             engine::LogWarning(fmt::format("OpenPad {}, padBase is loading", padName));
             return;
         }
         DestroyPad(key);
     }
-    PadRecord r;
-    r.name = key;
-    r.path = key;
+    LoadPad(key, std::move(doneAction), isShow);
+}
+
+void GeneralPadManager::LoadPad(const std::string& padName, DoneAction doneAction, bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__ILH_GeneralPadManager__LoadPad_String_Action_Boolean_Void__Delegate", nullptr, padName,
+                     doneAction, isShow);
+    auto& table = Table();
+    if (table.count(padName)) return;
+    // Panel names become bundle paths: a name that would leave the panel folder is refused.
+    if (!engine::paths::IsSafeRelativeName(padName)) {
+        engine::LogError(fmt::format("OpenPad {}: refused panel name", padName));
+        return;
+    }
+    GeneralPadData r;
+    r.padName = padName;
+    r.path = padName;
     r.doneAction = std::move(doneAction);
-    r.downloading = true;
-    table.emplace(key, std::move(r));
-    engine::SharedRoutineRunner().StartCoroutine(LoadPadRoutine(key, isShow));
+    table.emplace(padName, std::move(r));
+    engine::SharedRoutineRunner().StartCoroutine(LoadPanel(padName, isShow));
 }
 
 void GeneralPadManager::DestroyPad(const std::string& padName) {
@@ -145,9 +163,10 @@ void GeneralPadManager::DestroyPad(const std::string& padName) {
         engine::LogError(fmt::format("DestroyPad {} error -- not exist", padName));
         return;
     }
-    engine::Ref<engine::GameObject> pad = it->second.pad;
+    engine::Ref<engine::Behaviour> pad = it->second.padBase;
     table.erase(it);
-    if (pad) engine::Destroy(engine::Ref<engine::Object>(pad));
+    if (pad)
+        if (engine::Ref<engine::GameObject> go = pad->gameObject()) engine::Destroy(engine::Ref<engine::Object>(go));
 }
 
 void GeneralPadManager::SetPanelParent(engine::Ref<engine::Transform> parent) { PanelParent() = parent; }
@@ -160,16 +179,7 @@ engine::Ref<engine::Transform> GeneralPadManager::FindUIRoot() {
     return {};
 }
 
-std::filesystem::path GeneralPadManager::BundleFile(const std::string& lowerName) {
-    const std::string file = lowerName + ".corvpak";
-    std::error_code ec;
-    // Bundle files live in the bundle folder of the data folder and of the package.
-    std::filesystem::path downloaded = engine::paths::DataFolder() / "assetbundles_android" / "ui" / file;
-    if (std::filesystem::is_regular_file(downloaded, ec)) return downloaded;
-    return engine::paths::PackageFolder() / "assetbundles_android" / "ui" / file;
-}
-
-const std::map<std::string, GeneralPadManager::PadRecord>& GeneralPadManager::Records() { return Table(); }
+const std::map<std::string, GeneralPadManager::GeneralPadData>& GeneralPadManager::Records() { return Table(); }
 
 void GeneralPadManager::Reset() {
     Table().clear();

@@ -1,11 +1,11 @@
 #pragma once
-// Opens panels that live in resource bundles: one record per panel name (lower-cased), a
-// load on the shared routine runner, the panel placed under the UI root's panel parent.
-// The panel is reached as a behaviour whose registered type is "PadBase" and shown through
-// its "ShowPad" method, so this layer needs nothing of the UI framework's headers.
-#include <filesystem>
+// Opens panels that live in resource bundles: one record per panel name (lower-cased), the
+// bundle manager's panel load on the shared routine runner, the panel placed under the UI
+// root. The panel is reached as a behaviour whose registered type is "PadBase" and shown
+// through its "ShowPad" method, so this layer needs nothing of the UI framework's headers.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/object/Ref.h"
@@ -22,17 +22,34 @@ class GeneralPadManager {
 public:
     using DoneAction = std::function<void(engine::Ref<engine::Behaviour>)>;
 
-    struct PadRecord {
-        std::string name;
-        std::string path;
-        DoneAction doneAction;
+    // The record of one panel load. The panel is held only while the load finishes: the
+    // caller owns it, so the next open of the name loads it again.
+    struct GeneralPadData {
+        std::string padName;  // lower-cased, also the table key
+        std::string path;     // the name given to the bundle manager
+        engine::Ref<engine::Behaviour> padBase;
         bool downloading = false;  // the load is under way
-        bool isCompleted = false;
-        engine::Ref<engine::GameObject> pad;
+        bool completed = false;
+        DoneAction doneAction;
     };
 
+    // One panel load of the bundle manager: polled until done, then its object taken and the
+    // load given back.
+    struct PanelLoad {
+        std::function<bool()> isDone;
+        // The loaded panel object; empty when the load failed.
+        std::function<engine::Ref<engine::GameObject>()> loaded;
+        std::function<void()> release;
+    };
+    // Starts the bundle manager's load of a panel by name (an instance, the bundle not kept
+    // open); nothing when it cannot start it. Set at start-up: the bundle manager lives above
+    // this layer.
+    static inline std::function<std::optional<PanelLoad>(const std::string& path)> CreatePanel;
+
     static void OpenPad(const std::string& padName, DoneAction doneAction, bool isShow);
-    // Drops the record of the name (used as given) and destroys its panel; logged when none.
+    static void LoadPad(const std::string& padName, DoneAction doneAction, bool isShow);
+    // Drops the record of the name (used as given) and destroys a panel it still holds; logged
+    // when there is none.
     static void DestroyPad(const std::string& padName);
 
     // Where loaded panels go (the UI manager sets its panel parent); "UI Root/Camera" otherwise.
@@ -44,11 +61,8 @@ public:
     // Where the next panel goes: the role step's UI root, the panel parent, else the object at
     // "UI Root/Camera"; empty when there is none.
     static engine::Ref<engine::Transform> FindUIRoot();
-    // The bundle file of a panel: "assetbundles_android/ui/<name>.corvpak" in the data folder
-    // (downloaded) or else in the package.
-    static std::filesystem::path BundleFile(const std::string& lowerName);
 
-    static const std::map<std::string, PadRecord>& Records();
+    static const std::map<std::string, GeneralPadData>& Records();
     static void Reset();
 };
 

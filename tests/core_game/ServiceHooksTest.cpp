@@ -510,6 +510,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetServerVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetServerVersionNum) || UpdateSwitchedOff(); }},
         {"resources/update/UpdateStep_CheckVersionNum.h:Event_SetLocalVersionNum", [] { return bool(UpdateStep_CheckVersionNum::Event_SetLocalVersionNum) || UpdateSwitchedOff(); }},
         {"hotfix/GeneralPadManager.h:RoleStepUIRoot", [] { return bool(ILH::GeneralPadManager::RoleStepUIRoot); }},
+        {"hotfix/GeneralPadManager.h:CreatePanel", [] { return bool(ILH::GeneralPadManager::CreatePanel); }},
         {"ui/tips/TipServices.h:Get().selfStateIds", [] { return bool(TipServices::Get().selfStateIds); }},
         {"ui/tips/TipServices.h:Get().roleLevel", [] { return bool(TipServices::Get().roleLevel); }},
         {"ui/tips/TipServices.h:Get().combatPower", [] { return bool(TipServices::Get().combatPower); }},

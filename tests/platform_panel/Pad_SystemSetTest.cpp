@@ -30,6 +30,10 @@
 #include "core/data/GameDataManager.h"
 #include "engine/asset/Texture2D.h"
 #include "features/login/HeadData.h"
+#include "features/login/HeadSelectPicture.h"
+#include "engine/Log.h"
+#include "engine/object/Objects.h"
+#include "world/player/WorldManager.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "uikit/UILabel.h"
@@ -257,6 +261,51 @@ TEST_F(SystemSetPanel, UploadedHeadPictureIsShownFittedToTheHeadDiameter) {
     pad->SetHeadShow("0", 1);
     EXPECT_FALSE(pad->ShowHeadTex->gameObject()->activeSelf());
     EXPECT_TRUE(pad->ShowHeadIcon->gameObject()->activeSelf());
+}
+
+TEST_F(SystemSetPanel, UploadTapsReachThePickersUploadOnlyForVipRolesAfterTheTip) {
+    ASSERT_TRUE(pad->headSelect) << "the template's picker";
+    constexpr const char* kUpload = "HeadSelectPicture: no head uploader";
+    pad->OpenHeadShow();
+    struct Case {
+        int vip;
+        bool tipShown;  // the first tap after opening shows the usage tip
+        int uploads;    // taps that reach the picker's upload
+    };
+    for (const Case& c : {Case{4, true, 1}, Case{0, false, 0}}) {
+        role.VipLevel = c.vip;
+        pad->OpenHeadShow();
+        engine::LogCapture log;
+        pad->OnClickUpload();
+        EXPECT_EQ(pad->UseTipPanel->activeSelf(), c.tipShown) << c.vip;
+        EXPECT_FALSE(log.Contains(kUpload));
+        pad->OnClickUpload();
+        int n = 0;
+        for (const auto& l : log.Lines()) n += l.message.find(kUpload) != std::string::npos;
+        EXPECT_EQ(n, c.uploads) << c.vip;
+        pad->UseTipPanel->SetActive(false);
+    }
+}
+
+TEST_F(SystemSetPanel, TheWorldsWindowSwitchHoldsFrameTaps) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_headshow>("HeadShowContainer",
+                                               "headshow_ID,TYPE,ICON,COST_ITEM,CAREER,SEX,POS,PRO\n"
+                                               "11,0,frame_a,,0,2,,\n"
+                                               "12,0,frame_b,,0,2,,\n");
+    Pad_SystemSetData::Instance().InitHead();
+    pad->OpenHeadShow();
+    ASSERT_EQ(pad->HeadList.size(), 2u);
+    auto world = engine::GameObject::Create("World")->AddComponent<WorldManager>();
+    world->isShowWindows = true;
+    pad->OnClickHeadFrame(pad->HeadList[1]->gameObject());
+    EXPECT_EQ(pad->_curShowHeadFrame, "11");
+    world->isShowWindows = false;
+    pad->OnClickHeadFrame(pad->HeadList[1]->gameObject());
+    EXPECT_EQ(pad->_curShowHeadFrame, "12");
+    engine::DestroyImmediate(engine::Ref<engine::Object>(world->gameObject()));
+    LoadConfigManager::ResetTables();
+    Pad_SystemSetData::Instance().InitHead();
 }
 
 TEST(SystemSetTexts, OfflineHours) {

@@ -8,6 +8,9 @@
 #include "config/tables/T_base_item.h"
 #include "config_tables/TableFixture.h"
 #include "engine/object/RuntimeFixture.h"
+#include "features/bag/CServicesBackPack.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/bag.pb.h"
 #include "platform/settings/Pad_SystemSetData.h"
 
 namespace {
@@ -157,6 +160,92 @@ TEST_F(AutoBehaviours, HeadShowListsOwnershipAndRedPoint) {
     d.UpdateOwnHeads({2});
     EXPECT_TRUE(d.CheckOwnHead(2));
     EXPECT_FALSE(d.CheckHeadRedPoint());
+}
+
+TEST_F(AutoBehaviours, PickFilterFirstMatchWins) {
+    Store<T_base_item>("ItemContainer",
+                       "ITEM_ID,TYPE,SUB_TYPE,LEVEL,QUALITY\n"
+                       "20,7000,7004,1,1\n"
+                       "21,6000,0,1,3\n"
+                       "22,6000,0,1,4\n"
+                       "23,6100,0,1,1\n"
+                       "24,12000,0,1,1\n"
+                       "25,9000,9100,1,1\n"
+                       "26,9000,9300,1,1\n"
+                       "27,750,0,1,1\n");
+    struct Case {
+        const char* item;
+        bool all, other, allEqp, stone, ext, mater;
+        bool pick;
+    };
+    const Case cases[] = {
+        {"0", false, false, false, false, false, false, false},    // no record "0"
+        {"0", false, true, false, false, false, false, true},      // anything else
+        {"999", false, false, false, false, false, false, false},  // unknown item
+        {"999", true, false, false, false, false, false, true},    // pick all
+        {"20", false, false, false, false, false, false, true},    // always picked kinds
+        {"21", false, false, true, false, false, false, true},
+        {"21", false, false, false, false, true, false, false},    // quality 3 is no extra
+        {"22", false, false, false, false, true, false, true},
+        {"23", false, false, true, false, false, false, true},
+        {"24", false, false, false, true, false, false, true},
+        {"24", false, false, false, false, false, false, false},
+        {"25", false, false, false, false, false, true, true},
+        {"26", false, false, false, false, false, true, false},    // other materials
+        {"27", false, true, true, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        d.AutoPickAll = c.all;
+        d.AutoPickOther = c.other;
+        d.AutoPickAllEqp = c.allEqp;
+        d.AutoPickStone = c.stone;
+        d.AutoPickExt = c.ext;
+        d.AutoPickMater = c.mater;
+        EXPECT_EQ(d.isPickItem(c.item), c.pick) << c.item << " all=" << c.all << " other=" << c.other;
+    }
+}
+
+TEST_F(AutoBehaviours, SellingAFullBagGoesInMessagesOfTwenty) {
+    Store<T_base_item>("ItemContainer",
+                       "ITEM_ID,TYPE,SUB_TYPE,LEVEL,QUALITY\n"
+                       "30,6000,0,1,3\n"
+                       "31,750,0,1,1\n"
+                       "32,6000,0,1,4\n");
+    std::vector<size_t> batches;
+    auto& h = NetSocket::NetworkManager::ClientHandle();
+    auto savedSend = h.OnClientSendRpcData;
+    h.OnClientSendRpcData = [&](const google::protobuf::Message& m) {
+        if (auto* sell = dynamic_cast<const Com::Message::C_SELL_BACKPACK_ITEM*>(&m))
+            batches.push_back(size_t(sell->playerbackpackmap_size()));
+    };
+    Pad_SystemSetData::links().sellItems = [](const std::vector<std::pair<int32_t, int32_t>>& items) {
+        CServicesBackPack::SendSellItems(items);
+    };
+    struct Case {
+        int qualifying, others, openSlots;
+        std::vector<size_t> batches;
+    };
+    const Case cases[] = {
+        {45, 5, 55, {20, 20, 5}},  // 50 entries: full at 55 - 5
+        {45, 4, 55, {}},           // one short of full
+        {0, 50, 55, {}},           // full, nothing to sell
+    };
+    for (const Case& c : cases) {
+        batches.clear();
+        stacks.clear();
+        for (int i = 0; i < c.qualifying; ++i) stacks.emplace_back(1000 + i, i % 2 ? 30 : 31);
+        for (int i = 0; i < c.others; ++i) stacks.emplace_back(2000 + i, 32);
+        Pad_SystemSetData::links().bag = [this, &c] {
+            Pad_SystemSetData::BagView v;
+            v.ready = true;
+            v.openSlots = c.openSlots;
+            v.stacks = stacks;
+            return v;
+        };
+        d.CheckSell();
+        EXPECT_EQ(batches, c.batches) << c.qualifying << "+" << c.others;
+    }
+    h.OnClientSendRpcData = savedSend;
 }
 
 TEST_F(AutoBehaviours, AngerSkillOnlyWhileAutoPlayRuns) {

@@ -119,6 +119,20 @@ TEST_F(BridgeTest, ScriptDelegatesBecomeCompiledCallablesCheckedWhenCalled) {
         EXPECT_EQ(e.typeName(), "System.InvalidCastException");
     }
     EXPECT_EQ(Text("DelegateProbe", "Seen"), "int 5,");
+    // Key/value pairs cross as the runtime's pair structs, script objects in them kept alive.
+    using Obj = std::shared_ptr<scripthost::GcHandle>;
+    auto sum = ConvertDelegate<std::function<int(std::pair<int, int>)>>(ScriptObject("DelegateProbe", "PairSum"));
+    EXPECT_EQ(sum({4, 2}), 42);
+    auto value = ConvertDelegate<std::function<Obj(std::pair<int, Obj>)>>(ScriptObject("DelegateProbe", "PairValue"));
+    Obj text = std::make_shared<scripthost::GcHandle>(ScriptObject("DelegateProbe", "Box"));
+    Obj back = value({7, text});
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->get(), text->get());
+    EXPECT_FALSE(value({7, nullptr}));
+    auto isBox = ConvertDelegate<std::function<bool(std::pair<int, Obj>)>>(ScriptObject("DelegateProbe", "PairKeyIsBox"));
+    EXPECT_TRUE(isBox({1, text}));
+    EXPECT_FALSE(isBox({0, text}));
+    EXPECT_FALSE(isBox({1, nullptr}));
     // One row for the scene-object action, 39 convertors and 49 general shapes.
     EXPECT_EQ(ILH::bridge::DelegateConversions().size(), 89u);
     std::size_t unbuilt = 0;

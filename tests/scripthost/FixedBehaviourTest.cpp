@@ -10,6 +10,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/template/Template.h"
 #include "hotfix/manager/GeneralFixed.h"
 #include "hotfix/manager/GeneralKrellBehaviour.h"
 #include "uikit/UILabel.h"
@@ -83,6 +84,48 @@ TEST(FixedBehaviour, FindUObjLooksInTheHostTableOrAtTheBehavioursObject) {
     EXPECT_NE(copy, beh);
     EXPECT_NE(dynamic_cast<Recorder*>(copy), nullptr);
     EXPECT_EQ(GeneralScriptBehaviourFixed::InstantiateGeneral(orphan), nullptr);
+}
+
+TEST(FixedBehaviour, TheSceneFillsTheHostTableAndCopiesKeepItInTheirTree) {
+    engine::testing::RuntimeFixture rt;
+    ILH::GeneralKrellBehaviour::RegisterCompiled("Recorder", [] { return std::make_unique<Recorder>(); });
+    const std::string scene = R"({"roots": [
+        {"name": "Tip", "components": [{"type": "UILabel"}]},
+        {"name": "Host", "components": [{"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "Recorder",
+            "objects": {"keys": ["tip", "tipLabel", "icon", "tip", "none"],
+                        "values": [{"ref": "Tip"}, {"ref": "Tip", "component": "UILabel"}, {"ref": "Host/Icon"},
+                                   {"ref": "Host"}, null]}}}],
+         "children": [{"name": "Icon"}]}]})";
+    auto t = engine::Template::ParseScene(scene, "probe scene");
+    ASSERT_TRUE(t);
+    std::vector<engine::Ref<engine::GameObject>> roots = t->InstantiateRoots();
+    ASSERT_EQ(roots.size(), 2u);
+    engine::Ref<engine::GameObject> tip = roots[0], host = roots[1];
+    auto krell = host->GetComponent<ILH::GeneralKrellBehaviour>();
+    ASSERT_TRUE(krell);
+    ASSERT_EQ(krell->objects.keys.size(), 5u);
+    auto* beh = static_cast<Recorder*>(krell->Beh());
+    // The first of two equal names wins; a null value finds nothing.
+    EXPECT_EQ(beh->FindUObj<engine::GameObject>("tip"), tip.get());
+    EXPECT_EQ(beh->FindUObj<UILabel>("tipLabel"), tip->GetComponent<UILabel>().get());
+    EXPECT_EQ(beh->FindUObj<engine::GameObject>("none"), nullptr);
+    engine::Ref<engine::GameObject> icon = host->transform()->Find("Icon")->gameObject();
+    EXPECT_EQ(beh->FindUObj<engine::GameObject>("icon"), icon.get());
+
+    // A copy's table names the copy's own objects; objects outside the copied tree stay.
+    engine::Ref<engine::GameObject> copy = engine::Instantiate(host);
+    auto copied = copy->GetComponent<ILH::GeneralKrellBehaviour>();
+    ASSERT_TRUE(copied);
+    auto* copyBeh = static_cast<Recorder*>(copied->Beh());
+    EXPECT_EQ(copyBeh->FindUObj<engine::GameObject>("icon"), copy->transform()->Find("Icon")->gameObject().get());
+    EXPECT_EQ(copyBeh->FindUObj<engine::GameObject>("tip"), tip.get());
+
+    // Unequal lists are refused when the scene is read.
+    const std::string bad = R"({"roots": [{"name": "Host", "components": [{"type": "ILH.GeneralKrellBehaviour",
+        "fields": {"objects": {"keys": ["a", "b"], "values": [null]}}}]}]})";
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::Template::ParseScene(bad, "bad scene"));
+    EXPECT_TRUE(log.Contains("as many values as keys"));
 }
 
 TEST(FixedBehaviour, APanelBehaviourWithoutHostAnswersAsWithoutHost) {

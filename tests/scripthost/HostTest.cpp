@@ -15,6 +15,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/template/Template.h"
 #include "engine/web/WebRequest.h"
 #include "LoadedScriptsFixture.h"
 #include "hotfix/HFManager.h"
@@ -116,6 +117,18 @@ TEST_F(HostTest, AddGeneralComponentHostsTheClassAndLookupsFindIt) {
 }  // namespace
 
 namespace {
+
+TEST_F(HostTest, AScriptBehaviourReadsTheNamedObjectsOfItsHostsScene) {
+    const std::string scene = R"({"roots": [
+        {"name": "Tip", "components": [{"type": "UILabel", "fields": {"mText": "from the scene"}}]},
+        {"name": "Host", "components": [{"type": "ILH.GeneralKrellBehaviour", "fields": {"scriptName": "TableProbe",
+            "objects": {"keys": ["tip"], "values": [{"ref": "Tip", "component": "UILabel"}]}}}]}]})";
+    auto t = engine::Template::ParseScene(scene, "table scene");
+    ASSERT_TRUE(t);
+    t->InstantiateRoots();
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(std::any_cast<std::string>(Static("TableProbe", "Seen")), "from the scene,True,True");
+}
 
 TEST_F(HostTest, ScriptRoutinesWaitAFrameOrGameTime) {
     auto go = engine::GameObject::Create("RoutineProbe");

@@ -10,6 +10,7 @@
 #include "engine/object/Objects.h"
 #include "engine/Paths.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/AssetBundleManifest.h"
 #include "engine/bundle/BundleWriter.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
@@ -20,6 +21,7 @@
 #include "hotfix/GeneralPadManager.h"
 #include "hotfix/HFManager.h"
 #include "hotfix/manager/GeneralPadBase.h"
+#include "resources/AssetBundleManager.h"
 
 namespace {
 
@@ -34,24 +36,45 @@ protected:
         tmp = tmpl;
         fs::path bundles = tmp / "package" / "assetbundles_android";
         fs::create_directories(bundles / "texture");
-        fs::create_directories(bundles / "ui");
+        fs::create_directories(bundles / "panel");
         fs::create_directories(tmp / "data");
         engine::paths::SetDataFolder(tmp / "data");
         engine::paths::SetPackageFolder(tmp / "package");
         engine::Settings::DeleteAll();
         fs::copy_file(CORV_HF_TEST_FILE, bundles / "texture" / "hf.corvpak");
         std::string error;
-        engine::BundleWriter w("ui/pad_probe.corvpak");
+        engine::BundleWriter w("panel/pad_probe.prefab.corvpak");
         const std::string t =
-            R"({"root":{"name":"Pad_Probe","components":[{"type":"ILH.GeneralPadBase","fields":{"scriptName":"PadProbe"}}]}})";
+            R"({"root":{"name":"Pad_Probe","active":false,"components":[{"type":"ILH.GeneralPadBase","fields":{"scriptName":"PadProbe"}}]}})";
         ASSERT_TRUE(w.Add("pad_probe.prefab.json", engine::AssetKind::Template, Bytes(t.begin(), t.end()), "pad_probe", error))
             << error;
-        ASSERT_TRUE(w.WriteTo(bundles / "ui" / "pad_probe.corvpak", error)) << error;
+        ASSERT_TRUE(w.WriteTo(bundles / "panel" / "pad_probe.prefab.corvpak", error)) << error;
         engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] {
             engine::bundle::PollAll();
             engine::web::PollAll();
         });
         ILH::GeneralPadManager::Reset();
+        // Panels come through the bundle manager, as in the game.
+        AssetBundles::AssetBundleManager::ResetForTests();
+        engine::GameObject::Create("GameManager")->AddComponent<AssetBundles::AssetBundleManager>();
+        AssetBundles::AssetBundleManager::SetManifest(
+            std::make_shared<engine::AssetBundleManifest>("assetbundles_androidui",
+                                                          std::vector<engine::AssetBundleManifest::Entry>{}),
+            AssetBundles::eAssetbundleType::UI);
+        AssetBundles::AssetBundleManager::SetSourceAssetBundleDirectory();
+        ILH::GeneralPadManager::CreatePanel = [this](const std::string& path) -> std::optional<ILH::GeneralPadManager::PanelLoad> {
+            requested.push_back(path);
+            AssetBundles::AssetBundleManager* m = AssetBundles::AssetBundleManager::Instance();
+            AssetBundles::ABLoadInfo* h = m ? m->CreatePanel(path, "", false, false) : nullptr;
+            if (!h) return std::nullopt;
+            return ILH::GeneralPadManager::PanelLoad{
+                [h] { return h->IsDone(); },
+                [h] { return h->AssetOjbect ? h->AssetOjbect->instance : engine::Ref<engine::GameObject>(); },
+                [h] {
+                    if (h->AssetOjbect) AssetBundles::LoadedAssetOjbect::Release(h->AssetOjbect);
+                    AssetBundles::ABLoadInfo::Release(h);
+                }};
+        };
         ILH::HFManager::ResetForTests();
         ILH::HFManager::AfterScripts = [this] { loaded = true; };
         manager = engine::GameObject::Create("HFManager")->AddComponent<ILH::HFManager>().get();
@@ -63,6 +86,8 @@ protected:
     void TearDown() override {
         ILH::HFManager::AfterScripts = nullptr;
         ILH::GeneralPadManager::Reset();
+        ILH::GeneralPadManager::CreatePanel = nullptr;
+        AssetBundles::AssetBundleManager::ResetForTests();
         std::error_code ec;
         fs::remove_all(tmp, ec);
     }
@@ -71,6 +96,7 @@ protected:
     fs::path tmp;
     bool loaded = false;
     ILH::HFManager* manager = nullptr;
+    std::vector<std::string> requested;
 };
 
 TEST_F(PadTest, OpenPadMakesTheScriptPanelAndBothShowFormsReachIt) {
@@ -95,15 +121,55 @@ TEST_F(PadTest, OpenPadMakesTheScriptPanelAndBothShowFormsReachIt) {
     EXPECT_NE(calls.find("OnShowPad(True,3),ping,ProcessEvent(40132),"), std::string::npos) << calls;
     EXPECT_TRUE(pad->gameObject()->activeSelf());
 
-    // DestroyPad drops the record and the panel; an unknown name is logged.
+    // The record is kept, completed and without the panel: the caller owns it. DestroyPad
+    // drops the record only; an unknown name is logged.
+    ASSERT_EQ(ILH::GeneralPadManager::Records().count("pad_probe"), 1u);
+    EXPECT_TRUE(ILH::GeneralPadManager::Records().at("pad_probe").completed);
+    EXPECT_FALSE(ILH::GeneralPadManager::Records().at("pad_probe").padBase);
+    EXPECT_EQ(requested, std::vector<std::string>{"pad_probe"});
     engine::LogCapture log;
     engine::Ref<engine::GameObject> go = pad->gameObject();
     ILH::GeneralPadManager::DestroyPad("pad_probe");
     rt.Frames(1, 0.02f);
     EXPECT_EQ(ILH::GeneralPadManager::Records().count("pad_probe"), 0u);
-    EXPECT_FALSE(go);
+    EXPECT_TRUE(go);
     ILH::GeneralPadManager::DestroyPad("pad_probe");
     EXPECT_TRUE(log.Contains("DestroyPad pad_probe error -- not exist"));
+}
+
+TEST_F(PadTest, EachOpenAfterACompletedLoadLoadsAgainAndAnOpenWhileLoadingIsDropped) {
+    std::vector<engine::Ref<engine::Behaviour>> opened;
+    auto keep = [&](engine::Ref<engine::Behaviour> pad) { opened.push_back(pad); };
+    engine::LogCapture log;
+    ILH::GeneralPadManager::OpenPad("Pad_Probe", keep, false);
+    ILH::GeneralPadManager::OpenPad("pad_probe", keep, false);  // the same record, still loading
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "OpenPad pad_probe, padBase is loading"));
+    for (int i = 0; i < 20 && opened.empty(); ++i) rt.Frames(1, 0.02f);
+    ASSERT_EQ(opened.size(), 1u);
+    ILH::GeneralPadManager::OpenPad("PAD_PROBE", keep, false);
+    for (int i = 0; i < 20 && opened.size() < 2; ++i) rt.Frames(1, 0.02f);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[0].get(), opened[1].get());
+    EXPECT_EQ(requested, (std::vector<std::string>{"pad_probe", "pad_probe"}));
+    // Both copies keep the template's name without "(Clone)" under the UI root.
+    for (const auto& p : opened) {
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->gameObject()->name(), "Pad_Probe");
+        EXPECT_EQ(p->transform()->parent()->gameObject()->name(), "Camera");
+    }
+}
+
+TEST_F(PadTest, AFailedLoadDropsItsRecordSoALaterOpenTriesAgain) {
+    engine::LogCapture log;
+    int done = 0;
+    ILH::GeneralPadManager::OpenPad("Pad_Missing", [&](engine::Ref<engine::Behaviour>) { ++done; }, true);
+    for (int i = 0; i < 10; ++i) rt.Frames(1, 0.02f);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "abinfo.objInst is null  assetBundle path is pad_missing"));
+    EXPECT_EQ(ILH::GeneralPadManager::Records().count("pad_missing"), 0u);
+    ILH::GeneralPadManager::OpenPad("Pad_Missing", nullptr, false);
+    EXPECT_FALSE(log.Contains("OpenPad Pad_Missing, padBase is loading"));
+    EXPECT_EQ(requested.size(), 2u);
 }
 
 TEST_F(PadTest, InTheRoleStepPanelsGoUnderItsUIManagersPanelParent) {

@@ -193,8 +193,7 @@ TEST_F(GUIManagerTest, PanelObjectLookupsByName) {
 TEST_F(GUIManagerTest, MessageOpensThePanelFromABundle) {
     PadHost::disableDynamicLoadAtlas = false;
     const std::string json = uitest::PanelJson("Pad_Task");
-    WriteBundle(bundleDir() / "ui" / "pad_task.corvpak", "pad_task", engine::AssetKind::Template,
-                std::vector<uint8_t>(json.begin(), json.end()), "pad_task.prefab.json");
+    WritePanelBundle("pad_task", json);
     int done = 0;
     SendFour(39004, true, false, [&] { ++done; }, OpenUiType::OPENTYPE_DEFAULT);
     EXPECT_FALSE(ui->_pad_Task);

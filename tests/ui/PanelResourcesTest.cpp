@@ -28,14 +28,14 @@ protected:
         WriteTexture("tex_a");
     }
 
-    // A panel of the bundle "ui/<lower name>" declaring resources.
+    // A panel of the bundle "panel/<lower name>.prefab.corvpak" declaring resources.
     void WriteBundlePanel(const std::string& name, const std::string& fields) {
         const std::string json = uitest::PanelJson(
             name, fields,
             R"([{"name": "Tex", "components": [{"type": "UITexture"}]}, {"name": "List", "components": [{"type": "UIPopupList"}]}])");
         std::string lower = name;
         for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-        WriteJsonBundle("ui", lower, engine::AssetKind::Template, json, ".prefab.json");
+        WritePanelBundle(lower, json);
     }
     static constexpr const char* kDeclared =
         R"({"allAtlas": ["Common_Atlas", null], "allFonts": [{"font": "NumFont", "IsDynamicFont": false}, {"font": null}],

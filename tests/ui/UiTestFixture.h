@@ -17,10 +17,12 @@
 #include "engine/asset/AssetKind.h"
 #include "engine/asset/ImageCodec.h"
 #include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/AssetBundleManifest.h"
 #include "engine/bundle/BundleWriter.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
 #include "hotfix/GeneralPadManager.h"
+#include "resources/AssetBundleManager.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PadBase.h"
@@ -63,6 +65,28 @@ protected:
         GUIManager::ClearTemplateCache();
         ILH::GeneralPadManager::Reset();
         DynamicUIManager::Reset();
+        // Bundle panels load through a bundle manager, as in the game (an empty UI manifest:
+        // the test panels have no dependencies).
+        AssetBundles::AssetBundleManager::ResetForTests();
+        bundles_ = engine::GameObject::Create("GameManager");
+        bundles_->AddComponent<AssetBundles::AssetBundleManager>();
+        AssetBundles::AssetBundleManager::SetManifest(
+            std::make_shared<engine::AssetBundleManifest>("assetbundles_androidui",
+                                                          std::vector<engine::AssetBundleManifest::Entry>{}),
+            AssetBundles::eAssetbundleType::UI);
+        AssetBundles::AssetBundleManager::SetSourceAssetBundleDirectory();
+        ILH::GeneralPadManager::CreatePanel = [](const std::string& path) -> std::optional<ILH::GeneralPadManager::PanelLoad> {
+            AssetBundles::AssetBundleManager* m = AssetBundles::AssetBundleManager::Instance();
+            AssetBundles::ABLoadInfo* h = m ? m->CreatePanel(path, "", false, false) : nullptr;
+            if (!h) return std::nullopt;
+            return ILH::GeneralPadManager::PanelLoad{
+                [h] { return h->IsDone(); },
+                [h] { return h->AssetOjbect ? h->AssetOjbect->instance : engine::Ref<engine::GameObject>(); },
+                [h] {
+                    if (h->AssetOjbect) AssetBundles::LoadedAssetOjbect::Release(h->AssetOjbect);
+                    AssetBundles::ABLoadInfo::Release(h);
+                }};
+        };
 
         // The bundle manager polls bundle loads once per frame in the game.
         engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::bundle::PollAll(); });
@@ -83,6 +107,8 @@ protected:
         GameEvents::RemoveGameEvent(eGameEventTypes::ShowPadLoadResouseLogo, logo_);
         PadBase::ResetStatics();
         PadHost::Reset();
+        ILH::GeneralPadManager::CreatePanel = nullptr;
+        AssetBundles::AssetBundleManager::ResetForTests();
         engine::paths::SetPackageFolder(previousPackage_);
         engine::paths::SetDataFolder(previousData_);
         std::error_code ec;
@@ -124,6 +150,17 @@ protected:
         WriteBundle(bundleDir() / folder / (asset + ".corvpak"), asset, kind,
                     std::vector<uint8_t>(json.begin(), json.end()), asset + extension);
     }
+    // A panel bundle as the bundle manager opens it: "panel/<lower name>.prefab.corvpak".
+    void WritePanelBundle(const std::string& lowerName, const std::string& json) {
+        const std::string rel = "panel/" + lowerName + ".prefab.corvpak";
+        std::filesystem::create_directories(bundleDir() / "panel");
+        engine::BundleWriter w(rel);
+        std::string error;
+        ASSERT_TRUE(w.Add(lowerName + ".prefab.json", engine::AssetKind::Template,
+                          std::vector<uint8_t>(json.begin(), json.end()), lowerName, error))
+            << error;
+        ASSERT_TRUE(w.WriteTo(bundleDir() / rel, error)) << error;
+    }
     void WriteTexture(const std::string& name) {
         engine::image::Image img{1, 1, {255, 0, 0, 255}};
         std::string error;
@@ -143,6 +180,7 @@ protected:
 
 private:
     std::filesystem::path root_, previousPackage_, previousData_;
+    engine::Ref<engine::GameObject> bundles_;
     GameCallBack<bool> logo_;
 };
 

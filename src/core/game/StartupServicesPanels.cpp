@@ -14,6 +14,7 @@
 #include "features/login/CharbuilderManager.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/GeneralPadManager.h"
+#include "resources/AssetBundleManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "ui/SystemOpenData.h"
@@ -61,6 +62,20 @@ void StartupServices::InstallPanelHooks() {
         if (!table || !table->SplitData) return nullptr;
         const ConfigStringDataBase* entry = table->SplitData->GetSplitData(lowerPad, index);
         return entry ? &entry->data : nullptr;
+    };
+    // Bundle panels come through the game manager's bundle manager: an instance of the panel's
+    // template, the bundle closed again once the instance is made (the caller owns the panel).
+    ILH::GeneralPadManager::CreatePanel = [](const std::string& path) -> std::optional<ILH::GeneralPadManager::PanelLoad> {
+        AssetBundles::AssetBundleManager* bundles = AssetBundles::AssetBundleManager::Instance();
+        AssetBundles::ABLoadInfo* h = bundles ? bundles->CreatePanel(path, "", false, false) : nullptr;
+        if (!h) return std::nullopt;
+        return ILH::GeneralPadManager::PanelLoad{
+            [h] { return h->IsDone(); },
+            [h] { return h->AssetOjbect ? h->AssetOjbect->instance : engine::Ref<engine::GameObject>(); },
+            [h] {
+                if (h->AssetOjbect) AssetBundles::LoadedAssetOjbect::Release(h->AssetOjbect);
+                AssetBundles::ABLoadInfo::Release(h);
+            }};
     };
     // Panels loaded from bundles in the role step go under the panel parent of its UI manager.
     ILH::GeneralPadManager::RoleStepUIRoot = []() -> engine::Ref<engine::Transform> {

@@ -176,6 +176,24 @@ MonoBoolean NativeStartRoutine(std::int64_t beh, MonoObject* routine) {
     return 1;
 }
 
+// The scene object the host's named-object table gives for the name ("." the behaviour's own
+// object; a component entry gives its object); 0 for none.
+std::int64_t NativeFindUObj(std::int64_t beh, MonoString* name) {
+    GeneralScriptBehaviourAdapter::Adaptor* a = Find(beh);
+    const std::string n = ScriptRuntime::FromMono(name);
+    if (!a || !a->Parent) {
+        engine::LogInfo("FindUObj Parent is null. " + n);
+        return 0;
+    }
+    engine::Object* o = n == "." ? static_cast<engine::Object*>(a->gameObject()) : a->Parent->objects.Get(n).get();
+    engine::GameObject* go = dynamic_cast<engine::GameObject*>(o);
+    if (!go)
+        if (auto* c = dynamic_cast<engine::Component*>(o)) go = c->gameObject().get();
+    if (!go) return 0;
+    engine::ObjectId id = engine::Ref<engine::GameObject>(go).id();
+    return (std::int64_t(id.index) << 32) | id.generation;
+}
+
 void NativeStopRoutines(std::int64_t beh) {
     if (GeneralScriptBehaviourAdapter::Adaptor* a = Find(beh)) a->StopAllCoroutines();
 }
@@ -191,6 +209,7 @@ void RegisterBehaviourAdaptors() {
     add("ILH.GeneralScriptBehaviour::NativeCancel", reinterpret_cast<const void*>(&NativeCancel));
     add("ILH.GeneralScriptBehaviour::NativeStartRoutine", reinterpret_cast<const void*>(&NativeStartRoutine));
     add("ILH.GeneralScriptBehaviour::NativeStopRoutines", reinterpret_cast<const void*>(&NativeStopRoutines));
+    add("ILH.GeneralScriptBehaviour::NativeFindUObj", reinterpret_cast<const void*>(&NativeFindUObj));
     RegisterAdaptor(typeid(GeneralScriptBehaviour), [](MonoObject* obj, MonoClass* klass) -> std::shared_ptr<void> {
         MonoClass* base = ScriptRuntime::Get().FindClass("ILH.GeneralScriptBehaviour");
         if (!base || !mono_class_is_subclass_of(klass, base, false)) {

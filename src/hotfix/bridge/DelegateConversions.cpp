@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -30,6 +31,8 @@ using scripthost::ScriptRuntime;
 using ScriptObject = std::shared_ptr<GcHandle>;
 using GoRef = engine::Ref<engine::GameObject>;
 using Bytes = std::span<const std::uint8_t>;
+using IntPair = std::pair<std::int32_t, std::int32_t>;
+using IntObjectPair = std::pair<std::int32_t, ScriptObject>;
 
 template <class T>
 using Plain = std::remove_cvref_t<T>;
@@ -204,10 +207,10 @@ const std::vector<DelegateConversion>& Table() {
         Owned("Action<GuiBagItem>", "Action<GuiBagItem>", "bag: GuiBagItem has no script type"),
         Owned("Action<GeneralScriptBehaviourAdapter.Adaptor, script object>", "Action<Adaptor, Object>", "scripts hold their behaviours as themselves, not as wrappers"),
         Row("Func<String, String, Int32>", "Func<String, String, Int32>", As<int(const std::string&, const std::string&)>),
-        Owned("Func<KeyValuePair<Int32, Int32>, Int32>", "Func<KeyValuePair<Int32, Int32>, Int32>", "key/value pairs have no script type"),
+        Row("Func<KeyValuePair<Int32, Int32>, Int32>", "Func<KeyValuePair<Int32, Int32>, Int32>", As<int(IntPair)>),
         Owned("Func<Adapt_IMessage.Adaptor, Boolean>", "Func<IMessage, Boolean>", "script messages are made by script code, not handed to it"),
         Row("Action<SceneObject, Int32, Int32>", "Action<SceneObject, Int32, Int32>", As<void(GoRef, int, int)>),
-        Owned("Func<KeyValuePair<Int32, script object>, Int32>", "Func<KeyValuePair<Int32, Object>, Int32>", "key/value pairs have no script type"),
+        Row("Func<KeyValuePair<Int32, script object>, Int32>", "Func<KeyValuePair<Int32, Object>, Int32>", As<int(IntObjectPair)>),
         Row("Func<script object, script object, Int32>", "Func<Object, Object, Int32>", As<int(ScriptObject, ScriptObject)>),
         Owned("Func<KeyValuePair<Int32, BagItem>, Int32>", "Func<KeyValuePair<Int32, BagItem>, Int32>", "bag: BagItem has no script type"),
         Owned("Func<KeyValuePair<Int32, BagItem>, BagItem>", "Func<KeyValuePair<Int32, BagItem>, BagItem>", "bag: BagItem has no script type"),
@@ -216,9 +219,9 @@ const std::vector<DelegateConversion>& Table() {
         Owned("Action<Object, CollisionInfo>", "Action<Object, CollisionInfo>", "world: CollisionInfo has no script type"),
         Row("Action<Single>", "Action<Single>", As<void(float)>),
         Owned("Action<UIFont>", "Action<UIFont>", "UI toolkit: fonts have no script type"),
-        Owned("Func<KeyValuePair<Int32, script object>, script object>", "Func<KeyValuePair<Int32, Object>, Object>", "key/value pairs have no script type"),
-        Owned("Func<KeyValuePair<TipsIconType, Int32>, Int32>", "Func<KeyValuePair<TipsIconType, Int32>, Int32>", "key/value pairs have no script type"),
-        Owned("Func<KeyValuePair<TipsIconType, Int32>, TipsIconType>", "Func<KeyValuePair<TipsIconType, Int32>, TipsIconType>", "key/value pairs have no script type"),
+        Row("Func<KeyValuePair<Int32, script object>, script object>", "Func<KeyValuePair<Int32, Object>, Object>", As<ScriptObject(IntObjectPair)>),
+        Owned("Func<KeyValuePair<TipsIconType, Int32>, Int32>", "Func<KeyValuePair<TipsIconType, Int32>, Int32>", "main screen: TipsIconType is not built"),
+        Owned("Func<KeyValuePair<TipsIconType, Int32>, TipsIconType>", "Func<KeyValuePair<TipsIconType, Int32>, TipsIconType>", "main screen: TipsIconType is not built"),
         Owned("Func<T_base_common_reward, Boolean>", "Func<T_base_common_reward, Boolean>", "config tables: records have no script type"),
         Owned("Func<T_base_open_activity, Boolean>", "Func<T_base_open_activity, Boolean>", "config tables: records have no script type"),
         Owned("Func<T_base_scene_monster, Boolean>", "Func<T_base_scene_monster, Boolean>", "config tables: records have no script type"),
@@ -229,7 +232,7 @@ const std::vector<DelegateConversion>& Table() {
         Owned("Func<T_base_daily_activity, Boolean>", "Func<T_base_daily_activity, Boolean>", "config tables: records have no script type"),
         Owned("Func<ShopItmsInfo, ShopItmsInfo, Int32>", "Func<ShopItmsInfo, ShopItmsInfo, Int32>", "shop: ShopItmsInfo has no script type"),
         Owned("Func<T_base_tehui_show, Boolean>", "Func<T_base_tehui_show, Boolean>", "config tables: records have no script type"),
-        Owned("Func<KeyValuePair<Int32, script object>, Boolean>", "Func<KeyValuePair<Int32, Object>, Boolean>", "key/value pairs have no script type"),
+        Row("Func<KeyValuePair<Int32, script object>, Boolean>", "Func<KeyValuePair<Int32, Object>, Boolean>", As<bool(IntObjectPair)>),
         Owned("Func<T_base_sevendayaim, Boolean>", "Func<T_base_sevendayaim, Boolean>", "config tables: records have no script type"),
         Owned("Func<T_base_world_boss, Boolean>", "Func<T_base_world_boss, Boolean>", "config tables: records have no script type"),
         Row("Action<SceneObject, Boolean>", "Action<SceneObject, Boolean>", As<void(GoRef, bool)>),

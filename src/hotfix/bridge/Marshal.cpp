@@ -13,6 +13,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -75,6 +76,27 @@ void IntsOut(MonoObject* r, void* out) {
     if (n) std::memcpy(v->data(), mono_array_addr_with_size(a, 4, 0), n * 4);
 }
 
+// Key/value pairs cross as the runtime's KeyValuePair structs (sequential layout: the key,
+// then the value at its alignment).
+using IntPair = std::pair<std::int32_t, std::int32_t>;
+using IntObjectPair = std::pair<std::int32_t, std::shared_ptr<scripthost::GcHandle>>;
+struct IntObjectRaw {
+    std::int32_t key;
+    MonoObject* value;
+};
+void IntObjectPairIn(const void* v, ArgSlot& s) {
+    static_assert(sizeof(IntObjectRaw) <= sizeof(s.raw));
+    const auto& p = *static_cast<const IntObjectPair*>(v);
+    IntObjectRaw raw{p.first, p.second ? p.second->get() : nullptr};
+    std::memcpy(s.raw, &raw, sizeof raw);
+    s.ptr = s.raw;
+}
+void IntObjectPairOut(MonoObject* r, void* out) {
+    IntObjectRaw raw{0, nullptr};
+    if (r) std::memcpy(&raw, mono_object_unbox(r), sizeof raw);
+    new (out) IntObjectPair(raw.key, raw.value ? std::make_shared<scripthost::GcHandle>(raw.value) : nullptr);
+}
+
 const Marshaller kMarshallers[] = {
     {&typeid(bool), "System.Boolean", &BoolIn, &BoolOut},
     {&typeid(std::int8_t), "System.SByte", &ValueIn<std::int8_t>, &ValueOut<std::int8_t>},
@@ -96,6 +118,10 @@ const Marshaller kMarshallers[] = {
     {&typeid(engine::Vector2), "Corv.Vector2", &ValueIn<engine::Vector2>, &ValueOut<engine::Vector2>},
     {&typeid(engine::Vector3), "Corv.Vector3", &ValueIn<engine::Vector3>, &ValueOut<engine::Vector3>},
     {&typeid(engine::Quaternion), "Corv.Quaternion", &ValueIn<engine::Quaternion>, &ValueOut<engine::Quaternion>},
+    {&typeid(IntPair), "System.Collections.Generic.KeyValuePair<System.Int32,System.Int32>", &ValueIn<IntPair>,
+     &ValueOut<IntPair>},
+    {&typeid(IntObjectPair), "System.Collections.Generic.KeyValuePair<System.Int32,System.Object>", &IntObjectPairIn,
+     &IntObjectPairOut},
 };
 
 MonoClass* NativeObjectClass() {

@@ -7,6 +7,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/HFManager.h"
 #include "hotfix/Hook.h"
+#include "hotfix/manager/ObjectTableField.h"
 
 namespace ILH {
 namespace {
@@ -22,6 +23,7 @@ CORV_TYPE(ILH::GeneralKrellBehaviour, engine::Behaviour,
           engine::Field("scriptName", &GeneralKrellBehaviour::scriptName),
           engine::Field("userData", &GeneralKrellBehaviour::userData),
           engine::Field("useMainAsm", &GeneralKrellBehaviour::useMainAsm),
+          engine::Field("objects", &GeneralKrellBehaviour::objects),
           engine::Method("OnClick", &GeneralKrellBehaviour::OnClick));
 
 GeneralKrellBehaviour::GeneralKrellBehaviour() = default;

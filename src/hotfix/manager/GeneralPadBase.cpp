@@ -7,6 +7,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/HFManager.h"
 #include "hotfix/Hook.h"
+#include "hotfix/manager/ObjectTableField.h"
 
 namespace ILH {
 namespace {
@@ -19,7 +20,8 @@ std::map<std::string, GeneralPadBase::Factory, std::less<>>& Compiled() {
 }  // namespace
 
 CORV_TYPE(ILH::GeneralPadBase, PadBase, engine::Field("scriptName", &GeneralPadBase::scriptName),
-          engine::Field("useMainAsm", &GeneralPadBase::useMainAsm));
+          engine::Field("useMainAsm", &GeneralPadBase::useMainAsm),
+          engine::Field("objects", &GeneralPadBase::objects));
 
 GeneralPadBase::GeneralPadBase() = default;
 GeneralPadBase::~GeneralPadBase() {

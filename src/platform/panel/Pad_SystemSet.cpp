@@ -1,4 +1,5 @@
 #include "platform/panel/Pad_SystemSet.h"
+#include "features/login/HeadSelectPicture.h"
 
 #include <algorithm>
 #include <charconv>
@@ -86,7 +87,7 @@ CORV_TYPE(Pad_SystemSet, PadBase, Field("TitleName", &Pad_SystemSet::TitleName),
           Field("ShowHeadPanel", &Pad_SystemSet::ShowHeadPanel), Field("UploadPanel", &Pad_SystemSet::UploadPanel),
           Field("UploadFunBtn", &Pad_SystemSet::UploadFunBtn), Field("UseTipPanel", &Pad_SystemSet::UseTipPanel),
           Field("UploadItem", &Pad_SystemSet::UploadItem), Field("UploadItemName", &Pad_SystemSet::UploadItemName),
-          Field("UploadItemNum", &Pad_SystemSet::UploadItemNum),
+          Field("UploadItemNum", &Pad_SystemSet::UploadItemNum), Field("headSelect", &Pad_SystemSet::headSelect),
           Field("HeadUploadTitle", &Pad_SystemSet::HeadUploadTitle),
           Field("HeadUploadDes1", &Pad_SystemSet::HeadUploadDes1),
           Field("HeadUploadDes2", &Pad_SystemSet::HeadUploadDes2),

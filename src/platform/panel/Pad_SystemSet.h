@@ -10,6 +10,7 @@
 #include "platform/PushMesManager.h"
 #include "ui/PadBase.h"
 
+class HeadSelectPicture;
 class UIGrid;
 class UIInput;
 class UILabel;
@@ -83,6 +84,8 @@ public:
     bool uploadIsActive = false;
     std::string uploadActiveId;
     int32_t uploadItemId = 0;
+    // The picture picker whose upload the upload taps start.
+    engine::Ref<HeadSelectPicture> headSelect;
     // Rename page.
     engine::Ref<engine::GameObject> ChangeNamePanel;
     engine::Ref<UILabel> CurName, CostItem;
@@ -139,6 +142,8 @@ public:
     void OnClickSubmit();
     void OpenUploadPanel(int32_t itemId, int64_t count, bool isactive);
     void OnClickUploadFun();
+    // The picker's upload of the role's own head picture.
+    void StartPictureUpload();
     void OnClickUpload();
     void OpenUseTipPanel();
     void CloseUseTipPanel();

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/asset/Texture2D.h"
 #include "features/login/HeadData.h"
+#include "features/login/HeadSelectPicture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "features/bag/BagPacks.h"
@@ -30,6 +31,7 @@
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
+#include "world/player/WorldManager.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -224,6 +226,8 @@ void Pad_SystemSet::UpdateHeadData(int index) {
 }
 
 void Pad_SystemSet::OnClickHeadFrame(engine::Ref<engine::GameObject> go) {
+    // The developer's window switch of the world holds frame taps entirely (not even the sound).
+    if (WorldManager* world = WorldManager::Instance(); world && world->isShowWindows) return;
     if (!go) return;
     Click();
     const std::string id = go->name();
@@ -342,10 +346,13 @@ void Pad_SystemSet::OnClickUploadFun() {
         CServicesHeadShow::SendUseHeadShow(ParseInt(uploadActiveId), CurHeadTogIndex, 0);
         return;
     }
-    if (BagPacks::Instance().GetItemCount(kUploadItem) > 0)
-        engine::LogInfo("Pad_SystemSet: the head-picture upload goes to the picture picker");
-    else
-        PopTip(Text("setting", "noitem"));
+    if (BagPacks::Instance().GetItemCount(kUploadItem) > 0) StartPictureUpload();
+    else PopTip(Text("setting", "noitem"));
+}
+
+void Pad_SystemSet::StartPictureUpload() {
+    if (headSelect) headSelect->StartUpload();
+    else engine::LogError("Pad_SystemSet: the head-show page has no picture picker");
 }
 
 void Pad_SystemSet::OnClickUpload() {
@@ -357,7 +364,7 @@ void Pad_SystemSet::OnClickUpload() {
             return;
         }
         engine::LogDebug("GameManager.IsExchangeGoods + true");
-        OpenUploadPanel(kUploadItem, 1, false);
+        StartPictureUpload();
         return;
     }
     if (UIToolTipManager* tips = UIToolTipManager::Instance())

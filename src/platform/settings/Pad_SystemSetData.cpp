@@ -17,7 +17,7 @@
 #include "config/tables/T_base_system_set.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Vector2.h"
 #include "features/shop/CServicesShop.h"
 #include "features/shop/CServicesVip.h"
 #include "features/welfare/CServicesWelfareHall.h"
@@ -294,7 +294,9 @@ bool Pad_SystemSetData::AutoUseFenNuSkill(bool canUse) {
     int32_t skillId = 0;
     const bool running = AutoUseAngerySkil && links().autoPlayAnger && links().autoPlayAnger(&skillId);
     if (running && canUse)
-        GameEvents::TriggerEvent(eGameEventTypes::MainPlayerUseSkill, skillId, false, std::string(), engine::Vector3{});
+        GameEvents::TriggerCheckEvent<int, bool, std::string, engine::Vector2>(eGameEventTypes::MainPlayerUseSkill,
+                                                                             int(skillId), false, std::string(),
+                                                                             engine::Vector2{});
     return running;
 }
 

@@ -27,6 +27,9 @@ namespace ILH
         // False without a host.
         public bool StartCoroutine(System.Collections.IEnumerator routine) { return NativeStartRoutine(nativeId, routine); }
         public void StopAllCoroutines() { NativeStopRoutines(nativeId); }
+        // The object the host's named-object table (filled in the scene) gives for the name
+        // ("." this behaviour's own object); null when there is none or no host.
+        public SceneObject FindUObj(string objName) { return SceneObject.Of(NativeFindUObj(nativeId, objName ?? "")); }
         // Engine copies and destruction (no host needed).
         public static SceneObject Instantiate(SceneObject original) { return original == null ? null : original.Instantiate(null); }
         public static void Destroy(SceneObject obj) { if (obj != null) obj.Destroy(0f); }
@@ -43,6 +46,7 @@ namespace ILH
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeCancel(long beh, uint id, bool all);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool NativeStartRoutine(long beh, System.Collections.IEnumerator routine);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void NativeStopRoutines(long beh);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern long NativeFindUObj(long beh, string objName);
     }
 }
 

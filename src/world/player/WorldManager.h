@@ -25,6 +25,9 @@ public:
 
     bool canTouch = true;
     engine::Vector3 touchPos;
+    // A developer switch (its desktop key is not wired yet); while on, the settings panel's
+    // head-frame taps do nothing.
+    bool isShowWindows = false;
 
     // Shows the joystick (and lets ground taps move the player) unless the loading panel is up.
     static void ShowJoyStick(bool show);

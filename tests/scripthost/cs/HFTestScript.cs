@@ -215,6 +215,13 @@ public static class DelegateProbe
     public static string Seen() { return seen; }
     public static object IntAction() { return new Action<int>(n => { seen += "int " + n + ","; }); }
     public static object Compare() { return new Func<string, string, int>((a, b) => a.Length - b.Length); }
+    public static object PairSum() { return new Func<System.Collections.Generic.KeyValuePair<int, int>, int>(kv => kv.Key * 10 + kv.Value); }
+    public static object PairValue() { return new Func<System.Collections.Generic.KeyValuePair<int, object>, object>(kv => kv.Value); }
+    public static object PairKeyIsBox()
+    {
+        return new Func<System.Collections.Generic.KeyValuePair<int, object>, bool>(kv => kv.Key > 0 && kv.Value is System.Text.StringBuilder);
+    }
+    public static object Box() { return new System.Text.StringBuilder("a text"); }
 }
 
 // Sends and streams from script code: the name is required; a kept stream is dead after its call.
@@ -268,4 +275,16 @@ public class TreeProbe : Corv.Proto.IMessage
     }
     public void WriteTo(Corv.Proto.CodedOutputStream output) { }
     public int CalculateSize() { return 0; }
+}
+
+// Reads the named objects its host's scene gave it.
+public class TableProbe : GeneralScriptBehaviour
+{
+    public static string seen = "";
+    public static string Seen() { return seen; }
+    void Start()
+    {
+        var tip = FindUObj("tip");
+        seen = (tip == null ? "none" : tip.LabelText) + "," + (FindUObj("missing") == null) + "," + (FindUObj(".") != null);
+    }
 }
