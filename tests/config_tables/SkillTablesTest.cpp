@@ -58,10 +58,26 @@ TEST(BdSkill, FirstRowOfASkillFillsItsAttributes) {
     EXPECT_EQ(c->SkillXinFaData->GetXinFaAttr(7), nullptr);
 }
 
-TEST(BdSkill, BadAttributeTextsFailTheLoad) {
-    const char* bad[] = {"SKILL_ID,SKILL_EFFECT3\n5,\"1,2;3\"\n", "SKILL_ID,SKILL_EFFECT3\n5,\"1,2;1,3\"\n",
-                         "SKILL_ID,SKILL_EFFECT3\n5,\"1,2;\"\n"};
-    for (const char* csv : bad) EXPECT_THROW((Build<T_base_bd_skillContainer, T_base_bd_skill>(csv)), std::exception) << csv;
+TEST(BdSkill, BadAttributeTextsKeepTheLoadGoing) {
+    struct Case {
+        const char* effect;
+        std::vector<int32_t> keys;
+        std::vector<float> values;
+    };
+    const Case cases[] = {
+        {"1,2;3", {1}, {2.0f}},          // a piece without a value is skipped
+        {"1,2;1,3", {1}, {2.0f}},        // a repeated attribute keeps its first value
+        {"1,2;", {1}, {2.0f}},           // an empty trailing piece
+        {"1,x;4,5", {1, 4}, {0.0f, 5.0f}},  // a bad number reads as 0
+    };
+    for (const Case& k : cases) {
+        const std::string csv = std::string("SKILL_ID,SKILL_EFFECT3\n5,\"") + k.effect + "\"\n";
+        auto c = Build<T_base_bd_skillContainer, T_base_bd_skill>(csv.c_str());
+        const auto* attrs = c->SkillXinFaData->GetXinFaAttr(5);
+        ASSERT_NE(attrs, nullptr) << k.effect;
+        EXPECT_EQ(attrs->Keys(), k.keys) << k.effect;
+        for (size_t i = 0; i < k.keys.size(); ++i) EXPECT_FLOAT_EQ(*attrs->Find(k.keys[i]), k.values[i]) << k.effect;
+    }
 }
 
 TEST(DelayDamageShow, TenthsColumnsReadAsFloats) {

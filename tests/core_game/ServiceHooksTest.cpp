@@ -62,6 +62,7 @@
 #include "world/player/DropItemManager.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
+#include "world/skills/NewSkillsData.h"
 #include "world/skills/SkillHandlers.h"
 #include "world/scene/Astar.h"
 #include "world/scene/DynamicSceneCollider.h"
@@ -430,6 +431,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", [] { return BaseAttrInfo::ServerIdOffset != nullptr; }},
         {"hotfix/HFManager.h:AfterScripts", [] { return bool(HFManager::AfterScripts); }},
         {"features/role/RoleInfo.h:onValuesSet", [] { return bool(RoleInfo::onValuesSet); }},
+        {"features/role/RoleInfo.h:onLevelSet", [] { return bool(RoleInfo::onLevelSet); }},
         {"core/system/SystemManager.h:LowMemoryTips", [] { return bool(SystemManager::LowMemoryTips); }},
         {"ui/DataRedCheckCommonds.h:GameDataObject", [] { return bool(DataRedCheckCommond::GameDataObject); }},
         {"ui/DataRedCheckCommonds.h:SendGetOpenActRankData", [] { return bool(NewServer_CheckCommond::SendGetOpenActRankData); }},
@@ -451,6 +453,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:MonsterCount", [] { return bool(PlayerHooks::MonsterCount); }},
         {"world/player/PlayController.h:UseSkill", [] { return bool(PlayerHooks::UseSkill); }},
         {"world/skills/SkillHandlers.h:changeSkillCd", [] { return bool(SkillHandlerLinks::changeSkillCd); }},
+        {"world/skills/NewSkillsData.h:SkillEffectText", [] { return bool(NewSkillsData::SkillEffectText); }},
         {"world/player/PlayController.h:CameraYaw", [] { return bool(PlayerHooks::CameraYaw); }},
         {"world/player/PlayController.h:ShowDeathTip", [] { return bool(PlayerHooks::ShowDeathTip); }},
         {"world/player/PlayController.h:SkillBuffId", [] { return bool(PlayerHooks::SkillBuffId); }},

@@ -22,6 +22,7 @@ void StartupServices::Install() {
     InstallObjects();
     InstallEffects();
     InstallCombat();
+    InstallSkills();
     Loading::SetTipSource({.tips =
                                [] {
                                    std::vector<std::string> tips;

@@ -41,4 +41,6 @@ private:
     static void InstallEffects();
     // Combat: skill uses and cooldown corrections.
     static void InstallCombat();
+    // Skills: the effect texts of raised rows and automatic learning on a level change.
+    static void InstallSkills();
 };

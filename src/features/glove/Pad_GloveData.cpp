@@ -1,7 +1,9 @@
 #include "features/glove/Pad_GloveData.h"
 
 #include "config/LoadConfigHelper.h"
+#include "engine/Log.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/skill.pb.h"
 #include "ui/PadDataManager.h"
 
 namespace {
@@ -17,4 +19,9 @@ int32_t Pad_GloveData::GetEquipRightModelID(int32_t id, int32_t lvl) {
         lvl = it == forgeLevel.end() ? 0 : it->second;
     }
     return LoadConfigHelper::GetModelIDbyGloveLevel(id, lvl);
+}
+
+void Pad_GloveData::HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__HandleUpgradeSkill_S_BD_SKILL_UPGRADE_Void__Delegate", this, &msg);
+    engine::LogInfoF("glove skill {} raised to {}", msg.skillid(), msg.newskillid());
 }

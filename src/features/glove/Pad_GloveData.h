@@ -6,6 +6,10 @@
 
 #include "ui/PadData_base.h"
 
+namespace Com::Message {
+class S_BD_SKILL_UPGRADE;
+}
+
 class Pad_GloveData : public PadData_base {
 public:
     using PadData_base::PadData_base;
@@ -13,6 +17,10 @@ public:
     // RIGHT_MODEL of the forge row (glove id, forge level); a negative id stands for the worn
     // glove, a negative level for the glove's current forge level; 0 without a row.
     int32_t GetEquipRightModelID(int32_t id, int32_t lvl);
+
+    // A passive upgrade reply whose new row is a glove skill (category 5); the glove feature
+    // applies it to its skill list.
+    void HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& msg);
 
     int32_t equipGloveId = 0;              // the worn glove, 0 for none
     std::map<int32_t, int32_t> forgeLevel;  // by glove id

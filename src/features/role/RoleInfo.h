@@ -176,7 +176,13 @@ public:
     void OnMoneyChange(MoneyType type, int64_t value);
     void OnExpChange(int64_t value, bool fromMonster);
     void OnSetHunliValue(int32_t value) { fhpt = value; }
-    void SetPlayerLevel(int32_t value) { level = value; }
+    // Stores the level and tells onLevelSet (the skills learn what the new level opens).
+    void SetPlayerLevel(int32_t value) {
+        level = value;
+        if (onLevelSet) onLevelSet();
+    }
+    // Installed at start-up by the skill feature; unset, a level change tells no one.
+    static inline std::function<void()> onLevelSet;
     void SetPlayerAttPoint(int32_t value) { AttributePoint = value; }
     // Free attribute points: |AttributePoint - sum of the assigned points|.
     int32_t FreeAttributePoints() const;

@@ -1,35 +1,88 @@
 #include "world/skills/SkillHandlers.h"
 
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_bd_skill.h"
+#include "engine/Log.h"
+#include "features/glove/Pad_GloveData.h"
+#include "features/transform/Pad_CardData.h"
 #include "hotfix/Hook.h"
+#include "platform/PlatformSdkManager.h"
+#include "ui/PadDataManager.h"
+#include "world/skills/NewSkillsData.h"
+#include "world/skills/SkillConst.h"
 
 namespace NetSocket::Handler {
 
+namespace {
+
+constexpr int32_t kNewTypeCard = 4, kNewTypeGlove = 5;
+
+void UpgradeEventPoint() { PlatformSdkManager::SDKEventPoint("custom_active", "upgrade_skills", "1"); }
+
+NewSkillsData* Skills() {
+    NewSkillsData* data = NewSkillsData::Instance();
+    if (!data) engine::LogError("skill reply without the skill data object; dropped");
+    return data;
+}
+
+}  // namespace
+
 void SBdSkillEquipHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBdSkillEquipHandler__action_Void__Delegate", this);
+    if (NewSkillsData* data = Skills()) data->EquipBdSkillRes(*_msg);
 }
 
 void SGetSkillDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetSkillDataHandler__action_Void__Delegate", this);
+    if (NewSkillsData* data = Skills()) data->RecvSkillMsg(*_msg);
 }
 
 void SBDSkillUpgrade::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBDSkillUpgrade__action_Void__Delegate", this);
+    const auto* table = LoadConfigManager::BdSkillContainer;
+    const T_base_bd_skill* row = table ? table->dict.Get(_msg->newskillid()) : nullptr;
+    if (!row) {
+        engine::LogWarningF("passive upgrade reply names row {} outside the passive table; ignored", _msg->newskillid());
+        return;
+    }
+    switch (row->NEW_TYPE) {
+        case kNewTypeCard:
+            if (auto* card = PadDataManager::Get<Pad_CardData>("CardData")) card->HandleUpgradeSkill(*_msg);
+            break;
+        case kNewTypeGlove:
+            if (auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData")) glove->HandleUpgradeSkill(*_msg);
+            break;
+        case SkillConst::NEW_TYPE_TALENT:
+            if (NewSkillsData* data = Skills()) data->UpTalentSkillRes(_msg.get());
+            break;
+        default:
+            if (NewSkillsData* data = Skills()) data->UpdateSkill(_msg->newskillid(), _msg->skillid());
+            break;
+    }
+    UpgradeEventPoint();
 }
 
 void SBDSkillResetHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBDSkillResetHandler__action_Void__Delegate", this);
+    if (_msg->type() == SkillConst::NEW_TYPE_TALENT)
+        if (NewSkillsData* data = Skills()) data->ResetTalentSkillRes(_msg.get());
 }
 
 void SZDSkillUpgrade::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SZDSkillUpgrade__action_Void__Delegate", this);
+    if (NewSkillsData* data = Skills()) data->UpdateSkill(_msg->newskillid(), _msg->skillid());
+    UpgradeEventPoint();
 }
 
 void SFZSkillUpgrade::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFZSkillUpgrade__action_Void__Delegate", this);
+    if (NewSkillsData* data = Skills()) data->UpdateSkill(_msg->newskillid(), _msg->skillid());
+    UpgradeEventPoint();
 }
 
 void SAmbitSkillUpHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAmbitSkillUpHandler__action_Void__Delegate", this);
+    if (NewSkillsData* data = Skills()) data->UpAmbitSkillRes(*_msg);
 }
 
 void SSynSkillCdHandler::action() {
@@ -40,14 +93,21 @@ void SSynSkillCdHandler::action() {
 
 void SPutOffSkillPosHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPutOffSkillPosHandler__action_Void__Delegate", this);
+    if (NewSkillsData* data = Skills()) data->SwapOldSkill(_msg->pos());
 }
 
 void SPutOnSkillPosHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPutOnSkillPosHandler__action_Void__Delegate", this);
+    if (NewSkillsData* data = Skills()) data->PutOnSkillPos(*_msg);
 }
 
 void SGetSkillPosDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetSkillPosDataHandler__action_Void__Delegate", this);
+    if (NewSkillsData* data = Skills()) data->UpdateSkillPos(*_msg);
+}
+
+void STalentSkillHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STalentSkillHandler__action_Void__Delegate", this);
 }
 
 namespace {

@@ -71,6 +71,13 @@ public:
     void action() override;
 };
 
+// The talent points reply (S_ZZ_BD_SKILL_UPGRADE): the downloaded script layer gives it its
+// behaviour and its table entry; the client has neither.
+class STalentSkillHandler : public MessageHandlerOf<Com::Message::S_ZZ_BD_SKILL_UPGRADE> {
+public:
+    void action() override;
+};
+
 // The registry entries of this family (id, handler class, factory).
 std::span<const HandlerEntry> SkillHandlerEntries();
 

@@ -1,7 +1,16 @@
-// The skill red dot: the common rule of the skills data object.
+// The skill red dots: the feature's one dot (with the growth guide's skill flags), the
+// panel's red-dot tree, and the common rule of the skills data object.
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/widgets/CheckCommandFactory.h"
+#include "world/entity/PlayerManager.h"
+#include "world/skills/FlySkillInfo.h"
+#include "world/skills/NewSkillsData.h"
+#include "world/skills/SkillConst.h"
+#include "world/skills/skillsInfo.h"
 
 namespace {
 
@@ -14,6 +23,128 @@ public:
     }
 };
 
+constexpr int32_t NORMAL_SKILL = 0, TALENT_SKILL = 1, XINFA_SKILL = 2;
+
+// A true flag overwrites; a false one is only added when new.
+void AddStrong(std::map<int32_t, bool>& strong, int32_t key, bool show) {
+    auto it = strong.find(key);
+    if (it == strong.end())
+        strong.emplace(key, show);
+    else if (show)
+        it->second = true;
+}
+
+bool Locked(const AllSkillInfo& sk) {
+    if (!sk.Skinfo) return false;
+    if (sk.Skinfo->NewType == SkillConst::NEW_TYPE_CRI && !NewSkillsData::CriUnlocked()) return true;
+    return sk.Skinfo->NewType == SkillConst::NEW_TYPE_XIN && !NewSkillsData::XinUnlocked();
+}
+
 }  // namespace
 
 CORV_RED_COMMAND(Skill_CheckCommond)
+
+bool NewSkillsData::CheckSingleRed() {
+    CORV_HOTFIX_HOOK(bool, "__NewSkillsData__CheckSingleRed_Boolean__Delegate", this);
+    _strong.clear();
+    const GameConst* gc = GameManager::GameConst;
+    if (!LevelReached(gc ? gc->CheckSkillLevel() : -1)) return false;
+    const bool a = CheckToggleShowIndex(0) && CheckTogSkill(GetNormalSkill().get());
+    AddStrong(_strong, NORMAL_SKILL, a);
+    const bool b = CheckToggleShowIndex(4) && CheckTalent();
+    AddStrong(_strong, TALENT_SKILL, b);
+    if (a || b) return true;
+    if (XinUnlocked()) {
+        const bool d = CheckToggleShowIndex(1) && CheckTogSkill(GetXinSkill().get());
+        AddStrong(_strong, XINFA_SKILL, d);
+        if (d) return true;
+    }
+    return CheckToggleShowIndex(2) && CheckEqpSkill();
+}
+
+bool NewSkillsData::CheckTogSkill(const ShowMap* togSkilldata) {
+    if (!togSkilldata) return false;
+    for (const auto& kv : *togSkilldata)
+        for (const auto& e : kv.second)
+            if (e && CheckSkillCanUp(*e)) return true;
+    return false;
+}
+
+bool NewSkillsData::CheckSkillCanUp(const AllSkillInfo& sk) {
+    if (Locked(sk) || !sk.Skinfo) return false;
+    const bool up = sk.Skinfo->CanUpSkill();
+    if (sk.FlySkInfo && sk.FlySkInfo->CanUpSkill()) return up || sk.Skinfo->SkLvl != 0;
+    return up;
+}
+
+bool NewSkillsData::CheckSkillCanUp(const AllSkillInfo& sk, SkillBaseRed& baseRed) {
+    baseRed = SkillBaseRed{};
+    if (Locked(sk)) return false;
+    baseRed.CanUp = sk.Skinfo && sk.Skinfo->CanUpSkill();
+    baseRed.CanFly = sk.Skinfo && sk.FlySkInfo && sk.FlySkInfo->CanUpSkill() && sk.Skinfo->SkLvl != 0;
+    return baseRed.CanUp || baseRed.CanFly;
+}
+
+bool NewSkillsData::CheckTalent() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int32_t spent = GetAllTalentPutPoint();
+    if ((role ? role->ZzSkillPoint : 0) - spent <= 0) return false;
+    if (spent >= MaxTalentPoint()) return false;
+    for (const auto& type : GetTalentSkillData())
+        for (const auto& base : type.second)
+            if (CheckTalentCanUp(GetNextSk(base.first, base.second).get())) return true;
+    return false;
+}
+
+SkillTalentRed& NewSkillsData::GetCheckTalent(SkillTalentRed& temp) {
+    temp.Red.clear();
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int32_t spent = GetAllTalentPutPoint();
+    if ((role ? role->ZzSkillPoint : 0) - spent <= 0 || spent >= MaxTalentPoint()) return temp;
+    for (const auto& type : GetTalentSkillData())
+        for (const auto& base : type.second)
+            if (CheckTalentCanUp(GetNextSk(base.first, base.second).get())) temp.AddSk(type.first, base.first);
+    return temp;
+}
+
+bool NewSkillsData::CheckEqpSkill() const {
+    auto shown = GetShowSkillInfo();
+    if (!shown) return false;
+    auto learned = [](const ShowList* list, int32_t skillType) {
+        int32_t n = 0;
+        if (list)
+            for (const auto& e : *list)
+                if (e && e->Skinfo && e->Skinfo->SkLvl != 0 && (skillType == 0 || e->Skinfo->SkillType == skillType)) ++n;
+        return n;
+    };
+    skillsInfo* cri = nullptr;
+    if (CriUnlocked() && !IsEquipCriSkill(cri) && learned(shown->Find(SkillConst::NEW_TYPE_CRI), 0) > 0) return true;
+    const int32_t open = GetCarrskillOpenCount(), held = GetEqpCarrSkillCount();
+    if (open > 0 && held < open && held < learned(shown->Find(SkillConst::NEW_TYPE_CARRER), SkillConst::ZD_SKILL_TYPE))
+        return true;
+    const int32_t xinOpen = GetXinOpenCount(), xinHeld = GetEqpXinSkillCount();
+    if (xinHeld >= xinOpen) return false;
+    return xinHeld < learned(shown->Find(SkillConst::NEW_TYPE_XIN), SkillConst::BD_SKILL_TYPE);
+}
+
+void NewSkillsData::CheckAllRedPoint() {
+    CORV_HOTFIX_HOOK(void, "__NewSkillsData__CheckAllRedPoint_Void__Delegate", this);
+    Red = SkillRed{};
+    Red.NormalTog = CheckAllTogSkill(GetNormalSkill().get());
+    if (XinUnlocked()) Red.XinTog = std::make_unique<SkillTypeTog>(CheckAllTogSkill(GetXinSkill().get()));
+    Red.CanEqp = CheckEqpSkill();
+    GetCheckTalent(Red.Talent);
+}
+
+SkillTypeTog NewSkillsData::CheckAllTogSkill(const ShowMap* togSkilldata) {
+    SkillTypeTog tog;
+    if (!togSkilldata) return tog;
+    for (const auto& kv : *togSkilldata) {
+        SkillTogRed& group = tog.TypeTogs.emplace_back();
+        for (const auto& e : kv.second) {
+            SkillBaseRed& red = group.BaseReds.emplace_back();
+            if (e) CheckSkillCanUp(*e, red);
+        }
+    }
+    return tog;
+}

@@ -4,33 +4,30 @@
 // skill id wins. Kept in this header so that the config layer, which fills it, needs nothing
 // linked from this layer.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "common/ExtensionMethods.h"
 #include "common/OrderedMap.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_bd_skill.h"
+#include "engine/Log.h"
 
 class SkillXinFaData {
 public:
     using AttrMap = common::OrderedMap<int32_t, float>;
 
-    // Throws std::invalid_argument for a piece without two values or an attribute repeated in
-    // the row, which fails the table's load.
+    // A bad row never fails the table's load: a piece without "," is skipped, a value that
+    // does not parse reads as 0, and a repeated attribute keeps its first value (logged).
     void SetData(const T_base_bd_skill& conf) {
         if (XinFaAttr.ContainsKey(conf.SKILL_ID) || conf.SKILL_EFFECT3.empty()) return;
         AttrMap attrs;
         for (const std::string& piece : config::SplitKeep(conf.SKILL_EFFECT3, ';')) {
+            if (piece.find(',') == std::string::npos) continue;
             auto values = config::SplitKeep(piece, ',');
-            if (values.size() < 2)
-                throw std::invalid_argument(
-                    fmt::format("skill {}: SKILL_EFFECT3 piece \"{}\" lacks a value", conf.SKILL_ID, piece));
-            int32_t id = ExtensionMethods::ToInt(values[0]);
+            const int32_t id = ExtensionMethods::ToInt(values[0]);
             if (!attrs.TryAdd(id, ExtensionMethods::ToFloat(values[1])))
-                throw std::invalid_argument(fmt::format("skill {}: attribute {} repeated", conf.SKILL_ID, id));
+                engine::LogWarningF("passive skill {}: attribute {} repeated in SKILL_EFFECT3; the first value stays",
+                                    conf.SKILL_ID, id);
         }
         XinFaAttr.Set(conf.SKILL_ID, std::move(attrs));
     }

@@ -1,21 +1,15 @@
 #pragma once
-// One level of one skill of the player's career, as the skill tables give it. The cost lists
-// hold pooled bag items the record gives back when it goes.
+// One level of one skill of the player's career, as the skill tables give it. A display copy
+// (Clone) shares the cost lists with its source.
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "world/skills/SkillCostItems.h"
 #include "world/skills/baseSkillInfo.h"
 
-class BagItem;
-
 struct skillsInfo : baseSkillInfo {
-    skillsInfo() = default;
-    skillsInfo(const skillsInfo&) = delete;
-    skillsInfo& operator=(const skillsInfo&) = delete;
-    ~skillsInfo();
-
     int32_t SendSkillType = 0;
     uint32_t SendSkillId = 0;
     int32_t SkillType = 0;
@@ -34,12 +28,21 @@ struct skillsInfo : baseSkillInfo {
     int32_t ZzCareer = 0;
     int32_t CostMoney = 0;
     int32_t CostXinFa = 0;
-    std::optional<std::vector<BagItem*>> CostItem;
+    SkillCostItems CostItem;
     int32_t AcitveLevel = 0;
     int32_t AcitveZzLevel = 0;
     int32_t AcitveZzCareer = 0;
     int32_t AcitveCostMoney = 0;
     int32_t AcitveCostXinFa = 0;
-    std::optional<std::vector<BagItem*>> AcitveCostItem;
+    SkillCostItems AcitveCostItem;
     std::vector<int32_t> SkillEffect;
+
+    // Every field copied; the cost lists are shared.
+    std::shared_ptr<skillsInfo> Clone() const;
+    // Turns this copy into the offer to learn the skill: level 0 with the learning costs.
+    void SetAciveItem();
+    // "skillname" text of the base skill id.
+    std::string GetSkillName() const;
+    // The player can take the next level now (level, transfer, gold, energy, items, top level).
+    bool CanUpSkill() const;
 };

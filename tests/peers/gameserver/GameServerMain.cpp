@@ -3,7 +3,7 @@
 // reconnections with an empty reply, and runs until its standard input closes. With
 // --session it also answers the login road: the role list on the game-server login, the
 // role's data, the map entry and the world around the player (a monster, another player,
-// the monster's drops and their grants).
+// the monster's drops and their grants) and the role's skills and pad slots.
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -13,6 +13,7 @@
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
+#include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     if (session) {
         peers::LoginSession::Install(server, NowMs);
         peers::WorldSession::Install(server);
+        peers::SkillSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

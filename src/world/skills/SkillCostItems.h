@@ -1,0 +1,25 @@
+#pragma once
+// A skill level's item cost: pooled bag items shared by a record and its display copies, given
+// back to the pool when the last holder goes.
+#include <memory>
+#include <optional>
+#include <vector>
+
+class BagItem;
+
+class SkillCostItems {
+public:
+    SkillCostItems() = default;
+    // Takes the items over; none stays none.
+    SkillCostItems& operator=(std::optional<std::vector<BagItem*>> items);
+
+    explicit operator bool() const { return items_ != nullptr; }
+    const std::vector<BagItem*>& operator*() const { return *items_; }
+    const std::vector<BagItem*>* operator->() const { return items_.get(); }
+    const std::vector<BagItem*>* get() const { return items_.get(); }
+    bool empty() const { return !items_ || items_->empty(); }
+    void reset() { items_.reset(); }
+
+private:
+    std::shared_ptr<const std::vector<BagItem*>> items_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The small records of the skill panel: a shown skill, a combo step, and the red-dot tree.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct skillsInfo;
+class FlySkillInfo;
+
+// A skill as a list shows it: its learned row (a copy), or the offer to learn it.
+struct AllSkillInfo {
+    std::shared_ptr<skillsInfo> Skinfo;
+    std::shared_ptr<FlySkillInfo> FlySkInfo;
+    int32_t Sotrindex = 0;
+};
+
+// One step of a combo: "key,?,skill id".
+struct CombSkillInfo {
+    CombSkillInfo() = default;
+    explicit CombSkillInfo(std::string_view entry);
+    int32_t SkId = 0;
+    std::string KeyCode;
+    int32_t CasterTime = 0;
+};
+
+// Talent type -> base skill ids whose next level can be taken now.
+struct SkillTalentRed {
+    std::map<int32_t, std::vector<int32_t>> Red;
+    void AddSk(int32_t type, int32_t id);
+};
+
+struct SkillBaseRed {
+    bool CanUp = false;
+    bool CanFly = false;
+};
+struct SkillTogRed {
+    std::vector<SkillBaseRed> BaseReds;
+};
+struct SkillTypeTog {
+    std::vector<SkillTogRed> TypeTogs;
+};
+struct SkillRed {
+    SkillTypeTog NormalTog;
+    std::unique_ptr<SkillTypeTog> XinTog;  // none while xinfa skills are locked
+    bool CanEqp = false;
+    SkillTalentRed Talent;
+};

@@ -1,0 +1,118 @@
+#include "peers/gameserver/SkillSession.h"
+
+#include <algorithm>
+#include <map>
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/skill.pb.h"
+#include "protocol/proto/skill_records.pb.h"
+
+namespace peers {
+
+namespace {
+
+constexpr int32_t kGetSkillData = 6301, kSkillData = 6302, kGetPosData = 6325, kPosData = 6326;
+constexpr int32_t kZdUpgrade = 6307, kZdUpgradeReply = 6308, kFzUpgrade = 6311, kFzUpgradeReply = 6312;
+constexpr int32_t kPutOn = 6322, kPutOnReply = 6323, kDown = 6320, kDownReply = 6321;
+
+template <class M>
+M Parse(const GameServerStandIn::Frame& f) {
+    M m;
+    m.ParseFromArray(f.payload.data(), int(f.payload.size()));
+    return m;
+}
+
+// Same skill: ids of one skill differ only in their last two digits.
+bool SameSkill(int32_t a, int32_t b) { return a / 100 == b / 100; }
+
+struct State {
+    std::map<int32_t, int32_t> learned;  // row id -> level
+    std::map<int32_t, std::pair<int32_t, int32_t>> slots;  // pos -> (type, row id)
+};
+
+}  // namespace
+
+std::shared_ptr<SkillSession::Record> SkillSession::Install(GameServerStandIn& server) {
+    auto record = std::make_shared<Record>();
+    auto state = std::make_shared<State>();
+    for (int32_t id : kLearned) state->learned[id] = 1;
+    state->slots[1] = {1, kSlot1Skill};
+    auto note = [record](int32_t id, int32_t a, int32_t b, int32_t c) {
+        std::lock_guard<std::mutex> g(record->lock);
+        record->requests.push_back({id, a, b, c});
+    };
+
+    server.OnFrame(kGetSkillData, [record, state, note](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        note(kGetSkillData, 0, 0, 0);
+        Com::Message::S_GET_SKILL_DATA reply;
+        std::lock_guard<std::mutex> g(record->lock);
+        for (const auto& [id, level] : state->learned) {
+            auto* z = reply.add_zdskillmsg();
+            z->set_skillid(id);
+            z->set_level(level);
+        }
+        s.SendMessage(kSkillData, reply);
+    });
+    server.OnFrame(kGetPosData, [record, state, note](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        note(kGetPosData, 0, 0, 0);
+        Com::Message::S_GET_SKILL_POS_DATA reply;
+        std::lock_guard<std::mutex> g(record->lock);
+        for (const auto& [pos, slot] : state->slots) {
+            auto* p = reply.add_posmsg();
+            p->set_pos(pos);
+            p->set_type(slot.first);
+            p->set_targetid(slot.second);
+        }
+        s.SendMessage(kPosData, reply);
+    });
+    auto upgrade = [record, state, note](int32_t requestId, int32_t replyId) {
+        return [=](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+            auto req = Parse<Com::Message::C_ZD_SKILL_UPGRADE>(f);
+            note(requestId, req.skillid(), req.type(), 0);
+            const int32_t next = req.skillid() + 1;
+            const bool known = std::find(std::begin(kRows), std::end(kRows), next) != std::end(kRows);
+            if (!known || !SameSkill(next, req.skillid())) return;  // at the top: no reply
+            {
+                std::lock_guard<std::mutex> g(record->lock);
+                const int32_t level = state->learned.count(req.skillid()) ? state->learned[req.skillid()] : 0;
+                state->learned.erase(req.skillid());
+                state->learned[next] = level + 1;
+            }
+            Com::Message::S_ZD_SKILL_UPGRADE reply;
+            reply.set_skillid(req.skillid());
+            reply.set_newskillid(next);
+            s.SendMessage(replyId, reply);
+        };
+    };
+    server.OnFrame(kZdUpgrade, upgrade(kZdUpgrade, kZdUpgradeReply));
+    server.OnFrame(kFzUpgrade, upgrade(kFzUpgrade, kFzUpgradeReply));
+    server.OnFrame(kPutOn, [record, state, note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        auto req = Parse<Com::Message::C_PUT_ON_SKILL_POS>(f);
+        note(kPutOn, req.pos(), req.type(), req.targetid());
+        if (req.pos() < 1 || req.pos() > 5) return;
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            state->slots[req.pos()] = {req.type(), req.targetid()};
+        }
+        Com::Message::S_PUT_ON_SKILL_POS reply;
+        auto* p = reply.add_posmsg();
+        p->set_pos(req.pos());
+        p->set_type(req.type());
+        p->set_targetid(req.targetid());
+        s.SendMessage(kPutOnReply, reply);
+    });
+    server.OnFrame(kDown, [record, state, note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        auto req = Parse<Com::Message::C_DOWN_SKILL_POS>(f);
+        note(kDown, req.pos(), 0, 0);
+        {
+            std::lock_guard<std::mutex> g(record->lock);
+            state->slots.erase(req.pos());
+        }
+        Com::Message::S_DOWN_SKILL_POS reply;
+        reply.set_pos(req.pos());
+        s.SendMessage(kDownReply, reply);
+    });
+    return record;
+}
+
+}  // namespace peers

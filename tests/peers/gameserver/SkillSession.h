@@ -1,0 +1,34 @@
+#pragma once
+// The game server's side of the player's skills for the end-to-end tests and the demo: the
+// demo career's learned skills and pad slots (rows of assets/config), the upgrades (the next
+// row of the same skill) and the slot changes. It records the skill requests it receives.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace peers {
+
+class GameServerStandIn;
+
+class SkillSession {
+public:
+    // The demo role (career 1) knows these active skills at level 1; the first sits on slot 1.
+    static constexpr int32_t kLearned[] = {1001, 1101};
+    static constexpr int32_t kSlot1Skill = 1001;
+    // Upgrades go to the next row id while it belongs to the same skill (ids below).
+    static constexpr int32_t kRows[] = {1001, 1002, 1003, 1101, 1102, 1201, 1202};
+
+    struct Request {
+        int32_t id = 0;     // message id
+        int32_t a = 0, b = 0, c = 0;  // the fields in field-number order
+    };
+    struct Record {
+        std::mutex lock;
+        std::vector<Request> requests;
+    };
+
+    static std::shared_ptr<Record> Install(GameServerStandIn& server);
+};
+
+}  // namespace peers
