@@ -23,6 +23,7 @@
 CORV_TYPE(GUIManager, engine::Behaviour, engine::Field("UIParent", &GUIManager::UIParent),
           engine::Field("_cacheMaxCount", &GUIManager::_cacheMaxCount),
           engine::Field("titleShow", &GUIManager::titleShow),
+          engine::Field("headsText", &GUIManager::headsText),
           engine::Field("_MainGUIPanel", &GUIManager::_MainGUIPanel),
           engine::Field("_TimeLinePanel", &GUIManager::_TimeLinePanel),
           engine::Field("_pad_Tutorial", &GUIManager::_pad_Tutorial), engine::Field("pad_Bag", &GUIManager::pad_Bag),

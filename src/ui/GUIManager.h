@@ -330,6 +330,8 @@ public:
         _pad_LotteryNormal, _pad_PlayCraps, m_Pad_SocialInfo, m_Pad_CrossShop, _mapPanel, _pad_LoginGift,
         _pad_Photograph, _pad_GiveFlowers, _pad_FishActivity, pad_chapter;
     engine::Ref<engine::GameObject> titleShow;
+    // The head text panel (floating words and head HP bars) while a map is played.
+    engine::Ref<PadBase> headsText;
 
     // Compiled templates by file, parsed once.
     static void ClearTemplateCache();

@@ -24,6 +24,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/scene/SceneManager.h"
+#include "features/mainui/UIFollowTarget.h"
 #include "features/bag/BagHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/GeneralPadManager.h"
@@ -58,6 +59,7 @@
 #include "world/objects/ViewHandlers.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CombatDropHandlers.h"
+#include "world/combat/DamageProcess.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/Locomotor.h"
@@ -537,6 +539,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"common/RewardCell.h:services().bagCount", [] { return bool(RewardCell::services().bagCount); }},
         {"common/RewardCell.h:services().shortNum", [] { return bool(RewardCell::services().shortNum); }},
         {"world/entity/controller/Health.h:Displays", [] { return Health::Displays != nullptr; }},
+        {"world/combat/DamageProcess.h:ShowDamageWords", [] { return bool(DamageProcess::ShowDamageWords); }},
+        {"features/mainui/UIFollowTarget.h:DefaultCameras", [] { return bool(UIFollowTarget::DefaultCameras); }},
         {"core/game/Loading.h:SetTipSource()", [] { return Installed("Loading::SetTipSource", "core/game/Loading.cpp"); }},
         {"net/MessageHandler.h:SetScriptFactory()", [] { return Installed("MessageHandler::SetScriptFactory", "net/MessageHandler.cpp"); }},
         {"common/GameTexts.h:SetLanguage()", [] { return Installed("GameTexts::SetLanguage", "common/GameTexts.cpp"); }},

@@ -6,11 +6,79 @@
 #include "core/game/StartupServices.h"
 #include "ui/PadHost.h"
 #include "ui/tips/TipServices.h"
+#include "features/mainui/UIFollowTarget.h"
+#include "uikit/UICamera.h"
+#include "world/combat/DamageProcess.h"
+#include "world/effects/ShaderEfectManagerN.h"
 #include "world/effects/TimeScaleController.h"
+#include "world/effects/headwords/HeadTextEffectManager.h"
+#include "world/effects/headwords/HeadTextHealthDisplays.h"
+#include "world/entity/EffectEntity.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/PlayerManager.h"
+#include "features/role/RoleInfo.h"
+#include "world/player/WorldManager.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
+
+namespace {
+
+// Head words and head HP bars: combat's damage words, the fighters' health, the panels that hide
+// or fade the head layers, and the cameras the head displays follow with.
+void InstallHeadWords() {
+    static HeadTextHealthDisplays displays;
+    Health::Displays = &displays;
+    DamageProcess::ShowDamageWords = [](const DelayDamageInfo& info) {
+        HeadTextEffectManager* m = HeadTextEffectManager::Instance();
+        if (!m) return;
+        // A fighter in combat with the player's side shows its bar from then on.
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (!role || info.TargetFighterID != role->fighterId) m->SetHpShowState(info.TargetFighterID, true);
+        m->AddDamageHeadTextByDelayDamageInfo(info);
+    };
+    PadHost::HeadTextSetHideShow = [](bool show) {
+        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->SetHideShow(show);
+    };
+    PadHost::HeadTextChangeAlpha = [](float alpha) {
+        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->ChangeAlpha(alpha);
+    };
+    PadHost::SetHpHudRectAlpha = [](float alpha) {
+        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->SetHpHudRectAlpha(alpha);
+    };
+    UIFollowTarget::DefaultCameras = [](engine::Ref<engine::Camera>& world, engine::Ref<UICamera>& ui) {
+        if (!world)
+            if (WorldManager* w = WorldManager::Instance()) world = w->MainCamera;
+        if (!ui) ui = UICamera::mainCamera();
+    };
+}
+
+// Effects in panels (models, rewards): entity effects under the given parent; the role shaders
+// the panels tell apart from their own.
+void InstallUIEffects() {
+    PadHost::SpawnUIEffect = [](const std::string& name, engine::Ref<engine::Transform> parent,
+                                PadHost::EffectLoaded done) -> int {
+        EntityManager* entities = GameManager::Entity;
+        if (!entities) return 0;
+        auto data = std::make_shared<EffectDate>();
+        data->EffectName = name;
+        data->Parent = parent;
+        data->EffectType = eParticleEffectType::Other;
+        data->EffectShowPosType = eEntityModelShowType::UseParent;
+        data->IsWorld = false;
+        data->LoadSuccessCallBack = std::move(done);
+        return entities->SpawnEffect(data);
+    };
+    PadHost::DestroyEffect = [](int guid) {
+        if (EntityManager* entities = GameManager::Entity) entities->DestroyEffect(guid);
+    };
+    ShaderEfectManagerN* shaders = ShaderEfectManagerN::Create();
+    PadHost::RoleShaderInstanceIds = {shaders->MainRoleInstanceID, shaders->OtherRoleInstanceID,
+                                      shaders->QorxRoleShaderInstanceID, shaders->MainRoleOtherShaderInstanceID};
+}
+
+}  // namespace
 
 void StartupServices::InstallEffects() {
     PadHost::PlayUISound = [] {
@@ -33,6 +101,8 @@ void StartupServices::InstallEffects() {
     StateHooks::StopSimulateTimeScaleCur = [] {
         if (TimeScaleController* t = GameManager::timeScaleController) t->StopSimulateTimeScaleCur();
     };
+    InstallHeadWords();
+    InstallUIEffects();
     Audio::AudioManager::IsLoading = [] {
         Loading* loading = LoadingPad::loading();
         return loading && loading->IsLoading();

@@ -315,6 +315,7 @@ void DamageProcess::WhenAttChange(const DelayDamageInfo& info) {
         BaseController* main = BaseController::MainCharacter;
         if (main && main->components && main->components->attr) main->components->attr->SetPlayerAttribValue(role);
         UpdateSelfArmor(info);
+        if (ShowDamageWords) ShowDamageWords(info);
         return;
     }
     if (MonsterManager* monsters = MonsterManager::Instance())
@@ -332,6 +333,8 @@ void DamageProcess::WhenAttChange(const DelayDamageInfo& info) {
         bc->components->health->currenthp = info.Hp;
         bc->components->health->UpdateUI(0);
     }
+    // Words show for the main player's own hits (the other fighters' fights stay silent).
+    if (ShowDamageWords && role && info.FromFighterID == role->fighterId) ShowDamageWords(info);
 }
 
 void DamageProcess::TriggerBulletDelayDamage(const std::string& srcid, int32_t skillID) {
@@ -383,8 +386,9 @@ void DamageProcess::UpdateSelfArmor(const DelayDamageInfo& info) {
 
 void DamageProcess::ShowPassiveDamageWords(const DelayDamageInfo& info) {
     CORV_HOTFIX_HOOK(void, "__DamageProcess__ShowPassiveDamageWords_DelayDamageInfo_Void__Delegate", this, &info);
-    // The floating words come with the head-text service; nothing changes the HP here.
-    (void)info;
+    // Words only: nothing changes the HP here.
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (ShowDamageWords && role && info.TargetFighterID == role->fighterId) ShowDamageWords(info);
 }
 
 void DamageProcess::ClearAllDelayAction() {

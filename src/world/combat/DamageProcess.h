@@ -100,6 +100,9 @@ public:
     void AddDelayAction(std::function<void()> action) { delayActions_.push_back(std::move(action)); }
     size_t PendingCount() const { return delayActions_.size() + DelayActList.size(); }
 
+    // The floating words of one applied damage word (the head text panel, set at start-up).
+    static inline std::function<void(const DelayDamageInfo&)> ShowDamageWords;
+
     std::vector<DelayActPerformInfo*> DelayActList;
 
 private:

@@ -1,0 +1,132 @@
+#include "world/effects/headwords/ComboHudText.h"
+
+#include <algorithm>
+
+#include "common/UtilityTools.h"
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "uikit/UILabel.h"
+
+CORV_TYPE(ComboHudText, engine::Behaviour, engine::Field("comboWordSpriteObj", &ComboHudText::comboWordSpriteObj),
+          engine::Field("comboLightSpriteObj", &ComboHudText::comboLightSpriteObj),
+          engine::Field("combohitObj", &ComboHudText::combohitObj),
+          engine::Field("AnimComboWordSprite", &ComboHudText::AnimComboWordSprite),
+          engine::Field("AnimLightSpriteSprite", &ComboHudText::AnimLightSpriteSprite),
+          engine::Field("AnimhitObj", &ComboHudText::AnimhitObj), engine::Field("fonts", &ComboHudText::fonts),
+          engine::Field("combstaytime", &ComboHudText::combstaytime), engine::Field("xoffset", &ComboHudText::xoffset),
+          engine::Field("yoffset", &ComboHudText::yoffset), engine::Field("labelTemplate", &ComboHudText::labelTemplate),
+          engine::Field("fontname", &ComboHudText::fontname));
+
+ComboHudText::ComboHudText() = default;
+ComboHudText::~ComboHudText() = default;
+
+std::string ComboHudText::ConvertToSpecNum(const std::string& temp, const std::string& prefix) {
+    std::string s;
+    for (char c : temp) s += "(" + prefix + c + ")";
+    return s;
+}
+
+void ComboHudText::ShowPictures(bool on) {
+    for (const auto& go : {comboWordSpriteObj, comboLightSpriteObj, combohitObj})
+        if (go) UtilityTools::MoveOutOrBack(go, on);
+}
+
+void ComboHudText::Start() {
+    for (const auto& go : {comboWordSpriteObj, comboLightSpriteObj, combohitObj})
+        if (go && !go->activeSelf()) go->SetActive(true);
+    ShowPictures(false);
+}
+
+void ComboHudText::ShowAttackCombo(int num) { Add(num, engine::Color(1, 1, 1, 1), combstaytime); }
+
+ComboHudText::Entry* ComboHudText::Create() {
+    Entry* e = nullptr;
+    if (!mUnused.empty()) {
+        e = mUnused.back();
+        mUnused.pop_back();
+        e->time = engine::Time().time();
+        if (e->label) UtilityTools::MoveOutOrBack(e->label->gameObject(), true);
+        e->offset_x = e->offset_y = 0;
+    } else {
+        auto owned = std::make_unique<Entry>();
+        e = owned.get();
+        e->time = engine::Time().time();
+        engine::Ref<engine::GameObject> go = labelTemplate
+                                                 ? engine::Instantiate(labelTemplate, gameObject()->transform(), false)
+                                                 : engine::GameObject::Create("combo", gameObject()->transform());
+        go->SetActive(true);
+        go->SetName(std::to_string(counter++));
+        e->label = go->GetComponent<UILabel>();
+        if (!e->label) e->label = go->AddComponent<UILabel>();
+        e->label->SetFontSize(fonts);
+        go->transform()->SetLocalScale(engine::Vector3(0.001f, 0.001f, 0.001f));
+        owned_.push_back(std::move(owned));
+    }
+    mList.push_back(e);
+    return e;
+}
+
+void ComboHudText::Delete(Entry* entry) {
+    mList.erase(std::remove(mList.begin(), mList.end(), entry), mList.end());
+    mUnused.push_back(entry);
+    if (entry->label) UtilityTools::MoveOutOrBack(entry->label->gameObject(), false);
+}
+
+void ComboHudText::Add(int num, engine::Color c, float stay) {
+    if (!enabled()) return;
+    curcombonum += num;
+    const bool shown = !mList.empty();
+    if (shown && triggerAction) triggerAction(curcombonum);
+    Entry* e = Create();
+    if (shown) Delete(mList.front());
+    e->stay = stay;
+    e->val = curcombonum;
+    if (e->label) {
+        e->label->SetColor(c);
+        e->label->SetText(ConvertToSpecNum(std::to_string(curcombonum), fontname));
+    }
+    if (!shown && triggerAction) triggerAction(1);
+}
+
+void ComboHudText::Update() {
+    const float now = engine::Time().time();
+    for (size_t n = mList.size(); n-- > 0;) {
+        Entry* e = mList[n];
+        const float t = now - e->time;
+        e->offset_x = offsetCurve_x.Evaluate(t) + xoffset;
+        e->offset_y = offsetCurve_y.Evaluate(t) + yoffset;
+        if (e->label) {
+            e->label->SetAlpha(alphaCurve.Evaluate(t));
+            engine::Ref<engine::Transform> lt = e->label->gameObject()->transform();
+            lt->SetLocalPosition(engine::Vector3(e->offset_x, e->offset_y, 0));
+            const float s = std::max(scaleCurve.Evaluate(t), 0.01f);
+            const float h = hitscaleCurve.Evaluate(t);
+            lt->SetLocalScale(engine::Vector3(s, s, s));
+            if (AnimComboWordSprite && comboWordSpriteObj)
+                comboWordSpriteObj->transform()->SetLocalScale(engine::Vector3(s, s, s));
+            if (AnimLightSpriteSprite && comboLightSpriteObj)
+                comboLightSpriteObj->transform()->SetLocalScale(engine::Vector3(s, s, s));
+            if (AnimhitObj && combohitObj) combohitObj->transform()->SetLocalScale(engine::Vector3(h, h, h));
+            e->label->SetDepth(10);
+            e->label->SetSpacingX(-5);
+        }
+        if (t > e->stay) Delete(e);
+    }
+    const bool was = islabel > 0;
+    islabel = int(mList.size());
+    if ((islabel > 0) != was) ShowPictures(islabel > 0);
+}
+
+void ComboHudText::OnDisable() {
+    for (size_t n = mList.size(); n-- > 0;) {
+        Entry* e = mList[n];
+        if (!e->label) {
+            mList.erase(mList.begin() + std::ptrdiff_t(n));
+            continue;
+        }
+        UtilityTools::MoveOutOrBack(e->label->gameObject(), false);
+    }
+}

@@ -1,0 +1,303 @@
+// Head words and head HP displays on the virtual clock: the symbol texts of combat words, their
+// kinds and curve groups, one word per frame to the renderer, the renderer's numbers, lifetime
+// and pooling, the HP and shield fills and the display free list.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "features/role/RoleInfo.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIProgressBar.h"
+#include "uikit/UISprite.h"
+#include "world/combat/DamageProcess.h"
+#include "world/effects/headwords/HUDText.h"
+#include "world/effects/headwords/HeadTextDisplay.h"
+#include "world/effects/headwords/HeadTextEffectManager.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+
+namespace {
+
+using U = eHeadWordsUsage;
+
+class HeadWordsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        role = std::make_unique<RoleInfo>();
+        role->fighterId = "me";
+        PlayerManager::characterInfo = role.get();
+        tpl = engine::GameObject::Create("display");
+        MakeDisplay(tpl);
+        tpl->SetActive(false);
+        root = engine::GameObject::Create("heads");
+        root->SetActive(false);
+        m = root->AddComponent<HeadTextEffectManager>();
+        m->hudtextprtefab = tpl;
+        auto words = engine::GameObject::Create("words");
+        words->transform()->SetParent(root->transform(), false);
+        hud = words->AddComponent<HUDText>();
+        m->hudText = hud;
+        root->SetActive(true);
+        anchor = engine::GameObject::Create("anchor");
+    }
+    void TearDown() override { PlayerManager::characterInfo = nullptr; }
+
+    static void MakeDisplay(engine::Ref<engine::GameObject> go) {
+        auto d = go->AddComponent<HeadTextDisplay>();
+        auto sprite = [&](const char* name) {
+            auto s = engine::GameObject::Create(name, go->transform());
+            return s->AddComponent<UISprite>();
+        };
+        d->hpSprite = sprite("hp");
+        d->hpBgSprite = sprite("bg");
+        d->hp2Sprite = sprite("hp2");
+        d->hdSprite = sprite("hd");
+        auto bar = engine::GameObject::Create("hdbar", go->transform());
+        d->hdSlider = bar->AddComponent<UIProgressBar>();
+    }
+    // A registered fighter whose display follows the anchor.
+    HeadTextDisplay* Fighter(const std::string& id) {
+        HeadTextDisplay* d = m->AddParticipant(id);
+        d->target = anchor->transform();
+        return d;
+    }
+    std::string Word(size_t i) const {
+        const HudTextInfo* w = m->QueuedWord(i);
+        return w ? w->HeadTextStr : "<none>";
+    }
+    U Kind(size_t i) const { return m->QueuedWord(i)->usage; }
+
+    engine::testing::RuntimeFixture rt;
+    std::unique_ptr<RoleInfo> role;
+    engine::Ref<engine::GameObject> tpl, root, anchor;
+    engine::Ref<HeadTextEffectManager> m;
+    engine::Ref<HUDText> hud;
+};
+
+struct WordCase {
+    const char* what;
+    const char* target;
+    int passive, atk, dmg;
+    const char* text;  // nullptr: no word
+    U kind;
+};
+
+TEST_F(HeadWordsTest, CombatWordsHaveTheirKindAndSymbolText) {
+    const WordCase cases[] = {
+        {"normal hit on a monster", "m1", 0, 0, 1205, "(y1)(y2)(y0)(y5)", U::OtherDropBlooad},
+        {"heal on the player", "me", 0, 0, -30, "(g+)(g3)(g0)", U::RecoverLife},
+        {"normal hit on the player", "me", 0, 0, 7, "(r7)", U::PlayerDropBlood},
+        {"critical hit", "m1", 0, 1, 88, "(criticle)(bj8)(bj8)", U::Criticle},
+        {"critical hit of 0", "m1", 0, 1, 0, "(criticle)(bj+)(bj0)", U::Criticle},
+        {"normal hit of 0", "m1", 0, 0, 0, nullptr, U::OtherDropBlooad},
+        {"miss on a monster", "m1", 0, 2, 0, "(omiss)", U::OtherMiss},
+        {"miss on the player", "me", 0, 2, 0, "(pmiss)", U::PlayerMiss},
+        {"passive word", "m1", 3, 0, 0, "追击", U::BitMapWords},
+        {"unknown passive", "m1", 6, 0, 10, nullptr, U::BitMapWords},
+        {"eight digits", "m1", 0, 0, 10000000, "(y1)(y0)(y0)(y0)(y0)(y0)(y0)(y0)", U::OtherDropBlooad},
+        {"other attack types", "m1", 0, 6, 3, "(y3)", U::OtherDropBlooad},
+    };
+    Fighter("m1");
+    Fighter("me");
+    for (const WordCase& c : cases) {
+        m->OnDistroy();
+        m->AddDamageHeadText(c.target, "me", c.passive, c.atk, c.dmg);
+        if (!c.text) {
+            EXPECT_EQ(m->QueuedWords(), 0u) << c.what;
+            continue;
+        }
+        ASSERT_EQ(m->QueuedWords(), 1u) << c.what;
+        EXPECT_EQ(Word(0), c.text) << c.what;
+        EXPECT_EQ(Kind(0), c.kind) << c.what;
+    }
+}
+
+TEST_F(HeadWordsTest, ShieldDamageComesFirstAndADeadMonsterLosesItsDisplay) {
+    Fighter("m1");
+    DelayDamageInfo info;
+    info.TargetFighterID = "m1";
+    info.FromFighterID = "me";
+    info.HdDmg = 50;
+    info.Dmg = 120;
+    info.Hp = 0;
+    BaseController::MainCharacter = reinterpret_cast<BaseController*>(this);  // only tested for presence
+    m->AddDamageHeadTextByDelayDamageInfo(info);
+    BaseController::MainCharacter = nullptr;
+    ASSERT_EQ(m->QueuedWords(), 2u);
+    EXPECT_EQ(Word(0), "(y5)(y0)");
+    EXPECT_EQ(Kind(0), U::Shield);
+    EXPECT_EQ(Word(1), "(y1)(y2)(y0)");
+    EXPECT_EQ(HeadTextEffectManager::GetHeadTextDisplayByPlayerId("m1"), nullptr);
+    // Switched off: nothing is queued and the display stays.
+    m->OnDistroy();
+    Fighter("m2");
+    m->SetHideShow(false);
+    info.TargetFighterID = "m2";
+    m->AddDamageHeadTextByDelayDamageInfo(info);
+    EXPECT_EQ(m->QueuedWords(), 0u);
+    EXPECT_NE(HeadTextEffectManager::GetHeadTextDisplayByPlayerId("m2"), nullptr);
+}
+
+TEST_F(HeadWordsTest, WordsWithoutADisplayOrAnchorAreDropped) {
+    m->AddDamageHeadText("nobody", "me", 0, 0, 10);
+    m->AddParticipant("m1");  // registered, not yet attached
+    m->AddDamageHeadText("m1", "me", 0, 0, 10);
+    EXPECT_EQ(m->QueuedWords(), 0u);
+}
+
+TEST_F(HeadWordsTest, CurveGroupsFollowTheScreenSide) {
+    auto camGo = engine::GameObject::Create("cam");
+    camGo->SetTag("MainCamera");
+    camGo->AddComponent<engine::Camera>();
+    rt.Frames(1, 0.02f);
+    auto left = engine::GameObject::Create("left");
+    left->transform()->SetPosition({-5, 0, 10});
+    auto right = engine::GameObject::Create("right");
+    right->transform()->SetPosition({5, 0, 10});
+    m->AddParticipant("l")->target = left->transform();
+    m->AddParticipant("r")->target = right->transform();
+    struct C {
+        const char* target;
+        const char* from;
+        int group;
+    } cases[] = {{"me", "l", 11}, {"me", "r", 10}, {"me", "none", 10}, {"l", "me", 12}, {"r", "me", 13},
+                 {"none", "me", 12}};
+    for (const C& c : cases) EXPECT_EQ(m->GetCurveType(c.target, c.from), c.group) << c.target << "<-" << c.from;
+    // The configured form: a missing list entry falls back to the fixed groups.
+    EXPECT_EQ(m->GetCurveType("r", "me", {}, {20, 21}), 20);
+    EXPECT_EQ(m->GetCurveType("l", "me", {}, {20, 21}), 21);
+    EXPECT_EQ(m->GetCurveType("l", "me", {}, {20}), 12);
+    EXPECT_EQ(m->GetCurveType("me", "none", {30, 31}, {}), 30);
+}
+
+TEST_F(HeadWordsTest, OneWordPerFrameReachesTheRenderer) {
+    Fighter("m1");
+    for (int i = 1; i <= 5; ++i) m->AddDamageHeadText("m1", "me", 0, 0, i);
+    ASSERT_EQ(m->QueuedWords(), 5u);
+    for (int f = 1; f <= 5; ++f) {
+        rt.Frames(1, 0.02f);
+        EXPECT_EQ(m->QueuedWords(), size_t(5 - f));
+        const auto* shown = hud->OnScreen(U::OtherDropBlooad);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->size(), size_t(f));
+        EXPECT_EQ(shown->back()->label->text(), "(y" + std::to_string(f) + ")") << "oldest first";
+    }
+}
+
+TEST_F(HeadWordsTest, RendererNumbersLifetimeAndPools) {
+    HeadWordsCurve c;
+    c.TotalTime = 1.5f;
+    c.scaleCurve = engine::AnimationCurve::Constant(0, 1, 0);
+    hud->CurveListInfos.assign(14, {});
+    hud->CurveListInfos[12].CurveList = {c};
+    auto add = [&](HUDText::Word w, U kind, int group) {
+        hud->Add(kind, w, 0, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}, {}, {}, group);
+    };
+    add(12.6f, U::OtherDropBlooad, 12);
+    add(-12.4f, U::OtherDropBlooad, 12);
+    const auto* shown = hud->OnScreen(U::OtherDropBlooad);
+    ASSERT_EQ(shown->size(), 2u);
+    EXPECT_EQ((*shown)[0]->label->text(), "+13");
+    EXPECT_EQ((*shown)[1]->label->text(), "-12");
+    // Words are retired newest first, and the oldest retired is reused first.
+    engine::Ref<UILabel> reused = (*shown)[1]->label;
+    // An unknown group shows nothing.
+    add(std::string("x"), U::Shield, 20);
+    EXPECT_TRUE(hud->OnScreen(U::Shield)->empty());
+    // Game time stopped: the words stay.
+    engine::Time().SetTimeScale(0);
+    rt.Frames(100, 0.02f);
+    EXPECT_EQ(shown->size(), 2u);
+    engine::Time().SetTimeScale(1);
+    rt.Frames(75, 0.02f);
+    EXPECT_EQ(shown->size(), 2u) << "1.5 s not yet over";
+    rt.Frames(2, 0.02f);
+    EXPECT_TRUE(shown->empty());
+    // A retired label is reused for the next word of its kind.
+    add(5, U::OtherDropBlooad, 12);
+    EXPECT_EQ(shown->front()->label, reused);
+    EXPECT_EQ(reused->text(), "+5");
+    // Disabling retires every word.
+    hud->SetEnabled(false);
+    EXPECT_TRUE(shown->empty());
+}
+
+TEST_F(HeadWordsTest, ScaleNeverFallsToZero) {
+    HeadWordsCurve c;
+    c.scaleCurve = engine::AnimationCurve::Constant(0, 1, 0);
+    hud->CurveListInfos.assign(14, {});
+    hud->CurveListInfos[12].CurveList = {c};
+    auto camGo = engine::GameObject::Create("cam");
+    auto cam = camGo->AddComponent<engine::Camera>();
+    hud->Add(U::OtherDropBlooad, 1, 0, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, cam, {}, {0, 0, 5}, 12);
+    rt.Frames(1, 0.02f);
+    EXPECT_FLOAT_EQ(hud->OnScreen(U::OtherDropBlooad)->front()->label->gameObject()->transform()->localScale().x,
+                    0.001f);
+}
+
+struct HpCase {
+    int hp, maxhp, hd;
+    float fill, shield;
+};
+
+TEST_F(HeadWordsTest, HpAndShieldFills) {
+    const HpCase cases[] = {{90, 100, 30, 0.7f, 1}, {50, 100, 20, 0.5f, 0.7f}, {100, 100, 0, 1, -1},
+                            {10, 0, 0, 0, -1}, {-5, 100, 0, 0, -1}};
+    HeadTextDisplay* d = Fighter("p1");
+    d->SetInfo(eObjectType::RemoteCharacter, eMonsterType::None);
+    for (const HpCase& c : cases) {
+        d->hdSlider->SetValue(-1);
+        d->UpdateHp(c.hp, c.maxhp, c.hd, 0, 0);
+        EXPECT_FLOAT_EQ(d->hpSprite->fillAmount(), c.fill) << c.hp << "/" << c.maxhp;
+        if (c.shield >= 0) {
+            EXPECT_NEAR(d->hdSlider->value(), c.shield, 1e-5) << c.hp << "/" << c.maxhp;
+            EXPECT_TRUE(d->HDEnable());
+        }
+    }
+}
+
+TEST_F(HeadWordsTest, ShadowBarFollowsOverOneSecond) {
+    HeadTextDisplay* d = Fighter("p1");
+    d->UpdateHp(100, 100, 0, 0, 0);
+    d->hp2Sprite->SetFillAmount(1);
+    d->UpdateHp(40, 100, 0, 0, 0);
+    EXPECT_TRUE(d->isShowShadow);
+    rt.Frames(25, 0.02f);
+    EXPECT_NEAR(d->hp2Sprite->fillAmount(), 0.7f, 0.03f);
+    rt.Frames(27, 0.02f);
+    EXPECT_FALSE(d->isShowShadow);
+    EXPECT_FLOAT_EQ(d->hp2Sprite->fillAmount(), 0.4f);
+}
+
+TEST_F(HeadWordsTest, FreeListKeepsAtMostFiftyOne) {
+    // Fifteen made ahead.
+    EXPECT_EQ(m->FreeDisplays().size(), 15u);
+    std::vector<engine::Ref<engine::GameObject>> extra;
+    for (int i = 0; i < 40; ++i) extra.push_back(engine::Instantiate(tpl, root->transform(), false));
+    for (int i = 0; i < 36; ++i) m->hudbacktoCahe(extra[size_t(i)]);
+    EXPECT_EQ(m->FreeDisplays().size(), 51u);
+    m->hudbacktoCahe(extra[36]);
+    EXPECT_EQ(m->FreeDisplays().size(), 51u);
+    rt.Frames(1, 0.02f);
+    EXPECT_FALSE(extra[36]) << "destroyed";
+}
+
+TEST_F(HeadWordsTest, RegisteringTwiceGivesAFreshDisplay) {
+    HeadTextDisplay* a = m->AddParticipant("m1");
+    const size_t free = m->FreeDisplays().size();
+    HeadTextDisplay* b = m->AddParticipant("m1");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(HeadTextEffectManager::GetHeadTextDisplayByPlayerId("m1"), b);
+    EXPECT_EQ(m->FreeDisplays().size(), free) << "one taken, the old one back";
+}
+
+}  // namespace

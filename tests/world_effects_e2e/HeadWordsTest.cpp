@@ -1,0 +1,67 @@
+// The built game_client on map 1 against the demo world: the main player's skill result on the
+// monster of the surroundings shows its damage word over the monster's head for its lifetime,
+// and the monster's head HP bar.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/combat.pb.h"
+
+namespace {
+
+constexpr int32_t kSynPath = 2002, kReleaseSkill = 3005;
+
+class HeadWords : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        // The first walk of the player is answered with its hit on the monster.
+        auto sent = std::make_shared<bool>(false);
+        game.OnFrame(kSynPath, [sent](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            if (*sent) return;
+            *sent = true;
+            Com::Message::S_RELEASE_SKILL msg;
+            auto* r = msg.mutable_skillresult();
+            r->set_atkfighterid(peers::LoginSession::kFighterId);
+            r->set_skillid(0);
+            auto* e = r->add_skilleffect();
+            e->set_targetfighterid(peers::WorldSession::kMonster.fighterId);
+            e->set_dmg(1205);
+            e->set_hp(40);
+            e->set_atktype(0);
+            s.SendMessage(kReleaseSkill, msg);
+        });
+    }
+};
+
+std::vector<std::string> Screens(const std::string& out) {
+    std::vector<std::string> screens;
+    for (size_t at = out.find("=== screen"); at != std::string::npos;) {
+        const size_t next = out.find("=== screen", at + 1);
+        screens.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return screens;
+}
+
+TEST_F(HeadWords, AHitMonsterShowsItsDamageWordThenTheWordGoes) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("head_words.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;  // the two dumps, then the one at quit
+    // The word of a normal hit of 1205 on a monster, in the yellow digits of others' damage.
+    EXPECT_NE(screens[0].find("\"(y1)(y2)(y0)(y5)\""), std::string::npos) << screens[0];
+    // The monster's HP bar shows once the player's side fought it.
+    EXPECT_NE(screens[0].find("小怪红色血条"), std::string::npos) << screens[0];
+    // Two seconds on, past its one-second lifetime, the word has been parked.
+    EXPECT_EQ(screens[1].find("(y1)(y2)(y0)(y5)"), std::string::npos) << screens[1];
+}
+
+}  // namespace
