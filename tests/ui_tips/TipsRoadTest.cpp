@@ -52,6 +52,9 @@ TEST_F(TipsRoad, APromptInTheMapAndTheReconnectTipShowOnScreen) {
     if (dropper.joinable()) dropper.join();
     ASSERT_TRUE(*prompted) << err;
     ASSERT_EQ(code, 0) << err << "\n" << out;
+    // The layer's template names a tip of every feature; each is a component type of the client.
+    EXPECT_EQ(err.find("tips layer failed"), std::string::npos) << err;
+    EXPECT_EQ(err.find("the tips layer's template"), std::string::npos) << err;
     const auto bubble = out.find("恭喜Zhang获得300金币");
     ASSERT_NE(bubble, std::string::npos) << out;
     EXPECT_NE(out.rfind("ToolTipsManager", bubble), std::string::npos) << "the bubble is the tips layer's";
