@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "EntityTestKit.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "protocol/proto/combat_drop.pb.h"
+#include "net/MessageHandler.h"
+#include "world/combat/CombatDropHandlers.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -166,6 +172,55 @@ TEST_F(FighterRegistryTest, CombatServicesLiveWithTheComponent) {
     PlayerManagerHooks::SelectRootGuid = nullptr;
     PlayerManagerHooks::AfterFrame = nullptr;
     WorldObjectHooks::RemoveSelectRoot = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+struct UiRecorder : CorvEventFrame::KrellBase {
+    std::vector<uint16_t> ids;
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { ids.push_back(msg.msgId); }
+};
+
+// A player's death from the server goes through the message handler to the registry: the
+// main player's role loses its HP and the main screen refreshes; another player's death goes
+// to the remote-player manager.
+TEST_F(FighterRegistryTest, PlayerDeathReachesTheRegistryThroughItsHandler) {
+    static constexpr uint16_t kIds[] = {39157, 39192};
+    UiRecorder ui;
+    CorvEventFrame::UIBase::RegistSelf(&ui, kIds);
+    std::vector<std::string> remoteDead;
+    FighterRegistryHooks::RemotePlayerDie = [&](const std::string& id) { remoteDead.push_back(id); };
+    auto& link = NetSocket::Handler::CombatDrops::links().playerDead;
+    const auto savedLink = link;
+    link = [this](const Com::Message::S_PLAYER_DEAD& m) { pm->OnPlayerDie(m); };
+    role.fighterId = "p_1";
+    role.HP = 40;
+
+    auto deliver = [](const std::string& dead) {
+        Com::Message::S_PLAYER_DEAD msg;
+        msg.set_figherid(dead);
+        msg.set_atkname("bandit");
+        const std::string bytes = msg.SerializeAsString();
+        auto h = NetSocket::MessageHandler::Handler(
+            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 3019);
+        ASSERT_TRUE(h);
+        h->action();
+    };
+    deliver("p_2");
+    EXPECT_EQ(remoteDead, std::vector<std::string>{"p_2"});
+    EXPECT_EQ(role.HP, 40);
+    EXPECT_TRUE(ui.ids.empty());
+
+    deliver("p_1");
+    EXPECT_EQ(role.HP, 0);
+    EXPECT_EQ(ui.ids, (std::vector<uint16_t>{39157, 39192}));
+    EXPECT_EQ(remoteDead.size(), 1u);
+
+    CorvEventFrame::UIBase::UnRegistSelf(&ui, kIds);
+    FighterRegistryHooks::RemotePlayerDie = nullptr;
+    link = savedLink;
 }
 
 }  // namespace

@@ -14,7 +14,20 @@
 #include "config/tables/T_base_home_entry.h"
 #include "config/tables/T_base_jump_point.h"
 #include "config/tables/T_base_map.h"
+#include "config/tables/T_base_game_task.h"
 #include "config/tables/T_base_map_entry.h"
+#include "config/tables/T_base_npc.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "core/data/GameDataManager.h"
+#include "features/prestige/BedInfo.h"
+#include "features/role/PlayerFunData.h"
+#include "features/task/PlayerTaskData.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/MonsterManager.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/SceneHandlers.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
@@ -292,6 +305,166 @@ TEST_F(MapRules, HomeEntriesAreAddedOnceAndRemovedWithTheirRoom) {
     EXPECT_EQ(Count("C_ENTER_MSZC"), 1);
     m.RemoveHomeEntry(11);
     EXPECT_EQ(m.HomeEntry.Find(11), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The tip layer with a dialog panel for the prompts, in place of the fixture's bare one; the
+// dialog's confirm actions are what the tests run.
+struct DialogPanel {
+    engine::Ref<engine::GameObject> layer = engine::GameObject::Create("UIToolTipManager");
+    engine::Ref<UIToolTipManager> tips = layer->AddComponent<UIToolTipManager>();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("ToolDialogTip");
+    engine::Ref<UIToolDialogTip> tip = go->AddComponent<UIToolDialogTip>();
+    UIToolTipManager* saved = UIToolTipManager::Instance();
+    DialogPanel() {
+        tips->ToolDialogTip = tip;
+        UIToolTipManager::SetInstance(tips.get());
+    }
+    ~DialogPanel() { UIToolTipManager::SetInstance(saved); }
+    void Confirm() {
+        ASSERT_EQ(tip->ActionOnSure.size(), 1u);
+        auto a = tip->ActionOnSure.front();
+        tip->ActionOnSure.clear();
+        a();
+    }
+};
+
+TEST_F(MapRules, CrossBossPortalAsksToEnterTheNextLevelWithinItsDistance) {
+    Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0)});
+    Store("SceneMonsterContainer", T_base_scene_monster::Desc(),
+          {{{"SCENE_MONSTER_ID", 70}, {"MONSTER_TYPE", 22}}, {{"SCENE_MONSTER_ID", 71}, {"MONSTER_TYPE", 1}}});
+    DialogPanel dialog;
+    MapManager& m = Maps(1);
+    MonsterManager& monsters = MonsterManager::CreateInstance();
+    std::vector<engine::Ref<engine::GameObject>> bodies;
+    auto add = [&](const std::string& id, int32_t sceneId, float x) {
+        auto info = std::make_shared<MonsterInfo>();
+        info->SceneMonsterID = sceneId;
+        bodies.push_back(engine::GameObject::Create(id));
+        auto bc = bodies.back()->AddComponent<BaseController>();
+        bc->CacheTrans = bodies.back()->transform();
+        bc->SetPosition({x / 25.0f, 0, 0});
+        info->controller = bc;
+        monsters.MonsterInfos.Set(id, info);
+    };
+    add("m_far", 70, 100);    // a portal out of reach
+    add("m_other", 71, 1000); // not a portal, though the player stands on it
+    add("m_portal", 70, 1020);
+    At(1000, 0);
+    m.EnterCrossBoss();
+    EXPECT_TRUE(dialog.tip->ActionOnSure.empty()) << "only inside the cross-server boss copy";
+    role.IsInCrossBossCopy = true;
+    At(1020 - 27.5f, 0);
+    m.EnterCrossBoss();
+    EXPECT_TRUE(dialog.tip->ActionOnSure.empty()) << "27.5 away is not near";
+    At(1020 - 27.4f, 0);
+    m.EnterCrossBoss();
+    dialog.Confirm();
+    EXPECT_EQ(Count("C_CROSS_BOSS_ENTER_HIGH"), 1);
+    MonsterManager::DestroyInstance();
+}
+
+TEST_F(MapRules, OfflineBedsArePlacedInTheHomeMapOnly) {
+    std::vector<int32_t> placed;
+    MapManager::AddBedData = [&](const BedInfo& b) { placed.push_back(b.Bed.playerid()); };
+    auto& beds = GameDataManager::playerFunData->BedInfos;
+    auto fill = [&] {
+        beds.clear();
+        for (int32_t id : {7, 8}) {
+            auto b = std::make_shared<BedInfo>();
+            b->Bed.set_playerid(id);
+            beds.push_back(b);
+        }
+        beds.push_back(nullptr);
+    };
+    fill();
+    Maps(2).SetBedData();
+    EXPECT_TRUE(placed.empty());
+    EXPECT_EQ(beds.size(), 3u) << "kept for the home map";
+    MapManager::Instance()->currentId = 1;
+    MapManager::Instance()->SetBedData();
+    EXPECT_EQ(placed, (std::vector<int32_t>{7, 8}));
+    EXPECT_TRUE(beds.empty());
+    MapManager::AddBedData = nullptr;
+}
+
+struct VipCase {
+    const char* name;
+    float playerX;        // server units, on the NPC's row
+    bool sentAtOnce;
+};
+
+TEST_F(MapRules, VipTransferToAnNpcAsksOnlyWhenClose) {
+    Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0), MapRow(2, 1, 0)});
+    Store("NpcContainer", T_base_npc::Desc(), {{{"NPC_ID", 5}, {"MAP_ID", 2}, {"POS_X", 3000}, {"POS_Y", 0}}});
+    DialogPanel dialog;
+    Maps(1);
+    const VipCase cases[] = {{"far", 3000 - 91 * 25.0f, true}, {"close", 3000 - 89 * 25.0f, false}};
+    for (const VipCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        At(c.playerX, 0);
+        int ran = 0;
+        CServicesMap::SetMapVipTransfer([&ran] { ++ran; }, 5);
+        if (!c.sentAtOnce) {
+            EXPECT_EQ(Count("C_MAP_TRANSFER"), 0);
+            dialog.Confirm();
+        }
+        EXPECT_EQ(Count("C_MAP_TRANSFER"), 1);
+        auto& back = NetSocket::Handler::SMapTransferHandler::actionBack;
+        ASSERT_TRUE(back);
+        back();
+        back();
+        EXPECT_EQ(ran, 1) << "the caller's action runs once";
+        back = nullptr;
+    }
+    sent.clear();
+    CServicesMap::SetMapVipTransfer([] {}, 6);
+    EXPECT_EQ(Count("C_MAP_TRANSFER"), 0) << "no NPC row";
+}
+
+TEST_F(MapRules, VipTransferForATaskTargetsItsMonsterOrItsFinishNpc) {
+    Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0), MapRow(2, 1, 0)});
+    Store("NpcContainer", T_base_npc::Desc(), {{{"NPC_ID", 5}, {"MAP_ID", 2}, {"POS_X", 3000}, {"POS_Y", 0}}});
+    Store("SceneMonsterContainer", T_base_scene_monster::Desc(),
+          {{{"SCENE_MONSTER_ID", 70}, {"SCENE_ID", 2}, {"SCENE_TYPE", 1}, {"POS", "9000,0"}}});
+    std::vector<int32_t> objIds;
+    auto& h = NetSocket::NetworkManager::ClientHandle();
+    h.OnClientSendRpcData = [&](const google::protobuf::Message& m) {
+        if (auto* t = dynamic_cast<const Com::Message::C_MAP_TRANSFER*>(&m)) objIds.push_back(t->objid() * 10 + t->type());
+    };
+    Maps(1);
+    T_base_game_task task;
+    task.GAME_TASK_ID = 100;
+    task.FINISH_NPC_ID = 5;
+    PlayerTaskData ptd;
+    struct Case {
+        const char* name;
+        int32_t submit, funType;
+        std::string target;
+        std::vector<int32_t> sent;  // object id * 10 + transfer type
+    } cases[] = {
+        {"hand-in at the finish NPC", 1, 11, "70,1", {50}},
+        {"nothing left", 2, 11, "70,1", {}},
+        {"kill: the first of two pieces", 0, 11, "70,1", {707}},
+        {"kill: the second of four", 0, 110, "1,70,2,3", {707}},
+        {"kill: three pieces fit no rule", 0, 11, "70,1,2", {}},
+        {"gather: the first of three", 0, 12, "70,1,2", {707}},
+        {"other function types do nothing", 0, 3, "70,1", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        objIds.clear();
+        ptd.SubmitState = c.submit;
+        task.FUN_TYPE = c.funType;
+        task.TARGET_INFO = c.target;
+        CServicesMap::SendMapVipTransfer(&ptd, &task, nullptr, nullptr);
+        EXPECT_EQ(objIds, c.sent);
+    }
+    NetSocket::Handler::SMapTransferHandler::actionBack = nullptr;
 }
 
 }  // namespace

@@ -239,6 +239,7 @@ engine::Routine GameMapToMapState::changeMap() {
         if (role) CServicesMap::SendChangePkMode(0, role->pk_state);
     }
     SystemManager::LowMemoryTipsAction();
+    if (PlayerManager* pm = PlayerManager::Instance()) pm->CheckPlayerDieState();
 }
 
 void GameMapToMapState::Execute() {

@@ -13,6 +13,9 @@
 #include "platform/SystemSettingController.h"
 #include "ui/UIUtility.h"
 #include "world/effects/ShaderEfectManagerN.h"
+#include "engine/Log.h"
+#include "protocol/proto/combat_drop.pb.h"
+#include "world/combat/CombatDropHandlers.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
@@ -107,6 +110,13 @@ void StartupServices::InstallEntity() {
             std::copy(w.begin(), w.end(), d.Shieldingweapons.begin());
         }
         return d;
+    };
+    // A player died: the registry plays it (the main player's death or a remote player's).
+    NetSocket::Handler::CombatDrops::links().playerDead = [](const Com::Message::S_PLAYER_DEAD& msg) {
+        if (PlayerManager* pm = PlayerManager::Instance())
+            pm->OnPlayerDie(msg);
+        else
+            engine::LogWarning("S_PLAYER_DEAD before the map's fighter registry exists: dropped");
     };
     FighterRegistryHooks::ServerId = [] { return int64_t(SystemManager::sid); };
     FighterRegistryHooks::IsInCrossServer = [] { return SystemManager::IsCrossServer; };

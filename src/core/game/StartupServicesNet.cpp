@@ -144,13 +144,11 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:PlaySkillEffect", 17, "SkillEffectManager.PlaySkillEffect"},
         {"world/entity/controller/FighterRegistryHooks.h:IsTeamMate", 39, "Pad_TeamData.IsTeamMate"},
         {"world/entity/controller/FighterRegistryHooks.h:CrossNum", 43, "PvpData.CrossNum"},
-        {"world/entity/controller/FighterRegistryHooks.h:IsInCrossCopy", 12, "IsInCrossBossCopy and IsInCrossSingleCopy"},
         {"world/entity/controller/FighterRegistryHooks.h:UpdateHeadDisplay", 21, "HeadsDisplay.UpdateHeadDisplay"},
         {"world/entity/controller/FighterRegistryHooks.h:UpdateSchool", 21, "HeadsDisplay.UpdateSchool"},
         {"world/entity/controller/FighterRegistryHooks.h:UpdateTitles", 21, "HeadsDisplay.UpdateTitles"},
         {"world/entity/controller/FighterRegistryHooks.h:UpdateEmoticon", 21, "HeadsDisplay.UpdateEmoticon"},
         {"world/entity/controller/FighterRegistryHooks.h:RemotePlayerDie", 14, "RemotePlayerManager.PlayerDie"},
-        {"world/entity/controller/FighterRegistryHooks.h:MainScreenPlayerDied", 21, "Pad_MainGUI role values and skill release times"},
         {"world/entity/controller/FighterRegistryHooks.h:MiniMapUpdatePos", 21, "MiniMap.UpdatePos"},
         {"world/entity/controller/FighterRegistryHooks.h:MagicWeapon", 14, "BaseController.AddMaigcWeapon and RemoveMagic"},
         {"world/entity/controller/BaseController.h:MakeMount", 14, "mount part"},
@@ -172,6 +170,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"core/system/SystemManager.h:LowMemoryTips", 25, "none: a scripts' one-shot action"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/SceneHandlers.h:actionBack", 18, "AI manager"},
+        {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
         // Tests put their own answer here; the walk grid answers in the client.
         {"world/scene/Astar.h:reachableOverride", 12, "none: a test seam"},
     };

@@ -83,6 +83,9 @@ public:
     int32_t ExitBattleType = 0;
     int32_t GameTaskID = 0;
     int32_t PlayerBattleType = 0;
+    // Set by the cross-server features while the player is in such a copy.
+    bool IsInCrossBossCopy = false;
+    bool IsInCrossSingleCopy = false;
     // The PK mode the server granted (PKStateType); unsigned as the game keeps it.
     uint32_t pk_state = 0;
 

@@ -51,6 +51,7 @@ void SRemoveDropHandler::action() {
 
 void SPlayerDeadHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPlayerDeadHandler__action_Void__Delegate", this);
+    Route(CombatDrops::links().playerDead, "S_PLAYER_DEAD", *_msg);
 }
 
 void SPlayerRevivalHandler::action() {

@@ -11,10 +11,16 @@
 #include "common/CorvEventFrame/UIBase.h"
 #include "ui/GUIManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "features/boss/Pad_BossData.h"
+#include "core/data/GameDataManager.h"
+#include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
+#include "features/team/CServicesTeam.h"
+#include "ui/UIToolTipManager.h"
+#include "world/ai/AImgr.h"
 #include "world/entity/PlayerManager.h"
 #include <optional>
 
@@ -57,7 +63,10 @@ void CServicesMap::SendChangeLine(int line) {
 }
 
 void CServicesMap::Transfer(int objId, int type, int transferType, int posx, int posy, bool isleavedelay) {
-    (void)isleavedelay;  // auto-play's stop comes with the AI subsystem
+    PlayController* player = PlayController::Instance();
+    if (isleavedelay && player)
+        if (AImgr* ai = player->aiMgr()) ai->stop();
+    if (player && player->FollowerState()) CServicesTeam::SendFollowSelf(0);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t roleMap = role ? int64_t(role->map_id) : -1;
     std::optional<int64_t> target;
@@ -111,11 +120,21 @@ void CServicesMap::SendJump(int jumpID) {
 }
 
 void CServicesMap::SendQuitMap() {
-    // Every drop still on the ground is asked for before the map is left.
-    if (DropItemManager* drops = DropItemManager::Instance()) drops->AutoPickAllDropItem();
+    // Leaving a flying-drop map picks up what is still on the ground, except in the map of the
+    // daily activity whose drops stay.
+    constexpr int32_t kDropsStayActivity = 72;
+    const MapManager* maps = MapManager::Instance();
+    if (maps && maps->isFlyDropItemMap()) {
+        const auto* acts = LoadConfigManager::DailyActivityContainer;
+        const T_base_daily_activity* act = acts ? acts->dict.Get(kDropsStayActivity) : nullptr;
+        if (act && act->MAP_ID != maps->currentId)
+            if (DropItemManager* drops = DropItemManager::Instance()) drops->AutoPickAllDropItem();
+    }
     PlayController::CanSendSynPos = false;
     Send(C_QUIT_MAP());
+    if (PlayerFunData* fun = GameDataManager::playerFunData.get()) fun->InTower = false;
     engine::LogDebug("C_QUIT_MAP+C_QUIT_MAP+C_QUIT_MAP");
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowPetHelpTip(false, nullptr);
 }
 
 void CServicesMap::SendReqAroundData() { Send(C_REQ_AROUND_DATA()); }

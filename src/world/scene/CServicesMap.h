@@ -6,6 +6,17 @@
 #include <span>
 #include <string>
 
+#include "engine/math/Vector3.h"
+
+class PlayerTaskData;
+struct T_base_game_task;
+struct T_base_daily_task;
+struct T_base_guild_task;
+struct T_base_scene_monster;
+namespace Com::Message {
+class GuildTaskMsg;
+}
+
 class CServicesMap {
 public:
     static constexpr float kScale = 25.0f;  // map units per world unit
@@ -49,4 +60,18 @@ public:
     static void SendAroundData() { SendReqAroundData(); }
     static void SendSleepMsg(bool flag);
     static void SendResetTransferTime();
+
+    // Within this distance (world units) of the target a VIP transfer asks first.
+    static constexpr int kStartTransferDistance = 90;
+    // VIP transfers: to an NPC, running action once the player has arrived; to what a task
+    // needs (its finish NPC, or the monster of its target); to a guild task's monster. Each
+    // transfer that goes out replaces the pending continuation.
+    static void SetMapVipTransfer(const std::function<void()>& action, int npcId);
+    static void SendMapVipTransfer(const PlayerTaskData* ptd, const T_base_game_task* gameTask,
+                                   const T_base_daily_task* dailyTask, const T_base_guild_task* guildTask);
+    static void SendMapVipTransfer(const Com::Message::GuildTaskMsg* ptd, const T_base_guild_task* guildTask);
+    // Whether the map's scene resources are present (the section manager offers them when not).
+    static bool CheckSceneAsset(int mapID);
+    // The spawn point of the scene monster nearest to the player (server units; x, 0, y).
+    static engine::Vector3 GetNearPos(const T_base_scene_monster& sm);
 };

@@ -17,6 +17,8 @@
 #include "config/tables/T_base_map.h"
 #include "config/tables/T_base_map_entry.h"
 #include "config/tables/T_base_npc.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/GameStepManager.h"
 #include "core/system/SystemManager.h"
@@ -29,14 +31,21 @@
 #include "features/activity/CServicesSlzd.h"
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/instance/CServicesInstance.h"
+#include "features/pvp/CServicesCross.h"
+#include "features/prestige/BedInfo.h"
+#include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
 #include "platform/SystemSettingController.h"
 #include "protocol/proto/scene.pb.h"
+#include "resources/downloads/SectionUpdateManager.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/MonsterManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
@@ -112,6 +121,9 @@ std::optional<engine::Vector3> ParseTriple(const std::string& s) {
     if (!x || !y || !z) return std::nullopt;
     return engine::Vector3(*x, *y, *z);
 }
+
+// The higher cross-server boss copy, entered only with its map's resources present.
+constexpr int32_t kCrossBossHighMap = 52510;
 
 float Dist(engine::Vector2 a, float x, float y) {
     const float dx = a.x - x, dy = a.y - y;
@@ -505,8 +517,30 @@ void MapManager::EnterCopyMap() {
 
 void MapManager::EnterCrossBoss() {
     CORV_HOTFIX_HOOK(void, "__MapManager__EnterCrossBoss_Void__Delegate", this);
-    // The portal monsters of the cross-server boss copy come with the monster manager's
-    // controllers; until they exist there is no portal to stand at.
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role || !role->IsInCrossBossCopy) return;
+    const MonsterManager* monsters = MonsterManager::Instance();
+    const auto* smTable = LoadConfigManager::SceneMonsterContainer;
+    if (!monsters || !smTable) return;
+    const engine::Vector2 pos = PlayerServerPos();
+    for (const auto& [id, info] : monsters->MonsterInfos) {
+        if (!info) continue;
+        const T_base_scene_monster* sm = smTable->dict.Get(std::to_string(info->SceneMonsterID));
+        BaseController* bc = info->controller.get();
+        // Type 22 is the portal into the next level of the copy.
+        if (!sm || sm->MONSTER_TYPE != 22 || !bc) continue;
+        const engine::Vector3 at = bc->Position() * float(Astar::Scale);
+        if (!(Dist(pos, at.x, at.z) < kEntryDistance)) continue;
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (!tips) return;
+        tips->ShowDialogTip(
+            common::GameTexts::Language("crossserver", "enternext"),
+            [] {
+                if (SectionUpdateManager::isContainsMapRes(kCrossBossHighMap)) CServicesCross::SendCrossEnterHigh();
+            },
+            [] {});
+        return;
+    }
 }
 
 void MapManager::CheckStopMapAnimation() {
@@ -529,7 +563,23 @@ void MapManager::CheckStopMapAnimation() {
 
 void MapManager::SetBedData() {
     CORV_HOTFIX_HOOK(void, "__MapManager__SetBedData_Void__Delegate", this);
-    // The offline beds arrive with the role-growth subsystem's bed manager.
+    PlayerFunData* fun = GameDataManager::playerFunData.get();
+    if (!fun) return;
+    const SystemSettingController* settings = GameManager::settingController;
+    if (settings && settings->IsLowMemorySize) {
+        fun->BedInfos.clear();
+        return;
+    }
+    // Beds stand only in the home map; elsewhere they wait for the next entry there.
+    if (currentId != 1) return;
+    for (const auto& bed : fun->BedInfos) {
+        if (!bed) continue;
+        if (AddBedData)
+            AddBedData(*bed);
+        else
+            engine::LogWarning("offline bed of player " + std::to_string(bed->Bed.playerid()) + ": no bed manager to place it");
+    }
+    fun->BedInfos.clear();
 }
 
 // ---- map change ----

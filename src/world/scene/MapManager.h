@@ -23,6 +23,7 @@ struct T_base_jump_point;
 struct T_base_npc;
 struct T_base_home_entry;
 struct T_base_active_transform;
+struct BedInfo;
 
 class MapManager : public engine::Behaviour {
 public:
@@ -119,7 +120,10 @@ public:
     void EnterCopyMap();
     void EnterCrossBoss();
     void CheckStopMapAnimation();
+    // Hands the pending offline beds to the bed manager (home map only; low memory drops them).
     void SetBedData();
+    // The bed manager's placement of one offline bed (set at start-up).
+    static inline std::function<void(const BedInfo&)> AddBedData;
 
     // Map change.
     bool processMapChange(int32_t mapId);

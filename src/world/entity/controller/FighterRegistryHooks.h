@@ -1,7 +1,7 @@
 #pragma once
 // What the fighter registry's services need of the team, PvP, main-screen, head-display,
 // main-player and remote-player subsystems; set at start-up. Unset, each gives the neutral
-// answer (no team mate, cross multiplier 1, not in a cross copy) or does nothing.
+// answer (no team mate, cross multiplier 1, not on a cross server) or does nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,7 +13,6 @@ struct FighterRegistryHooks {
     static inline std::function<bool(const std::string& fighterId)> IsTeamMate;
     // The cross-server multiplier of guild and player ids.
     static inline std::function<int64_t()> CrossNum;
-    static inline std::function<bool()> IsInCrossCopy;  // cross-server boss or single copy
     static inline std::function<bool()> IsInCrossServer;
     static inline std::function<int64_t()> ServerId;
     // The titles a remote player wears (its record in the remote-player manager).
@@ -27,8 +26,6 @@ struct FighterRegistryHooks {
     // A remote player died (the remote-player manager), the main player died (the main player).
     static inline std::function<void(const std::string& fighterId)> RemotePlayerDie;
     static inline std::function<void(const std::string& killerName)> MajorDead;
-    // The main screen after the main player's death (role values, skill release times).
-    static inline std::function<void()> MainScreenPlayerDied;
     // The minimap: a moving or attacking object's place.
     static inline std::function<void(BaseController&)> MiniMapUpdatePos;
     // Shows or removes a registered object's magic weapon.

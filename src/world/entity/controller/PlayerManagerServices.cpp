@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/Util.h"
@@ -23,6 +25,10 @@
 #include "world/scene/MapManager.h"
 
 namespace {
+
+// The main screen's role values and skill release times (messages without values).
+constexpr uint16_t kUpdateRoleValue = 39157;
+constexpr uint16_t kResetSkillReleaseTime = 39192;
 
 void FloatMessage(const char* key) {
     const std::string text = common::GameTexts::Language("common", key);
@@ -104,7 +110,10 @@ void PlayerManager::OnPlayerDie(const Com::Message::S_PLAYER_DEAD& msg) {
     const std::string killer = GetAtkName(msg);
     if (FighterRegistryHooks::MajorDead) FighterRegistryHooks::MajorDead(killer);
     characterInfo->HP = 0;
-    if (FighterRegistryHooks::MainScreenPlayerDied) FighterRegistryHooks::MainScreenPlayerDied();
+    CorvEventFrame::MsgBase ui(kUpdateRoleValue);
+    CorvEventFrame::UIBase::SendMsg(ui);
+    ui.ChangeEventId(kResetSkillReleaseTime);
+    CorvEventFrame::UIBase::SendMsg(ui);
 }
 
 void PlayerManager::CheckPlayerDieState() {
@@ -133,7 +142,7 @@ void PlayerManager::UpdateControllersAllianceType() {
             case PKStateType::Whole: now = AllianceType::EnemyCharacter; break;
             case PKStateType::Team: now = IsTeamMate(id) ? AllianceType::TeammateCharacter : AllianceType::EnemyCharacter; break;
             case PKStateType::School:
-                if (FighterRegistryHooks::IsInCrossCopy && FighterRegistryHooks::IsInCrossCopy()) {
+                if (role->IsInCrossBossCopy || role->IsInCrossSingleCopy) {
                     const int64_t n = CrossNum();
                     if (int64_t(attr->clanid) / n != (FighterRegistryHooks::ServerId ? FighterRegistryHooks::ServerId() : 0) || int64_t(attr->clanid) % n != int64_t(role->clanid))
                         now = AllianceType::EnemyCharacter;
