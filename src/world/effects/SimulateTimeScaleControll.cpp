@@ -1,0 +1,20 @@
+#include "world/effects/SimulateTimeScaleControll.h"
+
+#include "engine/Clock.h"
+#include "engine/object/TypeRegistry.h"
+
+CORV_TYPE(SimulateTimeScaleControllBase, engine::Behaviour,
+          engine::Field("timeSpeed", &SimulateTimeScaleControllBase::timeSpeed));
+CORV_TYPE(SimulateTimeScaleControllDelay, SimulateTimeScaleControllBase,
+          engine::Field("delayFuncTime", &SimulateTimeScaleControllDelay::delayFuncTime));
+
+float SimulateTimeScaleControllBase::ScaledDeltTime() const { return engine::Time().deltaTime() * timeSpeed; }
+
+void SimulateTimeScaleControllDelay::Update() {
+    if (isTriggered) return;
+    if (passTime < delayFuncTime) {
+        passTime += ScaledDeltTime();
+        return;
+    }
+    ProcessDelayFunc();
+}

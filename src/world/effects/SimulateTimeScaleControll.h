@@ -1,0 +1,29 @@
+#pragma once
+// Bases of effect scripts that keep their own time: the effect's play speed reaches them as
+// their time speed, so their waits slow down and speed up with the effect.
+#include "engine/object/Behaviour.h"
+
+class SimulateTimeScaleControllBase : public engine::Behaviour {
+public:
+    float TimeSpeed() const { return timeSpeed; }
+    void SetTimeSpeed(float v) { timeSpeed = v; }
+    // The frame time at this script's own speed.
+    float ScaledDeltTime() const;
+
+    float timeSpeed = 1;
+    float passTime = 0;
+    bool isTriggered = false;
+};
+
+// A wait of delayFuncTime seconds at the script's speed, then ProcessDelayFunc each frame until
+// the script sets isTriggered (or restarts the wait through InitDelayParams).
+class SimulateTimeScaleControllDelay : public SimulateTimeScaleControllBase {
+public:
+    float DelayFuncTime() const { return delayFuncTime; }
+    void SetDelayFuncTime(float v) { delayFuncTime = v; }
+    virtual void InitDelayParams() = 0;
+    virtual void ProcessDelayFunc() = 0;
+    void Update() override;
+
+    float delayFuncTime = 0;
+};
