@@ -21,6 +21,7 @@
 #include "hotfix/HFManager.h"
 #include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/MessageAdaptors.h"
+#include "hotfix/manager/GeneralScriptBehaviour.h"
 #include "protocol/proto/login.pb.h"
 #include "scripthost/ScriptRuntime.h"
 #include "world/entity/controller/GeneralObjectControllerComponentBase.h"
@@ -133,6 +134,25 @@ TEST_F(BridgeTest, ScriptDelegatesBecomeCompiledCallablesCheckedWhenCalled) {
     EXPECT_TRUE(isBox({1, text}));
     EXPECT_FALSE(isBox({0, text}));
     EXPECT_FALSE(isBox({1, nullptr}));
+    // Script messages and script behaviours cross as themselves; compiled ones have no script form.
+    auto make = ConvertDelegate<std::function<std::shared_ptr<Corv::Proto::IMessage>()>>(
+        ScriptObject("DelegateProbe", "MakeMessage"));
+    std::shared_ptr<Corv::Proto::IMessage> made = make();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NO_THROW(ILH::bridge::EncodeMessage(*made));
+    auto isProbe = ConvertDelegate<std::function<bool(Corv::Proto::IMessage*)>>(ScriptObject("DelegateProbe", "IsProbe"));
+    EXPECT_TRUE(isProbe(made.get()));
+    EXPECT_FALSE(isProbe(nullptr));
+    auto seeBeh = ConvertDelegate<std::function<void(ILH::GeneralScriptBehaviour*)>>(ScriptObject("DelegateProbe", "SeeBehaviour"));
+    std::shared_ptr<ILH::GeneralScriptBehaviour> scriptBeh = manager->CreateInstance<ILH::GeneralScriptBehaviour>("HostProbe");
+    ASSERT_NE(scriptBeh, nullptr);
+    seeBeh(scriptBeh.get());
+    auto seeWith = ConvertDelegate<std::function<void(ILH::GeneralScriptBehaviour*, Obj)>>(
+        ScriptObject("DelegateProbe", "SeeBehaviourWith"));
+    seeWith(scriptBeh.get(), text);
+    EXPECT_EQ(Text("DelegateProbe", "Seen"), "int 5,beh HostProbe,beh HostProbe a text,");
+    ILH::GeneralScriptBehaviour compiled;
+    EXPECT_THROW(seeBeh(&compiled), std::invalid_argument);
     // One row for the scene-object action, 39 convertors and 49 general shapes.
     EXPECT_EQ(ILH::bridge::DelegateConversions().size(), 89u);
     std::size_t unbuilt = 0;

@@ -170,4 +170,11 @@ void RegisterAdaptor(const std::type_info& base, AdaptorFactory factory) {
     Adaptors()[std::type_index(base)] = std::move(factory);
 }
 
+std::shared_ptr<void> AdaptScriptObject(const std::type_info& base, MonoObject* scriptObject) {
+    if (!scriptObject) return nullptr;
+    auto it = Adaptors().find(std::type_index(base));
+    if (it == Adaptors().end()) return nullptr;
+    return it->second(scriptObject, mono_object_get_class(scriptObject));
+}
+
 }  // namespace ILH::bridge

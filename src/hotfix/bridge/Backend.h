@@ -8,12 +8,22 @@
 typedef struct _MonoObject MonoObject;
 typedef struct _MonoClass MonoClass;
 
+namespace ILH {
+class GeneralScriptBehaviour;
+}  // namespace ILH
+
 namespace ILH::bridge {
 
 // Wraps a new script object (kept by the wrapper) as an instance of a compiled base.
 using AdaptorFactory = std::function<std::shared_ptr<void>(MonoObject* scriptObject, MonoClass* scriptClass)>;
 // One adaptor per compiled base, registered before the script's entry runs.
 void RegisterAdaptor(const std::type_info& base, AdaptorFactory factory);
+// An existing script object wrapped as the compiled base (null when the base has no adaptor or
+// the object's class does not fit it).
+std::shared_ptr<void> AdaptScriptObject(const std::type_info& base, MonoObject* scriptObject);
+// The script object a script behaviour's wrapper carries; null for behaviours compiled into
+// the program.
+MonoObject* ScriptInstanceOf(const GeneralScriptBehaviour* behaviour);
 // The behaviour wrappers and their services (made with the domain).
 void RegisterBehaviourAdaptors();
 void RegisterPadAdaptor();

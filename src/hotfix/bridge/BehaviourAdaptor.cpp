@@ -71,6 +71,7 @@ public:
         Forward(kOnUIEvent, "OnUIEvent", 4, args);
     }
     std::string ToString() const override { return ScriptRuntime::ClassFullName(class_); }
+    MonoObject* Instance() const { return instance_.get(); }
 
 private:
     static MonoClass* mono_class_get_parent_bridge(MonoClass* k) {
@@ -199,6 +200,11 @@ void NativeStopRoutines(std::int64_t beh) {
 }
 
 }  // namespace
+
+MonoObject* ScriptInstanceOf(const GeneralScriptBehaviour* behaviour) {
+    auto* a = dynamic_cast<const GeneralScriptBehaviourAdapter::Adaptor*>(behaviour);
+    return a ? a->Instance() : nullptr;
+}
 
 void RegisterBehaviourAdaptors() {
     auto add = [](const char* n, const void* f) { ScriptRuntime::AddInternalCall(n, f); };

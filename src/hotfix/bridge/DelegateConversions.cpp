@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -17,7 +18,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "hotfix/bridge/Backend.h"
 #include "hotfix/bridge/Marshal.h"
+#include "hotfix/bridge/MessageAdaptors.h"
+#include "hotfix/manager/GeneralScriptBehaviour.h"
 #include "scripthost/ScriptRuntime.h"
 
 namespace ILH::bridge {
@@ -37,10 +41,16 @@ using IntObjectPair = std::pair<std::int32_t, ScriptObject>;
 template <class T>
 using Plain = std::remove_cvref_t<T>;
 
+using MessagePtr = std::shared_ptr<Corv::Proto::IMessage>;
+using Message = Corv::Proto::IMessage*;
+using Behaviour = GeneralScriptBehaviour*;
+
 template <class T>
 std::string ScriptTypeOf() {
     using D = Plain<T>;
     if constexpr (std::is_void_v<D>) return "System.Void";
+    else if constexpr (std::is_same_v<D, MessagePtr> || std::is_same_v<D, Message>) return "Corv.Proto.IMessage";
+    else if constexpr (std::is_same_v<D, Behaviour>) return "ILH.GeneralScriptBehaviour";
     else if constexpr (std::is_same_v<D, GoRef>) return "Corv.SceneObject";
     else if constexpr (std::is_same_v<D, ScriptObject>) return "System.Object";
     else if constexpr (std::is_pointer_v<D>) return "Corv.NativeObject";
@@ -65,10 +75,19 @@ MonoObject* SceneObjectOf(const GoRef& go) {
     return rt.Invoke(of, nullptr, args);
 }
 
+// A script message or script behaviour goes to script code as itself; a compiled one has no
+// script form.
 template <class T>
 void PutArg(const T& v, ArgSlot& s) {
     using D = Plain<T>;
-    if constexpr (std::is_same_v<D, GoRef>) s.ptr = SceneObjectOf(v);
+    if constexpr (std::is_same_v<D, Message>) {
+        auto* a = dynamic_cast<Adapt_IMessage::Adaptor*>(v);
+        if (v && !a) throw std::invalid_argument("a compiled message cannot be handed to script code");
+        s.ptr = a ? a->Instance() : nullptr;
+    } else if constexpr (std::is_same_v<D, Behaviour>) {
+        s.ptr = ScriptInstanceOf(v);
+        if (v && !s.ptr) throw std::invalid_argument("a compiled behaviour cannot be handed to script code");
+    } else if constexpr (std::is_same_v<D, GoRef>) s.ptr = SceneObjectOf(v);
     else if constexpr (std::is_same_v<D, ScriptObject>) s.ptr = v ? v->get() : nullptr;
     else if constexpr (std::is_pointer_v<D>) s.ptr = WrapNative(const_cast<void*>(static_cast<const void*>(v)));
     else if constexpr (std::is_same_v<D, Bytes>) {
@@ -80,6 +99,13 @@ void PutArg(const T& v, ArgSlot& s) {
 template <class R>
 R TakeResult(MonoObject* r) {
     if constexpr (std::is_same_v<R, ScriptObject>) return r ? std::make_shared<GcHandle>(r) : nullptr;
+    else if constexpr (std::is_same_v<R, MessagePtr>) {
+        // The script's message under the compiled interface (its wrapper keeps it alive).
+        if (!r) return nullptr;
+        auto m = std::static_pointer_cast<Corv::Proto::IMessage>(AdaptScriptObject(typeid(Corv::Proto::IMessage), r));
+        if (!m) throw ScriptException("System.InvalidCastException", "the script delegate gave no Corv.Proto.IMessage");
+        return m;
+    }
     else {
         alignas(R) unsigned char buf[sizeof(R)];
         FindMarshaller(typeid(R))->fromScript(r, buf);
@@ -191,7 +217,7 @@ const std::vector<DelegateConversion>& Table() {
         // General shapes.
         Owned("Action<Texture>", "Action<Texture>", "UI toolkit: textures have no script type"),
         Row("Action<SceneObject, Vector2>", "Action<SceneObject, Vector2>", As<void(GoRef, engine::Vector2)>),
-        Owned("Func<Adapt_IMessage.Adaptor>", "Func<IMessage>", "script messages are made by script code, not handed to it"),
+        Row("Func<Adapt_IMessage.Adaptor>", "Func<IMessage>", As<MessagePtr()>),
         Row("Action<Byte[]>", "Action<Byte[]>", As<void(Bytes)>),
         Row("Action<String>", "Action<String>", As<void(const std::string&)>),
         Owned("Action<Byte[], DownLoadFile>", "Action<Byte[], DownLoadFile>", "hot update: DownLoadFile has no script type"),
@@ -205,17 +231,17 @@ const std::vector<DelegateConversion>& Table() {
         Owned("Action<gesture record>", "Action<gesture record>", "engine: the touch-gesture add-on is not built"),
         Row("Func<script object, Boolean>", "Func<Object, Boolean>", As<bool(ScriptObject)>),
         Owned("Action<GuiBagItem>", "Action<GuiBagItem>", "bag: GuiBagItem has no script type"),
-        Owned("Action<GeneralScriptBehaviourAdapter.Adaptor, script object>", "Action<Adaptor, Object>", "scripts hold their behaviours as themselves, not as wrappers"),
+        Row("Action<GeneralScriptBehaviourAdapter.Adaptor, script object>", "Action<GeneralScriptBehaviour, Object>", As<void(Behaviour, ScriptObject)>),
         Row("Func<String, String, Int32>", "Func<String, String, Int32>", As<int(const std::string&, const std::string&)>),
         Row("Func<KeyValuePair<Int32, Int32>, Int32>", "Func<KeyValuePair<Int32, Int32>, Int32>", As<int(IntPair)>),
-        Owned("Func<Adapt_IMessage.Adaptor, Boolean>", "Func<IMessage, Boolean>", "script messages are made by script code, not handed to it"),
+        Row("Func<Adapt_IMessage.Adaptor, Boolean>", "Func<IMessage, Boolean>", As<bool(Message)>),
         Row("Action<SceneObject, Int32, Int32>", "Action<SceneObject, Int32, Int32>", As<void(GoRef, int, int)>),
         Row("Func<KeyValuePair<Int32, script object>, Int32>", "Func<KeyValuePair<Int32, Object>, Int32>", As<int(IntObjectPair)>),
         Row("Func<script object, script object, Int32>", "Func<Object, Object, Int32>", As<int(ScriptObject, ScriptObject)>),
         Owned("Func<KeyValuePair<Int32, BagItem>, Int32>", "Func<KeyValuePair<Int32, BagItem>, Int32>", "bag: BagItem has no script type"),
         Owned("Func<KeyValuePair<Int32, BagItem>, BagItem>", "Func<KeyValuePair<Int32, BagItem>, BagItem>", "bag: BagItem has no script type"),
         Row("Func<script object, Int32>", "Func<Object, Int32>", As<int(ScriptObject)>),
-        Owned("Action<GeneralScriptBehaviourAdapter.Adaptor>", "Action<Adaptor>", "scripts hold their behaviours as themselves, not as wrappers"),
+        Row("Action<GeneralScriptBehaviourAdapter.Adaptor>", "Action<GeneralScriptBehaviour>", As<void(Behaviour)>),
         Owned("Action<Object, CollisionInfo>", "Action<Object, CollisionInfo>", "world: CollisionInfo has no script type"),
         Row("Action<Single>", "Action<Single>", As<void(float)>),
         Owned("Action<UIFont>", "Action<UIFont>", "UI toolkit: fonts have no script type"),
