@@ -15,6 +15,7 @@
 #include "engine/object/Runtime.h"
 #include "engine/sdk/JavaBridge.h"
 #include "ui/GUIManager.h"
+#include "world/ai/AImgr.h"
 
 namespace app {
 namespace {
@@ -142,9 +143,31 @@ bool AutoGame(const std::vector<std::string>& args, std::string* error) {
     return true;
 }
 
+// ---- ai: the main screen's auto-fight button, pressed by the script ----
+
+bool Ai(const std::vector<std::string>& args, std::string* error) {
+    if (args.size() != 2 || args[0] != "autofight" || (args[1] != "on" && args[1] != "off")) {
+        *error = "use: ai autofight on|off";
+        return false;
+    }
+    AImgr* ai = AImgr::MajorAI();
+    if (!ai) {
+        *error = "ai autofight: there is no main player yet";
+        return false;
+    }
+    const bool on = args[1] == "on";
+    GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::MainPlayerClickAutoGame, on);
+    if (on)
+        ai->AutoGame();
+    else
+        ai->stop();
+    return true;
+}
+
 }  // namespace
 
 void AppInputVerbs::Register() {
+    engine::InputCommands::Register("ai", Ai);
     engine::InputCommands::Register("autogame", AutoGame);
     engine::InputCommands::Register("app", App);
     engine::InputCommands::Register("ui", Ui);

@@ -98,6 +98,7 @@ void GameMapToMapState::Enter() {
     hideLoading = targetMapId == current;
     preMapId = current;
     SystemManager::IsChangingMap = true;
+    if (AImgr* ai = AImgr::MajorAI()) ai->reqChangeMap();
     if (PlayController* player = PlayController::Instance()) player->StartChangeMap(true);
     GameManager* gm = GameManager::Instance();
     if (gm && gm->ShowGUIDebugInfo) GameEvents::TriggerCheckEvent(eGameEventTypes::StartChangeMap, targetMapId);
@@ -231,7 +232,7 @@ engine::Routine GameMapToMapState::changeMap() {
     if (Audio::AudioManager* audio = GameManager::audioManager()) audio->LoadMapMusics(targetMapId);
     Owner->TriggerMapChangeOverCallBack(targetMapId);
     SystemManager::IsChangingMap = false;
-    AImgr::onMapChangeFin();
+    AImgr::NotifyMapChangeFin();
     oldMapid = 0;
     CServicesMap::SendReqAroundData();
     if (target && target->PK_TYPE == 0) {

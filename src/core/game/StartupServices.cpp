@@ -22,6 +22,7 @@ void StartupServices::Install() {
     InstallObjects();
     InstallEffects();
     InstallCombat();
+    InstallAI();
     InstallSkills();
     Loading::SetTipSource({.tips =
                                [] {

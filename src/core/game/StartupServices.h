@@ -41,6 +41,8 @@ private:
     static void InstallEffects();
     // Combat: skill uses and cooldown corrections.
     static void InstallCombat();
+    // Auto-play: the world the acts drive.
+    static void InstallAI();
     // Skills: the effect texts of raised rows and automatic learning on a level change.
     static void InstallSkills();
 };

@@ -133,7 +133,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:MainScreenSwim", 21, "Pad_MainGUI"},
         {"world/entity/controller/BaseController.h:RemovePlotBuff", 15, "PlayController.RemovePlotBuff"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
-        {"world/entity/controller/BaseController.h:SetAIRun", 19, "AImgr"},
         {"world/entity/controller/BaseController.h:HidePets", 14, "pet part"},
         {"world/entity/controller/EquipModelMgr.h:CurPetHelpType", 46, "CopyMapData.GetCurPetHelpType"},
         {"world/entity/controller/EquipModelMgr.h:RemoteHelpPets", 14, "RemotePlayerInfo.GetHelpPets"},

@@ -44,12 +44,6 @@ void InstallPlayer() {
         const FreeLookCam* rig = FreeLookCam::Instance();
         return rig && rig->m_Cam ? rig->m_Cam->eulerAngles().y : 0.0f;
     };
-    AImgr::MoveOwner = [](BaseController& bc, engine::Vector2 to, std::function<void()> onReach) {
-        if (Locomotor* loco = LocomotorOf(bc)) loco->MoveTo(to, std::move(onReach));
-    };
-    AImgr::StopOwner = [](BaseController& bc) {
-        if (Locomotor* loco = LocomotorOf(bc)) loco->StopMove();
-    };
     WorldObjectHooks::MainPlayerCollecting = [] {
         const PlayController* p = PlayController::Instance();
         return p && p->ContainsCaiJi;

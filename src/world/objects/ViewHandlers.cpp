@@ -8,6 +8,7 @@
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
+#include "world/ai/AImgr.h"
 #include "hotfix/Hook.h"
 #include "net/MessageHandler.h"
 #include "protocol/proto/player_records.pb.h"
@@ -188,6 +189,8 @@ void SStartJump::action() {
         if (!point) {
             engine::LogWarningF("S_JUMP_BEGIN: no jump point {}", _msg->jumpid());
         } else if (PlayController* player = PlayController::Instance()) {
+            // Auto-play does not path while the player flies across.
+            if (AImgr* ai = player->aiMgr()) ai->SetJumpData(*point);
             player->JumpToPos(point->JUMP_ID);
         }
     }

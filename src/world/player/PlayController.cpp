@@ -382,7 +382,7 @@ void PlayController::MajorDead(int type, float /*delayTime*/, int deadEffectID, 
     OnDeath(type, deadEffectID, attackFigherID);
     if (AImgr* ai = aiMgr()) {
         if (ai->running() && IsAutoGame()) autoGameOnDead = true;
-        ai->stop();
+        ai->StopLockEnemyAI();
     }
     LeaveBattleState();
     const MapManager* maps = MapManager::Instance();
@@ -496,8 +496,17 @@ void PlayController::LookAtWhenAttacking() {
 
 void PlayController::ClickEnemy(BaseController* bc) {
     if (!IsValid() || !bc || !bc->IsValid() || bc->AllianceType() == ::AllianceType::Neutrality) return;
-    // Target locks are the auto-play's acts (not built yet); the tap is logged.
-    engine::LogDebug("ClickEnemy " + bc->FighterID);
+    AImgr* ai = aiMgr();
+    if (!ai) return;
+    if (bc->ObType == eObjectType::RemoteCharacter)
+        ai->StartLockEnemyAI(bc, false);
+    else
+        ai->ClickMonster(bc);
+}
+
+void PlayController::SwitchEnemy(eObjectType targetType, bool immediatelyAttack) {
+    if (!IsValid()) return;
+    if (AImgr* ai = aiMgr()) ai->SwitchEnemy(targetType, immediatelyAttack);
 }
 
 // ---------------------------------------------------------------- skills
@@ -653,6 +662,7 @@ void PlayController::InitMainPlayerGameEvent() {
     GameEvents::AddGameEvent(E::MainplayerChangetoSleep, CB<bool>::Bind<&PlayController::OnChangeMainPlayerSleepState>(this));
     GameEvents::AddGameEvent(E::MainPlayerUseSkill,
                              CB<int, bool, std::string, engine::Vector2>::Bind<&PlayController::UseSkill>(this));
+    GameEvents::AddGameEvent(E::MainPlayerSwitchEnemy, CB<eObjectType, bool>::Bind<&PlayController::SwitchEnemy>(this));
     GameEvents::AddGameEvent(E::MainPlayerUpdateXpValue, CB<int>::Bind<&PlayController::UpdateXpValue>(this));
     GameEvents::AddGameEvent(E::MainPlayerUpdateAngerValue, CB<int>::Bind<&PlayController::UpdateAngerValue>(this));
     GameEvents::AddGameEvent(E::MainPlayerLevelUp, CB<uint32_t>::Bind<&PlayController::MainPlayerLeveUpDo>(this));
@@ -678,6 +688,7 @@ void PlayController::ClearMainPlayerGameEvent() {
     GameEvents::RemoveGameEvent(E::MainplayerChangetoSleep, CB<bool>::Bind<&PlayController::OnChangeMainPlayerSleepState>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerUseSkill,
                                 CB<int, bool, std::string, engine::Vector2>::Bind<&PlayController::UseSkill>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerSwitchEnemy, CB<eObjectType, bool>::Bind<&PlayController::SwitchEnemy>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerUpdateXpValue, CB<int>::Bind<&PlayController::UpdateXpValue>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerUpdateAngerValue, CB<int>::Bind<&PlayController::UpdateAngerValue>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerLevelUp, CB<uint32_t>::Bind<&PlayController::MainPlayerLeveUpDo>(this));

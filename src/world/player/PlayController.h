@@ -129,6 +129,7 @@ public:
     float GetFinalMoveSpeed() const override { return MovCharacterController::GetFinalMoveSpeed() * speendRatio; }
     void LookAtWhenAttacking();
     void ClickEnemy(BaseController* bc);
+    void SwitchEnemy(eObjectType targetType, bool immediatelyAttack);
     void UseSkill(int skillid_, bool isAI_, const std::string& skillcmd, engine::Vector2 targetPoses);
     bool CheckXpValueEnough() const;
     void UpdateXpValue(int value);

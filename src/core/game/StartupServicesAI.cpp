@@ -1,0 +1,173 @@
+// Start-up wiring of the auto-play: the world it drives (the main player's movement part, the
+// joystick, the object tables, drops, instances) seen from the layer below them.
+#include "core/game/StartupServices.h"
+
+#include "core/data/GameDataManager.h"
+#include "features/instance/LevelData.h"
+#include "world/ai/AImgr.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/MonsterManager.h"
+#include "world/objects/PartnerManager.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/objects/SummonManager.h"
+#include "world/player/DropItemController.h"
+#include "world/player/DropItemManager.h"
+#include "world/player/Locomotor.h"
+#include "world/player/PlayController.h"
+#include "world/player/QorxJoystickInput.h"
+
+namespace {
+
+Locomotor* LocomotorOf(BaseController& bc) {
+    return bc.components ? dynamic_cast<Locomotor*>(bc.components->locomotor.get()) : nullptr;
+}
+
+std::optional<AIDropView> View(const dropItem* d) {
+    if (!d) return std::nullopt;
+    return AIDropView{d->DropID, d->x, d->y};
+}
+
+DropItemManager::OnPickupFilter Adapt(const OnPickupFilter& f) {
+    if (!f) return nullptr;
+    return [f](const dropItem& d) { return f(AIDropView{d.DropID, d.x, d.y}); };
+}
+
+template <class Table>
+std::vector<BaseController*> ControllersOf(const Table* t) {
+    std::vector<BaseController*> out;
+    if (!t) return out;
+    for (const auto& [id, info] : t->Items())
+        if (BaseController* bc = info.controller.get()) out.push_back(bc);
+    return out;
+}
+
+class AIWorld final : public IAIWorld {
+public:
+    BaseController* MainPlayer() override { return PlayController::Instance(); }
+    bool IsAutoGame() override {
+        const PlayController* p = PlayController::Instance();
+        return p && p->IsAutoGame();
+    }
+    bool JoyStickMoving() override { return QorxJoystickInput::IsJoyStickMoving; }
+
+    void StopAutoMoveDoAction(BaseController& bc) override {
+        if (Locomotor* l = LocomotorOf(bc)) l->StopAutoMoveDoAction();
+    }
+    bool MoveMessageDue(BaseController& bc, int32_t now) override {
+        const Locomotor* l = LocomotorOf(bc);
+        return l && now - l->LastSendMoveMsg() >= l->MoveMsgInterval();
+    }
+    void ReportReached(BaseController& bc) override {
+        if (Locomotor* l = LocomotorOf(bc)) l->ReportReachPos();
+    }
+    void MoveTo(BaseController& bc, engine::Vector2 end, std::vector<MapGrid> path) override {
+        Locomotor* l = LocomotorOf(bc);
+        if (!l) return;
+        // The locomotor walks the path it is handed and keeps it; the last one lives here.
+        path_ = std::move(path);
+        l->MoveTo(end, nullptr, &path_);
+    }
+
+    std::vector<AIMonsterView> Monsters() override {
+        std::vector<AIMonsterView> out;
+        const MonsterManager* m = MonsterManager::Instance();
+        if (!m) return out;
+        for (const auto& [id, info] : m->MonsterInfos)
+            if (MonsterController* mc = m->GetMonsterBcByFighterID(id)) out.push_back(ViewOf(*mc));
+        return out;
+    }
+    std::optional<AIMonsterView> MonsterOf(const BaseController* bc) override {
+        const MonsterManager* m = MonsterManager::Instance();
+        if (!m || !bc) return std::nullopt;
+        MonsterController* mc = m->GetMonsterBcByFighterID(bc->FighterID);
+        if (!mc || mc != bc) return std::nullopt;
+        return ViewOf(*mc);
+    }
+    std::vector<BaseController*> RemotePlayers() override { return ControllersOf(RemotePlayerManager::Instance()); }
+    bool RemoteShownAsMonster(const BaseController* bc) override {
+        const RemotePlayerInfo* info = RemoteInfo(bc);
+        return info && info->fromArenaMonster;
+    }
+    int32_t RemotePlayerLevel(const BaseController* bc) override {
+        const RemotePlayerInfo* info = RemoteInfo(bc);
+        return info ? info->level : 0;
+    }
+    std::vector<BaseController*> Summons() override { return ControllersOf(SummonManager::Instance()); }
+    std::vector<BaseController*> Partners() override {
+        std::vector<BaseController*> out;
+        const PartnerManager* p = PartnerManager::Instance();
+        if (!p) return out;
+        for (const auto& [id, info] : p->PartnerInfos)
+            if (BaseController* bc = info.controller.get()) out.push_back(bc);
+        return out;
+    }
+
+    bool IsAutoPickMap() override {
+        const DropItemManager* d = DropItemManager::Instance();
+        return d && d->IsAutoPickMap();
+    }
+    std::optional<AIDropView> GetNearDropItem(int range, engine::Vector3 centre, const OnPickupFilter& f) override {
+        DropItemManager* d = DropItemManager::Instance();
+        return d ? View(d->GetNearDropItem(range, centre, Adapt(f))) : std::nullopt;
+    }
+    std::optional<AIDropView> GetBestNearDropItem(engine::Vector3 centre) override {
+        DropItemManager* d = DropItemManager::Instance();
+        return d ? View(d->GetBestNearDropItem(centre)) : std::nullopt;
+    }
+    std::optional<AIDropView> FindNearDropItems(int distance, int maxCnt, const OnPickupFilter& f) override {
+        DropItemManager* d = DropItemManager::Instance();
+        return d ? View(d->FindNearDropItems(distance, maxCnt, Adapt(f))) : std::nullopt;
+    }
+    size_t DropCount() override {
+        const DropItemManager* d = DropItemManager::Instance();
+        return d ? d->DropItems.size() : 0;
+    }
+    // The bag does not count its free cells for the world yet: one is assumed, so fly-drop
+    // maps keep collecting.
+    int32_t BagEmptyGrids() override { return 1; }
+    void PickDropItem(const std::string& dropId, engine::Vector3 centre, float range) override {
+        if (DropItemManager* d = DropItemManager::Instance()) d->PickDropItem(dropId, centre, range);
+    }
+
+    // The instance screens are not built: no instance id, no guide.
+    int32_t CurrentInstanceID() override { return 0; }
+    bool InLevel() override { return GameDataManager::levelData && GameDataManager::levelData->InLevel; }
+    bool InstanceGuide(const Com::Message::S_SYN_INS_MONS_SEQ*&, const Com::Message::S_SYN_INS_MONS_KILL_NUM*&) override {
+        return false;
+    }
+    bool MainScreenAutoFight() override { return IsAutoGame(); }
+    void MainScreenClickAutoGame() override {
+        if (PlayController* p = PlayController::Instance()) p->ChangeGameAiMode(!p->IsAutoGame());
+    }
+
+private:
+    static AIMonsterView ViewOf(MonsterController& mc) {
+        AIMonsterView v;
+        v.bc = &mc;
+        v.sceneMonsterId = mc.SceneMonsterId;
+        v.isCollect = mc.is_collect;
+        v.canSelectToAttack = mc.CanSelectToAttack();
+        const MonsterManager* m = MonsterManager::Instance();
+        if (const MonsterInfo* info = m ? m->Find(mc.FighterID) : nullptr) v.wabaofightid = info->wabaofightid;
+        return v;
+    }
+    static const RemotePlayerInfo* RemoteInfo(const BaseController* bc) {
+        RemotePlayerManager* r = RemotePlayerManager::Instance();
+        if (!r || !bc) return nullptr;
+        const RemotePlayerInfo* info = r->Find(bc->FighterID);
+        return info && info->controller.get() == bc ? info : nullptr;
+    }
+
+    std::vector<MapGrid> path_;
+};
+
+}  // namespace
+
+void StartupServices::InstallAI() {
+    static AIWorld world;
+    AImgr::World = &world;
+    WorldObjectHooks::SetAIRun = [](bool run) {
+        if (AImgr* ai = AImgr::MajorAI()) ai->SetAIRun(run);
+    };
+}

@@ -1,0 +1,599 @@
+#include "world/ai/AIActs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIManager.h"
+#include "common/ExtensionMethods.h"
+#include "common/GameEvents.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_skill_release.h"
+#include "core/data/Const.h"
+#include "core/system/SystemManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "features/role/RoleInfo.h"
+#include "features/task/MissionData.h"
+#include "protocol/proto/instance.pb.h"
+#include "ui/GUIManager.h"
+#include "ui/UIToolTipManager.h"
+#include "world/ai/AImgr.h"
+#include "world/combat/CServicesTask.h"
+#include "world/combat/SkillMgr.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+#include "world/scene/Astar.h"
+#include "world/scene/MapManager.h"
+
+namespace ai_detail {
+
+engine::Vector2 VehicleGround(BaseController* bc) {
+    if (!bc) return {};
+    BaseController* v = bc->GetVehicle();
+    const engine::Vector3 p = (v ? v : bc)->Position();
+    return {p.x, p.z};
+}
+
+float GroundSqr(engine::Vector2 a, engine::Vector2 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+void SendUiBool(uint16_t id, bool value) {
+    auto* msg = MsgOneParam<bool>::Allocate(id, value);
+    CorvEventFrame::UIManager::instance().SendMsg(*msg);
+    MsgOneParam<bool>::Release(msg);
+}
+
+void SendUiString(uint16_t id, const std::string& value) {
+    auto* msg = MsgOneParam<std::string>::Allocate(id, value);
+    CorvEventFrame::UIManager::instance().SendMsg(*msg);
+    MsgOneParam<std::string>::Release(msg);
+}
+
+int32_t RewardItemId(const std::string& info) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t c = info.find(',', start);
+        parts.push_back(info.substr(start, c == std::string::npos ? std::string::npos : c - start));
+        if (c == std::string::npos) break;
+        start = c + 1;
+    }
+    return parts.size() >= 3 ? ExtensionMethods::ToInt(parts[1]) : 0;
+}
+
+}  // namespace ai_detail
+
+using namespace ai_detail;
+
+namespace {
+
+// Until the alliance rules join: hostile by the target's alliance type.
+inline bool HostileToMajor(const BaseController* bc) {
+    switch (bc->AllianceType()) {
+        case ::AllianceType::EnemyMonster: case ::AllianceType::EnemyCharacter: case ::AllianceType::WantedOne:
+        case ::AllianceType::Wanted: case ::AllianceType::Crime: return true;
+        default: return false;
+    }
+}
+
+BaseController* Major() { return AImgr::World ? AImgr::World->MainPlayer() : nullptr; }
+AImgr* MajorAI() { return AImgr::MajorAI(); }
+float EngineTime() { return engine::Time().time(); }
+int32_t Now() { return TimerManager::Main().getTimer(); }
+
+SkillMgr* MajorSkills() { return SkillMgr::Of(Major()); }
+
+void ClearSkillTarget() {
+    if (SkillMgr* sk = MajorSkills()) sk->set_skillmgrtarget(nullptr);
+}
+
+PointZ WholeGround(BaseController* bc) {
+    const engine::Vector2 p = VehicleGround(bc);
+    return PointZ(p.x, p.y);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- move
+
+AIActMoveTo::AIActMoveTo(float x, float y, int32_t killMonsterID_) : _posX(x), _posY(y), killMonsterID(killMonsterID_) {
+    if (BaseController* m = Major(); m && m->MountState == eMountState::HideMount) m->ShowMount(true);
+}
+
+void AIActMoveTo::active() {
+    if (BaseController* m = Major(); m && AImgr::World) AImgr::World->StopAutoMoveDoAction(*m);
+    if (MapManager* maps = MapManager::Instance()) maps->SetIsWaterPoint(false);
+}
+
+bool AIActMoveTo::process() {
+    if (ReachPos || SystemManager::IsChangingMap) return true;
+    BaseController* m = Major();
+    if (!m) return false;
+    const engine::Vector2 target{_posX, _posY};
+    if (m->ObState == ObjectState::Idle || m->ObState == ObjectState::FunnyIdle) {
+        if (GroundSqr(VehicleGround(m), target) < Const::AIMOVEMIN_SQRDISTANCE) return true;
+        if (AImgr* ai = MajorAI()) ai->MoveToPt(_posX, _posY);
+        return false;
+    }
+    if (m->ObState == ObjectState::Run && killMonsterID != 0 &&
+        GroundSqr(VehicleGround(m), target) <= Const::KILLMONSTER_SQRDISTANCE && AImgr::World) {
+        for (const AIMonsterView& v : AImgr::World->Monsters())
+            if (v.sceneMonsterId == killMonsterID) return true;
+    }
+    return false;
+}
+
+void AIActMoveTo::onReachPos() {
+    if (GroundSqr(VehicleGround(Major()), {_posX, _posY}) < Const::MOVESTOP_SQRDISTANCE) ReachPos = true;
+}
+
+// ---------------------------------------------------------------- kill one target
+
+AIActKillTarget::AIActKillTarget(std::string fighterID_, bool needCheckDropItem, bool checkvaild, bool lockMon_)
+    : _fighterID(std::move(fighterID_)), needCheckItem(needCheckDropItem), _checkvaild(checkvaild), lockMon(lockMon_) {
+    AImgr* ai = MajorAI();
+    if (Major() && AImgr::World && !AImgr::World->IsAutoGame() && ai && ai->curAct() &&
+        (ai->curAct()->aitype == AIType::AIActDoMission || ai->curAct()->aitype == AIType::AIActKillMon)) {
+        ai->needUnActiveUIWhenStop = true;
+        SendUiBool(kActiveAutoGameState, true);
+    }
+}
+
+void AIActKillTarget::ChangeTarget(const std::string& fighterID_) {
+    _fighterID = fighterID_;
+    _changed = true;
+}
+
+void AIActKillTarget::_onSubActFinish(BaseAI*) { isMoved = true; }
+
+bool AIActKillTarget::_onProcess() {
+    AImgr* ai = MajorAI();
+    if ((needCheckItem && ai && ai->GetNearItemDropInPickRange()) || _fighterID.empty() || _changed) return true;
+    BaseController* major = Major();
+    if (!major) return true;
+    if (major->ObState == ObjectState::Death) {
+        _fighterID.clear();
+        return true;
+    }
+    PlayerManager* registry = PlayerManager::Instance();
+    BaseController* target = registry ? registry->GetObjectByFighterID(_fighterID) : nullptr;
+    if (target && target->IsValid() && HostileToMajor(target)) {
+        if (EngineTime() < _autofightTime) return false;
+        _autofightTime = EngineTime() + _autofightGap;
+        const engine::Vector3 mp = major->Position(), tp = target->Position();
+        const float d = GroundSqr({mp.x, mp.z}, {tp.x, tp.z});
+        SkillMgr* sk = SkillMgr::Of(major);
+        AutoSkillInfo skinfo;
+        if (sk) skinfo = sk->autoskinfo;  // replaced by the auto-play skill choice
+        if (d > Const::MINATTACK_SQRDISTANCE) {
+            if (skinfo.SkID == 0) return false;
+            PooledRelease info = SkillManager::GetSkillReleaseInfo(skinfo.SkID, false, false);
+            if (!info || !info->SkReleaseCfg) {
+                engine::LogError("没找到技能数据 :" + std::to_string(skinfo.SkID));
+                return false;
+            }
+            const float reach = (float(info->SkReleaseCfg->SEARCHRANGE) * 0.1f) *
+                                (float(info->SkReleaseCfg->CASTING_DISTANCE) * 0.1f);
+            info.Reset();
+            if (d > reach * reach) {
+                if (!lockMon && isMoved) return true;
+                float moveOffset = std::max(reach * 0.9f, 0.9f);
+                if (target->ObState == ObjectState::Run) {
+                    float dx = tp.x - mp.x, dz = tp.z - mp.z;
+                    const float len = std::sqrt(dx * dx + dz * dz);
+                    if (len > 1e-6f) {
+                        dx /= len, dz /= len;
+                        const engine::Vector3 f = target->Forward();
+                        if (dx * f.x + dz * f.z > 0.8f) moveOffset = 0;
+                    }
+                }
+                moveToPos(mp, tp, moveOffset);
+                return false;
+            }
+        }
+        UseSkill(target, skinfo);
+        return false;
+    }
+    if (SkillMgr* sk = SkillMgr::Of(major); sk && sk->skillmgrtarget() && sk->skillmgrtarget()->FighterID == _fighterID)
+        sk->set_skillmgrtarget(nullptr);
+    _fighterID.clear();
+    return true;
+}
+
+void AIActKillTarget::moveToPos(engine::Vector3 startPos, engine::Vector3 endPos, float moveOffset) {
+    engine::Vector2 p = Util::GetBetweenPointFromStartVector2D(endPos, startPos, moveOffset);
+    if (Astar::IsBlock(p.x / 25, p.y / 25, Astar::Scale)) p = Astar::GetLastWalkEndOnLine({endPos.x, endPos.z}, p);
+    pushSubAct(std::make_unique<AIActMoveTo>(p.x, p.y, 0));
+    if (BaseController* m = Major(); m && m->MountState == eMountState::Mount) m->HideMount(false);
+}
+
+void AIActKillTarget::UseSkill(BaseController* target, const AutoSkillInfo& skinfo) {
+    SkillMgr* sk = MajorSkills();
+    if (sk && (!sk->skillmgrtarget() || sk->skillmgrtarget()->FighterID != _fighterID)) sk->set_skillmgrtarget(target);
+    if (skinfo.SkID == 0) return;
+    if (GUIManager* gui = GUIManager::Instance(); gui && gui->IsSkillInCdStateBySkillId(skinfo.SkID)) return;
+    if (skinfo.SkType == 6) {
+        GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUseMakeupSkill, skinfo.SkID);
+        return;
+    }
+    GameEvents::TriggerCheckEvent<int, bool, std::string, engine::Vector2>(eGameEventTypes::MainPlayerUseSkill,
+                                                                           skinfo.SkID, true, std::string(),
+                                                                           engine::Vector2{});
+}
+
+// ---------------------------------------------------------------- kill loop
+
+AIActKillMon::AIActKillMon(int32_t scenemodleId_, int32_t num_, int32_t collectID_, int32_t collectCnt_, bool iscol,
+                           bool iswobaomon, bool keep, int32_t smonid, SelectTargetType selectTargetType,
+                           float keepTime_, std::function<void()> onActEnd, bool autoCollect_)
+    : _keepAct(keep),
+      _killCnt(num_),
+      sceneMonID(scenemodleId_),
+      currentSelectType(selectTargetType),
+      _cltID(collectID_),
+      _cltCnt(collectCnt_),
+      _isclloect(iscol),
+      _iswabaomon(iswobaomon),
+      keepTime(keepTime_ * 1000),
+      _onActEnd(std::move(onActEnd)),
+      autoCollect(autoCollect_) {
+    aitype = AIType::AIActKillMon;
+    const auto* table = LoadConfigManager::SceneMonsterContainer;
+    _mon = table ? table->dict.Get(std::to_string(smonid)) : nullptr;
+}
+
+void AIActKillMon::SetFindRange(PointZ pos, uint32_t range, bool refresh) {
+    _fixedGPos = pos;
+    _maxRange = range;
+    refreshPosOnFinish = refresh;
+}
+
+void AIActKillMon::active() {
+    if (!moveToFixedPos()) updateSubAct();
+}
+
+bool AIActKillMon::moveToFixedPos() {
+    if (!_fixedGPos) return false;
+    const engine::Vector2 c{float(_fixedGPos->x), float(_fixedGPos->y)};
+    if (GroundSqr(VehicleGround(Major()), c) < 20.25f) return false;
+    pushSubAct(std::make_unique<AIActMoveTo>(c.x, c.y, 0));
+    return true;
+}
+
+void AIActKillMon::updateSubAct() {
+    AImgr* ai = MajorAI();
+    if (!ai) return;
+    if (std::optional<AIDropView> drop = ai->GetNearItemDropInPickRange()) {
+        ClearSkillTarget();
+        pushSubAct(std::make_unique<AIActDoPickItem>(drop->DropID, drop->x, drop->y));
+        return;
+    }
+    if ((_cltID != 0 && _curCltCnt >= _cltCnt) || (_killCnt > 0 && _curCnt >= _killCnt)) return;
+    const int32_t smonid = _isclloect && _mon ? _mon->SCENE_MONSTER_ID : sceneMonID;
+    BaseController* target = nullptr;
+    SkillMgr* sk = MajorSkills();
+    if (_iswabaomon) {
+        ClearSkillTarget();
+        target = ai->getTargetMonster(smonid, nullptr, _maxRange, _isclloect, SelectTargetType::Distance, true,
+                                      autoCollect, lastAutoCollectFightID);
+    } else if (_isclloect || !sk || !sk->skillmgrtarget()) {
+        target = ai->getTargetMonster(smonid, _fixedGPos ? &*_fixedGPos : nullptr, _maxRange, _isclloect,
+                                      currentSelectType, false, autoCollect, lastAutoCollectFightID);
+    } else {
+        target = sk->skillmgrtarget();
+    }
+    if (!target) {
+        moveToFixedPos();
+        return;
+    }
+    if (_isclloect) {
+        if (_isCollectOver) return;
+        // Without the row of the hunted id (every caller passes none) the row of sceneMonID carries the same data.
+        const auto* table = LoadConfigManager::SceneMonsterContainer;
+        const T_base_scene_monster* row = _mon ? _mon : (table ? table->dict.Get(std::to_string(sceneMonID)) : nullptr);
+        const int32_t itemId = row ? RewardItemId(row->BASE_REWARD_INFO) : 0;
+        SendUiString(kSetCurSelFightID, target->FighterID);
+        const engine::Vector3 tp = target->Position();
+        if (GroundSqr(VehicleGround(Major()), {tp.x, tp.z}) <= Const::OPEN_NPC_SQRDISTANCE) {
+            _isCollectOver = true;
+            MissionData::Instance().StartGather(itemId, row ? row->SCENE_MONSTER_ID : sceneMonID);
+        } else {
+            ai->MoveToPt(tp.x, tp.z);
+        }
+        return;
+    }
+    if (autoCollect && AImgr::World) {
+        const std::optional<AIMonsterView> view = AImgr::World->MonsterOf(target);
+        if (view && (view->isCollect == 21 || view->isCollect == 11)) {
+            const auto* table = LoadConfigManager::SceneMonsterContainer;
+            const T_base_scene_monster* row = table ? table->dict.Get(std::to_string(view->sceneMonsterId)) : nullptr;
+            if (!row) {
+                autoCollect = false;
+                return;
+            }
+            lastAutoCollectFightID = target->FighterID;
+            const engine::Vector3 tp = target->Position();
+            pushSubAct(std::make_unique<AIActGatherMoveTo>(target->FighterID, tp.x, tp.z,
+                                                           RewardItemId(row->BASE_REWARD_INFO), view->sceneMonsterId));
+            return;
+        }
+    }
+    pushSubAct(std::make_unique<AIActKillTarget>(target->FighterID, true, sceneMonID != 0,
+                                                 currentSelectType == SelectTargetType::HP_Distance));
+}
+
+bool AIActKillMon::_onProcess() {
+    const bool gatherOpen = _cltID == 0 || _curCltCnt < _cltCnt;
+    const bool killOpen = (_killCnt > 0 && _curCnt < _killCnt) || _killCnt < 0 ||
+                          (_killCnt == 0 && (_cltID != 0 || _keepAct));
+    if (_updateSubActTm < 1) {
+        if (gatherOpen && killOpen) {
+            updateSubAct();
+            return false;
+        }
+        if (_onActEnd) _onActEnd();
+        return true;
+    }
+    if (Now() >= _updateSubActTm) {
+        updateSubAct();
+        _updateSubActTm = 0;
+    }
+    if (_cltID == 0 || _curCltCnt < _cltCnt) return false;
+    if (_onActEnd) _onActEnd();
+    return true;
+}
+
+void AIActKillMon::_onSubActFinish(BaseAI* lastAI) {
+    if (dynamic_cast<AIActGatherMoveTo*>(lastAI)) {
+        _updateSubActTm = Now() + 3000;
+    } else {
+        const bool kill = dynamic_cast<AIActKillTarget*>(lastAI) != nullptr;
+        _updateSubActTm = int32_t(float(Now()) + 100 + (kill ? keepTime : 0));
+    }
+    if (refreshPosOnFinish) _fixedGPos = WholeGround(Major());
+}
+
+void AIActKillMon::onKillMon(int32_t monCnt_) {
+    if (_killCnt < 0) return;
+    _curCnt = monCnt_;
+    _isCollectOver = false;
+    if (_killCnt > 0 && monCnt_ >= _killCnt) {
+        ClearSkillTarget();
+        _stopCurAct();
+    }
+}
+
+void AIActKillMon::OnKillCollect(int32_t cltID_, int32_t curCltCnt_) {
+    if (cltID_ != _cltID) return;
+    BaseMultiActAI::OnKillCollect(cltID_, curCltCnt_);
+    _curCltCnt = curCltCnt_;
+}
+
+void AIActKillMon::ChangeTarget(const std::string&) { _stopCurAct(); }
+
+// ---------------------------------------------------------------- auto-fight
+
+AIActAutoGame::AIActAutoGame(int32_t posX_, int32_t posY_, std::vector<engine::Vector2> pos, int32_t range,
+                             bool needSearchNearby_)
+    : needSearchNearby(needSearchNearby_) {
+    if (posX_ > 0 || posY_ > 0) {
+        if (!pos.empty())
+            _v2Pos = std::move(pos);
+        else
+            _v2Pos.push_back({float(posX_), float(posY_)});
+    }
+    if (range == 0) {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        range = (!role || role->PlayerBattleType == 1) ? 11 : 500;
+    }
+    _range = range;
+}
+
+void AIActAutoGame::active() {
+    _curPosIdx = 0;
+    if (_v2Pos.size() > 1) {
+        const engine::Vector2 v = VehicleGround(Major());
+        const float x = std::round(v.x), y = std::round(v.y);
+        uint32_t best = UINT32_MAX;
+        for (size_t i = 0; i < _v2Pos.size(); ++i) {
+            const uint32_t d = uint32_t(std::fabs(_v2Pos[i].x - x) + std::fabs(_v2Pos[i].y - y));
+            if (d <= best) {
+                best = d;
+                _curPosIdx = int32_t(i);
+            }
+        }
+    }
+    UpdateSubAct();
+}
+
+void AIActAutoGame::UpdateSubAct() {
+    const bool autoPick = AImgr::World && AImgr::World->IsAutoPickMap();
+    const float keepTime = autoPick ? 0.0f : 2.0f;
+    const bool autoCollect = !autoPick;
+    auto killMon = [&](bool keep, SelectTargetType type, PointZ centre, bool refresh) {
+        auto act = std::make_unique<AIActKillMon>(0, 0, 0, 0, false, false, keep, 0, type, keepTime, nullptr, autoCollect);
+        act->SetFindRange(centre, uint32_t(_range), refresh);
+        return act;
+    };
+    BaseController* major = Major();
+    if (needSearchNearby) {
+        pushSubAct(killMon(false, SelectTargetType::HP_Distance, WholeGround(major), true));
+        return;
+    }
+    if (_v2Pos.size() == 1) {
+        const engine::Vector2 t = GetRightOffsetPos(_v2Pos[size_t(_curPosIdx)]);
+        pushSubAct(killMon(true, SelectTargetType::HP_Distance, PointZ(t.x, t.y), true));
+        pushSubAct(std::make_unique<AIActMoveTo>(t.x, t.y, 0));
+        return;
+    }
+    if (_v2Pos.empty()) {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        const PointZ here = WholeGround(major);
+        if (role && role->PlayerBattleType != 1)
+            pushSubAct(killMon(true, SelectTargetType::Distance, here, true));
+        else
+            pushSubAct(killMon(true, SelectTargetType::HP_Distance, here, false));
+        return;
+    }
+    engine::Vector2 p = _v2Pos[size_t(_curPosIdx)];
+    const Com::Message::S_SYN_INS_MONS_SEQ* seq = nullptr;
+    const Com::Message::S_SYN_INS_MONS_KILL_NUM* num = nullptr;
+    if (AImgr::World && AImgr::World->InstanceGuide(seq, num) && (seq || num)) {
+        const engine::Vector2 g = GetInstanceMonsterPos(seq, num);
+        if (g.x != 0 || g.y != 0) p = g;
+    }
+    const engine::Vector2 t = GetRightOffsetPos(p);
+    pushSubAct(killMon(false, SelectTargetType::HP_Distance, PointZ(t.x, t.y), true));
+    pushSubAct(std::make_unique<AIActMoveTo>(t.x, t.y, 0));
+}
+
+void AIActAutoGame::_onSubActFinish(BaseAI* lastAI) {
+    if (dynamic_cast<AIActKillMon*>(lastAI) && _v2Pos.size() > 1) {
+        if (needSearchNearby)
+            needSearchNearby = false;
+        else
+            _curPosIdx = (_curPosIdx + 1) % int32_t(_v2Pos.size());
+        UpdateSubAct();
+        return;
+    }
+    if (needSearchNearby) {
+        needSearchNearby = false;
+        UpdateSubAct();
+    }
+}
+
+bool AIActAutoGame::_onProcess() { return curSubAct() == nullptr; }
+
+void AIActAutoGame::ChangeTarget(const std::string& fighterID_) {
+    if (BaseAI* sub = curSubAct()) sub->ChangeTarget(fighterID_);
+}
+
+engine::Vector2 AIActAutoGame::GetRightOffsetPos(engine::Vector2 pos) {
+    float range = 3;
+    for (int i = 0; i < 5; ++i) {
+        const engine::Vector2 c = GetNewOffsetPos(pos, range);
+        if (!Astar::IsBlock(c.x / 25, c.y / 25, Astar::Scale)) return c;
+        range *= 0.8f;
+    }
+    return pos;
+}
+
+engine::Vector2 AIActAutoGame::GetNewOffsetPos(engine::Vector2 pos, float range) {
+    const float half = range / 2;
+    const float dx = engine::Random::Range(-half, half);
+    const int k = engine::Random::Range(-2, 2);
+    float dy = range - std::fabs(dx);
+    if (k < 1) dy = -dy;
+    dy = std::clamp(dy, -half, half);
+    return {pos.x + dx, pos.y + dy};
+}
+
+engine::Vector2 AIActAutoGame::GetInstanceMonsterPos(const Com::Message::S_SYN_INS_MONS_SEQ* monsSeq,
+                                                     const Com::Message::S_SYN_INS_MONS_KILL_NUM* monsNum) {
+    int32_t id = 0;
+    if (monsSeq) {
+        if (monsSeq->bossid() != 0)
+            id = monsSeq->bossid();
+        else if (monsSeq->monstermsg_size() > 0)
+            id = monsSeq->monstermsg(0).scenemonsid();
+        else
+            return {};
+    } else if (monsNum && monsNum->monstermsg_size() > 0) {
+        id = monsNum->monstermsg(0).scenemonsid();
+    } else {
+        return {};
+    }
+    return GetMonsterPos(std::to_string(id));
+}
+
+engine::Vector2 AIActAutoGame::GetMonsterPos(const std::string& sceneMonsterID) {
+    if (sceneMonsterID == preSceneMonsterID) return prePos;
+    const auto* table = LoadConfigManager::SceneMonsterContainer;
+    const T_base_scene_monster* row = table ? table->dict.Get(sceneMonsterID) : nullptr;
+    if (!row || row->POS.empty()) return {};
+    std::string first = row->POS.substr(0, row->POS.find(';'));
+    const size_t comma = first.find(',');
+    const int32_t x = ExtensionMethods::ToInt(first.substr(0, comma));
+    const int32_t y = comma == std::string::npos ? 0 : ExtensionMethods::ToInt(first.substr(comma + 1));
+    preSceneMonsterID = sceneMonsterID;
+    prePos = {float(x) / Astar::Scale, float(y) / Astar::Scale};
+    return prePos;
+}
+
+// ---------------------------------------------------------------- pick-up, gather, level
+
+bool AIActDoPickItem::_onProcess() {
+    if (_dpid.empty()) return true;
+    if (GroundSqr(VehicleGround(Major()), {_x, _y}) > Const::PICKITEM_SQRDISTANCE) {
+        pushSubAct(std::make_unique<AIActMoveTo>(_x, _y, 0));
+        return false;
+    }
+    if (AImgr* ai = MajorAI()) ai->PickDropItm(_dpid);
+    return true;
+}
+
+void AIActGatherMoveTo::active() {
+    if (BaseController* m = Major(); m && AImgr::World) AImgr::World->StopAutoMoveDoAction(*m);
+}
+
+bool AIActGatherMoveTo::process() {
+    if (ReachPos) {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (role && role->map_id == 32)
+            CServicesTask::SendStartGather(_fightid, _itemid);
+        else
+            MissionData::Instance().StartGather(_itemid, _monid);
+        SendUiString(kSetCurSelFightID, _fightid);
+        return true;
+    }
+    if (SystemManager::IsChangingMap) return true;
+    BaseController* m = Major();
+    if (!m || m->ObState != ObjectState::Idle) return false;
+    if (GroundSqr(VehicleGround(m), {_posX, _posY}) < Const::MOVESTOP_SQRDISTANCE) return true;
+    if (AImgr* ai = MajorAI()) ai->MoveToPt(_posX, _posY);
+    return false;
+}
+
+void AIActGatherMoveTo::onReachPos() {
+    if (GroundSqr(VehicleGround(Major()), {_posX, _posY}) < Const::MOVESTOP_SQRDISTANCE) ReachPos = true;
+}
+
+void AIActCollectPickItem::active() { tarpos = VehicleGround(Major()); }
+
+bool AIActCollectPickItem::_onProcess() {
+    if (_itmid <= 0) return true;
+    const std::string text = common::GameTexts::Language("uitips", "caiji_" + std::to_string(_itmid));
+    // The bar outlives this act (it ends at once): the check carries the start place itself.
+    const engine::Vector2 start = tarpos;
+    std::function<void()> check = [start] { CheckNotMoved(start); };
+    auto* msg = MsgParams<float, std::string, std::function<void()>, std::string>::Allocate(kSetCollectBar, time, text,
+                                                                                            check, std::string("0"));
+    CorvEventFrame::UIManager::instance().SendMsg(*msg);
+    MsgParams<float, std::string, std::function<void()>, std::string>::Release(msg);
+    return true;
+}
+
+void AIActCollectPickItem::_tempAction() { CheckNotMoved(tarpos); }
+
+void AIActCollectPickItem::CheckNotMoved(engine::Vector2 start) {
+    BaseController* m = Major();
+    const PointZ here = WholeGround(m);
+    if (start.x == float(here.x) && start.y == float(here.y) && m && m->IsValid()) return;
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage("采集宝箱时，不可移动", PopTipMsgType::SYSMSG_TYPE_CENTER3, TipType::TYPE_NONE, 0);
+}
+
+bool AIActEnterLevel::_onProcess() {
+    if ((AImgr::World && AImgr::World->InLevel()) || _enterLevelFailed) return true;
+    _reqEnterLevel = true;
+    return false;
+}

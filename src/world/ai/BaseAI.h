@@ -1,0 +1,82 @@
+#pragma once
+// The acts of the auto-play and their composition. An act is activated once when it becomes
+// current and stepped once per frame until a step says it is done; a composite act runs its
+// own last-in-first-out stack of sub-acts before its own step.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class AIType : int32_t { AIActDoMission = 0, AIActKillMon = 1, Other = 2 };
+
+class BaseAI {
+public:
+    virtual ~BaseAI() = default;
+    AIType aitype = AIType::Other;
+
+    virtual void active() {}
+    // One step; true when the act is over.
+    virtual bool process() { return true; }
+    virtual void onAcceptMis(uint32_t misid, bool suc) { (void)misid, (void)suc; }
+    virtual void onCommitMis(uint32_t misid, bool suc) { (void)misid, (void)suc; }
+    virtual void onLvlErr(int32_t errCode) { (void)errCode; }
+    virtual void onReachPos() {}
+    virtual void onKillMon(int32_t count) { (void)count; }
+    virtual void OnKillCollect(int32_t cltID, int32_t curCltCnt) { (void)cltID, (void)curCltCnt; }
+    virtual void ChangeTarget(const std::string& fighterID) { (void)fighterID; }
+    virtual void _dieProcess() {}
+    virtual void _onSubActFinish(BaseAI* lastAI) { (void)lastAI; }
+};
+
+class BaseMultiActAI : public BaseAI {
+public:
+    bool process() override;
+    void onAcceptMis(uint32_t misid, bool suc) override;
+    void onCommitMis(uint32_t misid, bool suc) override;
+    void onLvlErr(int32_t errCode) override;
+    void onReachPos() override;
+    void onKillMon(int32_t count) override;
+    void OnKillCollect(int32_t cltID, int32_t curCltCnt) override;
+
+    // The act's own step, run when no sub-act is in hand and none waits.
+    virtual bool _onProcess() { return true; }
+    virtual void _checkEnviroment() {}
+
+    void pushSubAct(std::unique_ptr<BaseAI> state);
+    std::unique_ptr<BaseAI> _pickNextSubAct();
+    // True when no sub-act is in hand and none waits.
+    bool _processSubAct();
+    // Ends the sub-act in hand at once.
+    void _stopCurAct();
+    // Frees the sub-acts ended by _stopCurAct (called where no act is running).
+    static void ReleaseRetired();
+
+    BaseAI* curSubAct() const { return _curSubAct.get(); }
+    size_t waitingSubActs() const { return _subActStack ? _subActStack->size() : 0; }
+
+protected:
+    std::unique_ptr<std::vector<std::unique_ptr<BaseAI>>> _subActStack;  // the last is the top
+    std::unique_ptr<BaseAI> _curSubAct;
+};
+
+// A plain composite act whose own step finishes at once.
+class MissionAI : public BaseMultiActAI {};
+
+// Small objects the manager steps before the act in hand on every running frame.
+class AIStateBase {
+public:
+    virtual ~AIStateBase() = default;
+    virtual void process() {}
+};
+
+class AIStateDefault : public AIStateBase {
+public:
+    static constexpr int32_t c_interal = 100;  // ms between two runs
+    void process() override;
+
+    int64_t _startTm = 0;  // server ms of the last run
+    int32_t _remindTm = 0;
+    int32_t _interval = 300000;
+    bool _buyingHpItemFlag = false;
+    bool _buyingMpItemFlag = false;
+};

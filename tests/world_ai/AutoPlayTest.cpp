@@ -1,0 +1,368 @@
+// The auto-play on the virtual clock: the act stack and the composite rule, the joystick pause,
+// the move windows around jumps, target choice around a point, the point offsets and the
+// kill counts of the kill loop. The world above the auto-play is a small fake.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/GameEvents.h"
+#include "config/tables/T_base_jump_point.h"
+#include "engine/Clock.h"
+#include "engine/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "world/ai/AImgr.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Health.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+
+namespace {
+
+// An act that records what happens to it and finishes after `steps` steps (never at 0).
+class LogAct : public BaseAI {
+public:
+    LogAct(std::string name, std::vector<std::string>* log, int steps) : name_(std::move(name)), log_(log), steps_(steps) {}
+    void active() override { log_->push_back(name_ + ".active"); }
+    bool process() override {
+        log_->push_back(name_ + ".step");
+        return steps_ > 0 && --steps_ == 0;
+    }
+    void onKillMon(int32_t n) override { log_->push_back(name_ + ".kill" + std::to_string(n)); }
+
+private:
+    std::string name_;
+    std::vector<std::string>* log_;
+    int steps_;
+};
+
+class LogMulti : public BaseMultiActAI {
+public:
+    explicit LogMulti(std::vector<std::string>* log) : log_(log) {}
+    bool _onProcess() override {
+        log_->push_back("own");
+        return ownDone;
+    }
+    void _onSubActFinish(BaseAI* last) override { log_->push_back(last ? "finished" : "finished none"); }
+    bool ownDone = true;
+
+private:
+    std::vector<std::string>* log_;
+};
+
+struct FakeWorld : IAIWorld {
+    BaseController* major = nullptr;
+    bool joystick = false;
+    int stops = 0, reached = 0, moves = 0;
+    std::vector<AIMonsterView> monsters;
+
+    BaseController* MainPlayer() override { return major; }
+    bool IsAutoGame() override { return false; }
+    bool JoyStickMoving() override { return joystick; }
+    void StopAutoMoveDoAction(BaseController&) override { ++stops; }
+    bool MoveMessageDue(BaseController&, int32_t) override { return true; }
+    void ReportReached(BaseController&) override { ++reached; }
+    void MoveTo(BaseController&, engine::Vector2, std::vector<MapGrid>) override { ++moves; }
+    std::vector<AIMonsterView> Monsters() override { return monsters; }
+    std::optional<AIMonsterView> MonsterOf(const BaseController* bc) override {
+        for (const auto& m : monsters)
+            if (m.bc == bc) return m;
+        return std::nullopt;
+    }
+    std::vector<BaseController*> RemotePlayers() override { return {}; }
+    bool RemoteShownAsMonster(const BaseController*) override { return false; }
+    int32_t RemotePlayerLevel(const BaseController*) override { return 1; }
+    std::vector<BaseController*> Summons() override { return {}; }
+    std::vector<BaseController*> Partners() override { return {}; }
+    bool IsAutoPickMap() override { return false; }
+    std::optional<AIDropView> GetNearDropItem(int, engine::Vector3, const OnPickupFilter&) override { return {}; }
+    std::optional<AIDropView> GetBestNearDropItem(engine::Vector3) override { return {}; }
+    std::optional<AIDropView> FindNearDropItems(int, int, const OnPickupFilter&) override { return {}; }
+    size_t DropCount() override { return 0; }
+    int32_t BagEmptyGrids() override { return 1; }
+    void PickDropItem(const std::string&, engine::Vector3, float) override {}
+    int32_t CurrentInstanceID() override { return 0; }
+    bool InLevel() override { return false; }
+    bool InstanceGuide(const Com::Message::S_SYN_INS_MONS_SEQ*&, const Com::Message::S_SYN_INS_MONS_KILL_NUM*&) override {
+        return false;
+    }
+    bool MainScreenAutoFight() override { return false; }
+    void MainScreenClickAutoGame() override {}
+};
+
+class AutoPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock_ = std::make_shared<engine::VirtualClock>();
+        prev_ = engine::SetClock(clock_);
+        clock_->BeginFrame();
+        major = Spawn("Major", eObjectType::MajorCharacter, 10, 10);
+        world.major = major;
+        AImgr::World = &world;
+        // The manager the acts find through the main player is this one.
+        major->components->aiMgr = std::make_unique<AImgr>(major);
+        ai = dynamic_cast<AImgr*>(major->components->aiMgr.get());
+    }
+    void TearDown() override {
+        for (auto& go : bodies) engine::DestroyImmediate(go);
+        AImgr::World = nullptr;
+        engine::SetClock(prev_);
+    }
+    BaseController* Spawn(const std::string& name, eObjectType type, float x, float z) {
+        engine::Ref<engine::GameObject> go = engine::GameObject::Create(name);
+        BaseController* bc = go->AddComponent<BaseController>().get();
+        bc->ObType = type;
+        bc->MainObject = go;
+        bc->CacheTrans = go->transform();
+        bc->InitComponents();
+        bc->IsInitial = true;
+        bc->ObState = ObjectState::Idle;
+        bc->FighterID = name;
+        bc->SetPosition(engine::Vector3(x, 0, z));
+        bodies.push_back(go);
+        return bc;
+    }
+    BaseController* Monster(const std::string& id, int sceneId, float x, float z, int hp = 100) {
+        BaseController* bc = Spawn(id, eObjectType::Monster, x, z);
+        bc->SetAllianceType(::AllianceType::EnemyMonster);
+        bc->components->health->maxHp = 100;
+        bc->components->health->currenthp = hp;
+        world.monsters.push_back(AIMonsterView{bc, sceneId, 0, "", true});
+        return bc;
+    }
+    void Frames(double seconds) {
+        for (; seconds > 1e-9; seconds -= 0.05) {
+            clock_->AdvanceReal(0.05);
+            clock_->BeginFrame();
+            ai->Update(1);
+        }
+    }
+
+    std::shared_ptr<engine::VirtualClock> clock_;
+    std::shared_ptr<engine::Clock> prev_;
+    std::vector<engine::Ref<engine::GameObject>> bodies;
+    FakeWorld world;
+    BaseController* major = nullptr;
+    AImgr* ai = nullptr;
+    std::vector<std::string> log;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(AutoPlay, ActsRunOneAtATimeMostRecentFirstAndAnEmptyStackStops) {
+    ai->doAct(std::make_unique<LogAct>("A", &log, 1));
+    ai->doAct(std::make_unique<LogAct>("B", &log, 2));
+    EXPECT_TRUE(ai->running());
+    for (int i = 0; i < 3; ++i) ai->process();
+    // B takes two steps; A is taken only in the step after B finished; the stack then runs dry.
+    EXPECT_EQ(log, (Log{"B.active", "B.step", "B.step", "A.active", "A.step"}));
+    EXPECT_TRUE(ai->running());
+    ai->process();
+    EXPECT_TRUE(ai->IsStop());
+
+    // With the AI switched off a pushed act does not start the manager.
+    log.clear();
+    ai->SetAIRun(false);
+    ai->doAct(std::make_unique<LogAct>("C", &log, 1));
+    EXPECT_TRUE(ai->IsStop());
+    ai->process();
+    EXPECT_TRUE(log.empty());
+    ai->SetAIRun(true);
+    ai->process();
+    EXPECT_EQ(log, (Log{"C.active", "C.step"}));
+}
+
+TEST_F(AutoPlay, StopSetsTheActAsideAndRunResumesItWithoutActivatingIt) {
+    ai->doAct(std::make_unique<LogAct>("A", &log, 0));
+    ai->process();
+    const int stopsBefore = world.stops;
+    ai->stop();
+    EXPECT_TRUE(ai->IsStop());
+    EXPECT_EQ(ai->CurrentAct(), nullptr);
+    EXPECT_EQ(world.stops, stopsBefore + 1);
+    // A second stop still stops the movement part; nothing is in hand.
+    ai->stop();
+    EXPECT_EQ(world.stops, stopsBefore + 2);
+    ai->SetAIRun(true);
+    ai->process();
+    EXPECT_EQ(log, (Log{"A.active", "A.step", "A.step"}));
+    // Kill reports reach the act in hand whatever the state.
+    ai->Pause();
+    ai->OnKillMon(3);
+    EXPECT_EQ(log.back(), "A.kill3");
+}
+
+TEST_F(AutoPlay, ChangeActKeepsTheFirstActionPerMapAndStopForgetsThem) {
+    int ran = 0;
+    ai->AddChangeAct(7, [&] { ran = 1; });
+    ai->AddChangeAct(7, [&] { ran = 2; });
+    ASSERT_EQ(ai->ChangeAct.size(), 1u);
+    ai->doAct(std::make_unique<LogAct>("A", &log, 0));
+    ai->stop();
+    EXPECT_TRUE(ai->ChangeAct.empty());
+    EXPECT_EQ(ran, 0);
+}
+
+TEST_F(AutoPlay, DuringAMapChangeNoNewActStartsButTheActInHandSteps) {
+    ai->doAct(std::make_unique<LogAct>("A", &log, 0));
+    ai->reqChangeMap();
+    ai->process();
+    EXPECT_TRUE(log.empty());
+
+    // A composite act with a sub-act in hand keeps stepping it; an empty one waits.
+    auto multi = std::make_unique<LogMulti>(&log);
+    multi->pushSubAct(std::make_unique<LogAct>("S", &log, 0));
+    LogMulti* m = multi.get();
+    ai->set_curAct(std::move(multi));
+    ai->process();
+    EXPECT_TRUE(log.empty()) << "a map change holds back the first sub-act";
+    ai->onMapChangeFin();
+    ai->process();
+    ai->reqChangeMap();
+    ai->process();
+    EXPECT_EQ(log, (Log{"S.active", "S.step", "S.step"}));
+    EXPECT_NE(m->curSubAct(), nullptr);
+}
+
+TEST_F(AutoPlay, CompositeStepRules) {
+    // No sub-acts: the own step decides at once.
+    LogMulti empty(&log);
+    EXPECT_TRUE(empty.process());
+    EXPECT_EQ(log, (Log{"own"}));
+
+    // Pushed A then B: B first, finished in its first step (no own step in that step), A in the next.
+    log.clear();
+    LogMulti two(&log);
+    two.pushSubAct(std::make_unique<LogAct>("A", &log, 1));
+    two.pushSubAct(std::make_unique<LogAct>("B", &log, 1));
+    EXPECT_FALSE(two.process());
+    EXPECT_FALSE(two.process());
+    EXPECT_TRUE(two.process());
+    EXPECT_EQ(log, (Log{"B.active", "B.step", "finished", "A.active", "A.step", "finished", "own"}));
+
+    // Stopping with nothing in hand still reports, with none; events skip waiting sub-acts.
+    log.clear();
+    LogMulti idle(&log);
+    idle.pushSubAct(std::make_unique<LogAct>("W", &log, 0));
+    idle.onKillMon(1);
+    idle._stopCurAct();
+    EXPECT_EQ(log, (Log{"finished none"}));
+}
+
+TEST_F(AutoPlay, JoystickPauseFiresOnceEachWayAndReleaseRestartsAfterHalfASecond) {
+    std::vector<bool> fired;
+    bool alive = true;
+    GameEvents::AddGameEvent(eGameEventTypes::PauseAutoGame,
+                             GameCallBack<bool>(this, &alive, [&](bool v) { fired.push_back(v); }));
+    ai->doAct(std::make_unique<LogAct>("A", &log, 0));
+    Frames(0.1);
+    world.joystick = true;
+    Frames(0.3);
+    EXPECT_EQ(fired, (std::vector<bool>{true}));
+    EXPECT_TRUE(ai->IsPausing());
+    world.joystick = false;
+    Frames(0.4);
+    EXPECT_EQ(fired, (std::vector<bool>{true})) << "the pause holds for 0.5 s after the release";
+    Frames(0.2);
+    EXPECT_EQ(fired, (std::vector<bool>{true, false}));
+    // Resumed with a plain act in hand: auto-fight starts afresh.
+    EXPECT_TRUE(ai->running());
+    EXPECT_NE(dynamic_cast<const AIActAutoGame*>(ai->CurrentAct()), nullptr);
+    GameEvents::RemoveGameEvent(eGameEventTypes::PauseAutoGame, GameCallBack<bool>(this, &alive, nullptr));
+}
+
+TEST_F(AutoPlay, MoveWindowsAroundCrossingsAndJumps) {
+    // Within 650 ms of a crossing error a move reports arrival without searching.
+    ai->CrossCollisionError();
+    EXPECT_TRUE(ai->MoveToPt(20, 20));
+    EXPECT_EQ(world.reached, 1);
+    clock_->AdvanceReal(0.7);
+    // Standing on the point: arrival too.
+    EXPECT_TRUE(ai->MoveToPt(10, 10));
+    EXPECT_EQ(world.reached, 2);
+    // Within CROSS_TIME + 500 ms of a jump every move is refused.
+    T_base_jump_point jump;
+    jump.CROSS_TIME = 1000;
+    ai->SetJumpData(jump);
+    clock_->AdvanceReal(1.4);
+    EXPECT_FALSE(ai->MoveToPt(10, 10));
+    clock_->AdvanceReal(0.2);
+    EXPECT_TRUE(ai->MoveToPt(10, 10));
+}
+
+TEST_F(AutoPlay, TargetChoiceAroundAPoint) {
+    const PointZ centre(10, 10);
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<std::string, float, float, int>> monsters;  // id, x, z, hp
+        SelectTargetType type;
+        const char* want;
+    };
+    const std::vector<Case> cases = {
+        // Same distance: the first in table order stays (a later one must be strictly nearer).
+        {"tie", {{"m1", 13, 10, 100}, {"m2", 7, 10, 100}}, SelectTargetType::Distance, "m1"},
+        {"nearer", {{"m1", 14, 10, 100}, {"m2", 12, 10, 100}}, SelectTargetType::Distance, "m2"},
+        // Squared 150 from the point is near, 151 is not: the near one wins even with more hit points.
+        {"near150", {{"far", 10, 22.3f, 10}, {"near", 10 + 12.247449f, 10, 90}}, SelectTargetType::HP_Distance, "near"},
+        {"far151", {{"a", 10 + 12.288206f, 10, 90}, {"b", 10, 23, 10}}, SelectTargetType::HP_Distance, "b"},
+        // Out of range (500) is never chosen.
+        {"range", {{"out", 10, 600, 1}}, SelectTargetType::HP_Distance, ""},
+    };
+    for (const Case& c : cases) {
+        world.monsters.clear();
+        for (const auto& [id, x, z, hp] : c.monsters) Monster(id, 0, x, z, hp);
+        BaseController* got = ai->getTargetMonster(0, &centre, 500, false, c.type, false, false, "");
+        EXPECT_EQ(got ? got->FighterID : std::string(), c.want) << c.name;
+    }
+}
+
+TEST_F(AutoPlay, PointOffsetsStayWithinHalfTheRange) {
+    engine::Random::InitState(7);
+    bool sawUp = false, sawDown = false;
+    for (int i = 0; i < 2000; ++i) {
+        const engine::Vector2 p = AIActAutoGame::GetNewOffsetPos({50, 50}, 3);
+        ASSERT_LE(std::fabs(p.x - 50), 1.5f + 1e-5f);
+        const float dy = p.y - 50;
+        ASSERT_NEAR(std::fabs(dy), 1.5f, 1e-5f) << "dy is always plus or minus half the range";
+        (dy > 0 ? sawUp : sawDown) = true;
+    }
+    EXPECT_TRUE(sawUp && sawDown);
+}
+
+TEST_F(AutoPlay, AutoFightStartsAtTheNearestPointByManhattanDistance) {
+    // Points at Manhattan distances 10, 4 and 4 from the player (10, 10): the later tie wins.
+    AIActAutoGame act(1, 1, {{20, 10}, {12, 12}, {8, 8}}, 500, false);
+    act.active();
+    EXPECT_EQ(act._curPosIdx, 2);
+    // A start point of (0, 0) ignores the list.
+    AIActAutoGame none(0, 0, {{20, 10}}, 500, false);
+    EXPECT_TRUE(none._v2Pos.empty());
+}
+
+TEST_F(AutoPlay, KillLoopCountsItsKills) {
+    AIActKillMon three(0, 3, 0, 0, false, false, false, 0, SelectTargetType::HP_Distance, 0, nullptr, false);
+    three.onKillMon(2);
+    EXPECT_EQ(three._curCnt, 2);
+    auto finishesWithin = [&](AIActKillMon& act, double seconds) {
+        for (; seconds > 0; seconds -= 0.05) {
+            if (act._onProcess()) return true;
+            clock_->AdvanceReal(0.05);
+        }
+        return false;
+    };
+    EXPECT_FALSE(finishesWithin(three, 1.0));
+    three.onKillMon(3);
+    // The pick scheduled by the stop comes due 100 ms later; the step after it ends the act.
+    EXPECT_TRUE(finishesWithin(three, 0.3)) << "the third kill closes the goal";
+
+    int ended = 0;
+    AIActKillMon forever(0, -1, 0, 0, false, false, false, 0, SelectTargetType::HP_Distance, 0, [&] { ++ended; }, false);
+    forever.onKillMon(99);
+    EXPECT_EQ(forever._curCnt, 0) << "kill reports change nothing";
+    EXPECT_FALSE(finishesWithin(forever, 1.0));
+    EXPECT_EQ(ended, 0);
+}
+
+}  // namespace
