@@ -151,8 +151,8 @@ TEST_F(PlayerSkillsDataTest, LevelChainCareerFilterAndLookups) {
     EXPECT_TRUE(last->IsMax);
     EXPECT_EQ(last->StudyLevel, 0);
     EXPECT_EQ(last->ZzLevel, 0);
-    EXPECT_FALSE(last->CostItem.has_value());
-    EXPECT_FALSE(last->AcitveCostItem.has_value());  // not a first level
+    EXPECT_FALSE(bool(last->CostItem));
+    EXPECT_FALSE(bool(last->AcitveCostItem));  // not a first level
 
     PlayerSkillsData& d = *GameDataManager::skillsData;
     EXPECT_EQ(d.GetBaseskillidBySkid(2002), 20);
@@ -176,7 +176,7 @@ TEST_F(PlayerSkillsDataTest, PassiveHeartMethodCostShowsAsQuickBuyItem) {
         SCOPED_TRACE(::testing::Message() << "type " << c.newType << " heart " << c.heart);
         Fill(*bd, {Bd(5001, 50, 1, c.newType, c.heart)}, &T_base_bd_skill::SKILL_ID);
         auto info = GameDataManager::skillsData->SetBdSkillInfo(bd->list[0]);
-        ASSERT_TRUE(info->AcitveCostItem.has_value());
+        ASSERT_TRUE(bool(info->AcitveCostItem));
         ASSERT_EQ(info->AcitveCostItem->size(), c.items);
         EXPECT_EQ((*info->AcitveCostItem)[0]->ItemId, 1001);
         EXPECT_EQ((*info->AcitveCostItem)[0]->Num, 2);

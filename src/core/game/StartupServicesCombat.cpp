@@ -3,6 +3,7 @@
 #include "core/game/StartupServices.h"
 #include "features/role/RoleInfo.h"
 #include "world/combat/CServicesBattle.h"
+#include "world/combat/CombatDump.h"
 #include "world/combat/SkillMgr.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -10,6 +11,7 @@
 #include "world/skills/SkillHandlers.h"
 
 void StartupServices::InstallCombat() {
+    CombatDump::Install();
     CServicesBattle::OnReleaseSkillSent = [] {
         if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap = false;
     };

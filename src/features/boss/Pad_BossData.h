@@ -22,4 +22,16 @@ public:
     std::map<int32_t, int32_t> DigongBossMapIds;
 
     void HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_TIME& msg);
+
+    // Boss kills the role has left in underground-boss maps, and the kills it made there.
+    int32_t DigongBossKillLimitNum = 1;
+    int32_t DigongKillCount = 0;
+    // The boss hall row in force (0: none) and its kill limit.
+    int32_t curZldtId = 0;
+    int32_t curZldtKillMonsNum = 0;
+    // The map the role is on (set by the map change).
+    int32_t currentMapId = 0;
+    // Attacking a boss it may no longer kill: the player is told, true.
+    bool ShowBuyDigongNum();
+    bool ShowShenjiBossLimit();
 };

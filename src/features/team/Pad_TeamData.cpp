@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "engine/Log.h"
 #include "protocol/proto/player.pb.h"
 
@@ -24,4 +26,22 @@ void Pad_TeamData::OnSelectPlayerFacade(const Com::Message::S_SELECT_PLAYER_FACA
         lookPlayerId = msg.playeridlist(0);
     else if (msg.from() == kFromTeamModels)
         ++teamModelRefreshes;
+}
+
+bool Pad_TeamData::IsTeamMate(const std::string& fighterID) const {
+    for (const TeamMemberHp& m : teamMembers)
+        if (m.fighterId == fighterID) return true;
+    return false;
+}
+
+void Pad_TeamData::UpDataTeamPlayerHp(const std::string& FighterID, int32_t hp, int32_t maxhp) {
+    for (TeamMemberHp& m : teamMembers) {
+        if (m.fighterId != FighterID) continue;
+        m.hp = hp;
+        if (maxhp != -1) m.maxHp = maxhp;
+        auto* msg = MsgThreeParam<std::string, int32_t, int32_t>::Allocate(kUpdateTeamHp, FighterID, hp, maxhp);
+        CorvEventFrame::UIBase::SendMsg(*msg);
+        MsgThreeParam<std::string, int32_t, int32_t>::Release(msg);
+        return;
+    }
 }

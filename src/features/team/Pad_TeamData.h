@@ -2,6 +2,8 @@
 // The team feature's data. Partial: the appearance (model style) of players by player id as
 // the facade replies give it, and the player whose look the player-view panel shows.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "common/OrderedMap.h"
 #include "protocol/proto/player_records.pb.h"
@@ -24,6 +26,18 @@ public:
     int32_t teamModelRefreshes = 0;
     // The player's team has more than one member.
     bool hasTwoMate = false;
+
+    // The members of the player's team by fighter id, with their hit points.
+    struct TeamMemberHp {
+        std::string fighterId;
+        int32_t hp = 0, maxHp = 0;
+    };
+    std::vector<TeamMemberHp> teamMembers;
+    static constexpr uint16_t kUpdateTeamHp = 39132;  // panel event: fighter id, hp, max hp
+    bool SelfHasTeam() const { return !teamMembers.empty(); }
+    bool IsTeamMate(const std::string& fighterID) const;
+    // Stores a member's hp and, unless -1, its max hp, and tells the team panel.
+    void UpDataTeamPlayerHp(const std::string& FighterID, int32_t hp, int32_t maxhp);
 
     // Entry i of the facade list belongs to entry i of the id list; ids without a facade
     // get none.

@@ -13,6 +13,7 @@
 #include "world/objects/MonsterManager.h"
 #include "world/entity/controller/WorldServices.h"
 #include "features/role/RoleInfo.h"
+#include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "world/entity/PlayerManager.h"
@@ -125,6 +126,8 @@ void SSynFighterHP::action() {
         bc->components->health->currenthp = _msg->hp();
         bc->components->health->UpdateUI(0);
     }
+    Pad_TeamData& team = Pad_TeamData::Instance();
+    if (team.SelfHasTeam()) team.UpDataTeamPlayerHp(_msg->fighterid(), _msg->hp(), _msg->maxhp());
 }
 
 void SSynFighterMP::action() {
@@ -176,6 +179,7 @@ void SSynItemBufferHandler::action() {
 
 void SReleasePreSkill::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReleasePreSkill__action_Void__Delegate", this);
+    if (MonsterManager* monsters = MonsterManager::Instance()) monsters->HandleMonsterSkillWarning(*_msg);
 }
 
 void SSynFighterAngerHandler::action() {

@@ -66,6 +66,7 @@ void ServerSynControllerManagerHelper::HandleSynReleaseSkill(BaseController* cas
     info->IsMoveSkill = msg.moveskill();
     info->TargetSkillMovePos = World(msg.moveposx(), msg.moveposy());
     info->SkillTargetPos = aim.target;
-    for (const auto& p : effectTargetsPosition) info->EffectTargetsPostion.push_back({p.x, p.z});
+    info->EffectTargets = targets;
+    info->EffectTargetsPostion = effectTargetsPosition;
     skills->SynchronizeServerSkillRelease(*info);
 }

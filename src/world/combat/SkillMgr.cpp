@@ -21,6 +21,28 @@
 #include "world/entity/controller/WorldServices.h"
 #include "world/player/PlayController.h"
 #include "world/scene/Astar.h"
+#include "world/scene/MapManager.h"
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameEvents.h"
+#include "common/GameTexts.h"
+#include "config/tables/T_base_mosterAIAction.h"
+#include "core/data/GameConst.h"
+#include "core/data/GameDataManager.h"
+#include "core/game/GameManager.h"
+#include "engine/Random.h"
+#include "features/boss/Pad_BossData.h"
+#include "world/combat/SkillMgrAutoPlay.h"
+#include "world/combat/PlayerSkillsData.h"
+#include "world/combat/SkillEffectManager.h"
+#include "world/entity/BaseAttrInfo.h"
+#include "world/entity/controller/CommonStates.h"
+#include "world/entity/controller/ElfController.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+#include "world/objects/MonsterController.h"
+#include "world/player/QorxJoystickInput.h"
+#include "world/skills/skillsInfo.h"
 
 namespace {
 
@@ -36,6 +58,10 @@ float SearchRange(const T_base_skill_release& r) {
 }
 
 engine::Vector2 Ground(const engine::Vector3& v) { return {v.x, v.z}; }
+
+constexpr uint16_t kSetSkillReleaseTime = 39191;
+
+bool MainScreenAutoFight() { return SkillMgrAutoPlay::AutoFight(); }
 
 }  // namespace
 
@@ -170,16 +196,62 @@ ePlayerUseSkillResult SkillMgr::MajorUseComboSkill(const std::string& comboskill
     CORV_HOTFIX_HOOK(ePlayerUseSkillResult, "__SkillMgr__MajorUseComboSkill_String_Boolean_Vector2_ePlayerUseSkillResult__Delegate",
                      this, comboskillcmd, isAI_, targetPoses);
     (void)isAI_;
+    int32_t skillId = 0, index = 0;
+    float ratio = 0;
+    ePlayerUseSkillResult success = ePlayerUseSkillResult::Success;
     if (!comboskillcmd.empty()) {
-        // The command comparison belongs to the combo system, which answers nothing yet.
-        engine::LogDebug("combo command not compared: " + comboskillcmd);
-        return ePlayerUseSkillResult::ComboUnknown;
+        switch (CheckCanComboSkillCast(comboskillcmd)) {
+            case eCheckComboUseResult::UnKnown: return ePlayerUseSkillResult::ComboUnknown;
+            case eCheckComboUseResult::XpNotEnough: return ePlayerUseSkillResult::ComboXpNotEnough;
+            case eCheckComboUseResult::InComboCd: return ePlayerUseSkillResult::InComboCD;
+            case eCheckComboUseResult::TimeOut: return ePlayerUseSkillResult::ComboTimeOut;
+            case eCheckComboUseResult::NoMatch: return ePlayerUseSkillResult::ComboNoMatch;
+            case eCheckComboUseResult::FirstMacth:
+                ConsumeXpValue();
+                success = ePlayerUseSkillResult::ComboMatch;
+                break;
+            case eCheckComboUseResult::Match: success = ePlayerUseSkillResult::ComboMatch; break;
+            case eCheckComboUseResult::FinishedMatch:
+                success = ePlayerUseSkillResult::ComboFinishMatch;
+                if (WorldServices::ComboSystem && controller)
+                    index = WorldServices::ComboSystem->GetFinishedComboSetID(controller->GUID);
+                break;
+        }
+        if (WorldServices::ComboSystem && controller) {
+            ratio = WorldServices::ComboSystem->GetLastCmdRadio(controller->GUID);
+            skillId = WorldServices::ComboSystem->GetLastCmdSkillId(controller->GUID);
+        }
     }
-    PooledRelease info = SkillManager::GetSkillReleaseInfo(0, false, false);
+    PooledRelease info = SkillManager::GetSkillReleaseInfo(skillId, false, false);
     if (!info) return ePlayerUseSkillResult::ConfigError;
     info->SkillTargetPos = targetPoses;
+    info->FinishComboIndex = index;
+    info->ComboRatio = ratio;
     info->IsASDSkill = true;
-    return static_cast<ePlayerUseSkillResult>(MajorTryUseSkill(info.get())->ReleaseSkillResult);
+    const auto r = static_cast<ePlayerUseSkillResult>(MajorTryUseSkill(info.get())->ReleaseSkillResult);
+    return r != ePlayerUseSkillResult::Success ? r : success;
+}
+
+eCheckComboUseResult SkillMgr::CheckCanComboSkillCast(const std::string& cmd) {
+    CORV_HOTFIX_HOOK(eCheckComboUseResult, "__SkillMgr__CheckCanComboSkillCast_String_eCheckComboUseResult__Delegate", this,
+                     cmd);
+    const float now = GameNow();
+    if (preSkillTemplate.ISASDSKILL && preSkillTemplate.CoolDownTime > now) return eCheckComboUseResult::InComboCd;
+    if (preSkillTemplate.ISASDSKILL && preSkillTemplate.LoseComboTime < now) return eCheckComboUseResult::TimeOut;
+    if (!WorldServices::ComboSystem || !controller) return eCheckComboUseResult::NoMatch;
+    switch (WorldServices::ComboSystem->CompareComboCmd(controller->GUID, cmd)) {
+        case eComboSkillCompareResult::NoMatch: return eCheckComboUseResult::NoMatch;
+        case eComboSkillCompareResult::FirstMacth: {
+            const PlayController* pc = dynamic_cast<const PlayController*>(controller);
+            return pc && pc->CheckXpValueEnough() ? eCheckComboUseResult::FirstMacth : eCheckComboUseResult::XpNotEnough;
+        }
+        case eComboSkillCompareResult::Match:
+            return preSkillTemplate.LoseComboTime < now ? eCheckComboUseResult::TimeOut : eCheckComboUseResult::Match;
+        case eComboSkillCompareResult::FinishMatch:
+            return preSkillTemplate.LoseComboTime < now ? eCheckComboUseResult::TimeOut
+                                                        : eCheckComboUseResult::FinishedMatch;
+    }
+    return eCheckComboUseResult::UnKnown;
 }
 
 SkillReleaseInfo* SkillMgr::MajorTryUseSkill(SkillReleaseInfo* info) {
@@ -190,13 +262,17 @@ SkillReleaseInfo* SkillMgr::MajorTryUseSkill(SkillReleaseInfo* info) {
         info->ReleaseSkillResult = static_cast<int32_t>(ePlayerUseSkillResult::NoEnoughMp);
         return info;
     }
+    if (IsMainCharacter() && QorxJoystickInput::IsJoyStickMoving)
+        if (PlayController* pc = PlayController::Instance()) pc->LookAtWhenAttacking();
     const bool aimed = info->SkReleaseCfg && info->SkReleaseCfg->IS_WARNINGS == 1;
-    if (!aimed || info->AutomaticRelease)
+    if (!aimed || MainScreenAutoFight() || info->AutomaticRelease)
         FindSkillTarget(*info);
     else
         set_skillmgrtarget(nullptr);
     CheckCastSkillDistance(*info);
     if (info->ReleaseSkillResult == static_cast<int32_t>(ePlayerUseSkillResult::NoEnoughDistance)) return info;
+    if (IsMainCharacter())
+        if (PlayController* pc = PlayController::Instance()) pc->EnterBattleState();
     if (info->IsMultistage) {
         SetPreMultisSKInfo(*info);
         MultistageSkillCD(*info);
@@ -331,6 +407,10 @@ void SkillMgr::SetPreskInfo(const SkillReleaseInfo& info) {
     preSkillTemplate.SkillPos = info.SkillPos;
     preSkillTemplate.CoolDownTime = now + info.ACTIONCD;
     preSkillTemplate.LoseSerialTime = now + (info.SkReleaseCfg ? info.SkReleaseCfg->LOSECOMBTM / 10.0f : 0.0f);
+    if (info.IsASDSkill) {
+        const GameConst* gc = GameManager::GameConst;
+        preSkillTemplate.LoseComboTime = now + info.ACTIONCD + (gc ? gc->LoseComboTime() : 0.0f);
+    }
     preSkillTemplate.ISASDSKILL = info.IsASDSkill;
 }
 
@@ -361,18 +441,38 @@ void SkillMgr::ReFreshSkillCdInfo(int32_t skillpos, float skillcd, float actionc
     _cdGroup[skillpos] = RealNow() + skillcd;
 }
 
+void SkillMgr::ShowTargetInfo(BaseController* target) {
+    auto* mon = dynamic_cast<MonsterController*>(target);
+    if (!mon) return;
+    // The head line "lv. N name" belongs to the main screen's head display; the boss check reads the map.
+    if (const MonsterInfo* info = mon->Moninfo())
+        engine::LogDebug("target lv. " + std::to_string(info->level) + " " + info->name);
+    if (const MapManager* mm = MapManager::Instance()) Pad_BossData::Instance().currentMapId = mm->currentId;
+}
+
+void SkillMgr::PutRing(BaseController* target) {
+    if (target && WorldServices::TargetSelectEffect)
+        WorldServices::TargetSelectEffect->AddTargetSelectRoot(target->GUID, target->CoreModel, target->BodyRadius());
+}
+
 void SkillMgr::set_skillmgrtarget(BaseController* value) {
     _skillmgrtarget = value;
     if (!IsMainCharacter()) return;
     if (!value) {
+        SkillMgrAutoPlay::SetTargetKill(false);
         if (WorldServices::TargetSelectEffect) WorldServices::TargetSelectEffect->RemoveSelectRoot();
         return;
     }
+    ShowTargetInfo(value);
+    SkillMgrAutoPlay::SetTargetKill(true);
+    PutRing(value);
 }
 
 void SkillMgr::SetSkillTarget(BaseController* target) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__SetSkillTarget_BaseController_Void__Delegate", this, target);
+    ShowTargetInfo(target);
     _skillmgrtarget = target;
+    if (target && target != BaseController::MainCharacter && IsMainCharacter()) PutRing(target);
 }
 
 void SkillMgr::ChangeSkillCD(int32_t skillid, int64_t changeSpan) {
@@ -411,30 +511,101 @@ void SkillMgr::ClearSkillCacheInfo() { preSkillTemplate = PreSkill{}; }
 
 void SkillMgr::GetSkillReleaseTargets(SkillReleaseInfo& info) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__GetSkillReleaseTargets_SkillReleaseInfo_Void__Delegate", this, &info);
-    // Until the skill process searches areas, the one damage target is the skill target.
-    info.DamageTargets.clear();
-    if (info.SkReleaseCfg && info.SkReleaseCfg->NODMGONUSE == 0 && _skillmgrtarget)
-        info.DamageTargets.push_back(_skillmgrtarget);
+    if (!controller || !info.SkReleaseCfg) return;
+    const T_base_skill_release& row = *info.SkReleaseCfg;
+    if (row.NODMGONUSE == 0)
+        info.DamageTargets = SkillProcess::GetDamagedSkillTargetIDs(row, controller, controller->Position(), nullptr,
+                                                                    {0, 0}, info.TargetID);
+    info.EffectTargets = SkillProcess::SearchEffectTargets(controller, row);
 }
 
 void SkillMgr::PerformanceSkillRelease(SkillReleaseInfo* info, BaseController* target) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__PerformanceSkillRelease_SkillReleaseInfo_BaseController_Void__Delegate", this,
                      info, target);
-    (void)target;
-    if (!info || !controller) return;
-    // The state graph's attack state and the skill effect come with the effect manager.
+    BaseController* owner = controller;
+    if (!owner) return;
+    if (owner->MountState == eMountState::Mount) {
+        if (owner->ObType == eObjectType::MajorCharacter)
+            GameEvents::TriggerEvent(eGameEventTypes::MainPlayerChangeMountState);
+        else if (owner->ObType == eObjectType::RemoteCharacter)
+            owner->HideMount(false);
+    }
+    if (!(owner->ObType == eObjectType::MajorCharacter && owner->_isPhoto)) owner->OnShieldStateExit();
+    if (!info || !info->SkReleaseCfg) return;
+    const T_base_skill_release& row = *info->SkReleaseCfg;
+    PlayerManager* pm = PlayerManager::Instance();
+    BaseController* recipient = pm && !info->TargetID.empty() ? pm->GetRecipient(info->TargetID) : nullptr;
+    BaseController* effectTarget = target ? target : recipient;
+    std::string state = row.STATENAME;
+    if (info->IsMoveSkill && state != "teleportattack" && StateHooks::ShiftTo)
+        StateHooks::ShiftTo(*owner, {info->TargetSkillMovePos.x, 0, info->TargetSkillMovePos.y}, 0.1f, false);
+    std::vector<std::string> tags;
+    if (state.empty()) {
+        state = "attack";
+    } else if (state.find(',') != std::string::npos) {
+        size_t start = 0;
+        bool first = true;
+        for (;;) {
+            const size_t at = state.find(',', start);
+            std::string piece = state.substr(start, at == std::string::npos ? std::string::npos : at - start);
+            if (first)
+                first = false;
+            else
+                tags.push_back(std::move(piece));
+            if (at == std::string::npos) break;
+            start = at + 1;
+        }
+        state = state.substr(0, state.find(','));
+    }
+    ReleaseSkillSpeak(row);
+    if (owner->sg)
+        owner->sg->GoToState(state, AttackStateParam::Allocate(row.ATTACK_ACTION, std::move(tags), info->SkillTargetPos,
+                                                               row.INTPARAM1, row.INTPARAM2, info->IsMoveSkill,
+                                                               info->TargetSkillMovePos));
+    int effectId = row.ATTACK_EFFECT;
+    if (const BaseAttrInfo* a = owner->BaseAttr(); a && a->CAREER != 0)
+        effectId = SkillEffectManager::GetRealSkillEffectId(owner->Sex(), row.ATTACK_EFFECT, row.ATTACK_EFFECT_WOMAN);
+    SkillEffectManager::PlaySkillEffect(owner, effectId, effectTarget,
+                                        {info->SkillTargetPos.x, 0, info->SkillTargetPos.y}, &info->EffectTargets,
+                                        &info->EffectTargetsPostion, info->SkillID);
+}
+
+void SkillMgr::ReleaseSkillSpeak(const T_base_skill_release& row) {
+    if (!controller || (controller->ObType != eObjectType::MajorCharacter &&
+                        controller->ObType != eObjectType::RemoteCharacter))
+        return;
+    const auto* table = LoadConfigManager::MosterAIActionContainer;
+    const T_base_mosterAIAction* act = table ? table->dict.Get(row.SPEAK_ID) : nullptr;
+    if (!act) return;
+    const std::string words = GetSpeakWords(act->PARAM1, act->PARAM2, act->PARAM3);
+    if (words.empty()) return;
+    // The head display's speech bubble belongs to the main screen; until it exists the words go to the log.
+    engine::LogDebug("speak " + controller->FighterID + ": " + words);
+}
+
+std::string SkillMgr::GetSpeakWords(const std::string& p1, const std::string& p2, const std::string& p3) {
+    const int pick = engine::Random::Range(0, 3);
+    const std::string& key = pick == 0 ? p1 : (pick == 1 ? p2 : p3);
+    return common::GameTexts::Language("MonsterSpeak", key.empty() ? p1 : key);
 }
 
 void SkillMgr::ProcessSkillSynDmg(SkillReleaseInfo& info) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__ProcessSkillSynDmg_SkillReleaseInfo_Void__Delegate", this, &info);
-    if (!IsMainCharacter() || !info.SkReleaseCfg) return;
-    std::vector<std::string> targets;
-    targets.reserve(info.DamageTargets.size());
-    for (BaseController* t : info.DamageTargets)
-        if (t) targets.push_back(t->FighterID);
+    if (!controller || !info.SkReleaseCfg) return;
+    const PlayController* pc = PlayController::Instance();
+    const bool own = IsMainCharacter() ||
+                     (controller->ObType == eObjectType::Partner && pc && pc->IsPlayerPartner(controller->FighterID)) ||
+                     (controller->ObType == eObjectType::Summon && controller->components &&
+                      controller->components->master == BaseController::MainCharacter && BaseController::MainCharacter);
+    if (!own) return;
+    const int32_t percent = static_cast<int32_t>(info.ComboRatio * 1000);
+    const bool nodmg = info.SkReleaseCfg->NODMGONUSE == 1;
+    if (nodmg)
+        SkillProcess::StartSkillDamageProcess(controller, info.TargetID, info.SkillID, info.SkReleaseCfg,
+                                              info.FinishComboIndex, percent);
     SendTargetSkill(controller->FighterID, "", static_cast<int32_t>(info.SkillType), info.SkillTargetPos, info.SkillID,
-                    targets, info.SkReleaseCfg->NODMGONUSE == 1, info.IsMoveSkill, info.TargetSkillMovePos,
-                    info.FinishComboIndex, static_cast<int32_t>(info.ComboRatio * 1000));
+                    info.DamageTargets, nodmg, info.IsMoveSkill, info.TargetSkillMovePos, info.FinishComboIndex,
+                    percent);
 }
 
 void SkillMgr::SendTargetSkill(const std::string& attID_, const std::string& extData_, int32_t posType_,
@@ -444,6 +615,10 @@ void SkillMgr::SendTargetSkill(const std::string& attID_, const std::string& ext
     CORV_HOTFIX_HOOK(void, "__SkillMgr__SendTargetSkill_String_String_Int32_Vector2_Int32_List_Boolean_Boolean_Vector2_Int32_Int32_Void__Delegate",
                      nullptr, attID_, extData_, posType_, targetpos, skid_, targetsID_, nodmg, moveSkill,
                      moveTargetsPos, comboID, percent);
+    {
+        CorvEventFrame::MsgBase msg(kSetSkillReleaseTime);
+        CorvEventFrame::UIBase::SendMsg(msg);
+    }
     const float s = Astar::Scale;
     CServicesBattle::SendReleaseSkill(attID_, extData_, posType_, static_cast<int32_t>(targetpos.x * s),
                                       static_cast<int32_t>(targetpos.y * s), skid_, targetsID_, nodmg, moveSkill,
@@ -458,12 +633,141 @@ void SkillMgr::SynchronizeServerSkillRelease(SkillReleaseInfo& info, BaseControl
     PerformanceSkillRelease(&info, target);
 }
 
+void SkillMgr::ClientSimulateSkillRelease(SkillReleaseInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__ClientSimulateSkillRelease_SkillReleaseInfo_Void__Delegate", this, &info);
+    SetPreskInfo(info);
+    ReFreshSkillCdInfo(info.SkillID, info.SkillCD, info.ACTIONCD);
+    info.SynchronizeServer = false;
+    PerformanceSkillRelease(&info, nullptr);
+}
+
+void SkillMgr::SummonSkillRelease(SkillReleaseInfo& info) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__SummonSkillRelease_SkillReleaseInfo_Void__Delegate", this, &info);
+    SetPreskInfo(info);
+    ReFreshSkillCdInfo(info.SkillID, info.SkillCD, info.ACTIONCD);
+}
+
+void SkillMgr::FollowerUseSkill(int32_t skillid, const T_base_skill_release* sr, BaseController* target) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__FollowerUseSkill_Int32_T_base_skill_release_BaseController_Void__Delegate", this,
+                     skillid, sr, target);
+    (void)sr;
+    BaseController* owner = controller;
+    if (!owner || !owner->IsValid() || !owner->CanCastSkill()) return;
+    PooledRelease info = SkillManager::GetSkillReleaseInfo(skillid, false, false);
+    if (!info) return;
+    if (target) {
+        info->SkillTargetPos = Ground(target->Position());
+        info->TargetID = target->FighterID;
+    } else {
+        const engine::Vector3 p = owner->Position(), f = owner->Forward();
+        info->SkillTargetPos = {p.x + f.x * 3.0f, p.z + f.z * 3.0f};
+    }
+    if (owner->ObType == eObjectType::Partner) GameEvents::TriggerEvent(eGameEventTypes::PartnerEnterBattleState);
+    owner->LookAtTargePos({info->SkillTargetPos.x, 0, info->SkillTargetPos.y});
+    GetSkillReleaseTargets(*info);
+    SetPreskInfo(*info);
+    PerformanceSkillRelease(info.get(), nullptr);
+    ProcessSkillSynDmg(*info);
+}
+
+int32_t SkillMgr::GetSummonNextSkillId(int32_t summonId) {
+    (void)summonId;
+    // A summon's skill list comes with its record, which carries none yet.
+    return 0;
+}
+
+int32_t SkillMgr::GetPartnerNextSKillId(int32_t partnerId) {
+    (void)partnerId;
+    // The partner record carries no normal skill yet; nothing is chosen.
+    return 0;
+}
+
+int32_t SkillMgr::GetElfNextSkillID() {
+    auto* elf = dynamic_cast<ElfController*>(controller);
+    if (!elf || controller->ObType != eObjectType::Elf) return 0;
+    const ElfInfo* info = elf->GetElfInfo();
+    if (!info) return 0;
+    for (int32_t id : info->ElfSkillIds)
+        if (!CheckNormalCD(id)) return id;
+    return 0;
+}
+
+int32_t SkillMgr::GetAngrySkillID() {
+    const auto* table = LoadConfigManager::FzSkillContainer;
+    if (!table) return 0;
+    for (const T_base_fz_skill& row : table->list)
+        if (row.SKILL_TYPE == 0) return row.SKILL_ID;
+    return 0;
+}
+
+void SkillMgr::UseTransformSkill(int32_t skillid) {
+    CORV_HOTFIX_HOOK(void, "__SkillMgr__UseTransformSkill_Int32_Void__Delegate", this, skillid);
+    BaseController* owner = controller;
+    if (!owner || !owner->IsValid() || !owner->CanCastSkill()) return;
+    SendTargetSkill(owner->FighterID, "", 2, Ground(owner->Position()), skillid, {owner->FighterID}, false, false,
+                    {0, 0}, 0, 0);
+}
+
+engine::Vector2 SkillMgr::GetTargetPosInRange(float range, int32_t targetAllianceType) {
+    if (!controller) return {0, 0};
+    BaseController* t = SkillProcess::GetNearestTargetInRange(controller, range, targetAllianceType);
+    return Ground((t ? t : controller)->Position());
+}
+
+const AutoSkillInfo& SkillMgr::GetPlayerAutoNextSkillID() {
+    CORV_HOTFIX_HOOK(const AutoSkillInfo&, "__SkillMgr__GetPlayerAutoNextSkillID_AutoSkillInfo__Delegate", this);
+    if (hasQueuedSkill) {
+        autoskinfo = aiQueueSkil;
+        aiQueueSkil = AutoSkillInfo{};
+        hasQueuedSkill = false;
+        return autoskinfo;
+    }
+    PlayerSkillsData* data = GameDataManager::skillsData.get();
+    const int32_t mp = PlayerManager::characterInfo ? PlayerManager::characterInfo->MP : 0;
+    for (auto it = AutoFightList.rbegin(); it != AutoFightList.rend(); ++it) {
+        const int32_t id = *it;
+        if (id <= 0) continue;
+        const skillsInfo* sk = data ? data->GetSkillInfo(id, false) : nullptr;
+        if (!sk) {
+            engine::LogDebug("SkillMgr GetNextSkillID is null: " + std::to_string(id));
+            autoskinfo.SkID = 0;
+            return autoskinfo;
+        }
+        if (!CheckNormalCD(PadPosOf(id)) && mp >= sk->CostForce && CheckSkillCanSelectToUse(false)) {
+            autoskinfo.SkType = 1;
+            autoskinfo.SkID = id;
+            return autoskinfo;
+        }
+    }
+    const int32_t normal = GetNormalAttackID();
+    if (normal > 0 && !CheckNormalCD(PadPosOf(normal)) && CheckSkillCanSelectToUse(true)) {
+        autoskinfo.SkType = 1;
+        autoskinfo.SkID = normal;
+    }
+    return autoskinfo;
+}
+
 void SkillMgr::AISkillQueue(int32_t skpos, int32_t skillID) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__AISkillQueue_Int32_Int32_Void__Delegate", this, skpos, skillID);
-    // Queued for the auto-play's next choice.
-    aiQueueSkil.SkType = 1;
+    if (skpos != 5) return;
+    if (!MainScreenAutoFight() && !SkillMgrAutoPlay::TargetKill()) return;
     aiQueueSkil.SkID = skillID;
-    (void)skpos;
+    aiQueueSkil.SkType = 1;
+    hasQueuedSkill = true;
+}
+
+void SkillMgr::UpdateAiTarget(const std::vector<std::string>& DamageTargets) {
+    // Following the first damaged target is the auto-play's mission act (its kill sub-act).
+    (void)DamageTargets;
+}
+
+bool SkillMgr::CheckSkillCanSelectToUse(bool isNormalSk) const {
+    return isNormalSk || !controller || !controller->ContainsForbidSkillBuff();
+}
+
+int32_t SkillMgr::GetNormalAttackID() {
+    GUIManager* gui = GUIManager::Instance();
+    return gui ? gui->GetNormalAttackID() : 0;
 }
 
 void SkillMgr::ConsumeXpValue() {

@@ -66,6 +66,7 @@ public:
     ePlayerUseSkillResult MajorUseComboSkill(const std::string& comboskillcmd, bool isAI_, engine::Vector2 targetPoses);
     SkillReleaseInfo* MajorTryUseSkill(SkillReleaseInfo* info);
 
+    eCheckComboUseResult CheckCanComboSkillCast(const std::string& cmd);
     ePlayerUseSkillType IsMultistageSkill(PooledRelease& info, int32_t pos);
     int32_t GetNextMultistageSkillid(const SkillReleaseInfo& info);
     int32_t GetNextSerialSkillid(const SkillReleaseInfo& info);
@@ -102,8 +103,30 @@ public:
                                 int32_t percent);
     // Plays a release the server reported (presentation only).
     void SynchronizeServerSkillRelease(SkillReleaseInfo& info, BaseController* target = nullptr);
+    // A follower's release played without a request (elves), or only recorded (summons).
+    void ClientSimulateSkillRelease(SkillReleaseInfo& info);
+    void SummonSkillRelease(SkillReleaseInfo& info);
+    void FollowerUseSkill(int32_t skillid, const T_base_skill_release* sr, BaseController* target);
+    int32_t GetSummonNextSkillId(int32_t summonId);
+    int32_t GetPartnerNextSKillId(int32_t partnerId);
+    int32_t GetElfNextSkillID();
+    static int32_t GetAngrySkillID();
+    void UseTransformSkill(int32_t skillid);
+    engine::Vector2 GetTargetPosInRange(float range, int32_t targetAllianceType);
+    void ReleaseSkillSpeak(const T_base_skill_release& row);
+    static std::string GetSpeakWords(const std::string& p1, const std::string& p2, const std::string& p3);
+    // The auto-play's next skill: the queued one, else the last usable auto-fight skill, else
+    // the normal attack; the previous answer stays when none is usable.
+    const AutoSkillInfo& GetPlayerAutoNextSkillID();
     void AISkillQueue(int32_t skpos, int32_t skillID);
+    void UpdateAiTarget(const std::vector<std::string>& DamageTargets);
+    bool CheckSkillCanSelectToUse(bool isNormalSk) const;
+    static int32_t GetNormalAttackID();
     void ConsumeXpValue();
+    // The auto-fight skill ids of the pad, in pad order (the pad fills it).
+    static inline std::vector<int32_t> AutoFightList;
+    // The speech slot on the owner's head display (negative: none yet).
+    int32_t mHeadSpeakIndex = -1;
 
     bool CanAutoUseAngrySkill() const { return _canAutoUseAngrySkill; }
     void SetCanAutoUseAngrySkill(bool v) { _canAutoUseAngrySkill = v; }
@@ -114,6 +137,7 @@ public:
     AutoSkillInfo autoskinfo;
     AutoSkillInfo aiQueueSkil;
     int32_t _MultistageNumber = 0;
+    bool hasQueuedSkill = false;
 
     // The two clocks (seconds since start).
     static float GameNow();
@@ -124,6 +148,9 @@ protected:
     virtual int32_t PadPosOf(int32_t skillId);
     virtual void ShowPadCd(int32_t pos, float skillcd, float actioncd);
     virtual void ShowPadMultistageCd(int32_t pos, float time);
+    // The monster target's head line and the boss check of a new target; the ring under it.
+    void ShowTargetInfo(BaseController* target);
+    void PutRing(BaseController* target);
     bool IsMainCharacter() const;
 
 private:

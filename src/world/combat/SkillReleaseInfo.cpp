@@ -30,9 +30,9 @@ Pool& ThePool() {
 }  // namespace
 
 void SkillReleaseInfo::Reset() {
-    std::vector<BaseController*> effect = std::move(EffectTargets);
-    std::vector<BaseController*> damage = std::move(DamageTargets);
-    std::vector<engine::Vector2> positions = std::move(EffectTargetsPostion);
+    std::vector<std::string> effect = std::move(EffectTargets);
+    std::vector<std::string> damage = std::move(DamageTargets);
+    std::vector<engine::Vector3> positions = std::move(EffectTargetsPostion);
     std::string target = std::move(TargetID);
     *this = SkillReleaseInfo{};
     effect.clear();

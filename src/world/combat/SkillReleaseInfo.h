@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 struct T_base_skill_release;
 class BaseController;
@@ -26,14 +27,14 @@ struct SkillReleaseInfo {
     bool IsMultistage = false;
     int32_t SkillPos = -1;
     int32_t FinishComboIndex = 0;
-    int32_t ComboRatio = 0;
+    float ComboRatio = 0;
     engine::Vector2 SkillTargetPos{};
     bool IsMoveSkill = false;
     engine::Vector2 TargetSkillMovePos{};
     std::string TargetID;
-    std::vector<BaseController*> EffectTargets;
-    std::vector<BaseController*> DamageTargets;
-    std::vector<engine::Vector2> EffectTargetsPostion;
+    std::vector<std::string> EffectTargets;  // fighter ids
+    std::vector<std::string> DamageTargets;  // fighter ids
+    std::vector<engine::Vector3> EffectTargetsPostion;  // world positions
     int32_t ReleaseSkillResult = 0;
 
     // Every field back to its first value; the lists keep their storage.

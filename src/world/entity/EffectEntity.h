@@ -7,6 +7,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "config/SkillEffect.h"  // MoveType, TargetType
 #include "engine/object/Ref.h"
 #include "world/entity/EntityManager.h"
 
@@ -19,8 +20,6 @@ class EffectControl;
 
 enum class eParticleEffectType : int32_t { None = 0, Skill = 1, State = 2, ControllerGround = 3, Scene = 4, Model = 5, Other = 6 };
 enum class eParticleEffectEndType : int32_t { None = 0, ExistTime = 1, ManuaEnd = 2 };
-enum class MoveType : int32_t { FollowTarget = 0, Bullet = 1, BulletNoCollider = 2, BulletWithTargets = 3, BulletUsePos = 4, BulletFollowSelf = 5 };
-enum class TargetType : int32_t { Self = 0, Other = 1 };
 
 class EffectDate : public EntityDataBase {
 public:

@@ -4,6 +4,10 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_skill_warning.h"
+#include "protocol/proto/combat.pb.h"
+#include "world/combat/SkillEffectManager.h"
+#include "world/scene/Astar.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -240,6 +244,29 @@ void MonsterManager::HandleSetMonsterPosition(const std::string& fighterId, int3
     info->posX = x;
     info->posY = y;
     mc->SetPosOnGround(float(x), float(y));
+}
+
+void MonsterManager::HandleMonsterSkillWarning(const Com::Message::S_SYN_PRE_RELEASE_SKILL& msg) {
+    MonsterController* mc = ControllerOf(Find(msg.fighterid()));
+    if (!mc) return;
+    skillwarningTargetsPos.clear();
+    for (const auto& p : msg.position())
+        skillwarningTargetsPos.push_back({p.posx() / Astar::Scale, 0, p.posy() / Astar::Scale});
+    if (!skillwarningTargetsPos.empty() && msg.skillid() != 6100) mc->LookAtTargePos(skillwarningTargetsPos.front());
+    ProcessMonsterSkillWarning(*mc, msg.skillid(), skillwarningTargetsPos);
+}
+
+void MonsterManager::ProcessMonsterSkillWarning(MonsterController& monster, int32_t skillId,
+                                                const std::vector<engine::Vector3>& points) {
+    const auto* table = LoadConfigManager::SkillWariningContainer;
+    const T_base_skill_warning* row = table ? table->dict.Get(skillId) : nullptr;
+    if (!row) {
+        engine::LogDebug("SkillWariningContainer 没有skillid = " + std::to_string(skillId) + "的skillID");
+        return;
+    }
+    // The warning's AI action (row AIID) is the monster AI's.
+    if (!monster.IsValid()) return;
+    for (const engine::Vector3& p : points) SkillEffectManager::StartSkillWarning(&monster, *row, p);
 }
 
 bool MonsterManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "engine/math/Vector3.h"
 #include "world/entity/controller/ControllerManagerBase.h"
 #include "world/objects/MonsterController.h"
 
 namespace Com::Message {
+class S_SYN_PRE_RELEASE_SKILL;
 class MonsterDataMsg;
 }
 
@@ -39,6 +41,11 @@ public:
     void MonsterDie(const std::string& fighterId, const std::string& killerId);
     void HandleSyncMove(const std::string& fighterId, std::span<const int32_t> path);
     void HandleSetMonsterPosition(const std::string& fighterId, int32_t x, int32_t y);
+    // The warning areas a monster announces before its skill lands (world points).
+    void HandleMonsterSkillWarning(const Com::Message::S_SYN_PRE_RELEASE_SKILL& msg);
+    void ProcessMonsterSkillWarning(MonsterController& monster, int32_t skillId,
+                                    const std::vector<engine::Vector3>& points);
+    std::vector<engine::Vector3> skillwarningTargetsPos;
     void CheckMonsterCollect();
     // Destroys every monster (link lost).
     void ClientDisconnectClear();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     if (session) {
         peers::LoginSession::Install(server, NowMs);
         peers::WorldSession::Install(server);
+        peers::FightSession::Install(server);
         peers::SkillSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {

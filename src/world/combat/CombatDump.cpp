@@ -1,0 +1,68 @@
+#include "world/combat/CombatDump.h"
+
+#include <charconv>
+#include <string>
+
+#include "common/GameEvents.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
+#include "engine/input/InputCommands.h"
+#include "features/role/RoleInfo.h"
+#include "world/combat/CombatServices.h"
+#include "world/combat/DamageProcess.h"
+#include "world/entity/BaseAttrInfo.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/WorldServices.h"
+#include "world/scene/MapManager.h"
+
+namespace {
+
+void Write(engine::DumpWriter& w) {
+    const MapManager* maps = MapManager::Instance();
+    if (!maps || maps->currentId == 0) return;
+    if (const RoleInfo* role = PlayerManager::characterInfo)
+        w.Line("hp " + (role->fighterId.empty() ? std::string("-") : role->fighterId) + " " + std::to_string(role->HP) +
+               "/" + std::to_string(role->Max_HP) + " (player)");
+    if (const PlayerManager* pm = PlayerManager::Instance())
+        for (const auto& [id, bc] : pm->Recipients) {
+            if (!bc || bc == BaseController::MainCharacter) continue;
+            if (const BaseAttrInfo* a = bc->BaseAttr())
+                w.Line("hp " + id + " " + std::to_string(a->HP) + "/" + std::to_string(a->Max_HP));
+        }
+    if (const DamageProcess* d = WorldServices::DamageProcess.get())
+        w.Line("damage pending " + std::to_string(d->PendingCount()));
+    if (const TargetSelectRootManager* ring = WorldServices::TargetSelectEffect.get())
+        w.Line("target ring " + std::to_string(ring->SelectRootGuid));
+}
+
+bool Skill(const std::vector<std::string>& args, std::string* error) {
+    if (args.size() == 2 && args[0] == "use") {
+        int id = 0;
+        auto [p, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), id);
+        if (ec != std::errc() || p != args[1].data() + args[1].size()) {
+            *error = "skill use: \"" + args[1] + "\" is not a skill id";
+            return false;
+        }
+        GameEvents::TriggerEvent(eGameEventTypes::MainPlayerUseSkill, id, false, std::string(), engine::Vector2{});
+        return true;
+    }
+    if (args.size() == 2 && args[0] == "combo") {
+        GameEvents::TriggerEvent(eGameEventTypes::MainPlayerUseSkill, 0, false, args[1], engine::Vector2{});
+        return true;
+    }
+    *error = "use: skill use ID | skill combo CMD";
+    return false;
+}
+
+// Verbs are checked when a script loads, before start-up runs.
+const bool kVerbRegistered = engine::InputCommands::Register("skill", Skill);
+
+}  // namespace
+
+void CombatDump::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    engine::DumpHooks::AddSection("world", 0, &Write);
+}

@@ -1,0 +1,288 @@
+#include "world/combat/CombatServices.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/Util.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_combo_skill_client.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "resources/bundles/ABLoadInfo.h"
+#include "resources/caches/ObjectCacheManager.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/EntityInstancePool.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = s.find(sep, start);
+        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+
+bool ParseFloat(const std::string& s, float& v) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    v = std::strtof(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(v);
+}
+
+bool ParseInt(const std::string& s, int32_t& v) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    const long x = std::strtol(s.c_str(), &end, 10);
+    if (end != s.c_str() + s.size() || x < INT32_MIN || x > INT32_MAX) return false;
+    v = static_cast<int32_t>(x);
+    return true;
+}
+
+}  // namespace
+
+// ---- combo command sets ----
+
+bool ComboSkillCMDSet::Parse(const std::string& complexcmds, std::vector<ComboSkillCMDInfo>& out) {
+    out.clear();
+    for (const std::string& entry : Split(complexcmds, ';')) {
+        const std::vector<std::string> parts = Split(entry, ',');
+        ComboSkillCMDInfo info;
+        if (parts.size() < 3 || !ParseFloat(parts[1], info.ratio) || !ParseInt(parts[2], info.skillid)) {
+            out.clear();
+            return false;
+        }
+        info.cmd = parts[0];
+        out.push_back(std::move(info));
+    }
+    return true;
+}
+
+ComboSkillCMDSet::ComboSkillCMDSet(int32_t carr, int32_t level, int32_t zz_level, const std::string& complexcmds)
+    : Carrer(carr), Level(level), Zz_level(zz_level) {
+    Parse(complexcmds, ComboCMDSet);
+}
+
+bool ComboSkillCMDSet::SatisfyCmd(const std::string& cmd, int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < ComboCMDSet.size() && ComboCMDSet[index].cmd == cmd;
+}
+
+bool ComboSkillCMDSet::SatisfyLastCmd(const std::string& cmd, int32_t index) const {
+    return index >= 0 && ComboCMDSet.size() == static_cast<size_t>(index) + 1 && ComboCMDSet[index].cmd == cmd;
+}
+
+float ComboSkillCMDSet::GetRatio(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < ComboCMDSet.size() ? ComboCMDSet[index].ratio : 0.0f;
+}
+
+int32_t ComboSkillCMDSet::GetSkillId(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < ComboCMDSet.size() ? ComboCMDSet[index].skillid : 0;
+}
+
+bool ComboSkillCMDSet::LevelSatisfied() const {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int64_t level = role ? static_cast<int64_t>(role->level) : 0;
+    const int32_t zz = role ? role->ZzLevel : 0;
+    return level >= Level && zz >= Zz_level;
+}
+
+// ---- per-fighter comparer ----
+
+void ComboSkillCMDComparer::SetOwnedSkills(const ComboSetMap& owned) {
+    ownedComboSkillSetDict = owned;
+    matchedComboSkillSetIds = owned;
+    finishedComboSkillSetID = -1;
+    curCompareIndex = -1;
+}
+
+void ComboSkillCMDComparer::Reset() {
+    matchedComboSkillSetIds = ownedComboSkillSetDict;
+    finishedComboSkillSetID = -1;
+    curCompareIndex = -1;
+}
+
+eComboSkillCompareResult ComboSkillCMDComparer::Compare(const std::string& cmd) {
+    const int32_t i = ++curCompareIndex;
+    ComboSetMap next;
+    for (const auto& [id, set] : matchedComboSkillSetIds) {
+        if (!set || !set->SatisfyCmd(cmd, i)) continue;
+        next.emplace_back(id, set);
+        if (set->SatisfyLastCmd(cmd, i) && set->LevelSatisfied()) {
+            finishedComboSkillSetID = id;
+            return eComboSkillCompareResult::FinishMatch;
+        }
+    }
+    matchedComboSkillSetIds = std::move(next);
+    if (matchedComboSkillSetIds.empty()) return eComboSkillCompareResult::NoMatch;
+    size_t unmet = 0;
+    for (const auto& [id, set] : matchedComboSkillSetIds)
+        if (!set->LevelSatisfied()) ++unmet;
+    if (unmet == matchedComboSkillSetIds.size()) return eComboSkillCompareResult::NoMatch;
+    return i == 0 ? eComboSkillCompareResult::FirstMacth : eComboSkillCompareResult::Match;
+}
+
+float ComboSkillCMDComparer::GetLastCMDDamageRatio() const {
+    for (const auto& [id, set] : matchedComboSkillSetIds) return set ? set->GetRatio(curCompareIndex) : 0.0f;
+    return 0.0f;
+}
+
+int32_t ComboSkillCMDComparer::GetLastCMDDamageSkillId() const {
+    for (const auto& [id, set] : matchedComboSkillSetIds) return set ? set->GetSkillId(curCompareIndex) : 0;
+    return 0;
+}
+
+// ---- the system ----
+
+void ComboSkillSystem::Init() {
+    CORV_HOTFIX_HOOK(void, "__ComboSkillSystem__Init_Void__Delegate", this);
+    // Comparers point into the set map, so they go with it.
+    comboSkillComparerDict.Clear();
+    allComboSkillSetDict.Clear();
+    initialised = true;
+    const auto* table = LoadConfigManager::ComboSkillSetContainer;
+    if (!table) return;
+    for (const T_base_combo_skill_client& row : table->list) {
+        ComboSkillCMDSet set(row.CARRER, row.LEVEL, row.ZZ_LEVEL, "");
+        if (!ComboSkillCMDSet::Parse(row.COMBO_SKILL_CMD_SET, set.ComboCMDSet)) {
+            engine::LogWarning("combo set " + std::to_string(row.COMBO_SKILL_ID) + " skipped: malformed command string \"" +
+                               row.COMBO_SKILL_CMD_SET + "\"");
+            continue;
+        }
+        allComboSkillSetDict.Set(row.COMBO_SKILL_ID, std::move(set));
+    }
+}
+
+void ComboSkillSystem::Clear() {
+    comboSkillComparerDict.Clear();
+    allComboSkillSetDict.Clear();
+    initialised = false;
+}
+
+void ComboSkillSystem::AddAllComboSet(int32_t carr, uint32_t guid) {
+    std::vector<int32_t> ids;
+    for (const auto& [id, set] : allComboSkillSetDict)
+        if (set.Carrer == carr) ids.push_back(id);
+    UpdateComboSetCompare(guid, ids);
+}
+
+void ComboSkillSystem::UpdateComboSetCompare(uint32_t guid, const std::vector<int32_t>& ownedIDs) {
+    ComboSetMap owned;
+    for (int32_t id : ownedIDs)
+        if (const ComboSkillCMDSet* set = allComboSkillSetDict.Find(id)) {
+            bool seen = false;
+            for (auto& e : owned)
+                if (e.first == id) seen = true;
+            if (!seen) owned.emplace_back(id, set);
+        }
+    comboSkillComparerDict.GetOrAdd(guid).SetOwnedSkills(owned);
+}
+
+eComboSkillCompareResult ComboSkillSystem::CompareComboCmd(uint32_t guid, const std::string& cmd) {
+    ComboSkillCMDComparer* c = comboSkillComparerDict.Find(guid);
+    return c ? c->Compare(cmd) : eComboSkillCompareResult::NoMatch;
+}
+
+int32_t ComboSkillSystem::GetFinishedComboSetID(uint32_t guid) const {
+    const ComboSkillCMDComparer* c = comboSkillComparerDict.Find(guid);
+    return c ? c->GetFinishedComboSetID() : -1;
+}
+
+float ComboSkillSystem::GetLastCmdRadio(uint32_t guid) const {
+    const ComboSkillCMDComparer* c = comboSkillComparerDict.Find(guid);
+    return c ? c->GetLastCMDDamageRatio() : 0.0f;
+}
+
+int32_t ComboSkillSystem::GetLastCmdSkillId(uint32_t guid) const {
+    const ComboSkillCMDComparer* c = comboSkillComparerDict.Find(guid);
+    return c ? c->GetLastCMDDamageSkillId() : 0;
+}
+
+void ComboSkillSystem::ResetComparer(uint32_t guid) {
+    if (ComboSkillCMDComparer* c = comboSkillComparerDict.Find(guid)) c->Reset();
+}
+
+// ---- the target ring ----
+
+std::string TargetSelectRootManager::RingName() {
+    const GameConst* gc = GameManager::GameConst;
+    return gc ? gc->TargetSelectEffectName() : std::string();
+}
+
+TargetSelectRootManager::TargetSelectRootManager() {
+    const std::string name = RingName();
+    if (!name.empty()) PreCacheManager::CacheSelectRoot(name);
+}
+
+void TargetSelectRootManager::AddTargetSelectRoot(uint32_t targetGUID, engine::Ref<engine::GameObject> Root,
+                                                  float radius) {
+    CORV_HOTFIX_HOOK(void, "__TargetSelectRootManager__AddTargetSelectRoot_UInt32_GameObject_Single_Void__Delegate",
+                     this, targetGUID, Root, radius);
+    RemoveSelectRoot();
+    ObjectCacheManager* cache = ObjectCacheManager::Instance();
+    const std::string name = RingName();
+    if (!ringObject) {
+        ObjectCaches::CacheObject o = cache && !name.empty() ? cache->SpawnByName(CacheType::ResName_Particle, name)
+                                                             : ObjectCaches::CacheObject{};
+        if (o.record) {
+            SelectRootParticle = o.record;
+            ringObject = o.record->instance;
+            isLoadingSelectRoot = false;
+        } else if (o.go) {
+            ringObject = o.go;
+            isLoadingSelectRoot = false;
+        } else {
+            if (isLoadingSelectRoot) {
+                RemoveSelectRoot();
+                return;
+            }
+            if (!name.empty()) PreCacheManager::CacheSelectRoot(name);
+            isLoadingSelectRoot = true;
+        }
+    }
+    if (!ringObject || !Root) {
+        RemoveSelectRoot();
+        return;
+    }
+    if (targetGUID == SelectRootGuid && SelectRootGuid != 0) return;
+    engine::Ref<engine::Transform> t = ringObject->transform();
+    const bool zero = std::fabs(radius) < 1e-5f;
+    t->SetLocalScale(zero ? engine::Vector3{1, 1, 1} : engine::Vector3{radius, radius, 1});
+    t->SetParent(Root->transform(), false);
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalEulerAngles({0, 0, 0});
+    SelectRootGuid = targetGUID;
+    Util::SetObjectLayerWithTagFilter(static_cast<int>(eObjectType::Monster), ringObject, "ModelEffect", 16);
+    ringObject->SetActive(true);
+}
+
+void TargetSelectRootManager::RemoveSelectRoot() {
+    CORV_HOTFIX_HOOK(void, "__TargetSelectRootManager__RemoveSelectRoot_Void__Delegate", this);
+    if (!ringObject && !SelectRootParticle) return;
+    ObjectCacheManager* cache = ObjectCacheManager::Instance();
+    if (SelectRootParticle && SelectRootParticle->TargetGone()) {
+        if (cache && GameManager::GameConst) cache->RemoveAssetInPerCache(RingName(), SelectRootParticle);
+        SelectRootParticle = nullptr;
+        ringObject = {};
+        return;
+    }
+    const ObjectCaches::CacheObject o{SelectRootParticle ? engine::Ref<engine::GameObject>{} : ringObject,
+                                      SelectRootParticle};
+    if (cache && !cache->ResetGameobjectProperty(CacheType::ResName_Particle, o))
+        cache->CacheExsistObjToCachePool(ObjectCaches::eCacheObjectType::AssetObject, 5, 0, RingName(), o, false,
+                                         true);
+    else if (!cache && ringObject)
+        ringObject->SetActive(false);
+    SelectRootParticle = nullptr;
+    ringObject = {};
+    SelectRootGuid = 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The game server's side of a fight in the demo world, on top of WorldSession (its monster
+// in view after map entry): every skill release request is answered with the skill's result
+// (damage and the hit points left of each target, the monster's when no target is named),
+// then the monster strikes back at the player with its own skill, whose damage the client
+// shows half a second later by its delay table. It records the requests it receives.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace peers {
+
+class GameServerStandIn;
+
+class FightSession {
+public:
+    static constexpr int32_t kMonsterSkill = 90001;  // delayed by 0.5 s in the demo's delay table
+    static constexpr int32_t kPlayerDamage = 30, kMonsterDamage = 40;
+
+    struct Release {
+        std::string attacker;
+        int32_t skillId = 0, posType = 0, posX = 0, posY = 0;
+        std::vector<std::string> targets;
+    };
+    struct Record {
+        std::vector<Release> releases;
+        int32_t monsterHp = 0, playerHp = 0;
+    };
+
+    // playerHp: the player's hit points at the start (the login session's); monsterHp the
+    // monster's (the world session's).
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, int32_t playerHp = 500, int32_t monsterHp = 100);
+};
+
+}  // namespace peers

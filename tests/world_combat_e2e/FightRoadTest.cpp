@@ -1,0 +1,78 @@
+// The built game_client on map 1 on its virtual clock, against the login service and the game
+// server's demo-world and fight sessions on loopback: a scripted skill use sends the release
+// request; the server's result lowers the monster's hit points at once, while the monster's
+// strike back, delayed by its 0.5 s delay row, leaves the player's hit points unchanged until
+// that much virtual time has passed.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/FightSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+class FightRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        fight = peers::FightSession::Install(game);
+    }
+
+    std::shared_ptr<peers::FightSession::Record> fight;
+};
+
+std::vector<std::string> Screens(const std::string& out) {
+    std::vector<std::string> screens;
+    for (size_t at = out.find("=== screen"); at != std::string::npos;) {
+        const size_t next = out.find("=== screen", at + 1);
+        screens.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return screens;
+}
+
+// The hit points of a fighter's dump line "hp <id> <hp>/<max>", -1 when absent.
+int Hp(const std::string& screen, const std::string& id) {
+    const std::regex re("- hp " + id + " (-?\\d+)/");
+    std::smatch m;
+    return std::regex_search(screen, m, re) ? std::stoi(m[1]) : -1;
+}
+
+TEST_F(FightRoad, DelayedStrikeBackLeavesPlayerHpUntilItsTime) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("fight.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 4u) << out;
+    const std::string player = peers::LoginSession::kFighterId;
+    const std::string monster = peers::WorldSession::kMonster.fighterId;
+
+    // Before the skill: full hit points on both sides, nothing pending.
+    ASSERT_EQ(Hp(screens[0], player), 500) << screens[0] << err;
+    ASSERT_EQ(Hp(screens[0], monster), 100) << screens[0];
+
+    // The release went out with the monster as its target.
+    ASSERT_EQ(fight->releases.size(), 1u) << err;
+    EXPECT_EQ(fight->releases[0].skillId, 1901);
+    EXPECT_EQ(fight->releases[0].attacker, player);
+    ASSERT_EQ(fight->releases[0].targets.size(), 1u);
+    EXPECT_EQ(fight->releases[0].targets[0], monster);
+
+    // The answer: the monster's hit points drop at once; the strike back waits.
+    EXPECT_EQ(Hp(screens[1], monster), 100 - peers::FightSession::kPlayerDamage) << screens[1];
+    EXPECT_EQ(Hp(screens[1], player), 500) << screens[1];
+    EXPECT_NE(screens[1].find("damage pending 1"), std::string::npos) << screens[1];
+    EXPECT_EQ(Hp(screens[2], player), 500) << screens[2];
+
+    // Past 0.5 s of virtual time the delayed damage is applied and the queue is empty.
+    EXPECT_EQ(Hp(screens[3], player), 500 - peers::FightSession::kMonsterDamage) << screens[3];
+    EXPECT_NE(screens[3].find("damage pending 0"), std::string::npos) << screens[3];
+}
+
+}  // namespace
