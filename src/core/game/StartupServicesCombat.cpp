@@ -4,6 +4,9 @@
 #include "features/role/RoleInfo.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatDump.h"
+#include "world/combat/SkillEffectManager.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/controller/CommonStates.h"
 #include "world/combat/SkillMgr.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -12,6 +15,13 @@
 
 void StartupServices::InstallCombat() {
     CombatDump::Install();
+    // Skill effects on world objects and models.
+    CharacterGene::PlaySkillEffect = &SkillManager::PlaySkillToSelf;
+    WorldObjectHooks::PlaySkillEffect = [](BaseController& bc, int effectId) {
+        SkillEffectManager::PlaySkillEffect(&bc, effectId, nullptr, bc.Position(), nullptr, nullptr, 0);
+    };
+    StateHooks::PlaySkillEffect = WorldObjectHooks::PlaySkillEffect;
+    WorldObjectHooks::AddStateParticle = &SkillEffectManager::AddStateParticle;
     CServicesBattle::OnReleaseSkillSent = [] {
         if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap = false;
     };

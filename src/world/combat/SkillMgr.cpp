@@ -1,8 +1,14 @@
 #include "world/combat/SkillMgr.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
+#include "config/DataBase.h"
 #include "config/GeneralValues.h"
+#include "core/system/SystemManager.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/EffectEntity.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fz_skill.h"
 #include "config/tables/T_base_monster_skill.h"
@@ -117,6 +123,45 @@ PooledRelease SkillManager::GetSkillReleaseInfo(int32_t skillID, bool isMonsterS
     info->ACTIONCD = actionCd;
     info->MpCost = mp;
     return info;
+}
+
+void SkillManager::PlaySkillToSelf(int32_t skillID, engine::Ref<engine::Transform> parentObj,
+                                   ICharacterGeneOwner* baseController, std::function<void(int)> action,
+                                   std::function<void(engine::Ref<engine::GameObject>)> loadSucceed) {
+    const DataBase* db = SystemManager::database();
+    const Skill* sk = db ? db->GetPlayerSkillEff(skillID) : nullptr;
+    if (!sk) return;
+    auto* bc = dynamic_cast<BaseController*>(baseController);
+    for (const SkillEffect& eff : sk->data) {
+        if (eff.particleName.empty()) return;
+        engine::Ref<engine::Transform> bind = bc ? SkillEffectManager::GetEffectBindPoint(bc, eff.hitPoint)
+                                                 : engine::Ref<engine::Transform>{};
+        if (!bind) {
+            if (!parentObj) {
+                if (!baseController || !baseController->HasCoreModel()) return;
+                bind = baseController->ModelInfoAnchor(SkillEffectManager::GetBindNameByType(eff.hitPoint));
+            } else {
+                bind = parentObj;
+            }
+        }
+        if (!bind) continue;
+        std::string name = eff.particleName;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        auto d = std::make_shared<EffectDate>();
+        d->EffectName = name;
+        d->Parent = bind;
+        d->EffectType = eParticleEffectType::Other;
+        d->EffectShowPosType = eEntityModelShowType::None;
+        d->IsWorld = false;
+        if (loadSucceed)
+            d->LoadSuccessCallBack = [loadSucceed](int, engine::Ref<engine::GameObject> go) { loadSucceed(go); };
+        if (!SkillEffectManager::IsPlainAssetName(name) || !GameManager::Entity) {
+            engine::LogWarning("skill effect name refused or no entity manager: " + name);
+            continue;
+        }
+        const int id = GameManager::Entity->SpawnEffect(d);
+        if (action) action(id);
+    }
 }
 
 SkillMgr::SkillMgr(BaseController* es) : ComponentBase(es) {}

@@ -5,15 +5,22 @@
 // Two clocks: cooldown groups run on real time, the action cooldown and the serial, combo
 // and multi-stage windows on game time.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/object/Ref.h"
 #include "world/combat/SkillReleaseInfo.h"
 #include "world/entity/controller/Components.h"
 
 struct T_base_skill_release;
+class ICharacterGeneOwner;
+namespace engine {
+class GameObject;
+class Transform;
+}
 enum class ePlayerUseSkillResult : int32_t;
 
 enum class eCheckComboUseResult : int32_t {
@@ -51,6 +58,11 @@ public:
     // A pooled description of the skill (monster skill table, else active, else auxiliary),
     // none when a row is missing. The caller gives it back (PooledRelease).
     static PooledRelease GetSkillReleaseInfo(int32_t skillID, bool isMonsterSkill, bool fromServer);
+    // Puts the effects of a player skill on a model without a release (weapon and strengthen
+    // effects): each spawned effect's id goes to action, each loaded object to loadSucceed.
+    static void PlaySkillToSelf(int32_t skillID, engine::Ref<engine::Transform> parentObj, ICharacterGeneOwner* baseController,
+                                std::function<void(int)> action,
+                                std::function<void(engine::Ref<engine::GameObject>)> loadSucceed);
 };
 
 class SkillMgr : public ComponentBase {
