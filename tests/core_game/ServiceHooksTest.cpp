@@ -62,6 +62,7 @@
 #include "world/combat/DamageProcess.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "world/player/DropItemManager.h"
+#include "world/player/FreeLookCam.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
 #include "world/skills/NewSkillsData.h"
@@ -458,6 +459,14 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:CameraYaw", [] { return bool(PlayerHooks::CameraYaw); }},
         {"world/player/PlayController.h:ShowDeathTip", [] { return bool(PlayerHooks::ShowDeathTip); }},
         {"world/player/PlayController.h:SkillBuffId", [] { return bool(PlayerHooks::SkillBuffId); }},
+        {"world/player/PlayController.h:TerrainTask", [] { return bool(PlotHooks::TerrainTask); }},
+        {"world/player/PlayController.h:DefaultPet", [] { return bool(PlotHooks::DefaultPet); }},
+        {"world/player/PlayController.h:PetHeadSpeak", [] { return bool(PlotHooks::PetHeadSpeak); }},
+        {"world/player/PlayController.h:DartcarFollow", [] { return bool(PlotHooks::DartcarFollow); }},
+        {"world/player/PlayController.h:GloveHidesSelfEffect", [] { return bool(PlotHooks::GloveHidesSelfEffect); }},
+        {"world/player/PlayController.h:RemoveAllMakeUpBuff", [] { return bool(PlotHooks::RemoveAllMakeUpBuff); }},
+        {"world/player/FreeLookCam.h:GetCameraCurve", [] { return bool(FreeLookCam::GetCameraCurve); }},
+        {"world/player/FreeLookCam.h:NormalViewToNpcDialog", [] { return bool(FreeLookCam::NormalViewToNpcDialog); }},
         {"world/player/Locomotor.h:PickNearDrop", [] { return bool(Locomotor::PickNearDrop); }},
         {"world/player/DropItemManager.h:MonsterPlace", [] { return bool(DropItemManager::MonsterPlace); }},
         {"world/ai/AImgr.h:World", [] { return AImgr::World != nullptr; }},

@@ -3,6 +3,8 @@
 #include "core/game/StartupServices.h"
 
 #include "common/ScreenCaptureHelp.h"
+#include "config/DataBase.h"
+#include "core/system/SystemManager.h"
 #include "engine/object/GameObject.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/role/RoleInfo.h"
@@ -43,6 +45,12 @@ void InstallPlayer() {
     PlayerHooks::CameraYaw = []() -> float {
         const FreeLookCam* rig = FreeLookCam::Instance();
         return rig && rig->m_Cam ? rig->m_Cam->eulerAngles().y : 0.0f;
+    };
+    WorldObjectHooks::RemovePlotBuff = [] {
+        if (PlayController* p = PlayController::Instance()) p->RemovePlotBuff();
+    };
+    StateHooks::PlayHandSpeed = [](float speed) {
+        if (PlayController* p = PlayController::Instance()) p->PlayHandSpeend(speed);
     };
     WorldObjectHooks::MainPlayerCollecting = [] {
         const PlayController* p = PlayController::Instance();
@@ -157,6 +165,13 @@ void InstallJoystickAndCamera() {
         if (GUIManager* gui = GUIManager::Instance(); gui && gui->gameObject()) gui->gameObject()->SetActive(show);
     };
     ScreenCaptureHelp::SetServices(std::move(shots));
+    StateHooks::PlayCameraCurve = [](int curve) {
+        if (FreeLookCam* rig = FreeLookCam::Instance()) rig->PlayCameraCurve(curve);
+    };
+    FreeLookCam::GetCameraCurve = [](int id) -> const CameraCurve* {
+        const DataBase* db = SystemManager::database();
+        return db ? db->GetCameraCurve(id) : nullptr;
+    };
     StateHooks::CameraStayFollow = [] {
         if (FreeLookCam* rig = FreeLookCam::Instance())
             rig->ChangeFollowState(FSMCameraState::FSM_CAMERASTAYFOLLOW,

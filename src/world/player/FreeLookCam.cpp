@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/FrameTimerHeap.h"
+#include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_entrymapcameraparam.h"
 #include "engine/Clock.h"
@@ -18,7 +20,9 @@
 #include "engine/render/Camera.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "uikit/UICamera.h"
+#include "ui/PadHost.h"
 #include "world/player/PlayController.h"
+#include "world/player/ProtectCameraFromWallClip.h"
 #include "world/player/QorxJoystick.h"
 #include "world/player/QorxJoystickInput.h"
 
@@ -145,7 +149,133 @@ public:
     }
 };
 
+class CamCurFollowState : public State {
+public:
+    bool CheckTransition() override { return true; }
+    void Enter() override {
+        Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = false;
+        const auto* p = ParamOf<CamCurFollowParam>(baseparam);
+        Stop(false);
+        if (p && p->curveData) Start(*p->curveData, p->isEditor);
+    }
+    void Execute() override {
+        if (isCurMove_) {
+            Owner->UpdateCameraDisWithOffset(disOffset_);
+            Owner->UpdateTransFormPosWithOffset(xyOffset_);
+            Owner->UpdatePivotHeight(heightOffset_);
+        } else {
+            Owner->ChangeFollowState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowParam>());
+        }
+    }
+    void Exit() override { Stop(true); }
+
+private:
+    // The curve routine: runs once per frame on the rig until the curve's time is spent.
+    void Start(const CameraCurve& curve, bool editor) {
+        const PlayController* p = PlayController::Instance();
+        if (!editor && (!p || !p->CacheTrans)) return;
+        isCurMove_ = true;
+        time_ = 0;
+        const CameraCurve c = curve;
+        Owner->curveRoutine = [this, c, editor](float dt) {
+            if (time_ >= c.totalTm) {
+                isCurMove_ = false;
+                return false;
+            }
+            time_ += dt;
+            const float percent = std::min(c.totalTm > 0 ? time_ / c.totalTm : 1.0f, 1.0f);
+            const float x = c.xAnimCurve.Evaluate(percent), y = c.yAnimCurve.Evaluate(percent);
+            disOffset_ = c.zAnimCurve.Evaluate(percent);
+            heightOffset_ = c.heightCurve.Evaluate(percent);
+            xyOffset_ = {};
+            if (!editor)
+                if (const PlayController* pc = PlayController::Instance(); pc && pc->CacheTrans)
+                    xyOffset_ = pc->CacheTrans->forward() * x + pc->CacheTrans->right() * y;
+            return true;
+        };
+    }
+    void Stop(bool apply) {
+        Owner->curveRoutine = nullptr;
+        isCurMove_ = false;
+        disOffset_ = heightOffset_ = 0;
+        xyOffset_ = {};
+        if (!apply) return;
+        Owner->UpdateCameraDisWithOffset(0);
+        Owner->UpdateTransFormPosWithOffset({});
+        Owner->UpdatePivotHeight(0);
+    }
+    bool isCurMove_ = false;
+    float time_ = 0, disOffset_ = 0, heightOffset_ = 0;
+    engine::Vector3 xyOffset_;
+};
+
+class CamNpcFollowState : public State {
+public:
+    bool CheckTransition() override { return true; }
+    void Enter() override {
+        Owner->_canZoom = Owner->_canRotate = Owner->_canRotateVerticle = false;
+        param_ = std::dynamic_pointer_cast<CamNpcFollowParam>(baseparam);
+        BackNpcRot_ = engine::Quaternion::identity();
+    }
+    void Execute() override {
+        if (!param_) return;
+        std::shared_ptr<CamNpcFollowParam> p = param_;
+        if (p->TotalTime <= 0) {
+            Owner->ChangeNPCCamPosRot(p->TargetXAngle, p->TargetYAngle, p->PivotLocalPos);
+            Owner->ChangeFollowState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowParam>());
+        }
+        p->TotalTime -= Owner->StepTime();
+        if (p->npcObj && p->isRotation) {
+            auto t = p->npcObj->transform();
+            if (BackNpcRot_ == engine::Quaternion::identity()) BackNpcRot_ = t->rotation();
+            const float k = std::clamp(1 - p->TotalTime, 0.0f, 1.0f);
+            t->SetRotation(engine::Quaternion::Lerp(p->NPCRotation, BackNpcRot_, k));
+        }
+        Owner->CamSmoothRotateTo(p->TargetXAngle, p->TargetYAngle, p->TargetDis, p->TotalTime, p->MinSpeed,
+                                 p->PivotLocalPos, true);
+    }
+    void Exit() override {
+        if (Owner->m_Cam) Owner->m_Cam->SetLocalEulerAngles({});
+    }
+
+private:
+    std::shared_ptr<CamNpcFollowParam> param_;
+    engine::Quaternion BackNpcRot_ = engine::Quaternion::identity();
+};
+
 }  // namespace
+
+void CamNpcFollowParam::SetParam(float x, float y, float dis, float totalTm, float minAngleSpeed, engine::Vector3 pivotPos,
+                                 bool isRot, const std::string* NPCRotationStr, engine::Ref<engine::GameObject> npc) {
+    TargetXAngle = x;
+    TargetYAngle = y;
+    TargetDis = dis;
+    TotalTime = totalTm;
+    MinSpeed = minAngleSpeed;
+    PivotLocalPos = pivotPos;
+    isRotation = isRot;
+    npcObj = std::move(npc);
+    if (!NPCRotationStr) return;
+    std::vector<float> parts;
+    std::string piece;
+    bool ok = true;
+    const auto flush = [&] {
+        if (piece.empty()) return;
+        char* end = nullptr;
+        const float v = std::strtof(piece.c_str(), &end);
+        if (!end || *end != '\0') ok = false;
+        parts.push_back(v);
+        piece.clear();
+    };
+    for (char ch : *NPCRotationStr) {
+        if (ch == '(' || ch == ',' || ch == ')')
+            flush();
+        else if (ch != ' ')
+            piece += ch;
+    }
+    flush();
+    if (ok && parts.size() == 4) NPCRotation = engine::Quaternion(parts[0], parts[1], parts[2], parts[3]);
+}
 
 bool FreeLookCam::CanRotate() const { return !Pad_SystemSetData::Instance().RegularView && _canRotate; }
 bool FreeLookCam::CanZoom() const { return !Pad_SystemSetData::Instance().RegularView && _canZoom; }
@@ -159,6 +289,12 @@ void FreeLookCam::Awake() {
     InitialParam();
     InitCameraFsm();
     InitShield();
+    // The wall-clip protection rides on the rig (the scene may give it its own settings).
+    if (gameObject()) {
+        protectWall = gameObject()->GetComponent<ProtectCameraFromWallClip>();
+        if (!protectWall) protectWall = gameObject()->AddComponent<ProtectCameraFromWallClip>();
+        if (protectWall) protectWall->NeedProtect = NeedProtect;
+    }
 }
 
 void FreeLookCam::OnDestroy() {
@@ -171,12 +307,14 @@ void FreeLookCam::OnDestroy() {
 
 void FreeLookCam::InitCameraFsm() {
     mMachine = std::make_unique<Machine>(this);
+    mMachine->AddState(FSMCameraState::FSM_CAMERACURVEFOLLOW, std::make_shared<CamCurFollowState>());
     mMachine->AddState(FSMCameraState::FSM_CAMERADIRFOLLOW, std::make_shared<CamDirFollowState>(false));
     mMachine->AddState(FSMCameraState::FSM_CAMERAFASHIONSHOWFOLLOW, std::make_shared<CamDirFollowState>(true));
     mMachine->AddState(FSMCameraState::FSM_CAMERASMOOTHFOLLOW, std::make_shared<CamSmoothFollowState>());
     mMachine->AddState(FSMCameraState::FSM_CAMERASTAYFOLLOW, std::make_shared<CamStayFollowState>());
     mMachine->AddState(FSMCameraState::FSM_CAMERACHANGEVIEW, std::make_shared<CamSmChangeViewState>());
     mMachine->AddState(FSMCameraState::FSM_CAMERANOTFOLLOW, std::make_shared<CamNotFollowState>());
+    mMachine->AddState(FSMCameraState::FSM_CAMERANPCFOLLOW, std::make_shared<CamNpcFollowState>());
     mMachine->SetCurrState(mMachine->GetState(FSMCameraState::FSM_CAMERADIRFOLLOW));
 }
 
@@ -185,6 +323,10 @@ void FreeLookCam::ChangeFollowState(FSMCameraState fsm, std::shared_ptr<common::
     auto next = mMachine->GetState(fsm);
     next->SetParam(std::move(param));
     mMachine->ChangeState(next);
+}
+
+void FreeLookCam::Update() {
+    if (curveRoutine && !curveRoutine(engine::Time().deltaTime())) curveRoutine = nullptr;
 }
 
 void FreeLookCam::FixedUpdate() {
@@ -302,6 +444,7 @@ void FreeLookCam::CamSmoothRotateTo(float targetXAngle, float targetyAngle, floa
 
 void FreeLookCam::UpdateCameraDisWithValue(float value) {
     CurCameraDist = value;
+    if (protectWall) protectWall->m_CurrentDist = value;
     if (m_Cam) m_Cam->SetLocalPosition({0, 0, -value});
 }
 
@@ -611,4 +754,77 @@ void FreeLookCam::HandleRotationMovement(float x, float y) {
     m_PivotTargetRot = engine::Quaternion::Euler(m_TiltAngle, m_PivotEulers.y, m_PivotEulers.z);
     if (m_Pivot) m_Pivot->SetLocalRotation(m_PivotTargetRot);
     transform()->SetLocalRotation(m_TransformTargetRot);
+}
+
+// ---------------------------------------------------------------- curves, front view, NPC view
+
+void FreeLookCam::OpenCloseProtectFromWall(bool needProtect) {
+    NeedProtect = needProtect;
+    if (protectWall) protectWall->NeedProtect = needProtect;
+}
+
+void FreeLookCam::UpdateCameraDisWithOffset(float offset) {
+    if (protectWall) protectWall->m_CurrentDist = CurCameraDist + offset;
+    if (m_Cam) m_Cam->SetLocalPosition({0, 0, -(CurCameraDist + offset)});
+}
+
+void FreeLookCam::UpdateTransFormPosWithOffset(engine::Vector3 offset) {
+    if (m_Target) transform()->SetPosition(m_Target->position() + offset);
+}
+
+void FreeLookCam::UpdatePivotHeight(float offset) {
+    if (m_Pivot) m_Pivot->SetLocalPosition(m_PivoteLocalPosition + engine::Vector3(0, offset, 0));
+}
+
+float FreeLookCam::GetM_PivotLoaclRotationX() const { return m_Pivot ? m_Pivot->localEulerAngles().x : 0; }
+
+void FreeLookCam::ChangeNPCCamPosRot(float pivotAngle, float rotAngle, engine::Vector3 pivotPos) {
+    m_PivotTargetRot = engine::Quaternion::Euler(pivotAngle, 0, 0);
+    m_TransformTargetRot = engine::Quaternion::Euler(0, rotAngle, 0);
+    if (m_Pivot) {
+        m_Pivot->SetLocalRotation(m_PivotTargetRot);
+        m_Pivot->SetLocalPosition(pivotPos);
+    }
+    transform()->SetLocalRotation(m_TransformTargetRot);
+}
+
+void FreeLookCam::PlayCameraCurve(int cameraCurveID) {
+    const CameraCurve* curve = GetCameraCurve ? GetCameraCurve(cameraCurveID) : nullptr;
+    if (!curve) return;
+    const float delay = curve->delay > 0 ? curve->delay : 0;
+    Tavik::Util::FrameTimerHeap::AddTimer(static_cast<uint32_t>(delay), 0, [curve] {
+        if (FreeLookCam* rig = FreeLookCam::Instance())
+            rig->ChangeFollowState(FSMCameraState::FSM_CAMERACURVEFOLLOW, std::make_shared<CamCurFollowParam>(curve, false));
+    });
+}
+
+void FreeLookCam::RotateCameraToCharacterFront(bool isShow) {
+    if (isShow) {
+        if (PadHost::HeadTextSetHideShow) PadHost::HeadTextSetHideShow(false);
+        if (PadHost::SetHpHudRectAlpha) PadHost::SetHpHudRectAlpha(0.01f);
+        if (PadHost::HeadsDisplayChangeAlpha) PadHost::HeadsDisplayChangeAlpha(0.01f);
+        const PlayController* p = PlayController::Instance();
+        const float yaw = (p && p->CacheTrans ? p->CacheTrans->localEulerAngles().y : 0) - 216;
+        const engine::Vector3 pivot(-0.07f, 3.17f, -3.1f);
+        if (!defaltCameraView)
+            defaltCameraView = std::make_shared<CamSmChangeViewParam>(8, yaw, 11, 1, 0, true, pivot);
+        else
+            defaltCameraView->SetParam(8, yaw, 11, 1, 0, true, pivot);
+        OpenCloseProtectFromWall(false);
+        ChangeFollowState(FSMCameraState::FSM_CAMERACHANGEVIEW, defaltCameraView);
+        const float tilt = GetM_PivotLoaclRotationX(), rigYaw = transform()->localEulerAngles().y;
+        if (!_normalView)
+            _normalView = std::make_shared<CamSmChangeViewParam>(tilt, rigYaw, CurCameraDist, 1, 0, false,
+                                                                 DefaultPivotLocalPosition);
+        else
+            _normalView->SetParam(tilt, rigYaw, CurCameraDist, 1, 0, false, DefaultPivotLocalPosition);
+        return;
+    }
+    if (!_normalView) return;
+    if (PadHost::HeadTextSetHideShow) PadHost::HeadTextSetHideShow(true);
+    if (PadHost::SetHpHudRectAlpha) PadHost::SetHpHudRectAlpha(1);
+    if (PadHost::HeadsDisplayChangeAlpha) PadHost::HeadsDisplayChangeAlpha(1);
+    OpenCloseProtectFromWall(true);
+    ChangeFollowState(FSMCameraState::FSM_CAMERACHANGEVIEW, _normalView);
+    if (NormalViewToNpcDialog) NormalViewToNpcDialog(std::make_shared<CamSmChangeViewParam>(*_normalView));
 }

@@ -3,6 +3,7 @@
 // pivot above it carrying the tilt, the camera on the pivot's backward axis at the chosen
 // distance), returns the view behind the player by itself, moves smoothly to requested views,
 // and turns and zooms by finger or mouse. Its follow states run on a state machine.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,12 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+
+struct CameraCurve;
+class ProtectCameraFromWallClip;
+namespace engine {
+class GameObject;
+}
 
 enum class FSMCameraState : int32_t {
     FSM_EMPTY = 0,
@@ -63,6 +70,28 @@ public:
     engine::Vector3 PivotLocalPos;
 };
 
+class CamCurFollowParam : public common::IStateParam {
+public:
+    CamCurFollowParam(const CameraCurve* curve, bool editor) : curveData(curve), isEditor(editor) {}
+    const CameraCurve* curveData;
+    bool isEditor;
+};
+class CamNpcFollowParam : public common::IStateParam {
+public:
+    CamNpcFollowParam(float x, float y, float dis, float totalTm, float minAngleSpeed, engine::Vector3 pivotPos, bool isRot,
+                      const std::string* NPCRotationStr, engine::Ref<engine::GameObject> npc) {
+        SetParam(x, y, dis, totalTm, minAngleSpeed, pivotPos, isRot, NPCRotationStr, std::move(npc));
+    }
+    // A rotation text "(x, y, z, w)"; anything but four numbers keeps NPCRotation.
+    void SetParam(float x, float y, float dis, float totalTm, float minAngleSpeed, engine::Vector3 pivotPos, bool isRot,
+                  const std::string* NPCRotationStr, engine::Ref<engine::GameObject> npc);
+    float TargetXAngle = 0, TargetYAngle = 0, TargetDis = 0, TotalTime = 0, MinSpeed = 0;
+    engine::Vector3 PivotLocalPos;
+    engine::Ref<engine::GameObject> npcObj;
+    bool isRotation = false;
+    engine::Quaternion NPCRotation = engine::Quaternion::identity();
+};
+
 class FreeLookCam : public engine::PivotBasedCameraRig {
 public:
     using Machine = common::IStateMachine<FreeLookCam, FSMCameraState>;
@@ -102,6 +131,7 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+    void Update() override;
     void OnDestroy() override;
 
     // --- states
@@ -137,7 +167,24 @@ public:
     void SetMainCameraMask(const std::vector<std::string>& layers, bool show);
     void SetCullingMask(int layer, bool isshow);
     void OpenOrCloseMainCam(bool isOpen);
-    void OpenCloseProtectFromWall(bool needProtect) { NeedProtect = needProtect; }
+    void OpenCloseProtectFromWall(bool needProtect);
+    // Plays a camera curve (by id) after its delay, as the curve follow state.
+    void PlayCameraCurve(int cameraCurveID);
+    // The view of the character from the front (true), and back to the view before (false).
+    void RotateCameraToCharacterFront(bool isShow);
+    void ChangeNPCCamPosRot(float pivotAngle, float rotAngle, engine::Vector3 pivotPos);
+    // The curve state's offsets: camera distance, rig position from the target, pivot height.
+    void UpdateCameraDisWithOffset(float offset);
+    void UpdateTransFormPosWithOffset(engine::Vector3 offset);
+    void UpdatePivotHeight(float offset);
+    float GetM_PivotLoaclRotationX() const;
+    engine::Ref<ProtectCameraFromWallClip> protectWall;
+    // The client data's camera curve by id (none when it has none).
+    static inline std::function<const CameraCurve*(int)> GetCameraCurve;
+    // The NPC dialog panel takes the view to return to (its panel parameter).
+    static inline std::function<void(std::shared_ptr<CamSmChangeViewParam>)> NormalViewToNpcDialog;
+    // The curve state's routine (advanced once per frame while a curve plays).
+    std::function<bool(float dt)> curveRoutine;
 
     // --- touch and mouse
     bool GetViewZoom();
@@ -164,5 +211,6 @@ private:
     inline static FreeLookCam* s_instance = nullptr;
     std::unique_ptr<Machine> mMachine;
     std::shared_ptr<CamSmChangeViewParam> defaltCameraView;
+    std::shared_ptr<CamSmChangeViewParam> _normalView;
     float stepTime_ = 0;
 };

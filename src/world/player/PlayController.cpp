@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/GameEvents.h"
+#include "common/TimerManager.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
@@ -76,6 +77,8 @@ void PlayController::OnEnable() { CreatCacheCameraTager(); }
 
 void PlayController::OnDestroy() {
     ClearMainPlayerGameEvent();
+    for (const auto& h : fishTimers) TimerManager::Main().clearTimer(h);
+    fishTimers.clear();
     RemoveCheckCurBuffStateWhenUseSkill();
     RemoveCheckCurBuffStateWhenJoystickMove();
     if (characterGene) characterGene.reset();
@@ -659,6 +662,7 @@ void PlayController::InitMainPlayerGameEvent() {
     GameEvents::AddGameEvent(E::JoyStickMoveEnd, CB<>::Bind<&PlayController::On_JoystickMoveEnd>(this));
     GameEvents::AddGameEvent(E::MainPlayerChangeMountState, CB<>::Bind<&PlayController::OnChangeMainPlayerMountState>(this));
     GameEvents::AddGameEvent(E::MainPlayerChangeChariState, CB<bool>::Bind<&PlayController::OnChangeMainPlayerChairState>(this));
+    GameEvents::AddGameEvent(E::CheckPetSpeak, CB<>::Bind<&PlayController::CheckPetSpeak>(this));
     GameEvents::AddGameEvent(E::MainplayerChangetoSleep, CB<bool>::Bind<&PlayController::OnChangeMainPlayerSleepState>(this));
     GameEvents::AddGameEvent(E::MainPlayerUseSkill,
                              CB<int, bool, std::string, engine::Vector2>::Bind<&PlayController::UseSkill>(this));
@@ -668,6 +672,14 @@ void PlayController::InitMainPlayerGameEvent() {
     GameEvents::AddGameEvent(E::MainPlayerLevelUp, CB<uint32_t>::Bind<&PlayController::MainPlayerLeveUpDo>(this));
     GameEvents::AddGameEvent(E::MainPlayerEnterBattleState, CB<>::Bind<&PlayController::EnterBattleState>(this));
     GameEvents::AddGameEvent(E::MainPlayerLeaveBattleState, CB<>::Bind<&PlayController::LeaveBattleState>(this));
+    GameEvents::AddGameEvent(E::CheckAcceptTaskEvent, CB<int>::Bind<&PlayController::CheckFollowNpcSpawn>(this));
+    GameEvents::AddGameEvent(E::CheckAcceptTaskEvent, CB<int>::Bind<&PlayController::ChecCarryWeightAdd>(this));
+    GameEvents::AddGameEvent(E::CheckAcceptTaskEvent, CB<int>::Bind<&PlayController::ChecEmbraceAdd>(this));
+    GameEvents::AddGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckCaiJiTask>(this));
+    GameEvents::AddGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckFollowNpcRemove>(this));
+    GameEvents::AddGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckCarryWeightRemove>(this));
+    GameEvents::AddGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckEmbraceRemove>(this));
+    GameEvents::AddGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckVehicle>(this));
     GameEvents::AddGameEvent(E::SimulateUpdateSkillTimeScale, CB<float>::Bind<&PlayController::ChangePlayerSkillSpeed>(this));
     GameEvents::AddGameEvent(E::MainPlayerClickAutoGame, CB<bool>::Bind<&PlayController::ChangeGameAiMode>(this));
 }
@@ -685,6 +697,7 @@ void PlayController::ClearMainPlayerGameEvent() {
     GameEvents::RemoveGameEvent(E::JoyStickMoveEnd, CB<>::Bind<&PlayController::On_JoystickMoveEnd>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerChangeMountState, CB<>::Bind<&PlayController::OnChangeMainPlayerMountState>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerChangeChariState, CB<bool>::Bind<&PlayController::OnChangeMainPlayerChairState>(this));
+    GameEvents::RemoveGameEvent(E::CheckPetSpeak, CB<>::Bind<&PlayController::CheckPetSpeak>(this));
     GameEvents::RemoveGameEvent(E::MainplayerChangetoSleep, CB<bool>::Bind<&PlayController::OnChangeMainPlayerSleepState>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerUseSkill,
                                 CB<int, bool, std::string, engine::Vector2>::Bind<&PlayController::UseSkill>(this));
@@ -694,6 +707,14 @@ void PlayController::ClearMainPlayerGameEvent() {
     GameEvents::RemoveGameEvent(E::MainPlayerLevelUp, CB<uint32_t>::Bind<&PlayController::MainPlayerLeveUpDo>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerEnterBattleState, CB<>::Bind<&PlayController::EnterBattleState>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerLeaveBattleState, CB<>::Bind<&PlayController::LeaveBattleState>(this));
+    GameEvents::RemoveGameEvent(E::CheckAcceptTaskEvent, CB<int>::Bind<&PlayController::CheckFollowNpcSpawn>(this));
+    GameEvents::RemoveGameEvent(E::CheckAcceptTaskEvent, CB<int>::Bind<&PlayController::ChecCarryWeightAdd>(this));
+    GameEvents::RemoveGameEvent(E::CheckAcceptTaskEvent, CB<int>::Bind<&PlayController::ChecEmbraceAdd>(this));
+    GameEvents::RemoveGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckCaiJiTask>(this));
+    GameEvents::RemoveGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckFollowNpcRemove>(this));
+    GameEvents::RemoveGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckCarryWeightRemove>(this));
+    GameEvents::RemoveGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckEmbraceRemove>(this));
+    GameEvents::RemoveGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckVehicle>(this));
     GameEvents::RemoveGameEvent(E::SimulateUpdateSkillTimeScale, CB<float>::Bind<&PlayController::ChangePlayerSkillSpeed>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerClickAutoGame, CB<bool>::Bind<&PlayController::ChangeGameAiMode>(this));
 }

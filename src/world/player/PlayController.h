@@ -17,6 +17,10 @@
 
 class RoleInfo;
 class PlayController;
+struct T_base_petspeak;
+namespace engine {
+class Animator;
+}
 class SkillBtnContainer;
 class Locomotor;
 class AImgr;
@@ -49,6 +53,26 @@ struct PlayerHooks {
     static inline std::function<void(const std::string& atkerName)> ShowDeathTip;
     // The id of the player's skill buff of a buff type (0 when it has none).
     static inline std::function<int(PlayController&, int buffType)> SkillBuffId;
+};
+
+// What the carried states and pet speech need of subsystems not built yet; unset, each does
+// nothing (or answers none).
+enum class eTerrainTaskOp : int32_t { InitItem = 0, CheckSceneTrigger = 1, SetShowItem = 2, SetAllShow = 3,
+                                      RemoveSceneTrigger = 4 };
+struct PlotHooks {
+    // The terrain world's task items and scene triggers (name only for SetShowItem).
+    static inline std::function<void(eTerrainTaskOp op, int taskID, const std::string& name)> TerrainTask;
+    // The player's default pet (the pet manager), none without one.
+    static inline std::function<BaseController*(PlayController&)> DefaultPet;
+    // The head display: a general speech bubble over the pet's name anchor showing text for
+    // the given seconds; gives the bubble's index, below 0 when there is no head display.
+    static inline std::function<int(BaseController& pet, const std::string& text, int seconds)> PetHeadSpeak;
+    // The escort follow act of the AI (start towards endPos on mapid; stop when false).
+    static inline std::function<void(bool start, int mapid, engine::Vector3 endPos)> DartcarFollow;
+    // The glove data hides the player's own glove effect.
+    static inline std::function<bool()> GloveHidesSelfEffect;
+    // The buff part takes off every make-up (transformation) buff.
+    static inline std::function<void(PlayController&)> RemoveAllMakeUpBuff;
 };
 
 class PlayController : public MovCharacterController {
@@ -144,6 +168,53 @@ public:
     void AddCheckCurBuffStateWhenJoystickMove();
     void RemoveCheckCurBuffStateWhenJoystickMove();
     void CheckCurBuffState();
+
+    // --- carried states, plot buffs, pet speech
+    struct TaskBuff {
+        TaskBuff(int buffID, int paramType) : BuffID(buffID), ParamType(paramType) {}
+        int BuffID;
+        int ParamType;  // idle type to apply when shown again; -1 none
+    };
+    void CheckFollowNpcSpawn(int taskID);
+    void ChecCarryWeightAdd(int taskID);
+    void ChecEmbraceAdd(int taskID);
+    void CheckCaiJiTask(int taskID);
+    void CheckFollowNpcRemove(int taskID);
+    void CheckCarryWeightRemove(int taskID);
+    void CheckEmbraceRemove(int taskID);
+    void CheckVehicle(int taskID);
+    void AddSavePlotBuff(int buffID, int paramType);
+    void RemoveSavePlotBuff(int buffID);
+    void RemoveAllSavePlotBuff(bool isClean);
+    void ShowPlotBuff(bool ishow);
+    void RemovePlotBuff();
+    void InitHandAnimator(engine::Ref<engine::GameObject> obj);
+    void PlayHandSpeend(float speend);
+    void PlayCaiji();
+    void SetShieldTimeLineMove(bool flag) { ShieldTimeLineMove = flag; }
+    void ResetParent();
+    void SetIsInFishArea(bool value);
+    void FishWhole();
+    void StartDartcar(int mapid, engine::Vector3 endPos);
+    void EndDartcar();
+    void ShowGlove() override;
+    void StartSwimming() override;
+    void PlayBianSheng();
+    void PlayChuansong();
+    void CheckPetSpeak();
+    const T_base_petspeak* CalcutePetSpeakData();
+    bool CheckSpeakData() const;
+    void FindAllPetSpeakData(bool isCurrrMap);
+    void CalcuteCurrMapPetSpeakData();
+    std::map<int, TaskBuff> plotBuffList;
+    engine::Ref<engine::Animator> handAnimator;
+    bool IsAutoDatcar = false;
+    std::map<int, int> allPetSpeakRecord;
+    int recoreMapID = 0;
+    const T_base_petspeak* recoreData = nullptr;
+    std::vector<const T_base_petspeak*> allCurredMapData;
+    // The fishing scene's timers (cancelled when the controller goes).
+    std::vector<common::Action> fishTimers;
 
     // --- other event handlers
     void MainPlayerLeveUpDo(uint32_t level);
