@@ -276,7 +276,7 @@ std::string SkillProcess::GetsingleCirclePollingTarget(BaseController* inst, con
     BaseController* found = nullptr;
     ForEachFighter([&](BaseController& f) {
         if (!Candidate(*inst, f, sr.TARGETALLIANCE)) return false;
-        const float r = sr.DAMAGEPARAM1 * 0.1f + inst->BodyRadius() + f.BodyRadius();
+        const float r = sr.DAMAGEPARAM1 / 10.0f + inst->BodyRadius() + f.BodyRadius();
         if (FlatD2(p, f.Position()) > r * r) return false;
         if (needCheckRecord && hasState && sg->ContainsRecord(f.FighterID)) return false;
         if (hasState) sg->AddTempRecord(f.FighterID);
@@ -298,8 +298,8 @@ std::vector<std::string> SkillProcess::SearchEffectTargets(BaseController* src, 
     if (sr.EFFECTTARGETTYPE == 1) {
         ForEachFighter([&](BaseController& f) {
             if (!Candidate(*src, f, sr.TARGETALLIANCE)) return false;
-            const float d = sr.EFFECTTARGETPARAM2 * 0.1f + src->BodyRadius() + f.BodyRadius();
-            if (SightTest(*src, f, sr.EFFECTTARGETPARAM1 * 0.1f, d)) list.push_back(f.FighterID);
+            const float d = sr.EFFECTTARGETPARAM2 / 10.0f + src->BodyRadius() + f.BodyRadius();
+            if (SightTest(*src, f, sr.EFFECTTARGETPARAM1 / 10.0f, d)) list.push_back(f.FighterID);
             return false;
         });
     }
@@ -327,7 +327,7 @@ std::vector<std::string> SkillProcess::GetDamagedSkillTargetIDs(const T_base_ski
         if (!id.empty()) list.push_back(id);
         return list;
     }
-    const float P1 = sr.DAMAGEPARAM1 * 0.1f, P2 = sr.DAMAGEPARAM2 * 0.1f;
+    const float P1 = sr.DAMAGEPARAM1 / 10.0f, P2 = sr.DAMAGEPARAM2 / 10.0f;
     const float Rc = inst->BodyRadius();
     const engine::Vector3 cp = inst->Position(), cf = inst->Forward();
     ForEachFighter([&](BaseController& f) {

@@ -1,0 +1,102 @@
+// Combo command sets and their comparison per fighter; the skill effect manager's pure rules
+// (bind names, warning shapes, plain asset names).
+#include <gtest/gtest.h>
+
+#include "features/role/RoleInfo.h"
+#include "world/combat/CombatServices.h"
+#include "world/combat/SkillEffectManager.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using C = eComboSkillCompareResult;
+
+class ComboTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        role.level = 10;
+        PlayerManager::characterInfo = &role;
+        sys.allComboSkillSetDict.Set(1, ComboSkillCMDSet(1, 1, 0, "a,1.0,1001;b,1.2,1002"));
+        sys.allComboSkillSetDict.Set(2, ComboSkillCMDSet(1, 1, 0, "a,1.5,2001;c,2.0,2002"));
+        sys.allComboSkillSetDict.Set(3, ComboSkillCMDSet(1, 99, 0, "x,1.0,3001;y,1.0,3002"));
+        sys.allComboSkillSetDict.Set(4, ComboSkillCMDSet(2, 1, 0, "a,1.0,4001"));
+        sys.AddAllComboSet(1, kGuid);
+    }
+    void TearDown() override { PlayerManager::characterInfo = nullptr; }
+    static constexpr uint32_t kGuid = 42;
+    RoleInfo role;
+    ComboSkillSystem sys;
+};
+
+TEST_F(ComboTest, SetsNarrowThenFinishAndResetStartsAgain) {
+    EXPECT_EQ(sys.GetLastCmdRadio(kGuid), 0.0f) << "nothing compared yet";
+    EXPECT_EQ(sys.GetLastCmdSkillId(kGuid), 0);
+    EXPECT_EQ(sys.CompareComboCmd(kGuid, "a"), C::FirstMacth);
+    EXPECT_FLOAT_EQ(sys.GetLastCmdRadio(kGuid), 1.0f) << "the set added first";
+    EXPECT_EQ(sys.GetLastCmdSkillId(kGuid), 1001);
+    EXPECT_EQ(sys.CompareComboCmd(kGuid, "b"), C::FinishMatch);
+    EXPECT_EQ(sys.GetFinishedComboSetID(kGuid), 1);
+    EXPECT_EQ(sys.GetLastCmdSkillId(kGuid), 1002) << "the matched map before the finishing command, at its position";
+    sys.ResetComparer(kGuid);
+    EXPECT_EQ(sys.CompareComboCmd(kGuid, "a"), C::FirstMacth);
+    EXPECT_EQ(sys.CompareComboCmd(kGuid, "d"), C::NoMatch);
+    EXPECT_EQ(sys.CompareComboCmd(kGuid, "c"), C::NoMatch) << "nothing matches until the next reset";
+    EXPECT_EQ(sys.CompareComboCmd(7, "a"), C::NoMatch) << "a fighter without sets";
+    EXPECT_EQ(sys.GetFinishedComboSetID(7), -1);
+}
+
+TEST_F(ComboTest, LevelGatedSetNarrowsButNeverFinishes) {
+    EXPECT_EQ(sys.CompareComboCmd(kGuid, "x"), C::NoMatch);
+    EXPECT_EQ(sys.CompareComboCmd(kGuid, "y"), C::NoMatch);
+    role.level = 99;
+    sys.ResetComparer(kGuid);
+    EXPECT_EQ(sys.CompareComboCmd(kGuid, "x"), C::FirstMacth);
+    EXPECT_EQ(sys.CompareComboCmd(kGuid, "y"), C::FinishMatch);
+}
+
+TEST(ComboParse, MalformedStringsAreRefused) {
+    const struct {
+        const char* text;
+        bool ok;
+        size_t commands;
+    } cases[] = {
+        {"a,1.0,1001", true, 1}, {"a,1.0,1001;b,2,7", true, 2}, {"combo_skill_cmd_set_1", false, 0},
+        {"a,x,1001", false, 0},  {"a,1.0,10x", false, 0},        {"a,1.0", false, 0},
+        {"a,1.0,1001;", false, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<ComboSkillCMDInfo> out;
+        EXPECT_EQ(ComboSkillCMDSet::Parse(c.text, out), c.ok) << c.text;
+        EXPECT_EQ(out.size(), c.commands) << c.text;
+    }
+}
+
+TEST(SkillEffectRules, BindNamesWarningShapesAndAssetNames) {
+    EXPECT_EQ(SkillEffectManager::GetBindNameByType(BindPointType::Weapon), "effect_righthand");
+    EXPECT_EQ(SkillEffectManager::GetBindNameByType(BindPointType::HitPoint), "effect_chest");
+    EXPECT_EQ(SkillEffectManager::GetBindNameByType(BindPointType::RightShoulder), "effect_rightshoulder");
+    const struct {
+        eSkillWarningShapeType shape;
+        const char* name;
+        engine::Vector3 scale;
+    } shapes[] = {
+        {eSkillWarningShapeType::Circle, "yujing_yuan", {2, 2, 1}},
+        {eSkillWarningShapeType::Rectangle, "yujing_juxin", {5, 1, 2}},
+        {eSkillWarningShapeType::Sector120, "yujing_shanxing_eff", {2, 1, 2}},
+        {static_cast<eSkillWarningShapeType>(9), "yujing_yuan", {1, 1, 1}},
+    };
+    for (const auto& s : shapes) {
+        EXPECT_STREQ(SkillEffectManager::GetSkillWarningName(s.shape), s.name);
+        const engine::Vector3 v = SkillEffectManager::GetSkillWarningScale(s.shape, 2, 5);
+        EXPECT_EQ(v.x, s.scale.x);
+        EXPECT_EQ(v.y, s.scale.y);
+        EXPECT_EQ(v.z, s.scale.z);
+    }
+    for (const char* ok : {"hit_eff", "skill_1001_low", "yujing_yuan"}) EXPECT_TRUE(SkillEffectManager::IsPlainAssetName(ok));
+    for (const char* bad : {"", "../x", "a/b", "a\\b", "c:x"}) EXPECT_FALSE(SkillEffectManager::IsPlainAssetName(bad)) << bad;
+    EXPECT_EQ(SkillEffectManager::GetRealSkillEffectId(1, 10, 11), 11);
+    EXPECT_EQ(SkillEffectManager::GetRealSkillEffectId(1, 10, 0), 10);
+    EXPECT_EQ(SkillEffectManager::GetRealSkillEffectId(0, 10, 11), 10);
+}
+
+}  // namespace
