@@ -7,11 +7,11 @@
 CORV_TYPE(ParticleReShowActive, engine::Behaviour, engine::Field("HideTime", &ParticleReShowActive::HideTime),
           engine::Field("ChildParticle", &ParticleReShowActive::ChildParticle));
 
-void ParticleReShowActive::OnEnable() { next_ = engine::Time().realtimeSinceStartup() + HideTime; }
+void ParticleReShowActive::OnEnable() { next_ = engine::Time().unscaledTime() + HideTime; }
 
 void ParticleReShowActive::Update() {
     if (HideTime <= 0 || !ChildParticle) return;
-    const float now = engine::Time().realtimeSinceStartup();
+    const float now = engine::Time().unscaledTime();
     if (now < next_) return;
     next_ = now + HideTime;
     ChildParticle->SetActive(!ChildParticle->activeSelf());

@@ -1,6 +1,11 @@
 #include "world/effects/ShaderEfectManagerN.h"
 
+#include <algorithm>
+
 #include "engine/asset/Texture2D.h"
+#include "engine/math/Color.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
@@ -78,4 +83,72 @@ void ShaderEfectManagerN::ChangeRenderShader(engine::Renderer* renderer, std::sh
     if (!renderer || !shader) return;
     std::shared_ptr<engine::Material> m = renderer->material();
     if (m) m->SetShader(std::move(shader));
+}
+
+void ShaderEfectManagerN::InitAllShader(const std::map<eShaderModeType, std::shared_ptr<engine::Shader>>& shaders) {
+    auto take = [&](eShaderModeType k, std::shared_ptr<engine::Shader>& slot, int& id) {
+        auto it = shaders.find(k);
+        if (it == shaders.end() || !it->second) return;
+        slot = it->second;
+        id = slot->GetInstanceID();
+    };
+    take(eShaderModeType::MainRoleShader, MainRole, MainRoleInstanceID);
+    take(eShaderModeType::OtherRoleShader, OtherRole, OtherRoleInstanceID);
+    take(eShaderModeType::QorxRoleShader, QorxRoleShader, QorxRoleShaderInstanceID);
+    take(eShaderModeType::SceneMount, MainRoleOtherShader, MainRoleOtherShaderInstanceID);
+}
+
+bool ShaderEfectManagerN::CheckMonsterShaderMonster(engine::SkinnedMeshRenderer* renderer) const {
+    if (!renderer) return false;
+    for (const auto& m : renderer->sharedMaterials())
+        if (m && m->shader() && m->shader()->name() == monsterShaderName) return true;
+    return false;
+}
+
+std::vector<std::shared_ptr<engine::Material>> ShaderEfectManagerN::GetMonsterShaderMonster(
+    engine::SkinnedMeshRenderer* renderer) const {
+    std::vector<std::shared_ptr<engine::Material>> out;
+    if (!renderer) return out;
+    const auto shared = renderer->sharedMaterials();
+    const auto& own = renderer->materials();
+    for (size_t i = 0; i < shared.size() && i < own.size(); ++i)
+        if (shared[i] && shared[i]->shader() && shared[i]->shader()->name() == monsterShaderName) out.push_back(own[i]);
+    return out;
+}
+
+bool ShaderEfectManagerN::CheckPlayerShader(engine::SkinnedMeshRenderer* renderer) const {
+    if (!renderer || !MainRole) return false;
+    for (const auto& m : renderer->sharedMaterials())
+        if (m && m->shader() && m->shader()->GetInstanceID() == MainRoleInstanceID) return true;
+    return false;
+}
+
+std::vector<std::shared_ptr<engine::Material>> ShaderEfectManagerN::GetPlayerShader(engine::Renderer* renderer) const {
+    std::vector<std::shared_ptr<engine::Material>> out;
+    if (!renderer || !MainRole) return out;
+    const auto shared = renderer->sharedMaterials();
+    const auto& own = renderer->materials();
+    for (size_t i = 0; i < shared.size() && i < own.size(); ++i)
+        if (shared[i] && shared[i]->shader() && shared[i]->shader()->GetInstanceID() == MainRoleInstanceID)
+            out.push_back(own[i]);
+    return out;
+}
+
+void ShaderEfectManagerN::AddMaterial(engine::Renderer* renderer, std::vector<std::shared_ptr<engine::Material>>& list) {
+    if (!renderer) return;
+    for (const auto& m : renderer->sharedMaterials())
+        if (m && std::find(list.begin(), list.end(), m) == list.end()) list.push_back(m);
+}
+
+void ShaderEfectManagerN::SetKuangbaoMaterial(engine::Material* material, bool isOpen) {
+    if (!material) return;
+    material->SetColor("_EdgeColor", engine::Color(1, 0, 0, 1));
+    material->SetFloat("_EdgeArea", isOpen ? 6.0f : 0.0f);
+    material->SetFloat("_EdgeStrength", isOpen ? 4.0f : 0.0f);
+    material->SetFloat("_DarkStrength", isOpen ? 1.0f : 0.0f);
+}
+
+void ShaderEfectManagerN::HideModelFlow(engine::GameObject* obj) {
+    if (!obj) return;
+    for (const auto& r : obj->GetComponentsInChildren<engine::Renderer>(true)) HideSkinShaderFlow(r.get());
 }

@@ -1,18 +1,35 @@
 #pragma once
-// The role shaders and the per-renderer decorations of models (outline width, strengthen
-// flow, shader swaps). Partial: what the model builder uses; the effects subsystem completes it.
+// The owner of the material effects on character models: the four role shaders, the timed hit
+// flashes and dissolve fades driven by a driver on the body renderer's object, the berserk edge,
+// per-renderer outline width and flow look through property blocks, shader swaps and shaders
+// loaded by name. The operations on world objects sit with the driver (world/effects/shader),
+// above the world objects they read.
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/math/AnimationCurve.h"
+
 #include "engine/object/Ref.h"
 
 namespace engine {
+class GameObject;
 class Material;
+class MeshRenderer;
 class Renderer;
 class Shader;
+class SkinnedMeshRenderer;
 class Texture2D;
 }  // namespace engine
+class BaseController;
+class ShaderEffctUpdate;
+enum class eShaderEffectType : int32_t;
+
+// The keys of the shader map the preload step hands over.
+enum class eShaderModeType : int32_t { None = 0, MainRoleShader = 1, OtherRoleShader = 2, QorxRoleShader = 3, SceneMount = 4 };
 
 class ShaderEfectManagerN {
 public:
@@ -24,7 +41,36 @@ public:
 
     std::shared_ptr<engine::Shader> MainRole, OtherRole, QorxRoleShader, MainRoleOtherShader;
     int MainRoleInstanceID = 0, OtherRoleInstanceID = 0, QorxRoleShaderInstanceID = 0, MainRoleOtherShaderInstanceID = 0;
-    std::vector<std::string> ShieldMateral;
+    std::vector<std::string> ShieldMateral{"juqingdaoju", "npc033a_d", "npc031_d", "npc018_d",
+                                           "npc006_d",    "bianshennv_d", "bianshenan_body_d"};
+    std::map<std::string, std::shared_ptr<engine::Shader>> CacheShaders;
+    float monsterHitEffDuration = 0.2f;
+    std::string monsterShaderName = "Unlit/Monster";
+    float fadeInTime = 1.0f, fadeOutTime = 1.5f, PlayerfadeOutTime = 1.5f, PlayerfadeInTime = 3.0f;
+    engine::AnimationCurve showAnimCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 0);
+    engine::AnimationCurve dieAnimCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    float playerHitEffDuration = 0.2f;
+
+    // Takes the role shaders of keys 1 to 4 and caches their instance ids.
+    void InitAllShader(const std::map<eShaderModeType, std::shared_ptr<engine::Shader>>& shaders);
+    bool CheckMonsterShaderMonster(engine::SkinnedMeshRenderer* renderer) const;
+    std::vector<std::shared_ptr<engine::Material>> GetMonsterShaderMonster(engine::SkinnedMeshRenderer* renderer) const;
+    bool CheckPlayerShader(engine::SkinnedMeshRenderer* renderer) const;
+    std::vector<std::shared_ptr<engine::Material>> GetPlayerShader(engine::Renderer* renderer) const;
+    static void AddMaterial(engine::Renderer* renderer, std::vector<std::shared_ptr<engine::Material>>& list);
+    static void SetKuangbaoMaterial(engine::Material* material, bool isOpen);
+    static void HideModelFlow(engine::GameObject* obj);
+
+    // --- on world objects (defined with the driver, world/effects/shader) ---
+    static void PlayMonsterHitEffect(BaseController* target);
+    static void PlayMonsterFadeShaderEffect(BaseController* target, eShaderEffectType type,
+                                            std::function<void()> effectChangeOver);
+    static void PlayPlayerHitEffect(BaseController* target);
+    static void PlayPlayerFadeEffect(BaseController* target, eShaderEffectType type,
+                                     std::function<void()> effectChangeOver);
+    // Finds or makes the monster's driver; true means the caller gives up.
+    static bool GetMonsterShaderUpadate(BaseController* target, ShaderEffctUpdate*& driver);
+    static void PlayMonsterBossKuangbaoEffect(BaseController* target, bool isOpen);
 
     bool IsGameShader(int instanceID) const;
     bool IsShieldMaterial(const engine::Material* material) const;
