@@ -58,6 +58,7 @@
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/ViewHandlers.h"
 #include "world/ai/AImgr.h"
+#include "world/combat/SkillMgrAutoPlay.h"
 #include "world/combat/CombatDropHandlers.h"
 #include "world/combat/DamageProcess.h"
 #include "features/guild/GuildTaskHandlers.h"
@@ -470,6 +471,10 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/Locomotor.h:PickNearDrop", [] { return bool(Locomotor::PickNearDrop); }},
         {"world/player/DropItemManager.h:MonsterPlace", [] { return bool(DropItemManager::MonsterPlace); }},
         {"world/ai/AImgr.h:World", [] { return AImgr::World != nullptr; }},
+        {"world/combat/SkillMgrAutoPlay.h:links().autoFight", [] { return bool(SkillMgrAutoPlay::links().autoFight); }},
+        {"world/combat/SkillMgrAutoPlay.h:links().targetKill", [] { return bool(SkillMgrAutoPlay::links().targetKill); }},
+        {"world/combat/SkillMgrAutoPlay.h:links().setTargetKill",
+         [] { return bool(SkillMgrAutoPlay::links().setTargetKill); }},
         {"world/combat/CombatDropHandlers.h:links().killDrop", [] { return bool(NetSocket::Handler::CombatDrops::links().killDrop); }},
         {"world/combat/CombatDropHandlers.h:links().fetchReward", [] { return bool(NetSocket::Handler::CombatDrops::links().fetchReward); }},
         {"world/combat/CombatDropHandlers.h:links().removeDrop", [] { return bool(NetSocket::Handler::CombatDrops::links().removeDrop); }},

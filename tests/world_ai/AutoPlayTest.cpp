@@ -90,6 +90,13 @@ struct FakeWorld : IAIWorld {
     }
     bool MainScreenAutoFight() override { return false; }
     void MainScreenClickAutoGame() override {}
+    bool MainPlayerGathering() override { return false; }
+    bool IsInRange(engine::Vector3, int) override { return false; }
+    BaseController* MajorDartcar() override { return cart; }
+    void ShowSingleItemUseTip(int32_t) override {}
+    void SendEnterInstance(int32_t id) override { entered.push_back(id); }
+    BaseController* cart = nullptr;
+    std::vector<int32_t> entered;
 };
 
 class AutoPlay : public ::testing::Test {
@@ -363,6 +370,45 @@ TEST_F(AutoPlay, KillLoopCountsItsKills) {
     EXPECT_EQ(forever._curCnt, 0) << "kill reports change nothing";
     EXPECT_FALSE(finishesWithin(forever, 1.0));
     EXPECT_EQ(ended, 0);
+}
+
+TEST_F(AutoPlay, CrossMapMoveToANearPointArrivesInItsFirstStep) {
+    int reached = 0;
+    // One unit away on the current map: arrival at once, the instance asked for once.
+    AIActCrossMapMove act(0, 0, 11 * 25, 10 * 25, 0, 77, "", [&] { ++reached; });
+    major->SetPosition(engine::Vector3(10.5f, 0, 10));
+    EXPECT_TRUE(act.process());
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(world.entered, (std::vector<int32_t>{77}));
+    act.onReachPos();
+    EXPECT_EQ(world.entered.size(), 1u) << "the instance request goes once";
+
+    // A non-numeric monster id is no monster.
+    AIActCrossMapMove spot(0, 0, 0, 0, 0, 0, "12x", nullptr);
+    EXPECT_EQ(spot.killMonsterID, 0);
+}
+
+TEST_F(AutoPlay, EscortFollowKeepsOneCrossMapMoveWaitingAndStopsWhenLeftBehind) {
+    world.cart = Spawn("cart", eObjectType::Monster, 10.9f, 10);  // 0.81 squared from the player
+    ai->doAct(std::make_unique<AIActFollow>(major, 3, engine::Vector3(500, 0, 500), 0.1f, 1.0f));
+    for (int i = 0; i < 10; ++i) {
+        clock_->AdvanceReal(0.15);
+        clock_->BeginFrame();
+        ai->process();
+    }
+    EXPECT_EQ(ai->StackSize(), 1u) << "beside the cart one cross-map move waits, not one per check";
+    EXPECT_TRUE(ai->running());
+
+    // The cart 1.1 ahead after following: auto-play stops and a move to the cart is pushed.
+    world.cart->SetPosition(engine::Vector3(11.1f, 0, 10));
+    auto* follow = dynamic_cast<AIActFollow*>(ai->curAct());
+    ASSERT_NE(follow, nullptr);
+    clock_->AdvanceReal(0.15);
+    clock_->BeginFrame();
+    ai->process();
+    EXPECT_TRUE(ai->IsStop());
+    EXPECT_FALSE(follow->canFollow);
+    EXPECT_EQ(follow->waitingSubActs(), 1u);
 }
 
 }  // namespace

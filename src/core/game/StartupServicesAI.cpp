@@ -3,8 +3,11 @@
 #include "core/game/StartupServices.h"
 
 #include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "features/instance/CServicesInstance.h"
 #include "features/instance/LevelData.h"
 #include "world/ai/AImgr.h"
+#include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
@@ -141,6 +144,32 @@ public:
         if (PlayController* p = PlayController::Instance()) p->ChangeGameAiMode(!p->IsAutoGame());
     }
 
+    bool MainPlayerGathering() override {
+        const PlayController* p = PlayController::Instance();
+        return p && p->ContainsCaiJi;
+    }
+    bool IsInRange(engine::Vector3 pos, int range) override {
+        PlayController* p = PlayController::Instance();
+        return p && p->IsInRange(pos, range);
+    }
+    // The living cart of the player's side among the monsters.
+    BaseController* MajorDartcar() override {
+        const MonsterManager* m = MonsterManager::Instance();
+        if (!m) return nullptr;
+        for (const auto& [id, info] : m->MonsterInfos) {
+            MonsterController* mc = m->GetMonsterBcByFighterID(id);
+            if (mc && mc->IsValid() && mc->MonsterType == eMonsterType::Dartcar &&
+                mc->AllianceType() != ::AllianceType::EnemyMonster)
+                return mc;
+        }
+        return nullptr;
+    }
+    // The bag's use tips are not built; the request is logged.
+    void ShowSingleItemUseTip(int32_t playerpackId) override {
+        engine::LogDebug("auto-play arrival: use tip of bag item " + std::to_string(playerpackId));
+    }
+    void SendEnterInstance(int32_t instanceId) override { CServicesInstance::SendEnterInstance(instanceId, 0); }
+
 private:
     static AIMonsterView ViewOf(MonsterController& mc) {
         AIMonsterView v;
@@ -169,5 +198,16 @@ void StartupServices::InstallAI() {
     AImgr::World = &world;
     WorldObjectHooks::SetAIRun = [](bool run) {
         if (AImgr* ai = AImgr::MajorAI()) ai->SetAIRun(run);
+    };
+    // The skill part reads the main screen's auto-fight switch (the player's auto mode until
+    // the main screen exists) and the kill-target lock of the auto-play.
+    auto& skills = SkillMgrAutoPlay::links();
+    skills.autoFight = [] { return world.IsAutoGame(); };
+    skills.targetKill = [] {
+        const AImgr* ai = AImgr::MajorAI();
+        return ai && ai->isTargeKill;
+    };
+    skills.setTargetKill = [](bool value) {
+        if (AImgr* ai = AImgr::MajorAI()) ai->isTargeKill = value;
     };
 }

@@ -12,6 +12,9 @@ public:
     // Entering instances by walking to their NPC is allowed.
     bool canEnter = false;
 
+    // The special daily task offered by daily-mission NPCs.
+    int32_t SpecialDailyTaskID = 0;
+
     // The ids named by the accepted gather tasks of the main and daily lists (none are held yet).
     std::vector<int32_t> GetHaveCollectTask() const { return {}; }
     // Starts gathering from the gather point in range: faces it and shows the gather bar.

@@ -21,9 +21,15 @@
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "protocol/proto/instance.pb.h"
+#include "config/tables/T_base_map_entry.h"
+#include "config/tables/T_base_npc.h"
 #include "ui/GUIManager.h"
+#include "ui/NpcTalkType.h"
+#include "ui/PadConst.h"
+#include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "world/ai/AImgr.h"
+#include "world/combat/Alliance.h"
 #include "world/combat/CServicesTask.h"
 #include "world/combat/SkillMgr.h"
 #include "world/entity/PlayerManager.h"
@@ -75,15 +81,6 @@ int32_t RewardItemId(const std::string& info) {
 using namespace ai_detail;
 
 namespace {
-
-// Until the alliance rules join: hostile by the target's alliance type.
-inline bool HostileToMajor(const BaseController* bc) {
-    switch (bc->AllianceType()) {
-        case ::AllianceType::EnemyMonster: case ::AllianceType::EnemyCharacter: case ::AllianceType::WantedOne:
-        case ::AllianceType::Wanted: case ::AllianceType::Crime: return true;
-        default: return false;
-    }
-}
 
 BaseController* Major() { return AImgr::World ? AImgr::World->MainPlayer() : nullptr; }
 AImgr* MajorAI() { return AImgr::MajorAI(); }
@@ -166,14 +163,15 @@ bool AIActKillTarget::_onProcess() {
     }
     PlayerManager* registry = PlayerManager::Instance();
     BaseController* target = registry ? registry->GetObjectByFighterID(_fighterID) : nullptr;
-    if (target && target->IsValid() && HostileToMajor(target)) {
+    Alliance* alliance = Alliance::Of(major);
+    if (target && target->IsValid() && alliance && alliance->isEnemy(target)) {
         if (EngineTime() < _autofightTime) return false;
         _autofightTime = EngineTime() + _autofightGap;
         const engine::Vector3 mp = major->Position(), tp = target->Position();
         const float d = GroundSqr({mp.x, mp.z}, {tp.x, tp.z});
         SkillMgr* sk = SkillMgr::Of(major);
         AutoSkillInfo skinfo;
-        if (sk) skinfo = sk->autoskinfo;  // replaced by the auto-play skill choice
+        if (sk) skinfo = sk->GetPlayerAutoNextSkillID();
         if (d > Const::MINATTACK_SQRDISTANCE) {
             if (skinfo.SkID == 0) return false;
             PooledRelease info = SkillManager::GetSkillReleaseInfo(skinfo.SkID, false, false);
@@ -596,4 +594,232 @@ bool AIActEnterLevel::_onProcess() {
     if ((AImgr::World && AImgr::World->InLevel()) || _enterLevelFailed) return true;
     _reqEnterLevel = true;
     return false;
+}
+
+// ---------------------------------------------------------------- cross-map move
+
+namespace {
+
+constexpr uint16_t kShowPadNpc = 39008, kOpenNPCFunOne = 39286, kOpenNPCFunFour = 39288;
+constexpr int32_t kNpcDailyMission = 2;  // NpcFunType.NPC_DAILYMISSION
+constexpr float kOpenNpcDistance = 3;
+
+const T_base_npc* NpcRow(int32_t id) {
+    const auto* t = LoadConfigManager::NpcContainer;
+    return t ? t->dict.Get(id) : nullptr;
+}
+
+int32_t CurrentMap() {
+    const MapManager* m = MapManager::Instance();
+    return m ? m->currentId : 0;
+}
+
+void ShowHiddenMount() {
+    if (BaseController* m = Major(); m && m->MountState == eMountState::HideMount) m->ShowMount(true);
+}
+
+void OpenLink(const std::string& link) {
+    if (PadHost::Linkfun)
+        PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    else
+        engine::LogError("auto-play: no text-link dispatcher for " + link);
+}
+
+void OpenNpcDialog(int32_t npcId, bool daily) {
+    CorvEventFrame::UIManager::instance().isUI = true;
+    SendUiBool(kShowPadNpc, true);
+    if (daily) {
+        auto* m = MsgParams<int, NpcTalkType, int, int>::Allocate(kOpenNPCFunFour, npcId, NpcTalkType::TALK_TYPE_DOWN,
+                                                                  MissionData::Instance().SpecialDailyTaskID,
+                                                                  kNpcDailyMission);
+        CorvEventFrame::UIManager::instance().SendMsg(*m);
+        MsgParams<int, NpcTalkType, int, int>::Release(m);
+    } else {
+        auto* m = MsgOneParam<int>::Allocate(kOpenNPCFunOne, npcId);
+        CorvEventFrame::UIManager::instance().SendMsg(*m);
+        MsgOneParam<int>::Release(m);
+    }
+}
+
+}  // namespace
+
+AIActCrossMapMove::AIActCrossMapMove(int32_t npcid, int32_t mapid, int32_t x, int32_t y, int32_t playerpackId_,
+                                     int32_t instanceID, const std::string& killMonsterID_, std::function<void()> onreach)
+    : _npcID(npcid),
+      _mapID(mapid),
+      v2(float(x) / Astar::Scale, float(y) / Astar::Scale),
+      playerpackId(playerpackId_),
+      _instanceID(instanceID),
+      _onReach(std::move(onreach)) {
+    // An empty or non-numeric id is no monster.
+    char* end = nullptr;
+    const long v = killMonsterID_.empty() ? 0 : std::strtol(killMonsterID_.c_str(), &end, 10);
+    killMonsterID = (end && *end == '\0') ? int32_t(v) : 0;
+}
+
+void AIActCrossMapMove::_checkEnviroment() {
+    if (!_listME.empty()) return;
+    if (_npcID <= 0) {
+        _finalMapId = _mapID;
+    } else if (const T_base_npc* npc = NpcRow(_npcID)) {
+        _finalMapId = npc->MAP_ID;
+    }
+    if (_finalMapId != CurrentMap() && _finalMapId != 0)
+        if (MapManager* maps = MapManager::Instance()) _listME = maps->GetCrossMap(_finalMapId);
+}
+
+void AIActCrossMapMove::PushMove(float x, float y, int32_t killId) {
+    ShowHiddenMount();
+    pushSubAct(std::make_unique<AIActMoveTo>(x, y, killId));
+}
+
+// The NPC's function, the first check that applies in the step's or the arrival's order.
+bool AIActCrossMapMove::OpenNpcFunction(bool arrivalOrder) {
+    const T_base_npc* npc = NpcRow(_npcID);
+    if (!npc) return false;
+    const bool entrust = npc->TASK_TYPE == 9 || npc->TASK_TYPE == 10;
+    if (npc->TYPE == 14) {
+        OpenLink("openui_getmarry_" + std::to_string(npc->STYLE));
+    } else if (npc->TYPE == 12) {
+        OpenLink("openui_fish");
+    } else if (arrivalOrder && npc->NPC_ID == 200118) {
+        OpenLink("openui_ghua");
+    } else if (entrust) {
+        CServicesTask::SendGetWeiTuoTaskList(npc->DIFF_TYPE, 0);
+    } else if (npc->TYPE == 13) {
+        OpenNpcDialog(npc->NPC_ID, true);
+    } else if (npc->NPC_ID == 200118) {
+        OpenLink("openui_ghua");
+    } else {
+        OpenNpcDialog(npc->NPC_ID, false);
+    }
+    _npcID = 0;
+    return true;
+}
+
+bool AIActCrossMapMove::_onProcess() {
+    if (_reachLastMap) return true;
+    BaseController* major = Major();
+    if (SystemManager::IsChangingMap) {
+        if (major && AImgr::World) AImgr::World->StopAutoMoveDoAction(*major);
+        return false;
+    }
+    if (!major || !AImgr::World) return false;
+    const int32_t current = CurrentMap();
+    if (current == _finalMapId) {
+        if (_npcID <= 0) {
+            const float d = GroundSqr(VehicleGround(major), v2);
+            if (d < Const::MOVESTOP_SQRDISTANCE) {
+                onReachPos();
+                return true;
+            }
+            int32_t killId = killMonsterID;
+            if (killMonsterID != 0 && d < Const::KILLMONSTER_SQRDISTANCE) {
+                for (const AIMonsterView& m : AImgr::World->Monsters())
+                    if (m.sceneMonsterId == killMonsterID) return true;
+                killId = 0;
+            }
+            ShowHiddenMount();
+            if (AImgr::World->MainPlayerGathering()) return false;
+            pushSubAct(std::make_unique<AIActMoveTo>(v2.x, v2.y, killId));
+            return false;
+        }
+        const T_base_npc* npc = NpcRow(_npcID);
+        if (!npc) return _mapID <= 0 || _mapID == current;
+        const engine::Vector3 npcPos(float(npc->POS_X) / Astar::Scale, 0, float(npc->POS_Y) / Astar::Scale);
+        if (AImgr::World->IsInRange(npcPos, int(kOpenNpcDistance))) {
+            major->LookAtTargePos(npcPos);
+            OpenNpcFunction(false);
+            return true;
+        }
+        const float stop = (npc->NPC_ID == 100035 || npc->NPC_ID == 100501 || npc->NPC_ID == 100802) ? 2.9f : 1.3f;
+        engine::Vector2 p = Util::GetBetweenPointFromStartVector2D(npcPos, major->Position(), stop);
+        if (Astar::IsBlock(p.x / 25, p.y / 25, Astar::Scale))
+            p = Astar::GetLastWalkEndOnLine({npcPos.x, npcPos.z}, p);
+        PushMove(p.x, p.y, 0);
+        return false;
+    }
+    _listME.clear();
+    _checkEnviroment();
+    const auto* entries = LoadConfigManager::MapEntryContainer;
+    for (int32_t to : _listME) {
+        if (!entries) break;
+        for (const T_base_map_entry& e : entries->list) {
+            if (e.MAP_ID != current || e.TO_MAP_ID != to) continue;
+            PushMove(float(e.MAP_POS_X) / Astar::Scale, float(e.MAP_POS_Y) / Astar::Scale, 0);
+            return false;
+        }
+    }
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(common::GameTexts::Language("textmsg", "text45"), PopTipMsgType::SYSMSG_TYPE_MIDMSG,
+                                TipType::TYPE_NONE, 0);
+    if (AImgr* ai = MajorAI()) ai->stop();
+    return false;
+}
+
+void AIActCrossMapMove::onReachPos() {
+    BaseMultiActAI::onReachPos();
+    if (CurrentMap() != _finalMapId || !AImgr::World) return;
+    BaseController* major = Major();
+    if (!major) return;
+    if (_npcID <= 0) {
+        if (GroundSqr(VehicleGround(major), v2) >= Const::MOVESTOP_SQRDISTANCE) return;
+        if (playerpackId != 0) AImgr::World->ShowSingleItemUseTip(playerpackId);
+        if (_instanceID > 0) {
+            AImgr::World->SendEnterInstance(_instanceID);
+            _instanceID = 0;
+        }
+        if (_onReach) _onReach();
+    } else {
+        const T_base_npc* npc = NpcRow(_npcID);
+        if (!npc) return;
+        const engine::Vector3 npcPos(float(npc->POS_X) / Astar::Scale, 0, float(npc->POS_Y) / Astar::Scale);
+        if (!AImgr::World->IsInRange(npcPos, int(kOpenNpcDistance))) return;
+        OpenNpcFunction(true);
+    }
+    _reachLastMap = true;
+}
+
+// ---------------------------------------------------------------- escort follow
+
+AIActFollow::AIActFollow(BaseController* major, int32_t mapid_, engine::Vector3 endPos_, float checkGap_,
+                         float followSqrRange)
+    : MajorCharacter(major), checkGap(checkGap_), followSqrDistance(followSqrRange), endPos(endPos_), mapid(mapid_) {}
+
+bool AIActFollow::_onProcess() {
+    if (SystemManager::IsChangingMap) {
+        canFollow = false;
+        DartCar = nullptr;
+        return false;
+    }
+    if (!DartCar && AImgr::World) DartCar = AImgr::World->MajorDartcar();
+    if (!DartCar || !MajorCharacter) return false;
+    if (EngineTime() < checkTimer) return false;
+    checkTimer = EngineTime() + checkGap;
+    const engine::Vector3 c = DartCar->Position(), p = MajorCharacter->Position();
+    const float d = GroundSqr({c.x, c.z}, {p.x, p.z});
+    AImgr* ai = MajorAI();
+    if (d > followSqrDistance) {
+        if (canFollow) {
+            canFollow = false;
+            if (ai) ai->stop();
+        }
+        pushSubAct(std::make_unique<AIActMoveTo>(c.x, c.z, 0));
+        return false;
+    }
+    canFollow = true;
+    // One cross-map move waits on the stack at a time: pushing one at every check beside the
+    // cart would grow the stack without bound.
+    if (ai && !(pendingCross && ai->HasStacked(pendingCross))) {
+        auto cross = std::make_unique<AIActCrossMapMove>(0, mapid, int32_t(endPos.x), int32_t(endPos.z), 0, 0,
+                                                         std::string(), nullptr);
+        pendingCross = cross.get();
+        ai->doAct(std::move(cross));
+    }
+    return false;
+}
+
+void AIActFollow::Dispose() {
+    DartCar = nullptr;
+    mapid = -1;
 }

@@ -166,6 +166,52 @@ public:
     bool _enterLevelFailed = false;
 };
 
+// Takes the main player to a point, an NPC or a monster spot on any map: through the map
+// entries of the route, then to the target, and does the arrival action there.
+class AIActCrossMapMove : public BaseMultiActAI {
+public:
+    AIActCrossMapMove(int32_t npcid, int32_t mapid, int32_t x, int32_t y, int32_t playerpackId, int32_t instanceID,
+                      const std::string& killMonsterID, std::function<void()> onreach);
+    void onReachPos() override;
+    bool _onProcess() override;
+    void _checkEnviroment() override;
+
+    int32_t _npcID = 0;
+    int32_t _mapID = 0;
+    engine::Vector2 v2;
+    int32_t _finalMapId = 0;
+    std::vector<int32_t> _listME;
+    bool _reachLastMap = false;
+    int32_t killMonsterID = 0;
+    int32_t playerpackId = 0;
+    int32_t _instanceID = 0;
+    std::function<void()> _onReach;
+
+private:
+    void PushMove(float x, float y, int32_t killId);
+    bool OpenNpcFunction(bool arrivalOrder);
+};
+
+// Keeps the main player beside its escort cart and travels with it to the escort's end.
+class AIActFollow : public BaseMultiActAI {
+public:
+    AIActFollow(BaseController* _MajorCharacter, int32_t _mapid, engine::Vector3 _endPos, float _checkGap,
+                float _followSqrRange);
+    bool _onProcess() override;
+    void Dispose();
+
+    BaseController* DartCar = nullptr;
+    BaseController* MajorCharacter = nullptr;
+    float checkGap = 0.1f;
+    float checkTimer = 0;
+    float followSqrDistance = 1;
+    bool canFollow = false;
+    engine::Vector3 endPos;
+    int32_t mapid = 0;
+    // The cross-map move pushed beside the cart that still waits on the manager's stack.
+    const BaseAI* pendingCross = nullptr;
+};
+
 // Shared helpers of the acts.
 namespace ai_detail {
 // Ground position (x, z) of the object's vehicle (the mount while riding).

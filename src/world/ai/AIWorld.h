@@ -81,4 +81,13 @@ public:
                                const Com::Message::S_SYN_INS_MONS_KILL_NUM*& monsNum) = 0;
     virtual bool MainScreenAutoFight() = 0;
     virtual void MainScreenClickAutoGame() = 0;
+
+    // The main player's gather bar is up; the player is within range (world units) of a point.
+    virtual bool MainPlayerGathering() = 0;
+    virtual bool IsInRange(engine::Vector3 pos, int range) = 0;
+    // The main player's escort cart, none without one.
+    virtual BaseController* MajorDartcar() = 0;
+    // Arrival actions: a bag item's use tip, the entry request of an instance.
+    virtual void ShowSingleItemUseTip(int32_t playerpackId) = 0;
+    virtual void SendEnterInstance(int32_t instanceId) = 0;
 };

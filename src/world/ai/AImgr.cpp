@@ -24,6 +24,7 @@
 #include "hotfix/Hook.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
+#include "world/combat/Alliance.h"
 #include "world/combat/CServicesTask.h"
 #include "world/combat/SkillMgr.h"
 #include "world/entity/PlayerManager.h"
@@ -35,15 +36,6 @@
 #include "world/scene/SceneHandlers.h"
 
 namespace {
-
-// Until the alliance rules join: hostile by the target's alliance type.
-inline bool HostileToMajor(const BaseController* bc) {
-    switch (bc->AllianceType()) {
-        case ::AllianceType::EnemyMonster: case ::AllianceType::EnemyCharacter: case ::AllianceType::WantedOne:
-        case ::AllianceType::Wanted: case ::AllianceType::Crime: return true;
-        default: return false;
-    }
-}
 
 constexpr float kMaxFloat = std::numeric_limits<float>::max();
 
@@ -281,13 +273,20 @@ void AImgr::SetIsManualPause(bool value) {
     }
 }
 
+bool AImgr::HasStacked(const BaseAI* act) const {
+    for (const auto& a : _actStack)
+        if (a.get() == act) return true;
+    return false;
+}
+
 void AImgr::DeleteAIKILLAct() {
     std::erase_if(_actStack, [](const std::unique_ptr<BaseAI>& a) { return Is<AIActKillTarget>(a.get()); });
 }
 
 void AImgr::DeleteAIMove() {
-    // The cross-map move act joins this list once it exists.
-    std::erase_if(_actStack, [](const std::unique_ptr<BaseAI>& a) { return Is<AIActMoveTo>(a.get()); });
+    std::erase_if(_actStack, [](const std::unique_ptr<BaseAI>& a) {
+        return Is<AIActMoveTo>(a.get()) || Is<AIActCrossMapMove>(a.get());
+    });
 }
 
 void AImgr::ChangeTarget(const std::string& fighterID) {
@@ -703,6 +702,7 @@ BaseController* AImgr::SwitchIn(const std::vector<BaseController*>& table, eObje
                                 const std::function<bool(BaseController*)>& filter) {
     BaseController* major = Major();
     if (!major) return nullptr;
+    Alliance* alliance = Alliance::Of(major);
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < table.size(); ++i) {
             BaseController* bc = table[i];
@@ -711,7 +711,7 @@ BaseController* AImgr::SwitchIn(const std::vector<BaseController*>& table, eObje
                 SwichRecord.clear();
                 lastSwitchType = kind;
             }
-            if ((filter && !filter(bc)) || !HostileToMajor(bc)) continue;
+            if ((filter && !filter(bc)) || !alliance || !alliance->isEnemy(bc)) continue;
             if (GroundSqrTo(major, bc) >= MaxSqrDistance) continue;
             auto it = SwichRecord.find(bc->FighterID);
             if (it == SwichRecord.end() || !it->second) {

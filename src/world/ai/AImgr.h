@@ -65,6 +65,8 @@ public:
     void DeleteAIMove();
     void ChangeTarget(const std::string& fighterID);
     size_t StackSize() const { return _actStack.size(); }
+    // Whether the act still waits on the stack.
+    bool HasStacked(const BaseAI* act) const;
     const BaseAI* CurrentAct() const { return _curAct.get(); }
     const BaseAI* CachedAct() const { return _CacheCurAct.get(); }
 

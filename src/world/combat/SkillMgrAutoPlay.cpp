@@ -1,6 +1,13 @@
 #include "world/combat/SkillMgrAutoPlay.h"
 
-// The auto-play keeps neither flag yet: no auto-fight, no kill target.
-bool SkillMgrAutoPlay::AutoFight() { return false; }
-bool SkillMgrAutoPlay::TargetKill() { return false; }
-void SkillMgrAutoPlay::SetTargetKill(bool value) { (void)value; }
+SkillMgrAutoPlay::Links& SkillMgrAutoPlay::links() {
+    static Links l;
+    return l;
+}
+
+// Without the auto-play: no auto-fight, no kill target.
+bool SkillMgrAutoPlay::AutoFight() { return links().autoFight && links().autoFight(); }
+bool SkillMgrAutoPlay::TargetKill() { return links().targetKill && links().targetKill(); }
+void SkillMgrAutoPlay::SetTargetKill(bool value) {
+    if (links().setTargetKill) links().setTargetKill(value);
+}
