@@ -128,6 +128,8 @@ void GUIManager::Awake() {
     }
     engine::DontDestroyOnLoad(gameObject());
     s_instacne = this;
+    // Panels loaded from bundles go where this manager keeps its panels.
+    if (UIParent) ILH::GeneralPadManager::SetPanelParent(UIParent);
     if (const CorvEventFrame::MsgIdRange* r = CorvEventFrame::FindMsgIdRange("GuiManagerEvents")) RegistMsgId(*r);
     _cachePanel.clear();
     refreshListener_ = GameCallBack<>::Bind<&GUIManager::RefreshCurPadGoldAndItem>(this);

@@ -1,6 +1,7 @@
 // End to end: a signed script in the data folder serves a server message id with its own
 // handler; the game-server stand-in sends that message with the role list, the handler's
-// label shows in the dump and its answer, written by the script, reaches the stand-in.
+// label shows in the dump, its answer, written by the script, reaches the stand-in, and the
+// script panel it opens from a downloaded bundle shows.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "engine/bundle/BundleWriter.h"
 #include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/login.pb.h"
 
@@ -37,6 +39,19 @@ protected:
         const fs::path texture = tmp / "data" / "assetbundles_android" / "texture";
         fs::create_directories(texture);
         fs::copy_file(CORV_HF_ROAD_FILE, texture / "hf.corvpak");
+        // The script's panel, downloaded: a bundle at the bundle manager's panel path.
+        const fs::path panel = tmp / "data" / "assetbundles_android" / "panel";
+        fs::create_directories(panel);
+        engine::BundleWriter w("panel/pad_roadprobe.prefab.corvpak");
+        const std::string t = R"({"root": {"name": "Pad_RoadProbe", "active": false, "layer": 5, "components": [
+            {"type": "UIPanel"}, {"type": "ILH.GeneralPadBase", "fields": {"scriptName": "RoadPad"}}],
+            "children": [{"name": "Title", "layer": 5, "components": [{"type": "UILabel",
+                "fields": {"mText": "road panel from its bundle", "mWidth": 300, "mHeight": 40}}]}]}})";
+        std::string error;
+        ASSERT_TRUE(w.Add("pad_roadprobe.prefab.json", engine::AssetKind::Template,
+                          std::vector<std::uint8_t>(t.begin(), t.end()), "pad_roadprobe", error))
+            << error;
+        ASSERT_TRUE(w.WriteTo(panel / "pad_roadprobe.prefab.corvpak", error)) << error;
     }
 
     int Run(std::string* out, std::string* err) { return RunClient("script_handler_road.txt", out, err); }
@@ -48,6 +63,9 @@ TEST_F(ScriptHandlerRoad, TheScriptHandlerShowsTheMessageAndAnswersThroughTheCon
     EXPECT_NE(err.find("ver 3.1.4-road"), std::string::npos) << err;
     EXPECT_NE(err.find("script handler got ping-7 数据"), std::string::npos) << err;
     EXPECT_NE(out.find("script got ping-7 数据"), std::string::npos) << out;
+    // The panel came through the bundle manager and shows under the UI root.
+    EXPECT_NE(err.find("road panel placed: True"), std::string::npos) << err;
+    EXPECT_NE(out.find("road panel from its bundle"), std::string::npos) << out;
 
     ASSERT_TRUE(game.WaitForFrames(1));
     bool answered = false;

@@ -3,11 +3,17 @@
 #include <mono/metadata/object.h>
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 
+#include "engine/Log.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectTable.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "hotfix/GeneralPadManager.h"
+#include "hotfix/bridge/DelegateConversions.h"
 #include "hotfix/bridge/SceneCalls.h"
 #include "hotfix/manager/ExtensionMethodsGeneral.h"
 #include "scripthost/ScriptRuntime.h"
@@ -80,6 +86,24 @@ void NativeDestroy(std::int64_t id, float delay) {
 
 engine::GameObject* SceneObjectFromId(std::int64_t id) { return Unpack(id); }
 
+// The panel loader for script code: the script's callback gets the panel's object.
+void NativeOpenPad(MonoString* name, MonoObject* done, MonoBoolean isShow) {
+    std::function<void(engine::Ref<engine::GameObject>)> callback;
+    if (done) callback = ConvertDelegate<std::function<void(engine::Ref<engine::GameObject>)>>(done);
+    GeneralPadManager::OpenPad(
+        ScriptRuntime::FromMono(name),
+        [callback](engine::Ref<engine::Behaviour> pad) {
+            if (!callback) return;
+            try {
+                callback(pad ? pad->gameObject() : engine::Ref<engine::GameObject>());
+            } catch (const std::exception& e) {
+                engine::LogError(std::string("OpenPad callback: ") + e.what());
+            }
+        },
+        isShow != 0);
+}
+void NativeDestroyPad(MonoString* name) { GeneralPadManager::DestroyPad(ScriptRuntime::FromMono(name)); }
+
 void RegisterSceneCalls() {
     auto add = [](const char* name, const void* fn) { ScriptRuntime::AddInternalCall(name, fn); };
     add("Corv.SceneObject::NativeFind", reinterpret_cast<const void*>(&NativeFind));
@@ -91,6 +115,8 @@ void RegisterSceneCalls() {
     add("Corv.SceneObject::NativeAddGeneral", reinterpret_cast<const void*>(&NativeAddGeneral));
     add("Corv.SceneObject::NativeInstantiate", reinterpret_cast<const void*>(&NativeInstantiate));
     add("Corv.SceneObject::NativeDestroy", reinterpret_cast<const void*>(&NativeDestroy));
+    add("ILH.GeneralPadManager::NativeOpenPad", reinterpret_cast<const void*>(&NativeOpenPad));
+    add("ILH.GeneralPadManager::NativeDestroyPad", reinterpret_cast<const void*>(&NativeDestroyPad));
 }
 
 }  // namespace ILH::bridge

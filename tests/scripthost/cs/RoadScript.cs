@@ -1,5 +1,6 @@
 // The script of the end-to-end road: serves a server message id the compiled table does not
-// know with a script handler, which shows what it got and answers through the connection.
+// know with a script handler, which shows what it got, answers through the connection and
+// opens a script panel from its bundle.
 using System;
 using Corv;
 using Corv.Proto;
@@ -11,6 +12,8 @@ public static class GameDllMain
     {
         HFManager.dllVer = "3.1.4-road";
         MessageHandler.AddMessageHandler(90002, typeof(GmEchoHandler));
+        var root = SceneObject.Find("UI Root");
+        if (root != null) root.AddGeneralComponent("RoadPanelOpener");
     }
 }
 
@@ -55,4 +58,28 @@ public class GmEchoHandler : NetSocket.Handler.IMessageHandler
         if (root != null) root.AddLabel("ScriptEcho", "script got " + msg.Command);
         NetSocket.ClientHandler.Send(new GmCommand { Command = "pong " + msg.Command }, "C_GM_COMMAND");
     }
+}
+
+// On the UI root for the whole run: once the role screen has been up for a few frames (entering
+// a step closes the panels), opens a script panel from its bundle through the bundle manager.
+public class RoadPanelOpener : GeneralScriptBehaviour
+{
+    int framesInRoleStep = -1;
+
+    void Update()
+    {
+        if (framesInRoleStep < 0)
+        {
+            if (SceneObject.Find("CharacterBuilder") != null) framesInRoleStep = 0;
+            return;
+        }
+        if (++framesInRoleStep == 10)
+            GeneralPadManager.OpenPad("Pad_RoadProbe", go => Debug.Log("road panel placed: " + (go != null)), true);
+    }
+}
+
+// The road panel's behaviour: shows itself with the panel base when asked to.
+public class RoadPad : GeneralPadScriptBehaviour
+{
+    void OnShowPad(bool isShow) { BaseShowPad(isShow); }
 }
