@@ -62,8 +62,16 @@ bool SelectableMonster(const BaseController& f) {
 // The candidate filter of every search: valid, selectable, of the alliance, near in height.
 bool Candidate(const BaseController& caster, const BaseController& f, int alliance, bool heightTest = true) {
     if (!f.IsValid() || !SelectableMonster(f)) return false;
-    if (!SkillProcess::CheckTargetAllianceMatch(&caster, &f, alliance)) return false;
-    return !heightTest || std::fabs(f.Position().y - caster.Position().y) <= SkillProcess::ignoreHeight;
+    if (heightTest && std::fabs(f.Position().y - caster.Position().y) > SkillProcess::ignoreHeight) return false;
+    return SkillProcess::CheckTargetAllianceMatch(&caster, &f, alliance);
+}
+
+// The same with both heights known (the searches read positions once per fighter).
+bool CandidateAt(const BaseController& caster, float casterY, const BaseController& f, float fY, int alliance,
+                 bool heightTest) {
+    if (!f.IsValid() || !SelectableMonster(f)) return false;
+    if (heightTest && std::fabs(fY - casterY) > SkillProcess::ignoreHeight) return false;
+    return SkillProcess::CheckTargetAllianceMatch(&caster, &f, alliance);
 }
 
 bool IsBoss(const BaseController& f) {
@@ -85,6 +93,15 @@ float AngleBetween(engine::Vector3 a, engine::Vector3 b) {
     float c = (a.x * b.x + a.y * b.y + a.z * b.z) / (la * lb);
     c = std::fmax(-1.0f, std::fmin(1.0f, c));
     return std::acos(c);
+}
+
+// The angle between forward (of length fwdLen) and v is at most the cone's half-angle, by its
+// cosine (no arc cosine per fighter); a zero vector is inside.
+bool WithinCone(engine::Vector3 fwd, float fwdLen, engine::Vector3 v, float cosHalf) {
+    const float lv = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (lv <= 0 || fwdLen <= 0) return true;
+    const float c = (fwd.x * v.x + fwd.y * v.y + fwd.z * v.z) / (lv * fwdLen);
+    return c >= cosHalf;
 }
 
 engine::Vector3 Sub(engine::Vector3 a, engine::Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -203,16 +220,19 @@ BaseController* SkillProcess::GetTargetInSectorRange(BaseController* inst, float
     if (!inst) return nullptr;
     const engine::Vector3 p = inst->Position(), fwd = inst->Forward();
     const float half = angle * 0.5f * kDeg;
+    const float cosHalf = std::cos(half);
+    const float fwdLen = std::sqrt(fwd.x * fwd.x + fwd.y * fwd.y + fwd.z * fwd.z);
     const bool monsterCaster = inst->ObType == eObjectType::Monster;
     BaseController* held = nullptr;
     float best = 0;
+    const float reach = inst->BodyRadius() + radius;
     ForEachFighter([&](BaseController& f) {
-        if (!Candidate(*inst, f, targetAllianceType)) return false;
         const engine::Vector3 q = f.Position();
-        const float r = inst->BodyRadius() + radius + f.BodyRadius();
+        const float r = reach + f.BodyRadius();
         const float d2 = FlatD2(p, q);
         if (d2 > r * r) return false;
-        if (AngleBetween(fwd, Sub(q, p)) > half) return false;
+        if (!WithinCone(fwd, fwdLen, Sub(q, p), cosHalf)) return false;
+        if (!CandidateAt(*inst, p.y, f, q.y, targetAllianceType, true)) return false;
         if (!held || d2 < best) {
             held = &f;
             best = d2;
@@ -230,11 +250,13 @@ BaseController* SkillProcess::GetNearestTargetInRange(BaseController* src, float
     if (!t) {
         float best = 0;
         const engine::Vector3 p = src->Position();
+        const float reach = range + src->BodyRadius();
         ForEachFighter([&](BaseController& f) {
-            if (!Candidate(*src, f, targetAllianceType, false)) return false;
-            const float r = f.BodyRadius() + range + src->BodyRadius();
-            const float d2 = FlatD2(p, f.Position());
+            const engine::Vector3 q = f.Position();
+            const float r = f.BodyRadius() + reach;
+            const float d2 = FlatD2(p, q);
             if (d2 > r * r) return false;
+            if (!CandidateAt(*src, p.y, f, q.y, targetAllianceType, false)) return false;
             if (!t || d2 < best) {
                 t = &f;
                 best = d2;
