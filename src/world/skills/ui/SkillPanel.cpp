@@ -1,0 +1,802 @@
+// The skill panel, its group list, show area and upgrade page.
+#include <algorithm>
+#include <string>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/GameTexts.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
+#include "uikit/EventDelegate.h"
+#include "uikit/UIButton.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/entity/PlayerManager.h"
+#include "world/skills/CServicesSkill.h"
+#include "world/skills/CombInfo.h"
+#include "world/skills/NewSkillsData.h"
+#include "world/skills/SkillConst.h"
+#include "world/skills/SkillRecords.h"
+#include "world/skills/skillsInfo.h"
+#include "world/skills/ui/Pad_NewSkill.h"
+#include "world/skills/ui/SkillPages.h"
+
+using engine::Field;
+using engine::Method;
+
+CORV_TYPE(SkillDetail, engine::Behaviour, Field("NameLab", &SkillDetail::NameLab), Field("LevelLab", &SkillDetail::LevelLab),
+          Field("Red", &SkillDetail::Red), Field("SelectSp", &SkillDetail::SelectSp),
+          Method("OnClickSelect", &SkillDetail::OnClickSelect));
+CORV_TYPE(SkillTog, engine::Behaviour, Field("TitleName", &SkillTog::TitleName), Field("Red", &SkillTog::Red),
+          Field("ChildPrefab", &SkillTog::ChildPrefab), Field("ChildList", &SkillTog::ChildList),
+          Method("OnClickTitle", &SkillTog::OnClickTitle));
+CORV_TYPE(RightSkillControl, PageBase, Field("TogPrefab", &RightSkillControl::TogPrefab),
+          Field("Table", &RightSkillControl::Table));
+CORV_TYPE(UpSkillControl, PageBase, Field("TitleLab", &UpSkillControl::TitleLab),
+          Field("CurEffectLab", &UpSkillControl::CurEffectLab), Field("SklilEffectLab", &UpSkillControl::SklilEffectLab),
+          Field("CostGold", &UpSkillControl::CostGold), Field("UpSkillLab", &UpSkillControl::UpSkillLab),
+          Field("UpSkillBtn", &UpSkillControl::UpSkillBtn), Field("AutoUpSkillBtn", &UpSkillControl::AutoUpSkillBtn),
+          Field("MaxObj", &UpSkillControl::MaxObj), Field("CostObj", &UpSkillControl::CostObj),
+          Method("SendUpSkillMsg", &UpSkillControl::SendUpSkillMsg),
+          Method("AutoUpSkillMsg", &UpSkillControl::AutoUpSkillMsg));
+CORV_TYPE(LeftSkillShowControl, PageBase, Field("UpSkill", &LeftSkillShowControl::UpSkill),
+          Field("EquipLab", &LeftSkillShowControl::EquipLab));
+CORV_TYPE(Pad_NewSkill, PadBase, Field("CloseButton", &Pad_NewSkill::CloseButton),
+          Field("PlaySkillPreview", &Pad_NewSkill::PlaySkillPreview),
+          Field("SkillTogControl", &Pad_NewSkill::SkillTogControl),
+          Field("ShowSkillControl", &Pad_NewSkill::ShowSkillControl), Field("TalentSkill", &Pad_NewSkill::TalentSkill),
+          Field("SkillObj", &Pad_NewSkill::SkillObj), Method("Close", &Pad_NewSkill::Close),
+          Method("LeftTogValueChange", &Pad_NewSkill::LeftTogValueChange),
+          Method("PlayerSkill", &Pad_NewSkill::PlayerSkill));
+
+namespace {
+
+using Tab = Pad_NewSkill::NewSkillEnum;
+
+engine::Ref<Pad_NewSkill> s_pad;
+
+constexpr int kTabGroup = 3;
+
+struct TabRow {
+    Tab tab;
+    const char* toggle;
+    const char* labelKey;
+};
+constexpr TabRow kTabs[] = {{Tab::NORMAL_SKILL, "NormalTog", "Skill"},
+                            {Tab::XIN_SKILL, "XinSkillTog", "XinSkill"},
+                            {Tab::EQUIP_SKILL, "EquipSkillTog", "EquipSkill"},
+                            {Tab::COMB_SKILL, "CombTog", "CombSkill"},
+                            {Tab::TALENT_SKILL, "TalentTog", "Talent"}};
+
+// A "Skillpanel" text, or the key itself while the language table has none.
+std::string Text(std::string_view key) {
+    std::string t = common::GameTexts::Language("Skillpanel", key);
+    if (t.empty() || t.find("no group,key") != std::string::npos) return std::string(key);
+    return t;
+}
+
+std::string Replace1(std::string text, const std::string& value) {
+    if (size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void ClickSound() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+}
+
+void PopTip(const std::string& text) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+}
+
+const RoleInfo* Role() { return PlayerManager::characterInfo; }
+
+// The skill's name, or its base id while the language table has none.
+std::string SkillName(const skillsInfo& s) {
+    std::string name = s.GetSkillName();
+    if (name.empty() || name.find("no group,key") != std::string::npos) return std::to_string(s.BaseSkillId);
+    return name;
+}
+
+std::string LevelLine(uint32_t level) { return Replace1(Text("Level"), std::to_string(level)); }
+
+bool LevelGate() {
+    const GameConst* gc = GameManager::GameConst;
+    return !NewSkillsData::LevelReached(gc ? gc->CheckSkillLevel() : -1);
+}
+
+bool TogCanRed(const SkillTogRed& t) {
+    if (LevelGate()) return false;
+    return std::any_of(t.BaseReds.begin(), t.BaseReds.end(), [](const SkillBaseRed& r) { return r.CanUp || r.CanFly; });
+}
+
+bool TypeCanRed(const SkillTypeTog* t) {
+    if (!t || LevelGate()) return false;
+    return std::any_of(t->TypeTogs.begin(), t->TypeTogs.end(), TogCanRed);
+}
+
+bool TalentCanRed(const SkillTalentRed& t) {
+    NewSkillsData* data = NewSkillsData::Instance();
+    const RoleInfo* role = Role();
+    if (!data || !role) return false;
+    const int32_t put = data->GetAllTalentPutPoint();
+    if (role->ZzSkillPoint - put <= 0 || put == data->MaxTalentPoint()) return false;
+    return std::any_of(t.Red.begin(), t.Red.end(), [](const auto& kv) { return !kv.second.empty(); });
+}
+
+}  // namespace
+
+// ---- the panel ----
+
+Pad_NewSkill* Pad_NewSkill::Instance() { return s_pad.get(); }
+
+std::string Pad_NewSkill::BackUrlOf(int32_t tab) {
+    return tab == 0 ? std::string("openui_skill") : "openui_skill_" + std::to_string(tab);
+}
+
+void Pad_NewSkill::Awake() {
+    PadBase::Awake();
+    s_pad = engine::Ref<Pad_NewSkill>(this);
+    needCallBackUrl = "openui_skill";
+}
+
+void Pad_NewSkill::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__InitGameObject_Void__Delegate", this);
+    PadBase::InitGameObject();
+    for (const TabRow& row : kTabs) {
+        const auto i = static_cast<size_t>(row.tab);
+        if (i < Toggles.size()) _leftUiToggles[row.tab] = Toggles[i];
+        if (i < LeftReds.size()) _redObjs[row.tab] = LeftReds[i];
+    }
+    if (SkillTogControl) {
+        SkillTogControl->Father = engine::Ref<Pad_NewSkill>(this);
+        SkillTogControl->InitPage();
+    }
+    if (ShowSkillControl) {
+        ShowSkillControl->Father = engine::Ref<Pad_NewSkill>(this);
+        if (ShowSkillControl->UpSkill) ShowSkillControl->UpSkill->Father = engine::Ref<Pad_NewSkill>(this);
+        ShowSkillControl->InitPage();
+    }
+}
+
+void Pad_NewSkill::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__InitLanguage_Void__Delegate", this);
+    PadBase::InitLanguage();
+    for (const TabRow& row : kTabs) {
+        auto it = _leftUiToggles.find(row.tab);
+        if (it == _leftUiToggles.end() || !it->second) continue;
+        auto t = it->second->transform();
+        for (int c = 0; c < 2 && c < t->childCount(); ++c) {
+            auto first = t->GetChild(c);
+            if (first->childCount() == 0) continue;
+            if (auto lab = first->GetChild(0)->gameObject()->GetComponent<UILabel>()) lab->SetText(Text(row.labelKey));
+        }
+    }
+}
+
+void Pad_NewSkill::InitUiEvents() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__InitUiEvents_Void__Delegate", this);
+    PadBase::InitUiEvents();
+    engine::Ref<engine::Behaviour> self(this);
+    if (CloseButton) EventDelegate::Set(CloseButton->onClick, EventDelegate(self, "Close"));
+    if (PlaySkillPreview) EventDelegate::Set(PlaySkillPreview->onClick, EventDelegate(self, "PlayerSkill"));
+    for (auto& [tab, toggle] : _leftUiToggles)
+        if (toggle) EventDelegate::Set(toggle->onChange, EventDelegate(self, "LeftTogValueChange"));
+}
+
+void Pad_NewSkill::OnEnable() {
+    PadBase::OnEnable();
+    std::vector<uint16_t> ids;
+    for (uint16_t id = PadNewSkillEvents::Initial; id <= PadNewSkillEvents::RemoveAllSkill; ++id) ids.push_back(id);
+    RegistMsgId(ids);
+}
+
+void Pad_NewSkill::OnDisable() {
+    PadBase::OnDisable();
+    SetBackUrl();
+    ResetTog();
+}
+
+void Pad_NewSkill::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__ProcessEvent_MsgBase_Void__Delegate", this, &msg);
+    PadBase::ProcessEvent(msg);
+    if (!IsShow()) return;
+    switch (msg.msgId) {
+        case PadNewSkillEvents::UpSkillRes:
+            if (auto* m = dynamic_cast<MsgOneParam<AllSkillInfo*>*>(&msg)) UpSkillRes(m->Data());
+            break;
+        case PadNewSkillEvents::RepleaseSkillEqp:
+            if (auto* m = dynamic_cast<MsgOneParam<const skillsInfo*>*>(&msg)) SetRepleaseSkill(m->Data());
+            break;
+        case PadNewSkillEvents::RefreshEqpSkill: RefreshEqpSkill(); break;
+        case PadNewSkillEvents::SetCurrentToggle:
+            if (auto* m = dynamic_cast<MsgOneParam<int32_t>*>(&msg)) SetCurrentToggle(m->Data());
+            break;
+        case PadNewSkillEvents::SetChildToggle:
+            if (auto* m = dynamic_cast<MsgOneParam<int32_t>*>(&msg)) {
+                const int32_t index = m->Data();
+                engine::Ref<RightSkillControl> list = SkillTogControl;
+                DelayActionSeconds(0.1f, [list, index] {
+                    if (list) list->SetChildToggle(index);
+                });
+            }
+            break;
+        case PadNewSkillEvents::RefreshXinSkillPoint:
+            if (ShowSkillControl) ShowSkillControl->RefreshGoldAndItem();
+            break;
+        case PadNewSkillEvents::RefreshTalentSkill:
+        case PadNewSkillEvents::ResetTalentSkill: CheckThisRedPoint(); break;
+        default: break;
+    }
+}
+
+void Pad_NewSkill::SetCurrentToggle(int index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__SetCurrentToggle_Int32_Void__Delegate", this, index);
+    if (index < 0 || static_cast<size_t>(index) >= Toggles.size()) return;
+    for (auto& t : Toggles)
+        if (t) t->Set(false, false);
+    if (Toggles[static_cast<size_t>(index)]) Toggles[static_cast<size_t>(index)]->Set(true, true);
+}
+
+void Pad_NewSkill::ShowPad(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__ShowPad_Boolean_Void__Delegate", this, isShow);
+    PadBase::ShowPad(isShow);
+    _curTogEnum = Tab::NORMAL_SKILL;
+    if (!isShow) return;
+    CheckThisRedPoint();
+    if (auto it = _leftUiToggles.find(Tab::NORMAL_SKILL); it != _leftUiToggles.end() && it->second)
+        it->second->Set(true, true);
+    OpenPage(Tab::NORMAL_SKILL);
+}
+
+void Pad_NewSkill::Close() { ShowPad(false); }
+
+void Pad_NewSkill::OpenPage(NewSkillEnum tab) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__OpenPage_NewSkillEnum_Void__Delegate", this, static_cast<int32_t>(tab));
+    _curTogEnum = tab;
+    if (PlaySkillPreview)
+        PlaySkillPreview->gameObject()->SetActive(tab != Tab::EQUIP_SKILL && tab != Tab::TALENT_SKILL);
+    SetActive(SkillObj, tab != Tab::TALENT_SKILL);
+    SetActive(TalentSkill, tab == Tab::TALENT_SKILL);
+    NewSkillsData* data = NewSkillsData::Instance();
+    if (!data || !SkillTogControl || !ShowSkillControl) return;
+    switch (tab) {
+        case Tab::NORMAL_SKILL:
+        case Tab::XIN_SKILL: {
+            const bool xin = tab == Tab::XIN_SKILL;
+            auto groups = xin ? data->GetXinSkill() : data->GetNormalSkill();
+            if (!groups) return;
+            SetSelectDetail = true;
+            SkillTogControl->SetRightPanel(*groups, true, xin ? 1 : 0);
+            const int32_t first = xin ? SkillConst::NEW_TYPE_XIN : SkillConst::NEW_TYPE_CARRER;
+            if (const auto* list = groups->Find(first); list && !list->empty()) ShowSkillControl->SetSkillInfo(list->front());
+            break;
+        }
+        case Tab::EQUIP_SKILL: {
+            auto groups = data->GetShowSkillInfo();
+            if (!groups) return;
+            SetSelectDetail = true;
+            SkillTogControl->SetRightPanel(*groups, true, 2);
+            ShowSkillControl->SetEquipInfo();
+            break;
+        }
+        case Tab::COMB_SKILL:
+            SetSelectDetail = true;
+            SkillTogControl->SetCombRightPanel();
+            ShowSkillControl->SetSkillInfo(data->GetFirstCombInfo());
+            break;
+        case Tab::TALENT_SKILL: break;
+    }
+}
+
+void Pad_NewSkill::LeftTogValueChange() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__LeftTogValueChange_Void__Delegate", this);
+    UIToggle* t = UIToggle::current;
+    if (!t || !t->value() || t->group != kTabGroup) return;
+    const std::string& name = t->gameObject()->name();
+    Tab tab = _curTogEnum;
+    for (const TabRow& row : kTabs)
+        if (name == row.toggle) tab = row.tab;
+    OpenPage(tab);
+    ClickSound();
+}
+
+void Pad_NewSkill::PlayerSkill() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__PlayerSkill_Void__Delegate", this);
+    int32_t skillId = 0;
+    if (_curTogEnum == Tab::NORMAL_SKILL && ShowSkillControl && ShowSkillControl->IsCanShowSkill(skillId))
+        engine::LogInfoF("skill preview {}", skillId);
+    ClickSound();
+}
+
+void Pad_NewSkill::CheckThisRedPoint() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__CheckThisRedPoint_Void__Delegate", this);
+    NewSkillsData* data = NewSkillsData::Instance();
+    if (!data) return;
+    data->CheckAllRedPoint();
+    const SkillRed& red = data->Red;
+    auto show = [this](Tab tab, bool on) {
+        if (auto it = _redObjs.find(tab); it != _redObjs.end()) SetActive(it->second, on);
+    };
+    show(Tab::NORMAL_SKILL, TypeCanRed(&red.NormalTog));
+    show(Tab::XIN_SKILL, red.XinTog && TypeCanRed(red.XinTog.get()));
+    show(Tab::EQUIP_SKILL, !LevelGate() && red.CanEqp);
+    show(Tab::TALENT_SKILL, TalentCanRed(red.Talent));
+}
+
+void Pad_NewSkill::RefreshCurPadGoldAndItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__RefreshCurPadGoldAndItem_Void__Delegate", this);
+    if ((_curTogEnum == Tab::NORMAL_SKILL || _curTogEnum == Tab::XIN_SKILL) && ShowSkillControl)
+        ShowSkillControl->RefreshGoldAndItem();
+}
+
+void Pad_NewSkill::UpSkillRes(AllSkillInfo* info) {
+    CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__UpSkillRes_AllSkillInfo_Void__Delegate", this, info);
+    if (!info || !info->Skinfo) return;
+    CheckThisRedPoint();
+    if (SkillTogControl) SkillTogControl->RefreshUpSkill(info);
+    if (ShowSkillControl && ShowSkillControl->_curSkill.get() == info) ShowSkillControl->SetSkillInfo(ShowSkillControl->_curSkill);
+}
+
+void Pad_NewSkill::SetRepleaseSkill(const skillsInfo* info) {
+    if (info && ShowSkillControl) ShowSkillControl->SetRepleaseSkill(info);
+}
+
+void Pad_NewSkill::RefreshEqpSkill() {
+    if (!ShowSkillControl || !ShowSkillControl->gameObject()->activeInHierarchy()) return;
+    ShowSkillControl->RefreshEqpSkill();
+    CheckThisRedPoint();
+}
+
+void Pad_NewSkill::ResetTog() {
+    if (ShowSkillControl) ShowSkillControl->ResetShow();
+    _curTogEnum = Tab::NORMAL_SKILL;
+    for (auto& [tab, toggle] : _leftUiToggles)
+        if (toggle) toggle->Set(false, true);
+}
+
+void Pad_NewSkill::SetBackUrl() {
+    const auto tab = static_cast<int32_t>(_curTogEnum);
+    if (tab < 0 || tab > 4) return;
+    needCallBackUrl = BackUrlOf(tab);
+}
+
+// ---- the group list ----
+
+engine::Ref<SkillTog> RightSkillControl::TogAt(size_t i) {
+    while (_togs.size() <= i) {
+        if (!TogPrefab || !Table) return {};
+        auto go = engine::Instantiate(TogPrefab->gameObject(), Table->transform());
+        go->SetName("group_" + std::to_string(_togs.size()));
+        auto tog = go->GetComponent<SkillTog>();
+        tog->Father = engine::Ref<RightSkillControl>(this);
+        if (auto title = go->transform()->Find("Title"))
+            if (auto b = title->gameObject()->GetComponent<UIButton>())
+                EventDelegate::Set(b->onClick, EventDelegate(engine::Ref<engine::Behaviour>(tog.get()), "OnClickTitle"));
+        _togs.push_back(tog);
+    }
+    return _togs[i];
+}
+
+void RightSkillControl::SetRightPanel(const common::OrderedMap<int32_t, std::vector<std::shared_ptr<AllSkillInfo>>>& groups,
+                                      bool reset, int32_t redTab) {
+    CORV_HOTFIX_HOOK(void, "__RightSkillControl__SetRightPanel_Dictionary_Boolean_Int32_Void__Delegate", this, &groups,
+                     reset, redTab);
+    size_t i = 0;
+    for (const auto& [type, list] : groups) {
+        auto tog = TogAt(i);
+        if (!tog) return;
+        tog->gameObject()->SetActive(true);
+        tog->SetTitle(type);
+        tog->SetChild(list, static_cast<int32_t>(i), reset);
+        ++i;
+    }
+    for (size_t k = i; k < _togs.size(); ++k)
+        if (_togs[k]) _togs[k]->gameObject()->SetActive(false);
+    SetRed(redTab);
+}
+
+void RightSkillControl::SetCombRightPanel() {
+    NewSkillsData* data = NewSkillsData::Instance();
+    if (!data) return;
+    std::vector<std::shared_ptr<CombInfo>> combos;
+    for (const auto& kv : data->CombInfos) combos.push_back(kv.second);
+    auto tog = TogAt(0);
+    if (!tog) return;
+    tog->gameObject()->SetActive(true);
+    tog->SetTitle(SkillConst::COMB_SKILL_TYPE);
+    tog->SetChild(combos, true);
+    for (size_t k = 1; k < _togs.size(); ++k)
+        if (_togs[k]) _togs[k]->gameObject()->SetActive(false);
+}
+
+void RightSkillControl::SetRed(int32_t redTab) {
+    NewSkillsData* data = NewSkillsData::Instance();
+    const SkillTypeTog* tog = nullptr;
+    if (data && redTab == 0) tog = &data->Red.NormalTog;
+    if (data && redTab == 1) tog = data->Red.XinTog.get();
+    for (size_t i = 0; i < _togs.size(); ++i) {
+        if (!_togs[i]) continue;
+        if (tog && i < tog->TypeTogs.size()) {
+            _togs[i]->SetTitleRed(TogCanRed(tog->TypeTogs[i]));
+            _togs[i]->SetChildRed(&tog->TypeTogs[i].BaseReds);
+        } else {
+            _togs[i]->SetTitleRed(false);
+            _togs[i]->SetChildRed(nullptr);
+        }
+    }
+}
+
+void RightSkillControl::RefreshUpSkill(AllSkillInfo* info) {
+    for (auto& tog : _togs) {
+        if (!tog || !tog->gameObject()->activeSelf()) continue;
+        if (auto entry = tog->GetUpSkillDetail(info)) entry->SetSkillBox(entry->_skill, true);
+    }
+    if (Father) SetRed(static_cast<int32_t>(Father->CurTogEnum()));
+}
+
+void RightSkillControl::CloseOtherSelect(int32_t baseId) {
+    for (auto& tog : _togs)
+        if (tog) tog->CloseOtherSelect(baseId);
+}
+
+void RightSkillControl::SetChildToggle(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= _togs.size()) {
+        engine::LogWarningF("skill list has no group {}", index);
+        return;
+    }
+    for (size_t i = 0; i < _togs.size(); ++i)
+        if (_togs[i] && _togs[i]->ChildList) _togs[i]->ChildList->SetActive(static_cast<int32_t>(i) == index);
+}
+
+// ---- a group ----
+
+void SkillTog::SetTitle(int32_t type) {
+    Type = type;
+    SetText(TitleName, Text("SkillNewType" + std::to_string(type)));
+    const GameConst* gc = GameManager::GameConst;
+    OpenLevel = 0;
+    Grey = false;
+    if (type == SkillConst::NEW_TYPE_CRI && gc) OpenLevel = gc->UnlockCriSkill();
+    if (type == SkillConst::NEW_TYPE_XIN && gc && !gc->UnlockXinSkillLevel().empty())
+        OpenLevel = gc->UnlockXinSkillLevel().front();
+    if (type == SkillConst::NEW_TYPE_CRI || type == SkillConst::NEW_TYPE_XIN) Grey = !NewSkillsData::LevelReached(OpenLevel);
+}
+
+void SkillTog::OnClickTitle() {
+    if (Grey) {
+        PopTip(Replace1(Text("OpenLevel"), std::to_string(OpenLevel)));
+    } else if (Father) {
+        for (auto& other : Father->_togs)
+            if (other && other->ChildList) other->ChildList->SetActive(other.get() == this);
+    }
+    ClickSound();
+}
+
+void SkillTog::SetTitleRed(bool show) { SetActive(Red, show); }
+
+void SkillTog::SetChildRed(const std::vector<SkillBaseRed>* reds) {
+    if (!ChildList) return;
+    const int n = ChildList->transform()->childCount();
+    for (int i = 0; i < n; ++i) {
+        auto entry = GetOldSkillTog(i);
+        if (!entry) continue;
+        entry->ShowRed(reds && static_cast<size_t>(i) < reds->size() ? &(*reds)[static_cast<size_t>(i)] : nullptr);
+    }
+}
+
+void SkillTog::SetChild(const std::vector<std::shared_ptr<AllSkillInfo>>& skills, int32_t index, bool reset) {
+    CheckChild(static_cast<int32_t>(skills.size()));
+    for (size_t i = 0; i < skills.size(); ++i) {
+        auto entry = GetSkillTog(static_cast<int32_t>(i));
+        if (!entry) return;
+        entry->Father = engine::Ref<SkillTog>(this);
+        entry->SetSkillBox(skills[i], false);
+        HideUnShowSkill(*entry);
+    }
+    if (reset && ChildList) ChildList->SetActive(index == 0);
+}
+
+void SkillTog::SetChild(const std::vector<std::shared_ptr<CombInfo>>& combos, bool reset) {
+    CheckChild(static_cast<int32_t>(combos.size()));
+    SetActive(Red, false);
+    for (size_t i = 0; i < combos.size(); ++i) {
+        auto entry = GetSkillTog(static_cast<int32_t>(i));
+        if (!entry) return;
+        entry->Father = engine::Ref<SkillTog>(this);
+        entry->SetSkillBox(combos[i], false);
+    }
+    if (reset && ChildList) ChildList->SetActive(true);
+}
+
+void SkillTog::CheckChild(int32_t length) {
+    if (!ChildList) return;
+    const int n = ChildList->transform()->childCount();
+    for (int i = length; i < n; ++i) ChildList->transform()->GetChild(i)->gameObject()->SetActive(false);
+}
+
+engine::Ref<SkillDetail> SkillTog::GetSkillTog(int32_t index) {
+    if (!ChildList) return {};
+    if (ChildList->transform()->childCount() < index + 1) return GeneratePrefab();
+    auto go = ChildList->transform()->GetChild(index)->gameObject();
+    if (!go->activeSelf()) go->SetActive(true);
+    return go->GetComponent<SkillDetail>();
+}
+
+engine::Ref<SkillDetail> SkillTog::GetOldSkillTog(int32_t index) {
+    if (!ChildList || index >= ChildList->transform()->childCount()) return {};
+    return ChildList->transform()->GetChild(index)->gameObject()->GetComponent<SkillDetail>();
+}
+
+engine::Ref<SkillDetail> SkillTog::GeneratePrefab() {
+    if (!ChildPrefab || !ChildList) return {};
+    auto go = engine::Instantiate(ChildPrefab->gameObject(), ChildList->transform());
+    go->SetActive(true);
+    go->SetName(std::to_string(_nameIndex++));
+    auto entry = go->GetComponent<SkillDetail>();
+    if (auto b = go->GetComponent<UIButton>())
+        EventDelegate::Set(b->onClick, EventDelegate(engine::Ref<engine::Behaviour>(entry.get()), "OnClickSelect"));
+    return entry;
+}
+
+void SkillTog::HideUnShowSkill(SkillDetail& entry) {
+    const skillsInfo* s = entry._skill ? entry._skill->Skinfo.get() : nullptr;
+    const RoleInfo* role = Role();
+    if (!s || s->ZzLevel == 0 || !role) return;
+    if ((s->ZzCareer != 0 && s->ZzCareer != role->ZzCAREER) || s->ZzLevel > role->ZzLevel)
+        entry.gameObject()->SetActive(false);
+}
+
+engine::Ref<SkillDetail> SkillTog::GetUpSkillDetail(const AllSkillInfo* info) {
+    if (!info || !info->Skinfo || !ChildList) return {};
+    const int n = ChildList->transform()->childCount();
+    for (int i = 0; i < n; ++i) {
+        auto entry = GetOldSkillTog(i);
+        if (entry && entry->gameObject()->activeSelf() && entry->SkillBaseId == info->Skinfo->BaseSkillId) return entry;
+    }
+    return {};
+}
+
+void SkillTog::CloseOtherSelect(int32_t baseId) {
+    if (!ChildList) return;
+    const int n = ChildList->transform()->childCount();
+    for (int i = 0; i < n; ++i)
+        if (auto entry = GetOldSkillTog(i); entry && entry->gameObject()->activeSelf())
+            entry->ShowSelect(entry->SkillBaseId == baseId);
+}
+
+// ---- an entry ----
+
+void SkillDetail::SetSkillBox(std::shared_ptr<AllSkillInfo> skill, bool select) {
+    _skill = std::move(skill);
+    _comb.reset();
+    CombId = 0;
+    const skillsInfo* s = _skill ? _skill->Skinfo.get() : nullptr;
+    SkillBaseId = s ? s->BaseSkillId : 0;
+    SetText(NameLab, s ? SkillName(*s) : std::string());
+    SetText(LevelLab, s ? "Lv." + std::to_string(s->SkLvl) : std::string());
+    if (select) ShowSelect(true);
+}
+
+void SkillDetail::SetSkillBox(std::shared_ptr<CombInfo> comb, bool select) {
+    _comb = std::move(comb);
+    _skill.reset();
+    SkillBaseId = 0;
+    CombId = _comb ? _comb->Id : 0;
+    SetText(NameLab, _comb ? _comb->GetCombName() : std::string());
+    SetText(LevelLab, _comb ? _comb->GetCombLevel() : std::string());
+    if (select) ShowSelect(true);
+}
+
+void SkillDetail::ShowRed(const SkillBaseRed* red) { SetActive(Red, red && !LevelGate() && (red->CanUp || red->CanFly)); }
+
+void SkillDetail::ShowSelect(bool show) { SetActive(SelectSp, show); }
+
+void SkillDetail::OnClickSelect() {
+    ShowSkill(false);
+    ClickSound();
+}
+
+void SkillDetail::ShowSkill(bool) {
+    Pad_NewSkill* pad = Pad_NewSkill::Instance();
+    if (!pad || !pad->ShowSkillControl) return;
+    if (_skill) {
+        pad->ShowSkillControl->SetSkillInfo(_skill);
+        if (pad->SkillTogControl) pad->SkillTogControl->CloseOtherSelect(SkillBaseId);
+    } else if (_comb) {
+        pad->ShowSkillControl->SetSkillInfo(_comb);
+    }
+}
+
+// ---- the show area ----
+
+void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
+    CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__SetSkillInfo_AllSkillInfo_Void__Delegate", this, skill.get());
+    _curSkill = std::move(skill);
+    _curComb.reset();
+    SetText(EquipLab, "");
+    if (UpSkill) {
+        UpSkill->gameObject()->SetActive(true);
+        UpSkill->SetSkillInfo(_curSkill);
+    }
+}
+
+void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<CombInfo> comb) {
+    _curComb = std::move(comb);
+    _curSkill.reset();
+    if (UpSkill) UpSkill->gameObject()->SetActive(false);
+    SetText(EquipLab, _curComb ? _curComb->GetCombCmd() : std::string());
+}
+
+void LeftSkillShowControl::SetEquipInfo() {
+    if (UpSkill) UpSkill->gameObject()->SetActive(false);
+    RefreshEqpSkill();
+}
+
+void LeftSkillShowControl::RefreshEqpSkill() {
+    NewSkillsData* data = NewSkillsData::Instance();
+    if (!data || !Father || Father->CurTogEnum() != Pad_NewSkill::NewSkillEnum::EQUIP_SKILL) return;
+    std::string text;
+    for (int32_t pos = 1; pos <= SkillConst::NORMAL_SKILL_CRI_POS; ++pos) {
+        auto it = data->EqpSkillDic.find(pos);
+        text += std::to_string(pos) + ":" + (it != data->EqpSkillDic.end() && it->second ? SkillName(*it->second) : "-");
+        if (pos < SkillConst::NORMAL_SKILL_CRI_POS) text += " ";
+    }
+    SetText(EquipLab, text);
+}
+
+void LeftSkillShowControl::SetRepleaseSkill(const skillsInfo* info) {
+    if (!info) return;
+    SetText(EquipLab, Replace1(Text("RepleaseSkill"), SkillName(*info)));
+}
+
+bool LeftSkillShowControl::IsCanShowSkill(int32_t& skillId) const {
+    skillId = _curSkill && _curSkill->Skinfo ? static_cast<int32_t>(_curSkill->Skinfo->SkId) : 0;
+    return skillId > 0 && _curSkill->Skinfo->SkillType != SkillConst::BD_SKILL_TYPE;
+}
+
+void LeftSkillShowControl::RefreshGoldAndItem() {
+    if (UpSkill) UpSkill->RefreshGoldAndItem();
+}
+
+void LeftSkillShowControl::ResetShow() {
+    _curSkill.reset();
+    _curComb.reset();
+}
+
+// ---- the upgrade page ----
+
+void UpSkillControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SetSkillInfo_AllSkillInfo_Void__Delegate", this, skill.get());
+    _selectSkill = std::move(skill);
+    if (AutoUpSkillBtn)
+        AutoUpSkillBtn->gameObject()->SetActive(Father && Father->CurTogEnum() == Pad_NewSkill::NewSkillEnum::NORMAL_SKILL);
+    OpenNormalSkill();
+}
+
+void UpSkillControl::OpenNormalSkill() {
+    const skillsInfo* s = _selectSkill ? _selectSkill->Skinfo.get() : nullptr;
+    if (!s) return;
+    SetText(TitleLab, SkillName(*s));
+    NewSkillsData* data = NewSkillsData::Instance();
+    std::string tailEffect;
+    const int32_t tail = data ? data->GetTailAddSkillLevel(*s, tailEffect) : 0;
+    if (s->SkLvl != 0) {
+        std::string line = Text("CurEffect") + ": " + LevelLine(s->SkLvl);
+        if (tail > 0) {
+            std::string add = Text("TailAddLvl");
+            if (size_t at = add.find("{0}"); at != std::string::npos) add.replace(at, 3, std::to_string(tail));
+            line += add;
+        }
+        SetText(CurEffectLab, line);
+        SetText(UpSkillLab, Text("UpSkill"));
+    } else {
+        SetText(CurEffectLab, Text("NextEffect") + ": " + LevelLine(1));
+        SetText(UpSkillLab, Text("Acitve"));
+    }
+    if (UpSkillBtn)
+        EventDelegate::Set(UpSkillBtn->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "SendUpSkillMsg"));
+    SetText(SklilEffectLab, tail > 0 ? tailEffect : s->DamageEffect);
+    SetActive(MaxObj, s->IsMax);
+    SetActive(CostObj, !s->IsMax);
+    if (!s->IsMax) SetCostMoney(*s);
+}
+
+void UpSkillControl::SetCostMoney(const skillsInfo& record) {
+    const RoleInfo* role = Role();
+    // 64-bit gold: a cost under the balance is never shown red.
+    const int64_t gold = role ? role->gold : 0;
+    SetText(CostGold, UIUtility::GetColor(gold < static_cast<int64_t>(record.CostMoney) ? 0 : 1, 1) +
+                          std::to_string(record.CostMoney) + "[-]");
+}
+
+namespace {
+
+// The first failing requirement's message ("" when every check passes); money and energy
+// are reported apart.
+struct UpCheck {
+    std::string message;
+    bool basicOk = true, moneyOk = true, energyOk = true;
+};
+
+UpCheck CheckUp(const skillsInfo& s, bool autoUp) {
+    UpCheck c;
+    const RoleInfo* role = Role();
+    const int64_t level = role ? role->level : 0;
+    if (s.StudyLevel >= 0 && level < s.StudyLevel) c.message = Text("LevelCant"), c.basicOk = false;
+    if ((role ? role->ZzLevel : 0) < s.ZzLevel) c.message = Text("ZzLevelCant"), c.basicOk = false;
+    if (s.ZzCareer != 0 && s.ZzCareer != (role ? role->ZzCAREER : 0)) c.message = Text("ZzCarrerCant"), c.basicOk = false;
+    int32_t lacking = 0;
+    if (!s.CostItem.empty() && !UIUtility::HasEngouchItem(s.CostItem.get(), &lacking)) {
+        c.basicOk = false;
+        if (autoUp) {
+            c.message = Text("ItemCant");
+        } else {
+            std::string t = common::GameTexts::Language("ItemNotEnough", "base");
+            if (size_t at = t.find("{0}"); at != std::string::npos) t.replace(at, 3, UIUtility::GetItemNameByItemId(lacking));
+            c.message = t;
+        }
+    }
+    if ((role ? role->gold : 0) < static_cast<int64_t>(s.CostMoney)) c.message = Text("MoneyCant"), c.moneyOk = false;
+    if ((role ? role->XinFaEnergy : 0) < s.CostXinFa) c.message = Text("XinFaCant"), c.energyOk = false;
+    return c;
+}
+
+void LevelUpSound() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("levelup");
+}
+
+}  // namespace
+
+void UpSkillControl::SendUpSkillMsg() {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SendUpSkillMsg_Void__Delegate", this);
+    const skillsInfo* s = _selectSkill ? _selectSkill->Skinfo.get() : nullptr;
+    if (s) {
+        const UpCheck c = CheckUp(*s, false);
+        const bool xin = s->NewType == SkillConst::NEW_TYPE_XIN;
+        if (c.basicOk && (xin ? c.energyOk : c.moneyOk))
+            NewSkillsData::SendUpLevelMsg(s);
+        else
+            PopTip(c.message);
+    }
+    LevelUpSound();
+}
+
+void UpSkillControl::AutoUpSkillMsg() {
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__AutoUpSkillMsg_Void__Delegate", this);
+    const skillsInfo* s = _selectSkill ? _selectSkill->Skinfo.get() : nullptr;
+    if (s) {
+        const UpCheck c = CheckUp(*s, true);
+        if (s->NewType == SkillConst::NEW_TYPE_XIN) {
+            if (!(c.basicOk && c.energyOk)) PopTip(c.message);
+        } else if (!c.basicOk || !c.moneyOk) {
+            PopTip(c.message);
+        } else if (s->SkillType == SkillConst::ZD_SKILL_TYPE) {
+            CServicesSkill::SendZdSkillUpgrade(static_cast<int32_t>(s->SendSkillId), 2);
+        } else if (s->SkillType == SkillConst::FZ_SKILL_TYPE) {
+            CServicesSkill::SendFzSkillUpgrade(static_cast<int32_t>(s->SendSkillId), 2);
+        }
+    }
+    LevelUpSound();
+}
+
+void UpSkillControl::RefreshGoldAndItem() {
+    const skillsInfo* s = _selectSkill ? _selectSkill->Skinfo.get() : nullptr;
+    if (s && CostObj && CostObj->activeInHierarchy()) SetCostMoney(*s);
+}

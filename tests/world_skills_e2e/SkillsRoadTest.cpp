@@ -1,0 +1,85 @@
+// The built game_client on map 1 against the login service and the game server's skill
+// session: the skill data and pad slots arrive after map entry, the skill panel lists the
+// career's skills, an upgrade tap goes out and its reply shows the new level, and the new row
+// is asked onto the slot of the old one. Each step read from the screen dump and from what the
+// stand-in received.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+constexpr int32_t kGetSkillData = 6301, kGetPosData = 6325, kZdUpgrade = 6307, kPutOn = 6322;
+
+class SkillsRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        record = peers::SkillSession::Install(game);
+    }
+    std::vector<peers::SkillSession::Request> Requests() {
+        std::lock_guard<std::mutex> g(record->lock);
+        return record->requests;
+    }
+    std::shared_ptr<peers::SkillSession::Record> record;
+};
+
+std::vector<std::string> Screens(const std::string& out) {
+    std::vector<std::string> screens;
+    for (size_t at = out.find("=== screen"); at != std::string::npos;) {
+        const size_t next = out.find("=== screen", at + 1);
+        screens.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return screens;
+}
+
+TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("skills_road.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 4u) << out;
+
+    // The skill data and slot data were asked for and answered.
+    const auto reqs = Requests();
+    auto count = [&](int32_t id) {
+        int n = 0;
+        for (const auto& r : reqs) n += r.id == id;
+        return n;
+    };
+    EXPECT_GE(count(kGetSkillData), 1) << err;
+    EXPECT_GE(count(kGetPosData), 1) << err;
+
+    // The panel lists the career's learned skills at level 1 and the offer of the other row.
+    EXPECT_NE(screens[0].find("Pad_NewSkill"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("Lv.1"), std::string::npos) << screens[0];
+
+    // The upgrade tap sent C_ZD_SKILL_UPGRADE with the shown row and type 1; the reply shows
+    // level 2, and the new row goes onto the old row's slot.
+    std::vector<peers::SkillSession::Request> upgrades, putOns;
+    for (const auto& r : reqs) {
+        if (r.id == kZdUpgrade) upgrades.push_back(r);
+        if (r.id == kPutOn) putOns.push_back(r);
+    }
+    ASSERT_EQ(upgrades.size(), 1u) << err;
+    EXPECT_EQ(upgrades[0].a, peers::SkillSession::kSlot1Skill);
+    EXPECT_EQ(upgrades[0].b, 1);
+    EXPECT_NE(screens[1].find("Lv.2"), std::string::npos) << screens[1];
+    ASSERT_EQ(putOns.size(), 1u) << err;
+    EXPECT_EQ(putOns[0].a, 1);     // slot 1
+    EXPECT_EQ(putOns[0].b, 1);     // active skill
+    EXPECT_EQ(putOns[0].c, 1002);  // the new row
+
+    // The equip tab shows the pad slots as the server holds them: the new row on slot 1.
+    EXPECT_NE(screens[2].find("1:1001 2:- 3:- 4:- 5:-"), std::string::npos) << screens[2];
+}
+
+}  // namespace
