@@ -22,7 +22,7 @@
 #include "resources/bundles/Pool.h"
 #include "resources/caches/ObjectCacheManager.h"
 #include "resources/downloads/BackGroundDownLoad.h"
-#include "resources/downloads/Pad_LoadResPanel.h"
+#include "resources/downloads/LoadResPanelState.h"
 #include "resources/downloads/SecondDownLoadMannager.h"
 #include "resources/downloads/SectionUpdateManager.h"
 
@@ -304,23 +304,28 @@ void AssetBundleManager::LoadDependencies(const std::string& name, eAssetbundleT
 
 LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& name, bool forUnload, std::string& error,
                                                             bool /*isScene*/) {
-    if (auto e = m_DownloadingErrors.find(name); e != m_DownloadingErrors.end()) {
-        error = e->second;
-        return nullptr;
-    }
+    // Failures are rare: without any, no name is looked up among them.
+    const bool anyErrors = !m_DownloadingErrors.empty();
+    if (anyErrors)
+        if (auto e = m_DownloadingErrors.find(name); e != m_DownloadingErrors.end()) {
+            error = e->second;
+            return nullptr;
+        }
     auto it = m_LoadedAssetBundles.find(name);
     if (it == m_LoadedAssetBundles.end()) return nullptr;
     auto deps = m_Dependencies.find(name);
     if (forUnload || deps == m_Dependencies.end()) return it->second;
     NeedWaitLoadDependenciesCount = 0;
-    for (const std::string& d : deps->second)
-        if (Contains(needWaitLoadDependenciesRes, d)) ++NeedWaitLoadDependenciesCount;
+    if (!needWaitLoadDependenciesRes.empty())
+        for (const std::string& d : deps->second)
+            if (Contains(needWaitLoadDependenciesRes, d)) ++NeedWaitLoadDependenciesCount;
     if (NeedWaitLoadDependenciesCount != 0) return nullptr;
     for (const std::string& d : deps->second) {
-        if (auto e = m_DownloadingErrors.find(d); e != m_DownloadingErrors.end()) {
-            error = e->second;
-            return it->second;
-        }
+        if (anyErrors)
+            if (auto e = m_DownloadingErrors.find(d); e != m_DownloadingErrors.end()) {
+                error = e->second;
+                return it->second;
+            }
         if (!m_LoadedAssetBundles.count(d)) return nullptr;
     }
     return it->second;
@@ -357,7 +362,9 @@ bool AssetBundleManager::UnloadAssetBundle(const std::string& name, bool force, 
 }
 
 bool AssetBundleManager::UnloadAssetBundleInternal(const std::string& name, bool force, bool unloadTrue) {
-    if (!force && (Contains(ReleaseWhiteList, name) || Contains(UseInDyAndStcPanelAtlases, name))) return false;
+    if (!force && ((!ReleaseWhiteList.empty() && Contains(ReleaseWhiteList, name)) ||
+                   (!UseInDyAndStcPanelAtlases.empty() && Contains(UseInDyAndStcPanelAtlases, name))))
+        return false;
     auto it = m_LoadedAssetBundles.find(name);
     if (it == m_LoadedAssetBundles.end()) return true;
     LoadedAssetBundle* rec = it->second;
@@ -605,7 +612,7 @@ ABLoadInfo* AssetBundleManager::CreatAB(const std::string& path, const std::stri
         return nullptr;
     }
     if (LoadConfigManager::ResourceslistContainer)
-        Pad_LoadResPanel::backGroundDownloadRes_s_IsOpen = type == eAssetbundleType::UIPanel || type == eAssetbundleType::Scene;
+        LoadResPanelState::backGroundDownloadRes_s_IsOpen = type == eAssetbundleType::UIPanel || type == eAssetbundleType::Scene;
     const bool startNow = type == eAssetbundleType::UI || type == eAssetbundleType::UIPanel ||
                           type == eAssetbundleType::Scene ||
                           static_cast<int>(m_InProgressOperations.size()) < AssetbundleConst::max_downloadingprogress_num;
@@ -615,7 +622,7 @@ ABLoadInfo* AssetBundleManager::CreatAB(const std::string& path, const std::stri
         else QueueRequest(h, path, assetname, disableins, ispub, type, isAdditive, sceneNeedLoad);
         return h;
     }
-    if (Pad_LoadResPanel::backGroundDownloadRes_s_IsOpen) {
+    if (LoadResPanelState::backGroundDownloadRes_s_IsOpen) {
         SectionUpdateManager::ResourcePanelControl(assetname, "", 0, eAssetbundleType::UIPanel);
         return nullptr;
     }

@@ -17,6 +17,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/template/Template.h"
 #include "hotfix/Hook.h"
+#include "resources/ResourceHooks.h"
 #include "resources/bundles/AssetbundlePath.h"
 #include "uikit/UIAtlas.h"
 #include "uikit/UIFont.h"
@@ -28,24 +29,32 @@ CORV_TYPE(TextureManager, engine::Behaviour, engine::Field("TextureName", &Textu
 
 namespace {
 
-enum class Kind { Texture, Atlas, Font, Panel };
+enum class Kind { Texture, Atlas, Font, TTFFont, Panel };
 
 // Every bundle file lives in this folder of the data folder and of the package.
 constexpr const char* kBundleDir = "assetbundles_android";
 
-std::string Folder(Kind k) {
+// The bundle of an item by the bundle path rule: textures "texture/<n>.corvpak", atlases and
+// bitmap fonts "texture/<n>.prefab.corvpak", true-type fonts "texture/<n>.ttf.corvpak" (the
+// texture folder is "texture_low" on low-memory devices), panel items "panel/<n>.prefab.corvpak".
+std::string BundlePath(Kind k, const std::string& key) {
+    using AssetBundles::AssetbundlePath;
     switch (k) {
-        // UI textures follow the bundle path rule: "texture_low" on low-memory devices.
-        case Kind::Texture: {
-            std::string dir = AssetBundles::AssetbundleConst::DirTexture();
-            dir.pop_back();
-            return dir;
-        }
-        case Kind::Atlas: return "atlas";
-        case Kind::Font: return "font";
-        case Kind::Panel: return "ui";
+        case Kind::Texture: return AssetbundlePath::GetUITextureAssetbundlePath(key);
+        case Kind::Atlas:
+        case Kind::Font: return AssetbundlePath::GetUIPrefabAssetbundlePath(key);
+        case Kind::TTFFont: return AssetbundlePath::GetTTFFontAssetbundlePath(key);
+        case Kind::Panel: return AssetbundlePath::GetPanelPrefabAssetbundlePath(key);
     }
-    return "ui";
+    return AssetbundlePath::GetUITextureAssetbundlePath(key);
+}
+
+// Downloaded copy first, else the package's.
+std::string ResolveBundle(const std::string& relative) {
+    std::error_code ec;
+    std::filesystem::path downloaded = engine::paths::DataFolder() / kBundleDir / relative;
+    if (std::filesystem::is_regular_file(downloaded, ec)) return downloaded.string();
+    return (engine::paths::PackageFolder() / kBundleDir / relative).string();
 }
 
 struct Item;
@@ -62,6 +71,8 @@ struct Item {
     engine::Ref<engine::GameObject> object;  // panel-type items
     int guid = 0;
     int refs = 0;
+    // Fixed by the first load: counted users, released by the last close.
+    bool unloadWhenClosed = true;
     bool loading = false;
     std::vector<Waiter> waiters;
 };
@@ -103,7 +114,8 @@ bool Decode(Item& item, const engine::AssetPtr& asset, const std::string& source
     switch (item.kind) {
         case Kind::Texture: item.asset = std::dynamic_pointer_cast<engine::Texture2D>(asset); break;
         case Kind::Atlas: item.asset = std::dynamic_pointer_cast<UIAtlas>(asset); break;
-        case Kind::Font: item.asset = std::dynamic_pointer_cast<UIFont>(asset); break;
+        case Kind::Font:
+        case Kind::TTFFont: item.asset = std::dynamic_pointer_cast<UIFont>(asset); break;
         case Kind::Panel: {
             if (!asset) return false;
             const auto& b = asset->bytes();
@@ -124,7 +136,7 @@ engine::Routine LoadRoutine(std::string key, std::string assetName) {
     if (found == Items().end()) co_return;
     const Kind kind = found->second.kind;
     std::error_code ec;
-    const std::string file = DynamicUIManager::BundleFile(Folder(kind), key);
+    const std::string file = ResolveBundle(BundlePath(kind, key));
     if (!std::filesystem::is_regular_file(file, ec)) {
         co_await engine::NextFrame{};  // always a later frame, as with a real load
         Fail(key);
@@ -175,13 +187,17 @@ void Request(Kind kind, const std::string& uiName, const std::string& assetName,
     }
     auto [it, added] = Items().try_emplace(key);
     Item& item = it->second;
-    if (added) item.kind = kind;
+    if (added) {
+        item.kind = kind;
+        item.unloadWhenClosed = counted;
+    }
     if (item.kind != kind) {
         engine::LogError("OnDynamicUILoadFail  Error uiName = " + key + " (loaded as another kind)");
         if (w.onFailed) w.onFailed();
         return;
     }
-    if (counted) ++item.refs;
+    if (added) item.refs = 1;
+    else if (item.unloadWhenClosed) ++item.refs;
     if (IsLoaded(item)) {
         Run(item, w);
         return;
@@ -208,7 +224,7 @@ void DynamicUIManager::LoadTexture(const std::string& uiName, engine::Ref<UIText
     };
     w.onLoaded = std::move(onLoaded);
     w.onFailed = std::move(onFailed);
-    Request(Kind::Texture, uiName, {}, std::move(w), true);
+    Request(Kind::Texture, uiName, {}, std::move(w), DynamicUIManager::GetUnloadWhenCLoseInAtlasConfig(uiName));
 }
 
 void DynamicUIManager::LoadAtlas(const std::string& uiName, std::shared_ptr<UIAtlas> target,
@@ -227,7 +243,7 @@ void DynamicUIManager::LoadAtlas(const std::string& uiName, std::shared_ptr<UIAt
     };
     w.onLoaded = std::move(onLoaded);
     w.onFailed = std::move(onFailed);
-    Request(Kind::Atlas, uiName, {}, std::move(w), true);
+    Request(Kind::Atlas, uiName, {}, std::move(w), DynamicUIManager::GetUnloadWhenCLoseInAtlasConfig(uiName));
 }
 
 void DynamicUIManager::LoadUIFont(const std::string& uiName, std::shared_ptr<UIFont> target,
@@ -246,7 +262,7 @@ void DynamicUIManager::LoadUIFont(const std::string& uiName, std::shared_ptr<UIF
     };
     w.onLoaded = std::move(onLoaded);
     w.onFailed = std::move(onFailed);
-    Request(Kind::Font, uiName, {}, std::move(w), true);
+    Request(Kind::Font, uiName, {}, std::move(w), DynamicUIManager::GetUnloadWhenCLoseInAtlasConfig(uiName));
 }
 
 void DynamicUIManager::LoadPopListFont(const std::string& uiName, engine::Ref<UIPopupList> target,
@@ -265,7 +281,7 @@ void DynamicUIManager::LoadPopListFont(const std::string& uiName, engine::Ref<UI
     };
     w.onLoaded = std::move(onLoaded);
     w.onFailed = std::move(onFailed);
-    Request(Kind::Font, uiName, {}, std::move(w), true);
+    Request(Kind::TTFFont, uiName, {}, std::move(w), DynamicUIManager::GetUnloadWhenCLoseInAtlasConfig(uiName));
 }
 
 void DynamicUIManager::LoadPanel(const std::string& uiName, const std::string& assetName,
@@ -298,8 +314,8 @@ void DynamicUIManager::UnLoadDynamicUI(const std::string& uiName, eUnLoadSource 
         Items().erase(it);
         return;
     }
-    if (it->second.kind == Kind::Panel) return;  // not released on close
-    if (--it->second.refs <= 0) Items().erase(it);
+    if (!it->second.unloadWhenClosed) return;  // panels and atlases kept open by their config
+    if (--it->second.refs == 0) Items().erase(it);
 }
 
 void DynamicUIManager::UnLoadDynamicUI(const std::string& uiName, eUnLoadSource unloadSource, int count) {
@@ -307,12 +323,20 @@ void DynamicUIManager::UnLoadDynamicUI(const std::string& uiName, eUnLoadSource 
                      uiName, unloadSource, count);
     if (unloadSource != eUnLoadSource::PanelClose) return;
     auto it = Items().find(Lower(uiName));
-    if (it == Items().end() || it->second.kind == Kind::Panel) return;
+    if (it == Items().end() || !it->second.unloadWhenClosed) return;
     it->second.refs -= count;
-    if (it->second.refs <= 0) Items().erase(it);
+    if (it->second.refs == 0) Items().erase(it);
 }
 
-std::string DynamicUIManager::BundleFile(const std::string& lowerName) { return BundleFile(Folder(Kind::Texture), lowerName); }
+std::string DynamicUIManager::BundleFile(const std::string& lowerName) {
+    return ResolveBundle(BundlePath(Kind::Texture, lowerName));
+}
+
+bool DynamicUIManager::GetUnloadWhenCLoseInAtlasConfig(const std::string& uiName) {
+    auto& rule = resources::links().atlasUnloadWhenClosed;
+    if (!rule) return true;
+    return rule(uiName).value_or(true);
+}
 
 std::string DynamicUIManager::BundleFile(const std::string& folder, const std::string& lowerName) {
     const std::string file = lowerName + ".corvpak";

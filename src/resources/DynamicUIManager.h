@@ -56,9 +56,12 @@ public:
     // PanelClose only: drops count references at once.
     static void UnLoadDynamicUI(const std::string& uiName, eUnLoadSource unloadSource, int count);
 
-    // "assetbundles_android/<folder>/<name>.corvpak" in the data folder (downloaded) or else in
-    // the package; the folders are "texture", "atlas", "font" and "ui" (panel-type items).
+    // The bundle file of a UI texture by the bundle path rule, downloaded copy first.
     static std::string BundleFile(const std::string& lowerName);
+    // Whether users of uiName are counted and the last close releases it: the atlas-control
+    // row named exactly uiName (as the caller spells it) says so; without a row, yes.
+    static bool GetUnloadWhenCLoseInAtlasConfig(const std::string& uiName);
+    // "assetbundles_android/<folder>/<name>.corvpak" in the data folder or else in the package.
     static std::string BundleFile(const std::string& folder, const std::string& lowerName);
 
     // The loaded asset of an item (texture, atlas or font), or null.

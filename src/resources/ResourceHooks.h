@@ -4,6 +4,7 @@
 // This layer cannot include them; start-up fills the table once. An unset entry is skipped.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/object/Routine.h"
 
 class DataBase;
+class UITexture;
 
 namespace engine {
 class GameObject;
@@ -25,6 +27,9 @@ struct Links {
     std::function<bool()> dynamicAtlasOn;     // a system manager exists and loads atlases dynamically
     std::function<void(bool)> setBundlesInitialized;  // GameManager::AssetbundleNewInitialized
     std::function<void()> setDownLoadError;           // GameManager::SetDownLoadError
+
+    // The atlas-control table: whether closing releases the named UI resource (none: no row).
+    std::function<std::optional<bool>(const std::string& atlasName)> atlasUnloadWhenClosed;
 
     // Start-up.
     std::function<void(std::shared_ptr<DataBase>)> bindDatabase;  // SystemManager::SetDatabase + BindDB
@@ -57,12 +62,17 @@ struct Links {
     std::function<bool()> inMapStep;
     std::function<void()> destroyLoadingScreen;
     std::function<void()> startScriptLoad;
+    // Fits a background texture to the UI root (the update screen's background).
+    std::function<void(UITexture& bg)> fitBackground;
 
     // The resource-download panel.
     std::function<void(bool show)> showResourcePanel;
     std::function<void()> resourcePanelOpenIcon;
     std::function<void(const std::string& prompt, int mapId)> resourcePanelShowMapName;
     std::function<void(const std::vector<std::string>&)> resourcePanelAddDependences;
+    // The tip manager's confirm dialog (title, confirm action; no cancel action); false when
+    // there is none to show it.
+    std::function<bool(const std::string& title, std::function<void()> sure)> confirmDialog;
 };
 
 Links& links();

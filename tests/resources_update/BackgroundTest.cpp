@@ -10,7 +10,9 @@
 #include "engine/object/Objects.h"
 #include "peers/resources/ResourceServerStandIn.h"
 #include "resources/downloads/BackGroundDownLoad.h"
-#include "resources/downloads/Pad_LoadResPanel.h"
+#include "common/GameTexts.h"
+#include "resources/ResourceHooks.h"
+#include "resources/downloads/LoadResPanelState.h"
 
 using namespace restest;
 
@@ -49,11 +51,34 @@ protected:
 
 TEST_F(Background, AStartWithNothingWaitingOnlySetsThePanelState) {
     std::vector<GameFileVersionConfig> list;
-    Pad_LoadResPanel::state = Download_States::pause;
+    LoadResPanelState::state = Download_States::pause;
     bg->SetDownLoadConfig(&list, SvrPath());
     bg->StartDownload();
-    EXPECT_EQ(Pad_LoadResPanel::state, Download_States::start);
+    EXPECT_EQ(LoadResPanelState::state, Download_States::start);
     EXPECT_FALSE(bg->IsDownLoading());
+}
+
+TEST_F(Background, TheDownloadButtonAsksToStopARunningDownloadAndToGoOnOtherwise) {
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return std::string(g) + "/" + std::string(k); });
+    std::vector<std::string> titles;
+    std::function<void()> sure;
+    resources::links().confirmDialog = [&](const std::string& title, std::function<void()> s) {
+        titles.push_back(title);
+        sure = std::move(s);
+        return true;
+    };
+    std::vector<GameFileVersionConfig> list = {Serve("/ui/a.corvpak", "AAAA")};
+    bg->SetDownLoadConfig(&list, SvrPath());
+    bg->ShowDownLoadResOps(nullptr);  // nothing running: asks to go on
+    ASSERT_EQ(titles, std::vector<std::string>{"downloading/continue"});
+    sure();
+    EXPECT_TRUE(bg->IsDownLoading());
+    bg->ShowDownLoadResOps(nullptr);  // running: asks to stop
+    ASSERT_EQ(titles.back(), "downloading/stop");
+    sure();
+    EXPECT_TRUE(bg->IsPaused());
+    resources::links().confirmDialog = nullptr;
+    common::GameTexts::SetLanguage({});
 }
 
 TEST_F(Background, StoredFilesLeaveTheCallersListAndTheRunEndsWell) {

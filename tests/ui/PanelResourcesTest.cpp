@@ -18,14 +18,23 @@ protected:
         UiFixture::SetUp();
         PadHost::disableDynamicLoadAtlas = false;
         ui->SetCachePanelCount(10);
-        WriteJsonBundle("atlas", "common_atlas", engine::AssetKind::Atlas,
-                        R"({"name": "Common_Atlas", "width": 64, "height": 64,
-                            "sprites": [{"name": "提示红点", "x": 0, "y": 0, "width": 26, "height": 26}]})",
-                        ".atlas.json");
-        WriteJsonBundle("font", "numfont", engine::AssetKind::Font, R"({"name": "NumFont", "size": 24})", ".font.json");
-        WriteJsonBundle("font", "dynfont", engine::AssetKind::Font, R"({"name": "DynFont", "size": 20, "dynamic": true})",
-                        ".font.json");
+        // Atlases and bitmap fonts as "texture/<name>.prefab.corvpak", true-type fonts as
+        // "texture/<name>.ttf.corvpak" (the bundle path rule).
+        WriteUiBundle("common_atlas.prefab", "common_atlas", engine::AssetKind::Atlas,
+                      R"({"name": "Common_Atlas", "width": 64, "height": 64,
+                          "sprites": [{"name": "提示红点", "x": 0, "y": 0, "width": 26, "height": 26}]})",
+                      ".atlas.json");
+        WriteUiBundle("numfont.prefab", "numfont", engine::AssetKind::Font, R"({"name": "NumFont", "size": 24})", ".font.json");
+        WriteUiBundle("dynfont.ttf", "dynfont", engine::AssetKind::Font, R"({"name": "DynFont", "size": 20, "dynamic": true})",
+                      ".font.json");
         WriteTexture("tex_a");
+    }
+
+    void WriteUiBundle(const std::string& file, const std::string& asset, engine::AssetKind kind, const std::string& json,
+                       const std::string& extension) {
+        std::filesystem::create_directories(bundleDir() / "texture");
+        WriteBundle(bundleDir() / "texture" / (file + ".corvpak"), asset, kind,
+                    std::vector<uint8_t>(json.begin(), json.end()), asset + extension);
     }
 
     // A panel of the bundle "panel/<lower name>.prefab.corvpak" declaring resources.
@@ -122,8 +131,7 @@ TEST_F(PanelResourcesTest, PagesOfBundlesAreItemsOfTheirPanel) {
     engine::Ref<PadBase> hall = ui->LoadPrefeb<PadBase>("Pad_NewWellFare");
     ASSERT_TRUE(hall);
     PadHost::disableDynamicLoadAtlas = false;
-    WriteJsonBundle("ui", "pad_newwellfare_online", engine::AssetKind::Template,
-                    R"({"root": {"name": "OnLine", "components": [{"type": "PageBase"}]}})", ".prefab.json");
+    WritePanelBundle("pad_newwellfare_online", R"({"root": {"name": "OnLine", "components": [{"type": "PageBase"}]}})");
     engine::Ref<PageBase> page;
     int done = 0;
     auto keep = [&](engine::Ref<PageBase> p) {

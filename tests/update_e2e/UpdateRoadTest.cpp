@@ -28,6 +28,16 @@ void Write(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
+std::vector<std::string> Screens(const std::string& out) {
+    std::vector<std::string> screens;
+    for (size_t at = out.find("=== screen"); at != std::string::npos;) {
+        const size_t next = out.find("=== screen", at + 1);
+        screens.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return screens;
+}
+
 class UpdateRoad : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
@@ -41,6 +51,13 @@ protected:
         Write(site / "Channels/normal/Anouncement.txt", R"({"AnouncementUrl":"http://127.0.0.1/notice"})");
         Write(site / "version.txt", "3");
         files = {{"/update/a.corvpak", "first file bytes"}, {"/update/b b.corvpak", "second file, with a blank"}};
+        WriteList({});
+        server = std::make_unique<peers::ResourceServerStandIn>(site);
+        ASSERT_GT(server->port(), 0);
+    }
+
+    // The server's list: the files above at priority 0, then the later sections' files.
+    void WriteList(const std::vector<std::pair<std::string, std::string>>& sectionFiles) {
         std::string list = "filename,md5text,fileSize,priority\r\n";
         for (const auto& [name, bytes] : files) {
             Write(site / name.substr(1), bytes);
@@ -48,6 +65,11 @@ protected:
                     std::to_string(bytes.size()) + ",0\n";
         }
         expectedList = list;
+        for (const auto& [name, bytes] : sectionFiles) {
+            Write(site / name.substr(1), bytes);
+            list += name + "," + engine::digest::Md5Hex(std::string_view(bytes)) + "," +
+                    std::to_string(bytes.size()) + ",1\n";
+        }
         engine::BundleWriter w("rrall.corvpak");
         std::string error;
         ASSERT_TRUE(w.Add("rr.txt", engine::AssetKind::Text, engine::BundleWriter::Bytes(list.begin(), list.end()),
@@ -55,8 +77,6 @@ protected:
             << error;
         w.SetMainAsset("rr");
         ASSERT_TRUE(w.WriteTo(site / "rrall.corvpak", error)) << error;
-        server = std::make_unique<peers::ResourceServerStandIn>(site);
-        ASSERT_GT(server->port(), 0);
     }
 
     int Run(const std::string& script, std::string& out, std::string& err, const std::string& extra = {}) {
@@ -152,6 +172,35 @@ TEST_F(UpdateRoad, TheFailureButtonMovesToTheNextAddressOfThePackageConfiguratio
     EXPECT_EQ(server->CountOf("/tlov_three/assetbundles_android/Channels/normal/GameConfig.txt"), 0u);
     EXPECT_EQ(ReadFile(Local() / "update/a.corvpak"), files[0].second);
     EXPECT_EQ(ReadFile(Local() / "rr.dat"), expectedList);
+}
+
+TEST_F(UpdateRoad, WithDownloadsBySectionTheMapShowsTheResourcePanelOverTheBackgroundDownload) {
+    // Two files of the next section: the first arrives, the second is never found, so the run
+    // stops there and the panel stays on one of two.
+    WriteList({{"/section/c.corvpak", "third file"}, {"/section/d.corvpak", "fourth file"}});
+    std::string error;
+    ASSERT_TRUE(server->faults().AddFail("/assetbundles_android/section/d.corvpak=404", error)) << error;
+    std::string out, err;
+    ASSERT_EQ(Run("resource_panel.txt", out, err, " --setting UpdateManager.EnableDynamicDownloadResFile=True"), 0)
+        << err << "\n" << out;
+    // The first install fetched only the files of priority 0.
+    EXPECT_EQ(ReadFile(Local() / "update/a.corvpak"), files[0].second);
+    EXPECT_EQ(server->CountOf("/assetbundles_android/section/c.corvpak"), 1u);
+    EXPECT_EQ(ReadFile(Local() / "section/c.corvpak"), "third file");
+    const auto dumps = Screens(out);
+    ASSERT_GE(dumps.size(), 3u) << out;
+    // The icon in the map, then the window with its captions, the file count of the run (the
+    // missing file counts as tried) and the percentage; the pause button pauses.
+    EXPECT_NE(dumps[0].find("BTLoad"), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[0].find("资源下载"), std::string::npos) << "the window opens from the icon";
+    EXPECT_NE(dumps[1].find("资源下载"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("WiFi网络"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("2/2"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("100.0%"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("暂停下载"), std::string::npos) << dumps[1];
+    EXPECT_EQ(dumps[1].find("下载已暂停"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[2].find("下载已暂停"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("开始下载"), std::string::npos) << dumps[2];
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "core/game/GameMapToMapState.h"
 
 #include "resources/caches/ObjectCacheManager.h"
-#include "resources/downloads/Pad_LoadResPanel.h"
+#include "resources/downloads/LoadResPanelState.h"
 #include "resources/downloads/SectionUpdateManager.h"
 
 #include "common/GameEvents.h"
@@ -169,7 +169,7 @@ engine::Routine GameMapToMapState::changeMap() {
             // With downloads by section, the rest of the resources come in the background now.
             if (SectionUpdateManager* sections = SectionUpdateManager::Instance();
                 sections && SectionUpdateManager::EnableDynamicDownloadResFile) {
-                Pad_LoadResPanel::ShowPad(true);
+                LoadResPanelState::ShowPad(true);
                 sections->CheckAndStartDownloadRes();
             }
         }

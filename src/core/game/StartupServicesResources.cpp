@@ -21,8 +21,13 @@
 #include "engine/object/Objects.h"
 #include "resources/PreloadObjectManager.h"
 #include "resources/bundles/AssetInstances.h"
+#include "resources/panel/Pad_LoadResPanel.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIRoot.h"
+#include "uikit/UITexture.h"
 #include "world/effects/EffectControl.h"
 
 namespace {
@@ -176,5 +181,29 @@ void StartupServices::InstallResources() {
     };
     h.showResourcePanel = [](bool show) {
         if (GUIManager* gui = GUIManager::Instance()) gui->ShowPad_LoadResPanel(show, false, nullptr);
+    };
+    // The panel may still be loading when the section update calls: the call waits for its start.
+    h.resourcePanelOpenIcon = [] { Pad_LoadResPanel::WithPanel([](Pad_LoadResPanel& p) { p.OpenIcon(); }); };
+    h.resourcePanelShowMapName = [](const std::string& prompt, int mapId) {
+        Pad_LoadResPanel::WithPanel([prompt, mapId](Pad_LoadResPanel& p) { p.ShowMapName_DownLoad(prompt, mapId); });
+    };
+    h.resourcePanelAddDependences = [](const std::vector<std::string>& list) {
+        Pad_LoadResPanel::WithPanel([list](Pad_LoadResPanel& p) { p.addResDependences(list); });
+    };
+    h.atlasUnloadWhenClosed = [](const std::string& atlasName) -> std::optional<bool> {
+        const DataBase* db = SystemManager::database();
+        const AtlasCtrlConfig* row = db ? db->GetAtlasConfig(atlasName) : nullptr;
+        if (!row) return std::nullopt;
+        return row->unloadWhenClosed == 1;
+    };
+    h.fitBackground = [](UITexture& bg) {
+        std::vector<engine::Ref<UIWidget>> list{engine::Ref<UIWidget>(&bg)};
+        UIUtility::AdjustBg(bg.gameObject()->GetComponentInParent<UIRoot>(), &list);
+    };
+    h.confirmDialog = [](const std::string& title, std::function<void()> sure) {
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (!tips) return false;
+        tips->ShowDialogTip(title, std::move(sure), nullptr);
+        return true;
     };
 }

@@ -4,13 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "common/GameTexts.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/web/WebRequest.h"
 #include "resources/ResourceHooks.h"
 #include "resources/downloads/FileApp.h"
-#include "resources/downloads/Pad_LoadResPanel.h"
+#include "resources/downloads/LoadResPanelState.h"
 #include "resources/downloads/SectionUpdateManager.h"
 #include "resources/downloads/UpManager.h"
 
@@ -67,7 +68,7 @@ void BackGroundDownLoad::SetDownLoadConfig(std::vector<GameFileVersionConfig>* l
 }
 
 void BackGroundDownLoad::StartDownload() {
-    Pad_LoadResPanel::state = Download_States::start;
+    LoadResPanelState::state = Download_States::start;
     if (isDownLoading_ && downloadManager_) {
         downloadManager_->StopDownLoad();
         isDownLoading_ = false;
@@ -123,13 +124,20 @@ void BackGroundDownLoad::AllCompleted(bool) {
     isDownLoading_ = false;
     paused_ = false;
     if (allComplete_) allComplete_(true);
-    if (resources::links().inMapStep && resources::links().inMapStep()) Pad_LoadResPanel::ShowPad(false);
+    if (resources::links().inMapStep && resources::links().inMapStep()) LoadResPanelState::ShowPad(false);
 }
 
 void BackGroundDownLoad::ShowDownLoadResOps(engine::GameObject*) {
-    // The tip manager's confirm dialog is not in this client yet: nothing is done unasked.
-    engine::LogWarning(std::string("BackGroundDownLoad: no confirm dialog for the download button (") +
-                       (isDownLoading_ ? "stop" : "continue") + ")");
+    const bool running = isDownLoading_;
+    const std::string title = common::GameTexts::Language("downloading", running ? "stop" : "continue");
+    auto& dialog = resources::links().confirmDialog;
+    const bool shown = dialog && dialog(title, [running] {
+        BackGroundDownLoad* bg = BackGroundDownLoad::Instance();
+        if (!bg) return;
+        if (running) bg->DownLoadPaused();
+        else bg->StartDownload();
+    });
+    if (!shown) engine::LogWarning("BackGroundDownLoad: no dialog for the download button (" + title + ")");
 }
 
 void BackGroundDownLoad::RefreshDownloadQueue(const std::string& name) {

@@ -17,7 +17,7 @@
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceHooks.h"
 #include "resources/downloads/BackGroundDownLoad.h"
-#include "resources/downloads/Pad_LoadResPanel.h"
+#include "resources/downloads/LoadResPanelState.h"
 #include "resources/downloads/Repair.h"
 #include "resources/update/UpdateManager.h"
 
@@ -173,9 +173,9 @@ void SectionUpdateManager::StartDownloadPackgeRes(int priority) {
         if (pkg->unloadedResourceList.empty()) pkg->isAllDownLoadOver = true;
         else downloadList_.insert(downloadList_.end(), pkg->unloadedResourceList.begin(), pkg->unloadedResourceList.end());
     }
-    if (EnableDynamicDownloadResFile && Pad_LoadResPanel::AllCount == 0)
-        Pad_LoadResPanel::AllCount = static_cast<int>(downloadList_.size());
-    if (packages.empty() || downloadList_.empty()) Pad_LoadResPanel::ShowPad(false);
+    if (EnableDynamicDownloadResFile && LoadResPanelState::AllCount == 0)
+        LoadResPanelState::AllCount = static_cast<int>(downloadList_.size());
+    if (packages.empty() || downloadList_.empty()) LoadResPanelState::ShowPad(false);
     if (!downloadList_.empty()) {
         if (BackGroundDownLoad* bg = BackGroundDownLoad::Instance()) {
             bg->SetAllCompleteCallBack([this](bool ok) { OnPackgeResourceDownLoadOver(ok); });
@@ -280,19 +280,19 @@ bool SectionUpdateManager::ResourcePanelControl(const std::string& name, const s
     resFependenciesFileName_.clear();
     if (IsContainsAllRes(name, type)) return true;
     BackGroundDownLoad* bg = BackGroundDownLoad::Instance();
-    if (Pad_LoadResPanel::state == Download_States::start && bg) bg->DownLoadPaused();
+    if (LoadResPanelState::state == Download_States::start && bg) bg->DownLoadPaused();
     if (type == AssetBundles::eAssetbundleType::Scene) {
-        Pad_LoadResPanel::currentDownLoadKey = name;
-        Pad_LoadResPanel::ShowMapName_DownLoad(prompt, mapID);
+        LoadResPanelState::currentDownLoadKey = name;
+        LoadResPanelState::ShowMapName(prompt, mapID);
     }
     resFependenciesFileName_ = IsEntryLoad(name, type);
-    Pad_LoadResPanel::addResDependences(resFependenciesFileName_);
+    LoadResPanelState::AddDependences(resFependenciesFileName_);
     if (bg)
         for (const std::string& f : resFependenciesFileName_) bg->RefreshDownloadQueue(f);
-    if (Pad_LoadResPanel::state == Download_States::start && bg) bg->StartDownload();
+    if (LoadResPanelState::state == Download_States::start && bg) bg->StartDownload();
     if (EnableDynamicDownloadResFile && bg && !bg->UpdateCompleted()) {
-        Pad_LoadResPanel::ShowPad(true);
-        Pad_LoadResPanel::OpenIcon();
+        LoadResPanelState::ShowPad(true);
+        LoadResPanelState::ShowIcon();
     }
     return false;
 }

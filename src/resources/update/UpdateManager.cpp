@@ -13,6 +13,7 @@
 #include "resources/ResourceHooks.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
+#include "uikit/UITexture.h"
 #include "resources/bundles/AssetbundlePath.h"
 #include "resources/downloads/GameFileVersionConfig.h"
 #include "resources/downloads/SectionUpdateManager.h"
@@ -32,7 +33,8 @@ CORV_TYPE(UpdateManager, engine::Behaviour, engine::Field("EnableUpdateResource"
           engine::Field("curDownLoadProgressLable", &UpdateManager::curDownLoadProgressLable),
           engine::Field("TipsLabel", &UpdateManager::TipsLabel),
           engine::Field("UpdateProgressBar", &UpdateManager::UpdateProgressBar),
-          engine::Field("Runner", &UpdateManager::Runner),
+          engine::Field("Runner", &UpdateManager::Runner), engine::Field("BG", &UpdateManager::BG),
+          engine::Field("ChangeBack", &UpdateManager::ChangeBack),
           engine::Field("LangugeTxtArray", &UpdateManager::LangugeTxtArray),
           engine::Field("languaList", &UpdateManager::languaList),
           engine::Method("AndroidToCorvaneMessCancel", &UpdateManager::AndroidToCorvaneMessCancel),

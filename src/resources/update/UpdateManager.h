@@ -21,8 +21,10 @@
 class GameFileVersionConfig;
 class UILabel;
 class UIProgressBar;
+class UITexture;
 namespace engine {
 class GameObject;
+class Texture2D;
 }
 
 // One text of the update-text table.
@@ -181,6 +183,10 @@ public:
     engine::Ref<UILabel> TipsLabel;
     engine::Ref<UIProgressBar> UpdateProgressBar;
     engine::Ref<engine::GameObject> Runner;
+    // The screen's background and its lower band, from the package's built-in textures.
+    engine::Ref<UITexture> BG, ChangeBack;
+    // A texture of the package's "Resources/" folder ("<name>.png"), or null (logged).
+    static std::shared_ptr<engine::Texture2D> LoadBuiltinTexture(const std::string& name);
     int platTotalSize = 1;
     int curPlatLoadSize = 0;
     float curDecomObbpro = 0;

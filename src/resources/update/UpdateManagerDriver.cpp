@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/asset/Texture2D.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
@@ -25,6 +26,7 @@
 #include "resources/update/UpdateStep_GetIp.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
+#include "uikit/UITexture.h"
 
 namespace {
 
@@ -103,9 +105,28 @@ void UpdateManager::ApplySettingOverrides() {
     if (resAssetIp.empty()) resAssetIp = DefaultResAssetIps(assetIp);
 }
 
+std::shared_ptr<engine::Texture2D> UpdateManager::LoadBuiltinTexture(const std::string& name) {
+    auto file = engine::paths::Confine(engine::paths::PackageFolder() / "Resources", name + ".png");
+    auto bytes = file ? engine::files::ReadAllBytes(*file) : std::nullopt;
+    if (!bytes) {
+        engine::LogError("the package's built-in texture " + name + " is missing");
+        return nullptr;
+    }
+    auto tex = std::make_shared<engine::Texture2D>(name);
+    if (!tex->LoadImage(*bytes)) return nullptr;
+    return tex;
+}
+
 void UpdateManager::Awake() {
     if (Instance() && Instance() != this) engine::LogWarning("UpdateManager: a second manager replaces the first");
     SetInstance(this);
+    if (BG) BG->SetMainTexture(LoadBuiltinTexture("updatestepbg2"));
+    if (ChangeBack) {
+        ChangeBack->SetMainTexture(LoadBuiltinTexture("changeback"));
+        ChangeBack->SetHeight(150);
+    }
+    if (BG)
+        if (auto& fit = resources::links().fitBackground) fit(*BG);
     ApplySettingOverrides();
     langTable.clear();
     for (const std::string& entry : LangugeTxtArray) {
@@ -142,6 +163,8 @@ void UpdateManager::Update() {
 
 void UpdateManager::OnDestroy() {
     Unload();
+    if (BG) BG->SetMainTexture(nullptr);
+    if (ChangeBack) ChangeBack->SetMainTexture(nullptr);
     downloadManager.reset();
     RetiredSteps().clear();
     updateStepsList.clear();
@@ -508,6 +531,7 @@ void UpdateManager::ShowUI() {
                                  "[68FF54FF]" + GetLangueTxtValue("ZXZYBB") + std::to_string(serverVersionNumber));
             break;
         case S::End:
+            if (ChangeBack) ChangeBack->SetHeight(80);
             if (runner) runner->SetActive(false);
             // Neither the screen nor the queue is refreshed from here on; a restart turns it on.
             SetEnabled(false);
