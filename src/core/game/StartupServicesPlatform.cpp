@@ -32,6 +32,8 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
+#include "world/ai/AImgr.h"
+#include "world/combat/SkillMgr.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 
@@ -193,6 +195,14 @@ void StartupServices::InstallPlatform() {
     set.useItem = [](int32_t backpackId) { CServicesBackPack::SendUseItem(backpackId, 1, 0, 1); };
     set.refreshHeads = [](bool show) {
         if (PlayerManager* pm = PlayerManager::Instance()) pm->RefreshHead(show, 0);
+    };
+    // The anger skill of auto-play: only while the main player's auto-play runs.
+    set.autoPlayAnger = [](int32_t* skillId) {
+        PlayController* player = PlayController::Instance();
+        AImgr* ai = player ? player->aiMgr() : nullptr;
+        if (!ai || !ai->running()) return false;
+        if (skillId) *skillId = SkillMgr::GetAngrySkillID();
+        return true;
     };
     set.cameraDistance = [](float value) {
         if (FreeLookCam* cam = FreeLookCam::Instance()) cam->CameraSceneDraw(value);
