@@ -106,9 +106,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     // Each entry: the hook as "header:name", the subsystem whose issue builds its owner.
     static const std::vector<AwaitingOwner> list = {
         {"resources/ResourceHooks.h:links().stopAutoPlay", 19, "auto-play of the main player"},
-        {"resources/ResourceHooks.h:links().resourcePanelOpenIcon", 9, "Pad_LoadResPanel view"},
-        {"resources/ResourceHooks.h:links().resourcePanelShowMapName", 9, "Pad_LoadResPanel view"},
-        {"resources/ResourceHooks.h:links().resourcePanelAddDependences", 9, "Pad_LoadResPanel view"},
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
         {"net/UpkeepHandlers.h:links().mainPlayerValid", 13, "BaseController.IsValid"},
