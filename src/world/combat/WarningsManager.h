@@ -1,0 +1,72 @@
+#pragma once
+// The aiming shapes on the ground while a skill button is held: a big circle for the casting
+// distance and a shape for the skill's area (arrow, 120-degree sector, small circle, rectangle)
+// that follows the aiming direction, kept centred on the main player every frame and tinted
+// blue or red by the cancel state. One scene behaviour; the shapes load once and are reused.
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+namespace AssetBundles {
+class ABLoadInfo;
+}
+namespace engine {
+class GameObject;
+class Material;
+struct Color;
+}
+
+enum class eWarningType : int32_t {
+    MajorAreaLan = 0, MajorArrowLan = 1, MajorSectorSixLan = 2, MajorSectorTwelveLan = 3, MajorSmallCircleLan = 4,
+    MajorRectangleLan = 5,
+};
+
+class WarningsManager : public engine::Behaviour {
+public:
+    WarningsManager();
+    ~WarningsManager() override;
+    static WarningsManager* Instance() { return _instance; }
+    // The manager on a kept object of its own, made on first use.
+    static WarningsManager& CreateInstance();
+
+    static inline float smallCircleOffset = 0;
+    static constexpr float bigCircleOffsetY = 0.2f;
+    static constexpr float smallCircleOffsetY = 0.5f;
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    void ShowWarningEffect(eWarningType warningType, float bigScale, float smallScale, engine::Vector2 initDir);
+    engine::Vector3 RotationWarningEffect(engine::Vector2 vec2, eWarningType warningType, bool isTrueDir);
+    void RomoveWarningEffectf();
+    void ChangeColor(int colortype);
+
+    void SetWarningTransform(engine::Ref<engine::GameObject> trans, float length, float width);
+    void SetWarningTransformPos(engine::Ref<engine::GameObject> trans);
+    engine::Vector3 RotationPos(engine::Vector2 vec2, bool isTrueDir);
+    static engine::Vector2 GetTrueDir(engine::Vector2 vec2, bool isTrueDir);
+    // The shape object of a type (none for types without one).
+    engine::Ref<engine::GameObject>* Shape(eWarningType type);
+
+    engine::Ref<engine::GameObject> selectDaYuanLan, selectJianTuoLan, selectShanXing120Lan, selectXiaoYuanLan,
+        selectJuXingLan;
+    eWarningType warningType = eWarningType::MajorAreaLan;
+    engine::Ref<engine::GameObject> curBig, curSmall;
+    std::vector<std::shared_ptr<engine::Material>> cachedBigMaterial, cacheSmallMaterial;
+
+private:
+    void DownLoadWarningEffect(eWarningType type);
+    void ChangeMatColor(float r, float g, float b, float a);
+    static engine::Vector3 PlayerPos();
+    struct Loading {
+        eWarningType type;
+        AssetBundles::ABLoadInfo* load;
+    };
+    std::vector<Loading> loading_;
+    static inline WarningsManager* _instance = nullptr;
+};
