@@ -69,10 +69,16 @@ void StartupServices::InstallPanelHooks() {
         AssetBundles::AssetBundleManager* bundles = AssetBundles::AssetBundleManager::Instance();
         AssetBundles::ABLoadInfo* h = bundles ? bundles->CreatePanel(path, "", false, false) : nullptr;
         if (!h) return std::nullopt;
+        // A bundle manager that goes away (the return to the update step) never finishes its
+        // loads: the wait ends then, without a panel.
         return ILH::GeneralPadManager::PanelLoad{
-            [h] { return h->IsDone(); },
-            [h] { return h->AssetOjbect ? h->AssetOjbect->instance : engine::Ref<engine::GameObject>(); },
+            [h] { return h->IsDone() || !AssetBundles::AssetBundleManager::Instance(); },
             [h] {
+                return h->IsDone() && h->AssetOjbect ? h->AssetOjbect->instance : engine::Ref<engine::GameObject>();
+            },
+            [h] {
+                // An unfinished handle may still be written by its load: it is not given back.
+                if (!h->IsDone()) return;
                 if (h->AssetOjbect) AssetBundles::LoadedAssetOjbect::Release(h->AssetOjbect);
                 AssetBundles::ABLoadInfo::Release(h);
             }};
