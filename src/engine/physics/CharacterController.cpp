@@ -37,9 +37,17 @@ bool CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, float
     int n = shape::CoverGaps((offB - offA).magnitude(), r);
     int myLayer = owner()->layer();
     bool found = false;
+    // The box the capsule sweeps through: a collider outside it cannot be hit, so the casts
+    // are spared for the few near ones (a crowd of movers would otherwise test each other all).
+    Bounds swept(from + offA, Vector3::zero());
+    swept.Encapsulate(from + offB);
+    swept.Encapsulate(from + offA + dir * distance);
+    swept.Encapsulate(from + offB + dir * distance);
+    swept.Expand(2 * r + 0.02f);
     for (Collider* c : Physics::LiveColliders()) {
         if (c->isTrigger || !c->isLive() || c == this) continue;
         if (Physics::GetIgnoreLayerCollision(myLayer, c->owner()->layer())) continue;
+        if (!c->bounds().Intersects(swept)) continue;
         if (c->owner()->transformRef().IsChildOf(t)) continue;  // the mover's own parts
         for (int i = 0; i <= n; ++i) {
             Vector3 o = from + Vector3::Lerp(offA, offB, float(i) / float(n));
