@@ -48,6 +48,7 @@
 #include "config/tables/T_base_zldt.h"
 
 #include "config/tables/T_base_map.h"
+#include "world/effects/headwords/HeadTextEffectManager.h"
 
 namespace {
 
@@ -139,10 +140,12 @@ engine::Routine GameMapToMapState::changeMap() {
         const T_base_map* preinfo = nullptr;
         landresChange = MapManager::LoadDiffLandResouce(targetMapId, CurrentMapId(), &curinfo, &preinfo);
         if (landresChange) gamestep::LoadingStep(63, 100);
-        // The combat-power display of the old map goes away at once.
-        if (landresChange && CurrentMapId() != 0)
+        // The head texts of the old map are trimmed and its combat-power display goes away at once.
+        if (landresChange && CurrentMapId() != 0) {
+            if (HeadTextEffectManager* heads = HeadTextEffectManager::Instance()) heads->CloseHutTextWhenChangeMap();
             if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->newShowPower)
                 tips->newShowPower->MovePower();
+        }
         if (TerrainWorldManager* terrain = TerrainWorldManager::Instance())
             co_await terrain->ReleaseTerrianRes(landresChange, targetMapId);
         // 5

@@ -38,6 +38,11 @@ void InstallHeadWords() {
         if (!role || info.TargetFighterID != role->fighterId) m->SetHpShowState(info.TargetFighterID, true);
         m->AddDamageHeadTextByDelayDamageInfo(info);
     };
+    // A leaving object's head display goes back to the free list (the head plates of the main
+    // screen's name displays are not built yet).
+    WorldObjectHooks::RemoveHeadEntries = [](BaseController& bc) {
+        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->RemoveHeadHudText(bc.FighterID);
+    };
     PadHost::HeadTextSetHideShow = [](bool show) {
         if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->SetHideShow(show);
     };
