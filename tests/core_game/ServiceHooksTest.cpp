@@ -75,6 +75,7 @@
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/ui/Pad_Map.h"
 #include "world/effects/audio/AudioManager.h"
 #include "resources/update/UpdateManager.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
@@ -451,6 +452,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/TerrainLevelItemManager.h:modelDestroyer", [] { return bool(TerrainLevelItemManager::modelDestroyer); }},
         {"world/scene/SceneHandlers.h:actionBack", [] { return bool(NetSocket::Handler::SMapTransferHandler::actionBack); }},
         {"world/scene/MapManager.h:AddBedData", [] { return bool(MapManager::AddBedData); }},
+        {"world/scene/ui/Pad_Map.h:AutoMoveTo", [] { return bool(Pad_Map::AutoMoveTo); }},
         {"world/scene/TerrainWorldManager.h:effectSpawner", [] { return bool(TerrainWorldManager::effectSpawner); }},
         {"world/scene/TerrainWorldManager.h:effectDestroyer", [] { return bool(TerrainWorldManager::effectDestroyer); }},
         {"world/player/PlayController.h:MonsterCount", [] { return bool(PlayerHooks::MonsterCount); }},

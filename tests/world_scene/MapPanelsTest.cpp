@@ -13,6 +13,9 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_map.h"
 #include "config/tables/T_base_npc.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "engine/render/LineRenderer.h"
+#include "world/scene/MapGrid.h"
 #include "config/tables/T_base_worldmap.h"
 #include "engine/Log.h"
 #include "engine/io/Files.h"
@@ -81,7 +84,6 @@ protected:
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = saved_;
         PlayerManager::characterInfo = nullptr;
         UIToolTipManager::SetInstance(nullptr);
-        mapNpcMonsterInfo::VipLevel = 0;
         LoadConfigManager::ResetTables();
     }
 
@@ -145,6 +147,57 @@ TEST_F(MapPanels, SmallMapShowsTheMapItsNpcsAndChangesTheLine) {
     EXPECT_FALSE(pad->mapNpcAndMonsterInfoList[0]->gameObject()->activeSelf());
 }
 
+TEST_F(MapPanels, SmallMapMarksLinksBossesAndThePlayerAndDrawsTheWalkedPath) {
+    Store("MapContainer", T_base_map::Desc(),
+          {{{"MAP_ID", 1}, {"NAME", "新手村"}, {"LINE_NUM", 3}, {"MINIWIDTH", 800}, {"MINIHEIGH", 860}, {"MININAME", "land_xsc"}}});
+    Store("NpcContainer", T_base_npc::Desc(),
+          {{{"NPC_ID", 1001}, {"TYPE", 1}, {"MAP_ID", 1}}, {{"NPC_ID", 1002}, {"TYPE", 3}, {"MAP_ID", 1}, {"POS_X", 500}, {"POS_Y", 250}},
+           {{"NPC_ID", 1003}, {"TYPE", 2}, {"MAP_ID", 1}}});
+    Store("SceneMonsterContainer", T_base_scene_monster::Desc(),
+          {{{"SCENE_MONSTER_ID", 70}, {"SCENE_TYPE", 1}, {"SCENE_ID", 1}, {"TYPE", 2}, {"MONSTER_TYPE", 10}, {"POS", "100,50"}, {"WORLD_LEVEL", 20}},
+           {{"SCENE_MONSTER_ID", 71}, {"SCENE_TYPE", 1}, {"SCENE_ID", 1}, {"TYPE", 2}, {"MONSTER_TYPE", 10}, {"POS", "1,2,3"}, {"WORLD_LEVEL", 10}}});
+    auto go = Load("Pad_Map.json");
+    ASSERT_TRUE(go);
+    Pad_Map* pad = go->GetComponent<Pad_Map>().get();
+    std::vector<engine::Vector2> walks;
+    Pad_Map::AutoMoveTo = [&](float x, float z) { walks.emplace_back(x, z); };
+    pad->ShowPad(true);
+    auto marker = [&](const std::string& name) { return pad->minimapPanel->transform()->Find(name); };
+    ASSERT_TRUE(marker("link_1002"));
+    EXPECT_FLOAT_EQ(marker("link_1002")->localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(marker("link_1002")->localPosition().x, 500 / 25.0f * 0.5f);
+    EXPECT_TRUE(marker("npc_1003")) << "a monster-type NPC";
+    EXPECT_FALSE(marker("npc_1001"));
+    EXPECT_TRUE(marker("boss_70"));
+    EXPECT_FALSE(marker("boss_71")) << "a position of three numbers";
+    EXPECT_TRUE(marker("map_land_xsc"));
+
+    // The monster page: bosses by world level.
+    pad->OnClickShowInfo(true);
+    ASSERT_GE(pad->mapNpcAndMonsterInfoList.size(), 2u);
+    EXPECT_NE(pad->mapNpcAndMonsterInfoList[0]->nameInfo->text().find("lv. 10  "), std::string::npos);
+    EXPECT_EQ(pad->mapNpcAndMonsterInfoList[1]->pos, engine::Vector2(100, 50));
+
+    // A tap at (100, 215) walks to world (200, 430) and marks the server point.
+    pad->OnClickMapAt({100, 215});
+    ASSERT_EQ(walks.size(), 1u);
+    EXPECT_FLOAT_EQ(walks[0].x, 200.0f);
+    EXPECT_FLOAT_EQ(walks[0].y, 430.0f);
+    EXPECT_TRUE(pad->isClickMap);
+    EXPECT_TRUE(pad->endSprite->activeSelf());
+
+    // Ten path nodes walked from index 4: nodes 9 down to 4 (the player is not there to add).
+    std::vector<MapGrid> path(10);
+    for (int i = 0; i < 10; ++i) path[size_t(i)].X = 25 * i;
+    pad->ShowLine(&path, 4);
+    ASSERT_EQ(pad->lineRenderer->positionCount(), 6);
+    EXPECT_FLOAT_EQ(pad->lineRenderer->GetPosition(0).x, 9 * 0.5f);
+    EXPECT_FLOAT_EQ(pad->lineRenderer->GetPosition(5).x, 4 * 0.5f);
+    pad->RemoveLine();
+    EXPECT_EQ(pad->lineRenderer->positionCount(), 0);
+    Pad_Map::AutoMoveTo = nullptr;
+}
+
 TEST_F(MapPanels, WorldMapOpensAReachedMapWithItsNpcRows) {
     engine::LogCapture log;
     auto go = Load("Pad_WorldMap.json");
@@ -175,7 +228,7 @@ TEST_F(MapPanels, WorldMapOpensAReachedMapWithItsNpcRows) {
     // A transfer: at once from VIP level 3; without it and without a transfer item, a tip.
     pad->mapNpcInfoList[0]->OnClickTransfer();
     EXPECT_TRUE(transfers.empty());
-    mapNpcMonsterInfo::VipLevel = 3;
+    role.VipLevel = 3;
     pad->mapNpcInfoList[0]->OnClickTransfer();
     EXPECT_EQ(transfers, (std::vector<int32_t>{2001}));
 

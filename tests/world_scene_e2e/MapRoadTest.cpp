@@ -57,7 +57,7 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     std::string out, err;
     ASSERT_EQ(Run("map_road.txt", &out, &err), 0) << err << "\n" << out;
     const auto screens = Screens(out);
-    ASSERT_GE(screens.size(), 5u) << out;  // the five dumps, then the screen at exit
+    ASSERT_GE(screens.size(), 6u) << out;  // the six dumps, then the screen at exit
     auto has = [&](size_t i, const std::string& text) { return screens[i].find(text) != std::string::npos; };
 
     // Map 1: its scene, its walk grid, the safe area at the spawn point and the exit's portal.
@@ -72,22 +72,28 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     EXPECT_TRUE(has(1, "label \"新手村\"")) << screens[1];
     EXPECT_TRUE(has(1, "label \"当前2线\"")) << screens[1];
     EXPECT_TRUE(has(1, "map 1 line 2")) << screens[1];
+    // Its picture and markers: the player, the map link and the boss of map 1.
+    EXPECT_TRUE(has(1, "texture \"land_xsc\"")) << screens[1];
+    for (const char* marker : {"player/\n", "link_1002/\n", "boss_1101/\n", "label \"我\""})
+        EXPECT_TRUE(has(1, marker)) << marker << "\n" << screens[1];
+    // The monster page lists the boss with its level.
+    EXPECT_TRUE(has(2, "lv. 20  山贼头目")) << screens[2];
 
     // The world map with map 2 opened: its NPC rows of type 1.
-    EXPECT_TRUE(has(2, "Pad_WorldMap/")) << screens[2];
-    EXPECT_TRUE(has(2, "label \"落叶林\"")) << screens[2];
-    EXPECT_TRUE(has(2, "车夫")) << screens[2];
-    EXPECT_TRUE(has(2, "药师")) << screens[2];
+    EXPECT_TRUE(has(3, "Pad_WorldMap/")) << screens[3];
+    EXPECT_TRUE(has(3, "label \"落叶林\"")) << screens[3];
+    EXPECT_TRUE(has(3, "车夫")) << screens[3];
+    EXPECT_TRUE(has(3, "药师")) << screens[3];
 
     // After the transfer: map 2 with its own scene and grid.
-    EXPECT_TRUE(has(3, "map 2 line 1")) << screens[3];
-    EXPECT_TRUE(has(3, "scene 3d 2 land_ly")) << screens[3];
-    EXPECT_TRUE(has(3, "grid block 1002 60x60 cells, 1500x1500 units")) << screens[3];
+    EXPECT_TRUE(has(4, "map 2 line 1")) << screens[4];
+    EXPECT_TRUE(has(4, "scene 3d 2 land_ly")) << screens[4];
+    EXPECT_TRUE(has(4, "grid block 1002 60x60 cells, 1500x1500 units")) << screens[4];
 
     // The texture map: its picture shown, map 2's scene kept under it.
-    EXPECT_TRUE(has(4, "map 3 line 1")) << screens[4];
-    EXPECT_TRUE(has(4, "scene texture 3 texmap_3 shown 1000x1000, 3d 2 land_ly kept")) << screens[4];
-    EXPECT_TRUE(has(4, "grid block 1003 40x40 cells")) << screens[4];
+    EXPECT_TRUE(has(5, "map 3 line 1")) << screens[5];
+    EXPECT_TRUE(has(5, "scene texture 3 texmap_3 shown 1000x1000, 3d 2 land_ly kept")) << screens[5];
+    EXPECT_TRUE(has(5, "grid block 1003 40x40 cells")) << screens[5];
 
     std::vector<int32_t> ids = Ids();
     auto count = [&](int32_t id) { return std::count(ids.begin(), ids.end(), id); };

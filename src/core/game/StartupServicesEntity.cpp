@@ -9,6 +9,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "engine/object/GameObject.h"
+#include "features/team/Pad_TeamData.h"
 #include "net/CServicesPlayer.h"
 #include "platform/SystemSettingController.h"
 #include "ui/UIUtility.h"
@@ -30,7 +31,10 @@
 #include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
+#include "world/ai/AIActs.h"
+#include "world/ai/AImgr.h"
 #include "world/scene/Astar.h"
+#include "world/scene/ui/Pad_Map.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
@@ -118,6 +122,11 @@ void StartupServices::InstallEntity() {
         else
             engine::LogWarning("S_PLAYER_DEAD before the map's fighter registry exists: dropped");
     };
+    // The small map's walks (a tap, a monster row) are auto-play moves of the main player.
+    Pad_Map::AutoMoveTo = [](float x, float z) {
+        if (AImgr* ai = AImgr::MajorAI()) ai->doAct(std::make_unique<AIActMoveTo>(x, z, 0));
+    };
+    FighterRegistryHooks::IsTeamMate = [](const std::string& id) { return Pad_TeamData::Instance().IsTeamMate(id); };
     FighterRegistryHooks::ServerId = [] { return int64_t(SystemManager::sid); };
     FighterRegistryHooks::IsInCrossServer = [] { return SystemManager::IsCrossServer; };
     WorldObjectHooks::Fighters = [] {

@@ -133,7 +133,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/EquipModelMgr.h:MainShowPets", 46, "CopyMapData.GetShowPet"},
         {"world/entity/controller/EquipModelMgr.h:PetGrade", 31, "PetData.GetPetInfoById Grade"},
         {"world/entity/controller/EquipModelMgr.h:ChangeFollowPet", 14, "RemotePlayerManager.ChangeFollowPet"},
-        {"world/entity/controller/FighterRegistryHooks.h:IsTeamMate", 39, "Pad_TeamData.IsTeamMate"},
         {"world/entity/controller/FighterRegistryHooks.h:CrossNum", 43, "PvpData.CrossNum"},
         {"world/entity/controller/FighterRegistryHooks.h:UpdateHeadDisplay", 21, "HeadsDisplay.UpdateHeadDisplay"},
         {"world/entity/controller/FighterRegistryHooks.h:UpdateSchool", 21, "HeadsDisplay.UpdateSchool"},

@@ -24,7 +24,17 @@ std::string Draw(const std::vector<std::string>& list) {
 RoleInfo* PlayerManager::characterInfo = nullptr;
 
 void PlayerManager::Awake() {
+    // One registry for the run: the map scene's object keeps itself across scene loads; a newer
+    // one (the scene loaded again) takes over the registered objects and the old one retires
+    // without clearing the combat services the newer one starts.
+    if (PlayerManager* old = s_instance; old && old != this) {
+        for (const auto& [id, bc] : old->Recipients) Recipients.Set(id, bc);
+        old->yielded_ = true;
+        if (old->gameObject() && old->gameObject() != gameObject())
+            engine::Destroy(engine::Ref<engine::Object>(old->gameObject()));
+    }
     s_instance = this;
+    if (gameObject() && !gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     bclist.reserve(50);
     for (auto* l : {&bcNpc, &bcMonster, &bcPasserby, &bcPet}) l->reserve(50);
     if (!cam) cameraCurrent();
@@ -41,15 +51,18 @@ PlayerManager& PlayerManager::EnsureInstance() {
 }
 
 void PlayerManager::Update() {
+    if (yielded_) return;
     if (PlayerManagerHooks::FrameServices) PlayerManagerHooks::FrameServices();
     if (PlayerManagerHooks::StepCombat) PlayerManagerHooks::StepCombat();
 }
 
 void PlayerManager::LateUpdate() {
+    if (yielded_) return;
     if (PlayerManagerHooks::AfterFrame) PlayerManagerHooks::AfterFrame(*this);
 }
 
 void PlayerManager::OnDestroy() {
+    if (yielded_) return;
     if (PlayerManagerHooks::ClearCombatServices) PlayerManagerHooks::ClearCombatServices();
     // The registry outlives the component only as long as the objects themselves: a later map
     // makes its own.

@@ -121,4 +121,5 @@ public:
 
 private:
     inline static PlayerManager* s_instance = nullptr;
+    bool yielded_ = false;
 };

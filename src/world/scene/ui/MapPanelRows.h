@@ -21,11 +21,11 @@ public:
 
     void SetNpcInfo(const T_base_npc& npc);
     void SetMonsterInfo(const T_base_scene_monster& boss);
+    // The row itself: walk to the NPC (cross-map) or to the monster's spot, then close the map.
+    void OnClick();
     // The row's transfer button: at once for VIP level 3 and up, else with a transfer item.
     void OnClickTransfer();
     void DoTransfer();
-    // The role's VIP level; the VIP subsystem keeps it (0 until it is built).
-    inline static int32_t VipLevel = 0;
 };
 
 class template_choseline : public engine::Behaviour {

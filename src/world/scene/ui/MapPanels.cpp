@@ -17,7 +17,24 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/TypeRegistry.h"
+#include "common/ExtensionMethods.h"
+#include "core/data/GameDataManager.h"
+#include "engine/Clock.h"
+#include "engine/render/LineRenderer.h"
 #include "features/bag/BagPacks.h"
+#include "features/role/PlayerFunData.h"
+#include "features/team/CServicesTeam.h"
+#include "ui/PadConst.h"
+#include "ui/PadHost.h"
+#include "uikit/UICamera.h"
+#include "uikit/UIScrollView.h"
+#include "uikit/UIToggle.h"
+#include "world/ai/AImgr.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/player/Locomotor.h"
+#include "world/player/PlayController.h"
+#include "world/player/QorxJoystick.h"
+#include "world/scene/MapGrid.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
@@ -38,7 +55,8 @@ using engine::Field;
 using engine::Method;
 
 CORV_TYPE(mapNpcMonsterInfo, engine::Behaviour, Field("nameInfo", &mapNpcMonsterInfo::nameInfo),
-          Field("parnet", &mapNpcMonsterInfo::parnet), Method("OnClickTransfer", &mapNpcMonsterInfo::OnClickTransfer));
+          Field("parnet", &mapNpcMonsterInfo::parnet), Method("OnClickTransfer", &mapNpcMonsterInfo::OnClickTransfer),
+          Method("OnClick", &mapNpcMonsterInfo::OnClick));
 CORV_TYPE(template_choseline, engine::Behaviour, Field("point", &template_choseline::point),
           Field("lineword", &template_choseline::lineword), Field("index", &template_choseline::index),
           Method("OnClickLine", &template_choseline::OnClickLine));
@@ -46,6 +64,16 @@ CORV_TYPE(Pad_Map, PadBase, Field("mapName", &Pad_Map::mapName), Field("line", &
           Field("choseLineParent", &Pad_Map::choseLineParent), Field("template_chose", &Pad_Map::template_chose),
           Field("nChoseLine", &Pad_Map::nChoseLine), Field("selectPanel", &Pad_Map::selectPanel),
           Field("npcTemplate", &Pad_Map::npcTemplate), Field("npcAndMonsterGrid", &Pad_Map::npcAndMonsterGrid),
+          Field("minimapPanel", &Pad_Map::minimapPanel), Field("minimapTexture", &Pad_Map::minimapTexture),
+          Field("playIcon", &Pad_Map::playIcon), Field("linkIcon", &Pad_Map::linkIcon),
+          Field("monsterIcon", &Pad_Map::monsterIcon), Field("bossIcon", &Pad_Map::bossIcon),
+          Field("lineRenderer", &Pad_Map::lineRenderer), Field("endSprite", &Pad_Map::endSprite),
+          Field("distributionArraw", &Pad_Map::distributionArraw), Field("linePanel", &Pad_Map::linePanel),
+          Field("monsterAndNpcPanel", &Pad_Map::monsterAndNpcPanel), Field("arraw1", &Pad_Map::arraw1),
+          Field("arraw2", &Pad_Map::arraw2), Field("big", &Pad_Map::big), Field("small", &Pad_Map::small),
+          Field("sonBg", &Pad_Map::sonBg), Method("OnClickMap", &Pad_Map::OnClickMap),
+          Method("BigAndSmall", &Pad_Map::BigAndSmall), Method("ChangeToggle", &Pad_Map::ChangeToggle),
+          Method("GoToMonsterTargetClick", &Pad_Map::GoToMonsterTargetClick),
           Method("OnClickChoseLine", &Pad_Map::OnClickChoseLine), Method("OnClickReqLine", &Pad_Map::OnClickReqLine),
           Method("OnClickCancenl", &Pad_Map::OnClickCancenl), Method("OpenWorldMap", &Pad_Map::OpenWorldMap),
           Method("Close", &Pad_Map::Close));
@@ -91,6 +119,53 @@ void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+void ClickSound() {
+    if (PadHost::PlayUISound) PadHost::PlayUISound();
+}
+
+void RunLink(const std::string& link) {
+    if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+}
+
+void StopAutoPlay() {
+    if (PlayController* p = PlayController::Instance())
+        if (AImgr* ai = p->aiMgr()) ai->stop();
+}
+
+bool AutoPlayRunning() {
+    PlayController* p = PlayController::Instance();
+    AImgr* ai = p ? p->aiMgr() : nullptr;
+    return ai && ai->running();
+}
+
+// A hidden mount comes back before the player walks off.
+void ShowHiddenMount() {
+    if (PlayController* p = PlayController::Instance())
+        if (p->MountState == eMountState::HideMount) p->ShowMount(false);
+}
+
+// The first x,y pair of a position list ("x,y;x,y..."), whole numbers; (0, 0) when empty.
+engine::Vector2 FirstPair(const std::string& list) {
+    if (list.empty()) return {};
+    const std::string first = list.substr(0, list.find(';'));
+    const std::vector<std::string> p = config::SplitKeep(first, ',');
+    auto num = [](const std::string& s) { return float(ExtensionMethods::ToInt(s)); };
+    return {p.size() > 0 ? num(p[0]) : 0.0f, p.size() > 1 ? num(p[1]) : 0.0f};
+}
+
+// A marker copied from its template under the map container.
+engine::Ref<engine::GameObject> Marker(const engine::Ref<engine::GameObject>& templ,
+                                       const engine::Ref<engine::GameObject>& parent, const std::string& name,
+                                       engine::Vector3 at, engine::Vector3 scale) {
+    if (!templ || !parent) return {};
+    auto go = engine::Instantiate(templ, parent->transform());
+    go->SetName(name);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalScale(scale);
+    go->SetActive(true);
+    return go;
+}
+
 // Row i of a list: made from the template under the parent on first need, named name_i.
 template <class T>
 engine::Ref<T> RowAt(std::vector<engine::Ref<T>>& rows, size_t i, const engine::Ref<T>& templ,
@@ -107,9 +182,29 @@ engine::Ref<T> RowAt(std::vector<engine::Ref<T>>& rows, size_t i, const engine::
 // The buttons of a copied row call the copy's own component.
 void BindButton(engine::Ref<engine::GameObject> row, std::string_view child, engine::Ref<engine::Behaviour> target,
                 const std::string& method) {
-    auto t = row->transform()->Find(std::string(child));
+    auto t = child.empty() ? row->transform() : row->transform()->Find(std::string(child));
     if (!t) return;
     if (auto b = t->gameObject()->GetComponent<UIButton>()) EventDelegate::Set(b->onClick, EventDelegate(target, method));
+}
+
+void FillBossRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
+                  const engine::Ref<engine::GameObject>& grid, int32_t mapId, engine::Ref<Pad_Map> owner) {
+    MapData* data = MapData::Get();
+    if (!data) return;
+    data->SetBossInfoDic();
+    data->SetCurrentBossList(mapId);
+    const auto& bosses = data->GetCurrentBossList();
+    for (size_t i = 0; i < bosses.size(); ++i) {
+        auto row = RowAt(rows, i, templ, grid, "npc");
+        if (!row) return;
+        row->parnet = owner;
+        row->gameObject()->SetActive(true);
+        BindButton(row->gameObject(), "BtnTransfer", row, "OnClickTransfer");
+        BindButton(row->gameObject(), "", row, "OnClick");
+        row->SetMonsterInfo(*bosses[i]);
+    }
+    for (size_t i = bosses.size(); i < rows.size(); ++i)
+        if (rows[i]) rows[i]->gameObject()->SetActive(false);
 }
 
 void FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
@@ -124,6 +219,7 @@ void FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine
         row->parnet = owner;
         row->gameObject()->SetActive(true);
         BindButton(row->gameObject(), "BtnTransfer", row, "OnClickTransfer");
+        BindButton(row->gameObject(), "", row, "OnClick");
         row->SetNpcInfo(*npcs[i]);
     }
     for (size_t i = npcs.size(); i < rows.size(); ++i)
@@ -146,46 +242,59 @@ void mapNpcMonsterInfo::SetNpcInfo(const T_base_npc& npc) {
 
 void mapNpcMonsterInfo::SetMonsterInfo(const T_base_scene_monster& boss) {
     CORV_HOTFIX_HOOK(void, "__mapNpcMonsterInfo__SetMonsterInfo_T_base_scene_monster_Void__Delegate", this, &boss);
-    SetText(nameInfo, "[FFFCAF]" + boss.NAME + "[-]");
+    SetText(nameInfo, "[FFFCAF]lv. " + std::to_string(boss.WORLD_LEVEL) + "  " +
+                          Text("MonsterName", std::to_string(boss.SCENE_MONSTER_ID), boss.NAME));
     _npcID = 0;
     _monsterID = boss.SCENE_MONSTER_ID;
-    pos = {};
+    pos = FirstPair(boss.POS);
+}
+
+void mapNpcMonsterInfo::OnClick() {
+    CORV_HOTFIX_HOOK(void, "__mapNpcMonsterInfo__OnClick_Void__Delegate", this);
+    ShowHiddenMount();
+    StopAutoPlay();
+    if (_npcID >= 1) {
+        RunLink("MoveToNpc_" + std::to_string(_npcID));
+    } else {
+        // A monster without a position: nothing to walk to, the panel stays.
+        if (pos.x == 0 && pos.y == 0) return;
+        if (Pad_Map::AutoMoveTo) Pad_Map::AutoMoveTo(pos.x / 25.0f, pos.y / 25.0f);
+    }
+    if (Pad_Map* owner = parnet.get()) owner->Close();
 }
 
 void mapNpcMonsterInfo::DoTransfer() {
     if (_npcID != 0) {
         CServicesMap::Transfer(_npcID, 0, 1, 0, 0);
         const int32_t npc = _npcID;
-        // Walking up to the NPC after arriving comes with auto-play.
-        NetSocket::Handler::SMapTransferHandler::actionBack = [npc] {
-            engine::LogInfo("arrived for MoveToNpc_" + std::to_string(npc));
-        };
+        // Once there, the walk up to the NPC.
+        NetSocket::Handler::SMapTransferHandler::actionBack = [npc] { RunLink("MoveToNpc_" + std::to_string(npc)); };
     } else if (_monsterID != 0) {
-        CServicesMap::Transfer(_monsterID, 7, 1, int32_t(pos.x), int32_t(pos.y));
+        CServicesMap::Transfer(_monsterID, 7, 1, 0, 0);
     }
 }
 
 void mapNpcMonsterInfo::OnClickTransfer() {
     CORV_HOTFIX_HOOK(void, "__mapNpcMonsterInfo__OnClickTransfer_Void__Delegate", this);
-    if (VipLevel >= 3) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (role && role->VipLevel >= 3) {
         DoTransfer();
-        return;
+    } else {
+        const GameConst* gc = GameManager::GameConst;
+        const int64_t items = gc ? BagPacks::Instance().GetItemCount(gc->TransferItemId()) : 0;
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (items < 1) {
+            PopTip(Text("map", "TransferTips_1", "传送需要传送符"));
+        } else if (tips) {
+            engine::Ref<mapNpcMonsterInfo> self(this);
+            tips->ShowDialogTip(Text("map", "TransferTips_0", "是否消耗传送符传送"), [self] {
+                if (mapNpcMonsterInfo* row = self.get()) row->DoTransfer();
+            }, [] {}, false, false);
+        } else {
+            DoTransfer();
+        }
     }
-    const GameConst* gc = GameManager::GameConst;
-    const int64_t items = gc ? BagPacks::Instance().GetItemCount(gc->TransferItemId()) : 0;
-    if (items < 1) {
-        PopTip(Text("map", "TransferTips_1", "传送需要传送符"));
-        return;
-    }
-    engine::Ref<mapNpcMonsterInfo> self(this);
-    UIToolTipManager* tips = UIToolTipManager::Instance();
-    if (!tips || !tips->ToolSystemTip) {
-        DoTransfer();
-        return;
-    }
-    tips->ToolSystemTip->Show(Text("map", "TransferTips_0", "是否消耗传送符传送"), [self] {
-        if (mapNpcMonsterInfo* row = self.get()) row->DoTransfer();
-    }, [] {});
+    if (Pad_Map* owner = parnet.get()) owner->Close();
 }
 
 void template_choseline::UpdateState() {
@@ -216,14 +325,212 @@ void Pad_Map::OnDestroy() {
     PadBase::OnDestroy();
 }
 
+void Pad_Map::OnEnable() {
+    OnClickShowInfo(false);
+    PadBase::OnEnable();
+    static constexpr uint16_t kFirst = 39327, kLast = 39339;
+    std::vector<uint16_t> ids;
+    for (uint16_t id = kFirst; id <= kLast; ++id) ids.push_back(id);
+    RegistMsgId(std::move(ids));
+}
+
+void Pad_Map::ProcessEvent(CorvEventFrame::MsgBase& msg) {
+    static constexpr uint16_t kSetHideDistribution = 39329;
+    if (msg.msgId != kSetHideDistribution) return;
+    if (auto* m = dynamic_cast<MsgOneParam<bool>*>(&msg)) HideDistributionArraw(m->Data());
+}
+
 void Pad_Map::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__ShowPad_Boolean_Void__Delegate", this, isShow);
     const MapManager* maps = MapManager::Instance();
     _currentMapId = maps ? maps->currentId : 0;
     PadBase::ShowPad(isShow);
+    if (QorxJoystick* pad = QorxJoystick::Instance()) pad->isJoystickMoving = !isShow;
     if (!isShow) return;
+    SetLine(0);
+    SetText(mapName, Text("MapName", std::to_string(_currentMapId), ""));
     OnChangeMap(_currentMapId);
-    if (nowMapData) SetText(mapName, MapTitle(*nowMapData));
+    if (nowMapData && !nowMapData->NAME.empty()) SetText(mapName, MapTitle(*nowMapData));
+    UpdatePlayerPos();
+    SetCurrentToggle(1);
+}
+
+void Pad_Map::Update() {
+    PlayController* p = PlayController::Instance();
+    if (p && p->CacheTrans && _miniMap && (p->ObState == ObjectState::Run || p->ObState == ObjectState::Attack)) {
+        UpdatePlayerPos();
+    } else if (isClickMap && !AutoPlayRunning()) {
+        isClickMap = false;
+        RemoveLine();
+        if (endSprite) endSprite->SetActive(false);
+    }
+}
+
+void Pad_Map::SetCurrentMap(int mapid) {
+    const MapManager* maps = MapManager::Instance();
+    if (maps && mapid == maps->currentId) ReDrawLine();
+    else RemoveLine();
+}
+
+void Pad_Map::ShowLine(const std::vector<MapGrid>* path, int currentIndex) {
+    if (!path || !isClickMap) return;
+    PosList.clear();
+    const int n = int(path->size()) - currentIndex + 1;
+    if (n < 1 || currentIndex < 0) return;
+    for (int i = int(path->size()) - 1; i >= currentIndex; --i)
+        PosList.push_back(ServerToTexture(float((*path)[size_t(i)].X), float((*path)[size_t(i)].Y)));
+    if (PlayController* p = PlayController::Instance(); p && p->CacheTrans) {
+        const engine::Vector3 w = p->Position();
+        PosList.push_back(WorldToTexture(w.x, w.z));
+    }
+    ReDrawLine();
+}
+
+void Pad_Map::ReDrawLine() {
+    if (lineRenderer) lineRenderer->SetPositions(PosList);
+}
+
+void Pad_Map::RemoveLine() {
+    PosList.clear();
+    if (lineRenderer) lineRenderer->SetPositionCount(0);
+}
+
+void Pad_Map::SetEndSprite(engine::Vector3 at) {
+    if (!endSprite) return;
+    endSprite->SetActive(true);
+    endSprite->transform()->SetLocalPosition(at);
+}
+
+void Pad_Map::UpdatePlayerPos() {
+    if (!mapPlayer) return;
+    PlayController* p = PlayController::Instance();
+    if (!p || !p->CacheTrans) return;
+    const float now = engine::Time().realtimeSinceStartup();
+    if (isClickMap && gameObject()->activeSelf() && now - time > TimeLimit && AutoPlayRunning()) {
+        if (Locomotor* loco = p->locomotor()) ShowLine(loco->Path(), loco->PickIndex());
+        time = now;
+    }
+    const engine::Vector3 w = p->Position();
+    mapPlayer->transform()->SetLocalPosition(PlayerMarker(w.x, w.z));
+    BaseController* v = p->GetVehicle();
+    const float yaw = (v && v->CacheTrans ? v : static_cast<BaseController*>(p))->CacheTrans->localEulerAngles().y;
+    mapPlayer->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, -yaw));
+}
+
+void Pad_Map::InitNpcPos() {
+    if (MapData* data = MapData::Get()) data->SetCurrentNpcDic(_currentMapId);
+    const auto* npcs = LoadConfigManager::NpcContainer;
+    const auto* rows = npcs ? npcs->GetCurrentMapNPC(_currentMapId) : nullptr;
+    if (!rows) return;
+    for (const T_base_npc* npc : *rows) {
+        if (!npc) continue;
+        const engine::Vector3 at = ServerToTexture(float(npc->POS_X), float(npc->POS_Y));
+        const std::string name = "npc_" + std::to_string(npc->NPC_ID);
+        if (npc->TYPE == 3) Marker(linkIcon, minimapPanel, "link_" + std::to_string(npc->NPC_ID), at, {0.5f, 0.5f, 1});
+        else if (npc->TYPE == 2) Marker(monsterIcon, minimapPanel, name, at, {1, 1, 1});
+    }
+}
+
+void Pad_Map::InitBossPos() {
+    MapData* data = MapData::Get();
+    if (!data) return;
+    data->SetBossInfoDic();
+    data->SetCurrentBossList(_currentMapId);
+    for (const T_base_scene_monster* boss : data->GetCurrentBossList()) {
+        if (!boss || boss->TYPE != 2 || boss->MONSTER_TYPE != 10) continue;
+        const std::vector<std::string> p = config::SplitKeep(boss->POS, ',');
+        if (p.size() != 2) continue;
+        const engine::Vector3 at = ServerToTexture(ExtensionMethods::ToFloat(p[0]), ExtensionMethods::ToFloat(p[1]));
+        Marker(bossIcon, minimapPanel, "boss_" + std::to_string(boss->SCENE_MONSTER_ID), at, {1, 1, 1});
+    }
+}
+
+void Pad_Map::InifSelfPos() {
+    const PlayerManager* registry = PlayerManager::Instance();
+    if (!registry) return;
+    for (const auto& [id, bc] : registry->Recipients) {
+        if (!bc || bc->ObType != eObjectType::MajorCharacter || !bc->CacheTrans) continue;
+        const engine::Vector3 w = bc->Position();
+        mapPlayer = Marker(playIcon, minimapPanel, "player", WorldToTexture(w.x, w.z), {1, 1, 1});
+        return;
+    }
+}
+
+void Pad_Map::OnClickMap() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickMap_Void__Delegate", this);
+    if (!_miniMap) return;
+    const engine::Vector3 local = _miniMap->transform()->InverseTransformPoint(UICamera::lastHit.point);
+    OnClickMapAt({local.x, local.y});
+}
+
+void Pad_Map::OnClickMapAt(engine::Vector2 local) {
+    PlayController* p = PlayController::Instance();
+    if (p && p->components && AutoPlayRunning()) {
+        // The main screen's stop of auto-play (a message without values).
+        CorvEventFrame::MsgBase stop(39146);
+        CorvEventFrame::UIBase::SendMsg(stop);
+        StopAutoPlay();
+    }
+    if (p && p->FollowerState()) CServicesTeam::SendFollowSelf(0);
+    const engine::Vector2 target = TapToServer(local.x, local.y);
+    StopAutoPlay();
+    ShowHiddenMount();
+    if (AutoMoveTo) AutoMoveTo(target.x / 25.0f, target.y / 25.0f);
+    SetEndSprite(ServerToTexture(target.x, target.y));
+    isClickMap = true;
+}
+
+void Pad_Map::BigAndSmall() {
+    if (!sonBg) return;
+    engine::Ref<engine::Transform> parent = sonBg->transform()->parent();
+    auto scroll = parent ? parent->gameObject()->GetComponent<UIScrollView>() : engine::Ref<UIScrollView>();
+    if (big && big->activeSelf()) {
+        sonBg->transform()->SetLocalScale({2, 2, 2});
+        if (scroll) scroll->SetEnabled(true);
+        sonBg->transform()->SetLocalPosition({-417, -475, 0});
+        if (small) small->SetActive(true);
+        big->SetActive(false);
+    } else {
+        sonBg->transform()->SetLocalScale({1, 1, 1});
+        sonBg->transform()->SetLocalPosition({-210, -239, 0});
+        if (small) small->SetActive(false);
+        if (big) big->SetActive(true);
+        if (scroll) {
+            scroll->ResetPosition();
+            scroll->SetEnabled(false);
+        }
+    }
+}
+
+void Pad_Map::HideDistributionArraw(bool isHide) {
+    if (distributionArraw) distributionArraw->SetActive(isHide);
+}
+
+void Pad_Map::ChangeToggle() {
+    UIToggle* t = UIToggle::current;
+    if (!t || !t->value() || t->group != 101) return;
+    const std::string& name = t->gameObject()->name();
+    if (name == "npcBtn") {
+        Currindex = 1;
+        OnClickShowInfo(false);
+    } else if (name == "monsterBtn") {
+        Currindex = 2;
+        OnClickShowInfo(true);
+    }
+    ClickSound();
+}
+
+void Pad_Map::SetGoToTargetInfo(const T_base_scene_monster* data, const T_base_npc* npc) {
+    if (Currindex == 2) {
+        if (data && !data->POS.empty()) pos = FirstPair(data->POS);
+    } else if (npc) {
+        pos = engine::Vector2(float(npc->POS_X), float(npc->POS_Y));
+    }
+}
+
+void Pad_Map::GoToMonsterTargetClick() {
+    ShowHiddenMount();
+    if (AutoMoveTo) AutoMoveTo(pos.x / 25.0f, pos.y / 25.0f);
 }
 
 void Pad_Map::SetLine(int) {
@@ -235,7 +542,20 @@ void Pad_Map::SetLine(int) {
 
 void Pad_Map::OnChangeMap(int mapid) {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__OnChangeMap_Int32_Void__Delegate", this, mapid);
+    if (PlayController::Instance() && !AutoPlayRunning()) {
+        isClickMap = false;
+        RemoveLine();
+        if (endSprite) endSprite->SetActive(false);
+    }
     _currentMapId = mapid;
+    mapPlayer = {};
+    if (minimapPanel)
+        for (engine::Transform* child : std::vector<engine::Transform*>(minimapPanel->transform()->children()))
+            engine::DestroyImmediate(engine::Ref<engine::Object>(child->gameObject()));
+    if (_miniMap) engine::DestroyImmediate(engine::Ref<engine::Object>(_miniMap));
+    _miniMap = {};
+    // The shown map's picture goes before another is taken.
+    if (nowMapData) DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(nowMapData->MININAME), eUnLoadSource::PanelClose);
     nowMapData = MapRow(mapid);
     if (!nowMapData) {
         // A map without a row shows nothing (map 0: none entered yet).
@@ -246,17 +566,51 @@ void Pad_Map::OnChangeMap(int mapid) {
             if (r) r->gameObject()->SetActive(false);
         return;
     }
+    SetCurrentMap(mapid);
+    SetLine(0);
+    if (minimapTexture && minimapPanel) {
+        _miniMap = engine::Instantiate(minimapTexture->gameObject(), minimapPanel->transform());
+        _miniMap->SetName("map_" + config::ToLowerAscii(nowMapData->MININAME));
+        _miniMap->transform()->SetLocalScale({1, 1, 1});
+        _miniMap->transform()->SetLocalEulerAngles({0, 0, 0});
+        _miniMap->transform()->SetLocalPosition({8, 7, 0});
+        _miniMap->SetActive(true);
+        auto tex = _miniMap->GetComponent<UITexture>();
+        if (auto b = _miniMap->GetComponent<UIButton>())
+            EventDelegate::Set(b->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "OnClickMap"));
+        if (tex) {
+            DynamicUIManager::LoadTexture(config::ToLowerAscii(nowMapData->MININAME), tex, [] {}, false, [mapid] {
+                engine::LogWarning("small map: no picture for map " + std::to_string(mapid));
+            });
+            tex->SetDimensions(400, 430);
+        }
+    }
+    // Texture units per world unit (the map's size in the row is in world units).
     _scale = nowMapData->MINIWIDTH > 0 ? 400.0f / float(nowMapData->MINIWIDTH) : 0.0f;
     _scaleY = nowMapData->MINIHEIGH > 0 ? 430.0f / float(nowMapData->MINIHEIGH) : 0.0f;
-    OnClickShowInfo(false);
-    SetLine(0);
+    InitNpcPos();
+    InitBossPos();
+    InifSelfPos();
+    OnClickShowInfo(Currindex == 2);
 }
 
 void Pad_Map::OnClickShowInfo(bool isMonster) {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickShowInfo_Boolean_Void__Delegate", this, isMonster);
-    Currindex = isMonster ? 2 : 1;
-    if (!isMonster) FillNpcRows(mapNpcAndMonsterInfoList, npcTemplate, npcAndMonsterGrid, _currentMapId,
-                                engine::Ref<Pad_Map>(this));
+    const PlayerFunData* fun = GameDataManager::playerFunData.get();
+    // In a tower there is no list (instances too, once the instance data keeps their id).
+    if (fun && fun->InTower) {
+        PopTip(Text("common", "lookmapinfo", "副本中无法查看"));
+        return;
+    }
+    if (monsterAndNpcPanel && arraw1 && arraw2) {
+        const bool shown = monsterAndNpcPanel->activeSelf();
+        arraw2->SetActive(!shown);
+        arraw1->SetActive(shown);
+    }
+    if (isMonster)
+        FillBossRows(mapNpcAndMonsterInfoList, npcTemplate, npcAndMonsterGrid, _currentMapId, engine::Ref<Pad_Map>(this));
+    else
+        FillNpcRows(mapNpcAndMonsterInfoList, npcTemplate, npcAndMonsterGrid, _currentMapId, engine::Ref<Pad_Map>(this));
 }
 
 void Pad_Map::OnClickChoseLine() {
@@ -299,6 +653,7 @@ void Pad_Map::OnClickReqLine() {
 void Pad_Map::OnClickCancenl() {
     if (selectPanel) selectPanel->SetActive(false);
     if (nChoseLine) nChoseLine->SetActive(false);
+    ClickSound();
 }
 
 void Pad_Map::OpenWorldMap() {
@@ -308,7 +663,13 @@ void Pad_Map::OpenWorldMap() {
     MsgThreeParam<bool, bool, std::function<void()>>::Release(m);
 }
 
-void Pad_Map::Close() { ShowPad(false); }
+void Pad_Map::Close() {
+    ShowPad(false);
+    if (arraw1) arraw1->SetActive(true);
+    if (arraw2) arraw2->SetActive(false);
+    if (linePanel) linePanel->SetActive(false);
+    OnClickCancenl();
+}
 
 // ---- world map ----
 

@@ -2,6 +2,7 @@
 // The small map: the map the player stands in, its NPC and boss lists, and its lines for a
 // change of line. Template "Pad_Map" beside this file; opened by UI message 39016.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -10,9 +11,19 @@
 #include "ui/PadBase.h"
 
 class UILabel;
+class UITexture;
 class mapNpcMonsterInfo;
+namespace engine {
+class LineRenderer;
+}
+namespace CorvEventFrame {
+class MsgBase;
+}
 class template_choseline;
 struct T_base_map;
+struct T_base_npc;
+struct T_base_scene_monster;
+class MapGrid;
 
 class Pad_Map : public PadBase {
 public:
@@ -34,6 +45,29 @@ public:
     std::vector<engine::Ref<mapNpcMonsterInfo>> mapNpcAndMonsterInfoList;
     std::vector<engine::Ref<template_choseline>> lineRows;
 
+    // The map texture and its markers: the container, the texture template and its copy, the
+    // marker templates (the main screen's mini map has none yet), the player marker.
+    engine::Ref<engine::GameObject> minimapPanel;
+    engine::Ref<UITexture> minimapTexture;
+    engine::Ref<engine::GameObject> _miniMap;
+    engine::Ref<engine::GameObject> playIcon, linkIcon, monsterIcon, bossIcon;
+    engine::Ref<engine::GameObject> mapPlayer;
+    // The walked path (texture units) and the tapped target.
+    engine::Ref<engine::LineRenderer> lineRenderer;
+    engine::Ref<engine::GameObject> endSprite;
+    engine::Ref<engine::GameObject> distributionArraw;
+    engine::Ref<engine::GameObject> linePanel;
+    engine::Ref<engine::GameObject> monsterAndNpcPanel, arraw1, arraw2;
+    engine::Ref<engine::GameObject> big, small, sonBg;
+    float time = 0;
+    float TimeLimit = 0.1f;
+    bool isClickMap = false;
+    std::vector<engine::Vector3> PosList;
+    engine::Vector2 pos;
+
+    // Auto-play's walk of the main player to a ground point (world x, z); set at start-up.
+    static inline std::function<void(float x, float z)> AutoMoveTo;
+
     // Small-map coordinates: texture units from world (x, z) and from server units, and the
     // server-unit target of a tap at texture point (x, y).
     engine::Vector3 WorldToTexture(float x, float z) const { return {x * _scale, z * _scaleY, 0}; }
@@ -46,10 +80,30 @@ public:
     }
 
     void Awake() override;
+    void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
     void ShowPad(bool isShow) override;
     void SetLine(int line_num);
     void OnChangeMap(int mapid);
+    void SetCurrentMap(int mapid);
+    void ShowLine(const std::vector<MapGrid>* path, int currentIndex);
+    void ReDrawLine();
+    void RemoveLine();
+    void SetEndSprite(engine::Vector3 at);
+    void UpdatePlayerPos();
+    void InitNpcPos();
+    void InitBossPos();
+    void InifSelfPos();
+    // A tap on the map texture (the hit point of the last touch).
+    void OnClickMap();
+    void OnClickMapAt(engine::Vector2 local);
+    void BigAndSmall();
+    void HideDistributionArraw(bool isHide);
+    void ChangeToggle();
+    void SetGoToTargetInfo(const T_base_scene_monster* data, const T_base_npc* npc);
+    void GoToMonsterTargetClick();
     void OnClickShowInfo(bool isMonster);
     void OnClickChoseLine();
     void LoadMapLineNum();
