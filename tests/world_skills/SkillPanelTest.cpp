@@ -14,6 +14,7 @@
 #include "features/role/RoleInfo.h"
 #include "protocol/proto/skill.pb.h"
 #include "protocol/proto/skill_records.pb.h"
+#include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIToggle.h"
@@ -23,6 +24,7 @@
 #include "world/skills/skillsInfo.h"
 #include "world/skills/ui/Pad_NewSkill.h"
 #include "world/skills/ui/SkillPages.h"
+#include "world/skills/ui/TalentSkillControl.h"
 
 namespace {
 
@@ -44,6 +46,9 @@ protected:
         PlayerManager::characterInfo = &role;
         PadDataManager::DisposAll();
         data = NewSkillsData::Instance();
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            sent.push_back(m.GetDescriptor()->name());
+        };
         for (uint32_t base : {1001u, 1101u, 1201u}) Row(base, base, 1, 1);
         Row(1002, 1001, 2, 1);
         Row(3001, 3001, 1, 3);
@@ -54,6 +59,7 @@ protected:
         data->RecvSkillMsg(msg);
     }
     void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         PadDataManager::DisposAll();
         PlayerManager::characterInfo = nullptr;
         GameManager::GameConst = nullptr;
@@ -81,6 +87,7 @@ protected:
     }
 
     GameConst consts;
+    std::vector<std::string> sent;
     RoleInfo role;
     NewSkillsData* data = nullptr;
 };
@@ -143,6 +150,35 @@ TEST_F(SkillPanel, EntriesArePooledAndNamedByTheirCounter) {
     tog->SetChild(*data->ShowSkillInfo.Find(1), 0, true);
     ASSERT_EQ(entries->childCount(), 5);
     EXPECT_EQ(entries->GetChild(4)->gameObject()->name(), "4");
+}
+
+TEST_F(SkillPanel, TheTalentTabSelectsTheFirstTalentAndSurvivesAShortOpenLevelList) {
+    for (uint32_t lvl : {1u, 2u}) {
+        auto s = std::make_shared<skillsInfo>();
+        s->SkId = s->SendSkillId = 5000 + lvl;
+        s->BaseSkillId = 5000;
+        s->SkLvl = lvl;
+        s->NewType = 6;
+        s->MiniType = 1;
+        s->SkillType = 2;
+        data->AddAllBaseSkillList(1, s);
+    }
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(2);
+    pad->SetCurrentToggle(4);  // no open levels for the talent types at all
+    ASSERT_EQ(pad->CurTogEnum(), Pad_NewSkill::NewSkillEnum::TALENT_SKILL);
+    ASSERT_TRUE(pad->TalentSkill);
+    TalentSkillControl& page = *pad->TalentSkill;
+    EXPECT_TRUE(page.gameObject()->activeSelf());
+    EXPECT_EQ(page._showBoxs.size(), 9u);
+    EXPECT_EQ(page._selectId, 5001) << "the first talent, not learned: its level-1 row";
+    EXPECT_FALSE(page._canUp) << "a type without an open level is not takeable";
+    EXPECT_EQ(page.SkillLevel->text(), "Lvl :0/2");
+    EXPECT_TRUE(page._showBoxs[0]->grey);
+    sent.clear();
+    page.OnClickAdd();
+    EXPECT_TRUE(sent.empty());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     std::string out, err;
     ASSERT_EQ(RunClient("skills_road.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
     const auto screens = Screens(out);
-    ASSERT_GE(screens.size(), 4u) << out;
+    ASSERT_GE(screens.size(), 5u) << out;
 
     // The skill data and slot data were asked for and answered.
     const auto reqs = Requests();
@@ -80,6 +80,10 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
 
     // The equip tab shows the pad slots as the server holds them: the new row on slot 1.
     EXPECT_NE(screens[2].find("1:1001 2:- 3:- 4:- 5:-"), std::string::npos) << screens[2];
+
+    // The talent tab: the demo talent (two levels, none learned) selected on the first board.
+    EXPECT_NE(screens[3].find("Talent/"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[3].find("Lvl :0/2"), std::string::npos) << screens[3];
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ class UIButton;
 class UIToggle;
 class RightSkillControl;
 class LeftSkillShowControl;
+class TalentSkillControl;
 struct AllSkillInfo;
 struct skillsInfo;
 
@@ -26,7 +27,7 @@ public:
     engine::Ref<UIButton> PlaySkillPreview;
     engine::Ref<RightSkillControl> SkillTogControl;
     engine::Ref<LeftSkillShowControl> ShowSkillControl;
-    engine::Ref<engine::GameObject> TalentSkill;
+    engine::Ref<TalentSkillControl> TalentSkill;
     engine::Ref<engine::GameObject> SkillObj;
     NewSkillEnum _curTogEnum = NewSkillEnum::NORMAL_SKILL;
     std::map<NewSkillEnum, engine::Ref<UIToggle>> _leftUiToggles;

@@ -28,6 +28,7 @@
 #include "world/skills/skillsInfo.h"
 #include "world/skills/ui/Pad_NewSkill.h"
 #include "world/skills/ui/SkillPages.h"
+#include "world/skills/ui/TalentSkillControl.h"
 
 using engine::Field;
 using engine::Method;
@@ -241,7 +242,18 @@ void Pad_NewSkill::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             if (ShowSkillControl) ShowSkillControl->RefreshGoldAndItem();
             break;
         case PadNewSkillEvents::RefreshTalentSkill:
-        case PadNewSkillEvents::ResetTalentSkill: CheckThisRedPoint(); break;
+            if (auto* m = dynamic_cast<MsgOneParam<const skillsInfo*>*>(&msg)) {
+                CheckThisRedPoint();
+                if (TalentSkill) {
+                    TalentSkill->RefreshSelectInfo(m->Data());
+                    TalentSkill->SetLeftPoint();
+                }
+            }
+            break;
+        case PadNewSkillEvents::ResetTalentSkill:
+            CheckThisRedPoint();
+            if (TalentSkill) TalentSkill->ReSetInfo();
+            break;
         default: break;
     }
 }
@@ -273,7 +285,7 @@ void Pad_NewSkill::OpenPage(NewSkillEnum tab) {
     if (PlaySkillPreview)
         PlaySkillPreview->gameObject()->SetActive(tab != Tab::EQUIP_SKILL && tab != Tab::TALENT_SKILL);
     SetActive(SkillObj, tab != Tab::TALENT_SKILL);
-    SetActive(TalentSkill, tab == Tab::TALENT_SKILL);
+    if (TalentSkill && tab != Tab::TALENT_SKILL) TalentSkill->ShowPage(false);
     NewSkillsData* data = NewSkillsData::Instance();
     if (!data || !SkillTogControl || !ShowSkillControl) return;
     switch (tab) {
@@ -301,7 +313,9 @@ void Pad_NewSkill::OpenPage(NewSkillEnum tab) {
             SkillTogControl->SetCombRightPanel();
             ShowSkillControl->SetSkillInfo(data->GetFirstCombInfo());
             break;
-        case Tab::TALENT_SKILL: break;
+        case Tab::TALENT_SKILL:
+            if (TalentSkill) TalentSkill->ShowPage(true);
+            break;
     }
 }
 
