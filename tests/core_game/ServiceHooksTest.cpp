@@ -397,6 +397,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:RemovePlotBuff", [] { return bool(WorldObjectHooks::RemovePlotBuff); }},
         {"world/entity/controller/BaseController.h:FishCatchIn", [] { return bool(WorldObjectHooks::FishCatchIn); }},
         {"world/entity/controller/BaseController.h:SetAIRun", [] { return bool(WorldObjectHooks::SetAIRun); }},
+        {"world/entity/controller/BaseController.h:MakeFollowerAI", [] { return bool(WorldObjectHooks::MakeFollowerAI); }},
         {"world/entity/controller/BaseController.h:HidePets", [] { return bool(WorldObjectHooks::HidePets); }},
         {"world/entity/controller/BaseController.h:PlayCacheSound", [] { return bool(WorldObjectHooks::PlayCacheSound); }},
         {"world/entity/controller/BaseController.h:StopAutoMove", [] { return bool(WorldObjectHooks::StopAutoMove); }},

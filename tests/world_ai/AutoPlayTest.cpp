@@ -15,9 +15,13 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "world/ai/AImgr.h"
+#include "world/ai/follower/FollowerAI.h"
+#include "world/entity/controller/ElfController.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
 #include "world/entity/controller/WorldObjectTypes.h"
+#include "world/scene/Astar.h"
+#include "world/scene/MapFileFormat.h"
 
 namespace {
 
@@ -82,7 +86,11 @@ struct FakeWorld : IAIWorld {
     std::optional<AIDropView> FindNearDropItems(int, int, const OnPickupFilter&) override { return {}; }
     size_t DropCount() override { return 0; }
     int32_t BagEmptyGrids() override { return 1; }
-    void PickDropItem(const std::string&, engine::Vector3, float) override {}
+    bool PickDropItem(const std::string&, engine::Vector3, float) override { return false; }
+    bool HasDrop(const std::string&) override { return false; }
+    void MoveWithArrival(BaseController&, engine::Vector2, std::function<void()>) override { ++moves; }
+    void StopWithoutDone(BaseController&) override {}
+    int32_t SummonFollowerType(const BaseController*) override { return 1; }
     int32_t CurrentInstanceID() override { return 0; }
     bool InLevel() override { return false; }
     bool InstanceGuide(const Com::Message::S_SYN_INS_MONS_SEQ*&, const Com::Message::S_SYN_INS_MONS_KILL_NUM*&) override {
@@ -105,6 +113,12 @@ protected:
         clock_ = std::make_shared<engine::VirtualClock>();
         prev_ = engine::SetClock(clock_);
         clock_->BeginFrame();
+        // Open ground, 64 by 64 cells of one world unit.
+        mapfile::Grid g;
+        g.rows = g.cols = 64;
+        g.width = g.height = 64 * 25;
+        g.cells.assign(64 * 64, 7);
+        Astar::Init(g);
         major = Spawn("Major", eObjectType::MajorCharacter, 10, 10);
         world.major = major;
         AImgr::World = &world;
@@ -115,6 +129,7 @@ protected:
     void TearDown() override {
         for (auto& go : bodies) engine::DestroyImmediate(go);
         AImgr::World = nullptr;
+        Astar::Clear();
         engine::SetClock(prev_);
     }
     BaseController* Spawn(const std::string& name, eObjectType type, float x, float z) {
@@ -138,6 +153,13 @@ protected:
         bc->components->health->currenthp = hp;
         world.monsters.push_back(AIMonsterView{bc, sceneId, 0, "", true});
         return bc;
+    }
+    // Game time passes in frames of 0.05 s (one frame's length is capped).
+    void Pass(double seconds) {
+        for (; seconds > 1e-9; seconds -= 0.05) {
+            clock_->AdvanceReal(0.05);
+            clock_->BeginFrame();
+        }
     }
     void Frames(double seconds) {
         for (; seconds > 1e-9; seconds -= 0.05) {
@@ -409,6 +431,62 @@ TEST_F(AutoPlay, EscortFollowKeepsOneCrossMapMoveWaitingAndStopsWhenLeftBehind) 
     EXPECT_TRUE(ai->IsStop());
     EXPECT_FALSE(follow->canFollow);
     EXPECT_EQ(follow->waitingSubActs(), 1u);
+}
+
+// ---------------------------------------------------------------- followers
+
+TEST_F(AutoPlay, MagicWeaponCirclesItsMasterAndFollowsWhenItRuns) {
+    // Follow moves keep half a second from the last one, which was at time 0.
+    Pass(1);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("weapon");
+    bodies.push_back(go);
+    ElfController* elf = go->AddComponent<ElfController>().get();
+    elf->ObType = eObjectType::Elf;
+    elf->ElfType = eElfType::Magic;
+    elf->MainObject = go;
+    elf->CacheTrans = go->transform();
+    elf->InitComponents();
+    elf->IsInitial = true;
+    elf->components->master = major;
+    // The states find their follower AI in the follower's followAI slot.
+    elf->components->followAI = std::make_unique<ElfFollowerAI>(elf);
+    auto& ai = static_cast<ElfFollowerAI&>(*elf->components->followAI);
+    ai.InitAI();
+    EXPECT_EQ(ai.curState, eFollowState::SURROUND);
+    ai.ChangeState(eFollowState::IDLE);
+    EXPECT_EQ(ai.curState, eFollowState::SURROUND) << "a magic weapon has no idle state";
+    // Entering took one 5-degree step; each frame another, at radius 1 around the master (10, 10).
+    for (int i = 0; i < 17; ++i) ai.Update();
+    const engine::Vector3 p = elf->Position();
+    EXPECT_NEAR(std::hypot(p.x - 10, p.z - 10), 1.0f, 1e-4f);
+    EXPECT_NEAR(std::atan2(p.z - 10, p.x - 10) * 180 / M_PI, 90.0, 1e-3);
+    major->ObState = ObjectState::Run;
+    ai.Update();
+    EXPECT_EQ(ai.curState, eFollowState::FOLLOW);
+}
+
+TEST_F(AutoPlay, PartnerFarFromItsMasterIsPlacedOnItAndIdlesUntilItsTimeIsUp) {
+    Pass(1);
+    BaseController* partner = Spawn("partner", eObjectType::Partner, 40, 40);  // squared 1800 from the master
+    partner->components->master = major;
+    partner->components->followAI = std::make_unique<PartnerFollowerAI>(partner);
+    auto& ai = static_cast<PartnerFollowerAI&>(*partner->components->followAI);
+    ai.InitAI();
+    EXPECT_EQ(ai.curState, eFollowState::IDLE);
+    // Far: follow at once; beyond the shift distance it is placed on the master.
+    ai.Update();
+    EXPECT_EQ(ai.curState, eFollowState::FOLLOW);
+    EXPECT_EQ(partner->Position().x, major->Position().x);
+    EXPECT_EQ(partner->Position().z, major->Position().z);
+    // Next to the master it idles; the idle time (15 to 20 s) then sends it to follow again.
+    ai.Update();
+    EXPECT_EQ(ai.curState, eFollowState::IDLE);
+    Pass(14.9);
+    ai.Update();
+    EXPECT_EQ(ai.curState, eFollowState::IDLE);
+    Pass(5.2);
+    ai.Update();
+    EXPECT_EQ(ai.curState, eFollowState::FOLLOW);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/LevelData.h"
 #include "world/ai/AImgr.h"
+#include "world/ai/follower/FollowerAI.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/objects/MonsterController.h"
@@ -72,6 +73,15 @@ public:
         l->MoveTo(end, nullptr, &path_);
     }
 
+    void MoveWithArrival(BaseController& bc, engine::Vector2 goal, std::function<void()> onReach) override {
+        if (Locomotor* l = LocomotorOf(bc)) l->MoveTo(goal, std::move(onReach));
+    }
+    void StopWithoutDone(BaseController& bc) override {
+        if (Locomotor* l = LocomotorOf(bc)) l->StopWithoutDone();
+    }
+    // The summon records carry no follow kind yet: every summon follows its master.
+    int32_t SummonFollowerType(const BaseController*) override { return 1; }
+
     std::vector<AIMonsterView> Monsters() override {
         std::vector<AIMonsterView> out;
         const MonsterManager* m = MonsterManager::Instance();
@@ -129,8 +139,13 @@ public:
     // The bag does not count its free cells for the world yet: one is assumed, so fly-drop
     // maps keep collecting.
     int32_t BagEmptyGrids() override { return 1; }
-    void PickDropItem(const std::string& dropId, engine::Vector3 centre, float range) override {
-        if (DropItemManager* d = DropItemManager::Instance()) d->PickDropItem(dropId, centre, range);
+    bool PickDropItem(const std::string& dropId, engine::Vector3 centre, float range) override {
+        DropItemManager* d = DropItemManager::Instance();
+        return d && d->PickDropItem(dropId, centre, range);
+    }
+    bool HasDrop(const std::string& dropId) override {
+        DropItemManager* d = DropItemManager::Instance();
+        return d && d->GetDropItemByDropID(dropId) != nullptr;
     }
 
     // The instance screens are not built: no instance id, no guide.
@@ -196,6 +211,17 @@ private:
 void StartupServices::InstallAI() {
     static AIWorld world;
     AImgr::World = &world;
+    WorldObjectHooks::MakeFollowerAI = [](BaseController& bc) -> std::unique_ptr<ComponentBase> {
+        std::unique_ptr<FollowerAIBase> ai;
+        if (bc.ObType == eObjectType::Partner)
+            ai = std::make_unique<PartnerFollowerAI>(&bc);
+        else if (bc.ObType == eObjectType::Elf)
+            ai = std::make_unique<ElfFollowerAI>(&bc);
+        else if (bc.ObType == eObjectType::Summon && world.SummonFollowerType(&bc) != int32_t(eSummonFollowType::NoAI))
+            ai = std::make_unique<SummonAI>(&bc);
+        if (ai) ai->InitAI();
+        return ai;
+    };
     WorldObjectHooks::SetAIRun = [](bool run) {
         if (AImgr* ai = AImgr::MajorAI()) ai->SetAIRun(run);
     };

@@ -53,6 +53,11 @@ public:
     // Reports the end of the current automatic move as reached.
     virtual void ReportReached(BaseController& bc) = 0;
     virtual void MoveTo(BaseController& bc, engine::Vector2 end, std::vector<MapGrid> path) = 0;
+    // A searched walk to a point with an arrival action (followers); stopping without it.
+    virtual void MoveWithArrival(BaseController& bc, engine::Vector2 goal, std::function<void()> onReach) = 0;
+    virtual void StopWithoutDone(BaseController& bc) = 0;
+    // A summon's follow kind: 0 stays put, 1 follows its master, 2 has no AI.
+    virtual int32_t SummonFollowerType(const BaseController* bc) = 0;
 
     // Tables, each in its manager's order.
     virtual std::vector<AIMonsterView> Monsters() = 0;
@@ -70,7 +75,9 @@ public:
     virtual std::optional<AIDropView> FindNearDropItems(int distance, int maxCnt, const OnPickupFilter& f) = 0;
     virtual size_t DropCount() = 0;
     virtual int32_t BagEmptyGrids() = 0;
-    virtual void PickDropItem(const std::string& dropId, engine::Vector3 centre, float range) = 0;
+    // True when the pick request went out.
+    virtual bool PickDropItem(const std::string& dropId, engine::Vector3 centre, float range) = 0;
+    virtual bool HasDrop(const std::string& dropId) = 0;
 
     // Instances and the main screen.
     virtual int32_t CurrentInstanceID() = 0;

@@ -70,13 +70,18 @@ void PartnerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
     CoreModel = std::move(model);
     IsInitial = true;
     ModelReadyInit();
+    if (MasterIsMainPlayer() && components && !components->followAI && WorldObjectHooks::MakeFollowerAI)
+        components->followAI = WorldObjectHooks::MakeFollowerAI(*this);
 }
 
 void PartnerController::UpdateController() {
     if (!IsInitial) return;
     BaseController::UpdateController();
     const BaseController* master = components ? components->master : nullptr;
-    if (MasterIsMainPlayer() && !master->IsDead) SendSynPos(false);
+    if (MasterIsMainPlayer() && !master->IsDead) {
+        if (components->followAI) components->followAI->Update();
+        SendSynPos(false);
+    }
 }
 
 void PartnerController::SendSynPos(bool skillMove) {

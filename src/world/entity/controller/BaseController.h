@@ -117,6 +117,8 @@ struct WorldObjectHooks {
     // The fishing data object: the catch of the automatic sequence is in.
     static inline std::function<void()> FishCatchIn;
     static inline std::function<void(bool)> SetAIRun;
+    // The follower AI of a partner, elf or summon (the auto-play layer makes it, initialised).
+    static inline std::function<std::unique_ptr<ComponentBase>(BaseController&)> MakeFollowerAI;
     // The pet part shows (true) or hides its followers.
     static inline std::function<void(BaseController&, bool show)> HidePets;
     // The audio manager: plays a sound by name and keeps it cached.
