@@ -30,6 +30,7 @@
 #include "core/data/GameDataManager.h"
 #include "engine/asset/Texture2D.h"
 #include "features/login/HeadData.h"
+#include "features/login/HeadControl.h"
 #include "features/login/HeadSelectPicture.h"
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
@@ -261,6 +262,42 @@ TEST_F(SystemSetPanel, UploadedHeadPictureIsShownFittedToTheHeadDiameter) {
     pad->SetHeadShow("0", 1);
     EXPECT_FALSE(pad->ShowHeadTex->gameObject()->activeSelf());
     EXPECT_TRUE(pad->ShowHeadIcon->gameObject()->activeSelf());
+}
+
+TEST_F(SystemSetPanel, TheSettingsHeadShowsTheWornFrameAndIconOrTheUploadedPicture) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_headshow>("HeadShowContainer",
+                                               "headshow_ID,TYPE,ICON,COST_ITEM,CAREER,SEX,POS,PRO\n"
+                                               "11,0,frame_gold,,0,2,,\n"
+                                               "13,1,icon_cat,,0,2,,\n");
+    role.CAREER = 2;
+    role.sex = 1;
+    role.playerid = 9002;
+    engine::Texture2D pic("up", 100, 200);
+    std::vector<uint8_t> png = pic.EncodeToPNG();
+    HeadControl::HeadPicture = [&](int64_t id) { return id == 9002 ? &png : nullptr; };
+    HeadControl& head = *pad->SystemHead;
+    struct Case {
+        bool custom;
+        int32_t frame, icon;
+        const char* frameSprite;
+        const char* iconSprite;  // null: the uploaded picture shows
+    };
+    for (const Case& c : {Case{false, 11, 13, "frame_gold", "icon_cat"}, Case{false, 0, 0, "", "head_2_1_c"},
+                          Case{false, 13, 11, "", "head_2_1_c"}, Case{true, 11, 13, "frame_gold", nullptr}}) {
+        role.HaveCustomHead = c.custom;
+        Pad_SystemSetData::Instance().HandleUseHeadShow({c.icon, c.frame, {}, c.custom ? 1 : 0});
+        pad->SetSystemHead();
+        EXPECT_EQ(head.Frame->spriteName(), c.frameSprite) << c.frame;
+        EXPECT_EQ(head.CustomHead->gameObject()->activeSelf(), c.iconSprite == nullptr);
+        EXPECT_EQ(head.Icon->gameObject()->activeSelf(), c.iconSprite != nullptr);
+        if (c.iconSprite) EXPECT_EQ(head.Icon->spriteName(), c.iconSprite) << c.icon;
+    }
+    EXPECT_EQ(head.CustomHead->width(), 80);
+    EXPECT_EQ(head.CustomHead->height(), 160);
+    HeadControl::HeadPicture = nullptr;
+    LoadConfigManager::ResetTables();
+    Pad_SystemSetData::Instance().InitHead();
 }
 
 TEST_F(SystemSetPanel, UploadTapsReachThePickersUploadOnlyForVipRolesAfterTheTip) {

@@ -3,6 +3,7 @@
 
 #include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
+#include "features/login/HeadControl.h"
 #include "features/login/HeadData.h"
 #include "core/game/GameStepInfo.h"
 #include "core/game/GameStepManager.h"
@@ -195,6 +196,10 @@ void StartupServices::InstallPlatform() {
     set.useItem = [](int32_t backpackId) { CServicesBackPack::SendUseItem(backpackId, 1, 0, 1); };
     set.refreshHeads = [](bool show) {
         if (PlayerManager* pm = PlayerManager::Instance()) pm->RefreshHead(show, 0);
+    };
+    // Head controls draw uploaded pictures from the game data's head store.
+    HeadControl::HeadPicture = [](int64_t playerid) -> const std::vector<uint8_t>* {
+        return GameDataManager::headData ? GameDataManager::headData->HeadBytes.Find(std::to_string(playerid)) : nullptr;
     };
     // The anger skill of auto-play: only while the main player's auto-play runs.
     set.autoPlayAnger = [](int32_t* skillId) {

@@ -15,6 +15,20 @@ public:
     common::OrderedMap<std::string, std::vector<uint8_t>> HeadBytes;
     // The size in pixels a head picture is shown at.
     static constexpr int HeadDiameter = 80;
+    // The shown size of a picture: its shorter side at the diameter, the other in proportion.
+    static void FitPicture(int width, int height, int diameter, int& outW, int& outH) {
+        if (width <= 0 || height <= 0 || diameter <= 0) {
+            outW = outH = diameter;
+            return;
+        }
+        if (width < height) {
+            outW = diameter;
+            outH = int(float(height) / (float(width) / float(diameter)));
+        } else {
+            outH = diameter;
+            outW = int(float(width) / (float(height) / float(diameter)));
+        }
+    }
 
     void Dispose() override {
         CORV_HOTFIX_HOOK(void, "__HeadData__Dispose_Void__Delegate", this);

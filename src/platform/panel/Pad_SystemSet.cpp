@@ -1,4 +1,5 @@
 #include "platform/panel/Pad_SystemSet.h"
+#include "features/login/HeadControl.h"
 #include "features/login/HeadSelectPicture.h"
 
 #include <algorithm>
@@ -545,15 +546,9 @@ void Pad_SystemSet::UpdateOffSellEqp() { SetToggle(OfflineAutoSell, Role() && Ro
 void Pad_SystemSet::UpdateCharacterName() { SetText(characterName, Role() ? Role()->name : std::string()); }
 
 void Pad_SystemSet::SetSystemHead() {
-    // The role's own head: the uploaded picture when it has one, else its career's default
-    // head with the worn icon.
+    // The own role's head: its worn frame and icon, or its uploaded picture.
     if (!SystemHead || !Role()) return;
-    const Pad_SystemSetData& d = Pad_SystemSetData::Instance();
-    std::string sprite = "head_" + std::to_string(Role()->CAREER) + "_" + std::to_string(Role()->sex) + "_c";
-    if (Role()->HaveCustomHead) sprite = "customhead";
-    else if (const auto* t = LoadConfigManager::HeadShowContainer)
-        if (const auto* row = t->dict.Get(std::to_string(d.CurHeadIcon))) sprite = row->ICON;
-    SystemHead->SetSpriteName(sprite);
+    SystemHead->SetIcon(Role()->HaveCustomHead, -1, -1, -1, -1, -1);
 }
 
 void Pad_SystemSet::UpdateNotice() {

@@ -10,6 +10,7 @@
 #include "platform/PushMesManager.h"
 #include "ui/PadBase.h"
 
+class HeadControl;
 class HeadSelectPicture;
 class UIGrid;
 class UIInput;
@@ -55,7 +56,7 @@ public:
     engine::Ref<engine::GameObject> btnUser, changeLogin;
     std::vector<engine::Ref<UILabel>> btnLab;
     engine::Ref<engine::GameObject> HeadRed, IconBg;
-    engine::Ref<UISprite> SystemHead;
+    engine::Ref<HeadControl> SystemHead;
     // Caption labels, by their field name (filled from the language tables).
     std::vector<engine::Ref<UILabel>> Captions;
 

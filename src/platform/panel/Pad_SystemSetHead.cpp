@@ -110,17 +110,7 @@ std::string Pad_SystemSet::ProText(const std::string& pro) {
 }
 
 void Pad_SystemSet::FitHeadPicture(int width, int height, int diameter, int& outW, int& outH) {
-    if (width <= 0 || height <= 0 || diameter <= 0) {
-        outW = outH = diameter;
-        return;
-    }
-    if (width < height) {
-        outW = diameter;
-        outH = int(float(height) / (float(width) / float(diameter)));
-    } else {
-        outH = diameter;
-        outW = int(float(width) / (float(height) / float(diameter)));
-    }
+    HeadData::FitPicture(width, height, diameter, outW, outH);
 }
 
 void Pad_SystemSet::OpenHeadShow() {
