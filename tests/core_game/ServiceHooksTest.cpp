@@ -76,6 +76,7 @@
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/ui/Pad_Map.h"
 #include "world/effects/audio/AudioManager.h"
 #include "resources/update/UpdateManager.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
@@ -397,6 +398,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:RemovePlotBuff", [] { return bool(WorldObjectHooks::RemovePlotBuff); }},
         {"world/entity/controller/BaseController.h:FishCatchIn", [] { return bool(WorldObjectHooks::FishCatchIn); }},
         {"world/entity/controller/BaseController.h:SetAIRun", [] { return bool(WorldObjectHooks::SetAIRun); }},
+        {"world/entity/controller/BaseController.h:MakeFollowerAI", [] { return bool(WorldObjectHooks::MakeFollowerAI); }},
         {"world/entity/controller/BaseController.h:HidePets", [] { return bool(WorldObjectHooks::HidePets); }},
         {"world/entity/controller/BaseController.h:PlayCacheSound", [] { return bool(WorldObjectHooks::PlayCacheSound); }},
         {"world/entity/controller/BaseController.h:StopAutoMove", [] { return bool(WorldObjectHooks::StopAutoMove); }},
@@ -452,6 +454,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/TerrainLevelItemManager.h:modelDestroyer", [] { return bool(TerrainLevelItemManager::modelDestroyer); }},
         {"world/scene/SceneHandlers.h:actionBack", [] { return bool(NetSocket::Handler::SMapTransferHandler::actionBack); }},
         {"world/scene/MapManager.h:AddBedData", [] { return bool(MapManager::AddBedData); }},
+        {"world/scene/ui/Pad_Map.h:AutoMoveTo", [] { return bool(Pad_Map::AutoMoveTo); }},
         {"world/scene/TerrainWorldManager.h:effectSpawner", [] { return bool(TerrainWorldManager::effectSpawner); }},
         {"world/scene/TerrainWorldManager.h:effectDestroyer", [] { return bool(TerrainWorldManager::effectDestroyer); }},
         {"world/player/PlayController.h:MonsterCount", [] { return bool(PlayerHooks::MonsterCount); }},
