@@ -150,7 +150,11 @@ TEST_F(BridgeTest, ScriptDelegatesBecomeCompiledCallablesCheckedWhenCalled) {
     auto seeWith = ConvertDelegate<std::function<void(ILH::GeneralScriptBehaviour*, Obj)>>(
         ScriptObject("DelegateProbe", "SeeBehaviourWith"));
     seeWith(scriptBeh.get(), text);
-    EXPECT_EQ(Text("DelegateProbe", "Seen"), "int 5,beh HostProbe,beh HostProbe a text,");
+    // An activity result from the Java side: its data as text.
+    auto activity = ConvertDelegate<std::function<void(int, int, const std::string&)>>(
+        ScriptObject("DelegateProbe", "ActivityResult"));
+    activity(3, -1, "pic.png");
+    EXPECT_EQ(Text("DelegateProbe", "Seen"), "int 5,beh HostProbe,beh HostProbe a text,activity 3/-1 pic.png,");
     ILH::GeneralScriptBehaviour compiled;
     EXPECT_THROW(seeBeh(&compiled), std::invalid_argument);
     // One row for the scene-object action, 39 convertors and 49 general shapes.

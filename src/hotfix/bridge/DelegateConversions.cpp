@@ -202,7 +202,8 @@ const std::vector<DelegateConversion>& Table() {
         Row("ToolNormanBuyTip.BuyTwoParamFun", "Action<Int32, Int32>", As<void(int, int)>),
         Row("BossCenterOnChild.OnCenterCallback", "Action<SceneObject>", As<void(GoRef)>),
         Owned("OwnPetInfo.GetSelfPetAct", "Func<BoxItem[]>", "pets: BoxItem has no script type"),
-        Owned("CorvaneActivityListener.ActivityResultDelegate", "Action<Int32, Int32, Java object>", "platform bridge: Java objects have no script type"),
+        // The Java side's result data crosses as its text (what the picture picker hands over).
+        Row("CorvaneActivityListener.ActivityResultDelegate", "Action<Int32, Int32, String>", As<void(int, int, const std::string&)>),
         Owned("OnPickupFilter", "Func<dropItem, Boolean>", "world drops: dropItem has no script type"),
         Row("ItemTable.OnReposition", "Action", As<void()>),
         Row("UIToolPopTip.ShowQueueEffectLimit", "Func<Int32, Boolean>", As<bool(int)>),

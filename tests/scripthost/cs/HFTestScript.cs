@@ -222,6 +222,10 @@ public static class DelegateProbe
         return new Func<System.Collections.Generic.KeyValuePair<int, object>, bool>(kv => kv.Key > 0 && kv.Value is System.Text.StringBuilder);
     }
     public static object Box() { return new System.Text.StringBuilder("a text"); }
+    public static object ActivityResult()
+    {
+        return new Action<int, int, string>((request, result, data) => { seen += "activity " + request + "/" + result + " " + data + ","; });
+    }
     public static object MakeMessage() { return new Func<Corv.Proto.IMessage>(() => new ProtoProbe()); }
     public static object IsProbe() { return new Func<Corv.Proto.IMessage, bool>(m => m is ProtoProbe); }
     public static object SeeBehaviour() { return new Action<GeneralScriptBehaviour>(b => { seen += "beh " + b.GetType().Name + ","; }); }
