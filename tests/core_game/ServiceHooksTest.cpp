@@ -59,6 +59,7 @@
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/ViewHandlers.h"
 #include "world/ai/AImgr.h"
+#include "world/ai/MonsterAIManager.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/combat/CombatDropHandlers.h"
 #include "world/combat/DamageProcess.h"
@@ -475,6 +476,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/Locomotor.h:PickNearDrop", [] { return bool(Locomotor::PickNearDrop); }},
         {"world/player/DropItemManager.h:MonsterPlace", [] { return bool(DropItemManager::MonsterPlace); }},
         {"world/ai/AImgr.h:World", [] { return AImgr::World != nullptr; }},
+        {"world/ai/MonsterAIManager.h:Registrar", [] { return bool(MonsterAIManager::Registrar); }},
         {"world/combat/SkillMgrAutoPlay.h:links().autoFight", [] { return bool(SkillMgrAutoPlay::links().autoFight); }},
         {"world/combat/SkillMgrAutoPlay.h:links().targetKill", [] { return bool(SkillMgrAutoPlay::links().targetKill); }},
         {"world/combat/SkillMgrAutoPlay.h:links().setTargetKill",

@@ -8,6 +8,7 @@
 #include "features/instance/LevelData.h"
 #include "world/ai/AImgr.h"
 #include "world/ai/follower/FollowerAI.h"
+#include "world/ai/monster/MonsterAI.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/objects/MonsterController.h"
@@ -222,6 +223,7 @@ void StartupServices::InstallAI() {
         if (ai) ai->InitAI();
         return ai;
     };
+    MonsterAIManager::Registrar = RegisterMonsterAI;
     WorldObjectHooks::SetAIRun = [](bool run) {
         if (AImgr* ai = AImgr::MajorAI()) ai->SetAIRun(run);
     };

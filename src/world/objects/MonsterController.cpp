@@ -8,6 +8,7 @@
 #include "core/system/SystemManager.h"
 #include "config/DataBase.h"
 #include "engine/Clock.h"
+#include "world/ai/monster/MonsterAI.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/object/GameObject.h"
@@ -180,6 +181,7 @@ void MonsterController::Spawn(MonsterInfo& info) {
     CORV_HOTFIX_HOOK(void, "__MonsterController__Spawn_MonsterInfo_Void__Delegate", this, &info);
     InitBcInfo(info);
     InitComponents();
+    if (components) components->MonsterAI = std::make_unique<MonsterAI>(this, info.MonsterAiInfo);
     if (components && components->attr) {
         components->attr->monsterMaxFh = info.Max_fhValue;
         components->attr->monsterCurrentFh = info.CurrentFhValue;
@@ -227,6 +229,12 @@ void MonsterController::WhenSpawned(int32_t /*sceneMonsterId*/) {
 void MonsterController::UpdateController() {
     if (!IsInitial) return;
     BaseController::UpdateController();
+    // The condition AI's timer: once a second while the monster lives.
+    const float now = engine::Time().time();
+    if (!IsDead && now >= updateAITimer) {
+        updateAITimer = now + 1.0f;
+        MonsterAIEvents::OnAITimer(*this);
+    }
 }
 
 void MonsterController::ShowHideCoreModel(bool flag) {
@@ -318,6 +326,7 @@ void MonsterController::OnDeath(int type, int deadEffectID, const std::string& a
     CORV_HOTFIX_HOOK(void, "__MonsterController__OnDeath_Int32_Int32_String_Void__Delegate", this, type, deadEffectID,
                      attackFigherID);
     BaseController::OnDeath(type, deadEffectID, attackFigherID);
+    MonsterAIEvents::OnDeath(*this);
     RemoveDelayShowTimer();
     if (cacheModelInfo) cacheModelInfo->ShowHideCollider(false);
     On_Off_Shadow(false);

@@ -1,0 +1,363 @@
+#include "world/ai/monster/MonsterAI.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_mosterAIAction.h"
+#include "config/tables/T_base_mosterAICondition.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/WorldServices.h"
+
+namespace {
+
+float Now() { return engine::Time().time(); }
+
+// Strict whole-number parsing; a text that is not one is refused (logged by the callers).
+std::optional<int32_t> Parse(const std::string& s) {
+    int32_t v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t at = s.find(sep, start);
+        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+
+// A small free list per parameter kind: taken, filled, given back right after one check.
+template <class T>
+struct Pool {
+    std::vector<T*> free;
+    explicit Pool(size_t initial) {
+        for (size_t i = 0; i < initial; ++i) free.push_back(new T());
+    }
+    T* Take(size_t grow) {
+        if (free.empty())
+            for (size_t i = 0; i < grow; ++i) free.push_back(new T());
+        T* p = free.back();
+        free.pop_back();
+        return p;
+    }
+    void Give(T* p) {
+        if (p) free.push_back(p);
+    }
+};
+template <class T>
+Pool<T>& PoolOf(size_t initial) {
+    static Pool<T>* pool = new Pool<T>(initial);  // kept for the whole process
+    return *pool;
+}
+
+MonsterAI* AIOf(BaseController& bc) {
+    return bc.components ? dynamic_cast<MonsterAI*>(bc.components->MonsterAI.get()) : nullptr;
+}
+
+// ---------------------------------------------------------------- checkers
+
+struct RandomCondition : IMonsterAICondition {
+    bool CheckCondition(const T_base_mosterAICondition& row, BaseController& monster, const MonsterAIConditionParam*) override {
+        const int32_t seconds = ExtensionMethods::ToInt(row.PARAM1);
+        // Both bounds of the draw are PARAM1: the interval is exactly that many seconds.
+        if (MonsterAI* ai = AIOf(monster)) ai->NextRandomSuccessTime = Now() + float(seconds);
+        return true;
+    }
+};
+
+struct WhenFullHpCondition : IMonsterAICondition {
+    bool CheckCondition(const T_base_mosterAICondition&, BaseController&, const MonsterAIConditionParam* param) override {
+        const auto* p = dynamic_cast<const HpMonsterAIConditionParam*>(param);
+        return p && p->PreHpValue == p->MaxHpValue && p->NewHpValue < p->PreHpValue;
+    }
+};
+
+struct BloodPercentCondition : IMonsterAICondition {
+    bool CheckCondition(const T_base_mosterAICondition& row, BaseController&, const MonsterAIConditionParam* param) override {
+        const auto* p = dynamic_cast<const HpMonsterAIConditionParam*>(param);
+        if (!p) return false;
+        char* end = nullptr;
+        const float percent = std::strtof(row.PARAM1.c_str(), &end);
+        if (row.PARAM1.empty() || *end != '\0') {
+            engine::LogWarningF("monster AI condition {}: percentage \"{}\" is not a number, skipped", row.ID, row.PARAM1);
+            return false;
+        }
+        const float t = percent * float(p->MaxHpValue) * 0.01f;
+        return float(p->PreHpValue) > t && float(p->NewHpValue) <= t;
+    }
+};
+
+struct KillCarrPlayerCondition : IMonsterAICondition {
+    bool CheckCondition(const T_base_mosterAICondition& row, BaseController&, const MonsterAIConditionParam* param) override {
+        const auto* p = dynamic_cast<const MonsterAIKillInfoParam*>(param);
+        const std::optional<int32_t> career = Parse(row.PARAM1);
+        if (!career) engine::LogWarningF("monster AI condition {}: career \"{}\" is not a whole number, skipped", row.ID, row.PARAM1);
+        return p && career && p->Type == 1 && p->Param == *career;
+    }
+};
+
+struct KillPlayerNumCondition : IMonsterAICondition {
+    bool CheckCondition(const T_base_mosterAICondition& row, BaseController& monster, const MonsterAIConditionParam* param) override {
+        const auto* p = dynamic_cast<const MonsterAIKillInfoParam*>(param);
+        const std::optional<int32_t> n = Parse(row.PARAM1);
+        if (!n) engine::LogWarningF("monster AI condition {}: count \"{}\" is not a whole number, skipped", row.ID, row.PARAM1);
+        const MonsterAI* ai = AIOf(monster);
+        return p && n && ai && p->Type == 0 && *n > ai->MonsterKillPlayerNum && *n <= p->Param;
+    }
+};
+
+struct DeathCondition : IMonsterAICondition {
+    bool CheckCondition(const T_base_mosterAICondition&, BaseController& monster, const MonsterAIConditionParam*) override {
+        return monster.IsDead;
+    }
+};
+
+struct ReleaseSkillCondition : IMonsterAICondition {
+    bool CheckCondition(const T_base_mosterAICondition& row, BaseController&, const MonsterAIConditionParam* param) override {
+        const auto* p = dynamic_cast<const MonsterReleaseSkillInfoParam*>(param);
+        const std::optional<int32_t> skill = Parse(row.PARAM1), chance = Parse(row.PARAM2);
+        if (!skill || !chance) {
+            engine::LogWarningF("monster AI condition {}: skill \"{}\" or chance \"{}\" is not a whole number, skipped",
+                                row.ID, row.PARAM1, row.PARAM2);
+            return false;
+        }
+        if (!p || p->SkillID != *skill) return false;
+        return *chance >= engine::Random::Range(0, 101);
+    }
+};
+
+// ---------------------------------------------------------------- action
+
+struct SpeakAction : IMonsterAIAction {
+    bool ProcessAI(const T_base_mosterAIAction& row, BaseController& monster) override {
+        const int r = engine::Random::Range(0, 3);
+        const std::string& pick = r == 0 ? row.PARAM1 : (r == 1 ? row.PARAM2 : row.PARAM3);
+        const std::string words = common::GameTexts::Language("MonsterSpeak", pick.empty() ? row.PARAM1 : pick);
+        if (words.empty()) return false;
+        // The head display's speech bubble belongs to the main screen; until it exists the words go to the log.
+        engine::LogDebug("monster " + monster.FighterID + " speaks: " + words);
+        return true;
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- parameters
+
+EmptyMonsterAIConditionParam* EmptyMonsterAIConditionParam::Allocate() {
+    return PoolOf<EmptyMonsterAIConditionParam>(20).Take(10);
+}
+void EmptyMonsterAIConditionParam::Release(EmptyMonsterAIConditionParam* p) { PoolOf<EmptyMonsterAIConditionParam>(20).Give(p); }
+
+HpMonsterAIConditionParam* HpMonsterAIConditionParam::Allocate(int32_t prehp, int32_t newhp, int32_t maxhp) {
+    HpMonsterAIConditionParam* p = PoolOf<HpMonsterAIConditionParam>(20).Take(10);
+    p->PreHpValue = prehp, p->NewHpValue = newhp, p->MaxHpValue = maxhp;
+    return p;
+}
+void HpMonsterAIConditionParam::Release(HpMonsterAIConditionParam* p) {
+    if (!p) return;
+    p->PreHpValue = p->NewHpValue = p->MaxHpValue = 0;
+    PoolOf<HpMonsterAIConditionParam>(20).Give(p);
+}
+
+MonsterAIKillInfoParam* MonsterAIKillInfoParam::Allocate(const std::string& id, int32_t type, int32_t param) {
+    MonsterAIKillInfoParam* p = PoolOf<MonsterAIKillInfoParam>(10).Take(5);
+    p->MonsterFighterID = id, p->Type = type, p->Param = param;
+    return p;
+}
+void MonsterAIKillInfoParam::Release(MonsterAIKillInfoParam* p) {
+    if (!p) return;
+    p->MonsterFighterID.clear();
+    p->Type = p->Param = -1;
+    PoolOf<MonsterAIKillInfoParam>(10).Give(p);
+}
+
+MonsterReleaseSkillInfoParam* MonsterReleaseSkillInfoParam::Allocate(int32_t skid) {
+    MonsterReleaseSkillInfoParam* p = PoolOf<MonsterReleaseSkillInfoParam>(20).Take(5);
+    p->SkillID = skid;
+    return p;
+}
+void MonsterReleaseSkillInfoParam::Release(MonsterReleaseSkillInfoParam* p) {
+    if (!p) return;
+    p->SkillID = 0;
+    PoolOf<MonsterReleaseSkillInfoParam>(20).Give(p);
+}
+
+// ---------------------------------------------------------------- manager
+
+const T_base_mosterAICondition* MonsterAIManager::GetConditionCfg(int32_t id) {
+    const auto* t = LoadConfigManager::MosterAIConditionContainer;
+    return t ? t->dict.Get(id) : nullptr;
+}
+
+const T_base_mosterAIAction* MonsterAIManager::GetActionCfg(int32_t id) {
+    const auto* t = LoadConfigManager::MosterAIActionContainer;
+    return t ? t->dict.Get(id) : nullptr;
+}
+
+bool MonsterAIManager::CheckNeedCheckAICondition(eMonsterAICheckParamType paramType, const T_base_mosterAICondition* row) {
+    if (!row) return false;
+    using C = eMonsterAIConditionType;
+    using P = eMonsterAICheckParamType;
+    switch (C(row->type)) {
+        case C::Random: return paramType == P::RandomTime;
+        case C::AttackedWhenFullBlood:
+        case C::BloodPercent: return paramType == P::Hp;
+        case C::KillCarrPlayer: return paramType == P::KillCarr;
+        case C::KillPlayerNum: return paramType == P::KillNum;
+        case C::Death: return paramType == P::Death;
+        case C::ReleaseSkill: return paramType == P::ReleaseSkill;
+        default: return false;
+    }
+}
+
+bool MonsterAIManager::CheckCondition(int32_t conditionID, BaseController& monster, const MonsterAIConditionParam* param,
+                                      eMonsterAICheckParamType paramType, int32_t& priority) {
+    const T_base_mosterAICondition* row = GetConditionCfg(conditionID);
+    if (!row || !CheckNeedCheckAICondition(paramType, row)) return false;
+    auto it = AllMonsterAIConditions.find(eMonsterAIConditionType(row->type));
+    if (it == AllMonsterAIConditions.end() || !it->second) return false;
+    if (!it->second->CheckCondition(*row, monster, param)) return false;
+    if (priority >= row->PRIORITY) return false;
+    priority = row->PRIORITY;
+    return true;
+}
+
+bool MonsterAIManager::ProcessAction(int32_t actionID, BaseController& monster) {
+    const T_base_mosterAIAction* row = GetActionCfg(actionID);
+    if (!row) return false;
+    auto it = AllMonsterAIActions.find(eMonsterAIActionType(row->type));
+    if (it == AllMonsterAIActions.end() || !it->second) return false;
+    return it->second->ProcessAI(*row, monster);
+}
+
+void RegisterMonsterAI(MonsterAIManager& mgr) {
+    using C = eMonsterAIConditionType;
+    mgr.AllMonsterAIConditions[C::Random] = std::make_unique<RandomCondition>();
+    mgr.AllMonsterAIConditions[C::AttackedWhenFullBlood] = std::make_unique<WhenFullHpCondition>();
+    mgr.AllMonsterAIConditions[C::BloodPercent] = std::make_unique<BloodPercentCondition>();
+    mgr.AllMonsterAIConditions[C::KillCarrPlayer] = std::make_unique<KillCarrPlayerCondition>();
+    mgr.AllMonsterAIConditions[C::KillPlayerNum] = std::make_unique<KillPlayerNumCondition>();
+    mgr.AllMonsterAIConditions[C::Death] = std::make_unique<DeathCondition>();
+    mgr.AllMonsterAIConditions[C::ReleaseSkill] = std::make_unique<ReleaseSkillCondition>();
+    mgr.AllMonsterAIActions[eMonsterAIActionType::SpeakWords] = std::make_unique<SpeakAction>();
+}
+
+// ---------------------------------------------------------------- a monster's table
+
+MonsterAI::MonsterAI(BaseController* bc, const std::string& allaiinfo) : ComponentBase(bc) { InitAIParams(allaiinfo); }
+
+void MonsterAI::Clear() {
+    MonsterAIDict.clear();
+    order_.clear();
+    hasAI = false;
+    ComponentBase::Clear();
+}
+
+void MonsterAI::InitAIParams(const std::string& text) {
+    if (text.empty()) return;
+    for (const std::string& entry : Split(text, ';')) {
+        const std::vector<std::string> pair = Split(entry, ',');
+        if (pair.size() != 2) continue;
+        const std::optional<int32_t> cond = Parse(pair[0]), act = Parse(pair[1]);
+        if (!cond || !act) {
+            engine::LogWarningF("monster AI entry \"{}\" is not two whole numbers, skipped", entry);
+            continue;
+        }
+        if (!MonsterAIDict.count(*cond)) order_.push_back(*cond);
+        MonsterAIDict[*cond] = *act;
+    }
+    hasAI = !MonsterAIDict.empty();
+}
+
+bool MonsterAI::isSpeak(eMonsterAICheckParamType paramType, int32_t guid) {
+    MonsterAIManager* mgr = WorldServices::MonsterAIMgr.get();
+    if (!mgr) return true;
+    auto it = mgr->monsteSpeakTime.find(paramType);
+    return it == mgr->monsteSpeakTime.end() || !it->second.count(guid);
+}
+
+void MonsterAI::CheckRemove(eMonsterAICheckParamType paramType) {
+    MonsterAIManager* mgr = WorldServices::MonsterAIMgr.get();
+    if (!mgr) return;
+    auto it = mgr->monsteSpeakTime.find(paramType);
+    if (it == mgr->monsteSpeakTime.end()) return;
+    const float now = Now();
+    std::erase_if(it->second, [now](const auto& e) { return e.second < now; });
+}
+
+void MonsterAI::CheckMonsterAICondition(const MonsterAIConditionParam* param, eMonsterAICheckParamType paramType) {
+    MonsterAIManager* mgr = WorldServices::MonsterAIMgr.get();
+    if (!mgr || !controller) return;
+    CheckRemove(paramType);
+    int32_t best = 0;
+    std::optional<int32_t> chosen;
+    for (int32_t cond : order_)
+        if (mgr->CheckCondition(cond, *controller, param, paramType, best)) chosen = cond;
+    if (!chosen) return;
+    const int32_t action = MonsterAIDict[*chosen];
+    if (!isSpeak(paramType, action)) return;
+    if (mgr->ProcessAction(action, *controller)) mgr->monsteSpeakTime[paramType][action] = Now() + 3.0f;
+}
+
+// ---------------------------------------------------------------- events
+
+namespace MonsterAIEvents {
+
+void TriggerCheck(BaseController& monster, const MonsterAIConditionParam* param, eMonsterAICheckParamType type) {
+    MonsterAI* ai = AIOf(monster);
+    if (ai && ai->HasAI()) ai->CheckMonsterAICondition(param, type);
+}
+
+void OnHpChanged(BaseController& monster, int32_t prehp, int32_t newhp, int32_t maxhp) {
+    HpMonsterAIConditionParam* p = HpMonsterAIConditionParam::Allocate(prehp, newhp, maxhp);
+    TriggerCheck(monster, p, eMonsterAICheckParamType::Hp);
+    HpMonsterAIConditionParam::Release(p);
+}
+
+void OnKillReport(BaseController& monster, int32_t type, int32_t param) {
+    MonsterAIKillInfoParam* p = MonsterAIKillInfoParam::Allocate(monster.FighterID, type, param);
+    const eMonsterAICheckParamType kind = type == 0   ? eMonsterAICheckParamType::KillNum
+                                          : type == 1 ? eMonsterAICheckParamType::KillCarr
+                                                      : eMonsterAICheckParamType::None;
+    TriggerCheck(monster, p, kind);
+    MonsterAIKillInfoParam::Release(p);
+    if (type == 0)
+        if (MonsterAI* ai = AIOf(monster)) ai->MonsterKillPlayerNum = param;
+}
+
+void OnDeath(BaseController& monster) {
+    if (MonsterAI* ai = AIOf(monster)) ai->MonsterKillPlayerNum = 0;
+    EmptyMonsterAIConditionParam* p = EmptyMonsterAIConditionParam::Allocate();
+    TriggerCheck(monster, p, eMonsterAICheckParamType::Death);
+    EmptyMonsterAIConditionParam::Release(p);
+}
+
+void OnReleaseSkill(BaseController& monster, int32_t skillId) {
+    MonsterReleaseSkillInfoParam* p = MonsterReleaseSkillInfoParam::Allocate(skillId);
+    TriggerCheck(monster, p, eMonsterAICheckParamType::ReleaseSkill);
+    MonsterReleaseSkillInfoParam::Release(p);
+}
+
+void OnAITimer(BaseController& monster) {
+    MonsterAI* ai = AIOf(monster);
+    if (!ai || !ai->HasAI() || monster.IsDead || ai->NextRandomSuccessTime >= Now()) return;
+    EmptyMonsterAIConditionParam* p = EmptyMonsterAIConditionParam::Allocate();
+    TriggerCheck(monster, p, eMonsterAICheckParamType::RandomTime);
+    EmptyMonsterAIConditionParam::Release(p);
+}
+
+}  // namespace MonsterAIEvents
