@@ -16,6 +16,8 @@
 #include "engine/object/Transform.h"
 #include "world/ai/AImgr.h"
 #include "world/ai/follower/FollowerAI.h"
+#include "world/ai/monster/StandaloneMonsterAI.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/ElfController.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
@@ -487,6 +489,42 @@ TEST_F(AutoPlay, PartnerFarFromItsMasterIsPlacedOnItAndIdlesUntilItsTimeIsUp) {
     Pass(5.2);
     ai.Update();
     EXPECT_EQ(ai.curState, eFollowState::FOLLOW);
+}
+
+// ---------------------------------------------------------------- a monster run by the client
+
+TEST_F(AutoPlay, StandaloneMonsterSeesOnlyTheMainPlayerWithinItsViewAndAStillMonsterOnlyIdles) {
+    engine::Ref<engine::GameObject> reg = engine::GameObject::Create("registry");
+    bodies.push_back(reg);
+    PlayerManager* registry = reg->AddComponent<PlayerManager>().get();
+    BaseController* mon = Spawn("wolf", eObjectType::Monster, 16, 10);  // 6 units from the player
+    BaseController* other = Spawn("other", eObjectType::RemoteCharacter, 15, 10);
+    registry->AddRecipients(major->FighterID, major);
+    registry->AddRecipients(other->FighterID, other);
+
+    StandaloneMonsterAI ai(mon);
+    const std::vector<int32_t> skills{7};
+    ai.InitAIParams({16, 10}, 10, 1, 6, 0, 0, 1, &skills);
+    EXPECT_EQ(ai.SearchNearTarget(1), major) << "exactly at the view distance is seen; other players never";
+    ai.ViewDistance = 5.99f;
+    EXPECT_EQ(ai.SearchNearTarget(1), nullptr);
+
+    // A chase stops the skill's range short of the target, on the line toward the monster.
+    ai.SelfTarget = major;
+    ai.ChaseRaius = 100 * 0.1f * 0.8f;
+    major->SetPosition(engine::Vector3(40, 0, 10));
+    const engine::Vector2 chase = ai.GetChaseTargetPosition();
+    EXPECT_NEAR(chase.x, 32, 1e-4);
+    EXPECT_NEAR(chase.y, 10, 1e-4);
+
+    // Without move speed (this bare monster records none) it has nothing but idling.
+    ai.InitAI();
+    Pass(1);
+    ai.Update();
+    ai.ChangeState(eMonsterAIState::FIGHT);
+    EXPECT_EQ(ai.curState, eMonsterAIState::IDLE);
+    EXPECT_FALSE(ai.CheckCanTransition(eMonsterAIState::PATROL));
+    ai.Clear();
 }
 
 }  // namespace
