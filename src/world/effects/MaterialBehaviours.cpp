@@ -1,0 +1,152 @@
+#include "world/effects/MaterialBehaviours.h"
+
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+
+CORV_TYPE(ChangeMaterial, engine::Behaviour, engine::Field("Duration", &ChangeMaterial::Duration),
+          engine::Field("_isAdd", &ChangeMaterial::_isAdd));
+CORV_TYPE(DissloveControl, engine::Behaviour, engine::Field("OpenLight", &DissloveControl::OpenLight),
+          engine::Field("OpenOutLine", &DissloveControl::OpenOutLine),
+          engine::Field("OpenDisslove", &DissloveControl::OpenDisslove));
+CORV_TYPE(ChangeColor, engine::Behaviour);
+CORV_TYPE(UVMove, engine::Behaviour, engine::Field("SpeedX", &UVMove::SpeedX), engine::Field("SpeedY", &UVMove::SpeedY),
+          engine::Field("MoveSpeed", &UVMove::MoveSpeed));
+CORV_TYPE(MeshSortlayerChanger, engine::Behaviour, engine::Field("allRenderers", &MeshSortlayerChanger::allRenderers),
+          engine::Field("sortLayer", &MeshSortlayerChanger::sortLayer),
+          engine::Field("increasing", &MeshSortlayerChanger::increasing));
+CORV_TYPE(GuGuChangeFace, engine::Behaviour, engine::Field("NormalFace", &GuGuChangeFace::NormalFace),
+          engine::Field("AngryFace", &GuGuChangeFace::AngryFace), engine::Field("CryFace", &GuGuChangeFace::CryFace));
+
+// ---- timed material swap ----
+
+float ChangeMaterial::Now() { return engine::Time().time(); }
+
+void ChangeMaterial::Start(bool add, eEffectShaderType type) {
+    _isAdd = add;
+    currShaderEffect = int(type);
+    isPlaying = true;
+    startTimeTick = Now();
+    RestoreValue();
+    const size_t k = size_t(type);
+    std::shared_ptr<engine::Material> effect = k < Materials.size() ? Materials[k] : nullptr;
+    _render = gameObject()->GetComponent<engine::Renderer>();
+    if (!effect || !_render || !_render->sharedMaterial()) return;
+    _oldMat = _render->sharedMaterial();
+    _oldMats = _render->sharedMaterials();
+    effect->SetMainTexture(_oldMat->mainTexture());
+    std::vector<std::shared_ptr<engine::Material>> mats;
+    if (_isAdd) {
+        mats = _oldMats;
+        mats.push_back(effect);
+    } else {
+        mats.assign(_oldMats.size(), effect);
+    }
+    _render->SetSharedMaterial(effect);
+    _render->SetSharedMaterials(std::move(mats));
+}
+
+void ChangeMaterial::RestoreValue() {
+    if (!_oldMat || !_render) return;
+    _render->SetSharedMaterial(_oldMat);
+    _render->SetSharedMaterials(_oldMats);
+    _oldMat.reset();
+    _oldMats.clear();
+}
+
+void ChangeMaterial::Reset() {
+    isPlaying = false;
+    currShaderEffect = -1;
+    std::function<void()> done = std::move(changeOver);
+    changeOver = {};
+    if (done) done();
+}
+
+void ChangeMaterial::Update() {
+    if (!isPlaying) return;
+    const float now = Now();
+    if (now > startTimeTick + Duration) {
+        RestoreValue();
+        Reset();
+        return;
+    }
+    if (ActionUpDateMaterial) ActionUpDateMaterial(Duration > 0 ? (now - startTimeTick) / Duration : 1);
+}
+
+// ---- dissolve test ----
+
+void DissloveControl::Start() {
+    if (!material) return;
+    material->SetInt("_OpenLight", OpenLight);
+    material->SetInt("_OpenOutLine", OpenOutLine);
+}
+
+void DissloveControl::Update() {
+    time1 += engine::Time().deltaTime() * 0.1f;
+    if (!material) return;
+    if (OpenDisslove == 0) material->SetFloat("_DissloveAmount", 1 - time1);
+    else if (OpenDisslove == 2) material->SetFloat("_DissloveAmount", time1);
+}
+
+void DissloveControl::ToggleLight() {
+    OpenLight = reverseintTobool(OpenLight);
+    if (material) material->SetInt("_OpenLight", OpenLight);
+}
+
+void DissloveControl::ToggleOutLine() {
+    OpenOutLine = reverseintTobool(OpenOutLine);
+    if (material) material->SetInt("_OpenOutLine", OpenOutLine);
+}
+
+void DissloveControl::StepDisslove() {
+    time1 = 0;
+    OpenDisslove = (OpenDisslove + 1) % 3;
+    if (OpenDisslove == 1 && material) material->SetFloat("_DissloveAmount", 0);
+}
+
+// ---- colours, scrolling, sorting, faces ----
+
+void ChangeColor::ChangeMeshColor() {
+    engine::Ref<engine::MeshFilter> filter = gameObject()->GetComponent<engine::MeshFilter>();
+    if (!filter) return;
+    std::shared_ptr<engine::Mesh> mesh = filter->mesh();
+    if (!mesh) return;
+    mesh->colors.assign(mesh->vertices.size(), render.targetcolor);
+}
+
+void ChangeColor::ChangeShaderColor() {
+    if (!render.targetRender) return;
+    for (const auto& m : render.targetRender->materials())
+        if (m) m->SetColor(render.valueName, render.targetcolor);
+}
+
+void UVMove::Start() {
+    if (engine::Ref<engine::Renderer> r = gameObject()->GetComponent<engine::Renderer>()) material = r->material();
+}
+
+void UVMove::Update() {
+    if (!material) return;
+    const float dt = engine::Time().deltaTime();
+    deltX += SpeedX * dt * MoveSpeed;
+    deltY += SpeedY * dt * MoveSpeed;
+    material->SetTextureOffset("_MainTex", engine::Vector2(deltX, deltY));
+}
+
+void MeshSortlayerChanger::Start() {
+    for (const auto& r : allRenderers) {
+        if (!r) continue;
+        r->sortingOrder = sortLayer;
+        if (increasing) ++sortLayer;
+    }
+}
+
+void GuGuChangeFace::ChangeFace(int faceType) {
+    if (faceType < 1 || faceType > 3) return;
+    if (NormalFace) NormalFace->SetActive(faceType == 1);
+    if (AngryFace) AngryFace->SetActive(faceType == 2);
+    if (CryFace) CryFace->SetActive(faceType == 3);
+}

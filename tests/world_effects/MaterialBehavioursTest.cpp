@@ -1,0 +1,109 @@
+// Material, colour and motion parts of templates on the virtual clock: the timed extra pass and
+// swap, the dissolve test, the consecutive sorting orders, the arc curve and the timed flight.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/asset/Texture2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/object/Transform.h"
+#include "world/effects/MaterialBehaviours.h"
+#include "world/effects/MotionBehaviours.h"
+
+namespace {
+
+std::shared_ptr<engine::Material> Mat(const char* name) {
+    return std::make_shared<engine::Material>(engine::Shader::FindOrCreate("Std"), name);
+}
+
+class MaterialParts : public ::testing::Test {
+protected:
+    engine::testing::RuntimeFixture rt;
+};
+
+TEST_F(MaterialParts, GlowPassIsAddedThenTheMaterialsComeBack) {
+    auto go = engine::GameObject::Create("body");
+    auto r = go->AddComponent<engine::MeshRenderer>();
+    auto a = Mat("a"), b = Mat("b");
+    a->SetMainTexture(std::make_shared<engine::Texture2D>("skin", 2, 2));
+    r->SetSharedMaterials({a, b});
+    auto change = go->AddComponent<ChangeMaterial>();
+    auto glow = Mat("glow"), die = Mat("die");
+    change->Materials = {Mat("hit"), die, glow};
+    int ended = 0;
+    change->changeOver = [&] { ++ended; };
+    change->AddGlowMaterialEff();
+    ASSERT_EQ(r->sharedMaterials().size(), 3u);
+    EXPECT_EQ(r->sharedMaterials()[2], glow);
+    EXPECT_EQ(glow->mainTexture(), a->mainTexture());
+    rt.Frames(52, 0.02f);
+    EXPECT_EQ(r->sharedMaterials(), (std::vector<std::shared_ptr<engine::Material>>{a, b}));
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(change->GetEffectShaderType(), -1);
+    change->ReplaceMaterialEff();
+    EXPECT_EQ(r->sharedMaterials(), (std::vector<std::shared_ptr<engine::Material>>{die, die}));
+    // A refresh extends the effect from that moment.
+    rt.Frames(40, 0.02f);
+    change->RefreshMaterialEff();
+    rt.Frames(40, 0.02f);
+    EXPECT_EQ(r->sharedMaterials()[0], die);
+    rt.Frames(12, 0.02f);
+    EXPECT_EQ(r->sharedMaterials()[0], a);
+}
+
+TEST_F(MaterialParts, DissolveTestReachesOneAfterTenSeconds) {
+    auto go = engine::GameObject::Create("test");
+    auto d = go->AddComponent<DissloveControl>();
+    d->material = Mat("m");
+    d->OpenDisslove = 2;
+    rt.Frames(500, 0.02f);
+    EXPECT_NEAR(d->material->GetFloat("_DissloveAmount"), 1, 0.01f);
+    d->StepDisslove();
+    EXPECT_EQ(d->OpenDisslove, 0);
+    EXPECT_EQ(DissloveControl::reverseintTobool(0), 1);
+    EXPECT_EQ(DissloveControl::reverseintTobool(5), 0);
+}
+
+TEST_F(MaterialParts, SortingOrdersSkipMissingRenderers) {
+    auto go = engine::GameObject::Create("fx");
+    auto r1 = engine::GameObject::Create("r1", go->transform())->AddComponent<engine::MeshRenderer>();
+    auto r3 = engine::GameObject::Create("r3", go->transform())->AddComponent<engine::MeshRenderer>();
+    auto s = go->AddComponent<MeshSortlayerChanger>();
+    s->allRenderers = {r1, {}, r3};
+    s->increasing = true;
+    rt.Frames(1, 0.02f);
+    EXPECT_EQ(r1->sortingOrder, 888);
+    EXPECT_EQ(r3->sortingOrder, 889);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(MotionParts, BezierArcAndTimedFlight) {
+    // The arc's quadratic point: ends and middle.
+    const engine::Vector3 a{0, 0, 0}, c{2, 2, 0}, b{8, 0, 0};
+    EXPECT_FLOAT_EQ(EBezier::GetPoint(a, c, b, 0).x, 0);
+    EXPECT_FLOAT_EQ(EBezier::GetPoint(a, c, b, 1).x, 8);
+    EXPECT_FLOAT_EQ(EBezier::GetPoint(a, c, b, 0.5f).y, 1);
+    EXPECT_FLOAT_EQ(EBezier::GetPoint(a, c, b, 2).x, 8) << "t is clamped";
+    engine::testing::RuntimeFixture rt;
+    auto go = engine::GameObject::Create("bullet");
+    go->SetActive(false);
+    auto move = go->AddComponent<BulletMove>();
+    move->TargetPosition = {10, 0, 0};
+    go->SetActive(true);
+    rt.Frames(49, 0.02f);
+    EXPECT_FLOAT_EQ(go->transform()->position().x, 0) << "still in its delay";
+    rt.Frames(60, 0.02f);
+    EXPECT_NEAR(go->transform()->position().x, 10, 0.21f);
+    go->SetActive(false);
+    EXPECT_FLOAT_EQ(go->transform()->localPosition().x, 0);
+}
+
+}  // namespace
