@@ -202,6 +202,8 @@ void PreloadObjectManager::Update() {
     if (preloadOver || !DataObj) return;
     if (!LoadCfgOver) {
         LoadConfigManager* cfg = LoadConfigManager::Instance();
+        // The tables' queue is the living download manager (none: no queue), never one that is gone.
+        if (cfg) cfg->SetFetcher(DLManager::Instance());
         LoadCfgOver = cfg && cfg->isLoadComplate();
         if (!LoadCfgOver) {
             if (cfg && cfg->hasLoadFailed())

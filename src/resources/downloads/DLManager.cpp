@@ -22,7 +22,9 @@ CORV_TYPE(DLManager, engine::Behaviour);
 
 namespace {
 
-DLManager* gInstance = nullptr;
+// A handle, not a pointer: a manager whose runtime was torn down whole (without its
+// OnDestroy) reads as absent instead of dangling.
+engine::Ref<DLManager> gInstance;
 
 bool Succeeded(const engine::WebRequest& r) {
     const long code = r.responseCode();
@@ -52,24 +54,22 @@ void DownLoadFile::DisPose() {
 }
 
 DLManager::DLManager() = default;
-DLManager::~DLManager() {
-    if (gInstance == this) gInstance = nullptr;
-}
-DLManager* DLManager::Instance() { return gInstance; }
+DLManager::~DLManager() = default;
+DLManager* DLManager::Instance() { return gInstance.get(); }
 std::string DLManager::LocalAssetsPath() { return UpManager::LocalAssetsPath(); }
 
 void DLManager::Awake() {
-    if (gInstance && gInstance != this) {
+    if (DLManager* live = gInstance.get(); live && live != this) {
         // The update scene loaded again: the living download managers stay, this copy goes.
         engine::Destroy(gameObject());
         return;
     }
-    gInstance = this;
+    gInstance = engine::Ref<DLManager>(this);
     engine::DontDestroyOnLoad(gameObject());
 }
 void DLManager::OnDestroy() {
-    if (gInstance != this) return;
-    gInstance = nullptr;
+    if (gInstance.get() != this) return;
+    gInstance = {};
     // The config tables must not be queued on a queue that is gone.
     if (LoadConfigManager* cfg = LoadConfigManager::Instance()) cfg->SetFetcher(nullptr);
 }
