@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/LogLevelQuery.h"
 
 #include <atomic>
 #include <cstdio>
@@ -89,6 +90,7 @@ void RemoveLogSink(int id) {
 }
 
 void SetStderrLevel(LogLevel level) { g_stderrLevel.store(static_cast<int>(level)); }
+LogLevel StderrLevel() { return static_cast<LogLevel>(g_stderrLevel.load()); }
 
 struct LogCapture::State {
     mutable std::mutex mu;

@@ -66,6 +66,7 @@
 #include "features/guild/GuildTaskHandlers.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/FreeLookCam.h"
+#include "world/player/KeyBordInput.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
 #include "world/skills/NewSkillsData.h"
@@ -465,6 +466,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:CameraYaw", [] { return bool(PlayerHooks::CameraYaw); }},
         {"world/player/PlayController.h:ShowDeathTip", [] { return bool(PlayerHooks::ShowDeathTip); }},
         {"world/player/PlayController.h:SkillBuffId", [] { return bool(PlayerHooks::SkillBuffId); }},
+        {"world/player/KeyBordInput.h:LoadTimeline", [] { return bool(KeyBordInput::LoadTimeline); }},
         {"world/player/PlayController.h:TerrainTask", [] { return bool(PlotHooks::TerrainTask); }},
         {"world/player/PlayController.h:DefaultPet", [] { return bool(PlotHooks::DefaultPet); }},
         {"world/player/PlayController.h:PetHeadSpeak", [] { return bool(PlotHooks::PetHeadSpeak); }},

@@ -24,7 +24,9 @@
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/StateGraphInstance.h"
+#include "engine/input/Input.h"
 #include "world/player/FreeLookCam.h"
+#include "world/player/KeyBordInput.h"
 #include "world/player/PlayController.h"
 #include "world/player/ProtectCameraFromWallClip.h"
 #include "world/scene/MapManager.h"
@@ -156,6 +158,18 @@ TEST_F(PlotStates, ScriptedFishingStepsAtTheirTimes) {
         }
         EXPECT_EQ(pending(), s.left) << "at " << s.at;
     }
+}
+
+TEST_F(PlotStates, TestKeyZPlaysTheFishingSceneWithItsRodBuff) {
+    engine::Input::Install();
+    body->AddComponent<KeyBordInput>();
+    rt.Frames(1, 0.02f);
+    EXPECT_TRUE(pc->fishTimers.empty());
+    engine::Input::SimulateKeyDown(engine::KeyCode::Z);
+    rt.Frames(1, 0.02f);
+    engine::Input::SimulateKeyUp(engine::KeyCode::Z);
+    EXPECT_EQ(pc->fishTimers.size(), 4u);
+    EXPECT_EQ(buffs.size(), 1u) << "the rod buff";
 }
 
 TEST_F(PlotStates, PetSpeechPicksTheMapsRowCountsItAndStopsAtItsLimit) {

@@ -11,6 +11,7 @@
 #include "core/system/SystemManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/LogLevelQuery.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -28,6 +29,7 @@
 #include "world/ai/AImgr.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/FreeLookCam.h"
+#include "world/player/KeyBordInput.h"
 #include "world/player/PlayController.h"
 #include "world/player/QorxJoystick.h"
 #include "world/player/QorxJoystickInput.h"
@@ -68,6 +70,9 @@ void WorldManager::Awake() {
     }
     s_instance = this;
     if (!gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
+    // The desktop test keys only when debugging.
+    if (engine::StderrLevel() == engine::LogLevel::Debug && !gameObject()->GetComponent<KeyBordInput>())
+        gameObject()->AddComponent<KeyBordInput>();
 }
 
 void WorldManager::OnDestroy() {

@@ -1,0 +1,23 @@
+#pragma once
+// Test keys for a desktop run: Z plays the scripted fishing scene with its rod buff, D plays
+// the test timeline. The world manager adds it only while the log runs at debug level.
+#include <functional>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Routine.h"
+
+class KeyBordInput : public engine::Behaviour {
+public:
+    engine::Vector3 camoffset;
+    float LightNess = 1;
+
+    // The timeline manager loads and plays a timeline by id.
+    static inline std::function<void(int timelineId)> LoadTimeline;
+
+    void Update() override;
+    static engine::Vector3 GetPostion(const engine::Matrix4x4& m) { return {m.m[0][3], m.m[1][3], m.m[2][3]}; }
+    // Transfers to map 7, then two seconds later back to map 1.
+    engine::Routine EntMAP();
+};
