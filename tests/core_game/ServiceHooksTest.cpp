@@ -63,6 +63,7 @@
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/combat/CombatDropHandlers.h"
 #include "world/combat/DamageProcess.h"
+#include "world/combat/ServerSynControllerManagerHelper.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/FreeLookCam.h"
@@ -565,6 +566,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"common/RewardCell.h:services().shortNum", [] { return bool(RewardCell::services().shortNum); }},
         {"world/entity/controller/Health.h:Displays", [] { return Health::Displays != nullptr; }},
         {"world/combat/DamageProcess.h:ShowDamageWords", [] { return bool(DamageProcess::ShowDamageWords); }},
+        {"world/combat/DamageProcess.h:MonsterHpChanged", [] { return bool(DamageProcess::MonsterHpChanged); }},
+        {"world/combat/ServerSynControllerManagerHelper.h:MonsterReleased",
+         [] { return bool(ServerSynControllerManagerHelper::MonsterReleased); }},
         {"features/mainui/UIFollowTarget.h:DefaultCameras", [] { return bool(UIFollowTarget::DefaultCameras); }},
         {"core/game/Loading.h:SetTipSource()", [] { return Installed("Loading::SetTipSource", "core/game/Loading.cpp"); }},
         {"net/MessageHandler.h:SetScriptFactory()", [] { return Installed("MessageHandler::SetScriptFactory", "net/MessageHandler.cpp"); }},

@@ -9,6 +9,8 @@
 #include "world/ai/AImgr.h"
 #include "world/ai/follower/FollowerAI.h"
 #include "world/ai/monster/MonsterAI.h"
+#include "world/combat/DamageProcess.h"
+#include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/objects/MonsterController.h"
@@ -224,6 +226,12 @@ void StartupServices::InstallAI() {
         return ai;
     };
     MonsterAIManager::Registrar = RegisterMonsterAI;
+    ServerSynControllerManagerHelper::MonsterReleased = [](BaseController& monster, int32_t skillId) {
+        MonsterAIEvents::OnReleaseSkill(monster, skillId);
+    };
+    DamageProcess::MonsterHpChanged = [](BaseController& monster, int32_t prehp, int32_t newhp, int32_t maxhp) {
+        MonsterAIEvents::OnHpChanged(monster, prehp, newhp, maxhp);
+    };
     WorldObjectHooks::SetAIRun = [](bool run) {
         if (AImgr* ai = AImgr::MajorAI()) ai->SetAIRun(run);
     };

@@ -330,8 +330,11 @@ void DamageProcess::WhenAttChange(const DelayDamageInfo& info) {
         attr->hd = info.Hd;
     }
     if (bc->components->health) {
+        const int32_t before = bc->components->health->currenthp;
         bc->components->health->currenthp = info.Hp;
         bc->components->health->UpdateUI(0);
+        if (bc->ObType == eObjectType::Monster && MonsterHpChanged && before != info.Hp)
+            MonsterHpChanged(*bc, before, info.Hp, bc->components->health->maxHp);
     }
     // Words show for the main player's own hits (the other fighters' fights stay silent).
     if (ShowDamageWords && role && info.FromFighterID == role->fighterId) ShowDamageWords(info);

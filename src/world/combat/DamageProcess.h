@@ -9,6 +9,8 @@
 
 #include "engine/math/Vector2.h"
 
+class BaseController;
+
 namespace Com::Message {
 class SkillResultMsg;
 }
@@ -102,6 +104,9 @@ public:
 
     // The floating words of one applied damage word (the head text panel, set at start-up).
     static inline std::function<void(const DelayDamageInfo&)> ShowDamageWords;
+    // A monster's hit points changed through damage (its condition AI reacts; set at start-up).
+    static inline std::function<void(BaseController& monster, int32_t prehp, int32_t newhp, int32_t maxhp)>
+        MonsterHpChanged;
 
     std::vector<DelayActPerformInfo*> DelayActList;
 
