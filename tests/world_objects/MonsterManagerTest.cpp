@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "world/ai/monster/MonsterAI.h"
+
 #include "common/FrameTimerHeap.h"
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_scene_monster.h"
@@ -194,6 +196,21 @@ TEST_F(MonsterManagerTest, DeathFadesAfterFourSecondsAndACalledMonsterShowsAfter
     EXPECT_EQ(MonsterManager::Instance(), nullptr);
     EXPECT_EQ(PlayerManager::Instance()->GetRecipient("c1"), nullptr);
     EXPECT_EQ(FrameTimerHeap::Count(), 0) << "no timer outlives its monster";
+}
+
+TEST_F(MonsterManagerTest, AKillReportOfCountsSetsTheMonstersKillCountAndOtherTypesDoNot) {
+    manager->AddMonster(Record("m1", 1));
+    MonsterController* mc = Loaded("m1");
+    auto* ai = dynamic_cast<MonsterAI*>(mc->components->MonsterAI.get());
+    ASSERT_NE(ai, nullptr);
+    struct Case {
+        const char* id;
+        int32_t type, value, count;
+    };
+    for (const Case c : {Case{"m1", 0, 3, 3}, Case{"m1", 1, 2, 3}, Case{"m1", 7, 9, 3}, Case{"nobody", 0, 5, 3}}) {
+        manager->HandleMonsterKillPlayerInfo(c.id, c.type, c.value);
+        EXPECT_EQ(ai->MonsterKillPlayerNum, c.count) << c.id << " type " << c.type;
+    }
 }
 
 }  // namespace

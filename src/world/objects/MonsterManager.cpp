@@ -1,5 +1,7 @@
 #include "world/objects/MonsterManager.h"
 
+#include "world/ai/monster/MonsterAI.h"
+
 #include "common/GameEvents.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_monster.h"
@@ -74,6 +76,12 @@ MonsterController* MonsterManager::ControllerOf(const MonsterInfo* info) {
 MonsterInfo* MonsterManager::Find(std::string_view fighterId) const {
     const std::shared_ptr<MonsterInfo>* p = MonsterInfos.Find(std::string(fighterId));
     return p ? p->get() : nullptr;
+}
+
+void MonsterManager::HandleMonsterKillPlayerInfo(const std::string& fighterId, int32_t type, int32_t value) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__HandleMonsterKillPlayerInfo_String_Int32_Int32_Void__Delegate", this,
+                     fighterId, type, value);
+    if (MonsterController* mc = GetMonsterBcByFighterID(fighterId)) MonsterAIEvents::OnKillReport(*mc, type, value);
 }
 
 MonsterController* MonsterManager::GetMonsterBcByFighterID(const std::string& fighterId) const {

@@ -41,6 +41,9 @@ public:
     void MonsterDie(const std::string& fighterId, const std::string& killerId);
     void HandleSyncMove(const std::string& fighterId, std::span<const int32_t> path);
     void HandleSetMonsterPosition(const std::string& fighterId, int32_t x, int32_t y);
+    // The server's kill report of a monster (type 0: how many players it killed, 1: the career
+    // of the one it killed): its condition AI checks, and type 0 sets its kill count.
+    void HandleMonsterKillPlayerInfo(const std::string& fighterId, int32_t type, int32_t value);
     // The warning areas a monster announces before its skill lands (world points).
     void HandleMonsterSkillWarning(const Com::Message::S_SYN_PRE_RELEASE_SKILL& msg);
     void ProcessMonsterSkillWarning(MonsterController& monster, int32_t skillId,
