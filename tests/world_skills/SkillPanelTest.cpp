@@ -48,6 +48,7 @@ protected:
         data = NewSkillsData::Instance();
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
             sent.push_back(m.GetDescriptor()->name());
+            if (auto* p = dynamic_cast<const Com::Message::C_PUT_ON_SKILL_POS*>(&m)) putOns.push_back(*p);
         };
         for (uint32_t base : {1001u, 1101u, 1201u}) Row(base, base, 1, 1);
         Row(1002, 1001, 2, 1);
@@ -88,6 +89,7 @@ protected:
 
     GameConst consts;
     std::vector<std::string> sent;
+    std::vector<Com::Message::C_PUT_ON_SKILL_POS> putOns;
     RoleInfo role;
     NewSkillsData* data = nullptr;
 };
@@ -150,6 +152,45 @@ TEST_F(SkillPanel, EntriesArePooledAndNamedByTheirCounter) {
     tog->SetChild(*data->ShowSkillInfo.Find(1), 0, true);
     ASSERT_EQ(entries->childCount(), 5);
     EXPECT_EQ(entries->GetChild(4)->gameObject()->name(), "4");
+}
+
+TEST_F(SkillPanel, EquipSlotsFollowTheUnlockLevelsAndAReplacementNamesTheSlot) {
+    scene_test::Store("generalContainer", T_base_general::Desc(),
+                      {{{"KEY", "skilllearnlevel"}, {"VALUE", "10,20,30,40"}},
+                       {{"KEY", "xinfa_skilllearnlevel"}, {"VALUE", "10,20,20,30"}},
+                       {{"KEY", "bisha_skilllearnlevel"}, {"VALUE", "30"}}});
+    consts.InitialGeneralGameConst();
+    data->EqpSkillDic[1] = data->GetSkillPtr(1001);
+    data->EqpSkillDic[5] = data->GetSkillPtr(1201);
+    data->EqpXinSkillList = {3001};
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(2);
+    pad->SetCurrentToggle(2);
+    ASSERT_TRUE(pad->ShowSkillControl->EquipSkill);
+    EquipSkillControl& page = *pad->ShowSkillControl->EquipSkill;
+    ASSERT_EQ(page.CarrSkills.size(), 4u);
+    ASSERT_EQ(page.XinSkills.size(), 4u);
+    auto keys = [](const std::vector<engine::Ref<SkillBox>>& row) {
+        std::vector<std::string> out;
+        for (const auto& b : row) out.push_back(b->locked ? "locked" : b->key);
+        return out;
+    };
+    // Level 25: slots of levels 10 and 20 open, 30 and 40 locked; three xinfa boxes open.
+    EXPECT_EQ(keys(page.CarrSkills), (std::vector<std::string>{"1001", "normal", "locked", "locked"}));
+    EXPECT_EQ(keys(page.XinSkills), (std::vector<std::string>{"3001", "normal", "normal", "locked"}));
+    EXPECT_TRUE(page.CrtSkill->locked) << "below the critical level even with a critical skill stored";
+
+    putOns.clear();
+    page.SetRepleaseSkill(data->GetSkill(1101));
+    EXPECT_TRUE(page.CarrSkills[0]->selecting);
+    EXPECT_FALSE(page.CarrSkills[2]->selecting) << "locked boxes take no part";
+    page.CarrSkills[0]->OnClickIcon();
+    ASSERT_EQ(putOns.size(), 1u);
+    EXPECT_EQ(putOns[0].pos(), 1);
+    EXPECT_EQ(putOns[0].targetid(), 1101);
+    EXPECT_EQ(putOns[0].type(), 1);
+    for (const auto& b : page.CarrSkills) EXPECT_FALSE(b->selecting);
 }
 
 TEST_F(SkillPanel, TheTalentTabSelectsTheFirstTalentAndSurvivesAShortOpenLevelList) {

@@ -78,8 +78,14 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     EXPECT_EQ(putOns[0].b, 1);     // active skill
     EXPECT_EQ(putOns[0].c, 1002);  // the new row
 
-    // The equip tab shows the pad slots as the server holds them: the new row on slot 1.
-    EXPECT_NE(screens[2].find("1:1001 2:- 3:- 4:- 5:-"), std::string::npos) << screens[2];
+    // The equip tab shows the pad slots as the server holds them: the skill on slot 1, slot 2
+    // open and empty at level 12, slots 3 and 4 locked (levels 1, 10, 20, 30).
+    const std::string& equip = screens[2];
+    const size_t carr = equip.find("EquipPage/");
+    ASSERT_NE(carr, std::string::npos) << equip;
+    const std::string page = equip.substr(carr);
+    EXPECT_NE(page.find("label \"1001\""), std::string::npos) << page;
+    EXPECT_NE(page.find("label \"normal\""), std::string::npos) << page;
 
     // The talent tab: the demo talent (two levels, none learned) selected on the first board.
     EXPECT_NE(screens[3].find("Talent/"), std::string::npos) << screens[3];

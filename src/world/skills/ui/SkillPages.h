@@ -117,6 +117,7 @@ class LeftSkillShowControl : public PageBase {
 public:
     engine::Ref<Pad_NewSkill> Father;
     engine::Ref<UpSkillControl> UpSkill;
+    engine::Ref<class EquipSkillControl> EquipSkill;
     engine::Ref<UILabel> EquipLab;
     std::shared_ptr<AllSkillInfo> _curSkill;
     std::shared_ptr<CombInfo> _curComb;
@@ -129,4 +130,26 @@ public:
     bool IsCanShowSkill(int32_t& skillId) const;
     void RefreshGoldAndItem();
     void ResetShow();
+};
+
+class SkillBox;
+
+// The equip page: the critical slot, four career slots and four xinfa boxes, each locked,
+// empty ("normal") or holding a skill with a take-off button; a replacement picks a slot.
+class EquipSkillControl : public PageBase {
+public:
+    engine::Ref<UILabel> CriTitle, CarrTitle, XinTitle;
+    engine::Ref<UILabel> AtkIcon;
+    engine::Ref<SkillBox> CrtSkill;
+    std::vector<engine::Ref<SkillBox>> CarrSkills;
+    std::vector<engine::Ref<SkillBox>> XinSkills;
+
+    void InitLanguage() override;
+    void ShowPage(bool isShow) override;
+    void InitSkill();
+    void SetCriSkill();
+    void SetCarrSkill();
+    void SetXinSkill();
+    void SetAtkIcon();
+    void SetRepleaseSkill(const skillsInfo* skill);
 };

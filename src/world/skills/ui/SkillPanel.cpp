@@ -49,7 +49,11 @@ CORV_TYPE(UpSkillControl, PageBase, Field("TitleLab", &UpSkillControl::TitleLab)
           Method("SendUpSkillMsg", &UpSkillControl::SendUpSkillMsg),
           Method("AutoUpSkillMsg", &UpSkillControl::AutoUpSkillMsg));
 CORV_TYPE(LeftSkillShowControl, PageBase, Field("UpSkill", &LeftSkillShowControl::UpSkill),
-          Field("EquipLab", &LeftSkillShowControl::EquipLab));
+          Field("EquipSkill", &LeftSkillShowControl::EquipSkill), Field("EquipLab", &LeftSkillShowControl::EquipLab));
+CORV_TYPE(EquipSkillControl, PageBase, Field("CriTitle", &EquipSkillControl::CriTitle),
+          Field("CarrTitle", &EquipSkillControl::CarrTitle), Field("XinTitle", &EquipSkillControl::XinTitle),
+          Field("AtkIcon", &EquipSkillControl::AtkIcon), Field("CrtSkill", &EquipSkillControl::CrtSkill),
+          Field("CarrSkills", &EquipSkillControl::CarrSkills), Field("XinSkills", &EquipSkillControl::XinSkills));
 CORV_TYPE(Pad_NewSkill, PadBase, Field("CloseButton", &Pad_NewSkill::CloseButton),
           Field("PlaySkillPreview", &Pad_NewSkill::PlaySkillPreview),
           Field("SkillTogControl", &Pad_NewSkill::SkillTogControl),
@@ -173,6 +177,8 @@ void Pad_NewSkill::InitGameObject() {
         ShowSkillControl->Father = engine::Ref<Pad_NewSkill>(this);
         if (ShowSkillControl->UpSkill) ShowSkillControl->UpSkill->Father = engine::Ref<Pad_NewSkill>(this);
         ShowSkillControl->InitPage();
+        if (ShowSkillControl->UpSkill) ShowSkillControl->UpSkill->InitPage();
+        if (ShowSkillControl->EquipSkill) ShowSkillControl->EquipSkill->InitPage();
     }
 }
 
@@ -645,6 +651,7 @@ void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
     _curSkill = std::move(skill);
     _curComb.reset();
     SetText(EquipLab, "");
+    if (EquipSkill) EquipSkill->ShowPage(false);
     if (UpSkill) {
         UpSkill->gameObject()->SetActive(true);
         UpSkill->SetSkillInfo(_curSkill);
@@ -655,29 +662,22 @@ void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<CombInfo> comb) {
     _curComb = std::move(comb);
     _curSkill.reset();
     if (UpSkill) UpSkill->gameObject()->SetActive(false);
+    if (EquipSkill) EquipSkill->ShowPage(false);
     SetText(EquipLab, _curComb ? _curComb->GetCombCmd() : std::string());
 }
 
 void LeftSkillShowControl::SetEquipInfo() {
     if (UpSkill) UpSkill->gameObject()->SetActive(false);
-    RefreshEqpSkill();
+    SetText(EquipLab, "");
+    if (EquipSkill) EquipSkill->ShowPage(true);
 }
 
 void LeftSkillShowControl::RefreshEqpSkill() {
-    NewSkillsData* data = NewSkillsData::Instance();
-    if (!data || !Father || Father->CurTogEnum() != Pad_NewSkill::NewSkillEnum::EQUIP_SKILL) return;
-    std::string text;
-    for (int32_t pos = 1; pos <= SkillConst::NORMAL_SKILL_CRI_POS; ++pos) {
-        auto it = data->EqpSkillDic.find(pos);
-        text += std::to_string(pos) + ":" + (it != data->EqpSkillDic.end() && it->second ? SkillName(*it->second) : "-");
-        if (pos < SkillConst::NORMAL_SKILL_CRI_POS) text += " ";
-    }
-    SetText(EquipLab, text);
+    if (EquipSkill && EquipSkill->gameObject()->activeSelf()) SetEquipInfo();
 }
 
 void LeftSkillShowControl::SetRepleaseSkill(const skillsInfo* info) {
-    if (!info) return;
-    SetText(EquipLab, Replace1(Text("RepleaseSkill"), SkillName(*info)));
+    if (EquipSkill && EquipSkill->gameObject()->activeSelf()) EquipSkill->SetRepleaseSkill(info);
 }
 
 bool LeftSkillShowControl::IsCanShowSkill(int32_t& skillId) const {
@@ -813,4 +813,137 @@ void UpSkillControl::AutoUpSkillMsg() {
 void UpSkillControl::RefreshGoldAndItem() {
     const skillsInfo* s = _selectSkill ? _selectSkill->Skinfo.get() : nullptr;
     if (s && CostObj && CostObj->activeInHierarchy()) SetCostMoney(*s);
+}
+
+// ---- the equip page ----
+
+namespace {
+
+// A box holding an equipped skill: its base skill and a take-off button.
+void ShowEquipped(SkillBox& box, const std::shared_ptr<skillsInfo>& skill) {
+    box.SetLock(false);
+    box.SetKey(std::to_string(skill->BaseSkillId));
+    std::weak_ptr<skillsInfo> weak = skill;
+    box.SetMinus([weak] {
+        if (auto s = weak.lock()) NewSkillsData::EqpSkill(s.get(), false);
+    });
+}
+
+void ShowEmpty(SkillBox& box) {
+    box.SetLock(false);
+    box.SetKey("normal");
+    box.SetMinus(nullptr);
+}
+
+void ShowLocked(SkillBox& box) {
+    box.SetKey("");
+    box.SetLock(true);
+}
+
+}  // namespace
+
+void EquipSkillControl::InitLanguage() {
+    PageBase::InitLanguage();
+    SetText(CriTitle, Text("SkillNewType2"));
+    SetText(CarrTitle, Text("SkillNewType1"));
+    SetText(XinTitle, Text("SkillNewType3"));
+}
+
+void EquipSkillControl::ShowPage(bool isShow) {
+    PageBase::ShowPage(isShow);
+    if (isShow) InitSkill();
+}
+
+void EquipSkillControl::InitSkill() {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__InitSkill_Void__Delegate", this);
+    SetCriSkill();
+    SetCarrSkill();
+    SetXinSkill();
+    SetAtkIcon();
+}
+
+void EquipSkillControl::SetCriSkill() {
+    NewSkillsData* data = NewSkillsData::Instance();
+    if (!CrtSkill || !data) return;
+    skillsInfo* cri = nullptr;
+    if (!NewSkillsData::CriUnlocked())
+        ShowLocked(*CrtSkill);
+    else if (data->IsEquipCriSkill(cri))
+        ShowEquipped(*CrtSkill, data->EqpSkillDic[SkillConst::NORMAL_SKILL_CRI_POS]);
+    else
+        ShowEmpty(*CrtSkill);
+}
+
+void EquipSkillControl::SetCarrSkill() {
+    NewSkillsData* data = NewSkillsData::Instance();
+    const GameConst* gc = GameManager::GameConst;
+    if (!data || !gc) return;
+    const auto& levels = gc->AutoLearnSkillLevel();
+    for (size_t i = 0; i < CarrSkills.size(); ++i) {
+        if (!CarrSkills[i]) continue;
+        SkillBox& box = *CarrSkills[i];
+        for (size_t k = i; k < levels.size(); ++k) {
+            if (!NewSkillsData::LevelReached(levels[k])) {
+                ShowLocked(box);
+                continue;
+            }
+            auto it = k < SkillConst::NORMAL_SKILL_POS.size() ? data->EqpSkillDic.find(SkillConst::NORMAL_SKILL_POS[k])
+                                                                : data->EqpSkillDic.end();
+            if (it != data->EqpSkillDic.end() && it->second)
+                ShowEquipped(box, it->second);
+            else
+                ShowEmpty(box);
+            break;
+        }
+    }
+}
+
+void EquipSkillControl::SetXinSkill() {
+    NewSkillsData* data = NewSkillsData::Instance();
+    if (!data) return;
+    const int32_t open = data->GetOpenXinSkillOpenBoxCount();
+    for (size_t i = 0; i < XinSkills.size(); ++i) {
+        if (!XinSkills[i]) continue;
+        SkillBox& box = *XinSkills[i];
+        if (open == 0) {
+            ShowLocked(box);
+        } else if (i < data->EqpXinSkillList.size()) {
+            if (auto s = data->GetSkillPtr(data->EqpXinSkillList[i])) ShowEquipped(box, s);
+        } else if (static_cast<int32_t>(i) < open) {
+            ShowEmpty(box);
+        } else {
+            ShowLocked(box);
+        }
+    }
+}
+
+void EquipSkillControl::SetAtkIcon() {
+    const RoleInfo* role = Role();
+    SetText(AtkIcon, "sk_" + std::to_string(role ? role->CAREER : 0));
+}
+
+void EquipSkillControl::SetRepleaseSkill(const skillsInfo* skill) {
+    CORV_HOTFIX_HOOK(void, "__EquipSkillControl__SetRepleaseSkill_skillsInfo_Void__Delegate", this, skill);
+    if (!skill) return;
+    const bool career = skill->NewType == SkillConst::NEW_TYPE_CARRER && skill->ShowSkillType != SkillConst::FZ_SKILL_TYPE;
+    const bool xin = skill->NewType == SkillConst::NEW_TYPE_XIN;
+    if (!career && !xin) return;
+    const auto id = static_cast<int32_t>(skill->SkId);
+    std::vector<engine::Ref<SkillBox>>& row = career ? CarrSkills : XinSkills;
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (!row[i] || row[i]->locked) continue;
+        engine::Ref<EquipSkillControl> self(this);
+        row[i]->Select(true, [self, i, id, career] {
+            NewSkillsData* data = NewSkillsData::Instance();
+            if (!self || !data) return;
+            if (career) {
+                const int32_t pos = i < SkillConst::NORMAL_SKILL_POS.size() ? SkillConst::NORMAL_SKILL_POS[i] : 0;
+                if (data->EqpSkillDic.count(pos)) CServicesSkill::SendPutOnSkillPos(pos, id, SkillConst::ZD_SKILL_TYPE);
+            } else if (i < data->EqpXinSkillList.size()) {
+                CServicesSkill::SendPutOnBdSkil(id, data->EqpXinSkillList[i], 1);
+            }
+            for (auto& other : career ? self->CarrSkills : self->XinSkills)
+                if (other && !other->locked) other->DoSelectFin();
+        });
+    }
 }

@@ -32,7 +32,8 @@
 using engine::Field;
 
 CORV_TYPE(SkillBox, engine::Behaviour, Field("NameLab", &SkillBox::NameLab), Field("Red", &SkillBox::Red),
-          Field("GreyObj", &SkillBox::GreyObj), engine::Method("OnClickIcon", &SkillBox::OnClickIcon));
+          Field("GreyObj", &SkillBox::GreyObj), Field("LockObj", &SkillBox::LockObj), Field("MinusBtn", &SkillBox::MinusBtn),
+          Field("SelectObj", &SkillBox::SelectObj), engine::Method("OnClickIcon", &SkillBox::OnClickIcon));
 CORV_TYPE(TalentSkillControl, PageBase, Field("RightTogs", &TalentSkillControl::RightTogs),
           Field("RightTogReds", &TalentSkillControl::RightTogReds),
           Field("LevelOpenBtn", &TalentSkillControl::LevelOpenBtn), Field("TightTogLab", &TalentSkillControl::TightTogLab),
@@ -97,12 +98,39 @@ void SkillBox::SetSkillBox(int32_t baseId, const std::string& name) {
     BaseId = baseId;
     SetText(NameLab, name);
 }
+void SkillBox::SetKey(const std::string& k) {
+    key = k;
+    SetText(NameLab, k);
+}
+void SkillBox::SetLock(bool isLock) {
+    locked = isLock;
+    SetActive(LockObj, isLock);
+    if (isLock) SetMinus(nullptr);
+}
+void SkillBox::SetMinus(std::function<void()> action) {
+    if (!MinusBtn) return;
+    MinusBtn->gameObject()->SetActive(action != nullptr);
+    MinusBtn->onClick.clear();
+    if (action) EventDelegate::Set(MinusBtn->onClick, EventDelegate(std::move(action)));
+}
+void SkillBox::Select(bool on, std::function<void()> action) {
+    selecting = on;
+    selectAction = on ? std::move(action) : nullptr;
+    SetActive(SelectObj, on);
+}
+void SkillBox::DoSelectFin() { Select(false, nullptr); }
 void SkillBox::SetGrey(bool isGrey) {
     grey = isGrey;
     SetActive(GreyObj, isGrey);
 }
 void SkillBox::SetRed(bool show) { SetActive(Red, show); }
 void SkillBox::OnClickIcon() {
+    if (selecting) {
+        auto act = selectAction;
+        DoSelectFin();
+        if (act) act();
+        return;
+    }
     if (onClick) onClick();
 }
 
