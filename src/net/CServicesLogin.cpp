@@ -24,6 +24,8 @@ void CServicesLogin::SendUserDeletePlayer(int playerID) {
 
 void CServicesLogin::SendUserRequestDataNew(int playerID) {
     engine::LogInfo("Client Msg, Login Request + player ID Is " + std::to_string(playerID));
+    // The role-data reply has no failure answer of its own: the load-error watch times it out.
+    if (auto& watch = NetSocket::NetworkManager::links().watchUserRequest) watch();
     Com::Message::C_USER_REQUEST_DATA_NEW msg;
     msg.set_playerid(playerID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);

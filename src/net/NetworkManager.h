@@ -45,6 +45,7 @@ public:
         std::function<void()> releaseBlockConfigID;            // SvrMapConfig.ReleaseBlockConfigID
         std::function<std::string(const std::string& group, const std::string& key)> languageText;
         std::function<void()> quitApplication;                 // default: engine quit
+        std::function<void()> watchUserRequest;                // GameErrorCheck: the role-data wait
     };
     static Links& links();
 

@@ -32,6 +32,7 @@
 #include "hotfix/HFManager.h"
 #include "items/GuiBagItem.h"
 #include "net/NetworkManager.h"
+#include "features/login/SUserRequestDataNew.h"
 #include "net/UpkeepHandlers.h"
 #include "platform/PlatformSdkManager.h"
 #include "platform/PushMesManager.h"
@@ -274,6 +275,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"net/NetworkManager.h:links().showLoginFailTip", [] { return bool(NetworkManager::links().showLoginFailTip); }},
         {"net/NetworkManager.h:links().initSystemSet", [] { return bool(NetworkManager::links().initSystemSet); }},
         {"net/NetworkManager.h:links().releaseBlockConfigID", [] { return bool(NetworkManager::links().releaseBlockConfigID); }},
+        {"net/NetworkManager.h:links().watchUserRequest", [] { return bool(NetworkManager::links().watchUserRequest); }},
+        {"features/login/SUserRequestDataNew.h:links().userRequestAnswered",
+         [] { return bool(NetSocket::Handler::SUserRequestDataNew::links().userRequestAnswered); }},
         {"net/NetworkManager.h:links().languageText", [] { return bool(NetworkManager::links().languageText); }},
         {"net/NetworkManager.h:links().quitApplication", [] { return bool(NetworkManager::links().quitApplication); }},
         {"net/UpkeepHandlers.h:ErrorCodeText", [] { return bool(NetSocket::Handler::SExceptionMsgHandler::ErrorCodeText); }},

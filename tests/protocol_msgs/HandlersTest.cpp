@@ -13,13 +13,16 @@
 #include "engine/Log.h"
 #include "features/bag/BagPacks.h"
 #include "features/login/SUserRequestDataNew.h"
+#include "engine/io/Settings.h"
 #include "features/role/AchivesData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "net/CServicesPlayer.h"
 #include "net/MessageHandler.h"
+#include "protocol/proto/arena.pb.h"
 #include "protocol/proto/bag.pb.h"
+#include "protocol/proto/welfare_hall.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/role.pb.h"
@@ -434,7 +437,7 @@ TEST_F(LoginData, AppliesTheRoleAndSendsTheFirstRequests) {
     d->mutable_playerext()->set_backpacksize(80);
     d->set_gametaskid(5001);
     server.SendMessage(1039, reply);
-    ASSERT_TRUE(Pump([&] { return PlayerManager::characterInfo && server.ReceivedCount() >= 3; }));
+    ASSERT_TRUE(Pump([&] { return PlayerManager::characterInfo && server.ReceivedCount() >= 16; }));
     const RoleInfo& r = *PlayerManager::characterInfo;
     EXPECT_EQ(r.name, "勇者");
     EXPECT_EQ(r.CAREER, 1) << "career 0 becomes 1";
@@ -453,11 +456,58 @@ TEST_F(LoginData, AppliesTheRoleAndSendsTheFirstRequests) {
     EXPECT_EQ(BagPacks::Instance().BackpackSize, 80);
     EXPECT_LT(std::llabs(TimerManager::Main().GetServerMilliseconds() - (open + 71LL * 3600 * 1000)), 5000);
     const auto f = server.Received();
-    ASSERT_GE(f.size(), 3u);
+    ASSERT_GE(f.size(), 1u);
     EXPECT_EQ(f[0].id, 2001);
     EXPECT_EQ(ParseFrame<Com::Message::C_ENTER_MAP>(f[0]).mapid(), 1003);
-    EXPECT_EQ(f[1].id, 6001);
-    EXPECT_EQ(f[2].id, 6105);
+}
+
+// The first requests of an entered role, in order; the secret treasure only from level 24 on.
+TEST_F(LoginData, FirstRequestsInOrderByLevel) {
+    const std::vector<int> below = {2001, 11450, 11209, 6301, 6325, 6001, 6201, 6105,
+                                    11477, 3566, 3810, 9705, 4418, 9501, 8416, 8901};
+    std::vector<int> from24 = below;
+    from24.insert(from24.begin() + 12, 11494);
+    for (auto [level, want] : {std::pair{23, below}, {24, from24}}) {
+        server.ClearReceived();
+        S_USER_REQUEST_DATA_NEW reply;
+        reply.mutable_logindata()->mutable_playerpropertymsg()->set_level(level);
+        reply.mutable_logindata()->mutable_playerpropertymsg()->set_mapid(1);
+        server.SendMessage(1039, reply);
+        const auto f = Requests(want.size());
+        std::vector<int> ids;
+        for (const auto& frame : f) ids.push_back(frame.id);
+        EXPECT_EQ(ids, want) << "level " << level;
+        const auto arena = ParseFrame<Com::Message::C_PLAYER_ARENA_INFO>(f[8]);
+        EXPECT_EQ(arena.type(), 1);
+        const auto offline = ParseFrame<Com::Message::C_OFFLINE_INFO>(f[9]);
+        EXPECT_EQ(offline.type(), 3);
+        EXPECT_FALSE(offline.selleqp());
+    }
+}
+
+// The first login on a device reports its point once; every login reports the login point.
+TEST_F(LoginData, FirstLoginPointOnlyOnce) {
+    engine::Settings::DeleteKey("click_landing");
+    for (int round = 0; round < 2; ++round) {
+        engine::LogCapture log;
+        S_USER_REQUEST_DATA_NEW reply;
+        reply.mutable_logindata()->mutable_playerpropertymsg()->set_mapid(1);
+        server.SendMessage(1039, reply);
+        ASSERT_TRUE(Pump([&] { return log.Contains("login_server"); }));
+        EXPECT_EQ(log.Contains("eventName:custom_loss eventKey:click_landing"), round == 0) << round;
+    }
+    EXPECT_EQ(engine::Settings::GetInt("click_landing"), 1);
+}
+
+// Any reply, with or without data, ends the request's wait.
+TEST_F(LoginData, AnyReplyEndsTheWait) {
+    int answered = 0;
+    NetSocket::Handler::SUserRequestDataNew::links().userRequestAnswered = [&] { ++answered; };
+    engine::LogCapture log;
+    server.SendMessage(1039, S_USER_REQUEST_DATA_NEW());
+    ASSERT_TRUE(Pump([&] { return log.Contains("without login data"); }));
+    NetSocket::Handler::SUserRequestDataNew::links() = {};
+    EXPECT_EQ(answered, 1);
 }
 
 TEST_F(LoginData, ReplyWithoutLoginDataChangesNothing) {

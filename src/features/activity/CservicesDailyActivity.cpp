@@ -326,8 +326,8 @@ void CservicesDailyActivity::SendSaveRyjjBianShenOrder(const std::vector<int32_t
     Send(msg);
 }
 
-void CservicesDailyActivity::SendGetRyjjBuf() {
-    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendGetRyjjBuf_Void__Delegate", nullptr);
+void CservicesDailyActivity::SendReqRyjjBuff() {
+    CORV_HOTFIX_HOOK(void, "__CservicesDailyActivity__SendReqRyjjBuff_Void__Delegate", nullptr);
     Com::Message::C_GET_RYJJ_BUF msg;
     Send(msg);
 }

@@ -56,5 +56,5 @@ public:
     static void SendReceiveGongxunReward(int32_t rwdid, int32_t type);
     static void SendRyjjBianShen(int32_t Id);
     static void SendSaveRyjjBianShenOrder(const std::vector<int32_t>& idList);
-    static void SendGetRyjjBuf();
+    static void SendReqRyjjBuff();
 };

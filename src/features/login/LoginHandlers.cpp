@@ -17,6 +17,10 @@
 #include "net/MessageHandler.h"
 #include "net/NetworkManager.h"
 #include "ui/UIToolTipManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
+#include "platform/PlatformSdkConnector.h"
+#include "platform/PlatformSdkManager.h"
 
 namespace NetSocket::Handler {
 
@@ -38,14 +42,26 @@ void BackToLoginStep() {
     if (GameStepManager* steps = GameManager::GameStep) steps->ChangeGameStep(eGameStep::LoginStep);
 }
 
-// A system tip with the text; without a tip manager the confirm action runs at once.
-void ShowSystemTip(const std::string& text, std::function<void()> confirm, std::function<void()> cancel) {
+// A system tip with the text and the dialog's default captions; false without a tip manager
+// (then nothing shows and neither action runs).
+bool ShowSystemTip(const std::string& text, std::function<void()> confirm, std::function<void()> cancel) {
     UIToolTipManager* tips = UIToolTipManager::Instance();
-    if (!tips || !tips->ToolSystemTip) {
-        confirm();
-        return;
-    }
+    if (!tips || !tips->ToolSystemTip) return false;
     tips->ToolSystemTip->Show(text, std::move(confirm), std::move(cancel));
+    return true;
+}
+
+constexpr const char* kPlayTimeLimitText =
+    "您已经进行了3个小时的游戏，根据国家规定，为了保护您的健康，现在强制您下线。";
+
+// The inland record point of the login reply, when the config switches it on.
+void ReportPhonePoint(int64_t userId) {
+    const T_base_general* row = LoadConfigManager::GetGeneralConfig("OpenInlandPost");
+    if (!row || row->VALUE != "True") return;
+    PlatformSdkManager* sdk = PlatformSdkManager::Instance();
+    if (!sdk) return;
+    PlatformSdkConnector* connector = sdk->Connector();
+    sdk->InlandGameRecordPoint(std::to_string(userId), "Phone", connector ? connector->GetPhoneNumber() : "");
 }
 
 constexpr SUserLogout::Reason kReasons[] = {
@@ -83,9 +99,9 @@ void SUserLoginNewHandler::action() {
             engine::Settings::SetInt(LoginPanel::LastLoginKey(), SystemManager::sid);
             if (entry.contains("siteName") && entry["siteName"].is_string())
                 engine::Settings::SetString("currSerName", entry["siteName"].get<std::string>());
-            return;
         }
     }
+    ReportPhonePoint(_msg->userid());
 }
 
 void SUserDeletePlayerHandler::action() {
@@ -110,7 +126,7 @@ void SUserLoginErrorHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserLoginErrorHandler__action_Void__Delegate", this);
     // Rlt is not read: any such message means the play-time limit is reached.
     engine::LogInfo("Server Msg, login error: play-time limit, quitting");
-    ShowSystemTip(common::GameTexts::Language("user", "logout5"), QuitApplication, QuitApplication);
+    if (!ShowSystemTip(kPlayTimeLimitText, QuitApplication, QuitApplication)) QuitApplication();
 }
 
 const SUserLogout::Reason* SUserLogout::FindReason(int32_t rlt) {
@@ -125,7 +141,7 @@ void SUserLogout::action() {
     const Reason* reason = FindReason(_msg->rlt());
     if (reason) {
         const std::string text = common::GameTexts::Language("user", "logout" + std::to_string(reason->rlt));
-        engine::LogInfo(*reason->logLine ? std::string(reason->logLine) : text);
+        engine::LogError(*reason->logLine ? std::string(reason->logLine) : text);
         if (reason->showTip) {
             if (reason->confirmReturnsToLogin)
                 ShowSystemTip(text, BackToLoginStep, QuitApplication);

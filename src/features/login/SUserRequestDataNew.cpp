@@ -21,12 +21,39 @@
 #include "world/combat/PlayerSkillsData.h"
 #include "world/skills/CServicesSkill.h"
 #include "core/data/GameDataManager.h"
+#include "common/GameEvents.h"
+#include "common/eGameEventTypes.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_map.h"
+#include "engine/io/Settings.h"
+#include "features/achievement/CServicesAchievement.h"
+#include "features/activity/CServicesTreasure.h"
+#include "features/activity/CservicesDailyActivity.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/equip/CServicesEquipment.h"
+#include "features/marry/CServicesMarry.h"
+#include "features/mount/CServicesMount.h"
+#include "features/pet/CServicesPet.h"
+#include "features/pvp/CServicesPvp.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/welfare/CServicesWelfareHall.h"
+#include "features/welfare/Pad_WelFareData.h"
+#include "hotfix/Hook.h"
+#include "platform/PlatformSdkManager.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "resources/downloads/SectionUpdateManager.h"
+#include "ui/GUIManager.h"
+#include "common/SingleMsg.h"
+#include "common/CorvEventFrame/UIBase.h"
 
 namespace NetSocket::Handler {
 
 namespace {
 
 using namespace Com::Message;
+
+// The UI event of the offline sell switch.
+constexpr uint16_t kUpdateOfflineSellEqp = 40136;
 
 RoleInfo& Role() {
     static RoleInfo role;
@@ -40,26 +67,6 @@ void ApplyOther(RoleInfo& r, const OtherDataMsg& o) {
     r.CreateRoleTime = o.createtime();
     r.OpenServiceDays = SUserRequestDataNew::DaysSince(o.openserverdate(), o.servertime());
     r.MergeServerDate = SUserRequestDataNew::DaysSince(o.mergeserverdate(), o.servertime());
-}
-
-void ApplyExt(RoleInfo& r, const PlayerExtMsg& e) {
-    r.Playloginday = e.playloginday();
-    auto& bag = BagPacks::Instance();
-    bag.BackpackSize = e.backpacksize();
-    bag.OpenCellTime = e.opencelltime();
-    r.StorageSize = e.storagesize();
-    r.storageFlag = (e.flag() & 1) != 0;
-    r.ExtFlag = e.flag();
-    r.HaveCustomHead = e.playercustomheadshow() == 1;
-    r.Charm = e.charm();
-    r.ZzSkillPoint = e.zzskillpoint();
-    r.OfflineSellEqp = e.offlineselleqp() == 1;
-    r.OfflineTime = e.offlinetime();
-    r.SkillPoint = e.skillpoint();
-    r.SumExitTime = e.sumexittime();
-    r.VipLevel = e.viplevel();
-    r.SuperVipEndTime = e.supervipendtime();
-    r.SuperVipFlag = e.supervipflag();
 }
 
 void ApplyVip(RoleInfo& r, const VipMsg& v) {
@@ -80,10 +87,48 @@ void ApplyVip(RoleInfo& r, const VipMsg& v) {
     }
 }
 
-// The worn wing, the transformations and the chat bubbles of the property record.
-void ApplyLooks(RoleInfo& r, const Com::Message::PlayerPropertyMsg& p) {
-    r.playerid = p.playerid();
-    if (auto* wings = PadDataManager::Get<Pad_WingData>("WingData")) wings->CurWingEquip = p.wingweartype();
+}  // namespace
+
+int32_t SUserRequestDataNew::DaysSince(int64_t sinceMs, int64_t nowMs) {
+    const double hours = static_cast<double>(nowMs - sinceMs) / 3600000.0;
+    return static_cast<int32_t>(std::ceil(hours / 24.0));
+}
+
+int32_t SUserRequestDataNew::MapToEnter(int32_t mapId) {
+    const auto* maps = LoadConfigManager::MapContainer;
+    const T_base_map* row = maps ? maps->dict.Get(mapId) : nullptr;
+    if (!row) {
+        // Nothing to check the scene against: enter the role's map and let the map step report it.
+        engine::LogErrorF("Server Msg, Login Request: map {} is not in the map table", mapId);
+        return mapId;
+    }
+    if (!SectionUpdateManager::EnableDynamicDownloadResFile ||
+        SectionUpdateManager::IsContainsAllRes(row->MININAME, AssetBundles::eAssetbundleType::Scene)) {
+        engine::LogInfo("Server Msg, Login Request ,Entry MapID Is " + std::to_string(mapId));
+        return mapId;
+    }
+    engine::LogInfo("Server Msg, Login Request ,Force Entry MapID Is 1");
+    return 1;
+}
+
+const LoginDataMsg& SUserRequestDataNew::Data() const { return _msg->logindata(); }
+
+void SUserRequestDataNew::DoAct1() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct1_Void__Delegate", this);
+    RoleInfo& r = Role();
+    const LoginDataMsg& d = Data();
+    r.SetValues(d.playerpropertymsg());
+    r.SetFighterPropertyMsg(d.fighterproperty());
+    CServicesMap::MainFighterID() = r.fighterId;
+    CServicesMap::SendEnterMap(MapToEnter(d.playerpropertymsg().mapid()));
+    r.playerid = d.playerpropertymsg().playerid();
+    if (auto* wings = PadDataManager::Get<Pad_WingData>("WingData"))
+        wings->CurWingEquip = d.playerpropertymsg().wingweartype();
+}
+
+void SUserRequestDataNew::DoAct2() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct2_Void__Delegate", this);
+    const auto& p = Data().playerpropertymsg();
     if (auto* transforms = PadDataManager::Get<Pad_TransformData>("TransformData")) {
         transforms->InitTransformEntries();
         transforms->UpdateTransformTalentData(p.bianshenpointmsglist());
@@ -92,44 +137,102 @@ void ApplyLooks(RoleInfo& r, const Com::Message::PlayerPropertyMsg& p) {
         transforms->CurEquipTransformID = p.bianshenid();
         transforms->UpdateShulianState(p.bsshuliangetawdmap());
     }
+}
+
+void SUserRequestDataNew::DoAct3() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct3_Void__Delegate", this);
+    const auto& p = Data().playerpropertymsg();
     if (auto* chat = PadDataManager::Get<ChatData>("chatData")) {
         chat->CurBubbleID = p.bubbleid();
         chat->SetBubbleVaildTime(p.bubblelist());
     }
+    Role().ApplyDailyData(Data().dailydatamsg());
 }
 
-}  // namespace
-
-int32_t SUserRequestDataNew::DaysSince(int64_t sinceMs, int64_t nowMs) {
-    const double hours = static_cast<double>(nowMs - sinceMs) / 3600000.0;
-    return static_cast<int32_t>(std::ceil(hours / 24.0));
+void SUserRequestDataNew::DoAct4() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct4_Void__Delegate", this);
+    ApplyOther(Role(), Data().otherdatamsg());
 }
 
-void SUserRequestDataNew::Apply(const LoginDataMsg& d) {
+void SUserRequestDataNew::DoAct5() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct5_Void__Delegate", this);
     RoleInfo& r = Role();
-    if (d.has_playerpropertymsg()) r.SetValues(d.playerpropertymsg());
-    if (d.has_fighterproperty()) r.SetFighterPropertyMsg(d.fighterproperty());
-    CServicesMap::MainFighterID() = r.fighterId;
-    engine::LogInfo("Server Msg, Login Request ,Entry MapID Is " + std::to_string(r.map_id));
-    CServicesMap::SendEnterMap(r.map_id);
-    if (d.has_playerpropertymsg()) ApplyLooks(r, d.playerpropertymsg());
-    if (d.has_dailydatamsg()) r.ApplyDailyData(d.dailydatamsg());
-    if (d.has_otherdatamsg()) ApplyOther(r, d.otherdatamsg());
-    if (d.has_playerext()) ApplyExt(r, d.playerext());
-    if (d.has_vipmsg()) ApplyVip(r, d.vipmsg());
-    if (d.has_playerwealthextmsg()) {
-        r.totalPayDiamond = d.playerwealthextmsg().totalpaydiamond();
-        r.TodayPayDiamond = d.playerwealthextmsg().todaypaydiamond();
+    const PlayerExtMsg& e = Data().playerext();
+    r.Playloginday = e.playloginday();
+    r.useOffineTm = e.sumexittime();
+    auto& bag = BagPacks::Instance();
+    bag.BackpackSize = e.backpacksize();
+    bag.OpenCellTime = e.opencelltime();
+    r.StorageSize = e.storagesize();
+    r.storageFlag = (e.flag() & 1) != 0;
+    r.ExtFlag = e.flag();
+    Pad_SystemSetData& set = Pad_SystemSetData::Instance();
+    set.CurHeadFrame = e.wearheadshowframid();
+    set.CurHeadIcon = e.wearheadshowid();
+    set.UpdateOwnHeads(std::vector<int32_t>(e.ownheadshow().begin(), e.ownheadshow().end()));
+    r.HaveCustomHead = e.playercustomheadshow() == 1;
+    r.Charm = e.charm();
+    r.ZzSkillPoint = e.zzskillpoint();
+}
+
+void SUserRequestDataNew::DoAct6() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct6_Void__Delegate", this);
+    // The lucky bag and chapter data are kept by their features when they are built.
+}
+
+void SUserRequestDataNew::DoAct7() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct7_Void__Delegate", this);
+    RoleInfo& r = Role();
+    r.OfflineSellEqp = Data().playerext().offlineselleqp() == 1;
+    r.OfflineTime = Data().playerext().offlinetime();
+    if (GUIManager::Instance()) {
+        SingleMsg msg(kUpdateOfflineSellEqp);
+        CorvEventFrame::UIBase::SendMsg(msg);
     }
-    for (const auto& e : d.exitbattlemsg()) {
+}
+
+void SUserRequestDataNew::DoAct8() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct8_Void__Delegate", this);
+    RoleInfo& r = Role();
+    const PlayerExtMsg& e = Data().playerext();
+    r.SkillPoint = e.skillpoint();
+    r.ZzSkillPoint = e.zzskillpoint();
+    r.SumExitTime = e.sumexittime();
+    if (auto* welfare = PadDataManager::Get<Pad_WelFareData>("WelfareData")) welfare->firstShowOff = true;
+    r.VipLevel = e.viplevel();
+    if (auto* boss = PadDataManager::Get<Pad_BossData>("_bossData")) boss->NextBossTransferTime = e.transfertime();
+}
+
+void SUserRequestDataNew::DoAct9() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct9_Void__Delegate", this);
+    // The guild task time and the menu authority are kept by their features when they are built.
+}
+
+void SUserRequestDataNew::DoAct10() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct10_Void__Delegate", this);
+    RoleInfo& r = Role();
+    ApplyVip(r, Data().vipmsg());
+    r.SuperVipEndTime = Data().playerext().supervipendtime();
+    r.SuperVipFlag = Data().playerext().supervipflag();
+    r.totalPayDiamond = Data().playerwealthextmsg().totalpaydiamond();
+    r.TodayPayDiamond = Data().playerwealthextmsg().todaypaydiamond();
+}
+
+void SUserRequestDataNew::DoAct11() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct11_Void__Delegate", this);
+    RoleInfo& r = Role();
+    for (const auto& e : Data().exitbattlemsg()) {
         if (e.key() == "exitBattleType") {
             r.ExitBattleType = e.value();
             break;
         }
     }
-    CServicesBackPack::SendGetBackPackList();
-    CServicesBackPack::SendStorageGetBackPackList();
-    r.GameTaskID = d.gametaskid();
+    CServicesPet::SendPetInitMsg();
+    CServicesMount::SendInitMountMsg();
+}
+
+void SUserRequestDataNew::DoAct12() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct12_Void__Delegate", this);
     // A new role (or career) rebuilds the skill cache and levels before their data is asked for.
     if (PlayerSkillsData* skills = GameDataManager::skillsData.get()) {
         skills->bInit = false;
@@ -138,14 +241,81 @@ void SUserRequestDataNew::Apply(const LoginDataMsg& d) {
     }
     CServicesSkill::SendGetSkillData();
     CServicesSkill::SendGetSkillPosData();
+    Pad_RoleInfoData::Instance().GetAutoAddPoinTog();
+    CServicesBackPack::SendGetBackPackList();
+    CServicesEquipment::SendEquipmentGetList();
+    CServicesBackPack::SendStorageGetBackPackList();
 }
 
-void SUserRequestDataNew::action() {
+void SUserRequestDataNew::DoAct13() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct13_Void__Delegate", this);
+    RoleInfo& r = Role();
+    CServicesPvp::SendPlayerPvpInfoMsg(1, 0);
+    CServicesWelfareHall::SendOffineMsg(3, false);
+    CservicesDailyActivity::SendReqRyjjBuff();
+    CServicesWelfareHall::SendWelfareHallResourceInfo();
+    if (r.level >= 24) CServicesTreasure::SendGetPlayerSecretTreasure();
+    r.cur_mission_id = Data().gametaskid();
+    r.GameTaskID = Data().gametaskid();
+    engine::LogInfo("Server Msg, Login Request: no bag panel to prepare yet, skipped");
+    GameEvents::TriggerEvent(eGameEventTypes::CheckPetSpeak);
+}
+
+void SUserRequestDataNew::DoAct14() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct14_Void__Delegate", this);
+    CServicesAchievement::GetAchievementData();
+    CServicesWelfareHall::SendWelfareHallSignInfo();
+    CServicesWelfareHall::SendReceiveOnlineStateReward();
+    CServicesMarry::SendGetMarryData();
+}
+
+void SUserRequestDataNew::DoAct15() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct15_Void__Delegate", this);
+    // The boss lists are rebuilt by the boss feature when it opens its panel.
+}
+
+void SUserRequestDataNew::User_Dot() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__User_Dot_Void__Delegate", this);
+    if (engine::Settings::GetInt("click_landing") != 0) return;
+    PlatformSdkManager::SDKEventPoint("custom_loss", "click_landing", "1");
+    engine::Settings::SetInt("click_landing", 1);
+}
+
+void SUserRequestDataNew::BaseAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__BaseAction_Void__Delegate", this);
     if (!_msg->has_logindata()) {
         engine::LogWarning("S_USER_REQUEST_DATA_NEW without login data, ignored");
         return;
     }
-    Apply(_msg->logindata());
+    DoAct1();
+    DoAct2();
+    DoAct3();
+    DoAct4();
+    DoAct5();
+    DoAct6();
+    DoAct7();
+    DoAct8();
+    DoAct9();
+    DoAct10();
+    DoAct11();
+    DoAct12();
+    DoAct13();
+    DoAct14();
+    DoAct15();
+    User_Dot();
+    PlatformSdkManager::SDKEventPoint("custom_active", "login_server", "1");
+}
+
+void SUserRequestDataNew::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__action_Void__Delegate", this);
+    // Any reply ends the request's wait, whatever it carries.
+    if (auto& done = links().userRequestAnswered) done();
+    BaseAction();
+}
+
+SUserRequestDataNew::Links& SUserRequestDataNew::links() {
+    static Links l;
+    return l;
 }
 
 namespace {
