@@ -33,6 +33,13 @@
 #include "world/scene/TerrainEffectManager.h"
 #include "world/scene/TerrainTriggerManager.h"
 #include "world/scene/TerrainWorldManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/asset/Texture2D.h"
+#include "world/player/WorldManager.h"
+#include "world/scene/SceneSkinData.h"
+#include "world/scene/WeatherManger.h"
 #include "world/scene/TextureMapManager.h"
 #include "uikit/UITexture.h"
 #include "engine/physics/BoxCollider.h"
@@ -102,6 +109,52 @@ protected:
     std::vector<std::string> loads;
     int source_ = 0;
 };
+
+// A festival skin puts its textures and bloom on the named scene object's material and its
+// weather values on the weather manager; the map's light follows the scene's "MainLight".
+TEST_F(SceneLoad, SkinMaterialsAndWeatherAndTheMapsLight) {
+    GameManager::ShaderSceneSkinTexturePropertyIds = {engine::Shader::PropertyToID("_Splat0"),
+                                                      engine::Shader::PropertyToID("_MainTex")};
+    auto shader = engine::Shader::FindOrCreate("Terrain");
+    auto ground = engine::GameObject::Create("Ground");
+    auto renderer = ground->AddComponent<engine::MeshRenderer>();
+    auto target = std::make_shared<engine::Material>(shader);
+    target->SetTexture("_Splat0", nullptr);
+    target->SetFloat("_BloomIntensity", 0);
+    renderer->SetSharedMaterial(target);
+    auto skinMat = std::make_shared<engine::Material>(shader);
+    auto snow = std::make_shared<engine::Texture2D>("snow", 4, 4);
+    skinMat->SetTexture("_Splat0", snow);
+    skinMat->SetFloat("_BloomIntensity", 0.8f);
+
+    auto weatherGo = engine::GameObject::Create("weather");
+    auto weather = weatherGo->AddComponent<WeatherManger>();
+    auto skinGo = engine::GameObject::Create("skin");
+    auto skin = skinGo->AddComponent<SceneSkinData>();
+    skin->AllMaterialDatas = {{"Ground", skinMat}, {"", skinMat}, {"NoSuchObject", skinMat}};
+    skin->WeatherDatas.IsUseWeather = true;
+    skin->WeatherDatas.IsFog = true;
+    skin->WeatherDatas.FogEndDicNight = 77;
+    skin->WeatherDatas.IsUseDarkNess = false;
+    skin->WeatherDatas.NightShaderParam = 0.1f;
+    terrain->LoadSucceed(skinGo);
+    EXPECT_EQ(target->GetTexture("_Splat0"), snow);
+    EXPECT_FLOAT_EQ(target->GetFloat("_BloomIntensity"), 0.8f);
+    EXPECT_FLOAT_EQ(weather->fogEndDisNight, 77.0f);
+    EXPECT_FLOAT_EQ(weather->nightShaderparameter, 0.5f) << "darkness not taken";
+
+    auto worldGo = engine::GameObject::Create("World");
+    auto world = worldGo->AddComponent<WorldManager>();
+    world->DirLight = engine::GameObject::Create("DirLight");
+    terrain->SetDirLightRotation();
+    EXPECT_NEAR(world->DirLight->transform()->localEulerAngles().x, 45.0f, 1e-3f);
+    EXPECT_NEAR(world->DirLight->transform()->localEulerAngles().y, 180.0f, 1e-3f);
+    auto mainLight = engine::GameObject::Create("MainLight");
+    mainLight->transform()->SetLocalEulerAngles({30, 60, 0});
+    terrain->SetDirLightRotation();
+    EXPECT_NEAR(world->DirLight->transform()->localEulerAngles().y, 60.0f, 1e-3f);
+    GameManager::ShaderSceneSkinTexturePropertyIds.clear();
+}
 
 TEST_F(SceneLoad, ThreeDThenTextureThenTheSameThreeDKeepsTheSceneLoaded) {
     Change(0, 1);

@@ -5,7 +5,12 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "world/player/FreeLookCam.h"
 #include "world/scene/WeatherManger.h"
 #include "world/scene/WeatherTime.h"
 
@@ -47,6 +52,16 @@ TEST(Weather, NightLightsLampsAndTheFogBlends) {
     auto w = go->AddComponent<WeatherManger>();
     w->weatherType = WeatherType::Weather;
     w->lamps = {lamp};
+    // The sky rig: without it nothing follows the day and night states.
+    auto sky = engine::GameObject::Create("sky");
+    auto moon = engine::GameObject::Create("Moon");
+    auto sun = engine::GameObject::Create("Sun");
+    moon->transform()->SetParent(sky->transform());
+    sun->transform()->SetParent(sky->transform());
+    sun->AddComponent<engine::LensFlare>();
+    w->rotateParent = sky->transform();
+    w->waterMaterial = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("Water"));
+    w->skyMaterial = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("Water"));
     w->fogEndDisWhite = 200;
     w->fogEndDisNight = 100;
     go->SetActive(true);
@@ -57,12 +72,80 @@ TEST(Weather, NightLightsLampsAndTheFogBlends) {
     EXPECT_EQ(w->WeatherState(), WeatherEnum::Night);
     EXPECT_TRUE(lamp->activeSelf());
     EXPECT_FLOAT_EQ(engine::RenderSettings::fogEndDistance, 100.0f);
+    EXPECT_FLOAT_EQ(w->waterMaterial->GetFloat("_ColorStrength"), 15.0f);
+    EXPECT_FLOAT_EQ(w->skyMaterial->GetFloat("_Blend"), 1.0f);
+    ASSERT_TRUE(w->sunLnsFlare) << "the copy's sun";
+    EXPECT_NE(w->rotateParent.get(), sky->transform().get()) << "the rig is a copy";
+    EXPECT_FLOAT_EQ(w->sunLnsFlare->brightness, 0.0f) << "no flare by night";
     w->SetIsOpenLight(false);
     EXPECT_FALSE(lamp->activeSelf());
     w->weatherTime->SetStartTime(300);
     rt.Frames(2);
     EXPECT_EQ(w->WeatherState(), WeatherEnum::White);
     EXPECT_FLOAT_EQ(engine::RenderSettings::fogEndDistance, 200.0f);
+    EXPECT_FLOAT_EQ(w->waterMaterial->GetFloat("_ColorStrength"), 1.67f);
+    // Noon (phase 0.25, the top of the clock): the flare at full strength; the sun up high.
+    w->weatherTime->SetStartTime(600 - 0.0001);
+    rt.Frames(1);
+    EXPECT_NEAR(w->sunLnsFlare->brightness, 4.0f, 0.05f);
+    EXPECT_GE(w->sunTransfor->localPosition().y, 0.0f);
+    w->SetSpeend(0);
+    EXPECT_FLOAT_EQ(w->weatherTime->speend, 1.0f);
+    w->SetSpeend(999);
+    EXPECT_FLOAT_EQ(w->weatherTime->speend, 999.0f);
+    w->ChangeTimeToNight();
+    EXPECT_FLOAT_EQ(w->weatherTime->nowTime, -300.0f);
+    int calls = 0;
+    const int id = w->AddStateMethod([&calls](WeatherEnum) { ++calls; });
+    w->weatherTime->FireChangeState();
+    w->RemoveStateMethod(id);
+    w->RemoveStateMethod(id);
+    w->weatherTime->FireChangeState();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Weather, EffectsFollowTheCameraRigAndASharedEffectIsBuiltOnce) {
+    engine::testing::RuntimeFixture rt;
+    auto rigGo = engine::GameObject::Create("CameraRig");
+    auto rig = rigGo->AddComponent<FreeLookCam>();
+    auto rain = engine::GameObject::Create("rain");
+    auto stars = engine::GameObject::Create("stars");
+    auto rainAgain = engine::GameObject::Create("rain");
+    struct Case {
+        engine::Ref<engine::GameObject> white, night;
+        WeatherEnum state;
+        WeatherEffect::WeatherEffectType type;
+        bool whiteOn, nightMade, nightOn;
+    } cases[] = {
+        {rain, stars, WeatherEnum::Night, WeatherEffect::WeatherEffectType::WhiteOrNight, false, true, true},
+        {rain, rainAgain, WeatherEnum::White, WeatherEffect::WeatherEffectType::WhiteAndNight, true, false, false},
+        {{}, stars, WeatherEnum::BecomeNight, WeatherEffect::WeatherEffectType::OnlyNight, false, true, true},
+        {rain, {}, WeatherEnum::Null, WeatherEffect::WeatherEffectType::OnlyWhite, false, false, false},
+    };
+    for (const Case& c : cases) {
+        WeatherEffect e(c.white, c.night, c.state);
+        EXPECT_EQ(e.weatherEffectType, c.type);
+        EXPECT_EQ(e.whiteEffect && e.whiteEffect->activeSelf(), c.whiteOn);
+        EXPECT_EQ(bool(e.nightEffect), c.nightMade);
+        EXPECT_EQ(e.nightEffect && e.nightEffect->activeSelf(), c.nightOn);
+        if (e.whiteEffect) EXPECT_EQ(e.whiteEffect->transform()->parent().get(), rigGo->transform().get());
+        e.Dispose();
+    }
+    // A shared effect shown by day stays through the night.
+    WeatherEffect shared(rain, rainAgain, WeatherEnum::White);
+    shared.WhiteWeatherEffectsShow(false);
+    EXPECT_TRUE(shared.whiteEffect->activeSelf());
+    shared.Dispose();
+
+    // A manager with the clock takes on effects: Weather becomes WeatherAndEffect, that one Effect.
+    auto go = engine::GameObject::Create("weather");
+    auto w = go->AddComponent<WeatherManger>();
+    w->weatherType = WeatherType::Weather;
+    w->ChangeEffect(rain, stars);
+    EXPECT_EQ(w->weatherType, WeatherType::WeatherAndEffect);
+    w->ChangeEffect(rain, stars);
+    EXPECT_EQ(w->weatherType, WeatherType::Effect);
+    (void)rig;
 }
 
 }  // namespace

@@ -66,6 +66,11 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     EXPECT_TRUE(has(0, "grid block 1001 80x80 cells, 2000x2000 units")) << screens[0];
     EXPECT_TRUE(has(0, "safe area inside, 1 on the map")) << screens[0];
     EXPECT_TRUE(has(0, "effect delivery \"落叶林\"")) << "the exit's portal carries its destination's name\n" << screens[0];
+    // Its day-night clock at the virtual clock's start of the day (just after midnight, turning to
+    // day), with the scene's bloom values; the map's light takes the scene's "MainLight".
+    EXPECT_TRUE(has(0, "weather dawn blend ")) << screens[0];
+    EXPECT_TRUE(has(0, " bloom 0.60/0.70")) << screens[0];
+    EXPECT_TRUE(has(0, "light 50.00,170.00,0.00")) << screens[0];
 
     // The small map after the change to line 2: the label follows the server's answer.
     EXPECT_TRUE(has(1, "Pad_Map/")) << screens[1];

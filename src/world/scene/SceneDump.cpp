@@ -16,6 +16,9 @@
 #include "world/scene/TerrainTriggerManager.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/TextureMapManager.h"
+#include "world/scene/WeatherManger.h"
+#include "engine/object/Transform.h"
+#include "world/player/WorldManager.h"
 
 namespace {
 
@@ -96,5 +99,16 @@ void SceneDump::Write(engine::DumpWriter& w) {
         }
         if (const size_t n = t->TerrainTriggerMgr->mapTriggerDict.size(); n > 0)
             w.Line("map triggers " + std::to_string(n));
+    }
+    if (const WeatherManger* weather = WeatherManger::Instance()) {
+        static const char* const states[] = {"none", "day", "night", "dawn", "dusk"};
+        const auto s = static_cast<size_t>(weather->WeatherState());
+        w.Line(std::string("weather ") + (s < std::size(states) ? states[s] : "?") + " blend " +
+               DumpWriter::Num(weather->blendRatio) + " darkness " + DumpWriter::Num(weather->tempDarkness) +
+               " bloom " + DumpWriter::Num(weather->bloomThreshold) + "/" + DumpWriter::Num(weather->bloomIntensity));
+    }
+    if (const WorldManager* world = WorldManager::Instance(); world && world->DirLight) {
+        const engine::Vector3 e = world->DirLight->transform()->eulerAngles();
+        w.Line("light " + DumpWriter::Num(e.x) + "," + DumpWriter::Num(e.y) + "," + DumpWriter::Num(e.z));
     }
 }

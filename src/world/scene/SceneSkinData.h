@@ -1,21 +1,31 @@
 #pragma once
-// The data of a festival skin model, set in its authoring: the scene it dresses and the
-// objects it adds to the map. Partial: the material overrides and the skin's weather follow
-// with the weather's day-night looks.
+// The data of a festival skin model, set in its authoring: the scene it dresses, the objects it
+// adds to the map, the materials whose textures it puts on named scene objects and its weather.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "world/scene/WeatherManger.h"
 
 namespace engine {
 class GameObject;
+class Material;
 class Transform;
 }
 
 class SceneSkinData : public engine::Behaviour {
 public:
+    // A scene object (by name) and the material whose textures and bloom it takes.
+    struct MaterialData {
+        std::string GameobjectName;
+        std::shared_ptr<engine::Material> material;
+    };
+
     std::string SceneName;
     std::vector<engine::Ref<engine::GameObject>> AllAddGameobjects;
+    std::vector<MaterialData> AllMaterialDatas;
+    WeatherData WeatherDatas;
 
     // The names from the root down to node, joined with "/".
     static std::string GetParName(const engine::Transform* node);

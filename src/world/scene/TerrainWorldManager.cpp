@@ -29,6 +29,12 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "platform/SystemSettingController.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "features/team/CServicesTeam.h"
+#include "world/effects/camera/CamerasManager.h"
+#include "world/player/PlayController.h"
+#include "world/player/WorldManager.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UITexture.h"
@@ -124,6 +130,16 @@ engine::Routine TerrainWorldManager::LoadMap(int32_t mapId, bool hide) {
     }
     if (texture) co_await Load2DTerrain(info);
     else co_await Load3DTerrain(info);
+    // Following a team leader does not go on into instance-like maps, and comes back elsewhere.
+    if (PlayController* player = PlayController::Instance()) {
+        const int32_t t = info->TYPE;
+        if (t == 2 || t == 3 || t == 4 || t == 17) {
+            if (player->FollowerState()) CServicesTeam::SendFollowSelf(0);
+        } else if (player->IsFollower) {
+            CServicesTeam::SendFollowSelf(1);
+        }
+    }
+    SetDirLightRotation();
 }
 
 engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
@@ -197,6 +213,7 @@ engine::Routine TerrainWorldManager::LoadScene(std::string sceneName) {
     loadedSceneName = sceneName;
     TaskItems->InitItem(TerrainTaskItems::Mission(), sceneName);
     TaskItems->SetAllItem();
+    LoadSceneBloomParam();
     WeatherManger* weather = WeatherManger::Instance();
     if (!weather || !weather->enabled()) engine::Shader::SetGlobalFloat("Darkness", 1.0f);
     engine::LogInfo("LoadScene over" + sceneName + std::to_string(RealNow()));
@@ -366,12 +383,69 @@ void TerrainWorldManager::LoadSceneSkin(engine::Ref<engine::GameObject> obj, eng
     if (!sceneSkin) return;
     for (const auto& add : sceneSkin->AllAddGameobjects)
         if (add) engine::Instantiate(add);
-    if (WeatherManger* weather = WeatherManger::Instance()) weather->Dispose();
+    for (const SceneSkinData::MaterialData& entry : sceneSkin->AllMaterialDatas) {
+        if (entry.GameobjectName.empty() || !entry.material) continue;
+        auto target_go = engine::FindObject(entry.GameobjectName);
+        auto renderer = target_go ? target_go->GetComponentInChildren<engine::Renderer>() : engine::Ref<engine::Renderer>();
+        std::shared_ptr<engine::Material> target = renderer ? renderer->sharedMaterial() : nullptr;
+        if (!target) continue;
+        for (int id : GameManager::ShaderSceneSkinTexturePropertyIds) {
+            auto tex = entry.material->HasProperty(id) ? entry.material->GetTexture(id) : nullptr;
+            if (tex && target->HasProperty(id)) target->SetTexture(id, tex);
+        }
+        target->SetFloat("_BloomIntensity", entry.material->GetFloat("_BloomIntensity"));
+    }
+    WeatherManger* weather = WeatherManger::Instance();
+    const WeatherData& w = sceneSkin->WeatherDatas;
+    if (!weather || !w.IsUseWeather) return;
+    if (w.IsUseAmbientColor) {
+        weather->ambientWhiteColor = w.AmbientWhiteColor;
+        weather->ambientNightColor = w.AmbientNightColor;
+    }
+    if (w.IsFog) {
+        weather->fogWhiteColor = w.FogWhiteColor;
+        weather->fogNightColor = w.FogNightColor;
+        weather->fogStartDisWhite = w.FogStartDicWhite;
+        weather->fogStartDisNight = w.FogStartDicNight;
+        weather->fogEndDisWhite = w.FogEndDicWhite;
+        weather->fogEndDisNight = w.FogEndDicNight;
+    }
+    if (w.IsUseDarkNess) {
+        weather->whiteShaderParameter = w.WhiteShaderParam;
+        weather->nightShaderparameter = w.NightShaderParam;
+    }
+    if (w.IsUseWeatherEffect) weather->ChangeEffect(w.WhiteWeatherEffect, w.NightWeatherEffect);
+    weather->ReSetEffect();
+}
+
+void TerrainWorldManager::LoadSceneBloomParam() {
+    CamerasManager* cameras = CamerasManager::Instance();
+    if (!cameras || !cameras->Bloom) return;
+    if (const WeatherManger* weather = WeatherManger::Instance()) {
+        engine::LogInfo("Set Scene Bloom With WeatherManager");
+        cameras->SetBloomParam(weather->bloomThreshold, weather->bloomIntensity);
+    } else {
+        engine::LogInfo("Set Scene Bloom With default");
+        const SystemSettingController* s = GameManager::settingController;
+        cameras->SetBloomParam(s ? s->defaultBloomThreshold : 0.5f, s ? s->defaultBloomIntensity : 0.55f);
+    }
+}
+
+void TerrainWorldManager::SetDirLightRotation() {
+    const WorldManager* world = WorldManager::Instance();
+    if (!world || !world->DirLight) return;
+    if (auto main = engine::FindObject("MainLight"))
+        world->DirLight->transform()->SetRotation(main->transform()->rotation());
+    else
+        world->DirLight->transform()->SetLocalEulerAngles({45, 180, 0});
 }
 
 void TerrainWorldManager::LoadMapCameraEffect(int32_t mapID) {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__LoadMapCameraEffect_Int32_Void__Delegate", this, mapID);
-    if (const T_base_map* row = MapRow(mapID)) sceneCameraEffect = static_cast<eSceneCameraEffectType>(row->CAMERAEFFECT);
+    const T_base_map* row = MapRow(mapID);
+    if (!row) return;
+    sceneCameraEffect = static_cast<eSceneCameraEffectType>(row->CAMERAEFFECT);
+    if (CamerasManager* cameras = CamerasManager::Instance()) cameras->LoadSceneCameraEffect(sceneCameraEffect);
 }
 
 void TerrainWorldManager::MapChangeInitPanel() {

@@ -84,6 +84,8 @@ public:
     void InitLowMemoryLandDic();
     std::string GetFestivalName();
     void LoadMapCameraEffect(int32_t mapID);
+    void LoadSceneBloomParam();
+    void SetDirLightRotation();
     // A festival skin model has loaded: its objects join the map.
     void LoadSucceed(engine::Ref<engine::GameObject> sceneModel);
     void LoadSceneSkin(engine::Ref<engine::GameObject> obj, engine::Ref<SceneSkinData> sceneSkin);

@@ -5,9 +5,14 @@
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "hotfix/Hook.h"
+#include "world/player/FreeLookCam.h"
 #include "world/scene/WeatherTime.h"
 
 namespace {
@@ -31,7 +36,79 @@ CORV_TYPE(WeatherManger, engine::Behaviour, engine::Field("changeTime", &Weather
           engine::Field("nightShaderparameter", &WeatherManger::nightShaderparameter),
           engine::Field("lamps", &WeatherManger::lamps), engine::Field("windows", &WeatherManger::windows),
           engine::Field("bloomThreshold", &WeatherManger::bloomThreshold),
-          engine::Field("bloomIntensity", &WeatherManger::bloomIntensity));
+          engine::Field("bloomIntensity", &WeatherManger::bloomIntensity),
+          engine::Field("weatherType", &WeatherManger::weatherType),
+          engine::Field("ambientWhiteColor", &WeatherManger::ambientWhiteColor),
+          engine::Field("ambientNightColor", &WeatherManger::ambientNightColor),
+          engine::Field("fogWhiteColor", &WeatherManger::fogWhiteColor),
+          engine::Field("fogNightColor", &WeatherManger::fogNightColor),
+          engine::Field("rotateParent", &WeatherManger::rotateParent),
+          engine::Field("skyMaterial", &WeatherManger::skyMaterial),
+          engine::Field("flareStrength", &WeatherManger::flareStrength),
+          engine::Field("maxHeight", &WeatherManger::maxHeight), engine::Field("maxWidth", &WeatherManger::maxWidth),
+          engine::Field("maxDepth", &WeatherManger::maxDepth),
+          engine::Field("waterMaterial", &WeatherManger::waterMaterial),
+          engine::Field("whiteWeatherEffect", &WeatherManger::whiteWeatherEffect),
+          engine::Field("nightWeatherEffect", &WeatherManger::nightWeatherEffect));
+
+// ---- weather effects ----
+
+WeatherEffect::WeatherEffect(engine::Ref<engine::GameObject> white, engine::Ref<engine::GameObject> night,
+                             WeatherEnum state) {
+    ChangeEffectGameobject(state, std::move(white), std::move(night));
+}
+
+WeatherEffect::~WeatherEffect() = default;
+
+void WeatherEffect::ChangeEffectGameobject(WeatherEnum state, engine::Ref<engine::GameObject> white,
+                                           engine::Ref<engine::GameObject> night) {
+    Dispose();
+    FreeLookCam* rig = FreeLookCam::Instance();
+    if (!rig || !rig->gameObject()) {
+        weatherEffectType = WeatherEffectType::None;
+        return;
+    }
+    if (!white) weatherEffectType = night ? WeatherEffectType::OnlyNight : WeatherEffectType::None;
+    else if (!night) weatherEffectType = WeatherEffectType::OnlyWhite;
+    else if (white->name() == night->name()) weatherEffectType = WeatherEffectType::WhiteAndNight;
+    else weatherEffectType = WeatherEffectType::WhiteOrNight;
+    auto make = [&](const engine::Ref<engine::GameObject>& templ) {
+        auto go = engine::Instantiate(templ, rig->gameObject()->transform());
+        go->transform()->SetLocalScale({1, 1, 1});
+        go->transform()->SetLocalPosition({0, 0, 0});
+        go->transform()->SetLocalEulerAngles({0, 0, 0});
+        go->SetActive(false);
+        return go;
+    };
+    if (white) whiteEffect = make(white);
+    if (night && weatherEffectType != WeatherEffectType::WhiteAndNight) nightEffect = make(night);
+    if ((state == WeatherEnum::White || state == WeatherEnum::BecomeWhite) && whiteEffect) whiteEffect->SetActive(true);
+    if ((state == WeatherEnum::Night || state == WeatherEnum::BecomeNight) && nightEffect) nightEffect->SetActive(true);
+}
+
+void WeatherEffect::WhiteWeatherEffectsShow(bool isShow) {
+    if (!whiteEffect) return;
+    if (isShow) whiteEffect->SetActive(true);
+    // A shared day-and-night effect stays on.
+    else if (weatherEffectType == WeatherEffectType::OnlyWhite || weatherEffectType == WeatherEffectType::WhiteOrNight)
+        whiteEffect->SetActive(false);
+}
+
+void WeatherEffect::NightWeatherEffectShow(bool isShow) {
+    if (!nightEffect) return;
+    if (isShow) nightEffect->SetActive(true);
+    else if (weatherEffectType == WeatherEffectType::OnlyNight || weatherEffectType == WeatherEffectType::WhiteOrNight)
+        nightEffect->SetActive(false);
+}
+
+void WeatherEffect::Dispose() {
+    if (whiteEffect) engine::Destroy(engine::Ref<engine::Object>(whiteEffect));
+    if (nightEffect) engine::Destroy(engine::Ref<engine::Object>(nightEffect));
+    whiteEffect = {};
+    nightEffect = {};
+}
+
+// ---- the manager ----
 
 WeatherManger::WeatherManger() = default;
 WeatherManger::~WeatherManger() = default;
@@ -46,13 +123,31 @@ void WeatherManger::OnDestroy() {
 
 void WeatherManger::Start() {
     SetDarkMaterial();
+    if (weatherType == WeatherType::Effect || weatherType == WeatherType::WeatherAndEffect)
+        weatherEffect = std::make_unique<WeatherEffect>(whiteWeatherEffect, nightWeatherEffect, WeatherEnum::Null);
     if (!RunsClock()) return;
     allDayTime = changeTime + whiteTime + nightTime;
     weatherTime = std::make_unique<WeatherTime>(changeTime, whiteTime, nightTime);
-    engine::Ref<WeatherManger> self(this);
-    weatherTime->AddState([self](WeatherEnum e) {
-        if (WeatherManger* m = self.get()) m->WeatherStateChange(e);
-    });
+    if (rotateParent) {
+        auto rig = engine::Instantiate(rotateParent->gameObject());
+        rotateParent = rig->transform();
+        moonTransfor = rotateParent->Find("Moon");
+        sunTransfor = rotateParent->Find("Sun");
+        if (moonTransfor) {
+            tempMoonPos = moonTransfor->localPosition();
+            tempMoonAngle = moonTransfor->localEulerAngles();
+        }
+        if (sunTransfor) {
+            tempSunPos = sunTransfor->localPosition();
+            tempSunAngle = sunTransfor->localEulerAngles();
+            sunLnsFlare = sunTransfor->gameObject()->GetComponent<engine::LensFlare>();
+        }
+        // Without the sky rig nothing follows the day and night states.
+        engine::Ref<WeatherManger> self(this);
+        weatherTime->AddState([self](WeatherEnum e) {
+            if (WeatherManger* m = self.get()) m->WeatherStateChange(e);
+        });
+    }
     engine::RenderSettings::fog = true;
     engine::RenderSettings::fogMode = engine::FogMode::Linear;
     SetAll(lamps, false);
@@ -65,12 +160,77 @@ void WeatherManger::Update() {
     weatherTime->UpdateTime(engine::Time().deltaTime());
     blendRatio = weatherTime->ColorRatio();
     if (blendRatio != LastRatio) {
+        SetSkyMaterial();
         SetFog();
         SetAmbient();
         SetDarkMaterial();
         LastRatio = blendRatio;
     }
     timeRadio = weatherTime->TimeRatio();
+    if (sunLnsFlare)
+        sunLnsFlare->brightness =
+            weatherTime->IsWhiteDay() ? flareStrength * (0.2f - std::fabs(0.25f - timeRadio)) * 5.0f : 0.0f;
+    SetPostion();
+}
+
+void WeatherManger::SetSpeend(float speend) {
+    if (weatherTime) weatherTime->SetSpeend(speend);
+}
+
+void WeatherManger::ChangeTimeToNight() {
+    if (weatherTime) weatherTime->ChangeTimeToNight();
+}
+
+int WeatherManger::AddStateMethod(std::function<void(WeatherEnum)> action) {
+    return weatherTime ? weatherTime->AddState(std::move(action)) : 0;
+}
+
+void WeatherManger::RemoveStateMethod(int id) {
+    if (weatherTime) weatherTime->RemoveState(id);
+}
+
+void WeatherManger::RestartTime() {
+    if (!weatherTime) return;
+    weatherTime->SetSpeend(1);
+    weatherTime->SetStartTime(LocalTimeOfDay());
+}
+
+void WeatherManger::SetIsOpenFog(bool value) {
+    if (value && weatherTime) {
+        blendRatio = weatherTime->ColorRatio();
+        SetFog();
+        LastRatio = blendRatio;
+    }
+    isOpenFog = value;
+}
+
+void WeatherManger::ChangeEffect(engine::Ref<engine::GameObject> white, engine::Ref<engine::GameObject> night) {
+    CORV_HOTFIX_HOOK(void, "__WeatherManger__ChangeEffect_GameObject_GameObject_Void__Delegate", this, white, night);
+    weatherType = weatherType == WeatherType::Weather ? WeatherType::WeatherAndEffect : WeatherType::Effect;
+    if (weatherEffect) weatherEffect->ChangeEffectGameobject(WeatherState(), white, night);
+    else weatherEffect = std::make_unique<WeatherEffect>(white, night, WeatherState());
+}
+
+void WeatherManger::SetSkyMaterial() {
+    if (skyMaterial) skyMaterial->SetFloat("_Blend", 1 - blendRatio);
+}
+
+void WeatherManger::SetPostion() {
+    if (!weatherTime || !moonTransfor || !sunTransfor) return;
+    const float p = weatherTime->PosRatio(), q = 1 - p;
+    tempHeight = p * maxHeight;
+    tempWidth = q * maxWidth;
+    tempDepth = q * maxDepth;
+    const float x = 1 - tempWidth;
+    const bool up = weatherTime->IsUp(), day = weatherTime->IsWhiteDay();
+    tempMoonPos = {up ? x : -x, day ? -tempHeight : tempHeight, tempDepth};
+    tempSunPos = {up ? -x : x, day ? tempHeight : -tempHeight, tempDepth};
+    if (day) tempSunAngle.z = q * (up ? maxLeftAngel : manRightAngle);
+    else tempMoonAngle.z = q * (up ? manRightAngle : maxLeftAngel);
+    moonTransfor->SetLocalPosition(tempMoonPos);
+    sunTransfor->SetLocalPosition(tempSunPos);
+    moonTransfor->SetLocalEulerAngles(tempMoonAngle);
+    sunTransfor->SetLocalEulerAngles(tempSunAngle);
 }
 
 WeatherEnum WeatherManger::WeatherState() const { return weatherTime ? weatherTime->WeatherState() : WeatherEnum::Null; }
@@ -117,12 +277,35 @@ void WeatherManger::SetAll(const std::vector<engine::Ref<engine::GameObject>>& o
 }
 
 void WeatherManger::WeatherStateChange(WeatherEnum e) {
-    if (e == WeatherEnum::White) {
-        SetAll(lamps, false);
-        SetAll(windows, false);
-    } else if (e == WeatherEnum::Night && isOpenLight) {
-        SetAll(lamps, true);
-        SetAll(windows, true);
+    auto water = [this](const engine::Color& c, float strength) {
+        if (!waterMaterial) return;
+        waterMaterial->SetColor("_Color", c);
+        waterMaterial->SetFloat("_ColorStrength", strength);
+    };
+    switch (e) {
+        case WeatherEnum::White:
+            SetAll(lamps, false);
+            SetAll(windows, false);
+            water(whiteWaterColor, whiteWaterStrength);
+            if (weatherEffect) {
+                weatherEffect->NightWeatherEffectShow(false);
+                weatherEffect->WhiteWeatherEffectsShow(true);
+            }
+            break;
+        case WeatherEnum::Night:
+            if (isOpenLight) {
+                SetAll(lamps, true);
+                SetAll(windows, true);
+            }
+            water(nightWaterColor, nightWaterStrength);
+            if (weatherEffect) {
+                weatherEffect->WhiteWeatherEffectsShow(false);
+                weatherEffect->NightWeatherEffectShow(true);
+            }
+            break;
+        case WeatherEnum::BecomeWhite:
+        case WeatherEnum::BecomeNight: water(whiteWaterColor, whiteWaterStrength); break;
+        case WeatherEnum::Null: break;
     }
 }
 
@@ -139,4 +322,5 @@ void WeatherManger::Dispose() {
     CORV_HOTFIX_HOOK(void, "__WeatherManger__Dispose_Void__Delegate", this);
     lamps.clear();
     windows.clear();
+    if (weatherEffect) weatherEffect->Dispose();
 }

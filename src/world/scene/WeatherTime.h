@@ -39,6 +39,22 @@ public:
         nowTime = nightTime * 0.5f;
         isAddTime = true;
     }
-    void AddState(std::function<void(WeatherEnum)> action) { DayAndNightSysemState.push_back(std::move(action)); }
+    // A listener; the returned number takes it off again (functions cannot be compared).
+    int AddState(std::function<void(WeatherEnum)> action) {
+        DayAndNightSysemState.push_back(std::move(action));
+        listenerIds.push_back(++lastListenerId);
+        return lastListenerId;
+    }
+    // Removes the listener only when it is registered.
+    void RemoveState(int id) {
+        for (size_t i = 0; i < listenerIds.size(); ++i)
+            if (listenerIds[i] == id) {
+                listenerIds.erase(listenerIds.begin() + long(i));
+                DayAndNightSysemState.erase(DayAndNightSysemState.begin() + long(i));
+                return;
+            }
+    }
+    std::vector<int> listenerIds;
+    int lastListenerId = 0;
     void FireChangeState();
 };
