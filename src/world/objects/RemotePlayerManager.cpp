@@ -105,10 +105,13 @@ void RemotePlayerInfo::UpdateEquiPosStrongData(int32_t pos, int32_t isWear, int3
     if (isWear == 1) equipPos.push_back({pos, lvl, true});
 }
 
-RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataMsg& msg) {
-    RemotePlayerInfo* placed = PlaceFrom(msg, "remote player");
-    if (!placed) return nullptr;
-    RemotePlayerInfo& p = *placed;
+namespace {
+
+// The record's values from the server's player data.
+void SetValues(RemotePlayerInfo& p, const Com::Message::PlayerDataMsg& msg) {
+    p.fighterId = msg.fighterid();
+    p.posX = msg.posx();
+    p.posY = msg.posy();
     p.playerId = msg.playerid();
     p.name = msg.name();
     p.career = msg.career();
@@ -121,8 +124,64 @@ RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataM
     p.sleeping = msg.sleeping();
     p.bedId = msg.usebedid();
     if (msg.has_playerfacademsg()) CopyFacade(p, msg.playerfacademsg());
+}
+
+// The spawned player's attributes follow its refreshed record.
+void UpdateRemotePlayer(const RemotePlayerInfo& p) {
+    auto* rp = dynamic_cast<RemotePlayerController*>(p.controller.get());
+    if (!rp || !rp->ownAttr) return;
+    BaseAttrInfo& a = *rp->ownAttr;
+    a.name = p.name;
+    a.level = uint32_t(p.level);
+    a.HP = p.hp;
+    a.Max_HP = p.maxHp > 0 ? p.maxHp : p.hp;
+    if (rp->components && rp->components->attr) rp->components->attr->AttributeChange(&a);
+}
+
+}  // namespace
+
+RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataMsg& msg) {
+    // A player already in the scene is refreshed in place: no second object, no model reload.
+    if (RemotePlayerInfo* held = msg.fighterid().empty() ? nullptr : Find(msg.fighterid()); held && held->controller) {
+        SetValues(*held, msg);
+        UpdateRemotePlayer(*held);
+        return held;
+    }
+    RemotePlayerInfo* placed = PlaceFrom(msg, "remote player");
+    if (!placed) return nullptr;
+    RemotePlayerInfo& p = *placed;
+    SetValues(p, msg);
     p.controller = SpawnRemote(p);
     return &p;
+}
+
+void RemotePlayerManager::AddViewPlayer(const Com::Message::PlayerDataMsg& msg) {
+    if (msg.fighterid().empty()) return;
+    SetValues(DicViewInfo[msg.fighterid()], msg);
+}
+
+void RemotePlayerManager::AddViewPlayer(const RemotePlayerInfo& info) {
+    if (info.fighterId.empty()) return;
+    RemotePlayerInfo& v = DicViewInfo[info.fighterId];
+    v = info;
+    v.controller = {};  // the view record holds no object
+}
+
+void RemotePlayerManager::RemoveViewPlayer(std::string_view fighterId) {
+    const auto it = DicViewInfo.find(fighterId);
+    if (it == DicViewInfo.end()) return;
+    updateRemotePlayerMountState(fighterId, 0);
+    DicViewInfo.erase(it);
+}
+
+const RemotePlayerInfo* RemotePlayerManager::FindView(std::string_view fighterId) const {
+    const auto it = DicViewInfo.find(fighterId);
+    return it == DicViewInfo.end() ? nullptr : &it->second;
+}
+
+void RemotePlayerManager::updateRemotePlayerMountState(std::string_view fighterId, int32_t mountState) {
+    if (const auto it = DicViewInfo.find(fighterId); it != DicViewInfo.end()) it->second.mountState = mountState;
+    if (RemotePlayerInfo* p = Find(fighterId)) p->mountState = mountState;
 }
 
 RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::MonsterDataMsg& msg) {
@@ -199,4 +258,5 @@ void RemotePlayerManager::UpdateRemotePlayerStyle(int32_t itemId, bool isOperati
 
 void RemotePlayerManager::ClientDisconnectClear() {
     for (const std::string& id : items_.Keys()) RemovePlayer(id);
+    DicViewInfo.clear();
 }

@@ -2,6 +2,7 @@
 // The other players in view, by fighter id. Partial: what the view, movement and look
 // messages need; the world-object subsystem adds the models and components.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,4 +62,19 @@ public:
 
     // Removes every remote player, each as if it left the view (link lost).
     void ClientDisconnectClear();
+
+    // The players the server has shown in view, for the nearby-player lists (kept apart from
+    // the spawned ones: a player leaving the scene may still be in view).
+    void AddViewPlayer(const Com::Message::PlayerDataMsg& msg);
+    void AddViewPlayer(const RemotePlayerInfo& info);
+    void RemoveViewPlayer(std::string_view fighterId);
+    const RemotePlayerInfo* FindView(std::string_view fighterId) const;
+    // Records the mount state (0 on foot) of a player in view or spawned.
+    void updateRemotePlayerMountState(std::string_view fighterId, int32_t mountState);
+    std::map<std::string, RemotePlayerInfo, std::less<>> DicViewInfo;
+    // Forgets the map's players, the view records with them.
+    void Dispose() {
+        DicViewInfo.clear();
+        FighterTable::Dispose();
+    }
 };

@@ -66,6 +66,7 @@ bool PlaceFighter(const std::string& id, int32_t x, int32_t y) {
 void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg) {
     RemotePlayerInfo* p = players.AddPlayer(msg);
     if (!p) return;
+    players.AddViewPlayer(msg);
     // The walk the player is on continues toward its end point.
     if (msg.moveendposx() != msg.posx() || msg.moveendposy() != msg.posy()) {
         const int32_t end[] = {msg.moveendposx(), msg.moveendposy()};
@@ -124,7 +125,10 @@ void SSomeBodyLeaveView::action() {
     const std::string& id = _msg->fighterid();
     // A monster is hidden and kept for a while: it may come back into view.
     if (auto* m = MonsterManager::Instance()) m->LeaveHide(id);
-    if (auto* m = RemotePlayerManager::Instance()) m->RemovePlayer(id);
+    if (auto* m = RemotePlayerManager::Instance()) {
+        m->RemovePlayer(id);
+        m->RemoveViewPlayer(id);
+    }
     if (auto* m = PartnerManager::Instance()) m->Remove(id);
     if (auto* m = SummonManager::Instance()) m->Remove(id);
     if (auto* m = SceneBuffManager::Instance()) m->RemoveScenebuff(id);
@@ -228,8 +232,8 @@ void SMountOperationHandler::action() {
         if (RoleInfo* role = PlayerManager::characterInfo) role->mountState = state;
         return;
     }
-    RemotePlayerManager* players = RemotePlayerManager::Instance();
-    if (RemotePlayerInfo* p = players ? players->Find(_msg->fighterid()) : nullptr) p->mountState = state;
+    if (RemotePlayerManager* players = RemotePlayerManager::Instance())
+        players->updateRemotePlayerMountState(_msg->fighterid(), state);
 }
 
 void SSynPlayerStyle::action() {

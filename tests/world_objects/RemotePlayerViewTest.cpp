@@ -1,0 +1,67 @@
+// Remote players coming into view again and the view records: a held player is refreshed in
+// place (same object, new values), the view records follow enter and leave, and the mount
+// state reaches both.
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "protocol/proto/role.pb.h"
+#include "world/entity/BaseAttrInfo.h"
+#include "world/entity/PlayerManager.h"
+#include "world/objects/RemotePlayerController.h"
+#include "world/objects/RemotePlayerManager.h"
+
+namespace {
+
+class RemotePlayerView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerManager::EnsureInstance();
+        players = &RemotePlayerManager::CreateInstance();
+    }
+    void TearDown() override {
+        players->Dispose();
+        RemotePlayerManager::DestroyInstance();
+    }
+    static Com::Message::PlayerDataMsg Msg(const char* id, int level, int hp) {
+        Com::Message::PlayerDataMsg m;
+        m.set_fighterid(id);
+        m.set_playerid(7);
+        m.set_name("other");
+        m.set_level(level);
+        m.set_hp(hp);
+        m.set_maxhp(500);
+        m.set_posx(100);
+        m.set_posy(200);
+        return m;
+    }
+    engine::testing::RuntimeFixture rt;
+    RemotePlayerManager* players = nullptr;
+};
+
+TEST_F(RemotePlayerView, AHeldPlayerIsRefreshedInPlaceAndTheViewRecordFollowsEnterAndLeave) {
+    RemotePlayerInfo* first = players->AddPlayer(Msg("p1", 10, 300));
+    ASSERT_NE(first, nullptr);
+    players->AddViewPlayer(Msg("p1", 10, 300));
+    const engine::Ref<BaseController> object = first->controller;
+    ASSERT_TRUE(object);
+    RemotePlayerInfo* again = players->AddPlayer(Msg("p1", 11, 250));
+    EXPECT_EQ(again->controller.get(), object.get()) << "no second object";
+    auto* rp = dynamic_cast<RemotePlayerController*>(object.get());
+    ASSERT_TRUE(rp && rp->ownAttr);
+    EXPECT_EQ(rp->ownAttr->level, 11u);
+    EXPECT_EQ(rp->ownAttr->HP, 250);
+    ASSERT_NE(players->FindView("p1"), nullptr);
+
+    players->updateRemotePlayerMountState("p1", 1);
+    EXPECT_EQ(players->FindView("p1")->mountState, 1);
+    EXPECT_EQ(players->Find("p1")->mountState, 1);
+    players->RemovePlayer("p1");
+    EXPECT_NE(players->FindView("p1"), nullptr) << "leaving the scene keeps the view record";
+    players->RemoveViewPlayer("p1");
+    EXPECT_EQ(players->FindView("p1"), nullptr);
+    players->RemoveViewPlayer("p1");  // unknown: nothing
+}
+
+}  // namespace
