@@ -22,8 +22,8 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
         peers::WorldSession::Install(game);
-        fight = peers::FightSession::Install(game);
     }
+    void Fight(peers::FightSession::Options options = {}) { fight = peers::FightSession::Install(game, options); }
 
     std::shared_ptr<peers::FightSession::Record> fight;
 };
@@ -46,6 +46,7 @@ int Hp(const std::string& screen, const std::string& id) {
 }
 
 TEST_F(FightRoad, DelayedStrikeBackLeavesPlayerHpUntilItsTime) {
+    Fight();
     std::string out, err;
     ASSERT_EQ(RunClient("fight.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
     const auto screens = Screens(out);
@@ -73,6 +74,24 @@ TEST_F(FightRoad, DelayedStrikeBackLeavesPlayerHpUntilItsTime) {
     // Past 0.5 s of virtual time the delayed damage is applied and the queue is empty.
     EXPECT_EQ(Hp(screens[3], player), 500 - peers::FightSession::kMonsterDamage) << screens[3];
     EXPECT_NE(screens[3].find("damage pending 0"), std::string::npos) << screens[3];
+}
+
+// The death dialog of the main player: shown at its death, it revives the player at the birth
+// point by itself once its 30 s have passed on the virtual clock.
+TEST_F(FightRoad, DeathDialogRevivesAtTheBirthPointAfterThirtySeconds) {
+    peers::FightSession::Options options;
+    options.deathAfterReleases = 1;
+    Fight(options);
+    std::string out, err;
+    ASSERT_EQ(RunClient("death.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    EXPECT_NE(screens[0].find("ToolDeathTip"), std::string::npos) << screens[0] << err;
+    EXPECT_NE(screens[1].find("ToolDeathTip"), std::string::npos) << "still open after 21 s\n" << screens[1];
+    EXPECT_EQ(screens[2].find("ToolDeathTip"), std::string::npos) << screens[2];
+    ASSERT_EQ(fight->revivals.size(), 1u) << err;
+    EXPECT_EQ(fight->revivals[0].type, 2) << "at the birth point";
+    EXPECT_EQ(fight->revivals[0].flag, 0);
 }
 
 }  // namespace

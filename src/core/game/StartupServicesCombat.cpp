@@ -2,6 +2,7 @@
 // reach the main player's skill part.
 #include "core/game/StartupServices.h"
 #include "features/role/RoleInfo.h"
+#include "ui/UIToolTipManager.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatDump.h"
 #include "world/combat/SkillEffectManager.h"
@@ -22,6 +23,12 @@ void StartupServices::InstallCombat() {
     };
     StateHooks::PlaySkillEffect = WorldObjectHooks::PlaySkillEffect;
     WorldObjectHooks::AddStateParticle = &SkillEffectManager::AddStateParticle;
+    // The death dialog: revival in place, or at the birth point (also after its countdown).
+    PlayerHooks::ShowDeathTip = [](const std::string& atkerName) {
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            tips->ShowDeathTip([] { CServicesBattle::SendPlayerRevival(1, 0); },
+                               [] { CServicesBattle::SendPlayerRevival(2, 0); }, atkerName, 0);
+    };
     CServicesBattle::OnReleaseSkillSent = [] {
         if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap = false;
     };

@@ -4,7 +4,6 @@
 #include "config/LoadConfigManager.h"
 #include "config/GeneralValues.h"
 #include "core/data/GameDataManager.h"
-#include "core/game/GameErrorCheck.h"
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
 #include "core/game/Loading.h"
@@ -17,7 +16,6 @@
 #include "features/instance/LevelData.h"
 #include "features/login/CharacterBuilder.h"
 #include "features/login/LoginPanel.h"
-#include "features/login/SUserRequestDataNew.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
@@ -56,13 +54,6 @@ void StartupServices::InstallNetwork() {
         return true;
     };
     net.quitApplication = [] { engine::Device::Quit(); };
-    NetSocket::Handler::SUserRequestDataNew::links().userRequestAnswered = [] {
-        if (GameErrorCheck* watch = GameErrorCheck::instance()) watch->UnregisterGameErrorEvent(GameEoorrEnum::UserRequest);
-    };
-    net.watchUserRequest = [] {
-        if (GameErrorCheck* watch = GameErrorCheck::Instance())
-            watch->RegisterGameErrorEvent(GameEoorrEnum::UserRequest, "UserRequestTitle", "UserRequestDesc", 10.0f, true);
-    };
 
     auto& up = NetSocket::Handler::Upkeep::links();
     up.showServerGameError = [](const std::string& text) {
@@ -155,7 +146,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/entity/controller/BaseController.h:MakePetsManager", 14, "pet part"},
         {"world/player/PlayController.h:SkillBuffId", 17, "BuffMgr.GetSkillBuffId"},
-        {"world/player/KeyBordInput.h:LoadTimeline", 20, "TimelineManager.LoadTimeline"},
         {"world/player/PlayController.h:TerrainTask", 12, "TerrainWorldManager InitItem, CheckSceneTrigger, SetShowItem, SetAllShow, RemoveSceneTrigger"},
         {"world/player/PlayController.h:DefaultPet", 14, "PetsManager.GetDefaultPet"},
         {"world/player/PlayController.h:PetHeadSpeak", 21, "HeadsDisplay.AddHeadSpeak_general and ShowSpeak_general"},
@@ -163,7 +153,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},
         {"world/player/PlayController.h:RemoveAllMakeUpBuff", 17, "BuffMgr.RemoveAllMakeUpBuff"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
-        {"world/player/PlayController.h:ShowDeathTip", 21, "count-downs and the death tip of the main screen"},
         {"world/entity/controller/CommonStates.h:VehicleForbid", 17, "buff manager VehicleForbid"},
         {"world/entity/controller/CommonStates.h:StopMakeUp", 17, "MakeUpMgr.StopMakeUp"},
         {"ui/tips/TipServices.h:Get().wornEquipment", 26, "BagPacks.EquipmentPackIndexs (worn equipment)"},

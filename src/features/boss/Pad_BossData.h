@@ -31,6 +31,8 @@ public:
     int32_t curZldtKillMonsNum = 0;
     // The map the role is on (set by the map change).
     int32_t currentMapId = 0;
+    // The boss damage ranking is open (the death dialog's cancel closes it).
+    bool OpenBossHurtRank = false;
     // Attacking a boss it may no longer kill: the player is told, true.
     bool ShowBuyDigongNum();
     bool ShowShenjiBossLimit();

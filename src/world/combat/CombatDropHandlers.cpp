@@ -1,7 +1,13 @@
 #include "world/combat/CombatDropHandlers.h"
 
 #include "engine/Log.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "ui/UIToolTipManager.h"
+#include "world/combat/UIToolDeathTip.h"
+#include "world/combat/UIToolMultiplayerDeathTip.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/CServicesMap.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/objects/SummonManager.h"
 
@@ -62,6 +68,17 @@ void SPlayerDeadHandler::action() {
 void SPlayerRevivalHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPlayerRevivalHandler__action_Void__Delegate", this);
     Route(CombatDrops::links().relive, "S_PLAYER_REVIVAL", *_msg);
+    if (RoleInfo* role = PlayerManager::characterInfo) role->RevivalTimes = _msg->revivaltimes();
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
+        if (auto* death = dynamic_cast<UIToolDeathTip*>(tips->ToolDeathTip.get())) death->Show(false, 0, "");
+        if (auto* multi = dynamic_cast<UIToolMultiplayerDeathTip*>(tips->ToolMultiplayerDeathTip.get()))
+            multi->gameObject()->SetActive(false);
+        tips->SetToolTipsHide();
+    }
+    if (_msg->flag() == 1) {
+        engine::LogDebug("SPlayerRevivalHandler + SendQuitMap");
+        CServicesMap::SendQuitMap();
+    }
 }
 
 void SSomebodyRevivalHandler::action() {

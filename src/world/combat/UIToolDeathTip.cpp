@@ -1,19 +1,211 @@
 #include "world/combat/UIToolDeathTip.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/GeneralValues.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/bag/BagPacks.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/UILabel.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/WorldManager.h"
+#include "world/scene/CServicesMap.h"
 
-CORV_TYPE(UIToolDeathTip, engine::Behaviour);
+CORV_TYPE(UIToolDeathTip, engine::Behaviour, engine::Field("vipLabTex", &UIToolDeathTip::vipLabTex),
+          engine::Field("reBrithLabTex", &UIToolDeathTip::reBrithLabTex),
+          engine::Field("exitLabTex", &UIToolDeathTip::exitLabTex),
+          engine::Field("deathLabTex", &UIToolDeathTip::deathLabTex),
+          engine::Field("deathLabTex1", &UIToolDeathTip::deathLabTex1), engine::Field("Atkter", &UIToolDeathTip::Atkter),
+          engine::Field("relifecount", &UIToolDeathTip::relifecount), engine::Field("Type1", &UIToolDeathTip::Type1),
+          engine::Field("Type2", &UIToolDeathTip::Type2));
+
+namespace {
+
+constexpr int kFreeRevivalRow = 82;
+constexpr uint16_t kOpenBossHurtRank = 39184;
+
+std::string Text(const char* key) { return common::GameTexts::Language("deathtips", key); }
+
+std::string Format2(std::string s, const std::string& a, const std::string& b) {
+    for (const auto& [mark, v] : {std::pair<const char*, const std::string*>{"{0}", &a}, {"{1}", &b}})
+        for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, at + v->size()))
+            s.replace(at, 3, *v);
+    return s;
+}
+
+void SetLabel(const engine::Ref<UILabel>& l, const std::string& text) {
+    if (l) l->SetText(text);
+}
+
+int64_t ServerNow() { return TimerManager::Main().GetServerSeconds(); }
+
+int64_t ReviveItems() { return BagPacks::Instance().GetItemCount(UIToolDeathTip::kReviveItem); }
+
+RoleInfo* Role() { return PlayerManager::characterInfo; }
+
+}  // namespace
+
+int UIToolDeathTip::FreeRevivals(int vipLevel) {
+    if (!config::GeneralValues::HasCommonConstantExt(kFreeRevivalRow)) return 0;
+    const std::string value = config::GeneralValues::GetCommonConstantExt(kFreeRevivalRow);
+    size_t start = 0;
+    while (start <= value.size()) {
+        const size_t end = value.find(';', start);
+        const std::string triple = value.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        int parts[3] = {};
+        int n = 0;
+        bool bad = false;
+        size_t p = 0;
+        while (n < 4) {
+            const size_t comma = triple.find(',', p);
+            const std::string piece = triple.substr(p, comma == std::string::npos ? std::string::npos : comma - p);
+            char* stop = nullptr;
+            const long v = std::strtol(piece.c_str(), &stop, 10);
+            if (piece.empty() || *stop != '\0') bad = true;
+            if (n < 3) parts[n] = int(v);
+            ++n;
+            if (comma == std::string::npos) break;
+            p = comma + 1;
+        }
+        if (!bad && n == 3 && parts[0] <= vipLevel && vipLevel <= parts[1]) return parts[2];
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return 0;
+}
 
 void UIToolDeathTip::Show(std::function<void()> sure, std::function<void()> cancel, const std::string& atkerName,
-                          int type) {
+                          int type_) {
     CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__Show_Action_Action_String_Int32_Void__Delegate", this, sure, cancel,
-                     atkerName, type);
-    if (sure) this->sure = std::move(sure);
-    if (cancel) this->cancel = std::move(cancel);
-    this->atkerName = atkerName;
-    this->type = type;
-    shown = true;
-    gameObject()->SetActive(true);
+                     atkerName, type_);
+    if (sure) ActionOnSure = std::move(sure);
+    if (cancel) ActionOnCancel = std::move(cancel);
+    Show(true, type_, atkerName);
+}
+
+void UIToolDeathTip::Show(bool isShow, int type_, const std::string& fighter) {
+    CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__Show_Boolean_Int32_String_Void__Delegate", this, isShow, type_, fighter);
+    const RoleInfo* role = Role();
+    const int vip = role ? role->VipLevel : 0;
+    const int used = role ? role->RevivalTimes : 0;
+    MaxFuhuo = FreeRevivals(vip);
+    if (isShow) {
+        const bool isVip = vip > 0;
+        if (Pad_SystemSetData::Instance().AutoRespawn && (ReviveItems() > 0 || (isVip && MaxFuhuo != used))) {
+            OnClickSure();
+            return;
+        }
+        if (role && role->PlayerBattleType == kHeroTestBattle) return;
+    }
+    shown = isShow;
+    engine::LogDebug(std::string("death dialog ") + (isShow ? "shown, layout " + std::to_string(type_) : "hidden"));
+    gameObject()->SetActive(isShow);
+    if (!isShow) return;
+    type = type_;
+    if (type_ == 0) {
+        if (Type1) Type1->SetActive(true);
+        if (Type2) Type2->SetActive(false);
+        tmLong = ServerNow() + kAutoRevivalSeconds;
+        revivalDeadline_ = engine::Time().realtimeSinceStartup() + kAutoRevivalSeconds;
+        SetLabel(vipLabTex, Format2(Text("vipyudifuhuo"), std::to_string(MaxFuhuo - used), std::to_string(MaxFuhuo)));
+        SetLabel(deathLabTex, Text("beijidao"));
+        SetLabel(deathLabTex1, Text("beijidao1"));
+        SetLabel(Atkter, fighter);
+        UpdateRelifeCnt();
+    } else if (type_ == 1) {
+        if (Type1) Type1->SetActive(false);
+        if (Type2) Type2->SetActive(true);
+        SetLabel(deathLabTex, Text("outtime"));
+        exitTime = kExitSeconds;
+    }
+}
+
+void UIToolDeathTip::UpdateRelifeCnt() {
+    SetLabel(relifecount, Format2(Text("yudifuhuo"), std::to_string(ReviveItems()), ""));
+}
+
+void UIToolDeathTip::OnEnable() {
+    if (captionsSet_) return;
+    captionsSet_ = true;
+    for (size_t i = 0; i < labNames.size(); ++i)
+        SetLabel(labNames[i], common::GameTexts::Language("deathtips", "labledes_" + std::to_string(i)));
+}
+
+void UIToolDeathTip::OnClickSure() {
+    if (ActionOnSure) {
+        const RoleInfo* role = Role();
+        const bool isVip = role && role->VipLevel > 0;
+        const bool freeLeft = isVip && MaxFuhuo != (role ? role->RevivalTimes : 0);
+        if (!freeLeft && ReviveItems() <= 0) {
+            if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyTipPad(true, kReviveItem, true);
+        } else {
+            ActionOnSure();
+            Show(false, type, "");
+        }
+    }
+    WorldManager::ShowJoyStick(true);
+}
+
+void UIToolDeathTip::OnClickCancel() {
+    Show(false, type, "");
+    WorldManager::ShowJoyStick(true);
+    if (ActionOnCancel) ActionOnCancel();
+    Pad_BossData::Instance().OpenBossHurtRank = false;
+    auto* m = MsgOneParam<bool>::Allocate(kOpenBossHurtRank, false);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<bool>::Release(m);
+}
+
+void UIToolDeathTip::OnClickClosePanel() { Show(false, type, ""); }
+
+void UIToolDeathTip::OnClickAddBtn() {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyTipPad(true, kReviveItem, true);
+}
+
+void UIToolDeathTip::OnClickExit() {
+    exitTime = 0;
+    CServicesMap::SendQuitMap();
+    Show(false, type, "");
+}
+
+void UIToolDeathTip::Update() {
+    if (tmLong > 0) {
+        // Counted on the client's real time from the show: a server clock correction (each
+        // heartbeat sets it anew) neither cuts nor stretches the 30 s.
+        const int64_t left =
+            int64_t(std::floor(double(revivalDeadline_) - double(engine::Time().realtimeSinceStartup())));
+        if (left >= 0) {
+            // The seconds of the remaining "hh:mm:ss".
+            const int sec = int(left % 60);
+            SetLabel(reBrithLabTex, std::string(1, char('0' + sec / 10)) + char('0' + sec % 10));
+        } else {
+            // The deadline passed: revival at the birth point.
+            engine::LogDebug("death dialog: the revival countdown ran out (" + std::to_string(left) + " s left, deadline " +
+                             std::to_string(revivalDeadline_) + ")");
+            tmLong = 0;
+            OnClickCancel();
+            return;
+        }
+    }
+    if (exitTime > 0) {
+        exitTime -= engine::Time().deltaTime();
+        SetLabel(exitLabTex, std::to_string(int(exitTime)));
+        if (exitTime < 0) {
+            CServicesMap::SendQuitMap();
+            Show(false, type, "");
+            exitTime = 0;
+        }
+    }
 }

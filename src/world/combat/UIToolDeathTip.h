@@ -1,22 +1,61 @@
 #pragma once
-// The death dialog. Partial: its feature completes it; the tips layer calls it through
-// ui/tips/FeatureTipCalls.h.
+// The death dialog: revival in place (free within the VIP allowance, else one revive item) or
+// at the birth point, by itself after a 30-second countdown; its second layout counts 10
+// seconds down to leaving the map. Shown by the tip manager; the server's revival answer
+// closes it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "ui/tips/FeatureTipCalls.h"
+
+class UILabel;
+namespace engine {
+class GameObject;
+}
 
 class UIToolDeathTip : public engine::Behaviour, public DeathTipCalls {
 public:
+    static constexpr int kReviveItem = 145010;
+    static constexpr int kAutoRevivalSeconds = 30;
+    static constexpr float kExitSeconds = 10;
+    static constexpr int kHeroTestBattle = 19;
+
     // Takes the given confirm and cancel actions (each only when given) and shows the dialog of
     // that type naming the killer.
     void Show(std::function<void()> sure, std::function<void()> cancel, const std::string& atkerName,
               int type) override;
+    void Show(bool isShow, int type, const std::string& fighter);
+    void UpdateRelifeCnt();
 
+    void OnClickSure();
+    void OnClickCancel();
+    void OnClickClosePanel();
+    void OnClickAddBtn();
+    void OnClickExit();
+    void OnClickBirth() {}
+
+    void OnEnable() override;
+    void Update() override;
+
+    // Free revivals of a VIP level: the first "min,max,count" triple of extended constant 82
+    // holding it; 0 without one.
+    static int FreeRevivals(int vipLevel);
+
+    std::function<void()> ActionOnSure;
+    std::function<void()> ActionOnCancel;
+    engine::Ref<UILabel> vipLabTex, reBrithLabTex, exitLabTex, deathLabTex, deathLabTex1, Atkter, relifecount;
+    engine::Ref<engine::GameObject> Type1, Type2;
+    std::vector<engine::Ref<UILabel>> labNames;
+    float exitTime = 0;
+    int MaxFuhuo = 0;
+    int64_t tmLong = 0;
     bool shown = false;
-    std::function<void()> sure;
-    std::function<void()> cancel;
-    std::string atkerName;
     int type = 0;
+
+private:
+    bool captionsSet_ = false;
+    float revivalDeadline_ = 0;  // real time since start-up
 };

@@ -5,6 +5,8 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MapSession.h"
+#include "protocol/proto/combat_drop.pb.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/combat_records.pb.h"
@@ -14,6 +16,7 @@ namespace peers {
 namespace {
 
 constexpr int32_t kReleaseSkill = 3002, kReleaseSkillResult = 3005;
+constexpr int32_t kPlayerDead = 3019, kPlayerRevival = 3020, kPlayerRevivalReply = 3021;
 
 struct State {
     std::mutex lock;
@@ -35,23 +38,39 @@ void SendResult(GameServerStandIn& s, const std::string& attacker, int32_t skill
 
 }  // namespace
 
-std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& server, int32_t playerHp,
-                                                            int32_t monsterHp) {
+std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& server, Options options) {
     auto state = std::make_shared<State>();
-    state->record->playerHp = playerHp;
-    state->record->monsterHp = monsterHp;
-    server.OnFrame(kReleaseSkill, [state](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    state->record->playerHp = options.playerHp;
+    state->record->monsterHp = options.monsterHp;
+    server.OnFrame(kPlayerRevival, [state](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_PLAYER_REVIVAL msg;
+        msg.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        {
+            std::lock_guard<std::mutex> g(state->lock);
+            state->record->revivals.push_back({msg.revivaltype(), msg.flag()});
+            state->record->playerDied = false;
+        }
+        Com::Message::S_PLAYER_REVIVAL reply;
+        reply.set_posx(MapSession::kMaps[0].spawnX);
+        reply.set_posy(MapSession::kMaps[0].spawnY);
+        s.SendMessage(kPlayerRevivalReply, reply);
+    });
+    server.OnFrame(kReleaseSkill, [state, options](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         Com::Message::C_RELEASE_SKILL msg;
         msg.ParseFromArray(f.payload.data(), int(f.payload.size()));
         Release r{msg.attackid(), msg.skillid(), msg.postype(), msg.posx(), msg.posy(), {}};
         for (const std::string& id : msg.targetid()) r.targets.push_back(id);
         int32_t monsterHp = 0, playerHp = 0;
+        bool kill = false;
         {
             std::lock_guard<std::mutex> g(state->lock);
             Record& rec = *state->record;
             rec.releases.push_back(r);
             rec.monsterHp = std::max(0, rec.monsterHp - kPlayerDamage);
             rec.playerHp = std::max(0, rec.playerHp - kMonsterDamage);
+            kill = options.deathAfterReleases > 0 && int32_t(rec.releases.size()) == options.deathAfterReleases;
+            if (kill) rec.playerHp = 0;
+            rec.playerDied = rec.playerDied || kill;
             monsterHp = rec.monsterHp;
             playerHp = rec.playerHp;
         }
@@ -59,6 +78,13 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         const std::string target = r.targets.empty() ? monster : r.targets.front();
         SendResult(s, r.attacker, r.skillId, target, kPlayerDamage, monsterHp);
         SendResult(s, monster, kMonsterSkill, LoginSession::kFighterId, kMonsterDamage, playerHp);
+        if (kill) {
+            Com::Message::S_PLAYER_DEAD dead;
+            dead.set_figherid(LoginSession::kFighterId);
+            dead.set_atkname("林间野狼");
+            dead.set_killerfighterid(monster);
+            s.SendMessage(kPlayerDead, dead);
+        }
     });
     return state->record;
 }

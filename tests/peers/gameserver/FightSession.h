@@ -3,7 +3,8 @@
 // in view after map entry): every skill release request is answered with the skill's result
 // (damage and the hit points left of each target, the monster's when no target is named),
 // then the monster strikes back at the player with its own skill, whose damage the client
-// shows half a second later by its delay table. It records the requests it receives.
+// shows half a second later by its delay table; on request the strike back kills the player,
+// and a revival request revives it. It records the requests it receives.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,14 +24,25 @@ public:
         int32_t skillId = 0, posType = 0, posX = 0, posY = 0;
         std::vector<std::string> targets;
     };
+    struct Revival {
+        int32_t type = 0, flag = 0;
+    };
     struct Record {
         std::vector<Release> releases;
+        std::vector<Revival> revivals;
         int32_t monsterHp = 0, playerHp = 0;
+        bool playerDied = false;
+    };
+    struct Options {
+        int32_t playerHp = 500;   // the login session's
+        int32_t monsterHp = 100;  // the world session's
+        // After this many releases the monster's strike back kills the player (0: never).
+        int32_t deathAfterReleases = 0;
     };
 
-    // playerHp: the player's hit points at the start (the login session's); monsterHp the
-    // monster's (the world session's).
-    static std::shared_ptr<Record> Install(GameServerStandIn& server, int32_t playerHp = 500, int32_t monsterHp = 100);
+    // Each revival request is answered with the revival at the map's spawn point.
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, Options options);
+    static std::shared_ptr<Record> Install(GameServerStandIn& server) { return Install(server, Options{}); }
 };
 
 }  // namespace peers
