@@ -199,6 +199,7 @@ void Pad_LoadResPanel::OpenIcon() {
         return;
     }
     Show(loadResPanel_, true);
+    Show(titleName, true);
 }
 
 void Pad_LoadResPanel::StartDownload() {
@@ -228,6 +229,7 @@ void Pad_LoadResPanel::PauseDownload() {
 void Pad_LoadResPanel::HideWindow() {
     GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShowPadLoadResouseLogo, false);
     Show(loadResPanel_, false);
+    Show(titleName, false);
     if (!currentDownLoadKey.empty()) resDependences.erase(currentDownLoadKey);
 }
 
