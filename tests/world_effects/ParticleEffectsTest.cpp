@@ -1,0 +1,104 @@
+// The particle effect group on the virtual clock: the limit of players showing skill effects, the
+// expiry of timed effects after their lifetime, a delayed spawn destroyed before it loads, and a
+// cached object handed over before the spawn returns.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/template/Template.h"
+#include "world/entity/EffectEntity.h"
+#include "world/entity/EntityAssetLoader.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/ParticleEntityManager.h"
+
+namespace {
+
+class ParticleEffects : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EntityManager::SetCurrent(&em);
+        EntityAssetLoader::AddTemplate(
+            "particle", "fx",
+            engine::Template::Parse(
+                R"({"root": {"name": "fx", "components": [{"type": "EffectControl", "fields": {"delayTime": 0.5}}]}})",
+                "fx"));
+    }
+    void TearDown() override {
+        EntityAssetLoader::ClearTemplates();
+        EntityManager::SetCurrent(nullptr);
+    }
+    static std::shared_ptr<EffectDate> Record(eParticleEffectType type = eParticleEffectType::Other) {
+        auto e = std::make_shared<EffectDate>();
+        e->EffectName = "fx";
+        e->EffectType = type;
+        e->ParticleEndType = eParticleEffectEndType::ManuaEnd;
+        return e;
+    }
+    bool Alive(int guid) { return em.GetParticleEntityManager()->ContainsEntity(guid); }
+    // Frames with the entity groups' pass, as the game manager runs it.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            rt.Frames(1, 0.02f);
+            em.Update();
+        }
+    }
+
+    engine::testing::RuntimeFixture rt;
+    EntityManager em;
+};
+
+TEST_F(ParticleEffects, SkillEffectsOfMoreThanFiftyPlayersAreRefused) {
+    for (uint32_t p = 1; p <= 50; ++p) {
+        auto r = Record(eParticleEffectType::Skill);
+        r->SrcPlayerId = p;
+        EXPECT_TRUE(Alive(em.SpawnEffect(r))) << p;
+    }
+    auto extra = Record(eParticleEffectType::Skill);
+    extra->SrcPlayerId = 51;
+    EXPECT_FALSE(Alive(em.SpawnEffect(extra)));
+    // The main player's own effects are spared.
+    extra->SrcIsMainPlayer = true;
+    extra->Source = "skill";
+    EXPECT_TRUE(Alive(em.SpawnEffect(extra)));
+}
+
+TEST_F(ParticleEffects, TimedEffectExpiresAfterItsLifetime) {
+    auto r = Record();
+    r->ParticleEndType = eParticleEffectEndType::ExistTime;
+    const int guid = em.SpawnEffect(r);
+    Frames(5);
+    ASSERT_TRUE(Alive(guid));
+    Frames(20);  // 0.5 s shown
+    EXPECT_TRUE(Alive(guid)) << "the check runs at most every 0.1 s";
+    Frames(10);
+    EXPECT_FALSE(Alive(guid));
+}
+
+TEST_F(ParticleEffects, ADelayedSpawnDestroyedBeforeItLoadsNeverLoads) {
+    int loaded = 0;
+    auto r = Record();
+    r->DelayStartTime = 1;
+    r->LoadSuccessCallBack = [&](int, engine::Ref<engine::GameObject>) { ++loaded; };
+    const int guid = em.SpawnEffect(r);
+    Frames(25);
+    em.DestroyEffect(guid);
+    Frames(50);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(Alive(guid));
+}
+
+TEST_F(ParticleEffects, ACachedObjectIsHandedOverBeforeTheSpawnReturns) {
+    em.DestroyEffect(em.SpawnEffect(Record()));  // the first load fills the cache
+    Frames(3);
+    em.DestroyEffect(em.SpawnEffect(Record()));
+    Frames(3);
+    int loaded = 0;
+    auto r = Record();
+    r->LoadSuccessCallBack = [&](int, engine::Ref<engine::GameObject> go) { loaded += go ? 1 : 0; };
+    em.SpawnEffect(r);
+    EXPECT_EQ(loaded, 1);
+}
+
+}  // namespace
