@@ -59,7 +59,10 @@ bool Role(const std::vector<std::string>& args, std::string* error) {
         return false;
     }
     if (CharacterBuilder* cb = CharacterBuilder::instance()) {
-        cb->SelectRole(uint32_t(index));
+        if (!cb->SelectSlot(uint32_t(index))) {
+            *error = "login role: the role screen has no slot " + args[1];
+            return false;
+        }
     } else {
         sm->selectIndex = uint32_t(index);
         sm->cid = sm->mCharList[size_t(index)].cid;

@@ -1,5 +1,8 @@
 #include "features/login/CharacterBuilder.h"
 
+#include <charconv>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
@@ -18,6 +21,8 @@
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/player_records.pb.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIToggle.h"
+#include "world/effects/audio/AudioManager.h"
 #include "uikit/UIPanel.h"
 
 CORV_TYPE(CharacterBuilder, engine::Behaviour, Field("mCharBuilderPanel", &CharacterBuilder::mCharBuilderPanel),
@@ -26,7 +31,13 @@ CORV_TYPE(CharacterBuilder, engine::Behaviour, Field("mCharBuilderPanel", &Chara
           Field("tipsText", &CharacterBuilder::tipsText), Field("createBox", &CharacterBuilder::createBox),
           Field("delTip", &CharacterBuilder::delTip), Field("delBtn", &CharacterBuilder::delBtn),
           Field("enterBtn", &CharacterBuilder::enterBtn), Field("loadCharLable", &CharacterBuilder::loadCharLable),
+          Field("btn_creats", &CharacterBuilder::btn_creats), Field("btn_choses", &CharacterBuilder::btn_choses),
+          Field("job_texts", &CharacterBuilder::job_texts), Field("level_texts", &CharacterBuilder::level_texts),
           engine::Method("OnClickBack", &CharacterBuilder::OnClickBack),
+          engine::Method("OnClickChar", &CharacterBuilder::OnClickChar),
+          engine::Method("OnClickDel", &CharacterBuilder::OnClickDel),
+          engine::Method("OnClickCancelDel", &CharacterBuilder::OnClickCancelDel),
+          engine::Method("OnClickSureDel", &CharacterBuilder::OnClickSureDel),
           engine::Method("OnClickEnter", &CharacterBuilder::OnClickEnter));
 
 CharacterBuilder* CharacterBuilder::_instance = nullptr;
@@ -34,6 +45,7 @@ CharacterBuilder* CharacterBuilder::_instance = nullptr;
 namespace {
 
 constexpr const char* kLastSelectCid = "lastSelectCid";
+constexpr const char* kSlotPrefix = "char_c_";
 constexpr int kStepPointEnter = 9999;
 
 template <class T>
@@ -52,6 +64,10 @@ bool ActiveInHierarchy(const engine::Ref<T>& go) {
     return go && go->activeInHierarchy();
 }
 
+UIToggle* SlotToggle(const engine::Ref<engine::GameObject>& go) {
+    return go ? go->GetComponent<UIToggle>().get() : nullptr;
+}
+
 void ReconnectToLastServer() {
     if (SystemManager::instance) SystemManager::instance->IsLogined = false;
     SystemManager::EnterServer(SystemManager::GetServerByType(LoginPanel::LastLoginKey()));
@@ -68,6 +84,10 @@ CharacterBuilder::~CharacterBuilder() {
 void CharacterBuilder::Awake() {
     _instance = this;
     if (SystemManager::instance) SystemManager::instance->selectIndex = 0;
+    ShieldDel();
+}
+
+void CharacterBuilder::ShieldDel() {
     // Deletion is reachable only where a script shows the button.
     SetShown(delBtn, false);
 }
@@ -80,22 +100,131 @@ void CharacterBuilder::Start() {
     SetShown(mCharChoosePanel, hasRoles);
     currPage = hasRoles ? 1 : 0;
     SetShown(createBox, false);
-    if (!hasRoles) return;
-    // The role played last, else the highest level (the earlier on a tie).
-    const int32_t lastCid = engine::Settings::GetInt(kLastSelectCid, 0);
-    uint32_t pick = 0;
-    bool found = false;
-    for (uint32_t i = 0; i < sm->mCharList.size() && lastCid > 0; ++i)
-        if (sm->mCharList[i].cid == lastCid) {
-            pick = i;
-            found = true;
-            break;
-        }
-    if (!found)
-        for (uint32_t i = 1; i < sm->mCharList.size(); ++i)
-            if (sm->mCharList[i].lvl > sm->mCharList[pick].lvl) pick = i;
-    SelectRole(pick);
+    ShowCharList(false);
+    SelectSuitRole();
 }
+
+void CharacterBuilder::ShowCharList(bool isdel) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__ShowCharList_Boolean_Void__Delegate", this, isdel);
+    SystemManager* sm = SystemManager::instance;
+    const size_t n = sm ? sm->mCharList.size() : 0;
+    if (n > btn_choses.size() && !btn_choses.empty())
+        engine::LogErrorF("CharacterBuilder: {} roles for {} slots, the rest not shown", n, btn_choses.size());
+    for (size_t i = 0; i < btn_creats.size(); ++i) SetShown(btn_creats[i], i >= n);
+    for (size_t i = 0; i < btn_choses.size(); ++i) SetShown(btn_choses[i], i < n);
+    for (size_t i = 0; i < n; ++i) {
+        const CharInfo& role = sm->mCharList[i];
+        if (i < job_texts.size() && job_texts[i]) job_texts[i]->SetText(role.name);
+        if (i < level_texts.size() && level_texts[i]) level_texts[i]->SetText(std::to_string(role.lvl));
+    }
+    if (n == 0) {
+        SetShown(mCharChoosePanel, false);
+        SetShown(mCharBuilderPanel, true);
+        currPage = 0;
+        return;
+    }
+    if (isdel && n - 1 < btn_choses.size() && ActiveInHierarchy(btn_choses[n - 1])) {
+        if (UIToggle* tog = SlotToggle(btn_choses[n - 1])) {
+            tog->Set(true, true);
+            UIToggle* held = UIToggle::current;
+            UIToggle::current = tog;
+            OnClickChar();
+            UIToggle::current = held;
+        }
+    }
+}
+
+int32_t CharacterBuilder::GetLastSelectCid() { return engine::Settings::GetInt(kLastSelectCid, 0); }
+
+int32_t CharacterBuilder::GetLastSelectIndex(int32_t cid) {
+    SystemManager* sm = SystemManager::instance;
+    if (!sm) return -1;
+    for (size_t i = 0; i < sm->mCharList.size(); ++i)
+        if (sm->mCharList[i].cid == cid) return int32_t(i);
+    return -1;
+}
+
+int32_t CharacterBuilder::GetLastIndex() const {
+    const int32_t cid = GetLastSelectCid();
+    if (cid > 0) {
+        const int32_t at = GetLastSelectIndex(cid);
+        if (at >= 0) return at;
+    }
+    SystemManager* sm = SystemManager::instance;
+    int32_t pick = 0, best = 0;
+    for (size_t i = 0; sm && i < sm->mCharList.size(); ++i)
+        if (sm->mCharList[i].lvl > best) {
+            best = sm->mCharList[i].lvl;
+            pick = int32_t(i);
+        }
+    return pick;
+}
+
+void CharacterBuilder::SelectSuitRole() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SelectSuitRole_Void__Delegate", this);
+    SystemManager* sm = SystemManager::instance;
+    if (!sm || sm->mCharList.empty()) return;
+    SelectSlot(uint32_t(GetLastIndex()));
+    UIToggle* held = UIToggle::current;
+    UIToggle::current = nullptr;
+    OnClickChar();
+    UIToggle::current = held;
+}
+
+bool CharacterBuilder::SelectSlot(uint32_t index) {
+    UIToggle* tog = index < btn_choses.size() ? SlotToggle(btn_choses[index]) : nullptr;
+    if (!tog) {
+        engine::LogErrorF("CharacterBuilder: no role slot {}", index);
+        return false;
+    }
+    tog->Set(true, true);
+    return true;
+}
+
+void CharacterBuilder::OnClickChar() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickChar_Void__Delegate", this);
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+    SystemManager* sm = SystemManager::instance;
+    if (!sm) return;
+    UIToggle* tog = UIToggle::current;
+    if (tog && tog->value()) {
+        const std::string name = tog->gameObject()->name();
+        uint32_t index = 0;
+        const bool named = name.rfind(kSlotPrefix, 0) == 0;
+        const std::string digits = named ? name.substr(std::strlen(kSlotPrefix)) : std::string();
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (!named || digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+            engine::LogErrorF("CharacterBuilder: toggle '{}' is no role slot", name);
+        } else if (index >= sm->mCharList.size()) {
+            engine::LogErrorF("CharacterBuilder: no role at slot {}", index);
+        } else {
+            const CharInfo& role = sm->mCharList[index];
+            sm->selectIndex = index;
+            sm->cid = role.cid;
+            sm->selChaCamp = role.camp;
+            if (mCharName) mCharName->SetText(role.name);
+            PlayCharacterAni(role.carr, uint32_t(role.sex));
+        }
+    }
+    engine::Settings::SetInt(kLastSelectCid, sm->cid);
+}
+
+void CharacterBuilder::PlayCharacterAni(uint32_t carr_, uint32_t sex_) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__PlayCharacterAni_UInt32_UInt32_Void__Delegate", this, carr_, sex_);
+    carr = carr_ == 0 ? 1 : carr_;
+    sex = sex_;
+    // The preview model and the career showcases come with the role scene.
+}
+
+void CharacterBuilder::SelectRole(uint32_t carr_, uint32_t sex_) {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SelectRole_UInt32_UInt32_Void__Delegate", this, carr_, sex_);
+    carr = carr_;
+    sex = sex_;
+}
+
+void CharacterBuilder::OnClickDel() { SetShown(delTip, true); }
+
+void CharacterBuilder::OnClickCancelDel() { SetShown(delTip, false); }
 
 void CharacterBuilder::Update() {
     if (tipsTime > 0) {
@@ -107,23 +236,6 @@ void CharacterBuilder::Update() {
 
 void CharacterBuilder::OnDestroy() {
     if (_instance == this) _instance = nullptr;
-}
-
-void CharacterBuilder::SelectRole(uint32_t index) {
-    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SelectRole_UInt32_Void__Delegate", this, index);
-    SystemManager* sm = SystemManager::instance;
-    if (!sm || index >= sm->mCharList.size()) {
-        engine::LogErrorF("CharacterBuilder: no role at index {}", index);
-        return;
-    }
-    const CharInfo& role = sm->mCharList[index];
-    sm->selectIndex = index;
-    sm->cid = role.cid;
-    sm->selChaCamp = role.camp;
-    carr = role.carr == 0 ? 1 : role.carr;
-    sex = uint32_t(role.sex);
-    if (mCharName) mCharName->SetText(role.name);
-    engine::Settings::SetInt(kLastSelectCid, sm->cid);
 }
 
 void CharacterBuilder::OnClickEnter(bool force) {
@@ -186,13 +298,7 @@ void CharacterBuilder::OnUserDeletePlayer(int32_t playerId) {
             list.erase(it);
             break;
         }
-    if (list.empty()) {
-        SetShown(mCharChoosePanel, false);
-        SetShown(mCharBuilderPanel, true);
-        currPage = 0;
-        return;
-    }
-    SelectRole(uint32_t(list.size() - 1));
+    ShowCharList(true);
 }
 
 void CharacterBuilder::OnClickBack() {
@@ -205,7 +311,16 @@ void CharacterBuilder::OnClickBack() {
     SetShown(mCharChoosePanel, true);
     SetShown(mCharBuilderPanel, false);
     currPage = 1;
-    SelectRole(sm->selectIndex);
+    UIToggle* tog = sm->selectIndex < btn_choses.size() ? SlotToggle(btn_choses[sm->selectIndex]) : nullptr;
+    if (!tog) return;
+    if (!tog->value()) {
+        tog->Set(true, true);
+        return;
+    }
+    UIToggle* held = UIToggle::current;
+    UIToggle::current = tog;
+    OnClickChar();
+    UIToggle::current = held;
 }
 
 void CharacterBuilder::SetTips(const std::string& str) {

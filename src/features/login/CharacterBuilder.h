@@ -1,10 +1,11 @@
 #pragma once
-// The role select and create screen of the role step (partial: the role list, entering the
-// game with its wait for a logged-in connection, the tip, the back button and the create
-// and delete replies; the creation page and the preview model come with the rest of the
-// login feature).
+// The role select and create screen of the role step (partial: the role slots and their
+// toggles, preselection, entering the game with its wait for a logged-in connection, the tip,
+// the back button, deletion and the create reply; the creation page and the preview model come
+// with the rest of the login feature).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -43,6 +44,10 @@ public:
     engine::Ref<UIPanel> tipsPanel, createBox, delTip;
     engine::Ref<UILabel> tipsText;
     GameObjectRef delBtn, enterBtn, loadCharLable;
+    // One entry per role slot: the create button, the role button (a toggle named "char_c_N"),
+    // the role's name and level.
+    std::vector<GameObjectRef> btn_creats, btn_choses;
+    std::vector<engine::Ref<UILabel>> job_texts, level_texts;
     float tipsTime = 0;
     uint32_t sex = 0, camp = 0, carr = 1;
     uint32_t currPage = 0;  // 0 creation page, 1 role list page
@@ -50,8 +55,24 @@ public:
     bool LoadChirSucceed = true;
     float cacheTime = 0;
 
-    // Selects the role at index (what a slot toggle does).
-    void SelectRole(uint32_t index);
+    // Lays out the role slots; after a deletion the last role is selected.
+    void ShowCharList(bool isdel);
+    // Switches on the slot of the role played last (else the highest level).
+    void SelectSuitRole();
+    int32_t GetLastIndex() const;
+    static int32_t GetLastSelectCid();
+    static int32_t GetLastSelectIndex(int32_t cid);
+    // The change of a slot toggle: selects its role when UIToggle::current is on.
+    void OnClickChar();
+    // Switches a slot's toggle on, telling its change (false when there is no such slot).
+    bool SelectSlot(uint32_t index);
+    // Shows a career and sex on the current page (career 0 shows as 1).
+    void PlayCharacterAni(uint32_t carr, uint32_t sex);
+    // Like PlayCharacterAni without the model; career 0 stays 0.
+    void SelectRole(uint32_t carr, uint32_t sex);
+    void OnClickDel();
+    void OnClickCancelDel();
+    void ShieldDel();
     void OnClickEnter(bool force);
     bool CheckCanEnterGame();
     void ProcessCacheUIOpration();
