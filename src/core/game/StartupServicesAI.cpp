@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/LevelData.h"
+#include "world/ai/AIDump.h"
 #include "world/ai/AImgr.h"
 #include "world/ai/follower/FollowerAI.h"
 #include "world/ai/monster/MonsterAI.h"
@@ -214,6 +215,7 @@ private:
 void StartupServices::InstallAI() {
     static AIWorld world;
     AImgr::World = &world;
+    AIDump::Install();
     WorldObjectHooks::MakeFollowerAI = [](BaseController& bc) -> std::unique_ptr<ComponentBase> {
         std::unique_ptr<FollowerAIBase> ai;
         if (bc.ObType == eObjectType::Partner)
