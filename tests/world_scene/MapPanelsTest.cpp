@@ -34,6 +34,7 @@
 #include "world/scene/ui/Pad_Map.h"
 #include "world/scene/ui/Pad_WorldMap.h"
 #include "world/scene/ui/mapPanel.h"
+#include "items/GuiBagItem.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ TEST_F(MapPanels, WorldMapOpensAReachedMapWithItsNpcRows) {
 
 TEST_F(MapPanels, MapPanelListsShownMapsByLevelAndUnlocksTheirTravel) {
     Store("MapContainer", T_base_map::Desc(),
-          {{{"MAP_ID", 1}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 0}, {"NAME", "新手村"}},
+          {{{"MAP_ID", 1}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 0}, {"NAME", "新手村"}, {"DROP_INFO", "0;6,10001,1"}},
            {{"MAP_ID", 5}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 40}, {"NAME", "雪山"}},
            {{"MAP_ID", 2}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 20}, {"NAME", "落叶林"}},
            {{"MAP_ID", 3}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 20}, {"NAME", "天空岛"}},
@@ -264,6 +265,12 @@ TEST_F(MapPanels, MapPanelListsShownMapsByLevelAndUnlocksTheirTravel) {
     EXPECT_TRUE(transfers.empty());
     pad->rows[1]->onClickTransport();
     EXPECT_EQ(transfers, (std::vector<int32_t>{2}));
+    // The drop row: 20 cells 85 apart; a malformed drop entry is skipped with a log.
+    ASSERT_EQ(pad->awardItems.size(), 20u);
+    EXPECT_FLOAT_EQ(pad->awardItems[19]->transform()->localPosition().x, 19 * 85.0f);
+    engine::LogCapture log;
+    pad->OnChangeMap(1);
+    EXPECT_TRUE(log.Contains("drop \"0\"")) << "kind 0 without its id";
 }
 
 }  // namespace

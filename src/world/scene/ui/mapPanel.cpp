@@ -10,7 +10,12 @@
 #include "engine/object/Objects.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/role/RoleInfo.h"
+#include "config/TextPieces.h"
+#include "config/ItemInfoData.h"
+#include "engine/Log.h"
+#include "engine/object/Transform.h"
 #include "hotfix/Hook.h"
+#include "items/GuiBagItem.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
@@ -25,6 +30,7 @@ CORV_TYPE(mapLine, engine::Behaviour, Field("level", &mapLine::level), Field("na
           Field("camp", &mapLine::camp), Method("onClickTransport", &mapLine::onClickTransport));
 CORV_TYPE(mapPanel, PadBase, Field("linetemplate", &mapPanel::linetemplate), Field("lineparent", &mapPanel::lineparent),
           Field("_mapName", &mapPanel::_mapName), Field("_mapPos", &mapPanel::_mapPos), Field("line", &mapPanel::line),
+          Field("templateBg", &mapPanel::templateBg), Field("itemCont", &mapPanel::itemCont),
           Method("OnClickClose", &mapPanel::OnClickClose));
 
 namespace {
@@ -67,6 +73,8 @@ void mapLine::SetButtonEnable(bool enable_) {
 
 void mapPanel::Start() {
     PadBase::Start();
+    // The drop row exists before any map is shown.
+    if (awardItems.empty()) creatckbag();
     if (!_worldMalList.empty()) return;
     if (const auto* c = LoadConfigManager::MapContainer)
         for (const T_base_map& row : c->list)
@@ -123,6 +131,50 @@ void mapPanel::OnChangeMap(int mapid) {
     }
     SetText(_mapName, nowMapData->NAME);
     SetLine(choseIndex);
+    _initMapItem();
+}
+
+std::vector<engine::Ref<GuiBagItem>> mapPanel::CreateGuiBagItems(const engine::Ref<engine::GameObject>& container,
+                                                                 int column, float width) {
+    std::vector<engine::Ref<GuiBagItem>> cells;
+    if (!container || !templateBg) return cells;
+    for (int i = 0; i < column; ++i) {
+        auto go = engine::Instantiate(templateBg->gameObject(), container->transform());
+        go->SetName("item_" + std::to_string(i));
+        go->transform()->SetLocalPosition({float(i) * width, 0, 0});
+        go->transform()->SetLocalScale({1, 1, 1});
+        go->SetActive(true);
+        cells.push_back(go->GetComponent<GuiBagItem>());
+    }
+    return cells;
+}
+
+void mapPanel::creatckbag() {
+    awardItems.clear();
+    if (!itemCont) return;
+    for (engine::Transform* child : std::vector<engine::Transform*>(itemCont->transform()->children()))
+        engine::DestroyImmediate(engine::Ref<engine::Object>(child->gameObject()));
+    awardItems = CreateGuiBagItems(itemCont, kDropCells, kDropCellWidth);
+}
+
+void mapPanel::_initMapItem() {
+    if (!nowMapData) return;
+    size_t next = 0;
+    for (const std::string& part : config::SplitKeep(nowMapData->DROP_INFO, ';')) {
+        if (next >= awardItems.size()) break;
+        std::optional<ItemInfoData> item;
+        try {
+            item = LoadConfigManager::GetItemInfoData(part);
+        } catch (const std::exception& e) {
+            // A malformed entry of the map's drop list is skipped, the others still shown.
+            engine::LogError("map panel: map " + std::to_string(nowMapData->MAP_ID) + " drop \"" + part + "\": " + e.what());
+        }
+        if (!item) continue;
+        if (awardItems[next]) awardItems[next]->SetValue(GuiBagItem::Value(item->Id), false);
+        ++next;
+    }
+    for (; next < awardItems.size(); ++next)
+        if (awardItems[next]) awardItems[next]->SetValue(GuiBagItem::Value(std::monostate{}), false);
 }
 
 void mapPanel::SetLine(uint32_t line_num) {
