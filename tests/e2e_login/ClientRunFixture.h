@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/login/LoginServiceStandIn.h"
@@ -29,6 +30,17 @@ inline std::string ReadFile(const fs::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// The screen dumps of a run's output, each from its "=== screen" line to the next.
+inline std::vector<std::string> Screens(const std::string& out) {
+    std::vector<std::string> screens;
+    for (size_t at = out.find("=== screen"); at != std::string::npos;) {
+        const size_t next = out.find("=== screen", at + 1);
+        screens.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return screens;
 }
 
 // Runs a shell command and appends its standard output to *out; returns its exit code, or -1

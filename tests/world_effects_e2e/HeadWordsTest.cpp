@@ -41,20 +41,10 @@ protected:
     }
 };
 
-std::vector<std::string> Screens(const std::string& out) {
-    std::vector<std::string> screens;
-    for (size_t at = out.find("=== screen"); at != std::string::npos;) {
-        const size_t next = out.find("=== screen", at + 1);
-        screens.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
-    return screens;
-}
-
 TEST_F(HeadWords, AHitMonsterShowsItsDamageWordThenTheWordGoes) {
     std::string out, err;
     ASSERT_EQ(RunClient("head_words.txt", &out, &err), 0) << err << "\n" << out;
-    const std::vector<std::string> screens = Screens(out);
+    const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 2u) << out;  // the two dumps, then the one at quit
     // The word of a normal hit of 1205 on a monster, in the yellow digits of others' damage.
     EXPECT_NE(screens[0].find("\"(y1)(y2)(y0)(y5)\""), std::string::npos) << screens[0];
