@@ -1,0 +1,76 @@
+// The role step's slots in the built game_client: a login reply with two roles, the slot of
+// the second chosen by a tap, the game entered with that role and the role data's first
+// requests in their order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ClientRunFixture.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/role_records.pb.h"
+
+namespace {
+
+using Frame = peers::GameServerStandIn::Frame;
+
+constexpr int32_t kUserLogin = 1031, kUserLoginReply = 1032, kUserRequestData = 1038;
+constexpr int64_t kSecondRole = 9002;
+
+class RoleSlots : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        game.OnFrame(kUserLogin, [](peers::GameServerStandIn& s, const Frame&) {
+            Com::Message::S_USER_LOGIN_NEW reply;
+            reply.set_userid(peers::LoginSession::kUserId);
+            reply.set_connectionflag(3);
+            for (auto [id, name, level] : {std::tuple{peers::LoginSession::kPlayerId, "英雄", 12},
+                                           std::tuple{kSecondRole, "游侠", 5}}) {
+                auto* role = reply.add_rolelist();
+                role->set_playerid(int32_t(id));
+                role->set_name(name);
+                role->set_level(level);
+                role->set_career(1);
+            }
+            s.SendMessage(kUserLoginReply, reply);
+        });
+    }
+};
+
+TEST_F(RoleSlots, TheTappedSlotsRoleEntersAndItsDataIsAskedInOrder) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("role_slots.txt", &out, &err), 0) << err << "\n" << out;
+
+    // Both slots show their role; the higher level is preselected, the tap selects the other.
+    const auto first = out.find("scene CharBuilder/");
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_NE(out.find("游侠", first), std::string::npos) << out.substr(first);
+    const auto shots = out.rfind("=== screen");
+    ASSERT_NE(shots, std::string::npos);
+
+    const std::vector<Frame> frames = game.Received();
+    auto request = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == kUserRequestData; });
+    ASSERT_NE(request, frames.end());
+    Com::Message::C_USER_REQUEST_DATA_NEW msg;
+    msg.ParseFromArray(request->payload.data(), int(request->payload.size()));
+    EXPECT_EQ(msg.playerid(), kSecondRole);
+
+    // The role data's requests, each first one after the data request, in order (level 12: no
+    // secret treasure).
+    const std::vector<int32_t> want = {2001, 11450, 11209, 6301, 6325, 6001, 6201, 6105,
+                                       11477, 3566, 3810, 9705, 4418, 9501, 8416, 8901};
+    std::vector<int32_t> seen;
+    for (auto it = request + 1; it != frames.end(); ++it)
+        if (std::find(want.begin(), want.end(), it->id) != want.end() &&
+            std::find(seen.begin(), seen.end(), it->id) == seen.end())
+            seen.push_back(it->id);
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == 11494; }), frames.end());
+}
+
+}  // namespace
