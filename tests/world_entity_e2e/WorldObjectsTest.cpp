@@ -45,6 +45,13 @@ TEST_F(WorldObjects, SurroundingsOfTheMapStandInTheWorldSection) {
     const std::regex player(R"(object p_2002 player state Born at 38\.00,42\.00 model shown)");
     EXPECT_TRUE(std::regex_search(screen, player)) << screen;
     // The monster of the surroundings is registered at its place as well.
+    // Shown again by the server (a refreshed record): still one object.
+    const std::regex again("object p_2002 ");
+    EXPECT_EQ(std::distance(std::sregex_iterator(screen.begin(), screen.end(), again), std::sregex_iterator()), 1)
+        << screen;
+    // The player that came into view afterwards stands at its own place.
+    const std::regex newcomer(R"(object p_2003 player state \w+ at 10\.00,10\.00)");
+    EXPECT_TRUE(std::regex_search(screen, newcomer)) << screen;
     const std::regex monster(R"(object m_1001 monster state \w+ at 44\.00,40\.00 model \w+)");
     EXPECT_TRUE(std::regex_search(screen, monster)) << screen;
 }

@@ -146,6 +146,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/entity/controller/BaseController.h:MakePetsManager", 14, "pet part"},
         {"world/player/PlayController.h:SkillBuffId", 17, "BuffMgr.GetSkillBuffId"},
+        {"world/player/KeyBordInput.h:LoadTimeline", 20, "TimelineManager.LoadTimeline"},
         {"world/player/PlayController.h:TerrainTask", 12, "TerrainWorldManager InitItem, CheckSceneTrigger, SetShowItem, SetAllShow, RemoveSceneTrigger"},
         {"world/player/PlayController.h:DefaultPet", 14, "PetsManager.GetDefaultPet"},
         {"world/player/PlayController.h:PetHeadSpeak", 21, "HeadsDisplay.AddHeadSpeak_general and ShowSpeak_general"},

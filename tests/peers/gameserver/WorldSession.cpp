@@ -11,7 +11,7 @@ namespace peers {
 
 namespace {
 
-constexpr int32_t kSynPath = 2002, kSynPos = 2004, kAroundData = 2005;
+constexpr int32_t kSynPath = 2002, kSynPos = 2004, kAroundData = 2005, kEnterView = 2006;
 constexpr int32_t kKillDrop = 3010, kFetchReward = 3011, kFetchRewardReply = 3012, kRemoveDrop = 3014;
 
 template <class M>
@@ -27,6 +27,19 @@ struct State {
     bool aroundSent = false;
 };
 
+void FillPlayer(Com::Message::PlayerDataMsg& p, const WorldSession::Player& who, int level) {
+    p.set_fighterid(who.fighterId);
+    p.set_name(who.name);
+    p.set_career(who.career);
+    p.set_posx(who.posX);
+    p.set_posy(who.posY);
+    p.set_moveendposx(who.posX);
+    p.set_moveendposy(who.posY);
+    p.set_hp(100);
+    p.set_maxhp(100);
+    p.set_level(level);
+}
+
 void SendAround(GameServerStandIn& s) {
     Com::Message::S_SYN_AROUND_DATA around;
     around.set_mapid(1);
@@ -37,16 +50,13 @@ void SendAround(GameServerStandIn& s) {
     m->set_posx(WorldSession::kMonster.posX);
     m->set_posy(WorldSession::kMonster.posY);
     m->set_hp(100);
-    auto* p = around.add_playerlist();
-    p->set_fighterid(WorldSession::kPlayer.fighterId);
-    p->set_name(WorldSession::kPlayer.name);
-    p->set_career(WorldSession::kPlayer.career);
-    p->set_posx(WorldSession::kPlayer.posX);
-    p->set_posy(WorldSession::kPlayer.posY);
-    p->set_hp(100);
-    p->set_maxhp(100);
-    p->set_level(10);
+    FillPlayer(*around.add_playerlist(), WorldSession::kPlayer, 10);
     s.SendMessage(kAroundData, around);
+    for (const auto& [who, level] : {std::pair{WorldSession::kNewcomer, 5}, std::pair{WorldSession::kPlayer, 11}}) {
+        Com::Message::S_SOME_BODY_ENTER_VIEW enter;
+        FillPlayer(*enter.mutable_playermsg(), who, level);
+        s.SendMessage(kEnterView, enter);
+    }
 }
 
 void SendKill(GameServerStandIn& s) {

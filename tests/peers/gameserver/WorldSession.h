@@ -26,6 +26,9 @@ public:
     };
     static constexpr Monster kMonster{"m_1001", 1001, 1100, 1000};
     static constexpr Player kPlayer{"p_2002", "路人甲", 1, 950, 1050};
+    // Comes into view after the surroundings (the first player is shown again with it, as the
+    // server does when a player's record changes).
+    static constexpr Player kNewcomer{"p_2003", "路人乙", 1, 250, 250};
     // The drops of the kill: money and one item.
     static constexpr const char* kDropIds[] = {"d_1", "d_2"};
 
