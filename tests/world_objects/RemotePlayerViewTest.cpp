@@ -3,6 +3,8 @@
 // state reaches both.
 #include <gtest/gtest.h>
 
+#include "../world_scene/TableRows.h"
+#include "config/tables/T_base_general.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -11,6 +13,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
+#include "world/scene/MapManager.h"
 
 namespace {
 
@@ -62,6 +65,29 @@ TEST_F(RemotePlayerView, AHeldPlayerIsRefreshedInPlaceAndTheViewRecordFollowsEnt
     players->RemoveViewPlayer("p1");
     EXPECT_EQ(players->FindView("p1"), nullptr);
     players->RemoveViewPlayer("p1");  // unknown: nothing
+}
+
+TEST_F(RemotePlayerView, ALowMemoryDeviceAdmitsNoPlayersOnTheListedMaps) {
+    scene_test::Store("generalContainer", T_base_general::Desc(), {{{"KEY", "noRemoteplayerMapIds"}, {"VALUE", "3;7"}}});
+    MapManager& maps = MapManager::CreateInstance();
+    struct Case {
+        bool lowMemory;
+        int32_t map;
+        bool admitted;
+    };
+    for (const Case c : {Case{false, 7, true}, Case{true, 7, false}, Case{true, 4, true}}) {
+        players->NotSpwanMaps.reset();
+        players->InitNotSpwanMaps(c.lowMemory);
+        maps.currentId = c.map;
+        EXPECT_EQ(players->AddPlayer(Msg("p9", 1, 1)) != nullptr, c.admitted) << c.lowMemory << " map " << c.map;
+        players->RemovePlayer("p9");
+    }
+    // A list that does not parse admits everywhere (logged).
+    scene_test::Store("generalContainer", T_base_general::Desc(), {{{"KEY", "noRemoteplayerMapIds"}, {"VALUE", "3;x"}}});
+    players->NotSpwanMaps.reset();
+    players->InitNotSpwanMaps(true);
+    EXPECT_FALSE(players->NotSpwanMaps.has_value());
+    MapManager::DestroyInstance();
 }
 
 }  // namespace

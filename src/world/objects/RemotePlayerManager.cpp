@@ -1,4 +1,6 @@
 #include "world/objects/RemotePlayerManager.h"
+#include "config/GeneralValues.h"
+#include <charconv>
 
 #include <algorithm>
 
@@ -140,7 +142,36 @@ void UpdateRemotePlayer(const RemotePlayerInfo& p) {
 
 }  // namespace
 
+void RemotePlayerManager::InitNotSpwanMaps(bool lowMemory) {
+    if (!lowMemory || NotSpwanMaps) return;
+    const std::string value = config::GeneralValues::GetStringValue("noRemoteplayerMapIds");
+    std::vector<int32_t> ids;
+    bool ok = !value.empty() || config::GeneralValues::Has("noRemoteplayerMapIds");
+    size_t start = 0;
+    while (ok && start <= value.size()) {
+        const size_t end = std::min(value.find(';', start), value.size());
+        int32_t id = 0;
+        const auto [ptr, ec] = std::from_chars(value.data() + start, value.data() + end, id);
+        if (ec != std::errc() || ptr != value.data() + end) ok = false;
+        ids.push_back(id);
+        start = end + 1;
+    }
+    if (!ok) {
+        engine::LogError("generalContainer: noRemoteplayerMapIds error");
+        return;
+    }
+    NotSpwanMaps = std::move(ids);
+}
+
+bool RemotePlayerManager::CheckCanSpwan() const {
+    if (!NotSpwanMaps) return true;
+    const MapManager* maps = MapManager::Instance();
+    const int32_t map = maps ? maps->currentId : 0;
+    return std::find(NotSpwanMaps->begin(), NotSpwanMaps->end(), map) == NotSpwanMaps->end();
+}
+
 RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataMsg& msg) {
+    if (!CheckCanSpwan()) return nullptr;
     // A player already in the scene is refreshed in place: no second object, no model reload.
     if (RemotePlayerInfo* held = msg.fighterid().empty() ? nullptr : Find(msg.fighterid()); held && held->controller) {
         SetValues(*held, msg);
@@ -156,12 +187,12 @@ RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataM
 }
 
 void RemotePlayerManager::AddViewPlayer(const Com::Message::PlayerDataMsg& msg) {
-    if (msg.fighterid().empty()) return;
+    if (msg.fighterid().empty() || !CheckCanSpwan()) return;
     SetValues(DicViewInfo[msg.fighterid()], msg);
 }
 
 void RemotePlayerManager::AddViewPlayer(const RemotePlayerInfo& info) {
-    if (info.fighterId.empty()) return;
+    if (info.fighterId.empty() || !CheckCanSpwan()) return;
     RemotePlayerInfo& v = DicViewInfo[info.fighterId];
     v = info;
     v.controller = {};  // the view record holds no object

@@ -3,6 +3,7 @@
 // messages need; the world-object subsystem adds the models and components.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,12 @@ public:
 
     // Removes every remote player, each as if it left the view (link lost).
     void ClientDisconnectClear();
+
+    // Maps without remote players on a device low on memory (general config
+    // "noRemoteplayerMapIds"); none: every map admits them. Read once per manager.
+    void InitNotSpwanMaps(bool lowMemory);
+    bool CheckCanSpwan() const;
+    std::optional<std::vector<int32_t>> NotSpwanMaps;
 
     // The players the server has shown in view, for the nearby-player lists (kept apart from
     // the spawned ones: a player leaving the scene may still be in view).

@@ -5,12 +5,14 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_jump_point.h"
+#include "core/game/GameManager.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
 #include "world/ai/AImgr.h"
 #include "hotfix/Hook.h"
 #include "net/MessageHandler.h"
+#include "platform/SystemSettingController.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/PlayerManager.h"
@@ -64,6 +66,9 @@ bool PlaceFighter(const std::string& id, int32_t x, int32_t y) {
 }
 
 void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg) {
+    // The low-memory map filter is read with the first player of the manager.
+    const SystemSettingController* settings = GameManager::settingController;
+    players.InitNotSpwanMaps(settings && settings->IsLowMemorySize);
     RemotePlayerInfo* p = players.AddPlayer(msg);
     if (!p) return;
     players.AddViewPlayer(msg);
