@@ -72,7 +72,7 @@ void SPlayerRevivalHandler::action() {
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
         if (auto* death = dynamic_cast<UIToolDeathTip*>(tips->ToolDeathTip.get())) death->Show(false, 0, "");
         if (auto* multi = dynamic_cast<UIToolMultiplayerDeathTip*>(tips->ToolMultiplayerDeathTip.get()))
-            multi->gameObject()->SetActive(false);
+            multi->Show(false, 0);
         tips->SetToolTipsHide();
     }
     if (_msg->flag() == 1) {

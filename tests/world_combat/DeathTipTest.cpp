@@ -1,0 +1,93 @@
+// The death dialog on the virtual clock: birth-point revival after its 30 s, the hero test,
+// the sure button without free revivals or items; the multiplayer notice's layouts.
+#include <gtest/gtest.h>
+
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "features/role/RoleInfo.h"
+#include "world/combat/UIToolDeathTip.h"
+#include "world/combat/UIToolMultiplayerDeathTip.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+class DeathTipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock_ = std::make_shared<engine::VirtualClock>();
+        prev_ = engine::SetClock(clock_);
+        clock_->BeginFrame();
+        PlayerManager::characterInfo = &role;
+        go = engine::GameObject::Create("ToolDeathTip");
+        go->SetActive(false);
+        tip = go->AddComponent<UIToolDeathTip>().get();
+    }
+    void TearDown() override {
+        engine::DestroyImmediate(go);
+        PlayerManager::characterInfo = nullptr;
+        engine::SetClock(prev_);
+    }
+    void Seconds(double s) {
+        for (; s > 1e-9; s -= 0.1) {
+            clock_->AdvanceReal(0.1);
+            clock_->BeginFrame();
+            if (go->activeSelf()) tip->Update();
+        }
+    }
+    std::shared_ptr<engine::VirtualClock> clock_;
+    std::shared_ptr<engine::Clock> prev_;
+    RoleInfo role;
+    engine::Ref<engine::GameObject> go;
+    UIToolDeathTip* tip = nullptr;
+    int sure = 0, cancel = 0;
+};
+
+TEST_F(DeathTipTest, RevivesAtTheBirthPointAfterThirtySeconds) {
+    tip->Show([this] { ++sure; }, [this] { ++cancel; }, "wolf", 0);
+    EXPECT_TRUE(go->activeSelf());
+    Seconds(29.5);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(cancel, 0);
+    Seconds(1.0);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(cancel, 1) << "the cancel action: revival at the birth point";
+    EXPECT_EQ(sure, 0);
+}
+
+TEST_F(DeathTipTest, HeroTestShowsNothingAndSureNeedsAnItem) {
+    role.PlayerBattleType = UIToolDeathTip::kHeroTestBattle;
+    tip->Show([this] { ++sure; }, [this] { ++cancel; }, "wolf", 0);
+    EXPECT_FALSE(go->activeSelf());
+    role.PlayerBattleType = 0;
+    tip->Show(nullptr, nullptr, "wolf", 0);
+    ASSERT_TRUE(go->activeSelf());
+    tip->OnClickSure();  // no VIP, no revive item: only the buy dialog
+    EXPECT_EQ(sure, 0);
+    EXPECT_TRUE(go->activeSelf());
+    tip->Show(false, 1, "");
+    tip->Show(true, 1, "");
+    Seconds(10.5);
+    EXPECT_FALSE(go->activeSelf()) << "the second layout leaves the map after 10 s";
+}
+
+TEST(MultiplayerDeathTip, LayoutsByType) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("ToolMultiplayerDeathTip");
+    auto* tip = go->AddComponent<UIToolMultiplayerDeathTip>().get();
+    tip->Type0 = engine::GameObject::Create("Type0");
+    tip->Type1 = engine::GameObject::Create("Type1");
+    tip->Show(true, 1);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_TRUE(tip->Type1->activeSelf());
+    EXPECT_FALSE(tip->Type0->activeSelf());
+    tip->Show(true, 2);
+    EXPECT_FALSE(tip->Type0->activeSelf());
+    EXPECT_FALSE(tip->Type1->activeSelf());
+    tip->Show(false, 0);
+    EXPECT_FALSE(go->activeSelf());
+    engine::DestroyImmediate(tip->Type0);
+    engine::DestroyImmediate(tip->Type1);
+    engine::DestroyImmediate(go);
+}
+
+}  // namespace
