@@ -106,22 +106,12 @@ protected:
     std::shared_ptr<Fight> fight = std::make_shared<Fight>();
 };
 
-std::vector<std::string> Screens(const std::string& out) {
-    std::vector<std::string> screens;
-    for (size_t at = out.find("=== screen"); at != std::string::npos;) {
-        const size_t next = out.find("=== screen", at + 1);
-        screens.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
-    return screens;
-}
-
 // The auto-fight button (the script's verb): the act chain in the dump goes for the nearer
 // monster; switched off, the auto-play stops.
 TEST_F(AutoFight, ChoosesTheNearerMonsterAndStopsWhenSwitchedOff) {
     std::string out, err;
     ASSERT_EQ(RunClient("auto_fight.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
-    const auto screens = Screens(out);
+    const auto screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 3u) << out;
     EXPECT_NE(screens[0].find("ai stop idle"), std::string::npos) << screens[0];
     EXPECT_NE(screens[1].find("ai run autofight > killmon > killtarget m_near"), std::string::npos) << screens[1];

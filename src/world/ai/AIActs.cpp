@@ -47,6 +47,11 @@ engine::Vector2 VehicleGround(BaseController* bc) {
     return {p.x, p.z};
 }
 
+engine::Vector2 Ground(const BaseController* bc) {
+    const engine::Vector3 p = bc->Position();
+    return {p.x, p.z};
+}
+
 float GroundSqr(engine::Vector2 a, engine::Vector2 b) {
     const float dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;

@@ -217,6 +217,8 @@ namespace ai_detail {
 // Ground position (x, z) of the object's vehicle (the mount while riding).
 engine::Vector2 VehicleGround(BaseController* bc);
 float GroundSqr(engine::Vector2 a, engine::Vector2 b);
+// The object's own ground position (x, z).
+engine::Vector2 Ground(const BaseController* bc);
 // Sends a main-screen UI message with one value.
 void SendUiBool(uint16_t id, bool value);
 void SendUiString(uint16_t id, const std::string& value);

@@ -32,15 +32,8 @@ namespace {
 
 float Now() { return engine::Time().time(); }
 
-engine::Vector2 Ground(const BaseController* bc) {
-    const engine::Vector3 p = bc->Position();
-    return {p.x, p.z};
-}
-
-float Sqr(engine::Vector2 a, engine::Vector2 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
+using ai_detail::Ground;
+constexpr auto Sqr = ai_detail::GroundSqr;
 
 engine::Vector2 RandomInDisc(engine::Vector2 c, float r) {
     const engine::Vector2 u = engine::Random::insideUnitCircle();

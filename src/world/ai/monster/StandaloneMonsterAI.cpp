@@ -24,15 +24,8 @@ namespace {
 
 float Now() { return engine::Time().time(); }
 
-engine::Vector2 Ground(const BaseController* bc) {
-    const engine::Vector3 p = bc->Position();
-    return {p.x, p.z};
-}
-
-float Sqr(engine::Vector2 a, engine::Vector2 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
+using ai_detail::Ground;
+constexpr auto Sqr = ai_detail::GroundSqr;
 
 // The states reach the AI that holds their machine directly: each is made with it.
 class MonsterAiStateBase : public common::IState<BaseController, eMonsterAIState> {
