@@ -79,8 +79,9 @@ TEST_F(RemotePlayerView, ALowMemoryDeviceAdmitsNoPlayersOnTheListedMaps) {
         players->NotSpwanMaps.reset();
         players->InitNotSpwanMaps(c.lowMemory);
         maps.currentId = c.map;
-        EXPECT_EQ(players->AddPlayer(Msg("p9", 1, 1)) != nullptr, c.admitted) << c.lowMemory << " map " << c.map;
-        players->RemovePlayer("p9");
+        players->AddViewPlayer(Msg("p9", 1, 1));  // admitted by the same filter as AddPlayer
+        EXPECT_EQ(players->FindView("p9") != nullptr, c.admitted) << c.lowMemory << " map " << c.map;
+        players->RemoveViewPlayer("p9");
     }
     // A list that does not parse admits everywhere (logged).
     scene_test::Store("generalContainer", T_base_general::Desc(), {{{"KEY", "noRemoteplayerMapIds"}, {"VALUE", "3;x"}}});
