@@ -500,3 +500,123 @@ TEST_F(MapAndLogout, LogoutReasons) {
 }
 
 }  // namespace
+
+namespace {
+
+// The play-time limit: the notice with its text when tips can show, quitting at once when not;
+// without tips no logout reason shows or runs anything, and each ends the connection.
+TEST_F(MapAndLogout, WithoutTipsLogoutsShowNothingAndTheLoginErrorQuits) {
+    int quits = 0, backToLogin = 0;
+    auto& l = NetSocket::NetworkManager::links();
+    l.quitApplication = [&] { ++quits; };
+    l.releaseBlockConfigID = [&] { ++backToLogin; };
+    layer.ResetSystemTip();
+    Apply(1015, S_LOGIN_ERROR());
+    ASSERT_TRUE(systemTip->IsShown());
+    EXPECT_NE(systemTip->title.find("您已经进行了3个小时的游戏"), std::string::npos) << systemTip->title;
+    EXPECT_EQ(quits, 0);
+    systemTip->Confirm();
+    EXPECT_EQ(quits, 1);
+
+    layer.ResetSystemTip();
+    tips->ToolSystemTip = nullptr;
+    quits = 0;
+    Apply(1015, S_LOGIN_ERROR());
+    EXPECT_EQ(quits, 1) << "no tips: the application quits at once";
+    for (int32_t rlt = 0; rlt <= 7; ++rlt) {
+        quits = backToLogin = 0;
+        nm->CurNetworkState = NetSocket::eNetworkState::Connectted;
+        S_USER_LOGOUT out;
+        out.set_rlt(rlt);
+        Apply(1011, out);
+        EXPECT_EQ(quits + backToLogin, 0) << rlt;
+        EXPECT_FALSE(systemTip->IsShown()) << rlt;
+        EXPECT_EQ(nm->CurNetworkState, NetSocket::eNetworkState::ConnectFail) << rlt;
+    }
+    tips->ToolSystemTip = systemTip;
+}
+
+}  // namespace
+
+#include "engine/io/Settings.h"
+#include "engine/object/Objects.h"
+#include "features/login/CharacterBuilder.h"
+#include "uikit/UIToggle.h"
+
+namespace {
+
+// The role screen's slots: the role to preselect (stored role, else the highest level, the
+// earlier on a tie, else the first), a tapped slot selecting its role, and a deletion that
+// selects the last role left or opens the creation page with none.
+TEST_F(MapAndLogout, RoleSlotsPreselectAndDeletion) {
+    SystemManager sys;
+    SystemManager::instance = &sys;
+    auto screen = engine::GameObject::Create("CharacterBuilder");
+    auto* cb = screen->AddComponent<CharacterBuilder>().get();
+    cb->mCharChoosePanel = engine::GameObject::Create("ChoosePage", screen->transform());
+    cb->mCharBuilderPanel = engine::GameObject::Create("CreatePage", screen->transform());
+    for (int i = 0; i < 3; ++i) {
+        auto slot = engine::GameObject::Create("char_c_" + std::to_string(i), cb->mCharChoosePanel->transform());
+        auto tog = slot->AddComponent<UIToggle>();
+        tog->group = 7;
+        tog->onChange.push_back(EventDelegate(screen->GetComponent<CharacterBuilder>(), "OnClickChar"));
+        cb->btn_choses.push_back(slot);
+    }
+    auto roles = [&](std::vector<std::pair<int32_t, int32_t>> cidLevels) {
+        sys.mCharList.clear();
+        for (auto [cid, lvl] : cidLevels) {
+            CharInfo c;
+            c.cid = cid;
+            c.lvl = lvl;
+            c.name = "r" + std::to_string(cid);
+            sys.mCharList.push_back(c);
+        }
+    };
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> roles;
+        int32_t stored;
+        int32_t want;
+    } cases[] = {
+        {{{1, 5}, {2, 9}, {3, 9}}, 0, 1},   // highest level, the earlier on a tie
+        {{{1, 5}, {2, 9}}, 1, 0},           // the stored role
+        {{{1, 5}, {2, 9}}, 77, 1},          // a stored role of another account
+        {{{1, 0}, {2, 0}}, 0, 0},           // no levels: the first
+    };
+    for (const Case& c : cases) {
+        roles(c.roles);
+        engine::Settings::SetInt("lastSelectCid", c.stored);
+        EXPECT_EQ(cb->GetLastIndex(), c.want) << c.stored;
+    }
+
+    roles({{1, 5}, {2, 9}, {3, 1}});
+    engine::Settings::SetInt("lastSelectCid", 0);
+    rt.Frames(2);  // the screen and the slots start: the preselected slot tells its change
+    EXPECT_EQ(sys.cid, 2);
+    EXPECT_EQ(sys.selectIndex, 1u);
+    EXPECT_FALSE(cb->btn_choses[0]->GetComponent<UIToggle>()->value());
+    cb->btn_choses[2]->GetComponent<UIToggle>()->OnClick();
+    EXPECT_EQ(sys.cid, 3);
+    EXPECT_EQ(engine::Settings::GetInt("lastSelectCid"), 3);
+
+    Com::Message::S_USER_DELETE_PLAYER del;
+    del.set_playerid(3);
+    Apply(1037, del);
+    EXPECT_EQ(sys.mCharList.size(), 2u);
+    EXPECT_FALSE(cb->btn_choses[2]->activeSelf());
+    EXPECT_EQ(sys.cid, 2) << "the last role left is selected";
+    del.set_playerid(42);
+    Apply(1037, del);
+    EXPECT_EQ(sys.mCharList.size(), 2u) << "an unknown id changes nothing";
+    for (int32_t cid : {2, 1}) {
+        del.set_playerid(cid);
+        Apply(1037, del);
+    }
+    EXPECT_TRUE(sys.mCharList.empty());
+    EXPECT_EQ(cb->currPage, 0u);
+    EXPECT_TRUE(cb->mCharBuilderPanel->activeSelf());
+    EXPECT_FALSE(cb->mCharChoosePanel->activeSelf());
+    engine::DestroyImmediate(screen.get());
+    SystemManager::instance = nullptr;
+}
+
+}  // namespace
