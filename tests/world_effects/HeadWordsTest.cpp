@@ -301,3 +301,27 @@ TEST_F(HeadWordsTest, RegisteringTwiceGivesAFreshDisplay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadWordsTest, ExtraDamageWordsFollowTheirSettings) {
+    m->generalHeadWordsList = {{7, true, 20, 21, {30, 31}, {40, 41}}, {8, false, 0, 0, {}, {}}};
+    m->headWordsInfoTypeList = {{20, "(s", "吸血"}, {21, "(o", ""}};
+    Fighter("m1");
+    Fighter("me");
+    // On a monster: kind 21, no leading word; an entry of a type without a setting ends the hit's words.
+    m->AddGeneralDamageHeadText("m1", "me", {{7, 35}, {0, 0}, {9, 5}, {7, 1}});
+    ASSERT_EQ(m->QueuedWords(), 1u);
+    EXPECT_EQ(Word(0), "(o3)(o5)");
+    EXPECT_EQ(Kind(0), U::Shield) << "extra words use the shield template";
+    m->OnDistroy();
+    // On the player: kind 20 with its leading word; a setting without a target type keeps the kind.
+    BaseController::MainCharacter = reinterpret_cast<BaseController*>(this);  // only tested for presence
+    m->AddGeneralDamageHeadText("me", "m1", {{7, 12}, {8, 4}});
+    BaseController::MainCharacter = nullptr;
+    ASSERT_EQ(m->QueuedWords(), 2u);
+    EXPECT_EQ(Word(0), "吸血 (s1)(s2)");
+    EXPECT_EQ(Word(1), "吸血 (s4)");
+}
+
+}  // namespace

@@ -32,7 +32,20 @@
 
 using Tavik::Util::TimerHeap;
 
+// The extra damage word settings come with the panel template.
+CORV_STRUCT(GeneralHeadWordsInfo, engine::Member("DmgType", &GeneralHeadWordsInfo::DmgType),
+            engine::Member("IsTargetType", &GeneralHeadWordsInfo::IsTargetType),
+            engine::Member("PlayerType", &GeneralHeadWordsInfo::PlayerType),
+            engine::Member("OtherType", &GeneralHeadWordsInfo::OtherType),
+            engine::Member("PlayerCurveType", &GeneralHeadWordsInfo::PlayerCurveType),
+            engine::Member("RemotePlayerCurveType", &GeneralHeadWordsInfo::RemotePlayerCurveType));
+CORV_STRUCT(HeadWordsInfoType, engine::Member("Type", &HeadWordsInfoType::Type),
+            engine::Member("headWordsString", &HeadWordsInfoType::headWordsString),
+            engine::Member("Prefix", &HeadWordsInfoType::Prefix));
+
 CORV_TYPE(HeadTextEffectManager, PadBase, engine::Field("hudtextprtefab", &HeadTextEffectManager::hudtextprtefab),
+          engine::Field("generalHeadWordsList", &HeadTextEffectManager::generalHeadWordsList),
+          engine::Field("headWordsInfoTypeList", &HeadTextEffectManager::headWordsInfoTypeList),
           engine::Field("hpHudRect", &HeadTextEffectManager::hpHudRect),
           engine::Field("hudText", &HeadTextEffectManager::hudText),
           engine::Field("comboHud", &HeadTextEffectManager::comboHud),
