@@ -21,6 +21,7 @@
 #include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/ui/Pad_Map.h"
+#include "common/GameTexts.h"
 #include "ui/UIToolTipManager.h"
 #include <functional>
 #include <vector>
@@ -202,6 +203,9 @@ void SChangePKStateHandler::action() {
     role->pk_state = static_cast<uint32_t>(mode);
     if (PlayerManagerHooks::UpdateAlliance) PlayerManagerHooks::UpdateAlliance();
     SendUiMsg<int32_t>(kSetModeState, mode);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(common::GameTexts::Language("textmsg", "text5"), PopTipMsgType::SYSMSG_TYPE_RB1,
+                                UIToolTipManager::TYPE_NONE, 0);
 }
 
 void SSynMapPlayerNumHandler::action() {
