@@ -475,7 +475,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:TerrainTask", [] { return bool(PlotHooks::TerrainTask); }},
         {"world/player/PlayController.h:DefaultPet", [] { return bool(PlotHooks::DefaultPet); }},
         {"world/player/PlayController.h:PetHeadSpeak", [] { return bool(PlotHooks::PetHeadSpeak); }},
-        {"world/player/PlayController.h:DartcarFollow", [] { return bool(PlotHooks::DartcarFollow); }},
         {"world/player/PlayController.h:GloveHidesSelfEffect", [] { return bool(PlotHooks::GloveHidesSelfEffect); }},
         {"world/player/PlayController.h:RemoveAllMakeUpBuff", [] { return bool(PlotHooks::RemoveAllMakeUpBuff); }},
         {"world/player/FreeLookCam.h:GetCameraCurve", [] { return bool(FreeLookCam::GetCameraCurve); }},

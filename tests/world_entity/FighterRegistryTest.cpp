@@ -72,7 +72,7 @@ TEST_F(FighterRegistryTest, ManagerRecordsSpawnRegisterAndLeaveTheirObjects) {
     EXPECT_EQ(p1->BaseAttr()->HP, 50);
     EXPECT_EQ(p1->Name(), "p1");
 
-    // The same fighter again replaces its object; the registry keeps one entry.
+    // The same fighter again is refreshed in place and moved; the registry keeps one entry.
     players.AddPlayer(Player("p1", 750));
     ASSERT_EQ(pm->Recipients.size(), 2u);
     EXPECT_FLOAT_EQ(pm->GetRecipient("p1")->Position().x, 30.0f);

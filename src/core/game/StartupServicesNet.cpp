@@ -150,7 +150,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/player/PlayController.h:TerrainTask", 12, "TerrainWorldManager InitItem, CheckSceneTrigger, SetShowItem, SetAllShow, RemoveSceneTrigger"},
         {"world/player/PlayController.h:DefaultPet", 14, "PetsManager.GetDefaultPet"},
         {"world/player/PlayController.h:PetHeadSpeak", 21, "HeadsDisplay.AddHeadSpeak_general and ShowSpeak_general"},
-        {"world/player/PlayController.h:DartcarFollow", 19, "AImgr.doAct with AIActFollow"},
         {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},
         {"world/player/PlayController.h:RemoveAllMakeUpBuff", 17, "BuffMgr.RemoveAllMakeUpBuff"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},

@@ -128,10 +128,13 @@ void SetValues(RemotePlayerInfo& p, const Com::Message::PlayerDataMsg& msg) {
     if (msg.has_playerfacademsg()) CopyFacade(p, msg.playerfacademsg());
 }
 
-// The spawned player's attributes follow its refreshed record.
+// The spawned player follows its refreshed record: shown at the record's place and facing,
+// its attributes re-read.
 void UpdateRemotePlayer(const RemotePlayerInfo& p) {
     auto* rp = dynamic_cast<RemotePlayerController*>(p.controller.get());
-    if (!rp || !rp->ownAttr) return;
+    if (!rp) return;
+    if (p.posX >= 0 && p.posY >= 0) rp->EnterShow(uint32_t(p.posX), uint32_t(p.posY), uint32_t(std::max(0, p.direction)));
+    if (!rp->ownAttr) return;
     BaseAttrInfo& a = *rp->ownAttr;
     a.name = p.name;
     a.level = uint32_t(p.level);

@@ -67,8 +67,6 @@ struct PlotHooks {
     // The head display: a general speech bubble over the pet's name anchor showing text for
     // the given seconds; gives the bubble's index, below 0 when there is no head display.
     static inline std::function<int(BaseController& pet, const std::string& text, int seconds)> PetHeadSpeak;
-    // The escort follow act of the AI (start towards endPos on mapid; stop when false).
-    static inline std::function<void(bool start, int mapid, engine::Vector3 endPos)> DartcarFollow;
     // The glove data hides the player's own glove effect.
     static inline std::function<bool()> GloveHidesSelfEffect;
     // The buff part takes off every make-up (transformation) buff.

@@ -22,6 +22,8 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "world/ai/AIActs.h"
+#include "world/ai/AImgr.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/CommonStates.h"
@@ -312,14 +314,21 @@ void PlayController::StartDartcar(int mapid, engine::Vector3 endPos) {
     MsgOneParam<bool>::Release(msg);
     if (Pad_MainGUI* gui = Pad_MainGUI::Instance())
         gui->ShowChangeTips(true, common::GameTexts::Language("dartcar", "dartcartip"));
-    if (WorldObjectHooks::SetAIRun) WorldObjectHooks::SetAIRun(false);
-    if (PlotHooks::DartcarFollow) PlotHooks::DartcarFollow(true, mapid, endPos);
+    if (AImgr* ai = aiMgr()) {
+        ai->stop();
+        ai->doAct(std::make_unique<AIActFollow>(this, mapid, endPos, 0.1f, 1.0f));
+    }
 }
 
 void PlayController::EndDartcar() {
     CORV_HOTFIX_HOOK(void, "__PlayController__EndDartcar_Void__Delegate", this);
     IsAutoDatcar = false;
-    if (PlotHooks::DartcarFollow) PlotHooks::DartcarFollow(false, 0, {});
+    AImgr* ai = aiMgr();
+    if (!ai || !ai->running()) return;
+    if (auto* follow = dynamic_cast<AIActFollow*>(ai->curAct())) {
+        follow->Dispose();
+        ai->stop();
+    }
 }
 
 void PlayController::ShowGlove() {
