@@ -81,6 +81,7 @@
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/ui/Pad_Map.h"
+#include "features/role/PlayerFunData.h"
 #include "world/effects/audio/AudioManager.h"
 #include "resources/update/UpdateManager.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
@@ -462,6 +463,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/SceneHandlers.h:actionBack", [] { return bool(NetSocket::Handler::SMapTransferHandler::actionBack); }},
         {"world/scene/MapManager.h:AddBedData", [] { return bool(MapManager::AddBedData); }},
         {"world/scene/ui/Pad_Map.h:AutoMoveTo", [] { return bool(Pad_Map::AutoMoveTo); }},
+        {"features/role/PlayerFunData.h:Current", [] { return bool(PlayerFunData::Current); }},
+        {"features/role/PlayerFunData.h:PlaceBeds", [] { return bool(PlayerFunData::PlaceBeds); }},
         {"world/scene/TerrainWorldManager.h:effectSpawner", [] { return bool(TerrainWorldManager::effectSpawner); }},
         {"world/scene/TerrainWorldManager.h:effectDestroyer", [] { return bool(TerrainWorldManager::effectDestroyer); }},
         {"world/player/PlayController.h:MonsterCount", [] { return bool(PlayerHooks::MonsterCount); }},

@@ -14,7 +14,9 @@
 #include "config/tables/T_base_home_entry.h"
 #include "config/tables/T_base_jump_point.h"
 #include "config/tables/T_base_map.h"
+#include "config/tables/T_base_bed_point.h"
 #include "config/tables/T_base_game_task.h"
+#include "protocol/proto/welfare_hall.pb.h"
 #include "config/tables/T_base_map_entry.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_scene_monster.h"
@@ -387,6 +389,32 @@ TEST_F(MapRules, OfflineBedsArePlacedInTheHomeMapOnly) {
     MapManager::Instance()->currentId = 1;
     MapManager::Instance()->SetBedData();
     EXPECT_EQ(placed, (std::vector<int32_t>{7, 8}));
+    EXPECT_TRUE(beds.empty());
+
+    // The server's list: five beds on four bed points; the three shortest offline times take
+    // rows 3, 2 and 1, the others are dropped; a bed without its id gets the default bed.
+    Store("BedPointContainer", T_base_bed_point::Desc(),
+          {{{"id", 10}, {"x", 1}, {"y", 1}}, {{"id", 11}, {"x", 2}, {"y", 2}}, {{"id", 12}, {"x", 3}, {"y", 3}},
+           {{"id", 13}, {"x", 4}, {"y", 4}}});
+    std::vector<std::pair<int32_t, int32_t>> spots;  // player, bed point
+    std::vector<int32_t> bedIds;
+    MapManager::AddBedData = [&](const BedInfo& b) {
+        spots.emplace_back(b.Bed.playerid(), b.PosId);
+        bedIds.push_back(b.Bed.bedid());
+    };
+    Com::Message::S_OFFLINE_BED msg;
+    const int64_t offline[] = {500, 100, 300, 900, 200};
+    for (int i = 0; i < 5; ++i) {
+        auto* e = msg.add_offlinebedmsg();
+        e->set_playerid(i + 1);
+        e->set_offlineguajitime(offline[i]);
+        e->set_bedid(i == 1 ? 0 : 7);
+    }
+    PlayerFunData::PlaceBeds = [] { MapManager::Instance()->SetBedData(); };
+    GameDataManager::playerFunData->SetBedData(&msg);
+    PlayerFunData::PlaceBeds = nullptr;
+    EXPECT_EQ(spots, (std::vector<std::pair<int32_t, int32_t>>{{2, 13}, {5, 12}, {3, 11}}));
+    EXPECT_EQ(bedIds, (std::vector<int32_t>{200038, 7, 7}));
     EXPECT_TRUE(beds.empty());
     MapManager::AddBedData = nullptr;
 }

@@ -9,6 +9,8 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "engine/object/GameObject.h"
+#include "core/data/GameDataManager.h"
+#include "features/role/PlayerFunData.h"
 #include "features/team/Pad_TeamData.h"
 #include "net/CServicesPlayer.h"
 #include "platform/SystemSettingController.h"
@@ -36,6 +38,7 @@
 #include "world/scene/Astar.h"
 #include "world/scene/ui/Pad_Map.h"
 #include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 
@@ -125,6 +128,11 @@ void StartupServices::InstallEntity() {
     // The small map's walks (a tap, a monster row) are auto-play moves of the main player.
     Pad_Map::AutoMoveTo = [](float x, float z) {
         if (AImgr* ai = AImgr::MajorAI()) ai->doAct(std::make_unique<AIActMoveTo>(x, z, 0));
+    };
+    // Offline beds: the player's data builds them, the map places them.
+    PlayerFunData::Current = [] { return GameDataManager::playerFunData.get(); };
+    PlayerFunData::PlaceBeds = [] {
+        if (MapManager* maps = MapManager::Instance()) maps->SetBedData();
     };
     FighterRegistryHooks::IsTeamMate = [](const std::string& id) { return Pad_TeamData::Instance().IsTeamMate(id); };
     FighterRegistryHooks::ServerId = [] { return int64_t(SystemManager::sid); };
