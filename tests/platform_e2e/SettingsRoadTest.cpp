@@ -114,6 +114,7 @@ TEST_F(SettingsRoad, PanelSwitchesAndFeedbackReachTheirPeers) {
         if (f.id == kOfflineInfo) {
             Com::Message::C_OFFLINE_INFO m;
             ASSERT_TRUE(m.ParseFromArray(f.payload.data(), int(f.payload.size())));
+            if (m.type() == 3) continue;  // the login data's own request at entry
             EXPECT_EQ(m.type(), 2);
             sell = m.selleqp();
             ++offline;
