@@ -11,8 +11,11 @@
 #include <string>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/combat_drop.pb.h"
 
 namespace {
 
@@ -54,6 +57,32 @@ TEST_F(WorldObjects, SurroundingsOfTheMapStandInTheWorldSection) {
     EXPECT_TRUE(std::regex_search(screen, newcomer)) << screen;
     const std::regex monster(R"(object m_1001 monster state \w+ at 44\.00,40\.00 model \w+)");
     EXPECT_TRUE(std::regex_search(screen, monster)) << screen;
+}
+
+// The server reports the main player's death (killed by a scene monster): the registry takes
+// the role's hit points and the player plays its death.
+class PlayerDeath : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::MapSession::Install(game, [](peers::GameServerStandIn& s) {
+            Com::Message::S_PLAYER_DEAD dead;
+            dead.set_figherid(peers::LoginSession::kFighterId);
+            dead.set_scenemonsterid(1001);
+            s.SendMessage(3019, dead);
+        });
+    }
+};
+
+TEST_F(PlayerDeath, TheServersDeathReportReachesTheRegistryAndThePlayer) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("player_death.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const size_t at = out.find("=== screen");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string screen = out.substr(at, out.find("=== end ===", at) - at);
+    EXPECT_NE(screen.find("hp f_9001 0/"), std::string::npos) << screen;
+    EXPECT_EQ(err.find("S_PLAYER_DEAD: nothing handles it yet"), std::string::npos) << err;
 }
 
 }  // namespace
