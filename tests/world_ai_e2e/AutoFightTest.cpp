@@ -117,6 +117,7 @@ TEST_F(AutoFight, ChoosesTheNearerMonsterAndStopsWhenSwitchedOff) {
     EXPECT_NE(screens[1].find("ai run autofight > killmon > killtarget m_near"), std::string::npos) << screens[1];
     EXPECT_NE(screens[2].find("ai stop"), std::string::npos) << screens[2];
     EXPECT_NE(screens[1].find("object m_far monster"), std::string::npos) << "both monsters are on the map\n" << screens[1];
+    EXPECT_EQ(screens[1].find("model none"), std::string::npos) << "two monsters of one model both load\n" << screens[1];
 }
 
 // The whole fight: it needs the skill pad, which gives auto-fight its skills (the normal attack

@@ -34,6 +34,18 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// A load under way: later requests of the same bundle wait for it instead of opening the
+// bundle a second time (which the engine refuses while the first copy is open).
+struct Pending {
+    bool done = false;
+    std::shared_ptr<const engine::Template> t;
+    engine::AssetPtr asset;
+};
+std::map<std::string, std::shared_ptr<Pending>>& InFlight() {
+    static std::map<std::string, std::shared_ptr<Pending>> m;
+    return m;
+}
+
 void Finish(EntityAssetLoad& out, const std::shared_ptr<const engine::Template>& t) {
     if (t) {
         out.instance = t->Instantiate({}, false, true);
@@ -49,6 +61,28 @@ engine::Routine LoadRoutine(std::string folder, std::string name, std::shared_pt
         Finish(*out, it->second);
         co_return;
     }
+    if (auto it = InFlight().find(key); it != InFlight().end()) {
+        const std::shared_ptr<Pending> pending = it->second;
+        while (!pending->done) co_await engine::NextFrame{};
+        if (pending->t) {
+            Finish(*out, pending->t);
+        } else {
+            out->asset = pending->asset;
+            out->done = true;
+        }
+        co_return;
+    }
+    auto pending = std::make_shared<Pending>();
+    InFlight()[key] = pending;
+    // Whatever way the load ends, the waiting requests get its result.
+    struct Settle {
+        std::string key;
+        std::shared_ptr<Pending> p;
+        ~Settle() {
+            p->done = true;
+            if (auto it = InFlight().find(key); it != InFlight().end() && it->second == p) InFlight().erase(it);
+        }
+    } settle{key, pending};
     std::error_code ec;
     const std::string file = BundleFile(folder, name);
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -90,9 +124,11 @@ engine::Routine LoadRoutine(std::string folder, std::string name, std::shared_pt
             co_return;
         }
         Templates()[key] = t;
+        pending->t = t;
         Finish(*out, t);
         co_return;
     }
+    pending->asset = asset;
     out->asset = asset;
     out->done = true;
 }
