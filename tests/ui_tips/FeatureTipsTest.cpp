@@ -227,11 +227,12 @@ TEST_F(FeatureTips, BuffAnchorsDeathActionsAndThePkSwitch) {
     tips->ShowDeathTip([&] { ++sure; }, [&] { ++cancel; }, "Wolf", 2);
     tips->ShowDeathTip([&] { sure += 10; }, nullptr, "Bear", 1);
     auto death = tips->ToolDeathTip.as<UIToolDeathTip>();
-    death->sure();
-    death->cancel();
+    death->ActionOnSure();
+    death->ActionOnCancel();
     EXPECT_EQ(sure, 10) << "a given action replaces the held one";
     EXPECT_EQ(cancel, 1) << "a missing one keeps it";
-    EXPECT_EQ(death->atkerName, "Bear");
+    EXPECT_TRUE(death->shown);
+    EXPECT_EQ(death->type, 1) << "the time-out layout";
 
     RoleInfo role;
     role.pk_state = 3;
