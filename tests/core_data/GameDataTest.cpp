@@ -8,6 +8,7 @@
 #include "common/GameEvents.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataManager.h"
+#include "features/login/HeadData.h"
 #include "core/data/GameDebugInfoShow.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -126,3 +127,19 @@ TEST(GameDebugInfoShowTest, MapChangeEventsAndLabels) {
 }
 
 }  // namespace
+
+// A local player id and the same player's global id share one cached picture.
+TEST(HeadPictures, LocalAndGlobalIdsShareOneEntry) {
+    HeadData heads;
+    HeadData::CurrentServer = [] { return 7; };
+    heads.AddHead(1234, {1, 2});
+    ASSERT_NE(heads.GetHeadData(7 * HeadData::CrossNum + 1234), nullptr);
+    EXPECT_EQ(*heads.GetHeadData(701'234), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(heads.GetHeadData(8 * HeadData::CrossNum + 1234), nullptr) << "another server's player";
+    heads.AddHead(701'234, {3});
+    EXPECT_EQ(*heads.GetHeadData(1234), (std::vector<uint8_t>{3})) << "replaced, not added";
+    EXPECT_EQ(heads.HeadBytes.size(), 1u);
+    heads.RemoveHeadData(701'234);
+    EXPECT_EQ(heads.GetHeadData(1234), nullptr);
+    HeadData::CurrentServer = nullptr;
+}

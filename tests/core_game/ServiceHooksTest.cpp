@@ -29,6 +29,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/GeneralPadManager.h"
 #include "features/login/HeadControl.h"
+#include "features/login/HeadData.h"
 #include "hotfix/HFManager.h"
 #include "items/GuiBagItem.h"
 #include "net/NetworkManager.h"
@@ -548,6 +549,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"hotfix/GeneralPadManager.h:RoleStepUIRoot", [] { return bool(ILH::GeneralPadManager::RoleStepUIRoot); }},
         {"hotfix/GeneralPadManager.h:CreatePanel", [] { return bool(ILH::GeneralPadManager::CreatePanel); }},
         {"features/login/HeadControl.h:HeadPicture", [] { return bool(HeadControl::HeadPicture); }},
+        {"features/login/HeadData.h:CurrentServer", [] { return bool(HeadData::CurrentServer); }},
         {"ui/tips/TipServices.h:Get().selfStateIds", [] { return bool(TipServices::Get().selfStateIds); }},
         {"ui/tips/TipServices.h:Get().roleLevel", [] { return bool(TipServices::Get().roleLevel); }},
         {"ui/tips/TipServices.h:Get().combatPower", [] { return bool(TipServices::Get().combatPower); }},

@@ -160,7 +160,7 @@ void StartupServices::InstallPlatform() {
     };
     set.removeCustomHeadPicture = [] {
         if (PlayerManager::characterInfo && GameDataManager::headData)
-            GameDataManager::headData->HeadBytes.Remove(std::to_string(PlayerManager::characterInfo->playerid));
+            GameDataManager::headData->RemoveHeadData(PlayerManager::characterInfo->playerid);
     };
     set.controller = [] { return GameManager::settingController; };
     set.bag = [] {
@@ -199,8 +199,10 @@ void StartupServices::InstallPlatform() {
     };
     // Head controls draw uploaded pictures from the game data's head store.
     HeadControl::HeadPicture = [](int64_t playerid) -> const std::vector<uint8_t>* {
-        return GameDataManager::headData ? GameDataManager::headData->HeadBytes.Find(std::to_string(playerid)) : nullptr;
+        return GameDataManager::headData ? GameDataManager::headData->GetHeadData(playerid) : nullptr;
     };
+    // Head pictures are kept by global player id: local ids take the entered server's number.
+    HeadData::CurrentServer = [] { return int32_t(SystemManager::sid); };
     // The anger skill of auto-play: only while the main player's auto-play runs.
     set.autoPlayAnger = [](int32_t* skillId) {
         PlayController* player = PlayController::Instance();

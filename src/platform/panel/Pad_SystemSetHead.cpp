@@ -282,8 +282,7 @@ void Pad_SystemSet::SetHeadShow(const std::string& id, int type) {
     }
     // The role's uploaded picture, when the head store holds it, replaces the icon.
     const std::vector<uint8_t>* bytes =
-        Role() && GameDataManager::headData ? GameDataManager::headData->HeadBytes.Find(std::to_string(Role()->playerid))
-                                            : nullptr;
+        Role() && GameDataManager::headData ? GameDataManager::headData->GetHeadData(Role()->playerid) : nullptr;
     ShowW(ShowHeadTex, bytes != nullptr);
     ShowW(ShowHeadIcon, bytes == nullptr);
     if (!bytes || !ShowHeadTex) return;
