@@ -6,7 +6,7 @@
 #include "config/tables/T_base_zd_skill.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
-#include "world/skills/ui/ToolOpenNewSkill.h"
+#include "world/skills/ToolOpenNewSkill.h"
 
 using skills_test::SkillsTest;
 

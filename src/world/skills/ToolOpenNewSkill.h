@@ -1,6 +1,36 @@
 #pragma once
-// The new-skill unlock display. Partial: its feature completes it; the tips layer holds it and calls none of its
-// operations.
-#include "engine/object/Behaviour.h"
+// The window that announces a newly opened skill during the tutorial: the skill's name and
+// icon, a pause, the flight to its pad slot, then the request that puts the skill there. The
+// tips layer holds it; the tutorial guide calls PlayEffect.
+#include <cstdint>
+#include <functional>
+#include <string>
 
-class ToolOpenNewSkill : public engine::Behaviour {};
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+class UILabel;
+struct T_base_zd_skill;
+struct T_base_fz_skill;
+
+class ToolOpenNewSkill : public engine::Behaviour {
+public:
+    static constexpr int kFlyDelayMs = 1800;
+
+    engine::Ref<UILabel> Title, Des;
+    engine::Ref<engine::GameObject> Star;
+    const T_base_zd_skill* ZDConfig = nullptr;
+    const T_base_fz_skill* FZConfig = nullptr;
+    std::function<void()> done;
+    int32_t _pos = 0;
+    int32_t _skillid = 0;
+
+    void Start() override;
+    // ids: candidate skill ids joined by "_"; the first of the player's career is announced.
+    void PlayEffect(const std::string& skillIds, std::function<void()> doneAct);
+    bool GetConfig(const std::string& skillIds);
+    // The flight's end: the slot the skill goes to (the critical slot for an auxiliary skill,
+    // else the first empty career slot) and the put-on request.
+    void PlayAnimPos();
+    void OnFlyFinished();
+};
