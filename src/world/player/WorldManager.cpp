@@ -267,8 +267,10 @@ void WorldManager::TapNpc(BaseController& npc) {
     const engine::Vector3 a = player->Position(), b = npc.Position();
     const float dx = a.x - b.x, dz = a.z - b.z;
     if (dx * dx + dz * dz >= 9) {
-        // The cross-map move act of the auto-play walks to the NPC; here the walk to its point.
-        if (AImgr* ai = player->aiMgr()) ai->doAct(std::make_unique<AIActMoveTo>(b.x, b.z));
+        // The auto-play walks there (across maps when needed) and opens the NPC's function.
+        if (AImgr* ai = player->aiMgr())
+            ai->doAct(std::make_unique<AIActCrossMapMove>(std::atoi(npc.FighterID.c_str()), 0, 0, 0, 0, 0, std::string(),
+                                                          nullptr));
         return;
     }
     const int npcId = std::atoi(npc.FighterID.c_str());
