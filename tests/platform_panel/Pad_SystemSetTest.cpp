@@ -30,6 +30,7 @@
 #include "core/data/GameDataManager.h"
 #include "engine/asset/Texture2D.h"
 #include "features/login/HeadData.h"
+#include "engine/object/Transform.h"
 #include "features/login/HeadControl.h"
 #include "features/login/HeadSelectPicture.h"
 #include "engine/Log.h"
@@ -379,6 +380,38 @@ TEST(SystemSetTexts, AttributeLinesOfKnownPropertiesOnly) {
     common::GameTexts::SetLanguage([](std::string_view, std::string_view k) { return "P" + std::string(k); });
     EXPECT_EQ(Pad_SystemSet::ProText("1,100;999,5"), "[2E5B90]P1[-][198F4E] +100\n");
     common::GameTexts::SetLanguage(nullptr);
+    LoadConfigManager::ResetTables();
+}
+
+}  // namespace
+
+namespace {
+
+// A head frame sits at its row's offset when the row gives three numbers, keeps its place
+// otherwise, and hides without a frame row; the empty slot shows only the plus sign.
+TEST_F(SystemSetPanel, HeadFrameOffsetsAndTheEmptySlot) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_headshow>("HeadShowContainer",
+                                               "headshow_ID,TYPE,ICON,COST_ITEM,CAREER,SEX,POS,PRO\n"
+                                               "21,0,frame_a,,0,2,\"0,-3.5,0\",\n"
+                                               "22,0,frame_b,,0,2,\"4,5\",\n");
+    HeadControl& head = *pad->SystemHead;
+    auto frame = head.Frame->gameObject();
+    head.SetFrame(21);
+    EXPECT_TRUE(frame->activeSelf());
+    EXPECT_EQ(head.Frame->spriteName(), "frame_a");
+    EXPECT_FLOAT_EQ(frame->transform()->localPosition().y, -3.5f);
+    head.SetFrame(22);
+    EXPECT_EQ(head.Frame->spriteName(), "frame_b");
+    EXPECT_FLOAT_EQ(frame->transform()->localPosition().y, -3.5f) << "two numbers keep the place";
+    head.SetFrame(99);
+    EXPECT_FALSE(frame->activeSelf());
+    head.SetFrame(21);
+    head.SetNullIcon();
+    EXPECT_FALSE(frame->activeSelf());
+    EXPECT_FALSE(head.CustomHead->gameObject()->activeSelf());
+    EXPECT_TRUE(head.Icon->gameObject()->activeSelf());
+    EXPECT_EQ(head.Icon->spriteName(), "加号按钮");
     LoadConfigManager::ResetTables();
 }
 

@@ -1,5 +1,7 @@
 #include "features/login/HeadControl.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/login/HeadData.h"
 #include "features/role/RoleInfo.h"
@@ -43,8 +46,7 @@ void HeadControl::SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t 
     if (frameid == -1) frameid = settings.CurHeadFrame;
     if (iconid == -1) iconid = settings.CurHeadIcon;
 
-    const T_base_headshow* frame = HeadShow(frameid, 0);
-    if (Frame) Frame->SetSpriteName(frame ? frame->ICON : std::string());
+    SetFrame(frameid);
 
     std::shared_ptr<engine::Texture2D> picture;
     if (const std::vector<uint8_t>* bytes = isDIY && HeadPicture ? HeadPicture(playerid) : nullptr; bytes && CustomHead) {
@@ -67,4 +69,40 @@ void HeadControl::SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t 
     if (!Icon) return;
     const T_base_headshow* icon = HeadShow(iconid, 1);
     Icon->SetSpriteName(icon ? icon->ICON : "head_" + std::to_string(carrer) + "_" + std::to_string(sex) + "_c");
+}
+
+void HeadControl::SetFrame(int32_t frameid) {
+    if (!Frame) return;
+    const T_base_headshow* frame = HeadShow(frameid, 0);
+    if (!frame) {
+        Frame->SetSpriteName(std::string());
+        Show(Frame, false);
+        return;
+    }
+    Show(Frame, true);
+    Frame->SetSpriteName(frame->ICON);
+    std::vector<float> parts;
+    size_t start = 0;
+    while (start <= frame->POS.size()) {
+        const size_t comma = std::min(frame->POS.find(',', start), frame->POS.size());
+        const std::string part = frame->POS.substr(start, comma - start);
+        char* end = nullptr;
+        const float v = std::strtof(part.c_str(), &end);
+        if (part.empty() || end != part.c_str() + part.size()) return;  // not a number: stays put
+        parts.push_back(v);
+        start = comma + 1;
+    }
+    if (parts.size() == 3) Frame->gameObject()->transform()->SetLocalPosition({parts[0], parts[1], parts[2]});
+}
+
+void HeadControl::SetSelfIcon() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    SetIcon(role && role->HaveCustomHead, -1, -1, -1, -1, -1);
+}
+
+void HeadControl::SetNullIcon() {
+    if (CustomHead) CustomHead->gameObject()->SetActive(false);
+    Show(Frame, false);
+    Show(Icon, true);
+    if (Icon) Icon->SetSpriteName("加号按钮");
 }

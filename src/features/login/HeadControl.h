@@ -21,6 +21,13 @@ public:
     // does not decode), otherwise the icon's sprite, or the career's default head when the
     // icon is no head show.
     void SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t sex, int32_t frameid, int32_t iconid);
+    // The own role's head.
+    void SetSelfIcon();
+    // The empty slot: the plus sign, no frame, no picture.
+    void SetNullIcon();
+    // The frame of a head-show row, at the row's offset ("x,y,z"; any other form keeps the
+    // frame where it is); no such frame row hides the frame.
+    void SetFrame(int32_t frameid);
 
     // The stored head picture of a player; null when none (set at start-up: the game data's
     // head store lives above this layer).
