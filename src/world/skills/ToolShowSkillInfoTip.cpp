@@ -1,18 +1,75 @@
 #include "world/skills/ToolShowSkillInfoTip.h"
 
+#include <string>
+
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_bd_skill.h"
+#include "config/tables/T_base_fz_skill.h"
+#include "config/tables/T_base_sz_skill.h"
+#include "config/tables/T_base_zd_skill.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/UILabel.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/skills/NewSkillsData.h"
 
-CORV_TYPE(ToolShowSkillInfoTip, engine::Behaviour);
+CORV_TYPE(ToolShowSkillInfoTip, engine::Behaviour, engine::Field("SkillName", &ToolShowSkillInfoTip::SkillName),
+          engine::Field("SkillDes", &ToolShowSkillInfoTip::SkillDes));
+
+namespace {
+
+// The base id and effect parameters of a skill row: active, passive, auxiliary, then the
+// transformation table's skills; false for an id in none of them.
+template <class Container>
+bool Find(const Container* table, int id, int& baseId, std::string& param) {
+    const auto* row = table ? table->dict.Get(id) : nullptr;
+    if (!row) return false;
+    baseId = row->BASE_SKILL_ID;
+    param = row->CONTENT_PARAM;
+    return true;
+}
+
+}  // namespace
 
 void ToolShowSkillInfoTip::Show(bool isShow, int skillID, std::function<void()> DoneAct, engine::Vector3 pos) {
     CORV_HOTFIX_HOOK(void, "__ToolShowSkillInfoTip__Show_Boolean_Int32_Action_Vector3_Void__Delegate", this, isShow,
                      skillID, DoneAct, pos);
     if (DoneAct) this->DoneAct = std::move(DoneAct);
     transform()->SetLocalPosition(pos);
-    if (isShow) this->skillID = skillID;
+    if (isShow) {
+        this->skillID = skillID;
+        if (SkillName) SkillName->SetText("");
+        if (SkillDes) SkillDes->SetText("");
+        int baseId = 0;
+        std::string param;
+        if (Find(LoadConfigManager::ZdSkillContainer, skillID, baseId, param) ||
+            Find(LoadConfigManager::BdSkillContainer, skillID, baseId, param) ||
+            Find(LoadConfigManager::FzSkillContainer, skillID, baseId, param) ||
+            Find(LoadConfigManager::SzSkillContainer, skillID, baseId, param)) {
+            BaseSkillID = baseId;
+            if (SkillName) SkillName->SetText(common::GameTexts::Language("skillname", std::to_string(baseId)));
+            if (SkillDes && NewSkillsData::SkillEffectText) SkillDes->SetText(NewSkillsData::SkillEffectText(baseId, param));
+        }
+    }
     shown = isShow;
     gameObject()->SetActive(isShow);
+}
+
+void ToolShowSkillInfoTip::close() {
+    shown = false;
+    gameObject()->SetActive(false);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->SetToolTipsHide();
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+}
+
+void ToolShowSkillInfoTip::OnDisable() {
+    if (shown) close();
+    // Once: a later show brings its own action.
+    auto act = std::move(DoneAct);
+    DoneAct = nullptr;
+    if (act) act();
 }

@@ -1,17 +1,26 @@
 #pragma once
-// The skill information tip. Partial: its feature completes it; the tips layer calls it through
-// ui/tips/FeatureTipCalls.h.
+// The skill information tip: the name and effect text of a skill row, shown at a position by
+// the tips layer (through ui/tips/FeatureTipCalls.h); its close action runs once when it goes.
 #include <functional>
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "ui/tips/FeatureTipCalls.h"
+
+class UILabel;
 
 class ToolShowSkillInfoTip : public engine::Behaviour, public SkillInfoTipCalls {
 public:
     // Takes DoneAct as its close action when given, moves to pos, then shows (for skillID) or hides.
     void Show(bool isShow, int skillID, std::function<void()> DoneAct, engine::Vector3 pos) override;
+    // Hides the tip and the tips layer's tips, with the click sound.
+    void close();
+    void OnDisable() override;
 
+    engine::Ref<UILabel> SkillName;
+    engine::Ref<UILabel> SkillDes;
+    int BaseSkillID = 0;
     bool shown = false;
     int skillID = 0;
     std::function<void()> DoneAct;
