@@ -13,6 +13,7 @@
 #include "features/role/PlayerFunData.h"
 #include "features/team/Pad_TeamData.h"
 #include "net/CServicesPlayer.h"
+#include "net/UpkeepHandlers.h"
 #include "platform/SystemSettingController.h"
 #include "ui/UIUtility.h"
 #include "world/effects/ShaderEfectManagerN.h"
@@ -40,6 +41,8 @@
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/TerrainLevelItemManager.h"
+#include "world/scene/TaskTrigger.h"
+#include "world/scene/TerrainWorldItem.h"
 #include "world/scene/TerrainWorldManager.h"
 
 void StartupServices::InstallEntity() {
@@ -128,6 +131,27 @@ void StartupServices::InstallEntity() {
     // The small map's walks (a tap, a monster row) are auto-play moves of the main player.
     Pad_Map::AutoMoveTo = [](float x, float z) {
         if (AImgr* ai = AImgr::MajorAI()) ai->doAct(std::make_unique<AIActMoveTo>(x, z, 0));
+    };
+    // The main player's story steps reach the scene's task items and triggers.
+    PlotHooks::TerrainTask = [](eTerrainTaskOp op, int taskID, const std::string& name) {
+        TerrainWorldManager* t = TerrainWorldManager::Instance();
+        if (!t) return;
+        switch (op) {
+            case eTerrainTaskOp::InitItem: t->TaskItems->InitItem(taskID, t->loadedSceneName); break;
+            case eTerrainTaskOp::CheckSceneTrigger: {
+                const MapManager* maps = MapManager::Instance();
+                if (t->SceneTriggers) t->SceneTriggers->CheckSceneTrigger(taskID, maps ? maps->currentId : 0);
+                break;
+            }
+            case eTerrainTaskOp::SetShowItem: t->TaskItems->SetShowItem(name, false); break;
+            case eTerrainTaskOp::SetAllShow: t->TaskItems->SetAllShow(); break;
+            // Removal by mission leaves the registry as it is.
+            case eTerrainTaskOp::RemoveSceneTrigger: break;
+        }
+    };
+    NetSocket::Handler::Upkeep::links().mainPlayerValid = [] {
+        const PlayController* p = PlayController::Instance();
+        return p && p->IsValid();
     };
     // Offline beds: the player's data builds them, the map places them.
     PlayerFunData::Current = [] { return GameDataManager::playerFunData.get(); };

@@ -180,6 +180,16 @@ void TerrainTaskItems::SetShowItem(TerrainWorldItem& item, bool) {
     item.obj->SetActive(Mission() >= item.showTaskid);
 }
 
+void TerrainTaskItems::SetShowItem(const std::string& name, bool) {
+    const auto* item = displayItem.Find(name);
+    if (!item || !*item || !(*item)->obj) return;
+    (*item)->obj->SetActive(Mission() >= (*item)->triggerTaskid);
+}
+
+void TerrainTaskItems::SetAllShow() {
+    for (auto& kv : displayItem) SetShowItem(*kv.second, true);
+}
+
 void TerrainTaskItems::SetBlankItem(const std::string& name) {
     const auto* list = blanktItem.Find(name);
     if (!list) return;

@@ -50,6 +50,9 @@ public:
     void SetAllItem();
     void SetCaiJiItem(const std::string& name, bool isFrist);
     void SetShowItem(TerrainWorldItem& item, bool isFrist);
+    // The display item of the group, tested against its trigger task; nothing without one.
+    void SetShowItem(const std::string& name, bool isFrist);
+    void SetAllShow();
     void SetBlankItem(const std::string& name);
     static int32_t Mission();
 };
