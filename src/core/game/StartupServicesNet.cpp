@@ -4,6 +4,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/GeneralValues.h"
 #include "core/data/GameDataManager.h"
+#include "core/game/GameErrorCheck.h"
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
 #include "core/game/Loading.h"
@@ -16,6 +17,7 @@
 #include "features/instance/LevelData.h"
 #include "features/login/CharacterBuilder.h"
 #include "features/login/LoginPanel.h"
+#include "features/login/SUserRequestDataNew.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
@@ -54,6 +56,13 @@ void StartupServices::InstallNetwork() {
         return true;
     };
     net.quitApplication = [] { engine::Device::Quit(); };
+    NetSocket::Handler::SUserRequestDataNew::links().userRequestAnswered = [] {
+        if (GameErrorCheck* watch = GameErrorCheck::instance()) watch->UnregisterGameErrorEvent(GameEoorrEnum::UserRequest);
+    };
+    net.watchUserRequest = [] {
+        if (GameErrorCheck* watch = GameErrorCheck::Instance())
+            watch->RegisterGameErrorEvent(GameEoorrEnum::UserRequest, "UserRequestTitle", "UserRequestDesc", 10.0f, true);
+    };
 
     auto& up = NetSocket::Handler::Upkeep::links();
     up.showServerGameError = [](const std::string& text) {
