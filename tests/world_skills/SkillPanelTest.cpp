@@ -20,7 +20,9 @@
 #include "uikit/UIToggle.h"
 #include "world/entity/PlayerManager.h"
 #include "world/skills/NewSkillsData.h"
+#include "world/skills/CombInfo.h"
 #include "world/skills/SkillRecords.h"
+#include "common/GameEvents.h"
 #include "world/skills/skillsInfo.h"
 #include "world/skills/ui/Pad_NewSkill.h"
 #include "world/skills/ui/SkillPages.h"
@@ -191,6 +193,26 @@ TEST_F(SkillPanel, EquipSlotsFollowTheUnlockLevelsAndAReplacementNamesTheSlot) {
     EXPECT_EQ(putOns[0].targetid(), 1101);
     EXPECT_EQ(putOns[0].type(), 1);
     for (const auto& b : page.CarrSkills) EXPECT_FALSE(b->selecting);
+}
+
+TEST_F(SkillPanel, TheComboTabShowsTheFirstComboAndItsKeysLightForTheCastTime) {
+    data->CombInfos.Set(7, std::make_shared<CombInfo>());
+    data->CombInfos.Find(7)->get()->Id = 7;
+    data->CombInfos.Find(7)->get()->CombSkillInfo = {CombSkillInfo("A,0,1001"), CombSkillInfo("D,0,1101")};
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(2);
+    pad->SetCurrentToggle(3);
+    ASSERT_TRUE(pad->ShowSkillControl->CombSkill);
+    CombSkillControl& page = *pad->ShowSkillControl->CombSkill;
+    ASSERT_TRUE(page.gameObject()->activeSelf());
+    EXPECT_EQ(page.CmdStr->text(), "[2E5B90]A-D");
+    ASSERT_EQ(page.ASD.size(), 3u);
+    GameEvents::TriggerCheckEvent<std::string, float>(eGameEventTypes::ShowCombBtn, std::string("D"), 0.1f);
+    rt.Frames(1);
+    EXPECT_GT(page.ligtDTM, 0.0f);
+    rt.Frames(20);
+    EXPECT_EQ(page.ligtDTM, 0.0f) << "the light goes out after its cast time";
 }
 
 TEST_F(SkillPanel, TheTalentTabSelectsTheFirstTalentAndSurvivesAShortOpenLevelList) {

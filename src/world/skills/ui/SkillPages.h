@@ -4,8 +4,10 @@
 // (LeftSkillShowControl) and its upgrade page (UpSkillControl).
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "common/GameEvents.h"
 #include "common/OrderedMap.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -118,6 +120,7 @@ public:
     engine::Ref<Pad_NewSkill> Father;
     engine::Ref<UpSkillControl> UpSkill;
     engine::Ref<class EquipSkillControl> EquipSkill;
+    engine::Ref<class CombSkillControl> CombSkill;
     engine::Ref<UILabel> EquipLab;
     std::shared_ptr<AllSkillInfo> _curSkill;
     std::shared_ptr<CombInfo> _curComb;
@@ -152,4 +155,28 @@ public:
     void SetXinSkill();
     void SetAtkIcon();
     void SetRepleaseSkill(const skillsInfo* skill);
+};
+
+class UISprite;
+
+// The combo page: the shown combo's name, key sequence, words and open conditions, and the
+// key sprites A, D and S that light while the show stage plays the combo.
+class CombSkillControl : public PageBase {
+public:
+    engine::Ref<UILabel> CombNameLabel, CmdStr, Word, OpenContition;
+    std::vector<engine::Ref<UISprite>> ASD;  // A, D, S
+    bool ligtA = false, ligtD = false, ligtS = false;
+    float ligtATm = 0, ligtDTM = 0, ligtSTm = 0;
+    float tmA = 0, tmD = 0, tmS = 0;
+    float casteTmA = 0, casteTmD = 0, casteTmS = 0;
+
+    void SetSkillInfo(CombInfo* combo);
+    // Game event ShowCombBtn: the key lights for the cast time.
+    void SetCombSkillBtnState(std::string key, float seconds);
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    GameCallBack<std::string, float> onShowCombBtn_;
 };

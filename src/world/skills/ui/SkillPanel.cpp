@@ -6,6 +6,7 @@
 #include "common/GameTexts.h"
 #include "core/data/GameConst.h"
 #include "core/game/GameManager.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -17,6 +18,7 @@
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
@@ -49,7 +51,11 @@ CORV_TYPE(UpSkillControl, PageBase, Field("TitleLab", &UpSkillControl::TitleLab)
           Method("SendUpSkillMsg", &UpSkillControl::SendUpSkillMsg),
           Method("AutoUpSkillMsg", &UpSkillControl::AutoUpSkillMsg));
 CORV_TYPE(LeftSkillShowControl, PageBase, Field("UpSkill", &LeftSkillShowControl::UpSkill),
-          Field("EquipSkill", &LeftSkillShowControl::EquipSkill), Field("EquipLab", &LeftSkillShowControl::EquipLab));
+          Field("EquipSkill", &LeftSkillShowControl::EquipSkill), Field("CombSkill", &LeftSkillShowControl::CombSkill),
+          Field("EquipLab", &LeftSkillShowControl::EquipLab));
+CORV_TYPE(CombSkillControl, PageBase, Field("CombNameLabel", &CombSkillControl::CombNameLabel),
+          Field("CmdStr", &CombSkillControl::CmdStr), Field("Word", &CombSkillControl::Word),
+          Field("OpenContition", &CombSkillControl::OpenContition), Field("ASD", &CombSkillControl::ASD));
 CORV_TYPE(EquipSkillControl, PageBase, Field("CriTitle", &EquipSkillControl::CriTitle),
           Field("CarrTitle", &EquipSkillControl::CarrTitle), Field("XinTitle", &EquipSkillControl::XinTitle),
           Field("AtkIcon", &EquipSkillControl::AtkIcon), Field("CrtSkill", &EquipSkillControl::CrtSkill),
@@ -652,6 +658,7 @@ void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
     _curComb.reset();
     SetText(EquipLab, "");
     if (EquipSkill) EquipSkill->ShowPage(false);
+    if (CombSkill) CombSkill->ShowPage(false);
     if (UpSkill) {
         UpSkill->gameObject()->SetActive(true);
         UpSkill->SetSkillInfo(_curSkill);
@@ -663,12 +670,16 @@ void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<CombInfo> comb) {
     _curSkill.reset();
     if (UpSkill) UpSkill->gameObject()->SetActive(false);
     if (EquipSkill) EquipSkill->ShowPage(false);
-    SetText(EquipLab, _curComb ? _curComb->GetCombCmd() : std::string());
+    if (CombSkill) {
+        CombSkill->ShowPage(true);
+        if (_curComb) CombSkill->SetSkillInfo(_curComb.get());
+    }
 }
 
 void LeftSkillShowControl::SetEquipInfo() {
     if (UpSkill) UpSkill->gameObject()->SetActive(false);
     SetText(EquipLab, "");
+    if (CombSkill) CombSkill->ShowPage(false);
     if (EquipSkill) EquipSkill->ShowPage(true);
 }
 
@@ -945,5 +956,72 @@ void EquipSkillControl::SetRepleaseSkill(const skillsInfo* skill) {
             for (auto& other : career ? self->CarrSkills : self->XinSkills)
                 if (other && !other->locked) other->DoSelectFin();
         });
+    }
+}
+
+// ---- the combo page ----
+
+namespace {
+
+const engine::Color kCombGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+}  // namespace
+
+void CombSkillControl::SetSkillInfo(CombInfo* combo) {
+    if (!combo) return;
+    SetText(CombNameLabel, combo->GetCombName());
+    SetText(CmdStr, combo->GetCombCmd());
+    SetText(Word, combo->Word);
+    SetText(OpenContition, combo->GetCombOpenCon());
+}
+
+void CombSkillControl::SetCombSkillBtnState(std::string key, float seconds) {
+    if (key == "A") {
+        casteTmA = seconds;
+        ligtA = true;
+    } else if (key == "D") {
+        casteTmD = seconds;
+        ligtD = true;
+    } else if (key == "S") {
+        casteTmS = seconds;
+        ligtS = true;
+    }
+}
+
+void CombSkillControl::OnEnable() {
+    PageBase::OnEnable();
+    engine::Ref<CombSkillControl> self(this);
+    onShowCombBtn_ = GameCallBack<std::string, float>([self](std::string key, float seconds) {
+        if (self) self->SetCombSkillBtnState(std::move(key), seconds);
+    });
+    GameEvents::AddGameEvent(eGameEventTypes::ShowCombBtn, onShowCombBtn_);
+}
+
+void CombSkillControl::OnDisable() {
+    if (onShowCombBtn_) GameEvents::RemoveGameEvent(eGameEventTypes::ShowCombBtn, onShowCombBtn_);
+    PageBase::OnDisable();
+}
+
+void CombSkillControl::Update() {
+    struct Key {
+        bool& lit;
+        float& lightTime;
+        float& timer;
+        float& cast;
+    };
+    Key keys[] = {{ligtA, ligtATm, tmA, casteTmA}, {ligtD, ligtDTM, tmD, casteTmD}, {ligtS, ligtSTm, tmS, casteTmS}};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!keys[i].lit) continue;
+        if (i < ASD.size() && ASD[i]) ASD[i]->SetColor(engine::Color::white());
+        keys[i].lightTime = keys[i].cast;
+        keys[i].lit = false;
+    }
+    const float step = engine::Time().fixedDeltaTime();
+    for (size_t i = 0; i < 3; ++i) {
+        if (keys[i].lightTime <= 0) continue;
+        keys[i].timer += step;
+        if (keys[i].timer < keys[i].lightTime) continue;
+        if (i < ASD.size() && ASD[i]) ASD[i]->SetColor(kCombGrey);
+        keys[i].lightTime = keys[i].timer = keys[i].cast = 0;
     }
 }
