@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/LevelData.h"
+#include "resources/ResourceHooks.h"
 #include "world/ai/AIDump.h"
 #include "world/ai/AImgr.h"
 #include "world/ai/follower/FollowerAI.h"
@@ -228,6 +229,10 @@ void StartupServices::InstallAI() {
         return ai;
     };
     MonsterAIManager::Registrar = RegisterMonsterAI;
+    // A first entry that needs more resources stops the auto-play before it goes back to the update step.
+    resources::links().stopAutoPlay = [] {
+        if (AImgr* ai = AImgr::MajorAI()) ai->stop();
+    };
     ServerSynControllerManagerHelper::MonsterReleased = [](BaseController& monster, int32_t skillId) {
         MonsterAIEvents::OnReleaseSkill(monster, skillId);
     };

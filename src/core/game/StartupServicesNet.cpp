@@ -114,7 +114,6 @@ void StartupServices::InstallNetwork() {
 const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitingOwner() {
     // Each entry: the hook as "header:name", the subsystem whose issue builds its owner.
     static const std::vector<AwaitingOwner> list = {
-        {"resources/ResourceHooks.h:links().stopAutoPlay", 19, "auto-play of the main player"},
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
         {"net/UpkeepHandlers.h:links().doActBid", 47, "Pad_BossData.BossAuctionInfo"},
