@@ -176,7 +176,7 @@ TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
         EXPECT_EQ(shown != nullptr, c.asPlayer) << c.monsterId << " " << c.withLook << " " << c.level;
         if (c.asPlayer) {
             EXPECT_EQ(shown->name, "rival");
-            EXPECT_EQ(shown->hp, 77);
+            EXPECT_EQ(shown->HP, 77);
             EXPECT_EQ(players->Count(), 1u) << "the other lists are not read";
             EXPECT_EQ(MonsterManager::Instance(), nullptr);
         } else {

@@ -46,6 +46,15 @@ protected:
 TEST_F(RemotePlayerView, AHeldPlayerIsRefreshedInPlaceAndTheViewRecordFollowsEnterAndLeave) {
     RemotePlayerInfo* first = players->AddPlayer(Msg("p1", 10, 300));
     ASSERT_NE(first, nullptr);
+    // The record is an attribute record: the player's numbers land in its base fields, and the
+    // spawned object starts from a copy of them.
+    const BaseAttrInfo& base = *first;
+    EXPECT_EQ(base.cid, 7u);
+    EXPECT_EQ(base.playerid, 7);
+    EXPECT_EQ(base.fighterId, "p1");
+    EXPECT_EQ(base.name, "other");
+    EXPECT_EQ(base.level, 10u);
+    EXPECT_EQ(base.Max_HP, 500);
     players->AddViewPlayer(Msg("p1", 10, 300));
     const engine::Ref<BaseController> object = first->controller;
     ASSERT_TRUE(object);

@@ -63,17 +63,13 @@ engine::Ref<BaseController> SpawnRemote(const RemotePlayerInfo& p) {
     engine::Ref<RemotePlayerController> rp = go->AddComponent<RemotePlayerController>();
     rp->FighterID = p.fighterId;
     rp->ObType = eObjectType::RemoteCharacter;
-    auto attr = std::make_shared<BaseAttrInfo>();
+    // The object keeps its own copy of the record's attributes (the table's records move as it grows).
+    auto attr = std::make_shared<BaseAttrInfo>(static_cast<const BaseAttrInfo&>(p));
     attr->fighterId = p.fighterId;
-    attr->name = p.name;
-    attr->CAREER = p.career;
-    attr->sex = uint32_t(p.gender);
-    attr->level = uint32_t(p.level);
-    attr->HP = p.hp;
-    attr->Max_HP = p.maxHp > 0 ? p.maxHp : p.hp;
+    if (attr->Max_HP <= 0) attr->Max_HP = attr->HP;
     rp->ownAttr = attr;
     registry->AddRecipients(p.fighterId, rp.get());
-    rp->Spawn(p.fighterId, p.career, p.gender, p.posX, p.posY, p.direction);
+    rp->Spawn(p.fighterId, p.CAREER, int32_t(p.sex), p.posX, p.posY, int32_t(p.dirction));
     if (rp->components && rp->components->attr) {
         rp->components->attr->mBaseAttrib = attr.get();
         rp->components->attr->AttributeChange(attr.get());
@@ -112,16 +108,18 @@ namespace {
 // The record's values from the server's player data.
 void SetValues(RemotePlayerInfo& p, const Com::Message::PlayerDataMsg& msg) {
     p.fighterId = msg.fighterid();
+    p.BaseAttrInfo::fighterId = msg.fighterid();
     p.posX = msg.posx();
     p.posY = msg.posy();
-    p.playerId = msg.playerid();
+    p.cid = uint32_t(msg.playerid());
+    p.playerid = msg.playerid();
     p.name = msg.name();
-    p.career = msg.career();
-    p.gender = msg.gender();
-    p.level = msg.level();
-    p.hp = msg.hp();
-    p.maxHp = msg.maxhp();
-    p.direction = msg.direction();
+    p.CAREER = msg.career();
+    p.sex = uint32_t(msg.gender());
+    p.level = uint32_t(msg.level());
+    p.HP = msg.hp();
+    p.Max_HP = msg.maxhp();
+    p.dirction = uint32_t(std::max(0, msg.direction()));
     p.mountState = msg.mountstate();
     p.sleeping = msg.sleeping();
     p.bedId = msg.usebedid();
@@ -133,13 +131,13 @@ void SetValues(RemotePlayerInfo& p, const Com::Message::PlayerDataMsg& msg) {
 void UpdateRemotePlayer(const RemotePlayerInfo& p) {
     auto* rp = dynamic_cast<RemotePlayerController*>(p.controller.get());
     if (!rp) return;
-    if (p.posX >= 0 && p.posY >= 0) rp->EnterShow(uint32_t(p.posX), uint32_t(p.posY), uint32_t(std::max(0, p.direction)));
+    if (p.posX >= 0 && p.posY >= 0) rp->EnterShow(uint32_t(p.posX), uint32_t(p.posY), p.dirction);
     if (!rp->ownAttr) return;
     BaseAttrInfo& a = *rp->ownAttr;
     a.name = p.name;
-    a.level = uint32_t(p.level);
-    a.HP = p.hp;
-    a.Max_HP = p.maxHp > 0 ? p.maxHp : p.hp;
+    a.level = p.level;
+    a.HP = p.HP;
+    a.Max_HP = p.Max_HP > 0 ? p.Max_HP : p.HP;
     if (rp->components && rp->components->attr) rp->components->attr->AttributeChange(&a);
 }
 
@@ -223,13 +221,14 @@ RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::Monste
     RemotePlayerInfo* placed = PlaceFrom(msg, "arena opponent");
     if (!placed) return nullptr;
     RemotePlayerInfo& p = *placed;
+    p.BaseAttrInfo::fighterId = p.fighterId;
     p.fromArenaMonster = true;
     p.name = look.name();
-    p.level = look.level();
-    p.career = look.career();
-    p.gender = look.gender();
-    p.maxHp = look.maxhp();
-    p.hp = msg.hp();
+    p.level = uint32_t(look.level());
+    p.CAREER = look.career();
+    p.sex = uint32_t(look.gender());
+    p.Max_HP = look.maxhp();
+    p.HP = msg.hp();
     if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg());
     p.controller = SpawnRemote(p);
     return &p;

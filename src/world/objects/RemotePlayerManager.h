@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "world/entity/BaseAttrInfo.h"
 #include "world/objects/FighterTable.h"
 
 namespace Com::Message {
@@ -22,15 +23,16 @@ struct RemoteEquipPos {
     bool isPutOn = false;
 };
 
-struct RemotePlayerInfo : WorldObjectInfo {
-    int32_t playerId = 0;
-    std::string name;
-    int32_t career = 0, gender = 0, level = 0;
-    int32_t hp = 0, maxHp = 0;
-    int32_t direction = 0;
+// The record of another player: its attribute record (player id in `cid` and `playerid`, name, `sex`,
+// `CAREER`, `level`, `HP`/`Max_HP`, `dirction`) and what its look and view need besides. The table
+// key is the world record's fighter id; the attribute record's `fighterId` holds the same.
+struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
+    using WorldObjectInfo::fighterId;
     int32_t mountState = 0;  // eMountState; the mount shows above 0
     bool sleeping = false;
     int32_t bedId = 0;
+    // 1 while the player robs escort carts.
+    int32_t jieBiaoState = 0;
     std::vector<int32_t> titles;     // worn titles, head display order
     std::vector<int32_t> fashions;   // worn fashion ids
     std::vector<int32_t> equips;     // worn equipment ids
