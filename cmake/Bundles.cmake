@@ -19,3 +19,31 @@ function(corv_pack_bundles)
     VERBATIM)
   add_custom_target(${P_TARGET} ALL DEPENDS ${_stamp})
 endfunction()
+
+# corv_pack_panels(TARGET name): every panel template ui/<Name>.json beside the calling folder's code
+# is also the package's panel bundle "panel/<name>.prefab.corvpak", the form the bundle manager's
+# panel loader opens while dynamic loading is on; game_client depends on the packing.
+function(corv_pack_panels)
+  cmake_parse_arguments(P "" "TARGET" "" ${ARGN})
+  file(GLOB _panels CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.json)
+  set(_outputs)
+  foreach(_p IN LISTS _panels)
+    get_filename_component(_panel ${_p} NAME_WE)
+    string(TOLOWER ${_panel} _name)
+    set(_stage ${CMAKE_CURRENT_BINARY_DIR}/panels/${_name}.corvpak)
+    set(_out ${PROJECT_BINARY_DIR}/package/assetbundles_android/panel/${_name}.prefab.corvpak)
+    add_custom_command(
+      OUTPUT ${_out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_stage}
+      COMMAND ${CMAKE_COMMAND} -E copy ${_p} ${_stage}/${_name}.prefab.json
+      COMMAND bundle_pack pack --in ${_stage} --out ${_out} --name panel/${_name}.prefab.corvpak --main ${_name}
+      DEPENDS bundle_pack ${_p}
+      COMMENT "Packing the panel ${_name}"
+      VERBATIM)
+    list(APPEND _outputs ${_out})
+  endforeach()
+  add_custom_target(${P_TARGET} ALL DEPENDS ${_outputs})
+  if(TARGET game_client)
+    add_dependencies(game_client ${P_TARGET})
+  endif()
+endfunction()
