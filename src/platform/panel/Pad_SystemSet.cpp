@@ -1,4 +1,5 @@
 #include "platform/panel/Pad_SystemSet.h"
+#include "platform/panel/SystemSetUi.h"
 #include "features/login/HeadControl.h"
 #include "features/login/HeadSelectPicture.h"
 
@@ -132,32 +133,7 @@ std::string Format0(std::string f, const std::string& v) {
     return f;
 }
 
-void Click() {
-    if (PadHost::PlayUISound) PadHost::PlayUISound();
-}
-
-void PopTip(const std::string& text) {
-    if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
-    else
-        engine::LogInfo("tip: " + text);
-}
-
-void Dialog(const std::string& text, std::function<void()> sure) {
-    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowDialogTip(text, std::move(sure), [] {});
-    else engine::LogError("Pad_SystemSet: no dialog for " + text);
-}
-
-void SetText(const engine::Ref<UILabel>& l, const std::string& t) {
-    if (l) l->SetText(t);
-}
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-template <class W>
-void ShowW(const engine::Ref<W>& w, bool on) {
-    if (w) w->gameObject()->SetActive(on);
-}
+using namespace systemset_ui;
 
 int32_t ParseInt(std::string_view s) {
     int32_t v = 0;

@@ -20,6 +20,7 @@
 #include "net/CServicesPlayer.h"
 #include "features/shop/CServicesShop.h"
 #include "platform/panel/Pad_SystemSet.h"
+#include "platform/panel/SystemSetUi.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -40,32 +41,7 @@ constexpr int32_t kUploadItem = 260300;
 
 std::string Text(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
 
-void Click() {
-    if (PadHost::PlayUISound) PadHost::PlayUISound();
-}
-
-void PopTip(const std::string& text) {
-    if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
-    else
-        engine::LogInfo("tip: " + text);
-}
-
-void Dialog(const std::string& text, std::function<void()> sure) {
-    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowDialogTip(text, std::move(sure), [] {});
-    else engine::LogError("Pad_SystemSet: no dialog for " + text);
-}
-
-void SetText(const engine::Ref<UILabel>& l, const std::string& t) {
-    if (l) l->SetText(t);
-}
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-template <class W>
-void ShowW(const engine::Ref<W>& w, bool on) {
-    if (w) w->gameObject()->SetActive(on);
-}
+using namespace systemset_ui;
 
 std::vector<std::string> Split(std::string_view s, char sep) {
     std::vector<std::string> out;
