@@ -13,6 +13,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "world/ai/AImgr.h"
+#include "world_ai/FakeAIWorld.h"
 #include "world/ai/follower/FollowerAI.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
@@ -22,54 +23,13 @@
 
 namespace {
 
-struct BenchWorld : IAIWorld {
-    BaseController* major = nullptr;
-    std::vector<AIMonsterView> monsters;
-    BaseController* MainPlayer() override { return major; }
-    bool IsAutoGame() override { return true; }
-    bool JoyStickMoving() override { return false; }
-    void StopAutoMoveDoAction(BaseController&) override {}
-    bool MoveMessageDue(BaseController&, int32_t) override { return true; }
-    void ReportReached(BaseController&) override {}
-    void MoveTo(BaseController&, engine::Vector2, std::vector<MapGrid>) override {}
-    void MoveWithArrival(BaseController&, engine::Vector2, std::function<void()>) override {}
-    void StopWithoutDone(BaseController&) override {}
-    int32_t SummonFollowerType(const BaseController*) override { return 1; }
-    std::vector<AIMonsterView> Monsters() override { return monsters; }
-    std::optional<AIMonsterView> MonsterOf(const BaseController*) override { return std::nullopt; }
-    std::vector<BaseController*> RemotePlayers() override { return {}; }
-    bool RemoteShownAsMonster(const BaseController*) override { return false; }
-    int32_t RemotePlayerLevel(const BaseController*) override { return 1; }
-    std::vector<BaseController*> Summons() override { return {}; }
-    std::vector<BaseController*> Partners() override { return {}; }
-    bool IsAutoPickMap() override { return true; }
-    std::optional<AIDropView> GetNearDropItem(int, engine::Vector3, const OnPickupFilter&) override { return {}; }
-    std::optional<AIDropView> GetBestNearDropItem(engine::Vector3) override { return {}; }
-    std::optional<AIDropView> FindNearDropItems(int, int, const OnPickupFilter&) override { return {}; }
-    size_t DropCount() override { return 0; }
-    int32_t BagEmptyGrids() override { return 1; }
-    bool PickDropItem(const std::string&, engine::Vector3, float) override { return false; }
-    bool HasDrop(const std::string&) override { return false; }
-    int32_t CurrentInstanceID() override { return 0; }
-    bool InLevel() override { return false; }
-    bool InstanceGuide(const Com::Message::S_SYN_INS_MONS_SEQ*&, const Com::Message::S_SYN_INS_MONS_KILL_NUM*&) override {
-        return false;
-    }
-    bool MainScreenAutoFight() override { return true; }
-    void MainScreenClickAutoGame() override {}
-    bool MainPlayerGathering() override { return false; }
-    bool IsInRange(engine::Vector3, int) override { return false; }
-    BaseController* MajorDartcar() override { return nullptr; }
-    void ShowSingleItemUseTip(int32_t) override {}
-    void SendEnterInstance(int32_t) override {}
-};
 
 // An open map, the main player at its centre and 500 monsters around it.
 struct Scene {
     std::shared_ptr<engine::VirtualClock> clock = std::make_shared<engine::VirtualClock>();
     std::shared_ptr<engine::Clock> prev;
     std::vector<engine::Ref<engine::GameObject>> bodies;
-    BenchWorld world;
+    FakeWorld world;
     BaseController* major = nullptr;
     AImgr* ai = nullptr;
 
@@ -83,6 +43,8 @@ struct Scene {
         Astar::Init(g);
         major = Spawn("me", eObjectType::MajorCharacter, 100, 100);
         world.major = major;
+        world.autoGame = true;
+        world.autoPickMap = true;
         AImgr::World = &world;
         for (int i = 0; i < monsters; ++i) {
             const float a = 0.37f * float(i), r = 3.0f + float(i % 40) * 0.5f;
