@@ -1,7 +1,10 @@
 #include "features/transform/Pad_TransformData.h"
 
+#include <algorithm>
+
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_transform.h"
+#include "config/tables/T_base_transform_skill.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/PadDataManager.h"
@@ -50,4 +53,52 @@ void Pad_TransformData::UpdateTransformAdvanceData(const List<Com::Message::bian
 void Pad_TransformData::UpdateShulianState(const List<Com::Message::IntIntMapMsg>& list) {
     for (const auto& m : list)
         if (TransformEntry* e = Find(m.key())) e->ShulianAwardTaken = m.value() == 1;
+}
+
+Pad_TransformData* Pad_TransformData::Get() { return PadDataManager::Get<Pad_TransformData>("TransformData"); }
+
+int32_t TransformEntry::GetMaxStar() const {
+    const auto* table = LoadConfigManager::TransformContainer;
+    int32_t top = 0;
+    if (table)
+        for (const auto& row : table->list)
+            if (row.TRANSFORM_ID == TransformID) top = std::max(top, row.STAR_LEVEL);
+    return top;
+}
+
+const T_base_transform* TransformEntry::GetStarData(int32_t star) const {
+    const auto* table = LoadConfigManager::TransformContainer;
+    if (!table) return nullptr;
+    for (const auto& row : table->list)
+        if (row.TRANSFORM_ID == TransformID && row.STAR_LEVEL == star) return &row;
+    return nullptr;
+}
+
+std::string TransformEntry::GetIcon(bool isactive) const {
+    const T_base_transform* row = GetStarData(0);
+    if (!row) return {};
+    return isactive ? row->ICON_1 : row->ICON_0;
+}
+
+TransformEntry* Pad_TransformData::GetTransData() { return CurEquipTransformID > 0 ? Find(CurEquipTransformID) : nullptr; }
+
+int32_t Pad_TransformData::GetCurTransformMakeUpSkillID() {
+    const TransformEntry* e = GetTransData();
+    const T_base_transform* row = e ? e->GetStarData(e->GetCurStar()) : nullptr;
+    if (!row && e) row = e->GetStarData(0);
+    return row ? row->TRANSFORMSKILLID : -1;
+}
+
+std::vector<const T_base_transform_skill*> Pad_TransformData::GetCurEquipTransformSkill() {
+    std::vector<const T_base_transform_skill*> out;
+    const auto* table = LoadConfigManager::TransformSkillContainer;
+    if (!table || CurEquipTransformID <= 0) return out;
+    for (const auto& row : table->list)
+        if (row.TRANSFORM_ID == CurEquipTransformID) out.push_back(&row);
+    return out;
+}
+
+void Pad_TransformData::UpdateProficiency(const List<Com::Message::IntIntMapMsg>& list) {
+    for (const auto& m : list)
+        if (TransformEntry* e = Find(m.key())) e->Proficiency = m.value();
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/PadData_base.h"
 
@@ -20,6 +21,9 @@ class transformMsg;
 }  // namespace Com::Message
 
 // What the client knows of one transformation.
+struct T_base_transform;
+struct T_base_transform_skill;
+
 struct TransformEntry {
     int32_t TransformID = 0;
     int32_t StarLevel = 0;
@@ -28,6 +32,16 @@ struct TransformEntry {
     int32_t AdvanceLevel = 0;
     int32_t AdvanceExp = 0;
     bool ShulianAwardTaken = false;
+    int32_t Proficiency = 0;
+
+    int32_t GetProficiency() const { return Proficiency; }
+    int32_t GetCurStar() const { return StarLevel; }
+    // The highest star the table lists for this transformation.
+    int32_t GetMaxStar() const;
+    // The table row of this transformation at that star, or null.
+    const T_base_transform* GetStarData(int32_t star) const;
+    // ICON_1 of star 0 when active, else ICON_0 ("" without the row).
+    std::string GetIcon(bool isactive) const;
 };
 
 class Pad_TransformData : public PadData_base {
@@ -48,6 +62,16 @@ public:
     void UpdateShulianState(const List<Com::Message::IntIntMapMsg>& list);
 
     TransformEntry* Find(int32_t transformId);
+    // The equipped transformation's entry, or null.
+    TransformEntry* GetTransData();
+    // TRANSFORMSKILLID of the equipped transformation, -1 when none.
+    int32_t GetCurTransformMakeUpSkillID();
+    // The skill rows of the equipped transformation, in table order.
+    std::vector<const T_base_transform_skill*> GetCurEquipTransformSkill();
+    // The proficiency of each listed transformation (key: id, value: proficiency).
+    void UpdateProficiency(const List<Com::Message::IntIntMapMsg>& list);
+    // The live object, or null before the data registry has it.
+    static Pad_TransformData* Get();
 
     std::map<int32_t, TransformEntry> Transforms;
     int32_t CurEquipTransformID = 0;

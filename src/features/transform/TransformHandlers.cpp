@@ -1,8 +1,18 @@
 #include "features/transform/TransformHandlers.h"
 
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "features/transform/Pad_TransformData.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/map_records.pb.h"
+#include "protocol/proto/transform.pb.h"
 
 namespace NetSocket::Handler {
+
+namespace {
+// The main screen's message that redraws the skill pad's transformation button.
+constexpr uint16_t kUpdateTransformBtn = 39123;
+}  // namespace
 
 void SSynArmorCollection::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynArmorCollection__action_Void__Delegate", this);
@@ -42,6 +52,13 @@ void SResetSkillPointHandler::action() {
 
 void SSynBianShenShulianHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynBianShenShulianHandler__action_Void__Delegate", this);
+    const auto* m = message();
+    Pad_TransformData* data = Pad_TransformData::Get();
+    if (!m || !data) return;
+    data->UpdateProficiency(m->shulianmsg());
+    // The skill pad redraws its transformation button (forwarded by the main screen).
+    CorvEventFrame::MsgBase redraw(kUpdateTransformBtn);
+    CorvEventFrame::UIBase::SendMsg(redraw);
 }
 
 void SBianShenShulianGetAwdHandler::action() {

@@ -1,0 +1,251 @@
+// The skill pad on the virtual clock, built from its own node template: the held normal
+// attack, combo drags, cancelled and disabled releases, the cooldown label and covers, the
+// common cover and the multi-stage window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/GameEvents.h"
+#include "common/UtilityTools.h"
+#include "engine/Clock.h"
+#include "engine/math/Vector2.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Runtime.h"
+#include "engine/object/Transform.h"
+#include "engine/template/Template.h"
+#include "world/combat/pad/MainScreenLinks.h"
+#include "features/role/RoleInfo.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UISpriteAnimation.h"
+#include "world/combat/SkillMgr.h"
+#include "world/combat/pad/PlayerSkillUseController.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/SkillUIButton.h"
+
+namespace {
+
+using E = eGameEventTypes;
+
+struct Use {
+    int id;
+    std::string cmd;
+};
+
+class SkillPadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock_ = std::make_shared<engine::VirtualClock>();
+        prev_ = engine::SetClock(clock_);
+        PlayerManager::characterInfo = &role;
+        role.level = 30;
+        const char* src = std::getenv("CORV_SOURCE_DIR");
+        const std::filesystem::path file =
+            std::filesystem::path(src ? src : ".") / "tests/world_combat_pad/PadTest.json";
+        auto t = engine::Template::Load(file);
+        ASSERT_TRUE(t) << file;
+        root = engine::Instantiate(*t);
+        pad = root->transform()->Find("SkillArea/SkillPad")->gameObject()->GetComponent<PlayerSkillUseController>().get();
+        ASSERT_NE(pad, nullptr);
+        listener_ = GameCallBack<int, bool, std::string, engine::Vector2>::Bind<&SkillPadTest::OnUse>(this);
+        GameEvents::AddGameEvent(E::MainPlayerUseSkill, listener_);
+        multistage_ = GameCallBack<int>::Bind<&SkillPadTest::OnMultistage>(this);
+        GameEvents::AddGameEvent(E::CheckMultistageSkill, multistage_);
+        Frames(1);
+        for (int slot : {0, 1, 2, 3, 4, 5}) pad->AddSkill(1000 + slot, 10 + slot, slot);
+        skillpad::CancelSkill = false;
+    }
+    void TearDown() override {
+        GameEvents::RemoveGameEvent(E::MainPlayerUseSkill, listener_);
+        GameEvents::RemoveGameEvent(E::CheckMultistageSkill, multistage_);
+        engine::Runtime::Reset(false);
+        PlayerManager::characterInfo = nullptr;
+        engine::SetClock(prev_);
+    }
+    void OnUse(int id, bool, std::string cmd, engine::Vector2) { uses.push_back({id, cmd}); }
+    void OnMultistage(int id) { stages.push_back(id); }
+    void Frames(int n, float dt = 0.03f) { engine::Runtime::RunFrames(n, dt); }
+    SkillUIButton& Button(int slot) { return *pad->GetSkilContainerByIndex(slot)->skillbtn; }
+    engine::Ref<engine::GameObject> BtnObject(int slot) { return Button(slot).gameObject(); }
+    float Scale(int slot) { return pad->GetSkilContainerByIndex(slot)->skillGo->transform()->localScale().x; }
+    SkillBtnContainer& C(int slot) { return *pad->GetSkilContainerByIndex(slot); }
+    bool Shown(const engine::Ref<UIWidget>& w) { return w && !w->IsMoveOut; }
+
+    std::shared_ptr<engine::VirtualClock> clock_;
+    std::shared_ptr<engine::Clock> prev_;
+    RoleInfo role;
+    engine::Ref<engine::GameObject> root;
+    PlayerSkillUseController* pad = nullptr;
+    GameCallBack<int, bool, std::string, engine::Vector2> listener_;
+    GameCallBack<int> multistage_;
+    std::vector<Use> uses;
+    std::vector<int> stages;
+};
+
+TEST_F(SkillPadTest, BuildsThirteenSlotsAndThePartnerButtonInTheirLayout) {
+    ASSERT_EQ(pad->skillBtnContainersList.size(), 13u);
+    ASSERT_EQ(pad->partnerSKillBtnContainersList.size(), 1u);
+    for (int slot = 0; slot <= 12; ++slot) {
+        ASSERT_TRUE(C(slot).skillbtn) << slot;
+        EXPECT_EQ(C(slot).skillbtn->SkillButtonID, slot);
+        EXPECT_EQ(bool(C(slot).CoolImage), slot != 0 && slot != 12) << slot;
+    }
+    EXPECT_EQ(C(9).skillbtnType, eSkillBtnType::Combo);
+    EXPECT_EQ(C(12).skillbtnType, eSkillBtnType::Hide);
+    EXPECT_EQ(pad->CurrentSkillPadMode, eSkillPadMode::Normal);
+    EXPECT_EQ(pad->GetNormalAttackID(), 1000);
+    EXPECT_EQ(pad->GetSKillPosBySkid(1003), 3);
+    EXPECT_EQ(pad->GetSKillPosBySkid(4242), -1);
+    // The auto-fight reads slots 1-4 of the normal layout.
+    EXPECT_EQ(SkillMgr::AutoFightList, (std::vector<int32_t>{1001, 1002, 1003, 1004}));
+}
+
+TEST_F(SkillPadTest, HeldNormalAttackFiresOnTheFirstFrameThenEveryTenthOfASecond) {
+    Button(0).OnBtnPressed.Raise(0);
+    Frames(1);
+    ASSERT_EQ(uses.size(), 1u) << "the first frame of the hold";
+    EXPECT_EQ(uses[0].id, 1000);
+    Frames(3);  // 0.09 s later: not yet past the gap
+    EXPECT_EQ(uses.size(), 1u);
+    Frames(1);  // 0.12 s
+    EXPECT_EQ(uses.size(), 2u);
+    Button(0).OnBtnUp.Raise(0, false);
+    Frames(10);
+    EXPECT_EQ(uses.size(), 2u) << "released: no more attacks";
+
+    // A release before the next frame fires none; a disable ends a hold too.
+    uses.clear();
+    Button(0).OnBtnPressed.Raise(0);
+    Button(0).OnBtnUp.Raise(0, true);
+    Frames(5);
+    EXPECT_TRUE(uses.empty());
+}
+
+TEST_F(SkillPadTest, ComboDragsFormTheCommandAndReleasesThatMustNotFireDoNot) {
+    struct Case {
+        const char* name;
+        std::vector<int> passed;  // buttons entered and left after the press on slot 9
+        bool cancel, fromDisable;
+        std::string want;  // empty: nothing fired
+    };
+    const Case cases[] = {
+        {"across 10 and 11", {10, 11}, false, false, "ASD"},
+        {"10 twice in a row counts once", {10, 10, 11}, false, false, "ASD"},
+        {"only 11", {11}, false, false, "AD"},
+        {"over the cancel zone", {10, 11}, true, false, ""},
+        {"from disabling", {10, 11}, false, true, ""},
+    };
+    for (const Case& c : cases) {
+        uses.clear();
+        skillpad::CancelSkill = false;
+        engine::Ref<engine::GameObject> dragged = BtnObject(9);
+        Button(9).OnBtnPressed.Raise(9);
+        EXPECT_TRUE(PlayerSkillUseController::IsDragComboSkill) << c.name;
+        Button(9).OnBtnDragOut.Raise(9, dragged);  // leaving the pressed button adds nothing new
+        for (int slot : c.passed) {
+            Button(slot).OnBtnDragOver.Raise(slot, dragged);
+            EXPECT_FLOAT_EQ(Scale(slot), 1.2f) << c.name;
+            Button(slot).OnBtnDragOut.Raise(slot, dragged);
+        }
+        skillpad::CancelSkill = c.cancel;
+        Button(9).OnBtnUp.Raise(9, c.fromDisable);
+        if (c.want.empty()) {
+            EXPECT_TRUE(uses.empty()) << c.name;
+        } else {
+            ASSERT_EQ(uses.size(), 1u) << c.name;
+            EXPECT_EQ(uses[0].id, 0);
+            EXPECT_EQ(uses[0].cmd, c.want) << c.name;
+        }
+        for (int slot : {9, 10, 11}) EXPECT_FLOAT_EQ(Scale(slot), 1.0f) << c.name << " slot " << slot;
+        EXPECT_FALSE(PlayerSkillUseController::IsDragComboSkill);
+    }
+    skillpad::CancelSkill = false;
+}
+
+TEST_F(SkillPadTest, SkillTapUsesItsSlotAndLayoutsMoveBetweenModes) {
+    Button(2).OnBtnPressed.Raise(2);
+    Button(2).OnBtnUp.Raise(2, false);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].id, 1002);
+    EXPECT_EQ(uses[0].cmd, "");
+
+    pad->ChangeSkillPad();
+    EXPECT_EQ(pad->CurrentSkillPadMode, eSkillPadMode::Combo);
+    EXPECT_TRUE(SkillMgr::AutoFightList.empty());
+    EXPECT_FALSE(C(0).btndata.IsBtnShow);
+    EXPECT_TRUE(C(9).btndata.IsBtnShow);
+    pad->ChangeBuffSkillPadState(true);
+    EXPECT_EQ(pad->CurrentSkillPadMode, eSkillPadMode::SkillBuff);
+    pad->ChangeSkillPad();
+    EXPECT_EQ(pad->CurrentSkillPadMode, eSkillPadMode::SkillBuff) << "no layout switch in the skill-buff layout";
+    pad->ChangeBuffSkillPadState(false);
+    EXPECT_EQ(pad->CurrentSkillPadMode, eSkillPadMode::Normal) << "leaving lands in the normal layout";
+    EXPECT_TRUE(C(1).btndata.IsBtnShow);
+}
+
+TEST_F(SkillPadTest, CooldownLabelCountsUpFromTheCeilingAndNeverShowsZero) {
+    UILabel& label = *C(1).CoolTimeShow;
+    pad->InitCDTime(1, 120.4f);
+    EXPECT_EQ(label.text(), "121");
+    EXPECT_TRUE(C(1).btndata.isInCd);
+    EXPECT_TRUE(pad->IsSkillInCdStateBySkillId(1001));
+    EXPECT_TRUE(Shown(C(1).CoolImage));
+    // The game runs slowed: the cooldown follows real time.
+    clock_->SetTimeScale(0.25f);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 1300; ++i) {
+        Frames(1, 0.1f);
+        if (seen.empty() || seen.back() != label.text()) seen.push_back(label.text());
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "0"), 0);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "99"), seen.end());
+    EXPECT_EQ(seen.back(), "1");
+    EXPECT_FALSE(C(1).btndata.isInCd);
+    EXPECT_FLOAT_EQ(C(1).btndata.LeftCdTime, 0);
+    EXPECT_FALSE(Shown(C(1).CoolImage));
+    EXPECT_FALSE(Shown(C(1).CoolTimeShow));
+    EXPECT_EQ(C(1).uieffect->namePrefix(), "CD_lan_0");
+    EXPECT_FALSE(pad->IsSkillInCdStateBySkillId(1001));
+    EXPECT_TRUE(pad->IsSkillInCdStateBySkillId(4242)) << "a skill in no slot counts as cooling down";
+}
+
+TEST_F(SkillPadTest, CommonCoverSkipsCritNormalComboLockedAndCoolingButtons) {
+    pad->AddSkill(0, -1, 4);  // slot 4 locked again
+    pad->InitCDTime(2, 30);
+    pad->ShowActionCd(1, 1.0f);
+    Frames(1);
+    EXPECT_TRUE(Shown(C(1).CoolImage)) << "the cast skill's neighbours (and itself, ready) get the cover";
+    EXPECT_TRUE(Shown(C(3).CoolImage));
+    EXPECT_FALSE(Shown(C(4).CoolImage)) << "locked";
+    EXPECT_FALSE(Shown(C(5).CoolImage)) << "the crit box";
+    EXPECT_FLOAT_EQ(C(2).CoolImage->fillAmount() > 0.95f, true) << "cooling: its own cover";
+    // The common cover follows game time: at half speed 1 s takes 2 s.
+    clock_->SetTimeScale(0.5f);
+    Frames(15, 0.1f);
+    EXPECT_TRUE(Shown(C(3).CoolImage));
+    Frames(10, 0.1f);
+    EXPECT_FALSE(Shown(C(3).CoolImage));
+    pad->ShowActionCd(0, 1.0f);
+    Frames(1);
+    EXPECT_FALSE(Shown(C(3).CoolImage)) << "the normal attack casts no common cover";
+}
+
+TEST_F(SkillPadTest, MultistageWindowFiresOnceWhenItRunsOutAndNotWhenTheNextStageCame) {
+    pad->InitMultistageCDTime(1, 1.0f);
+    pad->ShowAcitonMultistageCd(1, 1.0f);
+    Frames(5, 0.1f);
+    pad->InitCDTime(1, 3.0f);  // the next stage came in time
+    Frames(20, 0.1f);
+    EXPECT_TRUE(stages.empty());
+
+    pad->InitMultistageCDTime(2, 1.0f);
+    pad->ShowAcitonMultistageCd(2, 1.0f);
+    Frames(15, 0.1f);
+    EXPECT_EQ(stages, std::vector<int>{1002});
+}
+
+}  // namespace
