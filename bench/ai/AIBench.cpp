@@ -36,11 +36,7 @@ struct Scene {
     explicit Scene(int monsters) {
         prev = engine::SetClock(clock);
         clock->BeginFrame();
-        mapfile::Grid g;
-        g.rows = g.cols = 200;
-        g.width = g.height = 200 * 25;
-        g.cells.assign(200 * 200, 7);
-        Astar::Init(g);
+        OpenGround(200);
         major = Spawn("me", eObjectType::MajorCharacter, 100, 100);
         world.major = major;
         world.autoGame = true;

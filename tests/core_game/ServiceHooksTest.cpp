@@ -462,6 +462,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/TerrainLevelItemManager.h:modelSpawner", [] { return bool(TerrainLevelItemManager::modelSpawner); }},
         {"world/scene/TerrainLevelItemManager.h:modelDestroyer", [] { return bool(TerrainLevelItemManager::modelDestroyer); }},
         {"world/scene/SceneHandlers.h:actionBack", [] { return bool(NetSocket::Handler::SMapTransferHandler::actionBack); }},
+        {"world/scene/SceneHandlers.h:QuitMapAc", [] { return bool(NetSocket::Handler::SQuitMapHandler::QuitMapAc); }},
         {"world/scene/MapManager.h:AddBedData", [] { return bool(MapManager::AddBedData); }},
         {"world/scene/ui/Pad_Map.h:AutoMoveTo", [] { return bool(Pad_Map::AutoMoveTo); }},
         {"features/role/PlayerFunData.h:Current", [] { return bool(PlayerFunData::Current); }},

@@ -66,12 +66,7 @@ protected:
         clock_ = std::make_shared<engine::VirtualClock>();
         prev_ = engine::SetClock(clock_);
         clock_->BeginFrame();
-        // Open ground, 64 by 64 cells of one world unit.
-        mapfile::Grid g;
-        g.rows = g.cols = 64;
-        g.width = g.height = 64 * 25;
-        g.cells.assign(64 * 64, 7);
-        Astar::Init(g);
+        OpenGround(64);
         major = Spawn("Major", eObjectType::MajorCharacter, 10, 10);
         world.major = major;
         AImgr::World = &world;

@@ -1,12 +1,15 @@
 #pragma once
 // The world above the auto-play for its tests and bench: the main player, a monster table and
 // an escort cart set by hand, counters of what the auto-play asked of the movement part.
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "world/ai/AIWorld.h"
+#include "world/scene/Astar.h"
+#include "world/scene/MapFileFormat.h"
 
 struct FakeWorld : IAIWorld {
     bool autoGame = false;     // the main player's auto mode and the main screen's auto-fight
@@ -45,7 +48,8 @@ struct FakeWorld : IAIWorld {
     void MoveWithArrival(BaseController&, engine::Vector2, std::function<void()>) override { ++moves; }
     void StopWithoutDone(BaseController&) override {}
     int32_t SummonFollowerType(const BaseController*) override { return 1; }
-    int32_t CurrentInstanceID() override { return 0; }
+    int32_t CurrentInstanceID() override { return instanceId; }
+    int32_t instanceId = 0;
     bool InLevel() override { return false; }
     bool InstanceGuide(const Com::Message::S_SYN_INS_MONS_SEQ*&, const Com::Message::S_SYN_INS_MONS_KILL_NUM*&) override {
         return false;
@@ -53,10 +57,28 @@ struct FakeWorld : IAIWorld {
     bool MainScreenAutoFight() override { return autoGame; }
     void MainScreenClickAutoGame() override {}
     bool MainPlayerGathering() override { return false; }
-    bool IsInRange(engine::Vector3, int) override { return false; }
+    bool IsInRange(engine::Vector3 p, int r) override { return inRange && inRange(p, r); }
+    std::function<bool(engine::Vector3, int)> inRange;
     BaseController* MajorDartcar() override { return cart; }
     void ShowSingleItemUseTip(int32_t) override {}
     void SendEnterInstance(int32_t id) override { entered.push_back(id); }
+    engine::Vector3 GetNearPos(const std::vector<std::string>& pos) override {
+        if (pos.size() < 2) return {};
+        return {float(std::atof(pos[0].c_str())), 0, float(std::atof(pos[1].c_str()))};
+    }
+    bool FollowingLeader() override { return following; }
+    void TurnToward(engine::Vector3 p) override { turnedTo.push_back(p); }
     BaseController* cart = nullptr;
     std::vector<int32_t> entered;
+    bool following = false;
+    std::vector<engine::Vector3> turnedTo;
 };
+
+// Open walkable ground of n by n cells of one world unit for the path search.
+inline void OpenGround(int n) {
+    mapfile::Grid g;
+    g.rows = g.cols = n;
+    g.width = g.height = n * 25;
+    g.cells.assign(size_t(n) * n, 7);
+    Astar::Init(g);
+}

@@ -4,6 +4,7 @@
 
 #include "core/data/GameDataManager.h"
 #include "engine/Log.h"
+#include "features/instance/CopyMapData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/LevelData.h"
 #include "resources/ResourceHooks.h"
@@ -154,7 +155,10 @@ public:
     }
 
     // The instance screens are not built: no instance id, no guide.
-    int32_t CurrentInstanceID() override { return 0; }
+    int32_t CurrentInstanceID() override {
+        const CopyMapData* copy = CopyMapData::Get();
+        return copy ? copy->CurrentInstanceID : 0;
+    }
     bool InLevel() override { return GameDataManager::levelData && GameDataManager::levelData->InLevel; }
     bool InstanceGuide(const Com::Message::S_SYN_INS_MONS_SEQ*&, const Com::Message::S_SYN_INS_MONS_KILL_NUM*&) override {
         return false;
@@ -189,6 +193,17 @@ public:
         engine::LogDebug("auto-play arrival: use tip of bag item " + std::to_string(playerpackId));
     }
     void SendEnterInstance(int32_t instanceId) override { CServicesInstance::SendEnterInstance(instanceId, 0); }
+    engine::Vector3 GetNearPos(const std::vector<std::string>& pos) override {
+        PlayController* p = PlayController::Instance();
+        return p ? p->GetNearPos(pos) : engine::Vector3{};
+    }
+    bool FollowingLeader() override {
+        const PlayController* p = PlayController::Instance();
+        return p && p->FollowerState();
+    }
+    void TurnToward(engine::Vector3 worldPos) override {
+        if (PlayController* p = PlayController::Instance()) p->LookAtTargePos(worldPos);
+    }
 
 private:
     static AIMonsterView ViewOf(MonsterController& mc) {

@@ -168,6 +168,8 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"core/system/SystemManager.h:LowMemoryTips", 25, "none: a scripts' one-shot action"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/SceneHandlers.h:actionBack", 18, "AI manager"},
+        // A one-shot action a mission act sets on its way into an instance.
+        {"world/scene/SceneHandlers.h:QuitMapAc", 19, "none: the mission act's one-shot action"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
         // Tests put their own answer here; the walk grid answers in the client.
         {"world/scene/Astar.h:reachableOverride", 12, "none: a test seam"},

@@ -2,6 +2,7 @@
 // Requests of CServicesInstance: each fills its message from the arguments, in field order, and sends it.
 // Fields the caller leaves at their defaults stay off the wire.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ public:
     static void SendReqInstanceData();
     static void EnterInstance(int32_t instanceId, int32_t npcId);
     static void SendEnterInstance(int32_t instanceId, int32_t npcId);
+    // Asks to enter an instance. Without forceClose the main screen's transfer bar runs first
+    // and sends the request at its end; with it the request goes at once. The callback runs
+    // right after the request.
+    static void InstanceTransfer(int32_t instanceId, int32_t npcId, std::function<void()> callBack, bool forceClose);
     static void SendEnterUnfinishInstance();
     static void SendBuyInsTimes(int32_t type);
     static void SendInstanceSweep(int32_t instanceId, int32_t times, int32_t fanpai);

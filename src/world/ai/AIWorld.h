@@ -97,4 +97,11 @@ public:
     // Arrival actions: a bag item's use tip, the entry request of an instance.
     virtual void ShowSingleItemUseTip(int32_t playerpackId) = 0;
     virtual void SendEnterInstance(int32_t instanceId) = 0;
+
+    // Missions: the spawn point of a position list (grid x, y alternating) nearest the main
+    // player, in grid units; whether the main player follows its team leader; turning the
+    // main player toward a world point.
+    virtual engine::Vector3 GetNearPos(const std::vector<std::string>& pos) = 0;
+    virtual bool FollowingLeader() = 0;
+    virtual void TurnToward(engine::Vector3 worldPos) = 0;
 };

@@ -1,4 +1,5 @@
 #include "world/ai/AImgr.h"
+#include "world/ai/AIMissionDetail.h"
 
 #include <cmath>
 #include <limits>
@@ -204,8 +205,7 @@ void AImgr::stop() {
     }
     GameEvents::TriggerCheckEvent<bool, engine::Vector3, int>(eGameEventTypes::MainPlayerUpdateIsInRange, false,
                                                               engine::Vector3{}, 0);
-    // The transfer icon message carries no task: the indicator is simply switched off.
-    ai_detail::SendUiBool(ai_detail::kSetMissionTransferIconState, false);
+    ai_mission::SendTransferIcon(false, nullptr, nullptr, nullptr);
     if (controller && World) World->StopAutoMoveDoAction(*controller);
 }
 

@@ -23,6 +23,10 @@ void SQuitMapHandler::action() {
     engine::LogInfo("Server Msg, Quit Map Msg , MapID Is" + std::to_string(_msg->mapid()));
     PlayController::CanSendSynPos = true;
     CServicesMap::SendEnterMap(_msg->mapid());
+    if (auto ac = std::move(QuitMapAc)) {
+        QuitMapAc = nullptr;
+        ac();
+    }
 }
 
 namespace {

@@ -8,7 +8,12 @@
 namespace NetSocket::Handler {
 
 // Back from an instance: position reports are allowed again and the map is entered.
-class SQuitMapHandler : public MessageHandlerOf<Com::Message::S_QUIT_MAP> { public: void action() override; };
+class SQuitMapHandler : public MessageHandlerOf<Com::Message::S_QUIT_MAP> {
+public:
+    // Run once when the next quit-map message is handled, then emptied.
+    inline static std::function<void()> QuitMapAc;
+    void action() override;
+};
 
 // Answer to a transfer: tidies the main screen, asks for the surroundings again where the
 // player stayed in its map, keeps the boss-transfer cool-down; owns the transfer continuation.

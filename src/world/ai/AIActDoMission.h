@@ -1,0 +1,100 @@
+#pragma once
+// The auto-play act that runs one task of the player to its end: where the task stands at
+// activation, the goal's work through sub-acts, the wait for the server's report, and the
+// hand-in (by request or at the finish NPC); it keeps the mission-transfer icon current.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "world/ai/BaseAI.h"
+
+class PlayerTaskData;
+struct T_base_game_task;
+struct T_base_daily_task;
+struct T_base_npc;
+struct T_base_scene_monster;
+namespace Com::Message {
+class PlayerAcceptTaskMsg;
+}  // namespace Com::Message
+
+class AIActDoMission : public BaseMultiActAI {
+public:
+    // What the script layer's override points answer: a non-zero intReturn makes the step
+    // that asked return boolReturn at once.
+    class MissionAIReturn {
+    public:
+        bool boolReturn = false;
+        int32_t intReturn = 0;
+    };
+
+    static constexpr int32_t DOMISSION_STATE_NONE = 0, DOMISSION_STATE_DOACCEPT = 1, DOMISSION_STATE_ACCEPTING = 2,
+                             DOMISSION_STATE_ACCEPTED = 3, DOMISSION_STATE_DOING = 4, DOMISSION_STATE_WAITFIN = 5,
+                             DOMISSION_STATE_COMMITING = 6, DOMISSION_STATE_COMMITED = 7,
+                             DOMISSION_STATE_COMPLETE = 8, DOMISSION_STATE_DO_OTHER = 9;
+    static constexpr int OPEN_NPC_DISTANCE = 3, START_TRANSFER_DISTANCE = 90, END_TRANSFER_DISTANCE = 10;
+
+    explicit AIActDoMission(const T_base_game_task* gtConf);
+    explicit AIActDoMission(const T_base_daily_task* dtConf);
+
+    const T_base_game_task* gtConf() const { return _gtConf; }
+    const T_base_daily_task* dtConf() const { return _dtConf; }
+    int32_t state() const { return _state; }
+    PlayerTaskData* ptd() const { return _ptd; }
+
+    void active() override;
+    bool _onProcess() override;
+    // Answers to task requests are not passed on to the sub-act in hand.
+    void onAcceptMis(uint32_t, bool) override {}
+    void onCommitMis(uint32_t, bool) override {}
+
+    // Override points of the script layer; without it they do nothing.
+    void PreActive();
+    MissionAIReturn& PreOnProcess();
+    MissionAIReturn& PreOnDoMission();
+    void DoNewGtConfFunType();
+
+    void SendMapVipTransfer(PlayerTaskData* ptd, const T_base_game_task* gameTask, const T_base_daily_task* dailyTask);
+    void TravelToPos(engine::Vector3 target, const T_base_game_task* gameTask, const T_base_daily_task* dailyTask);
+    engine::Vector3 GetNearPos(const T_base_scene_monster* sceneMonster) const;
+    bool OpenNpc();
+    bool _pushSubActMoveToNPC(const T_base_npc* npc);
+    static std::vector<std::string> GetMapandPos(const std::string& des);
+    static int32_t GetMapType(int32_t mapId);
+
+    // The doing step by function type; true ends the act at once.
+    bool _doMission();
+    // Drops the waiting sub-acts and the one in hand, so that the work starts afresh.
+    void ClearSubActs();
+
+    // The flags of the game task's function type, computed once at creation.
+    bool _activeCompeleteStateCheck = false, _activeCommitStateCheck = false, _processCommitStateCheck1 = false,
+         _processCommitStateCheck2 = false, _domissionStateCheck1 = false, _domissionStateCheck2 = false;
+    MissionAIReturn CacheReturnValue;
+
+private:
+    bool DoGameTask();
+    bool GameFinishNpcFirst(bool& handled);
+    bool GameCommonTail();
+    bool HandleFuntype170();
+    bool DoDailyTask();
+    bool DailyFinishNpc();
+    void InstanceEntry(const struct T_base_instance& ins, const std::string& monID, int32_t numMon, bool daily);
+    // The kill pair: a kill act for the scene monster's kind, then a move to the given point
+    // (grid units) on the map; the move runs first.
+    void PushKillPair(const T_base_scene_monster& mon, int32_t count, int32_t mapId, engine::Vector3 gridPos,
+                      const std::string& monsterText, bool iscol = false, int32_t smonid = 0, bool wabao = false);
+    void ComputeFlags();
+
+    const T_base_game_task* _gtConf = nullptr;
+    const T_base_daily_task* _dtConf = nullptr;
+    PlayerTaskData* _ptd = nullptr;
+    const Com::Message::PlayerAcceptTaskMsg* _patm = nullptr;
+    int32_t _state = DOMISSION_STATE_NONE;
+    // The entry made for a replaced daily task, and the finish list kept from the old record.
+    std::unique_ptr<PlayerTaskData> _ownPtd;
+    std::string _finishList;
+    bool _finishListKept = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

@@ -1,0 +1,337 @@
+// The mission act: where a task stands at activation, the hand-in, and the doing step's work
+// by function type, on small task, monster, NPC and instance tables. Requests are caught at
+// the client's send hook, links at the text-link dispatcher.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/TimerManager.h"
+#include "config/Fixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_game_task.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "features/role/RoleInfo.h"
+#include "features/task/MissionData.h"
+#include "net/ClientHandler.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/combat_records.pb.h"
+#include "ui/PadHost.h"
+#include "world/ai/AIActDoMission.h"
+#include "world/ai/AIActs.h"
+#include "world/ai/AImgr.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+#include "world/scene/Astar.h"
+#include "world/scene/MapFileFormat.h"
+#include "world_ai/FakeAIWorld.h"
+
+namespace {
+
+using M = AIActDoMission;
+
+// A config table filled once per test (rows first, then the lookup, so no row moves).
+template <class C, class R, class K>
+void Fill(std::unique_ptr<C>& table, std::vector<std::pair<K, R>> rows) {
+    config_test::Bytes b = config_test::Table(1, 0);
+    ByteArray a(b.b);
+    table = std::make_unique<C>(a);
+    table->list.reserve(rows.size());
+    for (auto& [k, r] : rows) table->list.push_back(r);
+    for (size_t i = 0; i < rows.size(); ++i) table->dict.Set(rows[i].first, &table->list[i]);
+}
+
+T_base_game_task Game(int id, int fun, std::string target, int autoFlag = 0, int finishNpc = 0) {
+    T_base_game_task g;
+    g.GAME_TASK_ID = id, g.FUN_TYPE = fun, g.TARGET_INFO = std::move(target), g.AUTO_FLAG = autoFlag;
+    g.FINISH_NPC_ID = finishNpc;
+    return g;
+}
+
+T_base_daily_task Daily(int id, int fun, std::string target, std::string finish = "", int type = 0) {
+    T_base_daily_task d;
+    d.DAILY_TASK_ID = id, d.FUN_TYPE = fun, d.TARGET_INFO = std::move(target), d.FINISH_NPC_ID = std::move(finish);
+    d.TYPE = type;
+    return d;
+}
+
+class MissionAct : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock_ = std::make_shared<engine::VirtualClock>();
+        prev_ = engine::SetClock(clock_);
+        clock_->BeginFrame();
+        OpenGround(64);
+        go_ = engine::GameObject::Create("Major");
+        major = go_->AddComponent<BaseController>().get();
+        major->ObType = eObjectType::MajorCharacter;
+        major->MainObject = go_;
+        major->CacheTrans = go_->transform();
+        major->InitComponents();
+        major->IsInitial = true;
+        world.major = major;
+        AImgr::World = &world;
+        role_ = std::make_unique<RoleInfo>();
+        PlayerManager::characterInfo = role_.get();
+
+        T_base_scene_monster mon;
+        mon.SCENE_MONSTER_ID = 1001, mon.SCENE_ID = 7, mon.SCENE_TYPE = 1, mon.POS = "250,300;500,600";
+        Fill(monsters_, std::vector<std::pair<std::string, T_base_scene_monster>>{{"1001", mon}});
+        LoadConfigManager::SceneMonsterContainer = monsters_.get();
+        T_base_instance ins;
+        ins.INSTANCE_ID = 3001, ins.MAP_ID = 9, ins.MONS_POS = "125,250;375,500";
+        Fill(instances_, std::vector<std::pair<std::string, T_base_instance>>{{"3001", ins}});
+        LoadConfigManager::InstanceContainer = instances_.get();
+
+        NetSocket::ClientHandler::InitMsgIdMaps();
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) { sent.push_back(m.GetDescriptor()->name()); };
+        PadHost::Linkfun = [this](const std::string& link, PadConst::OpenUiType) { links.push_back(link); };
+    }
+    void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        PadHost::Linkfun = nullptr;
+        MissionData& md = MissionData::Instance();
+        md.playerTasks.clear(), md.dailyTasks.clear(), md.acceptTasks.clear();
+        LoadConfigManager::SceneMonsterContainer = nullptr;
+        LoadConfigManager::InstanceContainer = nullptr;
+        LoadConfigManager::generalContainer = nullptr;
+        LoadConfigManager::DailyTaskContainer = nullptr;
+        PlayerManager::characterInfo = nullptr;
+        AImgr::World = nullptr;
+        engine::DestroyImmediate(go_);
+        Astar::Clear();
+        engine::SetClock(prev_);
+    }
+    PlayerTaskData& Hold(int id, int submit, bool daily = false, int type = 0) {
+        PlayerTaskData p(type, 0, 0, id, submit);
+        auto& list = daily ? MissionData::Instance().dailyTasks : MissionData::Instance().playerTasks;
+        return list[id] = p;
+    }
+    // The act's sub-acts from the top (the one that runs first).
+    static std::vector<std::unique_ptr<BaseAI>> Drain(M& act) {
+        std::vector<std::unique_ptr<BaseAI>> out;
+        while (auto a = act._pickNextSubAct()) out.push_back(std::move(a));
+        return out;
+    }
+
+    std::shared_ptr<engine::VirtualClock> clock_;
+    std::shared_ptr<engine::Clock> prev_;
+    engine::Ref<engine::GameObject> go_;
+    BaseController* major = nullptr;
+    FakeWorld world;
+    std::unique_ptr<RoleInfo> role_;
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+    std::vector<std::string> sent, links;
+    std::unique_ptr<T_base_scene_monsterContainer> monsters_;
+    std::unique_ptr<T_base_instanceContainer> instances_;
+    std::unique_ptr<T_base_generalContainer> general_;
+};
+
+// Game tasks: where activation leaves the act and what its first step sends.
+TEST_F(MissionAct, GameTaskActivationAndHandIn) {
+    struct Case {
+        const char* name;
+        T_base_game_task task;
+        int submit;  // -1: the player does not hold the task
+        int entryType;
+        bool transformationListed;
+        int state;
+        std::vector<std::string> sent, links;
+    } cases[] = {
+        {"goal reached on a type outside the work list completes", Game(1, 13, ""), 1, 0, false, M::DOMISSION_STATE_COMPLETE, {}, {}},
+        {"not held completes", Game(1, 11, "1001,5"), -1, 0, false, M::DOMISSION_STATE_COMPLETE, {}, {}},
+        {"kill task reached, auto hand-in", Game(1, 11, "1001,5", 1), 1, 0, false, M::DOMISSION_STATE_COMMITING, {"C_SUBMIT_TASK"}, {}},
+        {"transformation task opens its page", Game(1, 11, "1001,5", 1), 1, 0, true, M::DOMISSION_STATE_COMMITING, {}, {"openui_task_4"}},
+        {"an entry of type 8 is never submitted", Game(1, 11, "1001,5", 1), 1, 8, false, M::DOMISSION_STATE_COMMITING, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear(), links.clear();
+        MissionData::Instance().playerTasks.clear();
+        if (c.submit >= 0) Hold(1, c.submit, false, c.entryType);
+        T_base_general row;
+        row.KEY = "Transformation_task", row.VALUE = "5,1";
+        Fill(general_, std::vector<std::pair<std::string, T_base_general>>{{row.KEY, row}});
+        LoadConfigManager::generalContainer = c.transformationListed ? general_.get() : nullptr;
+        M act(&c.task);
+        act.active();
+        EXPECT_EQ(act.state(), c.state);
+        EXPECT_TRUE(act.process()) << "the first step ends the act";
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(links, c.links);
+    }
+}
+
+TEST_F(MissionAct, DailyTaskActivation) {
+    // Reached with the finish list "0": handed in at activation, the act ends in its first step.
+    T_base_daily_task reached = Daily(50, 60, "1001,5", "0");
+    Hold(50, 1, true);
+    M a(&reached);
+    a.active();
+    EXPECT_EQ(a.state(), M::DOMISSION_STATE_COMPLETE);
+    EXPECT_EQ(sent, std::vector<std::string>{"C_SUBMIT_DAILY_TASK"});
+    EXPECT_TRUE(a.process());
+
+    // Not taken, offered with type 3 and not a stand-in type: the daily page opens.
+    sent.clear();
+    T_base_daily_task offered = Daily(51, 60, "1001,5", "", 4);
+    auto patm = std::make_shared<Com::Message::PlayerAcceptTaskMsg>();
+    patm->set_taskid(51), patm->set_type(3);
+    MissionData::Instance().acceptTasks[51] = patm;
+    M b(&offered);
+    b.active();
+    EXPECT_EQ(b.state(), M::DOMISSION_STATE_DOACCEPT);
+    EXPECT_EQ(links, std::vector<std::string>{"openui_task_3"});
+    EXPECT_TRUE(b.process());
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(MissionAct, KillTaskPushesTheKillWithTheMoveToTheNearestSpawnOnTop) {
+    T_base_game_task task = Game(1, 11, "1001,5");
+    Hold(1, 0);
+    M act(&task);
+    act.active();
+    ASSERT_EQ(act.state(), M::DOMISSION_STATE_DOING);
+    EXPECT_FALSE(act._doMission());
+    EXPECT_EQ(act.state(), M::DOMISSION_STATE_DOING);
+    auto subs = Drain(act);
+    ASSERT_EQ(subs.size(), 2u);
+    auto* move = dynamic_cast<AIActCrossMapMove*>(subs[0].get());
+    auto* kill = dynamic_cast<AIActKillMon*>(subs[1].get());
+    ASSERT_TRUE(move && kill);
+    EXPECT_EQ(move->_mapID, 7);
+    EXPECT_FLOAT_EQ(move->v2.x, 250.f / Astar::Scale);
+    EXPECT_FLOAT_EQ(move->v2.y, 300.f / Astar::Scale);
+    EXPECT_EQ(move->killMonsterID, 1001);
+    EXPECT_EQ(kill->sceneMonID, 1001);
+    EXPECT_EQ(kill->_killCnt, 5);
+}
+
+TEST_F(MissionAct, DoingStepByFunctionType) {
+    struct Case {
+        const char* name;
+        T_base_game_task task;
+        int skexp, zz;
+        bool ends;
+        int state;
+        std::vector<std::string> links;
+    } cases[] = {
+        {"experience over the first threshold hands in", Game(1, 130, "a,100;b,200"), 150, 0, false, M::DOMISSION_STATE_COMMITING, {}},
+        {"no threshold passed ends the act", Game(1, 130, "a,100;b,200"), 100, 0, true, M::DOMISSION_STATE_DOING, {}},
+        {"job transfer at transfer level 2", Game(1, 90, "", 0, 777), 0, 2, false, M::DOMISSION_STATE_WAITFIN, {"openui_transfer_2"}},
+        {"job transfer before any transfer", Game(1, 90, "", 0, 777), 0, 0, false, M::DOMISSION_STATE_WAITFIN, {"openui_changejob_2"}},
+        {"a kill target of the wrong shape ends the act", Game(1, 11, "1001,5,9"), 0, 0, true, M::DOMISSION_STATE_DOING, {}},
+        {"a missing monster waits", Game(1, 11, "4040,5"), 0, 0, false, M::DOMISSION_STATE_DOING, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        links.clear();
+        Hold(1, 0);
+        role_->skexp = c.skexp, role_->ZzLevel = c.zz;
+        M act(&c.task);
+        act.active();
+        EXPECT_EQ(act._doMission(), c.ends);
+        EXPECT_EQ(act.state(), c.state);
+        EXPECT_EQ(links, c.links);
+        EXPECT_TRUE(Drain(act).empty());
+    }
+}
+
+TEST_F(MissionAct, DailyDoingSteps) {
+    // Secret-realm kills away from its map open the realm's entry and end.
+    T_base_daily_task realm = Daily(60, 60, "1001,5", "", 16);
+    Hold(60, 0, true);
+    M a(&realm);
+    a.active();
+    EXPECT_TRUE(a._doMission());
+    EXPECT_EQ(links, std::vector<std::string>{"EnterMiJing"});
+
+    // Score task: one move per track segment to the task's target point.
+    std::unique_ptr<T_base_daily_taskContainer> table;
+    T_base_daily_task score = Daily(62, 62, "");
+    score.TARGET_POS = "100,200", score.MAP_ID = 5;
+    Fill(table, std::vector<std::pair<int32_t, T_base_daily_task>>{{62, score}});
+    LoadConfigManager::DailyTaskContainer = table.get();
+    Hold(62, 0, true).CurrentTrack = "x;y";
+    M b(LoadConfigManager::DailyTaskContainer->dict.Get(62));
+    b.active();
+    EXPECT_FALSE(b._doMission());
+    EXPECT_EQ(b.state(), M::DOMISSION_STATE_WAITFIN);
+    auto moves = Drain(b);
+    ASSERT_EQ(moves.size(), 2u);
+    for (auto& m : moves) {
+        auto* mv = dynamic_cast<AIActCrossMapMove*>(m.get());
+        ASSERT_TRUE(mv);
+        EXPECT_EQ(mv->_mapID, 5);
+        EXPECT_FLOAT_EQ(mv->v2.x, 100.f / Astar::Scale);
+    }
+    LoadConfigManager::DailyTaskContainer = nullptr;
+
+    // Inside a known instance the one-dragon task fights over its monster points.
+    world.instanceId = 3001;
+    T_base_daily_task dragon = Daily(61, 61, "4,1");
+    Hold(61, 0, true);
+    M c(&dragon);
+    c.active();
+    EXPECT_FALSE(c._doMission());
+    auto subs = Drain(c);
+    ASSERT_EQ(subs.size(), 1u);
+    auto* game = dynamic_cast<AIActAutoGame*>(subs[0].get());
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->_range, 15);
+    ASSERT_EQ(game->_v2Pos.size(), 2u);
+    EXPECT_FLOAT_EQ(game->_v2Pos[0].x, 125.f / Astar::Scale);
+}
+
+// The transfer icon: a target in reach hides it at once; a far one shows it a second later
+// while auto-play runs.
+class IconScreen : public CorvEventFrame::KrellBase {
+public:
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        using Msg = MsgFourParam<bool, const PlayerTaskData*, const T_base_game_task*, const T_base_daily_task*>;
+        shown.push_back(dynamic_cast<Msg&>(msg).Data());
+    }
+    std::vector<bool> shown;
+};
+
+TEST_F(MissionAct, TransferIconNearAndFar) {
+    IconScreen screen;
+    static constexpr uint16_t kIds[] = {39116};
+    CorvEventFrame::UIBase::RegistSelf(&screen, kIds);
+    major->components->aiMgr = std::make_unique<AImgr>(major);
+    auto* ai = dynamic_cast<AImgr*>(major->components->aiMgr.get());
+    T_base_game_task task = Game(1, 11, "1001,5");
+    task.FLYING_SHOES = 1;
+    Hold(1, 0);
+    for (bool near : {true, false}) {
+        SCOPED_TRACE(near ? "near" : "far");
+        screen.shown.clear();
+        world.inRange = [near](engine::Vector3, int range) { return near && range == 90; };
+        M act(&task);
+        act.active();
+        ai->Run();
+        act.SendMapVipTransfer(act.ptd(), &task, nullptr);
+        EXPECT_EQ(screen.shown, near ? std::vector<bool>{false} : std::vector<bool>{});
+        for (int i = 0; i < 25; ++i) {
+            clock_->AdvanceReal(0.05);
+            clock_->BeginFrame();
+            TimerManager::Main().update();
+        }
+        EXPECT_EQ(screen.shown, near ? std::vector<bool>{false} : std::vector<bool>{true});
+    }
+    CorvEventFrame::UIBase::UnRegistSelf(&screen, kIds);
+}
+
+}  // namespace
