@@ -35,6 +35,10 @@
 #include "world/scene/ui/Pad_WorldMap.h"
 #include "world/scene/ui/mapPanel.h"
 #include "items/GuiBagItem.h"
+#include "features/instance/CopyMapData.h"
+#include "ui/PadDataManager.h"
+#include "uikit/UIWidget.h"
+#include "world/scene/ui/MapPanelCommon.h"
 
 namespace {
 
@@ -55,6 +59,8 @@ protected:
     void SetUp() override {
         if (!std::getenv("CORV_SOURCE_DIR")) GTEST_SKIP() << "no source folder";
         LoadConfigManager::ResetTables();
+        // The map data keeps its boss table once built: each test starts from a fresh one.
+        PadDataManager::DisposAll();
         Store("MapContainer", T_base_map::Desc(),
               {{{"MAP_ID", 1}, {"NAME", "新手村"}, {"LINE_NUM", 3}, {"MINIWIDTH", 80}, {"MINIHEIGH", 80}},
                {{"MAP_ID", 2}, {"NAME", "落叶林"}, {"LINE_NUM", 2}, {"MINIWIDTH", 60}, {"MINIHEIGH", 60}}});
@@ -271,6 +277,174 @@ TEST_F(MapPanels, MapPanelListsShownMapsByLevelAndUnlocksTheirTravel) {
     engine::LogCapture log;
     pad->OnChangeMap(1);
     EXPECT_TRUE(log.Contains("drop \"0\"")) << "kind 0 without its id";
+}
+
+// The large panel on a map 1104 x 984 world units wide: 0.5 texture units per world unit.
+TEST_F(MapPanels, LargePanelMarksTheMapAndWalksATapOnTheCurrentMapOnly) {
+    Store("MapContainer", T_base_map::Desc(),
+          {{{"MAP_ID", 1}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 30}, {"NAME", "新手村"}, {"LINE_NUM", 5},
+            {"MINIWIDTH", 1104}, {"MINIHEIGH", 984}, {"MININAME", "land_xsc"}},
+           {{"MAP_ID", 9}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 10}, {"NAME", "落叶林"}, {"LINE_NUM", 2}},
+           {{"MAP_ID", 7}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 10}, {"NAME", "天空岛"}, {"MININAME", "sky"}}});
+    Store("NpcContainer", T_base_npc::Desc(),
+          {{{"NPC_ID", 1001}, {"TYPE", 1}, {"MAP_ID", 1}, {"POS_X", 250}, {"POS_Y", 500}},
+           {{"NPC_ID", 1002}, {"TYPE", 3}, {"MAP_ID", 1}, {"POS_X", 500}, {"POS_Y", 250}},
+           {{"NPC_ID", 1003}, {"TYPE", 2}, {"MAP_ID", 1}},
+           {{"NPC_ID", 1004}, {"TYPE", 6}, {"MAP_ID", 1}},
+           {{"NPC_ID", 9001}, {"TYPE", 1}, {"MAP_ID", 9}}});
+    Store("SceneMonsterContainer", T_base_scene_monster::Desc(),
+          {{{"SCENE_MONSTER_ID", 70}, {"SCENE_TYPE", 1}, {"SCENE_ID", 1}, {"MONSTER_TYPE", 8}, {"POS", "100,50"}},
+           {{"SCENE_MONSTER_ID", 71}, {"SCENE_TYPE", 1}, {"SCENE_ID", 1}, {"MONSTER_TYPE", 10}, {"POS", "1,2,3"}},
+           {{"SCENE_MONSTER_ID", 72}, {"SCENE_TYPE", 1}, {"SCENE_ID", 1}, {"MONSTER_TYPE", 5}, {"POS", "10,10"}}});
+    role.level = 10;
+    auto go = Load("mapPanel.json");
+    ASSERT_TRUE(go);
+    mapPanel* pad = go->GetComponent<mapPanel>().get();
+    std::vector<engine::Vector2> walks;
+    Pad_Map::AutoMoveTo = [&](float x, float z) { walks.emplace_back(x, z); };
+    pad->ShowPad(true);
+    rt.Frames(1);
+
+    // Levels 30, 10, 10 with ids 1, 9, 7: listed 7, 9, 1; even rows 0.4, odd 0.2.
+    ASSERT_EQ(pad->rows.size(), 3u);
+    EXPECT_EQ(pad->rows[0]->MapInfo->MAP_ID, 7);
+    EXPECT_EQ(pad->rows[2]->MapInfo->MAP_ID, 1);
+    EXPECT_FLOAT_EQ(pad->rows[0]->background->alpha(), 0.4f);
+    EXPECT_FLOAT_EQ(pad->rows[1]->background->alpha(), 0.2f);
+    EXPECT_TRUE(pad->rows[1]->buttonEnabled);
+    EXPECT_FALSE(pad->rows[2]->buttonEnabled) << "level 30 above the player's 10";
+
+    EXPECT_FLOAT_EQ(pad->Scale, 0.5f);
+    EXPECT_FLOAT_EQ(pad->PlayerMarker(51.9f, 0).x, 25.0f);
+    auto marker = [&](const std::string& name) { return pad->minimapPanel->transform()->Find(name); };
+    ASSERT_TRUE(marker("npc_1001"));
+    EXPECT_FLOAT_EQ(marker("npc_1001")->localPosition().x, 250 / 25.0f * 0.5f);
+    ASSERT_TRUE(marker("link_1002"));
+    EXPECT_FLOAT_EQ(marker("link_1002")->localScale().x, 0.5f);
+    EXPECT_TRUE(marker("monster_1003"));
+    EXPECT_FALSE(marker("npc_1004")) << "an NPC type without a marker";
+    EXPECT_TRUE(marker("boss_70"));
+    EXPECT_FALSE(marker("boss_71")) << "a position of three numbers";
+    EXPECT_FALSE(marker("boss_72")) << "a kind the large panel leaves out";
+    EXPECT_TRUE(marker("map_land_xsc"));
+
+    // A tap on the current map walks there (no target marker); a path of 10 nodes from index 4
+    // draws nodes 9 down to 4.
+    pad->OnClickMapAt({100, 123});
+    ASSERT_EQ(walks.size(), 1u);
+    EXPECT_FLOAT_EQ(walks[0].x, 200.0f);
+    EXPECT_FLOAT_EQ(walks[0].y, 123 / (492.0f / 984.0f));
+    EXPECT_TRUE(pad->isClickMap);
+    std::vector<MapGrid> path(10);
+    for (int i = 0; i < 10; ++i) path[size_t(i)].X = 50 * i;
+    pad->ShowLine(&path, 4);
+    ASSERT_EQ(pad->Line->positionCount(), 6);
+    EXPECT_FLOAT_EQ(pad->Line->GetPosition(0).x, 9 * 2 * 0.5f);
+    pad->OnClickClose();
+    EXPECT_EQ(pad->Line->positionCount(), 0);
+    EXPECT_FALSE(pad->isClickMap);
+
+    // Another map shown: its NPC only, and a tap there does nothing.
+    pad->gameObject()->SetActive(true);
+    pad->OnChangeMap(9);
+    EXPECT_TRUE(marker("npc_9001"));
+    EXPECT_FALSE(marker("npc_1001"));
+    pad->OnClickMapAt({100, 100});
+    EXPECT_EQ(walks.size(), 1u);
+    Pad_Map::AutoMoveTo = nullptr;
+}
+
+TEST_F(MapPanels, LargePanelLineRequestKeepsThePictureAndWorldViewIntroductions) {
+    Store("MapContainer", T_base_map::Desc(),
+          {{{"MAP_ID", 1}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"NAME", "新手村"}, {"LINE_NUM", 5}, {"MINIWIDTH", 80},
+            {"MINIHEIGH", 80}, {"MININAME", "land_xsc"}},
+           {{"MAP_ID", 2}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"NAME", "落叶林"}, {"LINE_NUM", 2}, {"MININAME", "land_ly"}}});
+    auto go = Load("mapPanel.json");
+    ASSERT_TRUE(go);
+    mapPanel* pad = go->GetComponent<mapPanel>().get();
+    pad->ShowPad(true);
+    rt.Frames(1);
+    pad->OnClickChoseLine();
+    ASSERT_EQ(pad->lineRows.size(), 5u);
+    EXPECT_EQ(pad->lineRows[4]->lineword->text(), "5线");
+    pad->lineRows[1]->OnClickLine();
+    EXPECT_EQ(pad->choseIndex, 2u);
+    pad->OnClickReqLine();
+    EXPECT_EQ(lines, (std::vector<int32_t>{2}));
+    EXPECT_EQ(MapManager::Instance()->currentId, -1);
+    EXPECT_FALSE(pad->nChoseLine->activeSelf());
+    // Closed before the answer: the picture stays; the answer's line clears the request.
+    pad->OnClickClose();
+    EXPECT_NE(pad->nowMapData, nullptr);
+    pad->SetLine(2);
+    EXPECT_FALSE(pad->IsChangeLine);
+    EXPECT_EQ(pad->line->text(), "新手村2线(当前)");
+    pad->gameObject()->SetActive(true);
+    pad->gameObject()->SetActive(false);
+    EXPECT_EQ(pad->nowMapData, nullptr) << "released once no line change is under way";
+
+    // Introductions: the fixed words run straight into the map name; an unknown object shows them alone.
+    pad->ShowMapIntro("land_ly");
+    EXPECT_EQ(pad->worldMapIntro->text(), "welcom to落叶林");
+    EXPECT_TRUE(pad->worldMapIntoGo->activeSelf());
+    pad->OnClickExploreWorldMap();
+    EXPECT_EQ(transfers, (std::vector<int32_t>{2}));
+    EXPECT_TRUE(pad->curShowMapName.empty());
+    pad->ShowMapIntro("nowhere");
+    EXPECT_EQ(pad->worldMapIntro->text(), "welcom to");
+    pad->OnClickExploreWorldMap();
+    EXPECT_EQ(transfers.size(), 1u);
+
+    pad->OnClickLeaveGuild();
+    EXPECT_EQ(tips.lastPopTip, "暂未开放");
+    for (auto [camp, colour] : std::vector<std::pair<int, std::string>>{{0, "fff004"}, {1, "44e3f6"}, {2, "f90808"}, {7, "e5d273"}})
+        EXPECT_EQ(mapPanel::getColorForCamp(camp), colour);
+}
+
+TEST_F(MapPanels, ListsStayEmptyInAnInstanceAndTheWorldMapSendsATapAcross) {
+    Store("MapContainer", T_base_map::Desc(),
+          {{{"MAP_ID", 1}, {"NAME", "新手村"}, {"MINIWIDTH", 800}, {"MINIHEIGH", 860}},
+           {{"MAP_ID", 2}, {"NAME", "落叶林"}, {"MINIWIDTH", 800}, {"MINIHEIGH", 860}}});
+    Store("SceneMonsterContainer", T_base_scene_monster::Desc(),
+          {{{"SCENE_MONSTER_ID", 80}, {"SCENE_TYPE", 1}, {"SCENE_ID", 2}, {"MONSTER_TYPE", 5}, {"WORLD_LEVEL", 30}}});
+    CopyMapData* copy = CopyMapData::Get();
+    ASSERT_NE(copy, nullptr);
+    copy->CurrentInstanceID = 20010;
+    auto small = Load("Pad_Map.json");
+    ASSERT_TRUE(small);
+    Pad_Map* pad = small->GetComponent<Pad_Map>().get();
+    pad->ShowPad(true);
+    rt.Frames(1);
+    EXPECT_EQ(tips.lastPopTip, "副本中无法查看");
+    EXPECT_TRUE(pad->mapNpcAndMonsterInfoList.empty());
+    EXPECT_EQ(pad->labelAll.size(), 6u);
+    EXPECT_EQ(pad->labelAll[2]->text(), "怪物");
+    EXPECT_EQ(pad->labelAll[3]->text(), "地图") << "caption 3 keeps the template's text";
+    copy->CurrentInstanceID = 0;
+
+    auto go = Load("Pad_WorldMap.json");
+    ASSERT_TRUE(go);
+    Pad_WorldMap* world = go->GetComponent<Pad_WorldMap>().get();
+    std::vector<engine::Vector2> walks;
+    Pad_Map::AutoMoveTo = [&](float x, float z) { walks.emplace_back(x, z); };
+    role.map_id = 1;
+    world->ShowPad(true);
+    world->ShowMiniMap(2);
+    ASSERT_EQ(world->mapMonsterList.size(), 1u);
+    EXPECT_NE(world->mapMonsterList[0]->nameInfo->text().find("lv. 30"), std::string::npos);
+    world->OnClickMapAt({100, 215});
+    EXPECT_EQ(transfers, (std::vector<int32_t>{2})) << "another map: the transfer goes first";
+    EXPECT_TRUE(walks.empty());
+    EXPECT_FALSE(world->gameObject()->activeSelf());
+    world->ShowPad(true);
+    world->ShowMiniMap(1);
+    role.AutoUseTreasureMap = true;
+    world->OnClickMapAt({100, 215});
+    ASSERT_EQ(walks.size(), 1u);
+    EXPECT_FLOAT_EQ(walks[0].x, 200.0f);
+    EXPECT_FLOAT_EQ(walks[0].y, 430.0f);
+    EXPECT_FALSE(role.AutoUseTreasureMap);
+    Pad_Map::AutoMoveTo = nullptr;
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "features/role/RoleInfo.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "world/entity/PlayerManager.h"
+#include "world/player/PlayController.h"
 #include "world/scene/TerrainWorldItem.h"
 
 namespace {
@@ -53,6 +56,39 @@ TEST(TaskItems, PlaceholdersStandUntilTheirMissionAndDisplaysShowFromTheirs) {
     EXPECT_FALSE(show->activeSelf());
     items.PartItem(true, engine::GameObject::Create("bad"), "x,1,2,3,name");
     EXPECT_EQ(items.loadSucceed, 2) << "a bind text that does not read registers nothing";
+    PlayerManager::characterInfo = nullptr;
+}
+
+// An item the story brings up while the player plays is turned to; at the map's set-up
+// (first) or when it was already shown, the player keeps its facing.
+TEST(TaskItems, ADisplayItemAppearingInPlayTurnsThePlayerToIt) {
+    engine::testing::RuntimeFixture rt;
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    auto body = engine::GameObject::Create("Player");
+    PlayController* pc = body->AddComponent<PlayController>().get();
+    pc->CacheTrans = body->transform();
+    TerrainTaskItems items;
+    auto statue = engine::GameObject::Create("statue");
+    statue->transform()->SetPosition({10, 0, 0});
+    items.loadCount = 1;
+    items.PartItem(true, statue, "2,100,200,95,statue");
+    role.cur_mission_id = 90;
+    items.SetAllItem();
+    ASSERT_FALSE(statue->activeSelf());
+    role.cur_mission_id = 95;
+    items.SetShowItem(*items.displayItem.Find("statue")->get(), true);
+    EXPECT_TRUE(statue->activeSelf());
+    EXPECT_NEAR(body->transform()->eulerAngles().y, 0.0f, 0.01f) << "set-up keeps the facing";
+    statue->SetActive(false);
+    items.SetShowItem(*items.displayItem.Find("statue")->get(), false);
+    EXPECT_TRUE(statue->activeSelf());
+    EXPECT_NEAR(body->transform()->eulerAngles().y, 90.0f, 0.01f) << "turned toward +x";
+    // By name the group's display item is tested against its trigger mission (100).
+    statue->SetActive(false);
+    items.SetShowItem("statue", false);
+    EXPECT_FALSE(statue->activeSelf());
+    engine::DestroyImmediate(body);
     PlayerManager::characterInfo = nullptr;
 }
 

@@ -42,6 +42,23 @@ protected:
     }
 };
 
+// The lines of a screen from the panel's group (a line ending in name) to the end of the
+// screen; empty when the panel is not on it.
+std::string Section(const std::string& screen, const std::string& name) {
+    const size_t at = screen.find(name + "\n");
+    return at == std::string::npos ? std::string() : screen.substr(at);
+}
+
+// The panel draws a path of at least two points under its "Path" node.
+bool PathLine(const std::string& screen, const std::string& panel) {
+    const std::string s = Section(screen, panel);
+    const size_t path = s.find("Path/\n");
+    if (path == std::string::npos) return false;
+    const size_t line = s.find("line ", path);
+    if (line == std::string::npos || line > s.find("/\n", path + 6)) return false;
+    return std::atoi(s.c_str() + line + 5) >= 2;
+}
+
 // Every screen of the run, in order.
 std::vector<std::string> Screens(const std::string& out) {
     std::vector<std::string> screens;
@@ -57,7 +74,7 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     std::string out, err;
     ASSERT_EQ(Run("map_road.txt", &out, &err), 0) << err << "\n" << out;
     const auto screens = Screens(out);
-    ASSERT_GE(screens.size(), 6u) << out;  // the six dumps, then the screen at exit
+    ASSERT_GE(screens.size(), 8u) << out;  // the eight dumps, then the screen at exit
     auto has = [&](size_t i, const std::string& text) { return screens[i].find(text) != std::string::npos; };
 
     // Map 1: its scene, its walk grid, the safe area at the spawn point and the exit's portal.
@@ -84,21 +101,36 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     // The monster page lists the boss with its level.
     EXPECT_TRUE(has(2, "lv. 20  山贼头目")) << screens[2];
 
+    // A tap on the small map's picture (its corner, in the wall) walks the player toward it
+    // through auto-play: the path still to walk is drawn and the target marked.
+    EXPECT_TRUE(has(3, "EndSprite/")) << screens[3];
+    EXPECT_TRUE(PathLine(screens[3], "Pad_Map/")) << screens[3];
+
+    // The large map panel: the current map's name and line, its picture with the player, the
+    // NPC, the map link and the boss marked, the map list, and its own path
+    // after a tap on its picture.
+    const std::string big = Section(screens[4], "mapPanel/");
+    ASSERT_FALSE(big.empty()) << screens[4];
+    for (const char* text : {"label \"当前：新手村\"", "label \"新手村2线(当前)\"", "texture \"land_xsc\"", "player/\n",
+                             "npc_1001/\n", "link_1002/\n", "boss_1101/\n", "map_1/\n", "map_2/\n"})
+        EXPECT_TRUE(big.find(text) != std::string::npos) << text << "\n" << big;
+    EXPECT_TRUE(PathLine(screens[4], "mapPanel/")) << big;
+
     // The world map with map 2 opened: its NPC rows of type 1.
-    EXPECT_TRUE(has(3, "Pad_WorldMap/")) << screens[3];
-    EXPECT_TRUE(has(3, "label \"落叶林\"")) << screens[3];
-    EXPECT_TRUE(has(3, "车夫")) << screens[3];
-    EXPECT_TRUE(has(3, "药师")) << screens[3];
+    EXPECT_TRUE(has(5, "Pad_WorldMap/")) << screens[5];
+    EXPECT_TRUE(has(5, "label \"落叶林\"")) << screens[5];
+    EXPECT_TRUE(has(5, "车夫")) << screens[5];
+    EXPECT_TRUE(has(5, "药师")) << screens[5];
 
     // After the transfer: map 2 with its own scene and grid.
-    EXPECT_TRUE(has(4, "map 2 line 1")) << screens[4];
-    EXPECT_TRUE(has(4, "scene 3d 2 land_ly")) << screens[4];
-    EXPECT_TRUE(has(4, "grid block 1002 60x60 cells, 1500x1500 units")) << screens[4];
+    EXPECT_TRUE(has(6, "map 2 line 1")) << screens[6];
+    EXPECT_TRUE(has(6, "scene 3d 2 land_ly")) << screens[6];
+    EXPECT_TRUE(has(6, "grid block 1002 60x60 cells, 1500x1500 units")) << screens[6];
 
     // The texture map: its picture shown, map 2's scene kept under it.
-    EXPECT_TRUE(has(5, "map 3 line 1")) << screens[5];
-    EXPECT_TRUE(has(5, "scene texture 3 texmap_3 shown 1000x1000, 3d 2 land_ly kept")) << screens[5];
-    EXPECT_TRUE(has(5, "grid block 1003 40x40 cells")) << screens[5];
+    EXPECT_TRUE(has(7, "map 3 line 1")) << screens[7];
+    EXPECT_TRUE(has(7, "scene texture 3 texmap_3 shown 1000x1000, 3d 2 land_ly kept")) << screens[7];
+    EXPECT_TRUE(has(7, "grid block 1003 40x40 cells")) << screens[7];
 
     std::vector<int32_t> ids = Ids();
     auto count = [&](int32_t id) { return std::count(ids.begin(), ids.end(), id); };

@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/boss/Pad_BossData.h"
+#include "features/instance/CopyMapData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/pet/CServicesJct.h"
 #include "features/role/RoleInfo.h"
@@ -21,6 +22,8 @@
 #include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/ui/Pad_Map.h"
+#include "world/scene/ui/mapPanel.h"
+#include <algorithm>
 #include "common/GameTexts.h"
 #include "ui/UIToolTipManager.h"
 #include <functional>
@@ -137,13 +140,21 @@ void SEnterMap::DoAct5() {
 void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHandler) {
     const std::string where = std::to_string(info.MapID) + " Postion =" + std::to_string(info.PosX) + " + " +
                               std::to_string(info.PosY);
+    CopyMapData* copy = CopyMapData::Get();
+    if (copy) copy->NeedEnterUnfinishCopyMap = info.UnfinishedIns != 0;
     if (info.UnfinishedIns != 0) {
         CServicesInstance::SendEnterUnfinishInstance();
+        if (copy) copy->NeedEnterUnfinishCopyMap = false;
         engine::LogInfo("Server Msg, Not EntryMap ,CopyMap Is Not Exit , MainMapID Is" + where);
         return;
     }
     engine::LogInfo("Server Msg, Entry Map Msg , MapID Is" + where);
     MapManager::SetCurrentServerMapId(info.MapID);
+    // No instance table is loaded yet to tell a wedding instance; outside one the flag is clear.
+    if (copy) {
+        copy->CurrentInstanceID = info.InstanceID;
+        if (info.InstanceID <= 0) copy->InMarryInstance = false;
+    }
     if (ExitBattleHandler(info.BattleType, fromEnterMapHandler)) return;
     RoleInfo* role = PlayerManager::characterInfo;
     if (role) {
@@ -159,6 +170,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         maps->currentLine = info.Line;
     }
     if (Pad_Map* small = Pad_Map::Instance()) small->SetLine(info.Line);
+    if (mapPanel* big = mapPanel::Instance()) big->SetLine(uint32_t(std::max(0, info.Line)));
     CServicesSkill::SendGetSkillPosData();
     DoDigongBoss(info.MapID);
 }

@@ -6,6 +6,8 @@
 #include "config/tables/T_base_map.h"
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/object/GameObject.h"
 #include "features/role/RoleInfo.h"
 #include "world/entity/PlayerManager.h"
@@ -54,6 +56,19 @@ void SceneDump::Install() {
     if (installed) return;
     installed = true;
     engine::DumpHooks::AddSection("world", 0, &SceneDump::Write);
+    // A panel's drawn line (the map panels' walked path): its point count and its two ends.
+    engine::DumpHooks::Register<engine::LineRenderer>([](const engine::LineRenderer& r, engine::DumpWriter& w) {
+        if (!r.isVisible()) return;
+        for (const auto& m : r.sharedMaterials()) {
+            if (!m) continue;
+            for (const auto& [prop, offset] : m->textureOffsets())
+                w.Line("material " + engine::DumpWriter::Quote(m->name()) + " " + prop +
+                       " offset=" + engine::DumpWriter::Vec(offset));
+        }
+        if (r.useWorldSpace || r.positionCount() == 0) return;
+        w.Line("line " + std::to_string(r.positionCount()) + " points " + engine::DumpWriter::Vec(r.positions.front()) +
+               " .. " + engine::DumpWriter::Vec(r.positions.back()));
+    });
 }
 
 void SceneDump::Write(engine::DumpWriter& w) {

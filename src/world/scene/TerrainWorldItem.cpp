@@ -14,6 +14,8 @@
 #include "world/entity/EntityManager.h"
 #include "world/entity/ModelEntityManager.h"
 #include "world/entity/PlayerManager.h"
+#include "world/player/PlayController.h"
+#include "engine/object/Transform.h"
 #include "world/scene/TerrainWorldManager.h"
 
 namespace {
@@ -166,6 +168,7 @@ void TerrainTaskItems::SetCaiJiItem(const std::string& name, bool isFrist) {
     if (!list) return;
     const int32_t m = Mission();
     for (const auto& i : *list) {
+        if (!isFrist && i->obj) FaceItem(*i->obj);
         if (!i->animator) continue;
         const int action = m < i->triggerTaskid ? kGatherBefore
                            : m > i->triggerTaskid ? kGatherAfter
@@ -175,15 +178,28 @@ void TerrainTaskItems::SetCaiJiItem(const std::string& name, bool isFrist) {
     }
 }
 
-void TerrainTaskItems::SetShowItem(TerrainWorldItem& item, bool) {
+void TerrainTaskItems::ShowByMission(TerrainWorldItem& item, int32_t fromTask, bool isFrist) {
     if (!item.obj) return;
-    item.obj->SetActive(Mission() >= item.showTaskid);
+    if (Mission() < fromTask) {
+        item.obj->SetActive(false);
+        return;
+    }
+    // An item the story brings up while the player plays is turned to before it appears.
+    if (!isFrist && !item.obj->activeSelf()) FaceItem(*item.obj);
+    item.obj->SetActive(true);
 }
 
-void TerrainTaskItems::SetShowItem(const std::string& name, bool) {
+void TerrainTaskItems::SetShowItem(TerrainWorldItem& item, bool isFrist) { ShowByMission(item, item.showTaskid, isFrist); }
+
+void TerrainTaskItems::SetShowItem(const std::string& name, bool isFrist) {
     const auto* item = displayItem.Find(name);
-    if (!item || !*item || !(*item)->obj) return;
-    (*item)->obj->SetActive(Mission() >= (*item)->triggerTaskid);
+    if (!item || !*item) return;
+    ShowByMission(**item, (*item)->triggerTaskid, isFrist);
+}
+
+void TerrainTaskItems::FaceItem(engine::GameObject& obj) {
+    if (PlayController* player = PlayController::Instance(); player && player->CacheTrans)
+        player->LookAtTargePos(obj.transform()->position());
 }
 
 void TerrainTaskItems::SetAllShow() {

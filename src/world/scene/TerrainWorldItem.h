@@ -55,4 +55,9 @@ public:
     void SetAllShow();
     void SetBlankItem(const std::string& name);
     static int32_t Mission();
+
+private:
+    void ShowByMission(TerrainWorldItem& item, int32_t fromTask, bool isFrist);
+    // The main player turns to face an item that changes while it plays.
+    static void FaceItem(engine::GameObject& obj);
 };

@@ -30,6 +30,7 @@
 #include "uikit/UIScrollView.h"
 #include "uikit/UIToggle.h"
 #include "world/ai/AImgr.h"
+#include "world/ai/AIActs.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
@@ -47,9 +48,13 @@
 #include "world/scene/MapData.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SceneHandlers.h"
+#include "world/scene/ui/MapPanelCommon.h"
 #include "world/scene/ui/MapPanelRows.h"
 #include "world/scene/ui/Pad_Map.h"
 #include "world/scene/ui/Pad_WorldMap.h"
+#include "world/scene/ui/mapPanel.h"
+#include "features/instance/CopyMapData.h"
+#include "ui/GuiModelBag.h"
 
 using engine::Field;
 using engine::Method;
@@ -71,11 +76,13 @@ CORV_TYPE(Pad_Map, PadBase, Field("mapName", &Pad_Map::mapName), Field("line", &
           Field("distributionArraw", &Pad_Map::distributionArraw), Field("linePanel", &Pad_Map::linePanel),
           Field("monsterAndNpcPanel", &Pad_Map::monsterAndNpcPanel), Field("arraw1", &Pad_Map::arraw1),
           Field("arraw2", &Pad_Map::arraw2), Field("big", &Pad_Map::big), Field("small", &Pad_Map::small),
-          Field("sonBg", &Pad_Map::sonBg), Method("OnClickMap", &Pad_Map::OnClickMap),
+          Field("sonBg", &Pad_Map::sonBg), Field("modelParent", &Pad_Map::modelParent),
+          Field("labelAll", &Pad_Map::labelAll), Method("OnClickMap", &Pad_Map::OnClickMap),
           Method("BigAndSmall", &Pad_Map::BigAndSmall), Method("ChangeToggle", &Pad_Map::ChangeToggle),
           Method("GoToMonsterTargetClick", &Pad_Map::GoToMonsterTargetClick),
           Method("OnClickChoseLine", &Pad_Map::OnClickChoseLine), Method("OnClickReqLine", &Pad_Map::OnClickReqLine),
-          Method("OnClickCancenl", &Pad_Map::OnClickCancenl), Method("OpenWorldMap", &Pad_Map::OpenWorldMap),
+          Method("OnClickCancenl", &Pad_Map::OnClickCancenl), Method("OnClickCloseLine", &Pad_Map::OnClickCloseLine),
+          Method("OpenWorldMap", &Pad_Map::OpenWorldMap), Method("OpenBigMap", &Pad_Map::OpenBigMap),
           Method("Close", &Pad_Map::Close));
 CORV_TYPE(tempWorldMap, engine::Behaviour, Field("Name", &tempWorldMap::Name), Field("Level", &tempWorldMap::Level),
           Field("Parent", &tempWorldMap::Parent), Method("OnClickButton", &tempWorldMap::OnClickButton));
@@ -84,65 +91,16 @@ CORV_TYPE(Pad_WorldMap, PadBase, Field("MapName", &Pad_WorldMap::MapName),
           Field("MiniMap", &Pad_WorldMap::MiniMap), Field("MiniMapTex", &Pad_WorldMap::MiniMapTex),
           Field("MiniMapName", &Pad_WorldMap::MiniMapName), Field("npcTemplate", &Pad_WorldMap::npcTemplate),
           Field("npcTransformGrid", &Pad_WorldMap::npcTransformGrid),
-          Method("CloseMiniMap", &Pad_WorldMap::CloseMiniMap), Method("OnClickMap", &Pad_WorldMap::OnClickMap));
+          Field("monsterTemplate", &Pad_WorldMap::monsterTemplate), Field("monsterGrid", &Pad_WorldMap::monsterGrid),
+          Method("CloseMiniMap", &Pad_WorldMap::CloseMiniMap), Method("OnClickMap", &Pad_WorldMap::OnClickMap),
+          Method("ChangeToggle", &Pad_WorldMap::ChangeToggle));
+
+using namespace mappanel;
 
 namespace {
 
 engine::Ref<Pad_Map> s_smallMap;
 engine::Ref<Pad_WorldMap> s_worldMap;
-
-const T_base_map* MapRow(int32_t id) {
-    const auto* maps = LoadConfigManager::MapContainer;
-    return maps ? maps->dict.Get(id) : nullptr;
-}
-
-// A language text, or the fallback while the language table has none.
-std::string Text(std::string_view group, std::string_view key, std::string fallback) {
-    std::string t = common::GameTexts::Language(group, key);
-    if (t.empty() || t.find("no group,key :") != std::string::npos) return fallback;
-    return t;
-}
-
-std::string Format0(std::string f, const std::string& v) {
-    if (size_t at = f.find("{0}"); at != std::string::npos) f.replace(at, 3, v);
-    return f;
-}
-
-std::string MapTitle(const T_base_map& row) { return Text("MapName", std::to_string(row.MAP_ID), row.NAME); }
-
-void PopTip(const std::string& text) {
-    if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
-}
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void ClickSound() {
-    if (PadHost::PlayUISound) PadHost::PlayUISound();
-}
-
-void RunLink(const std::string& link) {
-    if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
-}
-
-void StopAutoPlay() {
-    if (PlayController* p = PlayController::Instance())
-        if (AImgr* ai = p->aiMgr()) ai->stop();
-}
-
-bool AutoPlayRunning() {
-    PlayController* p = PlayController::Instance();
-    AImgr* ai = p ? p->aiMgr() : nullptr;
-    return ai && ai->running();
-}
-
-// A hidden mount comes back before the player walks off.
-void ShowHiddenMount() {
-    if (PlayController* p = PlayController::Instance())
-        if (p->MountState == eMountState::HideMount) p->ShowMount(false);
-}
 
 // The first x,y pair of a position list ("x,y;x,y..."), whole numbers; (0, 0) when empty.
 engine::Vector2 FirstPair(const std::string& list) {
@@ -151,19 +109,6 @@ engine::Vector2 FirstPair(const std::string& list) {
     const std::vector<std::string> p = config::SplitKeep(first, ',');
     auto num = [](const std::string& s) { return float(ExtensionMethods::ToInt(s)); };
     return {p.size() > 0 ? num(p[0]) : 0.0f, p.size() > 1 ? num(p[1]) : 0.0f};
-}
-
-// A marker copied from its template under the map container.
-engine::Ref<engine::GameObject> Marker(const engine::Ref<engine::GameObject>& templ,
-                                       const engine::Ref<engine::GameObject>& parent, const std::string& name,
-                                       engine::Vector3 at, engine::Vector3 scale) {
-    if (!templ || !parent) return {};
-    auto go = engine::Instantiate(templ, parent->transform());
-    go->SetName(name);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(scale);
-    go->SetActive(true);
-    return go;
 }
 
 // Row i of a list: made from the template under the parent on first need, named name_i.
@@ -305,10 +250,18 @@ void template_choseline::UpdateState() {
 }
 
 void template_choseline::OnClickLine() {
+    // A row of the large map's list picks the line that panel's request sends.
+    if (mapPanel* big = mapPanel::Instance();
+        big && big->ChoselineParent && transform()->parent() == big->ChoselineParent->transform()) {
+        big->choseIndex = static_cast<uint32_t>(index + 1);
+        ClickSound();
+        return;
+    }
     Pad_Map* map = Pad_Map::Instance();
     if (!map) return;
     if (map->selectPanel) map->selectPanel->SetActive(true);
     map->selectLine = static_cast<uint32_t>(index + 1);
+    ClickSound();
 }
 
 // ---- small map ----
@@ -318,6 +271,15 @@ Pad_Map* Pad_Map::Instance() { return s_smallMap.get(); }
 void Pad_Map::Awake() {
     PadBase::Awake();
     s_smallMap = engine::Ref<Pad_Map>(this);
+}
+
+void Pad_Map::Start() {
+    PadBase::Start();
+    static constexpr std::pair<size_t, std::pair<const char*, const char*>> kCaptions[] = {
+        {0, {"distribution", "分布"}}, {1, {"NPC", "NPC"}}, {2, {"monster", "怪物"}},
+        {4, {"line5", "选择线路"}},    {5, {"line3", "切换线路"}}};
+    for (const auto& [i, text] : kCaptions)
+        if (i < labelAll.size()) SetText(labelAll[i], Text("Smallmap", text.first, text.second));
 }
 
 void Pad_Map::OnDestroy() {
@@ -374,16 +336,10 @@ void Pad_Map::SetCurrentMap(int mapid) {
 
 void Pad_Map::ShowLine(const std::vector<MapGrid>* path, int currentIndex) {
     if (!path || !isClickMap) return;
-    PosList.clear();
-    const int n = int(path->size()) - currentIndex + 1;
-    if (n < 1 || currentIndex < 0) return;
-    for (int i = int(path->size()) - 1; i >= currentIndex; --i)
-        PosList.push_back(ServerToTexture(float((*path)[size_t(i)].X), float((*path)[size_t(i)].Y)));
-    if (PlayController* p = PlayController::Instance(); p && p->CacheTrans) {
-        const engine::Vector3 w = p->Position();
-        PosList.push_back(WorldToTexture(w.x, w.z));
-    }
-    ReDrawLine();
+    PosList = PathPoints(
+        *path, currentIndex, [this](float x, float y) { return ServerToTexture(x, y); },
+        [this](float x, float z) { return WorldToTexture(x, z); });
+    if (!PosList.empty()) ReDrawLine();
 }
 
 void Pad_Map::ReDrawLine() {
@@ -596,9 +552,7 @@ void Pad_Map::OnChangeMap(int mapid) {
 
 void Pad_Map::OnClickShowInfo(bool isMonster) {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__OnClickShowInfo_Boolean_Void__Delegate", this, isMonster);
-    const PlayerFunData* fun = GameDataManager::playerFunData.get();
-    // In a tower there is no list (instances too, once the instance data keeps their id).
-    if (fun && fun->InTower) {
+    if (InTowerOrInstance()) {
         PopTip(Text("common", "lookmapinfo", "副本中无法查看"));
         return;
     }
@@ -656,6 +610,17 @@ void Pad_Map::OnClickCancenl() {
     ClickSound();
 }
 
+void Pad_Map::OnClickCloseLine() {
+    OnClickReqLine();
+    if (modelParent) modelParent->SetModeGray(false);
+    Close();
+    ClickSound();
+}
+
+void Pad_Map::OpenBigMap() {
+    mapPanel::Open();
+}
+
 void Pad_Map::OpenWorldMap() {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__OpenWorldMap_Void__Delegate", this);
     auto* m = MsgThreeParam<bool, bool, std::function<void()>>::Allocate(39020, true, false, std::function<void()>());
@@ -710,6 +675,7 @@ Pad_WorldMap* Pad_WorldMap::Instance() { return s_worldMap.get(); }
 
 void Pad_WorldMap::Awake() {
     PadBase::Awake();
+    needCallBackUrl = "openui_worldmap";
     s_worldMap = engine::Ref<Pad_WorldMap>(this);
 }
 
@@ -778,17 +744,60 @@ void Pad_WorldMap::ShowMiniMap(int mapid) {
 
 void Pad_WorldMap::OnClickShowInfo() {
     CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__OnClickShowInfo_Void__Delegate", this);
+    if (InTowerOrInstance()) {
+        PopTip(Text("common", "lookmapinfo", "副本中无法查看"));
+        return;
+    }
     FillNpcRows(mapNpcInfoList, npcTemplate, npcTransformGrid, mapId, {});
+    FillBossRows(mapMonsterList, monsterTemplate, monsterGrid, mapId, {});
+}
+
+void Pad_WorldMap::ChangeToggle() {
+    UIToggle* t = UIToggle::current;
+    if (!t || !t->value() || t->group != 101) return;
+    const std::string& name = t->gameObject()->name();
+    const bool npcs = name == "npcBtn";
+    if (!npcs && name != "monsterBtn") return;
+    if (npcTransformGrid) npcTransformGrid->SetActive(npcs);
+    if (monsterGrid) monsterGrid->SetActive(!npcs);
+}
+
+void Pad_WorldMap::InitMapNpcBossInfo() {
+    mapNpcInfoList.clear();
+    mapMonsterList.clear();
+    for (size_t i = 0; i < 100; ++i) {
+        if (auto r = RowAt(mapNpcInfoList, i, npcTemplate, npcTransformGrid, "npc")) r->gameObject()->SetActive(false);
+        if (auto r = RowAt(mapMonsterList, i, monsterTemplate, monsterGrid, "monster")) r->gameObject()->SetActive(false);
+    }
 }
 
 void Pad_WorldMap::OnClickMap() {
     CORV_HOTFIX_HOOK(void, "__Pad_WorldMap__OnClickMap_Void__Delegate", this);
+    if (!_curminimap || !MiniMapTex) return;
+    const engine::Vector3 local = MiniMapTex->transform()->InverseTransformPoint(UICamera::lastHit.point);
+    OnClickMapAt({local.x, local.y});
+}
+
+void Pad_WorldMap::OnClickMapAt(engine::Vector2 local) {
     if (!_curminimap) return;
-    const RoleInfo* role = PlayerManager::characterInfo;
-    const int32_t target = _curminimap->MAP_ID;
-    if (!role || int64_t(role->map_id) != target) {
-        // The cross-map walk to the tapped spot is auto-play's; the transfer gets there first.
-        CServicesMap::SendMapTransfer(target, 1, [] {}, 0, 0, 0);
+    const float sx = _curminimap->MINIWIDTH > 0 ? 400.0f / float(_curminimap->MINIWIDTH) : 0.0f;
+    const float sy = _curminimap->MINIHEIGH > 0 ? 430.0f / float(_curminimap->MINIHEIGH) : 0.0f;
+    const engine::Vector2 target(sx != 0 ? local.x * 25.0f / sx : 0.0f, sy != 0 ? local.y * 25.0f / sy : 0.0f);
+    StopAutoPlay();
+    ShowHiddenMount();
+    RoleInfo* role = PlayerManager::characterInfo;
+    const int32_t map = _curminimap->MAP_ID;
+    if (!role || int64_t(role->map_id) != map) {
+        if (PlayController* p = PlayController::Instance(); p && p->FollowerState()) CServicesTeam::SendFollowSelf(0);
+        const int32_t x = int32_t(target.x), y = int32_t(target.y);
+        // Once the request is away, auto-play takes the player across to the tapped spot.
+        CServicesMap::SendMapTransfer(map, 1, [map, x, y] {
+            if (AImgr* ai = AImgr::MajorAI())
+                ai->doAct(std::make_unique<AIActCrossMapMove>(0, map, x, y, 0, 0, std::string(), nullptr));
+        }, 0, 0, 0);
+    } else if (Pad_Map::AutoMoveTo) {
+        Pad_Map::AutoMoveTo(target.x / 25.0f, target.y / 25.0f);
     }
     ShowPad(false);
+    if (role) role->AutoUseTreasureMap = false;
 }

@@ -10,6 +10,7 @@
 #include "engine/object/Ref.h"
 #include "ui/PadBase.h"
 
+class GuiModelBag;
 class UILabel;
 class UITexture;
 class mapNpcMonsterInfo;
@@ -59,6 +60,9 @@ public:
     engine::Ref<engine::GameObject> linePanel;
     engine::Ref<engine::GameObject> monsterAndNpcPanel, arraw1, arraw2;
     engine::Ref<engine::GameObject> big, small, sonBg;
+    engine::Ref<GuiModelBag> modelParent;
+    // Fixed captions; the first start fills 0, 1, 2, 4 and 5 (3 keeps the template's text).
+    std::vector<engine::Ref<UILabel>> labelAll;
     float time = 0;
     float TimeLimit = 0.1f;
     bool isClickMap = false;
@@ -80,6 +84,7 @@ public:
     }
 
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
@@ -109,6 +114,9 @@ public:
     void LoadMapLineNum();
     void OnClickReqLine();
     void OnClickCancenl();
+    void OnClickCloseLine();
     void OpenWorldMap();
+    // The larger map panel (map list, drops, world view), opened from this panel.
+    void OpenBigMap();
     void Close();
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "ui/PadBase.h"
@@ -43,6 +44,9 @@ public:
     engine::Ref<mapNpcMonsterInfo> npcTemplate;
     engine::Ref<engine::GameObject> npcTransformGrid;
     std::vector<engine::Ref<mapNpcMonsterInfo>> mapNpcInfoList;
+    engine::Ref<mapNpcMonsterInfo> monsterTemplate;
+    engine::Ref<engine::GameObject> monsterGrid;
+    std::vector<engine::Ref<mapNpcMonsterInfo>> mapMonsterList;
     // The map whose lists the view shows (the main screen's mapId).
     int32_t mapId = 0;
 
@@ -54,7 +58,13 @@ public:
     void ShowMiniMap(int mapid);
     void CloseMiniMap();
     void OnClickShowInfo();
-    // A tap on the opened map: another map is reached by a transfer, the walk to the tapped
-    // spot follows with auto-play.
+    // The NPC and monster pages of the opened map (toggles of group 101).
+    void ChangeToggle();
+    // A tap on the opened map (the hit point of the last touch): another map is reached by a
+    // transfer, the walk to the tapped spot follows with auto-play.
     void OnClickMap();
+    void OnClickMapAt(engine::Vector2 local);
+    // Makes 100 hidden rows of each list ahead of use.
+    void InitMapNpcBossInfo();
+    static engine::Vector3 GetPosition(const std::string& str) { return tempWorldMap::GetPosition(str); }
 };

@@ -1,48 +1,82 @@
 #include "world/scene/ui/mapPanel.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
-#include "common/NumberFormat.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/ExtensionMethods.h"
+#include "config/ItemInfoData.h"
 #include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
 #include "config/tables/T_base_map.h"
+#include "config/tables/T_base_npc.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_zldt.h"
+#include "core/data/GameDataManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
-#include "engine/object/TypeRegistry.h"
-#include "features/role/RoleInfo.h"
-#include "config/TextPieces.h"
-#include "config/ItemInfoData.h"
-#include "engine/Log.h"
 #include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
+#include "resources/DynamicUIManager.h"
+#include "ui/GUIManager.h"
+#include "ui/PadHost.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
+#include "uikit/UITexture.h"
+#include "uikit/UIWidget.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/player/Locomotor.h"
+#include "world/player/PlayController.h"
+#include "world/player/WorldManager.h"
 #include "world/scene/CServicesMap.h"
+#include "world/scene/MapGrid.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/ui/MapPanelCommon.h"
+#include "world/scene/ui/MapPanelRows.h"
 #include "world/scene/ui/Pad_Map.h"
 
 using engine::Field;
 using engine::Method;
+using namespace mappanel;
 
 CORV_TYPE(mapLine, engine::Behaviour, Field("level", &mapLine::level), Field("nameLab", &mapLine::nameLab),
-          Field("camp", &mapLine::camp), Method("onClickTransport", &mapLine::onClickTransport));
+          Field("camp", &mapLine::camp), Field("background", &mapLine::background),
+          Method("onClick", &mapLine::onClick), Method("onClickTransport", &mapLine::onClickTransport));
 CORV_TYPE(mapPanel, PadBase, Field("linetemplate", &mapPanel::linetemplate), Field("lineparent", &mapPanel::lineparent),
           Field("_mapName", &mapPanel::_mapName), Field("_mapPos", &mapPanel::_mapPos), Field("line", &mapPanel::line),
           Field("templateBg", &mapPanel::templateBg), Field("itemCont", &mapPanel::itemCont),
-          Method("OnClickClose", &mapPanel::OnClickClose));
+          Field("minimapPanel", &mapPanel::minimapPanel), Field("MinimapTexture", &mapPanel::MinimapTexture),
+          Field("npcIcon", &mapPanel::npcIcon), Field("playIcon", &mapPanel::playIcon),
+          Field("linkIcon", &mapPanel::linkIcon), Field("monsterIcon", &mapPanel::monsterIcon),
+          Field("bossIcon", &mapPanel::bossIcon), Field("Line", &mapPanel::Line),
+          Field("nChoseLine", &mapPanel::nChoseLine), Field("template_chose", &mapPanel::template_chose),
+          Field("ChoselineParent", &mapPanel::ChoselineParent), Field("scrollBar", &mapPanel::scrollBar),
+          Field("WorldMapPanel", &mapPanel::WorldMapPanel), Field("CurMapPanel", &mapPanel::CurMapPanel),
+          Field("WorldMapGo", &mapPanel::WorldMapGo), Field("worldMapIntoGo", &mapPanel::worldMapIntoGo),
+          Field("worldMapIntro", &mapPanel::worldMapIntro), Method("OnClickClose", &mapPanel::OnClickClose),
+          Method("OnClickMap", &mapPanel::OnClickMap), Method("OnClickChoseLine", &mapPanel::OnClickChoseLine),
+          Method("OnClickReqLine", &mapPanel::OnClickReqLine), Method("OnClickCloseLine", &mapPanel::OnClickCloseLine),
+          Method("OnClickLeft", &mapPanel::OnClickLeft), Method("OnCLickRight", &mapPanel::OnCLickRight),
+          Method("OnClickAutoGame", &mapPanel::OnClickAutoGame), Method("OnClickBackGuild", &mapPanel::OnClickBackGuild),
+          Method("OnClickLeaveGuild", &mapPanel::OnClickLeaveGuild), Method("ShowWorldMap", &mapPanel::ShowWorldMap),
+          Method("CloseWorldMap", &mapPanel::CloseWorldMap), Method("ShowCurMap", &mapPanel::ShowCurMap),
+          Method("CloseCurMap", &mapPanel::CloseCurMap), Method("CloseMapIntro", &mapPanel::CloseMapIntro),
+          Method("OnClickExploreWorldMap", &mapPanel::OnClickExploreWorldMap));
 
 namespace {
 
-const T_base_map* MapRow(int32_t id) {
-    const auto* maps = LoadConfigManager::MapContainer;
-    return maps ? maps->dict.Get(id) : nullptr;
-}
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+engine::Ref<mapPanel> s_panel;
 
 std::string F1(float v) {
     char buf[32];
@@ -50,18 +84,41 @@ std::string F1(float v) {
     return buf;
 }
 
+bool IsCurrentMap(int32_t id) {
+    const MapManager* maps = MapManager::Instance();
+    return maps && maps->currentId == id;
+}
+
+// Both coordinates of a boss position, when it is exactly two numbers.
+std::optional<engine::Vector2> TwoNumbers(const std::string& pos) {
+    const std::vector<std::string> p = config::SplitKeep(pos, ',');
+    if (p.size() != 2) return std::nullopt;
+    return engine::Vector2(ExtensionMethods::ToFloat(p[0]), ExtensionMethods::ToFloat(p[1]));
+}
+
 }  // namespace
+
+// ---- map-list rows ----
+
+void mapLine::onClick() {
+    CORV_HOTFIX_HOOK(void, "__mapLine__onClick_Void__Delegate", this);
+    if (MapInfo)
+        if (Pad_Map* small = Pad_Map::Instance()) small->OnChangeMap(MapInfo->MAP_ID);
+    ClickSound();
+}
 
 void mapLine::onClickTransport() {
     CORV_HOTFIX_HOOK(void, "__mapLine__onClickTransport_Void__Delegate", this);
     if (!MapInfo || !buttonEnabled) return;
-    if (Pad_Map* small = Pad_Map::Instance()) small->OnChangeMap(MapInfo->MAP_ID);
+    if (Pad_Map* small = Pad_Map::Instance()) small->SetCurrentMap(MapInfo->MAP_ID);
     GoToMapBack(*MapInfo);
+    ClickSound();
 }
 
 void mapLine::GoToMapBack(const T_base_map& mapInfo) {
     const MapManager* maps = MapManager::Instance();
     if (!maps || !MapRow(maps->currentId)) return;
+    StopAutoPlay();
     CServicesMap::SendMapTransfer(mapInfo.MAP_ID, 1, nullptr, 0, 0, 0);
 }
 
@@ -71,10 +128,52 @@ void mapLine::SetButtonEnable(bool enable_) {
         if (auto b = t->gameObject()->GetComponent<UIButton>()) b->SetEnabled(enable_);
 }
 
+// ---- the panel ----
+
+mapPanel* mapPanel::Instance() { return s_panel.get(); }
+
+void mapPanel::Open() {
+    GUIManager* ui = GUIManager::Instance();
+    if (!ui) {
+        engine::LogError("map panel: the UI manager is not up");
+        return;
+    }
+    ui->LoadPadAsync<PadBase>("mapPanel", true, engine::Ref<PadBase>(s_panel.get()), true,
+                              [](engine::Ref<PadBase> pad) {
+                                  auto* p = dynamic_cast<mapPanel*>(pad.get());
+                                  if (!p) return;
+                                  p->NeedCallBack = false;
+                                  p->OpenType = PadConst::OpenUiType::NODE;
+                                  engine::Ref<mapPanel> self(p);
+                                  p->LoadResource([self] {
+                                      if (mapPanel* q = self.get()) q->ShowPad(true);
+                                  });
+                              });
+}
+
+void mapPanel::Awake() {
+    PadBase::Awake();
+    s_panel = engine::Ref<mapPanel>(this);
+}
+
+void mapPanel::OnDestroy() {
+    if (s_panel.get() == this) s_panel.reset();
+    PadBase::OnDestroy();
+}
+
+void mapPanel::OnDisable() {
+    PadBase::OnDisable();
+    // The picture stays while a line change is under way (the panel comes back to it).
+    if (IsChangeLine || !nowMapData) return;
+    DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(nowMapData->MININAME), eUnLoadSource::PanelClose);
+    nowMapData = nullptr;
+}
+
 void mapPanel::Start() {
     PadBase::Start();
     // The drop row exists before any map is shown.
     if (awardItems.empty()) creatckbag();
+    InitMapInfo();
     if (!_worldMalList.empty()) return;
     if (const auto* c = LoadConfigManager::MapContainer)
         for (const T_base_map& row : c->list)
@@ -89,10 +188,12 @@ void mapPanel::Start() {
         row->index = int32_t(i);
         row->MapInfo = _worldMalList[i];
         SetText(row->nameLab, _worldMalList[i]->NAME);
+        if (row->background) row->background->SetAlpha(i % 2 == 1 ? 0.2f : 0.4f);
         SetText(row->level, std::to_string(_worldMalList[i]->LEVEL) + "级");
         if (auto t = go->transform()->Find("Button"))
             if (auto b = t->gameObject()->GetComponent<UIButton>())
                 EventDelegate::Set(b->onClick, EventDelegate(row, "onClickTransport"));
+        if (auto b = go->GetComponent<UIButton>()) EventDelegate::Set(b->onClick, EventDelegate(row, "onClick"));
         go->SetActive(true);
         rows.push_back(row);
     }
@@ -102,8 +203,14 @@ void mapPanel::Start() {
 void mapPanel::CheckMapLevel() {
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t level = role ? int64_t(role->level) : 0;
-    for (auto& r : rows)
-        if (r && r->MapInfo) r->SetButtonEnable(r->MapInfo->LEVEL < 0 || level >= r->MapInfo->LEVEL);
+    for (auto& r : rows) {
+        if (!r || !r->level) continue;
+        // The level as the row shows it.
+        std::string text = r->level->text();
+        if (size_t at = text.find("级"); at != std::string::npos) text.erase(at, std::string("级").size());
+        const int64_t need = ExtensionMethods::ToInt(text);
+        r->SetButtonEnable(need < 0 || level >= need);
+    }
 }
 
 void mapPanel::ShowPad(bool isShow) {
@@ -112,26 +219,196 @@ void mapPanel::ShowPad(bool isShow) {
     if (!isShow) return;
     const MapManager* maps = MapManager::Instance();
     _selectId = maps ? maps->currentId : 0;
+    // Nothing else tells this panel the line: it reads the map manager's on every show.
+    SetLine(maps ? uint32_t(std::max(0, maps->currentLine)) : choseIndex);
+    const T_base_map* current = MapRow(_selectId);
+    SetText(_mapName, Text("common", "current", "当前：") +
+                          (current ? MapTitle(*current) : Text("MapName", std::to_string(_selectId), "")));
+    WritePlayerPos();
     OnChangeMap(_selectId);
-    SetLine(maps ? uint32_t(maps->currentLine) : 0u);
+    UpdatePlayerPos();
+    if (scrollBar) scrollBar->SetActive(true);
+    CheckMapLevel();
+}
+
+void mapPanel::WritePlayerPos() {
     const engine::Vector2 pos = MapManager::PlayerServerPos();
     SetText(_mapPos, "(" + F1(pos.x) + "," + F1(pos.y) + ")");
-    CheckMapLevel();
 }
 
 void mapPanel::OnChangeMap(int mapid) {
     CORV_HOTFIX_HOOK(void, "__mapPanel__OnChangeMap_Int32_Void__Delegate", this, mapid);
+    _selectId = mapid;
+    mapPlayer = {};
+    DestroyChildren(minimapPanel);
+    if (_miniMap) engine::DestroyImmediate(engine::Ref<engine::Object>(_miniMap));
+    _miniMap = {};
+    // The shown map's picture goes before another is taken.
+    if (nowMapData) DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(nowMapData->MININAME), eUnLoadSource::PanelClose);
     nowMapData = MapRow(mapid);
     if (!nowMapData) {
-        // A map without a row shows nothing.
+        // A map without a row shows nothing (map 0: none entered yet).
         if (mapid != 0) engine::LogError("map panel: map " + std::to_string(mapid) + " has no row");
-        SetText(_mapName, "");
         SetText(line, "");
         return;
     }
-    SetText(_mapName, nowMapData->NAME);
+    if (IsCurrentMap(mapid)) reDrawLine();
+    else removeLine();
     SetLine(choseIndex);
+    LoadNpcData();
+    LoadBossData();
+    if (MinimapTexture && minimapPanel) {
+        _miniMap = engine::Instantiate(MinimapTexture->gameObject(), minimapPanel->transform());
+        _miniMap->SetName("map_" + config::ToLowerAscii(nowMapData->MININAME));
+        _miniMap->transform()->SetLocalScale({1, 1, 1});
+        _miniMap->transform()->SetLocalEulerAngles({0, 0, 0});
+        _miniMap->transform()->SetLocalPosition({0, 0, 0});
+        _miniMap->SetActive(true);
+        auto box = _miniMap->GetOrAddComponent<engine::BoxCollider>();
+        box->size = engine::Vector3(kWidth, kHeight, 0);
+        box->center = engine::Vector3(275, 245, 0);
+        if (auto b = _miniMap->GetOrAddComponent<UIButton>())
+            EventDelegate::Set(b->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "OnClickMap"));
+        if (auto tex = _miniMap->GetComponent<UITexture>()) {
+            DynamicUIManager::LoadTexture(config::ToLowerAscii(nowMapData->MININAME), tex, [] {}, true, [mapid] {
+                engine::LogWarning("map panel: no picture for map " + std::to_string(mapid));
+            });
+            tex->SetDepth(2);
+            tex->SetDimensions(int(kWidth), int(kHeight));
+        }
+    }
+    // Texture units per world unit (the map's size in the row is in world units).
+    Scale = nowMapData->MINIWIDTH > 0 ? kWidth / float(nowMapData->MINIWIDTH) : 0.0f;
+    _scaleY = nowMapData->MINIHEIGH > 0 ? kHeight / float(nowMapData->MINIHEIGH) : 0.0f;
+    if (IsCurrentMap(mapid)) _intNpcPos();
+    InitNpcPos();
+    InitBossPos();
     _initMapItem();
+}
+
+void mapPanel::SetCurrentMap(int mapid) {
+    if (IsCurrentMap(mapid)) reDrawLine();
+    else removeLine();
+}
+
+void mapPanel::LoadNpcData() {
+    if (!_npcDic.empty()) return;
+    if (const auto* npcs = LoadConfigManager::NpcContainer)
+        for (const T_base_npc& row : npcs->list) _npcDic[row.MAP_ID].push_back(&row);
+}
+
+void mapPanel::LoadBossData() {
+    if (!_bossDic.empty()) return;
+    const auto* monsters = LoadConfigManager::SceneMonsterContainer;
+    if (!monsters) return;
+    const auto* zldt = LoadConfigManager::ZldtContainer;
+    for (const T_base_scene_monster& row : monsters->list) {
+        if (row.MONSTER_TYPE != 8 && row.MONSTER_TYPE != 10) continue;
+        int32_t map = 0;
+        if (row.SCENE_TYPE == 1) {
+            map = row.SCENE_ID;
+        } else if (row.SCENE_TYPE == 3) {
+            const auto* z = zldt ? zldt->dict.Get(std::to_string(row.SCENE_ID)) : nullptr;
+            if (!z) continue;
+            map = z->MAP_ID;
+        } else {
+            continue;
+        }
+        _bossDic[map].push_back(&row);
+    }
+}
+
+void mapPanel::_intNpcPos() {
+    const PlayerManager* registry = PlayerManager::Instance();
+    if (!registry) return;
+    for (const auto& [id, bc] : registry->Recipients) {
+        if (!bc || !bc->CacheTrans) continue;
+        const engine::Vector3 w = bc->Position();
+        if (bc->ObType == eObjectType::Npc) {
+            // An NPC the scene shows (its object active) is marked where it stands.
+            if (bc->CacheTrans->gameObject()->activeInHierarchy())
+                Marker(npcIcon, minimapPanel, "live_" + id, WorldToTexture(w.x, w.z), {1, 1, 1});
+        } else if (bc->ObType == eObjectType::MajorCharacter) {
+            mapPlayer = Marker(playIcon, minimapPanel, "player", WorldToTexture(w.x, w.z), {1, 1, 1});
+        }
+    }
+}
+
+void mapPanel::InitNpcPos() {
+    auto it = _npcDic.find(_selectId);
+    if (it == _npcDic.end()) return;
+    for (const T_base_npc* npc : it->second) {
+        const engine::Vector3 at = ServerToTexture(float(npc->POS_X), float(npc->POS_Y));
+        const std::string id = std::to_string(npc->NPC_ID);
+        if (npc->TYPE == 1 || npc->TYPE == 13) Marker(npcIcon, minimapPanel, "npc_" + id, at, {1, 1, 1});
+        else if (npc->TYPE == 3) Marker(linkIcon, minimapPanel, "link_" + id, at, {0.5f, 0.5f, 1});
+        else if (npc->TYPE == 2) Marker(monsterIcon, minimapPanel, "monster_" + id, at, {1, 1, 1});
+    }
+}
+
+void mapPanel::InitBossPos() {
+    auto it = _bossDic.find(_selectId);
+    if (it == _bossDic.end()) return;
+    for (const T_base_scene_monster* boss : it->second) {
+        const auto p = TwoNumbers(boss->POS);
+        if (!p) continue;
+        Marker(bossIcon, minimapPanel, "boss_" + std::to_string(boss->SCENE_MONSTER_ID), ServerToTexture(p->x, p->y),
+               {1, 1, 1});
+    }
+}
+
+void mapPanel::Update() {
+    PlayController* p = PlayController::Instance();
+    if (p && p->CacheTrans && _miniMap && (p->ObState == ObjectState::Run || p->ObState == ObjectState::Attack)) {
+        UpdatePlayerPos();
+        WritePlayerPos();
+    }
+}
+
+void mapPanel::UpdatePlayerPos() {
+    if (!mapPlayer) return;
+    PlayController* p = PlayController::Instance();
+    if (!p || !p->CacheTrans) return;
+    const float now = engine::Time().realtimeSinceStartup();
+    if (isClickMap && gameObject()->activeSelf() && now - time > TimeLimit && AutoPlayRunning()) {
+        if (Locomotor* loco = p->locomotor()) ShowLine(loco->Path(), loco->PickIndex());
+        time = now;
+    }
+    const engine::Vector3 w = p->Position();
+    mapPlayer->transform()->SetLocalPosition(PlayerMarker(w.x, w.z));
+}
+
+void mapPanel::ShowLine(const std::vector<MapGrid>* pos, int currentIndex) {
+    if (!pos || !isClickMap) return;
+    PosList = PathPoints(
+        *pos, currentIndex, [this](float x, float y) { return ServerToTexture(x, y); },
+        [this](float x, float z) { return WorldToTexture(x, z); });
+    if (!PosList.empty()) reDrawLine();
+}
+
+void mapPanel::reDrawLine() {
+    if (Line) Line->SetPositions(PosList);
+}
+
+void mapPanel::removeLine() {
+    PosList.clear();
+    if (Line) Line->SetPositionCount(0);
+}
+
+void mapPanel::OnClickMap() {
+    if (!_miniMap) return;
+    const engine::Vector3 local = _miniMap->transform()->InverseTransformPoint(UICamera::lastHit.point);
+    OnClickMapAt({local.x, local.y});
+}
+
+void mapPanel::OnClickMapAt(engine::Vector2 local) {
+    // Only the map the player stands in is walked on.
+    if (!IsCurrentMap(_selectId)) return;
+    const engine::Vector2 target = TapToServer(local.x, local.y);
+    StopAutoPlay();
+    ShowHiddenMount();
+    if (Pad_Map::AutoMoveTo) Pad_Map::AutoMoveTo(target.x / 25.0f, target.y / 25.0f);
+    isClickMap = true;
 }
 
 std::vector<engine::Ref<GuiBagItem>> mapPanel::CreateGuiBagItems(const engine::Ref<engine::GameObject>& container,
@@ -152,8 +429,7 @@ std::vector<engine::Ref<GuiBagItem>> mapPanel::CreateGuiBagItems(const engine::R
 void mapPanel::creatckbag() {
     awardItems.clear();
     if (!itemCont) return;
-    for (engine::Transform* child : std::vector<engine::Transform*>(itemCont->transform()->children()))
-        engine::DestroyImmediate(engine::Ref<engine::Object>(child->gameObject()));
+    DestroyChildren(itemCont);
     awardItems = CreateGuiBagItems(itemCont, kDropCells, kDropCellWidth);
 }
 
@@ -183,4 +459,153 @@ void mapPanel::SetLine(uint32_t line_num) {
     IsChangeLine = false;
 }
 
-void mapPanel::OnClickClose() { ShowPad(false); }
+// ---- line choice ----
+
+void mapPanel::OnClickChoseLine() {
+    if (nChoseLine) nChoseLine->SetActive(true);
+    LoadMapLineNum();
+    ClickSound();
+}
+
+void mapPanel::LoadMapLineNum() {
+    const T_base_map* row = MapRow(_selectId);
+    const int count = row ? std::max(0, row->LINE_NUM) : 0;
+    for (int i = 0; i < count; ++i) {
+        while (lineRows.size() <= size_t(i)) {
+            if (!template_chose || !ChoselineParent) return;
+            auto go = engine::Instantiate(template_chose->gameObject(), ChoselineParent->transform());
+            go->SetName("line_" + std::to_string(lineRows.size()));
+            go->transform()->SetLocalScale({1, 1, 1});
+            lineRows.push_back(go->GetComponent<template_choseline>());
+        }
+        auto& r = lineRows[size_t(i)];
+        r->index = i;
+        r->gameObject()->SetActive(true);
+        if (auto b = r->gameObject()->GetComponent<UIButton>()) EventDelegate::Set(b->onClick, EventDelegate(r, "OnClickLine"));
+        r->UpdateState();
+    }
+    for (size_t i = size_t(count); i < lineRows.size(); ++i)
+        if (lineRows[i]) lineRows[i]->gameObject()->SetActive(false);
+}
+
+void mapPanel::OnClickReqLine() {
+    CServicesMap::SendChangeLine(int(choseIndex));
+    IsChangeLine = true;
+    // The enter-map answer is taken as a new map, so the scene is set up again on the new line.
+    if (MapManager* maps = MapManager::Instance()) maps->currentId = -1;
+    if (nChoseLine) nChoseLine->SetActive(false);
+    ClickSound();
+}
+
+void mapPanel::OnClickCloseLine() {
+    OnClickReqLine();
+    ClickSound();
+}
+
+// ---- other controls ----
+
+void mapPanel::OnClickLeft() {
+    if (scrollBar) scrollBar->SetActive(true);
+    ClickSound();
+}
+
+void mapPanel::OnCLickRight() {
+    if (scrollBar) scrollBar->SetActive(false);
+    ClickSound();
+}
+
+void mapPanel::OnClickAutoGame() { ClickSound(); }
+
+void mapPanel::OnClickClose() {
+    removeLine();
+    isClickMap = false;
+    ShowPad(false);
+}
+
+void mapPanel::OnClickBackGuild() {
+    // The guild's trip home needs the role's guild, which the guild data does not hold yet.
+    engine::LogInfo("map panel: the role's guild is not known, no trip to its home");
+}
+
+void mapPanel::OnClickLeaveGuild() { PopTip(Text("partner", "notopen", "暂未开放")); }
+
+std::string mapPanel::getColorForCamp(int id) {
+    switch (id) {
+        case 0: return "fff004";
+        case 1: return "44e3f6";
+        case 2: return "f90808";
+        default: return "e5d273";
+    }
+}
+
+// ---- world view ----
+
+void mapPanel::InitMapInfo() {
+    if (!mapInfoByName.empty()) return;
+    if (const auto* c = LoadConfigManager::MapContainer)
+        for (const T_base_map& row : c->list)
+            if (row.TYPE == 1 && row.MAP_SHOW == 1) mapInfoByName[row.MININAME] = &row;
+}
+
+void mapPanel::LoadWorldMap(const std::string&) {}
+
+void mapPanel::ShowWorldMap() {
+    ShowOtherPanel(false);
+    if (WorldMapGo) WorldMapGo->SetActive(true);
+    if (WorldMapPanel) WorldMapPanel->SetActive(true);
+    if (CurMapPanel) CurMapPanel->SetActive(false);
+}
+
+void mapPanel::ShowOtherPanel(bool isShow) {
+    if (WorldManager* world = WorldManager::Instance()) {
+        world->SetCanClickMonster(true);
+        world->SetCanClickMove(true);
+    }
+    auto* m = MsgOneParam<bool>::Allocate(39003, isShow);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<bool>::Release(m);
+    // The head plates of the main screen's displays are not built; the head texts follow.
+    if (PadHost::HeadTextSetHideShow) PadHost::HeadTextSetHideShow(isShow);
+    if (PadHost::HeadTextChangeAlpha) PadHost::HeadTextChangeAlpha(isShow ? 1.0f : 0.001f);
+}
+
+void mapPanel::CloseWorldMap() {
+    CloseMapIntro();
+    ShowOtherPanel(true);
+    if (WorldMapGo) WorldMapGo->SetActive(false);
+    if (WorldMapPanel) WorldMapPanel->SetActive(false);
+    curShowMapName.clear();
+}
+
+void mapPanel::ShowCurMap() {
+    CloseWorldMap();
+    if (CurMapPanel) CurMapPanel->SetActive(true);
+}
+
+void mapPanel::CloseCurMap() {
+    if (CurMapPanel) CurMapPanel->SetActive(false);
+}
+
+void mapPanel::CloseMapIntro() {
+    if (worldMapIntoGo) worldMapIntoGo->SetActive(false);
+}
+
+void mapPanel::ShowMapIntro(const std::string& worldmapgoName) {
+    auto it = mapInfoByName.find(worldmapgoName);
+    const std::string name =
+        it != mapInfoByName.end() ? Text("MapName", std::to_string(it->second->MAP_ID), it->second->NAME) : "";
+    curShowMapName = worldmapgoName;
+    std::string intro = Text("worldmapintro", worldmapgoName, "");
+    if (intro.empty()) intro = "welcom to" + name;
+    SetText(worldMapIntro, intro);
+    if (worldMapIntoGo) worldMapIntoGo->SetActive(true);
+}
+
+void mapPanel::OnClickExploreWorldMap() {
+    auto it = mapInfoByName.find(curShowMapName);
+    if (it == mapInfoByName.end() || it->second->MAP_ID == 0) return;
+    const int32_t id = it->second->MAP_ID;
+    CloseWorldMap();
+    StopAutoPlay();
+    CServicesMap::SendMapTransfer(id, 1, nullptr, 0, 0, 0);
+}

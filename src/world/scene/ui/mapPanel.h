@@ -1,28 +1,46 @@
 #pragma once
-// The large map panel: the world's maps ordered by level with a travel button per map that
-// unlocks at the map's level, the shown map's name and line, and the player's position.
-// Template mapPanel.json beside this file; the shown map's drop items fill a row of 20 cells.
-// Partial: the map texture with its markers, the path and the guild buttons are not built yet.
+// The large map panel: one map as a 552 x 492 picture with its NPCs, links, monsters, bosses
+// and the player marked, the walked path and a tap-to-walk on the current map; the world's
+// maps ordered by level with a travel button per map that unlocks at the map's level; the
+// shown map's drop items in a row of 20 cells; the line choice; the guild buttons; and a
+// world view with a short introduction per map. Template mapPanel.json beside this file;
+// opened from the small map (Pad_Map's BtnBigMap).
 #include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "ui/PadBase.h"
 
 class GuiBagItem;
+class MapGrid;
 class UILabel;
-class UISprite;
+class UITexture;
+class UIWidget;
+class template_choseline;
 struct T_base_map;
+struct T_base_npc;
+struct T_base_scene_monster;
+namespace engine {
+class LineRenderer;
+}
 
 class mapLine : public engine::Behaviour {
 public:
     engine::Ref<UILabel> level;
     engine::Ref<UILabel> nameLab;
     engine::Ref<UILabel> camp;
+    engine::Ref<UIWidget> background;
     int32_t index = 0;
     const T_base_map* MapInfo = nullptr;
     bool buttonEnabled = true;
 
+    // The row: the small map (when there is one) shows the row's map.
+    void onClick();
     void onClickTransport();
     static void GoToMapBack(const T_base_map& mapInfo);
     void SetButtonEnable(bool enable_);
@@ -30,6 +48,11 @@ public:
 
 class mapPanel : public PadBase {
 public:
+    // The panel the UI holds (null until first opened).
+    static mapPanel* Instance();
+    // Loads the panel from its template on first use and shows it.
+    static void Open();
+
     engine::Ref<mapLine> linetemplate;
     engine::Ref<engine::GameObject> lineparent;
     engine::Ref<UILabel> _mapName;
@@ -47,6 +70,48 @@ public:
     std::vector<engine::Ref<GuiBagItem>> awardItems;
     static constexpr int kDropCells = 20;
     static constexpr float kDropCellWidth = 85;
+    static constexpr float kWidth = 552, kHeight = 492;
+
+    // The picture and its markers: the container, the texture template and its copy, the
+    // marker templates, the player marker; the walked path in texture units.
+    engine::Ref<engine::GameObject> minimapPanel;
+    engine::Ref<UITexture> MinimapTexture;
+    engine::Ref<engine::GameObject> _miniMap;
+    engine::Ref<engine::GameObject> npcIcon, playIcon, linkIcon, monsterIcon, bossIcon;
+    engine::Ref<engine::GameObject> mapPlayer;
+    engine::Ref<engine::LineRenderer> Line;
+    float Scale = 0, _scaleY = 0;
+    bool isClickMap = false;
+    std::vector<engine::Vector3> PosList;
+    float time = 0;
+    float TimeLimit = 0.1f;
+    // Config NPCs and bosses by map id, each built once.
+    std::map<int32_t, std::vector<const T_base_npc*>> _npcDic;
+    std::map<int32_t, std::vector<const T_base_scene_monster*>> _bossDic;
+
+    // The line choice.
+    engine::Ref<engine::GameObject> nChoseLine;
+    engine::Ref<template_choseline> template_chose;
+    engine::Ref<engine::GameObject> ChoselineParent;
+    std::vector<engine::Ref<template_choseline>> lineRows;
+    engine::Ref<engine::GameObject> scrollBar;
+
+    // The world view and its introductions.
+    engine::Ref<engine::GameObject> WorldMapPanel, CurMapPanel, WorldMapGo, worldMapIntoGo;
+    engine::Ref<UILabel> worldMapIntro;
+    std::string curShowMapName;
+    std::unordered_map<std::string, const T_base_map*> mapInfoByName;
+
+    // Coordinates: texture units from world (x, z) and from server units, the player marker
+    // (truncated), and the server-unit target of a tap at texture point (x, y).
+    engine::Vector3 WorldToTexture(float x, float z) const { return {x * Scale, z * _scaleY, 0}; }
+    engine::Vector3 PlayerMarker(float x, float z) const {
+        return {float(int32_t(x * Scale)), float(int32_t(z * _scaleY)), 0};
+    }
+    engine::Vector3 ServerToTexture(float X, float Y) const { return {X / 25.0f * Scale, Y / 25.0f * _scaleY, 0}; }
+    engine::Vector2 TapToServer(float x, float y) const {
+        return {Scale != 0 ? x * 25.0f / Scale : 0.0f, _scaleY != 0 ? y * 25.0f / _scaleY : 0.0f};
+    }
 
     void creatckbag();
     std::vector<engine::Ref<GuiBagItem>> CreateGuiBagItems(const engine::Ref<engine::GameObject>& container, int column,
@@ -54,10 +119,50 @@ public:
     // The shown map's DROP_INFO items into the cells, the rest emptied.
     void _initMapItem();
 
+    void Awake() override;
     void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void ShowPad(bool isShow) override;
     void OnChangeMap(int mapid);
+    void SetCurrentMap(int mapid);
     void SetLine(uint32_t line_num);
     void CheckMapLevel();
+    void UpdatePlayerPos();
+    void ShowLine(const std::vector<MapGrid>* pos, int currentIndex);
+    void reDrawLine();
+    void removeLine();
+    // A tap on the picture (the hit point of the last touch), and the same at a texture point.
+    void OnClickMap();
+    void OnClickMapAt(engine::Vector2 local);
+    void LoadNpcData();
+    void LoadBossData();
+    void _intNpcPos();
+    void InitNpcPos();
+    void InitBossPos();
+    void OnClickChoseLine();
+    void LoadMapLineNum();
+    void OnClickReqLine();
+    void OnClickCloseLine();
+    void OnClickLeft();
+    void OnCLickRight();
+    void OnClickAutoGame();
     void OnClickClose();
+    void OnClickBackGuild();
+    void OnClickLeaveGuild();
+    static std::string getColorForCamp(int id);
+    void InitMapInfo();
+    void LoadWorldMap(const std::string& worldmapname);
+    void ShowWorldMap();
+    void ShowOtherPanel(bool isShow);
+    void CloseWorldMap();
+    void ShowCurMap();
+    void CloseCurMap();
+    void ShowMapIntro(const std::string& worldmapgoName);
+    void CloseMapIntro();
+    void OnClickExploreWorldMap();
+
+private:
+    void WritePlayerPos();
 };
