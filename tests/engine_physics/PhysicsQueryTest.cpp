@@ -5,6 +5,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SightTest.h"
@@ -181,6 +182,67 @@ TEST_F(PhysicsQueries, SightConeDistanceAndLineOfSight) {
     Box("wall", {0, 1, 1.5f}, {4, 4, 0.2f}, 13);
     EXPECT_FALSE(SightTest::CanSee(t, {0, 0, 2.5f}, 120, 3.5f, 1 << 13));
     EXPECT_TRUE(SightTest::CanSee(t, {0, 0, 2.5f}, 120, 3.5f, 1 << 14));
+}
+
+TEST_F(PhysicsQueries, MoverBroadPhaseKeepsEveryColliderWhoseBoundsMeetTheBox) {
+    // Shapes of every kind with centres off the pivot, under turned and unevenly scaled parents.
+    auto parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({3, 1, -2});
+    parent->transform()->SetEulerAngles({10, 35, -20});
+    parent->transform()->SetLocalScale({1.5f, 0.5f, 2});
+    for (int i = 0; i < 24; ++i) {
+        auto go = GameObject::Create("shape");
+        if (i % 3 != 0) go->transform()->SetParent(parent->transform(), false);
+        go->transform()->SetLocalPosition({float(i % 6) * 1.7f - 4, float(i % 4) * 0.6f, float(i / 6) * 2.1f - 3});
+        go->transform()->SetLocalEulerAngles({float(i) * 13, float(i) * 29, float(i) * 7});
+        go->transform()->SetLocalScale({1 + float(i % 3) * 0.4f, 1, 1 + float(i % 2) * 0.7f});
+        const Vector3 off(float(i % 2) * 0.8f, float(i % 3) * -0.5f, 0.3f);
+        switch (i % 4) {
+            case 0: {
+                auto b = go->AddComponent<BoxCollider>();
+                b->center = off;
+                b->size = {0.4f + float(i % 5) * 0.3f, 1, 0.6f};
+                break;
+            }
+            case 1: {
+                auto c = go->AddComponent<SphereCollider>();
+                c->center = off;
+                c->radius = 0.2f + float(i % 5) * 0.15f;
+                break;
+            }
+            case 2: {
+                auto c = go->AddComponent<CapsuleCollider>();
+                c->center = off;
+                c->height = 1 + float(i % 5) * 0.5f;
+                c->direction = i % 3;
+                break;
+            }
+            default: {
+                auto c = go->AddComponent<CharacterController>();
+                c->center = off;
+                c->height = 2;
+                break;
+            }
+        }
+    }
+    std::vector<Collider*> near;
+    size_t leftOut = 0;
+    for (float x = -9; x <= 9; x += 1.5f)
+        for (float z = -9; z <= 9; z += 1.5f)
+            for (float size : {0.05f, 0.7f, 3.0f}) {
+                const Bounds box({x, 0.5f, z}, Vector3(size, size * 2, size));
+                Physics::CollidersNear(box, near);
+                std::vector<Collider*> meeting;
+                for (Collider* c : Physics::LiveColliders())
+                    if (c->bounds().Intersects(box)) meeting.push_back(c);
+                // Every collider the exact test keeps is there, in the same order.
+                size_t at = 0;
+                for (Collider* c : near)
+                    if (at < meeting.size() && c == meeting[at]) ++at;
+                EXPECT_EQ(at, meeting.size()) << x << "," << z << " size " << size;
+                leftOut += Physics::LiveColliders().size() - near.size();
+            }
+    EXPECT_GT(leftOut, 0u);  // far ones are left out
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ Bounds BoxCollider::bounds() const {
     return b;
 }
 
+float BoxCollider::PivotReach(float scale) const {
+    return scale * (center.magnitude() + (size * 0.5f).magnitude());
+}
+
 bool BoxCollider::Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit, bool& startsInside) const {
     const Transform& t = owner()->transformRef();
     // In local space the box is axis-aligned; the ray parameter stays the world distance

@@ -32,6 +32,10 @@ CapsuleCollider::World CapsuleCollider::InWorld(const Transform& t, Vector3 cent
     return w;
 }
 
+float CapsuleCollider::PivotReach(float scale) const {
+    return scale * (center.magnitude() + std::fabs(height) * 0.5f + std::fabs(radius));
+}
+
 CapsuleCollider::World CapsuleCollider::world() const {
     return InWorld(owner()->transformRef(), center, radius, height, direction);
 }

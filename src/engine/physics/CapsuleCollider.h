@@ -30,6 +30,7 @@ public:
     }
     bool OverlapsSphere(Vector3 c, float r) const override { return world().OverlapsSphere(c, r); }
     Vector3 ClosestPoint(Vector3 p) const override { return world().ClosestPoint(p); }
+    float PivotReach(float scale) const override;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/CharacterController.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/math/Mathf.h"
@@ -27,6 +28,10 @@ CapsuleCollider::World CharacterController::world() const {
     return CapsuleCollider::InWorld(owner()->transformRef(), center, radius, height, 1);
 }
 
+float CharacterController::PivotReach(float scale) const {
+    return scale * (center.magnitude() + std::fabs(height) * 0.5f + std::fabs(radius));
+}
+
 bool CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, float lift, bool skipWalkable,
                                 RaycastHit& best) const {
     const Transform& t = owner()->transformRef();
@@ -44,7 +49,7 @@ bool CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, float
     swept.Encapsulate(from + offA + dir * distance);
     swept.Encapsulate(from + offB + dir * distance);
     swept.Expand(2 * r + 0.02f);
-    for (Collider* c : Physics::LiveColliders()) {
+    for (Collider* c : near_) {
         if (c->isTrigger || !c->isLive() || c == this) continue;
         if (Physics::GetIgnoreLayerCollision(myLayer, c->owner()->layer())) continue;
         if (!c->bounds().Intersects(swept)) continue;
@@ -77,6 +82,20 @@ uint32_t CharacterController::Move(Vector3 delta) {
     }
 
     Vector3 h(delta.x, 0, delta.z);
+    {
+        // The broad phase once for the whole move: nothing else moves while it runs, and
+        // every sweep below stays within this box (the slides never travel further than the
+        // horizontal delta, the vertical sweeps no further than a step and the vertical delta).
+        const CapsuleCollider::World w = world();
+        const Vector3 offA = w.a - start, offB = w.b - start;
+        const float reach = h.magnitude() + std::fabs(delta.y) + std::fabs(stepOffset) + 2 * std::fabs(skinWidth);
+        Bounds box(start + offA, Vector3::zero());
+        box.Encapsulate(start + offB);
+        box.Encapsulate(start + offA + Vector3::up() * std::fabs(stepOffset));
+        box.Expand(2 * (reach + w.r + 0.01f) + 0.1f);
+        if (near_.capacity() == 0) near_.reserve(16);
+        Physics::CollidersNear(box, near_);
+    }
     for (int i = 0; i < kSlideIterations; ++i) {
         float dist = h.magnitude();
         if (dist < 1e-6f) break;

@@ -3,6 +3,7 @@
 // the solid colliders of layers its own layer meets, sliding along walls, climbing steps up to
 // stepOffset and reporting whether it stands on something.
 #include <cstdint>
+#include <vector>
 
 #include "engine/physics/CapsuleCollider.h"
 
@@ -38,11 +39,14 @@ public:
     }
     bool OverlapsSphere(Vector3 c, float r) const override { return world().OverlapsSphere(c, r); }
     Vector3 ClosestPoint(Vector3 p) const override { return world().ClosestPoint(p); }
+    float PivotReach(float scale) const override;
 
 private:
     // Nearest solid hit of the capsule (as a sphere swept from its bottom or top) moving along dir.
     // With skipWalkable, surfaces no steeper than slopeLimit do not stop it (ground it walks on).
     bool Sweep(Vector3 from, Vector3 dir, float distance, float lift, bool skipWalkable, RaycastHit& hit) const;
+    // The colliders near this move (filled by Move for its sweeps; its room kept).
+    std::vector<Collider*> near_;
     bool grounded_ = false;
     uint32_t flags_ = CollisionNone;
     Vector3 velocity_;

@@ -35,6 +35,10 @@ public:
     virtual bool OverlapsSphere(Vector3 center, float radius) const = 0;
     // The point of the shape nearest to p (p itself when inside).
     virtual Vector3 ClosestPoint(Vector3 p) const = 0;
+    // An upper bound of how far the shape reaches from its object's pivot when no axis of the
+    // object's scale chain exceeds scale; below 0 when the shape gives none. The broad phase
+    // uses it to leave out far colliders without building their world shapes.
+    virtual float PivotReach(float /*scale*/) const { return -1.0f; }
 
     // A ray test against this collider alone (triggers included).
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;

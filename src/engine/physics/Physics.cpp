@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/anim/ComponentTicker.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -32,6 +34,8 @@ struct State {
     std::array<uint32_t, 32> ignore{};  // bit j of row i: layers i and j do not meet
     bool hitTriggers = true;
     std::vector<Pair> touching;  // trigger pairs overlapping after the last pass
+    std::vector<Collider*> live;  // the trigger pass's working lists
+    std::vector<Pair> now, previous;
 };
 
 State& S() {
@@ -172,6 +176,37 @@ std::vector<Collider*> Physics::LiveColliders() {
     return out;
 }
 
+void Physics::CollidersNear(const Bounds& box, std::vector<Collider*>& out) {
+    out.clear();
+    const Vector3 lo = box.min(), hi = box.max();
+    S().colliders.ForEach([&](Collider& c) {
+        if (const GameObject* go = c.owner()) {
+            // A bound of the largest scale axis along the parent chain (rotations are unit;
+            // their norm is taken in anyway), then the shape's reach at that scale.
+            const Transform& t = go->transformRef();
+            float scale = 1;
+            for (const Transform* p = &t; p; p = p->parentPtr()) {
+                const Vector3 s = p->localScale();
+                const Quaternion q = p->localRotation();
+                const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+                scale *= Mathf::Max(std::fabs(s.x), Mathf::Max(std::fabs(s.y), std::fabs(s.z))) * Mathf::Max(1.0f, n);
+            }
+            const float reach = c.PivotReach(scale);
+            if (reach >= 0 && std::isfinite(reach)) {
+                const Vector3 p = t.position();
+                // The world shape is built with its own rounding: leave a margin for it.
+                const float big = Mathf::Max(std::fabs(p.x), Mathf::Max(std::fabs(p.y), std::fabs(p.z)));
+                const float r = reach * 1.001f + (big + reach) * 1e-4f + 1e-3f;
+                // The shape's bounds lie in the cube of half side r around the pivot.
+                if (p.x + r < lo.x || p.x - r > hi.x || p.y + r < lo.y || p.y - r > hi.y || p.z + r < lo.z ||
+                    p.z - r > hi.z)
+                    return;
+            }
+        }
+        out.push_back(&c);
+    });
+}
+
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
     return CastNearest(ray, 0, maxDistance, layerMask, q, hit);
 }
@@ -245,10 +280,15 @@ void Physics::Reset() {
 
 void Physics::SimulateTriggers() {
     State& s = S();
-    std::vector<Collider*> live;
-    for (Collider* c : LiveColliders())
-        if (c->isLive()) live.push_back(c);
-    std::vector<Pair> now;
+    // The pass keeps its lists' room between steps, so that a quiet step allocates nothing
+    // (taken out while it runs: a receiver that runs a pass of its own gets new ones).
+    std::vector<Collider*> live = std::move(s.live);
+    live.clear();
+    s.colliders.ForEach([&](Collider& c) {
+        if (c.isLive()) live.push_back(&c);
+    });
+    std::vector<Pair> now = std::move(s.now);
+    now.clear();
     for (Collider* t : live) {
         if (!t->isTrigger) continue;
         for (Collider* o : live) {
@@ -262,8 +302,9 @@ void Physics::SimulateTriggers() {
             if (Overlaps(*t, *o)) now.push_back({t->objectId(), o->objectId()});
         }
     }
-    std::vector<Pair> previous = std::move(s.touching);
-    s.touching = now;
+    std::vector<Pair> previous = std::move(s.previous);
+    previous.swap(s.touching);
+    s.touching.assign(now.begin(), now.end());
     // Exits first, then stays (pairs that overlapped before and still do), then enters, each
     // in a stable order; a pair whose collider is gone ends without a notice.
     for (const Pair& p : previous) {
@@ -287,6 +328,9 @@ void Physics::SimulateTriggers() {
         Deliver(t, o, TriggerEvent::Enter);
         Deliver(o, t, TriggerEvent::Enter);
     }
+    s.live = std::move(live);
+    s.now = std::move(now);
+    s.previous = std::move(previous);
 }
 
 }  // namespace engine

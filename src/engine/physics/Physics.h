@@ -4,6 +4,7 @@
 // delivers OnTriggerEnter/OnTriggerStay/OnTriggerExit once per fixed step on the main thread.
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
@@ -68,6 +69,11 @@ public:
     static void RemoveCollider(Collider* c);
     // The live colliders, in creation order.
     static std::vector<Collider*> LiveColliders();
+    // The broad phase of movers: into out (emptied first, its room kept), in creation order,
+    // every collider whose world bounds may meet box. A collider left out is one whose shape
+    // lies, by its reach from its object's pivot, wholly outside the box; callers still test
+    // each one they get exactly.
+    static void CollidersNear(const Bounds& box, std::vector<Collider*>& out);
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ float SphereCollider::worldRadius() const {
     return std::fabs(radius) * Mathf::Max(std::fabs(s.x), Mathf::Max(std::fabs(s.y), std::fabs(s.z)));
 }
 
+float SphereCollider::PivotReach(float scale) const { return scale * (center.magnitude() + std::fabs(radius)); }
+
 Bounds SphereCollider::bounds() const {
     float r = worldRadius();
     return Bounds(worldCenter(), Vector3(r, r, r) * 2.0f);

@@ -16,6 +16,7 @@ public:
     bool Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit, bool& startsInside) const override;
     bool OverlapsSphere(Vector3 c, float r) const override;
     Vector3 ClosestPoint(Vector3 p) const override;
+    float PivotReach(float scale) const override;
 };
 
 }  // namespace engine
