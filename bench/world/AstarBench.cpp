@@ -1,8 +1,9 @@
 // Speed goals of the path search on a 512 x 512-cell grid: open ground corner to corner under
 // 100 us; a long detour through walls (about a fifth of the cells blocked) under 2 ms; a
 // walled-in target under 25 ms (answered from the grid's regions without a search). The
-// search ends only when it first generates the target, so a wall across the straight line
-// makes it fill the pocket in front of the wall: the walled detour shows that cost.
+// grid's regions and landmark costs are built by its first search (once per map), which is
+// measured on its own; the other searches run on a grid that has them. The detour is also
+// run with the Manhattan estimate alone, which fills most of the map in front of the walls.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -58,6 +59,7 @@ float C(int32_t cell) { return float(cell) + 0.5f; }
 
 void Run(benchmark::State& state, const mapfile::Grid& g, int32_t tx, int32_t ty, bool expectPath) {
     Astar::Init(g);
+    (void)Astar::Find(C(0), C(0), C(tx), C(ty));  // builds the grid's regions and landmarks
     for (auto _ : state) {
         auto path = Astar::Find(C(0), C(0), C(tx), C(ty));
         if (path.has_value() != expectPath) state.SkipWithError("unexpected search result");
@@ -79,6 +81,25 @@ void BM_AstarFind_DetourThroughWalls(benchmark::State& state) {
     Run(state, WalledGrid(), kSide - 1, kSide - 1, true);
 }
 BENCHMARK(BM_AstarFind_DetourThroughWalls)->Unit(benchmark::kMicrosecond);
+
+void BM_AstarFind_DetourThroughWallsManhattanOnly(benchmark::State& state) {
+    Astar::useLandmarks = false;
+    Run(state, WalledGrid(), kSide - 1, kSide - 1, true);
+    Astar::useLandmarks = true;
+}
+BENCHMARK(BM_AstarFind_DetourThroughWallsManhattanOnly)->Unit(benchmark::kMicrosecond);
+
+// A new map's first search: the regions and the landmark costs (eight walks over the grid).
+void BM_AstarFind_FirstSearchOfAMap(benchmark::State& state) {
+    const mapfile::Grid g = WalledGrid();
+    for (auto _ : state) {
+        Astar::Init(g);
+        auto path = Astar::Find(C(0), C(0), C(kSide - 1), C(kSide - 1));
+        benchmark::DoNotOptimize(path);
+    }
+    Astar::Clear();
+}
+BENCHMARK(BM_AstarFind_FirstSearchOfAMap)->Unit(benchmark::kMillisecond);
 
 void BM_AstarFind_UnreachableFloodsTheMap(benchmark::State& state) {
     mapfile::Grid g = OpenGrid();

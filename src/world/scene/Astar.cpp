@@ -1,6 +1,7 @@
 #include "world/scene/Astar.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -41,6 +42,9 @@ void Astar::Clear() {
     ListBlock.clear();
     _walk.clear();
     _regions.clear();
+    _landmarksBuilt = false;
+    _landmarkCount = 0;
+    _landmarkCost.clear();
     _openGrids.clear();
     _state.clear();
     _touched.clear();
@@ -187,9 +191,7 @@ void Astar::ResetSearch() {
     const size_t cells = size_t(_col) * size_t(_row) + 1;
     if (_state.size() != cells) {
         _state.assign(cells, 0);
-        _g.assign(cells, 0);
-        _father.assign(cells, kNoFather);
-        _dir.assign(cells, 0);
+        _node.assign(cells, NodeData{0, kNoFather, 0});
         _touched.clear();
     }
     for (uint32_t k : _touched) _state[k] = 0;
@@ -220,19 +222,39 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
 
     const uint32_t cols = uint32_t(_col);
     uint32_t* state = _state.data();
-    int32_t* gs = _g.data();
-    uint32_t* fathers = _father.data();
-    uint8_t* dirs = _dir.data();
+    NodeData* nodes = _node.data();
     const uint8_t* walk = _walk.data();
     // A start outside the grid has no cell: it takes the spare slot, which no neighbour reaches.
     const bool startOnGrid = sx >= 0 && sy >= 0 && sx < _col && sy < _row;
     const uint32_t startKey = startOnGrid ? uint32_t(sy) * cols + uint32_t(sx) : uint32_t(_state.size() - 1);
-    gs[startKey] = 0;
-    fathers[startKey] = kNoFather;
-    dirs[startKey] = 0;
+    nodes[startKey] = NodeData{0, kNoFather, 0};
     _touched.push_back(startKey);
     OpenPush({0, startKey});
     const uint32_t targetKey = uint32_t(b) * cols + uint32_t(a);
+    if (useLandmarks && !_landmarksBuilt) BuildLandmarks();
+    // The landmarks that bound this search best (largest bound at the start); none when the
+    // target lies outside their region.
+    const uint32_t* lmCost = _landmarkCost.data();
+    int32_t lmUse[kActiveLandmarks];
+    int64_t lmTarget[kActiveLandmarks];
+    int32_t lmCount = 0;
+    if (useLandmarks && _landmarkCount > 0 && lmCost[size_t(targetKey) * kLandmarks] != kFar) {
+        int64_t atStart[kLandmarks];
+        for (int32_t j = 0; j < _landmarkCount; ++j) {
+            const uint32_t t = lmCost[size_t(targetKey) * kLandmarks + size_t(j)];
+            const uint32_t s0 = lmCost[size_t(startKey) * kLandmarks + size_t(j)];
+            atStart[j] = (!startOnGrid || s0 == kFar) ? 0 : std::abs(int64_t(t) - int64_t(s0));
+        }
+        for (; lmCount < kActiveLandmarks && lmCount < _landmarkCount; ++lmCount) {
+            int32_t pick = 0;
+            for (int32_t j = 1; j < _landmarkCount; ++j)
+                if (atStart[j] > atStart[pick]) pick = j;
+            lmUse[lmCount] = pick;
+            lmTarget[lmCount] = lmCost[size_t(targetKey) * kLandmarks + size_t(pick)];
+            atStart[pick] = -1;
+        }
+    }
+    const bool lmUsable = lmCount > 0;
     int32_t made = 1;
     bool found = false;
     // Direction codes (GetDirection) by neighbour offset: [(dr + 1) * 3 + (dc + 1)].
@@ -242,8 +264,8 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
         state[nk] = kClosed;
         const int32_t nx = nk == startKey ? sx : int32_t(nk % cols);
         const int32_t ny = nk == startKey ? sy : int32_t(nk / cols);
-        const int32_t ng = gs[nk];
-        const uint8_t fromDir = dirs[nk];  // 0: the start has no parent, so no turn penalty
+        const int32_t ng = nodes[nk].g;
+        const uint8_t fromDir = nodes[nk].dir;  // 0: the start has no parent, so no turn penalty
         for (int32_t dr = -1; dr <= 1 && !found; ++dr) {
             const int32_t r = ny + dr;
             if (r < 0 || r >= _row) continue;
@@ -259,22 +281,32 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
                 const uint8_t stepDir = kDir[(dr + 1) * 3 + (dc + 1)];
                 int32_t g = ng + ((dc != 0 && dr != 0) ? 14 : 10);
                 if (fromDir != 0 && fromDir != stepDir) g += 10;
-                const int32_t h = hr + 10 * std::abs(c - a);
+                int32_t h = hr + 10 * std::abs(c - a);
+                if (lmUsable) {
+                    const uint32_t* lc = lmCost + size_t(k) * kLandmarks;
+                    int64_t best = 0;
+                    for (int32_t j = 0; j < lmCount; ++j) {
+                        const uint32_t d = lc[lmUse[j]];
+                        if (d == kFar) continue;  // a cell of another region (beside a walled-in start)
+                        const int64_t diff = lmTarget[j] - int64_t(d);
+                        best = std::max(best, diff < 0 ? -diff : diff);
+                    }
+                    // Where the way round is longer than the Manhattan estimate, lean toward
+                    // the target along it (a quarter more), as the Manhattan estimate leans on
+                    // diagonals; else the many equal ways round would all be opened.
+                    if (best > h) h = int32_t(std::min<int64_t>(best + best / 4, int64_t(1) << 30));
+                }
                 const int32_t f = g + h;
                 if (st != 0) {
                     OpenEntry& e = _openGrids[st - 1];
                     if (f < e.f()) {
                         // New costs and parent, same place in the open list.
                         e.rank = RankOf(f, h);
-                        gs[k] = g;
-                        fathers[k] = nk;
-                        dirs[k] = stepDir;
+                        nodes[k] = NodeData{g, nk, stepDir};
                     }
                     continue;
                 }
-                gs[k] = g;
-                fathers[k] = nk;
-                dirs[k] = stepDir;
+                nodes[k] = NodeData{g, nk, stepDir};
                 _touched.push_back(k);
                 ++made;
                 OpenPush({RankOf(f, h), k});
@@ -287,44 +319,117 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     }
     lastNodes = made;
     if (!found) return std::nullopt;
-    Path path;
-    path.reserve(64);
-    MapGrid end;
-    end.X = a * Size;
-    end.Y = b * Size;
-    path.push_back(end);
-    for (uint32_t k = targetKey;;) {
-        MapGrid p;
-        p.X = (k == startKey ? sx : int32_t(k % cols)) * Size;
-        p.Y = (k == startKey ? sy : int32_t(k / cols)) * Size;
-        p.isCorner = dirs[k] >= 16;  // the diagonal codes
-        path.push_back(p);
-        if (fathers[k] == kNoFather) break;
-        k = fathers[k];
+    // From the first cell after the start to the target, then the target's corner again.
+    size_t steps = 0;
+    for (uint32_t k = targetKey; nodes[k].father != kNoFather; k = nodes[k].father) ++steps;
+    Path path(steps + 1);
+    path[steps].X = a * Size;
+    path[steps].Y = b * Size;
+    size_t i = steps;
+    for (uint32_t k = targetKey; nodes[k].father != kNoFather; k = nodes[k].father) {
+        MapGrid& p = path[--i];
+        p.X = int32_t(k % cols) * Size;
+        p.Y = int32_t(k / cols) * Size;
+        p.isCorner = nodes[k].dir >= 16;  // the diagonal codes
     }
-    if (path.size() >= 2) path.pop_back();
-    std::reverse(path.begin(), path.end());
     return path;
+}
+
+void Astar::Flood(uint32_t from, const std::vector<uint8_t>& walk, std::vector<uint32_t>& dist) {
+    // On the grid with a blocked border (one cell wide), so that no step needs a bounds test.
+    const int32_t w = _col + 2;
+    const int32_t offsets[8] = {-w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1};
+    static constexpr uint32_t kCost[8] = {14, 10, 14, 10, 10, 14, 10, 14};
+    dist.assign(walk.size(), kFar);
+    // Step costs are 10 and 14, so a ring of 16 cost buckets holds every cost still pending.
+    static thread_local std::array<std::vector<uint32_t>, 16> ring;
+    for (auto& b : ring) b.clear();
+    dist[from] = 0;
+    ring[0].push_back(from);
+    size_t pending = 1;
+    const uint8_t* open = walk.data();
+    uint32_t* d = dist.data();
+    for (uint32_t cost = 0; pending > 0; ++cost) {
+        std::vector<uint32_t>& bucket = ring[cost & 15];
+        for (size_t i = 0; i < bucket.size(); ++i) {
+            const uint32_t k = bucket[i];
+            if (d[k] != cost) continue;  // reached more cheaply since
+            for (int32_t n = 0; n < 8; ++n) {
+                const uint32_t nk = uint32_t(int32_t(k) + offsets[n]);
+                if (!open[nk]) continue;
+                const uint32_t nd = cost + kCost[n];
+                if (nd >= d[nk]) continue;
+                d[nk] = nd;
+                ring[nd & 15].push_back(nk);
+                ++pending;
+            }
+        }
+        pending -= bucket.size();
+        bucket.clear();
+    }
+}
+
+void Astar::BuildLandmarks() {
+    _landmarksBuilt = true;
+    _landmarkCount = 0;
+    _landmarkCost.clear();
+    const size_t n = size_t(_col) * size_t(_row);
+    if (n == 0 || n > kLandmarkCellLimit) return;
+    if (_regions.size() != n) Label();
+    // The largest region: the others are small pockets where the Manhattan estimate does.
+    std::vector<uint32_t> sizes;
+    for (int32_t r : _regions)
+        if (r > 0) {
+            if (sizes.size() < size_t(r)) sizes.resize(size_t(r), 0);
+            ++sizes[size_t(r - 1)];
+        }
+    if (sizes.empty()) return;
+    const int32_t region = int32_t(std::max_element(sizes.begin(), sizes.end()) - sizes.begin()) + 1;
+    if (sizes[size_t(region - 1)] < 2) return;
+    const size_t w = size_t(_col) + 2;
+    std::vector<uint8_t> walk(w * (size_t(_row) + 2), 0);
+    for (int32_t r = 0; r < _row; ++r)
+        for (int32_t c = 0; c < _col; ++c)
+            walk[(size_t(r) + 1) * w + size_t(c) + 1] = _walk[size_t(r) * size_t(_col) + size_t(c)];
+    const auto padded = [&](size_t key) { return uint32_t((key / size_t(_col) + 1) * w + key % size_t(_col) + 1); };
+    size_t seed = 0;
+    while (_regions[seed] != region) ++seed;
+    // Each landmark is the cell farthest from those chosen before (the first: from any cell).
+    std::vector<uint32_t> dist, nearest;
+    Flood(padded(seed), walk, dist);
+    nearest = dist;
+    _landmarkCost.assign(n * kLandmarks, kFar);
+    for (int32_t j = 0; j < kLandmarks; ++j) {
+        uint32_t pick = 0, best = 0;
+        for (size_t k = 0; k < nearest.size(); ++k)
+            if (nearest[k] != kFar && nearest[k] > best) best = nearest[k], pick = uint32_t(k);
+        if (best == 0) break;  // every cell of the region is a landmark already
+        Flood(pick, walk, dist);
+        for (size_t k = 0; k < n; ++k) _landmarkCost[k * kLandmarks + size_t(j)] = dist[padded(k)];
+        for (size_t k = 0; k < nearest.size(); ++k)
+            if (j == 0 || dist[k] < nearest[k]) nearest[k] = dist[k];
+        _landmarkCount = j + 1;
+    }
 }
 
 void Astar::Label() {
     const size_t n = size_t(_col) * size_t(_row);
     _regions.assign(n, 0);
+    const uint8_t* walk = _walk.data();
     std::vector<uint32_t> todo;
     int32_t next = 0;
     for (size_t i = 0; i < n; ++i) {
-        if (_regions[i] != 0 || !Walkable(int32_t(i % size_t(_col)), int32_t(i / size_t(_col)))) continue;
+        if (_regions[i] != 0 || !walk[i]) continue;
         _regions[i] = ++next;
         todo.assign(1, uint32_t(i));
         while (!todo.empty()) {
             const uint32_t cur = todo.back();
             todo.pop_back();
             const int32_t c0 = int32_t(cur % uint32_t(_col)), r0 = int32_t(cur / uint32_t(_col));
-            for (int32_t dr = -1; dr <= 1; ++dr)
-                for (int32_t dc = -1; dc <= 1; ++dc) {
-                    if (!Walkable(c0 + dc, r0 + dr)) continue;
-                    const size_t j = size_t(r0 + dr) * size_t(_col) + size_t(c0 + dc);
-                    if (_regions[j] != 0) continue;
+            for (int32_t r = std::max(r0 - 1, 0); r <= std::min(r0 + 1, _row - 1); ++r)
+                for (int32_t c = std::max(c0 - 1, 0); c <= std::min(c0 + 1, _col - 1); ++c) {
+                    const size_t j = size_t(r) * size_t(_col) + size_t(c);
+                    if (!walk[j] || _regions[j] != 0) continue;
                     _regions[j] = next;
                     todo.push_back(uint32_t(j));
                 }

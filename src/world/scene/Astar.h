@@ -76,6 +76,9 @@ public:
 
     // Search statistics of the last Find (for benches and tests).
     inline static int32_t lastNodes = 0;
+    // The estimate also takes the landmark bound (below); off, the search ranks by the
+    // Manhattan estimate alone (tests compare the two).
+    inline static bool useLandmarks = true;
 
 private:
     // Cell of a world coordinate; clamps what no grid can hold.
@@ -92,14 +95,36 @@ private:
     inline static std::vector<uint8_t> _walk;     // by key: 1 walkable (the search's flat copy)
     static void ResetSearch();
 
+    // Landmarks: a few far-apart walkable cells of the largest region with the walking cost
+    // (10 a straight step, 14 a diagonal one, no turns) from each to every cell, built on the
+    // first search of a grid that is not too large. |d(L, target) - d(L, cell)| never exceeds
+    // the cost from the cell to the target; where it is above the Manhattan estimate the
+    // search takes it (a quarter more) instead. On open ground the bound never is above the
+    // Manhattan estimate, so the search is the same; behind walls it counts the way round,
+    // so a detour no longer makes the search fill every cell in front of the wall.
+    static constexpr int32_t kLandmarks = 4;
+    static constexpr int32_t kActiveLandmarks = 3;  // used by one search
+    static constexpr size_t kLandmarkCellLimit = size_t(1) << 20;  // 16 MB of costs at most
+    static constexpr uint32_t kFar = 0xFFFFFFFFu;
+    static void BuildLandmarks();
+    // Walking costs from one cell of walk (the grid inside a blocked border) to every cell.
+    static void Flood(uint32_t from, const std::vector<uint8_t>& walk, std::vector<uint32_t>& dist);
+    inline static bool _landmarksBuilt = false;
+    inline static int32_t _landmarkCount = 0;
+    inline static std::vector<uint32_t> _landmarkCost;  // [key * kLandmarks + landmark]
+
     // The search keeps one node per cell (a cell is opened at most once), indexed by its key
     // (row * columns + column), in flat arrays so that it allocates nothing in the steady
     // state. _state is the hot one: 0 untouched, kClosed once expanded, else one more than
     // the cell's place in _openGrids; the cells a search touched are reset before the next.
     inline static std::vector<uint32_t> _state;
-    inline static std::vector<int32_t> _g;
-    inline static std::vector<uint32_t> _father;  // key of the parent cell; kNoFather for the start
-    inline static std::vector<uint8_t> _dir;      // direction code of the step from the parent; 0 start
+    // What a generated cell keeps, written and read together (one cache line, not three).
+    struct NodeData {
+        int32_t g;
+        uint32_t father;  // key of the parent cell; kNoFather for the start
+        uint8_t dir;      // direction code of the step from the parent; 0 start
+    };
+    inline static std::vector<NodeData> _node;
     inline static std::vector<uint32_t> _touched;
     // The open list: the same heap as PushHeap / PopPriorityQueue, holding each node's ranking
     // values beside its key so that sifting reads no node.
