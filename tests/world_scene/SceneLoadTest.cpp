@@ -43,6 +43,12 @@
 #include "world/scene/TextureMapManager.h"
 #include "uikit/UITexture.h"
 #include "engine/physics/BoxCollider.h"
+#include "core/data/GameDataManager.h"
+#include "features/instance/CopyMapData.h"
+#include "features/instance/LevelData.h"
+#include "ui/PadDataManager.h"
+#include "world/scene/MapHandlers.h"
+#include "world/scene/PlayerMapInfo.h"
 
 namespace {
 
@@ -317,6 +323,46 @@ TEST_F(SceneLoad, TransferRepliesByKind) {
         if (c.type == 8) EXPECT_EQ(Pad_BossData::Instance().NextBossTransferTime, 777);
     }
     PlayerManager::characterInfo = nullptr;
+    h.OnClientSendRpcData = saved;
+}
+
+// The enter-map steps before the change: the instance the player is in and whether it stands in
+// a level (the open world 1 and the sign-up map 25 are not); an unfinished instance is asked
+// for instead and the map stays.
+TEST_F(SceneLoad, EnterMapRecordsTheInstanceAndTheLevelOrAsksForTheUnfinishedInstance) {
+    std::vector<std::string> sent;
+    auto& h = NetSocket::NetworkManager::ClientHandle();
+    auto saved = h.OnClientSendRpcData;
+    h.OnClientSendRpcData = [&sent](const google::protobuf::Message& m) { sent.push_back(m.GetDescriptor()->name()); };
+    auto savedLevel = GameDataManager::levelData;
+    GameDataManager::levelData = std::make_shared<LevelData>();
+    PadDataManager::DisposAll();
+    struct Case {
+        int battle, instance;
+        bool inLevel;
+    } cases[] = {{1, 0, false}, {25, 0, false}, {2, 20010, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.battle);
+        PlayerMapInfo info;
+        info.MapID = 5;
+        info.BattleType = c.battle;
+        info.InstanceID = c.instance;
+        NetSocket::Handler::SEnterMap::EntryProcessing(info, false);
+        EXPECT_EQ(GameDataManager::levelData->InLevel, c.inLevel);
+        EXPECT_EQ(CopyMapData::Get()->CurrentInstanceID, c.instance);
+        EXPECT_EQ(MapManager::ServerCurrentMapID, 5);
+    }
+    sent.clear();
+    PlayerMapInfo unfinished;
+    unfinished.MapID = 6;
+    unfinished.UnfinishedIns = 3;
+    NetSocket::Handler::SEnterMap::EntryProcessing(unfinished, false);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_ENTER_UNFINISHED_INSTANCE"}));
+    EXPECT_FALSE(CopyMapData::Get()->NeedEnterUnfinishCopyMap);
+    EXPECT_EQ(MapManager::ServerCurrentMapID, 5) << "the map stays";
+    MapManager::SetCurrentServerMapId(0);
+    GameDataManager::levelData = savedLevel;
+    PadDataManager::DisposAll();
     h.OnClientSendRpcData = saved;
 }
 

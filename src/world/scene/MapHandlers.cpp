@@ -20,7 +20,15 @@
 #include "net/MessageHandler.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/PlayController.h"
+#include "world/combat/SkillMgr.h"
 #include "world/scene/MapManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/entity/controller/Components.h"
+#include "uikit/UIGrid.h"
+#include "features/instance/LevelData.h"
+#include "core/data/GameDataManager.h"
+#include "world/player/DropItemManager.h"
 #include "world/scene/ui/Pad_Map.h"
 #include "world/scene/ui/mapPanel.h"
 #include <algorithm>
@@ -149,20 +157,37 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         return;
     }
     engine::LogInfo("Server Msg, Entry Map Msg , MapID Is" + where);
+    if (PlayController* player = PlayController::Instance()) player->RemovePlotBuff();
     MapManager::SetCurrentServerMapId(info.MapID);
     // No instance table is loaded yet to tell a wedding instance; outside one the flag is clear.
     if (copy) {
         copy->CurrentInstanceID = info.InstanceID;
         if (info.InstanceID <= 0) copy->InMarryInstance = false;
     }
+    SendUiMsg<bool>(39211, true);  // SetMapHideShow
+    if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoveAllItem();
+    // The open world (1) and the sign-up map (25) are the only places outside a level.
+    const bool inLevel = info.BattleType != kBattleBigMap && info.BattleType != 25;
+    if (GameDataManager::levelData) GameDataManager::levelData->InLevel = inLevel;
+    if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->TipSpriteGrid)
+        tips->TipSpriteGrid->gameObject()->SetActive(!inLevel);
+    SendUiMsg<bool>(39194, !inLevel);  // AppExpand
     if (ExitBattleHandler(info.BattleType, fromEnterMapHandler)) return;
     RoleInfo* role = PlayerManager::characterInfo;
     if (role) {
         role->pos = engine::Vector3(static_cast<float>(info.PosX) / 25.0f, 0.0f, static_cast<float>(info.PosY) / 25.0f);
         if (info.MapID == 1 && role->exp < 1 && role->level < 2) SpreadNewRole(role->pos);
         role->PlayerBattleType = info.BattleType;
+        // The player's own look is refreshed for the new map.
+        if (PlayerManager* pm = PlayerManager::Instance())
+            if (BaseController* const* bc = pm->Recipients.Find(role->fighterId); bc && *bc && (*bc)->components &&
+                                                                               (*bc)->components->equipModelMgr)
+                (*bc)->components->equipModelMgr->RefreshEquips();
     }
-    SendUiMsg<bool>(39211, true);  // SetMapHideShow
+    {
+        CorvEventFrame::MsgBase shapeChange(39112);  // UpdateShapeChangeBtnShow
+        CorvEventFrame::UIBase::SendMsg(shapeChange);
+    }
     MapManager* maps = MapManager::Instance();
     if (maps) {
         maps->processMapChange(info.MapID);
@@ -214,6 +239,12 @@ void SChangePKStateHandler::action() {
     }
     role->pk_state = static_cast<uint32_t>(mode);
     if (PlayerManagerHooks::UpdateAlliance) PlayerManagerHooks::UpdateAlliance();
+    // Who may be attacked changed: the main player and its partner drop their targets.
+    if (PlayController* me = PlayController::Instance()) {
+        if (SkillMgr* skills = SkillMgr::Of(me)) skills->set_skillmgrtarget(nullptr);
+        BaseController* partner = me->components ? me->components->partner : nullptr;
+        if (SkillMgr* theirs = SkillMgr::Of(partner)) theirs->set_skillmgrtarget(nullptr);
+    }
     SendUiMsg<int32_t>(kSetModeState, mode);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(common::GameTexts::Language("textmsg", "text5"), PopTipMsgType::SYSMSG_TYPE_RB1,

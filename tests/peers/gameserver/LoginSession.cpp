@@ -2,6 +2,7 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/login.pb.h"
+#include "protocol/proto/player.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/role_records.pb.h"
 #include "protocol/proto/scene.pb.h"
@@ -11,6 +12,7 @@ namespace peers {
 namespace {
 
 constexpr int32_t kUserLogin = 1031, kUserLoginReply = 1032;
+constexpr int32_t kSelectGender = 1003, kSelectGenderReply = 1004;
 constexpr int32_t kReconnection = 1033, kReconnectionReply = 1034;
 constexpr int32_t kUserRequestData = 1038, kUserRequestDataReply = 1039;
 constexpr int32_t kReqEnterMap = 2001, kEnterMap = 2012;
@@ -31,6 +33,28 @@ void LoginSession::Install(GameServerStandIn& server, ServerClock clock) {
     server.OnFrame(kReqEnterMap, [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendEnterMap(s); });
     server.OnFrame(kReconnection,
                    [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendReconnectionReply(s); });
+    server.OnFrame(kSelectGender, [](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_SELECT_GENDER ask;
+        if (!ask.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+        SendCreatedRole(s, ask.name(), ask.career(), ask.gender());
+    });
+}
+
+void LoginSession::SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender) {
+    Com::Message::S_SELECT_GENDER reply;
+    if (name == kRoleName) {
+        reply.set_rlt(1);
+        server.SendMessage(kSelectGenderReply, reply);
+        return;
+    }
+    reply.set_rlt(0);
+    auto* role = reply.mutable_rolemsg();
+    role->set_playerid(kPlayerId);
+    role->set_name(name);
+    role->set_level(1);
+    role->set_career(career);
+    role->set_gender(gender);
+    server.SendMessage(kSelectGenderReply, reply);
 }
 
 void LoginSession::SendRoleList(GameServerStandIn& server) {
@@ -72,6 +96,7 @@ void LoginSession::SendEnterMap(GameServerStandIn& server) {
     enter.set_mapid(kMapId);
     enter.set_posx(100);
     enter.set_posy(100);
+    enter.set_battletype(kBattleBigMap);
     server.SendMessage(kEnterMap, enter);
 }
 
