@@ -5,6 +5,7 @@
 // one reply its own way.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace peers {
 
@@ -26,6 +27,9 @@ public:
 
     // The login reply with one role, "英雄" at level 12.
     static void SendRoleList(GameServerStandIn& server);
+    // The answer to a role creation: the new role under kPlayerId with the asked name, career
+    // and sex at level 1; the name of the existing role is refused as taken (result 1).
+    static void SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender);
     static void SendHeartbeatReply(GameServerStandIn& server, int64_t serverTimeMs);
     static void SendLoginData(GameServerStandIn& server);
     static void SendEnterMap(GameServerStandIn& server);
