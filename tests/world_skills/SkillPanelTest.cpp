@@ -27,6 +27,20 @@
 #include "world/skills/ui/Pad_NewSkill.h"
 #include "world/skills/ui/SkillPages.h"
 #include "world/skills/ui/TalentSkillControl.h"
+#include "engine/object/Objects.h"
+#include "engine/template/Template.h"
+#include "uikit/UIButton.h"
+#include "features/shop/Pad_ShoppingMallData.h"
+#include "features/shop/ToolAttriTip.h"
+#include "features/shop/ToolBuyGold.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/widgets/UiSceneManagerBase.h"
+#include "world/skills/FlySkillInfo.h"
+#include "world/skills/ToolOpenNewSkill.h"
+#include "world/skills/UIToolOpenSkill.h"
+#include "world/skills/stage/SkillSceneManager.h"
 
 namespace {
 
@@ -36,9 +50,16 @@ protected:
         UiFixture::SetUp();
         const char* bin = std::getenv("CORV_BINARY_DIR");
         ASSERT_NE(bin, nullptr);
-        std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / "Pad_NewSkill.json",
-                                   packageDir() / "UIPrefabs" / "Pad_NewSkill.json",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* name : {"Pad_NewSkill", "UIToolOpenSkill", "UIToolSkilltip"})
+            std::filesystem::copy_file(std::filesystem::path(bin) / "package" / "UIPrefabs" / (std::string(name) + ".json"),
+                                       packageDir() / "UIPrefabs" / (std::string(name) + ".json"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        // The stage's scene loads when the test says so.
+        UiSceneManagerBase::LoadUIScene = [this](std::string name, std::function<void(const std::string&)> act) {
+            stageLoads.push_back(name);
+            stageLoaded = std::move(act);
+            return true;
+        };
         LoadConfigManager::ResetTables();
         scene_test::Store("generalContainer", T_base_general::Desc(),
                           {{{"KEY", "skilllearnlevel"}, {"VALUE", "10,20,30,40"}}});
@@ -62,6 +83,11 @@ protected:
         data->RecvSkillMsg(msg);
     }
     void TearDown() override {
+        UiSceneManagerBase::LoadUIScene = nullptr;
+        Pad_ShoppingMallData::FirstItemList.clear();
+        Pad_ShoppingMallData::SecondItemList.clear();
+        if (tipsGo) engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
+        UIToolTipManager::SetInstance(nullptr);
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         PadDataManager::DisposAll();
         PlayerManager::characterInfo = nullptr;
@@ -89,7 +115,34 @@ protected:
         return pad.transform()->Find("SkillObj/Right/Groups/group_" + std::to_string(group) + "/Children");
     }
 
+    // The tips layer from its template (quick-buy, buy-gold and new-skill windows).
+    void Tips() {
+        const char* src = std::getenv("CORV_SOURCE_DIR");
+        auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/ui/tips/ui/ToolTipsManager.json");
+        ASSERT_TRUE(t);
+        tipsGo = t->Instantiate();
+        tipsGo->SetName("ToolTipsManager");
+        tipsGo->SetActive(true);
+        rt.Frames(1);
+        ASSERT_TRUE(UIToolTipManager::Instance());
+    }
+    // Pooled items, given back with the list.
+    static SkillCostItems Items(std::vector<std::pair<int32_t, int32_t>> idNum) {
+        std::vector<BagItem*> out;
+        for (auto [id, num] : idNum) {
+            BagItem* b = BagItem::Create(BagItemType::Generic, id);
+            b->Num = num;
+            out.push_back(b);
+        }
+        SkillCostItems items;
+        items = std::move(out);
+        return items;
+    }
+
     GameConst consts;
+    std::vector<std::string> stageLoads;
+    std::function<void(const std::string&)> stageLoaded;
+    engine::Ref<engine::GameObject> tipsGo;
     std::vector<std::string> sent;
     std::vector<Com::Message::C_PUT_ON_SKILL_POS> putOns;
     RoleInfo role;
@@ -115,6 +168,194 @@ TEST_F(SkillPanel, EveryBoundPathOfTheTemplateIsThere) {
     const UpSkillControl& up = *pad->ShowSkillControl->UpSkill;
     EXPECT_TRUE(up.TitleLab && up.CurEffectLab && up.SklilEffectLab && up.CostGold && up.UpSkillLab && up.UpSkillBtn &&
                 up.AutoUpSkillBtn && up.MaxObj && up.CostObj);
+    EXPECT_TRUE(up.SpecialBtnObj && up.UpSkillTogBtn && up.FlySkillTogBtn && up._upSkillTogSp && up._upSkillTogBtnLab &&
+                up._upSkillTogRed && up._flySkillTogSp && up._flySkillTogBtnLab && up._flySkillTogRed);
+    EXPECT_TRUE(up.SelectSkillBox && up.CostGoldObj && up.CostGoldLab && up.AutoUpSkillBtnLab && up.MaxLab &&
+                up.CriEffect && up.FlyCriEffect && up.FlyCriEffectLab && up.FlyCriLevel && up.FlyAttLab &&
+                up.FlyNextAttLab && up.FlyNextAttArrow && up.XinFaAttr);
+    ASSERT_EQ(up.CostItems.size(), 3u);
+    ASSERT_EQ(up.CostItemNum.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(up.CostItems[i] && up.CostItemNum[i]);
+    ASSERT_EQ(up.xinLab.size(), up.xinAttr.size());
+    for (size_t i = 0; i < up.xinLab.size(); ++i) EXPECT_TRUE(up.xinLab[i] && up.xinAttr[i]);
+    ASSERT_TRUE(pad->SkSceneManager);
+    EXPECT_NE(dynamic_cast<SkillSceneManager*>(pad->SkSceneManager.get()), nullptr);
+    EXPECT_EQ(stageLoads, (std::vector<std::string>{"skillland"})) << "the stage opens with the panel";
+
+    auto openSkill = ui->LoadPrefeb<UIToolOpenSkill>("UIToolOpenSkill");
+    ASSERT_TRUE(openSkill);
+    EXPECT_TRUE(openSkill->uispriteIcon && openSkill->uilabelTitle && openSkill->twPos && openSkill->twScl &&
+                openSkill->allChld);
+    auto tip = ui->LoadPrefeb<UIToolSkilltip>("UIToolSkilltip");
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->uispriteIcon && tip->uilabelTitle && tip->uiexplain);
+    Tips();
+    auto* newSkill = dynamic_cast<ToolOpenNewSkill*>(UIToolTipManager::Instance()->ToolOpenNewSkill.get());
+    ASSERT_NE(newSkill, nullptr);
+    EXPECT_TRUE(newSkill->Title && newSkill->Des && newSkill->Icon && newSkill->tempTrans && newSkill->AnimPos &&
+                newSkill->AnimScale && newSkill->Star);
+}
+
+TEST_F(SkillPanel, UpgradeResultsShowOnceTheStageHasLoadedAndClosingUnloadsIt) {
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_FALSE(pad->isLoadSucceed);
+    ASSERT_TRUE(stageLoaded);
+    stageLoaded("skillland");
+    EXPECT_TRUE(pad->isLoadSucceed);
+    std::vector<std::string> unloads;
+    UiSceneManagerBase::UnloadUIScene = [&](const std::string& name) { unloads.push_back(name); };
+    pad->Close();
+    EXPECT_FALSE(pad->isLoadSucceed);
+    EXPECT_EQ(unloads, (std::vector<std::string>{"skillland"}));
+    UiSceneManagerBase::UnloadUIScene = nullptr;
+}
+
+TEST_F(SkillPanel, TappingAnEntryPlaysItOnTheStageOnceUntilAnotherIsShown) {
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    std::vector<int32_t> played;
+    GameCallBack<int32_t> onUse([&](int32_t id) { played.push_back(id); });
+    GameEvents::AddGameEvent(eGameEventTypes::UseSkill, onUse);
+    auto entries = Entries(*pad, 0);
+    ASSERT_TRUE(entries);
+    auto entry = [&](int i) { return entries->GetChild(i)->gameObject()->GetComponent<SkillDetail>(); };
+    entry(1)->OnClickSelect();
+    entry(1)->OnClickSelect();  // shown already, same level
+    entry(0)->OnClickSelect();
+    pad->PlayerSkill();  // the preview button plays the shown skill again
+    GameEvents::RemoveGameEvent(eGameEventTypes::UseSkill, onUse);
+    EXPECT_EQ(played, (std::vector<int32_t>{int32_t(entry(1)->_skill->Skinfo->SkId), 1001, 1001}));
+}
+
+TEST_F(SkillPanel, CostCellsLayOutByTheirNumber) {
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    UpSkillControl& up = *pad->ShowSkillControl->UpSkill;
+    struct Case {
+        size_t n;
+        std::vector<float> xs;
+    };
+    for (const Case& c : {Case{1, {0}}, Case{2, {-60, 60}}, Case{3, {-120, 0, 120}}}) {
+        std::vector<std::pair<int32_t, int32_t>> ids;
+        for (size_t i = 0; i < c.n; ++i) ids.emplace_back(int32_t(7001 + i), 1);
+        SkillCostItems items = Items(ids);
+        up.SetItemArray(true, items.get());
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(up.CostItems[i]->gameObject()->activeSelf(), i < c.n) << c.n << " costs, cell " << i;
+            if (i < c.n) EXPECT_FLOAT_EQ(up.CostItems[i]->transform()->localPosition().x, c.xs[i]) << c.n << " costs";
+        }
+    }
+    up.SetItemArray(true, nullptr);
+    for (const auto& cell : up.CostItems) EXPECT_FALSE(cell->gameObject()->activeSelf());
+}
+
+TEST_F(SkillPanel, ALackingMallItemOpensTheQuickBuyAndShortMoneyTheBuyGoldTool) {
+    Tips();
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    UpSkillControl& up = *pad->ShowSkillControl->UpSkill;
+    auto* quick = dynamic_cast<ToolAttriTip*>(UIToolTipManager::Instance()->toolAttrTip.get());
+    auto* gold = dynamic_cast<ToolBuyGold*>(UIToolTipManager::Instance()->ToolBuyGold.get());
+    ASSERT_TRUE(quick && gold);
+    auto record = std::make_shared<skillsInfo>(*data->GetSkill(1101));
+    auto shown = std::make_shared<AllSkillInfo>();
+    shown->Skinfo = record;
+    record->StudyLevel = 1;
+
+    // An item the player lacks and the mall sells: only the quick-buy tip, no request.
+    record->CostItem = Items({{7001, 5}});
+    record->CostMoney = 0;
+    Pad_ShoppingMallData::FirstItemList[7001] = {31, 0, 0};
+    up.SetSkillInfo(shown);
+    sent.clear();
+    up.SendUpSkillMsg();
+    EXPECT_TRUE(quick->shown);
+    EXPECT_EQ(quick->itemID, 7001);
+    EXPECT_FALSE(gold->shown);
+    EXPECT_TRUE(sent.empty());
+
+    // Money short for a career skill: the buy-gold tool opens and nothing is sent.
+    quick->shown = false;
+    record->CostItem.reset();
+    record->CostMoney = 5000;
+    role.gold = 10;
+    up.SendUpSkillMsg();
+    EXPECT_FALSE(quick->shown);
+    EXPECT_TRUE(gold->shown);
+    EXPECT_TRUE(sent.empty());
+
+    // A xinfa skill with its energy is sent even with money short (the tool still opens).
+    gold->Show(false);
+    record->NewType = 3;
+    record->SkillType = 2;
+    record->CostXinFa = 2;
+    role.XinFaEnergy = 5;
+    up.SendUpSkillMsg();
+    EXPECT_TRUE(gold->shown);
+    EXPECT_EQ(sent, (std::vector<std::string>{"C_BD_SKILL_UPGRADE"}));
+    sent.clear();
+    up.AutoUpSkillMsg();
+    EXPECT_TRUE(sent.empty()) << "the automatic upgrade never sends a xinfa skill";
+}
+
+TEST_F(SkillPanel, TheFlyPageOpensFromItsLevelAndNotForACriticalSkill) {
+    scene_test::Store("generalContainer", T_base_general::Desc(),
+                      {{{"KEY", "skilllearnlevel"}, {"VALUE", "10,20,30,40"}},
+                       {{"KEY", "feisheng_skilllearnlevel"}, {"VALUE", "40"}}});
+    consts.InitialGeneralGameConst();
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    UpSkillControl& up = *pad->ShowSkillControl->UpSkill;
+    auto shown = std::make_shared<AllSkillInfo>();
+    shown->Skinfo = std::make_shared<skillsInfo>(*data->GetSkill(1001));
+    shown->FlySkInfo = std::make_shared<FlySkillInfo>();
+    shown->FlySkInfo->BaseSkillId = 1001;
+    up.SetSkillInfo(shown);
+    EXPECT_FALSE(up.CanOpenFlyObj()) << "level 25 is below the fly level 40";
+    up.OnClickFlyTog();
+    EXPECT_EQ(up._OpenType, UpSkillControl::SkillPage::UPSKILL);
+    role.level = 40;
+    EXPECT_TRUE(up.CanOpenFlyObj());
+    up.OnClickFlyTog();
+    EXPECT_EQ(up._OpenType, UpSkillControl::SkillPage::FLY);
+    EXPECT_TRUE(up.FlyCriEffect->activeSelf());
+    EXPECT_FALSE(up.CriEffect->activeSelf());
+    EXPECT_FALSE(up.AutoUpSkillBtn->gameObject()->activeSelf());
+    EXPECT_EQ(up.UpSkillLab->text(), "Acitve") << "fly level 0";
+    EXPECT_EQ(up.FlyCriLevel->text(), "Level");  // the key text, with "%s" only in a real table
+    // A critical skill shown while the fly page is open brings the upgrade page back.
+    shown->Skinfo->NewType = 2;
+    up.SetSkillInfo(shown);
+    EXPECT_EQ(up._OpenType, UpSkillControl::SkillPage::UPSKILL);
+    up.OnClickFlyTog();
+    EXPECT_EQ(up._OpenType, UpSkillControl::SkillPage::UPSKILL) << "critical skills have no fly page";
+}
+
+TEST_F(SkillPanel, TheXinfaLayoutShowsTheAttributeTableAndTheEnergyCost) {
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(2);
+    pad->SetCurrentToggle(1);
+    ASSERT_EQ(pad->CurTogEnum(), Pad_NewSkill::NewSkillEnum::XIN_SKILL);
+    UpSkillControl& up = *pad->ShowSkillControl->UpSkill;
+    EXPECT_TRUE(up.XinFaAttr->activeSelf());
+    EXPECT_FALSE(up.SpecialBtnObj->activeSelf());
+    EXPECT_FALSE(up.CostGoldObj->activeSelf()) << "xinfa skills show no money cost";
+    common::OrderedMap<int32_t, float> attrs;
+    attrs.Set(1, 12.5f);
+    attrs.Set(3, 40.0f);
+    up.SetXinFaAttribute(&attrs);
+    EXPECT_EQ(up.xinAttr[0]->text(), "12.5");
+    EXPECT_EQ(up.xinAttr[1]->text(), "40");
+    role.XinFaEnergy = 3;
+    SkillCostItems items = Items({{UpSkillControl::kXinFaEnergyItem, 8}});
+    up.SetItemArray(true, items.get());
+    EXPECT_EQ(up.CostItemNum[0]->text(), "[E74444]3/8");
+    role.XinFaEnergy = 9;
+    up.RefreshXinFa();
+    EXPECT_EQ(up.CostItemNum[0]->text(), "[198F4E]9/8");
+    up.SetItemArray(true, nullptr);
 }
 
 TEST_F(SkillPanel, OpensOnTheSkillsTabAndClosingKeepsTheTabsBackLink) {

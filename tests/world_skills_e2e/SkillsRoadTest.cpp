@@ -46,7 +46,7 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     std::string out, err;
     ASSERT_EQ(RunClient("skills_road.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
     const auto screens = Screens(out);
-    ASSERT_GE(screens.size(), 5u) << out;
+    ASSERT_GE(screens.size(), 8u) << out;
 
     // The skill data and slot data were asked for and answered.
     const auto reqs = Requests();
@@ -62,6 +62,14 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     EXPECT_NE(screens[0].find("Pad_NewSkill"), std::string::npos) << screens[0];
     EXPECT_NE(screens[0].find("Lv.1"), std::string::npos) << screens[0];
 
+    // The show stage beside the panel: its scene, the player's model and the target's.
+    EXPECT_NE(screens[0].find("scene skillland"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("stage skillland ready self=model target=model last=0"), std::string::npos) << screens[0];
+    // The tapped skill plays there, its hit pending for the skill's damage delay.
+    EXPECT_NE(screens[1].find("last=1001"), std::string::npos) << screens[1];
+    // The fly page's button tells the level it opens at (the player is below it).
+    EXPECT_NE(screens[2].find("OpenLevelTip"), std::string::npos) << screens[2];
+
     // The upgrade tap sent C_ZD_SKILL_UPGRADE with the shown row and type 1; the reply shows
     // level 2, and the new row goes onto the old row's slot.
     std::vector<peers::SkillSession::Request> upgrades, putOns;
@@ -72,7 +80,7 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     ASSERT_EQ(upgrades.size(), 1u) << err;
     EXPECT_EQ(upgrades[0].a, peers::SkillSession::kSlot1Skill);
     EXPECT_EQ(upgrades[0].b, 1);
-    EXPECT_NE(screens[1].find("Lv.2"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[3].find("Lv.2"), std::string::npos) << screens[3];
     ASSERT_EQ(putOns.size(), 1u) << err;
     EXPECT_EQ(putOns[0].a, 1);     // slot 1
     EXPECT_EQ(putOns[0].b, 1);     // active skill
@@ -80,16 +88,22 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
 
     // The equip tab shows the pad slots as the server holds them: the skill on slot 1, slot 2
     // open and empty at level 12, slots 3 and 4 locked (levels 1, 10, 20, 30).
-    const std::string& equip = screens[2];
+    const std::string& equip = screens[4];
     const size_t carr = equip.find("EquipPage/");
     ASSERT_NE(carr, std::string::npos) << equip;
     const std::string page = equip.substr(carr);
     EXPECT_NE(page.find("label \"1001\""), std::string::npos) << page;
     EXPECT_NE(page.find("label \"normal\""), std::string::npos) << page;
 
+    // The combo tab's preview plays the first combo's steps on the stage.
+    EXPECT_NE(screens[5].find("combo_left="), std::string::npos) << screens[5];
+
     // The talent tab: the demo talent (two levels, none learned) selected on the first board.
-    EXPECT_NE(screens[3].find("Talent/"), std::string::npos) << screens[3];
-    EXPECT_NE(screens[3].find("Lvl :0/2"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[6].find("Talent/"), std::string::npos) << screens[6];
+    EXPECT_NE(screens[6].find("Lvl :0/2"), std::string::npos) << screens[6];
+
+    // Closing the panel unloads the stage.
+    EXPECT_EQ(screens[7].find("scene skillland"), std::string::npos) << screens[7];
 }
 
 }  // namespace

@@ -197,6 +197,32 @@ void MonsterController::Spawn(MonsterInfo& info) {
     }
 }
 
+void MonsterController::SpawnSpecial(const MonsterInfo& info) {
+    SkillModel = true;
+    auto own = std::make_shared<MonsterInfo>(info);
+    ownAttr = own;
+    InitBcInfo(*own);
+    InitComponents();
+    if (components) components->MonsterAI = std::make_unique<MonsterAI>(this, own->MonsterAiInfo);
+    if (components && components->attr) components->attr->SetKindAttr(components->attr->monsterInfo, own.get(), own.get(), true);
+    if (!characterGene) return;
+    engine::Ref<BaseController> self(this);
+    characterGene->CreateBaseModel(own->Style, false, CacheTrans,
+                                   [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+                                       auto* m = dynamic_cast<MonsterController*>(self.get());
+                                       if (!m) return;
+                                       if (!ok || !model) {
+                                           engine::LogWarningF("show model {}: its model did not load", m->FighterID);
+                                           return;
+                                       }
+                                       m->CoreModel = std::move(model);
+                                       m->IsInitial = true;
+                                       m->IsLeaveHide = false;
+                                       m->ModelReadyInit();
+                                       if (m->sg) m->sg->GoToState("idle", nullptr);
+                                   });
+}
+
 void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
     if (!ok) {
         engine::LogWarningF("monster {}: its model did not load", FighterID);

@@ -72,6 +72,9 @@ public:
     MonsterInfo* Moninfo() const;
 
     void Spawn(MonsterInfo& info);
+    // A show model (the skill stage's target): components, attributes and monster AI from a copy
+    // of the record, the base model of its Style under this object.
+    void SpawnSpecial(const MonsterInfo& info);
     void InitBcInfo(MonsterInfo& info);
     // The model has loaded (or failed: the monster then stays uninitialised and hidden).
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);

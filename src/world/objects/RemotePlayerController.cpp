@@ -5,7 +5,9 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/Health.h"
@@ -32,6 +34,36 @@ void RemotePlayerController::Spawn(const std::string& fighterId, int careerOf, i
     IsInitial = true;
     IsLeaveHide = false;
     LoadModel();
+}
+
+void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
+    SkillModel = true;
+    ObType = eObjectType::RemoteCharacter;
+    ownAttr = role.Clone();
+    FighterID = "skillmodel_" + ownAttr->fighterId;
+    career = ownAttr->CAREER;
+    sex = static_cast<int>(ownAttr->sex);
+    MainObject = gameObject();
+    CacheTrans = transform();
+    allianceType = AllianceType::Neutrality;
+    InitComponents();
+    if (components && components->attr) components->attr->mBaseAttrib = ownAttr.get();
+    IsInitial = true;
+    IsLeaveHide = false;
+    if (!characterGene) return;
+    engine::Ref<BaseController> self(this);
+    characterGene->CreatePlayerByJobAndSex(
+        career, sex, false, CacheTrans, [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+            auto* rp = dynamic_cast<RemotePlayerController*>(self.get());
+            if (!rp) return;
+            if (!ok || !model) {
+                engine::LogWarningF("show model {}: its model did not load", rp->FighterID);
+                return;
+            }
+            rp->CoreModel = std::move(model);
+            rp->ModelReadyInit();
+            if (rp->sg) rp->sg->GoToState("idle", nullptr);
+        });
 }
 
 void RemotePlayerController::LoadModel() {

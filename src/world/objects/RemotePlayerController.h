@@ -29,6 +29,9 @@ public:
     bool left = false;
 
     void Spawn(const std::string& fighterId, int career, int sex, int32_t posX, int32_t posY, int32_t direction);
+    // A show model (the skill stage's own player): components and attributes from a copy of the
+    // role, the base model of its career and sex under this object, outside the display limit.
+    void SpawnSpecial(const class BaseAttrInfo& role);
     void LoadModel();
     void UnLoadModel();
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);

@@ -3,6 +3,7 @@
 // current and next ambit rows found on first use.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "world/skills/SkillCostItems.h"
 
@@ -27,6 +28,9 @@ public:
     const T_base_skill_ambit* Next();
     bool IsMax() { return Next() == nullptr; }
     SkillCostItems GetCostItems();
+    // The next level's costs as the shared temporary list of pooled records (valid until the
+    // next fill of that list, which gives them back); none at the top.
+    const std::vector<class BaseItemInfo*>* GetTmpCostItems();
     int32_t GetAddAttType();
     int32_t GetAddAttValue();
     int32_t GetNextAddValue();

@@ -1,6 +1,7 @@
 #pragma once
 // Skill kinds, skill pad slots and the out-of-fight delay shared by the skill code.
 #include <array>
+#include <string_view>
 
 struct SkillConst {
     static constexpr int ZD_SKILL_TYPE = 1;
@@ -14,6 +15,22 @@ struct SkillConst {
     // Ordinary pad slots in search order, and the special (crit) slot.
     static constexpr std::array<int, 4> NORMAL_SKILL_POS = {1, 2, 3, 4};
     static constexpr int NORMAL_SKILL_CRI_POS = 5;
+    // The show stage: its scene and the general-config key of its target model.
+    static constexpr std::string_view SKILL_SCENE_NAME = "skillland";
+    static constexpr std::string_view SHOW_TARGET_MODEL_ID = "showskillmodelid";
+    // Colour of an unlit combo key (163/255 per channel).
+    static constexpr float COMB_GREY_CHANNEL = 163.0f / 255.0f;
+    static constexpr std::string_view COMB_ICON_NAME = "comdicon=";
+    static constexpr std::string_view NOSKILL_ICON_NAME = "normal";
+    // The upgrade page: page button sprites, title heights, cost cell steps, the money line.
+    static constexpr std::string_view NORMAL_TITLE_BTN_SP_NAME = "切换按钮-正常";
+    static constexpr std::string_view GREY_TITLE_BTN_SP_NAME = "切换按钮-灰化";
+    static constexpr float TITLE_UP_POS_Y = 252.7f;
+    static constexpr float TITLE_DOWN_POS_Y = 184.9f;
+    static constexpr int ITEM_HORIZONTAL_SIZE = 120;
+    static constexpr int ITEM_HORIZONTAL_SIZE2 = 60;
+    static constexpr int ITEM_VERTICAL_SIZE = 58;
+    static constexpr int COST_MONEY_UP_POS_Y = 70;
     // Seconds until the player counts as out of fight.
     static inline float OUT_FIGHT_ITME = 10.0f;
 };

@@ -135,6 +135,11 @@ SkillCostItems FlySkillInfo::GetCostItems() {
     return items;
 }
 
+const std::vector<BaseItemInfo*>* FlySkillInfo::GetTmpCostItems() {
+    if (IsMax()) return nullptr;
+    return UIUtility::GetTempBaseItemInfoList(Next()->COST_ITEM);
+}
+
 namespace {
 std::vector<std::string> AddParts(const T_base_skill_ambit* row) {
     return row ? ExtensionMethods::StringSplit(row->SKILL_AMBIT_ADD, ",") : std::vector<std::string>{};

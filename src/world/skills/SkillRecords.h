@@ -48,3 +48,14 @@ struct SkillRed {
     bool CanEqp = false;
     SkillTalentRed Talent;
 };
+
+// A skill book: a plain record no skill page reads or writes.
+struct skillbooks {
+    uint32_t bkid = 0;
+    uint32_t bk_lvl = 0;
+    bool islearn = false;
+    uint32_t carr_lvl = 0;
+    std::string mark;
+    std::string Name;
+    int32_t CampLv = 0;
+};

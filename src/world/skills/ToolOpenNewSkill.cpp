@@ -14,7 +14,15 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "ui/GUIManager.h"
+#include "config/tables/T_base_skill_release.h"
+#include "uikit/EventDelegate.h"
+#include "uikit/TweenPosition.h"
+#include "uikit/TweenScale.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
 #include "world/skills/CServicesSkill.h"
 #include "world/skills/NewSkillsData.h"
@@ -22,7 +30,10 @@
 #include "world/skills/skillsInfo.h"
 
 CORV_TYPE(ToolOpenNewSkill, engine::Behaviour, engine::Field("Title", &ToolOpenNewSkill::Title),
-          engine::Field("Des", &ToolOpenNewSkill::Des), engine::Field("Star", &ToolOpenNewSkill::Star));
+          engine::Field("Des", &ToolOpenNewSkill::Des), engine::Field("Icon", &ToolOpenNewSkill::Icon),
+          engine::Field("tempTrans", &ToolOpenNewSkill::tempTrans), engine::Field("AnimPos", &ToolOpenNewSkill::AnimPos),
+          engine::Field("AnimScale", &ToolOpenNewSkill::AnimScale), engine::Field("Star", &ToolOpenNewSkill::Star),
+          engine::Method("OnFlyFinished", &ToolOpenNewSkill::OnFlyFinished));
 
 namespace {
 
@@ -75,6 +86,14 @@ void ToolOpenNewSkill::PlayEffect(const std::string& skillIds, std::function<voi
     gameObject()->SetActive(true);
     const int32_t base = ZDConfig ? ZDConfig->BASE_SKILL_ID : FZConfig->BASE_SKILL_ID;
     if (Des) Des->SetText(common::GameTexts::Language("skillname", std::to_string(base)));
+    const auto* releases = LoadConfigManager::SkillReleaseContainer;
+    if (const T_base_skill_release* row = releases ? releases->GetSkillRelease(base) : nullptr; row && Icon) {
+        if (GUIManager* ui = GUIManager::Instance()) ui->LoadIconTexture(row->ICON, Icon, true, "AllIcon_Atlas2");
+        else Icon->SetSpriteName(row->ICON);
+    }
+    for (UITweener* tw : {static_cast<UITweener*>(AnimPos.get()), static_cast<UITweener*>(AnimScale.get())})
+        if (tw) tw->ResetToBeginning();
+    if (AnimScale) AnimScale->onFinished.clear();
     CorvEventFrame::MsgBase refresh(kSetSkillReleaseTime);
     CorvEventFrame::UIBase::SendMsg(refresh);
     engine::Ref<ToolOpenNewSkill> self(this);
@@ -83,23 +102,59 @@ void ToolOpenNewSkill::PlayEffect(const std::string& skillIds, std::function<voi
     }));
 }
 
+engine::Ref<engine::Transform> ToolOpenNewSkill::PadButton(int32_t slot) {
+    const std::string path = "skill" + std::to_string(slot) + "/btn_skill";
+    // The pad ("SkillPad") sits somewhere under the main screen's root.
+    std::vector<engine::Ref<engine::Transform>> todo;
+    for (const auto& root : engine::AllRootObjects())
+        if (root) todo.push_back(root->transform());
+    while (!todo.empty()) {
+        engine::Ref<engine::Transform> t = todo.back();
+        todo.pop_back();
+        if (!t) continue;
+        if (t->gameObject()->name() == "SkillPad") return t->Find(path);
+        for (int i = 0; i < t->childCount(); ++i) todo.push_back(t->GetChild(i));
+    }
+    return {};
+}
+
 void ToolOpenNewSkill::PlayAnimPos() {
+    CORV_HOTFIX_HOOK(void, "__ToolOpenNewSkill__PlayAnimPos_Void__Delegate", this);
     NewSkillsData* data = NewSkillsData::Instance();
+    int32_t target = SkillConst::NORMAL_SKILL_POS.front();
     if (FZConfig) {
-        _pos = SkillConst::NORMAL_SKILL_CRI_POS;
+        _pos = target = SkillConst::NORMAL_SKILL_CRI_POS;
     } else if (data) {
         for (int32_t pos : SkillConst::NORMAL_SKILL_POS)
             if (!data->EqpSkillDic.count(pos)) {
-                _pos = pos;
+                _pos = target = pos;
                 break;
             }
     }
-    // The icon's flight is drawn by the window's tweens; the put-on follows its end.
-    OnFlyFinished();
+    engine::Ref<engine::Transform> button = PadButton(target);
+    if (!button || !AnimPos || !tempTrans) {
+        OnFlyFinished();
+        return;
+    }
+    tempTrans->SetPosition(button->position());
+    const engine::Vector3 local = tempTrans->localPosition();
+    AnimPos->from = engine::Vector3(0, 0, 0);
+    AnimPos->to = engine::Vector3(local.x, local.y, 0);
+    AnimPos->SetOnFinished(EventDelegate(engine::Ref<engine::Behaviour>(this), "OnFlyFinished"));
+    for (UITweener* tw : {static_cast<UITweener*>(AnimPos.get()), static_cast<UITweener*>(AnimScale.get())})
+        if (tw) {
+            tw->SetEnabled(true);
+            tw->PlayForward();
+        }
 }
 
 void ToolOpenNewSkill::OnFlyFinished() {
     if (Star) Star->SetActive(false);
+    if (AnimPos) {
+        AnimPos->onFinished.clear();
+        AnimPos->SetEnabled(false);
+    }
+    if (AnimScale) AnimScale->SetEnabled(false);
     gameObject()->SetActive(false);
     if (done) done();
     CServicesSkill::SendPutOnSkillPos(_pos, _skillid, 1);

@@ -10,6 +10,9 @@
 #include "engine/object/Ref.h"
 
 class UILabel;
+class UISprite;
+class TweenPosition;
+class TweenScale;
 struct T_base_zd_skill;
 struct T_base_fz_skill;
 
@@ -18,6 +21,11 @@ public:
     static constexpr int kFlyDelayMs = 1800;
 
     engine::Ref<UILabel> Title, Des;
+    engine::Ref<UISprite> Icon;
+    // Moved onto the target button to read its place in the window's space.
+    engine::Ref<engine::Transform> tempTrans;
+    engine::Ref<TweenPosition> AnimPos;
+    engine::Ref<TweenScale> AnimScale;
     engine::Ref<engine::GameObject> Star;
     const T_base_zd_skill* ZDConfig = nullptr;
     const T_base_fz_skill* FZConfig = nullptr;
@@ -29,8 +37,11 @@ public:
     // ids: candidate skill ids joined by "_"; the first of the player's career is announced.
     void PlayEffect(const std::string& skillIds, std::function<void()> doneAct);
     bool GetConfig(const std::string& skillIds);
-    // The flight's end: the slot the skill goes to (the critical slot for an auxiliary skill,
-    // else the first empty career slot) and the put-on request.
+    // The flight to the skill's pad button (the critical slot's for an auxiliary skill, else the
+    // first empty career slot's); without the pad's button the flight ends at once.
     void PlayAnimPos();
+    // The flight's end: the window hides, done runs, the skill is put on its slot.
     void OnFlyFinished();
+    // The main screen pad's button of a slot, none while the pad is not there.
+    static engine::Ref<engine::Transform> PadButton(int32_t slot);
 };

@@ -14,6 +14,7 @@ class UIToggle;
 class RightSkillControl;
 class LeftSkillShowControl;
 class TalentSkillControl;
+class UiSceneManagerBase;
 struct AllSkillInfo;
 struct skillsInfo;
 
@@ -29,6 +30,9 @@ public:
     engine::Ref<LeftSkillShowControl> ShowSkillControl;
     engine::Ref<TalentSkillControl> TalentSkill;
     engine::Ref<engine::GameObject> SkillObj;
+    // The show stage ("skillland"), opened while the panel is enabled.
+    engine::Ref<UiSceneManagerBase> SkSceneManager;
+    bool isLoadSucceed = false;
     NewSkillEnum _curTogEnum = NewSkillEnum::NORMAL_SKILL;
     std::map<NewSkillEnum, engine::Ref<UIToggle>> _leftUiToggles;
     std::map<NewSkillEnum, engine::Ref<engine::GameObject>> _redObjs;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/GameEvents.h"
@@ -14,6 +15,7 @@
 #include "ui/PageBase.h"
 
 class UIButton;
+class UISprite;
 class UILabel;
 class UIGrid;
 class Pad_NewSkill;
@@ -39,9 +41,11 @@ public:
     void SetSkillBox(std::shared_ptr<CombInfo> comb, bool select);
     void ShowRed(const SkillBaseRed* red);
     void ShowSelect(bool show);
-    // The entry's click: the show area shows this skill.
+    // The entry's click: the show area shows this skill and the stage plays it.
     void OnClickSelect();
     void ShowSkill(bool play);
+    // True when the left side shows this entry's skill or combo already (same level and fly level).
+    bool IsShownOnLeft() const;
 };
 
 // A group title and its entries.
@@ -68,6 +72,7 @@ public:
     void HideUnShowSkill(SkillDetail& entry);
     engine::Ref<SkillDetail> GetUpSkillDetail(const AllSkillInfo* info);
     void CloseOtherSelect(int32_t baseId);
+    void CloseOtherCombSelect(int32_t combId);
     // Locked groups show the open level instead of expanding.
     void OnClickTitle();
     int32_t OpenLevel = 0;
@@ -87,31 +92,86 @@ public:
     void SetRed(int32_t redTab);
     void RefreshUpSkill(AllSkillInfo* info);
     void CloseOtherSelect(int32_t baseId);
+    void CloseOtherCombSelect(int32_t combId);
     void SetChildToggle(int32_t index);
     engine::Ref<SkillTog> TogAt(size_t i);
 };
 
-// The upgrade page: name, level, effect, cost and the upgrade button of the shown skill.
+// The upgrade page of the shown skill: the upgrade page (level, effect, item and money costs,
+// one-level and automatic upgrades), the fly page (fly level, attribute gain, its costs) and
+// the xinfa layout (attribute table, energy cost). Requirements are checked before a request;
+// a lacking mall item opens the quick-buy tip, short money the buy-gold tool.
 class UpSkillControl : public PageBase {
 public:
+    enum class SkillPage : int32_t { UPSKILL = 0, FLY = 1 };
+    // The item id that stands for xinfa energy in a cost list.
+    static constexpr int32_t kXinFaEnergyItem = 142112;
+    static constexpr size_t kCostCells = 3;
+
     engine::Ref<Pad_NewSkill> Father;
+    engine::Ref<engine::GameObject> SpecialBtnObj;
+    engine::Ref<UIButton> UpSkillTogBtn, FlySkillTogBtn;
+    engine::Ref<UISprite> _upSkillTogSp, _flySkillTogSp;
+    engine::Ref<UILabel> _upSkillTogBtnLab, _flySkillTogBtnLab;
+    engine::Ref<engine::GameObject> _upSkillTogRed, _flySkillTogRed;
     engine::Ref<UILabel> TitleLab;
-    engine::Ref<UILabel> CurEffectLab;
-    engine::Ref<UILabel> SklilEffectLab;
-    engine::Ref<UILabel> CostGold;
-    engine::Ref<UILabel> UpSkillLab;
-    engine::Ref<UIButton> UpSkillBtn;
-    engine::Ref<UIButton> AutoUpSkillBtn;
-    engine::Ref<engine::GameObject> MaxObj;
+    engine::Ref<class SkillBox> SelectSkillBox;
     engine::Ref<engine::GameObject> CostObj;
+    std::vector<engine::Ref<class GuiBagItem>> CostItems;
+    std::vector<engine::Ref<UILabel>> CostItemNum;
+    engine::Ref<engine::GameObject> CostGoldObj;
+    engine::Ref<UILabel> CostGold;     // caption
+    engine::Ref<UILabel> CostGoldLab;  // amount
+    engine::Ref<UIButton> UpSkillBtn;
+    engine::Ref<UILabel> UpSkillLab;
+    engine::Ref<UIButton> AutoUpSkillBtn;
+    engine::Ref<UILabel> AutoUpSkillBtnLab;
+    engine::Ref<engine::GameObject> MaxObj;
+    engine::Ref<UILabel> MaxLab;
+    engine::Ref<engine::GameObject> CriEffect;
+    engine::Ref<UILabel> CurEffectLab, SklilEffectLab;
+    engine::Ref<engine::GameObject> FlyCriEffect;
+    engine::Ref<UILabel> FlyCriEffectLab, FlyCriLevel, FlyAttLab, FlyNextAttLab;
+    engine::Ref<engine::GameObject> FlyNextAttArrow;
+    engine::Ref<engine::GameObject> XinFaAttr;
+    std::vector<engine::Ref<UILabel>> xinLab, xinAttr;
+    SkillPage _OpenType = SkillPage::UPSKILL;
     std::shared_ptr<AllSkillInfo> _selectSkill;
 
+    void InitGameObject() override;
+    void InitLanguage() override;
+    void InitUiEvents() override;
+    void Enable() override;
+    void Disable() override;
+
     void SetSkillInfo(std::shared_ptr<AllSkillInfo> skill);
+    bool IsCanShowSkill(int32_t& skillId) const;
     void OpenNormalSkill();
+    void OnClickUpTog();
+    void OnClickFlyTog();
+    void OpenNormalSkillFly();
+    void OpenXinSkill();
+    bool CanOpenFlyObj() const;
+    void OpenDiffEffect(SkillPage type);
+    void SetUpBtn(bool show);
+    void SetAutoBtn(bool show);
+    void SetTtileBtn(bool showUpSkill);
+    void SetTtitlePos(bool up);
+    void SetTogRed();
     void SetCostMoney(const skillsInfo& record);
+    void SetItemArray(bool horizontal, const std::vector<class BagItem*>* items);
+    void SetXinFaAttribute(const common::OrderedMap<int32_t, float>* attrs);
     void SendUpSkillMsg();
     void AutoUpSkillMsg();
+    void SendFlyUpSkillMsg();
     void RefreshGoldAndItem();
+    void RefreshXinFa();
+    void ResetTog();
+
+private:
+    std::string EnergyText(int32_t need) const;
+    // Item id and count each shown cell asks for (0 for none).
+    std::vector<std::pair<int32_t, int32_t>> cellCosts_;
 };
 
 // The show area on the left: the upgrade page, the equip hint, the combo text.
@@ -124,6 +184,10 @@ public:
     engine::Ref<UILabel> EquipLab;
     std::shared_ptr<AllSkillInfo> _curSkill;
     std::shared_ptr<CombInfo> _curComb;
+    // What the entries compare a tap against: the shown skill's id, level and fly level (0
+    // without a fly record), and the shown combo's id.
+    int32_t SkId = 0, SkLvl = 0, Flylvl = 0;
+    int32_t combId = 0;
 
     void SetSkillInfo(std::shared_ptr<AllSkillInfo> skill);
     void SetSkillInfo(std::shared_ptr<CombInfo> comb);
@@ -131,7 +195,9 @@ public:
     void RefreshEqpSkill();
     void SetRepleaseSkill(const skillsInfo* info);
     bool IsCanShowSkill(int32_t& skillId) const;
+    bool IsCanShowComb(CombInfo*& combo) const;
     void RefreshGoldAndItem();
+    void RefreshXinFa();
     void ResetShow();
 };
 
@@ -156,8 +222,6 @@ public:
     void SetAtkIcon();
     void SetRepleaseSkill(const skillsInfo* skill);
 };
-
-class UISprite;
 
 // The combo page: the shown combo's name, key sequence, words and open conditions, and the
 // key sprites A, D and S that light while the show stage plays the combo.

@@ -20,16 +20,19 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
+#include "ui/widgets/UiSceneManagerBase.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/skills/CServicesSkill.h"
 #include "world/skills/CombInfo.h"
+#include "world/skills/FlySkillInfo.h"
 #include "world/skills/NewSkillsData.h"
 #include "world/skills/SkillConst.h"
 #include "world/skills/SkillRecords.h"
 #include "world/skills/skillsInfo.h"
 #include "world/skills/ui/Pad_NewSkill.h"
 #include "world/skills/ui/SkillPages.h"
+#include "world/skills/ui/SkillUiHelpers.h"
 #include "world/skills/ui/TalentSkillControl.h"
 
 using engine::Field;
@@ -43,13 +46,6 @@ CORV_TYPE(SkillTog, engine::Behaviour, Field("TitleName", &SkillTog::TitleName),
           Method("OnClickTitle", &SkillTog::OnClickTitle));
 CORV_TYPE(RightSkillControl, PageBase, Field("TogPrefab", &RightSkillControl::TogPrefab),
           Field("Table", &RightSkillControl::Table));
-CORV_TYPE(UpSkillControl, PageBase, Field("TitleLab", &UpSkillControl::TitleLab),
-          Field("CurEffectLab", &UpSkillControl::CurEffectLab), Field("SklilEffectLab", &UpSkillControl::SklilEffectLab),
-          Field("CostGold", &UpSkillControl::CostGold), Field("UpSkillLab", &UpSkillControl::UpSkillLab),
-          Field("UpSkillBtn", &UpSkillControl::UpSkillBtn), Field("AutoUpSkillBtn", &UpSkillControl::AutoUpSkillBtn),
-          Field("MaxObj", &UpSkillControl::MaxObj), Field("CostObj", &UpSkillControl::CostObj),
-          Method("SendUpSkillMsg", &UpSkillControl::SendUpSkillMsg),
-          Method("AutoUpSkillMsg", &UpSkillControl::AutoUpSkillMsg));
 CORV_TYPE(LeftSkillShowControl, PageBase, Field("UpSkill", &LeftSkillShowControl::UpSkill),
           Field("EquipSkill", &LeftSkillShowControl::EquipSkill), Field("CombSkill", &LeftSkillShowControl::CombSkill),
           Field("EquipLab", &LeftSkillShowControl::EquipLab));
@@ -64,7 +60,8 @@ CORV_TYPE(Pad_NewSkill, PadBase, Field("CloseButton", &Pad_NewSkill::CloseButton
           Field("PlaySkillPreview", &Pad_NewSkill::PlaySkillPreview),
           Field("SkillTogControl", &Pad_NewSkill::SkillTogControl),
           Field("ShowSkillControl", &Pad_NewSkill::ShowSkillControl), Field("TalentSkill", &Pad_NewSkill::TalentSkill),
-          Field("SkillObj", &Pad_NewSkill::SkillObj), Method("Close", &Pad_NewSkill::Close),
+          Field("SkillObj", &Pad_NewSkill::SkillObj), Field("SkSceneManager", &Pad_NewSkill::SkSceneManager),
+          Method("Close", &Pad_NewSkill::Close),
           Method("LeftTogValueChange", &Pad_NewSkill::LeftTogValueChange),
           Method("PlayerSkill", &Pad_NewSkill::PlayerSkill));
 
@@ -87,45 +84,15 @@ constexpr TabRow kTabs[] = {{Tab::NORMAL_SKILL, "NormalTog", "Skill"},
                             {Tab::COMB_SKILL, "CombTog", "CombSkill"},
                             {Tab::TALENT_SKILL, "TalentTog", "Talent"}};
 
-// A "Skillpanel" text, or the key itself while the language table has none.
-std::string Text(std::string_view key) {
-    std::string t = common::GameTexts::Language("Skillpanel", key);
-    if (t.empty() || t.find("no group,key") != std::string::npos) return std::string(key);
-    return t;
-}
-
-std::string Replace1(std::string text, const std::string& value) {
-    if (size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, value);
-    return text;
-}
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-void ClickSound() {
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
-}
-
-void PopTip(const std::string& text) {
-    if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
-}
-
-const RoleInfo* Role() { return PlayerManager::characterInfo; }
-
-// The skill's name, or its base id while the language table has none.
-std::string SkillName(const skillsInfo& s) {
-    std::string name = s.GetSkillName();
-    if (name.empty() || name.find("no group,key") != std::string::npos) return std::to_string(s.BaseSkillId);
-    return name;
-}
-
-std::string LevelLine(uint32_t level) { return Replace1(Text("Level"), std::to_string(level)); }
+using skillui::ClickSound;
+using skillui::LevelLine;
+using skillui::PopTip;
+using skillui::Replace1;
+using skillui::Role;
+using skillui::SetActive;
+using skillui::SetText;
+using skillui::SkillName;
+using skillui::Text;
 
 bool LevelGate() {
     const GameConst* gc = GameManager::GameConst;
@@ -218,11 +185,21 @@ void Pad_NewSkill::OnEnable() {
     std::vector<uint16_t> ids;
     for (uint16_t id = PadNewSkillEvents::Initial; id <= PadNewSkillEvents::RemoveAllSkill; ++id) ids.push_back(id);
     RegistMsgId(ids);
+    // Without a scene loader (a panel opened outside the world) the panel goes without its stage.
+    if (SkSceneManager && !UiSceneManagerBase::LoadUIScene) engine::LogDebug("skill stage not opened: no scene loader");
+    else if (SkSceneManager) {
+        engine::Ref<Pad_NewSkill> self(this);
+        SkSceneManager->OpenScene(std::string(SkillConst::SKILL_SCENE_NAME), true, [self] {
+            if (self) self->isLoadSucceed = true;
+        });
+    }
 }
 
 void Pad_NewSkill::OnDisable() {
     PadBase::OnDisable();
     SetBackUrl();
+    isLoadSucceed = false;
+    if (SkSceneManager) SkSceneManager->Disable();
     ResetTog();
 }
 
@@ -251,7 +228,7 @@ void Pad_NewSkill::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             }
             break;
         case PadNewSkillEvents::RefreshXinSkillPoint:
-            if (ShowSkillControl) ShowSkillControl->RefreshGoldAndItem();
+            if (ShowSkillControl) ShowSkillControl->RefreshXinFa();
             break;
         case PadNewSkillEvents::RefreshTalentSkill:
             if (auto* m = dynamic_cast<MsgOneParam<const skillsInfo*>*>(&msg)) {
@@ -346,8 +323,11 @@ void Pad_NewSkill::LeftTogValueChange() {
 void Pad_NewSkill::PlayerSkill() {
     CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__PlayerSkill_Void__Delegate", this);
     int32_t skillId = 0;
+    CombInfo* combo = nullptr;
     if (_curTogEnum == Tab::NORMAL_SKILL && ShowSkillControl && ShowSkillControl->IsCanShowSkill(skillId))
-        engine::LogInfoF("skill preview {}", skillId);
+        GameEvents::TriggerEvent<int32_t>(eGameEventTypes::UseSkill, skillId);
+    else if (_curTogEnum == Tab::COMB_SKILL && ShowSkillControl && ShowSkillControl->IsCanShowComb(combo))
+        GameEvents::TriggerEvent<CombInfo*>(eGameEventTypes::UseCombSkill, combo);
     ClickSound();
 }
 
@@ -374,7 +354,8 @@ void Pad_NewSkill::RefreshCurPadGoldAndItem() {
 
 void Pad_NewSkill::UpSkillRes(AllSkillInfo* info) {
     CORV_HOTFIX_HOOK(void, "__Pad_NewSkill__UpSkillRes_AllSkillInfo_Void__Delegate", this, info);
-    if (!info || !info->Skinfo) return;
+    // Results that come before the stage has loaded are not shown.
+    if (!isLoadSucceed || !info || !info->Skinfo) return;
     CheckThisRedPoint();
     if (SkillTogControl) SkillTogControl->RefreshUpSkill(info);
     if (ShowSkillControl && ShowSkillControl->_curSkill.get() == info) ShowSkillControl->SetSkillInfo(ShowSkillControl->_curSkill);
@@ -480,6 +461,11 @@ void RightSkillControl::RefreshUpSkill(AllSkillInfo* info) {
 void RightSkillControl::CloseOtherSelect(int32_t baseId) {
     for (auto& tog : _togs)
         if (tog) tog->CloseOtherSelect(baseId);
+}
+
+void RightSkillControl::CloseOtherCombSelect(int32_t combId) {
+    for (auto& tog : _togs)
+        if (tog) tog->CloseOtherCombSelect(combId);
 }
 
 void RightSkillControl::SetChildToggle(int32_t index) {
@@ -607,6 +593,14 @@ void SkillTog::CloseOtherSelect(int32_t baseId) {
             entry->ShowSelect(entry->SkillBaseId == baseId);
 }
 
+void SkillTog::CloseOtherCombSelect(int32_t combId) {
+    if (!ChildList) return;
+    const int n = ChildList->transform()->childCount();
+    for (int i = 0; i < n; ++i)
+        if (auto entry = GetOldSkillTog(i); entry && entry->gameObject()->activeSelf())
+            entry->ShowSelect(entry->CombId == combId);
+}
+
 // ---- an entry ----
 
 void SkillDetail::SetSkillBox(std::shared_ptr<AllSkillInfo> skill, bool select) {
@@ -635,18 +629,38 @@ void SkillDetail::ShowRed(const SkillBaseRed* red) { SetActive(Red, red && !Leve
 void SkillDetail::ShowSelect(bool show) { SetActive(SelectSp, show); }
 
 void SkillDetail::OnClickSelect() {
-    ShowSkill(false);
+    ShowSkill(true);
     ClickSound();
 }
 
-void SkillDetail::ShowSkill(bool) {
+namespace {
+int32_t FlyLevelOf(const AllSkillInfo& s) { return s.FlySkInfo ? s.FlySkInfo->Level : 0; }
+}  // namespace
+
+bool SkillDetail::IsShownOnLeft() const {
+    Pad_NewSkill* pad = Pad_NewSkill::Instance();
+    const LeftSkillShowControl* left = pad ? pad->ShowSkillControl.get() : nullptr;
+    if (!left) return false;
+    if (_skill && _skill->Skinfo) {
+        const skillsInfo& s = *_skill->Skinfo;
+        return left->SkId == static_cast<int32_t>(s.SkId) && left->SkLvl == static_cast<int32_t>(s.SkLvl) &&
+               (!_skill->FlySkInfo || FlyLevelOf(*_skill) == left->Flylvl);
+    }
+    return _comb && left->combId == _comb->Id;
+}
+
+void SkillDetail::ShowSkill(bool play) {
     Pad_NewSkill* pad = Pad_NewSkill::Instance();
     if (!pad || !pad->ShowSkillControl) return;
-    if (_skill) {
+    if (pad->CurTogEnum() == Pad_NewSkill::NewSkillEnum::EQUIP_SKILL || IsShownOnLeft()) return;
+    if (_skill && _skill->Skinfo) {
         pad->ShowSkillControl->SetSkillInfo(_skill);
         if (pad->SkillTogControl) pad->SkillTogControl->CloseOtherSelect(SkillBaseId);
+        if (play) GameEvents::TriggerEvent<int32_t>(eGameEventTypes::UseSkill, static_cast<int32_t>(_skill->Skinfo->SkId));
     } else if (_comb) {
         pad->ShowSkillControl->SetSkillInfo(_comb);
+        if (pad->SkillTogControl) pad->SkillTogControl->CloseOtherCombSelect(CombId);
+        if (play) GameEvents::TriggerEvent<CombInfo*>(eGameEventTypes::UseCombSkill, _comb.get());
     }
 }
 
@@ -656,6 +670,11 @@ void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
     CORV_HOTFIX_HOOK(void, "__LeftSkillShowControl__SetSkillInfo_AllSkillInfo_Void__Delegate", this, skill.get());
     _curSkill = std::move(skill);
     _curComb.reset();
+    if (_curSkill && _curSkill->Skinfo) {
+        SkId = static_cast<int32_t>(_curSkill->Skinfo->SkId);
+        SkLvl = static_cast<int32_t>(_curSkill->Skinfo->SkLvl);
+        Flylvl = FlyLevelOf(*_curSkill);
+    }
     SetText(EquipLab, "");
     if (EquipSkill) EquipSkill->ShowPage(false);
     if (CombSkill) CombSkill->ShowPage(false);
@@ -666,7 +685,10 @@ void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
 }
 
 void LeftSkillShowControl::SetSkillInfo(std::shared_ptr<CombInfo> comb) {
-    _curComb = std::move(comb);
+    if (comb) {
+        _curComb = std::move(comb);
+        combId = _curComb->Id;
+    }
     _curSkill.reset();
     if (UpSkill) UpSkill->gameObject()->SetActive(false);
     if (EquipSkill) EquipSkill->ShowPage(false);
@@ -696,134 +718,24 @@ bool LeftSkillShowControl::IsCanShowSkill(int32_t& skillId) const {
     return skillId > 0 && _curSkill->Skinfo->SkillType != SkillConst::BD_SKILL_TYPE;
 }
 
+bool LeftSkillShowControl::IsCanShowComb(CombInfo*& combo) const {
+    combo = _curComb.get();
+    return combo != nullptr;
+}
+
 void LeftSkillShowControl::RefreshGoldAndItem() {
     if (UpSkill) UpSkill->RefreshGoldAndItem();
 }
 
+void LeftSkillShowControl::RefreshXinFa() {
+    if (UpSkill && UpSkill->gameObject()->activeSelf()) UpSkill->RefreshXinFa();
+}
+
 void LeftSkillShowControl::ResetShow() {
+    if (UpSkill) UpSkill->ResetTog();
     _curSkill.reset();
     _curComb.reset();
-}
-
-// ---- the upgrade page ----
-
-void UpSkillControl::SetSkillInfo(std::shared_ptr<AllSkillInfo> skill) {
-    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SetSkillInfo_AllSkillInfo_Void__Delegate", this, skill.get());
-    _selectSkill = std::move(skill);
-    if (AutoUpSkillBtn)
-        AutoUpSkillBtn->gameObject()->SetActive(Father && Father->CurTogEnum() == Pad_NewSkill::NewSkillEnum::NORMAL_SKILL);
-    OpenNormalSkill();
-}
-
-void UpSkillControl::OpenNormalSkill() {
-    const skillsInfo* s = _selectSkill ? _selectSkill->Skinfo.get() : nullptr;
-    if (!s) return;
-    SetText(TitleLab, SkillName(*s));
-    NewSkillsData* data = NewSkillsData::Instance();
-    std::string tailEffect;
-    const int32_t tail = data ? data->GetTailAddSkillLevel(*s, tailEffect) : 0;
-    if (s->SkLvl != 0) {
-        std::string line = Text("CurEffect") + ": " + LevelLine(s->SkLvl);
-        if (tail > 0) {
-            std::string add = Text("TailAddLvl");
-            if (size_t at = add.find("{0}"); at != std::string::npos) add.replace(at, 3, std::to_string(tail));
-            line += add;
-        }
-        SetText(CurEffectLab, line);
-        SetText(UpSkillLab, Text("UpSkill"));
-    } else {
-        SetText(CurEffectLab, Text("NextEffect") + ": " + LevelLine(1));
-        SetText(UpSkillLab, Text("Acitve"));
-    }
-    if (UpSkillBtn)
-        EventDelegate::Set(UpSkillBtn->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "SendUpSkillMsg"));
-    SetText(SklilEffectLab, tail > 0 ? tailEffect : s->DamageEffect);
-    SetActive(MaxObj, s->IsMax);
-    SetActive(CostObj, !s->IsMax);
-    if (!s->IsMax) SetCostMoney(*s);
-}
-
-void UpSkillControl::SetCostMoney(const skillsInfo& record) {
-    const RoleInfo* role = Role();
-    // 64-bit gold: a cost under the balance is never shown red.
-    const int64_t gold = role ? role->gold : 0;
-    SetText(CostGold, UIUtility::GetColor(gold < static_cast<int64_t>(record.CostMoney) ? 0 : 1, 1) +
-                          std::to_string(record.CostMoney) + "[-]");
-}
-
-namespace {
-
-// The first failing requirement's message ("" when every check passes); money and energy
-// are reported apart.
-struct UpCheck {
-    std::string message;
-    bool basicOk = true, moneyOk = true, energyOk = true;
-};
-
-UpCheck CheckUp(const skillsInfo& s, bool autoUp) {
-    UpCheck c;
-    const RoleInfo* role = Role();
-    const int64_t level = role ? role->level : 0;
-    if (s.StudyLevel >= 0 && level < s.StudyLevel) c.message = Text("LevelCant"), c.basicOk = false;
-    if ((role ? role->ZzLevel : 0) < s.ZzLevel) c.message = Text("ZzLevelCant"), c.basicOk = false;
-    if (s.ZzCareer != 0 && s.ZzCareer != (role ? role->ZzCAREER : 0)) c.message = Text("ZzCarrerCant"), c.basicOk = false;
-    int32_t lacking = 0;
-    if (!s.CostItem.empty() && !UIUtility::HasEngouchItem(s.CostItem.get(), &lacking)) {
-        c.basicOk = false;
-        if (autoUp) {
-            c.message = Text("ItemCant");
-        } else {
-            std::string t = common::GameTexts::Language("ItemNotEnough", "base");
-            if (size_t at = t.find("{0}"); at != std::string::npos) t.replace(at, 3, UIUtility::GetItemNameByItemId(lacking));
-            c.message = t;
-        }
-    }
-    if ((role ? role->gold : 0) < static_cast<int64_t>(s.CostMoney)) c.message = Text("MoneyCant"), c.moneyOk = false;
-    if ((role ? role->XinFaEnergy : 0) < s.CostXinFa) c.message = Text("XinFaCant"), c.energyOk = false;
-    return c;
-}
-
-void LevelUpSound() {
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("levelup");
-}
-
-}  // namespace
-
-void UpSkillControl::SendUpSkillMsg() {
-    CORV_HOTFIX_HOOK(void, "__UpSkillControl__SendUpSkillMsg_Void__Delegate", this);
-    const skillsInfo* s = _selectSkill ? _selectSkill->Skinfo.get() : nullptr;
-    if (s) {
-        const UpCheck c = CheckUp(*s, false);
-        const bool xin = s->NewType == SkillConst::NEW_TYPE_XIN;
-        if (c.basicOk && (xin ? c.energyOk : c.moneyOk))
-            NewSkillsData::SendUpLevelMsg(s);
-        else
-            PopTip(c.message);
-    }
-    LevelUpSound();
-}
-
-void UpSkillControl::AutoUpSkillMsg() {
-    CORV_HOTFIX_HOOK(void, "__UpSkillControl__AutoUpSkillMsg_Void__Delegate", this);
-    const skillsInfo* s = _selectSkill ? _selectSkill->Skinfo.get() : nullptr;
-    if (s) {
-        const UpCheck c = CheckUp(*s, true);
-        if (s->NewType == SkillConst::NEW_TYPE_XIN) {
-            if (!(c.basicOk && c.energyOk)) PopTip(c.message);
-        } else if (!c.basicOk || !c.moneyOk) {
-            PopTip(c.message);
-        } else if (s->SkillType == SkillConst::ZD_SKILL_TYPE) {
-            CServicesSkill::SendZdSkillUpgrade(static_cast<int32_t>(s->SendSkillId), 2);
-        } else if (s->SkillType == SkillConst::FZ_SKILL_TYPE) {
-            CServicesSkill::SendFzSkillUpgrade(static_cast<int32_t>(s->SendSkillId), 2);
-        }
-    }
-    LevelUpSound();
-}
-
-void UpSkillControl::RefreshGoldAndItem() {
-    const skillsInfo* s = _selectSkill ? _selectSkill->Skinfo.get() : nullptr;
-    if (s && CostObj && CostObj->activeInHierarchy()) SetCostMoney(*s);
+    SkId = SkLvl = Flylvl = combId = 0;
 }
 
 // ---- the equip page ----
@@ -963,7 +875,7 @@ void EquipSkillControl::SetRepleaseSkill(const skillsInfo* skill) {
 
 namespace {
 
-const engine::Color kCombGrey{0.5f, 0.5f, 0.5f, 1.0f};
+const engine::Color kCombGrey{SkillConst::COMB_GREY_CHANNEL, SkillConst::COMB_GREY_CHANNEL, SkillConst::COMB_GREY_CHANNEL, 1.0f};
 
 }  // namespace
 

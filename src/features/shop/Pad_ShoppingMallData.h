@@ -1,0 +1,22 @@
+#pragma once
+// The shopping mall's data. Partial: the mall feature fills its two item lists from the
+// server's shop records; other features ask which mall entry sells an item.
+#include <cstdint>
+#include <map>
+
+class Pad_ShoppingMallData {
+public:
+    // One mall entry of an item: its shop id, purchase limit (0: none) and purchases made.
+    struct Entry {
+        int32_t ShopID = 0;
+        int32_t LimitNum = 0;
+        int32_t BuyNum = 0;
+    };
+    // By item id: the mall's first and second item lists.
+    static inline std::map<int32_t, Entry> FirstItemList;
+    static inline std::map<int32_t, Entry> SecondItemList;
+
+    // The entry of the second list, or the first list's when the second's limit is reached
+    // (or only the first has the item); 0 when the mall does not sell the item.
+    static int32_t GetShopIDByItemID(int32_t itemId);
+};
