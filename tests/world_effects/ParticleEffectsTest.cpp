@@ -11,7 +11,7 @@
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityManager.h"
-#include "world/entity/ParticleEntityManager.h"
+#include "world/effects/particles/ParticleEntityManager.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/game/StartupServices.h"
 #include "features/role/RoleInfo.h"
 #include "ui/UIToolTipManager.h"
+#include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatDump.h"
 #include "world/combat/SkillEffectManager.h"
@@ -36,8 +37,24 @@ void StartupServices::InstallCombat() {
                                engine::Vector2 target) {
         SkillMgr* skills = SkillMgr::Of(&pc);
         if (!skills) return ePlayerUseSkillResult::NotValid;
-        return combo.empty() ? skills->MajorPlayerUseSkill(skillId, isAI, target)
-                             : skills->MajorUseComboSkill(combo, isAI, target);
+        const ePlayerUseSkillResult r = combo.empty() ? skills->MajorPlayerUseSkill(skillId, isAI, target)
+                                                      : skills->MajorUseComboSkill(combo, isAI, target);
+        // The combo counter over the head: one more for each matched step, back to 0 when the
+        // combo ends (finished or failed).
+        if (HeadTextEffectManager* words = HeadTextEffectManager::Instance()) {
+            if (r == ePlayerUseSkillResult::ComboMatch || r == ePlayerUseSkillResult::ComboFinishMatch)
+                words->ShowCombo(1);
+            switch (r) {
+                case ePlayerUseSkillResult::ComboFinishMatch:
+                case ePlayerUseSkillResult::ComboXpNotEnough:
+                case ePlayerUseSkillResult::InComboCD:
+                case ePlayerUseSkillResult::ComboTimeOut:
+                case ePlayerUseSkillResult::ComboNoMatch:
+                case ePlayerUseSkillResult::ComboUnknown: words->ResetCombo(); break;
+                default: break;
+            }
+        }
+        return r;
     };
     SkillHandlerLinks::changeSkillCd = [](int32_t skillId, int64_t seconds) {
         if (SkillMgr* skills = SkillMgr::Of(BaseController::MainCharacter)) skills->ChangeSkillCD(skillId, seconds);

@@ -9,7 +9,11 @@
 #include "features/mainui/UIFollowTarget.h"
 #include "uikit/UICamera.h"
 #include "world/combat/DamageProcess.h"
+#include "platform/SystemSettingController.h"
+#include "world/combat/SkillEffectManager.h"
 #include "world/effects/ShaderEfectManagerN.h"
+#include "world/effects/bullets/SkillBulletHits.h"
+#include "world/effects/particles/ParticleEntityManager.h"
 #include "world/effects/TimeScaleController.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/effects/headwords/HeadTextHealthDisplays.h"
@@ -83,6 +87,28 @@ void InstallUIEffects() {
                                       shaders->QorxRoleShaderInstanceID, shaders->MainRoleOtherShaderInstanceID};
 }
 
+// The particle group's settings and the skill effects' bullets and poison arrays.
+void InstallParticleEffects() {
+    ParticleEntityManager::SettingsParticleLevel = [] {
+        const SystemSettingController* s = GameManager::settingController;
+        return s ? s->ShowParticleLevel() : 2;
+    };
+    ParticleEntityManager::SettingsMaxParticleNum = [] {
+        const SystemSettingController* s = GameManager::settingController;
+        return s ? s->MaxParticleShowNum() : ParticleEntityManager::MaxParticlePlayers;
+    };
+    ParticleEntityManager::ShowStateParticle = [] {
+        const SystemSettingController* s = GameManager::settingController;
+        return s ? s->ShowStateParticle() : true;
+    };
+    ParticleEntityManager::WireBullet = SkillBulletHits::WireBullet;
+    ParticleEntityManager::WirePoisonArray = SkillBulletHits::WirePoisonArray;
+    ParticleEntityManager::SkillTargetsPosition = [](const EffectDate& r) -> const std::vector<engine::Vector3>* {
+        const auto* d = dynamic_cast<const SkillEffectData*>(&r);
+        return d ? &d->TargetsPosition : nullptr;
+    };
+}
+
 }  // namespace
 
 void StartupServices::InstallEffects() {
@@ -108,6 +134,7 @@ void StartupServices::InstallEffects() {
     };
     InstallHeadWords();
     InstallUIEffects();
+    InstallParticleEffects();
     Audio::AudioManager::IsLoading = [] {
         Loading* loading = LoadingPad::loading();
         return loading && loading->IsLoading();

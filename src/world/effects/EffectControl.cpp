@@ -1,5 +1,9 @@
 #include "world/effects/EffectControl.h"
 
+#include <algorithm>
+
+#include "world/effects/MotionBehaviours.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/object/GameObject.h"
@@ -13,7 +17,7 @@ CORV_TYPE(EffectControl, engine::Behaviour, engine::Field("delayTime", &EffectCo
           engine::Field("Level_2objs", &EffectControl::Level_2objs),
           engine::Field("Level_3objs", &EffectControl::Level_3objs),
           engine::Field("DistortingObj", &EffectControl::DistortingObj),
-          engine::Field("HasBullets", &EffectControl::HasBullets),
+          engine::Field("HasBullets", &EffectControl::HasBullets), engine::Field("Bullets", &EffectControl::Bullets),
           engine::Field("AllAnimators", &EffectControl::AllAnimators),
           engine::Field("AllParticleSystems", &EffectControl::AllParticleSystems),
           engine::Field("AllTimeScaleControllerScript", &EffectControl::AllTimeScaleControllerScript),
@@ -55,4 +59,11 @@ bool EffectControl::CollectSpeedableObject() {
     AllParticleSystems = gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true);
     AllTimeScaleControllerScript = gameObject()->GetComponentsInChildren<SimulateTimeScaleControllBase>(false);
     return a != AllAnimators.size() || p != AllParticleSystems.size() || s != AllTimeScaleControllerScript.size();
+}
+
+void EffectControl::SetBulletTargetPos(const std::vector<engine::Vector3>* positions) {
+    if (!positions) return;
+    const size_t n = std::min(positions->size(), Bullets.size());
+    for (size_t i = 0; i < n; ++i)
+        if (Bullets[i]) Bullets[i]->TargetPosition = (*positions)[i];
 }

@@ -16,6 +16,7 @@ class GameObject;
 class ParticleSystem;
 class Transform;
 }  // namespace engine
+class BulletMove;
 class SimulateTimeScaleControllBase;
 
 class EffectControl : public engine::Behaviour {
@@ -30,6 +31,9 @@ public:
     // Refills the speed lists from the children; true when a count changed (an authoring aid).
     bool CollectSpeedableObject();
     // Switches the present entries whose active state differs.
+    // Gives the present movers of Bullets the target positions of the same index; extra
+    // positions and extra movers stay as they are.
+    void SetBulletTargetPos(const std::vector<engine::Vector3>* positions);
     static void ActiveObjects(const std::vector<engine::Ref<engine::GameObject>>& list, bool flag);
 
     // Seconds the effect lives once shown (its entity's lifetime).
@@ -38,6 +42,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Level_1Objs, Level_2objs, Level_3objs;
     engine::Ref<engine::GameObject> DistortingObj;
     bool HasBullets = false;
+    std::vector<engine::Ref<BulletMove>> Bullets;
     std::vector<engine::Ref<engine::Animator>> AllAnimators;
     std::vector<engine::Ref<engine::ParticleSystem>> AllParticleSystems;
     std::vector<engine::Ref<SimulateTimeScaleControllBase>> AllTimeScaleControllerScript;

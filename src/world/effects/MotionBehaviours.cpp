@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/effects/EffectSettings.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector2.h"
 #include "engine/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "world/effects/ProjectileBehaviours.h"
 
 CORV_TYPE(BulletMove, engine::Behaviour, engine::Field("MoveDelay", &BulletMove::MoveDelay),
           engine::Field("TargetPosition", &BulletMove::TargetPosition),
@@ -74,4 +82,94 @@ void RandomYAngle::OnEnable() {
 
 void SelfRotate::Update() {
     gameObject()->transform()->Rotate(Vector3(0, 0, 1), speed * engine::Time().deltaTime());
+}
+
+// ---- arcs, ground placement and tilt
+
+CORV_TYPE(Parabola, engine::Behaviour, engine::Field("totalTime", &Parabola::totalTime),
+          engine::Field("startAngle", &Parabola::startAngle));
+CORV_TYPE(SetStartPosByTarget, engine::Behaviour, engine::Field("IsForward", &SetStartPosByTarget::IsForward),
+          engine::Field("offset", &SetStartPosByTarget::offset));
+CORV_TYPE(GravityAnimation, engine::Behaviour, engine::Field("target", &GravityAnimation::target),
+          engine::Field("maxX", &GravityAnimation::maxX), engine::Field("minX", &GravityAnimation::minX),
+          engine::Field("maxY", &GravityAnimation::maxY), engine::Field("minY", &GravityAnimation::minY),
+          engine::Field("SpeedController", &GravityAnimation::SpeedController));
+
+engine::Vector3 Parabola::CalculateMiddlePoint(engine::Vector3 start, engine::Vector3 end, float startAngle) {
+    const float h = engine::Vector2::Distance({start.x, start.z}, {end.x, end.z});
+    return {start.x + (end.x - start.x) * 0.25f, start.y + h * 0.25f * std::tan(startAngle * engine::Mathf::Deg2Rad),
+            start.z + (end.z - start.z) * 0.25f};
+}
+
+engine::Vector3 Parabola::EndPos() const {
+    if (settings && settings->IsHomingMove && settings->Target) return settings->Target->transform()->position();
+    return endPos;
+}
+
+void Parabola::OnEnable() {
+    settings = MagicProjectileFlightBase::FindSettings(*gameObject());
+    StartPos = transform()->position();
+    endPos = settings ? settings->TargetPosition : StartPos;
+    point1 = CalculateMiddlePoint(StartPos, EndPos(), startAngle);
+    curtime = totalTime;
+    isMoving = true;
+}
+
+void Parabola::Update() {
+    if (!isMoving) return;
+    const float t = totalTime > 0 ? curtime / totalTime : 0;
+    transform()->SetPosition(EBezier::GetPoint(EndPos(), point1, StartPos, t));
+    curtime -= engine::Time().deltaTime();
+    if (curtime > 0) return;
+    isMoving = false;
+    if (settings) settings->OnCollisionHandler(nullptr, engine::CollisionInfo{});
+}
+
+void Parabola::OnDisable() {
+    isMoving = false;
+    transform()->SetLocalPosition({});
+}
+
+void SetStartPosByTarget::Awake() {
+    if (!settings) {
+        engine::LogError(" bullet no effectseting");
+        settings = MagicProjectileFlightBase::FindSettings(*gameObject());
+    }
+    initialPos = transform()->localPosition();
+}
+
+void SetStartPosByTarget::OnEnable() {
+    if (!settings || !settings->Target) return;
+    engine::Transform& t = *transform();
+    const engine::Vector3 tp = settings->Target->transform()->position();
+    t.SetPosition({tp.x, t.position().y, tp.z});
+    engine::Vector3 local = t.localPosition() - offset;
+    if (IsForward) local.x = 0;
+    t.SetLocalPosition(local);
+}
+
+void SetStartPosByTarget::OnDisable() { transform()->SetLocalPosition(initialPos); }
+
+float GravityAnimation::Tool(float value, float max, float min) {
+    if (value >= max) return max;
+    if (value <= min) return min;
+    return value;
+}
+
+void GravityAnimation::Start() {
+    if (!target) target = transform();
+    engine::Input::gyro().enabled = true;
+    gyroscopeEnabled = engine::Input::gyro().enabled;
+}
+
+void GravityAnimation::Update() {
+    if (!gyroscopeEnabled || !target) return;
+    const engine::Vector3 r = engine::Input::gyro().rotationRate;
+    const float dt = engine::Time().deltaTime();
+    meanXSpeed = (maxX - minX) / SpeedController;
+    meanYSpeed = (maxY - minY) / SpeedController;
+    engine::Vector3 p = target->localPosition();
+    p.x = Tool(p.x - r.y * meanXSpeed * dt, maxX, minX);
+    p.y = Tool(p.y + r.x * meanYSpeed * dt, maxY, minY);
+    target->SetLocalPosition(p);
 }

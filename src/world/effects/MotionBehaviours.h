@@ -47,3 +47,55 @@ public:
     void Update() override;
     float speed = 1;
 };
+
+namespace engine {
+class EffectSettings;
+}
+
+// A flight along a quadratic arc from where it is enabled to the target position of the bullet
+// settings above it (followed when homing); a hit is reported once, when the flight time is up.
+class Parabola : public engine::Behaviour {
+public:
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+    // The arc's control point: a quarter of the way, raised by the start angle over the
+    // horizontal distance.
+    static engine::Vector3 CalculateMiddlePoint(engine::Vector3 start, engine::Vector3 end, float startAngle);
+    engine::Vector3 EndPos() const;
+
+    engine::Vector3 StartPos{}, endPos{};
+    float totalTime = 1;
+    float startAngle = 45;
+    engine::Vector3 point1{};
+    float curtime = 0;
+    bool isMoving = false;
+    engine::Ref<engine::EffectSettings> settings;
+};
+
+// Puts an effect part on the ground under its target: the target's x and z at the part's own height.
+class SetStartPosByTarget : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    engine::Ref<engine::EffectSettings> settings;
+    bool IsForward = false;
+    engine::Vector3 offset{};
+    engine::Vector3 initialPos{};
+};
+
+// A tilt parallax: the object slides within its limits against the phone's rotation rate.
+class GravityAnimation : public engine::Behaviour {
+public:
+    void Start() override;
+    void Update() override;
+    static float Tool(float value, float max, float min);
+
+    engine::Ref<engine::Transform> target;
+    float maxX = 0, minX = 0, maxY = 0, minY = 0;
+    float SpeedController = 0.6f;
+    float meanXSpeed = 0, meanYSpeed = 0;
+    bool gyroscopeEnabled = false;
+};

@@ -14,7 +14,8 @@ void SimulateTimeScaleControllDelay::Update() {
     if (isTriggered) return;
     if (passTime < delayFuncTime) {
         passTime += ScaledDeltTime();
-        return;
+        // The wait ends in the frame that completes it (a later frame would add a frame per cycle).
+        if (passTime < delayFuncTime) return;
     }
     ProcessDelayFunc();
 }

@@ -8,7 +8,7 @@
 #include "world/entity/EffectEntity.h"
 #include "world/entity/ModelEntityManager.h"
 #include "world/entity/OtherEntityGroups.h"
-#include "world/entity/ParticleEntityManager.h"
+#include "world/effects/particles/ParticleEntityManager.h"
 
 // ---------------------------------------------------------------- groups
 

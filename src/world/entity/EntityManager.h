@@ -217,4 +217,4 @@ private:
 };
 
 // The particle group is reached by its class by the game manager at start-up.
-#include "world/entity/ParticleEntityManager.h"
+#include "world/effects/particles/ParticleEntityManager.h"

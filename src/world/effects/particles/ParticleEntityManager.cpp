@@ -1,0 +1,253 @@
+#include "world/effects/particles/ParticleEntityManager.h"
+
+#include <algorithm>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "world/entity/EntityInstancePool.h"
+#include "world/effects/EffectControl.h"
+#include "world/entity/EffectEntity.h"
+#include "world/entity/EntityAssetLoader.h"
+#include "world/entity/controller/BaseController.h"
+
+namespace {
+// The source's fields only: this group is built below the world objects, so it reads them
+// without their type information (no checked cast).
+const BaseController* SourceOf(const EffectDate& record) { return record.Src.get(); }
+}  // namespace
+
+uint32_t ParticleEntityManager::OwnerOf(const EffectDate& record) {
+    const BaseController* src = SourceOf(record);
+    return src ? src->GUID : record.SrcPlayerId;
+}
+
+void ParticleEntityManager::DestroyAndRemoveEntity(int GUID) {
+    if (auto e = std::dynamic_pointer_cast<EffectEntity>(GetEntity(GUID)); e && e->EffData) {
+        const EffectDate& r = *e->EffData;
+        if (r.EffectType == eParticleEffectType::Skill || r.EffectType == eParticleEffectType::ControllerGround) {
+            // The record's source may be gone by now: look the GUID up in every owner's list.
+            for (auto it = playerSkillEffects_.begin(); it != playerSkillEffects_.end(); ++it) {
+                auto& list = it->second;
+                auto at = std::find(list.begin(), list.end(), GUID);
+                if (at == list.end()) continue;
+                list.erase(at);
+                if (list.empty()) playerSkillEffects_.erase(it);
+                break;
+            }
+        }
+    }
+    EntityGroupBase::DestroyAndRemoveEntity(GUID);
+}
+
+void ParticleEntityManager::Clear() {
+    EntityGroupBase::Clear();
+    playerSkillEffects_.clear();
+    toDestroy_.clear();
+}
+
+int ParticleEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
+    auto record = std::dynamic_pointer_cast<EffectDate>(data);
+    if (!record) {
+        engine::LogError("ParticleEntityManager: spawn record of another class refused");
+        return GUID;
+    }
+    const bool listed = record->EffectType == eParticleEffectType::Skill ||
+                        record->EffectType == eParticleEffectType::ControllerGround;
+    const BaseController* src = SourceOf(*record);
+    const bool mainSource = record->SrcIsMainPlayer || (src && src->ObType == eObjectType::MajorCharacter);
+    const bool spared = mainSource && record->Source != "hit";
+    if (!spared && !CanSkillParticleShow()) return GUID;
+    auto entity = std::make_shared<EffectEntity>(GUID);
+    entity->Init(record);
+    AddEntity(GUID, entity);
+    if (listed) playerSkillEffects_[OwnerOf(*record)].push_back(GUID);
+    engine::SharedRoutineRunner().StartCoroutine(LoadEffect(this, life_, GUID, entity));
+    return GUID;
+}
+
+engine::Routine ParticleEntityManager::LoadEffect(ParticleEntityManager* self, std::weak_ptr<int> life, int GUID,
+                                                  std::shared_ptr<EffectEntity> entity) {
+    std::shared_ptr<EffectDate> record = entity->EffData;
+    if (!record) co_return;
+    if (record->DelayStartTime > 0) co_await engine::WaitForSeconds{record->DelayStartTime};
+    const std::string name = record->EffectName;
+    engine::Ref<engine::GameObject> go = EntityInstancePool::Take(CacheType::ResName_Particle, name);
+    if (!go) {
+        auto load = EntityAssetLoader::Load("particle", name);
+        co_await load;
+        go = load->instance;
+    }
+    if (life.expired() || !self->ContainsEntity(GUID)) {
+        // Destroyed meanwhile: the instance goes to the cache through the entity.
+        entity->BindModel(go);
+        entity->Destroy();
+        co_return;
+    }
+    record = entity->EffData;
+    if (!go || !record) {
+        if (go) engine::Destroy(engine::Ref<engine::Object>(go));
+        self->DestroyAndRemoveEntity(GUID);
+        co_return;
+    }
+    go->SetActive(false);
+    entity->BindModel(go);
+    if (!self->Place(GUID, *entity, *record, go)) co_return;
+    entity->Show();
+    if (record->LoadSuccessCallBack) record->LoadSuccessCallBack(GUID, go);
+}
+
+int ParticleEntityManager::ParticleLevel() { return SettingsParticleLevel ? SettingsParticleLevel() : 2; }
+
+int ParticleEntityManager::maxParticleNum() {
+    return SettingsMaxParticleNum ? SettingsMaxParticleNum() : MaxParticlePlayers;
+}
+
+namespace {
+bool Gone(const engine::Ref<engine::Transform>& t) { return !t; }
+}  // namespace
+
+void ParticleEntityManager::SetChildLayer(engine::Transform& t, int layer) {
+    for (engine::Transform* c : t.children()) {
+        engine::Ref<engine::GameObject> g = c->gameObject();
+        if (g && g->layer() == kDefaultLayer) g->SetLayer(layer);
+        SetChildLayer(*c, layer);
+    }
+}
+
+void ParticleEntityManager::CommonStart(EffectEntity& entity, EffectDate& record, engine::GameObject& go) {
+    engine::Ref<EffectControl> control = go.GetComponent<EffectControl>();
+    if (!control) return;
+    control->SetParticleLevel(ParticleLevel());
+    entity.LastTime = control->delayTime;
+    // The heat distortion only for the main player's own effects at a quality above the lowest.
+    if (const BaseController* src = SourceOf(record); src && control->DistortingObj) {
+        const bool on = src->ObType == eObjectType::MajorCharacter && control->ParticleLevel() > 1;
+        if (control->DistortingObj->activeSelf() != on) control->DistortingObj->SetActive(on);
+    }
+    if (record.EffectType == eParticleEffectType::Skill) {
+        record.EffectController = control;
+        if (control->HasBullets && SkillTargetsPosition) control->SetBulletTargetPos(SkillTargetsPosition(record));
+    }
+}
+
+bool ParticleEntityManager::Place(int GUID, EffectEntity& entity, EffectDate& record,
+                                  engine::Ref<engine::GameObject> go) {
+    engine::Transform& tr = *go->transform();
+    const bool useParent = record.EffectShowPosType == eEntityModelShowType::UseParent;
+    const bool usePosition = record.EffectShowPosType == eEntityModelShowType::UsePosition;
+    auto cancel = [&] {
+        DestroyAndRemoveEntity(GUID);
+        return false;
+    };
+    switch (record.EffectType) {
+    case eParticleEffectType::None:
+        // Only loaded for its requester; it still lives by its control's lifetime.
+        CommonStart(entity, record, *go);
+        if (worldRoot_) tr.SetParent(worldRoot_, false);
+        return true;
+    case eParticleEffectType::Skill: {
+        CommonStart(entity, record, *go);
+        if (record.EffectMoveType != MoveType::FollowTarget && WireBullet && !WireBullet(entity.EffData, *go))
+            return cancel();
+        const BaseController* src = SourceOf(record);
+        engine::Ref<engine::Transform> ref = src ? src->CacheTrans : record.Parent;
+        engine::Vector3 pos{};
+        engine::Quaternion rot = ref ? ref->rotation() : engine::Quaternion::identity();
+        if (usePosition) {
+            pos = record.ShowPosition;
+            rot = record.ShowRotation;
+        } else if (useParent) {
+            if (Gone(record.Parent)) return cancel();
+            pos = record.Parent->position() + (ref ? ref->TransformVector(record.OffSet) : record.OffSet);
+        }
+        SetChildLayer(tr, kParticleLayer);
+        engine::Ref<engine::Transform> parent = record.IsWorld ? worldRoot_ : record.Parent;
+        tr.SetParent(parent ? parent : worldRoot_, false);
+        tr.SetLocalScale(record.LocalScale);
+        tr.SetPosition(pos);
+        tr.SetRotation(rot);
+        if (WirePoisonArray && !WirePoisonArray(entity.EffData, *go)) return cancel();
+        return true;
+    }
+    case eParticleEffectType::State:
+        CommonStart(entity, record, *go);
+        if (Gone(record.Parent)) return cancel();
+        tr.SetParent(record.Parent, false);
+        tr.SetLocalScale(record.LocalScale);
+        tr.SetLocalPosition({});
+        tr.SetLocalRotation(engine::Quaternion::identity());
+        entity.ShowHideEntity(ShowStateParticle ? ShowStateParticle() : true);
+        return true;
+    default: {
+        CommonStart(entity, record, *go);
+        const bool tolerant = record.EffectType == eParticleEffectType::Other;
+        if (!usePosition && Gone(record.Parent) && !tolerant) return cancel();
+        engine::Ref<engine::Transform> parent = record.IsWorld ? worldRoot_ : record.Parent;
+        tr.SetParent(parent ? parent : worldRoot_, false);
+        if (usePosition) {
+            tr.SetPosition(record.ShowPosition);
+            tr.SetRotation(record.ShowRotation);
+        } else if (record.Parent) {
+            tr.SetPosition(record.Parent->position());
+            tr.SetRotation(record.Parent->rotation());
+        } else {
+            tr.SetPosition({});
+            tr.SetRotation(engine::Quaternion::identity());
+        }
+        tr.SetLocalScale(record.LocalScale);
+        return true;
+    }
+    }
+}
+
+void ParticleEntityManager::Update() {
+    if (CheckUpdateGap()) return;
+    updateEffectTimer = engine::Time().time() + updateEffectTimeGap;
+    for (const auto& [guid, e] : EntityDict()) {
+        auto* effect = static_cast<EffectEntity*>(e.get());
+        if (effect->EntityState() != eEntityState::Show) continue;
+        effect->Update();
+        if (effect->IsAutoDestroyed) toDestroy_.push_back(guid);
+    }
+    DestroyCollected(toDestroy_);
+}
+
+std::vector<int> ParticleEntityManager::GuidsWhere(bool (*pred)(const EffectEntity&)) const {
+    std::vector<int> out;
+    for (const auto& [guid, e] : EntityDict())
+        if (pred(static_cast<const EffectEntity&>(*e))) out.push_back(guid);
+    return out;
+}
+
+void ParticleEntityManager::RemovePlayerSkillEffect(uint32_t playerID) {
+    auto it = playerSkillEffects_.find(playerID);
+    if (it == playerSkillEffects_.end()) return;
+    std::vector<int> guids = std::move(it->second);
+    playerSkillEffects_.erase(it);
+    for (int g : guids) EntityGroupBase::DestroyAndRemoveEntity(g);
+}
+
+void ParticleEntityManager::ChangePlayerSkillEffectPlaySpeed(uint32_t playerID, float speedValue) {
+    auto it = playerSkillEffects_.find(playerID);
+    if (it == playerSkillEffects_.end()) return;
+    for (int g : it->second)
+        if (auto e = std::static_pointer_cast<EffectEntity>(GetEntity(g))) e->ChangeEffectSimulateSpeed(speedValue);
+}
+
+namespace {
+bool IsState(const EffectEntity& e) { return e.EffData && e.EffData->EffectType == eParticleEffectType::State; }
+}  // namespace
+
+void ParticleEntityManager::ShowHideAllStateEffect(bool flag) {
+    for (int g : GuidsWhere(IsState))
+        if (EntityPtr e = GetEntity(g)) e->ShowHideEntity(flag);
+}
+
+void ParticleEntityManager::DestroyAllStateEffect() {
+    std::vector<int> guids = GuidsWhere(IsState);
+    DestroyCollected(guids);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The group of particle effects. World effects go under its root; skill and ground effects are
+// listed per source player, and spawns are refused once as many players as allowed show them.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+#include "world/entity/EntityManager.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+class EffectDate;
+class EffectEntity;
+
+class ParticleEntityManager : public EntityGroupBase {
+public:
+    ParticleEntityManager() : EntityGroupBase(eEntityType::ParticleEffect) {}
+
+    void SetWorldResourceRoot(engine::Ref<engine::Transform> root) { worldRoot_ = root; }
+    engine::Ref<engine::Transform> WorldResourceRoot() const { return worldRoot_; }
+
+    void Update() override;
+    // Drops the effect from its owner's list (the owner goes with its last effect), then destroys it.
+    void DestroyAndRemoveEntity(int GUID) override;
+    // Forgets every entity and owner without destroying them.
+    void Clear() override;
+    // Owners with skill or ground effects now.
+    size_t OwnerCount() const { return playerSkillEffects_.size(); }
+    void RemovePlayerSkillEffect(uint32_t playerID);
+    void ChangePlayerSkillEffectPlaySpeed(uint32_t playerID, float speedValue);
+    void ShowHideAllStateEffect(bool flag);
+    void DestroyAllStateEffect();
+    // Destroys all state particle effects.
+    void DestroyAllStateParticle() { DestroyAllStateEffect(); }
+
+    // Most players with skill effects at once when no settings say otherwise.
+    static inline int MaxParticlePlayers = 50;
+    // The quality level of effects (2 without settings) and the owner limit (MaxParticlePlayers
+    // without settings).
+    static int ParticleLevel();
+    static int maxParticleNum();
+    bool CanSkillParticleShow() const { return int(playerSkillEffects_.size()) < maxParticleNum(); }
+    // Gives every descendant on the default layer the given layer, depth first (the root keeps its own).
+    static void SetChildLayer(engine::Transform& t, int layer);
+    static constexpr int kDefaultLayer = 0, kParticleLayer = 16;
+
+    // Services of the settings and of the skill effects' bullet layer; unset, effects keep their
+    // template values. The wiring hooks return false when the effect must be cancelled.
+    static inline std::function<int()> SettingsParticleLevel;
+    static inline std::function<int()> SettingsMaxParticleNum;
+    static inline std::function<bool()> ShowStateParticle;
+    static inline std::function<bool(const std::shared_ptr<EffectDate>& record, engine::GameObject& go)> WireBullet;
+    static inline std::function<bool(const std::shared_ptr<EffectDate>& record, engine::GameObject& go)> WirePoisonArray;
+    static inline std::function<const std::vector<engine::Vector3>*(const EffectDate& record)> SkillTargetsPosition;
+
+protected:
+    int SpwanEntityInternal(int GUID, EntityData data) override;
+
+private:
+    static engine::Routine LoadEffect(ParticleEntityManager* self, std::weak_ptr<int> life, int GUID,
+                                      std::shared_ptr<EffectEntity> entity);
+    static uint32_t OwnerOf(const EffectDate& record);
+    std::vector<int> GuidsWhere(bool (*pred)(const EffectEntity&)) const;
+    // Places a loaded effect by its kind; false when the effect was cancelled (and removed).
+    bool Place(int GUID, EffectEntity& entity, EffectDate& record, engine::Ref<engine::GameObject> go);
+    static void CommonStart(EffectEntity& entity, EffectDate& record, engine::GameObject& go);
+
+    engine::Ref<engine::Transform> worldRoot_;
+    std::map<uint32_t, std::vector<int>> playerSkillEffects_;
+    std::vector<int> toDestroy_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // load routines test it before touching the group
+};
