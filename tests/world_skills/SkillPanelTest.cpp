@@ -416,13 +416,13 @@ TEST_F(SkillPanel, EquipSlotsFollowTheUnlockLevelsAndAReplacementNamesTheSlot) {
     ASSERT_EQ(page.XinSkills.size(), 4u);
     auto keys = [](const std::vector<engine::Ref<SkillBox>>& row) {
         std::vector<std::string> out;
-        for (const auto& b : row) out.push_back(b->locked ? "locked" : b->key);
+        for (const auto& b : row) out.push_back(b->IsLocked ? "locked" : b->key);
         return out;
     };
     // Level 25: slots of levels 10 and 20 open, 30 and 40 locked; three xinfa boxes open.
     EXPECT_EQ(keys(page.CarrSkills), (std::vector<std::string>{"1001", "normal", "locked", "locked"}));
     EXPECT_EQ(keys(page.XinSkills), (std::vector<std::string>{"3001", "normal", "normal", "locked"}));
-    EXPECT_TRUE(page.CrtSkill->locked) << "below the critical level even with a critical skill stored";
+    EXPECT_TRUE(page.CrtSkill->IsLocked) << "below the critical level even with a critical skill stored";
 
     putOns.clear();
     page.SetRepleaseSkill(data->GetSkill(1101));

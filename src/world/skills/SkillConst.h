@@ -22,6 +22,14 @@ struct SkillConst {
     static constexpr float COMB_GREY_CHANNEL = 163.0f / 255.0f;
     static constexpr std::string_view COMB_ICON_NAME = "comdicon=";
     static constexpr std::string_view NOSKILL_ICON_NAME = "normal";
+    // Sprites of the skill boxes and list entries.
+    static constexpr std::string_view ADD_SP_NAME = "加号按钮2";
+    static constexpr std::string_view MINUS_SP_NAME = "删除按钮2";
+    static constexpr std::string_view GREY_BG_NAME = "侧标签_灰化";
+    static constexpr std::string_view LIGHT_BG_NAME = "侧标签_未选中";
+    static constexpr std::string_view SELECT_TOG_SP_NAME = "左标签大（选中）";
+    static constexpr std::string_view NOT_SELECT_TOG_SP_NAME = "左标签大";
+    static constexpr std::string_view SKILL_EQUIP_TEXRURE_NAME = "skill_equiped";
     // The upgrade page: page button sprites, title heights, cost cell steps, the money line.
     static constexpr std::string_view NORMAL_TITLE_BTN_SP_NAME = "切换按钮-正常";
     static constexpr std::string_view GREY_TITLE_BTN_SP_NAME = "切换按钮-灰化";

@@ -743,23 +743,21 @@ void LeftSkillShowControl::ResetShow() {
 namespace {
 
 // A box holding an equipped skill: its base skill and a take-off button.
-void ShowEquipped(SkillBox& box, const std::shared_ptr<skillsInfo>& skill) {
-    box.SetLock(false);
-    box.SetKey(std::to_string(skill->BaseSkillId));
+void ShowEquipped(SkillBox& box, SkillBoxSize size, const std::shared_ptr<skillsInfo>& skill) {
+    box.SetSkillBox(size, std::to_string(skill->BaseSkillId));
     std::weak_ptr<skillsInfo> weak = skill;
     box.SetMinus([weak] {
         if (auto s = weak.lock()) NewSkillsData::EqpSkill(s.get(), false);
     });
 }
 
-void ShowEmpty(SkillBox& box) {
-    box.SetLock(false);
-    box.SetKey("normal");
+void ShowEmpty(SkillBox& box, SkillBoxSize size) {
+    box.SetSkillBox(size, std::string(SkillConst::NOSKILL_ICON_NAME));
     box.SetMinus(nullptr);
 }
 
-void ShowLocked(SkillBox& box) {
-    box.SetKey("");
+void ShowLocked(SkillBox& box, SkillBoxSize size) {
+    box.SetSkillBox(size, "");
     box.SetLock(true);
 }
 
@@ -790,11 +788,11 @@ void EquipSkillControl::SetCriSkill() {
     if (!CrtSkill || !data) return;
     skillsInfo* cri = nullptr;
     if (!NewSkillsData::CriUnlocked())
-        ShowLocked(*CrtSkill);
+        ShowLocked(*CrtSkill, SkillBoxSize::SMALL);
     else if (data->IsEquipCriSkill(cri))
-        ShowEquipped(*CrtSkill, data->EqpSkillDic[SkillConst::NORMAL_SKILL_CRI_POS]);
+        ShowEquipped(*CrtSkill, SkillBoxSize::SMALL, data->EqpSkillDic[SkillConst::NORMAL_SKILL_CRI_POS]);
     else
-        ShowEmpty(*CrtSkill);
+        ShowEmpty(*CrtSkill, SkillBoxSize::SMALL);
 }
 
 void EquipSkillControl::SetCarrSkill() {
@@ -807,15 +805,15 @@ void EquipSkillControl::SetCarrSkill() {
         SkillBox& box = *CarrSkills[i];
         for (size_t k = i; k < levels.size(); ++k) {
             if (!NewSkillsData::LevelReached(levels[k])) {
-                ShowLocked(box);
+                ShowLocked(box, SkillBoxSize::NORMAL);
                 continue;
             }
             auto it = k < SkillConst::NORMAL_SKILL_POS.size() ? data->EqpSkillDic.find(SkillConst::NORMAL_SKILL_POS[k])
                                                                 : data->EqpSkillDic.end();
             if (it != data->EqpSkillDic.end() && it->second)
-                ShowEquipped(box, it->second);
+                ShowEquipped(box, SkillBoxSize::NORMAL, it->second);
             else
-                ShowEmpty(box);
+                ShowEmpty(box, SkillBoxSize::NORMAL);
             break;
         }
     }
@@ -829,13 +827,13 @@ void EquipSkillControl::SetXinSkill() {
         if (!XinSkills[i]) continue;
         SkillBox& box = *XinSkills[i];
         if (open == 0) {
-            ShowLocked(box);
+            ShowLocked(box, SkillBoxSize::SMALL);
         } else if (i < data->EqpXinSkillList.size()) {
-            if (auto s = data->GetSkillPtr(data->EqpXinSkillList[i])) ShowEquipped(box, s);
+            if (auto s = data->GetSkillPtr(data->EqpXinSkillList[i])) ShowEquipped(box, SkillBoxSize::SMALL, s);
         } else if (static_cast<int32_t>(i) < open) {
-            ShowEmpty(box);
+            ShowEmpty(box, SkillBoxSize::SMALL);
         } else {
-            ShowLocked(box);
+            ShowLocked(box, SkillBoxSize::SMALL);
         }
     }
 }
@@ -854,7 +852,7 @@ void EquipSkillControl::SetRepleaseSkill(const skillsInfo* skill) {
     const auto id = static_cast<int32_t>(skill->SkId);
     std::vector<engine::Ref<SkillBox>>& row = career ? CarrSkills : XinSkills;
     for (size_t i = 0; i < row.size(); ++i) {
-        if (!row[i] || row[i]->locked) continue;
+        if (!row[i] || row[i]->IsLocked) continue;
         engine::Ref<EquipSkillControl> self(this);
         row[i]->Select(true, [self, i, id, career] {
             NewSkillsData* data = NewSkillsData::Instance();
@@ -866,7 +864,7 @@ void EquipSkillControl::SetRepleaseSkill(const skillsInfo* skill) {
                 CServicesSkill::SendPutOnBdSkil(id, data->EqpXinSkillList[i], 1);
             }
             for (auto& other : career ? self->CarrSkills : self->XinSkills)
-                if (other && !other->locked) other->DoSelectFin();
+                if (other && !other->IsLocked) other->DoSelectFin();
         });
     }
 }

@@ -31,9 +31,6 @@
 
 using engine::Field;
 
-CORV_TYPE(SkillBox, engine::Behaviour, Field("NameLab", &SkillBox::NameLab), Field("Red", &SkillBox::Red),
-          Field("GreyObj", &SkillBox::GreyObj), Field("LockObj", &SkillBox::LockObj), Field("MinusBtn", &SkillBox::MinusBtn),
-          Field("SelectObj", &SkillBox::SelectObj), engine::Method("OnClickIcon", &SkillBox::OnClickIcon));
 CORV_TYPE(TalentSkillControl, PageBase, Field("RightTogs", &TalentSkillControl::RightTogs),
           Field("RightTogReds", &TalentSkillControl::RightTogReds),
           Field("LevelOpenBtn", &TalentSkillControl::LevelOpenBtn), Field("TightTogLab", &TalentSkillControl::TightTogLab),
@@ -93,46 +90,6 @@ int32_t Put(Type t) {
 }  // namespace
 
 // ---- box ----
-
-void SkillBox::SetSkillBox(int32_t baseId, const std::string& name) {
-    BaseId = baseId;
-    SetText(NameLab, name);
-}
-void SkillBox::SetKey(const std::string& k) {
-    key = k;
-    SetText(NameLab, k);
-}
-void SkillBox::SetLock(bool isLock) {
-    locked = isLock;
-    SetActive(LockObj, isLock);
-    if (isLock) SetMinus(nullptr);
-}
-void SkillBox::SetMinus(std::function<void()> action) {
-    if (!MinusBtn) return;
-    MinusBtn->gameObject()->SetActive(action != nullptr);
-    MinusBtn->onClick.clear();
-    if (action) EventDelegate::Set(MinusBtn->onClick, EventDelegate(std::move(action)));
-}
-void SkillBox::Select(bool on, std::function<void()> action) {
-    selecting = on;
-    selectAction = on ? std::move(action) : nullptr;
-    SetActive(SelectObj, on);
-}
-void SkillBox::DoSelectFin() { Select(false, nullptr); }
-void SkillBox::SetGrey(bool isGrey) {
-    grey = isGrey;
-    SetActive(GreyObj, isGrey);
-}
-void SkillBox::SetRed(bool show) { SetActive(Red, show); }
-void SkillBox::OnClickIcon() {
-    if (selecting) {
-        auto act = selectAction;
-        DoSelectFin();
-        if (act) act();
-        return;
-    }
-    if (onClick) onClick();
-}
 
 // ---- page ----
 
@@ -256,7 +213,7 @@ void TalentSkillControl::SetSkillListData(TALENT_TYPE type) {
         box->SetGrey(!data->HasLearnSkillBaseId(baseId, learned));
         const int32_t id = baseId;
         engine::Ref<SkillBox> boxRef = box;
-        box->onClick = [self, boxRef, id, t = type] {
+        box->ClickAct = [self, boxRef, id, t = type] {
             NewSkillsData* d = NewSkillsData::Instance();
             const auto* map = d ? d->GetTalentSkill(static_cast<::TALENT_TYPE>(t)) : nullptr;
             if (!self || !map) return;

@@ -12,42 +12,12 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/PageBase.h"
+#include "world/skills/ui/SkillBox.h"
 
 class UIButton;
 class UILabel;
 class UIToggle;
 struct skillsInfo;
-
-// One skill box (a talent of the board, a slot of the equip page): the key it shows (a base
-// skill id, "normal" for an empty slot, nothing when locked), grey, lock, red dot, the corner
-// take-off button and the selection mode of a replacement.
-class SkillBox : public engine::Behaviour {
-public:
-    engine::Ref<UILabel> NameLab;
-    engine::Ref<engine::GameObject> Red;
-    engine::Ref<engine::GameObject> GreyObj;
-    engine::Ref<engine::GameObject> LockObj;
-    engine::Ref<UIButton> MinusBtn;
-    engine::Ref<engine::GameObject> SelectObj;
-    std::function<void()> onClick;
-    std::function<void()> selectAction;
-    int32_t BaseId = 0;
-    bool grey = false;
-    bool locked = false;
-    bool selecting = false;
-    std::string key;
-
-    void SetSkillBox(int32_t baseId, const std::string& name);
-    void SetKey(const std::string& k);
-    void SetGrey(bool isGrey);
-    void SetLock(bool isLock);
-    void SetRed(bool show);
-    // The corner button takes the shown skill off; none hides it.
-    void SetMinus(std::function<void()> action);
-    void Select(bool on, std::function<void()> action);
-    void DoSelectFin();
-    void OnClickIcon();
-};
 
 class TalentSkillControl : public PageBase {
 public:

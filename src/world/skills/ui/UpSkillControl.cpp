@@ -297,7 +297,7 @@ void UpSkillControl::OpenNormalSkill() {
         EventDelegate::Set(UpSkillBtn->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "SendUpSkillMsg"));
     SetText(SklilEffectLab, tail > 0 ? tailEffect : s->DamageEffect);
     if (SelectSkillBox) {
-        SelectSkillBox->SetSkillBox(s->BaseSkillId, std::to_string(s->BaseSkillId));
+        SelectSkillBox->SetSkillBox(SkillBoxSize::NORMAL, std::to_string(s->BaseSkillId));
         SelectSkillBox->SetGrey(false);
     }
     SetActive(MaxObj, s->IsMax);
@@ -324,7 +324,7 @@ void UpSkillControl::OpenXinSkill() {
     SetText(SklilEffectLab, s->DamageEffect);
     if (UpSkillBtn)
         EventDelegate::Set(UpSkillBtn->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "SendUpSkillMsg"));
-    if (SelectSkillBox) SelectSkillBox->SetSkillBox(s->BaseSkillId, std::to_string(s->BaseSkillId));
+    if (SelectSkillBox) SelectSkillBox->SetSkillBox(SkillBoxSize::NORMAL, std::to_string(s->BaseSkillId));
     SetActive(MaxObj, s->IsMax);
     SetActive(CostObj, !s->IsMax);
     if (!s->IsMax) SetItemArray(true, s->CostItem.get());
@@ -399,7 +399,7 @@ void UpSkillControl::OpenNormalSkillFly() {
         EventDelegate::Set(UpSkillBtn->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "SendFlyUpSkillMsg"));
     SetText(FlyAttLab, fly->GetAttStr());
     SetText(FlyNextAttLab, fly->GetNextAttStr());
-    if (SelectSkillBox) SelectSkillBox->SetSkillBox(s->BaseSkillId, std::to_string(s->BaseSkillId));
+    if (SelectSkillBox) SelectSkillBox->SetSkillBox(SkillBoxSize::NORMAL, std::to_string(s->BaseSkillId));
     if (fly->IsMax()) {
         SetActive(MaxObj, true);
         SetActive(CostObj, false);
