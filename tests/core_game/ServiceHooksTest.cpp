@@ -84,7 +84,6 @@
 #include "world/scene/ui/Pad_Map.h"
 #include "features/role/PlayerFunData.h"
 #include "world/effects/audio/AudioManager.h"
-#include "world/effects/particles/ParticleEntityManager.h"
 #include "resources/update/UpdateManager.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
 #include "resources/update/UpdateStep_CompareAndLoadFiles.h"
@@ -305,12 +304,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"net/UpkeepHandlers.h:links().doActBid", [] { return bool(Upkeep::links().doActBid); }},
         {"ui/PadHost.h:PlayUISound", [] { return bool(PadHost::PlayUISound); }},
         {"world/effects/audio/AudioManager.h:IsLoading", [] { return bool(Audio::AudioManager::IsLoading); }},
-        {"world/effects/particles/ParticleEntityManager.h:SettingsParticleLevel", [] { return bool(ParticleEntityManager::SettingsParticleLevel); }},
-        {"world/effects/particles/ParticleEntityManager.h:SettingsMaxParticleNum", [] { return bool(ParticleEntityManager::SettingsMaxParticleNum); }},
-        {"world/effects/particles/ParticleEntityManager.h:ShowStateParticle", [] { return bool(ParticleEntityManager::ShowStateParticle); }},
-        {"world/effects/particles/ParticleEntityManager.h:WireBullet", [] { return bool(ParticleEntityManager::WireBullet); }},
-        {"world/effects/particles/ParticleEntityManager.h:WirePoisonArray", [] { return bool(ParticleEntityManager::WirePoisonArray); }},
-        {"world/effects/particles/ParticleEntityManager.h:SkillTargetsPosition", [] { return bool(ParticleEntityManager::SkillTargetsPosition); }},
         {"ui/PadHost.h:CheckInInstance", [] { return bool(PadHost::CheckInInstance); }},
         {"ui/PadHost.h:ShowJoyStick", [] { return bool(PadHost::ShowJoyStick); }},
         {"ui/PadHost.h:Linkfun", [] { return bool(PadHost::Linkfun); }},
@@ -538,6 +531,10 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"resources/ResourceHooks.h:links().resourcePanelShowMapName", [] { return bool(resources::links().resourcePanelShowMapName); }},
         {"resources/ResourceHooks.h:links().resourcePanelAddDependences", [] { return bool(resources::links().resourcePanelAddDependences); }},
         {"resources/ResourceHooks.h:links().confirmDialog", [] { return bool(resources::links().confirmDialog); }},
+        {"resources/ResourceHooks.h:links().spawnDynamicUI", [] { return bool(resources::links().spawnDynamicUI); }},
+        {"resources/ResourceHooks.h:links().getDynamicUIEntity", [] { return bool(resources::links().getDynamicUIEntity); }},
+        {"resources/ResourceHooks.h:links().destroyDynamicUI", [] { return bool(resources::links().destroyDynamicUI); }},
+        {"resources/ResourceHooks.h:links().languageFileName", [] { return bool(resources::links().languageFileName); }},
         {"resources/ResourceHooks.h:links().setGameData", [] { return bool(resources::links().setGameData); }},
         {"resources/ResourceHooks.h:links().inMapStep", [] { return bool(resources::links().inMapStep); }},
         {"resources/ResourceHooks.h:links().destroyLoadingScreen", [] { return bool(resources::links().destroyLoadingScreen); }},
