@@ -84,6 +84,7 @@
 #include "world/scene/ui/Pad_Map.h"
 #include "features/role/PlayerFunData.h"
 #include "world/effects/audio/AudioManager.h"
+#include "world/effects/particles/ParticleEntityManager.h"
 #include "resources/update/UpdateManager.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
 #include "resources/update/UpdateStep_CompareAndLoadFiles.h"
@@ -304,6 +305,12 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"net/UpkeepHandlers.h:links().doActBid", [] { return bool(Upkeep::links().doActBid); }},
         {"ui/PadHost.h:PlayUISound", [] { return bool(PadHost::PlayUISound); }},
         {"world/effects/audio/AudioManager.h:IsLoading", [] { return bool(Audio::AudioManager::IsLoading); }},
+        {"world/effects/particles/ParticleEntityManager.h:SettingsParticleLevel", [] { return bool(ParticleEntityManager::SettingsParticleLevel); }},
+        {"world/effects/particles/ParticleEntityManager.h:SettingsMaxParticleNum", [] { return bool(ParticleEntityManager::SettingsMaxParticleNum); }},
+        {"world/effects/particles/ParticleEntityManager.h:ShowStateParticle", [] { return bool(ParticleEntityManager::ShowStateParticle); }},
+        {"world/effects/particles/ParticleEntityManager.h:WireBullet", [] { return bool(ParticleEntityManager::WireBullet); }},
+        {"world/effects/particles/ParticleEntityManager.h:WirePoisonArray", [] { return bool(ParticleEntityManager::WirePoisonArray); }},
+        {"world/effects/particles/ParticleEntityManager.h:SkillTargetsPosition", [] { return bool(ParticleEntityManager::SkillTargetsPosition); }},
         {"ui/PadHost.h:CheckInInstance", [] { return bool(PadHost::CheckInInstance); }},
         {"ui/PadHost.h:ShowJoyStick", [] { return bool(PadHost::ShowJoyStick); }},
         {"ui/PadHost.h:Linkfun", [] { return bool(PadHost::Linkfun); }},
