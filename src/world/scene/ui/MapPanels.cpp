@@ -150,6 +150,7 @@ void FillBossRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engin
     }
     for (size_t i = bosses.size(); i < rows.size(); ++i)
         if (rows[i]) rows[i]->gameObject()->SetActive(false);
+    LayOut(grid);
 }
 
 void FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
@@ -169,6 +170,7 @@ void FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine
     }
     for (size_t i = npcs.size(); i < rows.size(); ++i)
         if (rows[i]) rows[i]->gameObject()->SetActive(false);
+    LayOut(grid);
 }
 
 }  // namespace
@@ -594,6 +596,7 @@ void Pad_Map::LoadMapLineNum() {
     }
     for (size_t i = size_t(count); i < lineRows.size(); ++i)
         if (lineRows[i]) lineRows[i]->gameObject()->SetActive(false);
+    LayOut(choseLineParent);
 }
 
 void Pad_Map::OnClickReqLine() {

@@ -197,6 +197,7 @@ void mapPanel::Start() {
         go->SetActive(true);
         rows.push_back(row);
     }
+    LayOut(lineparent);
     CheckMapLevel();
 }
 
@@ -486,6 +487,7 @@ void mapPanel::LoadMapLineNum() {
     }
     for (size_t i = size_t(count); i < lineRows.size(); ++i)
         if (lineRows[i]) lineRows[i]->gameObject()->SetActive(false);
+    LayOut(ChoselineParent);
 }
 
 void mapPanel::OnClickReqLine() {
