@@ -516,8 +516,8 @@ void Pad_Map::OnChangeMap(int mapid) {
     if (nowMapData) DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(nowMapData->MININAME), eUnLoadSource::PanelClose);
     nowMapData = MapRow(mapid);
     if (!nowMapData) {
-        // A map without a row shows nothing (map 0: none entered yet).
-        if (mapid != 0) engine::LogError("small map: map " + std::to_string(mapid) + " has no row");
+        // A map without a row shows nothing (0: none entered yet, -1: a line change under way).
+        if (mapid > 0) engine::LogError("small map: map " + std::to_string(mapid) + " has no row");
         SetText(mapName, "");
         SetText(line, "");
         for (auto& r : mapNpcAndMonsterInfoList)
