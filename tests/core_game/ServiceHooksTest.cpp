@@ -86,6 +86,8 @@
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/particles/ParticleEntityManager.h"
 #include "resources/update/UpdateManager.h"
+#include "world/combat/SkillBuffHooks.h"
+#include "features/role/RoleHandlers.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
 #include "resources/update/UpdateStep_CompareAndLoadFiles.h"
 #include "resources/update/UpdateStep_GetIp.h"
@@ -483,6 +485,10 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:CameraYaw", [] { return bool(PlayerHooks::CameraYaw); }},
         {"world/player/PlayController.h:ShowDeathTip", [] { return bool(PlayerHooks::ShowDeathTip); }},
         {"world/player/PlayController.h:SkillBuffId", [] { return bool(PlayerHooks::SkillBuffId); }},
+        {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", [] { return bool(SkillBuffHooks::MainScreenBuffRow); }},
+        {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", [] { return bool(SkillBuffHooks::HeadDisplaysChanged); }},
+        {"world/combat/SkillBuffHooks.h:RemotePlayerBuff", [] { return bool(SkillBuffHooks::RemotePlayerBuff); }},
+        {"features/role/RoleHandlers.h:PlayCampEffect", [] { return bool(NetSocket::Handler::SSelectCampHandler::PlayCampEffect); }},
         {"world/player/KeyBordInput.h:LoadTimeline", [] { return bool(KeyBordInput::LoadTimeline); }},
         {"world/player/PlayController.h:TerrainTask", [] { return bool(PlotHooks::TerrainTask); }},
         {"world/player/PlayController.h:DefaultPet", [] { return bool(PlotHooks::DefaultPet); }},
@@ -538,10 +544,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"resources/ResourceHooks.h:links().resourcePanelShowMapName", [] { return bool(resources::links().resourcePanelShowMapName); }},
         {"resources/ResourceHooks.h:links().resourcePanelAddDependences", [] { return bool(resources::links().resourcePanelAddDependences); }},
         {"resources/ResourceHooks.h:links().confirmDialog", [] { return bool(resources::links().confirmDialog); }},
-        {"resources/ResourceHooks.h:links().spawnDynamicUI", [] { return bool(resources::links().spawnDynamicUI); }},
-        {"resources/ResourceHooks.h:links().getDynamicUIEntity", [] { return bool(resources::links().getDynamicUIEntity); }},
-        {"resources/ResourceHooks.h:links().destroyDynamicUI", [] { return bool(resources::links().destroyDynamicUI); }},
-        {"resources/ResourceHooks.h:links().languageFileName", [] { return bool(resources::links().languageFileName); }},
         {"resources/ResourceHooks.h:links().setGameData", [] { return bool(resources::links().setGameData); }},
         {"resources/ResourceHooks.h:links().inMapStep", [] { return bool(resources::links().inMapStep); }},
         {"resources/ResourceHooks.h:links().destroyLoadingScreen", [] { return bool(resources::links().destroyLoadingScreen); }},

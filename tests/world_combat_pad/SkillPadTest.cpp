@@ -248,4 +248,36 @@ TEST_F(SkillPadTest, MultistageWindowFiresOnceWhenItRunsOutAndNotWhenTheNextStag
     EXPECT_EQ(stages, std::vector<int>{1002});
 }
 
+TEST_F(SkillPadTest, MakeUpLayoutShowsTheDisguiseSlotsAndGoesBackToNormal) {
+    pad->ChangeSkillPad();  // combo first: leaving the make-up layout still lands in normal
+    pad->ChangeMakeupSkillPadState(true);
+    EXPECT_EQ(pad->CurrentSkillPadMode, eSkillPadMode::MakeUp);
+    for (int slot = 0; slot <= 12; ++slot)
+        EXPECT_EQ(C(slot).btndata.IsBtnShow, slot == 0 || (slot >= 6 && slot <= 8)) << slot;
+    EXPECT_EQ(pad->CurrentAutoFightList().size(), 4u);
+    pad->ChangeMakeupSkillPadState(false);
+    EXPECT_EQ(pad->CurrentSkillPadMode, eSkillPadMode::Normal);
+    EXPECT_TRUE(C(1).btndata.IsBtnShow);
+    EXPECT_FALSE(C(6).btndata.IsBtnShow);
+}
+
+TEST_F(SkillPadTest, ShamMakeUpSpreadsItsSkillsOverSlotsSixToEight) {
+    struct Case {
+        std::vector<int> ids;
+        std::vector<int> want;  // slots 6, 7, 8
+    };
+    const Case cases[] = {
+        {{71, 72, 73}, {71, 72, 73}},
+        {{81, 82}, {81, 82, 81}},
+        {{}, {81, 82, 81}},  // no ids: the slots keep what they hold
+    };
+    for (const Case& c : cases) {
+        pad->UpdateShamMakeUpSkillData(900, c.ids);
+        EXPECT_EQ((std::vector<int>{C(6).skillId, C(7).skillId, C(8).skillId}), c.want);
+        EXPECT_EQ(C(0).skillId, 900);
+        EXPECT_FALSE(C(1).btndata.IsBtnShow) << "slots outside the make-up layout hide";
+        EXPECT_EQ(pad->CurrentSkillPadMode, eSkillPadMode::Normal) << "the sham make-up keeps the layout";
+    }
+}
+
 }  // namespace

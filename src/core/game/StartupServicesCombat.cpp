@@ -5,6 +5,8 @@
 #include "ui/UIToolTipManager.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/combat/CServicesBattle.h"
+#include "world/entity/controller/BuffState.h"
+#include "features/role/RoleHandlers.h"
 #include "world/combat/CombatDump.h"
 #include "world/combat/SkillEffectManager.h"
 #include "world/entity/CharacterGene.h"
@@ -17,6 +19,21 @@
 
 void StartupServices::InstallCombat() {
     CombatDump::Install();
+    // The buff part: clearing a fighter's buffs, the player's skill buff of a type, make-up buffs.
+    WorldObjectHooks::RemoveAllBuff = [](BaseController& bc) {
+        if (bc.components && bc.components->buffmgr) bc.components->buffmgr->RemoveAllBuff();
+    };
+    PlayerHooks::SkillBuffId = [](PlayController& pc, int buffType) {
+        return pc.components && pc.components->buffmgr ? pc.components->buffmgr->GetSkillBuffId(buffType) : 0;
+    };
+    PlotHooks::RemoveAllMakeUpBuff = [](PlayController& pc) {
+        if (pc.components && pc.components->buffmgr) pc.components->buffmgr->RemoveAllMakeUpBuff();
+    };
+    // A camp chosen: its mark plays on the main player.
+    NetSocket::Handler::SSelectCampHandler::PlayCampEffect = [] {
+        if (PlayController* me = PlayController::Instance())
+            SkillEffectManager::PlayGroundEffect("zhengying", "effect_root", me, false);
+    };
     // Skill effects on world objects and models.
     CharacterGene::PlaySkillEffect = &SkillManager::PlaySkillToSelf;
     WorldObjectHooks::PlaySkillEffect = [](BaseController& bc, int effectId) {

@@ -26,6 +26,7 @@ void SSelectCareerHandler::action() {
 
 void SSelectCampHandler::action() {
     if (RoleInfo* r = MainRole("SSelectCampHandler")) r->camp = static_cast<uint32_t>(_msg->camp());
+    if (PlayCampEffect) PlayCampEffect();
 }
 
 void SChangeRoleNameHandler::action() {

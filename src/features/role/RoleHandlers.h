@@ -20,7 +20,12 @@ using namespace Com::Message;
 RoleInfo* MainRole(const char* handler);
 
 class SSelectCareerHandler : public MessageHandlerOf<S_SELECT_CAREER> { public: void action() override; };
-class SSelectCampHandler : public MessageHandlerOf<S_SELECT_CAMP> { public: void action() override; };
+class SSelectCampHandler : public MessageHandlerOf<S_SELECT_CAMP> {
+public:
+    void action() override;
+    // The camp's mark on the main player (the effects sit above this layer; start-up sets it).
+    static inline std::function<void()> PlayCampEffect;
+};
 class SChangeRoleNameHandler : public MessageHandlerOf<S_MODIFY_PLAYER_NAME> { public: void action() override; };
 class SSynFighterPropertyHandler : public MessageHandlerOf<S_SYN_FIGHTER_PROPERTY> { public: void action() override; };
 class SSynPropertyHandler : public MessageHandlerOf<S_SYN_PROPERTY> { public: void action() override; };

@@ -1,5 +1,16 @@
 #include "world/combat/CombatHandlers.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/ExtensionMethods.h"
+#include "config/GeneralValues.h"
+#include "engine/Log.h"
+#include "world/combat/SkillBuffHooks.h"
+#include "world/entity/controller/BuffState.h"
+#include "world/objects/MonsterController.h"
+
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameEvents.h"
@@ -43,6 +54,12 @@ BaseController* MainWithAttr() {
 }  // namespace
 
 namespace NetSocket::Handler {
+
+namespace {
+constexpr int32_t kHeadDisplayBuffsKey = 97;
+constexpr uint16_t kShowChangeTips = 39212, kUpdateBuffCount = 39171;
+constexpr int32_t kWudiBuff = 1501;  // invincibility: the main screen tells it once
+}  // namespace
 
 void SSynFighterBattleStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterBattleStateHandler__action_Void__Delegate", this);
@@ -146,6 +163,78 @@ void SSynFighterXpValueHandler::action() {
 
 void SSkillBuffHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSkillBuffHandler__action_Void__Delegate", this);
+    DoAction();
+}
+
+void SSkillBuffHandler::DoAction() {
+    if (!_msg) return;
+    bufflist.clear();
+    if (config::GeneralValues::HasCommonConstantExt(kHeadDisplayBuffsKey)) {
+        for (const std::string& piece : ExtensionMethods::StringSplit(
+                 config::GeneralValues::GetCommonConstantExt(kHeadDisplayBuffsKey), ","))
+            bufflist.push_back(ExtensionMethods::ToInt(piece));
+    } else {
+        // Without the row no buff refreshes head displays; the buffs themselves still apply.
+        static bool logged = false;
+        if (!logged) engine::LogError("S_SKILL_BUFF: no common text constant 97, head displays are not refreshed");
+        logged = true;
+    }
+    const RoleInfo* role = PlayerManager::characterInfo;
+    bool headChanged = false;
+    for (const auto& m : _msg->buffmsg()) {
+        if (role && m.targetid() == role->fighterId) BuffAct(m);
+        NormalBuff(m);
+        MonsterBuff(m);
+        RemoteBuff(m);
+        if (std::find(bufflist.begin(), bufflist.end(), m.buffid()) != bufflist.end()) headChanged = true;
+    }
+    if (headChanged && SkillBuffHooks::HeadDisplaysChanged) SkillBuffHooks::HeadDisplaysChanged(bufflist);
+}
+
+void SSkillBuffHandler::BuffAct(const Com::Message::SkillBuffMsg& msg) {
+    if (!SkillBuffHooks::MainScreenBuffRow) return;
+    std::vector<std::shared_ptr<BuffSkill>>* row = SkillBuffHooks::MainScreenBuffRow();
+    if (!row) return;
+    bool matched = false;
+    for (auto& b : *row)
+        if (b && b->BuffId == msg.buffid()) {
+            b->RefreshBuff(msg);
+            matched = true;
+        }
+    if (!matched) {
+        row->push_back(std::make_shared<BuffSkill>(msg));
+        if (msg.buffid() == kWudiBuff) {
+            auto* tip = MsgTwoParam<bool, int32_t>::Allocate(kShowChangeTips, true, msg.buffid() * 10);
+            CorvEventFrame::UIBase::SendMsg(*tip);
+            MsgTwoParam<bool, int32_t>::Release(tip);
+        }
+    }
+    std::erase_if(*row, [](const std::shared_ptr<BuffSkill>& b) { return !b || b->Times == 0; });
+    CorvEventFrame::MsgBase count(kUpdateBuffCount);
+    CorvEventFrame::UIBase::SendMsg(count);
+}
+
+bool SSkillBuffHandler::NormalBuff(const Com::Message::SkillBuffMsg& msg) {
+    PlayerManager* pm = PlayerManager::Instance();
+    BaseController* bc = pm ? pm->GetObjectByFighterID(msg.targetid()) : nullptr;
+    if (!bc || !bc->components || !bc->components->buffmgr) return false;
+    if (bc->IsDead) return true;
+    BuffMgr& mgr = *bc->components->buffmgr;
+    if (msg.times() != 0) mgr.AddBuff(msg);
+    mgr.UpdateOwnedBuffs();
+    return true;
+}
+
+void SSkillBuffHandler::MonsterBuff(const Com::Message::SkillBuffMsg& msg) {
+    MonsterManager* monsters = MonsterManager::Instance();
+    MonsterInfo* info = monsters ? monsters->Find(msg.targetid()) : nullptr;
+    if (!info) return;
+    if (std::find(info->BuffList.begin(), info->BuffList.end(), msg.buffid()) == info->BuffList.end())
+        info->BuffList.push_back(msg.buffid());
+}
+
+void SSkillBuffHandler::RemoteBuff(const Com::Message::SkillBuffMsg& msg) {
+    if (SkillBuffHooks::RemotePlayerBuff) SkillBuffHooks::RemotePlayerBuff(msg.targetid(), msg.buffid());
 }
 
 void SRemoveBuffHandler::action() {
@@ -175,6 +264,12 @@ void SSynFighterPartnerHP::action() {
 
 void SSynItemBufferHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynItemBufferHandler__action_Void__Delegate", this);
+    PlayController* me = PlayController::Instance();
+    if (!_msg || !me || !me->components || !me->components->buffmgr) return;
+    for (const auto& m : _msg->itembuffmsg()) {
+        me->components->buffmgr->AddBuff(m);
+        me->components->buffmgr->UpdateOwnedBuffs();
+    }
 }
 
 void SReleasePreSkill::action() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <cstdint>
 // Server-message handlers of skill release and combat sync: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
@@ -45,6 +46,15 @@ public:
 class SSkillBuffHandler : public MessageHandlerOf<Com::Message::S_SKILL_BUFF> {
 public:
     void action() override;
+    void DoAction();
+    // The main screen's buff row (the main player's buffs).
+    void BuffAct(const Com::Message::SkillBuffMsg& msg);
+    // Applies the buff to its fighter: false without one (or its buff part).
+    bool NormalBuff(const Com::Message::SkillBuffMsg& msg);
+    void MonsterBuff(const Com::Message::SkillBuffMsg& msg);
+    void RemoteBuff(const Com::Message::SkillBuffMsg& msg);
+    // The buff ids whose change refreshes head displays (common text constant 97).
+    std::vector<int> bufflist;
 };
 
 class SRemoveBuffHandler : public MessageHandlerOf<Com::Message::S_REMOVE_BUFF> {

@@ -150,7 +150,6 @@ void FillBossRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engin
     }
     for (size_t i = bosses.size(); i < rows.size(); ++i)
         if (rows[i]) rows[i]->gameObject()->SetActive(false);
-    LayOut(grid);
 }
 
 void FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
@@ -170,7 +169,6 @@ void FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine
     }
     for (size_t i = npcs.size(); i < rows.size(); ++i)
         if (rows[i]) rows[i]->gameObject()->SetActive(false);
-    LayOut(grid);
 }
 
 }  // namespace
@@ -516,8 +514,8 @@ void Pad_Map::OnChangeMap(int mapid) {
     if (nowMapData) DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(nowMapData->MININAME), eUnLoadSource::PanelClose);
     nowMapData = MapRow(mapid);
     if (!nowMapData) {
-        // A map without a row shows nothing (0: none entered yet, -1: a line change under way).
-        if (mapid > 0) engine::LogError("small map: map " + std::to_string(mapid) + " has no row");
+        // A map without a row shows nothing (map 0: none entered yet).
+        if (mapid != 0) engine::LogError("small map: map " + std::to_string(mapid) + " has no row");
         SetText(mapName, "");
         SetText(line, "");
         for (auto& r : mapNpcAndMonsterInfoList)
@@ -596,7 +594,6 @@ void Pad_Map::LoadMapLineNum() {
     }
     for (size_t i = size_t(count); i < lineRows.size(); ++i)
         if (lineRows[i]) lineRows[i]->gameObject()->SetActive(false);
-    LayOut(choseLineParent);
 }
 
 void Pad_Map::OnClickReqLine() {

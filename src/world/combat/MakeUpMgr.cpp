@@ -1,0 +1,160 @@
+#include "world/combat/MakeUpMgr.h"
+
+#include "common/GameEvents.h"
+#include "common/Util.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "world/combat/SkillMgr.h"
+#include "world/combat/pad/MainScreenLinks.h"
+#include "world/combat/pad/PlayerSkillUseController.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/BuffMgr.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+#include "uikit/UISprite.h"
+
+namespace {
+
+void GoToState(BaseController* bc, const std::string& name) {
+    if (!bc || !bc->sg) return;
+    CommonStatesParams empty;
+    bc->sg->GoToState(name, &empty);
+}
+
+bool FrozenMakeUp(const BaseController* bc) {
+    return bc->components && bc->components->buffmgr && bc->components->buffmgr->HasFrozenMakeBuff;
+}
+
+}  // namespace
+
+MakeUpMgr::MakeUpMgr(BaseController* owner) : ComponentBase(owner) {}
+MakeUpMgr::~MakeUpMgr() = default;
+
+MakeUpMgr* MakeUpMgr::Of(BaseController* bc) {
+    if (!bc || !bc->components) return nullptr;
+    auto& slot = bc->components->makeupmgr;
+    if (!slot) slot = std::make_unique<MakeUpMgr>(bc);
+    return dynamic_cast<MakeUpMgr*>(slot.get());
+}
+
+bool MakeUpMgr::IsMainPlayer() const {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return controller && controller->ObType == eObjectType::MajorCharacter && role &&
+           controller->FighterID == role->fighterId;
+}
+
+void MakeUpMgr::RefreshMakeUp(std::shared_ptr<MakeUpData> data) {
+    CORV_HOTFIX_HOOK(void, "__MakeUpMgr__RefreshMakeUp_MakeUpData_Void__Delegate", this, data.get());
+    if (!data) return;
+    if (curMakeUpData) {
+        if (curMakeUpData->MakeUpId == data->MakeUpId) return;
+        StopMakeUp();
+    }
+    StartMakeUp(std::move(data));
+}
+
+void MakeUpMgr::StartMakeUp(std::shared_ptr<MakeUpData> d) {
+    if (!controller || !d) return;
+    curMakeUpData = d;
+    controller->BodyShape = eBodyShape::MakeUp;
+    if (!charGenMakeUp) charGenMakeUp = std::make_shared<CharacterGene>(controller->ObType, controller);
+    charGenMakeUp->CreateBaseModel(d->BaseModelId, false, controller->transform(),
+                                   [this](bool ok, int guid, engine::Ref<engine::GameObject> obj, std::string bind) {
+                                       OnLoadBaseModelCallBack(ok, guid, obj, bind);
+                                   });
+    if (!d->particleName.empty() && WorldObjectHooks::AddLocalParticle)
+        WorldObjectHooks::AddLocalParticle(*controller, d->particleName);
+}
+
+void MakeUpMgr::OnLoadBaseModelCallBack(bool loadsuccess, int, engine::Ref<engine::GameObject>, const std::string&) {
+    if (!loadsuccess || !controller || !curMakeUpData || !charGenMakeUp) return;
+    Util::SetObjectLayerWithTagFilter(int(controller->ObType), controller->gameObject(), "ModelEffect", 16);
+    charGenMakeUp->ControlModelFlow();
+    const MakeUpData& d = *curMakeUpData;
+    for (int part : {d.LeftWeapon, d.RightWeapon, d.ClothID, d.WingID, d.HatID})
+        if (part != 0) charGenMakeUp->ChangeModelPart(part, false, nullptr, false);
+    ChangeModelToMakeUp();
+}
+
+void MakeUpMgr::ChangeModelToMakeUp() {
+    BaseController* o = controller;
+    if (!o) return;
+    o->RemoveSkillEffect();
+    if (SkillMgr* mgr = SkillMgr::Of(o)) mgr->ClearSkillCacheInfo();
+    o->HideMount(false);
+    o->ShowHideCoreModel(false);
+    GoToState(o, "idle");
+    if (FrozenMakeUp(o)) return;
+    if (charGenMakeUp) o->CoreModel = charGenMakeUp->baseModel();
+    o->ShowHideCoreModel(true);
+    o->InitBaseModel();
+    GoToState(o, "born");
+    if (!IsMainPlayer() || !curMakeUpData || !curMakeUpData->IsTransform) return;
+    GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeMakeupSkillPadState, true);
+    for (const ShamHandler& h : std::vector<ShamHandler>(ShamMakeUpSkillDataEvent))
+        if (h) h(normalSkillid, Skillids);
+    const bool client = o->components && o->components->buffmgr && o->components->buffmgr->HasClientMakeUp();
+    if (!client)
+        if (PlayerSkillUseController* pad = PlayerSkillUseController::Current()) {
+            pad->UpdateTransFace(true);
+            pad->ShowTransformEffect(true);
+        }
+}
+
+void MakeUpMgr::ChangeModelToNormal(bool IsClient) {
+    BaseController* o = controller;
+    if (!o) return;
+    o->RemoveSkillEffect();
+    if (SkillMgr* mgr = SkillMgr::Of(o)) mgr->ClearSkillCacheInfo();
+    o->HideMount(false);
+    if (!o->CoreModel) return;
+    o->ShowHideCoreModel(false);
+    if (FrozenMakeUp(o)) return;
+    o->CoreModel = o->characterGene ? o->characterGene->baseModel() : engine::Ref<engine::GameObject>();
+    GoToState(o, "idle");
+    if (o->CoreModel) {
+        o->ShowHideCoreModel(true);
+        o->InitBaseModel();
+    }
+    o->BodyShape = eBodyShape::Normal;
+    if (o->sg) o->GotoReadyState();
+    if (!IsMainPlayer() || !curMakeUpData || !curMakeUpData->IsTransform) return;
+    GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeMakeupSkillPadState, false);
+    PlayerSkillUseController* pad = PlayerSkillUseController::Current();
+    if (pad) pad->UpdateTransFace(false);
+    if (!IsClient) {
+        if (pad) {
+            pad->ShowTransformEffect(false);
+            if (pad->angrySlider) pad->angrySlider->SetFillAmount(0);
+        }
+        GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUpdateAngerValue, skillpad::AngerValue);
+    }
+}
+
+void MakeUpMgr::StopMakeUp(bool IsClient) {
+    ChangeModelToNormal(IsClient);
+    if (charGenMakeUp) charGenMakeUp->Clear();
+    charGenMakeUp.reset();
+    curMakeUpData.reset();
+}
+
+void MakeUpMgr::ControllFlow() {
+    if (charGenMakeUp) charGenMakeUp->ControlModelFlow();
+}
+
+void MakeUpMgr::AddShamMakeUpEvent(ShamHandler callback, int noramlSkillid, std::vector<int> skillids) {
+    if (callback) ShamMakeUpSkillDataEvent.push_back(std::move(callback));
+    normalSkillid = noramlSkillid;
+    Skillids = std::move(skillids);
+}
+
+void MakeUpMgr::Clear() {
+    controller = nullptr;
+    if (charGenMakeUp) charGenMakeUp->Clear();
+    charGenMakeUp.reset();
+}

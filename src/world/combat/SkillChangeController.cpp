@@ -1,0 +1,107 @@
+#include "world/combat/SkillChangeController.h"
+
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+#include "ui/GUIManager.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "world/skills/skillsInfo.h"
+
+CORV_TYPE(SkillChangeInfo, engine::Behaviour, engine::Field("sprite", &SkillChangeInfo::sprite),
+          engine::Field("label", &SkillChangeInfo::label), engine::Field("listener", &SkillChangeInfo::listener),
+          engine::Field("skillid", &SkillChangeInfo::skillid));
+CORV_TYPE(SkillChangeController, engine::Behaviour, engine::Field("grid", &SkillChangeController::grid),
+          engine::Field("skillItem", &SkillChangeController::skillItem),
+          engine::Field("PanelSkillChange", &SkillChangeController::PanelSkillChange));
+
+void SkillChangeInfo::Initial(const skillsInfo& skill, const std::string& spritename, const std::string& labeltxt,
+                              OnclickChangeSkill onclick) {
+    skillid = int(skill.SkId);
+    if (sprite && label && listener) {
+        if (GUIManager* gui = GUIManager::Instance()) gui->LoadIconTexture(spritename, sprite, true, "AllIcon_Atlas2");
+        label->SetText(labeltxt);
+        if (onclick) {
+            engine::Ref<SkillChangeInfo> self(this);
+            const skillsInfo chosen = skill;
+            listener->onClick = [self, chosen, onclick](engine::Ref<engine::GameObject> go) {
+                onclick(chosen);
+                if (go) go->SetActive(false);
+                if (!self) return;
+                if (self->listener) self->listener->onClick = nullptr;
+                if (self->ondisable) self->ondisable();
+                if (SkillChangeController* c = SkillChangeController::Instance()) c->CloseChangeSkillPanel();
+            };
+        }
+    }
+    gameObject()->SetActive(true);
+}
+
+void SkillChangeInfo::Reset() {
+    skillid = 0;
+    if (sprite) sprite->SetSpriteName("");
+    if (label) label->SetText("");
+}
+
+void SkillChangeController::Awake() { _instance = this; }
+
+void SkillChangeController::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void SkillChangeController::OpenChangeSKill(const std::vector<const skillsInfo*>& /*skils*/, OnclickChangeSkill /*onclick*/) {
+    CORV_HOTFIX_HOOK(void, "__SkillChangeController__OpenChangeSKill_List_OnclickChangeSkill_Void__Delegate", this);
+    if (PanelSkillChange) PanelSkillChange->SetActive(true);
+    if (grid) grid->Reposition();
+}
+
+void SkillChangeController::AddCanChangeSkill(const skillsInfo& skill, const std::string& spriteName,
+                                              const std::string& statename, OnclickChangeSkill onclick) {
+    size_t at = changeskills.size();
+    for (size_t i = 0; i < changeskills.size(); ++i)
+        if (changeskills[i].isFree) {
+            at = i;
+            break;
+        }
+    if (at == changeskills.size()) {
+        if (!skillItem) {
+            engine::LogError("SkillChangeController: no entry template");
+            return;
+        }
+        ChangeSkill entry;
+        entry.isFree = false;
+        entry.SkillBtn = engine::Instantiate(skillItem, grid ? grid->transform() : engine::Ref<engine::Transform>());
+        entry.SkillBtn->transform()->SetLocalPosition({0, 0, 0});
+        entry.SkillBtn->transform()->SetLocalScale({1, 1, 1});
+        entry.info = entry.SkillBtn->GetComponent<SkillChangeInfo>();
+        changeskills.push_back(entry);
+        if (entry.info) {
+            engine::Ref<SkillChangeController> self(this);
+            entry.info->ondisable = [self, at] {
+                if (self && at < self->changeskills.size()) self->changeskills[at].isFree = true;
+            };
+        }
+    }
+    changeskills[at].isFree = false;
+    if (changeskills[at].info) changeskills[at].info->Initial(skill, spriteName, statename, std::move(onclick));
+}
+
+void SkillChangeController::CloseChangeSkillPanel() {
+    if (PanelSkillChange && PanelSkillChange->activeSelf()) PanelSkillChange->SetActive(false);
+    OnClose();
+}
+
+void SkillChangeController::OnClose() {
+    for (ChangeSkill& e : changeskills) {
+        e.isFree = true;
+        if (e.SkillBtn && e.SkillBtn->activeSelf()) {
+            e.SkillBtn->SetActive(false);
+            if (e.info) e.info->Reset();
+        }
+    }
+}

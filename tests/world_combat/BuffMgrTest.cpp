@@ -1,0 +1,216 @@
+// Buffs of a fighter: stacks one at a time, the cloth of the later start, forbid flags by type,
+// expiry of local buffs, the buff row and the invincibility tip of the skill-buff message.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/ResWriter.h"
+#include "config/tables/T_base_buff_show.h"
+#include "config/tables/T_base_skill_buff.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "engine/Clock.h"
+#include "protocol/proto/combat.pb.h"
+#include "protocol/proto/combat_records.pb.h"
+#include "world/combat/BuffBase.h"
+#include "world/combat/CombatHandlers.h"
+#include "world/combat/SkillBuffHooks.h"
+#include "world/entity/controller/BuffState.h"
+#include "world_combat/FighterFixture.h"
+
+namespace {
+
+int QueueNo(std::string_view field) {
+#define CORV_QUEUE_NO(no, file, record, container, f) \
+    if (std::string_view(#f) == field) return no;
+    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
+#undef CORV_QUEUE_NO
+    return 0;
+}
+
+template <class Record>
+void Store(std::string_view field, std::string_view csv) {
+    auto bytes = config::WriteResFromCsv(Record::Desc(), csv);
+    ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo(field), bytes, field)) << field;
+}
+
+class Recorder : public CorvEventFrame::KrellBase {
+public:
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        ids.push_back(msg.msgId);
+        if (auto* two = dynamic_cast<MsgTwoParam<bool, int32_t>*>(&msg)) tips.push_back(two->DataTwo());
+    }
+    int Count(uint16_t id) const { return int(std::count(ids.begin(), ids.end(), id)); }
+    std::vector<uint16_t> ids;
+    std::vector<int32_t> tips;
+};
+
+class BuffMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock_ = std::make_shared<engine::VirtualClock>();
+        prev_ = engine::SetClock(clock_);
+        clock_->BeginFrame();
+        TimerManager::Main().ServerMilliseconds = 1'000'000;  // a server clock that is running
+        LoadConfigManager::ResetTables();
+        // 10 stacks; 20 and 21 both set the cloth; 30 is a kept local state (BUFFTYPE 1).
+        Store<T_base_buff_show>("BuffShowContainer",
+                                "BUFFID,BUFFTYPE,CLOTH,ISSUPERPOSED\n10,0,0,1\n20,0,500,0\n21,0,600,0\n30,1,0,0\n");
+        Store<T_base_skill_buff>("SkillBuffContainer",
+                                 "BUFF_ID,BUFF_TYPE,ICON\n10,0,i10\n40,38,i40\n41,1,i41\n42,16,i42\n43,62,i43\n"
+                                 "44,16,i44\n1501,0,wudi\n");
+        GameManager::GameConst = &consts;
+        me = fighters.Add({"me", eObjectType::MajorCharacter});
+        other = fighters.Add({"m_1", eObjectType::Monster});
+        fighters.role.fighterId = "me";
+        me->components->buffmgr = std::make_unique<BuffMgr>(me);
+        other->components->buffmgr = std::make_unique<BuffMgr>(other);
+    }
+    void TearDown() override {
+        me->components->buffmgr.reset();
+        other->components->buffmgr.reset();
+        GameManager::GameConst = nullptr;
+        SkillBuffHooks::MainScreenBuffRow = nullptr;
+        TimerManager::Main().ServerMilliseconds = 0;
+        LoadConfigManager::ResetTables();
+        engine::SetClock(prev_);
+    }
+    BuffMgr& Mine() { return *me->components->buffmgr; }
+    BuffMgr& Its() { return *other->components->buffmgr; }
+    static Com::Message::SkillBuffMsg Msg(const std::string& target, int id, int times = 1, int durationMs = 60000) {
+        Com::Message::SkillBuffMsg m;
+        m.set_targetid(target);
+        m.set_buffid(id);
+        m.set_times(times);
+        m.set_duration(durationMs);
+        return m;
+    }
+    void Seconds(double s) {
+        clock_->AdvanceReal(s);
+        clock_->BeginFrame();
+    }
+
+    std::shared_ptr<engine::VirtualClock> clock_;
+    std::shared_ptr<engine::Clock> prev_;
+    GameConst consts;
+    combat_test::FighterTable fighters;
+    BaseController* me = nullptr;
+    BaseController* other = nullptr;
+};
+
+TEST_F(BuffMgrTest, StacksGoUpAndDownOneAtATime) {
+    Its().AddBuff(Msg("m_1", 10));
+    Its().AddBuff(Msg("m_1", 10));
+    Its().AddBuff(Msg("m_1", 10));
+    EXPECT_EQ(Its().StackCount(10), 3);
+    EXPECT_EQ(Its().BuffIds(), std::vector<int>{10}) << "one record per id";
+    Its().RemoveAllBuff();
+    EXPECT_TRUE(Its().ContainsBuff(10)) << "a removal of everything takes one stack";
+    EXPECT_EQ(Its().StackCount(10), 2);
+    Its().RemoveBuff(10);
+    EXPECT_EQ(Its().StackCount(10), 1);
+    Its().RemoveBuff(10);
+    EXPECT_FALSE(Its().ContainsBuff(10));
+    Its().RemoveBuff(10);  // not held: only the flags are recomputed
+    EXPECT_FALSE(Its().ContainsBuff(10));
+}
+
+TEST_F(BuffMgrTest, TheClothOfTheLaterStartShowsAndTheOtherComesBack) {
+    Its().AddBuff(Msg("m_1", 21));
+    Seconds(1);
+    Its().AddBuff(Msg("m_1", 20));
+    EXPECT_EQ(Its().buffCloth, 500) << "buff 20 started later";
+    Its().RemoveBuff(20);
+    EXPECT_EQ(Its().buffCloth, 600);
+    Its().RemoveBuff(21);
+    EXPECT_EQ(Its().buffCloth, 0);
+}
+
+TEST_F(BuffMgrTest, ForbidFlagsFollowTheSkillBuffTypes) {
+    struct Case {
+        int buff;
+        bool skill, move, rotate, frozen;
+    };
+    const Case cases[] = {
+        {40, true, true, true, false},    // 38
+        {41, false, true, false, false},  // 1: bound in place
+        {42, true, false, false, false},  // 16
+        {43, true, true, true, true},     // 62: frozen
+    };
+    for (const Case& c : cases) {
+        Its().AddBuff(Msg("m_1", c.buff));
+        EXPECT_EQ(Its().SkillForbid, c.skill) << c.buff;
+        EXPECT_EQ(Its().MoveForbid, c.move) << c.buff;
+        EXPECT_EQ(Its().RotateForbid, c.rotate) << c.buff;
+        EXPECT_EQ(Its().HasFrozenMakeBuff, c.frozen) << c.buff;
+        Its().RemoveBuff(c.buff);
+        EXPECT_FALSE(Its().SkillForbid || Its().MoveForbid || Its().RotateForbid) << c.buff;
+    }
+    // Two buffs of one type: removing one takes the type out although the other is held.
+    Its().AddBuff(Msg("m_1", 42));
+    Its().AddBuff(Msg("m_1", 44));
+    Its().RemoveBuff(44);
+    EXPECT_TRUE(Its().ContainsBuff(42));
+    EXPECT_FALSE(Its().SkillForbid);
+    consts.SetFuTouBufflD(41);
+    Its().AddBuff(Msg("m_1", 41));
+    EXPECT_TRUE(Its().MoveForbid);
+}
+
+TEST_F(BuffMgrTest, ALocalBuffWithoutDurationEndsAtTheNextPassUnlessKept) {
+    Its().AddSkillBuff(10, "m_1");
+    Its().AddSkillBuff(30, "m_1");
+    Seconds(0.5);
+    Its().UpdateOwnedBuffs();
+    EXPECT_TRUE(Its().ContainsBuff(10)) << "a stacking buff past its end stays";
+    EXPECT_TRUE(Its().ContainsBuff(30)) << "BUFFTYPE 1 stays";
+    Its().AddSkillBuff(42, "m_1");
+    Seconds(1.5);  // the server clock counts whole seconds
+    Its().UpdateOwnedBuffs();
+    EXPECT_FALSE(Its().ContainsBuff(42));
+    const size_t pooled = BuffBase::PoolSize();
+    Its().RemoveBuff(30);
+    EXPECT_EQ(BuffBase::PoolSize(), pooled + 1) << "the record goes back to the pool";
+}
+
+TEST_F(BuffMgrTest, SkillBuffMessageFillsTheRowAndTellsInvincibilityOnce) {
+    std::vector<std::shared_ptr<BuffSkill>> row;
+    SkillBuffHooks::MainScreenBuffRow = [&row] { return &row; };
+    Recorder rec;
+    const uint16_t ids[] = {39212, 39171};
+    CorvEventFrame::UIBase::RegistSelf(&rec, ids);
+    auto send = [](const Com::Message::SkillBuffMsg& m) {
+        Com::Message::S_SKILL_BUFF msg;
+        *msg.add_buffmsg() = m;
+        const std::string bytes = msg.SerializeAsString();
+        NetSocket::Handler::SSkillBuffHandler h;
+        h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
+        h.action();
+    };
+    send(Msg("me", 1501));
+    send(Msg("me", 1501));
+    EXPECT_EQ(rec.tips, std::vector<int32_t>{15010}) << "only the first message of 1501";
+    EXPECT_EQ(rec.Count(39171), 2);
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0]->BuffIcon, "wudi");
+    EXPECT_TRUE(Mine().ContainsBuff(1501));
+    send(Msg("me", 10));
+    send(Msg("me", 10));
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(row[1]->Superposite, 2) << "a stacking buff counts its repeats";
+    send(Msg("me", 10, 0));
+    EXPECT_EQ(row.size(), 1u) << "zero stacks: the icon goes";
+    send(Msg("m_1", 42));
+    EXPECT_EQ(row.size(), 1u) << "another fighter's buff is not on the row";
+    EXPECT_TRUE(Its().SkillForbid);
+    CorvEventFrame::UIBase::UnRegistSelf(&rec, ids);
+}
+
+}  // namespace
