@@ -22,6 +22,9 @@
 #include "world/combat/BuffBase.h"
 #include "world/combat/CombatHandlers.h"
 #include "world/combat/SkillBuffHooks.h"
+#include "world/combat/UIToolBuffTip.h"
+#include "uikit/UILabel.h"
+#include "engine/object/Objects.h"
 #include "world/entity/controller/BuffState.h"
 #include "world_combat/FighterFixture.h"
 
@@ -211,6 +214,29 @@ TEST_F(BuffMgrTest, SkillBuffMessageFillsTheRowAndTellsInvincibilityOnce) {
     EXPECT_EQ(row.size(), 1u) << "another fighter's buff is not on the row";
     EXPECT_TRUE(Its().SkillForbid);
     CorvEventFrame::UIBase::UnRegistSelf(&rec, ids);
+}
+
+TEST_F(BuffMgrTest, BuffTipCountsDownToTheEndAndHidesItself) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("ToolBuffTip");
+    engine::Ref<engine::GameObject> labelGo = engine::GameObject::Create("Label", go->transform());
+    UIToolBuffTip* tip = go->AddComponent<UIToolBuffTip>().get();
+    tip->BuffStr = labelGo->AddComponent<UILabel>();
+    tip->ShowData(true, "stone skin", 0);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(tip->BuffStr->text(), "stone skin");
+    const int64_t end = TimerManager::Main().GetServerMilliseconds() + 90'000;
+    tip->ShowData(true, "left {0}", end);
+    const std::string first = tip->BuffStr->text();
+    EXPECT_NE(first.find("left "), std::string::npos);
+    EXPECT_NE(first, "left {0}");
+    Seconds(89);
+    tip->Update();
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_NE(tip->BuffStr->text(), first) << "the remaining time moves";
+    Seconds(2);
+    tip->Update();
+    EXPECT_FALSE(go->activeSelf()) << "past the end the tip hides itself";
+    engine::DestroyImmediate(go);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
-// The buff description tip with its anchor `pos`. Partial: its feature completes it; the tips layer calls it
-// through ui/tips/FeatureTipCalls.h.
+// The buff description tip with its anchor `pos`: the buff's text, and while the buff has an
+// end the remaining time written into it ("{0}"), hiding itself when the buff has ended. The
+// tips layer calls it through ui/tips/FeatureTipCalls.h.
 #include <cstdint>
 #include <string>
 
+#include "common/TimeData.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/tips/FeatureTipCalls.h"
@@ -11,16 +13,26 @@
 namespace engine {
 class Transform;
 }
+class UILabel;
 
 class UIToolBuffTip : public engine::Behaviour, public BuffTipCalls {
 public:
-    // Without flag hides the tip; with it keeps desc and the moment (seconds since 1970-01-01)
-    // the tip counts down to, or shows desc as it is for 0 or less.
+    // Without flag hides the tip; with it shows desc, counting down to endtime (milliseconds
+    // since 1970-01-01 UTC) when that is above 0.
     void ShowData(bool flag, const std::string& desc, int64_t endtime) override;
     engine::Ref<engine::Transform> Anchor() override { return pos; }
 
+    void Awake() override;
+    void Update() override;
+
+    engine::Ref<UILabel> BuffStr;
     engine::Ref<engine::Transform> pos;
+    bool isTimeBack = false;
     bool shown = false;
-    std::string desc;
-    int64_t endtime = 0;
+    std::string desc;       // the format text
+    int64_t endtime = 0;    // the end, milliseconds since 1970-01-01 UTC
+
+private:
+    void ShowLeft();
+    TimeData _tempTime{0};
 };
