@@ -43,6 +43,8 @@
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIRoot.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapData.h"
@@ -86,7 +88,7 @@ CORV_TYPE(Pad_Map, PadBase, Field("mapName", &Pad_Map::mapName), Field("line", &
           Method("Close", &Pad_Map::Close));
 CORV_TYPE(tempWorldMap, engine::Behaviour, Field("Name", &tempWorldMap::Name), Field("Level", &tempWorldMap::Level),
           Field("Parent", &tempWorldMap::Parent), Method("OnClickButton", &tempWorldMap::OnClickButton));
-CORV_TYPE(Pad_WorldMap, PadBase, Field("MapName", &Pad_WorldMap::MapName),
+CORV_TYPE(Pad_WorldMap, PadBase, Field("Tex", &Pad_WorldMap::Tex), Field("MapName", &Pad_WorldMap::MapName),
           Field("TempWorldMap", &Pad_WorldMap::TempWorldMap), Field("Parent", &Pad_WorldMap::ParentGo),
           Field("MiniMap", &Pad_WorldMap::MiniMap), Field("MiniMapTex", &Pad_WorldMap::MiniMapTex),
           Field("MiniMapName", &Pad_WorldMap::MiniMapName), Field("npcTemplate", &Pad_WorldMap::npcTemplate),
@@ -150,6 +152,7 @@ void FillBossRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engin
     }
     for (size_t i = bosses.size(); i < rows.size(); ++i)
         if (rows[i]) rows[i]->gameObject()->SetActive(false);
+    LayOut(grid);
 }
 
 void FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine::Ref<mapNpcMonsterInfo>& templ,
@@ -169,6 +172,7 @@ void FillNpcRows(std::vector<engine::Ref<mapNpcMonsterInfo>>& rows, const engine
     }
     for (size_t i = npcs.size(); i < rows.size(); ++i)
         if (rows[i]) rows[i]->gameObject()->SetActive(false);
+    LayOut(grid);
 }
 
 }  // namespace
@@ -514,8 +518,8 @@ void Pad_Map::OnChangeMap(int mapid) {
     if (nowMapData) DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(nowMapData->MININAME), eUnLoadSource::PanelClose);
     nowMapData = MapRow(mapid);
     if (!nowMapData) {
-        // A map without a row shows nothing (map 0: none entered yet).
-        if (mapid != 0) engine::LogError("small map: map " + std::to_string(mapid) + " has no row");
+        // A map without a row shows nothing (0: none entered yet, -1: a line change under way).
+        if (mapid > 0) engine::LogError("small map: map " + std::to_string(mapid) + " has no row");
         SetText(mapName, "");
         SetText(line, "");
         for (auto& r : mapNpcAndMonsterInfoList)
@@ -594,6 +598,7 @@ void Pad_Map::LoadMapLineNum() {
     }
     for (size_t i = size_t(count); i < lineRows.size(); ++i)
         if (lineRows[i]) lineRows[i]->gameObject()->SetActive(false);
+    LayOut(choseLineParent);
 }
 
 void Pad_Map::OnClickReqLine() {
@@ -681,6 +686,10 @@ void Pad_WorldMap::Awake() {
 
 void Pad_WorldMap::Start() {
     PadBase::Start();
+    if (Tex) {
+        const std::vector<engine::Ref<UIWidget>> bg{engine::Ref<UIWidget>(Tex.get())};
+        UIUtility::AdjustBg(gameObject()->GetComponentInParent<UIRoot>(), &bg);
+    }
     UpdateWorldMap();
     SetText(MapName, Text("map", "MapName", "世界地图"));
 }
