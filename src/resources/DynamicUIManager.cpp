@@ -6,16 +6,14 @@
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
 #include "engine/asset/Texture2D.h"
-#include "engine/bundle/AssetBundle.h"
-#include "engine/bundle/AssetBundleCreateRequest.h"
-#include "engine/bundle/AssetBundleRequest.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
-#include "engine/template/Template.h"
 #include "hotfix/Hook.h"
 #include "resources/ResourceHooks.h"
 #include "resources/bundles/AssetbundlePath.h"
@@ -29,25 +27,8 @@ CORV_TYPE(TextureManager, engine::Behaviour, engine::Field("TextureName", &Textu
 
 namespace {
 
-enum class Kind { Texture, Atlas, Font, TTFFont, Panel };
-
 // Every bundle file lives in this folder of the data folder and of the package.
 constexpr const char* kBundleDir = "assetbundles_android";
-
-// The bundle of an item by the bundle path rule: textures "texture/<n>.corvpak", atlases and
-// bitmap fonts "texture/<n>.prefab.corvpak", true-type fonts "texture/<n>.ttf.corvpak" (the
-// texture folder is "texture_low" on low-memory devices), panel items "panel/<n>.prefab.corvpak".
-std::string BundlePath(Kind k, const std::string& key) {
-    using AssetBundles::AssetbundlePath;
-    switch (k) {
-        case Kind::Texture: return AssetbundlePath::GetUITextureAssetbundlePath(key);
-        case Kind::Atlas:
-        case Kind::Font: return AssetbundlePath::GetUIPrefabAssetbundlePath(key);
-        case Kind::TTFFont: return AssetbundlePath::GetTTFFontAssetbundlePath(key);
-        case Kind::Panel: return AssetbundlePath::GetPanelPrefabAssetbundlePath(key);
-    }
-    return AssetbundlePath::GetUITextureAssetbundlePath(key);
-}
 
 // Downloaded copy first, else the package's.
 std::string ResolveBundle(const std::string& relative) {
@@ -57,34 +38,9 @@ std::string ResolveBundle(const std::string& relative) {
     return (engine::paths::PackageFolder() / kBundleDir / relative).string();
 }
 
-struct Item;
-
-struct Waiter {
-    std::function<void(Item&)> apply;  // sets the target from the loaded item
-    std::function<void()> onLoaded;
-    std::function<void()> onFailed;
-};
-
-struct Item {
-    Kind kind = Kind::Texture;
-    engine::AssetPtr asset;
-    engine::Ref<engine::GameObject> object;  // panel-type items
-    int guid = 0;
-    int refs = 0;
-    // Fixed by the first load: counted users, released by the last close.
-    bool unloadWhenClosed = true;
-    bool loading = false;
-    std::vector<Waiter> waiters;
-};
-
-std::map<std::string, Item>& Items() {
-    static std::map<std::string, Item> items;
-    return items;
-}
-
-int& NextGuid() {
-    static int guid = 0;
-    return guid;
+std::map<std::string, DynamicUIInfo>& Cache() {
+    static std::map<std::string, DynamicUIInfo> cache;
+    return cache;
 }
 
 std::string Lower(std::string s) {
@@ -92,244 +48,295 @@ std::string Lower(std::string s) {
     return s;
 }
 
-bool IsLoaded(const Item& item) { return item.kind == Kind::Panel ? bool(item.object) : bool(item.asset); }
+// Sets one load's target from the loaded object (nothing without a target).
+using Apply = std::function<void(const DynamicUIObject& obj, const std::string& name)>;
 
-void Run(Item& item, const Waiter& w) {
-    if (w.apply) w.apply(item);
-    if (w.onLoaded) w.onLoaded();
-}
+void LogNoObject(const std::string& name) { engine::LogError("OnLoadDynamicUIOver  Obj is NULLName  = " + name); }
 
-void Fail(const std::string& key) {
+void Fail(const std::string& key, const std::function<void()>& onFailed) {
     engine::LogError("OnDynamicUILoadFail  Error uiName = " + key);
-    auto it = Items().find(key);
-    if (it == Items().end()) return;
-    std::vector<Waiter> waiters = std::move(it->second.waiters);
-    Items().erase(it);
-    for (const Waiter& w : waiters)
-        if (w.onFailed) w.onFailed();
+    if (onFailed) onFailed();
 }
 
-// The loaded form of an item: the asset, or for panel-type items an object of its template.
-bool Decode(Item& item, const engine::AssetPtr& asset, const std::string& source) {
-    switch (item.kind) {
-        case Kind::Texture: item.asset = std::dynamic_pointer_cast<engine::Texture2D>(asset); break;
-        case Kind::Atlas: item.asset = std::dynamic_pointer_cast<UIAtlas>(asset); break;
-        case Kind::Font:
-        case Kind::TTFFont: item.asset = std::dynamic_pointer_cast<UIFont>(asset); break;
-        case Kind::Panel: {
-            if (!asset) return false;
-            const auto& b = asset->bytes();
-            auto t = engine::Template::Parse(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), source);
-            if (!t) return false;
-            item.object = t->Instantiate({}, false, false);
-            if (item.object) item.object->SetActive(false);
-            item.guid = ++NextGuid();
-            return bool(item.object);
+// The cached copies in the screen dump, by key, with their users.
+void DumpCopies(engine::DumpWriter& w) {
+    for (const auto& [key, info] : Cache())
+        w.Line("copy " + key + " users " + std::to_string(info.referenceCount) +
+               (DynamicUIManager::GetUIEntity(info.DynamicUIEntityID) ? "" : " no entity"));
+}
+
+// Behind every load: one copy per cache key, its users counted when the first load says so.
+void LoadDynamicUI(const std::string& uiName, const std::string& assetName, eDynamicUIType uiType,
+                   bool canUnloadWhenClose, Apply apply, DynamicUILoadCallBack onLoaded,
+                   std::function<void()> onFailed) {
+    static const int dumpSection = engine::DumpHooks::AddSection("dynamic ui", 41, &DumpCopies);
+    (void)dumpSection;
+    const std::string key = DynamicUIManager::CacheKey(uiName);
+    if (key.empty() || !engine::paths::IsSafeRelativeName(key)) {
+        Fail(key, onFailed);
+        return;
+    }
+    DynamicUILoadCallBack step = [apply = std::move(apply), onLoaded = std::move(onLoaded)](
+                                     int guid, const DynamicUIObject& obj, const std::string& name) {
+        if (apply) apply(obj, name);
+        if (onLoaded) onLoaded(guid, obj, name);
+    };
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) {
+        std::shared_ptr<IDynamicUIEntity> entity = DynamicUIManager::GetUIEntity(it->second.DynamicUIEntityID);
+        if (entity && !entity->IsDownLoading() && !entity->GetLoadedAssset()) {
+            // The copy's object is gone (a panel item destroyed with the panel it was put
+            // under): handing it out would give nothing, so the name loads anew.
+            DynamicUIInfo stale = std::move(it->second);
+            cache.erase(it);
+            stale.ReleaseDynamicUI();
+            it = cache.find(key);
         }
     }
-    if (item.asset) item.guid = ++NextGuid();
-    return bool(item.asset);
-}
-
-engine::Routine LoadRoutine(std::string key, std::string assetName) {
-    auto found = Items().find(key);
-    if (found == Items().end()) co_return;
-    const Kind kind = found->second.kind;
-    std::error_code ec;
-    const std::string file = ResolveBundle(BundlePath(kind, key));
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        co_await engine::NextFrame{};  // always a later frame, as with a real load
-        Fail(key);
-        co_return;
-    }
-    auto create = engine::AssetBundle::LoadFromFileAsync(file);
-    co_await create;
-    std::shared_ptr<engine::AssetBundle> bundle = create ? create->assetBundle() : nullptr;
-    if (!bundle) {
-        Fail(key);
-        co_return;
-    }
-    // A bundle of one item may name its asset after the bundle: then its main (or only) asset serves.
-    if (!bundle->Contains(assetName)) {
-        if (!bundle->mainAssetName().empty())
-            assetName = bundle->mainAssetName();
-        else if (bundle->assets().size() == 1)
-            assetName = bundle->assets().front().name;
-    }
-    auto request = bundle->LoadAssetAsync(assetName);
-    co_await request;
-    engine::AssetPtr asset = request ? request->asset() : nullptr;
-    const std::string source = bundle->name() + "/" + assetName;
-    bundle->Unload(false);
-    auto it = Items().find(key);
-    if (it == Items().end()) co_return;  // released while loading
-    if (!Decode(it->second, asset, source)) {
-        Fail(key);
-        co_return;
-    }
-    it->second.loading = false;
-    std::vector<Waiter> waiters = std::move(it->second.waiters);
-    it->second.waiters.clear();
-    for (const Waiter& w : waiters) {
-        auto live = Items().find(key);
-        if (live == Items().end()) break;  // released by a waiter
-        Run(live->second, w);
-    }
-}
-
-// One reference and the target set now or when the load ends.
-void Request(Kind kind, const std::string& uiName, const std::string& assetName, Waiter w, bool counted) {
-    const std::string key = Lower(uiName);
-    if (key.empty() || !engine::paths::IsSafeRelativeName(key)) {
-        engine::LogError("OnDynamicUILoadFail  Error uiName = " + key);
-        if (w.onFailed) w.onFailed();
+    if (auto it = cache.find(key); it != cache.end()) {
+        DynamicUIInfo& info = it->second;
+        info.AddReferenceCount();
+        std::shared_ptr<IDynamicUIEntity> entity = DynamicUIManager::GetUIEntity(info.DynamicUIEntityID);
+        if (!entity) {
+            engine::LogError("LoadAtlas Error  DynamicUIEntity is NULL");
+            if (onFailed) onFailed();
+            return;
+        }
+        if (entity->IsDownLoading()) {
+            if (onFailed) info.failWaiters.push_back(std::move(onFailed));
+            entity->AddLoadSuccessStep(std::move(step));
+            return;
+        }
+        const int guid = info.DynamicUIEntityID;
+        const std::string name = info.DynamicUIName;
+        step(guid, entity->GetLoadedAssset(), name);
         return;
     }
-    auto [it, added] = Items().try_emplace(key);
-    Item& item = it->second;
-    if (added) {
-        item.kind = kind;
-        item.unloadWhenClosed = counted;
-    }
-    if (item.kind != kind) {
-        engine::LogError("OnDynamicUILoadFail  Error uiName = " + key + " (loaded as another kind)");
-        if (w.onFailed) w.onFailed();
+    auto& spawn = resources::links().spawnDynamicUI;
+    // Cached before the spawn: a load that ends inside the spawn (its bundle already open)
+    // finds its entry.
+    DynamicUIInfo& info = cache.try_emplace(key, key, canUnloadWhenClose, 0).first->second;
+    if (onFailed) info.failWaiters.push_back(std::move(onFailed));
+    DynamicUILoadCallBack first = [key, step = std::move(step)](int guid, const DynamicUIObject& obj,
+                                                                const std::string& name) {
+        auto it = Cache().find(key);
+        if (it != Cache().end()) it->second.failWaiters.clear();
+        step(guid, obj, name);
+    };
+    const int guid = spawn ? spawn(key, assetName, uiType, std::move(first), &DynamicUIManager::OnDynamicUILoadFail) : 0;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        // Released by a callback during the spawn (a failed load has no entity left).
+        if (guid != 0 && resources::links().destroyDynamicUI) resources::links().destroyDynamicUI(guid);
         return;
     }
-    if (added) item.refs = 1;
-    else if (item.unloadWhenClosed) ++item.refs;
-    if (IsLoaded(item)) {
-        Run(item, w);
-        return;
+    if (it->second.DynamicUIEntityID == 0) it->second.DynamicUIEntityID = guid;
+    if (guid == 0) {
+        engine::LogError("DynamicUIManager: no entity manager to load " + key);
+        DynamicUIManager::OnDynamicUILoadFail(0, key);
     }
-    item.waiters.push_back(std::move(w));
-    if (item.loading) return;
-    item.loading = true;
-    engine::SharedRoutineRunner().StartCoroutine(LoadRoutine(key, assetName.empty() ? key : Lower(assetName)));
 }
 
 }  // namespace
+
+void DynamicUIInfo::AddReferenceCount() {
+    if (UnLoadWhenClosed) ++referenceCount;
+}
+
+bool DynamicUIInfo::UnLoad(eUnLoadSource unloadSource) {
+    if (unloadSource == eUnLoadSource::ReleaseResource) {
+        ReleaseDynamicUI();
+        return true;
+    }
+    if (!UnLoadWhenClosed) return false;  // panels and atlases kept open by their config
+    if (--referenceCount != 0) return false;
+    ReleaseDynamicUI();
+    return true;
+}
+
+bool DynamicUIInfo::UnLoad(eUnLoadSource unloadSource, int count) {
+    if (unloadSource != eUnLoadSource::PanelClose || !UnLoadWhenClosed) return false;
+    referenceCount -= count;
+    if (referenceCount != 0) return false;
+    ReleaseDynamicUI();
+    return true;
+}
+
+void DynamicUIInfo::ReleaseDynamicUI() {
+    referenceCount = 0;
+    failWaiters.clear();
+    const int guid = DynamicUIEntityID;
+    DynamicUIEntityID = 0;
+    if (guid != 0 && resources::links().destroyDynamicUI) resources::links().destroyDynamicUI(guid);
+}
 
 void DynamicUIManager::LoadTexture(const std::string& uiName, engine::Ref<UITexture> target,
                                    std::function<void()> onLoaded, bool needMakePerfect,
                                    std::function<void()> onFailed) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadTexture_String_UITexture_Action_Boolean_Void__Delegate", nullptr,
                      uiName, target, onLoaded, needMakePerfect, onFailed);
-    Waiter w;
-    w.apply = [target, needMakePerfect](Item& item) {
-        if (UITexture* t = target.get()) {
-            t->SetMainTexture(std::static_pointer_cast<engine::Texture2D>(item.asset));
-            if (needMakePerfect) t->MakePixelPerfect();
-        }
+    Apply apply = [target, needMakePerfect](const DynamicUIObject& obj, const std::string& name) {
+        UITexture* t = target.get();
+        if (!t) return;
+        if (!obj) return LogNoObject(name);
+        t->SetMainTexture(std::dynamic_pointer_cast<engine::Texture2D>(obj.asset));
+        if (needMakePerfect) t->MakePixelPerfect();
     };
-    w.onLoaded = std::move(onLoaded);
-    w.onFailed = std::move(onFailed);
-    Request(Kind::Texture, uiName, {}, std::move(w), DynamicUIManager::GetUnloadWhenCLoseInAtlasConfig(uiName));
+    DynamicUILoadCallBack done;
+    if (onLoaded) done = [onLoaded = std::move(onLoaded)](int, const DynamicUIObject&, const std::string&) { onLoaded(); };
+    LoadDynamicUI(uiName, {}, eDynamicUIType::Texture, GetUnloadWhenCLoseInAtlasConfig(uiName), std::move(apply),
+                  std::move(done), std::move(onFailed));
 }
 
 void DynamicUIManager::LoadAtlas(const std::string& uiName, std::shared_ptr<UIAtlas> target,
                                  std::function<void()> onLoaded, std::function<void()> onFailed) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadAtlas_String_UIAtlas_Action_Void__Delegate", nullptr, uiName,
                      target, onLoaded, onFailed);
-    Waiter w;
-    w.apply = [target](Item& item) {
-        auto loaded = std::static_pointer_cast<UIAtlas>(item.asset);
-        if (!target || target == loaded) return;
+    Apply apply = [target](const DynamicUIObject& obj, const std::string& name) {
+        if (!target) return;
+        if (!obj) return LogNoObject(name);
+        auto loaded = std::dynamic_pointer_cast<UIAtlas>(obj.asset);
+        // Already the loaded atlas: its sprites are not set again.
+        if (!loaded || target == loaded) return;
         target->textureWidth = loaded->textureWidth;
         target->textureHeight = loaded->textureHeight;
         target->texture = loaded->texture;
         if (target->spriteList().empty())
             for (const UISpriteData& s : loaded->spriteList()) target->AddSprite(s);
     };
-    w.onLoaded = std::move(onLoaded);
-    w.onFailed = std::move(onFailed);
-    Request(Kind::Atlas, uiName, {}, std::move(w), DynamicUIManager::GetUnloadWhenCLoseInAtlasConfig(uiName));
+    DynamicUILoadCallBack done;
+    if (onLoaded) done = [onLoaded = std::move(onLoaded)](int, const DynamicUIObject&, const std::string&) { onLoaded(); };
+    LoadDynamicUI(uiName, {}, eDynamicUIType::Atlas, GetUnloadWhenCLoseInAtlasConfig(uiName), std::move(apply),
+                  std::move(done), std::move(onFailed));
 }
 
 void DynamicUIManager::LoadUIFont(const std::string& uiName, std::shared_ptr<UIFont> target,
                                   std::function<void()> onLoaded, bool isDynamicFont, std::function<void()> onFailed) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadUIFont_String_UIFont_Action_Boolean_Void__Delegate", nullptr,
                      uiName, target, onLoaded, isDynamicFont, onFailed);
-    Waiter w;
-    w.apply = [target, isDynamicFont](Item& item) {
-        auto loaded = std::static_pointer_cast<UIFont>(item.asset);
-        if (!target || target == loaded) return;
+    Apply apply = [target, isDynamicFont](const DynamicUIObject& obj, const std::string& name) {
+        if (!target) return;
+        if (!obj) return LogNoObject(name);
+        auto loaded = std::dynamic_pointer_cast<UIFont>(obj.asset);
+        if (!loaded || target == loaded) return;
         target->defaultSize = loaded->defaultSize;
         target->isDynamic = isDynamicFont || loaded->isDynamic;
         target->atlasName = loaded->atlasName;
         target->atlas = loaded->atlas;
         target->symbols = loaded->symbols;
     };
-    w.onLoaded = std::move(onLoaded);
-    w.onFailed = std::move(onFailed);
-    Request(Kind::Font, uiName, {}, std::move(w), DynamicUIManager::GetUnloadWhenCLoseInAtlasConfig(uiName));
+    DynamicUILoadCallBack done;
+    if (onLoaded) done = [onLoaded = std::move(onLoaded)](int, const DynamicUIObject&, const std::string&) { onLoaded(); };
+    LoadDynamicUI(uiName, {}, eDynamicUIType::Font, GetUnloadWhenCLoseInAtlasConfig(uiName), std::move(apply),
+                  std::move(done), std::move(onFailed));
 }
 
 void DynamicUIManager::LoadPopListFont(const std::string& uiName, engine::Ref<UIPopupList> target,
                                        std::function<void()> onLoaded, std::function<void()> onFailed) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadPopListFont_String_UIPopupList_Action_Void__Delegate", nullptr,
                      uiName, target, onLoaded, onFailed);
-    Waiter w;
-    w.apply = [target](Item& item) {
+    Apply apply = [target](const DynamicUIObject& obj, const std::string& name) {
         UIPopupList* list = target.get();
         if (!list) return;
-        auto font = std::static_pointer_cast<UIFont>(item.asset);
-        if (font->isDynamic)
+        if (!obj) return LogNoObject(name);
+        auto font = std::dynamic_pointer_cast<UIFont>(obj.asset);
+        if (!font || font->isDynamic)
             list->trueTypeFont = font;
         else
             list->bitmapFont = font;
     };
-    w.onLoaded = std::move(onLoaded);
-    w.onFailed = std::move(onFailed);
-    Request(Kind::TTFFont, uiName, {}, std::move(w), DynamicUIManager::GetUnloadWhenCLoseInAtlasConfig(uiName));
+    DynamicUILoadCallBack done;
+    if (onLoaded) done = [onLoaded = std::move(onLoaded)](int, const DynamicUIObject&, const std::string&) { onLoaded(); };
+    LoadDynamicUI(uiName, {}, eDynamicUIType::TTFFont, GetUnloadWhenCLoseInAtlasConfig(uiName), std::move(apply),
+                  std::move(done), std::move(onFailed));
 }
 
 void DynamicUIManager::LoadPanel(const std::string& uiName, const std::string& assetName,
                                  engine::Ref<engine::Transform> parent, PanelLoaded callback) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__LoadPanel_String_String_Transform_Action_Void__Delegate", nullptr,
                      uiName, assetName, parent, callback);
-    const std::string name = Lower(uiName);
-    Waiter w;
-    w.apply = [parent, callback = std::move(callback), name](Item& item) {
-        engine::Ref<engine::GameObject> go = item.object;
-        if (parent && go) {
-            go->SetActive(false);
-            const engine::Vector3 scale = go->transformRef().localScale();
-            const engine::Vector3 pos = go->transformRef().localPosition();
-            go->transformRef().SetParent(parent, false);
-            go->transformRef().SetLocalScale(scale);
-            go->transformRef().SetLocalPosition(pos);
+    Apply apply = [parent](const DynamicUIObject& obj, const std::string& name) {
+        if (!parent) return;
+        if (!obj) return LogNoObject(name);
+        engine::Ref<engine::GameObject> go = obj.instance;
+        if (!go) {
+            engine::LogDebug("DynamicUIManager.OnPanelLoadOver  Object is Null ,Parent Name is" +
+                             parent->name());
+            return;
         }
-        if (callback) callback(item.guid, go, name);
+        // Stays inactive: the caller shows it.
+        if (go->activeSelf()) go->SetActive(false);
+        const engine::Vector3 scale = go->transformRef().localScale();
+        const engine::Vector3 pos = go->transformRef().localPosition();
+        go->transformRef().SetParent(parent, false);
+        go->transformRef().SetLocalScale(scale);
+        go->transformRef().SetLocalPosition(pos);
     };
-    Request(Kind::Panel, uiName, assetName, std::move(w), false);
+    DynamicUILoadCallBack done;
+    if (callback)
+        done = [callback = std::move(callback)](int guid, const DynamicUIObject& obj, const std::string& name) {
+            callback(guid, obj.instance, name);
+        };
+    LoadDynamicUI(uiName, assetName, eDynamicUIType::Panel, false, std::move(apply), std::move(done), nullptr);
 }
 
 void DynamicUIManager::UnLoadDynamicUI(const std::string& uiName, eUnLoadSource unloadSource) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__UnLoadDynamicUI_String_eUnLoadSource_Void__Delegate", nullptr, uiName,
                      unloadSource);
-    auto it = Items().find(Lower(uiName));
-    if (it == Items().end()) return;
-    if (unloadSource == eUnLoadSource::ReleaseResource) {
-        Items().erase(it);
-        return;
-    }
-    if (!it->second.unloadWhenClosed) return;  // panels and atlases kept open by their config
-    if (--it->second.refs == 0) Items().erase(it);
+    if (uiName.empty()) return;
+    const std::string key = CacheKey(uiName);
+    auto it = Cache().find(key);
+    if (it == Cache().end()) return;
+    // The release destroys the copy, whose own teardown may come back here: the entry is
+    // looked up again before it goes.
+    if (!it->second.UnLoad(unloadSource)) return;
+    auto again = Cache().find(key);
+    if (again != Cache().end() && again->second.DynamicUIEntityID == 0) Cache().erase(again);
 }
 
 void DynamicUIManager::UnLoadDynamicUI(const std::string& uiName, eUnLoadSource unloadSource, int count) {
     CORV_HOTFIX_HOOK(void, "__DynamicUIManager__UnLoadDynamicUI_String_eUnLoadSource_Int32_Void__Delegate", nullptr,
                      uiName, unloadSource, count);
-    if (unloadSource != eUnLoadSource::PanelClose) return;
-    auto it = Items().find(Lower(uiName));
-    if (it == Items().end() || !it->second.unloadWhenClosed) return;
-    it->second.refs -= count;
-    if (it->second.refs == 0) Items().erase(it);
+    const std::string key = CacheKey(uiName);
+    if (key.empty()) return;
+    auto it = Cache().find(key);
+    if (it == Cache().end()) return;
+    if (!it->second.UnLoad(unloadSource, count)) return;
+    auto again = Cache().find(key);
+    if (again != Cache().end() && again->second.DynamicUIEntityID == 0) Cache().erase(again);
+}
+
+std::string DynamicUIManager::CacheKey(const std::string& uiName) {
+    std::string key = Lower(uiName);
+    if (key.empty()) return key;
+    if (auto& language = resources::links().languageFileName) key = language(key);
+    return key;
+}
+
+void DynamicUIManager::OnDynamicUILoadFail(int guid, const std::string& uiName) {
+    engine::LogError("OnDynamicUILoadFail  Error uiName = " + uiName);
+    auto it = Cache().find(uiName);
+    if (it == Cache().end()) return;
+    // An entry of a newer copy (the failed one was released and loaded again) stays.
+    if (it->second.DynamicUIEntityID != guid && it->second.DynamicUIEntityID != 0) return;
+    std::vector<std::function<void()>> waiters = std::move(it->second.failWaiters);
+    Cache().erase(it);
+    for (const auto& w : waiters)
+        if (w) w();
+}
+
+DynamicUIInfo* DynamicUIManager::GetCachedDynamicUIInfo(const std::string& uiName) {
+    auto it = Cache().find(uiName);
+    return it == Cache().end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<IDynamicUIEntity> DynamicUIManager::GetUIEntity(int guid) {
+    auto& get = resources::links().getDynamicUIEntity;
+    return get ? get(guid) : nullptr;
 }
 
 std::string DynamicUIManager::BundleFile(const std::string& lowerName) {
-    return ResolveBundle(BundlePath(Kind::Texture, lowerName));
+    return ResolveBundle(AssetBundles::AssetbundlePath::GetUITextureAssetbundlePath(lowerName));
 }
 
 bool DynamicUIManager::GetUnloadWhenCLoseInAtlasConfig(const std::string& uiName) {
@@ -347,26 +354,30 @@ std::string DynamicUIManager::BundleFile(const std::string& folder, const std::s
 }
 
 engine::AssetPtr DynamicUIManager::LoadedAsset(const std::string& uiName) {
-    auto it = Items().find(Lower(uiName));
-    return it == Items().end() ? nullptr : it->second.asset;
+    DynamicUIInfo* info = GetCachedDynamicUIInfo(CacheKey(uiName));
+    std::shared_ptr<IDynamicUIEntity> entity = info ? GetUIEntity(info->DynamicUIEntityID) : nullptr;
+    return entity ? entity->GetLoadedAssset().asset : nullptr;
 }
 
 int DynamicUIManager::RefCount(const std::string& uiName) {
-    auto it = Items().find(Lower(uiName));
-    return it == Items().end() ? 0 : it->second.refs;
+    DynamicUIInfo* info = GetCachedDynamicUIInfo(CacheKey(uiName));
+    return info ? info->referenceCount : 0;
 }
 
 bool DynamicUIManager::IsLoading(const std::string& uiName) {
-    auto it = Items().find(Lower(uiName));
-    return it != Items().end() && it->second.loading;
+    DynamicUIInfo* info = GetCachedDynamicUIInfo(CacheKey(uiName));
+    std::shared_ptr<IDynamicUIEntity> entity = info ? GetUIEntity(info->DynamicUIEntityID) : nullptr;
+    return entity && entity->IsDownLoading();
 }
 
 void DynamicUIManager::UnLoadAllDynamicUI() {
-    // Loads still in flight find their entry gone and keep nothing.
-    Items().clear();
+    // Taken out first: a copy's teardown may come back into the cache.
+    std::map<std::string, DynamicUIInfo> all = std::move(Cache());
+    Cache().clear();
+    for (auto& [key, info] : all) info.ReleaseDynamicUI();
 }
 
-void DynamicUIManager::Reset() { Items().clear(); }
+void DynamicUIManager::Reset() { UnLoadAllDynamicUI(); }
 
 void TextureManager::FindTexture() {
     if (!currentTex) currentTex = gameObject()->GetComponent<UITexture>();

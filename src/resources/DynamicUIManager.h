@@ -1,9 +1,10 @@
 #pragma once
 // Loads the UI's dynamic resources from bundles: textures, atlases, fonts and popup-list
 // fonts into the widgets and placeholders that ask for them, and panel-type items (sub-pages)
-// as objects. Each loaded asset is shared among its users and counted: an asset released on
-// close goes with the last panel that used it; a panel-type item stays until it is released
-// outright.
+// as objects. Each loaded copy is one entity of the entity manager's dynamic UI group (spawned
+// and looked up through links start-up sets, since that framework is a layer above), loaded by
+// the bundle manager and shared among its users and counted: an asset released on close goes
+// with the last panel that used it; a panel-type item stays until it is released outright.
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/asset/Asset.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "resources/DynamicUIObject.h"
 
 class UIAtlas;
 class UIFont;
@@ -26,10 +28,32 @@ class Transform;
 
 enum class eUnLoadSource : int32_t { PanelClose = 0, ReleaseResource = 1 };
 
+// One cached name: the entity that holds its copy and the users counted on it.
+class DynamicUIInfo {
+public:
+    DynamicUIInfo() = default;
+    DynamicUIInfo(std::string name, bool unloadWhenClosed, int entityId)
+        : DynamicUIName(std::move(name)), UnLoadWhenClosed(unloadWhenClosed), DynamicUIEntityID(entityId) {}
+
+    std::string DynamicUIName;
+    bool UnLoadWhenClosed = true;
+    int DynamicUIEntityID = 0;
+    int referenceCount = 1;
+    // Callers to tell when the copy cannot be loaded (so none waits for ever); dropped once loaded.
+    std::vector<std::function<void()>> failWaiters;
+
+    void AddReferenceCount();
+    // True when the copy was released.
+    bool UnLoad(eUnLoadSource unloadSource);
+    bool UnLoad(eUnLoadSource unloadSource, int count);
+    void ReleaseDynamicUI();
+};
+
 class DynamicUIManager {
 public:
-    // Each load below takes the lower-cased name, adds one reference and sets its target at
-    // once when the asset is loaded already, else in a later frame. onLoaded runs when the
+    // Each load below takes the cache key of the name (lower-cased, language-mapped), adds one
+    // reference and sets its target at once when the asset is loaded already, else when the
+    // load ends; names of one key share one copy. onLoaded runs when the
     // target is set; onFailed (after the logged "OnDynamicUILoadFail" error) when it cannot be
     // loaded, so no caller waits for ever.
     static void LoadTexture(const std::string& uiName, engine::Ref<UITexture> target, std::function<void()> onLoaded,
@@ -72,6 +96,16 @@ public:
     // Releases every cached item (the returns to the update step).
     static void UnLoadAllDynamicUI();
     static void Reset();
+
+    // The info of a cache key (lower-cased, language-mapped), or null.
+    static DynamicUIInfo* GetCachedDynamicUIInfo(const std::string& uiName);
+    // The dynamic UI entity of the entity manager with that GUID, or null.
+    static std::shared_ptr<IDynamicUIEntity> GetUIEntity(int guid);
+    // The cache key of a name: lower-cased, then the current language's file name.
+    static std::string CacheKey(const std::string& uiName);
+    // The failure callback every spawn record shares: logs, drops the name's entry (a later
+    // load tries again) and tells the callers waiting on it.
+    static void OnDynamicUILoadFail(int guid, const std::string& uiName);
 };
 
 // A widget component that keeps one named texture loaded into the texture widget on its object

@@ -10,6 +10,7 @@
 
 #include "engine/asset/Asset.h"
 #include "engine/object/Routine.h"
+#include "resources/DynamicUIObject.h"
 
 class DataBase;
 class UITexture;
@@ -28,6 +29,18 @@ struct Links {
     std::function<void(bool)> setBundlesInitialized;  // GameManager::AssetbundleNewInitialized
     std::function<void()> setDownLoadError;           // GameManager::SetDownLoadError
 
+    // The entity manager's dynamic UI group: spawn a copy (name, asset in a panel bundle, type,
+    // success and failure callbacks; the GUID, 0 without an entity manager), the entity of a
+    // GUID (none: no entity manager, no such entity, or one of another kind), and destroy and
+    // remove one (nothing when absent).
+    std::function<int(const std::string& name, const std::string& assetName, eDynamicUIType type,
+                      DynamicUILoadCallBack onLoaded, DynamicUIFailCallBack onFailed)>
+        spawnDynamicUI;
+    std::function<std::shared_ptr<IDynamicUIEntity>(int guid)> getDynamicUIEntity;
+    std::function<void(int guid)> destroyDynamicUI;
+
+    // The current language's variant of a resource file name (the name itself without one).
+    std::function<std::string(const std::string& fileName)> languageFileName;
     // The atlas-control table: whether closing releases the named UI resource (none: no row).
     std::function<std::optional<bool>(const std::string& atlasName)> atlasUnloadWhenClosed;
 

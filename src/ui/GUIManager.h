@@ -144,6 +144,8 @@ public:
     TitleShowCalls* TitleDisplay() const;
     // The main screen's skill pad, or null.
     SkillPadCalls* SkillPad() const;
+    // The main screen panel, or null before it is made.
+    PadBase* MainGUIPanel() const { return _MainGUIPanel.get(); }
 
     // --- skill-pad relays (neutral answers without a main screen) ---
     int GetSKillPosBySkid(int skillID);

@@ -362,7 +362,12 @@ void GUIManager::DispatchGuiMessage(CorvEventFrame::MsgBase& msg) {
         p->ShowPad(show);
     };
     switch (id) {
-        case 39003: showNode(_MainGUIPanel.get(), As<OneBool>(msg).Data()); break;
+        case 39003:
+            // The main screen is made from its template the first time it is shown and stays
+            // under the UI root for the run.
+            if (!_MainGUIPanel && As<OneBool>(msg).Data()) _MainGUIPanel = LoadPrefeb<PadBase>("Pad_MainGUI");
+            showNode(_MainGUIPanel.get(), As<OneBool>(msg).Data());
+            break;
         case 39008: showNode(_npcPanel.get(), As<OneBool>(msg).Data()); break;
         case 39009: {
             const auto& h = As<MsgTwoParam<bool, NpcTalkType>>(msg);

@@ -583,7 +583,7 @@ void PadBase::CloseAllPanel(bool needRestMainGUI) {
     std::erase_if(activePadBaseList, [](const engine::Ref<PadBase>& r) { return !r; });
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTipPanel(true);
     if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(false);
-    if (needRestMainGUI) PadHost::IsShowApp = false;
+    if (needRestMainGUI) PadHost::SetIsShowApp(false);
 }
 
 void PadBase::ClosePanelByName(const std::string& padname, bool needRestMainGUI) {
@@ -599,7 +599,7 @@ void PadBase::ClosePanelByName(const std::string& padname, bool needRestMainGUI)
         p->ShowPad(false);
     }
     isAutoDisable = false;
-    if (needRestMainGUI) PadHost::IsShowApp = false;
+    if (needRestMainGUI) PadHost::SetIsShowApp(false);
 }
 
 PadBase* PadBase::CurrentPad() {

@@ -1,5 +1,16 @@
 #include "ui/PadHost.h"
 
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
+
+void PadHost::SetIsShowApp(bool v) {
+    IsShowApp = v;
+    if (v) return;
+    SingleMsg* m = SingleMsg::Allocate(39111);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+}
+
 void PadHost::Reset() {
     PlayUISound = {};
     CheckInInstance = {};

@@ -40,6 +40,9 @@ struct PadHost {
     static inline bool HeadMenuIsShow = true;
     static inline bool MainGuiIsShow = true;
     static inline bool IsShowApp = false;
+    // The only writer of IsShowApp: false also posts the main screen's ShowAppHead (39111),
+    // which brings every HUD group back and closes the head menu.
+    static void SetIsShowApp(bool v);
     // World manager: the on-screen joystick.
     static inline std::function<void(bool)> ShowJoyStick;
     // Text-link dispatcher: opens the panel of a link with an open type.

@@ -60,6 +60,15 @@ TEST_F(PreloadRoad, StepsInOrderLanguageAndConfigInUseMapBeforeLogin) {
     EXPECT_NE(out.find("流畅"), std::string::npos) << out;
     // A loading tip of the config tables while the role step loads.
     EXPECT_NE(out.find("content_"), std::string::npos) << out;
+    // The loading screen's picture is a dynamic UI copy: one entity, its bundle held by the
+    // bundle manager while the screen shows it.
+    const size_t shown = out.find("texture \"loading0\"");
+    ASSERT_NE(shown, std::string::npos) << out;
+    const size_t end = out.find("=== end ===", shown);
+    const std::string screen = out.substr(shown, end - shown);
+    EXPECT_NE(screen.find("bundle texture/loading0.corvpak refs 1"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("copy loading0 users "), std::string::npos) << screen;
+    EXPECT_EQ(out.find(" no entity"), std::string::npos) << out;
 }
 
 TEST_F(PreloadRoad, ADatabaseThatDoesNotOpenShowsTheLoadErrorDialog) {

@@ -73,7 +73,7 @@ TEST_F(Background, TheDownloadButtonAsksToStopARunningDownloadAndToGoOnOtherwise
     ASSERT_EQ(titles, std::vector<std::string>{"downloading/continue"});
     sure();
     EXPECT_TRUE(bg->IsDownLoading());
-    bg->ShowDownLoadResOps(nullptr);  // running: asks to stop
+    BackGroundDownLoad::OnDownloadButtonClick(nullptr);  // the main screen's binding; running: asks to stop
     ASSERT_EQ(titles.back(), "downloading/stop");
     sure();
     EXPECT_TRUE(bg->IsPaused());

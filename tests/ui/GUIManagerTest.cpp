@@ -229,8 +229,10 @@ TEST_F(GUIManagerTest, FailedTextureEndsTheOpenWithAnError) {
     EXPECT_EQ(logo, (std::vector<bool>{true, false}));
     EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "OnDynamicUILoadFail  Error uiName = missing_tex"));
     EXPECT_TRUE(cap.ContainsAt(engine::LogLevel::Error, "Pad_Pet cannot open"));
-    // A later open tries again.
+    // A later open tries again (the bundle manager keeps a bundle that did not open as failed;
+    // in the game a missing bundle comes through the download before it is opened).
     WriteTexture("missing_tex");
+    AssetBundles::AssetBundleManager::m_DownloadingErrors.clear();
     ui->ShowPad_Pet(true, false, [&] { ++done; });
     rt.Frames(3);
     EXPECT_TRUE(ui->_pad_Pet->IsShow());

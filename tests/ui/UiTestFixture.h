@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@
 #include "ui/GUIManager.h"
 #include "ui/PadBase.h"
 #include "ui/PadHost.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/OtherEntityGroups.h"
 
 namespace uitest {
 
@@ -65,6 +68,9 @@ protected:
         GUIManager::ClearTemplateCache();
         ILH::GeneralPadManager::Reset();
         DynamicUIManager::Reset();
+        // Dynamic UI copies are entities of an entity manager, as in the game.
+        entities_ = std::make_unique<EntityManager>();
+        DynamicUIEntityManager::LinkDynamicUILoads();
         // Bundle panels load through a bundle manager, as in the game (an empty UI manifest:
         // the test panels have no dependencies).
         AssetBundles::AssetBundleManager::ResetForTests();
@@ -108,6 +114,8 @@ protected:
         PadBase::ResetStatics();
         PadHost::Reset();
         ILH::GeneralPadManager::CreatePanel = nullptr;
+        DynamicUIManager::Reset();
+        entities_.reset();
         AssetBundles::AssetBundleManager::ResetForTests();
         engine::paths::SetPackageFolder(previousPackage_);
         engine::paths::SetDataFolder(previousData_);
@@ -181,6 +189,7 @@ protected:
 private:
     std::filesystem::path root_, previousPackage_, previousData_;
     engine::Ref<engine::GameObject> bundles_;
+    std::unique_ptr<EntityManager> entities_;
     GameCallBack<bool> logo_;
 };
 

@@ -313,6 +313,8 @@ TEST_F(MapPanels, LargePanelMarksTheMapAndWalksATapOnTheCurrentMapOnly) {
     EXPECT_FLOAT_EQ(pad->rows[1]->background->alpha(), 0.2f);
     EXPECT_TRUE(pad->rows[1]->buttonEnabled);
     EXPECT_FALSE(pad->rows[2]->buttonEnabled) << "level 30 above the player's 10";
+    EXPECT_NE(pad->rows[0]->transform()->localPosition().y, pad->rows[1]->transform()->localPosition().y)
+        << "the list is laid out";
 
     EXPECT_FLOAT_EQ(pad->Scale, 0.5f);
     EXPECT_FLOAT_EQ(pad->PlayerMarker(51.9f, 0).x, 25.0f);

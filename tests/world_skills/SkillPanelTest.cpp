@@ -30,6 +30,8 @@
 #include "engine/object/Objects.h"
 #include "engine/template/Template.h"
 #include "uikit/UIButton.h"
+#include "uikit/UISprite.h"
+#include "world/skills/ui/SkillBox.h"
 #include "features/shop/Pad_ShoppingMallData.h"
 #include "features/shop/ToolAttriTip.h"
 #include "features/shop/ToolBuyGold.h"
@@ -366,7 +368,9 @@ TEST_F(SkillPanel, OpensOnTheSkillsTabAndClosingKeepsTheTabsBackLink) {
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->childCount(), 3);
     EXPECT_EQ(entries->GetChild(0)->Find("Level")->gameObject()->GetComponent<UILabel>()->text(), "Lv.1");
-    EXPECT_EQ(entries->GetChild(1)->Find("Level")->gameObject()->GetComponent<UILabel>()->text(), "Lv.0");
+    EXPECT_FALSE(entries->GetChild(1)->Find("Level")->gameObject()->activeSelf()) << "not learned: no level";
+    EXPECT_EQ(entries->GetChild(1)->Find("FlyLevel")->gameObject()->GetComponent<UILabel>()->text(), "[E74444]")
+        << "the offer's copy has no study level left to show";
 
     rt.Frames(2);  // the toggles start
     pad->SetCurrentToggle(2);
@@ -483,6 +487,57 @@ TEST_F(SkillPanel, TheTalentTabSelectsTheFirstTalentAndSurvivesAShortOpenLevelLi
     sent.clear();
     page.OnClickAdd();
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(SkillPanel, AnEntryShowsTheLastRequirementOrItsFlyLevelAndOnTheEquipTabItsAddButton) {
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    auto entries = Entries(*pad, 0);
+    ASSERT_TRUE(entries);
+    engine::Ref<SkillDetail> entry = entries->GetChild(1)->gameObject()->GetComponent<SkillDetail>();
+    auto shown = std::make_shared<AllSkillInfo>();
+    shown->Skinfo = std::make_shared<skillsInfo>(*data->GetSkill(1101));
+    skillsInfo& s = *shown->Skinfo;
+    struct Case {
+        const char* what;
+        int32_t level, study, zzLevel, zzCareer, fly;
+        const char* flyText;
+    };
+    const Case cases[] = {
+        {"study level only", 0, 30, 0, 0, 0, "[E74444]ActiveLevel"},
+        {"a transfer line replaces the level", 0, 30, 1, 2, 0, "[E74444]ActiveZzCarrer"},
+        {"a fly level replaces the requirement", 0, 30, 0, 0, 3, "FlyLevel"},
+        {"learned: the level line, no requirement", 2, 30, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        s.SkLvl = c.level;
+        s.StudyLevel = c.study;
+        s.ZzLevel = c.zzLevel;
+        s.ZzCareer = c.zzCareer;
+        shown->FlySkInfo.reset();
+        if (c.fly > 0) {
+            shown->FlySkInfo = std::make_shared<FlySkillInfo>();
+            shown->FlySkInfo->Level = c.fly;
+        }
+        entry->SetSkillBox(shown, false);
+        EXPECT_EQ(entry->FlyLevel->text(), c.flyText) << c.what;
+        EXPECT_EQ(entry->SkilLevelObj->activeSelf(), c.level != 0) << c.what;
+        EXPECT_EQ(entry->Bg->spriteName(), c.level != 0 ? "侧标签_未选中" : "侧标签_灰化") << c.what;
+        EXPECT_EQ(entry->Box->grey, c.level == 0) << c.what;
+    }
+    EXPECT_EQ(entry->LevelLab->text(), "Lv.2");
+    EXPECT_EQ(entry->NameLab->text(), "[407FDC]1101");
+
+    // On the equip tab a learned, unequipped active skill offers its add button once the
+    // player reaches the first career slot's level (10; the player is 25).
+    rt.Frames(2);
+    pad->SetCurrentToggle(2);
+    entry->SetSkillBox(shown, false);
+    EXPECT_TRUE(entry->Box->AddSp->gameObject()->activeSelf());
+    EXPECT_EQ(entry->Box->AddSp->spriteName(), "加号按钮2");
+    role.level = 5;
+    entry->ShowEquip(true);
+    EXPECT_FALSE(entry->Box->AddSp->gameObject()->activeSelf());
 }
 
 }  // namespace

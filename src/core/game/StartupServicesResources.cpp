@@ -29,6 +29,7 @@
 #include "uikit/UIRoot.h"
 #include "uikit/UITexture.h"
 #include "world/effects/EffectControl.h"
+#include "world/entity/OtherEntityGroups.h"
 
 namespace {
 
@@ -190,6 +191,9 @@ void StartupServices::InstallResources() {
     h.resourcePanelAddDependences = [](const std::vector<std::string>& list) {
         Pad_LoadResPanel::WithPanel([list](Pad_LoadResPanel& p) { p.addResDependences(list); });
     };
+    // Dynamic UI copies are entities of the game manager's entity manager.
+    DynamicUIEntityManager::LinkDynamicUILoads();
+    h.languageFileName = [](const std::string& name) { return SystemManager::GetCurrentLanguageFileName(name); };
     h.atlasUnloadWhenClosed = [](const std::string& atlasName) -> std::optional<bool> {
         const DataBase* db = SystemManager::database();
         const AtlasCtrlConfig* row = db ? db->GetAtlasConfig(atlasName) : nullptr;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/DataBase.h"
+#include "config/LoadConfigManager.h"
 #include "core/data/GameData.h"
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
@@ -84,6 +85,8 @@ SystemManager::SystemManager() : MaxTime(*common::DateTime::FromCivil(1, 1, 1)) 
 
 SystemManager::~SystemManager() {
     if (instance == this) instance = nullptr;
+    // The config layer's view of the language database goes with it (else it would dangle).
+    if (m_database && LoadConfigManager::languageDatabase == m_database.get()) LoadConfigManager::languageDatabase = nullptr;
 }
 
 void SystemManager::Awake() {
@@ -144,7 +147,10 @@ std::string SystemManager::AssetIp() { return engine::Settings::GetString(kAsset
 DataBase* SystemManager::database() { return instance ? instance->m_database.get() : nullptr; }
 
 void SystemManager::ClearDatabase() {
-    if (instance) instance->m_database.reset();
+    if (!instance) return;
+    if (instance->m_database && LoadConfigManager::languageDatabase == instance->m_database.get())
+        LoadConfigManager::languageDatabase = nullptr;
+    instance->m_database.reset();
 }
 
 std::string SystemManager::GetCurrentLanguageFileName(const std::string& _name) {

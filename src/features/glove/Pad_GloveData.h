@@ -23,5 +23,7 @@ public:
     void HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& msg);
 
     int32_t equipGloveId = 0;              // the worn glove, 0 for none
+    bool IsActive = false;                 // the glove system is open to the player
+    int32_t CurEquipID() const { return equipGloveId; }
     std::map<int32_t, int32_t> forgeLevel;  // by glove id
 };

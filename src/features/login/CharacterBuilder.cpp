@@ -20,7 +20,13 @@
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/player_records.pb.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
+#include "engine/object/Transform.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 #include "world/effects/audio/AudioManager.h"
 #include "uikit/UIPanel.h"
@@ -38,7 +44,27 @@ CORV_TYPE(CharacterBuilder, engine::Behaviour, Field("mCharBuilderPanel", &Chara
           engine::Method("OnClickDel", &CharacterBuilder::OnClickDel),
           engine::Method("OnClickCancelDel", &CharacterBuilder::OnClickCancelDel),
           engine::Method("OnClickSureDel", &CharacterBuilder::OnClickSureDel),
-          engine::Method("OnClickEnter", &CharacterBuilder::OnClickEnter));
+          engine::Method("OnClickEnter", &CharacterBuilder::OnClickEnter),
+          Field("carrToggleParent", &CharacterBuilder::carrToggleParent),
+          Field("sexToggleParent", &CharacterBuilder::sexToggleParent),
+          Field("campToggleParent", &CharacterBuilder::campToggleParent),
+          Field("mChoseCampDialog", &CharacterBuilder::mChoseCampDialog),
+          Field("playerName", &CharacterBuilder::playerName), Field("InitObjs", &CharacterBuilder::InitObjs),
+          Field("SelectTitle", &CharacterBuilder::SelectTitle), Field("CoreLab", &CharacterBuilder::CoreLab),
+          Field("TransfromLab", &CharacterBuilder::TransfromLab), Field("JobName", &CharacterBuilder::JobName),
+          Field("JobTitle", &CharacterBuilder::JobTitle), Field("JobDesc", &CharacterBuilder::JobDesc),
+          Field("CarrLabs", &CharacterBuilder::CarrLabs),
+          Field("TransfromNameLab", &CharacterBuilder::TransfromNameLab),
+          Field("ConreObj", &CharacterBuilder::ConreObj), Field("ConreIcons", &CharacterBuilder::ConreIcons),
+          Field("TransfromIcons", &CharacterBuilder::TransfromIcons),
+          engine::Method("OnClickCreatChar", &CharacterBuilder::OnClickCreatChar),
+          engine::Method("OnClickRandomName", &CharacterBuilder::OnClickRandomName),
+          engine::Method("OnInputChange", &CharacterBuilder::OnInputChange),
+          engine::Method("OnClickCreat", &CharacterBuilder::OnClickCreat),
+          engine::Method("OnToggleCamp", &CharacterBuilder::OnToggleCamp),
+          engine::Method("OnClickCloseCamp", &CharacterBuilder::OnClickCloseCamp),
+          engine::Method("OnClickSure", &CharacterBuilder::OnClickSure),
+          engine::Method("OnClickRandomCamp", &CharacterBuilder::OnClickRandomCamp));
 
 CharacterBuilder* CharacterBuilder::_instance = nullptr;
 
@@ -85,6 +111,17 @@ void CharacterBuilder::Awake() {
     _instance = this;
     if (SystemManager::instance) SystemManager::instance->selectIndex = 0;
     ShieldDel();
+    // A click on a career or sex toggle picks it (a toggle switched by code picks nothing).
+    auto bind = [this](const GameObjectRef& parent, void (CharacterBuilder::*pick)(GameObjectRef)) {
+        if (!parent) return;
+        engine::Transform* t = parent->transform().get();
+        for (int i = 0; i < t->childCount(); ++i) {
+            GameObjectRef child = t->GetChild(i)->gameObject();
+            UIEventListener::Get(child)->onClick = [this, pick](GameObjectRef go) { (this->*pick)(go); };
+        }
+    };
+    bind(carrToggleParent, &CharacterBuilder::OnClickJob);
+    bind(sexToggleParent, &CharacterBuilder::OnClickSex);
 }
 
 void CharacterBuilder::ShieldDel() {
@@ -102,6 +139,8 @@ void CharacterBuilder::Start() {
     SetShown(createBox, false);
     ShowCharList(false);
     SelectSuitRole();
+    // Without a role scene to wait for, the creation page opens at once.
+    if (currPage == 0) OnClickCreatChar();
 }
 
 void CharacterBuilder::ShowCharList(bool isdel) {
@@ -121,6 +160,7 @@ void CharacterBuilder::ShowCharList(bool isdel) {
         SetShown(mCharChoosePanel, false);
         SetShown(mCharBuilderPanel, true);
         currPage = 0;
+        DoRandomCarr();
         return;
     }
     if (isdel && n - 1 < btn_choses.size() && ActiveInHierarchy(btn_choses[n - 1])) {
@@ -214,6 +254,7 @@ void CharacterBuilder::PlayCharacterAni(uint32_t carr_, uint32_t sex_) {
     carr = carr_ == 0 ? 1 : carr_;
     sex = sex_;
     // The preview model and the career showcases come with the role scene.
+    ShowJobInfo(carr);
 }
 
 void CharacterBuilder::SelectRole(uint32_t carr_, uint32_t sex_) {
@@ -270,6 +311,8 @@ void CharacterBuilder::ProcessCacheUIOpration() {
             OnClickSureDel();
             break;
         case eCharbuidlerOperationType::Create:
+            OnClickCreat();
+            break;
         case eCharbuidlerOperationType::None:
             break;
     }
@@ -369,4 +412,8 @@ void CharacterBuilder::OnSelectGender(int32_t resule, const Com::Message::RoleMs
     SetShown(createBox, true);
     OnClickEnter(true);
     sm->SendPlayerInfoPoint(1, uint32_t(sm->cid), 0, "", "");
+    const T_base_general* post = LoadConfigManager::GetGeneralConfig("OpenInlandPost");
+    if (post && post->VALUE == "True")
+        if (PlatformSdkManager* sdk = PlatformSdkManager::Instance())
+            sdk->InlandGameRecordPoint(std::to_string(roleMsg->playerid()), "Level1", "1");
 }

@@ -4,14 +4,18 @@
 // the back button, deletion and the create reply; the creation page and the preview model come
 // with the rest of the login feature).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
+class UIInput;
 class UILabel;
 class UIPanel;
+class UISprite;
+class UIAtlas;
 
 namespace engine {
 class GameObject;
@@ -83,6 +87,45 @@ public:
     void DestroyChacterBuildScene();
     // The create-role reply: 1 and 2 are refusals; 0 with a role adds it and enters the game.
     void OnSelectGender(int32_t resule, const Com::Message::RoleMsg* roleMsg);
+
+    // --- the creation page
+    GameObjectRef carrToggleParent, sexToggleParent, campToggleParent, mChoseCampDialog;
+    engine::Ref<UIInput> playerName;
+    std::vector<GameObjectRef> InitObjs;
+    engine::Ref<UILabel> SelectTitle, CoreLab, TransfromLab, JobName, JobTitle, JobDesc;
+    std::vector<engine::Ref<UILabel>> CarrLabs, TransfromNameLab;
+    std::vector<GameObjectRef> ConreObj;
+    std::vector<engine::Ref<UISprite>> ConreIcons, TransfromIcons;
+    bool _firstSet = true;
+
+    void OnClickCreatChar();
+    // The account has no role: the current career and the male sex are preselected.
+    void DoRandomCarr();
+    void OnClickJob(GameObjectRef go);
+    void OnClickSex(GameObjectRef go);
+    void OnToggleSex();
+    void HideInitRole(bool hide);
+    void ShowJobInfo(uint32_t carrer);
+    void SetDefault();
+    void SetRoleTitle(const std::string& carrName);
+    void SetJobDesc(const std::string& introduce);
+    void SetJobSkill(const std::string& skills);
+    void SetTransfromLabs(const std::string& changeJob);
+    void SetTransfromIcon(const std::string& icons);
+    static std::shared_ptr<UIAtlas> GetPreloadedAtlas(const std::string& name);
+    void OnClickSkillIcon(GameObjectRef go);
+    // A family name and a given name of the current sex.
+    std::string getPlayerName() const;
+    void OnClickRandomName();
+    // Forbidden words become "*"; line breaks and spaces go.
+    void OnInputChange();
+    void OnClickCreat();
+    void OnToggleCamp();
+    void OnClickCloseCamp();
+    void OnClickSure();
+    void OnClickRandomCamp();
+    void SetLeftTog(uint32_t carr);
+    static std::string getCarrLvl(int32_t carrlvl);
 
 private:
     static CharacterBuilder* _instance;

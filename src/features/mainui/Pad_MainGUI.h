@@ -1,26 +1,561 @@
 #pragma once
-// The main screen panel. Partial: the main screen completes it; the world reaches it for the
-// right-hand controls (hidden while a carried state must not be left by the skill pad) and
-// the change tip.
+// The main screen panel shown while a map is played: the head block and bars, the HUD groups
+// and their layout modes, the target frame, the buff row, the reserve HP, the feature entries
+// and the notices around them. One instance at a time, reached through Instance() (and the UI
+// manager's MainGUIPanel()); others change it through the UI events 39111-39229.
+//
+// Only this declaration lives in the low main-screen layer, so that world code below the main
+// screen can reach it; every member is defined in the main-screen layer above the world
+// (features/mainui/screen). Lower layers call only the inline members and virtual members.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
-class Pad_MainGUI {
+#include "common/Delegate.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "ui/AppType.h"
+#include "ui/FeaturePadCalls.h"
+#include "ui/PadBase.h"
+#include "ui/PadHost.h"
+
+namespace engine {
+class BoxCollider;
+}
+class CamSmChangeViewParam;
+class BuffItem;
+class BuffSkill;
+class BuffState;
+class BossHurtRank;
+class GuiModelBag;
+class HeadControl;
+class HpReserveTip;
+class MainTeam;
+class OperatePadCtr;
+class PlayerSkillUseController;
+class TitleShow;
+class TweenAlpha;
+class TweenPosition;
+class TweenScale;
+class UIButton;
+class UIGrid;
+class UILabel;
+class UIPanel;
+class UIProgressBar;
+class UISlider;
+class UISprite;
+class UITable;
+class UITexture;
+struct ChatMessage;
+class template_mainchat;
+class UITweener;
+class UIWidget;
+class template_main_buff;
+class PlayerTaskData;
+struct skillsInfo;
+struct T_base_daily_task;
+struct T_base_game_task;
+struct T_base_guild_task;
+namespace Com::Message {
+class BasePlayerMsg;
+class GuildTaskMsg;
+class S_REFRESH_BOSS_DMG_RANK;
+class S_SEND_BIAOQING;
+class S_SEND_REDPACKET;
+}  // namespace Com::Message
+
+// The main screen's UI event ids (the enumeration the panel registers for).
+enum class PadMainGuiEvents : uint16_t {
+    Initial = 39109,
+    GetResources = 39110,
+    ShowAppHead = 39111,
+    ShowMainGuiParts = 39121,
+    SetTaskData = 39136,
+    SetCharacterInfo = 39154,
+    UpdateRoleValue = 39157,
+    UpdateBuff = 39167,
+    UpdateBuffCount = 39171,
+    ShowChangeMapTip = 39172,
+    HideRightControl = 39188,
+    SetPartnerSkillCD = 39193,
+    ShowChangeTips = 39212,
+    ShowChangeTips2 = 39213,
+    MaxValue = 39239,
+};
+
+class Pad_MainGUI : public PadBase, public SkillPadCalls {
 public:
-    virtual ~Pad_MainGUI() = default;
+    Pad_MainGUI();
+    ~Pad_MainGUI() override;
+
     // The open main screen, none before it exists.
     static Pad_MainGUI* Instance() { return s_instance; }
     static void SetInstance(Pad_MainGUI* gui) { s_instance = gui; }
 
-    virtual void HideRightControl(bool hide) { rightControlHidden = hide; }
-    virtual void ShowChangeTips(bool show, const std::string& text) {
-        changeTipShown = show;
-        changeTip = show ? text : std::string();
-    }
+    // ---- class-wide values ----
+    // Set by other code (the instance guide's boss panel); run once 1.5 s after the panel is enabled.
+    static inline common::Action OnMainGuiLoadOver;
+    static inline bool CancelSkill = false, IsShowCancelSkill = false;
+    static inline int AngerValue = 0;
+    static inline int _currnTaskOrTeamIndex = 0, lastChatType = 0;
+    // Run once by the auto-game label update.
+    static inline common::Delegate<bool> OnAutoStateChange;
+    static constexpr uint32_t Change_zhuXianTask = 1, Change_zhiXianTask = 2, Change_zhuanZhiTask = 4,
+                              Change_dailyTask = 8, Change_canAcceptTask = 16, Change_unopenedTask = 32,
+                              Change_ExtTaskList = 64, Change_ClanTask = 128;
+    static constexpr const char* Halfblank = "                                  ";
+    // The flags shared with the panel framework (one state).
+    static bool MainGuiIsShow() { return PadHost::MainGuiIsShow; }
+    static bool HeadMenuIsShow() { return PadHost::HeadMenuIsShow; }
+    static bool IsShowApp() { return PadHost::IsShowApp; }
+    // Setting false also posts ShowAppHead (39111), which brings the HUD back.
+    static void SetIsShowApp(bool v) { PadHost::SetIsShowApp(v); }
 
+    // ---- panel steps ----
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
+    void HandleDestroy() override;
+    void InitGameObject() override;
+    void InitLanguage() override;
+    void InitUiEvents() override;
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    void ShowPad(bool isShow) override;
+    void CheckRedPoint() override;
+
+    // Patch point of the hot-fix layer: false vetoes the event.
+    virtual bool OnBeforeProcessEvent(CorvEventFrame::MsgBase& msg);
+
+    void InitMainUIEvents();
+    void RemoveMainUIEvents();
+    void RequestMsgAfterAwake();
+    void InitMoveOut();
+    void InitOtherData();
+    void MainGuiLoadOver();
+    virtual void InitLoadObj(std::function<void()> callBack);
+    void StopLoadObj();
+
+    // ---- layout ----
+    virtual void ShowMainGuiParts(bool isShow, const std::vector<int>* args);
+    virtual void ResetMainGui();
+    virtual void HideAllexceptBase(bool show);
+    virtual void HideRightControl(bool hide);
+    virtual void ChangeAlpha(bool show);
+    virtual void ChangeMainGuiAlpha(bool show);
+    virtual void SetChangeAlphaBox(bool isShow);
+    virtual void SetModeState(int state);
+    virtual void OnSavingPowerMode(bool isEnter, bool showText);
+    virtual void SetCamera(bool isShow);
+    void EnterSceneSpecialCamera();
+    // Shown and hidden local positions of HUD group `group` (column: kept-list or all).
+    static engine::Vector3 GroupShownPos(int group);
+    static engine::Vector3 GroupHiddenPos(int group, bool withList);
+    static float GroupShowTime(int group, bool allShown);
+
+    // ---- head block ----
+    virtual void SetCharacterInfo();
+    virtual void UpdateRoleValue();
+    virtual void SetHpMp(bool showArmor);
+    virtual void SetArmor(bool showArmor);
+    virtual void UpdateRoleInfo();
+    virtual void UpdateRolePower();
+    virtual void UpdateExp();
+    void ExpAnimation();
+    virtual void SetMainGuiFightNum(const std::string& num);
+    virtual void UpdateXpValue(int value);
+    virtual void UpdateAngerValue(int value);
+    virtual void SetVip(int vip);
+    virtual void UpdatePkShow(int state);
+    virtual void SetHeadMenu(bool isShow);
+    void ShowHideHeadModel(bool flag);
+    void HideHeadModel();
+    void DelayShowHeadModel(uint32_t delay);
+    virtual void RefreshHeadModel();
+    void UpdateHeadModelClipRange();
+    static engine::Vector2 GetHeadModelPosition(int carr, int sex);
+    virtual void SetPetIcon(bool isShow);
+    std::string GetPetName() const;
+
+    // ---- target, operate panel and team ----
+    void InitOtherPlayerHp();
+    virtual void ShowBaseInfoById(int playerid);
+    virtual void UpdateOtherPlayerHp(const Com::Message::BasePlayerMsg& playerInfo);
+    virtual void OnClickOtherPlayerMask(engine::Ref<engine::GameObject> go);
+    void OnCLickOtherPlayerHead(engine::Ref<engine::GameObject> go);
+    virtual void ShowOperatePanel(const Com::Message::BasePlayerMsg& playerInfo);
+    virtual void ShowClanOperatePanel(const Com::Message::BasePlayerMsg& playerInfo);
+    virtual void ShowClanPositionPanel(const Com::Message::BasePlayerMsg& playerInfo);
+    virtual void UpDataTeamPlayerHp(const std::string& fgtid, int hp, int maxhp);
+    virtual void UpDataFollowState();
+    virtual void SetMainTeamInfo();
+    virtual void UpdateMatchingState();
+    virtual void ApplyTeamVibrate();
+
+    // ---- buffs, reserve HP, skill timers ----
+    void AddBuffTemplate();
+    virtual void UpdateBuff();
+    virtual void UpdateBuffCount();
+    BuffState* BeiDongSkillBuff() const { return _beiDongSkillBuff.get(); }
+    std::vector<std::shared_ptr<BuffItem>>& BuffItemList() { return _buffItemList; }
+    std::vector<std::shared_ptr<BuffSkill>>& BuffSkillList() { return _buffSkillList; }
+    bool CheckHasBuff() const;
+    void UpdateBuffTime();
+    virtual void RemoveBuffTimeDic(int dicKey);
+    void OnClickBuffShowBtn();
+    void OnClickBuffShowPanel(engine::Ref<engine::GameObject> go);
+    virtual void UpDataReserveHp();
+    virtual void UpDataReserveCd();
+    void UpDataReserveTime();
+    virtual void SetSkillReleaseTime();
+    virtual void ResetSkillReleaseTime();
+    virtual void SetPartnerSkillCD();
+    void CheckSkillState();
+    void RemoveFuToubuff();
+    void RemoveWeiShibuff();
+
+    // ---- entries, red dots, notices ----
+    void SetAppName();
+    void SetAppIcon();
+    void SetSmallFunctionName();
+    void DownLoadEffect(const std::string& effectName, engine::Ref<engine::Transform> parent, float sx, float sy,
+                        float sz);
+    virtual void CheckLevelOrMission(bool isright);
+    bool CheckAppShow(int id) const;
+    virtual void CheckFunctionOpen(std::function<void()> action);
+    virtual void CheckWarLetter();
+    virtual void CheckDivine();
+    virtual void CheckTransfer();
+    void SetStrongerShow();
+    void InitAllAppTipClickEvent();
+    virtual void UpDateHorseBtnActive();
+    virtual void setRidertimer();
+    virtual void SetLoginGiftShow(bool isShow);
+    virtual void ShowLoginGiftEffect(bool show);
+    virtual void LoginGiftAdvance();
+    virtual void CheckAllRed();
+    virtual void SetRedIcon(AppType type, const std::function<bool()>& showRed);
+    virtual void SetHeadAndUpRightRed();
+    void CheckHeadRed();
+    void CheckUpRightRed();
+    virtual void AdShow(const std::string& msg);
+    virtual void SetCurentTm();
+    virtual void ShowChangeMapTip(int mapid);
+    virtual void ShowChangeTips(bool bl, int taskid);
+    virtual void ShowChangeTips(bool show, const std::string& text);
+    virtual void UpdateBiaoCheHp(int hp, int maxHp);
+    virtual void ShowDownloading(bool isShow);
+    virtual void SetDownLoadingProgress(const std::string& progress);
+    virtual void ShowFundBossTip(bool isShow);
+    virtual void LeaveWorldBossBtnState(bool isShow);
+    virtual void OpenBossHurtRank(bool isShow);
+    virtual void SetLeftGuildBackInfoShow(int index);
+    virtual void ResetDownIconTable();
+    virtual void SetCollectBar(float time, const std::string& text, std::function<void()> action,
+                               const std::string& itemId);
+    virtual void UpdateMainChat();
+    virtual void ShowBottomTip(int kind, int type);
+    virtual void OnClickAppExpandBtn();
+    virtual void OnClickAppPackBtn();
+    virtual void ShowAllAPP(bool show);
+    virtual void SetUpAppShow(bool show);
+    virtual void HideMap(bool hide);
+    virtual bool isAutoFight() const;
+    bool isInCollect() const;
+    void StopCollect();
+    void AddTipIcon(int type, int kind);
+    void UpDateTipIcon();
+    std::vector<int> ShownTipKinds() const;
+    int GetLackCount(const std::vector<ChatMessage>& list) const;
+    virtual void AutoGame();
+    virtual void StopAutoGame();
+    virtual void ChangeAutoGameState(bool isAuto);
+
+    // ---- further operations of the UI events ----
+    using SkillSlotMap = std::map<int32_t, std::shared_ptr<skillsInfo>>;
+    virtual void SetLeftInfoActiveSelf(bool isShow, int type);
+    virtual void SetTransferIconActive(bool show);
+    virtual void SetMoveToNpcTransferIconState(bool isShow, std::function<void()> action, int npcId);
+    virtual void SetMissionTransferIconState(bool isShow, const PlayerTaskData* task, const T_base_game_task* mainTask,
+                                             const T_base_daily_task* dailyTask);
+    virtual void SetGuildMissionTransferIconState(bool isShow, const Com::Message::GuildTaskMsg* task,
+                                                  const T_base_guild_task* row);
+    virtual void ShowLuckyBag(bool isshow);
+    virtual void ShowHornContent(const std::string& content, const std::string& head, const std::string& name);
+    virtual void ReceiveRedPacketTips(const Com::Message::S_SEND_REDPACKET* msg);
+    virtual void UpdateRedPackeShow(int redPacketID);
+    virtual void ShowEmoticon(const Com::Message::S_SEND_BIAOQING* msg);
+    virtual void SetTaskData(bool isDoNext, uint32_t changed);
+    virtual void RemoveTipIcon(int kind);
+    virtual void DoMainTask();
+    virtual void DoDailyTask();
+    virtual void AddExtMissionItem(const std::string& name, const std::string& text, const std::string& link,
+                                   int activityId);
+    virtual void MiusExtMissionItem(int activityId);
+    virtual void SetFightValue(const std::string& text);
+    virtual void IconShake(int index);
+    virtual void SetBeiDongSkillBuffIcon(const std::string& icon);
+    virtual void ChangeTransferExpInstance(bool show);
+    // kind 0: the operate panel, 1: its guild form, 2: its guild position form.
+    virtual void ShowOperatePanelOf(const Com::Message::BasePlayerMsg* playerInfo, int kind);
+    virtual void UpdateOtherPlayerHpOf(const Com::Message::BasePlayerMsg* playerInfo);
+    virtual void SetLeftAllInfo(bool isShow, int posY);
+    virtual void SetLeftToggleShow(const std::vector<int32_t>& indexes);
+    virtual void StartAuction();
+    virtual void ShutDownAuction();
+    virtual void UpdateBangRankList(const Com::Message::S_REFRESH_BOSS_DMG_RANK* msg);
+    virtual void UpDateSocialNotice(int type);
+    virtual void UpdateTanBaoTip();
+    virtual void HideMarketNotice();
+    virtual void CheckHide();
+    virtual void ShowTreatureTip(bool isshow);
+    virtual void PlayMissonCompleteEffect();
+    virtual void ShowClanChat(bool show);
+    virtual void ShowHiddleFlower(bool show);
+    virtual void SetFashionAvoidTip(int fashionId);
+    virtual void RefreshOnlineExpInfo(int64_t exp);
+    virtual void RefrashSelectMissionColor(int taskId);
+    virtual void CheckChapterShow();
+    virtual void SkillPadUpdateShapeChangeBtnShow();
+    virtual void SkillPadShowUnLockEffect(int pos);
+    virtual void SkillPadUpdateTransformBtn();
+    virtual void SkillPadUpdateSkillPosTwo(const SkillSlotMap* slots);
+    virtual void SkillPadPutOnSkillPos(const SkillSlotMap* slots);
+    virtual void SkillPadSetPartnerSkill(int skillid, int baseId);
+
+    // ---- companions of the areas above (the rest of the main screen completes them) ----
+    void InitChat();
+    void SetAutoStateUI();
+    void ShowMainMisArrow(bool show);
+    void OnClickOpenBossPanle();
+    virtual void ShowMailNotice(bool show);
+    void OnClickHideFlower();
+    void ShowFishIcon();
+    void HideFishIcon();
+    void PvpStartWait();
+    void ShowWaterBtn(bool show);
+    void ShowTouchControlAlpha(bool show);
+    void OnPauseAutoGame(bool pause);
+    void SetFreeCollectData(float time, const std::string& text);
+    void OnClickGetWater();
+    void OnClickCloseWater();
+    void OnClickloseFish();
+    void OnClickTransfer();
+    virtual void ShowYaBiaoInfo(bool isShow);
+    virtual void UpdateBiaoCheWuZi();
+    void CheckLuckyBag();
+    void CheckChatRed();
+    void ShowOtherChat(bool show);
+    void CheckLevelOrMissionDelayed();
+    void OnMainGuiShow();
+    void OnMainGuiHideBegin();
+    void OnMainGuiHideEnd();
+    void ShowInstancePetHelp(bool show);
+
+    // ---- skill pad (forwarded to the skill-use controller) ----
+    // The finger went down on an aimed skill (the cancel zone shows, not yet entered) and up.
+    virtual void PressSkillDown() {
+        CancelSkill = false;
+        IsShowCancelSkill = true;
+    }
+    virtual void SkillBtnUp() { IsShowCancelSkill = false; }
+    virtual void ShowTransformFamiliar(bool isshow, int modelid);
+    // The hideable skill group stands out of the screen.
+    virtual bool IsSkillAreaHidden() const;
+    engine::Ref<engine::GameObject> firstClickShapeTipPanel;
+    int GetSKillPosBySkid(int skillid) override;
+    int GetNormalAttackID() override;
+    bool IsSkillInCdStateBySkillId(int skillId) override;
+    void InitCDTime(int index, float CoolTime) override;
+    void InitMultistageCDTime(int Skillpos, float MultistageCoolTime) override;
+    void ShowActionCd(int index, float hideTime) override;
+    void ShowAcitonMultistageCd(int index, float hideTime) override;
+    void OpenDelayImg(int index, bool flag) override;
+    void SkilltoBlack(bool isOpen) override;
+
+    // ---- widgets (bound in the template) ----
+    engine::Ref<UIPanel> mainuipanel;
+    std::vector<engine::Ref<engine::GameObject>> AllGUIPanel, HideObjects, AllmainAppgo, needUpdateAnchors;
+    engine::Ref<engine::BoxCollider> ChangeAlphaBox;
+    engine::Ref<UITexture> CloseTexture, BossFhUi;
+    engine::Ref<UIWidget> leftarea, rightarea, upAppWgt, leftMainAppWgt, rightMainAppWgt;
+    // head
+    engine::Ref<HeadControl> PlayerHead;
+    engine::Ref<UILabel> PlayerName, PlayerLvLab, FightValue, PkLab;
+    std::vector<engine::Ref<UISprite>> FightNumSprite;
+    engine::Ref<UISprite> VipNum1, VipNum2, PkIcon;
+    engine::Ref<UIButton> PkBtn;
+    engine::Ref<GuiModelBag> HeadModel;
+    // bars
+    engine::Ref<engine::GameObject> HpObj, ArmorObj, Thumb;
+    engine::Ref<UISlider> HpSlider, MpSlider, ArmorSlider, XpSlider;
+    engine::Ref<UILabel> Lable_HpShow, XpValue, Lable_Exp;
+    engine::Ref<UISprite> EnergySlider, AngerSlider, Sprite_Exp;
+    // reserve HP
+    engine::Ref<engine::GameObject> HpReserveObj;
+    engine::Ref<UISprite> HpReserve, MaskBg;
+    engine::Ref<TweenScale> HpReserveTween;
+    engine::Ref<HpReserveTip> HpReserveTipObj;
+    engine::Ref<UILabel> HpReserveDes;
+    // target and team
+    engine::Ref<engine::GameObject> OtherPlayerHp, OtherPlayerHead, OtherPlayerMask;
+    engine::Ref<UILabel> OtherPlayerName, OtherPlayerLvl, OtherPlayerBlood;
+    engine::Ref<UISprite> OtherPlayerIcon, OtherPlayerBloodValue;
+    engine::Ref<OperatePadCtr> OperatePad;
+    engine::Ref<MainTeam> MainTeamInfo;
+    engine::Ref<UITweener> TeamToggleIconTween;
+    // buffs
+    engine::Ref<engine::GameObject> buffWindow, buffShowBg, buffParent;
+    engine::Ref<UILabel> buffShowLabel;
+    engine::Ref<template_main_buff> template_buff;
+    // skill pad
+    engine::Ref<PlayerSkillUseController> playerskillusec;
+    engine::Ref<engine::GameObject> CanHideSkills;
+    std::vector<engine::Ref<engine::GameObject>> PartnerSkillGo;
+    // entries and red dots
+    std::vector<engine::Ref<engine::GameObject>> APPIcon, DownIcon, SmallFunctionButtonName;
+    std::vector<engine::Ref<UISprite>> AppIcons;
+    std::vector<engine::Ref<engine::GameObject>> AppReds;
+    engine::Ref<engine::GameObject> HeadRed, UpRightRed, AppExpandBtn, AppPackBtn, HorseBtn, WanaBeStrong, Icons,
+        loginEffect, partnerEffect, petBtn, previewIcon;
+    engine::Ref<UISprite> loginIcon;
+    std::vector<engine::Ref<UIGrid>> AppGrids;
+    engine::Ref<UIGrid> SkillTipGrid, DownIconGrid;
+    // notices
+    engine::Ref<engine::GameObject> ChangeMapObj, changeTips, AuctionBtn, LeaveWorldBossMapBtn, BossHurtRankBtn,
+        FundBossTipObj, YaBiaoObj, downloadingRes, FishTipIcon, WaterTrees, PetFeed, TransferIcon, HideFlowerBtn,
+        FreeCollectObj, LoadObj, CollectMask, MarketNotice;
+    engine::Ref<TweenAlpha> ChangeMapTweena;
+    engine::Ref<UILabel> MapNameLab, changeTipValue, downloadingProgress, BiaoHpLab, BiaoWuZiLab, RobbedNum;
+    engine::Ref<UIProgressBar> BiaoHpBar;
+    engine::Ref<UISprite> LoadSprite;
+    // folding bar, map title
+    engine::Ref<engine::GameObject> UpAllApp, SkillTip, HeadInfoApp, UpAppObj, MapTitle;
+    engine::Ref<TweenScale> BagBg;
+    engine::Ref<TweenPosition> AppZoomEffect3;
+    // chat strip, auto-game, horn, notices
+    engine::Ref<UITable> ChatTable;
+    engine::Ref<template_mainchat> mainchatTemplate;  // template field "template_mainchat"
+    engine::Ref<engine::GameObject> ChatBg, ChatSmall, ChatRed, AutoTog, HornBg, OtherChat, ClanChatTip, MailNotice;
+    engine::Ref<UILabel> AutoTogLab, PlayerAutoLab, HornName, HornContent, CurVoiceChose;
+    engine::Ref<UISprite> HornHead;
+    // task track's left area, small tips
+    engine::Ref<engine::GameObject> misArrow, LeftInfon, LeftArrowCheckBox, LeftAllInfon, TanBaoTip, LuckyBag, FashionBtn;
+    engine::Ref<UILabel> TreatureTipLab;
+    // collect bars
+    engine::Ref<engine::GameObject> CollectObj, FreeGo;
+    engine::Ref<UILabel> CollectDes, freeUILabel;
+    engine::Ref<UISlider> CollectSlider;
+    engine::Ref<UISprite> freeCollectUISprite;
+    engine::Ref<BossHurtRank> BossHurtRankObj;
+    engine::Ref<TitleShow> titleShow;
+    std::vector<engine::Ref<engine::GameObject>> ChatRows, BottomTipIcons, CopyMapTogObj, redPacketAllTips;
+
+    // The task buffs the collect bars remove (game config; set at start-up).
+    static inline int FuTouBuffId = 0, WeiShiBuffId = 0;
+
+    // ---- state ----
+    // Group 4 is out of the screen; a change tip text is shown (the text form).
     bool rightControlHidden = false;
     bool changeTipShown = false;
     std::string changeTip;
+    std::vector<engine::Ref<template_main_buff>> buffs;
+    std::map<int, int64_t> BuffTimeDic;
+    std::mutex buffTimeLock;  // the end-time table is rebuilt under it
+    std::map<AppType, bool> _redInfos;
+    bool _headRedRed = false, _upRightRed = false;
+    float lastTm = 0;
+    int _skillsHideCD = 10;
+    float _partnerSkillCD = 20;
+    int sendBloodMsgOffTiem = 10;
+    float maxExpWidth = 1136;
+    bool appOpen = true, isShowAllBtn = false, isUpAppShow = true;
+    engine::Vector3 CacheLeftPos{};
+    int _clickTaskNum = 1;
+    int maxChatObjCount = 5;
+    float HornShowTime = -1, _pressVoiceTime = -1;
+    std::string BossDmgFirstPlayerName;
+    int skill13InstanceID = -1;
+    float backpackopentime = 1;
+    bool IsFirst = true;
+    std::vector<std::string> strList;
+    std::vector<int> allLookatMap{53000, 53001, 53002};
+    engine::Vector3 referencePoint1{72, 8, 139};
+    std::vector<int> _shieldTransMap{53002, 201};
+    bool _showFamiliarTip = true;
+    int bisha_skill_panel = 0;
+    // The low-HP warning (at 10 % of the maximum and below) and its text.
+    bool lowHpWarning = false;
+    std::string lowHpWarningText;
+    // head and experience animation
+    float ExpCurrentWidth = 0, ExpGoalWidth = 0;
+    uint32_t exptimer = 0, delayShowHeadModelTimer = 0;
+    // target
+    std::shared_ptr<Com::Message::BasePlayerMsg> CurSelectOtherPlayer;
+    // reserve HP
+    int useBloodCd = 0;
+    float cdStartTime = 0, cdPassTime = 0, bloodCacheTime = 0;
+    bool isOver = true, isSendUseBlood = false;
+    // skill timers
+    float _lastSkillReleaseTime = 0;
+    // notices
+    bool isChanageTipShow = false;
+    bool isShowingTransfer = false;
+    std::function<void()> LoadCallBack;
+    float _currentTime = 0;
+    // The pending bottom tips: (kind, order value), ordered by value; the first five show.
+    std::vector<std::pair<int, int>> TipsData;
+    // chat strip and auto-game
+    std::vector<engine::Ref<template_mainchat>> ChatList;
+    bool isAuto = false;
+    // collect bars
+    float collectTime = 0, tempTime = 0, tempCollectTime = 1;
+    std::function<void()> colletDo;
+    float freeTime = 0;
+    std::string FreeMonster;
+    // entries: answers of feature data not kept yet (neutral until their owners keep them)
+    bool firstChargeOpen = false, warLetterCanOpen = true, transferAppShow = false, strongerCanShow = false;
+    bool checkDivineRed = false;
+    int tutorialGuideId = 0;
+    // the entry whose opening ceremony plays (its id, 0 for none) and where it flies
+    int openingRow = 0;
+    engine::Ref<engine::Transform> openingTarget;
+    // task track
+    uint32_t lastTaskChange = 0;
+    bool lastTaskDoNext = false;
+    struct ExtTaskShow {
+        std::string ExtTaskName, ExtTaskLink, ExtTaskMsg;
+    };
+    std::map<int, ExtTaskShow> ExtTaskList;
 
 private:
+    friend struct Pad_MainGUIAccess;
+    void SkillPadStart();
+    void RefreshStrongerFightValues();
+    void HideMapPanel();
+    static void PlayPersistSound(const std::string& name);
+    static void PlaySound(const std::string& name);
+    static void InitLoadObjDelayed();
+    void UpdateTransferBar(float dt);
+    void UpdateCollectBar(float dt);
+    static void SendSetDisable(bool disable);
+    float loadElapsed_ = 0;
+    bool anchorsFollow_ = false;
+    std::shared_ptr<CamSmChangeViewParam> _normalView, _defaltCameraView;
+    bool canHideShown_ = true;
+    std::function<void()> transferAction_;
+    int transferNpcId_ = 0;
+    bool transferHasTask_ = false, transferHasGuildTask_ = false;
+
+    std::vector<std::shared_ptr<BuffItem>> _buffItemList;
+    std::vector<std::shared_ptr<BuffSkill>> _buffSkillList;
+    std::shared_ptr<BuffState> _vipBuff, _beiDongSkillBuff;
+    struct Listeners;
+    std::unique_ptr<Listeners> listeners_;
     inline static Pad_MainGUI* s_instance = nullptr;
 };

@@ -111,6 +111,8 @@ public:
     int32_t useOffineTm = 0;
     int32_t yabiaoEndTime = 0, yabiaoPathID = 0, saveBiaoCheId = 0, yabiaoNum = 0, refreshYabiaoNum = 0;
     int32_t jieBiaoHuoBi = 0, jieBiaoNum = 0, jieBiaoState = 0, biaoCheDeadNum = 0;
+    int32_t biaoCheSafety = 0;   // 1: the cart cannot be robbed
+    int32_t divinationState = 0;  // 0: the divination can be done today
     int32_t DigongBossKillNum = 0, ActivityPayDiamond = 0, Merit = 0, PetExpeditionFreeCnt = 0;
     int32_t totalCostDiamond = 0, PetVipCompleteExpeditionCnt = 0, MarryCopyBuyCnt = 0;
     int32_t WingEnergy = 0;

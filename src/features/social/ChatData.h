@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/PadData_base.h"
 
@@ -16,6 +17,14 @@ namespace Com::Message {
 class IntIntMapMsg;
 }
 
+// One chat message as the main screen's strip shows it. Seq grows with every message stored.
+struct ChatMessage {
+    int MessageType = 0;  // the channel
+    std::string SenderName;
+    std::string Content;
+    int64_t Seq = 0;
+};
+
 class ChatData : public PadData_base {
 public:
     ChatData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
@@ -23,7 +32,23 @@ public:
     // Each entry sets or replaces the valid time (server seconds, -1 for ever) of its bubble id.
     void SetBubbleVaildTime(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list);
 
+    // The main chat strip's messages, oldest first; the channels the player shows (all by
+    // default).
+    std::vector<ChatMessage> message_Main;
+    std::map<int, bool> channelSwitch;
+    bool GetChannelSwitch(int channel) const {
+        auto it = channelSwitch.find(channel);
+        return it == channelSwitch.end() || it->second;
+    }
+    void AddMainMessage(ChatMessage m) {
+        m.Seq = ++lastSeq_;
+        message_Main.push_back(std::move(m));
+    }
+
     // The chat bubble in use, 0 for none.
     int32_t CurBubbleID = 0;
     std::map<int32_t, int64_t> BubbleValidTime;
+
+private:
+    int64_t lastSeq_ = 0;
 };

@@ -35,6 +35,9 @@ public:
     std::vector<TeamMemberHp> teamMembers;
     static constexpr uint16_t kUpdateTeamHp = 39132;  // panel event: fighter id, hp, max hp
     bool SelfHasTeam() const { return !teamMembers.empty(); }
+    // The player leads the team; team matching runs; the leader's phone vibrates when asked.
+    bool isLeader = false, isTeamMateState = false, isCheckVibrate = false;
+    bool IsLeader() const { return isLeader; }
     bool IsTeamMate(const std::string& fighterID) const;
     // Stores a member's hp and, unless -1, its max hp, and tells the team panel.
     void UpDataTeamPlayerHp(const std::string& FighterID, int32_t hp, int32_t maxhp);

@@ -140,6 +140,11 @@ void BackGroundDownLoad::ShowDownLoadResOps(engine::GameObject*) {
     if (!shown) engine::LogWarning("BackGroundDownLoad: no dialog for the download button (" + title + ")");
 }
 
+void BackGroundDownLoad::OnDownloadButtonClick(engine::GameObject* go) {
+    if (BackGroundDownLoad* bg = Instance()) bg->ShowDownLoadResOps(go);
+    else engine::LogWarning("BackGroundDownLoad: the download button without a background download");
+}
+
 void BackGroundDownLoad::RefreshDownloadQueue(const std::string& name) {
     if (name.empty() || !list_) return;
     auto it = std::find_if(list_->begin(), list_->end(),

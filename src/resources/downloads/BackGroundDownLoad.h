@@ -40,6 +40,9 @@ public:
     static void RemoveQueueResourceByPath(const std::string& path);
     // The main screen's download button: asks before it pauses or goes on.
     void ShowDownLoadResOps(engine::GameObject* go);
+    // What the main screen binds its download indicator's click to: the downloader's dialog
+    // above, or a logged warning when there is no downloader.
+    static void OnDownloadButtonClick(engine::GameObject* go);
     static engine::Routine CheckFileDownloadingProgress(std::shared_ptr<DownloadFilesManager::DownloadFile> item);
 
     bool IsDownLoading() const { return isDownLoading_; }

@@ -8,23 +8,62 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "resources/DynamicUIObject.h"
 #include "world/entity/EntityGroupOf.h"
 
+namespace AssetBundles {
+class LoadedAssetOjbect;
+}
 namespace engine {
 class GameObject;
 class Transform;
 class Texture2D;
 }  // namespace engine
 
+// The spawn record of one dynamic UI copy (the loads of the UI's dynamic resources).
 class DynamicUIData : public EntityDataBase {
 public:
-    std::string UIName;
-    std::function<void(int guid, const std::string& name)> LoadAssetSuccessCallBack;
-    void Dispose() override { LoadAssetSuccessCallBack = nullptr; }
+    std::string DynamicUIName;
+    std::string DynamicAssetName;  // the asset inside a panel bundle
+    eDynamicUIType DynamicUIType = eDynamicUIType::None;
+    DynamicUILoadCallBack LoadAssetSuccessCallBack;
+    DynamicUIFailCallBack LoadAssetFailCallBack;
+    void Dispose() override {
+        LoadAssetSuccessCallBack = nullptr;
+        LoadAssetFailCallBack = nullptr;
+    }
 };
-class DynamicUIEntityManager : public EntityGroupOf<DynamicUIData> {
+// One loaded copy of a UI resource, shared by all its users; showing does not apply.
+class DynamicUIEntity : public EntityBase, public IDynamicUIEntity {
 public:
-    DynamicUIEntityManager() : EntityGroupOf(eEntityType::DynamicUI) {}
+    explicit DynamicUIEntity(int uid) { SetGUID(uid); }
+    void Init(EntityData usedata) override;
+    void ShowHideEntity(bool) override {}
+    // Lets the loaded copy go (a panel instance is destroyed with it).
+    void Destroy() override;
+    void BindDynamicUI(AssetBundles::LoadedAssetOjbect* asset);
+    bool IsDownLoading() const override { return isDownding; }
+    DynamicUIObject GetLoadedAssset() const override;
+    void AddLoadSuccessStep(DynamicUILoadCallBack step) override;
+
+    std::shared_ptr<DynamicUIData> dynamicUIData;
+    AssetBundles::LoadedAssetOjbect* CacheAsset = nullptr;
+    bool isDownding = false;
+};
+class DynamicUIEntityManager : public EntityGroupBase {
+public:
+    DynamicUIEntityManager() : EntityGroupBase(eEntityType::DynamicUI) {}
+
+    // Sets the dynamic UI loads' links to the current entity manager's group (start-up).
+    static void LinkDynamicUILoads();
+
+protected:
+    int SpwanEntityInternal(int GUID, EntityData data) override;
+
+private:
+    static engine::Routine LoadDynamicUI(DynamicUIEntityManager* self, std::weak_ptr<int> life, int GUID,
+                                         std::shared_ptr<DynamicUIEntity> entity);
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 class TextureData : public EntityDataBase {

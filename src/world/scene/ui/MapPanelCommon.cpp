@@ -12,6 +12,7 @@
 #include "ui/PadConst.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "world/ai/AImgr.h"
 #include "world/player/PlayController.h"
@@ -92,6 +93,11 @@ void DestroyChildren(const engine::Ref<engine::GameObject>& parent) {
     if (!parent) return;
     for (engine::Transform* child : std::vector<engine::Transform*>(parent->transform()->children()))
         engine::DestroyImmediate(engine::Ref<engine::Object>(child->gameObject()));
+}
+
+void LayOut(const engine::Ref<engine::GameObject>& list) {
+    if (!list) return;
+    if (auto grid = list->GetComponent<UIGrid>()) grid->Reposition();
 }
 
 std::vector<engine::Vector3> PathPoints(const std::vector<MapGrid>& path, int currentIndex,

@@ -41,6 +41,8 @@ engine::Ref<engine::GameObject> Marker(const engine::Ref<engine::GameObject>& te
                                        const engine::Ref<engine::GameObject>& parent, const std::string& name,
                                        engine::Vector3 at, engine::Vector3 scale);
 void DestroyChildren(const engine::Ref<engine::GameObject>& parent);
+// The rows of a list are laid out again (a grid on the list's object; nothing without one).
+void LayOut(const engine::Ref<engine::GameObject>& list);
 // The path still to walk, last node first, down to node currentIndex, then the player (both
 // through the panel's conversions); empty when nothing is left.
 std::vector<engine::Vector3> PathPoints(const std::vector<MapGrid>& path, int currentIndex,

@@ -197,6 +197,7 @@ void mapPanel::Start() {
         go->SetActive(true);
         rows.push_back(row);
     }
+    LayOut(lineparent);
     CheckMapLevel();
 }
 
@@ -247,8 +248,8 @@ void mapPanel::OnChangeMap(int mapid) {
     if (nowMapData) DynamicUIManager::UnLoadDynamicUI(config::ToLowerAscii(nowMapData->MININAME), eUnLoadSource::PanelClose);
     nowMapData = MapRow(mapid);
     if (!nowMapData) {
-        // A map without a row shows nothing (map 0: none entered yet).
-        if (mapid != 0) engine::LogError("map panel: map " + std::to_string(mapid) + " has no row");
+        // A map without a row shows nothing (0: none entered yet, -1: a line change under way).
+        if (mapid > 0) engine::LogError("map panel: map " + std::to_string(mapid) + " has no row");
         SetText(line, "");
         return;
     }
@@ -486,6 +487,7 @@ void mapPanel::LoadMapLineNum() {
     }
     for (size_t i = size_t(count); i < lineRows.size(); ++i)
         if (lineRows[i]) lineRows[i]->gameObject()->SetActive(false);
+    LayOut(ChoselineParent);
 }
 
 void mapPanel::OnClickReqLine() {

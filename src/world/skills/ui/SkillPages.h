@@ -24,11 +24,19 @@ struct AllSkillInfo;
 struct SkillBaseRed;
 struct skillsInfo;
 
-// One entry of a group: the skill's name and level, its red dot and selection frame.
+// One entry of a group: a skill (or a combo) with its box, name, type, level or activation
+// requirement, fly level, equipped marker, red dot and selection frame, and on the equip tab
+// the button that equips it.
 class SkillDetail : public engine::Behaviour {
 public:
-    engine::Ref<UILabel> NameLab;
-    engine::Ref<UILabel> LevelLab;
+    engine::Ref<UISprite> Bg;
+    engine::Ref<class SkillBox> Box;
+    engine::Ref<UILabel> NameLab;   // the skill's name
+    engine::Ref<UILabel> LevelLab;  // "Lv." and the level
+    engine::Ref<engine::GameObject> SkilLevelObj;
+    engine::Ref<engine::GameObject> IsEqipObj;
+    engine::Ref<UILabel> FlyLevel;  // fly level, or what activates the skill
+    engine::Ref<UILabel> SkillType;
     engine::Ref<engine::GameObject> Red;
     engine::Ref<engine::GameObject> SelectSp;
     engine::Ref<class SkillTog> Father;
@@ -37,15 +45,22 @@ public:
     int32_t SkillBaseId = 0;
     int32_t CombId = 0;
 
-    void SetSkillBox(std::shared_ptr<AllSkillInfo> skill, bool select);
-    void SetSkillBox(std::shared_ptr<CombInfo> comb, bool select);
+    void SetSkillBox(std::shared_ptr<AllSkillInfo> skill, bool refreshLeft);
+    void SetSkillBox(std::shared_ptr<CombInfo> comb, bool refreshLeft);
     void ShowRed(const SkillBaseRed* red);
     void ShowSelect(bool show);
+    void ShowEquip(bool show);
     // The entry's click: the show area shows this skill and the stage plays it.
     void OnClickSelect();
     void ShowSkill(bool play);
     // True when the left side shows this entry's skill or combo already (same level and fly level).
     bool IsShownOnLeft() const;
+
+private:
+    void SetLevel(bool learned, const skillsInfo& s);
+    void SetFlyLevel();
+    void SetType(bool learned, int32_t type);
+    void Selection(bool refreshLeft);
 };
 
 // A group title and its entries.

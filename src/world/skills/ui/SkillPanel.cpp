@@ -33,12 +33,18 @@
 #include "world/skills/ui/Pad_NewSkill.h"
 #include "world/skills/ui/SkillPages.h"
 #include "world/skills/ui/SkillUiHelpers.h"
+#include "world/skills/ui/SkillBox.h"
+#include "ui/utility/UIConst.h"
+#include "common/ExtensionMethods.h"
 #include "world/skills/ui/TalentSkillControl.h"
 
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(SkillDetail, engine::Behaviour, Field("NameLab", &SkillDetail::NameLab), Field("LevelLab", &SkillDetail::LevelLab),
+CORV_TYPE(SkillDetail, engine::Behaviour, Field("Bg", &SkillDetail::Bg), Field("Box", &SkillDetail::Box),
+          Field("NameLab", &SkillDetail::NameLab), Field("LevelLab", &SkillDetail::LevelLab),
+          Field("SkilLevelObj", &SkillDetail::SkilLevelObj), Field("IsEqipObj", &SkillDetail::IsEqipObj),
+          Field("FlyLevel", &SkillDetail::FlyLevel), Field("SkillType", &SkillDetail::SkillType),
           Field("Red", &SkillDetail::Red), Field("SelectSp", &SkillDetail::SelectSp),
           Method("OnClickSelect", &SkillDetail::OnClickSelect));
 CORV_TYPE(SkillTog, engine::Behaviour, Field("TitleName", &SkillTog::TitleName), Field("Red", &SkillTog::Red),
@@ -603,25 +609,147 @@ void SkillTog::CloseOtherCombSelect(int32_t combId) {
 
 // ---- an entry ----
 
-void SkillDetail::SetSkillBox(std::shared_ptr<AllSkillInfo> skill, bool select) {
+namespace {
+
+bool Equipped(const skillsInfo& s) {
+    NewSkillsData* data = NewSkillsData::Instance();
+    return data && (data->SkillIsEqp(s.SkId) || data->IsEqupXinSkill(static_cast<int32_t>(s.SkId)));
+}
+
+bool OnEquipTab() {
+    Pad_NewSkill* pad = Pad_NewSkill::Instance();
+    return pad && pad->CurTogEnum() == Pad_NewSkill::NewSkillEnum::EQUIP_SKILL;
+}
+
+void ApplyPreset(const engine::Ref<UILabel>& label, const FontParm& font) {
+    if (label) skillui::ApplyFont(*label, font);
+}
+
+}  // namespace
+
+void SkillDetail::SetLevel(bool learned, const skillsInfo& s) {
+    SetActive(SkilLevelObj, learned);
+    SetText(FlyLevel, "");
+    if (learned) {
+        SetText(LevelLab, "Lv." + std::to_string(s.SkLvl));
+        return;
+    }
+    ApplyPreset(FlyLevel, UIConst::Font_C1_WHITE());
+    const std::string red(UIConst::Font_C17);
+    if (s.NewType != SkillConst::NEW_TYPE_CARRER) {
+        SetText(FlyLevel, red + Text("NotAcitve"));
+        return;
+    }
+    // The last requirement that applies is the one shown.
+    std::string need;
+    if (s.StudyLevel > 0) need = Replace1(Text("ActiveLevel"), std::to_string(s.StudyLevel));
+    if (s.ZzLevel > 0) need = Replace1(Text("ActiveZzLevel"), std::to_string(s.ZzLevel));
+    if (s.ZzCareer > 0) need = Replace1(Text("ActiveZzCarrer"), ExtensionMethods::GetZzCareer(s.ZzCareer, s.ZzLevel));
+    SetText(FlyLevel, red + need);
+}
+
+void SkillDetail::SetFlyLevel() {
+    const skillsInfo* s = _skill ? _skill->Skinfo.get() : nullptr;
+    if (!s || s->NewType == SkillConst::NEW_TYPE_XIN || !_skill->FlySkInfo || _skill->FlySkInfo->Level <= 0) return;
+    ApplyPreset(FlyLevel, UIConst::Font_A19());
+    SetText(FlyLevel, Replace1(Text("FlyLevel"), std::to_string(_skill->FlySkInfo->Level)));
+}
+
+void SkillDetail::SetType(bool learned, int32_t type) {
+    SetText(SkillType, Text("SkillType") + Text("SkillType" + std::to_string(type)));
+    if (!SkillType) return;
+    if (!learned) ApplyPreset(SkillType, UIConst::Grey_Skill_Fount());
+    else if (type == SkillConst::ZD_SKILL_TYPE || type == SkillConst::COMB_SKILL_TYPE)
+        ApplyPreset(SkillType, UIConst::Initiative_Skill_Fount());
+    else if (type == SkillConst::FZ_SKILL_TYPE) ApplyPreset(SkillType, UIConst::Font_A17());
+    else ApplyPreset(SkillType, UIConst::Font_A1());
+}
+
+void SkillDetail::Selection(bool refreshLeft) {
+    Pad_NewSkill* pad = Pad_NewSkill::Instance();
+    if (pad && pad->SetSelectDetail) {
+        if (!OnEquipTab()) ShowSelect(true);
+        pad->SetSelectDetail = false;
+        if (refreshLeft) ShowSkill(false);
+    } else if (refreshLeft) {
+        ShowSkill(false);
+    } else {
+        ShowSelect(false);
+    }
+}
+
+void SkillDetail::SetSkillBox(std::shared_ptr<AllSkillInfo> skill, bool refreshLeft) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__SetSkillBox_AllSkillInfo_Boolean_Void__Delegate", this, skill.get(), refreshLeft);
     _skill = std::move(skill);
     _comb.reset();
     CombId = 0;
     const skillsInfo* s = _skill ? _skill->Skinfo.get() : nullptr;
     SkillBaseId = s ? s->BaseSkillId : 0;
-    SetText(NameLab, s ? SkillName(*s) : std::string());
-    SetText(LevelLab, s ? "Lv." + std::to_string(s->SkLvl) : std::string());
-    if (select) ShowSelect(true);
+    if (!s) return;
+    const bool learned = s->SkLvl != 0;
+    SetActive(IsEqipObj, Equipped(*s));
+    SetLevel(learned, *s);
+    SetFlyLevel();
+    if (Bg) Bg->SetSpriteName(std::string(learned ? SkillConst::LIGHT_BG_NAME : SkillConst::GREY_BG_NAME));
+    SetText(NameLab, std::string(learned ? UIConst::Font_C3 : UIConst::Font_C4) + SkillName(*s));
+    SetType(learned, s->ShowSkillType);
+    if (Box) {
+        Box->SetSkillBox(SkillBoxSize::SMALL, std::to_string(s->BaseSkillId));
+        Box->CloseClickBtn(true);  // the entry's own button takes the touches
+        Box->SetGrey(!learned);
+    }
+    ShowEquip(OnEquipTab());
+    Selection(refreshLeft);
 }
 
-void SkillDetail::SetSkillBox(std::shared_ptr<CombInfo> comb, bool select) {
+void SkillDetail::SetSkillBox(std::shared_ptr<CombInfo> comb, bool refreshLeft) {
+    CORV_HOTFIX_HOOK(void, "__SkillDetail__SetSkillBox_CombInfo_Boolean_Void__Delegate", this, comb.get(), refreshLeft);
     _comb = std::move(comb);
     _skill.reset();
     SkillBaseId = 0;
     CombId = _comb ? _comb->Id : 0;
-    SetText(NameLab, _comb ? _comb->GetCombName() : std::string());
-    SetText(LevelLab, _comb ? _comb->GetCombLevel() : std::string());
-    if (select) ShowSelect(true);
+    if (!_comb) return;
+    const bool active = _comb->IsActive();
+    if (Bg) Bg->SetSpriteName(std::string(active ? SkillConst::LIGHT_BG_NAME : SkillConst::GREY_BG_NAME));
+    SetText(NameLab, std::string(active ? UIConst::Font_C3 : UIConst::Font_C4) + _comb->GetCombLevel());
+    SetType(active, SkillConst::COMB_SKILL_TYPE);
+    SetActive(IsEqipObj, false);
+    SetActive(Red, false);
+    SetActive(SkilLevelObj, false);
+    SetText(LevelLab, "");
+    SetText(FlyLevel, "");
+    if (Box) {
+        Box->SetSkillBox(SkillBoxSize::XINFA, _comb->Icon);
+        Box->CloseClickBtn(true);
+        Box->SetGrey(!active);
+    }
+    Pad_NewSkill* pad = Pad_NewSkill::Instance();
+    if (pad && pad->SetSelectDetail) {
+        ShowSelect(true);
+        pad->SetSelectDetail = false;
+    } else {
+        ShowSelect(false);
+    }
+    if (refreshLeft) ShowSkill(false);
+}
+
+void SkillDetail::ShowEquip(bool show) {
+    if (Box) Box->SetMinus(nullptr);
+    const skillsInfo* s = _skill ? _skill->Skinfo.get() : nullptr;
+    if (!show || !s || Equipped(*s) || s->SkLvl == 0) return;
+    const GameConst* gc = GameManager::GameConst;
+    if (!gc) return;
+    auto first = [](const std::vector<int32_t>& list) { return list.empty() ? -1 : list.front(); };
+    const bool xinOk = s->NewType != SkillConst::NEW_TYPE_XIN || NewSkillsData::LevelReached(first(gc->UnlockXinSkillLevel()));
+    const bool activeSkill = s->SkillType == SkillConst::ZD_SKILL_TYPE && s->NewType != SkillConst::NEW_TYPE_XIN &&
+                             s->ShowSkillType != SkillConst::BD_SKILL_TYPE;
+    const bool activeOk = !activeSkill || NewSkillsData::LevelReached(first(gc->AutoLearnSkillLevel()));
+    const bool criOk = s->NewType != SkillConst::NEW_TYPE_CRI || NewSkillsData::LevelReached(gc->UnlockCriSkill());
+    if (!(xinOk && activeOk && criOk) || !Box) return;
+    std::weak_ptr<skillsInfo> weak = _skill->Skinfo;
+    Box->SetSkillAdd(std::string(SkillConst::ADD_SP_NAME), [weak] {
+        if (auto sk = weak.lock()) NewSkillsData::EqpSkill(sk.get(), true);
+    });
 }
 
 void SkillDetail::ShowRed(const SkillBaseRed* red) { SetActive(Red, red && !LevelGate() && (red->CanUp || red->CanFly)); }

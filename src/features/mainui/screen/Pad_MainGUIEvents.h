@@ -1,0 +1,58 @@
+#pragma once
+// The table of the main screen's UI events: for each id of 39111-39229 the value holder its
+// sender must use (and a second accepted one) and whether the id has any work.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+class Pad_MainGUI;
+class PlayerTaskData;
+struct skillsInfo;
+struct T_base_daily_task;
+struct T_base_game_task;
+struct T_base_guild_task;
+namespace CorvEventFrame {
+class MsgBase;
+}
+namespace Com::Message {
+class BasePlayerMsg;
+class GuildTaskMsg;
+class S_REFRESH_BOSS_DMG_RANK;
+class S_SEND_BIAOQING;
+class S_SEND_REDPACKET;
+}  // namespace Com::Message
+
+namespace mainui_events {
+
+// The holder kinds, in one list (X-macro) so that names, checks and tests stay in step.
+#define CORV_HOLDER_KINDS(X)                                                                                   \
+    X(None) X(Bool) X(Int) X(Long) X(Str) X(Action) X(IntList) X(Tip) X(BoolInt) X(BoolStr) X(BoolUint)      \
+        X(IntInt) X(TipInt) X(BoolParts) X(RedPoint) X(StrStrStr) X(StrIntInt) X(BoolActionInt) X(GuildTask) \
+            X(MissionTask) X(CollectBar) X(ExtMission) X(Player) X(RedPacket) X(Emoticon) X(BossRank) X(SkillSlots)
+
+enum class Holder : uint8_t {
+#define CORV_ENUM(K) K,
+    CORV_HOLDER_KINDS(CORV_ENUM)
+#undef CORV_ENUM
+};
+
+constexpr uint16_t kFirst = 39111, kLast = 39229;
+
+struct RowInfo {
+    uint16_t id;
+    Holder holder;
+    Holder alt;     // a second accepted holder, or None
+    bool hasWork;   // false for the ids inside the range that change nothing
+};
+
+const char* HolderName(Holder k);
+// Whether msg is a holder of that kind (None accepts any holder).
+bool Accepts(Holder k, const CorvEventFrame::MsgBase& msg);
+// The row of an id, none outside 39111-39229.
+std::optional<RowInfo> Find(uint16_t id);
+// Runs the row of msg's id on the panel: nothing outside the range or for a holder of
+// another type (logged with the id and the holder expected).
+void Dispatch(Pad_MainGUI& panel, const CorvEventFrame::MsgBase& msg);
+
+}  // namespace mainui_events

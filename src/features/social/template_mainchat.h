@@ -1,0 +1,17 @@
+#pragma once
+// One row of the main screen's chat strip. Partial: the chat feature completes it (channel
+// marks, links, voice); so far it shows the sender and the text of its message.
+#include <cstdint>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+struct ChatMessage;
+class UILabel;
+
+class template_mainchat : public engine::Behaviour {
+public:
+    engine::Ref<UILabel> content;
+    int64_t messageSeq = 0;  // the message shown
+    void SetInfo(const ChatMessage& message);
+};

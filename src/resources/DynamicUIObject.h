@@ -1,0 +1,35 @@
+#pragma once
+// The dynamic UI loads' view of their copies, shared by the loads here and the entity framework
+// above that holds each copy as one entity.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/asset/Asset.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+enum class eDynamicUIType : int32_t { None = 0, Panel = 1, Atlas = 2, Font = 3, TTFFont = 4, Texture = 5 };
+
+// The loaded object of one copy: the asset (atlas, font, texture) and, for a panel, its instance.
+struct DynamicUIObject {
+    engine::AssetPtr asset;
+    engine::Ref<engine::GameObject> instance;
+    explicit operator bool() const { return asset || instance; }
+};
+using DynamicUILoadCallBack = std::function<void(int guid, const DynamicUIObject& obj, const std::string& name)>;
+using DynamicUIFailCallBack = std::function<void(int guid, const std::string& name)>;
+
+// What the loads need of the entity holding a copy.
+class IDynamicUIEntity {
+public:
+    virtual ~IDynamicUIEntity() = default;
+    virtual bool IsDownLoading() const = 0;
+    // The loaded object; empty while loading and after a failed load.
+    virtual DynamicUIObject GetLoadedAssset() const = 0;
+    // One more step of the spawn record's success callback, run after the steps already queued.
+    virtual void AddLoadSuccessStep(DynamicUILoadCallBack step) = 0;
+};

@@ -1,0 +1,70 @@
+// Role creation in the built game_client: an account without roles lands on the creation
+// page, a refused name shows its tip, and a created role enters the game at once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ClientRunFixture.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/player.pb.h"
+
+namespace {
+
+using Frame = peers::GameServerStandIn::Frame;
+
+constexpr int32_t kUserLogin = 1031, kUserLoginReply = 1032, kSelectGender = 1003, kUserRequestData = 1038;
+
+class RoleCreate : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        game.OnFrame(kUserLogin, [](peers::GameServerStandIn& s, const Frame&) {
+            Com::Message::S_USER_LOGIN_NEW reply;
+            reply.set_userid(peers::LoginSession::kUserId);
+            reply.set_connectionflag(3);
+            s.SendMessage(kUserLoginReply, reply);
+        });
+    }
+};
+
+TEST_F(RoleCreate, ANewAccountCreatesItsRoleAndEntersTheGame) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("role_create.txt", &out, &err), 0) << err << "\n" << out;
+    // The script's two screens come first; the last is the one printed at the end.
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+
+    // The creation page, the random name of the male lists (the last entry is never drawn).
+    const std::string& page = screens[0];
+    EXPECT_NE(page.find("CreatePage"), std::string::npos) << page;
+    EXPECT_NE(page.find("李明"), std::string::npos) << page;
+
+    // The picked career's information; the space never reached the input; the length tip.
+    const std::string& refused = screens[1];
+    EXPECT_NE(refused.find("法师"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("李明甲乙丙丁"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("名字长度需为2到5个字"), std::string::npos) << refused;
+
+    // One creation request, with the female random name and the picked career, then the
+    // new role's data is asked for.
+    const std::vector<Frame> frames = game.Received();
+    std::vector<Com::Message::C_SELECT_GENDER> asks;
+    for (const Frame& f : frames)
+        if (f.id == kSelectGender) asks.emplace_back().ParseFromArray(f.payload.data(), int(f.payload.size()));
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0].name(), "李芳");
+    EXPECT_EQ(asks[0].career(), 2);
+    EXPECT_EQ(asks[0].gender(), 1);
+    auto request = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == kUserRequestData; });
+    ASSERT_NE(request, frames.end()) << "the created role enters the game";
+    Com::Message::C_USER_REQUEST_DATA_NEW data;
+    data.ParseFromArray(request->payload.data(), int(request->payload.size()));
+    EXPECT_EQ(data.playerid(), peers::LoginSession::kPlayerId);
+}
+
+}  // namespace

@@ -1,0 +1,540 @@
+// The main screen panel from its template: the widgets it binds, its event table, the layout
+// modes, the head bars, the buff row, the entries and their red dots, the chat strip, the
+// bottom tips and the collect bar.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/FrameTimerHeap.h"
+#include "common/SingleMsg.h"
+#include "common/TimerManager.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_menu_authority.h"
+#include "config_tables/TableFixture.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/io/Files.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/template/Template.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/mainui/TipsIconType.h"
+#include "features/mainui/screen/Pad_MainGUIEvents.h"
+#include "features/mainui/screen/template_main_buff.h"
+#include "features/role/RoleInfo.h"
+#include "features/social/ChatData.h"
+#include "features/social/template_mainchat.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/player_records.pb.h"
+#include "ui/GuiModelBag.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISlider.h"
+#include "uikit/UISprite.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BuffState.h"
+#include "world/skills/NewSkillsData.h"
+
+namespace {
+
+using mainui_events::Holder;
+
+class Recorder : public CorvEventFrame::KrellBase {
+public:
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        ids.push_back(msg.msgId);
+        if (auto* b = dynamic_cast<MsgOneParam<bool>*>(&msg)) bools.push_back(b->Data());
+    }
+    std::vector<uint16_t> ids;
+    std::vector<bool> bools;
+};
+
+// A main screen that records the operations the event table runs (the others run for real on
+// an empty panel).
+class FakeGui : public Pad_MainGUI {
+public:
+    std::vector<std::string> calls;
+    void ResetMainGui() override { calls.push_back("ResetMainGui"); }
+    void ShowMainGuiParts(bool s, const std::vector<int>* a) override {
+        calls.push_back("ShowMainGuiParts " + std::to_string(s) + " " + std::to_string(a ? a->size() : 0));
+    }
+    void SetTaskData(bool n, uint32_t m) override {
+        calls.push_back("SetTaskData " + std::to_string(n) + " " + std::to_string(m));
+    }
+    void SetLeftInfoActiveSelf(bool s, int t) override {
+        calls.push_back("SetLeftInfoActiveSelf " + std::to_string(s) + " " + std::to_string(t));
+    }
+    void SetLeftAllInfo(bool s, int y) override {
+        calls.push_back("SetLeftAllInfo " + std::to_string(s) + " " + std::to_string(y));
+    }
+    void ShowChangeMapTip(int id) override { calls.push_back("ShowChangeMapTip " + std::to_string(id)); }
+    void ShowBaseInfoById(int id) override { calls.push_back("ShowBaseInfoById " + std::to_string(id)); }
+    void OnClickAppExpandBtn() override { calls.push_back("Expand"); }
+    void OnClickAppPackBtn() override { calls.push_back("Pack"); }
+    void SetRedIcon(AppType t, const std::function<bool()>& f) override {
+        calls.push_back("SetRedIcon " + std::to_string(int(t)) + " " + std::to_string(f && f()));
+    }
+};
+
+}  // namespace
+// Registered so that the panel's delayed steps by method name find it.
+CORV_TYPE(FakeGui, Pad_MainGUI);
+namespace {
+
+std::unique_ptr<CorvEventFrame::MsgBase> HolderOf(Holder k, uint16_t id) {
+    using Fn = std::function<void()>;
+    static const std::map<int32_t, std::shared_ptr<skillsInfo>> slots;
+    static const std::vector<int> parts{3};
+    static Com::Message::BasePlayerMsg player = [] {
+        Com::Message::BasePlayerMsg p;
+        p.set_name("远方");
+        p.set_hp(50);
+        p.set_maxhp(100);
+        return p;
+    }();
+    switch (k) {
+        case Holder::None: return std::make_unique<SingleMsg>(id);
+        case Holder::Bool: return std::make_unique<MsgOneParam<bool>>(id, true);
+        case Holder::Int: return std::make_unique<MsgOneParam<int32_t>>(id, 1);
+        case Holder::Long: return std::make_unique<MsgOneParam<int64_t>>(id, 1);
+        case Holder::Str: return std::make_unique<MsgOneParam<std::string>>(id, "1");
+        case Holder::Action: return std::make_unique<MsgOneParam<Fn>>(id, Fn{});
+        case Holder::IntList: return std::make_unique<MsgOneParam<std::vector<int32_t>>>(id, std::vector<int32_t>{0});
+        case Holder::Tip: return std::make_unique<MsgOneParam<TipsIconType>>(id, TipsIconType::Mail);
+        case Holder::BoolInt: return std::make_unique<MsgTwoParam<bool, int32_t>>(id, true, 7);
+        case Holder::BoolStr: return std::make_unique<MsgTwoParam<bool, std::string>>(id, true, "tip");
+        case Holder::BoolUint: return std::make_unique<MsgTwoParam<bool, uint32_t>>(id, true, 5u);
+        case Holder::IntInt: return std::make_unique<MsgTwoParam<int32_t, int32_t>>(id, 1, 3);
+        case Holder::TipInt: return std::make_unique<MsgTwoParam<TipsIconType, int32_t>>(id, TipsIconType::Mail, 1);
+        case Holder::BoolParts: return std::make_unique<MsgTwoParam<bool, const std::vector<int>*>>(id, true, &parts);
+        case Holder::RedPoint:
+            return std::make_unique<MsgTwoParam<AppType, std::function<bool()>>>(id, AppType::Bag, [] { return true; });
+        case Holder::StrStrStr: return std::make_unique<MsgThreeParam<std::string, std::string, std::string>>(id, "a", "b", "c");
+        case Holder::StrIntInt: return std::make_unique<MsgThreeParam<std::string, int32_t, int32_t>>(id, "f1", 1, 2);
+        case Holder::BoolActionInt: return std::make_unique<MsgThreeParam<bool, Fn, int32_t>>(id, true, Fn{}, 1);
+        case Holder::GuildTask:
+            return std::make_unique<MsgThreeParam<bool, const Com::Message::GuildTaskMsg*, const T_base_guild_task*>>(
+                id, true, nullptr, nullptr);
+        case Holder::MissionTask:
+            return std::make_unique<
+                MsgFourParam<bool, const PlayerTaskData*, const T_base_game_task*, const T_base_daily_task*>>(
+                id, true, nullptr, nullptr, nullptr);
+        case Holder::CollectBar:
+            return std::make_unique<MsgFourParam<float, std::string, Fn, std::string>>(id, 1.0f, "t", Fn{}, "1");
+        case Holder::ExtMission:
+            return std::make_unique<MsgFourParam<std::string, std::string, std::string, int32_t>>(id, "a", "b", "c", 1);
+        case Holder::Player: return std::make_unique<MsgOneParam<Com::Message::BasePlayerMsg>>(id, player);
+        case Holder::RedPacket: return std::make_unique<MsgOneParam<const Com::Message::S_SEND_REDPACKET*>>(id, nullptr);
+        case Holder::Emoticon: return std::make_unique<MsgOneParam<const Com::Message::S_SEND_BIAOQING*>>(id, nullptr);
+        case Holder::BossRank:
+            return std::make_unique<MsgOneParam<const Com::Message::S_REFRESH_BOSS_DMG_RANK*>>(id, nullptr);
+        case Holder::SkillSlots: return std::make_unique<MsgOneParam<const NewSkillsData::SlotMap*>>(id, &slots);
+    }
+    return nullptr;
+}
+
+class MainScreen : public config_tables_test::StoredTables {
+protected:
+    void SetUp() override {
+        if (!std::getenv("CORV_SOURCE_DIR")) GTEST_SKIP() << "no source folder";
+        StoredTables::SetUp();
+        PadDataManager::DisposAll();
+        dir_ = std::filesystem::temp_directory_path() / ("features_mainui_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        savedData_ = engine::paths::DataFolder();
+        engine::paths::SetDataFolder(dir_);
+        role.name = "青山";
+        role.level = 25;
+        role.HP = 500;
+        role.Max_HP = 1000;
+        role.MP = 50;
+        role.Max_MP = 100;
+        role.max_exp_ = 100;
+        PlayerManager::characterInfo = &role;
+        UIToolTipManager::SetInstance(&tips);
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
+    }
+    void TearDown() override {
+        if (!std::getenv("CORV_SOURCE_DIR")) return;
+        if (go_) engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        PlayerManager::characterInfo = nullptr;
+        UIToolTipManager::SetInstance(nullptr);
+        Pad_MainGUI::SetInstance(nullptr);
+        PadHost::Reset();
+        engine::paths::SetDataFolder(savedData_);
+        std::filesystem::remove_all(dir_);
+        StoredTables::TearDown();
+    }
+    // The panel made from its template and shown (created, started, enabled).
+    Pad_MainGUI* Load() {
+        auto text = engine::files::ReadAllText(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) /
+                                               "src/features/mainui/ui/Pad_MainGUI.json");
+        if (!text) return nullptr;
+        auto t = engine::Template::Parse(*text, "Pad_MainGUI.json");
+        if (!t) return nullptr;
+        go_ = t->Instantiate();
+        if (!go_) return nullptr;
+        go_->SetName("Pad_MainGUI");  // as the panel loader names it
+        go_->SetActive(true);
+        rt.Frames(1);
+        return go_->GetComponent<Pad_MainGUI>().get();
+    }
+    void Menu(const std::string& rows) {
+        config_tables_test::Store<T_base_menu_authority>(
+            "MenuAuthorityContainer", "MENU_AUTHORITY_ID,TASK_ID,ICON,SHOW_LEVEL,ZZ_LEVEL,IS_SHOW,FLY_POS,IS_APPEAR\n" + rows);
+    }
+
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager manager_;
+    RoleInfo role;
+    UIToolTipManager tips;
+    std::vector<std::string> sent;
+    engine::Ref<engine::GameObject> go_;
+    std::filesystem::path dir_, savedData_;
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+};
+
+TEST_F(MainScreen, TemplateBindsTheWidgetsTheClassReads) {
+    engine::LogCapture log;
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    // No reference of the template is left unresolved and the panel's own steps log nothing.
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.message.find("reference"), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find("main screen"), std::string::npos) << line.message;
+    }
+    ASSERT_EQ(gui->AllGUIPanel.size(), 11u);
+    for (size_t i = 0; i < gui->AllGUIPanel.size(); ++i) EXPECT_TRUE(gui->AllGUIPanel[i]) << "group " << i;
+    for (bool bound : {bool(gui->PlayerName), bool(gui->PlayerLvLab), bool(gui->Lable_HpShow), bool(gui->HpSlider),
+                       bool(gui->MpSlider), bool(gui->XpValue), bool(gui->XpSlider), bool(gui->AngerSlider),
+                       bool(gui->Sprite_Exp), bool(gui->Lable_Exp), bool(gui->Thumb), bool(gui->VipNum1),
+                       bool(gui->VipNum2), bool(gui->PkIcon), bool(gui->buffShowLabel), bool(gui->buffWindow),
+                       bool(gui->template_buff), bool(gui->OtherPlayerHp), bool(gui->ChangeMapObj),
+                       bool(gui->ChangeMapTweena), bool(gui->MapNameLab), bool(gui->CollectObj),
+                       bool(gui->CollectSlider), bool(gui->ChatTable), bool(gui->mainchatTemplate),
+                       bool(gui->playerskillusec), bool(gui->MainTeamInfo), bool(gui->OperatePad),
+                       bool(gui->ChangeAlphaBox), bool(gui->AppPackBtn), bool(gui->AppExpandBtn)})
+        EXPECT_TRUE(bound);
+    EXPECT_EQ(gui->FightNumSprite.size(), 8u);
+    EXPECT_EQ(gui->APPIcon.size(), 58u);
+    EXPECT_EQ(gui->buffs.size(), 20u) << "twenty buff cells at creation";
+    EXPECT_EQ(gui->AppReds.size(), gui->APPIcon.size());
+    EXPECT_EQ(Pad_MainGUI::Instance(), gui);
+    EXPECT_EQ(gui->PlayerName->text(), "青山");
+    EXPECT_EQ(gui->Lable_HpShow->text(), "500/1000");
+}
+
+TEST_F(MainScreen, EveryEventIdRunsItsRowWithItsHolderOnly) {
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("FakeGui");
+    FakeGui* gui = go->AddComponent<FakeGui>().get();
+    engine::LogCapture log;
+    for (uint16_t id = 39109; id <= 39239; ++id) {
+        auto row = mainui_events::Find(id);
+        const size_t before = gui->calls.size();
+        auto msg = HolderOf(row ? row->holder : Holder::None, id);
+        gui->ProcessEvent(*msg);
+        if (!row || !row->hasWork) EXPECT_EQ(gui->calls.size(), before) << id;
+        EXPECT_FALSE(log.Contains("main screen")) << id;
+        log.Clear();
+    }
+    // 39136 gives every list as changed; 39137 passes its mask; 39113 and 39177 take both forms.
+    auto has = [&](const std::string& c) { return std::find(gui->calls.begin(), gui->calls.end(), c) != gui->calls.end(); };
+    EXPECT_TRUE(has("SetTaskData 1 4095"));
+    EXPECT_TRUE(has("SetTaskData 1 5"));
+    EXPECT_TRUE(has("SetLeftInfoActiveSelf 1 0"));
+    EXPECT_TRUE(has("SetLeftAllInfo 1 0"));
+    gui->calls.clear();
+    MsgTwoParam<bool, int32_t> leftInfo(39113, true, 1), leftAll(39177, false, 40);
+    gui->ProcessEvent(leftInfo);
+    gui->ProcessEvent(leftAll);
+    EXPECT_EQ(gui->calls, (std::vector<std::string>{"SetLeftInfoActiveSelf 1 1", "SetLeftAllInfo 0 40"}));
+    // 39194: true expands, false packs.
+    gui->calls.clear();
+    MsgOneParam<bool> expand(39194, true), pack(39194, false);
+    gui->ProcessEvent(expand);
+    gui->ProcessEvent(pack);
+    EXPECT_EQ(gui->calls, (std::vector<std::string>{"Expand", "Pack"}));
+
+    // A holder of another type runs nothing and names the id and the holder expected.
+    for (uint16_t id = mainui_events::kFirst; id <= mainui_events::kLast; ++id) {
+        auto row = mainui_events::Find(id);
+        if (!row || !row->hasWork || row->holder == Holder::None) continue;
+        gui->calls.clear();
+        SingleMsg wrong(id);
+        gui->ProcessEvent(wrong);
+        EXPECT_TRUE(gui->calls.empty()) << id;
+        EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, std::to_string(id))) << id;
+        EXPECT_TRUE(log.Contains(mainui_events::HolderName(row->holder))) << id;
+        log.Clear();
+    }
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+}
+
+TEST_F(MainScreen, GroupsSlideToTheirPlacesWithAndWithoutAList) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Recorder guide;
+    static constexpr uint16_t kSetDisable[] = {39705};
+    CorvEventFrame::UIBase::RegistSelf(&guide, kSetDisable);
+    auto at = [&](int g) { return gui->AllGUIPanel[g]->transform()->localPosition(); };
+
+    gui->ShowMainGuiParts(false, nullptr);
+    for (int g : {0, 1, 2, 3, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(at(g), Pad_MainGUI::GroupHiddenPos(g, false)) << g;
+    EXPECT_FALSE(gui->appOpen);
+    EXPECT_FALSE(Pad_MainGUI::MainGuiIsShow());
+    EXPECT_EQ(guide.bools, std::vector<bool>{true});
+
+    // Showing group 3 only: it slides in, the others stay out and appOpen stays false.
+    const std::vector<int> only3{3};
+    gui->ShowMainGuiParts(true, &only3);
+    rt.Frames(20);
+    EXPECT_EQ(at(3), Pad_MainGUI::GroupShownPos(3));
+    EXPECT_EQ(at(0), Pad_MainGUI::GroupHiddenPos(0, false));
+    EXPECT_FALSE(gui->appOpen);
+    EXPECT_EQ(guide.bools.back(), false);
+
+    // The head model comes back 200 ms after a show.
+    gui->HeadModel->gameObject()->SetActive(false);
+    gui->ShowMainGuiParts(true, nullptr);
+    rt.Frames(5, 0.02f);
+    Tavik::Util::FrameTimerHeap::Tick();
+    EXPECT_FALSE(gui->HeadModel->gameObject()->activeSelf()) << "not before 200 ms";
+    rt.Frames(10, 0.02f);
+    Tavik::Util::FrameTimerHeap::Tick();
+    EXPECT_TRUE(gui->HeadModel->gameObject()->activeSelf());
+    for (int g : {0, 1, 2, 3, 5, 6, 8, 9, 10}) EXPECT_EQ(at(g), Pad_MainGUI::GroupShownPos(g)) << g;
+    EXPECT_EQ(at(7), Pad_MainGUI::GroupHiddenPos(7, true)) << "without the all-buttons mode group 7 stays";
+    EXPECT_TRUE(gui->appOpen);
+
+    // Hiding with a kept list: the kept groups 0 and 9 stay, so no SetDisable(true) and the
+    // head model stays.
+    guide.bools.clear();
+    const std::vector<int> keep{0, 9};
+    gui->ShowMainGuiParts(false, &keep);
+    EXPECT_EQ(at(0), Pad_MainGUI::GroupShownPos(0));
+    EXPECT_EQ(at(1), Pad_MainGUI::GroupHiddenPos(1, true));
+    EXPECT_TRUE(guide.bools.empty());
+    EXPECT_TRUE(gui->HeadModel->gameObject()->activeSelf());
+    CorvEventFrame::UIBase::UnRegistSelf(&guide, kSetDisable);
+}
+
+TEST_F(MainScreen, HeadBarsClampHpAndScaleXp) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    struct Case {
+        int hp, max;
+        std::string label;
+        float fill;
+        bool warning;
+    };
+    for (const Case& c : {Case{1500, 1000, "1000/1000", 1.0f, false}, Case{-5, 1000, "0/1000", 0.0f, true},
+                          Case{100, 1000, "100/1000", 0.1f, true}, Case{101, 1000, "101/1000", 0.101f, false}}) {
+        role.HP = c.hp;
+        role.Max_HP = c.max;
+        gui->UpdateRoleValue();
+        EXPECT_EQ(gui->Lable_HpShow->text(), c.label);
+        EXPECT_NEAR(gui->HpSlider->value(), c.fill, 1e-4);
+        EXPECT_EQ(gui->lowHpWarning, c.warning) << c.hp;
+    }
+    // A maximum of 0: an empty bar and one logged error, no NaN.
+    engine::LogCapture log;
+    role.Max_HP = 0;
+    gui->UpdateRoleValue();
+    gui->UpdateRoleValue();
+    EXPECT_EQ(gui->HpSlider->value(), 0.0f);
+    size_t zeroMax = 0;
+    for (const auto& line : log.Lines()) zeroMax += line.message.find("HP maximum is 0") != std::string::npos;
+    EXPECT_EQ(zeroMax, 1u);
+
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nXpMaxValue,1000\n");
+    gui->UpdateXpValue(500);
+    EXPECT_EQ(gui->XpValue->text(), "100%") << "the label's factor is 200";
+    EXPECT_NEAR(gui->XpSlider->value(), 0.5f, 1e-4);
+
+    gui->SetVip(9);
+    EXPECT_EQ(gui->VipNum1->spriteName(), "9");
+    EXPECT_FALSE(gui->VipNum2->gameObject()->activeSelf());
+    gui->SetVip(10);
+    EXPECT_EQ(gui->VipNum1->spriteName(), "1");
+    EXPECT_EQ(gui->VipNum2->spriteName(), "0");
+    EXPECT_TRUE(gui->VipNum2->gameObject()->activeSelf());
+}
+
+TEST_F(MainScreen, ExperienceAnimatesUpAndSnapsDownEvenWithoutAMaximum) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    role.exp = 50;
+    role.max_exp_ = 100;
+    gui->UpdateExp();
+    for (int i = 0; i < 200 && gui->exptimer; ++i) {
+        rt.Frames(1, 0.01f);
+        Tavik::Util::FrameTimerHeap::Tick();
+    }
+    EXPECT_EQ(gui->exptimer, 0u);
+    EXPECT_FLOAT_EQ(gui->Sprite_Exp->fillAmount(), 0.5f);
+    EXPECT_EQ(gui->Lable_Exp->text(), "50%");
+    EXPECT_FALSE(gui->Thumb->activeSelf());
+    role.exp = 10;
+    gui->UpdateExp();
+    EXPECT_FLOAT_EQ(gui->Sprite_Exp->fillAmount(), 0.1f) << "a level-up snaps down at once";
+    role.max_exp_ = 0;
+    gui->UpdateExp();
+    EXPECT_EQ(gui->exptimer, 0u);
+    EXPECT_FLOAT_EQ(gui->Sprite_Exp->fillAmount(), 0.0f);
+}
+
+TEST_F(MainScreen, EighteenCellsShowButTheCountHoldsEveryBuff) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    TimerManager::Main().SetServerTime(1767225600000LL);
+    const int64_t later = TimerManager::Main().GetServerMilliseconds() + 3600 * 1000;
+    for (int i = 0; i < 19; ++i) {
+        auto b = std::make_shared<BuffItem>();
+        b->BuffId = 100 + i;
+        b->EndTime = later;
+        gui->BuffItemList().push_back(b);
+    }
+    auto s = std::make_shared<BuffSkill>();
+    s->BuffId = 900;
+    s->EndTime = later;
+    gui->BuffSkillList().push_back(s);
+    gui->UpdateBuffCount();
+    int shown = 0;
+    for (size_t k = 2; k < gui->buffs.size(); ++k) shown += gui->buffs[k]->gameObject()->activeSelf();
+    EXPECT_EQ(shown, 18);
+    EXPECT_EQ(gui->buffShowLabel->text(), "Buffx20");
+    EXPECT_TRUE(gui->CheckHasBuff());
+
+    // Expired buffs leave their lists at once and the table one key per frame.
+    gui->BuffItemList()[0]->EndTime = 1;
+    gui->BuffItemList()[1]->EndTime = 1;
+    gui->BuffTimeDic[100] = 1;
+    gui->BuffTimeDic[101] = 1;
+    gui->UpdateBuffTime();
+    EXPECT_EQ(gui->BuffItemList().size(), 17u);
+    EXPECT_EQ(gui->buffShowLabel->text(), "Buffx19");
+}
+
+TEST_F(MainScreen, EntriesFollowTheirRowsAndTheOpeningTakesTheFirstRow) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    // Slots 0-2: always, never, by the conditions (level 30); slot 3 opens by a negative level.
+    Menu("1,,a,99,0,0,,0\n2,,b,1,0,0,,1\n3,,c,30,0,1,,2\n4,,d,-1,0,1,,2\n");
+    role.level = 25;
+    gui->CheckLevelOrMission(false);
+    EXPECT_TRUE(gui->APPIcon[0]->activeSelf());
+    EXPECT_FALSE(gui->APPIcon[1]->activeSelf());
+    EXPECT_FALSE(gui->APPIcon[2]->activeSelf());
+    EXPECT_TRUE(gui->APPIcon[3]->activeSelf()) << "a negative SHOW_LEVEL is always reached";
+    role.level = 30;
+    gui->CheckLevelOrMission(false);
+    EXPECT_TRUE(gui->APPIcon[2]->activeSelf());
+
+    int ran = 0;
+    gui->CheckFunctionOpen([&] { ++ran; });
+    EXPECT_EQ(gui->openingRow, 3) << "row 3 opens at level 30; row 4's negative level is never equal";
+    EXPECT_EQ(ran, 1);
+    role.level = 31;
+    gui->CheckFunctionOpen([&] { ++ran; });
+    EXPECT_EQ(gui->openingRow, 0);
+    EXPECT_EQ(ran, 2) << "no row: the action runs at once";
+}
+
+TEST_F(MainScreen, FullRedRecheckIsRefusedWithinOneAndAHalfSeconds) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    gui->lastTm = 0;
+    gui->CheckAllRed();
+    const float first = gui->lastTm;
+    gui->_redInfos[AppType::Bag] = true;
+    rt.Frames(50, 0.02f);  // 1 s
+    gui->CheckAllRed();
+    EXPECT_EQ(gui->lastTm, first);
+    EXPECT_EQ(gui->_redInfos.size(), 1u) << "refused, not deferred";
+    rt.Frames(26, 0.02f);
+    gui->CheckAllRed();
+    EXPECT_GT(gui->lastTm, first);
+    EXPECT_TRUE(gui->_redInfos.empty());
+}
+
+TEST_F(MainScreen, ChatStripReusesItsOldestRows) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ChatData* chat = PadDataManager::Get<ChatData>("chatData");
+    ASSERT_NE(chat, nullptr);
+    for (int i = 1; i <= 7; ++i) chat->AddMainMessage(ChatMessage{0, "", "m" + std::to_string(i)});
+    gui->maxChatObjCount = 5;
+    gui->UpdateMainChat();
+    ASSERT_EQ(gui->ChatList.size(), 5u);
+    std::vector<std::string> shown;
+    for (const auto& row : gui->ChatList) shown.push_back(row->content->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"m3", "m4", "m5", "m6", "m7"}));
+}
+
+TEST_F(MainScreen, BottomTipsBelowLevelThirtyOnlyForMailGuildAndFashion) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    role.level = 20;
+    gui->ShowBottomTip(int(TipsIconType::Mail), 2);
+    gui->ShowBottomTip(int(TipsIconType::Friend), 1);
+    EXPECT_EQ(gui->ShownTipKinds(), std::vector<int>{int(TipsIconType::Mail)});
+    role.level = 30;
+    gui->ShowBottomTip(int(TipsIconType::Friend), 1);
+    EXPECT_EQ(gui->ShownTipKinds(), (std::vector<int>{int(TipsIconType::Friend), int(TipsIconType::Mail)}));
+    for (int k : {3, 4, 5, 6}) gui->ShowBottomTip(k, 10 + k);
+    EXPECT_EQ(gui->ShownTipKinds().size(), 5u);
+    gui->RemoveTipIcon(int(TipsIconType::Friend));
+    EXPECT_EQ(gui->ShownTipKinds().back(), 6) << "the sixth kind comes in";
+}
+
+TEST_F(MainScreen, CollectBarRunsItsActionAfterItsScaledTime) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    int done = 0;
+    gui->SetCollectBar(2.7f, "采集", [&] { ++done; }, "1");
+    gui->SetCollectBar(1.0f, "second", [&] { done += 100; }, "1");  // ignored while one runs
+    EXPECT_TRUE(gui->CollectObj->activeSelf());
+    rt.Frames(134, 0.02f);  // 2.68 s
+    EXPECT_EQ(done, 0);
+    rt.Frames(2, 0.02f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(gui->CollectObj->activeSelf());
+
+    engine::Time().SetTimeScale(0);
+    gui->SetCollectBar(2.7f, "采集", [&] { ++done; }, "1");
+    rt.Frames(500, 0.02f);
+    EXPECT_EQ(done, 1) << "no scaled time passes";
+    engine::Time().SetTimeScale(1);
+}
+
+TEST_F(MainScreen, MapBannerShowsOncePerRoleAndMap) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    role.cid = 12;
+    gui->ShowChangeMapTip(1);
+    EXPECT_TRUE(gui->ChangeMapObj->activeSelf());
+    gui->ChangeMapObj->SetActive(false);
+    gui->ShowChangeMapTip(1);
+    EXPECT_FALSE(gui->ChangeMapObj->activeSelf());
+    role.cid = 13;
+    gui->ShowChangeMapTip(1);
+    EXPECT_TRUE(gui->ChangeMapObj->activeSelf()) << "another role sees it again";
+}
+
+}  // namespace
