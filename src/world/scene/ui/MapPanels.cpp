@@ -43,6 +43,8 @@
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIRoot.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapData.h"
@@ -86,7 +88,7 @@ CORV_TYPE(Pad_Map, PadBase, Field("mapName", &Pad_Map::mapName), Field("line", &
           Method("Close", &Pad_Map::Close));
 CORV_TYPE(tempWorldMap, engine::Behaviour, Field("Name", &tempWorldMap::Name), Field("Level", &tempWorldMap::Level),
           Field("Parent", &tempWorldMap::Parent), Method("OnClickButton", &tempWorldMap::OnClickButton));
-CORV_TYPE(Pad_WorldMap, PadBase, Field("MapName", &Pad_WorldMap::MapName),
+CORV_TYPE(Pad_WorldMap, PadBase, Field("Tex", &Pad_WorldMap::Tex), Field("MapName", &Pad_WorldMap::MapName),
           Field("TempWorldMap", &Pad_WorldMap::TempWorldMap), Field("Parent", &Pad_WorldMap::ParentGo),
           Field("MiniMap", &Pad_WorldMap::MiniMap), Field("MiniMapTex", &Pad_WorldMap::MiniMapTex),
           Field("MiniMapName", &Pad_WorldMap::MiniMapName), Field("npcTemplate", &Pad_WorldMap::npcTemplate),
@@ -684,6 +686,10 @@ void Pad_WorldMap::Awake() {
 
 void Pad_WorldMap::Start() {
     PadBase::Start();
+    if (Tex) {
+        const std::vector<engine::Ref<UIWidget>> bg{engine::Ref<UIWidget>(Tex.get())};
+        UIUtility::AdjustBg(gameObject()->GetComponentInParent<UIRoot>(), &bg);
+    }
     UpdateWorldMap();
     SetText(MapName, Text("map", "MapName", "世界地图"));
 }

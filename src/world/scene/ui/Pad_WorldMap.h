@@ -33,6 +33,8 @@ class Pad_WorldMap : public PadBase {
 public:
     static Pad_WorldMap* Instance();
 
+    // The world picture, fitted to the screen.
+    engine::Ref<UITexture> Tex;
     engine::Ref<UILabel> MapName;
     engine::Ref<tempWorldMap> TempWorldMap;
     engine::Ref<engine::GameObject> ParentGo;
