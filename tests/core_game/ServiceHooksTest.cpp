@@ -67,6 +67,7 @@
 #include "world/combat/DamageProcess.h"
 #include "world/combat/ServerSynControllerManagerHelper.h"
 #include "features/guild/GuildTaskHandlers.h"
+#include "features/task/MissionData.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/KeyBordInput.h"
@@ -515,6 +516,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatDropHandlers.h:links().playerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().playerDead); }},
         {"world/objects/RemotePlayerController.h:DisplayLimitOf", [] { return bool(RemotePlayerController::DisplayLimitOf); }},
         {"features/guild/GuildTaskHandlers.h:links().acceptExp", [] { return bool(NetSocket::Handler::GuildTasks::links().acceptExp); }},
+        {"features/task/MissionData.h:ApplyReward", [] { return bool(MissionLinks::ApplyReward); }},
+        {"features/task/MissionData.h:MainTaskAccepted", [] { return bool(MissionLinks::MainTaskAccepted); }},
+        {"features/task/MissionData.h:RunFollowUp", [] { return bool(MissionLinks::RunFollowUp); }},
         {"world/scene/DynamicSceneCollider.h:changeView", [] { return bool(DynamicSceneCollider::changeView); }},
         {"world/scene/DynamicSceneCollider.h:smoothToDefault", [] { return bool(DynamicSceneCollider::smoothToDefault); }},
         {"world/scene/Astar.h:reachableOverride", [] { return bool(Astar::reachableOverride); }},

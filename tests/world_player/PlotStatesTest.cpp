@@ -20,6 +20,12 @@
 #include "engine/render/Camera.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
+#include "features/task/MissionData.h"
+#include "features/task/TaskHandlers.h"
+#include "protocol/proto/item_records.pb.h"
+#include "protocol/proto/task.pb.h"
+#include "world/ai/AIActs.h"
+#include "world/ai/AImgr.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/PlayerManager.h"
@@ -98,6 +104,83 @@ TEST_F(PlotStates, CarryTaskPutsAwayTheShapeHidesControlsAndKeepsTheBuffUntilThe
     EXPECT_TRUE(pc->plotBuffList.empty());
     GameEvents::TriggerCheckEvent<int>(eGameEventTypes::CheckSubmitTaskEvent, 777);  // unknown: ignored
     EXPECT_EQ(buffs.size(), 3u);
+}
+
+TEST_F(PlotStates, TaskMessagesOfTheServerReachTheStoryStates) {
+    int64_t exp = 0;
+    MissionLinks::ApplyReward = [&](const Com::Message::RewardMsg& r) { exp += r.exp(); };
+    MissionData& missions = MissionData::Instance();
+    missions.playerTasks.clear();
+    const auto run = [](auto handler, const google::protobuf::Message& msg, int32_t id) {
+        const std::string bytes = msg.SerializeAsString();
+        handler.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), id);
+        handler.action();
+    };
+    // 5005: the carry task joins the held tasks; acceptance itself raises no story state.
+    Com::Message::S_ACCEPT_TASK accept;
+    auto* t = accept.add_playertask();
+    t->set_taskid(102);
+    t->set_type(2);
+    t->set_playertaskid(7);
+    run(NetSocket::Handler::SAcceptTaskHandler(), accept, 5005);
+    ASSERT_EQ(missions.playerTasks.count(102), 1u);
+    EXPECT_EQ(missions.playerTasks.at(102).PlayerTaskID, 7);
+    EXPECT_TRUE(buffs.empty());
+
+    GameEvents::TriggerCheckEvent<int>(eGameEventTypes::CheckAcceptTaskEvent, 101);  // carrying since
+    // 5011: handing in 102 takes the weight off; its follow-up main task 201 starts the embrace.
+    Com::Message::S_SUBMIT_TASK submit;
+    submit.set_submittaskid(102);
+    submit.set_submittasktype(2);
+    submit.set_unacceptabletask(300);
+    submit.mutable_playertask()->set_taskid(201);
+    submit.mutable_playertask()->set_type(1);
+    submit.mutable_reward()->set_exp(50);
+    run(NetSocket::Handler::SSubmitTaskHandler(), submit, 5011);
+    EXPECT_EQ(buffs, (std::vector<int>{9001, -9001, 9101}));
+    EXPECT_EQ(missions.playerTasks.count(102), 0u);
+    EXPECT_EQ(missions.playerTasks.count(201), 1u);
+    EXPECT_EQ(missions.GameTaskID, 300);
+    EXPECT_EQ(exp, 50);
+
+    // A collection task only leaves its own list: no story reaction.
+    missions.tujianTasks[401] = PlayerTaskData();
+    Com::Message::S_SUBMIT_TASK collected;
+    collected.set_submittaskid(401);
+    collected.set_submittasktype(8);
+    run(NetSocket::Handler::SSubmitTaskHandler(), collected, 5011);
+    EXPECT_TRUE(missions.tujianTasks.empty());
+    EXPECT_EQ(buffs.size(), 3u);
+    MissionLinks::ApplyReward = nullptr;
+    missions.playerTasks.clear();
+    missions.GameTaskID = 0;
+}
+
+TEST_F(PlotStates, EscortStartsTheFollowActAndItsEndStopsOnlyThatAct) {
+    pc->components->aiMgr = std::make_unique<AImgr>(pc);
+    AImgr* ai = pc->aiMgr();
+    pc->StartDartcar(5, {10, 0, 10});
+    EXPECT_TRUE(pc->IsAutoDatcar);
+    ai->Update(0);
+    EXPECT_TRUE(ai->running());
+    EXPECT_NE(dynamic_cast<AIActFollow*>(ai->curAct()), nullptr);
+    pc->EndDartcar();
+    EXPECT_FALSE(pc->IsAutoDatcar);
+    EXPECT_FALSE(ai->running());
+    EXPECT_EQ(ai->curAct(), nullptr);
+
+    // An escort's end while the auto-play does something else leaves that running.
+    pc->IsAutoDatcar = true;
+    struct Hold : BaseAI {
+        bool process() override { return false; }
+    };
+    ai->doAct(std::make_unique<Hold>());
+    ai->Update(0);
+    ASSERT_TRUE(ai->running());
+    ASSERT_NE(ai->curAct(), nullptr);
+    pc->EndDartcar();
+    EXPECT_FALSE(pc->IsAutoDatcar);
+    EXPECT_TRUE(ai->running());
 }
 
 TEST_F(PlotStates, EmbraceBuffFollowsTheRolesSex) {

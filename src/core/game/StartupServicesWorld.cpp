@@ -8,8 +8,10 @@
 #include "engine/object/GameObject.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/role/RoleInfo.h"
+#include "features/task/MissionData.h"
 #include "net/UpkeepHandlers.h"
 #include "protocol/proto/combat_drop.pb.h"
+#include "protocol/proto/item_records.pb.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "ui/GUIManager.h"
@@ -114,6 +116,19 @@ void InstallPlayer() {
         if (PlayController* p = PlayController::Instance())
             if (Locomotor* loco = p->locomotor()) loco->StopWithoutDone();
         CServicesMap::Transfer(29, 6, 0, 0, 0, false);
+    };
+    // A handed-in task's reward and a new main task reach the role. The reward's items come
+    // with the server's bag update.
+    MissionLinks::ApplyReward = [](const Com::Message::RewardMsg& r) {
+        RoleInfo* role = PlayerManager::characterInfo;
+        if (!role) return;
+        if (r.exp() > 0) role->OnExpChange(r.exp(), false);
+        if (r.binddiamond() > 0) role->OnMoneyChange(MoneyType::bndyb, r.binddiamond());
+        if (r.diamond() > 0) role->OnMoneyChange(MoneyType::yb, r.diamond());
+        if (r.money() > 0) role->OnMoneyChange(MoneyType::gold, r.money());
+    };
+    MissionLinks::MainTaskAccepted = [](int32_t taskId) {
+        if (RoleInfo* role = PlayerManager::characterInfo) role->cur_mission_id = taskId;
     };
 }
 

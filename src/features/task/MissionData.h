@@ -3,6 +3,7 @@
 // and what the auto-play asks of the task lists (gather tasks, starting a gather, the
 // entries of the held and acceptable tasks).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,7 +13,22 @@
 
 namespace Com::Message {
 class PlayerAcceptTaskMsg;
+class PlayerTaskMsg;
+class RewardMsg;
+class S_ACCEPT_TASK;
+class S_SUBMIT_TASK;
 }  // namespace Com::Message
+
+// What a hand-in changes above the task layer; set at start-up.
+struct MissionLinks {
+    // The reward on the role: experience, bound ingots, ingots, money and items.
+    static inline std::function<void(const Com::Message::RewardMsg&)> ApplyReward;
+    // A new main task: the role's current mission and its open menus.
+    static inline std::function<void(int32_t taskId)> MainTaskAccepted;
+    // Starts the follow-up main or branch task on auto-play (now, or after the next map
+    // change when the player is in an instance).
+    static inline std::function<void(int32_t taskId)> RunFollowUp;
+};
 
 class MissionData {
 public:
@@ -41,7 +57,22 @@ public:
     // split at ","; none when the setting is missing.
     std::optional<std::vector<int32_t>> GetTransformationTask() const;
 
+    // A record of a server task: its ids, type, track, state, star, treasure place and
+    // accept time.
+    static PlayerTaskData MakeRecord(const Com::Message::PlayerTaskMsg& msg);
+    // Game tasks granted: collection tasks (type 8) join their own list, the others the held
+    // tasks, each announced to the NPC dialog, the task track and the task panel.
+    void GetAcceptTask(const Com::Message::S_ACCEPT_TASK& msg);
+    // A game task handed in: the submit check event, the next main task id, the reward, the
+    // follow-up task (a main one fires the accept check event), the hand-in's removal from
+    // the lists, the track refresh with the lists that changed, the completion effect, the
+    // follow-up on auto-play and the timeline check. A collection task only leaves its list.
+    void GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg);
+
+    // The next main task when none is held (from the hand-in's answer).
+    int32_t GameTaskID = 0;
     // The task lists as the task messages fill them.
+    std::map<int32_t, PlayerTaskData> tujianTasks;  // collection tasks
     std::map<int32_t, PlayerTaskData> playerTasks;
     std::map<int32_t, PlayerTaskData> dailyTasks;
     std::map<int32_t, std::shared_ptr<Com::Message::PlayerAcceptTaskMsg>> acceptTasks;

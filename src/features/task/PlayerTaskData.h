@@ -10,8 +10,12 @@ public:
     PlayerTaskData(int32_t type, int32_t finishNpc, int32_t funType, int32_t taskId, int32_t submitState)
         : TaskID(taskId), Type(type), SubmitState(submitState), FinishNpc(finishNpc), FunType(funType) {}
 
+    // The server's id of this accepted instance of the task (track messages name it).
+    int32_t PlayerTaskID = 0;
     int32_t TaskID = 0;
     int32_t Type = 0;
+    int32_t Star = 0;
+    int32_t AcceptTime = 0;
     // 1: the goal is reached and the task can be handed in; 2: a daily task handed in whose
     // reward waits; 7: a game task to be handed in at once.
     int32_t SubmitState = 0;

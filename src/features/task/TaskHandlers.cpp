@@ -1,11 +1,19 @@
 #include "features/task/TaskHandlers.h"
 
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
+#include "features/task/MissionData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
 
+namespace {
+constexpr uint16_t kPlayMissonCompleteEffect = 39204;
+}  // namespace
+
 void SAcceptTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAcceptTaskHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().GetAcceptTask(*_msg);
 }
 
 void SGetPlayerTaskHandler::action() {
@@ -14,6 +22,14 @@ void SGetPlayerTaskHandler::action() {
 
 void SSubmitTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSubmitTaskHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    MissionData::Instance().GetSubmitTask(*_msg);
+    // The feature the handed-in task opens follows its text link (the link tables and their
+    // dispatcher belong to the task screens; nothing opens until they exist).
+    // The main screen plays the completion effect (its app-tip check is the main screen's to add).
+    SingleMsg* done = SingleMsg::Allocate(kPlayMissonCompleteEffect);
+    CorvEventFrame::UIBase::SendMsg(*done);
+    SingleMsg::Release(done);
 }
 
 void SSynPlayerTaskTrackHandler::action() {
