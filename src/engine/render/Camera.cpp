@@ -76,6 +76,7 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+    if (hasViewOverride_) return viewOverride_;
     const Transform& t = owner()->transformRef();
     // Camera space looks down -z.
     return Matrix4x4::Scale(Vector3(1, 1, -1)) * Matrix4x4::TRS(t.position(), t.rotation(), Vector3::one()).inverse();

@@ -73,6 +73,12 @@ public:
     float aspect() const;
 
     Matrix4x4 worldToCameraMatrix() const;
+    // A view matrix set from outside (a mirror camera) replaces the one of the transform until reset.
+    void SetWorldToCameraMatrix(const Matrix4x4& m) {
+        viewOverride_ = m;
+        hasViewOverride_ = true;
+    }
+    void ResetWorldToCameraMatrix() { hasViewOverride_ = false; }
     Matrix4x4 projectionMatrix() const;
 
     // z of the results is the distance in front of the camera in world units.
@@ -91,6 +97,8 @@ public:
 
 private:
     std::vector<BlitRecord> lastBlits_;
+    Matrix4x4 viewOverride_;
+    bool hasViewOverride_ = false;
     int renderCount_ = 0;
     bool rendering_ = false;
 };

@@ -2,6 +2,7 @@
 // A material: a shader, a render queue (-1 follows the shader's), named values and keywords.
 // Materials are shared by default; a renderer's own instance is a copy named
 // "<name> (Instance)" that it makes on first request.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include "engine/render/ShaderProperties.h"
 
 namespace engine {
+
+class RenderTexture;
 
 class Material : public Asset {
 public:
@@ -60,6 +63,15 @@ public:
     std::shared_ptr<Texture2D> GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
     std::shared_ptr<Texture2D> GetTexture(int id) const;
 
+    // Render textures as texture properties (a mirror's or a projected shadow's image).
+    void SetRenderTexture(std::string_view name, std::shared_ptr<RenderTexture> t) {
+        renderTextures_[Shader::PropertyToID(name)] = std::move(t);
+    }
+    std::shared_ptr<RenderTexture> GetRenderTexture(std::string_view name) const {
+        auto it = renderTextures_.find(Shader::PropertyToID(name));
+        return it == renderTextures_.end() ? nullptr : it->second;
+    }
+
     // "_Color" and "_MainTex".
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color c) { SetColor("_Color", c); }
@@ -97,6 +109,7 @@ private:
     std::shared_ptr<Shader> shader_;
     int renderQueue_ = -1;
     ShaderProperties values_;
+    std::map<int, std::shared_ptr<RenderTexture>> renderTextures_;
     std::vector<std::string> keywords_;
     int instanceId_;
 };

@@ -1,0 +1,82 @@
+// Camera image effects on the virtual clock: the mirror camera's place, the projected shadow's
+// render rhythm and guard, the depth of field's work sizes and the ripple's spread.
+#include <gtest/gtest.h>
+
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Projector.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "world/effects/ImageEffects.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+class ImageEffects : public ::testing::Test {
+protected:
+    engine::testing::RuntimeFixture rt;
+};
+
+TEST_F(ImageEffects, TheMirrorCameraOfAPlaneAtHeightTwoSitsBelowIt) {
+    const engine::Matrix4x4 r = Reflection::ReflectionMatrix({0, 1, 0}, {0, 2, 0});
+    const Vector3 p = r.MultiplyPoint({0, 5, 0});
+    EXPECT_NEAR(p.x, 0, 1e-5f);
+    EXPECT_NEAR(p.y, -1, 1e-5f);
+    EXPECT_NEAR(p.z, 0, 1e-5f);
+}
+
+TEST_F(ImageEffects, TheShadowRendersEveryGapPlusOneFramesAndNeverNests) {
+    struct Case {
+        int gap;
+        int framesPerRender;
+    };
+    for (Case c : {Case{0, 1}, Case{1, 2}}) {
+        Ref<GameObject> holder = GameObject::Create("shadow");
+        holder->SetActive(false);
+        auto p = holder->AddComponent<engine::Projector>();
+        p->material = std::make_shared<engine::Material>(engine::Shader::FindOrCreate("ProjShadow"));
+        auto s = holder->AddComponent<PJShadow>();
+        s->RenderGap = c.gap;
+        holder->SetActive(true);
+        ASSERT_TRUE(s->curCam);
+        const int before = s->curCam->renderCount();
+        rt.Frames(12);
+        EXPECT_EQ(s->curCam->renderCount() - before, 12 / c.framesPerRender) << c.gap;
+        // A render asked for while another one runs is skipped.
+        PJShadow::isRendering = true;
+        const int now = s->curCam->renderCount();
+        s->RenderObjects();
+        EXPECT_EQ(s->curCam->renderCount(), now);
+        PJShadow::isRendering = false;
+        holder->SetActive(false);
+    }
+}
+
+TEST_F(ImageEffects, DepthOfFieldWorkSizesByResolution) {
+    using R = MyDepthField::DofResolution;
+    EXPECT_EQ(MyDepthField::WorkDivider(R::High), 1);
+    EXPECT_EQ(MyDepthField::LowDivider(R::High), 2);
+    EXPECT_EQ(MyDepthField::WorkDivider(R::Low), 2);
+    EXPECT_EQ(MyDepthField::LowDivider(R::Low), 4);
+    EXPECT_EQ(MyDepthField::LowDivider(R::Medium), 2);
+}
+
+TEST_F(ImageEffects, TheRippleHasSpreadPointThreeASecondAfterItsEnabling) {
+    Ref<GameObject> camGo = GameObject::Create("cam");
+    camGo->AddComponent<engine::Camera>();
+    auto w = camGo->AddComponent<WaterEffests>();
+    rt.Frames(50, 0.02f);
+    EXPECT_NEAR(w->CurWaveDis(), 0.3f, 1e-3f);
+    w->SetEnabled(false);
+    w->SetEnabled(true);
+    EXPECT_NEAR(w->CurWaveDis(), 0.0f, 1e-5f);
+}
+
+}  // namespace
