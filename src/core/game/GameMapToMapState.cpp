@@ -4,6 +4,8 @@
 #include "resources/downloads/LoadResPanelState.h"
 #include "resources/downloads/SectionUpdateManager.h"
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/GameEvents.h"
 #include "common/eGameEventTypes.h"
 #include "config/LoadConfigManager.h"
@@ -51,6 +53,8 @@
 #include "world/effects/headwords/HeadTextEffectManager.h"
 
 namespace {
+
+constexpr uint16_t kShowChangeMapTip = 39172;  // the main screen's first-visit map banner
 
 const T_base_map* MapRecord(int mapId) {
     const auto* maps = LoadConfigManager::MapContainer;
@@ -244,6 +248,10 @@ engine::Routine GameMapToMapState::changeMap() {
     }
     SystemManager::LowMemoryTipsAction();
     if (PlayerManager* pm = PlayerManager::Instance()) pm->CheckPlayerDieState();
+    // The main screen's first-visit banner of the map entered.
+    auto* tip = MsgOneParam<int32_t>::Allocate(kShowChangeMapTip, targetMapId);
+    CorvEventFrame::UIBase::SendMsg(*tip);
+    MsgOneParam<int32_t>::Release(tip);
 }
 
 void GameMapToMapState::Execute() {
