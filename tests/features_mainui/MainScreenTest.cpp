@@ -47,6 +47,10 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BuffState.h"
 #include "world/skills/NewSkillsData.h"
+#include "protocol/proto/combat.pb.h"
+#include "world/combat/CombatHandlers.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/BuffMgr.h"
 
 namespace {
 
@@ -535,6 +539,68 @@ TEST_F(MainScreen, MapBannerShowsOncePerRoleAndMap) {
     role.cid = 13;
     gui->ShowChangeMapTip(1);
     EXPECT_TRUE(gui->ChangeMapObj->activeSelf()) << "another role sees it again";
+}
+
+TEST_F(MainScreen, ServerBuffRemovalLowersStacksAndRecounts) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::GameObject> registry = engine::GameObject::Create("PlayerManager");
+    registry->AddComponent<PlayerManager>();
+    engine::Ref<engine::GameObject> me = engine::GameObject::Create("me");
+    engine::Ref<BaseController> bc = me->AddComponent<BaseController>();
+    bc->FighterID = "f_me";
+    bc->InitComponents();
+    PlayerManager::Instance()->AddRecipients("f_me", bc.get());
+    role.fighterId = "f_me";
+    TimerManager::Main().SetServerTime(1767225600000LL);
+    auto buff = [&](int id, int stacks) {
+        auto b = std::make_shared<BuffSkill>();
+        b->BuffId = id;
+        b->Superposite = stacks;
+        b->EndTime = TimerManager::Main().GetServerMilliseconds() + 60000;
+        gui->BuffSkillList().push_back(b);
+    };
+    buff(300, 3);
+    buff(1501, 1);
+    gui->UpdateBuffCount();
+    ASSERT_EQ(gui->BuffTimeDic.size(), 2u);
+
+    Recorder bus;
+    static constexpr uint16_t kIds[] = {39171, 39212};
+    CorvEventFrame::UIBase::RegistSelf(&bus, kIds);
+    struct Tips : CorvEventFrame::KrellBase {
+        void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+            if (auto* t = dynamic_cast<MsgTwoParam<bool, int>*>(&m)) shown.emplace_back(t->Data(), t->DataTwo());
+        }
+        std::vector<std::pair<bool, int>> shown;
+    } tip;
+    static constexpr uint16_t kTip[] = {39212};
+    CorvEventFrame::UIBase::RegistSelf(&tip, kTip);
+    auto remove = [](const std::string& target, std::vector<int> ids) {
+        Com::Message::S_REMOVE_BUFF m;
+        m.set_targetid(target);
+        for (int id : ids) m.add_buffid(id);
+        NetSocket::Handler::SRemoveBuffHandler h;
+        const std::string bytes = m.SerializeAsString();
+        h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 3023);
+        h.action();
+    };
+    remove("f_me", {300});
+    ASSERT_EQ(gui->BuffSkillList().size(), 2u);
+    EXPECT_EQ(gui->BuffSkillList()[0]->Superposite, 2) << "one stack less, the buff stays";
+    EXPECT_EQ(gui->BuffTimeDic.size(), 2u);
+    remove("f_me", {1501});
+    EXPECT_EQ(gui->BuffSkillList().size(), 1u);
+    EXPECT_EQ(gui->BuffTimeDic.count(1501), 0u);
+    EXPECT_EQ(tip.shown, (std::vector<std::pair<bool, int>>{{false, 15010}})) << "the invincibility tip goes";
+    const size_t counts = std::count(bus.ids.begin(), bus.ids.end(), uint16_t(39171));
+    EXPECT_EQ(counts, 2u);
+    remove("nobody", {300});
+    EXPECT_EQ(std::count(bus.ids.begin(), bus.ids.end(), uint16_t(39171)), long(counts)) << "an unknown fighter sends no count";
+    CorvEventFrame::UIBase::UnRegistSelf(&bus, kIds);
+    CorvEventFrame::UIBase::UnRegistSelf(&tip, kTip);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(me));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(registry));
 }
 
 }  // namespace

@@ -237,9 +237,8 @@ void SSkillBuffHandler::RemoteBuff(const Com::Message::SkillBuffMsg& msg) {
     if (SkillBuffHooks::RemotePlayerBuff) SkillBuffHooks::RemotePlayerBuff(msg.targetid(), msg.buffid());
 }
 
-void SRemoveBuffHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRemoveBuffHandler__action_Void__Delegate", this);
-}
+// SRemoveBuffHandler::action is the main screen's (features/mainui/screen): it reaches the
+// panel's buff list, the fighter records and the head displays.
 
 void SSynFighterHD::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterHD__action_Void__Delegate", this);

@@ -1,0 +1,69 @@
+// The server's removal of buffs (S_REMOVE_BUFF): from the world object, the main screen's
+// skill-buff list and the monster records; the main screen then recounts its buffs.
+#include <algorithm>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
+#include "config/GeneralValues.h"
+#include "engine/Log.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "world/combat/CombatHandlers.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/BuffState.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/MonsterManager.h"
+
+namespace {
+constexpr uint16_t kShowChangeTips = 39212;
+constexpr uint16_t kUpdateBuffCount = 39171;
+constexpr int kWudiBuff = 1501;  // the invincibility buff (its removal hides the change tip)
+constexpr int kHeadEffectBuffsRow = 97;
+}  // namespace
+
+void NetSocket::Handler::SRemoveBuffHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRemoveBuffHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    // The buffs with a head effect (their removal refreshes the head plates).
+    const std::vector<int32_t> bufflist = config::GeneralValues::GetCommonConstantExtIntList(kHeadEffectBuffsRow);
+    PlayerManager* pm = PlayerManager::Instance();
+    BaseController* const* target = pm ? pm->Recipients.Find(_msg->targetid()) : nullptr;
+    if (!target || !*target) return;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const bool isMain = role && role->fighterId == _msg->targetid();
+    Pad_MainGUI* gui = Pad_MainGUI::Instance();
+    MonsterManager* monsters = MonsterManager::Instance();
+    bool headBuff = false;
+    for (int32_t id : _msg->buffid()) {
+        headBuff = headBuff || std::find(bufflist.begin(), bufflist.end(), id) != bufflist.end();
+        if ((*target)->components && (*target)->components->buffmgr) (*target)->components->buffmgr->RemoveBuff(id);
+        if (isMain && gui) {
+            auto& list = gui->BuffSkillList();
+            auto it = std::find_if(list.begin(), list.end(), [id](const auto& b) { return b && b->BuffId == id; });
+            if (it != list.end()) {
+                if ((*it)->Superposite >= 2) {
+                    (*it)->RefreshSuperposite(false);
+                } else {
+                    list.erase(it);
+                    gui->RemoveBuffTimeDic(id);
+                    if (id == kWudiBuff) {
+                        auto* m = MsgTwoParam<bool, int>::Allocate(kShowChangeTips, false, id * 10);
+                        CorvEventFrame::UIBase::SendMsg(*m);
+                        MsgTwoParam<bool, int>::Release(m);
+                    }
+                }
+            }
+        }
+        if (monsters)
+            if (auto* info = monsters->MonsterInfos.Find(_msg->targetid()); info && *info)
+                std::erase((*info)->BuffList, id);
+    }
+    SingleMsg* count = SingleMsg::Allocate(kUpdateBuffCount);
+    CorvEventFrame::UIBase::SendMsg(*count);
+    SingleMsg::Release(count);
+    // The head plates show these buffs' effects; they refresh themselves from the records.
+    if (headBuff) engine::LogDebug("head-effect buff removed from " + _msg->targetid());
+}
