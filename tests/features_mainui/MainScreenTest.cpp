@@ -47,6 +47,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BuffState.h"
 #include "world/skills/NewSkillsData.h"
+#include "world/player/PlayController.h"
 #include "protocol/proto/combat.pb.h"
 #include "world/combat/CombatHandlers.h"
 #include "world/entity/controller/BaseController.h"
@@ -601,6 +602,41 @@ TEST_F(MainScreen, ServerBuffRemovalLowersStacksAndRecounts) {
     CorvEventFrame::UIBase::UnRegistSelf(&tip, kTip);
     engine::DestroyImmediate(engine::Ref<engine::Object>(me));
     engine::DestroyImmediate(engine::Ref<engine::Object>(registry));
+}
+
+TEST_F(MainScreen, ReserveHpIsNeverAskedForInThePvpBattles) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::GameObject> pgo = engine::GameObject::Create("Player");
+    engine::Ref<PlayController> player = pgo->AddComponent<PlayController>();
+    PlayController::SetInstance(player.get());
+    player->IsInitial = true;
+    role.HP = 10;
+    role.Max_HP = 100;
+    struct Case {
+        int battle;
+        bool asks;
+    };
+    for (const Case& c : {Case{16, false}, Case{21, false}, Case{22, false}, Case{23, false}, Case{0, true}, Case{5, true}}) {
+        role.PlayerBattleType = c.battle;
+        gui->isOver = true;
+        gui->isSendUseBlood = false;
+        sent.clear();
+        gui->UpDataReserveTime();
+        const bool asked = std::count(sent.begin(), sent.end(), std::string("Com.Message.C_USE_BLOOD")) > 0;
+        EXPECT_EQ(asked, c.asks) << "battle type " << c.battle;
+    }
+    // An unanswered request blocks the next one for 10 s of real time.
+    role.PlayerBattleType = 0;
+    gui->isSendUseBlood = false;
+    sent.clear();
+    gui->UpDataReserveTime();
+    rt.Frames(250, 0.02f);  // 5 s
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string("Com.Message.C_USE_BLOOD")), 1);
+    rt.Frames(300, 0.02f);  // 11 s in all
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string("Com.Message.C_USE_BLOOD")), 2);
+    PlayController::SetInstance(nullptr);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(pgo));
 }
 
 }  // namespace
