@@ -18,6 +18,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/activity/CServicesBackStageApp.h"
+#include "features/boss/BossHurtRank.h"
 #include "features/login/HeadControl.h"
 #include "features/mainui/TitleShow.h"
 #include "features/mainui/screen/template_main_buff.h"
@@ -107,7 +108,31 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Field("titleShow", &Pad_MainGUI::titleShow),
           Field("ChatRows", &Pad_MainGUI::ChatRows), Field("BottomTipIcons", &Pad_MainGUI::BottomTipIcons),
           Field("CopyMapTogObj", &Pad_MainGUI::CopyMapTogObj), Field("redPacketAllTips", &Pad_MainGUI::redPacketAllTips),
-          Field("UpAllApp", &Pad_MainGUI::UpAllApp), Field("SkillTip", &Pad_MainGUI::SkillTip), Field("HeadInfoApp", &Pad_MainGUI::HeadInfoApp), Field("UpAppObj", &Pad_MainGUI::UpAppObj), Field("MapTitle", &Pad_MainGUI::MapTitle), Field("BagBg", &Pad_MainGUI::BagBg), Field("AppZoomEffect3", &Pad_MainGUI::AppZoomEffect3), Field("ChatTable", &Pad_MainGUI::ChatTable), Field("ChatBg", &Pad_MainGUI::ChatBg), Field("ChatSmall", &Pad_MainGUI::ChatSmall), Field("ChatRed", &Pad_MainGUI::ChatRed), Field("AutoTog", &Pad_MainGUI::AutoTog), Field("HornBg", &Pad_MainGUI::HornBg), Field("OtherChat", &Pad_MainGUI::OtherChat), Field("ClanChatTip", &Pad_MainGUI::ClanChatTip), Field("MailNotice", &Pad_MainGUI::MailNotice), Field("AutoTogLab", &Pad_MainGUI::AutoTogLab), Field("PlayerAutoLab", &Pad_MainGUI::PlayerAutoLab), Field("HornName", &Pad_MainGUI::HornName), Field("HornContent", &Pad_MainGUI::HornContent), Field("CurVoiceChose", &Pad_MainGUI::CurVoiceChose), Field("HornHead", &Pad_MainGUI::HornHead), Field("misArrow", &Pad_MainGUI::misArrow), Field("LeftInfon", &Pad_MainGUI::LeftInfon), Field("LeftArrowCheckBox", &Pad_MainGUI::LeftArrowCheckBox), Field("LeftAllInfon", &Pad_MainGUI::LeftAllInfon), Field("TanBaoTip", &Pad_MainGUI::TanBaoTip), Field("LuckyBag", &Pad_MainGUI::LuckyBag), Field("FashionBtn", &Pad_MainGUI::FashionBtn), Field("TreatureTipLab", &Pad_MainGUI::TreatureTipLab), Field("CollectObj", &Pad_MainGUI::CollectObj), Field("FreeGo", &Pad_MainGUI::FreeGo), Field("CollectDes", &Pad_MainGUI::CollectDes), Field("freeUILabel", &Pad_MainGUI::freeUILabel), Field("CollectSlider", &Pad_MainGUI::CollectSlider), Field("freeCollectUISprite", &Pad_MainGUI::freeCollectUISprite), Field("OperatePad", &Pad_MainGUI::OperatePad), Field("MainTeamInfo", &Pad_MainGUI::MainTeamInfo), Field("TeamToggleIconTween", &Pad_MainGUI::TeamToggleIconTween), Field("template_mainchat", &Pad_MainGUI::mainchatTemplate), Field("playerskillusec", &Pad_MainGUI::playerskillusec), Field("firstClickShapeTipPanel", &Pad_MainGUI::firstClickShapeTipPanel),
+          Field("UpAllApp", &Pad_MainGUI::UpAllApp), Field("SkillTip", &Pad_MainGUI::SkillTip),
+          Field("HeadInfoApp", &Pad_MainGUI::HeadInfoApp), Field("UpAppObj", &Pad_MainGUI::UpAppObj),
+          Field("MapTitle", &Pad_MainGUI::MapTitle), Field("BagBg", &Pad_MainGUI::BagBg),
+          Field("AppZoomEffect3", &Pad_MainGUI::AppZoomEffect3), Field("ChatTable", &Pad_MainGUI::ChatTable),
+          Field("ChatBg", &Pad_MainGUI::ChatBg), Field("ChatSmall", &Pad_MainGUI::ChatSmall),
+          Field("ChatRed", &Pad_MainGUI::ChatRed), Field("AutoTog", &Pad_MainGUI::AutoTog),
+          Field("HornBg", &Pad_MainGUI::HornBg), Field("OtherChat", &Pad_MainGUI::OtherChat),
+          Field("ClanChatTip", &Pad_MainGUI::ClanChatTip), Field("MailNotice", &Pad_MainGUI::MailNotice),
+          Field("AutoTogLab", &Pad_MainGUI::AutoTogLab), Field("PlayerAutoLab", &Pad_MainGUI::PlayerAutoLab),
+          Field("HornName", &Pad_MainGUI::HornName), Field("HornContent", &Pad_MainGUI::HornContent),
+          Field("CurVoiceChose", &Pad_MainGUI::CurVoiceChose), Field("HornHead", &Pad_MainGUI::HornHead),
+          Field("misArrow", &Pad_MainGUI::misArrow), Field("LeftInfon", &Pad_MainGUI::LeftInfon),
+          Field("LeftArrowCheckBox", &Pad_MainGUI::LeftArrowCheckBox),
+          Field("LeftAllInfon", &Pad_MainGUI::LeftAllInfon), Field("TanBaoTip", &Pad_MainGUI::TanBaoTip),
+          Field("LuckyBag", &Pad_MainGUI::LuckyBag), Field("FashionBtn", &Pad_MainGUI::FashionBtn),
+          Field("TreatureTipLab", &Pad_MainGUI::TreatureTipLab), Field("CollectObj", &Pad_MainGUI::CollectObj),
+          Field("FreeGo", &Pad_MainGUI::FreeGo), Field("CollectDes", &Pad_MainGUI::CollectDes),
+          Field("freeUILabel", &Pad_MainGUI::freeUILabel), Field("CollectSlider", &Pad_MainGUI::CollectSlider),
+          Field("freeCollectUISprite", &Pad_MainGUI::freeCollectUISprite),
+          Field("OperatePad", &Pad_MainGUI::OperatePad), Field("BossHurtRankObj", &Pad_MainGUI::BossHurtRankObj),
+          Field("MainTeamInfo", &Pad_MainGUI::MainTeamInfo),
+          Field("TeamToggleIconTween", &Pad_MainGUI::TeamToggleIconTween),
+          Field("template_mainchat", &Pad_MainGUI::mainchatTemplate),
+          Field("playerskillusec", &Pad_MainGUI::playerskillusec),
+          Field("firstClickShapeTipPanel", &Pad_MainGUI::firstClickShapeTipPanel),
           Method("CheckLevelOrMissionDelayed", &Pad_MainGUI::CheckLevelOrMissionDelayed),
           Method("CheckAllRed", &Pad_MainGUI::CheckAllRed), Method("InitOtherData", &Pad_MainGUI::InitOtherData),
           Method("MainGuiLoadOver", &Pad_MainGUI::MainGuiLoadOver),

@@ -21,7 +21,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "features/boss/BossHurtRank.h"
 #include "features/login/HeadControl.h"
+#include "protocol/proto/world_boss.pb.h"
 #include "world/entity/controller/BuffState.h"
 #include "uikit/UIWidget.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -738,8 +740,11 @@ void Pad_MainGUI::OpenBossHurtRank(bool isShow) {
     if (!isShow) BossDmgFirstPlayerName.clear();
 }
 
-void Pad_MainGUI::UpdateBangRankList(const Com::Message::S_REFRESH_BOSS_DMG_RANK*) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateBangRankList_S_REFRESH_BOSS_DMG_RANK_Void__Delegate", this);
+void Pad_MainGUI::UpdateBangRankList(const Com::Message::S_REFRESH_BOSS_DMG_RANK* msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateBangRankList_S_REFRESH_BOSS_DMG_RANK_Void__Delegate", this, msg);
+    if (!msg) return;
+    if (msg->rankmsg_size() > 0) BossDmgFirstPlayerName = msg->rankmsg(0).playername();
+    if (BossHurtRankObj) BossHurtRankObj->UpdateBangRankList(*msg);
 }
 
 void Pad_MainGUI::StartAuction() {
@@ -948,7 +953,15 @@ std::vector<int> Pad_MainGUI::ShownTipKinds() const {
     return out;
 }
 
-void Pad_MainGUI::CheckHide() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckHide_Void__Delegate", this); }
+void Pad_MainGUI::CheckHide() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckHide_Void__Delegate", this);
+    // With no panel over it, the head menu closed and outside an instance, the HUD comes back.
+    const bool inInstance = PadHost::CheckInInstance && PadHost::CheckInInstance();
+    if (!PadBase::CurrentPad() && !PadHost::HeadMenuIsShow && !inInstance) {
+        SetHeadMenu(false);
+        ShowMainGuiParts(true, nullptr);
+    }
+}
 
 void Pad_MainGUI::HideMap(bool hide) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__HideMap_Boolean_Void__Delegate", this, hide);
