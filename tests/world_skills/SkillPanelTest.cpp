@@ -30,6 +30,8 @@
 #include "engine/object/Objects.h"
 #include "engine/template/Template.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UIPlayTween.h"
 #include "uikit/UISprite.h"
 #include "world/skills/ui/SkillBox.h"
 #include "features/shop/Pad_ShoppingMallData.h"
@@ -538,6 +540,31 @@ TEST_F(SkillPanel, AnEntryShowsTheLastRequirementOrItsFlyLevelAndOnTheEquipTabIt
     role.level = 5;
     entry->ShowEquip(true);
     EXPECT_FALSE(entry->Box->AddSp->gameObject()->activeSelf());
+}
+
+TEST_F(SkillPanel, AGroupTitleOpensItsGroupAndClosesTheOthersThroughTheirTweens) {
+    Row(4001, 4001, 1, 2);  // a critical skill: a second group on the skills tab
+    Pad_NewSkill* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    rt.Frames(20);
+    auto tog0 = pad->SkillTogControl->TogAt(0), tog1 = pad->SkillTogControl->TogAt(1);
+    ASSERT_TRUE(tog0 && tog1 && tog0->ChilePanel && tog1->ChilePanel && tog0->PlayTween);
+    ASSERT_TRUE(tog1->gameObject()->activeSelf());
+    EXPECT_TRUE(tog0->ChilePanel->gameObject()->activeSelf());
+    EXPECT_NEAR(tog0->Alpha(), 1.0f, 1e-4) << "the first group opens";
+    EXPECT_FALSE(tog1->ChilePanel->gameObject()->activeSelf());
+    EXPECT_TRUE(tog0->OpenArrow->activeSelf());
+    EXPECT_TRUE(tog1->CloseArrow->activeSelf());
+
+    tog1->OnClickTitle();
+    rt.Frames(20);
+    EXPECT_TRUE(tog1->ChilePanel->gameObject()->activeSelf());
+    EXPECT_NEAR(tog1->Alpha(), 1.0f, 1e-4);
+    EXPECT_FALSE(tog0->ChilePanel->gameObject()->activeSelf()) << "played back and hidden";
+    EXPECT_TRUE(tog1->OpenArrow->activeSelf());
+    EXPECT_TRUE(tog0->CloseArrow->activeSelf());
+    EXPECT_EQ(tog1->TtileSprite->spriteName(), "左标签大（选中）");
+    EXPECT_EQ(tog0->TtileSprite->spriteName(), "左标签大");
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // The new-skill window: a skill list that names none of the player's skills still lets the
-// tutorial go on; a career skill goes to the first empty career slot.
+// tutorial go on; a career skill goes to the first empty career slot, its icon flying to that
+// slot's pad button first when the pad is there.
 #include <gtest/gtest.h>
 
 #include "SkillsFixture.h"
 #include "config/tables/T_base_zd_skill.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "uikit/TweenPosition.h"
+#include "uikit/TweenScale.h"
 #include "world/skills/ToolOpenNewSkill.h"
 
 using skills_test::SkillsTest;
@@ -26,6 +31,7 @@ protected:
         engine::DestroyImmediate(go);
         SkillsTest::TearDown();
     }
+    engine::testing::RuntimeFixture rt;
     engine::Ref<engine::GameObject> go;
     engine::Ref<ToolOpenNewSkill> tool;
 };
@@ -49,6 +55,39 @@ TEST_F(NewSkillWindow, ACareerSkillGoesToTheFirstEmptySlot) {
     ASSERT_EQ(putOns.size(), 1u);
     EXPECT_EQ(putOns[0].pos(), 2);
     EXPECT_EQ(putOns[0].targetid(), 1001);
+}
+
+TEST_F(NewSkillWindow, TheIconFliesToThePadButtonOfTheSlotAndThePutOnFollowsTheFlight) {
+    // The main screen's pad: three buttons, slots 1 and 2 filled.
+    auto screen = engine::GameObject::Create("Pad_MainGUI");
+    auto pad = engine::GameObject::Create("SkillPad", screen->transform());
+    for (int i = 1; i <= 3; ++i) {
+        auto slot = engine::GameObject::Create("skill" + std::to_string(i), pad->transform());
+        auto btn = engine::GameObject::Create("btn_skill", slot->transform());
+        btn->transform()->SetPosition(engine::Vector3(100.0f * i, -50, 0));
+    }
+    auto icon = engine::GameObject::Create("Icon", go->transform());
+    tool->AnimPos = icon->AddComponent<TweenPosition>();
+    tool->AnimPos->duration = 0.5f;
+    tool->AnimScale = icon->AddComponent<TweenScale>();
+    tool->tempTrans = engine::GameObject::Create("Temp", go->transform())->transform();
+    for (int32_t id : {1, 2}) {
+        Add({uint32_t(id), id, 1, 1});
+        data->EqpSkillDic[id] = data->GetSkillPtr(id);
+    }
+    int done = 0;
+    tool->PlayEffect("1001", [&] { ++done; });
+    tool->PlayAnimPos();
+    EXPECT_EQ(tool->_pos, 3);
+    EXPECT_FLOAT_EQ(tool->AnimPos->to.x, 300.0f) << "to the third button, in the window's space";
+    EXPECT_TRUE(putOns.empty()) << "the put-on waits for the flight";
+    rt.Frames(40);
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(putOns.size(), 1u);
+    EXPECT_EQ(putOns[0].pos(), 3);
+    EXPECT_EQ(putOns[0].targetid(), 1001);
+    EXPECT_FALSE(go->activeSelf());
+    engine::DestroyImmediate(screen);
 }
 
 }  // namespace

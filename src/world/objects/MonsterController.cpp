@@ -17,6 +17,7 @@
 #include "hotfix/Hook.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/combat/CServicesBattle.h"
+#include "world/effects/ShaderEfectManagerN.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/AttributeInfo.h"
@@ -309,6 +310,8 @@ void MonsterController::RefreshMonsterInfo(MonsterInfo& info, bool revival) {
             ResetAnimator();
             if (MainObject) MainObject->SetActive(false);
         }
+        // A revived monster dissolves in again.
+        ShaderEfectManagerN::PlayMonsterFadeShaderEffect(this, eShaderEffectType::MonsterFadeIn, nullptr);
     }
     RemoveDelayShowTimer();
     EnterShow(uint32_t(info.posX), uint32_t(info.posY), info.dirction);

@@ -63,19 +63,34 @@ private:
     void Selection(bool refreshLeft);
 };
 
-// A group title and its entries.
+class UIPanel;
+class UIPlayTween;
+class TweenAlpha;
+
+// A group title and its entries. The group's open state is the alpha of its entries' panel,
+// driven by the title's tween player: closed groups hide their panel.
 class SkillTog : public engine::Behaviour {
 public:
     engine::Ref<class RightSkillControl> Father;
     engine::Ref<UILabel> TitleName;
     engine::Ref<engine::GameObject> Red;
+    engine::Ref<UIButton> TwenButton;
+    engine::Ref<UISprite> TtileSprite;
+    engine::Ref<UIPlayTween> PlayTween;
+    engine::Ref<engine::GameObject> OpenArrow, CloseArrow;
     engine::Ref<SkillDetail> ChildPrefab;
     engine::Ref<engine::GameObject> ChildList;
+    engine::Ref<UIPanel> ChilePanel;
+    engine::Ref<TweenAlpha> ChildAlpa;
+    engine::Ref<UIGrid> Grid;
     int32_t _nameIndex = 0;
+    bool _first = true;
     int32_t Type = 0;
     bool Grey = false;
+    int32_t OpenLevel = 0;
 
     void SetTitle(int32_t type);
+    void SetOpenLevel(bool grey, int32_t level);
     void SetTitleRed(bool show);
     void SetChildRed(const std::vector<SkillBaseRed>* reds);
     void SetChild(const std::vector<std::shared_ptr<AllSkillInfo>>& skills, int32_t index, bool reset);
@@ -88,9 +103,15 @@ public:
     engine::Ref<SkillDetail> GetUpSkillDetail(const AllSkillInfo* info);
     void CloseOtherSelect(int32_t baseId);
     void CloseOtherCombSelect(int32_t combId);
-    // Locked groups show the open level instead of expanding.
+    // Open state: the entries' panel alpha.
+    float Alpha() const;
+    void InitEvent();
+    void SetChilScale(int32_t index);
+    void TweenFinishFun();
+    void OpenSelfTween();
+    void CloseSelfTween();
+    // Locked groups show the open level; open ones open themselves and close the others.
     void OnClickTitle();
-    int32_t OpenLevel = 0;
 };
 
 // The list of groups on the right.
@@ -109,6 +130,9 @@ public:
     void CloseOtherSelect(int32_t baseId);
     void CloseOtherCombSelect(int32_t combId);
     void SetChildToggle(int32_t index);
+    void CloseOtherTog(SkillTog* tog);
+    // Lays the groups out again after frames (at once for 0).
+    void ResetTable(int32_t delayFrames);
     engine::Ref<SkillTog> TogAt(size_t i);
 };
 

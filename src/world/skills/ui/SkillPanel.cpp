@@ -19,6 +19,11 @@
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/TweenAlpha.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UIPlayTween.h"
+#include "uikit/UITable.h"
 #include "uikit/UIToggle.h"
 #include "ui/widgets/UiSceneManagerBase.h"
 #include "world/effects/audio/AudioManager.h"
@@ -48,8 +53,12 @@ CORV_TYPE(SkillDetail, engine::Behaviour, Field("Bg", &SkillDetail::Bg), Field("
           Field("Red", &SkillDetail::Red), Field("SelectSp", &SkillDetail::SelectSp),
           Method("OnClickSelect", &SkillDetail::OnClickSelect));
 CORV_TYPE(SkillTog, engine::Behaviour, Field("TitleName", &SkillTog::TitleName), Field("Red", &SkillTog::Red),
-          Field("ChildPrefab", &SkillTog::ChildPrefab), Field("ChildList", &SkillTog::ChildList),
-          Method("OnClickTitle", &SkillTog::OnClickTitle));
+          Field("TwenButton", &SkillTog::TwenButton), Field("TtileSprite", &SkillTog::TtileSprite),
+          Field("PlayTween", &SkillTog::PlayTween), Field("OpenArrow", &SkillTog::OpenArrow),
+          Field("CloseArrow", &SkillTog::CloseArrow), Field("ChildPrefab", &SkillTog::ChildPrefab),
+          Field("ChildList", &SkillTog::ChildList), Field("ChilePanel", &SkillTog::ChilePanel),
+          Field("ChildAlpa", &SkillTog::ChildAlpa), Field("Grid", &SkillTog::Grid),
+          Method("OnClickTitle", &SkillTog::OnClickTitle), Method("TweenFinishFun", &SkillTog::TweenFinishFun));
 CORV_TYPE(RightSkillControl, PageBase, Field("TogPrefab", &RightSkillControl::TogPrefab),
           Field("Table", &RightSkillControl::Table));
 CORV_TYPE(LeftSkillShowControl, PageBase, Field("UpSkill", &LeftSkillShowControl::UpSkill),
@@ -479,8 +488,24 @@ void RightSkillControl::SetChildToggle(int32_t index) {
         engine::LogWarningF("skill list has no group {}", index);
         return;
     }
-    for (size_t i = 0; i < _togs.size(); ++i)
-        if (_togs[i] && _togs[i]->ChildList) _togs[i]->ChildList->SetActive(static_cast<int32_t>(i) == index);
+    CloseOtherTog(_togs[static_cast<size_t>(index)].get());
+}
+
+void RightSkillControl::CloseOtherTog(SkillTog* tog) {
+    for (auto& other : _togs) {
+        if (!other || !other->gameObject()->activeSelf()) continue;
+        if (other.get() == tog) other->OpenSelfTween();
+        else other->CloseSelfTween();
+    }
+}
+
+void RightSkillControl::ResetTable(int32_t delayFrames) {
+    auto relay = [table = Table] {
+        if (!table) return;
+        if (auto t = table->GetComponent<UITable>()) t->Reposition();
+    };
+    if (delayFrames > 0 && Father) Father->DelayAction(delayFrames, relay);
+    else relay();
 }
 
 // ---- a group ----
@@ -489,22 +514,95 @@ void SkillTog::SetTitle(int32_t type) {
     Type = type;
     SetText(TitleName, Text("SkillNewType" + std::to_string(type)));
     const GameConst* gc = GameManager::GameConst;
-    OpenLevel = 0;
-    Grey = false;
-    if (type == SkillConst::NEW_TYPE_CRI && gc) OpenLevel = gc->UnlockCriSkill();
-    if (type == SkillConst::NEW_TYPE_XIN && gc && !gc->UnlockXinSkillLevel().empty())
-        OpenLevel = gc->UnlockXinSkillLevel().front();
-    if (type == SkillConst::NEW_TYPE_CRI || type == SkillConst::NEW_TYPE_XIN) Grey = !NewSkillsData::LevelReached(OpenLevel);
+    if (type == SkillConst::NEW_TYPE_CRI && gc) {
+        SetOpenLevel(!NewSkillsData::LevelReached(gc->UnlockCriSkill()), gc->UnlockCriSkill());
+    } else if (type == SkillConst::NEW_TYPE_XIN && gc && !gc->UnlockXinSkillLevel().empty()) {
+        const int32_t level = gc->UnlockXinSkillLevel().front();
+        SetOpenLevel(!NewSkillsData::LevelReached(level), level);
+    } else {
+        SetOpenLevel(false, 0);
+    }
+}
+
+void SkillTog::SetOpenLevel(bool grey, int32_t level) {
+    Grey = grey;
+    OpenLevel = level;
+    for (const auto& arrow : {OpenArrow, CloseArrow})
+        if (arrow)
+            if (auto sp = arrow->GetComponent<UISprite>()) ExtensionMethods::SetGray(engine::Ref<UIWidget>(sp.get()), grey);
+    if (PlayTween) PlayTween->SetEnabled(!grey);
+    if (TtileSprite) ExtensionMethods::SetGray(engine::Ref<UIWidget>(TtileSprite.get()), grey);
+    if (TitleName) skillui::ApplyFont(*TitleName, grey ? UIConst::Font_M19() : UIConst::Font_M18());
 }
 
 void SkillTog::OnClickTitle() {
-    if (Grey) {
-        PopTip(Replace1(Text("OpenLevel"), std::to_string(OpenLevel)));
-    } else if (Father) {
-        for (auto& other : Father->_togs)
-            if (other && other->ChildList) other->ChildList->SetActive(other.get() == this);
-    }
+    if (Grey) PopTip(Replace1(Text("OpenLevel"), std::to_string(OpenLevel)));
+    else if (Father) Father->CloseOtherTog(this);
     ClickSound();
+}
+
+float SkillTog::Alpha() const { return ChilePanel ? ChilePanel->alpha() : 0.0f; }
+
+void SkillTog::InitEvent() {
+    if (!_first) return;
+    _first = false;
+    if (!PlayTween) return;
+    // The tween player opens the entries' panel when it plays forward and hides it after playing back.
+    PlayTween->trigger = UIPlayTween::Trigger::Manual;
+    if (ChilePanel) PlayTween->tweenTarget = ChilePanel->gameObject();
+    PlayTween->ifDisabledOnPlay = UIPlayTween::EnableCondition::EnableThenPlay;
+    PlayTween->disableWhenFinished = UIPlayTween::DisableCondition::DisableAfterReverse;
+    EventDelegate::Add(PlayTween->onFinished, EventDelegate(engine::Ref<engine::Behaviour>(this), "TweenFinishFun"));
+}
+
+void SkillTog::SetChilScale(int32_t index) {
+    if (index != 0) {
+        if (ChilePanel) ChilePanel->gameObject()->SetActive(false);
+        if (ChildAlpa) {
+            ChildAlpa->ResetToBeginning();
+            ChildAlpa->SetValue(ChildAlpa->from);
+        }
+    } else if (Alpha() <= 0.1f) {
+        if (ChilePanel) ChilePanel->gameObject()->SetActive(true);
+        if (ChildAlpa) {
+            ChildAlpa->ResetToBeginning();
+            ChildAlpa->PlayForward();
+        } else if (ChilePanel) {
+            ChilePanel->SetAlpha(1);
+        }
+    }
+    TweenFinishFun();
+}
+
+void SkillTog::TweenFinishFun() {
+    const float a = Alpha();
+    SetActive(OpenArrow, a > 0.1f);
+    SetActive(CloseArrow, a <= 0.1f);
+    if (TtileSprite)
+        TtileSprite->SetSpriteName(std::string(a > 0.1f ? SkillConst::SELECT_TOG_SP_NAME : SkillConst::NOT_SELECT_TOG_SP_NAME));
+    if (Grid) Grid->Reposition();
+    if (Father) Father->ResetTable(1);
+    Pad_NewSkill* pad = Pad_NewSkill::Instance();
+    if (pad && pad->CurTogEnum() != Pad_NewSkill::NewSkillEnum::EQUIP_SKILL && a > 0.5f)
+        if (auto first = GetOldSkillTog(0); first && first->gameObject()->activeSelf()) first->ShowSkill(true);
+}
+
+void SkillTog::OpenSelfTween() {
+    if (PlayTween && Alpha() < 0.2f) PlayTween->Play(true);
+    else if (!PlayTween && ChilePanel) {
+        ChilePanel->gameObject()->SetActive(true);
+        ChilePanel->SetAlpha(1);
+        TweenFinishFun();
+    }
+}
+
+void SkillTog::CloseSelfTween() {
+    if (PlayTween && Alpha() > 0.2f) PlayTween->Play(false);
+    else if (!PlayTween && ChilePanel && Alpha() > 0.2f) {
+        ChilePanel->SetAlpha(0);
+        ChilePanel->gameObject()->SetActive(false);
+        TweenFinishFun();
+    }
 }
 
 void SkillTog::SetTitleRed(bool show) { SetActive(Red, show); }
@@ -520,6 +618,7 @@ void SkillTog::SetChildRed(const std::vector<SkillBaseRed>* reds) {
 }
 
 void SkillTog::SetChild(const std::vector<std::shared_ptr<AllSkillInfo>>& skills, int32_t index, bool reset) {
+    InitEvent();
     CheckChild(static_cast<int32_t>(skills.size()));
     for (size_t i = 0; i < skills.size(); ++i) {
         auto entry = GetSkillTog(static_cast<int32_t>(i));
@@ -528,10 +627,11 @@ void SkillTog::SetChild(const std::vector<std::shared_ptr<AllSkillInfo>>& skills
         entry->SetSkillBox(skills[i], false);
         HideUnShowSkill(*entry);
     }
-    if (reset && ChildList) ChildList->SetActive(index == 0);
+    if (reset) SetChilScale(index);
 }
 
 void SkillTog::SetChild(const std::vector<std::shared_ptr<CombInfo>>& combos, bool reset) {
+    InitEvent();
     CheckChild(static_cast<int32_t>(combos.size()));
     SetActive(Red, false);
     for (size_t i = 0; i < combos.size(); ++i) {
@@ -540,7 +640,7 @@ void SkillTog::SetChild(const std::vector<std::shared_ptr<CombInfo>>& combos, bo
         entry->Father = engine::Ref<SkillTog>(this);
         entry->SetSkillBox(combos[i], false);
     }
-    if (reset && ChildList) ChildList->SetActive(true);
+    if (reset) SetChilScale(0);
 }
 
 void SkillTog::CheckChild(int32_t length) {
