@@ -392,7 +392,7 @@ void AssetBundleManager::ReleaseAllAssetbundles() {
     names.reserve(m_LoadedAssetBundles.size());
     for (auto& [n, r] : m_LoadedAssetBundles) names.push_back(n);
     for (const std::string& n : names) UnloadAssetBundle(n, true, false, false);
-    // Bundles opened outside this manager (the dynamic UI's) go too, as before.
+    // Bundles opened outside this manager (entity assets, the login background) go too.
     engine::AssetBundle::UnloadAllAssetBundles(false);
 }
 
