@@ -183,6 +183,22 @@ TEST_F(PlotStates, EscortStartsTheFollowActAndItsEndStopsOnlyThatAct) {
     EXPECT_TRUE(ai->running());
 }
 
+TEST_F(PlotStates, ComboResultsReachTheHeadWordsAndOtherSkillResultsDoNot) {
+    ePlayerUseSkillResult answer = ePlayerUseSkillResult::Success;
+    std::vector<ePlayerUseSkillResult> shown;
+    PlayerHooks::UseSkill = [&](PlayController&, int, bool, const std::string&, engine::Vector2) { return answer; };
+    PlayerHooks::ComboHeadWords = [&](PlayController&, ePlayerUseSkillResult r) { shown.push_back(r); };
+    using R = ePlayerUseSkillResult;
+    for (R r : {R::Success, R::ComboMatch, R::InCD, R::ComboFinishMatch, R::ComboTimeOut, R::NoEnoughDistance,
+                R::ComboUnknown}) {
+        answer = r;
+        pc->UseSkill(1001, false, "AD", {});
+    }
+    EXPECT_EQ(shown, (std::vector<R>{R::ComboMatch, R::ComboFinishMatch, R::ComboTimeOut, R::ComboUnknown}));
+    PlayerHooks::UseSkill = nullptr;
+    PlayerHooks::ComboHeadWords = nullptr;
+}
+
 TEST_F(PlotStates, EmbraceBuffFollowsTheRolesSex) {
     struct Case {
         uint32_t sex;

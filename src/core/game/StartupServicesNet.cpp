@@ -126,6 +126,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/PadHost.h:CreateShadow", 19, "shadow factory"},
         {"world/objects/ViewHandlers.h:delayedHitMove", 17, "hit movement"},
         {"features/task/MissionData.h:RunFollowUp", 24, "task submission (follow-up auto-play)"},
+        {"world/player/PlayController.h:ComboHeadWords", 21, "HeadsDisplay ShowYap/ShowComboFinish/ShowComboFail"},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},
         {"world/entity/controller/EquipModelMgr.h:GetMainPlayerLookSources", 26, "bag, mount, tail, glove, wing, fashion data"},
         {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", 26, "bag model and mount button messages"},

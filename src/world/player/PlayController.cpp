@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIManager.h"
 #include "common/GameEvents.h"
 #include "common/TimerManager.h"
 #include "common/GameTexts.h"
@@ -24,6 +26,7 @@
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/Health.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
@@ -216,6 +219,7 @@ void PlayController::OnLoadAssetSuccess(bool loadsuccess, int /*assetGuid*/, eng
 
 void PlayController::WhenSpawned() {
     ShowHideCoreModel(true);
+    if (components && components->buffmgr) components->buffmgr->EnterAlBuff();
     SetPosOnGround();
     StartSwimming();
     ShowGlove();
@@ -227,6 +231,14 @@ void PlayController::OnLeave() {
 }
 
 // ---------------------------------------------------------------- per-frame update
+
+class PlayerTaskData;
+struct T_base_game_task;
+struct T_base_daily_task;
+
+namespace {
+constexpr uint16_t kSetMissionTransferIconState = 39116;
+}  // namespace
 
 void PlayController::Update() {
     if (!IsInitial) return;
@@ -247,6 +259,8 @@ void PlayController::Update() {
     if (AImgr* ai = aiMgr()) ai->Update(int(GameAiMode));
     // 5
     CheckExitBattleState();
+    // 6 buffs that run out
+    if (components && components->buffmgr) components->buffmgr->Update();
     // 7 while running, attacking or crawling
     if ((ObState == ObjectState::Run || ObState == ObjectState::Attack || ObState == ObjectState::Paxing) &&
         !ShieldTimeLineMove) {
@@ -269,6 +283,11 @@ void PlayController::Update() {
                 _isStart = false;
                 _targetPos = {};
                 _range = 0;
+                // The main screen's mission-transfer icon goes once the watched place is reached.
+                using Msg = MsgFourParam<bool, const PlayerTaskData*, const T_base_game_task*, const T_base_daily_task*>;
+                auto* m = Msg::Allocate(kSetMissionTransferIconState, false, nullptr, nullptr, nullptr);
+                CorvEventFrame::UIManager::instance().SendMsg(*m);
+                Msg::Release(m);
             }
         }
     }
@@ -523,6 +542,10 @@ void PlayController::UseSkill(int skillid_, bool isAI_, const std::string& skill
     }
     if (!IsValid() || !CanCastSkill() || !PlayerHooks::UseSkill) return;
     const ePlayerUseSkillResult r = PlayerHooks::UseSkill(*this, skillid_, isAI_, skillcmd, targetPoses);
+    const bool combo = r == ePlayerUseSkillResult::ComboMatch || r == ePlayerUseSkillResult::ComboFinishMatch ||
+                       (r >= ePlayerUseSkillResult::ComboXpNotEnough && r <= ePlayerUseSkillResult::ComboNoMatch) ||
+                       r == ePlayerUseSkillResult::ComboUnknown;
+    if (combo && PlayerHooks::ComboHeadWords) PlayerHooks::ComboHeadWords(*this, r);
     switch (r) {
         case ePlayerUseSkillResult::ComboMatch: break;
         case ePlayerUseSkillResult::ComboFinishMatch:

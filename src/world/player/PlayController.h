@@ -53,6 +53,9 @@ struct PlayerHooks {
     static inline std::function<void(const std::string& atkerName)> ShowDeathTip;
     // The id of the player's skill buff of a buff type (0 when it has none).
     static inline std::function<int(PlayController&, int buffType)> SkillBuffId;
+    // The head display's words over the player for a combo result: the yap on a match, the
+    // finished set's words on its finish, the failure mark on a failed combo.
+    static inline std::function<void(PlayController&, ePlayerUseSkillResult)> ComboHeadWords;
 };
 
 // What the carried states and pet speech need of subsystems not built yet; unset, each does
