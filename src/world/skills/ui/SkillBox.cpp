@@ -140,6 +140,8 @@ void SkillBox::SetLock() {
 
 void SkillBox::SetSkillAdd(const std::string& spriteName, std::function<void()> addAct) {
     SetSp(AddSp, spriteName);
+    // The corner button draws its own sprite in its normal state: it takes the new name too.
+    if (AddBtn && !spriteName.empty()) AddBtn->SetNormalSprite(spriteName);
     if (AddSp) {
         AddSp->autoResizeBoxCollider = false;
         if (auto col = AddSp->gameObject()->GetComponent<engine::BoxCollider>()) {
