@@ -46,7 +46,7 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     std::string out, err;
     ASSERT_EQ(RunClient("skills_road.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
     const auto screens = Screens(out);
-    ASSERT_GE(screens.size(), 8u) << out;
+    ASSERT_GE(screens.size(), 9u) << out;
 
     // The skill data and slot data were asked for and answered.
     const auto reqs = Requests();
@@ -102,8 +102,9 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     EXPECT_NE(screens[6].find("Talent/"), std::string::npos) << screens[6];
     EXPECT_NE(screens[6].find("Lvl :0/2"), std::string::npos) << screens[6];
 
-    // Closing the panel unloads the stage.
+    // Closing the panel unloads the stage; opening it again sets the stage up again.
     EXPECT_EQ(screens[7].find("scene skillland"), std::string::npos) << screens[7];
+    EXPECT_NE(screens[8].find("stage skillland ready self=model target=model last=0"), std::string::npos) << screens[8];
 }
 
 }  // namespace
