@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Routine.h"
 #include "engine/math/AnimationCurve.h"
 
 #include "engine/object/Ref.h"
@@ -71,6 +72,16 @@ public:
     // Finds or makes the monster's driver; true means the caller gives up.
     static bool GetMonsterShaderUpadate(BaseController* target, ShaderEffctUpdate*& driver);
     static void PlayMonsterBossKuangbaoEffect(BaseController* target, bool isOpen);
+
+    // --- the equipment-strengthening look of a model in a panel (world/effects/shader) ---
+    // strongId and allParticle are the caller's holder of the look's particle effects, kept
+    // between calls (-1: none shown).
+    void ChangeSkinShaderFlow(engine::GameObject* obj, bool isShow, int strongLevel, int& strongId,
+                              std::vector<int>& allParticle);
+    static void HideStrongModeParticle(int& strongId, std::vector<int>& allParticle);
+    // Loads the shader of that name (the cache first) and hands it to callback; nothing is
+    // called when it cannot be loaded.
+    engine::Routine ChangeRenderShader(std::string name, std::function<void(std::shared_ptr<engine::Shader>)> callback);
 
     bool IsGameShader(int instanceID) const;
     bool IsShieldMaterial(const engine::Material* material) const;
