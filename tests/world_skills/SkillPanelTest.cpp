@@ -163,7 +163,7 @@ TEST_F(SkillPanel, EveryBoundPathOfTheTemplateIsThere) {
     EXPECT_EQ(pad->LeftReds.size(), 5u);
     EXPECT_TRUE(pad->CloseButton && pad->PlaySkillPreview && pad->SkillObj && pad->TalentSkill);
     ASSERT_TRUE(pad->SkillTogControl);
-    EXPECT_TRUE(pad->SkillTogControl->TogPrefab && pad->SkillTogControl->Table);
+    EXPECT_TRUE(pad->SkillTogControl->TogPrefab && pad->SkillTogControl->Table && pad->SkillTogControl->XinSkillHelpLab);
     const SkillTog& group = *pad->SkillTogControl->TogPrefab;
     EXPECT_TRUE(group.TitleName && group.Red && group.ChildPrefab && group.ChildList);
     const SkillDetail& entry = *group.ChildPrefab;
@@ -343,6 +343,7 @@ TEST_F(SkillPanel, TheXinfaLayoutShowsTheAttributeTableAndTheEnergyCost) {
     pad->SetCurrentToggle(1);
     ASSERT_EQ(pad->CurTogEnum(), Pad_NewSkill::NewSkillEnum::XIN_SKILL);
     UpSkillControl& up = *pad->ShowSkillControl->UpSkill;
+    EXPECT_EQ(pad->SkillTogControl->XinSkillHelpLab->text(), "XinSkillHelpTip");
     EXPECT_TRUE(up.XinFaAttr->activeSelf());
     EXPECT_FALSE(up.SpecialBtnObj->activeSelf());
     EXPECT_FALSE(up.CostGoldObj->activeSelf()) << "xinfa skills show no money cost";

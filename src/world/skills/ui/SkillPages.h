@@ -120,7 +120,12 @@ public:
     engine::Ref<Pad_NewSkill> Father;
     engine::Ref<SkillTog> TogPrefab;
     engine::Ref<engine::GameObject> Table;
+    engine::Ref<UILabel> XinSkillHelpLab;
     std::vector<engine::Ref<SkillTog>> _togs;
+
+    // The help line under the list: the xinfa tab's or the combo tab's, or none.
+    void SetXinSkillDesc(bool show);
+    void SetCombSkillDesc(bool show);
 
     void SetRightPanel(const common::OrderedMap<int32_t, std::vector<std::shared_ptr<AllSkillInfo>>>& groups,
                        bool reset, int32_t redTab);
@@ -260,6 +265,8 @@ public:
     void SetXinSkill();
     void SetAtkIcon();
     void SetRepleaseSkill(const skillsInfo* skill);
+    // One auxiliary-skill box: locked below its open level, else the empty slot.
+    void SetFzBox(int32_t fzskillUnlockLevel, SkillBox& box);
 };
 
 // The combo page: the shown combo's name, key sequence, words and open conditions, and the

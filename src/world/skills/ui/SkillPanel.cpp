@@ -60,7 +60,7 @@ CORV_TYPE(SkillTog, engine::Behaviour, Field("TitleName", &SkillTog::TitleName),
           Field("ChildAlpa", &SkillTog::ChildAlpa), Field("Grid", &SkillTog::Grid),
           Method("OnClickTitle", &SkillTog::OnClickTitle), Method("TweenFinishFun", &SkillTog::TweenFinishFun));
 CORV_TYPE(RightSkillControl, PageBase, Field("TogPrefab", &RightSkillControl::TogPrefab),
-          Field("Table", &RightSkillControl::Table));
+          Field("Table", &RightSkillControl::Table), Field("XinSkillHelpLab", &RightSkillControl::XinSkillHelpLab));
 CORV_TYPE(LeftSkillShowControl, PageBase, Field("UpSkill", &LeftSkillShowControl::UpSkill),
           Field("EquipSkill", &LeftSkillShowControl::EquipSkill), Field("CombSkill", &LeftSkillShowControl::CombSkill),
           Field("EquipLab", &LeftSkillShowControl::EquipLab));
@@ -300,6 +300,7 @@ void Pad_NewSkill::OpenPage(NewSkillEnum tab) {
             if (!groups) return;
             SetSelectDetail = true;
             SkillTogControl->SetRightPanel(*groups, true, xin ? 1 : 0);
+            SkillTogControl->SetXinSkillDesc(xin);
             const int32_t first = xin ? SkillConst::NEW_TYPE_XIN : SkillConst::NEW_TYPE_CARRER;
             if (const auto* list = groups->Find(first); list && !list->empty()) ShowSkillControl->SetSkillInfo(list->front());
             break;
@@ -309,12 +310,14 @@ void Pad_NewSkill::OpenPage(NewSkillEnum tab) {
             if (!groups) return;
             SetSelectDetail = true;
             SkillTogControl->SetRightPanel(*groups, true, 2);
+            SkillTogControl->SetXinSkillDesc(false);
             ShowSkillControl->SetEquipInfo();
             break;
         }
         case Tab::COMB_SKILL:
             SetSelectDetail = true;
             SkillTogControl->SetCombRightPanel();
+            SkillTogControl->SetCombSkillDesc(true);
             ShowSkillControl->SetSkillInfo(data->GetFirstCombInfo());
             break;
         case Tab::TALENT_SKILL:
@@ -482,6 +485,10 @@ void RightSkillControl::CloseOtherCombSelect(int32_t combId) {
     for (auto& tog : _togs)
         if (tog) tog->CloseOtherCombSelect(combId);
 }
+
+void RightSkillControl::SetXinSkillDesc(bool show) { SetText(XinSkillHelpLab, show ? Text("XinSkillHelpTip") : ""); }
+
+void RightSkillControl::SetCombSkillDesc(bool show) { SetText(XinSkillHelpLab, show ? Text("CombSkillHelpTip") : ""); }
 
 void RightSkillControl::SetChildToggle(int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= _togs.size()) {
@@ -1064,6 +1071,11 @@ void EquipSkillControl::SetXinSkill() {
             ShowLocked(box, SkillBoxSize::SMALL);
         }
     }
+}
+
+void EquipSkillControl::SetFzBox(int32_t fzskillUnlockLevel, SkillBox& box) {
+    if (!NewSkillsData::LevelReached(fzskillUnlockLevel)) ShowLocked(box, SkillBoxSize::NORMAL);
+    else box.SetSkillBox(SkillBoxSize::NORMAL, std::string(SkillConst::NOSKILL_ICON_NAME));
 }
 
 void EquipSkillControl::SetAtkIcon() {
