@@ -25,6 +25,11 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/scene/SceneManager.h"
 #include "features/mainui/UIFollowTarget.h"
+#include "features/mainui/MobileInfo.h"
+#include "features/mainui/TitleShow.h"
+#include "features/mainui/tempTipIcon.h"
+#include "world/effects/headwords/HeadTexInfo.h"
+#include "world/effects/headwords/HeadsDisplay.h"
 #include "features/bag/BagHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/GeneralPadManager.h"
@@ -453,6 +458,18 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:MakeBedMgr", [] { return bool(WorldObjectHooks::MakeBedMgr); }},
         {"world/entity/controller/BaseController.h:MakePetsManager", [] { return bool(WorldObjectHooks::MakePetsManager); }},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", [] { return BaseAttrInfo::ServerIdOffset != nullptr; }},
+        {"world/entity/controller/BaseController.h:ModelHeadEntries", [] { return bool(WorldObjectHooks::ModelHeadEntries); }},
+        {"world/effects/headwords/HeadsDisplay.h:MainPlayerTarget", [] { return HeadsDisplay::MainPlayerTarget != nullptr; }},
+        {"world/effects/headwords/HeadsDisplay.h:MainPlayerReady", [] { return HeadsDisplay::MainPlayerReady != nullptr; }},
+        {"world/effects/headwords/HeadsDisplay.h:OwnServerName", [] { return HeadsDisplay::OwnServerName != nullptr; }},
+        {"world/effects/headwords/HeadsDisplay.h:SiteNameOf", [] { return HeadsDisplay::SiteNameOf != nullptr; }},
+        {"world/effects/headwords/HeadTexInfo.h:MainScreenBuffIds", [] { return HeadTexInfo::MainScreenBuffIds != nullptr; }},
+        {"features/mainui/TitleShow.h:Amounts", [] { return bool(TitleShow::Amounts); }},
+        {"features/mainui/TitleShow.h:LinkText", [] { return bool(TitleShow::LinkText); }},
+        {"features/mainui/MobileInfo.h:Latency", [] { return bool(MobileInfo::Latency); }},
+        {"features/mainui/tempTipIcon.h:ShowTeamInvite", [] { return bool(tempTipIcon::ShowTeamInvite); }},
+        {"features/mainui/tempTipIcon.h:ShowGuildInvite", [] { return bool(tempTipIcon::ShowGuildInvite); }},
+        {"features/mainui/tempTipIcon.h:RemoveTipIcon", [] { return bool(tempTipIcon::RemoveTipIcon); }},
         {"hotfix/HFManager.h:AfterScripts", [] { return bool(HFManager::AfterScripts); }},
         {"features/role/RoleInfo.h:onValuesSet", [] { return bool(RoleInfo::onValuesSet); }},
         {"features/role/RoleInfo.h:onLevelSet", [] { return bool(RoleInfo::onLevelSet); }},

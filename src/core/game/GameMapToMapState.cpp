@@ -51,6 +51,9 @@
 
 #include "config/tables/T_base_map.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
+#include "world/effects/headwords/HeadsDisplay.h"
+#include "world/effects/headwords/MiniMap.h"
+#include "world/entity/CharacterGene.h"
 
 namespace {
 
@@ -107,6 +110,8 @@ void GameMapToMapState::Enter() {
     if (PlayController* player = PlayController::Instance()) player->StartChangeMap(true);
     GameManager* gm = GameManager::Instance();
     if (gm && gm->ShowGUIDebugInfo) GameEvents::TriggerCheckEvent(eGameEventTypes::StartChangeMap, targetMapId);
+    // The entry's own mini map change (a change within the same map skips the later one).
+    if (MiniMap* mini = MiniMap::instance()) mini->OnChangeMap(targetMapId);
     routine_ = Owner->StartRoutine(changeMap());
 }
 
@@ -147,6 +152,7 @@ engine::Routine GameMapToMapState::changeMap() {
         // The head texts of the old map are trimmed and its combat-power display goes away at once.
         if (landresChange && CurrentMapId() != 0) {
             if (HeadTextEffectManager* heads = HeadTextEffectManager::Instance()) heads->CloseHutTextWhenChangeMap();
+            if (HeadsDisplay* plates = HeadsDisplay::Instance()) plates->CloseNeedlessHeadinfos();
             if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->newShowPower)
                 tips->newShowPower->MovePower();
         }
@@ -221,6 +227,7 @@ engine::Routine GameMapToMapState::changeMap() {
         co_await engine::NextFrame{};
         // 8
         AddStep(1);
+        if (MiniMap* mini = MiniMap::instance()) mini->OnChangeMap(targetMapId);
         LogTimed("NPC initial over ");
         co_await engine::NextFrame{};
         // 9
@@ -306,6 +313,8 @@ void GameMapToMapState::MajorEnterNewMap(int mapid) {
         if (!lookAt) rig->ChangeCamYAngle(mm ? mm->GetMapCameraAngle() : 0.0f);
         if (rig->NeedProtect) rig->SmoothToDefaltWithSet();
     }
+    if (MiniMap* mini = MiniMap::instance(); mini && player && player->CacheTrans)
+        mini->UpdatePos(player->GUID, eObjectType::MajorCharacter, player->MonsterType, player->CacheTrans->position());
 }
 
 void GameMapToMapState::SetSceneMountState() {

@@ -21,6 +21,7 @@ void StartupServices::Install() {
     InstallPlatform();
     InstallObjects();
     InstallEffects();
+    InstallHeads();
     InstallCombat();
     InstallAI();
     InstallSkills();

@@ -39,6 +39,8 @@ private:
     static void InstallObjects();
     // Sound and screen effects: the click sound, the audio manager's gates.
     static void InstallEffects();
+    // Head plates and the mini map: the objects' model and leave steps, the registry's refreshes.
+    static void InstallHeads();
     // Combat: skill uses and cooldown corrections.
     static void InstallCombat();
     // Auto-play: the world the acts drive.

@@ -90,3 +90,13 @@ BagItem* ClanData::GetBagItem(const std::vector<std::string>& data, bool needsex
     item->AvoidTime = info->Tiem;
     return item;
 }
+
+std::string ClanData::getClanHead(const std::string& clanColor, const std::string& school) {
+    if (school.empty()) return {};
+    static const std::string kMark = "\xE5\x80\xAA";  // U+502A between the guild name and the position
+    const size_t at = school.find(kMark);
+    if (at == std::string::npos) return clanColor + "<" + school + ">[-]";
+    const std::string name = school.substr(0, at), job = school.substr(at + kMark.size());
+    if (name.empty() || job.empty()) return {};
+    return clanColor + "<" + name + ">" + job + "[-]";
+}

@@ -21,4 +21,7 @@ public:
     // ItemId, Num, bound flag and item row set; null when it gives no item (logged when a
     // field does not read).
     static BagItem* GetBagItem(const std::vector<std::string>& data, bool needsex);
+    // The guild line over a head: "<guild>" (or "<guild>position" for a text holding the
+    // position mark) in the guild colour; empty for an empty school or an empty piece.
+    static std::string getClanHead(const std::string& clanColor, const std::string& school);
 };

@@ -1,7 +1,10 @@
 #include "features/role/Pad_PrestigeData.h"
 
 #include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
 #include "common/SingleMsg.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_realm.h"
 #include "protocol/proto/role.pb.h"
 
 Pad_PrestigeData& Pad_PrestigeData::Instance() {
@@ -21,4 +24,12 @@ void Pad_PrestigeData::UpdatePrestigeDailyReceive(int32_t flag, bool refresh) {
 
 void Pad_PrestigeData::HandleGetShengWangDailyReward(const Com::Message::S_GET_SHENGWANG_DAILYREWARD& msg) {
     UpdatePrestigeDailyReceive(msg.flag(), true);
+}
+
+std::string Pad_PrestigeData::GetRealmStr(int32_t id) {
+    const auto* table = LoadConfigManager::RealmContainer;
+    const T_base_realm* row = table ? table->dict.Get(id) : nullptr;
+    if (!row) return {};
+    return common::GameTexts::Language("RealmName", row->NAME + "color") + "[" +
+           common::GameTexts::Language("RealmName", row->NAME) + "][-]";
 }

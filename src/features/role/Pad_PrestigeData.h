@@ -1,6 +1,7 @@
 #pragma once
 // The prestige feature's data. Partial: whether today's prestige reward has been taken.
 #include <cstdint>
+#include <string>
 
 namespace Com::Message {
 class S_GET_SHENGWANG_DAILYREWARD;
@@ -19,4 +20,6 @@ public:
     // With refresh the prestige panels are told (39741, then 39740).
     void UpdatePrestigeDailyReceive(int32_t flag, bool refresh);
     void HandleGetShengWangDailyReward(const Com::Message::S_GET_SHENGWANG_DAILYREWARD& msg);
+    // The coloured realm text of a realm id (the head plates' prefix); empty for an unknown id.
+    static std::string GetRealmStr(int32_t id);
 };

@@ -86,6 +86,8 @@ public:
     // Set by the cross-server features while the player is in such a copy.
     bool IsInCrossBossCopy = false;
     bool IsInCrossSingleCopy = false;
+    // In the rune forbidden-ground instance (head titles stay hidden there).
+    bool IsInFuyinJindiCopy = false;
     // The PK mode the server granted (PKStateType); unsigned as the game keeps it.
     uint32_t pk_state = 0;
 

@@ -241,6 +241,7 @@ void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
         components->health)
         components->health->UpdateUI(0);
     WhenSpawned(SceneMonsterId);
+    if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
     if (IsDead) {
         OnDeath(1, 0, std::string());
     } else {

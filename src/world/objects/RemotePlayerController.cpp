@@ -112,6 +112,7 @@ void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::Gam
     // Dressed from its record: equipment, fashion and the display settings.
     if (components && components->equipModelMgr) components->equipModelMgr->Init();
     if (components && components->health) components->health->UpdateUI(0);
+    if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
     if (sg) sg->GoToState("idle", nullptr);
     if (unloadAfterBuild) {
         unloadAfterBuild = false;

@@ -212,6 +212,7 @@ void PlayController::OnLoadAssetSuccess(bool loadsuccess, int /*assetGuid*/, eng
     // A model without an animator still runs the state graph (its states then play nothing).
     if (!AnimState) AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
     if (components && components->health) components->health->UpdateUI(0);
+    if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
     SetCanShowName(true);
     if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
     WhenSpawned();

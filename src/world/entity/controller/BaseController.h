@@ -129,6 +129,8 @@ struct WorldObjectHooks {
     static inline std::function<void()> RemoveSelectRoot;
     // The head display, head texts and speech bubble of a leaving object are removed.
     static inline std::function<void(BaseController&)> RemoveHeadEntries;
+    // The head plate and the minimap icon of an object whose model has just loaded.
+    static inline std::function<void(BaseController&)> ModelHeadEntries;
     // A skill effect played on the object as its source (the death effect).
     static inline std::function<void(BaseController&, int effectId)> PlaySkillEffect;
     // Parts made by other subsystems' kinds (movement, skills, alliance, pets, make-up, mount,

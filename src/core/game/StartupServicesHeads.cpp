@@ -1,0 +1,120 @@
+// Start-up links of the head displays and the mini map: the world objects' model and leave
+// steps, the registry's name, guild, title and emoticon refreshes, the minimap pass, the pet's
+// speech, the panel fade, and what the plates read of the main player and the login tables.
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_biaoqing.h"
+#include "config/tables/T_base_link.h"
+#include "core/game/StartupServices.h"
+#include "core/system/SystemManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/mainui/MobileInfo.h"
+#include "features/mainui/TitleShow.h"
+#include "net/NetworkManager.h"
+#include "features/role/RoleInfo.h"
+#include "ui/PadHost.h"
+#include "world/combat/SkillMgr.h"
+#include "world/effects/headwords/HeadDisplayOwners.h"
+#include "world/effects/headwords/HeadsDisplay.h"
+#include "world/effects/headwords/MiniMap.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/player/PlayController.h"
+
+namespace {
+
+std::string SiteName(int64_t serverNo) {
+    const auto& data = SystemManager::serverData;
+    if (!data.is_object()) return {};
+    auto list = data.find("gameConfigList");
+    if (list == data.end() || !list->is_array()) return {};
+    for (const auto& entry : *list) {
+        auto no = entry.find("serverno");
+        if (no == entry.end()) continue;
+        const bool same = no->is_number() ? no->get<int64_t>() == serverNo
+                          : no->is_string() ? no->get<std::string>() == std::to_string(serverNo)
+                                            : false;
+        if (!same) continue;
+        auto site = entry.find("siteName");
+        return site != entry.end() && site->is_string() ? site->get<std::string>() : std::string();
+    }
+    return {};
+}
+
+IHeadDisplay* MainTarget(engine::Ref<engine::Transform>* anchor) {
+    PlayController* pc = PlayController::Instance();
+    if (!pc || !pc->components) return nullptr;
+    auto* skills = dynamic_cast<SkillMgr*>(pc->components->skillmgr.get());
+    BaseController* t = skills ? skills->skillmgrtarget() : nullptr;
+    if (!t) return nullptr;
+    if (anchor && t->cacheModelInfo) *anchor = t->cacheModelInfo->nameTrans;
+    return t;
+}
+
+}  // namespace
+
+void StartupServices::InstallHeads() {
+    PadHost::HeadsDisplayChangeAlpha = [](float alpha) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->ChangeAlpha(alpha);
+    };
+    WorldObjectHooks::ModelHeadEntries = [](BaseController& bc) { HeadDisplayOwners::OnModelLoaded(bc); };
+    // The head texts' removal (set with the effects) runs first, then the plates and the icon go.
+    WorldObjectHooks::RemoveHeadEntries = [texts = WorldObjectHooks::RemoveHeadEntries](BaseController& bc) {
+        if (texts) texts(bc);
+        HeadDisplayOwners::OnLeave(bc);
+    };
+    FighterRegistryHooks::UpdateHeadDisplay = [](BaseController& bc, int64_t serverNo) {
+        HeadDisplayOwners::RefreshName(bc, serverNo);
+    };
+    FighterRegistryHooks::UpdateSchool = [](BaseController& bc, const std::string& line, uint32_t clanId, int32_t opt) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateSchool(&bc, line, clanId, opt, false);
+    };
+    FighterRegistryHooks::UpdateTitles = [](BaseController& bc, const std::vector<int32_t>& titles) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateTitles(&bc, &titles);
+    };
+    FighterRegistryHooks::UpdateEmoticon = [](BaseController& bc, int32_t emoticonId, bool add) {
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        const auto* table = LoadConfigManager::BiaoqingContainer;
+        const T_base_biaoqing* row = table ? table->dict.Get(std::to_string(emoticonId)) : nullptr;
+        if (hd && row) hd->UpdateEmoticon(&bc, add, *row);
+    };
+    FighterRegistryHooks::MiniMapUpdatePos = [](BaseController& bc) {
+        if (MiniMap* mm = MiniMap::instance(); mm && bc.CacheTrans)
+            mm->UpdatePos(bc.GUID, bc.ObType, bc.MonsterType, bc.CacheTrans->position());
+    };
+    PlotHooks::PetHeadSpeak = [](BaseController& pet, const std::string& text, int seconds) {
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        if (!hd) return -1;
+        if (pet.mHeadSpeakIndex < 0 && pet.MainObject)
+            pet.mHeadSpeakIndex = hd->AddHeadSpeak_general(pet.MainObject, GeneralHeadInfoGroup::generalSpeak);
+        hd->ShowSpeak_general(&pet, true, text, uint32_t(std::max(seconds, 0)));
+        return pet.mHeadSpeakIndex;
+    };
+    HeadsDisplay::MainPlayerReady = [] {
+        PlayController* pc = PlayController::Instance();
+        return pc && pc->components;
+    };
+    HeadsDisplay::MainPlayerTarget = &MainTarget;
+    HeadsDisplay::OwnServerName = [] { return SystemManager::server_name; };
+    HeadsDisplay::SiteNameOf = &SiteName;
+    MobileInfo::Latency = [] { return int(NetSocket::NetworkManager::ClientHandle().Ping()); };
+    TitleShow::Amounts = [] {
+        TitleShow::Money m;
+        if (const RoleInfo* r = PlayerManager::characterInfo) m = {r->yb, r->bndyb, r->redyb, r->gold};
+        return m;
+    };
+    TitleShow::LinkText = [](int linkId) {
+        const auto* table = LoadConfigManager::LinkContainer;
+        const T_base_link* row = table ? table->Dic.Get(linkId) : nullptr;
+        return row ? row->LINK : std::string();
+    };
+}

@@ -1,0 +1,127 @@
+#include "world/effects/headwords/HeadDisplayOwners.h"
+
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/guild/ClanData.h"
+#include "features/role/RoleInfo.h"
+#include "world/effects/headwords/HeadTexInfo.h"
+#include "world/effects/headwords/HeadsDisplay.h"
+#include "world/effects/headwords/MiniMap.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/RemotePlayerManager.h"
+
+namespace {
+
+engine::Ref<engine::GameObject> NameAnchor(BaseController& bc) {
+    if (!bc.cacheModelInfo || !bc.cacheModelInfo->nameTrans) return {};
+    return engine::Ref<engine::GameObject>(bc.cacheModelInfo->nameTrans->gameObject());
+}
+
+// The guild line text of a record: the guild name, the position mark and the position text.
+std::string GuildLine(const BaseAttrInfo& a) {
+    if (a.clanName.empty()) return {};
+    return a.clanName + "\xE5\x80\xAA" + ExtensionMethods::GetClanJob(a.clanc);
+}
+
+void LendPlayerPlate(HeadsDisplay& hd, BaseController& bc, engine::Ref<engine::GameObject> anchor) {
+    const bool major = bc.ObType == eObjectType::MajorCharacter;
+    const BaseAttrInfo* attr = nullptr;
+    std::vector<int32_t> titles;
+    if (major) {
+        attr = PlayerManager::characterInfo;
+        if (PlayerManager::characterInfo) titles = PlayerManager::characterInfo->achs;
+    } else if (RemotePlayerManager* rm = RemotePlayerManager::Instance()) {
+        const RemotePlayerInfo* info = rm->FindView(bc.FighterID);
+        attr = info;
+        if (info) titles = info->titles;
+    }
+    HeadTitleInfo info;
+    info.Playername = attr ? attr->name : bc.Name();
+    info.ForceId = attr ? attr->camp : 0;
+    info.Vipkind = -1;
+    info.Titleids = titles;
+    info.hasTitleids = true;
+    info.ClanId = attr ? attr->clanid : 0;
+    if (attr && attr->clanid != 0)
+        info.School = ClanData::getClanHead(hd.GetClanColor(attr->clanid, attr->opt != 0), GuildLine(*attr));
+    bc.mHeadInfoIndex = hd.SetHeadInfo(anchor, bc.ObType, info);
+    if (bc.mHeadInfoIndex == -1) return;
+    if (HeadTexInfo* plate = hd.PlayerPlate(bc.mHeadInfoIndex))
+        plate->yOffset =
+            float(ExtensionMethods::ToInt(common::GameTexts::General("playerHeadYOffset").value_or("0"))) / 1000.0f;
+    const int64_t cross = FighterRegistryHooks::CrossNum ? FighterRegistryHooks::CrossNum() : 100000;
+    const int64_t serverNo = attr && cross ? attr->playerid / cross : 0;
+    hd.UpdateHeadDisplay(&bc, std::string(), std::string(), serverNo, nullptr);
+    bc.SetCanShowName(true);
+}
+
+void LendMonsterPlate(HeadsDisplay& hd, MonsterController& mc, engine::Ref<engine::GameObject> anchor) {
+    const std::string colour = hd.GetAllianceColor(&mc);
+    const MonsterInfo* info = mc.Moninfo();
+    const std::vector<int32_t> buffs = info ? info->BuffList : std::vector<int32_t>{};
+    if (mc.is_collect == 21) {
+        mc.mHeadInfoIndex = hd.AddHeadInfo_general(anchor, eObjectType::Monster, mc.Name(), &colour,
+                                                   GeneralHeadInfoGroup::collectedMonster, mc.SceneMonsterId,
+                                                   &buffs);
+    } else if (mc.MonsterType == eMonsterType::Dartcar) {
+        std::string name = common::GameTexts::Language("guildbiaoche", "textdes4");
+        if (size_t at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, (info ? info->OtherPlayerDartcarName : std::string()));
+        mc.mHeadInfoIndex = hd.AddHeadInfo_general(anchor, eObjectType::Monster, name, &colour,
+                                                   GeneralHeadInfoGroup::normal, 0, &buffs);
+        if (HeadTexInfo* plate = hd.GetGeneralHeadinfo(GeneralHeadInfoGroup::normal, mc.mHeadInfoIndex))
+            plate->yOffset = 0.5f;
+    }
+}
+
+int GroupOf(const BaseController& bc) {
+    if (bc.ObType == eObjectType::Monster)
+        return bc.MonsterType == eMonsterType::Dartcar ? GeneralHeadInfoGroup::normal
+                                                       : GeneralHeadInfoGroup::collectedMonster;
+    if (bc.ObType == eObjectType::Npc) return GeneralHeadInfoGroup::npc;
+    return GeneralHeadInfoGroup::normal;
+}
+
+}  // namespace
+
+void HeadDisplayOwners::OnModelLoaded(BaseController& bc) {
+    if (HeadsDisplay* hd = HeadsDisplay::Instance()) {
+        if (engine::Ref<engine::GameObject> anchor = NameAnchor(bc)) {
+            if (bc.ObType == eObjectType::MajorCharacter || bc.ObType == eObjectType::RemoteCharacter) {
+                if (bc.mHeadInfoIndex < 0) LendPlayerPlate(*hd, bc, anchor);
+            } else if (auto* mc = dynamic_cast<MonsterController*>(&bc); mc && mc->mHeadInfoIndex < 0) {
+                LendMonsterPlate(*hd, *mc, anchor);
+            }
+        }
+    }
+    if (MiniMap* mm = MiniMap::instance(); mm && bc.CacheTrans)
+        mm->AddMiniMapIcon(bc.GUID, bc.ObType, bc.MonsterType, bc.CacheTrans->position());
+}
+
+void HeadDisplayOwners::OnLeave(BaseController& bc) {
+    if (HeadsDisplay* hd = HeadsDisplay::Instance()) {
+        hd->ForgetOwner(bc.GUID);
+        if (bc.mHeadInfoIndex >= 0) {
+            if (bc.ObType == eObjectType::MajorCharacter || bc.ObType == eObjectType::RemoteCharacter) {
+                hd->RemoveHeadInfo(bc.mHeadInfoIndex);
+                bc.mHeadInfoIndex = -1;
+            } else {
+                bc.mHeadInfoIndex = hd->RemoveHeadInfo_general(bc.mHeadInfoIndex, GroupOf(bc));
+            }
+        }
+        if (bc.mHeadSpeakIndex >= 0)
+            bc.mHeadSpeakIndex = hd->RemoveHeadInfo_general(bc.mHeadSpeakIndex, GeneralHeadInfoGroup::generalSpeak);
+    }
+    if (MiniMap* mm = MiniMap::instance()) mm->RemoveMiniMapIcon(bc.GUID, bc.ObType, bc.MonsterType);
+}
+
+void HeadDisplayOwners::RefreshName(BaseController& bc, long long serverNo) {
+    if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateHeadDisplay(&bc, std::string(), std::string(), serverNo, nullptr);
+}

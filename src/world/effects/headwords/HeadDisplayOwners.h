@@ -1,0 +1,13 @@
+#pragma once
+// What the world objects' model and leave steps do with the head displays and the mini map:
+// a player whose model loaded lends a player plate filled from its record, a gatherable
+// monster or an escort cart a general plate, and each kind adds its mini map icon; leaving
+// gives everything back. Start-up links these to the objects' hooks.
+class BaseController;
+
+struct HeadDisplayOwners {
+    static void OnModelLoaded(BaseController& bc);
+    static void OnLeave(BaseController& bc);
+    // The alliance refresh of a plate (a PK-mode or team change), with the owner's server.
+    static void RefreshName(BaseController& bc, long long serverNo);
+};

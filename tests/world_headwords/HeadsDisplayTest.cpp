@@ -1,0 +1,393 @@
+// The head display panel built from the map scene's own template, on the virtual clock: the
+// parts each plate kind binds, lending and releasing, the position pass, the colour rules, the
+// timed marks, the anger mark and the mini map's scales and icon pools.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/FrameTimerHeap.h"
+#include "common/GameTexts.h"
+#include "common/UtilityTools.h"
+#include "config/Fixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_map.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Runtime.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/template/Template.h"
+#include "features/role/RoleInfo.h"
+#include "uikit/UILabel.h"
+#include "uikit/UITexture.h"
+#include "world/effects/headwords/HeadTexInfo.h"
+#include "world/effects/headwords/HeadsDisplay.h"
+#include "world/effects/headwords/MiniMap.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/IHeadDisplay.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+
+namespace {
+
+using Tavik::Util::FrameTimerHeap;
+using G = GeneralHeadInfoGroup;
+using GO = engine::Ref<engine::GameObject>;
+
+struct Owner : IHeadDisplay {
+    uint32_t guid = 1;
+    int index = -1, speak = -1;
+    eObjectType type = eObjectType::RemoteCharacter;
+    std::string name = "who";
+    eMonsterType mt = eMonsterType::None;
+    AllianceType at = AllianceType::None;
+    uint32_t GUID_HeadDisplay() const override { return guid; }
+    int mHeadInfoIndex_HeadDisplay() const override { return index; }
+    int mHeadSpeakIndex_HeadDisplay() const override { return speak; }
+    void SetmHeadSpeakIndex_HeadDisplay(int v) override { speak = v; }
+    eObjectType ObType_HeadDisplay() const override { return type; }
+    std::string Name_HeadDisplay() const override { return name; }
+    eMonsterType MonsterType_HeadDisplay() const override { return mt; }
+    AllianceType AllianceType_HeadDisplay() const override { return at; }
+    std::string FighterID_HeadDisplay() const override { return "f" + std::to_string(guid); }
+    bool IsCompInitialed_get_HeadDisplay() const override { return true; }
+    engine::Vector3 Position_HeadDisplay() const override { return {}; }
+};
+
+template <class C, class R, class K>
+void Fill(std::unique_ptr<C>& table, std::vector<std::pair<K, R>> rows) {
+    config_test::Bytes b = config_test::Table(1, 0);
+    ByteArray a(b.b);
+    table = std::make_unique<C>(a);
+    table->list.reserve(rows.size());
+    for (auto& [k, r] : rows) table->list.push_back(r);
+    for (size_t i = 0; i < rows.size(); ++i) table->dict.Set(rows[i].first, &table->list[i]);
+}
+
+std::shared_ptr<const engine::Template> PanelTemplate() {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(src ? src : ".") / "assets/scenes/Map.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json scene = nlohmann::json::parse(text.str());
+    for (const auto& r : scene["roots"])
+        if (r["name"] == "Panel_HeadsDisplay") return engine::Template::Parse(nlohmann::json{{"root", r}}.dump(), "heads");
+    return nullptr;
+}
+
+class HeadsDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock_ = std::make_shared<engine::VirtualClock>();
+        prev_ = engine::SetClock(clock_);
+        role.name = "me";
+        PlayerManager::characterInfo = &role;
+        auto camGo = engine::GameObject::Create("cam");
+        cam = camGo->AddComponent<engine::Camera>();
+        camGo->transform()->SetPosition({0, 0, -10});
+        PlayerManagerHooks::MainCamera = [this] { return cam; };
+        PlayerManager::EnsureInstance();
+        common::GameTexts::SetTextHint([](std::string_view k) { return std::optional<std::string>("[" + std::string(k) + "]"); });
+        common::GameTexts::SetGeneral([](std::string_view k) -> std::optional<std::string> {
+            if (k == "RedName_0") return "10";
+            if (k == "RedName_1") return "100";
+            return std::nullopt;
+        });
+        auto t = PanelTemplate();
+        ASSERT_TRUE(t);
+        panelGo = t->Instantiate();
+        hd = HeadsDisplay::Instance();
+        ASSERT_NE(hd, nullptr);
+    }
+    void TearDown() override {
+        HeadsDisplay::MainPlayerReady = nullptr;
+        HeadsDisplay::MainPlayerTarget = nullptr;
+        HeadsDisplay::OwnServerName = nullptr;
+        FighterRegistryHooks::IsInCrossServer = nullptr;
+        PlayerManagerHooks::MainCamera = nullptr;
+        LoadConfigManager::SceneMonsterContainer = nullptr;
+        LoadConfigManager::MapContainer = nullptr;
+        common::GameTexts::SetTextHint(nullptr);
+        common::GameTexts::SetGeneral(nullptr);
+        FrameTimerHeap::Reset();
+        engine::Runtime::Reset(false);
+        PlayerManager::characterInfo = nullptr;
+        engine::SetClock(prev_);
+    }
+    GO Anchor(engine::Vector3 p) {
+        GO g = engine::GameObject::Create("anchor");
+        g->transform()->SetPosition(p);
+        return g;
+    }
+    int Lend(GO anchor, eObjectType t = eObjectType::RemoteCharacter) {
+        HeadTitleInfo info;
+        return hd->SetHeadInfo(anchor, t, info);
+    }
+    bool NameShown(HeadTexInfo& p) const { return p.isShow; }
+    void AdvanceMs(int ms) {
+        for (int i = 0; i < ms / 100; ++i) {
+            clock_->AdvanceReal(0.1);
+            FrameTimerHeap::Tick();
+        }
+    }
+
+    std::shared_ptr<engine::VirtualClock> clock_;
+    std::shared_ptr<engine::Clock> prev_;
+    RoleInfo role;
+    engine::Ref<engine::Camera> cam;
+    GO panelGo;
+    HeadsDisplay* hd = nullptr;
+};
+
+TEST_F(HeadsDisplayTest, EveryPlateKindBindsItsPartsFromTheTemplate) {
+    ASSERT_EQ(hd->mHeadInfos.size(), 35u);
+    HeadTexInfo& p = *hd->mHeadInfos[0];
+    EXPECT_EQ(p.gameObject()->name(), "headtext 0");
+    EXPECT_EQ(p.SaveName(), "headtext 0");
+    for (bool bound : {bool(p.mSubHeadNamInfoObj), bool(p.mLabelName), bool(p.mLabelPrestige), bool(p.mLabelSchool),
+                       bool(p.mLabelWuxun), bool(p.titlesParent), bool(p.titlesLabParent), bool(p.TextInfoGrid),
+                       bool(p.mForceIcon), bool(p.mVipIcon), bool(p.mVipLevel), bool(p.emoticon), bool(p.yap),
+                       bool(p.ComboFail), bool(p.ComboFailLable), bool(p.comboFinish), bool(p.mSkillSpeak),
+                       bool(p.mSkillLableSpeak), bool(p.BuffIcon), bool(p.BuffLab)})
+        EXPECT_TRUE(bound);
+    EXPECT_EQ(p.titles.size(), 2u);
+    EXPECT_EQ(p.title_labs.size(), 2u);
+    EXPECT_TRUE(hd->mHeadInfos[9]->gameObject()->activeSelf());
+    EXPECT_FALSE(hd->mHeadInfos[10]->gameObject()->activeSelf());
+    struct Case {
+        int group;
+        bool prestige, wuxun, npcTitle, speak, anger;
+    };
+    for (const Case& c : {Case{G::normal, true, false, false, false, false}, Case{G::bossgrave, true, true, false, false, false},
+                          Case{G::npc, true, false, true, false, false}, Case{G::generalSpeak, false, false, false, true, false},
+                          Case{G::collectedMonster, false, false, false, false, true}}) {
+        HeadTexInfo* g = hd->GetGeneralHeadinfo(c.group, 0);
+        ASSERT_NE(g, nullptr) << c.group;
+        EXPECT_EQ(g->gameObject()->name(), std::string("general ") + G::GroupTypeName(c.group) + " 0");
+        EXPECT_TRUE(g->mLabelName) << c.group;
+        EXPECT_EQ(bool(g->mLabelPrestige), c.prestige) << c.group;
+        EXPECT_EQ(bool(g->mLabelWuxun), c.wuxun) << c.group;
+        EXPECT_EQ(bool(g->npcTitle_labs), c.npcTitle) << c.group;
+        EXPECT_EQ(bool(g->mLableSpeak) && bool(g->SpriteSpeakObj) && bool(g->mSkillLableSpeak), c.speak) << c.group;
+        EXPECT_EQ(bool(g->monsterAnger) && bool(g->monsterAngerValue), c.anger) << c.group;
+    }
+    ASSERT_TRUE(hd->monsterHeadInfo);
+    EXPECT_EQ(hd->monsterHeadInfo->gameObject()->name(), "monsterHeadText ");
+    EXPECT_TRUE(hd->monsterHeadInfo->mLabelName && hd->monsterHeadInfo->monsterAnger);
+}
+
+TEST_F(HeadsDisplayTest, PlayerPlatesLendTheLowestFreeIndexUpToThirtyFive) {
+    std::vector<GO> anchors;
+    for (int i = 0; i < 5; ++i) anchors.push_back(Anchor({}));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Lend(anchors[size_t(i)]), i);
+    hd->RemoveHeadInfo(3);
+    EXPECT_EQ(hd->mHeadInfos[3]->mLabelName->text(), "name");
+    EXPECT_EQ(Lend(anchors[3]), 3);
+    for (int i = 5; i < 35; ++i) EXPECT_EQ(Lend(Anchor({})), i);
+    engine::LogCapture log;
+    EXPECT_EQ(Lend(Anchor({})), -1);
+    EXPECT_TRUE(log.Contains("add remotePlayer or selft name error :Beyond mHeadInfos length "));
+    // The map change deactivates free plates past the first ten, never lent ones.
+    hd->RemoveHeadInfo(20);
+    hd->RemoveHeadInfo(4);
+    hd->CloseNeedlessHeadinfos();
+    EXPECT_FALSE(hd->mHeadInfos[20]->gameObject()->activeSelf());
+    EXPECT_TRUE(hd->mHeadInfos[21]->gameObject()->activeSelf());
+    EXPECT_TRUE(hd->mHeadInfos[4]->gameObject()->activeSelf());
+}
+
+TEST_F(HeadsDisplayTest, GeneralGroupsFallBackAndReleaseByIndex) {
+    EXPECT_EQ(hd->FindHeadinfoGroup(42), &hd->headInfoGroups.front());
+    GO a = Anchor({});
+    const std::string colour = "[ff0000]";
+    const int i = hd->AddHeadInfo_general(a, eObjectType::Npc, "Ann", &colour, G::npc, 0, nullptr);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(hd->GetGeneralHeadinfo(G::npc, i)->mLabelName->text(), "[ff0000]Ann");
+    EXPECT_EQ(hd->RemoveHeadInfo_general(-1, G::npc), -1);
+    EXPECT_EQ(hd->FindHeadinfoGroup(G::npc)->indexList.size(), 1u);
+    EXPECT_EQ(hd->RemoveHeadInfo_general(i, G::npc), -1);
+    EXPECT_TRUE(hd->FindHeadinfoGroup(G::npc)->indexList.empty());
+    // A recolour keeps the text after the first colour code.
+    hd->AddHeadInfo_general(a, eObjectType::Npc, "Bo[-]", &colour, G::npc, 0, nullptr);
+    hd->SetHeadNameColor(0, "[00ff00]", G::npc);
+    EXPECT_EQ(hd->GetGeneralHeadinfo(G::npc, 0)->mLabelName->text(), "[00ff00]Bo[-]");
+}
+
+TEST_F(HeadsDisplayTest, ThePositionPassReleasesPlatesOfGoneOwnersAndHidesThoseBehindTheCamera) {
+    GO front = Anchor({0, 0, 5}), back = Anchor({0, 0, -20}), gone = Anchor({0, 0, 5});
+    const int pf = Lend(front), pb = Lend(back);
+    const int g = hd->AddHeadInfo_general(gone, eObjectType::Monster, "x", nullptr, G::normal, 0, nullptr);
+    engine::Destroy(engine::Ref<engine::Object>(gone));
+    Owner target;
+    target.type = eObjectType::Monster;
+    static GO monsterAnchor;
+    monsterAnchor = Anchor({0, 0, -20});
+    HeadsDisplay::MainPlayerReady = [] { return true; };
+    static Owner* t = &target;
+    HeadsDisplay::MainPlayerTarget = [](engine::Ref<engine::Transform>* a) -> IHeadDisplay* {
+        *a = monsterAnchor->transform();
+        return t;
+    };
+    engine::Runtime::RunFrames(2, 0.03f);
+    EXPECT_TRUE(NameShown(*hd->mHeadInfos[size_t(pf)]));
+    EXPECT_FALSE(NameShown(*hd->mHeadInfos[size_t(pb)]));
+    EXPECT_FALSE(hd->GetGeneralHeadinfo(G::normal, g)->mOwner);
+    EXPECT_TRUE(hd->FindHeadinfoGroup(G::normal)->indexList.empty());
+    // The monster plate shows over its target whatever its depth.
+    EXPECT_TRUE(NameShown(*hd->monsterHeadInfo));
+    hd->HideAllName = true;
+    engine::Runtime::RunFrames(1, 0.03f);
+    EXPECT_FALSE(NameShown(*hd->monsterHeadInfo));
+    EXPECT_FALSE(NameShown(*hd->mHeadInfos[size_t(pf)]));
+    monsterAnchor = {};
+}
+
+TEST_F(HeadsDisplayTest, NameColoursPutRedNameOverAllianceAndPrefixCrossServerNames) {
+    Owner me;
+    me.type = eObjectType::MajorCharacter;
+    me.name = "me";
+    struct Case {
+        int red;
+        AllianceType at;
+        std::string colour;
+    };
+    for (const Case& c : {Case{0, AllianceType::Frat, "[FratName]"}, Case{0, AllianceType::None, "[SelfName]"},
+                          Case{50, AllianceType::Wanted, "[FratName]"}, Case{100, AllianceType::None, "[CrimeName]"},
+                          Case{9, AllianceType::Crime, "[CrimeName]"}}) {
+        role.RedNameValue = c.red;
+        me.at = c.at;
+        EXPECT_EQ(hd->GetAllianceColor(&me), c.colour) << c.red;
+    }
+    role.RedNameValue = 0;
+    me.at = AllianceType::None;
+    me.index = Lend(Anchor({}), eObjectType::MajorCharacter);
+    FighterRegistryHooks::IsInCrossServer = [] { return true; };
+    HeadsDisplay::OwnServerName = [] { return std::string("S7"); };
+    hd->UpdateHeadDisplay(&me, "", "", 0, nullptr);
+    EXPECT_EQ(hd->mHeadInfos[size_t(me.index)]->mLabelName->text(), "[E74444]S7[-] [SelfName]me[-]");
+    Owner other;
+    other.guid = 2;
+    other.name = "you";
+    other.index = Lend(Anchor({}));
+    hd->UpdateHeadDisplay(&other, "", "", 9, nullptr);
+    EXPECT_EQ(hd->mHeadInfos[size_t(other.index)]->mLabelName->text(), "[FFDCDC][-] [RemotePlayerName]you[-]");
+    FighterRegistryHooks::IsInCrossServer = [] { return false; };
+    hd->OnAllianceChanged(&other);
+    EXPECT_EQ(hd->mHeadInfos[size_t(other.index)]->mLabelName->text(), " [RemotePlayerName]you[-]");
+}
+
+TEST_F(HeadsDisplayTest, TimedMarksRestartOnASecondShowAndBubblesEndApart) {
+    Owner me;
+    me.index = Lend(Anchor({}));
+    HeadTexInfo& p = *hd->mHeadInfos[size_t(me.index)];
+    auto shown = [](const engine::Ref<UILabel>& l) { return !UtilityTools::isMoveOutOrInActive(l->gameObject()); };
+    hd->ShowComboFinish(&me, "w", true);
+    AdvanceMs(1500);
+    hd->ShowComboFinish(&me, "w", true);
+    AdvanceMs(1900);
+    EXPECT_TRUE(shown(p.comboFinish));
+    AdvanceMs(200);
+    EXPECT_FALSE(shown(p.comboFinish));
+    // A speech-plate bubble and a player-plate bubble of one owner each end on their own.
+    GO a = Anchor({});
+    me.speak = hd->AddHeadSpeak_general(a, G::generalSpeak);
+    ASSERT_GE(me.speak, 0);
+    hd->ShowSpeak_general(&me, true, "hi", 3);
+    hd->ShowSpeak(&me, true, "yo", 1);
+    EXPECT_TRUE(p.mSkillSpeak->activeSelf());
+    AdvanceMs(1100);
+    EXPECT_FALSE(p.mSkillSpeak->activeSelf());
+    AdvanceMs(2000);
+    EXPECT_EQ(me.speak, -1);
+    EXPECT_TRUE(hd->FindHeadinfoGroup(G::generalSpeak)->indexList.empty());
+}
+
+TEST_F(HeadsDisplayTest, TheAngerMarkFollowsTheSceneMonsterRow) {
+    std::unique_ptr<T_base_scene_monsterContainer> rows;
+    auto row = [](int id, int type, int point) {
+        T_base_scene_monster r;
+        r.SCENE_MONSTER_ID = id, r.BOSS_SHOW_TYPE = type, r.POINT = point;
+        return std::pair<std::string, T_base_scene_monster>{std::to_string(id), r};
+    };
+    Fill(rows, std::vector<std::pair<std::string, T_base_scene_monster>>{row(1, 5, 125), row(2, 6, 0), row(3, 6, 61),
+                                                                        row(4, 1, 500)});
+    LoadConfigManager::SceneMonsterContainer = rows.get();
+    GO mark = engine::GameObject::Create("anger");
+    auto text = engine::GameObject::Create("value")->AddComponent<UILabel>();
+    struct Case {
+        int id;
+        bool active;
+        std::string value;
+    };
+    for (const Case& c : {Case{1, true, "2"}, Case{2, false, ""}, Case{3, true, "10"}, Case{4, false, ""},
+                          Case{99, false, ""}}) {
+        text->SetText("");
+        HeadsDisplay::MonsterAnger(c.id, mark, text);
+        EXPECT_EQ(mark->activeSelf(), c.active) << c.id;
+        EXPECT_EQ(text->text(), c.value) << c.id;
+    }
+}
+
+TEST_F(HeadsDisplayTest, MiniMapScalesIconPoolsAndCoordinates) {
+    std::unique_ptr<T_base_mapContainer> maps;
+    auto row = [](int id, int w, int h) {
+        T_base_map r;
+        r.MAP_ID = id, r.MININAME = "Mini" + std::to_string(id), r.MINIWIDTH = w, r.MINIHEIGH = h;
+        return std::pair<int32_t, T_base_map>{id, r};
+    };
+    Fill(maps, std::vector<std::pair<int32_t, T_base_map>>{row(1, 1024, 512), row(2, 256, 128)});
+    LoadConfigManager::MapContainer = maps.get();
+    GO go = engine::GameObject::Create("MiniMap");
+    MiniMap* mm = go->AddComponent<MiniMap>().get();
+    GO tex = engine::GameObject::Create("tex");
+    auto t = tex->AddComponent<UITexture>();
+    t->SetWidth(256);
+    t->SetHeight(256);
+    tex->SetActive(false);
+    mm->minimapTexture = tex;
+    mm->minimapPanel = go;
+    mm->bossIcon = engine::GameObject::Create("boss");
+    mm->PlayIcon = engine::GameObject::Create("me");
+    mm->OnChangeMap(1);
+    EXPECT_FLOAT_EQ(mm->Scale, 0.25f);
+    EXPECT_FLOAT_EQ(mm->_scaleY, 0.5f);
+    mm->OnChangeMap(2);
+    EXPECT_FLOAT_EQ(mm->Scale, 2.0f);
+    EXPECT_FLOAT_EQ(mm->_scaleY, 4.0f);
+    {
+        engine::LogCapture log;
+        mm->OnChangeMap(77);
+        EXPECT_EQ(mm->_mapId, 2);
+        EXPECT_TRUE(log.Contains("map 77"));
+    }
+    mm->AddMiniMapIcon(10, eObjectType::RemoteCharacter, eMonsterType::None, {});
+    mm->AddMiniMapIcon(11, eObjectType::Monster, eMonsterType::Normal, {});
+    EXPECT_TRUE(mm->mIconList.empty());
+    mm->AddMiniMapIcon(12, eObjectType::Monster, eMonsterType::Boss, {1, 0, 2});
+    ASSERT_EQ(mm->mIconList.count(12), 1u);
+    GO boss = mm->mIconList[12];
+    EXPECT_EQ(boss->transform()->localPosition(), engine::Vector3(2, 8, 0));
+    mm->AddMiniMapIcon(12, eObjectType::Monster, eMonsterType::Boss, {5, 0, 5});
+    EXPECT_EQ(boss->transform()->localPosition(), engine::Vector3(2, 8, 0));
+    mm->RemoveMiniMapIcon(12, eObjectType::Monster, eMonsterType::Boss);
+    EXPECT_EQ(mm->bossIcons.size(), 1u);
+    EXPECT_EQ(boss->transform()->localScale(), engine::Vector3(0, 0, 0));
+    mm->AddMiniMapIcon(13, eObjectType::Monster, eMonsterType::Boss, {});
+    EXPECT_EQ(mm->mIconList[13], boss);
+    EXPECT_EQ(boss->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(MiniMap::PosText({-3.5f, 1, 42.9f}), "(0,42)");
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// The built game_client on map 1 against the demo world: once the map is entered, the main
+// player's head plate (the pool's first) shows its name and the remote player's plate its
+// own, both in their colours.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+class HeadPlates : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+    }
+};
+
+// The first label line under a dumped object of that name, empty without one.
+std::string FirstLabelUnder(const std::string& screen, const std::string& object) {
+    const size_t at = screen.find(object + "/\n");
+    if (at == std::string::npos) return {};
+    const size_t label = screen.find("- label \"", at);
+    if (label == std::string::npos) return {};
+    const size_t end = screen.find('\n', label);
+    return screen.substr(label, end - label);
+}
+
+TEST_F(HeadPlates, PlayersShowTheirColouredNamesOverTheirHeads) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("head_plates.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    const std::string& s = screens[0];
+    // The main player's model loads first and takes the pool's first plate, in its own colour.
+    EXPECT_EQ(FirstLabelUnder(s, "headtext 0"), "- label \" [7CFC00]英雄[-]\"") << s;
+    // The remote player beside it, in the colour of others.
+    EXPECT_EQ(FirstLabelUnder(s, "headtext 1"), std::string("- label \" [FFFFFF]") + peers::WorldSession::kPlayer.name + "[-]\"") << s;
+}
+
+}  // namespace
