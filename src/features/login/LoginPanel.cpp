@@ -35,7 +35,16 @@ CORV_TYPE(LoginPanel, engine::Behaviour, Field("_username", &LoginPanel::_userna
           engine::Method("DoLogin", &LoginPanel::DoLogin),
           engine::Method("OnClickQuickLogin", &LoginPanel::OnClickQuickLogin),
           engine::Method("OnClickWaitBack", &LoginPanel::OnClickWaitBack),
-          Field("repairPanel", &LoginPanel::repairPanel), engine::Method("OnClickRepair", &LoginPanel::OnClickRepair));
+          Field("repairPanel", &LoginPanel::repairPanel), engine::Method("OnClickRepair", &LoginPanel::OnClickRepair),
+          Field("toggleParent", &LoginPanel::toggleParent), Field("area_tmp", &LoginPanel::area_tmp),
+          Field("btnParent", &LoginPanel::btnParent), Field("HaveRoleGrid", &LoginPanel::HaveRoleGrid),
+          Field("btn_tmp", &LoginPanel::btn_tmp), Field("btn_lastLogin", &LoginPanel::btn_lastLogin),
+          engine::Method("OnClickSelectServer", &LoginPanel::OnClickSelectServer),
+          engine::Method("OnClickArea", &LoginPanel::OnClickArea),
+          engine::Method("OnClickServerListClose", &LoginPanel::OnClickServerListClose),
+          engine::Method("OnClickTuijian", &LoginPanel::OnClickTuijian),
+          engine::Method("OnClickLastLogin", &LoginPanel::OnClickLastLogin),
+          engine::Method("OnClickServer", &LoginPanel::OnClickServer));
 
 LoginPanel* LoginPanel::_instance = nullptr;
 bool LoginPanel::first = false;

@@ -3,6 +3,9 @@
 // the wait panel with the quick entry; the server list, registration and announcements come
 // with the rest of the login feature). Lives as long as the login scene.
 #include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -10,6 +13,7 @@
 class UIInput;
 class UILabel;
 class UIPanel;
+class UIToggle;
 
 namespace engine {
 class GameObject;
@@ -69,6 +73,28 @@ public:
 
     // The settings key of the last server of the stored account.
     static std::string LastLoginKey();
+
+    // --- the server choice
+    GameObjectRef toggleParent, area_tmp, btnParent, HaveRoleGrid, btn_tmp, btn_lastLogin;
+    std::vector<engine::Ref<UIToggle>> LeftList;
+    int serverArea = 0;
+
+    void OnClickSelectServer();
+    void ShowServerArea();
+    void AddArea();
+    // The change of an area toggle (UIToggle::current).
+    void OnClickArea();
+    void SetHaveRoleServer();
+    // -2 the account's servers, -1 the recommended ones, otherwise the area of that key.
+    void ShowServerList(int page);
+    void AddSeverInfoToGrid(const std::vector<const nlohmann::json*>& data, const GameObjectRef& grid);
+    void AddServer(const nlohmann::json& data);
+    void OnClickServerListClose();
+    // Points the script layer fills; nothing of their own.
+    void InitTuijian();
+    void OnClickTuijian();
+    void OnClickLastLogin();
+    void OnClickServer();
 
 private:
     static LoginPanel* _instance;
