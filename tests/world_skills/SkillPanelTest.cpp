@@ -247,7 +247,9 @@ TEST_F(SkillPanel, CostCellsLayOutByTheirNumber) {
         up.SetItemArray(true, items.get());
         for (size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(up.CostItems[i]->gameObject()->activeSelf(), i < c.n) << c.n << " costs, cell " << i;
-            if (i < c.n) EXPECT_FLOAT_EQ(up.CostItems[i]->transform()->localPosition().x, c.xs[i]) << c.n << " costs";
+            if (i < c.n) {
+                EXPECT_FLOAT_EQ(up.CostItems[i]->transform()->localPosition().x, c.xs[i]) << c.n << " costs";
+            }
         }
     }
     up.SetItemArray(true, nullptr);

@@ -95,6 +95,23 @@ CombSkillInfo::CombSkillInfo(std::string_view entry) {
     if (const T_base_zd_skill* row = table ? table->dict.Get(SkId) : nullptr) CasterTime = row->CASTER_TIME;
 }
 
+bool SkillBaseRed::LevelGateOpen() {
+    const GameConst* gc = GameManager::GameConst;
+    const int32_t need = gc ? gc->CheckSkillLevel() : -1;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return need < 0 || (role && static_cast<int64_t>(role->level) >= need);
+}
+
+bool SkillTogRed::CanRed() const {
+    if (!SkillBaseRed::LevelGateOpen()) return false;
+    return std::any_of(BaseReds.begin(), BaseReds.end(), [](const SkillBaseRed& r) { return r.CanRed(); });
+}
+
+bool SkillTypeTog::CanRed() const {
+    if (!SkillBaseRed::LevelGateOpen()) return false;
+    return std::any_of(TypeTogs.begin(), TypeTogs.end(), [](const SkillTogRed& t) { return t.CanRed(); });
+}
+
 void SkillTalentRed::AddSk(int32_t type, int32_t id) {
     auto& list = Red[type];
     if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);

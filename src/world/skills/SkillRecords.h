@@ -32,15 +32,20 @@ struct SkillTalentRed {
     void AddSk(int32_t type, int32_t id);
 };
 
+// Red dots of one skill, one group and one tab; none shows below the skill red-dot level.
 struct SkillBaseRed {
     bool CanUp = false;
     bool CanFly = false;
+    static bool LevelGateOpen();
+    bool CanRed() const { return LevelGateOpen() && (CanUp || CanFly); }
 };
 struct SkillTogRed {
     std::vector<SkillBaseRed> BaseReds;
+    bool CanRed() const;
 };
 struct SkillTypeTog {
     std::vector<SkillTogRed> TypeTogs;
+    bool CanRed() const;
 };
 struct SkillRed {
     SkillTypeTog NormalTog;

@@ -114,15 +114,7 @@ bool LevelGate() {
     return !NewSkillsData::LevelReached(gc ? gc->CheckSkillLevel() : -1);
 }
 
-bool TogCanRed(const SkillTogRed& t) {
-    if (LevelGate()) return false;
-    return std::any_of(t.BaseReds.begin(), t.BaseReds.end(), [](const SkillBaseRed& r) { return r.CanUp || r.CanFly; });
-}
-
-bool TypeCanRed(const SkillTypeTog* t) {
-    if (!t || LevelGate()) return false;
-    return std::any_of(t->TypeTogs.begin(), t->TypeTogs.end(), TogCanRed);
-}
+bool TypeCanRed(const SkillTypeTog* t) { return t && t->CanRed(); }
 
 bool TalentCanRed(const SkillTalentRed& t) {
     NewSkillsData* data = NewSkillsData::Instance();
@@ -459,7 +451,7 @@ void RightSkillControl::SetRed(int32_t redTab) {
     for (size_t i = 0; i < _togs.size(); ++i) {
         if (!_togs[i]) continue;
         if (tog && i < tog->TypeTogs.size()) {
-            _togs[i]->SetTitleRed(TogCanRed(tog->TypeTogs[i]));
+            _togs[i]->SetTitleRed(tog->TypeTogs[i].CanRed());
             _togs[i]->SetChildRed(&tog->TypeTogs[i].BaseReds);
         } else {
             _togs[i]->SetTitleRed(false);
@@ -859,7 +851,7 @@ void SkillDetail::ShowEquip(bool show) {
     });
 }
 
-void SkillDetail::ShowRed(const SkillBaseRed* red) { SetActive(Red, red && !LevelGate() && (red->CanUp || red->CanFly)); }
+void SkillDetail::ShowRed(const SkillBaseRed* red) { SetActive(Red, red && red->CanRed()); }
 
 void SkillDetail::ShowSelect(bool show) { SetActive(SelectSp, show); }
 
