@@ -639,4 +639,41 @@ TEST_F(MainScreen, ReserveHpIsNeverAskedForInThePvpBattles) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(pgo));
 }
 
+TEST_F(MainScreen, BuffCellCountsDownInHoursMinutesAndSeconds) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    TimerManager::Main().SetServerTime(1767225600000LL);
+    template_main_buff* cell = gui->buffs[2].get();
+    cell->gameObject()->SetActive(true);
+    const int64_t now = TimerManager::Main().GetServerMilliseconds();
+    struct Case {
+        int64_t endIn;
+        std::string shows;
+    };
+    for (const Case& c : {Case{((24 + 2) * 3600 + 3 * 60 + 4) * 1000LL, "26:03:04"}, Case{9000, "00:00:09"}}) {
+        BuffSkill b;
+        b.BuffId = 7;
+        b.EndTime = now + c.endIn;
+        cell->UpdateBuff(b);
+        cell->UpdateTime();
+        EXPECT_EQ(cell->leftTime->text(), c.shows);
+    }
+    // No end: the description and an empty time, and the cell never goes by itself.
+    BuffItem item;
+    item.BuffIcon = "buff_vip";
+    item.EndTime = 0;
+    cell->UpdateBuff(item);
+    EXPECT_EQ(cell->leftTime->text(), "");
+    EXPECT_EQ(cell->buffName->text(), "VIP") << "an item buff with the VIP icon is named VIP";
+    rt.Frames(10);
+    EXPECT_TRUE(cell->gameObject()->activeSelf());
+    // A time that has run out hides the cell (the cells count down while the window shows).
+    gui->OnClickBuffShowBtn();
+    BuffSkill gone;
+    gone.EndTime = now + 500;
+    cell->UpdateBuff(gone);
+    rt.Frames(50, 0.02f);
+    EXPECT_FALSE(cell->gameObject()->activeSelf());
+}
+
 }  // namespace

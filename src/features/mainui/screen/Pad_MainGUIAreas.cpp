@@ -53,6 +53,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/player/PlayController.h"
+#include "world/scene/ui/Pad_Map.h"
 
 namespace {
 constexpr uint16_t kSetInsBuffInfoState = 39718;
@@ -993,4 +994,6 @@ void Pad_MainGUI::ShowInstancePetHelp(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowInstancePetHelp_Boolean_Void__Delegate", this, show);
 }
 void Pad_MainGUI::RefreshStrongerFightValues() {}
-void Pad_MainGUI::HideMapPanel() {}
+void Pad_MainGUI::HideMapPanel() {
+    if (Pad_Map* map = Pad_Map::Instance(); map && map->gameObject() && map->gameObject()->activeSelf()) map->ShowPad(false);
+}
