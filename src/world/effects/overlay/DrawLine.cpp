@@ -1,0 +1,117 @@
+#include "world/effects/overlay/DrawLine.h"
+
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "uikit/UIWidget.h"
+
+CORV_TYPE(DrawLine, engine::Behaviour, engine::Field("linePrefab", &DrawLine::linePrefab),
+          engine::Field("Sp", &DrawLine::Sp), engine::Field("Parent", &DrawLine::Parent));
+
+namespace {
+constexpr float kMargin = 0.005f;
+}
+
+void DrawLine::Start() {
+    engine::Ref<engine::Transform> up = transform();
+    for (int i = 0; i < 4 && up; ++i) up = up->parent();
+    if (up) camera = up->gameObject()->GetComponent<engine::Camera>();
+    GetSpSize();
+}
+
+void DrawLine::GetSpSize() {
+    if (!Sp) return;
+    const auto c = Sp->worldCorners();
+    x0 = c[0], x1 = c[1], y0 = c[2], y1 = c[3];
+}
+
+void DrawLine::OnEnable() {
+    // The strokes of the last use go; the list of drawn strokes is kept.
+    if (Parent)
+        for (engine::Transform* c : std::vector<engine::Transform*>(Parent->children()))
+            engine::Destroy(engine::Ref<engine::Object>(c->gameObject()));
+    Drawed = false;
+}
+
+engine::Vector3 DrawLine::PointerWorld() const {
+    engine::Vector3 s = engine::Input::mousePosition();
+    s.z = 1;
+    return camera ? camera->ScreenToWorldPoint(s) : s;
+}
+
+bool DrawLine::Inside(engine::Vector3 p) const {
+    return x0.x < p.x - kMargin && y1.x > p.x + kMargin && p.y - kMargin > x0.y && p.y + kMargin < x1.y;
+}
+
+bool DrawLine::InPutArea() const { return Inside(PointerWorld()); }
+
+void DrawLine::Update() {
+    if (!currentLine && engine::Input::GetMouseButton(0) && InPutArea()) {
+        CreatLine();
+        if (currentLine) linesDrawn.push_back(currentLine->gameObject());
+        if (DrawAct) {
+            std::function<void()> act = std::move(DrawAct);
+            DrawAct = nullptr;
+            act();
+        }
+        Drawed = true;
+    }
+    if (currentLine && (engine::Input::GetMouseButtonUp(0) || !InPutArea())) {
+        currentLine = {};
+    } else if (currentLine) {
+        DrawLines11();
+    }
+}
+
+void DrawLine::CreatLine() {
+    if (!linePrefab || !Parent) return;
+    engine::Ref<engine::GameObject> go = engine::Instantiate(linePrefab->gameObject(), Parent);
+    if (!go) return;
+    go->SetActive(true);
+    go->transform()->SetLocalScale(engine::Vector3::one());
+    go->transform()->SetLocalPosition({});
+    go->SetName("Line" + std::to_string(linesDrawn.size()));
+    currentLine = go->GetComponent<engine::LineRenderer>();
+    if (!currentLine) return;
+    currentLine->SetSharedMaterials({std::make_shared<engine::Material>(shard ? shard : engine::Shader::FindOrCreate("Sprites/Default"))});
+    currentLine->SetColors(engine::Color::white(), engine::Color::white());
+    currentLine->SetWidth(0.01f, 0.01f);
+    currentLine->SetPositionCount(0);
+    lineVertexIndex = index = 0;
+}
+
+void DrawLine::DrawLines11() {
+    if (!currentLine || !engine::Input::GetMouseButton(0)) return;
+    position = PointerWorld();
+    if (Inside(position)) {
+        ++lineVertexIndex;
+        currentLine->SetPositionCount(lineVertexIndex);
+    }
+    for (; index < currentLine->positionCount(); ++index) currentLine->SetPosition(index, position);
+}
+
+void DrawLine::DeleteLastLine() {
+    if (linesDrawn.empty()) return;
+    engine::Ref<engine::GameObject> last = linesDrawn.back();
+    linesDrawn.pop_back();
+    if (last) engine::Destroy(engine::Ref<engine::Object>(last));
+}
+
+engine::Routine DrawLine::DrawLines() {
+    while (engine::Input::GetMouseButton(0)) {
+        co_await engine::NextFrame{};  // the routines have no end-of-frame wait: the next frame
+        if (currentLine) {
+            const int n = currentLine->positionCount();
+            currentLine->SetPositionCount(n + 1);
+            currentLine->SetPosition(n, PointerWorld());
+        }
+    }
+}
