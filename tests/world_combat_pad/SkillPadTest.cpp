@@ -17,7 +17,7 @@
 #include "engine/object/Runtime.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
-#include "world/combat/pad/MainScreenLinks.h"
+#include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -57,7 +57,7 @@ protected:
         GameEvents::AddGameEvent(E::CheckMultistageSkill, multistage_);
         Frames(1);
         for (int slot : {0, 1, 2, 3, 4, 5}) pad->AddSkill(1000 + slot, 10 + slot, slot);
-        skillpad::CancelSkill = false;
+        Pad_MainGUI::CancelSkill = false;
     }
     void TearDown() override {
         GameEvents::RemoveGameEvent(E::MainPlayerUseSkill, listener_);
@@ -141,7 +141,7 @@ TEST_F(SkillPadTest, ComboDragsFormTheCommandAndReleasesThatMustNotFireDoNot) {
     };
     for (const Case& c : cases) {
         uses.clear();
-        skillpad::CancelSkill = false;
+        Pad_MainGUI::CancelSkill = false;
         engine::Ref<engine::GameObject> dragged = BtnObject(9);
         Button(9).OnBtnPressed.Raise(9);
         EXPECT_TRUE(PlayerSkillUseController::IsDragComboSkill) << c.name;
@@ -151,7 +151,7 @@ TEST_F(SkillPadTest, ComboDragsFormTheCommandAndReleasesThatMustNotFireDoNot) {
             EXPECT_FLOAT_EQ(Scale(slot), 1.2f) << c.name;
             Button(slot).OnBtnDragOut.Raise(slot, dragged);
         }
-        skillpad::CancelSkill = c.cancel;
+        Pad_MainGUI::CancelSkill = c.cancel;
         Button(9).OnBtnUp.Raise(9, c.fromDisable);
         if (c.want.empty()) {
             EXPECT_TRUE(uses.empty()) << c.name;
@@ -163,7 +163,7 @@ TEST_F(SkillPadTest, ComboDragsFormTheCommandAndReleasesThatMustNotFireDoNot) {
         for (int slot : {9, 10, 11}) EXPECT_FLOAT_EQ(Scale(slot), 1.0f) << c.name << " slot " << slot;
         EXPECT_FALSE(PlayerSkillUseController::IsDragComboSkill);
     }
-    skillpad::CancelSkill = false;
+    Pad_MainGUI::CancelSkill = false;
 }
 
 TEST_F(SkillPadTest, SkillTapUsesItsSlotAndLayoutsMoveBetweenModes) {

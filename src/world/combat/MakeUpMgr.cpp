@@ -8,7 +8,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "world/combat/SkillMgr.h"
-#include "world/combat/pad/MainScreenLinks.h"
+#include "features/mainui/Pad_MainGUI.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
@@ -104,6 +104,7 @@ void MakeUpMgr::ChangeModelToMakeUp() {
             pad->UpdateTransFace(true);
             pad->ShowTransformEffect(true);
         }
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->ShowTransformFamiliar(true, curMakeUpData->BaseModelId);
 }
 
 void MakeUpMgr::ChangeModelToNormal(bool IsClient) {
@@ -127,13 +128,13 @@ void MakeUpMgr::ChangeModelToNormal(bool IsClient) {
     GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeMakeupSkillPadState, false);
     PlayerSkillUseController* pad = PlayerSkillUseController::Current();
     if (pad) pad->UpdateTransFace(false);
+    Pad_MainGUI* gui = Pad_MainGUI::Instance();
     if (!IsClient) {
-        if (pad) {
-            pad->ShowTransformEffect(false);
-            if (pad->angrySlider) pad->angrySlider->SetFillAmount(0);
-        }
-        GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUpdateAngerValue, skillpad::AngerValue);
+        if (pad) pad->ShowTransformEffect(false);
+        if (gui && gui->AngerSlider) gui->AngerSlider->SetFillAmount(0);
+        GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUpdateAngerValue, Pad_MainGUI::AngerValue);
     }
+    if (gui) gui->ShowTransformFamiliar(false, 0);
 }
 
 void MakeUpMgr::StopMakeUp(bool IsClient) {

@@ -16,7 +16,7 @@ namespace peers {
 namespace {
 
 constexpr int32_t kReleaseSkill = 3002, kReleaseSkillResult = 3005;
-constexpr int32_t kPlayerDead = 3019, kPlayerRevival = 3020, kPlayerRevivalReply = 3021;
+constexpr int32_t kSkillBuff = 3018, kPlayerDead = 3019, kPlayerRevival = 3020, kPlayerRevivalReply = 3021;
 
 struct State {
     std::mutex lock;
@@ -61,7 +61,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         Release r{msg.attackid(), msg.skillid(), msg.postype(), msg.posx(), msg.posy(), {}};
         for (const std::string& id : msg.targetid()) r.targets.push_back(id);
         int32_t monsterHp = 0, playerHp = 0;
-        bool kill = false;
+        bool kill = false, buff = false;
         {
             std::lock_guard<std::mutex> g(state->lock);
             Record& rec = *state->record;
@@ -70,6 +70,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             rec.playerHp = std::max(0, rec.playerHp - kMonsterDamage);
             kill = options.deathAfterReleases > 0 && int32_t(rec.releases.size()) == options.deathAfterReleases;
             if (kill) rec.playerHp = 0;
+            buff = options.buffAfterReleases > 0 && int32_t(rec.releases.size()) == options.buffAfterReleases;
             rec.playerDied = rec.playerDied || kill;
             monsterHp = rec.monsterHp;
             playerHp = rec.playerHp;
@@ -78,6 +79,16 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         const std::string target = r.targets.empty() ? monster : r.targets.front();
         SendResult(s, r.attacker, r.skillId, target, kPlayerDamage, monsterHp);
         SendResult(s, monster, kMonsterSkill, LoginSession::kFighterId, kMonsterDamage, playerHp);
+        if (buff) {
+            Com::Message::S_SKILL_BUFF given;
+            Com::Message::SkillBuffMsg* b = given.add_buffmsg();
+            b->set_targetid(LoginSession::kFighterId);
+            b->set_buffid(options.buffId);
+            b->set_times(1);
+            b->set_duration(60000);
+            b->set_fighterid(monster);
+            s.SendMessage(kSkillBuff, given);
+        }
         if (kill) {
             Com::Message::S_PLAYER_DEAD dead;
             dead.set_figherid(LoginSession::kFighterId);

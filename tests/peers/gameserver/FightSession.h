@@ -38,6 +38,9 @@ public:
         int32_t monsterHp = 100;  // the world session's
         // After this many releases the monster's strike back kills the player (0: never).
         int32_t deathAfterReleases = 0;
+        // After this many releases the player gets this skill buff for a minute (0: never).
+        int32_t buffAfterReleases = 0;
+        int32_t buffId = 0;
     };
 
     // Each revival request is answered with the revival at the map's spawn point.

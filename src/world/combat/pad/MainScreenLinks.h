@@ -1,18 +1,24 @@
 #pragma once
-// What the skill pad shares with the main screen around it: whether the finger was released
-// over the cancel zone, whether that zone shows, and the anger value. The main screen's own
-// code lies above the pad, so only plain state is shared here.
+// What the skill pad does to the main screen around it: the cancel zone shown while an aimed
+// skill is held (the finger released over it cancels the skill).
+#include "features/mainui/Pad_MainGUI.h"
+
 namespace skillpad {
 
-inline bool CancelSkill = false;      // released over the cancel zone
-inline bool IsShowCancelSkill = false;
-inline int AngerValue = 0;
+inline bool CancelSkill() { return Pad_MainGUI::CancelSkill; }
 
 // The finger went down on an aimed skill: the cancel zone shows, not yet entered.
 inline void PressSkillDown() {
-    CancelSkill = false;
-    IsShowCancelSkill = true;
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) {
+        gui->PressSkillDown();
+    } else {
+        Pad_MainGUI::CancelSkill = false;
+        Pad_MainGUI::IsShowCancelSkill = true;
+    }
 }
-inline void SkillBtnUp() { IsShowCancelSkill = false; }
+inline void SkillBtnUp() {
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->SkillBtnUp();
+    else Pad_MainGUI::IsShowCancelSkill = false;
+}
 
 }  // namespace skillpad

@@ -248,6 +248,9 @@ void PlayerSkillUseController::Start() {
     CORV_HOTFIX_HOOK(void, "__PlayerSkillUseController__Start_Void__Delegate", this);
     CServicesTransformSync();
     RegisterEvents(true);
+    // The grey and window covers start hidden; buffs and multi-stage skills bring them in.
+    SkilltoBlack(false);
+    for (auto& c : skillBtnContainersList) OpenDelayImg(c->skillPos, false);
     ShieldComboSkillBtnClick(true);
     WireButtons(true);
     ShowNormalSkillPad();
@@ -551,7 +554,7 @@ void PlayerSkillUseController::OnSkillButtonClick(int index, bool fromDisable) {
         if (AImgr* ai = pc->aiMgr(); ai && ai->running()) ai->stop();
     skillpad::SkillBtnUp();
     if (WarningsManager* wm = WarningsManager::Instance()) wm->RomoveWarningEffectf();
-    if (skillpad::CancelSkill || fromDisable) return;
+    if (skillpad::CancelSkill() || fromDisable) return;
     SkillBtnContainer* c = GetSkilContainerByIndex(index);
     if (!c) return;
     if (c->skillbtnType == eSkillBtnType::Combo) {
@@ -582,7 +585,7 @@ void PlayerSkillUseController::OnSkillBtnUp(int index, bool fromDisable) {
 void PlayerSkillUseController::OnPartnerSkillBtnUp(int index, bool fromDisable) {
     PlayController* pc = PlayController::Instance();
     if (!pc || !pc->IsValid()) return;
-    if (skillpad::CancelSkill || fromDisable) return;
+    if (skillpad::CancelSkill() || fromDisable) return;
     PartnerSkillBtnContainer* c = GetPartnerSkilContainerByIndex(index);
     PlayerSkillsData* data = SkillsData();
     if (!c || !data) return;

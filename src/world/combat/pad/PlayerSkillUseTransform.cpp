@@ -189,10 +189,13 @@ void PlayerSkillUseController::OnClickShapeShiftBtn() {
                                     UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
         return;
     }
-    if (bfirstClickShapeBtn == 0 && Pad_MainGUI::Instance()) {
+    Pad_MainGUI* gui = Pad_MainGUI::Instance();
+    if (bfirstClickShapeBtn == 0 && gui) {
         bfirstClickShapeBtn = 1;
         engine::Settings::SetInt("firstClickShapeBtn_" + std::to_string(role ? role->cid : 0), 1);
+        if (gui->firstClickShapeTipPanel) gui->firstClickShapeTipPanel->SetActive(false);
         if (shapeSelectSprite) shapeSelectSprite->SetActive(false);
+        gui->ResetDownIconTable();
     }
     Pad_TransformData* data = Transforms();
     TransformEntry* t = data ? data->GetTransData() : nullptr;
@@ -240,7 +243,10 @@ void PlayerSkillUseController::SetShapLevel(int level) {
     if (shapeLevel == 0) shapeLevel = level;
 }
 
-bool PlayerSkillUseController::ShapeTipsSlidAway() const { return false; }
+bool PlayerSkillUseController::ShapeTipsSlidAway() const {
+    const Pad_MainGUI* gui = Pad_MainGUI::Instance();
+    return gui && gui->IsSkillAreaHidden();
+}
 
 void PlayerSkillUseController::CheckFirstClickShapeTipsShow() {
     RoleInfo* role = Role();
@@ -248,6 +254,11 @@ void PlayerSkillUseController::CheckFirstClickShapeTipsShow() {
     int mission = role->cur_mission_id;
     if (mission < 780 || PlayerLevel() < 24) return;
     if (shapeSelectSprite) shapeSelectSprite->SetActive(true);
+    Pad_MainGUI* gui = Pad_MainGUI::Instance();
+    if (gui && !ShapeTipsSlidAway()) {
+        if (gui->firstClickShapeTipPanel) gui->firstClickShapeTipPanel->SetActive(true);
+        gui->ResetDownIconTable();
+    }
 }
 
 void PlayerSkillUseController::DoShapeHints() {
@@ -257,7 +268,14 @@ void PlayerSkillUseController::DoShapeHints() {
         lastFirstClickShapeTime = now;
         CheckFirstClickShapeTipsShow();
     }
-    if (Pad_MainGUI::Instance() && now - lastCountShowShapeTipsTime >= 1.0f) lastCountShowShapeTipsTime = now;
+    Pad_MainGUI* gui = Pad_MainGUI::Instance();
+    if (gui && now - lastCountShowShapeTipsTime >= 1.0f) {
+        lastCountShowShapeTipsTime = now;
+        if (gui->firstClickShapeTipPanel)
+            gui->firstClickShapeTipPanel->SetActive(!ShapeTipsSlidAway() && shapeSelectSprite &&
+                                                    shapeSelectSprite->activeSelf());
+        gui->ResetDownIconTable();
+    }
 }
 
 void PlayerSkillUseController::ChangeMakeupSkillPadState(bool flag) {
@@ -279,7 +297,7 @@ void PlayerSkillUseController::ChangeMakeupSkillPadState(bool flag) {
         UpdateTransformBtn();
     } else if (bianshenCDState == 2) {
         InitbianshenCDTime(AngerCDTime, 1);
-        GameEvents::TriggerCheckEvent<int>(E::MainPlayerUpdateAngerValue, int(skillpad::AngerValue));
+        GameEvents::TriggerCheckEvent<int>(E::MainPlayerUpdateAngerValue, int(Pad_MainGUI::AngerValue));
     }
 }
 
