@@ -8,6 +8,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/PlayableDirector.h"
+#include "engine/media/TrackTimeline.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/RenderDump.h"
 #include "engine/ui/BuiltinUiDump.h"
@@ -17,6 +18,7 @@ namespace engine {
 void MediaDump::Install() {
     RenderDump::Install();
     BuiltinUiDump::Install();
+    TimelineDirector::InstallDump();
     DumpHooks::Register<Animator>([](const Animator& a, DumpWriter& w) {
         if (!a.isActiveAndEnabled() || !a.isInitialized()) return;
         w.Line("animator state " + DumpWriter::Quote(a.currentStateName(0)) + " " +
