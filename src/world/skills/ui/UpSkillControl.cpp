@@ -268,7 +268,7 @@ void UpSkillControl::OnClickUpTog() {
 }
 
 void UpSkillControl::OpenNormalSkill() {
-    CORV_HOTFIX_HOOK(void, "__UpSkillControl__OpenNormalSkill_GameObject_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__OpenNormalSkill_Void__Delegate", this);
     OpenDiffEffect(Page::UPSKILL);
     SetAutoBtn(true);
     SetTtileBtn(true);
@@ -353,7 +353,7 @@ bool UpSkillControl::CanOpenFlyObj() const {
 }
 
 void UpSkillControl::OnClickFlyTog() {
-    CORV_HOTFIX_HOOK(void, "__UpSkillControl__OnClickFlyTog_GameObject_Void__Delegate", this);
+    CORV_HOTFIX_HOOK(void, "__UpSkillControl__OnClickFlyTog_Void__Delegate", this);
     const skillsInfo* s = RecordOf(_selectSkill);
     if (!s) {
         ClickSound();
