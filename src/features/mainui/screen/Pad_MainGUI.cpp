@@ -189,6 +189,8 @@ void Pad_MainGUI::Awake() {
     AddBuffTemplate();
     UpDataReserveHp();
     InitMoveOut();
+    // The box over the screen takes touches only while the panel is faded (ChangeAlpha).
+    if (ChangeAlphaBox) ChangeAlphaBox->SetEnabled(false);
     if (loginEffect) DownLoadEffect("ui_huan", loginEffect->transform(), 60, 60, 60);
     if (partnerEffect) DownLoadEffect("ui_huan", partnerEffect->transform(), 60, 60, 60);
     if (FundBossTipObj)
