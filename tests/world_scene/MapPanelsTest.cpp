@@ -38,6 +38,7 @@
 #include "features/instance/CopyMapData.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIWidget.h"
+#include "uikit/UIEventListener.h"
 #include "world/scene/ui/MapPanelCommon.h"
 
 namespace {
@@ -384,6 +385,19 @@ TEST_F(MapPanels, LargePanelLineRequestKeepsThePictureAndWorldViewIntroductions)
     pad->gameObject()->SetActive(true);
     pad->gameObject()->SetActive(false);
     EXPECT_EQ(pad->nowMapData, nullptr) << "released once no line change is under way";
+
+    // The world view has one entry per shown map, named by its scene; a tap shows its introduction.
+    pad->gameObject()->SetActive(true);
+    pad->ShowWorldMap();
+    EXPECT_TRUE(pad->WorldMapPanel->activeSelf());
+    EXPECT_FALSE(pad->CurMapPanel->activeSelf());
+    ASSERT_EQ(pad->worldEntries.size(), 2u);
+    EXPECT_EQ(pad->worldEntries[1]->name(), "land_ly");
+    UIEventListener::Get(pad->worldEntries[0])->onClick(pad->worldEntries[0]);
+    EXPECT_EQ(pad->worldMapIntro->text(), "welcom to新手村");
+    pad->ShowCurMap();
+    EXPECT_FALSE(pad->WorldMapPanel->activeSelf());
+    EXPECT_TRUE(pad->CurMapPanel->activeSelf());
 
     // Introductions: the fixed words run straight into the map name; an unknown object shows them alone.
     pad->ShowMapIntro("land_ly");

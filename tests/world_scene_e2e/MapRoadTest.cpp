@@ -74,7 +74,7 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
     std::string out, err;
     ASSERT_EQ(Run("map_road.txt", &out, &err), 0) << err << "\n" << out;
     const auto screens = Screens(out);
-    ASSERT_GE(screens.size(), 8u) << out;  // the eight dumps, then the screen at exit
+    ASSERT_GE(screens.size(), 9u) << out;  // the nine dumps, then the screen at exit
     auto has = [&](size_t i, const std::string& text) { return screens[i].find(text) != std::string::npos; };
 
     // Map 1: its scene, its walk grid, the safe area at the spawn point and the exit's portal.
@@ -115,22 +115,26 @@ TEST_F(MapRoad, FirstMapSmallMapLineChangeWorldMapAndTransfers) {
                              "npc_1001/\n", "link_1002/\n", "boss_1101/\n", "map_1/\n", "map_2/\n"})
         EXPECT_TRUE(big.find(text) != std::string::npos) << text << "\n" << big;
     EXPECT_TRUE(PathLine(screens[4], "mapPanel/")) << big;
+    // Its world view: the entries of the shown maps, and the tapped one's introduction.
+    const std::string world = Section(screens[5], "WorldView/");
+    for (const char* text : {"land_xsc/\n", "land_ly/\n", "label \"welcom to落叶林\""})
+        EXPECT_TRUE(world.find(text) != std::string::npos) << text << "\n" << screens[5];
 
     // The world map with map 2 opened: its NPC rows of type 1.
-    EXPECT_TRUE(has(5, "Pad_WorldMap/")) << screens[5];
-    EXPECT_TRUE(has(5, "label \"落叶林\"")) << screens[5];
-    EXPECT_TRUE(has(5, "车夫")) << screens[5];
-    EXPECT_TRUE(has(5, "药师")) << screens[5];
+    EXPECT_TRUE(has(6, "Pad_WorldMap/")) << screens[6];
+    EXPECT_TRUE(has(6, "label \"落叶林\"")) << screens[6];
+    EXPECT_TRUE(has(6, "车夫")) << screens[6];
+    EXPECT_TRUE(has(6, "药师")) << screens[6];
 
     // After the transfer: map 2 with its own scene and grid.
-    EXPECT_TRUE(has(6, "map 2 line 1")) << screens[6];
-    EXPECT_TRUE(has(6, "scene 3d 2 land_ly")) << screens[6];
-    EXPECT_TRUE(has(6, "grid block 1002 60x60 cells, 1500x1500 units")) << screens[6];
+    EXPECT_TRUE(has(7, "map 2 line 1")) << screens[7];
+    EXPECT_TRUE(has(7, "scene 3d 2 land_ly")) << screens[7];
+    EXPECT_TRUE(has(7, "grid block 1002 60x60 cells, 1500x1500 units")) << screens[7];
 
     // The texture map: its picture shown, map 2's scene kept under it.
-    EXPECT_TRUE(has(7, "map 3 line 1")) << screens[7];
-    EXPECT_TRUE(has(7, "scene texture 3 texmap_3 shown 1000x1000, 3d 2 land_ly kept")) << screens[7];
-    EXPECT_TRUE(has(7, "grid block 1003 40x40 cells")) << screens[7];
+    EXPECT_TRUE(has(8, "map 3 line 1")) << screens[8];
+    EXPECT_TRUE(has(8, "scene texture 3 texmap_3 shown 1000x1000, 3d 2 land_ly kept")) << screens[8];
+    EXPECT_TRUE(has(8, "grid block 1003 40x40 cells")) << screens[8];
 
     std::vector<int32_t> ids = Ids();
     auto count = [&](int32_t id) { return std::count(ids.begin(), ids.end(), id); };

@@ -31,6 +31,7 @@
 #include "ui/PadHost.h"
 #include "uikit/UIButton.h"
 #include "uikit/UICamera.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIWidget.h"
@@ -64,7 +65,8 @@ CORV_TYPE(mapPanel, PadBase, Field("linetemplate", &mapPanel::linetemplate), Fie
           Field("ChoselineParent", &mapPanel::ChoselineParent), Field("scrollBar", &mapPanel::scrollBar),
           Field("WorldMapPanel", &mapPanel::WorldMapPanel), Field("CurMapPanel", &mapPanel::CurMapPanel),
           Field("WorldMapGo", &mapPanel::WorldMapGo), Field("worldMapIntoGo", &mapPanel::worldMapIntoGo),
-          Field("worldMapIntro", &mapPanel::worldMapIntro), Method("OnClickClose", &mapPanel::OnClickClose),
+          Field("worldMapIntro", &mapPanel::worldMapIntro), Field("worldEntryTemplate", &mapPanel::worldEntryTemplate),
+          Field("worldEntryParent", &mapPanel::worldEntryParent), Method("OnClickClose", &mapPanel::OnClickClose),
           Method("OnClickMap", &mapPanel::OnClickMap), Method("OnClickChoseLine", &mapPanel::OnClickChoseLine),
           Method("OnClickReqLine", &mapPanel::OnClickReqLine), Method("OnClickCloseLine", &mapPanel::OnClickCloseLine),
           Method("OnClickLeft", &mapPanel::OnClickLeft), Method("OnCLickRight", &mapPanel::OnCLickRight),
@@ -552,6 +554,23 @@ void mapPanel::InitMapInfo() {
 void mapPanel::LoadWorldMap(const std::string&) {}
 
 void mapPanel::ShowWorldMap() {
+    // The entries are made once, in table order, one per scene name.
+    if (worldEntries.empty() && worldEntryTemplate && worldEntryParent)
+        if (const auto* c = LoadConfigManager::MapContainer)
+            for (const T_base_map& row : c->list) {
+                auto it = mapInfoByName.find(row.MININAME);
+                if (it == mapInfoByName.end() || it->second != &row) continue;
+                auto go = engine::Instantiate(worldEntryTemplate, worldEntryParent->transform());
+                go->SetName(row.MININAME);
+                if (auto label = go->GetComponent<UILabel>()) label->SetText(MapTitle(row));
+                engine::Ref<mapPanel> self(this);
+                UIEventListener::Get(go)->onClick = [self](engine::Ref<engine::GameObject> tapped) {
+                    if (mapPanel* p = self.get(); p && tapped) p->ShowMapIntro(tapped->name());
+                };
+                go->SetActive(true);
+                worldEntries.push_back(go);
+            }
+    LayOut(worldEntryParent);
     ShowOtherPanel(false);
     if (WorldMapGo) WorldMapGo->SetActive(true);
     if (WorldMapPanel) WorldMapPanel->SetActive(true);

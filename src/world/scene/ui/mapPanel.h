@@ -99,6 +99,10 @@ public:
     // The world view and its introductions.
     engine::Ref<engine::GameObject> WorldMapPanel, CurMapPanel, WorldMapGo, worldMapIntoGo;
     engine::Ref<UILabel> worldMapIntro;
+    // The world view's map entries, one per shown map under its scene name; a tap shows the
+    // map's introduction.
+    engine::Ref<engine::GameObject> worldEntryTemplate, worldEntryParent;
+    std::vector<engine::Ref<engine::GameObject>> worldEntries;
     std::string curShowMapName;
     std::unordered_map<std::string, const T_base_map*> mapInfoByName;
 
