@@ -14,6 +14,8 @@
 #include "config/tables/T_base_petspeak.h"
 #include "core/data/GameConst.h"
 #include "core/game/GameManager.h"
+#include "core/game/GameStepManager.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -197,6 +199,21 @@ TEST_F(PlotStates, ComboResultsReachTheHeadWordsAndOtherSkillResultsDoNot) {
     EXPECT_EQ(shown, (std::vector<R>{R::ComboMatch, R::ComboFinishMatch, R::ComboTimeOut, R::ComboUnknown}));
     PlayerHooks::UseSkill = nullptr;
     PlayerHooks::ComboHeadWords = nullptr;
+}
+
+TEST_F(PlotStates, TheEndOfTheMapChangeShowsTheSpawnedPlayerOnTheMinimap) {
+    GameStepManager steps(nullptr);
+    GameManager::GameStep = &steps;
+    std::vector<BaseController*> shown;
+    FighterRegistryHooks::MiniMapUpdatePos = [&](BaseController& bc) { shown.push_back(&bc); };
+    pc->WhenSpawned();
+    EXPECT_TRUE(shown.empty()) << "not before the change is over";
+    steps.TriggerMapChangeOverCallBack(1);
+    EXPECT_EQ(shown, std::vector<BaseController*>{pc});
+    steps.TriggerMapChangeOverCallBack(1);
+    EXPECT_EQ(shown.size(), 1u) << "once";
+    FighterRegistryHooks::MiniMapUpdatePos = nullptr;
+    GameManager::GameStep = nullptr;
 }
 
 TEST_F(PlotStates, EmbraceBuffFollowsTheRolesSex) {

@@ -10,6 +10,7 @@
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
+#include "core/game/GameStepManager.h"
 #include "core/system/SystemManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -20,6 +21,7 @@
 #include "features/role/RoleInfo.h"
 #include "features/team/CServicesTeam.h"
 #include "hotfix/Hook.h"
+#include "resources/caches/ObjectCacheManager.h"
 #include "ui/UIToolTipManager.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CServicesBattle.h"
@@ -27,6 +29,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BuffMgr.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/entity/controller/Health.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
@@ -222,6 +225,17 @@ void PlayController::WhenSpawned() {
     ShowHideCoreModel(true);
     if (components && components->buffmgr) components->buffmgr->EnterAlBuff();
     SetPosOnGround();
+    // Once the map change is over: the career's skills are cached, the main screen's head
+    // model refreshes and the minimap shows the player.
+    if (GameStepManager* steps = GameStepManager::Current()) {
+        const int career = PlayerManager::characterInfo ? int(PlayerManager::characterInfo->CAREER) : 0;
+        steps->SetMapChangeOverCallBack([self = engine::Ref<PlayController>(this), career](int) {
+            PreCacheManager::CacheMajorSkills(career);
+            GameEvents::TriggerCheckEvent(eGameEventTypes::UpdateMainUIHeadModelShow);
+            if (PlayController* pc = self.get(); pc && FighterRegistryHooks::MiniMapUpdatePos)
+                FighterRegistryHooks::MiniMapUpdatePos(*pc);
+        });
+    }
     StartSwimming();
     ShowGlove();
 }
