@@ -67,6 +67,10 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     EXPECT_NE(screens[0].find("stage skillland ready self=model target=model last=0"), std::string::npos) << screens[0];
     // The tapped skill plays there, its hit pending for the skill's damage delay.
     EXPECT_NE(screens[1].find("last=1001"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("hit=1001"), std::string::npos) << screens[1];
+    // A second later the hit has landed on the target.
+    EXPECT_NE(screens[2].find("last=1001"), std::string::npos) << screens[2];
+    EXPECT_EQ(screens[2].find("hit="), std::string::npos) << screens[2];
     // The fly page's button tells the level it opens at (the player is below it).
     EXPECT_NE(screens[2].find("OpenLevelTip"), std::string::npos) << screens[2];
 
