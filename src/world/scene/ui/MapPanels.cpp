@@ -740,13 +740,21 @@ void Pad_WorldMap::ShowMiniMap(int mapid) {
     _curminimap = row;
     SetText(MiniMapName, MapTitle(*row));
     mapId = mapid;
-    if (MiniMap) MiniMap->SetActive(true);
     if (MiniMapTex) {
+        // The view shows once its picture is in (or failed: the lists are still worth showing),
+        // unless another map was opened meanwhile.
         engine::Ref<Pad_WorldMap> self(this);
-        DynamicUIManager::LoadTexture(config::ToLowerAscii(row->MININAME), MiniMapTex, [] {}, false, [mapid] {
+        auto show = [self, mapid] {
+            Pad_WorldMap* p = self.get();
+            if (p && p->_curminimap && p->_curminimap->MAP_ID == mapid && p->MiniMap) p->MiniMap->SetActive(true);
+        };
+        DynamicUIManager::LoadTexture(config::ToLowerAscii(row->MININAME), MiniMapTex, show, false, [mapid, show] {
             engine::LogWarning("world map: no picture for map " + std::to_string(mapid));
+            show();
         });
         MiniMapTex->SetDimensions(400, 430);
+    } else if (MiniMap) {
+        MiniMap->SetActive(true);
     }
     OnClickShowInfo();
 }
