@@ -25,6 +25,12 @@ protected:
     }
 };
 
+// The first-visit banner's label with the map's name (the mini map names the map too).
+bool BannerShown(const std::string& screen) {
+    const size_t at = screen.find("MapNameLab/");
+    return at != std::string::npos && screen.substr(at, 120).find("\"新手村\"") != std::string::npos;
+}
+
 std::string LastScreen(const std::string& out) {
     const size_t at = out.rfind("=== screen");
     return at == std::string::npos ? std::string() : out.substr(at);
@@ -38,7 +44,7 @@ TEST_F(MainScreenRoad, MapEntryShowsTheMainScreenAndTheBannerOnce) {
     EXPECT_NE(screen.find("\"英雄\""), std::string::npos) << screen;
     EXPECT_NE(screen.find("\"12\""), std::string::npos) << screen;
     EXPECT_NE(screen.find("\"500/500\""), std::string::npos) << screen;
-    EXPECT_NE(screen.find("\"新手村\""), std::string::npos) << "the first-visit banner\n" << screen;
+    EXPECT_TRUE(BannerShown(screen)) << "the first-visit banner\n" << screen;
 
     int appRequests = 0;
     for (const auto& f : game.Received()) {
@@ -70,7 +76,7 @@ TEST_F(MainScreenRoad, MapEntryShowsTheMainScreenAndTheBannerOnce) {
     ASSERT_EQ(RunClient("mainscreen.txt", &out, &err), 0) << err << "\n" << out;
     const std::string again = LastScreen(out);
     ASSERT_NE(again.find("\"英雄\""), std::string::npos) << again;
-    EXPECT_EQ(again.find("\"新手村\""), std::string::npos) << again;
+    EXPECT_FALSE(BannerShown(again)) << again;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The built game_client on map 1 against the demo world: once the map is entered, the main
 // player's head plate (the pool's first) shows its name and the remote player's plate its
-// own, both in their colours.
+// own, both in their colours; the main screen's mini map names the map and the player's place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +42,9 @@ TEST_F(HeadPlates, PlayersShowTheirColouredNamesOverTheirHeads) {
     EXPECT_EQ(FirstLabelUnder(s, "headtext 0"), "- label \" [7CFC00]英雄[-]\"") << s;
     // The remote player beside it, in the colour of others.
     EXPECT_EQ(FirstLabelUnder(s, "headtext 1"), std::string("- label \" [FFFFFF]") + peers::WorldSession::kPlayer.name + "[-]\"") << s;
+    // The main screen's mini map shows the map's name and the player's place.
+    EXPECT_EQ(FirstLabelUnder(s, "mapName"), "- label \"新手村\"") << s;
+    EXPECT_EQ(FirstLabelUnder(s, "mapPos"), "- label \"(40,40)\"") << s;
 }
 
 }  // namespace

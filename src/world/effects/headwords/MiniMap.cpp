@@ -26,6 +26,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/PlayController.h"
+#include "world/scene/MapManager.h"
 
 CORV_TYPE(MiniMap, engine::Behaviour, engine::Field("minimapPanel", &MiniMap::minimapPanel),
           engine::Field("minimapTexture", &MiniMap::minimapTexture), engine::Field("PlayIcon", &MiniMap::PlayIcon),
@@ -73,6 +74,14 @@ MiniMap::~MiniMap() {
 }
 
 void MiniMap::Awake() { _instance = this; }
+
+void MiniMap::Start() {
+    // The main screen can first show after the map was entered: the mini map catches up.
+    if (_mapId == 0)
+        if (MapManager* maps = MapManager::Instance(); maps && maps->currentId != 0) OnChangeMap(maps->currentId);
+    if (PlayController* pc = PlayController::Instance(); pc && pc->CacheTrans && pc->IsInitial)
+        AddMiniMapIcon(pc->GUID, eObjectType::MajorCharacter, pc->MonsterType, pc->CacheTrans->position());
+}
 
 std::string MiniMap::PosText(engine::Vector3 p) { return fmt::format("({0},{1})", Whole(p.x), Whole(p.z)); }
 

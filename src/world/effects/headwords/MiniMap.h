@@ -39,6 +39,7 @@ public:
     static MiniMap* instance() { return _instance; }
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     // Shows map mapid: texture, scales, name, markers and the player's place. An id missing
