@@ -490,6 +490,15 @@ TEST_F(MainScreen, ChatStripReusesItsOldestRows) {
     std::vector<std::string> shown;
     for (const auto& row : gui->ChatList) shown.push_back(row->content->text());
     EXPECT_EQ(shown, (std::vector<std::string>{"m3", "m4", "m5", "m6", "m7"}));
+
+    // The horn banner shows for 5 s; a second horn within them restarts the 5 s.
+    gui->ShowHornContent("喇叭", "head_1", "远方");
+    rt.Frames(200, 0.02f);
+    gui->ShowHornContent("又一条", "head_1", "远方");
+    rt.Frames(200, 0.02f);
+    EXPECT_TRUE(gui->HornBg->activeSelf());
+    rt.Frames(60, 0.02f);
+    EXPECT_FALSE(gui->HornBg->activeSelf());
 }
 
 TEST_F(MainScreen, BottomTipsBelowLevelThirtyOnlyForMailGuildAndFashion) {

@@ -467,6 +467,11 @@ void Pad_MainGUI::Update() {
     UpdateBuffTime();
     UpDataReserveTime();
     CheckSkillState();
+    // The horn banner stays for its seconds of unscaled time.
+    if (HornShowTime > 0) {
+        HornShowTime -= engine::Time().unscaledDeltaTime();
+        if (HornShowTime <= 0 && HornBg) HornBg->SetActive(false);
+    }
     UpdateTransferBar(engine::Time().deltaTime());
     UpdateCollectBar(engine::Time().deltaTime());
 }
