@@ -504,6 +504,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:ShowDeathTip", [] { return bool(PlayerHooks::ShowDeathTip); }},
         {"world/player/PlayController.h:SkillBuffId", [] { return bool(PlayerHooks::SkillBuffId); }},
         {"world/player/PlayController.h:ComboHeadWords", [] { return bool(PlayerHooks::ComboHeadWords); }},
+        {"world/player/PlayController.h:AddAllComboSet", [] { return bool(PlayerHooks::AddAllComboSet); }},
         {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", [] { return bool(SkillBuffHooks::MainScreenBuffRow); }},
         {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", [] { return bool(SkillBuffHooks::HeadDisplaysChanged); }},
         {"world/combat/SkillBuffHooks.h:RemotePlayerBuff", [] { return bool(SkillBuffHooks::RemotePlayerBuff); }},

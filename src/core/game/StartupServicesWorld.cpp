@@ -18,6 +18,8 @@
 #include "ui/PadHost.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CombatDropHandlers.h"
+#include "world/combat/CombatServices.h"
+#include "world/entity/controller/WorldServices.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -129,6 +131,9 @@ void InstallPlayer() {
     };
     MissionLinks::MainTaskAccepted = [](int32_t taskId) {
         if (RoleInfo* role = PlayerManager::characterInfo) role->cur_mission_id = taskId;
+    };
+    PlayerHooks::AddAllComboSet = [](int career, uint32_t guid) {
+        if (WorldServices::ComboSystem) WorldServices::ComboSystem->AddAllComboSet(career, guid);
     };
 }
 

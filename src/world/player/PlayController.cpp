@@ -219,6 +219,9 @@ void PlayController::OnLoadAssetSuccess(bool loadsuccess, int /*assetGuid*/, eng
     SetCanShowName(true);
     if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
     WhenSpawned();
+    // The career's combos compare against this object's skill keys from now on.
+    if (PlayerHooks::AddAllComboSet && PlayerManager::characterInfo)
+        PlayerHooks::AddAllComboSet(int(PlayerManager::characterInfo->CAREER), GUID);
 }
 
 void PlayController::WhenSpawned() {

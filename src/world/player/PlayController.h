@@ -56,6 +56,8 @@ struct PlayerHooks {
     // The head display's words over the player for a combo result: the yap on a match, the
     // finished set's words on its finish, the failure mark on a failed combo.
     static inline std::function<void(PlayController&, ePlayerUseSkillResult)> ComboHeadWords;
+    // The combo system takes in every combo set of the career for the player's object.
+    static inline std::function<void(int career, uint32_t guid)> AddAllComboSet;
 };
 
 // What the carried states and pet speech need of subsystems not built yet; unset, each does
