@@ -12,6 +12,7 @@
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -22,6 +23,7 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
         peers::WorldSession::Install(game);
+        peers::SkillSession::Install(game);
     }
     void Fight(peers::FightSession::Options options = {}) { fight = peers::FightSession::Install(game, options); }
 
@@ -92,6 +94,23 @@ TEST_F(FightRoad, DeathDialogRevivesAtTheBirthPointAfterThirtySeconds) {
     ASSERT_EQ(fight->revivals.size(), 1u) << err;
     EXPECT_EQ(fight->revivals[0].type, 2) << "at the birth point";
     EXPECT_EQ(fight->revivals[0].flag, 0);
+}
+
+TEST_F(FightRoad, PadTapReleasesSlotOneShowsItsCooldownAndABuffGreysTheButtons) {
+    peers::FightSession::Options options;
+    options.buffAfterReleases = 1;
+    options.buffId = 3801;  // a skill buff of type 38
+    Fight(options);
+    std::string out, err;
+    ASSERT_EQ(RunClient("pad.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    ASSERT_NE(screens[0].find("SkillPad"), std::string::npos) << "the pad is on the main screen\n" << screens[0];
+    ASSERT_GE(fight->releases.size(), 1u) << err;
+    EXPECT_EQ(fight->releases[0].skillId, peers::SkillSession::kSlot1Skill);
+    EXPECT_NE(screens[1].find("Lable_CoolDowTime"), std::string::npos) << "the cooldown label counts\n" << screens[1];
+    EXPECT_EQ(screens[0].find("SkilltoBlack"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[2].find("SkilltoBlack"), std::string::npos) << "type 38 greys the buttons\n" << screens[2];
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "world/combat/CServicesBattle.h"
 #include "world/entity/controller/BuffState.h"
 #include "features/role/RoleHandlers.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "world/combat/SkillBuffHooks.h"
 #include "world/combat/CombatDump.h"
 #include "world/combat/SkillEffectManager.h"
 #include "world/entity/CharacterGene.h"
@@ -28,6 +30,11 @@ void StartupServices::InstallCombat() {
     };
     PlotHooks::RemoveAllMakeUpBuff = [](PlayController& pc) {
         if (pc.components && pc.components->buffmgr) pc.components->buffmgr->RemoveAllMakeUpBuff();
+    };
+    // The skill-buff message's main-player icons go to the main screen's buff row.
+    SkillBuffHooks::MainScreenBuffRow = []() -> std::vector<std::shared_ptr<BuffSkill>>* {
+        Pad_MainGUI* gui = Pad_MainGUI::Instance();
+        return gui ? &gui->BuffSkillList() : nullptr;
     };
     // A camp chosen: its mark plays on the main player.
     NetSocket::Handler::SSelectCampHandler::PlayCampEffect = [] {

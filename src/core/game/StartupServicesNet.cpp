@@ -150,7 +150,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/player/KeyBordInput.h:LoadTimeline", 20, "TimelineManager.LoadTimeline"},
         {"world/player/PlayController.h:DefaultPet", 14, "PetsManager.GetDefaultPet"},
         {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},
-        {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", 21, "Pad_MainGUI.BuffSkillList"},
         {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", 21, "HeadsDisplay.UpdateHeadDisplay of the main player"},
         {"world/combat/SkillBuffHooks.h:RemotePlayerBuff", 14, "RemotePlayerManager ShowBuffList and UpdateBuffShow"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},

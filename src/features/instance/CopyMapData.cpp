@@ -1,5 +1,7 @@
 #include "features/instance/CopyMapData.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "config/LoadConfigManager.h"
@@ -41,4 +43,8 @@ const T_base_instance* CopyMapData::getInstanceByType(int32_t type) const {
         if (row.TYPE == type && row.MIN_LEVEL <= level && level <= row.MAX_LEVEL) fits.push_back(&row);
     if (fits.empty()) return nullptr;
     return fits[size_t(engine::Random::Range(0, int(fits.size())))];
+}
+
+bool CopyMapData::InTeamMxdInstance() const {
+    return std::find(TEAM_MXD_INSID.begin(), TEAM_MXD_INSID.end(), CurrentInstanceID) != TEAM_MXD_INSID.end();
 }

@@ -4,6 +4,7 @@
 // of one type for the player's level.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/PadData_base.h"
 
@@ -22,6 +23,10 @@ public:
     // The server keeps an unfinished instance to return to before the map is entered.
     bool NeedEnterUnfinishCopyMap = false;
     bool InMarryInstance = false;
+    // The team instances in which the shape-shift button hides and buff 83 disguises (none
+    // listed by the configuration yet).
+    std::vector<int32_t> TEAM_MXD_INSID;
+    bool InTeamMxdInstance() const;
 
     // A random instance row of the type whose level range holds the player's level; none
     // when no row fits.

@@ -12,6 +12,7 @@
 #include "core/data/GameConst.h"
 #include "core/game/GameManager.h"
 #include "engine/Log.h"
+#include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
@@ -80,8 +81,11 @@ void CleanSham(BaseController* owner) {
     if (MakeUpMgr* mu = MakeUpMgr::Of(owner)) mu->CleanShamMakeUpEvent();
 }
 
-// The team instances in which buff 83 disguises (none are listed yet).
-bool InTeamMxdInstance() { return false; }
+// The team instances in which buff 83 disguises.
+bool InTeamMxdInstance() {
+    const CopyMapData* copy = CopyMapData::Get();
+    return copy && copy->InTeamMxdInstance();
+}
 
 void GoToState(BaseController* bc, const std::string& name) {
     if (!bc || !bc->sg) return;

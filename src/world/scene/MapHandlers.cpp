@@ -21,6 +21,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/player/PlayController.h"
 #include "world/combat/SkillMgr.h"
+#include "features/mainui/Pad_MainGUI.h"
 #include "world/scene/MapManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/EquipModelMgr.h"
@@ -249,6 +250,8 @@ void SChangePKStateHandler::action() {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(common::GameTexts::Language("textmsg", "text5"), PopTipMsgType::SYSMSG_TYPE_RB1,
                                 UIToolTipManager::TYPE_NONE, 0);
+    // The main screen's PK button follows the stored state.
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->UpdatePkShow(-1);
 }
 
 void SSynMapPlayerNumHandler::action() {

@@ -273,6 +273,12 @@ void PlayerSkillUseController::OnDestroy() {
 }
 
 void PlayerSkillUseController::Update() {
+    // The slot data may have come with the role data, before the main screen (and this pad)
+    // existed: the first frame after every start-up step fills the pad from it.
+    if (!filledFromData_) {
+        filledFromData_ = true;
+        if (NewSkillsData* data = NewSkillsData::Instance()) UpdateSkillPosTwo(&data->EqpSkillDic);
+    }
     if (isPressingNormal && GameNow() > lastTriggerNormalAttackTime) {
         lastTriggerNormalAttackTime = GameNow() + normalTriggerGap;
         OnSkillButtonClick(0, false);

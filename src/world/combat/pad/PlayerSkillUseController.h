@@ -190,6 +190,6 @@ private:
     std::vector<engine::RoutineHandle> coverRoutines_;    // common covers after a cast
     SkillBtnList* autoFightList_ = &emptyAutoFightList;
     std::vector<int> collected_;  // the slots of the combo gesture being released
-    bool wired_ = false, eventsOn_ = false;
+    bool wired_ = false, eventsOn_ = false, filledFromData_ = false;
     inline static PlayerSkillUseController* s_current = nullptr;
 };

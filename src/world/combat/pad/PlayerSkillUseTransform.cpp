@@ -22,6 +22,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
+#include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "features/transform/CServicesTransform.h"
@@ -72,7 +73,10 @@ std::optional<std::string> SpecialIcon() {
 Pad_TransformData* Transforms() { return Pad_TransformData::Get(); }
 
 // The team instances in which the shape-shift button stays hidden.
-bool InTeamMxdInstance() { return false; }
+bool InTeamMxdInstance() {
+    const CopyMapData* copy = CopyMapData::Get();
+    return copy && copy->InTeamMxdInstance();
+}
 
 std::string FormatLevel(std::string text, int level) {
     const size_t at = text.find("{0}");
