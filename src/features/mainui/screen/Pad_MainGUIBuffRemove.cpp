@@ -11,6 +11,8 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "world/combat/CombatHandlers.h"
+#include "world/effects/headwords/HeadsDisplay.h"
+#include "world/player/PlayController.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/BuffState.h"
@@ -64,6 +66,9 @@ void NetSocket::Handler::SRemoveBuffHandler::action() {
     SingleMsg* count = SingleMsg::Allocate(kUpdateBuffCount);
     CorvEventFrame::UIBase::SendMsg(*count);
     SingleMsg::Release(count);
-    // The head plates show these buffs' effects; they refresh themselves from the records.
-    if (headBuff) engine::LogDebug("head-effect buff removed from " + _msg->targetid());
+    // A buff with a head effect went: the main player's head plate is drawn again (the monster
+    // and remote-player plates follow their records when their managers keep buff lists).
+    if (headBuff)
+        if (HeadsDisplay* heads = HeadsDisplay::Instance(); heads && PlayController::Instance())
+            heads->UpdateHeadDisplay(PlayController::Instance(), "", "", 0, nullptr);
 }
