@@ -8,26 +8,32 @@
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_biaoqing.h"
+#include "config/tables/T_base_combo_skill_client.h"
 #include "config/tables/T_base_link.h"
 #include "core/game/StartupServices.h"
 #include "core/system/SystemManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/mainui/MobileInfo.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/mainui/tempTipIcon.h"
 #include "features/mainui/TitleShow.h"
 #include "net/NetworkManager.h"
 #include "features/role/RoleInfo.h"
 #include "ui/PadHost.h"
 #include "world/combat/SkillMgr.h"
 #include "world/effects/headwords/HeadDisplayOwners.h"
+#include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/effects/headwords/MiniMap.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/BuffState.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/entity/controller/WorldServices.h"
 #include "world/player/PlayController.h"
 
 namespace {
@@ -98,6 +104,30 @@ void StartupServices::InstallHeads() {
             pet.mHeadSpeakIndex = hd->AddHeadSpeak_general(pet.MainObject, GeneralHeadInfoGroup::generalSpeak);
         hd->ShowSpeak_general(&pet, true, text, uint32_t(std::max(seconds, 0)));
         return pet.mHeadSpeakIndex;
+    };
+    PlayerHooks::ComboHeadWords = [](PlayController& pc, ePlayerUseSkillResult r) {
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        if (!hd) return;
+        if (r == ePlayerUseSkillResult::ComboMatch) {
+            hd->ShowYap(&pc, true);
+        } else if (r == ePlayerUseSkillResult::ComboFinishMatch) {
+            const int32_t set = WorldServices::ComboSystem ? WorldServices::ComboSystem->GetFinishedComboSetID(pc.GUID) : -1;
+            const auto* table = LoadConfigManager::ComboSkillSetContainer;
+            const T_base_combo_skill_client* row = table ? table->dict.Get(set) : nullptr;
+            hd->ShowComboFinish(&pc, row ? row->COMBO_WORDS_1 : std::string(), true);
+        } else {
+            hd->ShowComboFail(&pc, true);
+        }
+    };
+    HeadTexInfo::MainScreenBuffIds = [] {
+        std::vector<int32_t> ids;
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance())
+            for (const auto& b : gui->BuffSkillList())
+                if (b) ids.push_back(b->BuffId);
+        return ids;
+    };
+    tempTipIcon::RemoveTipIcon = [](TipsIconType kind) {
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->RemoveTipIcon(int(kind));
     };
     HeadsDisplay::MainPlayerReady = [] {
         PlayController* pc = PlayController::Instance();

@@ -125,7 +125,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/PadHost.h:CreateShadow", 19, "shadow factory"},
         {"world/objects/ViewHandlers.h:delayedHitMove", 17, "hit movement"},
         {"features/task/MissionData.h:RunFollowUp", 24, "task submission (follow-up auto-play)"},
-        {"world/player/PlayController.h:ComboHeadWords", 21, "HeadsDisplay ShowYap/ShowComboFinish/ShowComboFail"},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},
         {"world/entity/controller/EquipModelMgr.h:GetMainPlayerLookSources", 26, "bag, mount, tail, glove, wing, fashion data"},
         {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", 26, "bag model and mount button messages"},
@@ -158,8 +157,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/tips/TipServices.h:Get().wornEquipment", 26, "BagPacks.EquipmentPackIndexs (worn equipment)"},
         {"ui/tips/TipServices.h:Get().useItem", 26, "BagPacks.UseItem (the client's item-use rules)"},
         {"ui/tips/TipServices.h:Get().showOfflineReward", 21, "Pad_MainGUI offline-reward entry"},
-        {"world/effects/headwords/HeadTexInfo.h:MainScreenBuffIds", 21, "Pad_MainGUI.BuffSkillList (buff ids)"},
-        {"features/mainui/tempTipIcon.h:RemoveTipIcon", 21, "Pad_MainGUI.RemoveTipIcon"},
         {"features/mainui/tempTipIcon.h:ShowTeamInvite", 39, "Pad_TeamData.ShowInviteTip"},
         {"features/mainui/tempTipIcon.h:ShowGuildInvite", 37, "ClanData.ShowInviteToGuidTip"},
         // A one-shot action the tutorial's next step runs; only scripts set it.
