@@ -61,6 +61,8 @@ public:
     engine::Ref<engine::GameObject> GetPanelByEnum(open_window_type type);
     static bool OpenWindow(open_window_type wt, bool isShow);
     engine::Ref<PadBase> GetPad_Npc() const { return _npcPanel; }
+    // The cutscene panel (its skip buttons), none when the UI has none.
+    engine::Ref<PadBase> TimelLinePanel() const { return _TimeLinePanel; }
     void HideUIRoot(bool show);
     void RefreshCurPadGoldAndItem();
     void OnUIEvent(const std::string& text, const std::string& p1, const std::string& p2, const std::string& p3);

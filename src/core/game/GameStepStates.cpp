@@ -22,6 +22,7 @@
 #include "resources/DynamicUIManager.h"
 #include "resources/PreloadObjectManager.h"
 #include "world/effects/audio/AudioManager.h"
+#include "world/effects/timeline/TimelineManager.h"
 
 using gamestep::LoadingStep;
 using gamestep::LoadThenSwitch;
@@ -193,6 +194,8 @@ void GameMapState::Enter() {
 namespace {
 
 void BackFromMap(GameStepManager* owner, void (*next)()) {
+    // The cutscene of the map left behind goes with it (its model entity and the tracked id).
+    if (TimelineManager* timelines = TimelineManager::Instance()) timelines->ClearDynamicTimelineAsset();
     owner->StartRoutine(owner->BackFromMapStep(next));
     ReleaseBlockConfig();
 }

@@ -26,6 +26,8 @@
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
+#include "world/effects/timeline/TimelineManager.h"
+#include "world/player/KeyBordInput.h"
 
 namespace {
 
@@ -112,6 +114,13 @@ void InstallParticleEffects() {
 }  // namespace
 
 void StartupServices::InstallEffects() {
+    // Cutscenes: the timeline talk pauses the playing cutscene, the debug key loads one.
+    PadHost::PauseTimeline = [] {
+        if (TimelineManager* t = TimelineManager::Instance()) t->Pause();
+    };
+    KeyBordInput::LoadTimeline = [](int timelineId) {
+        if (TimelineManager* t = TimelineManager::Instance()) t->LoadTimeline(timelineId);
+    };
     PadHost::PlayUISound = [] {
         if (Audio::AudioManager* audio = GameManager::audioManager()) audio->PlayUIJMTY1();
     };

@@ -18,6 +18,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Texture2D;
+class TrackTimelineAsset;
 }  // namespace engine
 
 // The spawn record of one dynamic UI copy (the loads of the UI's dynamic resources).
@@ -105,15 +106,40 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
+// A cutscene: its object (from the model-show row's RESNAME template) and its timeline asset
+// (from the row's UIRESNAME cutscene bundle), loaded as one entity.
 class TimelineModelData : public EntityDataBase {
 public:
     int ModelID = 0;
     engine::Ref<engine::Transform> Parent;
-    void Dispose() override { Parent.reset(); }
+    std::function<void(engine::Ref<engine::GameObject>, std::shared_ptr<engine::TrackTimelineAsset>)>
+        LoadTimeLineCallBack;
+    engine::Ref<engine::GameObject> timeGameObject;
+    std::shared_ptr<engine::TrackTimelineAsset> playableAsset;
+    // Drops the callback and the asset and destroys the made object.
+    void Dispose() override;
 };
-class TimeLineModelManager : public EntityGroupOf<TimelineModelData> {
+class TimelineModelEntity : public EntityBase {
 public:
-    TimeLineModelManager() : EntityGroupOf(eEntityType::TimeLineModle) {}
+    explicit TimelineModelEntity(int uid) { SetGUID(uid); }
+    void Init(EntityData usedata) override;
+    void ShowHideEntity(bool) override {}
+    void Destroy() override;
+    int ModelID() const { return timelineModelData ? timelineModelData->ModelID : 0; }
+    std::shared_ptr<TimelineModelData> timelineModelData;
+};
+class TimeLineModelManager : public EntityGroupBase {
+public:
+    TimeLineModelManager() : EntityGroupBase(eEntityType::TimeLineModle) {}
+    std::shared_ptr<TimelineModelEntity> CreateEntity(int guid, std::shared_ptr<TimelineModelData> data);
+
+protected:
+    int SpwanEntityInternal(int GUID, EntityData data) override;
+
+private:
+    static engine::Routine SpawnModel(TimeLineModelManager* self, std::weak_ptr<int> life, int GUID,
+                                      std::shared_ptr<TimelineModelEntity> entity);
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 class SceneModelData : public EntityDataBase {

@@ -744,6 +744,7 @@ bool FreeLookCam::GetMouseRotate() {
 }
 
 void FreeLookCam::HandleRotationMovement(float x, float y) {
+    if (HideTimelineRotate) return;
     const float speed = m_TurnSpeed;
     const float dt = engine::Time().fixedDeltaTime();
     lastRotateXAngle = engine::Mathf::Lerp(lastRotateXAngle, dt * speed * x, rotateSpeendSlep);

@@ -97,6 +97,8 @@ public:
     using Machine = common::IStateMachine<FreeLookCam, FSMCameraState>;
 
     static FreeLookCam* Instance() { return s_instance; }
+    // A cutscene plays: the player's rotation input leaves the camera alone.
+    static inline bool HideTimelineRotate = false;
 
     float m_TurnSpeed = 1.5f;
     float m_TiltMax = 90, m_TiltMin = 15;

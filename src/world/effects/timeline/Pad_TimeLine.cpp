@@ -1,0 +1,68 @@
+#include "world/effects/timeline/Pad_TimeLine.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UISprite.h"
+#include "world/effects/timeline/TimelineManager.h"
+
+CORV_TYPE(Pad_TimeLine, PadBase, engine::Field("Uispriteui", &Pad_TimeLine::Uispriteui),
+          engine::Field("ButtonPassFly", &Pad_TimeLine::ButtonPassFly),
+          engine::Field("ButtonPassYanhua", &Pad_TimeLine::ButtonPassYanhua),
+          engine::Field("ButtonPassCleaning", &Pad_TimeLine::ButtonPassCleaning),
+          engine::Field("PassButton", &Pad_TimeLine::PassButton),
+          engine::Field("timeLineObj", &Pad_TimeLine::timeLineObj));
+CORV_TYPE(CutSceneManager, engine::Behaviour);
+
+Pad_TimeLine* Pad_TimeLine::Of(const engine::Ref<engine::GameObject>& go) {
+    return go ? go->GetComponent<Pad_TimeLine>().get() : nullptr;
+}
+
+Pad_TimeLine* Pad_TimeLine::Of(const engine::Ref<PadBase>& pad) { return dynamic_cast<Pad_TimeLine*>(pad.get()); }
+
+void Pad_TimeLine::InitUiEvents() {
+    PadBase::InitUiEvents();
+    engine::Ref<Pad_TimeLine> self(this);
+    auto bind = [&](const engine::Ref<engine::GameObject>& button, void (Pad_TimeLine::*fn)()) {
+        if (!button) return;
+        UIEventListener::Get(button)->onClick = [self, fn](engine::Ref<engine::GameObject>) {
+            if (self) (self.get()->*fn)();
+        };
+    };
+    bind(ButtonPassFly, &Pad_TimeLine::PassFly);
+    bind(ButtonPassYanhua, &Pad_TimeLine::PassYanhua);
+    bind(ButtonPassCleaning, &Pad_TimeLine::PassCleaning);
+    bind(PassButton, &Pad_TimeLine::PassButtonFunc);
+}
+
+void Pad_TimeLine::Recover() {
+    TimelineManager* mgr = TimelineManager::Instance();
+    if (engine::Ref<TimelineInstance> inst = mgr ? mgr->TimelineInst() : engine::Ref<TimelineInstance>()) {
+        inst->OpenOrCloseUI(true);
+        inst->ChangeFogState(true);
+        inst->ShowJoyStick(true);
+        inst->CloseOrOpenMainCamera(true);
+        inst->ShieldingNpcOrPet(false, eShieldingType::npc);
+        inst->ShieldingNpcOrPet(false, eShieldingType::pet);
+        if (inst) inst->OnTimelineEnd();
+    }
+    if (auto go = gameObject()) go->SetActive(false);
+}
+
+void Pad_TimeLine::PassFly() {
+    if (TimelineManager* mgr = TimelineManager::Instance()) mgr->DeAttachMainPlayer(311.9f, 40.4f, 172.2f, -180.0f);
+    if (ButtonPassFly) ButtonPassFly->SetActive(false);
+    Recover();
+}
+
+void Pad_TimeLine::PassYanhua() {
+    if (ButtonPassYanhua) ButtonPassYanhua->SetActive(false);
+    Recover();
+}
+
+void Pad_TimeLine::PassCleaning() {
+    if (ButtonPassCleaning) ButtonPassCleaning->SetActive(false);
+    Recover();
+}
+
+void Pad_TimeLine::PassButtonFunc() { Recover(); }

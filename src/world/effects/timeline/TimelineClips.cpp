@@ -1,0 +1,295 @@
+#include "world/effects/timeline/TimelineClips.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "ui/GUIManager.h"
+#include "uikit/UISprite.h"
+#include "world/effects/timeline/Pad_TimeLine.h"
+#include "world/scene/WeatherManger.h"
+
+namespace {
+
+// Reads an optional authored value; a value of the wrong type is refused.
+bool ReadBool(const nlohmann::json& f, const char* key, bool& out, std::string& error) {
+    auto it = f.find(key);
+    if (it == f.end()) return true;
+    if (!it->is_boolean()) {
+        error = std::string("\"") + key + "\" must be true or false";
+        return false;
+    }
+    out = it->get<bool>();
+    return true;
+}
+bool ReadString(const nlohmann::json& f, const char* key, std::string& out, std::string& error) {
+    auto it = f.find(key);
+    if (it == f.end()) return true;
+    if (!it->is_string()) {
+        error = std::string("\"") + key + "\" must be a text";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+template <class T>
+bool ReadNumber(const nlohmann::json& f, const char* key, T& out, std::string& error) {
+    auto it = f.find(key);
+    if (it == f.end()) return true;
+    if (!it->is_number()) {
+        error = std::string("\"") + key + "\" must be a number";
+        return false;
+    }
+    out = it->get<T>();
+    return true;
+}
+template <class E>
+bool ReadEnum(const nlohmann::json& f, const char* key, E& out, int count, std::string& error) {
+    int v = int(out);
+    if (!ReadNumber(f, key, v, error)) return false;
+    if (v < 0 || v >= count) {
+        error = std::string("\"") + key + "\" out of range";
+        return false;
+    }
+    out = E(v);
+    return true;
+}
+
+engine::Ref<engine::Transform> TransformOf(const engine::Ref<engine::GameObject>& go) {
+    return go ? go->transform() : engine::Ref<engine::Transform>();
+}
+
+// The cutscene panel's copy, when the UI has one.
+Pad_TimeLine* TimeLinePanel() {
+    GUIManager* g = GUIManager::Instance();
+    if (!g) return nullptr;
+    return Pad_TimeLine::Of(g->TimelLinePanel());
+}
+
+void WeatherRestart() {
+    if (auto* w = WeatherManger::Instance()) w->RestartTime();
+}
+
+}  // namespace
+
+// --- presentation and flow -------------------------------------------------------------------
+
+bool ShowTipsBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    return ReadString(f, "ButtonID", ButtonID, error) && ReadBool(f, "isShowText", isShowText, error) &&
+           ReadBool(f, "isShowButton", isShowButton, error);
+}
+
+void ShowTipsBehaviour::OnGraphStart(engine::TimelineDirector&) {
+    if (ButtonID.empty()) return;
+    Pad_TimeLine* pad = TimeLinePanel();
+    if (!pad) return;
+    if (ButtonID == "PassFly")
+        passbutton = pad->ButtonPassFly;
+    else if (ButtonID == "PassYanhua")
+        passbutton = pad->ButtonPassYanhua;
+    else if (ButtonID == "PassCleaning")
+        passbutton = pad->ButtonPassCleaning;
+    else if (ButtonID == "PassButton")
+        passbutton = pad->PassButton;
+}
+
+void ShowTipsBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (!TimelineInst) return;
+    if (lianjibutton) {
+        if (isShowText) {
+            if (auto go = lianjibutton->gameObject()) go->SetActive(true);
+            lianjibutton->SetEnabled(true);
+        } else {
+            lianjibutton->SetEnabled(false);
+            if (auto go = lianjibutton->gameObject()) go->SetActive(false);
+        }
+    }
+    if (passbutton) passbutton->SetActive(isShowButton);
+}
+
+bool ShowGuidTextBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    return ReadBool(f, "isShowPadTimeline", isShowPadTimeline, error);
+}
+void ShowGuidTextBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->ShowPadTimeline(isShowPadTimeline);
+}
+
+bool ShowJoyStickBehavior::ReadFields(const nlohmann::json& f, std::string& error) {
+    return ReadBool(f, "isShowJoyStick", isShowJoyStick, error);
+}
+
+bool OpenOrCloseUIBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    return ReadBool(f, "isOpenUI", isOpenUI, error);
+}
+void OpenOrCloseUIBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->OpenOrCloseUI(isOpenUI);
+}
+
+bool DialogueBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    return ReadEnum(f, "eCharacter", eCharacter, 4, error) && ReadString(f, "content", content, error) &&
+           ReadBool(f, "talking", talking, error);
+}
+void DialogueBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (!TimelineInst || !talking) return;
+    TimelineInst->Dialogue(content, eCharacter);
+    talking = false;
+}
+
+bool TouDingQiPaoBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    return ReadEnum(f, "eCharacter", eCharacter, 4, error) && ReadString(f, "showWords", showWords, error);
+}
+void TouDingQiPaoBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->TouDingQiPao(showWords, eCharacter);
+}
+
+bool PauseBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    return ReadNumber(f, "count", count, error) && ReadBool(f, "isPlay", isPlay, error);
+}
+void PauseBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (!TimelineInst || !isPlay) return;
+    TimelineInst->ComboPause(count);
+    isPlay = false;
+}
+
+void ComboStartBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->ComboStart();
+}
+void ComboEndBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->ComboEnd();
+}
+void TimelineEndBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->OnTimelineEnd();
+}
+
+// --- world and camera ------------------------------------------------------------------------
+
+void AttachPlayerBehavior::SetReferenceParam(const TimelineAssetExposedParamBase& p) {
+    if (p.ExposedGameobject.size() == 1) AttachTarget = TransformOf(p.ExposedGameobject[0]);
+}
+void AttachPlayerBehavior::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst && AttachTarget) TimelineInst->AttachPlayer(AttachTarget, PlayerTransform);
+}
+
+bool DeAttachPlayerBehavior::ReadFields(const nlohmann::json& f, std::string& error) {
+    if (auto it = f.find("DeAttachPos"); it != f.end()) {
+        if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+            !(*it)[2].is_number()) {
+            error = "\"DeAttachPos\" must be three numbers";
+            return false;
+        }
+        DeAttachPos = engine::Vector3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
+    }
+    return ReadNumber(f, "DeAttachAngle", DeAttachAngle, error);
+}
+void DeAttachPlayerBehavior::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->DeAttachMainPlayer(DeAttachPos, DeAttachAngle);
+}
+
+bool ChangeFogStateBehavior::ReadFields(const nlohmann::json& f, std::string& error) {
+    return ReadBool(f, "ShowFog", ShowFog, error);
+}
+void ChangeFogStateBehavior::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->ChangeFogState(ShowFog);
+}
+
+bool ChangeLayerBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    return ReadBool(f, "isChange", isChange, error);
+}
+void ChangeLayerBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->ChangerLayer(isChange);
+}
+
+void JingtouqiehuanBehaviour::SetReferenceParam(const TimelineAssetExposedParamBase& p) {
+    if (p.ExposedGameobject.size() != 2) return;
+    cam1 = TransformOf(p.ExposedGameobject[0]);
+    cam2 = TransformOf(p.ExposedGameobject[1]);
+}
+void JingtouqiehuanBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->Jingtouqiehuan(cam1, cam2);
+}
+
+bool CloseOrOpenMainCameraBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    return ReadBool(f, "isOpenCamera", isOpenCamera, error);
+}
+void CloseOrOpenMainCameraBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->CloseOrOpenMainCamera(isOpenCamera);
+}
+
+void YanhuaShowBehaviour::SetReferenceParam(const TimelineAssetExposedParamBase& p) {
+    if (p.ExposedGameobject.size() == 1) cuantianhou = p.ExposedGameobject[0];
+}
+void YanhuaShowBehaviour::OnGraphStart(engine::TimelineDirector&) {
+    auto* w = WeatherManger::Instance();
+    if (!w) return;
+    w->RestartTime();
+    w->SetSpeend(w->allDayTime / 1920.0f);
+    w->ChangeTimeToNight();
+}
+void YanhuaShowBehaviour::OnGraphStop(engine::TimelineDirector&) { WeatherRestart(); }
+void YanhuaShowBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->YanhuaShow(cuantianhou);
+}
+
+void ReqiqiuBehaviour::OnGraphStop(engine::TimelineDirector&) { WeatherRestart(); }
+void ReqiqiuBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->ChangeWeather();
+}
+
+void DasaoweishengBehaviour::SetReferenceParam(const TimelineAssetExposedParamBase& p) {
+    if (p.ExposedGameobject.size() != 3) return;
+    shuye = TransformOf(p.ExposedGameobject[0]);
+    longjuanfeng = TransformOf(p.ExposedGameobject[1]);
+    camera = TransformOf(p.ExposedGameobject[2]);
+}
+void DasaoweishengBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst && shuye && longjuanfeng && camera) TimelineInst->Cleaning(shuye, longjuanfeng, camera);
+}
+
+void NormalAttackBehavior::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->NormalAttack();
+}
+
+bool ShieldingNpcOrPetBehaviour::ReadFields(const nlohmann::json& f, std::string& error) {
+    return ReadEnum(f, "shieldingType", shieldingType, 2, error) && ReadBool(f, "isShielding", isShielding, error);
+}
+void ShieldingNpcOrPetBehaviour::OnBehaviourPlay(engine::TimelineDirector&, const engine::TimelineFrameData&) {
+    if (TimelineInst) TimelineInst->ShieldingNpcOrPet(isShielding, shieldingType);
+}
+
+// --- registration ----------------------------------------------------------------------------
+
+namespace {
+template <class C>
+void Add(const char* name) {
+    engine::TrackTimelineAsset::RegisterClipType(name, [] { return std::make_shared<C>(); });
+}
+}  // namespace
+
+void RegisterTimelineClips() {
+    Add<ShowTips>("ShowTips");
+    Add<ShowGuidText>("ShowGuidText");
+    Add<ShowJoyStick>("ShowJoyStick");
+    Add<OpenOrCloseUI>("OpenOrCloseUI");
+    Add<Dialogue>("Dialogue");
+    Add<TouDingQiPao>("TouDingQiPao");
+    Add<Pause>("Pause");
+    Add<ComboStart>("ComboStart");
+    Add<ComboEnd>("ComboEnd");
+    Add<TimelineEnd>("TimelineEnd");
+    Add<AttachPlayer>("AttachPlayer");
+    Add<DeAttachPlayer>("DeAttachPlayer");
+    Add<ChangeFogState>("ChangeFogState");
+    Add<ChangeLayer>("ChangeLayer");
+    Add<Jingtouqiehuan>("Jingtouqiehuan");
+    Add<CloseOrOpenMainCamera>("CloseOrOpenMainCamera");
+    Add<YanhuaShow>("YanhuaShow");
+    Add<Reqiqiu>("Reqiqiu");
+    Add<Dasaoweisheng>("Dasaoweisheng");
+    Add<NormalAttack>("NormalAttack");
+    Add<ShieldingNpcOrPet>("ShieldingNpcOrPet");
+}
+
+namespace {
+// The reader knows the clips from program start: cutscene bundles load before any manager.
+const bool kRegistered = (RegisterTimelineClips(), true);
+}  // namespace

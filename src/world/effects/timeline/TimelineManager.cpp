@@ -1,0 +1,348 @@
+#include "world/effects/timeline/TimelineManager.h"
+
+#include <functional>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameEvents.h"
+#include "common/eCheckTimelineConditionsTyps.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "engine/Log.h"
+#include "engine/media/TrackTimeline.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/role/RoleInfo.h"
+#include "ui/GUIManager.h"
+#include "ui/PadConst.h"
+#include "uikit/UISprite.h"
+#include "world/ai/AImgr.h"
+#include "world/effects/timeline/Pad_TimeLine.h"
+#include "world/effects/timeline/TimelineClips.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/OtherEntityGroups.h"
+#include "world/player/AutoGameManager.h"
+#include "world/player/FreeLookCam.h"
+#include "world/player/PlayController.h"
+#include "world/player/WorldManager.h"
+#include "world/scene/Astar.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/WeatherManger.h"
+
+CORV_TYPE(TimelineManager, engine::Behaviour, engine::Field("comboTutorialDelay", &TimelineManager::comboTutorialDelay));
+
+namespace {
+constexpr uint16_t kShowPadMainGui = 39003;
+constexpr uint16_t kShowPadBag = 39022;
+constexpr uint16_t kMainGuiChangeAlpha = 39126;
+constexpr int kUiHiddenBeforeLoad = 200071;
+
+void SendBool(uint16_t id, bool v) {
+    auto* m = MsgOneParam<bool>::Allocate(id, v);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<bool>::Release(m);
+}
+
+void SendShowPadBag(PadConst::OpenUiType type) {
+    using Bag = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>;
+    auto* m = Bag::Allocate(kShowPadBag, false, false, std::function<void()>(), type);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    Bag::Release(m);
+}
+
+bool PanelActive(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+
+engine::Ref<engine::GameObject> PanelObj(const char* name) {
+    GUIManager* g = GUIManager::Instance();
+    return g ? g->GetPanelObj(name) : engine::Ref<engine::GameObject>();
+}
+
+engine::Ref<engine::Camera> MainCamera() {
+    FreeLookCam* rig = FreeLookCam::Instance();
+    return rig ? rig->camera() : engine::Ref<engine::Camera>();
+}
+
+void StopPlayerAi(PlayController* pc) {
+    if (pc && pc->aiMgr()) pc->aiMgr()->stop();
+}
+}  // namespace
+
+TimelineManager::TimelineManager() {
+    _instance = this;
+    RegisterTimelineClips();
+    GameEvents::AddGameEvent(eGameEventTypes::CheckTimeLineCondition,
+                             GameCallBack<int, int, std::string>::Bind<&TimelineManager::CheckTimeline>(this));
+}
+
+TimelineManager::~TimelineManager() {
+    OnTimeLineEnd();
+    GameEvents::RemoveGameEvent(eGameEventTypes::CheckTimeLineCondition,
+                                GameCallBack<int, int, std::string>::Bind<&TimelineManager::CheckTimeline>(this));
+    if (_instance == this) _instance = nullptr;
+}
+
+engine::Ref<TimelineInstance> TimelineManager::TimelineInst() const {
+    return timeLineObj ? timeLineObj->GetComponent<TimelineInstance>() : engine::Ref<TimelineInstance>();
+}
+
+void TimelineManager::CheckTimeline(int condition, int param1, std::string param2) {
+    (void)condition;
+    (void)param2;
+    const GameConst* gc = GameManager::GameConst;
+    const int32_t* id = gc ? gc->TimelineTask().Find(param1) : nullptr;
+    if (!id) return;
+    if (PlayController* pc = PlayController::Instance()) {
+        StopPlayerAi(pc);
+        pc->GotoReadyState();
+    }
+    LoadTimeline(*id, nullptr);
+}
+
+void TimelineManager::LoadTimeline(int timelineID, std::function<void()> action) {
+    (void)action;
+    if (timelineID == LastTimeID) return;
+    LastTimeID = timelineID;
+    if (timelineID == kUiHiddenBeforeLoad) OpenOrCloseUI(false);
+    auto data = std::make_shared<TimelineModelData>();
+    data->ModelID = timelineID;
+    engine::Ref<TimelineManager> self(this);
+    data->LoadTimeLineCallBack = [self](engine::Ref<engine::GameObject> obj,
+                                        std::shared_ptr<engine::TrackTimelineAsset> asset) {
+        if (self) self->OnLoadSuccessed(obj, std::move(asset));
+    };
+    EntityManager* em = EntityManager::Current();
+    if (!em) {
+        engine::LogError("TimelineManager.LoadTimeline: no entity manager for timeline " + std::to_string(timelineID));
+        return;
+    }
+    timelineGuid = em->SpawnTimeLineModel(data);
+}
+
+void TimelineManager::OnLoadSuccessed(engine::Ref<engine::GameObject> timelineObj,
+                                      std::shared_ptr<engine::TrackTimelineAsset> asset) {
+    IsTimeLineTask = true;
+    FreeLookCam::HideTimelineRotate = true;
+    timeLineObj = timelineObj;
+    playableAsset = std::move(asset);
+    if (!timeLineObj || !playableAsset) {
+        // Nothing to play: the world is given back at once instead of staying locked.
+        engine::LogError("TimelineManager.OnLoadSuccessed: timeline " + std::to_string(LastTimeID) +
+                         " came without its object or asset");
+        OnTimeLineEnd();
+        return;
+    }
+    PlayController* pc = PlayController::Instance();
+    if (pc) pc->SetShieldTimeLineMove(true);
+    engine::Ref<TimelineInstance> inst = timeLineObj->GetComponent<TimelineInstance>();
+    if (!inst) {
+        engine::LogError("TimelineManager.OnLoadSuccessed: timeline object '" + timeLineObj->name() +
+                         "' has no TimelineInstance");
+        OnTimeLineEnd();
+        return;
+    }
+    inst->InitDynamiacTimelineInfo(timeLineObj);
+    inst->InitBinds();
+    inst->DynamicBindTargetObj(timeLineObj);
+    timeLineObj->SetActive(true);
+    if (auto cam = MainCamera()) inst->BindMainCameraShot(cam);
+    if (pc && pc->transform()) {
+        inst->BindsTargetObject(TimelineConst::PlayableBinding_Name_MainPlayer, pc->transform());
+        inst->BindTrackAssetPlayerTransform(pc->transform());
+    }
+    engine::Ref<TimelineManager> self(this);
+    inst->OnTimelineEndCallBack = [self] {
+        if (self) self->OnTimeLineEnd();
+    };
+    PlayTimeline(inst);
+}
+
+void TimelineManager::PlayTimeline(engine::Ref<TimelineInstance> timelineinst) {
+    if (!timeLineObj || !timelineinst) return;
+    timeLineObj->SetActive(true);
+    timelineinst->Play();
+}
+
+void TimelineManager::Pause() {
+    if (TimelineDirector) TimelineDirector->Pause();
+}
+
+void TimelineManager::Resume() {
+    if (TimelineDirector) TimelineDirector->Resume();
+}
+
+void TimelineManager::OnTimeLineEnd() {
+    if (FreeLookCam::Instance()) {
+        FreeLookCam::HideTimelineRotate = false;
+        if (auto cam = MainCamera())
+            if (auto go = cam->gameObject())
+                if (auto brain = go->GetComponent<engine::VirtualCameraBrain>()) brain->SetEnabled(false);
+    } else {
+        FreeLookCam::HideTimelineRotate = false;
+    }
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance(); gui && isShowMainMisArrow) gui->ShowMainMisArrow(true);
+    bool wasTracking = LastTimeID != -1 || IsTimeLineTask;
+    ClearTimelineInfo();
+    ClearDynamicTimelineAsset();
+    if (wasTracking)
+        GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand,
+                                                            eAutoGameCommandType::MainTask);
+}
+
+void TimelineManager::ClearTimelineInfo() {
+    if (PlayController* pc = PlayController::Instance()) pc->SetShieldTimeLineMove(false);
+    isShowMainMisArrow = true;
+}
+
+void TimelineManager::ClearDynamicTimelineAsset() {
+    LastTimeID = -1;
+    IsTimeLineTask = false;
+    if (timelineGuid != 0)
+        if (EntityManager* em = EntityManager::Current()) em->DestroyTimeLineModel(timelineGuid);
+    timelineGuid = 0;
+    playableAsset.reset();
+    timeLineObj.reset();
+    TimelineDirector.reset();
+}
+
+// --- actions ---------------------------------------------------------------------------------
+
+void TimelineManager::ShowPadTimeline(bool isShow) {
+    auto go = PanelObj("Pad_TimeLine");
+    if (!go) return;
+    go->SetActive(true);
+    if (Pad_TimeLine* pad = Pad_TimeLine::Of(go))
+        if (pad->Uispriteui)
+            if (auto s = pad->Uispriteui->gameObject()) s->SetActive(isShow);
+}
+
+void TimelineManager::OpenOrCloseUI(bool isOpen) {
+    FreeLookCam* rig = FreeLookCam::Instance();
+    if (!rig) return;
+    Pad_MainGUI* gui = Pad_MainGUI::Instance();
+    auto mainObj = PanelObj("Pad_MainGUI");
+    auto cam = MainCamera();
+    if (!isOpen) {
+        SendShowPadBag(PadConst::OpenUiType::DoNothing);
+        if (gui) gui->ChangeMainGuiAlpha(false);
+        if (saodiCamera && cam && cam->transform())
+            cam->transform()->SetPositionAndRotation(saodiCamera->position(), saodiCamera->rotation());
+        if (PanelActive(mainObj)) SendBool(kShowPadMainGui, false);
+        if (PanelActive(PanelObj("Pad_Bag"))) SendShowPadBag(PadConst::OpenUiType::NODE);
+        ShowJoyStick(false);
+    } else {
+        if (gui) gui->ChangeMainGuiAlpha(true);
+        if (!PanelActive(mainObj)) SendBool(kShowPadMainGui, true);
+        if (cam && cam->transform()) {
+            cam->transform()->SetLocalPosition(engine::Vector3());
+            cam->transform()->SetLocalEulerAngles(engine::Vector3());
+        }
+        ShowJoyStick(true);
+    }
+}
+
+void TimelineManager::ShowJoyStick(bool isShowJoyStick) { WorldManager::ShowJoyStick(isShowJoyStick); }
+
+void TimelineManager::AttachPlayer(engine::Ref<engine::Transform> AttachTarget, engine::Ref<engine::Transform>) {
+    PlayController* pc = PlayController::Instance();
+    if (!pc || !AttachTarget || !TimelineInst()) return;
+    if (pc->MountState == eMountState::Mount) pc->HideMount(true);
+    StopPlayerAi(pc);
+    if (pc->aiMgr()) pc->aiMgr()->SetAIRun(false);
+    if (auto t = pc->transform()) {
+        t->SetParent(AttachTarget, false);
+        t->SetLocalPosition(engine::Vector3(0, 0.2f, -0.16f));
+        t->SetLocalEulerAngles(engine::Vector3());
+    }
+}
+
+void TimelineManager::DeAttachMainPlayer(float pos_x, float pos_y, float pos_z, float angle) {
+    PlayController* pc = PlayController::Instance();
+    if (!pc) return;
+    pc->ResetParent();
+    pc->SetPosOnGround(engine::Vector3(pos_x, pos_y, pos_z));
+    pc->SetRotation(angle);
+    pc->GotoReadyState();
+    if (pc->aiMgr()) pc->aiMgr()->SetAIRun(true);
+    engine::Vector3 p = pc->transform() ? pc->transform()->position() : engine::Vector3();
+    const int mapId = pc->info() ? pc->info()->map_id : 0;
+    CServicesMap::Transfer(mapId, 8, 0, int(p.x * Astar::Scale), int(p.z * Astar::Scale));
+}
+
+void TimelineManager::ChangeFogState(bool showFog) { engine::RenderSettings::fog = showFog; }
+
+void TimelineManager::CloseOrOpenMainCamera(bool isOpenCamera) {
+    auto cam = MainCamera();
+    if (!cam || !cam->transform()) return;
+    auto p1 = cam->transform()->parent();
+    auto p2 = p1 ? p1->parent() : engine::Ref<engine::Transform>();
+    if (p2 && p2->gameObject()) p2->gameObject()->SetActive(isOpenCamera);
+}
+
+void TimelineManager::CameraChange(engine::Ref<engine::Transform> cam1, engine::Ref<engine::Transform> cam2) {
+    if (cam1 && cam2) cam2->SetPositionAndRotation(cam1->position(), cam1->rotation());
+}
+
+void TimelineManager::ChangeWeather() {
+    auto* w = WeatherManger::Instance();
+    if (!w) return;
+    w->RestartTime();
+    w->SetSpeend(w->allDayTime / 24.0f);
+    w->ChangeTimeToNight();
+}
+
+void TimelineManager::YanhuaShow(engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject> timeline) {
+    PlayController* pc = PlayController::Instance();
+    if (!pc || !pc->transform() || !timeline || !timeline->transform()) return;
+    timeline->transform()->SetPositionAndRotation(pc->transform()->position(), pc->transform()->rotation());
+}
+
+void TimelineManager::ComboStart() { forbidSkill = true; }
+
+void TimelineManager::ComboEnd() {}
+
+void TimelineManager::ComboPause(int count) {
+    if (!PanelActive(PanelObj("Pad_MainGUI"))) SendBool(kShowPadMainGui, true);
+    SendBool(kMainGuiChangeAlpha, true);
+    OpenOrCloseUI(true);
+    ShowJoyStick(false);
+    if (!TimelineDirector) {
+        engine::LogError("TimelineManager===>ComboPause()==> TimelineDirector is null");
+        return;
+    }
+    if (isComboExcept) {
+        engine::LogError("TimelineManager===>ComboPause()==> 触发异常");
+        return;
+    }
+    if (count == 2 || count == 1) TimelineDirector->Pause();
+    if (count == 1) forbidSkill = false;
+}
+
+void TimelineManager::ComboResume() {
+    if (!TimelineDirector) return;
+    TimelineDirector->Resume();
+    OpenOrCloseUI(false);
+}
+
+void TimelineManager::ExceptOver() {
+    isComboExcept = true;
+    OpenOrCloseUI(true);
+    ShieldingNpcOrPet(false, eShieldingType::npc);
+    ComboEnd();
+    if (auto inst = TimelineInst()) inst->OnTimelineEnd();
+}
+
+// Actions whose world parts (the sweeping NPC, bubbles, talk lines, pets) come with their owners.
+void TimelineManager::Cleaning(engine::Ref<engine::Transform> shuye, engine::Ref<engine::Transform>,
+                               engine::Ref<engine::Transform> camera) {
+    saodiCamera = camera;
+    if (shuye && timeLineObj && timeLineObj->transform()) timeLineObj->transform()->LookAt(*shuye);
+}
+void TimelineManager::ChangerLayer(bool) {}
+void TimelineManager::TouDingQiPao(const std::string&, eCharacterType) {}
+void TimelineManager::Dialogue(const std::string&, eCharacterType) {}
+void TimelineManager::NormalAttack() {}
+void TimelineManager::ShieldingNpcOrPet(bool, eShieldingType) {}

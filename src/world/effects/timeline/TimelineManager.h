@@ -1,0 +1,83 @@
+#pragma once
+// The one cutscene manager of the process (a component on the game manager's root): decides
+// when a cutscene starts, has its two assets loaded as a timeline model entity, binds the main
+// player, the main camera and named objects to the timeline's tracks, plays it, carries out the
+// actions its clips ask for and restores the world when it ends.
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "world/effects/timeline/TimelineInstance.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class TimelineDirector;
+class TrackTimelineAsset;
+}
+class NPCController;
+
+class TimelineManager : public engine::Behaviour {
+public:
+    TimelineManager();
+    ~TimelineManager() override;
+
+    engine::Ref<engine::GameObject> timeLineObj;
+    engine::Ref<NPCController> npc;
+    std::shared_ptr<engine::TrackTimelineAsset> playableAsset;
+    engine::Ref<engine::TimelineDirector> TimelineDirector;
+    bool forbidSkill = false;
+    bool isShowMainMisArrow = true;
+    int timelineGuid = 0;
+    bool IsTimeLineTask = false;
+    int LastTimeID = -1;
+    engine::Ref<engine::Transform> saodiCamera;
+    int comboTutorialDelay = 20;
+    bool isComboExcept = false;
+
+    static TimelineManager* Instance() { return _instance; }
+    engine::Ref<TimelineInstance> TimelineInst() const;
+
+    // Game event CheckTimeLineCondition: a submitted task with a cutscene loads it.
+    void CheckTimeline(int condition, int param1, std::string param2);
+    void LoadTimeline(int timelineID, std::function<void()> action = nullptr);
+    void OnLoadSuccessed(engine::Ref<engine::GameObject> timelineObj,
+                         std::shared_ptr<engine::TrackTimelineAsset> playableAsset);
+    void PlayTimeline(engine::Ref<TimelineInstance> timelineinst);
+    void Pause();
+    void Resume();
+    void OnTimeLineEnd();
+    void ClearTimelineInfo();
+    void ClearDynamicTimelineAsset();
+
+    // Timeline actions.
+    void AttachPlayer(engine::Ref<engine::Transform> AttachTarget, engine::Ref<engine::Transform> PlayerTransform);
+    void DeAttachMainPlayer(float pos_x, float pos_y, float pos_z, float angle);
+    void ChangeFogState(bool showFog);
+    void Cleaning(engine::Ref<engine::Transform> shuye, engine::Ref<engine::Transform> longjuanfeng,
+                  engine::Ref<engine::Transform> camera);
+    void ChangerLayer(bool isChange);
+    void TouDingQiPao(const std::string& showWords, eCharacterType eCharacter);
+    void OpenOrCloseUI(bool isOpen);
+    void YanhuaShow(engine::Ref<engine::GameObject> cuantianhou, engine::Ref<engine::GameObject> timeline);
+    void CloseOrOpenMainCamera(bool isOpenCamera);
+    void ChangeWeather();
+    void Dialogue(const std::string& str, eCharacterType eCharacter);
+    void ShowJoyStick(bool isShowJoyStick);
+    void NormalAttack();
+    void ShieldingNpcOrPet(bool isShielding, eShieldingType shieldingType);
+    void CameraChange(engine::Ref<engine::Transform> cam1, engine::Ref<engine::Transform> cam2);
+    void ComboStart();
+    void ComboEnd();
+    void ComboPause(int count);
+    void ComboResume();
+    void ExceptOver();
+
+    // The cutscene panel reaches the playing instance's object (skip buttons).
+    static void ShowPadTimeline(bool isShow);
+
+private:
+    static inline TimelineManager* _instance = nullptr;
+};

@@ -1,0 +1,162 @@
+// The cutscene manager on the virtual clock: one load per id while it is tracked, bindings by
+// stream name (first of a name wins, inactive children bind), the clip flow of a playing
+// cutscene (a pause clip pausing once across a resume, the end clip cleaning up) and the end
+// cleanup when a load brings no timeline instance.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/GameEvents.h"
+#include "engine/media/TrackTimeline.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "world/effects/timeline/TimelineClips.h"
+#include "world/effects/timeline/TimelineManager.h"
+#include "world/entity/EntityManager.h"
+#include "world/player/AutoGameManager.h"
+#include "world/player/FreeLookCam.h"
+
+namespace {
+
+using GO = engine::Ref<engine::GameObject>;
+
+const char* kCutscene = R"({"duration": 3, "tracks": [
+  {"name": "Flow", "kind": "script", "clips": [
+    {"start": 0.5, "duration": 0.5, "displayName": "Wait", "type": "Pause", "fields": {"count": 2, "isPlay": true}},
+    {"start": 1.5, "duration": 0.1, "displayName": "End", "type": "TimelineEnd"},
+    {"start": 2.0, "duration": 0.5, "displayName": "Late", "type": "Pause", "fields": {"count": 2, "isPlay": true}}]},
+  {"name": "Flow", "kind": "script", "clips": [
+    {"start": 0.2, "duration": 0.5, "displayName": "Wait", "type": "Pause", "fields": {"count": 2, "isPlay": true}}]},
+  {"name": "ActorAnimation", "kind": "animation", "clips": [{"start": 0, "duration": 3, "displayName": "walk"}]},
+  {"name": "xMainPlayerGameObjetx", "kind": "animation"}]})";
+
+class TimelineManagerFixture : public ::testing::Test {
+protected:
+    TimelineManagerFixture() {
+        entities = std::make_unique<EntityManager>();
+        root = engine::GameObject::Create("GameManager");
+        mgr = root->AddComponent<TimelineManager>();
+        GameEvents::AddGameEvent(eGameEventTypes::PushAutoGameCommand, listener);
+    }
+    ~TimelineManagerFixture() override {
+        GameEvents::RemoveGameEvent(eGameEventTypes::PushAutoGameCommand, listener);
+        FreeLookCam::HideTimelineRotate = false;
+    }
+
+    std::shared_ptr<engine::TrackTimelineAsset> Asset() {
+        std::string error;
+        auto a = engine::TrackTimelineAsset::FromText("cutscene", kCutscene, error);
+        EXPECT_TRUE(a) << error;
+        return a;
+    }
+    // A cutscene object: the player goes on its first child; "Hidden" is an inactive actor.
+    GO CutsceneObject(bool withInstance = true) {
+        GO obj = engine::GameObject::Create("Cutscene");
+        engine::GameObject::Create("Director", obj->transform());
+        hidden = engine::GameObject::Create("Hidden", obj->transform());
+        hidden->SetActive(false);
+        if (withInstance) {
+            auto inst = obj->AddComponent<TimelineInstance>();
+            inst->ReferTimelineInstClips = {{"Flow", "Wait"}, {"Flow", "End"}, {"Flow", "Late"}, {"Nope", "End"}};
+            inst->BindsInfos = {{"Actor", "Hidden"}};
+        }
+        return obj;
+    }
+
+    engine::testing::RuntimeFixture rt;
+    std::unique_ptr<EntityManager> entities;
+    GO root, hidden;
+    engine::Ref<TimelineManager> mgr;
+    std::vector<eAutoGameCommandType> pushed;
+    GameCallBack<eAutoGameCommandType> listener{[this](eAutoGameCommandType t) { pushed.push_back(t); }};
+};
+
+TEST_F(TimelineManagerFixture, AnIdIsLoadedOnceWhileTrackedAndAgainAfterTheCleanup) {
+    mgr->LoadTimeline(200073);
+    const int first = mgr->timelineGuid;
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(mgr->LastTimeID, 200073);
+    mgr->LoadTimeline(200073);
+    EXPECT_EQ(mgr->timelineGuid, first);
+    mgr->ClearDynamicTimelineAsset();
+    EXPECT_EQ(mgr->LastTimeID, -1);
+    EXPECT_EQ(mgr->timelineGuid, 0);
+    mgr->LoadTimeline(200073);
+    EXPECT_GT(mgr->timelineGuid, first);
+}
+
+TEST_F(TimelineManagerFixture, PlaysBindsPausesOnceAndTheEndClipCleansUp) {
+    mgr->LastTimeID = 7;
+    auto asset = Asset();
+    GO obj = CutsceneObject();
+    mgr->OnLoadSuccessed(obj, asset);
+    EXPECT_TRUE(mgr->IsTimeLineTask);
+    EXPECT_TRUE(FreeLookCam::HideTimelineRotate);
+    engine::Ref<engine::TimelineDirector> director = mgr->TimelineDirector;
+    ASSERT_TRUE(director);
+    EXPECT_EQ(director->gameObject()->name(), "Director");
+
+    // The first "Flow" holds the bindings; the inactive child binds to the track its key names.
+    auto inst = obj->GetComponent<TimelineInstance>();
+    EXPECT_EQ(inst->bindDict.at("Flow").sourceObject, asset->tracks[0]);
+    EXPECT_TRUE(director->GetGenericBinding(asset->tracks[2].get()) == hidden);
+
+    rt.Frames(30);  // 0.6 s: the first Flow's pause clip paused; the second Flow's clip has no instance
+    EXPECT_EQ(director->state(), engine::TimelinePlayState::Paused);
+    mgr->Resume();  // playback resumes inside the clip: it does not pause again
+    EXPECT_EQ(director->state(), engine::TimelinePlayState::Playing);
+    rt.Frames(30);
+    EXPECT_EQ(director->state(), engine::TimelinePlayState::Playing);
+
+    rt.Frames(50);  // past 1.5 s: the end clip; the later pause clip never plays
+    EXPECT_FALSE(director->graphValid());
+    EXPECT_FALSE(mgr->IsTimeLineTask);
+    EXPECT_FALSE(FreeLookCam::HideTimelineRotate);
+    EXPECT_EQ(mgr->LastTimeID, -1);
+    EXPECT_FALSE(mgr->timeLineObj);
+    EXPECT_EQ(pushed, std::vector<eAutoGameCommandType>{eAutoGameCommandType::MainTask});
+    // The templates keep their authored flag: the next playing pauses again.
+    auto* wait = dynamic_cast<Pause*>(asset->tracks[0]->clips[0].asset.get());
+    ASSERT_NE(wait, nullptr);
+    EXPECT_TRUE(wait->behavior.isPlay);
+}
+
+TEST_F(TimelineManagerFixture, AfterTheComboTutorialFailsAPauseClipDoesNotPause) {
+    mgr->LastTimeID = 7;
+    mgr->OnLoadSuccessed(CutsceneObject(), Asset());
+    auto director = mgr->TimelineDirector;
+    ASSERT_TRUE(director);
+    mgr->isComboExcept = true;
+    rt.Frames(30);
+    EXPECT_EQ(director->state(), engine::TimelinePlayState::Playing);
+}
+
+TEST_F(TimelineManagerFixture, AnObjectWithoutATimelineInstanceGivesTheWorldBack) {
+    mgr->LastTimeID = 9;
+    mgr->OnLoadSuccessed(CutsceneObject(false), Asset());
+    EXPECT_FALSE(mgr->IsTimeLineTask);
+    EXPECT_FALSE(FreeLookCam::HideTimelineRotate);
+    EXPECT_EQ(mgr->LastTimeID, -1);
+    mgr->OnLoadSuccessed(GO(), nullptr);
+    EXPECT_FALSE(mgr->IsTimeLineTask);
+}
+
+TEST_F(TimelineManagerFixture, AClipWithoutItsInstanceDoesNothingAndBadClipFieldsAreRefused) {
+    auto asset = Asset();
+    auto director = engine::GameObject::Create("D")->AddComponent<engine::TimelineDirector>();
+    director->playableAsset = asset;
+    director->manualUpdate = true;
+    director->Play();
+    director->Advance(0.6);  // nothing bound: no pause
+    EXPECT_EQ(director->state(), engine::TimelinePlayState::Playing);
+    std::string error;
+    EXPECT_FALSE(engine::TrackTimelineAsset::FromText(
+        "bad", R"({"duration": 1, "tracks": [{"name": "F", "clips": [{"start": 0, "duration": 1, "type": "Dialogue",
+                   "fields": {"eCharacter": 9}}]}]})", error));
+    EXPECT_NE(error.find("eCharacter"), std::string::npos);
+}
+
+}  // namespace
