@@ -22,6 +22,8 @@
 #include "world/combat/BuffBase.h"
 #include "world/combat/CombatHandlers.h"
 #include "world/combat/SkillBuffHooks.h"
+#include "world/combat/DamageProcess.h"
+#include "world/entity/controller/WorldServices.h"
 #include "world/combat/UIToolBuffTip.h"
 #include "uikit/UILabel.h"
 #include "engine/object/Objects.h"
@@ -214,6 +216,31 @@ TEST_F(BuffMgrTest, SkillBuffMessageFillsTheRowAndTellsInvincibilityOnce) {
     EXPECT_EQ(row.size(), 1u) << "another fighter's buff is not on the row";
     EXPECT_TRUE(Its().SkillForbid);
     CorvEventFrame::UIBase::UnRegistSelf(&rec, ids);
+}
+
+TEST_F(BuffMgrTest, BuffTicksShowWordsOnlyAroundTheMainPlayer) {
+    Store<T_base_skill_buff>("SkillBuffContainer", "BUFF_ID,BUFF_TYPE,ICON\n50,20,a\n51,51,b\n52,3,c\n");
+    WorldServices::DamageProcess = std::make_unique<DamageProcess>();
+    std::vector<int32_t> kinds;
+    DamageProcess::ShowDamageWords = [&kinds](const DelayDamageInfo& info) { kinds.push_back(info.AtkType); };
+    struct Case {
+        int buff;
+        std::string target;
+        std::vector<int32_t> want;
+    };
+    const Case cases[] = {
+        {50, "me", {5}},    // type 20: its own word kind
+        {51, "me", {}},     // types 51, 89, 93 show nothing
+        {52, "me", {0}},
+        {50, "m_1", {}},    // neither side is the main player
+    };
+    for (const Case& c : cases) {
+        kinds.clear();
+        WorldServices::DamageProcess->ShowBuffDamageWords(c.buff, c.target, "m_2", 0, 90, 0, 0);
+        EXPECT_EQ(kinds, c.want) << c.buff << " on " << c.target;
+    }
+    DamageProcess::ShowDamageWords = nullptr;
+    WorldServices::DamageProcess.reset();
 }
 
 TEST_F(BuffMgrTest, BuffTipCountsDownToTheEndAndHidesItself) {

@@ -222,6 +222,10 @@ bool SSkillBuffHandler::NormalBuff(const Com::Message::SkillBuffMsg& msg) {
     BuffMgr& mgr = *bc->components->buffmgr;
     if (msg.times() != 0) mgr.AddBuff(msg);
     mgr.UpdateOwnedBuffs();
+    if (msg.hp() != 0)
+        if (DamageProcess* dp = WorldServices::DamageProcess.get())
+            dp->ShowBuffDamageWords(msg.buffid(), msg.targetid(), msg.fighterid(), msg.value(), msg.hp(), 0,
+                                    msg.fanghu());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "world/combat/DamageProcess.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -7,6 +8,9 @@
 #include "common/CorvEventFrame/UIBase.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_delaydamageshow.h"
+#include "config/tables/T_base_skill_buff.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/Log.h"
@@ -392,6 +396,39 @@ void DamageProcess::ShowPassiveDamageWords(const DelayDamageInfo& info) {
     // Words only: nothing changes the HP here.
     const RoleInfo* role = PlayerManager::characterInfo;
     if (ShowDamageWords && role && info.TargetFighterID == role->fighterId) ShowDamageWords(info);
+}
+
+void DamageProcess::ShowBuffDamageWords(int32_t buffid, const std::string& targetID, const std::string& fromID,
+                                        int32_t value, int32_t hp, int32_t hddmg, int32_t hd) {
+    CORV_HOTFIX_HOOK(void, "__DamageProcess__ShowBuffDamageWords_Int32_String_String_Int32_Int32_Int32_Int32_Void__Delegate",
+                     this, buffid, targetID, fromID, value, hp, hddmg, hd);
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role || (targetID != role->fighterId && fromID != role->fighterId)) return;
+    int32_t atkType = 0, passive = 0;
+    const GameConst* gc = GameManager::GameConst;
+    auto listed = [buffid](const std::vector<int32_t>& ids) {
+        return std::find(ids.begin(), ids.end(), buffid) != ids.end();
+    };
+    if (gc && listed(gc->YinranBuffIDs())) {
+        atkType = 8;
+    } else if (gc && listed(gc->ShouhuBuffIDs())) {
+        passive = 2;
+    } else if (const auto* t = LoadConfigManager::SkillBuffContainer) {
+        if (const T_base_skill_buff* row = t->dict.Get(buffid)) switch (row->BUFF_TYPE) {
+                case 20: atkType = 5; break;
+                case 21: atkType = 6; break;
+                case 22: atkType = 7; break;
+                case 51:
+                case 89:
+                case 93: return;
+                default: break;
+            }
+    }
+    DelayDamageInfo* info =
+        DelayDamageInfo::Allocate(0, targetID, fromID, value, hp, atkType, 0, passive, hddmg, hd, {});
+    if (value != 0) WhenAttChange(*info);
+    else if (ShowDamageWords) ShowDamageWords(*info);
+    DelayDamageInfo::Release(info);
 }
 
 void DamageProcess::ClearAllDelayAction() {

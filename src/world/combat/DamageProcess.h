@@ -95,6 +95,10 @@ public:
     void TriggerDelayHitMoveAct(const std::string& srcid);
     static void UpdateSelfArmor(const DelayDamageInfo& info);
     void ShowPassiveDamageWords(const DelayDamageInfo& info);
+    // A buff's damage or heal tick on or by the main player: its words, and the HP change when
+    // the tick has a value.
+    void ShowBuffDamageWords(int32_t buffid, const std::string& targetID, const std::string& fromID, int32_t value,
+                             int32_t hp, int32_t hddmg, int32_t hd);
     // Damage packets are dropped unseen, hit moves happen now; the queue empties.
     void ClearAllDelayAction();
 
