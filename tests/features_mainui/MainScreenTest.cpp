@@ -48,6 +48,7 @@
 #include "world/entity/controller/BuffState.h"
 #include "world/skills/NewSkillsData.h"
 #include "world/player/PlayController.h"
+#include "features/welfare/Pad_LoginGiftData.h"
 #include "protocol/proto/combat.pb.h"
 #include "world/combat/CombatHandlers.h"
 #include "world/entity/controller/BaseController.h"
@@ -683,6 +684,23 @@ TEST_F(MainScreen, BuffCellCountsDownInHoursMinutesAndSeconds) {
     cell->UpdateBuff(gone);
     rt.Frames(50, 0.02f);
     EXPECT_FALSE(cell->gameObject()->activeSelf());
+}
+
+TEST_F(MainScreen, LoginGiftEntryGoesOnceEveryRewardIsClaimed) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Pad_LoginGiftData* gift = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
+    ASSERT_NE(gift, nullptr);
+    gift->currentIsReward = true;
+    gui->CheckLevelOrMission(false);
+    EXPECT_TRUE(gui->loginIcon->gameObject()->activeSelf());
+    EXPECT_TRUE(gui->loginEffect->activeSelf()) << "today's reward waits";
+    gift->currentIsReward = false;
+    gui->CheckLevelOrMission(false);
+    EXPECT_FALSE(gui->loginEffect->activeSelf());
+    gift->receivedAll = true;
+    gui->CheckLevelOrMission(false);
+    EXPECT_FALSE(gui->loginIcon->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ struct skillsInfo;
 struct T_base_daily_task;
 struct T_base_game_task;
 struct T_base_guild_task;
+struct T_base_login_reward;
 namespace Com::Message {
 class BasePlayerMsg;
 class GuildTaskMsg;
@@ -238,6 +239,7 @@ public:
     virtual void SetLoginGiftShow(bool isShow);
     virtual void ShowLoginGiftEffect(bool show);
     virtual void LoginGiftAdvance();
+    void ShowAdvanceTips(int id, const T_base_login_reward* row);
     virtual void CheckAllRed();
     virtual void SetRedIcon(AppType type, const std::function<bool()>& showRed);
     virtual void SetHeadAndUpRightRed();
@@ -522,6 +524,8 @@ public:
     bool firstChargeOpen = false, warLetterCanOpen = true, transferAppShow = false, strongerCanShow = false;
     bool checkDivineRed = false;
     int tutorialGuideId = 0;
+    // the login reward whose advance tip shows, or null
+    const T_base_login_reward* advanceTipRow = nullptr;
     // the entry whose opening ceremony plays (its id, 0 for none) and where it flies
     int openingRow = 0;
     engine::Ref<engine::Transform> openingTarget;

@@ -29,6 +29,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/role/PlayerFunData.h"
+#include "features/welfare/Pad_LoginGiftData.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/ChatData.h"
 #include "features/social/template_mainchat.h"
@@ -198,6 +199,16 @@ void Pad_MainGUI::CheckLevelOrMission(bool /*isright*/) {
         APPIcon[size_t(AppType::Stronger)]->SetActive(false);
     for (const auto& g : AppGrids)
         if (g) g->Reposition();
+    // The login-gift entry goes once every reward is claimed.
+    if (const Pad_LoginGiftData* gift = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData"); gift && loginIcon) {
+        if (gift->IsReceiveAllRewards()) {
+            loginIcon->gameObject()->SetActive(false);
+        } else {
+            if (!loginIcon->gameObject()->activeSelf()) loginIcon->gameObject()->SetActive(true);
+            LoginGiftAdvance();
+            ShowLoginGiftEffect(gift->CheckCurrentIsReward());
+        }
+    }
     CheckWarLetter();
     CheckDivine();
     CheckTransfer();
@@ -290,7 +301,18 @@ void Pad_MainGUI::ShowLoginGiftEffect(bool show) {
     if (Icons && Icons->activeSelf() && loginEffect) loginEffect->SetActive(show);
 }
 
-void Pad_MainGUI::LoginGiftAdvance() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__LoginGiftAdvance_Void__Delegate", this); }
+void Pad_MainGUI::LoginGiftAdvance() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__LoginGiftAdvance_Void__Delegate", this);
+    const Pad_LoginGiftData* gift = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
+    if (!gift) return;
+    if (gift->IsReceiveAllRewards() && loginIcon) loginIcon->gameObject()->SetActive(false);
+    if (const T_base_login_reward* row = gift->GetFirstCanReceiveData()) ShowAdvanceTips(0, row);
+}
+
+void Pad_MainGUI::ShowAdvanceTips(int id, const T_base_login_reward* row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowAdvanceTips_Int32_T_base_login_reward_Void__Delegate", this, id, row);
+    advanceTipRow = row;
+}
 
 // ---------------------------------------------------------------- red dots
 
