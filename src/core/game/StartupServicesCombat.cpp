@@ -9,6 +9,7 @@
 #include "features/role/RoleHandlers.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "world/combat/SkillBuffHooks.h"
+#include "world/effects/headwords/HeadsDisplay.h"
 #include "world/combat/CombatDump.h"
 #include "world/combat/SkillEffectManager.h"
 #include "world/entity/CharacterGene.h"
@@ -35,6 +36,12 @@ void StartupServices::InstallCombat() {
     SkillBuffHooks::MainScreenBuffRow = []() -> std::vector<std::shared_ptr<BuffSkill>>* {
         Pad_MainGUI* gui = Pad_MainGUI::Instance();
         return gui ? &gui->BuffSkillList() : nullptr;
+    };
+    // A buff that changes head displays: the main player's head display is drawn again.
+    SkillBuffHooks::HeadDisplaysChanged = [](const std::vector<int>&) {
+        HeadsDisplay* heads = HeadsDisplay::Instance();
+        PlayController* me = PlayController::Instance();
+        if (heads && me) heads->UpdateHeadDisplay(me, "", "", 0, nullptr);
     };
     // A camp chosen: its mark plays on the main player.
     NetSocket::Handler::SSelectCampHandler::PlayCampEffect = [] {
