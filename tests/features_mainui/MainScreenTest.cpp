@@ -703,4 +703,26 @@ TEST_F(MainScreen, LoginGiftEntryGoesOnceEveryRewardIsClaimed) {
     EXPECT_FALSE(gui->loginIcon->gameObject()->activeSelf());
 }
 
+TEST_F(MainScreen, FreeCollectOfNoTimeSendsTheGatherAtThePress) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::GameObject> pgo = engine::GameObject::Create("Player");
+    engine::Ref<PlayController> player = pgo->AddComponent<PlayController>();
+    PlayController::SetInstance(player.get());
+    gui->SetFreeCollectData(0, "m_tree");
+    EXPECT_TRUE(gui->FreeGo->activeSelf());
+    sent.clear();
+    gui->OnClickStartFreeCollect();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string("Com.Message.C_START_GATHER_MONSTER")), 1);
+    EXPECT_FALSE(gui->FreeGo->activeSelf());
+    EXPECT_FALSE(player->ContainsCaiJi);
+    EXPECT_TRUE(gui->FreeMonster.empty());
+    // Without a monster in the world the offered button goes at the next frame.
+    gui->SetFreeCollectData(3, "m_gone");
+    rt.Frames(1);
+    EXPECT_FALSE(gui->FreeGo->activeSelf());
+    PlayController::SetInstance(nullptr);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(pgo));
+}
+
 }  // namespace

@@ -270,6 +270,9 @@ public:
     virtual bool isAutoFight() const;
     bool isInCollect() const;
     void StopCollect();
+    void UndateCollectPos();
+    void StopFreeCollect();
+    void OnClickStartFreeCollect();
     void AddTipIcon(int type, int kind);
     void UpDateTipIcon();
     std::vector<int> ShownTipKinds() const;
@@ -552,6 +555,10 @@ private:
     bool anchorsFollow_ = false;
     std::shared_ptr<CamSmChangeViewParam> _normalView, _defaltCameraView;
     bool canHideShown_ = true;
+    void FinishFreeCollect();
+    engine::Ref<engine::Transform> collectPos_;
+    bool freeCollecting_ = false;
+    float freeCollectStart_ = 0;
     std::function<void()> transferAction_;
     int transferNpcId_ = 0;
     bool transferHasTask_ = false, transferHasGuildTask_ = false;

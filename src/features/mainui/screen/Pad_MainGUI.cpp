@@ -138,7 +138,8 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Method("MainGuiLoadOver", &Pad_MainGUI::MainGuiLoadOver),
           Method("OnClickBuffShowBtn", &Pad_MainGUI::OnClickBuffShowBtn),
           Method("OnClickAppExpandBtn", &Pad_MainGUI::OnClickAppExpandBtn),
-          Method("OnClickAppPackBtn", &Pad_MainGUI::OnClickAppPackBtn));
+          Method("OnClickAppPackBtn", &Pad_MainGUI::OnClickAppPackBtn),
+          Method("OnClickStartFreeCollect", &Pad_MainGUI::OnClickStartFreeCollect));
 
 namespace {
 constexpr uint16_t kShowAppHead = 39111;
@@ -474,6 +475,7 @@ void Pad_MainGUI::Update() {
     }
     UpdateTransferBar(engine::Time().deltaTime());
     UpdateCollectBar(engine::Time().deltaTime());
+    UndateCollectPos();
 }
 
 // ---------------------------------------------------------------- transfer bar

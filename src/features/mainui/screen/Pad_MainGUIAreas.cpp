@@ -54,6 +54,10 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/player/PlayController.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/MonsterManager.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_zldt.h"
 #include "world/scene/ui/Pad_Map.h"
 
 namespace {
@@ -585,13 +589,95 @@ void Pad_MainGUI::StopCollect() {
     colletDo = {};
 }
 
+namespace {
+// The collect type of a monster's map: 3 on a map whose zldt row is of type 12, else 2; and
+// whether that map is one (its monsters offer the free collect only with buff 2100).
+bool ZldtType12(const MonsterController* mc) {
+    if (!mc) return false;
+    const auto* sceneMonsters = LoadConfigManager::SceneMonsterContainer;
+    const T_base_scene_monster* sm = sceneMonsters ? sceneMonsters->dict.Get(std::to_string(mc->SceneMonsterId)) : nullptr;
+    const auto* zldt = LoadConfigManager::ZldtContainer;
+    const T_base_zldt* z = sm && zldt ? zldt->dict.Get(std::to_string(sm->SCENE_ID)) : nullptr;
+    return z && z->TYPE == 12;
+}
+MonsterController* FindMonster(const std::string& fighterId) {
+    MonsterManager* mm = MonsterManager::Instance();
+    return mm && !fighterId.empty() ? mm->GetMonsterBcByFighterID(fighterId) : nullptr;
+}
+}  // namespace
+
 void Pad_MainGUI::SetFreeCollectData(float time, const std::string& monsterID) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetFreeCollectData_Single_String_Void__Delegate", this, time, monsterID);
     if (time > 0 && FreeGo && FreeGo->activeSelf()) return;
     freeTime = time;
+    if (freeCollectUISprite) freeCollectUISprite->SetFillAmount(0);
     FreeMonster = monsterID;
     SetText(freeUILabel, common::GameTexts::Language("common", "freeColectTips"));
-    if (FreeGo) FreeGo->SetActive(true);
+    bool show = true;
+    collectPos_.reset();
+    if (MonsterController* mc = FindMonster(monsterID)) {
+        collectPos_ = mc->gameObject()->transform();
+        if (ZldtType12(mc)) {
+            SetText(freeUILabel, common::GameTexts::Language("common", "freeColectTips2"));
+            const MonsterInfo* info = mc->Moninfo();
+            show = !info || std::find(info->BuffList.begin(), info->BuffList.end(), 2100) != info->BuffList.end();
+        }
+    }
+    if (FreeGo) FreeGo->SetActive(show);
+}
+
+// Each frame while the button shows: it goes when the player leaves the 2-unit square round
+// the monster; a running gather fills its gauge and sends the request when full.
+void Pad_MainGUI::UndateCollectPos() {
+    if (freeCollecting_) {
+        const float elapsed = engine::Time().time() - freeCollectStart_;
+        if (elapsed < freeTime) {
+            if (freeCollectUISprite) freeCollectUISprite->SetFillAmount(freeTime > 0 ? elapsed / freeTime : 1.0f);
+        } else {
+            FinishFreeCollect();
+        }
+    }
+    if (!FreeGo || !FreeGo->activeSelf()) return;
+    PlayController* player = PlayController::Instance();
+    if (!collectPos_ || !player || !player->gameObject()) {
+        StopFreeCollect();
+        return;
+    }
+    const engine::Vector3 a = player->gameObject()->transform()->position(), b = collectPos_->position();
+    if (std::abs(a.x - b.x) >= 2.0f || std::abs(a.z - b.z) >= 2.0f) StopFreeCollect();
+}
+
+void Pad_MainGUI::StopFreeCollect() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__StopFreeCollect_Void__Delegate", this);
+    if (!FreeGo || !FreeGo->activeSelf()) return;
+    FreeGo->SetActive(false);
+    collectPos_.reset();
+}
+
+void Pad_MainGUI::OnClickStartFreeCollect() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickStartFreeCollect_Void__Delegate", this);
+    PlayController* player = PlayController::Instance();
+    if (!player || player->ContainsCaiJi) return;
+    player->ContainsCaiJi = true;
+    if (MonsterController* mc = FindMonster(FreeMonster); mc && mc->gameObject())
+        player->LookAtTargePos(mc->gameObject()->transform()->position());
+    if (AImgr* ai = player->aiMgr()) ai->stop();
+    freeCollecting_ = true;
+    freeCollectStart_ = engine::Time().time();
+    // A gather of no time sends at once.
+    if (freeTime <= 0) FinishFreeCollect();
+}
+
+void Pad_MainGUI::FinishFreeCollect() {
+    freeCollecting_ = false;
+    StopFreeCollect();
+    if (!FreeMonster.empty()) {
+        const int type = ZldtType12(FindMonster(FreeMonster)) ? 3 : 2;
+        CServicesTask::SendGetGatherReward(type, FreeMonster, 0);
+        FreeMonster.clear();
+    }
+    if (PlayController* player = PlayController::Instance()) player->ContainsCaiJi = false;
+    if (freeCollectUISprite) freeCollectUISprite->SetFillAmount(0);
 }
 
 // ---------------------------------------------------------------- auto-game, chat, notices
