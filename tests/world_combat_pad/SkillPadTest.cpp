@@ -280,4 +280,20 @@ TEST_F(SkillPadTest, ShamMakeUpSpreadsItsSkillsOverSlotsSixToEight) {
     }
 }
 
+TEST_F(SkillPadTest, TransformationCooldownEmptiesTheAngerCoverThenEnds) {
+    ASSERT_TRUE(pad->AngerCD);
+    pad->InitbianshenCDTime(30, 0.5f);
+    EXPECT_EQ(pad->bianshenCDState, 1);
+    EXPECT_TRUE(pad->AngerCD->gameObject()->activeSelf());
+    EXPECT_NEAR(pad->AngerCD->fillAmount(), 0.5f, 0.01f);
+    Frames(150, 0.1f);  // 15 s
+    EXPECT_NEAR(pad->AngerCD->fillAmount(), 0.0f, 0.01f);
+    EXPECT_EQ(pad->bianshenCDState, 1) << "still running";
+    Frames(160, 0.1f);
+    EXPECT_EQ(pad->bianshenCDState, 0);
+    EXPECT_FALSE(pad->AngerCD->gameObject()->activeSelf());
+    pad->InitbianshenCDTime(0, 1);
+    EXPECT_EQ(pad->bianshenCDState, 0) << "no time: nothing starts";
+}
+
 }  // namespace

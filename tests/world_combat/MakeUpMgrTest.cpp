@@ -1,0 +1,60 @@
+// The disguise manager's bookkeeping: one disguise per id, a new id passes through normal, the
+// sham make-up callbacks chain and keep the last ids, and a stop forgets the disguise.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "world/combat/MakeUpMgr.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+#include "world_combat/FighterFixture.h"
+
+namespace {
+
+std::shared_ptr<MakeUpData> Look(int id) {
+    auto d = std::make_shared<MakeUpData>();
+    d->MakeUpId = d->BaseModelId = id;
+    return d;
+}
+
+TEST(MakeUpMgr, OneDisguisePerIdAndAStopForgetsIt) {
+    combat_test::FighterTable fighters;
+    BaseController* remote = fighters.Add({"r_1", eObjectType::RemoteCharacter});
+    MakeUpMgr* mu = MakeUpMgr::Of(remote);
+    ASSERT_NE(mu, nullptr);
+    EXPECT_EQ(MakeUpMgr::Of(remote), mu) << "made once";
+    mu->RefreshMakeUp(Look(7));
+    ASSERT_TRUE(mu->curMakeUpData);
+    EXPECT_EQ(remote->BodyShape, eBodyShape::MakeUp);
+    const auto builder = mu->charGenMakeUp;
+    mu->RefreshMakeUp(Look(7));
+    EXPECT_EQ(mu->charGenMakeUp, builder) << "the current disguise is not rebuilt";
+    mu->RefreshMakeUp(Look(8));
+    EXPECT_EQ(mu->curMakeUpData->MakeUpId, 8);
+    mu->RefreshMakeUp(nullptr);
+    EXPECT_EQ(mu->curMakeUpData->MakeUpId, 8);
+    mu->StopMakeUp();
+    EXPECT_FALSE(mu->curMakeUpData);
+    EXPECT_FALSE(mu->charGenMakeUp);
+}
+
+TEST(MakeUpMgr, ShamCallbacksChainAndKeepTheLastIds) {
+    combat_test::FighterTable fighters;
+    BaseController* remote = fighters.Add({"r_2", eObjectType::RemoteCharacter});
+    MakeUpMgr* mu = MakeUpMgr::Of(remote);
+    int calls = 0;
+    mu->AddShamMakeUpEvent([&calls](int, const std::vector<int>&) { ++calls; }, 1, {2, 3});
+    mu->AddShamMakeUpEvent([&calls](int, const std::vector<int>&) { ++calls; }, 4, {5});
+    mu->AddShamMakeUpEvent(nullptr, 6, {7, 8, 9});
+    EXPECT_EQ(mu->ShamMakeUpSkillDataEvent.size(), 2u);
+    EXPECT_EQ(mu->normalSkillid, 6);
+    EXPECT_EQ(mu->Skillids, (std::vector<int>{7, 8, 9}));
+    for (const auto& h : mu->ShamMakeUpSkillDataEvent) h(mu->normalSkillid, mu->Skillids);
+    EXPECT_EQ(calls, 2);
+    mu->CleanShamMakeUpEvent();
+    EXPECT_TRUE(mu->ShamMakeUpSkillDataEvent.empty());
+    EXPECT_EQ(mu->normalSkillid, 6) << "the ids stay";
+}
+
+}  // namespace
