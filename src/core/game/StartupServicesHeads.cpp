@@ -18,6 +18,8 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/tempTipIcon.h"
 #include "features/mainui/TitleShow.h"
+#include "features/mainui/ToolTimeTips.h"
+#include "ui/UIToolTipManager.h"
 #include "net/NetworkManager.h"
 #include "features/role/RoleInfo.h"
 #include "ui/PadHost.h"
@@ -137,6 +139,14 @@ void StartupServices::InstallHeads() {
     HeadsDisplay::OwnServerName = [] { return SystemManager::server_name; };
     HeadsDisplay::SiteNameOf = &SiteName;
     MobileInfo::Latency = [] { return int(NetSocket::NetworkManager::ClientHandle().Ping()); };
+    ToolTimeTips::CurrentPower = [] {
+        const RoleInfo* r = PlayerManager::characterInfo;
+        return r ? int(r->combpt) : 0;
+    };
+    ToolTimeTips::IsChangingMap = [] { return SystemManager::IsChangingMap; };
+    ToolTimeTips::ClosePetTip = [] {
+        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowGetPetTips(0, false, std::string());
+    };
     TitleShow::Amounts = [] {
         TitleShow::Money m;
         if (const RoleInfo* r = PlayerManager::characterInfo) m = {r->yb, r->bndyb, r->redyb, r->gold};
