@@ -121,6 +121,10 @@ void StartupServices::InstallEffects() {
     KeyBordInput::LoadTimeline = [](int timelineId) {
         if (TimelineManager* t = TimelineManager::Instance()) t->LoadTimeline(timelineId);
     };
+    WorldObjectHooks::TimelineForbidSkill = [] {
+        TimelineManager* t = TimelineManager::Instance();
+        return t && t->forbidSkill;
+    };
     PadHost::PlayUISound = [] {
         if (Audio::AudioManager* audio = GameManager::audioManager()) audio->PlayUIJMTY1();
     };

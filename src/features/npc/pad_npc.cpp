@@ -8,7 +8,7 @@
 #include "ui/PadHost.h"
 #include "uikit/UILabel.h"
 
-CORV_TYPE(pad_npc, PadBase);
+CORV_TYPE(pad_npc, PadBase, engine::Field("bg", &pad_npc::bg), engine::Field("npcName", &pad_npc::npcName));
 
 namespace {
 constexpr uint16_t kShowMainGuiParts = 39121;

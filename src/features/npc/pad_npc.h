@@ -6,6 +6,8 @@
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadBase.h"
 
+class UILabel;
+
 class pad_npc : public PadBase, public NpcTalkCalls {
 public:
     using PadBase::ShowPad;
@@ -23,4 +25,9 @@ public:
     std::string talkText;
     // Whether the talk is a finished one without reward (timeline talks).
     bool talkFinished = false;
+    // Cutscene talks: the background a tap on which resumes the combo tutorial, whether the
+    // combo tutorial's talk runs, and the speaker's name label.
+    engine::Ref<engine::GameObject> bg;
+    bool isTimelineTalking = false;
+    engine::Ref<UILabel> npcName;
 };

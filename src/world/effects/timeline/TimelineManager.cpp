@@ -15,11 +15,19 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/npc/pad_npc.h"
 #include "features/role/RoleInfo.h"
 #include "ui/GUIManager.h"
 #include "ui/PadConst.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UIWidget.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/effects/camera/CamerasManager.h"
 #include "world/ai/AImgr.h"
 #include "world/effects/timeline/Pad_TimeLine.h"
 #include "world/effects/timeline/TimelineClips.h"
@@ -300,9 +308,31 @@ void TimelineManager::YanhuaShow(engine::Ref<engine::GameObject>, engine::Ref<en
     timeline->transform()->SetPositionAndRotation(pc->transform()->position(), pc->transform()->rotation());
 }
 
-void TimelineManager::ComboStart() { forbidSkill = true; }
+void TimelineManager::ComboStart() {
+    forbidSkill = true;
+    GUIManager* g = GUIManager::Instance();
+    auto* talk = g ? dynamic_cast<pad_npc*>(g->GetPad_Npc().get()) : nullptr;
+    if (!talk) return;
+    talk->isTimelineTalking = true;
+    if (talk->bg) {
+        engine::Ref<TimelineManager> self(this);
+        UIEventListener::Get(talk->bg)->onClick = [self](engine::Ref<engine::GameObject> go) {
+            if (self) self->TalkPanelBGListener(go);
+        };
+        if (auto w = talk->bg->GetComponent<UIWidget>()) w->SetDepth(3);
+    }
+}
 
-void TimelineManager::ComboEnd() {}
+void TimelineManager::ComboEnd() {
+    GUIManager* g = GUIManager::Instance();
+    auto* talk = g ? dynamic_cast<pad_npc*>(g->GetPad_Npc().get()) : nullptr;
+    if (!talk) return;
+    if (talk->bg) {
+        UIEventListener::Get(talk->bg)->onClick = nullptr;
+        if (auto w = talk->bg->GetComponent<UIWidget>()) w->SetDepth(0);
+    }
+    talk->isTimelineTalking = false;
+}
 
 void TimelineManager::ComboPause(int count) {
     if (!PanelActive(PanelObj("Pad_MainGUI"))) SendBool(kShowPadMainGui, true);
@@ -342,7 +372,54 @@ void TimelineManager::Cleaning(engine::Ref<engine::Transform> shuye, engine::Ref
     if (shuye && timeLineObj && timeLineObj->transform()) timeLineObj->transform()->LookAt(*shuye);
 }
 void TimelineManager::ChangerLayer(bool) {}
-void TimelineManager::TouDingQiPao(const std::string&, eCharacterType) {}
-void TimelineManager::Dialogue(const std::string&, eCharacterType) {}
+void TimelineManager::TouDingQiPao(const std::string&, eCharacterType) {
+    if (GUIManager* g = GUIManager::Instance()) g->CloseTimelineTalk();
+}
 void TimelineManager::NormalAttack() {}
 void TimelineManager::ShieldingNpcOrPet(bool, eShieldingType) {}
+
+void TimelineManager::Dialogue(const std::string& str, eCharacterType eCharacter) {
+    if (CamerasManager* cams = CamerasManager::Instance()) cams->ShowHideFashionShow(false);
+    GUIManager* g = GUIManager::Instance();
+    if (!g || str.empty()) return;
+    auto* talk = dynamic_cast<pad_npc*>(g->GetPad_Npc().get());
+    const std::string text = common::GameTexts::Language("Dialogue", str);
+    if (eCharacter == eCharacterType::tuzi) {
+        if (!text.empty()) {
+            g->ShowTimelineTalk(60015, text);
+            talkPaused_ = true;
+        }
+        if (talk && talk->npcName) talk->npcName->SetText("可爱兔兔");
+        if (Audio::AudioManager* audio = GameManager::audioManager())
+            audio->PlayPersistSoundWithName("Dialogue", str, false, true);
+    } else if (eCharacter == eCharacterType::player) {
+        PlayController* pc = PlayController::Instance();
+        RoleInfo* role = pc ? pc->info() : nullptr;
+        if (role) {
+            if (!text.empty()) {
+                g->ShowTimelineTalk(int(role->sex) + role->CAREER * 4, text);
+                talkPaused_ = true;
+            }
+            if (talk && talk->npcName) talk->npcName->SetText(role->name);
+        }
+    }
+    TimerManager::Main().doOnce(1000, common::Action([] {
+        GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand,
+                                                            eAutoGameCommandType::PlotTalk);
+    }));
+}
+
+void TimelineManager::TalkPanelBGListener(engine::Ref<engine::GameObject>) { Resume(); }
+
+void TimelineManager::Update() {
+    // A timeline talk line paused the cutscene; when its panel has closed outside the combo
+    // tutorial the cutscene goes on (else it would stay paused with the UI hidden).
+    if (!talkPaused_) return;
+    GUIManager* g = GUIManager::Instance();
+    PadBase* talk = g ? g->GetPad_Npc().get() : nullptr;
+    if (talk && talk->gameObject() && talk->gameObject()->activeInHierarchy()) return;
+    talkPaused_ = false;
+    auto* npcPad = dynamic_cast<pad_npc*>(talk);
+    if (npcPad && npcPad->isTimelineTalking) return;
+    if (TimelineDirector && TimelineDirector->state() == engine::TimelinePlayState::Paused) Resume();
+}

@@ -74,10 +74,13 @@ public:
     void ComboPause(int count);
     void ComboResume();
     void ExceptOver();
+    void TalkPanelBGListener(engine::Ref<engine::GameObject> obj);
+    void Update() override;
 
     // The cutscene panel reaches the playing instance's object (skip buttons).
     static void ShowPadTimeline(bool isShow);
 
 private:
     static inline TimelineManager* _instance = nullptr;
+    bool talkPaused_ = false;  // a timeline talk line paused the cutscene
 };
