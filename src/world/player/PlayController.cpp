@@ -222,6 +222,13 @@ void PlayController::OnLoadAssetSuccess(bool loadsuccess, int /*assetGuid*/, eng
     // The career's combos compare against this object's skill keys from now on.
     if (PlayerHooks::AddAllComboSet && PlayerManager::characterInfo)
         PlayerHooks::AddAllComboSet(int(PlayerManager::characterInfo->CAREER), GUID);
+    // The skill preview's speed reaches the player's animation. Added once: a second model
+    // load would otherwise leave a listener the destruction does not take away.
+    if (!skillPreviewSpeedListening) {
+        GameEvents::AddGameEvent(eGameEventTypes::SimulateUpdateSkillPreviewTimeScale,
+                                 GameCallBack<float>::Bind<&PlayController::ChangePlayerSkillSpeed>(this));
+        skillPreviewSpeedListening = true;
+    }
 }
 
 void PlayController::WhenSpawned() {
@@ -758,4 +765,9 @@ void PlayController::ClearMainPlayerGameEvent() {
     GameEvents::RemoveGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckVehicle>(this));
     GameEvents::RemoveGameEvent(E::SimulateUpdateSkillTimeScale, CB<float>::Bind<&PlayController::ChangePlayerSkillSpeed>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerClickAutoGame, CB<bool>::Bind<&PlayController::ChangeGameAiMode>(this));
+    if (skillPreviewSpeedListening) {
+        GameEvents::RemoveGameEvent(E::SimulateUpdateSkillPreviewTimeScale,
+                                    CB<float>::Bind<&PlayController::ChangePlayerSkillSpeed>(this));
+        skillPreviewSpeedListening = false;
+    }
 }

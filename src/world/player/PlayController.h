@@ -212,6 +212,8 @@ public:
     std::map<int, TaskBuff> plotBuffList;
     engine::Ref<engine::Animator> handAnimator;
     bool IsAutoDatcar = false;
+    // The skill-preview speed listener is in (added by the first model load, once).
+    bool skillPreviewSpeedListening = false;
     std::map<int, int> allPetSpeakRecord;
     int recoreMapID = 0;
     const T_base_petspeak* recoreData = nullptr;
