@@ -27,6 +27,7 @@
 #include "features/mainui/UIFollowTarget.h"
 #include "features/mainui/MobileInfo.h"
 #include "features/mainui/TitleShow.h"
+#include "world/combat/SkillMgr.h"
 #include "features/mainui/ToolTimeTips.h"
 #include "features/mainui/tempTipIcon.h"
 #include "world/effects/headwords/HeadTexInfo.h"
@@ -469,6 +470,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/mainui/TitleShow.h:LinkText", [] { return bool(TitleShow::LinkText); }},
         {"features/mainui/MobileInfo.h:Latency", [] { return bool(MobileInfo::Latency); }},
         {"features/mainui/ToolTimeTips.h:CurrentPower", [] { return bool(ToolTimeTips::CurrentPower); }},
+        {"world/combat/SkillMgr.h:MonsterTargetHead", [] { return bool(SkillMgr::MonsterTargetHead); }},
         {"features/mainui/ToolTimeTips.h:IsChangingMap", [] { return bool(ToolTimeTips::IsChangingMap); }},
         {"features/mainui/ToolTimeTips.h:ClosePetTip", [] { return bool(ToolTimeTips::ClosePetTip); }},
         {"features/mainui/tempTipIcon.h:ShowTeamInvite", [] { return bool(tempTipIcon::ShowTeamInvite); }},

@@ -31,6 +31,8 @@
 #include "features/role/RoleInfo.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
+#include "features/mainui/UIFollowTarget.h"
+#include "uikit/UICamera.h"
 #include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/effects/headwords/MiniMap.h"
@@ -388,6 +390,41 @@ TEST_F(HeadsDisplayTest, MiniMapScalesIconPoolsAndCoordinates) {
     EXPECT_EQ(mm->mIconList[13], boss);
     EXPECT_EQ(boss->transform()->localScale(), engine::Vector3(1, 1, 1));
     EXPECT_EQ(MiniMap::PosText({-3.5f, 1, 42.9f}), "(0,42)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadsDisplayTest, AFollowerCountsTheViewportEdgeAsOutOfView) {
+    GO uiGo = engine::GameObject::Create("uicam");
+    uiGo->AddComponent<engine::Camera>();
+    auto ui = uiGo->AddComponent<UICamera>();
+    GO text = engine::GameObject::Create("text");
+    auto f = text->AddComponent<UIFollowTarget>();
+    std::vector<bool> told;
+    f->onChange = [&](bool v) { told.push_back(v); };
+    f->gameCamera = cam;
+    f->uiCamera = ui;
+    GO target = Anchor({0, 0, 5});
+    f->target = target->transform();
+    f->Inital();
+    EXPECT_TRUE(f->isVisible());
+    // Exactly on the left edge of the viewport: out of view, parked.
+    const engine::Vector3 edge = cam->ViewportToWorldPoint({0, 0.5f, 15});
+    target->transform()->SetPosition(edge);
+    f->Follow();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(text));
+    // Behind an orthographic camera but inside the viewport: in view.
+    cam->orthographic = true;
+    target->transform()->SetPosition({0, 0, -20});
+    f->Follow();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true}));
+    f->target = {};
+    f->Follow();
+    EXPECT_FALSE(f->enabled());
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/entity/controller/WorldServices.h"
+#include "world/objects/MonsterController.h"
 #include "world/player/PlayController.h"
 
 namespace {
@@ -130,6 +131,12 @@ void StartupServices::InstallHeads() {
     };
     tempTipIcon::RemoveTipIcon = [](TipsIconType kind) {
         if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->RemoveTipIcon(int(kind));
+    };
+    SkillMgr::MonsterTargetHead = [](BaseController& monster, const std::string& line) {
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        if (!hd || !monster.cacheModelInfo || !monster.cacheModelInfo->nameTrans) return;
+        const auto* mc = dynamic_cast<MonsterController*>(&monster);
+        hd->UpdateMonsterHeadInfo(&monster, line, monster.cacheModelInfo->nameTrans, mc ? mc->SceneMonsterId : 0);
     };
     HeadsDisplay::MainPlayerReady = [] {
         PlayController* pc = PlayController::Instance();

@@ -490,8 +490,11 @@ void SkillMgr::ShowTargetInfo(BaseController* target) {
     auto* mon = dynamic_cast<MonsterController*>(target);
     if (!mon) return;
     // The head line "lv. N name" belongs to the main screen's head display; the boss check reads the map.
-    if (const MonsterInfo* info = mon->Moninfo())
+    if (const MonsterInfo* info = mon->Moninfo()) {
         engine::LogDebug("target lv. " + std::to_string(info->level) + " " + info->name);
+        if (MonsterTargetHead && IsMainCharacter())
+            MonsterTargetHead(*mon, "lv. " + std::to_string(info->level) + " " + info->name);
+    }
     if (const MapManager* mm = MapManager::Instance()) Pad_BossData::Instance().currentMapId = mm->currentId;
 }
 
