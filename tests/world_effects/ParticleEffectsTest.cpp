@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityAssetLoader.h"
@@ -99,6 +101,52 @@ TEST_F(ParticleEffects, ACachedObjectIsHandedOverBeforeTheSpawnReturns) {
     r->LoadSuccessCallBack = [&](int, engine::Ref<engine::GameObject> go) { loaded += go ? 1 : 0; };
     em.SpawnEffect(r);
     EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(ParticleEffects, ARefusedTemplateNameEndsItsEffectAsAFailedLoad) {
+    int loaded = 0;
+    for (const char* name : {"../fx", "nothere"}) {
+        auto r = Record();
+        r->EffectName = name;
+        r->LoadSuccessCallBack = [&](int, engine::Ref<engine::GameObject>) { ++loaded; };
+        const int guid = em.SpawnEffect(r);
+        Frames(5);
+        EXPECT_FALSE(Alive(guid)) << name;
+    }
+    EXPECT_EQ(loaded, 0);
+}
+
+TEST_F(ParticleEffects, AnOwnerCountsOnceAndGoesWithItsLastSkillEffect) {
+    ParticleEntityManager* group = em.GetParticleEntityManager();
+    std::vector<int> guids;
+    for (int i = 0; i < 3; ++i) {
+        auto r = Record(eParticleEffectType::Skill);
+        r->SrcPlayerId = 7;
+        guids.push_back(em.SpawnEffect(r));
+    }
+    EXPECT_EQ(group->OwnerCount(), 1u);
+    em.DestroyEffect(guids[0]);
+    em.DestroyEffect(guids[1]);
+    EXPECT_EQ(group->OwnerCount(), 1u);
+    em.DestroyEffect(guids[2]);
+    EXPECT_EQ(group->OwnerCount(), 0u);
+}
+
+TEST_F(ParticleEffects, AnOtherEffectWithoutParentOrPositionShowsAtTheOrigin) {
+    auto r = Record(eParticleEffectType::Other);
+    r->EffectShowPosType = eEntityModelShowType::UseParent;
+    engine::Ref<engine::GameObject> shown;
+    r->LoadSuccessCallBack = [&](int, engine::Ref<engine::GameObject> go) { shown = go; };
+    const int guid = em.SpawnEffect(r);
+    Frames(3);
+    ASSERT_TRUE(Alive(guid));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->transform()->position(), engine::Vector3::zero());
+    // A model effect whose parent went away is cancelled instead.
+    auto m = Record(eParticleEffectType::Model);
+    const int gone = em.SpawnEffect(m);
+    Frames(3);
+    EXPECT_FALSE(Alive(gone));
 }
 
 }  // namespace
