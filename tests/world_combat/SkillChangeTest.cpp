@@ -1,0 +1,66 @@
+// The skill change list: pooled entries are reused after a close, a click runs the callback
+// once and frees every entry, an entry without a callback ignores clicks.
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "world/combat/SkillChangeController.h"
+#include "world/skills/skillsInfo.h"
+
+namespace {
+
+class SkillChangeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = engine::GameObject::Create("SkillChange");
+        controller = root->AddComponent<SkillChangeController>().get();
+        controller->PanelSkillChange = engine::GameObject::Create("Panel", root->transform());
+        engine::Ref<engine::GameObject> item = engine::GameObject::Create("Item", root->transform());
+        SkillChangeInfo* info = item->AddComponent<SkillChangeInfo>().get();
+        info->sprite = engine::GameObject::Create("Icon", item->transform())->AddComponent<UISprite>();
+        info->label = engine::GameObject::Create("Text", item->transform())->AddComponent<UILabel>();
+        info->listener = UIEventListener::Get(item);
+        item->SetActive(false);
+        controller->skillItem = item;
+    }
+    void TearDown() override { engine::DestroyImmediate(root); }
+    static skillsInfo Skill(uint32_t id) {
+        skillsInfo s;
+        s.SkId = id;
+        return s;
+    }
+    engine::Ref<engine::GameObject> root;
+    SkillChangeController* controller = nullptr;
+};
+
+TEST_F(SkillChangeTest, EntriesArePooledAndAClickRunsTheCallbackOnce) {
+    ASSERT_EQ(SkillChangeController::Instance(), controller);
+    for (uint32_t id : {1u, 2u, 3u}) controller->AddCanChangeSkill(Skill(id), "icon", "text", nullptr);
+    ASSERT_EQ(controller->changeskills.size(), 3u);
+    controller->OpenChangeSKill({}, nullptr);
+    EXPECT_TRUE(controller->PanelSkillChange->activeSelf());
+    controller->CloseChangeSkillPanel();
+    EXPECT_FALSE(controller->PanelSkillChange->activeSelf());
+    int chosen = 0, calls = 0;
+    controller->AddCanChangeSkill(Skill(7), "icon", "seven", [&](const skillsInfo& s) {
+        chosen = int(s.SkId);
+        ++calls;
+    });
+    controller->AddCanChangeSkill(Skill(8), "icon", "eight", nullptr);
+    EXPECT_EQ(controller->changeskills.size(), 3u) << "the first two pooled entries are reused";
+    EXPECT_EQ(controller->changeskills[0].info->skillid, 7);
+    EXPECT_EQ(controller->changeskills[0].info->label->text(), "seven");
+    auto click = controller->changeskills[0].info->listener->onClick;
+    ASSERT_TRUE(click);
+    click(controller->changeskills[0].SkillBtn);
+    EXPECT_EQ(chosen, 7);
+    EXPECT_EQ(calls, 1);
+    for (const ChangeSkill& e : controller->changeskills) EXPECT_TRUE(e.isFree);
+    EXPECT_FALSE(controller->changeskills[1].info->listener->onClick) << "no callback: the entry ignores clicks";
+}
+
+}  // namespace
