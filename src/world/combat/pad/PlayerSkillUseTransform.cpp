@@ -25,6 +25,7 @@
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
+#include "features/task/MissionData.h"
 #include "features/transform/CServicesTransform.h"
 #include "features/transform/Pad_TransformData.h"
 #include "hotfix/Hook.h"
@@ -256,6 +257,7 @@ void PlayerSkillUseController::CheckFirstClickShapeTipsShow() {
     RoleInfo* role = Role();
     if (!role) return;
     int mission = role->cur_mission_id;
+    if (mission == 0) mission = MissionData::Instance().GameTaskID;
     if (mission < 780 || PlayerLevel() < 24) return;
     if (shapeSelectSprite) shapeSelectSprite->SetActive(true);
     Pad_MainGUI* gui = Pad_MainGUI::Instance();
