@@ -725,4 +725,17 @@ TEST_F(MainScreen, FreeCollectOfNoTimeSendsTheGatherAtThePress) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(pgo));
 }
 
+TEST_F(MainScreen, ChangeTipTextHidesAfterThreeHundredFortyFramesOfItsFirstShow) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    MsgTwoParam<bool, std::string> first(39213, true, "一"), second(39213, true, "二");
+    gui->ProcessEvent(first);
+    rt.Frames(200);
+    gui->ProcessEvent(second);
+    EXPECT_EQ(gui->changeTipValue->text(), "二");
+    rt.Frames(141);
+    EXPECT_FALSE(gui->changeTips->activeSelf()) << "the first pending hide hides the second tip";
+    EXPECT_FALSE(gui->changeTipShown);
+}
+
 }  // namespace
