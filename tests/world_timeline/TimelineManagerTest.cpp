@@ -13,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "world/effects/timeline/Pad_BlackTalk.h"
 #include "world/effects/timeline/TimelineClips.h"
 #include "world/effects/timeline/TimelineManager.h"
 #include "world/entity/EntityManager.h"
@@ -157,6 +158,40 @@ TEST_F(TimelineManagerFixture, AClipWithoutItsInstanceDoesNothingAndBadClipField
         "bad", R"({"duration": 1, "tracks": [{"name": "F", "clips": [{"start": 0, "duration": 1, "type": "Dialogue",
                    "fields": {"eCharacter": 9}}]}]})", error));
     EXPECT_NE(error.find("eCharacter"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Typing positions over markup: never half a tag.
+TEST(BlackTalkTyping, StepsOverTagsAndEscapesWhole) {
+    struct Case {
+        std::string line;
+        std::vector<int> shown;  // the prefixes the typing shows before the whole line
+    };
+    const Case cases[] = {
+        {"[ff0000]ab[-]", {9, 10}},
+        {"a\\nb", {1}},
+        {"ab", {1}},
+        {"x[", {1}},
+        {"\\", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> shown;
+        int index = 0;
+        for (int guard = 0; guard < 100; ++guard) {
+            int next = index;
+            bool more = Pad_BlackTalk::CheckBBCode(c.line, next, index);
+            index = next;
+            if (!more) break;
+            shown.push_back(index);
+        }
+        EXPECT_EQ(shown, c.shown) << c.line;
+    }
+    int out = 7;
+    EXPECT_FALSE(Pad_BlackTalk::CheckBBCode("ab", out, 5));
+    EXPECT_EQ(out, 5);
 }
 
 }  // namespace
