@@ -18,7 +18,9 @@
 #include "features/mainui/TitleShow.h"
 #include "features/mainui/ToolTimeTips.h"
 #include "features/mainui/UISKillUseTipManager.h"
+#include "features/mainui/UIToolOpenFunction.h"
 #include "features/mainui/UIToolRollTip.h"
+#include "config/tables/T_base_menu_authority.h"
 #include "features/mainui/tempTipIcon.h"
 #include "ui/UIUtility.h"
 #include "ui/widgets/RichText.h"
@@ -201,6 +203,28 @@ TEST_F(Widgets, ATimedOverlayEndsAfterItsSeconds) {
     d->Show(true, 0, "low", 0);
     d->Show(false, 0, "", 0);
     EXPECT_FALSE(d->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Widgets, TheOpenAnimationFliesToItsTargetAndEndsWithoutASprite) {
+    EXPECT_EQ(UIToolOpenFunction::GetPosition("120,-40,0"), engine::Vector3(120, -40, 0));
+    EXPECT_EQ(UIToolOpenFunction::GetPosition("1,2"), engine::Vector3(0, 0, 0));
+    GO toolGo = engine::GameObject::Create("ToolOpenFunction");
+    auto tool = toolGo->AddComponent<UIToolOpenFunction>();
+    tool->tempTrans = engine::GameObject::Create("fly", toolGo->transform())->transform();
+    GO target = engine::GameObject::Create("icon");
+    T_base_menu_authority row;
+    row.MENU_AUTHORITY_ID = 7, row.NAME = "背包", row.FLY_POS = "120,-40,0";
+    int done = 0;
+    tool->PlayEffect(row, target->transform(), [&] { ++done; });
+    tool->OnClickMask({});
+    EXPECT_EQ(target->transform()->localPosition(), engine::Vector3(120, -40, 0));
+    // The icon has no sprite: no label to show, the presentation closes and reports its end.
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(toolGo->activeSelf());
 }
 
 }  // namespace

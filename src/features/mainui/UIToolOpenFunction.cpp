@@ -1,5 +1,149 @@
 #include "features/mainui/UIToolOpenFunction.h"
 
-#include "engine/object/TypeRegistry.h"
+#include <sstream>
+#include <string>
 
-CORV_TYPE(UIToolOpenFunction, engine::Behaviour);
+#include "common/FrameTimerHeap.h"
+#include "common/GameTexts.h"
+#include "config/tables/T_base_menu_authority.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+#include "uikit/TweenPosition.h"
+#include "uikit/TweenScale.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+
+using Tavik::Util::FrameTimerHeap;
+
+CORV_TYPE(UIToolOpenFunction, engine::Behaviour, engine::Field("Title", &UIToolOpenFunction::Title),
+          engine::Field("Des", &UIToolOpenFunction::Des), engine::Field("Icon", &UIToolOpenFunction::Icon),
+          engine::Field("tempTrans", &UIToolOpenFunction::tempTrans),
+          engine::Field("AnimScale", &UIToolOpenFunction::AnimScale),
+          engine::Field("AnimPos", &UIToolOpenFunction::AnimPos), engine::Field("Mask", &UIToolOpenFunction::Mask),
+          engine::Field("Star", &UIToolOpenFunction::Star), engine::Field("TitleLab", &UIToolOpenFunction::TitleLab),
+          engine::Field("Effect", &UIToolOpenFunction::Effect), engine::Field("AppAnim", &UIToolOpenFunction::AppAnim),
+          engine::Field("TempSp", &UIToolOpenFunction::TempSp), engine::Field("TempLab", &UIToolOpenFunction::TempLab));
+
+engine::Vector3 UIToolOpenFunction::GetPosition(const std::string& vec) {
+    std::vector<float> parts;
+    std::stringstream in(vec);
+    std::string piece;
+    while (std::getline(in, piece, ',')) parts.push_back(float(std::atoi(piece.c_str())));
+    if (parts.size() != 3) return {};
+    return {parts[0], parts[1], parts[2]};
+}
+
+void UIToolOpenFunction::Start() {
+    if (Mask) UIEventListener::Get(Mask)->onClick = [this](engine::Ref<engine::GameObject> go) { OnClickMask(go); };
+    if (TitleLab) TitleLab->SetText(common::GameTexts::Language("openfun", "titlelab"));
+}
+
+void UIToolOpenFunction::PlayEffect(const T_base_menu_authority& data, engine::Ref<engine::Transform> target,
+                                    std::function<void()> action) {
+    ClickMask = false;
+    Target = {};
+    Done = {};
+    FlyData = nullptr;
+    if (flyTimer_) FrameTimerHeap::DelTimer(std::exchange(flyTimer_, 0u));
+    if (Star) Star->SetActive(true);
+    gameObject()->SetActive(true);
+    if (Des) Des->SetText(data.DESCRIPTION);
+    if (Icon) {
+        if (data.ATLAS_NAME >= 0 && size_t(data.ATLAS_NAME) < Atlas.size() && Atlas[size_t(data.ATLAS_NAME)])
+            Icon->SetAtlas(Atlas[size_t(data.ATLAS_NAME)]);
+        Icon->SetSpriteName(data.ICON);
+        Icon->MakePixelPerfect();
+        Icon->transform()->SetLocalScale({1.2f, 1.2f, 1});
+    }
+    if (Title)
+        Title->SetText(common::GameTexts::Language("maingui", "appname_" + std::to_string(data.MENU_AUTHORITY_ID)) +
+                       common::GameTexts::Language("tooltip", "open"));
+    if (AppAnim) AppAnim->ResetToBeginning();
+    if (AnimPos) AnimPos->ResetToBeginning();
+    const T_base_menu_authority* row = &data;
+    auto grown = [this, target, action = std::move(action), row] {
+        // The grow-in's end (not the shrink while flying): wait, then fly.
+        if (AnimScale && AnimScale->transform()->localScale().x < 1) return;
+        if (tempTrans) tempTrans->SetLocalPosition({0, 0, 0});
+        Target = target;
+        Done = action;
+        FlyData = row;
+        flyTimer_ = FrameTimerHeap::AddTimer(2000, 0, [this] {
+            flyTimer_ = 0;
+            PlayAnimPos();
+        });
+    };
+    if (!AnimScale) {
+        grown();
+        return;
+    }
+    AnimScale->ResetToBeginning();
+    AnimScale->SetEnabled(true);
+    AnimScale->SetOnFinished(EventDelegate(std::move(grown), this));
+    AnimScale->PlayForward();
+}
+
+void UIToolOpenFunction::OnClickMask(engine::Ref<engine::GameObject>) {
+    CORV_HOTFIX_HOOK(void, "__UIToolOpenFunction__OnClickMask_GameObject_Void__Delegate", this, nullptr);
+    PlayAnimPos();
+}
+
+void UIToolOpenFunction::PlayAnimPos() {
+    if (!Target || ClickMask) return;
+    ClickMask = true;
+    const std::string flyPos = FlyData ? FlyData->FLY_POS : std::string();
+    if (!flyPos.empty()) {
+        if (flyPos != "1") Target->SetLocalPosition(GetPosition(flyPos));
+        if (tempTrans) {
+            engine::Ref<engine::Transform> parent = tempTrans->parent();
+            tempTrans->SetLocalPosition(parent ? parent->InverseTransformPoint(Target->position()) : Target->position());
+        }
+    }
+    const engine::Vector3 to = tempTrans ? tempTrans->localPosition() : engine::Vector3();
+    if (!AnimPos) {
+        OnFlown();
+        return;
+    }
+    AnimPos->from = {0, 0, 0};
+    AnimPos->to = {to.x, to.y, 0};
+    AnimPos->SetOnFinished(EventDelegate([this] { OnFlown(); }, this));
+    AnimPos->PlayForward();
+    if (AnimScale) AnimScale->PlayReverse();
+}
+
+void UIToolOpenFunction::OnFlown() {
+    if (Star) Star->SetActive(false);
+    if (AnimScale) AnimScale->SetEnabled(false);
+    if (AnimPos) AnimPos->SetEnabled(false);
+    const std::string flyPos = FlyData ? FlyData->FLY_POS : std::string();
+    if (flyPos != "1") PlayAppAnim();
+    else Finish();
+}
+
+void UIToolOpenFunction::PlayAppAnim() {
+    engine::Ref<UISprite> targetSprite = Target ? Target->gameObject()->GetComponent<UISprite>() : engine::Ref<UISprite>{};
+    // A target without a sprite has no label to show: the presentation ends at once.
+    if (!targetSprite) {
+        Finish();
+        return;
+    }
+    if (TempSp) {
+        TempSp->gameObject()->SetActive(true);
+        TempSp->SetAtlas(targetSprite->atlas());
+        TempSp->SetSpriteName(targetSprite->spriteName());
+        TempSp->MakePixelPerfect();
+    }
+    if (TempLab && FlyData) TempLab->SetText(FlyData->NAME);
+    FrameTimerHeap::AddTimer(1000, 0, [this] {
+        if (TempSp) TempSp->gameObject()->SetActive(false);
+        Finish();
+    });
+}
+
+void UIToolOpenFunction::Finish() {
+    gameObject()->SetActive(false);
+    if (auto done = std::exchange(Done, {})) done();
+}
