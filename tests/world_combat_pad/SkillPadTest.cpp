@@ -19,6 +19,7 @@
 #include "engine/template/Template.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UISpriteAnimation.h"
@@ -173,7 +174,7 @@ TEST_F(SkillPadTest, SkillTapUsesItsSlotAndLayoutsMoveBetweenModes) {
     EXPECT_EQ(uses[0].id, 1002);
     EXPECT_EQ(uses[0].cmd, "");
 
-    pad->ChangeSkillPad();
+    UICamera::TapObject(pad->switchSkillPad);  // the layout switch
     EXPECT_EQ(pad->CurrentSkillPadMode, eSkillPadMode::Combo);
     EXPECT_TRUE(SkillMgr::AutoFightList.empty());
     EXPECT_FALSE(C(0).btndata.IsBtnShow);

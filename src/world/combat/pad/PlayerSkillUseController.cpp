@@ -253,6 +253,16 @@ void PlayerSkillUseController::Start() {
     for (auto& c : skillBtnContainersList) OpenDelayImg(c->skillPos, false);
     ShieldComboSkillBtnClick(true);
     WireButtons(true);
+    // The shape-shift button and the layout switch answer their taps here.
+    engine::Ref<PlayerSkillUseController> self(this);
+    if (ShapeChangeBtn)
+        UIEventListener::Get(ShapeChangeBtn)->onClick = [self](engine::Ref<engine::GameObject>) {
+            if (self) self->OnClickShapeShiftBtn();
+        };
+    if (switchSkillPad)
+        UIEventListener::Get(switchSkillPad)->onClick = [self](engine::Ref<engine::GameObject>) {
+            if (self) self->ChangeSkillPad();
+        };
     ShowNormalSkillPad();
     TransformSetUp();
 }
