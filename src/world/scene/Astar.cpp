@@ -191,7 +191,7 @@ void Astar::ResetSearch() {
     const size_t cells = size_t(_col) * size_t(_row) + 1;
     if (_state.size() != cells) {
         _state.assign(cells, 0);
-        _node.assign(cells, NodeData{0, kNoFather, 0});
+        _node.assign(cells, NodeData{0, kNoFather, 0, 0});
         _touched.clear();
     }
     for (uint32_t k : _touched) _state[k] = 0;
@@ -227,7 +227,7 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     // A start outside the grid has no cell: it takes the spare slot, which no neighbour reaches.
     const bool startOnGrid = sx >= 0 && sy >= 0 && sx < _col && sy < _row;
     const uint32_t startKey = startOnGrid ? uint32_t(sy) * cols + uint32_t(sx) : uint32_t(_state.size() - 1);
-    nodes[startKey] = NodeData{0, kNoFather, 0};
+    nodes[startKey] = NodeData{0, kNoFather, kUnbounded, 0};
     _touched.push_back(startKey);
     OpenPush({0, startKey});
     const uint32_t targetKey = uint32_t(b) * cols + uint32_t(a);
@@ -266,6 +266,7 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
         const int32_t ny = nk == startKey ? sy : int32_t(nk / cols);
         const int32_t ng = nodes[nk].g;
         const uint8_t fromDir = nodes[nk].dir;  // 0: the start has no parent, so no turn penalty
+        const uint32_t parentAtMost = nodes[nk].landmarkAtMost;
         for (int32_t dr = -1; dr <= 1 && !found; ++dr) {
             const int32_t r = ny + dr;
             if (r < 0 || r >= _row) continue;
@@ -279,10 +280,12 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
                 if (st == kClosed) continue;
                 if (!walk[k]) continue;  // blocked cells never open, as if closed
                 const uint8_t stepDir = kDir[(dr + 1) * 3 + (dc + 1)];
-                int32_t g = ng + ((dc != 0 && dr != 0) ? 14 : 10);
+                const int32_t step = (dc != 0 && dr != 0) ? 14 : 10;
+                int32_t g = ng + step;
                 if (fromDir != 0 && fromDir != stepDir) g += 10;
                 int32_t h = hr + 10 * std::abs(c - a);
-                if (lmUsable) {
+                uint32_t atMost = std::min(parentAtMost + uint32_t(step), kUnbounded);
+                if (lmUsable && atMost > uint32_t(h)) {
                     const uint32_t* lc = lmCost + size_t(k) * kLandmarks;
                     int64_t best = 0;
                     for (int32_t j = 0; j < lmCount; ++j) {
@@ -291,6 +294,7 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
                         const int64_t diff = lmTarget[j] - int64_t(d);
                         best = std::max(best, diff < 0 ? -diff : diff);
                     }
+                    atMost = uint32_t(std::min<int64_t>(best, kUnbounded));
                     // Where the way round is longer than the Manhattan estimate, lean toward
                     // the target along it (a quarter more), as the Manhattan estimate leans on
                     // diagonals; else the many equal ways round would all be opened.
@@ -302,11 +306,11 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
                     if (f < e.f()) {
                         // New costs and parent, same place in the open list.
                         e.rank = RankOf(f, h);
-                        nodes[k] = NodeData{g, nk, stepDir};
+                        nodes[k] = NodeData{g, nk, std::min(atMost, nodes[k].landmarkAtMost), stepDir};
                     }
                     continue;
                 }
-                nodes[k] = NodeData{g, nk, stepDir};
+                nodes[k] = NodeData{g, nk, atMost, stepDir};
                 _touched.push_back(k);
                 ++made;
                 OpenPush({RankOf(f, h), k});

@@ -106,6 +106,7 @@ private:
     static constexpr int32_t kActiveLandmarks = 3;  // used by one search
     static constexpr size_t kLandmarkCellLimit = size_t(1) << 20;  // 16 MB of costs at most
     static constexpr uint32_t kFar = 0xFFFFFFFFu;
+    static constexpr uint32_t kUnbounded = 1u << 30;
     static void BuildLandmarks();
     // Walking costs from one cell of walk (the grid inside a blocked border) to every cell.
     static void Flood(uint32_t from, const std::vector<uint8_t>& walk, std::vector<uint32_t>& dist);
@@ -122,7 +123,11 @@ private:
     struct NodeData {
         int32_t g;
         uint32_t father;  // key of the parent cell; kNoFather for the start
-        uint8_t dir;      // direction code of the step from the parent; 0 start
+        // Never below the cell's landmark bound (unweighted): a step changes that bound by at
+        // most the step's cost, so a child whose Manhattan estimate is above its parent's bound
+        // plus the step needs no landmark lookup (its estimate is the Manhattan one).
+        uint32_t landmarkAtMost;
+        uint8_t dir;  // direction code of the step from the parent; 0 start
     };
     inline static std::vector<NodeData> _node;
     inline static std::vector<uint32_t> _touched;
