@@ -738,4 +738,20 @@ TEST_F(MainScreen, ChangeTipTextHidesAfterThreeHundredFortyFramesOfItsFirstShow)
     EXPECT_FALSE(gui->changeTipShown);
 }
 
+TEST_F(MainScreen, AutoGameButtonTogglesAndWaitsForTheMapChange) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    auto saved = WorldObjectHooks::IsChangingMap;
+    bool changing = true;
+    WorldObjectHooks::IsChangingMap = [&] { return changing; };
+    gui->OnClickAutoBtn();
+    EXPECT_FALSE(gui->isAutoFight()) << "not during the map change";
+    changing = false;
+    rt.Frames(1);
+    EXPECT_TRUE(gui->isAutoFight()) << "started when the change is over";
+    gui->OnClickAutoBtn();
+    EXPECT_FALSE(gui->isAutoFight());
+    WorldObjectHooks::IsChangingMap = saved;
+}
+
 }  // namespace

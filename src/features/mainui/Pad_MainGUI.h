@@ -278,6 +278,8 @@ public:
     std::vector<int> ShownTipKinds() const;
     int GetLackCount(const std::vector<ChatMessage>& list) const;
     virtual void AutoGame();
+    // The auto-game button: on when off, off when on.
+    void OnClickAutoBtn();
     virtual void StopAutoGame();
     virtual void ChangeAutoGameState(bool isAuto);
 
@@ -558,6 +560,7 @@ private:
     void FinishFreeCollect();
     engine::Ref<engine::Transform> collectPos_;
     bool freeCollecting_ = false;
+    bool autoGameAfterMapChange_ = false;
     float freeCollectStart_ = 0;
     std::function<void()> transferAction_;
     int transferNpcId_ = 0;

@@ -48,6 +48,7 @@
 #include "uikit/TweenAlpha.h"
 #include "uikit/TweenScale.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/BuffState.h"
 
 using engine::Field;
@@ -139,7 +140,8 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Method("OnClickBuffShowBtn", &Pad_MainGUI::OnClickBuffShowBtn),
           Method("OnClickAppExpandBtn", &Pad_MainGUI::OnClickAppExpandBtn),
           Method("OnClickAppPackBtn", &Pad_MainGUI::OnClickAppPackBtn),
-          Method("OnClickStartFreeCollect", &Pad_MainGUI::OnClickStartFreeCollect));
+          Method("OnClickStartFreeCollect", &Pad_MainGUI::OnClickStartFreeCollect),
+          Method("OnClickAutoBtn", &Pad_MainGUI::OnClickAutoBtn));
 
 namespace {
 constexpr uint16_t kShowAppHead = 39111;
@@ -476,6 +478,7 @@ void Pad_MainGUI::Update() {
     UpdateTransferBar(engine::Time().deltaTime());
     UpdateCollectBar(engine::Time().deltaTime());
     UndateCollectPos();
+    if (autoGameAfterMapChange_ && !(WorldObjectHooks::IsChangingMap && WorldObjectHooks::IsChangingMap())) AutoGame();
 }
 
 // ---------------------------------------------------------------- transfer bar

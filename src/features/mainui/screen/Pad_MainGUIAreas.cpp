@@ -714,13 +714,27 @@ void Pad_MainGUI::ChangeAutoGameState(bool auto_) {
 
 void Pad_MainGUI::AutoGame() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__AutoGame_Void__Delegate", this);
+    // During a map change the start waits for its end (the panel's frame step runs it then).
+    if (WorldObjectHooks::IsChangingMap && WorldObjectHooks::IsChangingMap()) {
+        autoGameAfterMapChange_ = true;
+        return;
+    }
+    autoGameAfterMapChange_ = false;
     PlayController* player = PlayController::Instance();
     if (player && player->IsAutoDatcar) {
         SetAutoStateUI();
         return;
     }
-    if (AImgr* ai = AImgr::MajorAI()) ai->SetAIRun(true);
+    if (AImgr* ai = AImgr::MajorAI()) ai->AutoGame();
     ChangeAutoGameState(true);
+}
+
+void Pad_MainGUI::OnClickAutoBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickAutoBtn_Void__Delegate", this);
+    if (isAuto)
+        StopAutoGame();
+    else
+        AutoGame();
 }
 
 void Pad_MainGUI::StopAutoGame() {
