@@ -26,6 +26,7 @@
 #include "engine/scene/SceneManager.h"
 #include "features/mainui/UIFollowTarget.h"
 #include "features/mainui/MobileInfo.h"
+#include "features/mainui/HpReserveTip.h"
 #include "features/mainui/TitleShow.h"
 #include "world/combat/SkillMgr.h"
 #include "features/mainui/ToolTimeTips.h"
@@ -470,6 +471,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/mainui/TitleShow.h:LinkText", [] { return bool(TitleShow::LinkText); }},
         {"features/mainui/MobileInfo.h:Latency", [] { return bool(MobileInfo::Latency); }},
         {"features/mainui/ToolTimeTips.h:CurrentPower", [] { return bool(ToolTimeTips::CurrentPower); }},
+        {"features/mainui/HpReserveTip.h:BagCount", [] { return bool(HpReserveTip::BagCount); }},
+        {"features/mainui/HpReserveTip.h:Reserve", [] { return bool(HpReserveTip::Reserve); }},
         {"world/combat/SkillMgr.h:MonsterTargetHead", [] { return bool(SkillMgr::MonsterTargetHead); }},
         {"features/mainui/ToolTimeTips.h:IsChangingMap", [] { return bool(ToolTimeTips::IsChangingMap); }},
         {"features/mainui/ToolTimeTips.h:ClosePetTip", [] { return bool(ToolTimeTips::ClosePetTip); }},

@@ -14,7 +14,9 @@
 #include "engine/object/Runtime.h"
 #include "engine/object/Transform.h"
 #include "features/mainui/DebuffUIEffect.h"
+#include "features/mainui/HpReserveTip.h"
 #include "features/mainui/MobileInfo.h"
+#include "items/GuiBagItem.h"
 #include "features/mainui/TitleShow.h"
 #include "features/mainui/ToolTimeTips.h"
 #include "features/mainui/UISKillUseTipManager.h"
@@ -225,6 +227,37 @@ TEST_F(Widgets, TheOpenAnimationFliesToItsTargetAndEndsWithoutASprite) {
     // The icon has no sprite: no label to show, the presentation closes and reports its end.
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(toolGo->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Widgets, TheReserveWindowShowsTheReserveAgainstItsMaximumAndTheCounts) {
+    common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+        if (g == "hpreservetip" && k == "hp") return std::string("储备{0}");
+        return std::string(g) == "common" ? std::string(k) : std::string();
+    });
+    GO win = engine::GameObject::Create("HpReserveTip");
+    auto tip = win->AddComponent<HpReserveTip>();
+    tip->curnHpText = Child<UILabel>(win, "hp");
+    auto cell = Child<GuiBagItem>(win, "item0");
+    cell->numLabel = Child<UILabel>(win, "num0");
+    tip->Items = {cell};
+    HpReserveTip::Reserve = [] { return int64_t(123456); };
+    HpReserveTip::BagCount = nullptr;
+    tip->Show();
+    EXPECT_EQ(tip->curnHpText->text(), "储备12.3wan/3000wan");
+    EXPECT_EQ(cell->numLabel->text(), "x0");
+    HpReserveTip::BagCount = [](int32_t) { return HpReserveTip::BagEntry{2, 77}; };
+    win->SetActive(false);
+    tip->UpDataReserveHp();
+    EXPECT_EQ(cell->numLabel->text(), "x0");  // closed: nothing changes
+    win->SetActive(true);
+    tip->UpDataReserveHp();
+    EXPECT_EQ(cell->numLabel->text(), "x2");
+    HpReserveTip::BagCount = nullptr;
+    HpReserveTip::Reserve = nullptr;
 }
 
 }  // namespace

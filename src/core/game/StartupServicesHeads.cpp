@@ -14,7 +14,10 @@
 #include "core/system/SystemManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "features/bag/BagPacks.h"
+#include "features/mainui/HpReserveTip.h"
 #include "features/mainui/MobileInfo.h"
+#include "protocol/proto/item_records.pb.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/tempTipIcon.h"
 #include "features/mainui/TitleShow.h"
@@ -153,6 +156,21 @@ void StartupServices::InstallHeads() {
     ToolTimeTips::IsChangingMap = [] { return SystemManager::IsChangingMap; };
     ToolTimeTips::ClosePetTip = [] {
         if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowGetPetTips(0, false, std::string());
+    };
+    HpReserveTip::BagCount = [](int32_t itemId) {
+        HpReserveTip::BagEntry e;
+        const BagPacks& bag = BagPacks::Instance();
+        e.count = int(bag.GetItemCount(itemId));
+        for (const auto& [id, rec] : bag.bag)
+            if (rec.itemid() == itemId) {
+                e.backpackId = id;
+                break;
+            }
+        return e;
+    };
+    HpReserveTip::Reserve = [] {
+        const RoleInfo* r = PlayerManager::characterInfo;
+        return r ? int64_t(r->BloodPool) : int64_t(0);
     };
     TitleShow::Amounts = [] {
         TitleShow::Money m;
