@@ -87,6 +87,7 @@
 #include "world/scene/DynamicSceneCollider.h"
 #include "world/scene/MapLinks.h"
 #include "world/scene/SceneHandlers.h"
+#include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/MapManager.h"
@@ -550,6 +551,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/DynamicSceneCollider.h:changeView", [] { return bool(DynamicSceneCollider::changeView); }},
         {"world/scene/DynamicSceneCollider.h:smoothToDefault", [] { return bool(DynamicSceneCollider::smoothToDefault); }},
         {"world/scene/Astar.h:reachableOverride", [] { return bool(Astar::reachableOverride); }},
+        {"world/scene/TaskTrigger.h:FillTimelineTrigger", [] { return bool(TaskTrigger::FillTimelineTrigger); }},
         {"items/GuiBagItem.h:AtlasByName", [] { return bool(GuiBagItem::AtlasByName); }},
         {"resources/ResourceHooks.h:links().useLowTextures", [] { return bool(resources::links().useLowTextures); }},
         {"resources/ResourceHooks.h:links().lowMemoryDevice", [] { return bool(resources::links().lowMemoryDevice); }},

@@ -14,6 +14,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "world/effects/timeline/Pad_BlackTalk.h"
+#include "world/effects/timeline/TaskTimeLineTrigger.h"
 #include "world/effects/timeline/TimelineClips.h"
 #include "world/effects/timeline/TimelineManager.h"
 #include "world/entity/EntityManager.h"
@@ -192,6 +193,26 @@ TEST(BlackTalkTyping, StepsOverTagsAndEscapesWhole) {
     int out = 7;
     EXPECT_FALSE(Pad_BlackTalk::CheckBBCode("ab", out, 5));
     EXPECT_EQ(out, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TaskTimeLineTriggerGoal, StopsOnThePlayersSideAtTheCareersDistance) {
+    EXPECT_FLOAT_EQ(TaskTimeLineTrigger::GoalDistance(3), 2.4f);
+    EXPECT_FLOAT_EQ(TaskTimeLineTrigger::GoalDistance(1), 3.0f);
+    struct Case {
+        engine::Vector2 player;
+        float dis;
+        engine::Vector2 goal;
+    };
+    const Case cases[] = {{{10, 0}, 3.0f, {3, 0}}, {{0, -8}, 2.4f, {0, -2.4f}}, {{3, 4}, 3.0f, {1.8f, 2.4f}}};
+    for (const auto& c : cases) {
+        engine::Vector2 g = TaskTimeLineTrigger::GoalPoint({0, 0}, c.player, c.dis);
+        EXPECT_NEAR(g.x, c.goal.x, 1e-5);
+        EXPECT_NEAR(g.y, c.goal.y, 1e-5);
+    }
 }
 
 }  // namespace

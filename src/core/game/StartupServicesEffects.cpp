@@ -26,8 +26,10 @@
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
+#include "world/effects/timeline/TaskTimeLineTrigger.h"
 #include "world/effects/timeline/TimelineManager.h"
 #include "world/player/KeyBordInput.h"
+#include "world/scene/TaskTrigger.h"
 
 namespace {
 
@@ -121,6 +123,7 @@ void StartupServices::InstallEffects() {
     KeyBordInput::LoadTimeline = [](int timelineId) {
         if (TimelineManager* t = TimelineManager::Instance()) t->LoadTimeline(timelineId);
     };
+    TaskTrigger::FillTimelineTrigger = &TaskTimeLineTrigger::Fill;
     WorldObjectHooks::TimelineForbidSkill = [] {
         TimelineManager* t = TimelineManager::Instance();
         return t && t->forbidSkill;

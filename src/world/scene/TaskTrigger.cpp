@@ -21,11 +21,13 @@ void TaskTrigger::Spawn(int32_t modelid, const std::string& bind, int32_t posx, 
     data->LocalPosition = TerrainWorldManager::RaycastPos(engine::Vector3(posx / 25.0f, 0, posz / 25.0f));
     if (timeline) {
         data->BindPoint = bind;
-        // The cutscene's own trigger component takes the entity and the timeline when the
-        // timeline subsystem is built; the sphere the player walks into is sized here.
-        data->LoadAssetSuccessCallBack = [](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+        // The sphere the player walks into is sized here; the cutscene's trigger component
+        // takes the entity and the timeline.
+        data->LoadAssetSuccessCallBack = [bind](bool ok, int guid, engine::Ref<engine::GameObject> model,
+                                                const std::string&) {
             if (!ok || !model) return;
             if (auto sphere = model->GetComponentInChildren<engine::SphereCollider>()) sphere->radius = 7.5f;
+            if (TaskTrigger::FillTimelineTrigger) TaskTrigger::FillTimelineTrigger(model, guid, bind);
         };
     }
     ModelGuid = entities->SpawnModel(data);

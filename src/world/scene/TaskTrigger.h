@@ -2,15 +2,24 @@
 // Triggers that main-quest missions place in the world: a marker starting a cutscene timeline,
 // or a point to walk to. Registered by trigger id on the terrain world manager.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "common/OrderedMap.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 
 struct T_base_scenetrigger;
 
 class TaskTrigger {
 public:
+    // The cutscene subsystem fills the trigger of a loaded cutscene marker (model, its entity,
+    // the timeline id as text).
+    static inline std::function<void(engine::Ref<engine::GameObject>, int, const std::string&)> FillTimelineTrigger;
     virtual ~TaskTrigger() = default;
     int32_t CloseTaskID = 0;
     int32_t ModelGuid = 0;

@@ -1,0 +1,122 @@
+#include "world/effects/timeline/TaskTimeLineTrigger.h"
+
+#include <charconv>
+
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/role/RoleInfo.h"
+#include "ui/GUIManager.h"
+#include "world/ai/AImgr.h"
+#include "world/effects/timeline/TimelineManager.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+#include "world/player/PlayController.h"
+#include "world/scene/TaskTrigger.h"
+#include "world/scene/TerrainWorldManager.h"
+
+CORV_TYPE(TaskTimeLineTrigger, engine::Behaviour, engine::Field("guid", &TaskTimeLineTrigger::guid),
+          engine::Field("timelineName", &TaskTimeLineTrigger::timelineName));
+
+namespace {
+// The joystick's collider and the auto-fight toggle's parent collider switch with the input.
+void InputColliders(bool enabled) {
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance())
+        if (gui->AutoTog && gui->AutoTog->transform())
+            if (auto parent = gui->AutoTog->transform()->parent())
+                if (auto box = parent->gameObject()->GetComponent<engine::Collider>()) box->SetEnabled(enabled);
+}
+}  // namespace
+
+engine::Vector2 TaskTimeLineTrigger::GoalPoint(engine::Vector2 first, engine::Vector2 second, float dis) {
+    engine::Vector2 d(second.x - first.x, second.y - first.y);
+    float len = d.magnitude();
+    if (len <= 0) return first;  // the player on the centre: no side to stop on
+    return engine::Vector2(first.x + dis * d.x / len, first.y + dis * d.y / len);
+}
+
+engine::Ref<BaseController> TaskTimeLineTrigger::MainCharacterIn(engine::Collider& other) const {
+    auto go = other.gameObject();
+    if (!go) return {};
+    auto c = go->GetComponentInChildren<BaseController>();
+    if (!c || c->ObType != eObjectType::MajorCharacter) return {};
+    return c;
+}
+
+engine::Vector3 TaskTimeLineTrigger::Centre() const {
+    auto t = transform();
+    auto p = t ? t->parent() : engine::Ref<engine::Transform>();
+    return p ? p->position() : (t ? t->position() : engine::Vector3());
+}
+
+void TaskTimeLineTrigger::OnTriggerEnter(engine::Collider& other) {
+    isOne = true;
+    bc = MainCharacterIn(other);
+    if (!bc) return;
+    PlayController* pc = PlayController::Instance();
+    const int career = pc && pc->info() ? pc->info()->CAREER : 0;
+    engine::Vector3 centre = Centre();
+    engine::Vector3 at = bc->transform()->position();
+    engine::Vector2 goal = GoalPoint({centre.x, centre.z}, {at.x, at.z}, GoalDistance(career));
+    vec = engine::Vector3(goal.x, at.y, goal.y);
+    if (TimelineManager* mgr = TimelineManager::Instance()) mgr->forbidSkill = true;
+    InputColliders(false);
+}
+
+void TaskTimeLineTrigger::OnTriggerStay(engine::Collider& other) {
+    if (!bc) bc = MainCharacterIn(other);
+    if (!bc) return;
+    engine::Vector3 at = bc->transform()->position();
+    vec.y = at.y;
+    PlayController* pc = PlayController::Instance();
+    if ((at - vec).magnitude() > 0.01f) {
+        if (pc && pc->aiMgr()) pc->aiMgr()->MoveToPt(vec.x, vec.z);
+        return;
+    }
+    if (!isOne) return;
+    isOne = false;
+    TimelineManager* mgr = TimelineManager::Instance();
+    if (mgr) mgr->isShowMainMisArrow = false;
+    if (pc && pc->aiMgr()) pc->aiMgr()->stop();
+    int id = 0;
+    const char* b = timelineName.data();
+    auto [end, ec] = std::from_chars(b, b + timelineName.size(), id);
+    if (ec != std::errc() || end != b + timelineName.size()) {
+        // Bad content: logged, and the input still comes back below.
+        engine::LogError("TaskTimeLineTrigger: timeline name \"" + timelineName + "\" is not a decimal id");
+    } else if (mgr) {
+        mgr->LoadTimeline(id, nullptr);
+    }
+    bc->LookAtTargePos(Centre());
+    if (TerrainWorldManager* world = TerrainWorldManager::Instance())
+        if (world->SceneTriggers) world->SceneTriggers->RemoveAllSceneTrigger();
+    DestroyEvent();
+    if (guid != 0)
+        if (EntityManager* em = EntityManager::Current()) em->DestroyModel(guid);
+}
+
+void TaskTimeLineTrigger::DestroyEvent() {
+    InputColliders(true);
+    if (TimelineManager* mgr = TimelineManager::Instance()) mgr->forbidSkill = false;
+}
+
+void TaskTimeLineTrigger::Fill(engine::Ref<engine::GameObject> model, int modelGuid, const std::string& timeline) {
+    if (!model) return;
+    auto trigger = model->GetComponentInChildren<TaskTimeLineTrigger>(true);
+    if (!trigger) {
+        // The marker's template carries none: it goes beside the trigger volume, which delivers
+        // the enter and stay notices to its own object.
+        engine::Ref<engine::GameObject> holder = model;
+        if (auto c = model->GetComponentInChildren<engine::Collider>(true)) holder = c->gameObject();
+        trigger = holder->AddComponent<TaskTimeLineTrigger>();
+    }
+    if (!trigger) return;
+    trigger->guid = modelGuid;
+    trigger->timelineName = timeline;
+    trigger->pox_x = 265.21f;
+    trigger->pox_z = 252.845f;
+}
