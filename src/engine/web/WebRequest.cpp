@@ -155,11 +155,11 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, 
 
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
     if (name.empty() || HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string::npos) {
-        LogErrorF("web request {}: header '{}' refused (empty name, ':' or a line break)", url_, name);
+        LogErrorF("web request {}: header '{}' refused (empty name, ':' or a line break)", LoggedUrl(), name);
         return;
     }
     if (sent_) {
-        LogWarningF("web request {}: header '{}' set after Send is ignored", url_, name);
+        LogWarningF("web request {}: header '{}' set after Send is ignored", LoggedUrl(), name);
         return;
     }
     requestHeaders_.emplace_back(std::move(name), std::move(value));
@@ -176,7 +176,7 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
     } else if (StartsWithNoCase(url_, "file:")) {
         StartFile();
     } else {
-        LogErrorF("web request {}: unsupported URL scheme", url_);
+        LogErrorF("web request {}: unsupported URL scheme", LoggedUrl());
         Fail("Unsupported URL");
     }
     return self;
@@ -184,7 +184,7 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
 
 void WebRequest::StartFile() {
     if (method_ != "GET") {
-        LogErrorF("web request {}: only GET is served for file URLs", url_);
+        LogErrorF("web request {}: only GET is served for file URLs", LoggedUrl());
         Fail("Unsupported method for file URL");
         return;
     }
@@ -208,7 +208,7 @@ void WebRequest::ServeFile() {
         return !e2 && paths::IsInside(real, root);
     };
     if (ec || (!allowed(paths::DataFolder()) && !allowed(paths::PackageFolder()))) {
-        LogErrorF("web request {}: file outside the data and package folders refused", url_);
+        LogErrorF("web request {}: file outside the data and package folders refused", LoggedUrl());
         status_ = 403;
         Fail("Access to " + file.string() + " refused");
         return;
@@ -220,7 +220,7 @@ void WebRequest::ServeFile() {
     }
     auto size = std::filesystem::file_size(real, ec);
     if (ec || size > EffectiveMaxBytes()) {
-        LogErrorF("web request {}: file of {} bytes exceeds the response size limit", url_, size);
+        LogErrorF("web request {}: file of {} bytes exceeds the response size limit", LoggedUrl(), size);
         status_ = 413;
         Fail("Response exceeds the size limit");
         return;
@@ -229,7 +229,7 @@ void WebRequest::ServeFile() {
     body_.resize(size);
     if (!in || !in.read(reinterpret_cast<char*>(body_.data()), std::streamsize(size))) {
         body_.clear();
-        LogErrorF("web request {}: cannot read the file", url_);
+        LogErrorF("web request {}: cannot read the file", LoggedUrl());
         status_ = 500;
         Fail("Cannot read " + file.string());
         return;
@@ -336,6 +336,11 @@ std::string WebRequest::GetResponseHeader(std::string_view name) const {
     return {};
 }
 
+std::string WebRequest::LoggedUrl() const {
+    if (!queryInLog_) return url_.substr(0, url_.find_first_of("?#"));
+    return url_;
+}
+
 void WebRequest::FinishHttp(int curlCode) {
     CURL* e = transfer_->easy;
     long code = 0;
@@ -353,11 +358,11 @@ void WebRequest::FinishHttp(int curlCode) {
         return;
     }
     if (tooLarge_ || curlCode == CURLE_FILESIZE_EXCEEDED) {
-        LogErrorF("web request {}: response exceeds the limit of {} bytes", url_, EffectiveMaxBytes());
+        LogErrorF("web request {}: response exceeds the limit of {} bytes", LoggedUrl(), EffectiveMaxBytes());
         Fail("Response exceeds the size limit");
         return;
     }
-    LogWarningF("web request {} failed: {}", url_, detail);
+    LogWarningF("web request {} failed: {}", LoggedUrl(), detail);
     Fail(detail);
 }
 
@@ -394,7 +399,7 @@ std::shared_ptr<Texture2D> WebRequest::texture() {
     auto tex = std::make_shared<Texture2D>(url_);
     std::string error;
     if (!tex->TryLoadImage(body_, error)) {
-        LogErrorF("web request {}: response is not an image: {}", url_, error);
+        LogErrorF("web request {}: response is not an image: {}", LoggedUrl(), error);
         return nullptr;
     }
     texture_ = std::move(tex);

@@ -40,6 +40,12 @@ public:
     // Response size cap for this request (0: the default setting).
     void SetMaxResponseBytes(uint64_t bytes) { maxBytes_ = bytes; }
 
+    // For a query that carries personal data: the request's own log lines name the URL
+    // without its query (and fragment).
+    void HideQueryInLog() { queryInLog_ = false; }
+    // The URL as the request's log lines write it.
+    std::string LoggedUrl() const;
+
     // Starts the request; returns it for chaining. A second call does nothing.
     std::shared_ptr<WebRequest> Send();
     // Stops a running request; it ends failed with "Request aborted".
@@ -94,6 +100,7 @@ private:
     double timeout_ = 0;
     uint64_t maxBytes_ = 0;
     bool sent_ = false;
+    bool queryInLog_ = true;
     bool tooLarge_ = false;
     long status_ = 0;
     float uploadProgress_ = 0;

@@ -13,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/sdk/JavaBridge.h"
+#include "features/login/Pad_VerifiedPanel.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "net/Crypt.h"
@@ -138,7 +139,11 @@ void LoginPanel::Start() {
 
 void LoginPanel::Update() {
     CountDown(tips, tipsRemain);
+    const bool tip2Shown = tips2Remain > 0;
     CountDown(tips2, tips2Remain);
+    // The second tip bar leads to the real-name form once it has run out.
+    if (tip2Shown && tips2Remain <= 0)
+        if (auto* verified = Pad_VerifiedPanel::Instance()) verified->gameObject()->SetActive(true);
 }
 
 void LoginPanel::securitySet() {
