@@ -9,6 +9,11 @@
 
 namespace engine {
 
+namespace {
+// Not below the length (a bound of reach needs no square root).
+float L1(Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); }
+}  // namespace
+
 CORV_TYPE(BoxCollider, Collider, Field("center", &BoxCollider::center), Field("size", &BoxCollider::size));
 
 Bounds BoxCollider::bounds() const {
@@ -24,7 +29,7 @@ Bounds BoxCollider::bounds() const {
 }
 
 float BoxCollider::PivotReach(float scale) const {
-    return scale * (center.magnitude() + (size * 0.5f).magnitude());
+    return scale * (L1(center) + 0.5f * L1(size));
 }
 
 bool BoxCollider::Cast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit, bool& startsInside) const {

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+namespace {
+// Not below the length (a bound of reach needs no square root).
+float L1(Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); }
+}  // namespace
+
 CORV_TYPE(CapsuleCollider, Collider, Field("center", &CapsuleCollider::center), Field("radius", &CapsuleCollider::radius),
           Field("height", &CapsuleCollider::height), Field("direction", &CapsuleCollider::direction));
 
@@ -33,7 +38,7 @@ CapsuleCollider::World CapsuleCollider::InWorld(const Transform& t, Vector3 cent
 }
 
 float CapsuleCollider::PivotReach(float scale) const {
-    return scale * (center.magnitude() + std::fabs(height) * 0.5f + std::fabs(radius));
+    return scale * (L1(center) + std::fabs(height) * 0.5f + std::fabs(radius));
 }
 
 CapsuleCollider::World CapsuleCollider::world() const {

@@ -14,6 +14,11 @@
 
 namespace engine {
 
+namespace {
+// Not below the length (a bound of reach needs no square root).
+float L1(Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); }
+}  // namespace
+
 CORV_TYPE(CharacterController, Collider, Field("center", &CharacterController::center),
           Field("radius", &CharacterController::radius), Field("height", &CharacterController::height),
           Field("slopeLimit", &CharacterController::slopeLimit), Field("stepOffset", &CharacterController::stepOffset),
@@ -29,7 +34,7 @@ CapsuleCollider::World CharacterController::world() const {
 }
 
 float CharacterController::PivotReach(float scale) const {
-    return scale * (center.magnitude() + std::fabs(height) * 0.5f + std::fabs(radius));
+    return scale * (L1(center) + std::fabs(height) * 0.5f + std::fabs(radius));
 }
 
 bool CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, float lift, bool skipWalkable,

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+namespace {
+// Not below the length (a bound of reach needs no square root).
+float L1(Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); }
+}  // namespace
+
 CORV_TYPE(SphereCollider, Collider, Field("center", &SphereCollider::center), Field("radius", &SphereCollider::radius));
 
 Vector3 SphereCollider::worldCenter() const { return owner()->transformRef().TransformPoint(center); }
@@ -18,7 +23,7 @@ float SphereCollider::worldRadius() const {
     return std::fabs(radius) * Mathf::Max(std::fabs(s.x), Mathf::Max(std::fabs(s.y), std::fabs(s.z)));
 }
 
-float SphereCollider::PivotReach(float scale) const { return scale * (center.magnitude() + std::fabs(radius)); }
+float SphereCollider::PivotReach(float scale) const { return scale * (L1(center) + std::fabs(radius)); }
 
 Bounds SphereCollider::bounds() const {
     float r = worldRadius();
