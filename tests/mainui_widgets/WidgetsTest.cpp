@@ -3,6 +3,8 @@
 // timed end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,9 @@
 #include "features/mainui/DebuffUIEffect.h"
 #include "features/mainui/HpReserveTip.h"
 #include "features/mainui/MobileInfo.h"
+#include "features/mainui/Pad_Features.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "engine/template/Template.h"
 #include "items/GuiBagItem.h"
 #include "features/mainui/TitleShow.h"
 #include "features/mainui/ToolTimeTips.h"
@@ -258,6 +263,26 @@ TEST_F(Widgets, TheReserveWindowShowsTheReserveAgainstItsMaximumAndTheCounts) {
     EXPECT_EQ(cell->numLabel->text(), "x2");
     HpReserveTip::BagCount = nullptr;
     HpReserveTip::Reserve = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Widgets, TheFeatureNoticeTemplateBindsItsPartsAndFliesToTheSentPlace) {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    auto t = engine::Template::Load(std::filesystem::path(src ? src : ".") / "src/features/mainui/ui/Pad_Features.json");
+    ASSERT_TRUE(t);
+    GO panel = t->Instantiate();
+    auto pad = panel->GetComponent<Pad_Features>();
+    ASSERT_TRUE(pad);
+    for (bool bound : {bool(pad->closeBtn), bool(pad->sureBtn), bool(pad->sureBtnLab), bool(pad->tips),
+                       bool(pad->tweenTransform), bool(pad->bgAlpha), bool(pad->tweenTransformTo)})
+        EXPECT_TRUE(bound);
+    auto* m = MsgOneParam<engine::Vector3>::Allocate(uint16_t(PadFeaturesEvents::SetTween), engine::Vector3(1, 2, 0));
+    pad->ProcessEvent(*m);
+    MsgOneParam<engine::Vector3>::Release(m);
+    EXPECT_EQ(pad->tweenTransformTo->position(), engine::Vector3(1, 2, 0));
 }
 
 }  // namespace
