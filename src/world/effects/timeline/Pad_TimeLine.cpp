@@ -1,6 +1,16 @@
 #include "world/effects/timeline/Pad_TimeLine.h"
 
+#include <optional>
+#include <string>
+
+#include "common/GameTexts.h"
 #include "engine/object/GameObject.h"
+#include "features/role/RoleInfo.h"
+#include "platform/PlatformSdkManager.h"
+#include "world/effects/headwords/HeadsDisplay.h"
+#include "world/objects/NpcManager.h"
+#include "world/player/PlayController.h"
+#include "features/tutorial/Pad_Tutorial.h"
 #include "engine/object/TypeRegistry.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UISprite.h"
@@ -46,6 +56,7 @@ void Pad_TimeLine::Recover() {
         inst->ShieldingNpcOrPet(false, eShieldingType::pet);
         if (inst) inst->OnTimelineEnd();
     }
+    if (HeadsDisplay* heads = HeadsDisplay::Instance()) heads->SetHideShow(true);
     if (auto go = gameObject()) go->SetActive(false);
 }
 
@@ -56,13 +67,28 @@ void Pad_TimeLine::PassFly() {
 }
 
 void Pad_TimeLine::PassYanhua() {
+    const std::optional<std::string> post = common::GameTexts::General("OpenInlandPost");
+    PlayController* pc = PlayController::Instance();
+    RoleInfo* role = pc ? pc->info() : nullptr;
+    if (post && *post == "True" && PlatformSdkManager::Instance() && role && role->level == 10)
+        PlatformSdkManager::Instance()->InlandGameRecordPoint(std::to_string(role->UserId), "Level10", "8");
     if (ButtonPassYanhua) ButtonPassYanhua->SetActive(false);
     Recover();
 }
 
 void Pad_TimeLine::PassCleaning() {
     if (ButtonPassCleaning) ButtonPassCleaning->SetActive(false);
+    NpcManager* npcs = NpcManager::Instance();
+    NPCController* found = npcs ? npcs->GetNpcByFighterID("100002") : nullptr;
+    npc = engine::Ref<NPCController>(found);
+    if (found) {
+        if (HeadsDisplay* heads = HeadsDisplay::Instance()) heads->ShowSpeak_general(found, false, "", 3);
+        if (found->AnimState) found->AnimState->PlayActionById(88);
+    }
     Recover();
 }
 
-void Pad_TimeLine::PassButtonFunc() { Recover(); }
+void Pad_TimeLine::PassButtonFunc() {
+    Recover();
+    if (Pad_Tutorial::Current) Pad_Tutorial::Current->SkillTutorial();
+}

@@ -19,6 +19,7 @@
 #include "common/TimerManager.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/npc/pad_npc.h"
+#include "features/tutorial/Pad_Tutorial.h"
 #include "features/role/RoleInfo.h"
 #include "ui/GUIManager.h"
 #include "ui/PadConst.h"
@@ -28,7 +29,14 @@
 #include "uikit/UIWidget.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/camera/CamerasManager.h"
+#include "engine/Clock.h"
 #include "world/ai/AImgr.h"
+#include "world/combat/CServicesBattle.h"
+#include "world/effects/headwords/HeadsDisplay.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/MonsterManager.h"
+#include "world/objects/NpcManager.h"
+#include "world/scene/SceneHandlers.h"
 #include "world/effects/timeline/Pad_TimeLine.h"
 #include "world/effects/timeline/TimelineClips.h"
 #include "world/entity/EntityManager.h"
@@ -48,6 +56,8 @@ constexpr uint16_t kShowPadMainGui = 39003;
 constexpr uint16_t kShowPadBag = 39022;
 constexpr uint16_t kMainGuiChangeAlpha = 39126;
 constexpr int kUiHiddenBeforeLoad = 200071;
+constexpr uint32_t kTutorialMonsterId = 9978;
+const char* const kSweepingNpc = "100002";
 
 void SendBool(uint16_t id, bool v) {
     auto* m = MsgOneParam<bool>::Allocate(id, v);
@@ -321,6 +331,15 @@ void TimelineManager::ComboStart() {
         };
         if (auto w = talk->bg->GetComponent<UIWidget>()) w->SetDepth(3);
     }
+    BaseController* mc = SkillTutorialMC();
+    if (!mc) return;
+    PlayController* pc = PlayController::Instance();
+    StopPlayerAi(pc);
+    if (pc && mc->transform() && pc->transform()) {
+        pc->LookAtTargePos(mc->transform()->position());
+        mc->LookAtTargePos(pc->transform()->position());
+    }
+    if (auto go = mc->gameObject(); go && go->layer() != 0) go->SetLayerRecursively(0);
 }
 
 void TimelineManager::ComboEnd() {
@@ -332,6 +351,19 @@ void TimelineManager::ComboEnd() {
         if (auto w = talk->bg->GetComponent<UIWidget>()) w->SetDepth(0);
     }
     talk->isTimelineTalking = false;
+    BaseController* mc = SkillTutorialMC();
+    if (!mc) return;
+    CServicesBattle::SendTargetDead(mc->FighterID);
+    // Once the server reports the tutorial map left, the auto-play takes over again.
+    NetSocket::Handler::SQuitMapHandler::QuitMapAc = [] {
+        if (PlayController* p = PlayController::Instance())
+            if (p->aiMgr()) p->aiMgr()->SetAIRun(true);
+    };
+}
+
+BaseController* TimelineManager::SkillTutorialMC() const {
+    MonsterManager* monsters = MonsterManager::Instance();
+    return monsters ? monsters->GetMonsterByMonsterID(kTutorialMonsterId) : nullptr;
 }
 
 void TimelineManager::ComboPause(int count) {
@@ -347,8 +379,20 @@ void TimelineManager::ComboPause(int count) {
         engine::LogError("TimelineManager===>ComboPause()==> 触发异常");
         return;
     }
-    if (count == 2 || count == 1) TimelineDirector->Pause();
-    if (count == 1) forbidSkill = false;
+    if (count == 2) {
+        TimelineDirector->Pause();
+        if (Pad_Tutorial::Current) Pad_Tutorial::Current->SkillTutorial();
+    } else if (count == 1) {
+        TimelineDirector->Pause();
+        engine::Ref<TimelineManager> self(this);
+        TimerManager::Main().doFrameOnce(comboTutorialDelay, common::Action([self] {
+            if (!self) return;
+            if (BaseController* mc = self->SkillTutorialMC())
+                if (auto go = mc->gameObject()) go->SetLayerRecursively(0);
+            self->forbidSkill = false;
+            if (Pad_Tutorial::Current) Pad_Tutorial::Current->NomalAttackTutorial();
+        }));
+    }
 }
 
 void TimelineManager::ComboResume() {
@@ -359,6 +403,7 @@ void TimelineManager::ComboResume() {
 
 void TimelineManager::ExceptOver() {
     isComboExcept = true;
+    engine::Time().SetTimeScale(1);
     OpenOrCloseUI(true);
     ShieldingNpcOrPet(false, eShieldingType::npc);
     ComboEnd();
@@ -366,17 +411,70 @@ void TimelineManager::ExceptOver() {
 }
 
 // Actions whose world parts (the sweeping NPC, bubbles, talk lines, pets) come with their owners.
-void TimelineManager::Cleaning(engine::Ref<engine::Transform> shuye, engine::Ref<engine::Transform>,
+void TimelineManager::Cleaning(engine::Ref<engine::Transform> shuye, engine::Ref<engine::Transform> longjuanfeng,
                                engine::Ref<engine::Transform> camera) {
+    if (CamerasManager* cams = CamerasManager::Instance()) cams->ShowHideFashionShow(false);
+    NpcManager* npcs = NpcManager::Instance();
+    if (npcs)
+        if (NPCController* found = npcs->GetNpcByFighterID(kSweepingNpc)) npc = engine::Ref<NPCController>(found);
+    if (!npc || !npc->transform()) return;
+    if (timeLineObj && timeLineObj->transform())
+        timeLineObj->transform()->SetPositionAndRotation(npc->transform()->position(),
+                                                         engine::Quaternion::Euler(engine::Vector3(0, 180, 0)));
+    if (longjuanfeng) {
+        engine::Ref<TimelineManager> self(this);
+        Invoke([self, longjuanfeng] {
+            if (!self || !self->npc) return;
+            if (self->npc->AnimState) self->npc->AnimState->PlayDasaoweisheng();
+            if (longjuanfeng && self->npc->transform()) self->npc->transform()->LookAt(*longjuanfeng);
+        }, 1.5f);
+    }
     saodiCamera = camera;
     if (shuye && timeLineObj && timeLineObj->transform()) timeLineObj->transform()->LookAt(*shuye);
 }
-void TimelineManager::ChangerLayer(bool) {}
-void TimelineManager::TouDingQiPao(const std::string&, eCharacterType) {
-    if (GUIManager* g = GUIManager::Instance()) g->CloseTimelineTalk();
+void TimelineManager::ChangerLayer(bool isChange) {
+    if (!npc || !npc->transform()) return;
+    auto box = npc->transform()->Find("npc032(Clone)/BoxCollider");
+    if (box && box->gameObject()) box->gameObject()->SetLayer(isChange ? 0 : 11);
 }
-void TimelineManager::NormalAttack() {}
-void TimelineManager::ShieldingNpcOrPet(bool, eShieldingType) {}
+
+void TimelineManager::TouDingQiPao(const std::string& showWords, eCharacterType eCharacter) {
+    if (GUIManager* g = GUIManager::Instance()) g->CloseTimelineTalk();
+    BaseController* speaker = nullptr;
+    uint32_t seconds = 3;
+    switch (eCharacter) {
+        case eCharacterType::player: speaker = PlayController::Instance(); break;
+        case eCharacterType::tuzi: speaker = SkillTutorialMC(); break;
+        case eCharacterType::gugu: speaker = npc.get(); break;
+        case eCharacterType::chongwu: return;  // the default pet comes with the pet part
+        default: return;
+    }
+    const std::string text = common::GameTexts::Language("Bubble", showWords);
+    HeadsDisplay* heads = HeadsDisplay::Instance();
+    if (text.empty() || !speaker || !heads) return;
+    if (speaker->mHeadSpeakIndex_HeadDisplay() < 0 && speaker->gameObject())
+        speaker->SetmHeadSpeakIndex_HeadDisplay(heads->AddHeadSpeak_general(speaker->gameObject(), 5));
+    heads->ShowSpeak_general(speaker, true, text, seconds);
+}
+
+void TimelineManager::NormalAttack() {
+    PlayController* pc = PlayController::Instance();
+    if (!npc || !pc || !npc->transform()) return;
+    pc->LookAtTargePos(npc->transform()->position());
+    if (pc->AnimState) pc->AnimState->PlayActionById(2);
+}
+
+void TimelineManager::ShieldingNpcOrPet(bool isShielding, eShieldingType shieldingType) {
+    NpcManager* npcs = NpcManager::Instance();
+    if (!npcs || !PlayController::Instance()) return;
+    if (shieldingType == eShieldingType::npc) {
+        if (isShielding)
+            npcs->HideAllNPC();
+        else
+            npcs->ShowAllNPC();
+    }
+    // Pets: shown and hidden by the pet part of the main player.
+}
 
 void TimelineManager::Dialogue(const std::string& str, eCharacterType eCharacter) {
     if (CamerasManager* cams = CamerasManager::Instance()) cams->ShowHideFashionShow(false);

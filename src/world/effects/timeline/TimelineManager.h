@@ -3,6 +3,7 @@
 // when a cutscene starts, has its two assets loaded as a timeline model entity, binds the main
 // player, the main camera and named objects to the timeline's tracks, plays it, carries out the
 // actions its clips ask for and restores the world when it ends.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ class TimelineDirector;
 class TrackTimelineAsset;
 }
 class NPCController;
+class BaseController;
 
 class TimelineManager : public engine::Behaviour {
 public:
@@ -75,6 +77,9 @@ public:
     void ComboResume();
     void ExceptOver();
     void TalkPanelBGListener(engine::Ref<engine::GameObject> obj);
+    // The tutorial monster of the combo tutorial, none when absent.
+    BaseController* SkillTutorialMC() const;
+
     void Update() override;
 
     // The cutscene panel reaches the playing instance's object (skip buttons).
