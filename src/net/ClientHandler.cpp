@@ -227,6 +227,12 @@ void ClientHandler::BuildFrame(const google::protobuf::Message& msg, int32_t id,
     FrameFormat::PutInt32BE(frame.data() + FrameFormat::kLengthWidth, id);
 }
 
+namespace {
+// The walk and position reports: the server answers none of them to the sender.
+constexpr int32_t kNoAnswerIds[] = {2002 /* C_SYN_PATH */, 2004 /* C_SYN_POS */};
+bool ExpectsAnswer(int32_t id) { return std::find(std::begin(kNoAnswerIds), std::end(kNoAnswerIds), id) == std::end(kNoAnswerIds); }
+}  // namespace
+
 void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view msgName) {
     CORV_HOTFIX_HOOK(void, "__NetSocket__ClientHandler__Send_IMessage_String_Void__Delegate", this, &msg, msgName);
     if (!IsConnected()) {
@@ -244,8 +250,9 @@ void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view 
         const uint32_t cuts[3] = {uint32_t(FrameFormat::kLengthWidth), uint32_t(FrameFormat::kIdWidth),
                                   uint32_t(frame->size() - FrameFormat::kHeaderSize)};
         if (auto conn = Socket()) {
-            // Counted before the write: an answer that comes back at once still finds it.
-            sentSeq_.fetch_add(1, std::memory_order_acq_rel);
+            // Counted before the write: an answer that comes back at once still finds it. The
+            // position reports get no answer, so nothing waits for one.
+            if (ExpectsAnswer(id)) sentSeq_.fetch_add(1, std::memory_order_acq_rel);
             conn->WritePieces(std::move(frame), cuts);
         }
     } catch (const std::exception& e) {
@@ -269,7 +276,7 @@ void ClientHandler::SendEncoded(std::string_view msgName, std::span<const uint8_
         const uint32_t cuts[3] = {uint32_t(FrameFormat::kLengthWidth), uint32_t(FrameFormat::kIdWidth),
                                   uint32_t(payload.size())};
         if (auto conn = Socket()) {
-            sentSeq_.fetch_add(1, std::memory_order_acq_rel);
+            if (ExpectsAnswer(id)) sentSeq_.fetch_add(1, std::memory_order_acq_rel);
             conn->WritePieces(std::move(frame), cuts);
         }
     } catch (const std::exception& e) {

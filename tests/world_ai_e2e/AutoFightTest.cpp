@@ -122,7 +122,7 @@ TEST_F(AutoFight, ChoosesTheNearerMonsterAndStopsWhenSwitchedOff) {
 }
 
 // With the skill data the pad holds the normal attack: auto-fight casts at the nearer monster
-// (4 units away: in reach without a walk) until it dies, then turns to the other.
+// (4 units away: in reach without a walk) until it dies, then walks to the other and attacks it.
 class AutoFightWithSkills : public AutoFight {
 protected:
     void SetUp() override {
@@ -131,11 +131,9 @@ protected:
     }
 };
 
-TEST_F(AutoFightWithSkills, CastsAtTheNearerMonsterUntilItDiesThenTurnsToTheOther) {
+TEST_F(AutoFightWithSkills, KillsTheNearerMonsterThenWalksToTheOtherAndAttacksIt) {
     std::string out, err;
     ASSERT_EQ(RunClient("auto_fight.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
-    const auto screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 3u) << out;
     std::lock_guard<std::mutex> g(fight->lock);
     std::string all;
     for (const auto& e : fight->events) all += e + "\n";
@@ -147,28 +145,18 @@ TEST_F(AutoFightWithSkills, CastsAtTheNearerMonsterUntilItDiesThenTurnsToTheOthe
     EXPECT_EQ(fight->events[firstCast], std::string("cast ") + kNear.fighterId) << all;
     ASSERT_FALSE(fight->dead.empty()) << all;
     EXPECT_EQ(fight->dead.front(), kNear.fighterId);
-    EXPECT_NE(screens[1].find("killtarget m_far"), std::string::npos) << screens[1];
-}
 
-// The walk to the other monster and the casts at it: the main player stays in its attack state
-// after a cast (nothing ends the demo model's attack action), so the move toward the second
-// monster never starts.
-TEST_F(AutoFightWithSkills, DISABLED_WalksToTheOtherMonsterAndAttacksIt) {
-    std::string out, err;
-    ASSERT_EQ(RunClient("auto_fight.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
-    std::lock_guard<std::mutex> g(fight->lock);
-    std::string all;
-    for (const auto& e : fight->events) all += e + "\n";
-    size_t death = 0;
+    // After the last cast at the dead monster: a walk, then casts at the other.
+    size_t lastNear = 0;
     for (size_t i = 0; i < fight->events.size(); ++i)
-        if (fight->events[i] == std::string("cast ") + kNear.fighterId) death = i;
-    bool walked = false, farAttacked = false;
-    for (size_t i = death; i < fight->events.size(); ++i) {
-        walked = walked || fight->events[i].rfind("path ", 0) == 0;
-        farAttacked = farAttacked || fight->events[i] == std::string("cast ") + kFar.fighterId;
+        if (fight->events[i] == std::string("cast ") + kNear.fighterId) lastNear = i;
+    size_t walk = fight->events.size(), farCast = fight->events.size();
+    for (size_t i = lastNear; i < fight->events.size(); ++i) {
+        if (walk == fight->events.size() && fight->events[i].rfind("path ", 0) == 0) walk = i;
+        if (farCast == fight->events.size() && fight->events[i] == std::string("cast ") + kFar.fighterId) farCast = i;
     }
-    EXPECT_TRUE(walked) << "a walk toward the other monster\n" << all;
-    EXPECT_TRUE(farAttacked) << all;
+    ASSERT_LT(farCast, fight->events.size()) << all;
+    EXPECT_LT(walk, farCast) << "a walk toward the other monster first\n" << all;
 }
 
 }  // namespace

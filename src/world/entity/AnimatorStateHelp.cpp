@@ -192,6 +192,8 @@ void AnimatorStateHelp::SetActionParam(int value) {
     if (animControllerHelp) animControllerHelp->SetAction(value);
 }
 
+bool AnimatorStateHelp::Animates() const { return animControllerHelp && animControllerHelp->Usable(); }
+
 void AnimatorStateHelp::PlayActionById(int ActionID) {
     if (owner && owner->AnimOwnerIsDead()) return;
     SetActionParam(ActionID);

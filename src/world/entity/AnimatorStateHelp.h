@@ -195,6 +195,9 @@ public:
     AnimatorStateInfoHelp& StateInfo() { return animatorStateInfo; }
     bool isIdleTypeParam = true;
 
+    // An animator that plays (present, enabled): the actions it is given end by themselves.
+    bool Animates() const;
+
 private:
     void OnAnimatorControllerStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer);
     void OnAnimatorControllerStateMove(engine::Animator& a, const engine::AnimatorStateInfo& info, int layer);

@@ -23,6 +23,8 @@ using State = std::shared_ptr<CharStateBase>;
 
 bool Destroyed(BaseController* bc) { return !bc || !bc->MainObject; }
 AnimatorHelp::AnimatorStateHelp* Anim(BaseController* bc) { return bc ? bc->AnimState.get() : nullptr; }
+// How long an object without an animator stays in its attack state after a cast.
+constexpr int kAttackWithoutAnimatorMs = 500;
 // A record lives for one switch: whatever kind arrives goes back to its own pool.
 void Release(CommonStatesParams* p) {
     if (p) p->Release();
@@ -32,6 +34,19 @@ uint32_t* Slot(BaseController* bc, int i) {
     return &bc->sg->sg->eventframtimers[i];
 }
 bool IsMain(BaseController* bc) { return bc && bc->ObType == eObjectType::MajorCharacter; }
+// The attack ends when the animator is back in its ready animation. A model without a working
+// animator never gets there: it goes back to its ready state after a short cast lock instead of
+// standing in the attack state for good (and refusing to walk).
+void EndAttackWithoutAnimator(BaseController* bc) {
+    if (const auto* a = Anim(bc); a && a->Animates()) return;
+    uint32_t* slot = Slot(bc, 0);
+    if (!slot) return;
+    engine::Ref<BaseController> ref(bc);
+    *slot = FrameTimers::AddTimer(kAttackWithoutAnimatorMs, 0, [ref] {
+        BaseController* o = ref.get();
+        if (o && o->IsValid() && o->ObState == ObjectState::Attack) o->GotoReadyState();
+    });
+}
 void AddTags(BaseController* bc, const std::vector<std::string>& tags) {
     if (bc && bc->sg)
         for (const auto& t : tags) bc->sg->AddTag(t);
@@ -277,6 +292,7 @@ struct Table {
                 if (auto* at = dynamic_cast<AttackStateParam*>(p)) a->PlayActionById(at->ActionId);
             }
             Release(p);
+            EndAttackWithoutAnimator(bc);
         };
         Attack->OnExit = [](BaseController* bc) {
             if (!Destroyed(bc)) bc->SetAnimatorSpeed(1);
@@ -598,6 +614,7 @@ std::shared_ptr<CharStateBase> CommonStates::MakeMajorAttack() {
             if (a && at) a->PlayActionById(at->ActionId);
             if (at) AddTags(bc, at->AddTags);
             Release(p);
+            EndAttackWithoutAnimator(bc);
         };
         proto.OnAutoExit = [](BaseController*) {
             if (StateHooks::StopSimulateTimeScaleCur) StateHooks::StopSimulateTimeScaleCur();
