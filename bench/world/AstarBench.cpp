@@ -1,8 +1,8 @@
 // Speed goals of the path search on a 512 x 512-cell grid: open ground corner to corner under
 // 100 us; a long detour through walls (about a fifth of the cells blocked) under 2 ms; a
 // walled-in target under 25 ms (answered from the grid's regions without a search). The
-// grid's regions and landmark costs are built by its first search (once per map), which is
-// measured on its own; the other searches run on a grid that has them. The detour is also
+// grid's regions and landmark costs are built with the grid (once per map load), which is
+// measured with a first search; the other searches run on a grid that has them. The detour is also
 // run with the Manhattan estimate alone, which fills most of the map in front of the walls.
 #include <benchmark/benchmark.h>
 
@@ -59,7 +59,6 @@ float C(int32_t cell) { return float(cell) + 0.5f; }
 
 void Run(benchmark::State& state, const mapfile::Grid& g, int32_t tx, int32_t ty, bool expectPath) {
     Astar::Init(g);
-    (void)Astar::Find(C(0), C(0), C(tx), C(ty));  // builds the grid's regions and landmarks
     for (auto _ : state) {
         auto path = Astar::Find(C(0), C(0), C(tx), C(ty));
         if (path.has_value() != expectPath) state.SkipWithError("unexpected search result");
@@ -89,7 +88,8 @@ void BM_AstarFind_DetourThroughWallsManhattanOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_AstarFind_DetourThroughWallsManhattanOnly)->Unit(benchmark::kMicrosecond);
 
-// A new map's first search: the regions and the landmark costs (eight walks over the grid).
+// A new map: the grid with its regions and landmark costs (five walks over the grid), then its
+// first search.
 void BM_AstarFind_FirstSearchOfAMap(benchmark::State& state) {
     const mapfile::Grid g = WalledGrid();
     for (auto _ : state) {

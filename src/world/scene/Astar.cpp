@@ -35,6 +35,9 @@ void Astar::Init(const mapfile::Grid& grid) {
         ListBlock[size_t(r)].assign(start, start + _col);
         for (int32_t c = 0; c < _col; ++c) _walk[size_t(r) * size_t(_col) + size_t(c)] = (start[c] & BlockMask) != 0;
     }
+    // The regions and landmark costs are built with the grid (the map's loading), so that the
+    // first path a player asks for on the map does not wait for them.
+    BuildLandmarks();
 }
 
 void Astar::Clear() {

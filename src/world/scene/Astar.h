@@ -96,8 +96,8 @@ private:
     static void ResetSearch();
 
     // Landmarks: a few far-apart walkable cells of the largest region with the walking cost
-    // (10 a straight step, 14 a diagonal one, no turns) from each to every cell, built on the
-    // first search of a grid that is not too large. |d(L, target) - d(L, cell)| never exceeds
+    // (10 a straight step, 14 a diagonal one, no turns) from each to every cell, built with a
+    // grid that is not too large. |d(L, target) - d(L, cell)| never exceeds
     // the cost from the cell to the target; where it is above the Manhattan estimate the
     // search takes it (a quarter more) instead. On open ground the bound never is above the
     // Manhattan estimate, so the search is the same; behind walls it counts the way round,
