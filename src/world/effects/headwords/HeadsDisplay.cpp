@@ -10,6 +10,9 @@
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/Log.h"
 #include "engine/io/Device.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector4.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -460,19 +463,43 @@ void HeadsDisplay::ChangeAlpha(float value) {
 
 // ---------------------------------------------------------------- placing
 
-float HeadsDisplay::PlaceAt(HeadTexInfo& plate, engine::Vector3 p) const {
-    engine::Ref<engine::Camera> cam = engine::Ref<engine::Camera>{};
-    if (!cam) {
-        if (PlayerManager* pm = PlayerManager::Instance()) cam = pm->cameraCurrent();
+namespace {
+
+// The cameras of one pass, looked up once.
+struct PassCameras {
+    engine::Ref<engine::Camera> world;
+    engine::Ref<UICamera> ui;
+    // The world camera's matrices and screen rectangle, taken once for all plates.
+    engine::Matrix4x4 view, proj;
+    engine::Rect pixels;
+    static PassCameras Current() {
+        PassCameras c;
+        if (PlayerManager* pm = PlayerManager::Instance()) c.world = pm->cameraCurrent();
+        if (c.world) {
+            c.view = c.world->worldToCameraMatrix();
+            c.proj = c.world->projectionMatrix();
+            c.pixels = c.world->pixelRect();
+        }
+        c.ui = UICamera::currentCamera();
+        if (!c.ui) c.ui = UICamera::mainCamera();
+        return c;
     }
-    if (!cam) return -1;
-    const engine::Vector3 s = cam->WorldToScreenPoint(p);
+    // The camera's screen point of a world point (the depth in z), as the camera projects it.
+    engine::Vector3 ToScreen(engine::Vector3 p) const {
+        const engine::Vector3 v = view.MultiplyPoint3x4(p);
+        const engine::Vector4 clip = proj * engine::Vector4(v.x, v.y, v.z, 1);
+        const float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
+        return {pixels.x + (clip.x / w + 1) * 0.5f * pixels.width, pixels.y + (clip.y / w + 1) * 0.5f * pixels.height,
+                -v.z};
+    }
+};
+
+// Puts a plate at screen point s (sz the depth), keeping its local z.
+void PlaceAtScreen(HeadTexInfo& plate, engine::Vector3 s, const PassCameras& c) {
     engine::Transform& t = *plate.transform();
     const float z = t.localPosition().z;
-    engine::Ref<UICamera> ui = UICamera::currentCamera();
-    if (!ui) ui = UICamera::mainCamera();
-    if (ui) {
-        const engine::Vector3 w = ui->ScreenToWorldPoint(s);
+    if (c.ui) {
+        const engine::Vector3 w = c.ui->ScreenToWorldPoint(s);
         t.SetPosition({w.x, w.y, t.position().z});
         const engine::Vector3 l = t.localPosition();
         t.SetLocalPosition({l.x, l.y, z});
@@ -481,6 +508,15 @@ float HeadsDisplay::PlaceAt(HeadTexInfo& plate, engine::Vector3 p) const {
         const float y = std::trunc(s.y - float(engine::Device::ScreenHeight() / 2));
         t.SetLocalPosition({x, y, z});
     }
+}
+
+}  // namespace
+
+float HeadsDisplay::PlaceAt(HeadTexInfo& plate, engine::Vector3 p) const {
+    const PassCameras c = PassCameras::Current();
+    if (!c.world) return -1;
+    const engine::Vector3 s = c.ToScreen(p);
+    PlaceAtScreen(plate, s, c);
     return s.z;
 }
 
@@ -488,25 +524,33 @@ void HeadsDisplay::LateUpdate() { PositionPass(); }
 
 void HeadsDisplay::PositionPass() {
     if (!PlayerManager::Instance()) return;
+    const PassCameras cams = PassCameras::Current();
+    auto place = [&](HeadTexInfo& plate, engine::Vector3 p) {
+        if (!cams.world) return -1.0f;
+        const engine::Vector3 s = cams.ToScreen(p);
+        PlaceAtScreen(plate, s, cams);
+        return s.z;
+    };
     // 1. The monster plate over the main player's monster target.
     if (HeadTexInfo* mp = monsterHeadInfo.get(); mp && MainPlayerReady && MainPlayerReady()) {
         engine::Ref<engine::Transform> anchor;
         IHeadDisplay* t = MainPlayerTarget ? MainPlayerTarget(&anchor) : nullptr;
         if (!t || t->ObType_HeadDisplay() != eObjectType::Monster || !anchor) {
-            if (mp->mOwner) PlaceAt(*mp, mp->mOwner->position() + engine::Vector3(0, mp->yOffset, 0));
+            if (mp->mOwner) place(*mp, mp->mOwner->position() + engine::Vector3(0, mp->yOffset, 0));
             mp->ShowNameInfo(false);
         } else {
-            PlaceAt(*mp, anchor->position() + engine::Vector3(0, mp->yOffset, 0));
+            place(*mp, anchor->position() + engine::Vector3(0, mp->yOffset, 0));
             mp->ShowNameInfo(!HideAllName);
         }
     }
     // 2. Player plates.
     for (auto& ref : mHeadInfos) {
         HeadTexInfo* p = ref.get();
-        if (!p || !p->mOwner || !p->gameObject()->activeSelf()) continue;
-        const float z = PlaceAt(*p, p->mOwner->position() + engine::Vector3(0, p->yOffset, 0));
-        const bool show = p->CanNameShow && p->mOwner->gameObject()->activeInHierarchy() && !p->IsShield &&
-                          !HideAllName && z >= 0;
+        engine::Transform* owner = p ? p->mOwner.get() : nullptr;
+        if (!owner || !p->gameObject()->activeSelf()) continue;
+        const float z = place(*p, owner->position() + engine::Vector3(0, p->yOffset, 0));
+        const bool show =
+            p->CanNameShow && owner->gameObject()->activeInHierarchy() && !p->IsShield && !HideAllName && z >= 0;
         p->ShowNameInfo(show);
     }
     // 3. General plates; an owner gone frees its plate here.
@@ -515,7 +559,8 @@ void HeadsDisplay::PositionPass() {
             const int32_t index = g.indexList[pos];
             if (index < 0 || size_t(index) >= g.headinfos.size() || !g.headinfos[size_t(index)]) continue;
             HeadTexInfo& p = *g.headinfos[size_t(index)];
-            if (!p.mOwner) {
+            engine::Transform* owner = p.mOwner.get();
+            if (!owner) {
                 RemoveHeadInfo_general(index, g.type);
                 continue;
             }
@@ -524,21 +569,20 @@ void HeadsDisplay::PositionPass() {
                 p.ShowNameInfo(false);
                 continue;
             }
-            if (!p.mOwner->gameObject()->activeInHierarchy() || HideAllName) {
+            const bool ownerActive = owner->gameObject()->activeInHierarchy();
+            if (!ownerActive || HideAllName) {
                 p.ShowNameInfo(false);
-                if (p.objectType == eObjectType::Npc && !p.mOwner->gameObject()->activeInHierarchy()) p.SetmOwnerNull();
+                if (p.objectType == eObjectType::Npc && !ownerActive) p.SetmOwnerNull();
                 continue;
             }
-            engine::Ref<engine::Camera> cam = engine::Ref<engine::Camera>{};
-            if (!cam) cam = PlayerManager::Instance()->cameraCurrent();
-            const engine::Vector3 world = p.mOwner->position() + engine::Vector3(0, h, 0);
-            const float z = cam ? cam->WorldToScreenPoint(world).z : -1;
-            if (z < 0) {
+            const engine::Vector3 s = cams.world ? cams.ToScreen(owner->position() + engine::Vector3(0, h, 0))
+                                                 : engine::Vector3(0, 0, -1);
+            if (s.z < 0) {
                 p.ShowNameInfo(false);
                 continue;
             }
             p.ShowNameInfo(true);
-            PlaceAt(p, world);
+            PlaceAtScreen(p, s, cams);
         }
     }
 }
