@@ -18,6 +18,7 @@
 #include "features/mainui/DebuffUIEffect.h"
 #include "features/mainui/HpReserveTip.h"
 #include "features/mainui/MobileInfo.h"
+#include "features/mainui/ShowPowerAndAdd.h"
 #include "features/mainui/Pad_Features.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "engine/template/Template.h"
@@ -283,6 +284,30 @@ TEST_F(Widgets, TheFeatureNoticeTemplateBindsItsPartsAndFliesToTheSentPlace) {
     pad->ProcessEvent(*m);
     MsgOneParam<engine::Vector3>::Release(m);
     EXPECT_EQ(pad->tweenTransformTo->position(), engine::Vector3(1, 2, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Widgets, TheSecondPowerDisplayShowsARiseOrADropPart) {
+    GO root = engine::GameObject::Create("showPower");
+    auto d = root->AddComponent<ShowPowerAndAdd>();
+    d->Add = engine::GameObject::Create("Add", root->transform());
+    d->Minus = engine::GameObject::Create("Minus", root->transform());
+    d->AddPowerLabel = Child<UILabel>(d->Add, "add");
+    d->MinusPowerLabel = Child<UILabel>(d->Minus, "minus");
+    ToolTimeTips::CurrentPower = [] { return 4321; };
+    d->CurPowerLabelMinus = Child<UILabel>(d->Minus, "cur");
+    d->ShowPower(-57);
+    EXPECT_EQ(d->MinusPowerLabel->text(), "57");
+    EXPECT_EQ(d->CurPowerLabelMinus->text(), "4321");
+    EXPECT_TRUE(d->Minus->activeSelf());
+    EXPECT_FALSE(d->Add->activeSelf());
+    d->ShowPower(8);
+    EXPECT_EQ(d->AddPowerLabel->text(), "8");
+    EXPECT_TRUE(d->Add->activeSelf());
+    EXPECT_FALSE(d->Minus->activeSelf());
 }
 
 }  // namespace
