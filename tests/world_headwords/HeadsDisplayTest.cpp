@@ -428,3 +428,27 @@ TEST_F(HeadsDisplayTest, AFollowerCountsTheViewportEdgeAsOutOfView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadsDisplayTest, TheDragMapStaysInsideItsBorders) {
+    GO go = engine::GameObject::Create("drag");
+    auto drag = go->AddComponent<DragMap>();
+    GO target = engine::GameObject::Create("map");
+    drag->Target = target->transform();
+    drag->BorderX = {-100, 100};
+    drag->BorderY = {-50, 50};
+    drag->DragSpeed = 2;
+    drag->OnDrag({30, 10});
+    EXPECT_EQ(target->transform()->localPosition(), engine::Vector3(60, 20, 0));
+    drag->OnDrag({500, -500});
+    EXPECT_EQ(target->transform()->localPosition(), engine::Vector3(100, -50, 0));
+    // Crossed borders: x always ends at the smaller border's value.
+    drag->BorderX = {80, 10};
+    drag->OnDrag({-1000, 0});
+    EXPECT_FLOAT_EQ(target->transform()->localPosition().x, 80);
+    drag->OnDrag({1000, 0});
+    EXPECT_FLOAT_EQ(target->transform()->localPosition().x, 80);
+}
+
+}  // namespace

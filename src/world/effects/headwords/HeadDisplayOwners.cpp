@@ -98,6 +98,11 @@ void HeadDisplayOwners::OnModelLoaded(BaseController& bc) {
                 if (bc.mHeadInfoIndex < 0) LendPlayerPlate(*hd, bc, anchor);
             } else if (auto* mc = dynamic_cast<MonsterController*>(&bc); mc && mc->mHeadInfoIndex < 0) {
                 LendMonsterPlate(*hd, *mc, anchor);
+            } else if (bc.ObType == eObjectType::Npc && bc.mHeadInfoIndex < 0) {
+                // An NPC's name plate in its own group, in the NPC colour.
+                const std::string colour = hd->GetAllianceColor(&bc);
+                bc.mHeadInfoIndex = hd->AddHeadInfo_general(anchor, eObjectType::Npc, bc.Name(), &colour,
+                                                            GeneralHeadInfoGroup::npc, 0, nullptr);
             }
         }
     }
