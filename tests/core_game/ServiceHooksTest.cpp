@@ -66,6 +66,8 @@
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/widgets/CheckRedManager.h"
 #include "ui/widgets/UiSceneManagerBase.h"
+#include "world/objects/NpcManager.h"
+#include "world/objects/NpcStateLinks.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/ViewHandlers.h"
 #include "world/ai/AImgr.h"
@@ -544,6 +546,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatDropHandlers.h:links().partnerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().partnerDead); }},
         {"world/combat/CombatDropHandlers.h:links().playerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().playerDead); }},
         {"world/objects/RemotePlayerController.h:DisplayLimitOf", [] { return bool(RemotePlayerController::DisplayLimitOf); }},
+        {"world/objects/NpcStateLinks.h:instanceNpcState", [] { return bool(NpcStateLinks::instanceNpcState); }},
+        {"world/objects/NpcStateLinks.h:jiaoFeiNpcState", [] { return bool(NpcStateLinks::jiaoFeiNpcState); }},
+        {"world/objects/NpcManager.h:JiaoFeiTipUpdate", [] { return bool(NpcManager::JiaoFeiTipUpdate); }},
         {"features/guild/GuildTaskHandlers.h:links().acceptExp", [] { return bool(NetSocket::Handler::GuildTasks::links().acceptExp); }},
         {"features/task/MissionData.h:ApplyReward", [] { return bool(MissionLinks::ApplyReward); }},
         {"features/task/MissionData.h:MainTaskAccepted", [] { return bool(MissionLinks::MainTaskAccepted); }},

@@ -12,6 +12,7 @@
 #include "core/game/GameErrorCheck.h"
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
+#include "world/objects/NpcManager.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/camera/CamerasManager.h"
 #include "core/game/GameStepHelpers.h"
@@ -228,6 +229,7 @@ engine::Routine GameMapToMapState::changeMap() {
         // 8
         AddStep(1);
         if (MiniMap* mini = MiniMap::instance()) mini->OnChangeMap(targetMapId);
+        NpcManager::CreateInstance().AddNPC(targetMapId);
         LogTimed("NPC initial over ");
         co_await engine::NextFrame{};
         // 9

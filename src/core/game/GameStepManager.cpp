@@ -16,6 +16,7 @@
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
 #include "world/objects/MonsterManager.h"
+#include "world/objects/NpcManager.h"
 #include "world/objects/PartnerManager.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/objects/SceneBuffManager.h"
@@ -235,6 +236,8 @@ void GameStepManager::ClearOldMapInfos(bool MapIDChanged) {
             terrain->RemoveDynamicTrigger();
         }
         CloseAllUIPanel();
+        // The map's NPCs go; their instance and bandit states stay until the next state message.
+        if (NpcManager* npcs = NpcManager::Instance()) npcs->Dispose();
     }
     if (Audio::AudioManager* audio = GameManager::audioManager()) audio->DestroyMapMusic();
     // Pending damage is dropped and pending hit moves happen while their fighters still exist;

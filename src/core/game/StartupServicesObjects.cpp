@@ -11,6 +11,8 @@
 #include "world/combat/CombatDropHandlers.h"
 #include "world/entity/PlayerManager.h"
 #include "world/objects/MonsterManager.h"
+#include "world/objects/NpcManager.h"
+#include "world/objects/NpcStateLinks.h"
 #include "world/objects/PartnerManager.h"
 #include "world/objects/RemotePlayerController.h"
 
@@ -43,6 +45,12 @@ void StartupServices::InstallObjects() {
     // A dead partner is removed, not played dying.
     CombatDrops::links().partnerDead = [](const std::string& id) {
         if (PartnerManager* m = PartnerManager::Instance()) m->OnPartnerLeave(id);
+    };
+    NpcStateLinks::instanceNpcState = [](const Com::Message::S_INSTANCE_NPC_STATE& msg) {
+        if (NpcManager* m = NpcManager::Instance()) m->SetInstanceNpcState(msg);
+    };
+    NpcStateLinks::jiaoFeiNpcState = [](const Com::Message::S_JIAOFEI_NPC_STATE& msg) {
+        if (NpcManager* m = NpcManager::Instance()) m->SetJiaoFeiNpcState(msg);
     };
     // Other players' models: no more than the settings allow to be shown.
     RemotePlayerController::DisplayLimitOf = [] {

@@ -1,6 +1,7 @@
 #include "features/activity/TimedInstanceHandlers.h"
 
 #include "hotfix/Hook.h"
+#include "world/objects/NpcStateLinks.h"
 #include "world/scene/MapLinks.h"
 
 namespace NetSocket::Handler {
@@ -87,6 +88,7 @@ void SWLXZOverHandler::action() {
 
 void SJiaoFeiStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJiaoFeiStateHandler__action_Void__Delegate", this);
+    if (NpcStateLinks::jiaoFeiNpcState) NpcStateLinks::jiaoFeiNpcState(*_msg);
 }
 
 void SEnterMszcHandler::action() {

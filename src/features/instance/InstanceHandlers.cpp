@@ -2,6 +2,7 @@
 
 #include "hotfix/Hook.h"
 #include "features/instance/CServicesInstance.h"
+#include "world/objects/NpcStateLinks.h"
 #include "world/scene/MapLinks.h"
 
 namespace NetSocket::Handler {
@@ -12,6 +13,7 @@ void SReqInstanceDataHandler::action() {
 
 void SInstanceNpcStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInstanceNpcStateHandler__action_Void__Delegate", this);
+    if (NpcStateLinks::instanceNpcState) NpcStateLinks::instanceNpcState(*_msg);
 }
 
 void SEnterInstanceHandler::action() {
