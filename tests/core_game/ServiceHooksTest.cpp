@@ -28,6 +28,7 @@
 #include "features/mainui/MobileInfo.h"
 #include "features/mainui/HpReserveTip.h"
 #include "features/mainui/TitleShow.h"
+#include "world/ai/monster/MonsterAI.h"
 #include "world/combat/SkillMgr.h"
 #include "features/mainui/ToolTimeTips.h"
 #include "features/mainui/tempTipIcon.h"
@@ -477,6 +478,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/mainui/HpReserveTip.h:BagCount", [] { return bool(HpReserveTip::BagCount); }},
         {"features/mainui/HpReserveTip.h:Reserve", [] { return bool(HpReserveTip::Reserve); }},
         {"world/combat/SkillMgr.h:MonsterTargetHead", [] { return bool(SkillMgr::MonsterTargetHead); }},
+        {"world/ai/monster/MonsterAI.h:HeadSpeak", [] { return bool(MonsterAI::HeadSpeak); }},
         {"features/mainui/ToolTimeTips.h:IsChangingMap", [] { return bool(ToolTimeTips::IsChangingMap); }},
         {"features/mainui/ToolTimeTips.h:ClosePetTip", [] { return bool(ToolTimeTips::ClosePetTip); }},
         {"features/mainui/tempTipIcon.h:ShowTeamInvite", [] { return bool(tempTipIcon::ShowTeamInvite); }},

@@ -26,6 +26,7 @@
 #include "net/NetworkManager.h"
 #include "features/role/RoleInfo.h"
 #include "ui/PadHost.h"
+#include "world/ai/monster/MonsterAI.h"
 #include "world/combat/SkillMgr.h"
 #include "world/effects/headwords/HeadDisplayOwners.h"
 #include "world/effects/headwords/HeadTexInfo.h"
@@ -140,6 +141,19 @@ void StartupServices::InstallHeads() {
         if (!hd || !monster.cacheModelInfo || !monster.cacheModelInfo->nameTrans) return;
         const auto* mc = dynamic_cast<MonsterController*>(&monster);
         hd->UpdateMonsterHeadInfo(&monster, line, monster.cacheModelInfo->nameTrans, mc ? mc->SceneMonsterId : 0);
+    };
+    // A monster's words stay up for the bubble's usual 3 s.
+    MonsterAI::HeadSpeak = [](BaseController& monster, const std::string& words) {
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        if (!hd) return;
+        if (monster.mHeadSpeakIndex < 0) {
+            engine::Ref<engine::GameObject> anchor =
+                monster.cacheModelInfo && monster.cacheModelInfo->nameTrans
+                    ? engine::Ref<engine::GameObject>(monster.cacheModelInfo->nameTrans->gameObject())
+                    : monster.MainObject;
+            if (anchor) monster.mHeadSpeakIndex = hd->AddHeadSpeak_general(anchor, GeneralHeadInfoGroup::generalSpeak);
+        }
+        hd->ShowSpeak_general(&monster, true, words, 3);
     };
     HeadsDisplay::MainPlayerReady = [] {
         PlayController* pc = PlayController::Instance();

@@ -147,8 +147,8 @@ struct SpeakAction : IMonsterAIAction {
         const std::string& pick = r == 0 ? row.PARAM1 : (r == 1 ? row.PARAM2 : row.PARAM3);
         const std::string words = common::GameTexts::Language("MonsterSpeak", pick.empty() ? row.PARAM1 : pick);
         if (words.empty()) return false;
-        // The head display's speech bubble belongs to the main screen; until it exists the words go to the log.
         engine::LogDebug("monster " + monster.FighterID + " speaks: " + words);
+        if (MonsterAI::HeadSpeak) MonsterAI::HeadSpeak(monster, words);
         return true;
     }
 };

@@ -2,6 +2,7 @@
 // A monster's condition AI: its (condition, action) table from the scene monster's
 // configuration, the check run when an event reaches the monster, and the pooled event data.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -40,6 +41,9 @@ public:
     void InitAIParams(const std::string& text);
     void CheckMonsterAICondition(const MonsterAIConditionParam* param, eMonsterAICheckParamType paramType);
     static bool isSpeak(eMonsterAICheckParamType paramType, int32_t guid);
+    // The head display's speech bubble over a speaking monster (set at start-up); unset, the
+    // words go to the log only.
+    static inline std::function<void(BaseController& monster, const std::string& words)> HeadSpeak;
     static void CheckRemove(eMonsterAICheckParamType paramType);
 
     // The monster's table, in configuration order of first appearance (condition -> action).
