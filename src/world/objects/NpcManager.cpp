@@ -59,6 +59,8 @@ std::shared_ptr<NPCInfo> MakeInfo(const T_base_npc& row) {
 }
 
 bool MainPosition(engine::Vector3& out) {
+    // The same answer the culling pass uses.
+    if (CullingHooks::MainPlayerPosition) return CullingHooks::MainPlayerPosition(out);
     const BaseController* major = BaseController::MainCharacter;
     if (!major || !major->CacheTrans) return false;
     out = major->CacheTrans->position();
