@@ -1,5 +1,7 @@
 #include "features/login/Pad_Notice.h"
 
+#include <vector>
+
 #include "common/CorvEventFrame/MsgParams.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -12,6 +14,8 @@ CORV_TYPE(Pad_Notice, PadBase, Field("Notice", &Pad_Notice::Notice));
 void Pad_Notice::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__Pad_Notice__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
+    // Listened to once however often the panel is enabled.
+    if (!msgIds().empty()) UnRegistSelf(this, std::vector<uint16_t>(msgIds()));
     RegistMsgId<PadNoticeEvents>();
 }
 
