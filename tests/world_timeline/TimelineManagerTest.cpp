@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/GameEvents.h"
+#include "common/TimerManager.h"
 #include "engine/media/TrackTimeline.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
@@ -134,6 +135,28 @@ TEST_F(TimelineManagerFixture, AfterTheComboTutorialFailsAPauseClipDoesNotPause)
     mgr->isComboExcept = true;
     rt.Frames(30);
     EXPECT_EQ(director->state(), engine::TimelinePlayState::Playing);
+}
+
+TEST_F(TimelineManagerFixture, ComboPauseCountsAndResume) {
+    mgr->LastTimeID = 7;
+    mgr->OnLoadSuccessed(CutsceneObject(), Asset());
+    auto director = mgr->TimelineDirector;
+    ASSERT_TRUE(director);
+    mgr->ComboPause(3);  // the UI steps only
+    EXPECT_EQ(director->state(), engine::TimelinePlayState::Playing);
+    mgr->ComboPause(2);
+    EXPECT_EQ(director->state(), engine::TimelinePlayState::Paused);
+    mgr->ComboResume();
+    EXPECT_EQ(director->state(), engine::TimelinePlayState::Playing);
+    mgr->forbidSkill = true;
+    mgr->ComboPause(1);  // skills come back after the delay in frames
+    EXPECT_EQ(director->state(), engine::TimelinePlayState::Paused);
+    EXPECT_TRUE(mgr->forbidSkill);
+    for (int i = 0; i < mgr->comboTutorialDelay + 2; ++i) {
+        rt.Frames(1);
+        TimerManager::Main().update();  // the application object's per-frame call
+    }
+    EXPECT_FALSE(mgr->forbidSkill);
 }
 
 TEST_F(TimelineManagerFixture, AnObjectWithoutATimelineInstanceGivesTheWorldBack) {

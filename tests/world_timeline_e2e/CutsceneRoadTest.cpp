@@ -3,6 +3,7 @@
 // head in the dump, and its end clip ends it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,11 +12,12 @@
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/scene.pb.h"
 #include "protocol/proto/task.pb.h"
 
 namespace {
 
-constexpr int32_t kSynPath = 2002, kSubmitTask = 5011, kDemoTask = 90001;
+constexpr int32_t kSynPath = 2002, kMapTransfer = 2014, kSubmitTask = 5011, kDemoTask = 90001;
 
 class CutsceneRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -32,7 +34,13 @@ protected:
             msg.set_submittasktype(1);
             s.SendMessage(kSubmitTask, msg);
         });
+        game.OnFrame(kMapTransfer, [types = transferTypes](peers::GameServerStandIn&,
+                                                            const peers::GameServerStandIn::Frame& f) {
+            Com::Message::C_MAP_TRANSFER req;
+            if (req.ParseFromArray(f.payload.data(), int(f.payload.size())) && req.type() == 8) ++*types;
+        });
     }
+    std::shared_ptr<std::atomic<int>> transferTypes = std::make_shared<std::atomic<int>>(0);
 };
 
 TEST_F(CutsceneRoad, AHandedInTaskPlaysItsCutsceneToItsEnd) {
@@ -44,6 +52,16 @@ TEST_F(CutsceneRoad, AHandedInTaskPlaysItsCutsceneToItsEnd) {
     EXPECT_NE(screens[0].find("timeline \"cutscene_demo\" playing"), std::string::npos) << screens[0];
     EXPECT_NE(screens[0].find("clip=\"ActorAnimation/walk\""), std::string::npos) << screens[0];
     // The end clip stopped it.
+    EXPECT_EQ(screens[1].find("timeline \"cutscene_demo\""), std::string::npos) << screens[1];
+}
+
+TEST_F(CutsceneRoad, TheFlySkipSetsThePlayerDownAndEndsTheCutscene) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("cutscene_skip.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_NE(screens[0].find("ButtonPassFly"), std::string::npos) << screens[0];
+    EXPECT_EQ(transferTypes->load(), 1);
     EXPECT_EQ(screens[1].find("timeline \"cutscene_demo\""), std::string::npos) << screens[1];
 }
 

@@ -32,6 +32,8 @@
 #include "engine/Clock.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CServicesBattle.h"
+#include "ui/UIToolTipManager.h"
+#include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
@@ -243,16 +245,33 @@ void TimelineManager::OpenOrCloseUI(bool isOpen) {
     Pad_MainGUI* gui = Pad_MainGUI::Instance();
     auto mainObj = PanelObj("Pad_MainGUI");
     auto cam = MainCamera();
+    HeadsDisplay* heads = HeadsDisplay::Instance();
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    HeadTextEffectManager* headTexts = HeadTextEffectManager::Instance();
     if (!isOpen) {
         SendShowPadBag(PadConst::OpenUiType::DoNothing);
+        if (GUIManager* g = GUIManager::Instance())
+            if (PadBase* talk = g->GetPad_Npc().get()) talk->OpenType = PadConst::OpenUiType::DoNothing;
         if (gui) gui->ChangeMainGuiAlpha(false);
+        if (heads) heads->HideAllName = true;
+        if (tips) tips->ChangeAlpha(0);
         if (saodiCamera && cam && cam->transform())
             cam->transform()->SetPositionAndRotation(saodiCamera->position(), saodiCamera->rotation());
         if (PanelActive(mainObj)) SendBool(kShowPadMainGui, false);
         if (PanelActive(PanelObj("Pad_Bag"))) SendShowPadBag(PadConst::OpenUiType::NODE);
+        if (headTexts) {
+            headTexts->SetHpHudRectAlpha(0);
+            headTexts->ChangeAlpha(0);
+        }
         ShowJoyStick(false);
     } else {
         if (gui) gui->ChangeMainGuiAlpha(true);
+        if (heads) heads->HideAllName = false;
+        if (tips) tips->ChangeAlpha(1);
+        if (headTexts) {
+            headTexts->SetHpHudRectAlpha(1);
+            headTexts->ChangeAlpha(1);
+        }
         if (!PanelActive(mainObj)) SendBool(kShowPadMainGui, true);
         if (cam && cam->transform()) {
             cam->transform()->SetLocalPosition(engine::Vector3());
@@ -370,6 +389,7 @@ void TimelineManager::ComboPause(int count) {
     if (!PanelActive(PanelObj("Pad_MainGUI"))) SendBool(kShowPadMainGui, true);
     SendBool(kMainGuiChangeAlpha, true);
     OpenOrCloseUI(true);
+    if (HeadsDisplay* heads = HeadsDisplay::Instance()) heads->HideAllName = true;
     ShowJoyStick(false);
     if (!TimelineDirector) {
         engine::LogError("TimelineManager===>ComboPause()==> TimelineDirector is null");
