@@ -542,6 +542,55 @@ public:
     };
     std::map<int, ExtTaskShow> ExtTaskList;
 
+    // ---- feature shortcuts: one table row per button method (Pad_MainGUIShortcuts.cpp) ----
+    struct ShortcutRow;
+    struct RecordPoint {
+        int level = 0;
+        const char* key = "";
+        const char* value = "";
+    };
+    // The row bound to a button method, null when there is none.
+    static const ShortcutRow* FindShortcut(const std::string& method);
+    static std::vector<std::string> ShortcutMethods();
+    // Runs the row's click; false when the method has no row.
+    bool RunShortcut(const std::string& method);
+    // The record-point rule of the prestige, login-gift and PvP shortcuts: false when the
+    // "OpenInlandPost" switch is present and not "True" (the click then stops); otherwise
+    // reports the first point whose level is the player's.
+    static bool PassInlandPostRule(const std::vector<RecordPoint>& points);
+    // Adds every shortcut method to the type's method table (once), so template clicks reach it.
+    static void RegisterShortcutMethods();
+
+    // ---- auto-play and mode buttons ----
+    engine::Ref<engine::GameObject> Online_ExpObj, SmallFunctionPanle;
+    engine::Ref<UISprite> ModeBtn;
+    virtual void SetAutoGame(bool _isAuto);
+    virtual void StartAutoGame();
+    void OnClickAutoGame();
+    bool CheckShowOnlineExpMap() const;
+    void OnAutoGameChange(bool bAuto);
+    void OnClickRideUPorDown();
+    void OnClickState();
+    void OnResetCamera();
+    void OnShowAllBtn();
+    void OnClickPingBi() {}
+    void OnClickMode();
+
+    // ---- the frame step's own small watchers (Pad_MainGUIFrame.cpp) ----
+    int _luckyendtime = 0, _zeroBuyEnd = 0, _otherChatPoint = 0, _clanChatPoint = 0;
+    float _time = 0, lastUpdateTextTime = 0;
+    bool _pvpStartWait = false;
+    engine::Vector3 pos;
+    engine::Ref<UILabel> LuckBagTime, ZeroBuyTime, OtherChatLab, ClanChatLab, mapPos;
+    engine::Ref<engine::GameObject> VoiceAnim;
+    void ShowOtherChatEffect();
+    void ShowClanChatEffect();
+    void ShowTreatureEffect();
+    void UpdateLuckyBag();
+    void UpdatePlayerPosition();
+    void UpdateZeroBuyEnd();
+    void SetZeroBuyEnd(int time, int type);
+
 private:
     friend struct Pad_MainGUIAccess;
     void SkillPadStart();

@@ -37,6 +37,8 @@ public:
     bool SelfHasTeam() const { return !teamMembers.empty(); }
     // The player leads the team; team matching runs; the leader's phone vibrates when asked.
     bool isLeader = false, isTeamMateState = false, isCheckVibrate = false;
+    // The player follows its team leader.
+    bool isFollowState = false;
     bool IsLeader() const { return isLeader; }
     bool IsTeamMate(const std::string& fighterID) const;
     // Stores a member's hp and, unless -1, its max hp, and tells the team panel.

@@ -162,6 +162,7 @@ struct Pad_MainGUI::Listeners {
 };
 
 Pad_MainGUI::Pad_MainGUI() : listeners_(std::make_unique<Listeners>()) {
+    RegisterShortcutMethods();
     _beiDongSkillBuff = std::make_shared<BuffBeiDongSkill>();
 }
 
@@ -465,21 +466,7 @@ void Pad_MainGUI::CheckRedPoint() {
     PadBase::CheckRedPoint();
 }
 
-void Pad_MainGUI::Update() {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__Update_Void__Delegate", this);
-    UpdateBuffTime();
-    UpDataReserveTime();
-    CheckSkillState();
-    // The horn banner stays for its seconds of unscaled time.
-    if (HornShowTime > 0) {
-        HornShowTime -= engine::Time().unscaledDeltaTime();
-        if (HornShowTime <= 0 && HornBg) HornBg->SetActive(false);
-    }
-    UpdateTransferBar(engine::Time().deltaTime());
-    UpdateCollectBar(engine::Time().deltaTime());
-    UndateCollectPos();
-    if (autoGameAfterMapChange_ && !(WorldObjectHooks::IsChangingMap && WorldObjectHooks::IsChangingMap())) AutoGame();
-}
+// The frame step is in Pad_MainGUIFrame.cpp.
 
 // ---------------------------------------------------------------- transfer bar
 

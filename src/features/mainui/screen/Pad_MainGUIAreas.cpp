@@ -725,8 +725,7 @@ void Pad_MainGUI::AutoGame() {
         SetAutoStateUI();
         return;
     }
-    if (AImgr* ai = AImgr::MajorAI()) ai->AutoGame();
-    ChangeAutoGameState(true);
+    StartAutoGame();
 }
 
 void Pad_MainGUI::OnClickAutoBtn() {
@@ -1100,7 +1099,10 @@ void Pad_MainGUI::OnClickOpenBossPanle() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI
 void Pad_MainGUI::OnClickHideFlower() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickHideFlower_Void__Delegate", this); }
 void Pad_MainGUI::ShowFishIcon() { MoveOutOrBack(FishTipIcon, true); }
 void Pad_MainGUI::HideFishIcon() { MoveOutOrBack(FishTipIcon, false); }
-void Pad_MainGUI::PvpStartWait() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__PvpStartWait_Void__Delegate", this); }
+void Pad_MainGUI::PvpStartWait() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__PvpStartWait_Void__Delegate", this);
+    _pvpStartWait = true;
+}
 void Pad_MainGUI::ShowWaterBtn(bool show) { MoveOutOrBack(WaterTrees, show); }
 void Pad_MainGUI::ShowTouchControlAlpha(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowTouchControlAlpha_Boolean_Void__Delegate", this, show);

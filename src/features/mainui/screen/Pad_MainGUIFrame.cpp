@@ -1,0 +1,149 @@
+// The main screen's frame step, in its fixed order, and the small per-frame watchers it runs:
+// the horn banner, the voice key, the lucky-bag and zero-cost-purchase count-downs, the "..."
+// of three notices and the position label.
+#include <cstdint>
+#include <string>
+
+#include "common/TimeData.h"
+#include "common/TimerManager.h"
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "hotfix/Hook.h"
+#include "uikit/UIButton.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+#include "world/player/PlayController.h"
+
+namespace {
+constexpr size_t kZeroBuyIcon = 52;
+// A notice parked by MoveOutOrBack sits far above the screen.
+bool OnScreen(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeInHierarchy() && go->transform()->localPosition().y < 5000;
+}
+}  // namespace
+
+void Pad_MainGUI::Update() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__Update_Void__Delegate", this);
+    const engine::Clock& clock = engine::Time();
+    // 3: the bag-slot tick counts whole seconds of game time.
+    backpackopentime += clock.deltaTime();
+    // 4: buffs, then the collect bar.
+    UpdateBuffTime();
+    UpdateCollectBar(clock.deltaTime());
+    // 5: the horn banner stays for its seconds of real time.
+    if (HornShowTime > 0) {
+        if (HornBg && !HornBg->activeSelf()) HornBg->SetActive(true);
+        HornShowTime -= clock.unscaledDeltaTime();
+    } else if (HornBg && HornBg->activeSelf()) {
+        HornBg->SetActive(false);
+    }
+    // 7: the voice key shows its animation after half a second held.
+    if (_pressVoiceTime >= 0) {
+        _pressVoiceTime += clock.unscaledDeltaTime();
+        if (VoiceAnim && !VoiceAnim->activeSelf() && _pressVoiceTime >= 0.5f) VoiceAnim->SetActive(true);
+    }
+    // 8: the skill buttons.
+    CheckSkillState();
+    // 9: the lucky-bag count-down.
+    UpdateLuckyBag();
+    // 11: the reserve-HP cool-down.
+    UpDataReserveTime();
+    UpdateTransferBar(clock.deltaTime());
+    // 13: the notices' dots, once a second of real time.
+    if (clock.unscaledTime() - _time >= 1) {
+        _time = clock.unscaledTime();
+        ShowOtherChatEffect();
+        ShowTreatureEffect();
+        ShowClanChatEffect();
+    }
+    // 14: a free gather stops when the player walks off.
+    if (FreeGo && FreeGo->activeSelf()) UndateCollectPos();
+    // 15
+    UpdatePlayerPosition();
+    UpdateZeroBuyEnd();
+    if (autoGameAfterMapChange_ && !(WorldObjectHooks::IsChangingMap && WorldObjectHooks::IsChangingMap())) AutoGame();
+}
+
+void Pad_MainGUI::UpdateLuckyBag() {
+    if (_luckyendtime <= 0) return;
+    const int left = _luckyendtime - TimerManager::Main().GetServerSeconds();
+    if (left < 1) {
+        ShowLuckyBag(false);
+        _luckyendtime = 0;
+        return;
+    }
+    if (LuckBagTime) LuckBagTime->SetText(TimeData(left).ToFormatString(3, false, true));
+}
+
+namespace {
+// "", ".", "..", "..." and round again.
+void CycleDots(const engine::Ref<engine::GameObject>& notice, const engine::Ref<UILabel>& label, int& points) {
+    if (!OnScreen(notice) || !label) return;
+    if (points > 2) {
+        label->SetText("");
+        points = 0;
+    } else {
+        label->SetText(label->text() + ".");
+        ++points;
+    }
+}
+}  // namespace
+
+void Pad_MainGUI::ShowOtherChatEffect() { CycleDots(OtherChat, OtherChatLab, _otherChatPoint); }
+void Pad_MainGUI::ShowClanChatEffect() { CycleDots(ClanChatTip, ClanChatLab, _clanChatPoint); }
+
+void Pad_MainGUI::ShowTreatureEffect() {
+    if (!TreatureTipLab) return;
+    engine::Ref<engine::Transform> parent = TreatureTipLab->transform()->parent();
+    if (!parent || !OnScreen(parent->gameObject())) return;
+    if (TreatureTipLab->text().size() > 2)
+        TreatureTipLab->SetText("");
+    else
+        TreatureTipLab->SetText(TreatureTipLab->text() + ".");
+}
+
+void Pad_MainGUI::UpdatePlayerPosition() {
+    PlayController* player = PlayController::Instance();
+    if (!player || !player->transform()) return;
+    if (player->ObState != ObjectState::Run && player->ObState != ObjectState::Attack) return;
+    const engine::Vector3 p = player->transform()->position();
+    if (p.x == pos.x && p.y == pos.y && p.z == pos.z) return;
+    pos = p;
+    const float now = engine::Time().realtimeSinceStartup();
+    if (now - lastUpdateTextTime <= 0.2f) return;
+    lastUpdateTextTime = now;
+    if (mapPos)
+        mapPos->SetText("(" + std::to_string(uint32_t(int64_t(p.x))) + "," + std::to_string(uint32_t(int64_t(p.z))) +
+                        ")");
+}
+
+void Pad_MainGUI::UpdateZeroBuyEnd() {
+    engine::Ref<engine::GameObject> icon = APPIcon.size() > kZeroBuyIcon ? APPIcon[kZeroBuyIcon] : nullptr;
+    if (_zeroBuyEnd > 0) {
+        const int left = _zeroBuyEnd - TimerManager::Main().GetServerSeconds();
+        if (left > 0) {
+            if (ZeroBuyTime) ZeroBuyTime->SetText(TimeData(left).ToFormatString(3, false, true));
+            return;
+        }
+        _zeroBuyEnd = 0;
+    }
+    // The entry shows only while its count-down runs.
+    if (icon && icon->activeSelf()) icon->SetActive(false);
+}
+
+void Pad_MainGUI::SetZeroBuyEnd(int time, int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetZeroBuyEnd_Int32_Int32_Void__Delegate", this, time, type);
+    _zeroBuyEnd = time < 0 ? 0 : time;
+    if (type < 1 || _zeroBuyEnd < 1 || APPIcon.size() <= kZeroBuyIcon || !APPIcon[kZeroBuyIcon]) return;
+    const std::string sprite = "newserver_" + std::to_string(type);
+    if (engine::Ref<UISprite> s = APPIcon[kZeroBuyIcon]->GetComponent<UISprite>()) s->SetSpriteName(sprite);
+    if (engine::Ref<UIButton> b = APPIcon[kZeroBuyIcon]->GetComponent<UIButton>()) {
+        b->SetNormalSprite(sprite);
+        b->pressedSprite = sprite;
+        b->hoverSprite = sprite;
+    }
+}

@@ -1,0 +1,289 @@
+// The main screen's feature shortcuts: one table row per button method (link or link row,
+// open type, sound, record-point rule, guard and side effects), run by one routine.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "world/effects/audio/AudioManager.h"
+#include "common/GameTexts.h"
+#include "config/GeneralValues.h"
+#include "config/LoadConfigManager.h"
+#include "config/LoadConfigTables.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_link.h"
+#include "engine/Log.h"
+#include "engine/io/Device.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeInfo.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/mainui/HpReserveTip.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/role/RoleInfo.h"
+#include "platform/PlatformSdkManager.h"
+#include "ui/UIToolTipManager.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using OpenType = PadConst::OpenUiType;
+constexpr OpenType kDefault = OpenType::OPENTYPE_DEFAULT;
+constexpr OpenType kHead = OpenType::OPENTYPE_HEADMENU;
+
+enum class Sound : uint8_t {
+    None,
+    Click,  // "onbuttonclick"
+    UI,     // the UI click sound
+};
+
+// The role data the shortcuts read (the main player's, or the logged-in role's before it spawns).
+const RoleInfo* Role() { return PlayerManager::characterInfo; }
+
+void ShowGo(const engine::Ref<engine::GameObject>& go, bool show) {
+    if (go) go->SetActive(show);
+}
+
+}  // namespace
+
+struct Pad_MainGUI::ShortcutRow {
+    const char* method;
+    const char* link = nullptr;  // the text link, or null
+    int linkRow = 0;             // else a T_base_link row whose link text is used
+    PadConst::OpenUiType openType = kDefault;
+    Sound sound = Sound::Click;
+    std::vector<RecordPoint> records{};  // non-empty: the "OpenInlandPost" record-point rule applies
+    // false stops the click after the sound (a silent refusal or an answer of its own)
+    bool (*guard)(Pad_MainGUI&) = nullptr;
+    // a link computed from the state (replaces link)
+    std::string (*dynamicLink)(Pad_MainGUI&) = nullptr;
+    // run after the link (or alone when the row has no link)
+    void (*after)(Pad_MainGUI&) = nullptr;
+};
+
+namespace {
+
+using Row = Pad_MainGUI::ShortcutRow;
+
+const std::vector<Row>& Table() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> t;
+        auto plain = [&t](const char* method, const char* link, OpenType type) {
+            Row r{method};
+            r.link = link;
+            r.openType = type;
+            t.push_back(std::move(r));
+        };
+        // The plain shortcuts: sound, then the link.
+        for (auto [m, l] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"OnClickNotice", "openui_notice_1"}, {"OnClickZeroBuy", "openui_newserver_1_zerobuy"},
+                 {"OnClickTail", "openui_tail"}, {"OnClickHolyEquip", "openui_holyequip"},
+                 {"OnClickLuckyBag", "openui_luckybag"}, {"OnClickFirstCharge", "openui_firstcharge"},
+                 {"OnClickAppNewServer", "openui_newserver"}, {"OnClickAppBag", "openui_bag_0"},
+                 {"OnClickLotteryNormal", "openui_lotteryNormal"}, {"ShowPad_DriftingBottle", "openui_drift"},
+                 {"ShowPad_Mail", "openui_social_0"}, {"ShowPad_CollectWord", "openui_collectword"},
+                 {"ShowPad_TanBaoShop", "openui_tanbaoshop"}, {"ShowPad_TanBao", "openui_tanbao"},
+                 {"ShowPad_ShopMall", "openui_shop"}, {"ShowPad_DailyCharge", "openui_dailycharge"},
+                 {"ShowPad_Market", "openui_market"}, {"ShowPad_Stronger", "openui_padstronger"},
+                 {"ShowPad_BaBieTa", "openui_babieta"}, {"ShowPad_Challenge", "openui_challenge"},
+                 {"ShowPad_Active", "openui_active"}, {"ShowPad_Map", "openui_map"},
+                 {"ShowPad_PetFeed", "openui_petfeed_0"}, {"ShowPad_Wellfare", "openui_wellfare"},
+                 {"ShowPad_WarLetter", "openui_warletter"}, {"ShowPad_Divine", "openui_divine"},
+                 {"ShowPad_Question", "openui_question"}})
+            plain(m, l, kDefault);
+        for (auto [m, l] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"OnClickShengZhuang", "openui_shengzhuang"}, {"OnClickSkill", "openui_skill"},
+                 {"OnClickWing", "openui_wing"}, {"OnClickCard", "openui_card"},
+                 {"OnClickCompose", "openui_compose"}, {"OnClickHeroTest", "openui_herotest"},
+                 {"OnClickAppRank", "openui_rank"}, {"OnClickAppClan", "openui_clan"},
+                 {"OnClickApFashion", "openui_fashion"}, {"ShowPad_SocialInfo", "openui_social_1"},
+                 {"ShowPad_Equip", "openui_buildequip_0"}, {"ShowPad_Transform", "openui_transform"},
+                 {"ShowPad_Glove", "openui_glove"}, {"ShowPad_SystemSet", "openui_systemset"},
+                 {"ShowPad_CopyMap", "openui_copymap"}, {"ShowPad_Boss", "openui_boss"},
+                 {"ShowPad_Achievement", "openui_achivement"}, {"ShowPad_Pet", "openui_pet_0"},
+                 {"ShowPad_Mount", "openui_mount"}, {"OnClickMarry", "openui_marry_0"}})
+            plain(m, l, kHead);
+
+        // The shortcuts that differ.
+        Row r{"OnClickBeStronger"};
+        r.link = "openui_padstronger";
+        r.sound = Sound::None;
+        r.after = [](Pad_MainGUI& g) {
+            if (!g.WanaBeStrong) return;
+            if (engine::Ref<engine::Transform> red = g.WanaBeStrong->transform()->Find("Red"))
+                red->gameObject()->SetActive(false);
+        };
+        t.push_back(r);
+
+        r = Row{"OnClickHpReserve"};
+        r.after = [](Pad_MainGUI& g) {
+            if (g.HpReserveTipObj) g.HpReserveTipObj->Show();
+        };
+        t.push_back(r);
+
+        r = Row{"LinkToUrl"};
+        r.sound = Sound::None;
+        r.after = [](Pad_MainGUI&) {
+            const T_base_general* row = config::GeneralValues::Row("Questionnaire");
+            if (!row) {
+                engine::LogWarning("main screen: no general key Questionnaire, nothing to open");
+                return;
+            }
+            engine::Device::OpenURL(row->VALUE);
+        };
+        t.push_back(r);
+
+        r = Row{"ShowPad_Haoli"};
+        r.dynamicLink = [](Pad_MainGUI& g) {
+            return std::string(g.firstChargeOpen ? "openui_haoli_13" : "openui_haoli_0");
+        };
+        t.push_back(r);
+
+        r = Row{"ShowPad_Prestige"};
+        r.link = "openui_prestige";
+        r.openType = kHead;
+        r.records = {{26, "Level26", "3"}};
+        t.push_back(r);
+
+        r = Row{"ShowPad_LoginGift"};
+        r.link = "openui_logingift";
+        r.records = {{19, "Level19", "13"}, {10, "Level10", "3"}};
+        t.push_back(r);
+
+        r = Row{"ShowPad_Pvp"};
+        r.link = "openui_pvp";
+        r.openType = kHead;
+        r.records = {{19, "Level19", "4"}};
+        t.push_back(r);
+
+        r = Row{"ShowPad_Transfer"};
+        r.dynamicLink = [](Pad_MainGUI&) {
+            const RoleInfo* role = Role();
+            return "openui_transfer_" + std::to_string(role ? role->ZzLevel : 0);
+        };
+        t.push_back(r);
+
+        // The single-purpose handlers of the screen's buttons and notices.
+        r = Row{"OnClickVip"};
+        r.linkRow = 315;
+        r.sound = Sound::None;
+        t.push_back(r);
+
+        r = Row{"OnClickClanLinkBtn"};
+        r.linkRow = 399;
+        r.sound = Sound::None;
+        t.push_back(r);
+
+        r = Row{"OnClickBuyFahison"};
+        r.link = "openui_newserver_1_390";
+        r.sound = Sound::None;
+        r.after = [](Pad_MainGUI& g) { ShowGo(g.FashionBtn, false); };
+        t.push_back(r);
+
+        r = Row{"OnClickOtherChat"};
+        r.link = "openui_social_1_0";
+        r.openType = kHead;
+        r.after = [](Pad_MainGUI& g) { g.ShowOtherChat(false); };
+        t.push_back(r);
+
+        r = Row{"OnClickStrong"};
+        r.sound = Sound::UI;
+        r.after = [](Pad_MainGUI&) {
+            if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowStrongTip(true);
+        };
+        t.push_back(r);
+
+        r = Row{"ShowVerifiedPanel"};
+        r.sound = Sound::None;
+        r.after = [](Pad_MainGUI&) {
+            if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowVerifiedPanel(true);
+        };
+        t.push_back(r);
+
+        return t;
+    }();
+    return rows;
+}
+
+void PlayRowSound(Sound s) {
+    Audio::AudioManager* audio = Audio::AudioManager::Instance();
+    if (!audio) return;
+    if (s == Sound::Click) audio->PlayAndCacheSoundWithName("onbuttonclick");
+    if (s == Sound::UI) audio->PlayUIJMTY1();
+}
+
+}  // namespace
+
+const Pad_MainGUI::ShortcutRow* Pad_MainGUI::FindShortcut(const std::string& method) {
+    for (const Row& r : Table())
+        if (method == r.method) return &r;
+    return nullptr;
+}
+
+std::vector<std::string> Pad_MainGUI::ShortcutMethods() {
+    std::vector<std::string> names;
+    for (const Row& r : Table()) names.emplace_back(r.method);
+    return names;
+}
+
+bool Pad_MainGUI::PassInlandPostRule(const std::vector<RecordPoint>& points) {
+    const T_base_general* row = config::GeneralValues::Row("OpenInlandPost");
+    if (!row) return true;
+    if (row->VALUE != "True") return false;
+    PlatformSdkManager* sdk = PlatformSdkManager::Instance();
+    const RoleInfo* role = Role();
+    if (!sdk || !role) return true;
+    for (const RecordPoint& p : points) {
+        if (int64_t(role->level) != p.level) continue;
+        sdk->InlandGameRecordPoint(std::to_string(role->playerid), p.key, p.value);
+        break;
+    }
+    return true;
+}
+
+bool Pad_MainGUI::RunShortcut(const std::string& method) {
+    const Row* row = FindShortcut(method);
+    if (!row) return false;
+    if (!row->records.empty() && !PassInlandPostRule(row->records)) return true;
+    // The UI sound of a panel-only row follows its panel; the click sound leads.
+    if (row->sound == Sound::Click) PlayRowSound(Sound::Click);
+    if (row->guard && !row->guard(*this)) return true;
+    std::string link;
+    if (row->dynamicLink)
+        link = row->dynamicLink(*this);
+    else if (row->link)
+        link = row->link;
+    else if (row->linkRow) {
+        const auto* links = LoadConfigManager::LinkContainer;
+        const T_base_link* l = links ? links->Dic.Get(row->linkRow) : nullptr;
+        if (l)
+            link = l->LINK;
+        else
+            engine::LogWarning("main screen: no link row " + std::to_string(row->linkRow) + " for " + method);
+    }
+    if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, row->openType);
+    if (row->after) row->after(*this);
+    if (row->sound == Sound::UI) PlayRowSound(Sound::UI);
+    return true;
+}
+
+void Pad_MainGUI::RegisterShortcutMethods() {
+    static const bool done = [] {
+        auto* info = const_cast<engine::TypeInfo*>(engine::TypeRegistry::Of<Pad_MainGUI>());
+        if (!info) {
+            engine::LogError("main screen: type not registered, shortcuts unbound");
+            return false;
+        }
+        for (const Row& r : Table()) {
+            if (info->FindMethod(r.method)) continue;  // a method of its own wins
+            engine::MethodInfo m;
+            m.name = r.method;
+            m.argCount = 0;
+            m.call = [name = std::string(r.method)](engine::Object& o, const std::any&) {
+                static_cast<Pad_MainGUI&>(o).RunShortcut(name);
+            };
+            info->AddMethod(std::move(m));
+        }
+        return true;
+    }();
+    (void)done;
+}

@@ -1,0 +1,163 @@
+// The main screen's shortcut table (reached the way template clicks reach it: by method name on
+// the panel's type), the record-point switch, and the auto-play and mode buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_link.h"
+#include "config_tables/TableFixture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/TypeInfo.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/role/RoleInfo.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "uikit/UISprite.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/MapManager.h"
+
+namespace {
+
+using OT = PadConst::OpenUiType;
+
+class Shortcuts : public config_tables_test::StoredTables {
+protected:
+    void SetUp() override {
+        StoredTables::SetUp();
+        role.level = 19;
+        role.ZzLevel = 2;
+        PlayerManager::characterInfo = &role;
+        PadHost::Linkfun = [this](const std::string& l, OT t) { links.emplace_back(l, t); };
+        go_ = engine::GameObject::Create("Pad_MainGUI");
+        gui = go_->AddComponent<Pad_MainGUI>().get();
+    }
+    void TearDown() override {
+        if (go_) engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+        PlayerManager::characterInfo = nullptr;
+        Pad_MainGUI::SetInstance(nullptr);
+        PadHost::Reset();
+        StoredTables::TearDown();
+    }
+    // Clicks the method as a template binding does.
+    void Click(const std::string& method) {
+        const engine::TypeInfo* info = engine::TypeRegistry::OfObject(*gui);
+        ASSERT_NE(info, nullptr);
+        const engine::MethodInfo* m = info->FindMethod(method);
+        ASSERT_NE(m, nullptr) << method;
+        m->call(*gui, {});
+    }
+    void General(const std::string& rows) {
+        config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\n" + rows);
+    }
+
+    engine::testing::RuntimeFixture rt;
+    RoleInfo role;
+    Pad_MainGUI* gui = nullptr;
+    engine::Ref<engine::GameObject> go_;
+    std::vector<std::pair<std::string, OT>> links;
+};
+
+TEST_F(Shortcuts, EachButtonMethodOpensItsLinkWithItsOpenType) {
+    config_tables_test::Store<T_base_link>("LinkContainer", "LINL_ID,NAME,LINK,TYPE,DES\n315,vip,openui_vip_1,1,\n");
+    gui->firstChargeOpen = true;
+    const struct {
+        const char* method;
+        const char* link;
+        OT type;
+    } cases[] = {
+        {"OnClickNotice", "openui_notice_1", OT::OPENTYPE_DEFAULT},
+        {"ShowPad_Question", "openui_question", OT::OPENTYPE_DEFAULT},
+        {"OnClickAppClan", "openui_clan", OT::OPENTYPE_HEADMENU},
+        {"ShowPad_Mount", "openui_mount", OT::OPENTYPE_HEADMENU},
+        {"OnClickMarry", "openui_marry_0", OT::OPENTYPE_HEADMENU},
+        {"OnClickBeStronger", "openui_padstronger", OT::OPENTYPE_DEFAULT},
+        {"ShowPad_Haoli", "openui_haoli_13", OT::OPENTYPE_DEFAULT},
+        {"ShowPad_Transfer", "openui_transfer_2", OT::OPENTYPE_DEFAULT},
+        {"OnClickVip", "openui_vip_1", OT::OPENTYPE_DEFAULT},
+        {"OnClickOtherChat", "openui_social_1_0", OT::OPENTYPE_HEADMENU},
+    };
+    for (const auto& c : cases) {
+        links.clear();
+        Click(c.method);
+        ASSERT_EQ(links.size(), 1u) << c.method;
+        EXPECT_EQ(links[0].first, c.link) << c.method;
+        EXPECT_EQ(links[0].second, c.type) << c.method;
+    }
+    gui->firstChargeOpen = false;
+    links.clear();
+    Click("ShowPad_Haoli");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].first, "openui_haoli_0");
+    // A link row that is missing opens nothing.
+    links.clear();
+    Click("OnClickClanLinkBtn");
+    EXPECT_TRUE(links.empty());
+}
+
+TEST_F(Shortcuts, TheInlandPostSwitchGatesPrestigeLoginGiftAndPvp) {
+    const struct {
+        const char* general;
+        bool opens;
+    } cases[] = {{"", true}, {"OpenInlandPost,True\n", true}, {"OpenInlandPost,False\n", false},
+                 {"OpenInlandPost,\n", false}, {"OpenInlandPost,true\n", false}};
+    for (const auto& c : cases) {
+        General(c.general);
+        for (const char* m : {"ShowPad_Prestige", "ShowPad_LoginGift", "ShowPad_Pvp"}) {
+            links.clear();
+            Click(m);
+            EXPECT_EQ(links.size(), c.opens ? 1u : 0u) << m << " with '" << c.general << "'";
+        }
+    }
+    General("OpenInlandPost,True\n");
+    EXPECT_TRUE(Pad_MainGUI::PassInlandPostRule({{19, "Level19", "4"}}));  // no platform manager: no report
+}
+
+TEST_F(Shortcuts, EveryRowIsReachableByItsMethodName) {
+    for (const std::string& m : Pad_MainGUI::ShortcutMethods()) {
+        EXPECT_NE(Pad_MainGUI::FindShortcut(m), nullptr) << m;
+        EXPECT_NE(engine::TypeRegistry::OfObject(*gui)->FindMethod(m), nullptr) << m;
+    }
+    EXPECT_FALSE(gui->RunShortcut("NoSuchButton"));
+}
+
+TEST_F(Shortcuts, SmallFunctionPanelTogglesTheJoystick) {
+    std::vector<bool> joystick;
+    PadHost::ShowJoyStick = [&](bool s) { joystick.push_back(s); };
+    gui->OnShowAllBtn();
+    gui->OnShowAllBtn();
+    EXPECT_EQ(joystick, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(gui->isShowAllBtn);
+}
+
+TEST_F(Shortcuts, CameraModeButtonShowsTheViewItSwitchedTo) {
+    engine::Ref<engine::GameObject> b = engine::GameObject::Create("ModeBtn");
+    b->transform()->SetParent(go_->transform());
+    gui->ModeBtn = b->AddComponent<UISprite>();
+    Pad_SystemSetData::Instance().RegularView = false;
+    gui->OnClickMode();
+    EXPECT_TRUE(Pad_SystemSetData::Instance().RegularView);
+    EXPECT_EQ(gui->ModeBtn->spriteName(), "模式02");
+    gui->OnClickMode();
+    EXPECT_EQ(gui->ModeBtn->spriteName(), "模式01");
+    Pad_SystemSetData::Instance().RegularView = false;
+}
+
+TEST_F(Shortcuts, OnlineExpMapsAreAPlainTextSearch) {
+    EXPECT_FALSE(gui->CheckShowOnlineExpMap());  // no row 118
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                                          "KEY,VALUE,DESC\n118,\"105,2001\",\n");
+    const std::pair<int, bool> cases[] = {{105, true}, {5, true}, {2001, true}, {300, false}};
+    for (auto [map, shows] : cases) {
+        MapManager::ServerCurrentMapID = map;
+        EXPECT_EQ(gui->CheckShowOnlineExpMap(), shows) << map;
+    }
+    MapManager::ServerCurrentMapID = 0;
+}
+
+}  // namespace
