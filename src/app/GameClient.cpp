@@ -83,8 +83,9 @@ struct IoWindow {
 };
 
 // The game server's answer is in once its first frame is queued and the link has then been
-// quiet a moment (an answer of several frames arrives in one burst).
-constexpr std::chrono::milliseconds kAnswerQuiet{20};
+// quiet a moment (an answer of several frames arrives in one burst; on a loaded machine the
+// frames of one burst can lie tens of milliseconds apart).
+constexpr std::chrono::milliseconds kAnswerQuiet{60};
 
 bool AnswerPending() {
     const NetSocket::ClientHandler& h = NetSocket::NetworkManager::ClientHandle();
