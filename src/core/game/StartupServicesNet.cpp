@@ -141,7 +141,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/FighterRegistryHooks.h:CrossNum", 43, "PvpData.CrossNum"},
         {"world/entity/controller/FighterRegistryHooks.h:RemotePlayerDie", 14, "RemotePlayerManager.PlayerDie"},
         {"world/entity/controller/FighterRegistryHooks.h:MagicWeapon", 14, "BaseController.AddMaigcWeapon and RemoveMagic"},
-        {"world/entity/controller/BaseController.h:MakeMount", 14, "mount part"},
         {"world/entity/controller/BaseController.h:MakeFishMgr", 14, "fishing part"},
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/entity/controller/BaseController.h:MakePetsManager", 14, "pet part"},

@@ -11,6 +11,7 @@
 #include "world/combat/CombatDropHandlers.h"
 #include "world/entity/PlayerManager.h"
 #include "world/objects/MonsterManager.h"
+#include "world/objects/Mount.h"
 #include "world/objects/NpcManager.h"
 #include "world/objects/NpcStateLinks.h"
 #include "world/objects/PartnerManager.h"
@@ -46,6 +47,8 @@ void StartupServices::InstallObjects() {
     CombatDrops::links().partnerDead = [](const std::string& id) {
         if (PartnerManager* m = PartnerManager::Instance()) m->OnPartnerLeave(id);
     };
+    // Characters with a look ride through their mount part.
+    WorldObjectHooks::MakeMount = [](BaseController& bc) { return std::make_unique<Mount>(&bc); };
     NpcStateLinks::instanceNpcState = [](const Com::Message::S_INSTANCE_NPC_STATE& msg) {
         if (NpcManager* m = NpcManager::Instance()) m->SetInstanceNpcState(msg);
     };

@@ -1,0 +1,239 @@
+#include "world/objects/Mount.h"
+
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "hotfix/Hook.h"
+#include "world/entity/AnimatorStateHelp.h"
+#include "world/entity/BaseAttrInfo.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+#include "world/player/PlayController.h"
+
+CORV_TYPE(MountController, BaseController);
+
+namespace {
+
+constexpr int kMainPlayerLayer = 8, kRemotePlayerLayer = 9, kModelEffectLayer = 16;
+
+}  // namespace
+
+// --- the mount object
+
+BaseController* MountController::Rider() const { return components ? components->master : nullptr; }
+
+void MountController::InitBcInfo(BaseController* /*rider*/, int /*style*/) {
+    ObType = eObjectType::Mount;
+    MainObject = gameObject();
+    CacheTrans = transform();
+}
+
+void MountController::SpawnMount(BaseController* rider, int style) {
+    CORV_HOTFIX_HOOK(void, "__MountController__SpawnMount_BaseController_Int32_Void__Delegate", this, rider, style);
+    InitBcInfo(rider, style);
+    InitComponents();
+    if (components) components->master = rider;
+    // Without a model it waits at the origin until it is ready.
+    if (CacheTrans) CacheTrans->SetPosition(engine::Vector3(0, 0, 0));
+    if (!characterGene) return;
+    engine::Ref<BaseController> self(this);
+    characterGene->CreateBaseModel(style, false, CacheTrans,
+                                   [self](bool ok, int id, engine::Ref<engine::GameObject> model, const std::string& bind) {
+                                       if (auto* m = dynamic_cast<MountController*>(self.get()))
+                                           m->OnLoadAssetSuccess(ok, id, std::move(model), bind);
+                                   });
+}
+
+void MountController::OnLoadAssetSuccess(bool success, int /*assetId*/, engine::Ref<engine::GameObject> model,
+                                         const std::string& /*bindPoint*/) {
+    if (!success) {
+        engine::LogWarningF("mount of {}: its model did not load", Rider() ? Rider()->FighterID : std::string());
+        return;
+    }
+    CoreModel = std::move(model);
+    BaseController* rider = Rider();
+    if (!MainObject || !CoreModel || !components || !rider) return;
+    IsInitial = true;
+    ShowHideCoreModel(true);
+    ModelReadyInit();
+    // The ready callback may have removed this mount (an invalid rider).
+    if (!IsInitial) return;
+    SetLayer();
+    ChangeMountShader();
+    if (rider->IsShield()) rider->OnShiedStateEnter();
+}
+
+void MountController::SetLayer() {
+    BaseController* rider = Rider();
+    if (!components || !rider || !MainObject) return;
+    if (rider->ObType == eObjectType::MajorCharacter) {
+        MainObject->SetLayerRecursively(kMainPlayerLayer, "ModelEffect", kModelEffectLayer);
+    } else {
+        On_Off_Shadow(true);
+        MainObject->SetLayerRecursively(kRemotePlayerLayer);
+    }
+}
+
+void MountController::RemoveFromScene() {
+    CORV_HOTFIX_HOOK(void, "__MountController__RemoveFromScene_Void__Delegate", this);
+    BaseController::RemoveFromScene();
+}
+
+// --- the rider's part
+
+Mount::Mount(BaseController* rider) : IMountPart(rider) { IsHideMount = true; }
+
+BaseController* Mount::MountInstance() const { return mountInst.get(); }
+
+void Mount::Clear() {
+    if (mountInst) mountInst->OnLeave();
+    mountInst.reset();
+    addon_lefthand_child.reset();
+    addon_lefthand.reset();
+    addon_lefthand_back.reset();
+    characterParent.reset();
+    TargetCamera.reset();
+    IMountPart::Clear();
+}
+
+void Mount::GetOnMount(int style) {
+    BaseController* rider = controller;
+    if (!rider) return;
+    if (!mountInst || style != CurrentMountStyle) {
+        CurrentMountStyle = style;
+        _spawnMount(style, *rider);
+    } else if (IsHideMount) {
+        ShowMount();
+    }
+}
+
+void Mount::_spawnMount(int style, BaseController& rider) {
+    PlayerManager* registry = PlayerManager::Instance();
+    engine::Ref<engine::Transform> parent = registry ? registry->mountParent : engine::Ref<engine::Transform>();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("mount_" + rider.FighterID, parent);
+    if (rider.CacheTrans) {
+        go->transform()->SetPosition(rider.CacheTrans->position());
+        go->transform()->SetLocalEulerAngles(engine::Vector3(0, rider.CacheTrans->eulerAngles().y, 0));
+    }
+    if (mountInst) mountInst->OnLeave();
+    mountInst = go->AddComponent<MountController>();
+    mountInst->BcInitialReady = [this] { MountInitReady(); };
+    mountInst->SpawnMount(&rider, style);
+}
+
+void Mount::PlaceAtRider(BaseController& rider) {
+    if (!mountInst || !mountInst->CacheTrans) {
+        engine::LogWarning("mountInst.cache is null");
+        return;
+    }
+    if (!rider.CacheTrans) return;
+    mountInst->CacheTrans->SetPosition(rider.CacheTrans->position());
+    mountInst->CacheTrans->SetLocalEulerAngles(engine::Vector3(0, rider.CacheTrans->eulerAngles().y, 0));
+}
+
+void Mount::MountInitReady() {
+    BaseController* rider = controller;
+    const bool riderReady =
+        rider && rider->AnimState && rider->IsValid() && rider->CacheTrans && rider->CoreModel && rider->components;
+    if (!riderReady || !mountInst || !mountInst->cacheModelInfo) {
+        if (mountInst) {
+            engine::Ref<MountController> gone = mountInst;
+            mountInst.reset();
+            gone->OnLeave();
+            CurrentMountStyle = 0;
+        }
+        return;
+    }
+    if (!characterParent) characterParent = rider->CacheTrans->parent();
+    IsHideMount = false;
+    PlaceAtRider(*rider);
+    rider->MountState = eMountState::Mount;
+    ChangeCameraParentWithMount(true);
+    const bool onFoot = rider->ObType == eObjectType::RemoteCharacter && rider->BaseAttr() &&
+                        rider->BaseAttr()->mountState == 0;
+    if (rider->BodyShape == eBodyShape::MakeUp || onFoot) {
+        rider->HideMount(false);
+        return;
+    }
+    engine::Ref<engine::Transform> seat = mountInst->cacheModelInfo->mountBindTrans;
+    if (!seat) {
+        // A model without its seat would put the rider at the origin: it stays on foot.
+        engine::LogWarningF("mount {} of {}: its model has no bind point", CurrentMountStyle, rider->FighterID);
+        rider->HideMount(false);
+        return;
+    }
+    TransferPosition(rider->CacheTrans, seat, 0, true);
+    rider->CacheTrans->SetLocalPosition(engine::Vector3(0, 0, 0));
+    if (rider->CoreModel) rider->CoreModel->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+    rider->AnimState->PlayActionById(rider->MountActionID);
+    rider->UpDownNameTrans(true);
+    if (!rider->sg) {
+        rider->HideMount(false);
+    } else if (rider->ObState == ObjectState::Run) {
+        rider->sg->GoToState("run", EmptyCommonStateParams::Allocate());
+    } else if (rider->ObState == ObjectState::Idle) {
+        rider->sg->GoToState("idle", EmptyCommonStateParams::Allocate());
+    } else {
+        rider->HideMount(false);
+    }
+}
+
+void Mount::ChangeCameraParentWithMount(bool mount) {
+    BaseController* rider = controller;
+    if (!rider || rider->ObType != eObjectType::MajorCharacter) return;
+    PlayController* player = PlayController::Instance();
+    if (!player || !player->CacheCameraTager) return;
+    if (mount) {
+        if (!mountInst || !mountInst->CacheTrans) return;
+        player->CacheCameraTager->SetParent(mountInst->CacheTrans, false);
+        player->CacheCameraTager->SetLocalPosition(engine::Vector3(0, player->offyUp * 0.5f + 0.8f, 0));
+    } else if (player->CacheTrans) {
+        player->CacheCameraTager->SetParent(player->CacheTrans, false);
+        player->CacheCameraTager->SetLocalPosition(engine::Vector3(0, 0, 0));
+    }
+}
+
+void Mount::TransferPosition(engine::Ref<engine::Transform> start, engine::Ref<engine::Transform> end, float y,
+                             bool reset) {
+    if (!start || !end) return;
+    start->SetParent(end, !reset);
+    if (reset) {
+        start->SetLocalPosition(engine::Vector3(0, y, 0));
+        start->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
+    }
+    start->SetLocalScale(engine::Vector3(1, 1, 1));
+}
+
+void Mount::ShowMount() {
+    BaseController* rider = controller;
+    if (!rider || !mountInst || CurrentMountStyle == 0 || !IsHideMount) return;
+    PlaceAtRider(*rider);
+    if (mountInst->MainObject) mountInst->MainObject->SetActive(true);
+    MountInitReady();
+}
+
+void Mount::HideMount() {
+    if (!mountInst) return;
+    IsHideMount = true;
+    if (BaseController* rider = controller; rider && characterParent)
+        TransferPosition(rider->CacheTrans, characterParent, 0, false);
+    mountInst->ResetAnimator();
+    if (mountInst->MainObject) mountInst->MainObject->SetActive(false);
+    ChangeCameraParentWithMount(false);
+}
+
+void Mount::GetDownMount() {
+    if (!mountInst) return;
+    if (BaseController* rider = controller; rider && characterParent)
+        TransferPosition(rider->CacheTrans, characterParent, 0, false);
+    ChangeCameraParentWithMount(false);
+    engine::Ref<MountController> gone = mountInst;
+    mountInst.reset();
+    gone->OnLeave();
+    CurrentMountStyle = 0;
+}

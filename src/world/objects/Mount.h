@@ -1,0 +1,58 @@
+#pragma once
+// Riding: the rider's mount part makes the mount, a world object of its own whose model carries
+// the bind point the rider is attached to; it hides, shows and removes it and moves the main
+// player's camera target onto it while riding.
+#include "engine/object/Ref.h"
+#include "world/entity/controller/BaseController.h"
+
+namespace engine {
+class Transform;
+}
+
+class MountController : public BaseController {
+public:
+    void SpawnMount(BaseController* rider, int style);
+    void InitBcInfo(BaseController* rider, int style);
+    void OnLoadAssetSuccess(bool success, int assetId, engine::Ref<engine::GameObject> model,
+                            const std::string& bindPoint);
+    void SetLayer();
+    // Left to the script layer.
+    void ChangeMountShader() {}
+    void OnLeave() { RemoveFromScene(); }
+    void RemoveFromScene() override;
+
+    BaseController* Rider() const;
+};
+
+class Mount : public IMountPart {
+public:
+    explicit Mount(BaseController* rider);
+
+    void Clear() override;
+    bool HasMount() const { return bool(mountInst); }
+    bool NeedGetDownMount(int style) const { return !(mountInst && style == CurrentMountStyle); }
+    bool IsHidingMount() const { return mountInst && CurrentMountStyle != 0 && IsHideMount; }
+
+    BaseController* MountInstance() const override;
+    int MountStyle() const override { return CurrentMountStyle; }
+    void GetOnMount(int style) override;
+    void ShowMount() override;
+    void HideMount() override;
+    void GetDownMount() override;
+    void MountInitReady();
+    void ChangeCameraParentWithMount(bool mount);
+    static void TransferPosition(engine::Ref<engine::Transform> start, engine::Ref<engine::Transform> end, float y,
+                                 bool reset);
+
+    engine::Ref<MountController> mountInst;
+    int CurrentMountStyle = 0;
+    bool IsHideMount = true;
+    engine::Ref<engine::Transform> addon_lefthand_child, addon_lefthand, addon_lefthand_back;
+    engine::Ref<engine::Transform> characterParent;
+    engine::Ref<engine::Transform> TargetCamera;
+    float MountStateUpValue = 0;
+
+private:
+    void _spawnMount(int style, BaseController& rider);
+    void PlaceAtRider(BaseController& rider);
+};

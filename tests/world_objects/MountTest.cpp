@@ -1,0 +1,93 @@
+// The mount part of a rider: spawning the mount object where mounts live, one object per style,
+// a mount whose rider cannot ride being removed when it becomes ready, and the re-parenting rule.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/Mount.h"
+#include "world_entity/EntityTestKit.h"
+
+namespace {
+
+class MountTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WorldObjectHooks::MakeMount = [](BaseController& bc) { return std::make_unique<Mount>(&bc); };
+        registry = registryObject->AddComponent<PlayerManager>().get();
+        registry->mountParent = engine::GameObject::Create("Mounts")->transform();
+        rider = riderObject->AddComponent<BaseController>().get();
+        rider->ObType = eObjectType::RemoteCharacter;
+        rider->CacheTrans = rider->transform();
+        rider->MainObject = riderObject;
+        rider->InitComponents();
+        riderObject->transform()->SetPosition(engine::Vector3(3, 0, 4));
+        ASSERT_TRUE(rider->components && rider->components->mount);
+        mount = dynamic_cast<Mount*>(rider->components->mount.get());
+        ASSERT_NE(mount, nullptr);
+    }
+    void TearDown() override {
+        engine::DestroyImmediate(riderObject);
+        engine::DestroyImmediate(registryObject);
+        WorldObjectHooks::MakeMount = nullptr;
+    }
+
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> registryObject = engine::GameObject::Create("PlayerManager");
+    engine::Ref<engine::GameObject> riderObject = engine::GameObject::Create("rider");
+    PlayerManager* registry = nullptr;
+    BaseController* rider = nullptr;
+    Mount* mount = nullptr;
+};
+
+TEST_F(MountTest, GettingOnSpawnsOneMountObjectPerStyleUnderTheMountParent) {
+    mount->GetOnMount(600);
+    ASSERT_TRUE(mount->HasMount());
+    MountController* first = mount->mountInst.get();
+    EXPECT_EQ(first->ObType, eObjectType::Mount);
+    EXPECT_EQ(first->Rider(), rider);
+    EXPECT_EQ(first->transform()->parent().get(), registry->mountParent.get());
+    EXPECT_EQ(mount->CurrentMountStyle, 600);
+    EXPECT_FALSE(mount->NeedGetDownMount(600));
+    EXPECT_TRUE(mount->NeedGetDownMount(601));
+    // Another style replaces it.
+    mount->GetOnMount(601);
+    EXPECT_NE(mount->mountInst.get(), first);
+    EXPECT_EQ(mount->CurrentMountStyle, 601);
+    mount->GetDownMount();
+    EXPECT_FALSE(mount->HasMount());
+    EXPECT_EQ(mount->CurrentMountStyle, 0);
+}
+
+TEST_F(MountTest, AMountReadyForARiderThatCannotRideIsRemoved) {
+    mount->GetOnMount(600);
+    ASSERT_TRUE(mount->HasMount());
+    // The rider has no model or animator: the new mount goes, the rider stays on foot.
+    mount->mountInst->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("horse"), "");
+    EXPECT_FALSE(mount->HasMount());
+    EXPECT_EQ(mount->CurrentMountStyle, 0);
+    EXPECT_NE(rider->MountState, eMountState::Mount);
+}
+
+TEST_F(MountTest, ReparentingResetsTheLocalPlaceOnlyWhenAsked) {
+    engine::Ref<engine::Transform> seat = engine::GameObject::Create("seat")->transform();
+    seat->SetPosition(engine::Vector3(10, 2, 0));
+    engine::Ref<engine::Transform> t = engine::GameObject::Create("t")->transform();
+    t->SetPosition(engine::Vector3(1, 0, 1));
+    t->SetLocalScale(engine::Vector3(2, 2, 2));
+    Mount::TransferPosition(t, seat, 0.5f, true);
+    EXPECT_EQ(t->parent().get(), seat.get());
+    EXPECT_NEAR(t->position().y, 2.5f, 1e-4);
+    EXPECT_NEAR(t->localScale().x, 1.0f, 1e-4);
+    engine::Ref<engine::Transform> back = engine::GameObject::Create("back")->transform();
+    Mount::TransferPosition(t, back, 0, false);
+    EXPECT_NEAR(t->position().x, 10.0f, 1e-4);  // its world place kept
+    Mount::TransferPosition(t, nullptr, 0, true);
+    EXPECT_EQ(t->parent().get(), back.get());
+}
+
+}  // namespace
