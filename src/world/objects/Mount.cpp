@@ -1,6 +1,8 @@
 #include "world/objects/Mount.h"
 
+#include "common/TimerManager.h"
 #include "engine/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
@@ -181,6 +183,16 @@ void Mount::MountInitReady() {
     } else {
         rider->HideMount(false);
     }
+    // The mount's animation restarts a frame later, in step with the rider.
+    if (!mountInst || !mountInst->CoreModel) return;
+    engine::Ref<engine::Animator> animator = mountInst->CoreModel->GetComponentInChildren<engine::Animator>(true);
+    if (!animator) return;
+    animator->SetEnabled(false);
+    engine::Ref<MountController> inst = mountInst;
+    TimerManager::Main().doFrameOnce(1, common::Action([inst, animator] {
+        if (animator) animator->SetEnabled(true);
+        if (inst && inst->ObState == ObjectState::Run && inst->AnimState) inst->AnimState->PlayMoveAnim();
+    }));
 }
 
 void Mount::ChangeCameraParentWithMount(bool mount) {
