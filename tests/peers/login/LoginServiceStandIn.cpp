@@ -22,6 +22,8 @@ struct LoginServiceStandIn::Impl {
     std::vector<Request> requests;
     PeerFaults faults;
     std::atomic<bool> stopping{false};
+    int pendingChecks = 0;
+    std::string recordState = "1";
 };
 
 namespace {
@@ -93,6 +95,28 @@ LoginServiceStandIn::LoginServiceStandIn(const std::string& certFile, const std:
     };
     impl_->server->Post("/login", handle);
     impl_->server->Post("/sdklogin", handle);
+    // The identity check: still checking ("res" 0) as often as set, then confirmed; and the
+    // record service. Their query fields are recorded like a form's.
+    auto handleGet = [this](const httplib::Request& req, httplib::Response& res) {
+        const size_t q = req.target.find('?');
+        Request r{req.path, ParseForm(q == std::string::npos ? std::string() : req.target.substr(q + 1))};
+        nlohmann::json reply;
+        {
+            std::lock_guard lock(impl_->mu);
+            if (req.path == "/soap/index.php") {
+                reply["res"] = impl_->pendingChecks > 0 ? 0 : 1;
+                if (impl_->pendingChecks > 0) --impl_->pendingChecks;
+            } else {
+                reply["dbset"] = impl_->recordState;
+            }
+            impl_->requests.push_back(std::move(r));
+        }
+        impl_->cv.notify_all();
+        if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
+        res.set_content(reply.dump(), "application/json");
+    };
+    impl_->server->Get("/soap/index.php", handleGet);
+    impl_->server->Get("/record", handleGet);
     if (port == 0)
         impl_->port = impl_->server->bind_to_any_port("127.0.0.1");
     else if (impl_->server->bind_to_port("127.0.0.1", port))
@@ -113,6 +137,12 @@ int LoginServiceStandIn::port() const { return impl_->port; }
 
 std::string LoginServiceStandIn::Url(const std::string& path) const {
     return "https://127.0.0.1:" + std::to_string(impl_->port) + path;
+}
+
+void LoginServiceStandIn::SetIdentityChecks(int pending, std::string recordState) {
+    std::lock_guard lock(impl_->mu);
+    impl_->pendingChecks = pending;
+    impl_->recordState = std::move(recordState);
 }
 
 void LoginServiceStandIn::AddAccount(Account account) {

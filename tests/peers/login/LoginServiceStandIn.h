@@ -46,6 +46,9 @@ public:
     std::string Url(const std::string& path) const;
 
     void AddAccount(Account account);
+    // The identity check (GET /soap/index.php) answers "res" 0 this many times, then 1; the
+    // record service (GET /record) answers this "dbset".
+    void SetIdentityChecks(int pending, std::string recordState = "1");
     // The "gameConfigList" of every successful reply.
     void SetServers(nlohmann::json gameConfigList);
     // One server entry with the keys the client reads.
