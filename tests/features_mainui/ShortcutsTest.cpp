@@ -18,6 +18,8 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "ui/AppType.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/MapManager.h"
@@ -124,6 +126,25 @@ TEST_F(Shortcuts, EveryRowIsReachableByItsMethodName) {
         EXPECT_NE(engine::TypeRegistry::OfObject(*gui)->FindMethod(m), nullptr) << m;
     }
     EXPECT_FALSE(gui->RunShortcut("NoSuchButton"));
+}
+
+TEST_F(Shortcuts, AppIconTapsRunTheirShortcut) {
+    gui->APPIcon.assign(58, {});
+    for (AppType a : {AppType::Bag, AppType::Skill, AppType::Pvp}) {
+        gui->APPIcon[size_t(a)] = engine::GameObject::Create("App");
+        gui->APPIcon[size_t(a)]->transform()->SetParent(go_->transform());
+    }
+    gui->BindShortcutIcons();
+    const std::pair<AppType, const char*> taps[] = {
+        {AppType::Bag, "openui_bag_0"}, {AppType::Skill, "openui_skill"}, {AppType::Pvp, "openui_pvp"}};
+    for (auto [a, link] : taps) {
+        links.clear();
+        engine::Ref<engine::GameObject> icon = gui->APPIcon[size_t(a)];
+        UIEventListener::Get(icon)->onClick(icon);
+        ASSERT_EQ(links.size(), 1u) << link;
+        EXPECT_EQ(links[0].first, link);
+    }
+    EXPECT_EQ(Pad_MainGUI::IconShortcut(int(AppType::Extra)), nullptr);
 }
 
 TEST_F(Shortcuts, SmallFunctionPanelTogglesTheJoystick) {

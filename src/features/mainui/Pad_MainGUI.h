@@ -560,6 +560,9 @@ public:
     static bool PassInlandPostRule(const std::vector<RecordPoint>& points);
     // Adds every shortcut method to the type's method table (once), so template clicks reach it.
     static void RegisterShortcutMethods();
+    // The shortcut an app icon's tap runs (null when none), and the binding of those taps.
+    static const char* IconShortcut(int appType);
+    void BindShortcutIcons();
 
     // ---- auto-play and mode buttons ----
     engine::Ref<engine::GameObject> Online_ExpObj, SmallFunctionPanle;

@@ -328,6 +328,7 @@ void Pad_MainGUI::InitMainUIEvents() {
     bind("btn_Closefish", &Pad_MainGUI::OnClickloseFish);
     if (TransferIcon)
         UIEventListener::Get(TransferIcon)->onClick = [this](engine::Ref<engine::GameObject>) { OnClickTransfer(); };
+    BindShortcutIcons();
 }
 
 void Pad_MainGUI::RemoveMainUIEvents() {

@@ -21,7 +21,10 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "platform/PlatformSdkManager.h"
+#include "ui/AppType.h"
 #include "ui/UIToolTipManager.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -286,4 +289,51 @@ void Pad_MainGUI::RegisterShortcutMethods() {
         return true;
     }();
     (void)done;
+}
+
+namespace {
+// The app icon of each feature and the shortcut its tap runs.
+constexpr std::pair<AppType, const char*> kIconShortcuts[] = {
+    {AppType::Activity, "ShowPad_Active"},       {AppType::CopyMap, "ShowPad_CopyMap"},
+    {AppType::Pvp, "ShowPad_Pvp"},               {AppType::Challange, "ShowPad_Challenge"},
+    {AppType::Boss, "ShowPad_Boss"},             {AppType::Shop, "ShowPad_ShopMall"},
+    {AppType::FirstCharge, "OnClickFirstCharge"}, {AppType::Transform, "ShowPad_Transform"},
+    {AppType::Prestige, "ShowPad_Prestige"},     {AppType::Mount, "ShowPad_Mount"},
+    {AppType::Market, "ShowPad_Market"},         {AppType::NewWellfare, "ShowPad_Wellfare"},
+    {AppType::SystemSet, "ShowPad_SystemSet"},   {AppType::Skill, "OnClickSkill"},
+    {AppType::FasionShow, "OnClickApFashion"},   {AppType::Clan, "OnClickAppClan"},
+    {AppType::Rank, "OnClickAppRank"},           {AppType::Friend, "ShowPad_SocialInfo"},
+    {AppType::Pet, "ShowPad_Pet"},               {AppType::Bag, "OnClickAppBag"},
+    {AppType::LoginGift, "ShowPad_LoginGift"},   {AppType::Gift, "ShowPad_Haoli"},
+    {AppType::WarLetter, "ShowPad_WarLetter"},   {AppType::Bottle, "ShowPad_DriftingBottle"},
+    {AppType::Divine, "ShowPad_Divine"},         {AppType::CollectWord, "ShowPad_CollectWord"},
+    {AppType::NewServer, "OnClickAppNewServer"}, {AppType::Question, "ShowPad_Question"},
+    {AppType::TanBao, "ShowPad_TanBao"},         {AppType::Achievement, "ShowPad_Achievement"},
+    {AppType::HeroTest, "OnClickHeroTest"},      {AppType::LuckyBag, "OnClickLuckyBag"},
+    {AppType::Mail, "ShowPad_Mail"},             {AppType::Marry, "OnClickMarry"},
+    {AppType::Zhuanzhi, "ShowPad_Transfer"},     {AppType::Card, "OnClickCard"},
+    {AppType::Compose, "OnClickCompose"},        {AppType::Glove, "ShowPad_Glove"},
+    {AppType::Wing, "OnClickWing"},              {AppType::Stronger, "OnClickBeStronger"},
+    {AppType::ShengZhuang, "OnClickShengZhuang"}, {AppType::Notice, "OnClickNotice"},
+    {AppType::ZeroBuy, "OnClickZeroBuy"},        {AppType::DailyCharge, "ShowPad_DailyCharge"},
+    {AppType::HolyEquip, "OnClickHolyEquip"},    {AppType::LotteryNormal, "OnClickLotteryNormal"},
+};
+}  // namespace
+
+const char* Pad_MainGUI::IconShortcut(int appType) {
+    for (const auto& [app, method] : kIconShortcuts)
+        if (int(app) == appType) return method;
+    return nullptr;
+}
+
+void Pad_MainGUI::BindShortcutIcons() {
+    for (const auto& [app, method] : kIconShortcuts) {
+        const size_t i = size_t(app);
+        if (i >= APPIcon.size() || !APPIcon[i]) continue;
+        // A button the template binds itself keeps its own click.
+        if (engine::Ref<UIButton> b = APPIcon[i]->GetComponent<UIButton>(); b && !b->onClick.empty()) continue;
+        UIEventListener::Get(APPIcon[i])->onClick = [this, m = std::string(method)](engine::Ref<engine::GameObject>) {
+            RunShortcut(m);
+        };
+    }
 }
