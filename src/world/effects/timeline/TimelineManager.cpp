@@ -42,6 +42,8 @@
 #include "world/effects/timeline/Pad_TimeLine.h"
 #include "world/effects/timeline/TimelineClips.h"
 #include "world/entity/EntityManager.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
 #include "world/entity/OtherEntityGroups.h"
 #include "world/player/AutoGameManager.h"
 #include "world/player/FreeLookCam.h"
@@ -287,6 +289,7 @@ void TimelineManager::AttachPlayer(engine::Ref<engine::Transform> AttachTarget, 
     PlayController* pc = PlayController::Instance();
     if (!pc || !AttachTarget || !TimelineInst()) return;
     if (pc->MountState == eMountState::Mount) pc->HideMount(true);
+    if (pc->sg) pc->sg->GoToState("idle", EmptyCommonStateParams::Allocate());
     StopPlayerAi(pc);
     if (pc->aiMgr()) pc->aiMgr()->SetAIRun(false);
     if (auto t = pc->transform()) {
