@@ -147,6 +147,18 @@ TEST_F(Shortcuts, AppIconTapsRunTheirShortcut) {
     EXPECT_EQ(Pad_MainGUI::IconShortcut(int(AppType::Extra)), nullptr);
 }
 
+TEST_F(Shortcuts, TouchControlAlphaSwapsTheMountAndTheChairButtons) {
+    gui->HorseBtn = engine::GameObject::Create("HorseBtn");
+    gui->MarryChairBtn = engine::GameObject::Create("MarryChairBtn");
+    for (auto& b : {gui->HorseBtn, gui->MarryChairBtn}) b->transform()->SetParent(go_->transform());
+    for (bool show : {false, true}) {
+        gui->ShowTouchControlAlpha(show);
+        EXPECT_EQ(gui->HorseBtn->activeSelf(), show);
+        EXPECT_EQ(gui->MarryChairBtn->activeSelf(), !show);
+    }
+    gui->RemoveDoMarry();  // no seated player: nothing to send, no crash
+}
+
 TEST_F(Shortcuts, SmallFunctionPanelTogglesTheJoystick) {
     std::vector<bool> joystick;
     PadHost::ShowJoyStick = [&](bool s) { joystick.push_back(s); };

@@ -585,7 +585,9 @@ public:
     bool _pvpStartWait = false;
     engine::Vector3 pos;
     engine::Ref<UILabel> LuckBagTime, ZeroBuyTime, OtherChatLab, ClanChatLab, mapPos;
-    engine::Ref<engine::GameObject> VoiceAnim;
+    engine::Ref<engine::GameObject> VoiceAnim, MarryChairBtn;
+    // The marriage chair's button: a seated player leaves the chair.
+    void RemoveDoMarry();
     void ShowOtherChatEffect();
     void ShowClanChatEffect();
     void ShowTreatureEffect();

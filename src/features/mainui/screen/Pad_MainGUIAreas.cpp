@@ -1106,6 +1106,10 @@ void Pad_MainGUI::PvpStartWait() {
 void Pad_MainGUI::ShowWaterBtn(bool show) { MoveOutOrBack(WaterTrees, show); }
 void Pad_MainGUI::ShowTouchControlAlpha(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowTouchControlAlpha_Boolean_Void__Delegate", this, show);
+    // The right-hand controls fade out while the marriage chair's button takes their place.
+    if (rightarea) rightarea->SetAlpha(show ? 1.0f : 0.0f);
+    if (HorseBtn) HorseBtn->SetActive(show);
+    if (MarryChairBtn) MarryChairBtn->SetActive(!show);
 }
 void Pad_MainGUI::OnClickGetWater() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickGetWater_Void__Delegate", this); }
 void Pad_MainGUI::OnClickCloseWater() { MoveOutOrBack(WaterTrees, false); }

@@ -19,6 +19,9 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/mainui/HpReserveTip.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/marry/CServicesMarry.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+#include "world/player/PlayController.h"
 #include "features/role/RoleInfo.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/AppType.h"
@@ -336,4 +339,11 @@ void Pad_MainGUI::BindShortcutIcons() {
             RunShortcut(m);
         };
     }
+    if (MarryChairBtn)
+        UIEventListener::Get(MarryChairBtn)->onClick = [this](engine::Ref<engine::GameObject>) { RemoveDoMarry(); };
+}
+
+void Pad_MainGUI::RemoveDoMarry() {
+    PlayController* player = PlayController::Instance();
+    if (player && player->ObState == ObjectState::Sit) CServicesMarry::SendDoMarrySweetMsg(3);
 }
