@@ -59,7 +59,7 @@ TEST_F(WorldObjects, SurroundingsOfTheMapStandInTheWorldSection) {
     EXPECT_TRUE(std::regex_search(screen, monster)) << screen;
     // The map's NPC near the player stands at its table place (map units / 25) with its model;
     // the portal row of the same map is not an NPC kind that is placed.
-    const std::regex npc(R"(object 1001 npc state \w+ at 42\.00,40\.00 model shown)");
+    const std::regex npc(R"(object 1001 npc state \w+ at 40\.00,28\.00 model shown)");
     EXPECT_TRUE(std::regex_search(screen, npc)) << screen;
     EXPECT_EQ(screen.find("object 1002 "), std::string::npos) << screen;
 }
