@@ -10,6 +10,7 @@
 
 #include "common/GameEvents.h"
 #include "common/TimerManager.h"
+#include "core/game/GameManager.h"
 #include "engine/media/TrackTimeline.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
@@ -78,6 +79,7 @@ protected:
 };
 
 TEST_F(TimelineManagerFixture, AnIdIsLoadedOnceWhileTrackedAndAgainAfterTheCleanup) {
+    EXPECT_EQ(GameManager::Cutscenemgr(), mgr.get());
     mgr->LoadTimeline(200073);
     const int first = mgr->timelineGuid;
     EXPECT_NE(first, 0);

@@ -25,6 +25,7 @@ class AudioManager;
 }
 
 class GameStepManager;
+class TimelineManager;
 class GameConst;
 class SystemSettingController;
 class TimeScaleController;
@@ -46,6 +47,8 @@ public:
     static inline bool AssetbundleNewInitialized = false;
     // The music and sound entry point: the component on this root, or null without one.
     static Audio::AudioManager* audioManager();
+    // The cutscene manager, a component of the same root.
+    static TimelineManager* Cutscenemgr();
     // Owned by the game manager; null while there is none.
     static inline SystemSettingController* settingController = nullptr;
     static inline TimeScaleController* timeScaleController = nullptr;
