@@ -27,6 +27,7 @@
 #include "world/entity/controller/BuffState.h"
 #include "uikit/UIWidget.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "platform/settings/Pad_SystemSetData.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/role/PlayerFunData.h"
 #include "features/welfare/Pad_LoginGiftData.h"
@@ -1096,7 +1097,23 @@ void Pad_MainGUI::SetBeiDongSkillBuffIcon(const std::string& icon) {
     if (_beiDongSkillBuff) _beiDongSkillBuff->BuffIcon = icon;
 }
 void Pad_MainGUI::OnClickOpenBossPanle() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickOpenBossPanle_Void__Delegate", this); }
-void Pad_MainGUI::OnClickHideFlower() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickHideFlower_Void__Delegate", this); }
+void Pad_MainGUI::OnClickHideFlower() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickHideFlower_Void__Delegate", this);
+    Pad_SystemSetData& set = Pad_SystemSetData::Instance();
+    if (set.HideFlower) return;
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) return;
+    tips->ShowDialogTip(
+        common::GameTexts::Language("setting", "HideFlowerTip"),
+        [this] {
+            Pad_SystemSetData& s = Pad_SystemSetData::Instance();
+            s.HideFlower = true;
+            s.SetSystemSet("hideFlower", "true");
+            if (HideFlowerBtn) HideFlowerBtn->SetActive(false);
+            ResetDownIconTable();
+        },
+        nullptr);
+}
 void Pad_MainGUI::ShowFishIcon() { MoveOutOrBack(FishTipIcon, true); }
 void Pad_MainGUI::HideFishIcon() { MoveOutOrBack(FishTipIcon, false); }
 void Pad_MainGUI::PvpStartWait() {
