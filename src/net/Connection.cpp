@@ -40,7 +40,10 @@ struct Connection::Impl {
         socket->shutdown(tcp::socket::shutdown_both, ec);
         socket->close(ec);
         if (ec) c.HandleError(eNetworkErrorCode::CloseError, ec.message());
-        socket.reset();
+        // The operations still pending on the socket complete (aborted) through handlers that
+        // reach the socket object: it is destroyed only after them, by a handler queued behind.
+        std::shared_ptr<tcp::socket> closed(std::move(socket));
+        asio::post(io, [closed] {});
     }
 
     static void StartConnect(std::shared_ptr<Connection> self, uint64_t gen, std::vector<tcp::endpoint> endpoints,
