@@ -252,6 +252,8 @@ public:
     virtual void ShowChangeTips(bool show, const std::string& text);
     virtual void UpdateBiaoCheHp(int hp, int maxHp);
     virtual void ShowDownloading(bool isShow);
+    // Binds the download indicator's click to the background download's choices.
+    void InitDownloadResClick();
     virtual void SetDownLoadingProgress(const std::string& progress);
     virtual void ShowFundBossTip(bool isShow);
     virtual void LeaveWorldBossBtnState(bool isShow);

@@ -40,6 +40,7 @@
 #include "uikit/TweenAlpha.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
+#include "resources/downloads/BackGroundDownLoad.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -968,7 +969,17 @@ void Pad_MainGUI::SetFashionAvoidTip(int fashionId) {
 
 void Pad_MainGUI::ShowDownloading(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowDownloading_Boolean_Void__Delegate", this, isShow);
-    if (downloadingRes && downloadingRes->activeSelf() != isShow) downloadingRes->SetActive(isShow);
+    if (!downloadingRes || downloadingRes->activeSelf() == isShow) return;
+    downloadingRes->SetActive(isShow);
+    if (isShow) InitDownloadResClick();
+}
+
+void Pad_MainGUI::InitDownloadResClick() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__InitDownloadResClick_Void__Delegate", this);
+    if (!downloadingRes) return;
+    UIEventListener::Get(downloadingRes)->onClick = [](engine::Ref<engine::GameObject> go) {
+        BackGroundDownLoad::OnDownloadButtonClick(go.get());
+    };
 }
 
 void Pad_MainGUI::SetDownLoadingProgress(const std::string& progress) {
