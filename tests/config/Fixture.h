@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "config/ByteArray.h"
 #include "config/RecordDesc.h"
 
 namespace config_test {
@@ -61,6 +63,17 @@ inline Bytes Table(int32_t version, int32_t count) {
     Bytes t;
     t.i32(version).i32(count);
     return t;
+}
+
+// A container of a table filled by hand: the rows first, then the lookup, so no row moves.
+template <class C, class R, class K>
+void Fill(std::unique_ptr<C>& table, std::vector<std::pair<K, R>> rows) {
+    Bytes b = Table(1, 0);
+    ByteArray a(b.b);
+    table = std::make_unique<C>(a);
+    table->list.reserve(rows.size());
+    for (auto& [k, r] : rows) table->list.push_back(r);
+    for (size_t i = 0; i < rows.size(); ++i) table->dict.Set(rows[i].first, &table->list[i]);
 }
 
 }  // namespace config_test

@@ -41,15 +41,7 @@ namespace {
 using M = AIActDoMission;
 
 // A config table filled once per test (rows first, then the lookup, so no row moves).
-template <class C, class R, class K>
-void Fill(std::unique_ptr<C>& table, std::vector<std::pair<K, R>> rows) {
-    config_test::Bytes b = config_test::Table(1, 0);
-    ByteArray a(b.b);
-    table = std::make_unique<C>(a);
-    table->list.reserve(rows.size());
-    for (auto& [k, r] : rows) table->list.push_back(r);
-    for (size_t i = 0; i < rows.size(); ++i) table->dict.Set(rows[i].first, &table->list[i]);
-}
+using config_test::Fill;
 
 T_base_game_task Game(int id, int fun, std::string target, int autoFlag = 0, int finishNpc = 0) {
     T_base_game_task g;

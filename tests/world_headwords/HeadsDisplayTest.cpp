@@ -68,15 +68,7 @@ struct Owner : IHeadDisplay {
     engine::Vector3 Position_HeadDisplay() const override { return {}; }
 };
 
-template <class C, class R, class K>
-void Fill(std::unique_ptr<C>& table, std::vector<std::pair<K, R>> rows) {
-    config_test::Bytes b = config_test::Table(1, 0);
-    ByteArray a(b.b);
-    table = std::make_unique<C>(a);
-    table->list.reserve(rows.size());
-    for (auto& [k, r] : rows) table->list.push_back(r);
-    for (size_t i = 0; i < rows.size(); ++i) table->dict.Set(rows[i].first, &table->list[i]);
-}
+using config_test::Fill;
 
 std::shared_ptr<const engine::Template> PanelTemplate() {
     const char* src = std::getenv("CORV_SOURCE_DIR");
