@@ -149,6 +149,8 @@ public:
     virtual void HideRightControl(bool hide);
     virtual void ChangeAlpha(bool show);
     virtual void ChangeMainGuiAlpha(bool show);
+    // The two fades: the panel shown, or hidden to hiddenAlpha with the touch box on.
+    void FadeMainPanel(bool show, float hiddenAlpha);
     virtual void SetChangeAlphaBox(bool isShow);
     virtual void SetModeState(int state);
     virtual void OnSavingPowerMode(bool isEnter, bool showText);

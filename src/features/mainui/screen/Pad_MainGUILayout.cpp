@@ -165,8 +165,9 @@ engine::Ref<UIPanel> MainPanel(Pad_MainGUI& p) {
 }
 }  // namespace
 
-void Pad_MainGUI::ChangeAlpha(bool show) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ChangeAlpha_Boolean_Void__Delegate", this, show);
+// Shown: full alpha, the touch box off, the head model back; hidden: the given alpha, the
+// touch box on so that nothing behind the faded panel is touched, the head model away.
+void Pad_MainGUI::FadeMainPanel(bool show, float hiddenAlpha) {
     engine::Ref<UIPanel> panel = MainPanel(*this);
     if (!panel) return;
     if (show) {
@@ -176,27 +177,20 @@ void Pad_MainGUI::ChangeAlpha(bool show) {
         ShowHideHeadModel(true);
         if (ChangeAlphaBox) ChangeAlphaBox->SetEnabled(false);
     } else {
-        panel->SetAlpha(0.01f);
+        panel->SetAlpha(hiddenAlpha);
         if (ChangeAlphaBox) ChangeAlphaBox->SetEnabled(true);
         HideHeadModel();
     }
 }
 
+void Pad_MainGUI::ChangeAlpha(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ChangeAlpha_Boolean_Void__Delegate", this, show);
+    FadeMainPanel(show, 0.01f);
+}
+
 void Pad_MainGUI::ChangeMainGuiAlpha(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ChangeMainGuiAlpha_Boolean_Void__Delegate", this, show);
-    engine::Ref<UIPanel> panel = MainPanel(*this);
-    if (!panel) return;
-    if (show) {
-        panel->SetAlpha(1);
-        panel->SortWidgets();
-        UIPanel::SetDirty();
-        ShowHideHeadModel(true);
-        if (ChangeAlphaBox) ChangeAlphaBox->SetEnabled(false);
-    } else {
-        panel->SetAlpha(0);
-        if (ChangeAlphaBox) ChangeAlphaBox->SetEnabled(true);
-        HideHeadModel();
-    }
+    FadeMainPanel(show, 0);
 }
 
 void Pad_MainGUI::SetChangeAlphaBox(bool isShow) {
