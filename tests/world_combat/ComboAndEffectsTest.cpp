@@ -2,6 +2,9 @@
 // (bind names, warning shapes, plain asset names).
 #include <gtest/gtest.h>
 
+#include "config/Fixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_combo_skill_client.h"
 #include "features/role/RoleInfo.h"
 #include "world/combat/CombatServices.h"
 #include "world/combat/SkillEffectManager.h"
@@ -52,6 +55,33 @@ TEST_F(ComboTest, LevelGatedSetNarrowsButNeverFinishes) {
     sys.ResetComparer(kGuid);
     EXPECT_EQ(sys.CompareComboCmd(kGuid, "x"), C::FirstMacth);
     EXPECT_EQ(sys.CompareComboCmd(kGuid, "y"), C::FinishMatch);
+}
+
+// The fighter registry starts before the tables are read: the first fighter's registration
+// builds the sets from the table that has arrived by then.
+TEST(ComboSystem, SetsStartedBeforeTheTableAreBuiltWhenTheFirstFighterRegisters) {
+    RoleInfo role;
+    role.level = 10;
+    PlayerManager::characterInfo = &role;
+    auto* before = LoadConfigManager::ComboSkillSetContainer;
+    LoadConfigManager::ComboSkillSetContainer = nullptr;
+    ComboSkillSystem sys;
+    sys.Init();
+    EXPECT_FALSE(sys.initialised);
+    std::unique_ptr<T_base_combo_skill_clientContainer> table;
+    T_base_combo_skill_client row;
+    row.COMBO_SKILL_ID = 1;
+    row.CARRER = 1;
+    row.LEVEL = 1;
+    row.COMBO_SKILL_CMD_SET = "A,0,1001;D,0,1101";
+    config_test::Fill(table, std::vector<std::pair<int32_t, T_base_combo_skill_client>>{{1, row}});
+    LoadConfigManager::ComboSkillSetContainer = table.get();
+    sys.AddAllComboSet(1, 42);
+    EXPECT_TRUE(sys.initialised);
+    EXPECT_EQ(sys.CompareComboCmd(42, "A"), C::FirstMacth);
+    EXPECT_EQ(sys.CompareComboCmd(42, "D"), C::FinishMatch);
+    LoadConfigManager::ComboSkillSetContainer = before;
+    PlayerManager::characterInfo = nullptr;
 }
 
 TEST(ComboParse, MalformedStringsAreRefused) {

@@ -148,8 +148,10 @@ void ComboSkillSystem::Init() {
     // Comparers point into the set map, so they go with it.
     comboSkillComparerDict.Clear();
     allComboSkillSetDict.Clear();
-    initialised = true;
     const auto* table = LoadConfigManager::ComboSkillSetContainer;
+    // The fighter registry can start before the tables are read: the sets are then built when
+    // the first fighter's combos are registered.
+    initialised = table != nullptr;
     if (!table) return;
     for (const T_base_combo_skill_client& row : table->list) {
         ComboSkillCMDSet set(row.CARRER, row.LEVEL, row.ZZ_LEVEL, "");
@@ -169,6 +171,7 @@ void ComboSkillSystem::Clear() {
 }
 
 void ComboSkillSystem::AddAllComboSet(int32_t carr, uint32_t guid) {
+    if (!initialised && LoadConfigManager::ComboSkillSetContainer) Init();
     std::vector<int32_t> ids;
     for (const auto& [id, set] : allComboSkillSetDict)
         if (set.Carrer == carr) ids.push_back(id);
@@ -176,6 +179,7 @@ void ComboSkillSystem::AddAllComboSet(int32_t carr, uint32_t guid) {
 }
 
 void ComboSkillSystem::UpdateComboSetCompare(uint32_t guid, const std::vector<int32_t>& ownedIDs) {
+    if (!initialised && LoadConfigManager::ComboSkillSetContainer) Init();
     ComboSetMap owned;
     for (int32_t id : ownedIDs)
         if (const ComboSkillCMDSet* set = allComboSkillSetDict.Find(id)) {
