@@ -36,6 +36,8 @@ struct TitleShowCalls {
     virtual ~TitleShowCalls() = default;
     virtual void ShowTitleMainGUI(bool isShow) = 0;
     virtual void ChangeAlpha(bool isShow) = 0;
+    // Rewrites the amounts from the role (nothing while the bar is hidden).
+    virtual void UpdateMoney() = 0;
 };
 
 // The instance data object's challenge red-dot rule.

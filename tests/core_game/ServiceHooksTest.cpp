@@ -79,6 +79,7 @@
 #include "world/combat/ServerSynControllerManagerHelper.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/task/MissionData.h"
+#include "features/team/Pad_TeamData.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/KeyBordInput.h"
@@ -484,6 +485,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/mainui/tempTipIcon.h:ShowTeamInvite", [] { return bool(tempTipIcon::ShowTeamInvite); }},
         {"features/mainui/tempTipIcon.h:ShowGuildInvite", [] { return bool(tempTipIcon::ShowGuildInvite); }},
         {"features/mainui/tempTipIcon.h:RemoveTipIcon", [] { return bool(tempTipIcon::RemoveTipIcon); }},
+        {"features/team/Pad_TeamData.h:PlayerBattleType", [] { return bool(Pad_TeamData::PlayerBattleType); }},
         {"hotfix/HFManager.h:AfterScripts", [] { return bool(HFManager::AfterScripts); }},
         {"features/role/RoleInfo.h:onValuesSet", [] { return bool(RoleInfo::onValuesSet); }},
         {"features/role/RoleInfo.h:onLevelSet", [] { return bool(RoleInfo::onLevelSet); }},

@@ -10,11 +10,13 @@
 #include "config/tables/T_base_biaoqing.h"
 #include "config/tables/T_base_combo_skill_client.h"
 #include "config/tables/T_base_link.h"
+#include "core/data/GameDataManager.h"
 #include "core/game/StartupServices.h"
 #include "core/system/SystemManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/bag/BagPacks.h"
+#include "features/guild/ClanData.h"
 #include "features/mainui/HpReserveTip.h"
 #include "features/mainui/MobileInfo.h"
 #include "protocol/proto/item_records.pb.h"
@@ -25,6 +27,7 @@
 #include "ui/UIToolTipManager.h"
 #include "net/NetworkManager.h"
 #include "features/role/RoleInfo.h"
+#include "features/team/Pad_TeamData.h"
 #include "ui/PadHost.h"
 #include "world/ai/monster/MonsterAI.h"
 #include "world/combat/SkillMgr.h"
@@ -132,6 +135,14 @@ void StartupServices::InstallHeads() {
             for (const auto& b : gui->BuffSkillList())
                 if (b) ids.push_back(b->BuffId);
         return ids;
+    };
+    tempTipIcon::ShowTeamInvite = [] { Pad_TeamData::Instance().ShowInviteTip(); };
+    tempTipIcon::ShowGuildInvite = [] {
+        if (ClanData* clan = GameDataManager::clanData.get()) clan->ShowInviteToGuidTip();
+    };
+    Pad_TeamData::PlayerBattleType = [] {
+        const RoleInfo* r = PlayerManager::characterInfo;
+        return r ? r->PlayerBattleType : 0;
     };
     tempTipIcon::RemoveTipIcon = [](TipsIconType kind) {
         if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->RemoveTipIcon(int(kind));

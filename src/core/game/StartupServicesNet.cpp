@@ -153,8 +153,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/tips/TipServices.h:Get().wornEquipment", 26, "BagPacks.EquipmentPackIndexs (worn equipment)"},
         {"ui/tips/TipServices.h:Get().useItem", 26, "BagPacks.UseItem (the client's item-use rules)"},
         {"ui/tips/TipServices.h:Get().showOfflineReward", 21, "Pad_MainGUI offline-reward entry"},
-        {"features/mainui/tempTipIcon.h:ShowTeamInvite", 39, "Pad_TeamData.ShowInviteTip"},
-        {"features/mainui/tempTipIcon.h:ShowGuildInvite", 37, "ClanData.ShowInviteToGuidTip"},
         // A one-shot action the tutorial's next step runs; only scripts set it.
         {"core/system/SystemManager.h:LowMemoryTips", 25, "none: a scripts' one-shot action"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},

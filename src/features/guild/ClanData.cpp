@@ -3,15 +3,25 @@
 #include <optional>
 #include <string_view>
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
 #include "common/NumberFormat.h"
 #include "config/ItemInfoData.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
+#include "features/guild/CServicesGuild.h"
+#include "features/mainui/TipsIconType.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
+#include "protocol/proto/guild.pb.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/UIToolTipManager.h"
+#include "world/entity/PlayerManager.h"
 
 namespace {
 
@@ -99,4 +109,50 @@ std::string ClanData::getClanHead(const std::string& clanColor, const std::strin
     const std::string name = school.substr(0, at), job = school.substr(at + kMark.size());
     if (name.empty() || job.empty()) return {};
     return clanColor + "<" + name + ">" + job + "[-]";
+}
+
+// ---------------------------------------------------------------- invitations
+
+namespace {
+constexpr uint16_t kShowBottomTip = 39139;  // the main screen's notice icons
+}
+
+void ClanData::SetInviteToGuild(const Com::Message::S_INVITE_TO_GUILD& msg) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__SetInviteToGuild_S_INVITE_TO_GUILD_Void__Delegate", this, &msg);
+    _playerName = msg.playername();
+    _guildName = msg.guildname();
+    _guildId = msg.guildid();
+    auto* m = MsgTwoParam<TipsIconType, int32_t>::Allocate(kShowBottomTip, TipsIconType::Bang1, 0);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgTwoParam<TipsIconType, int32_t>::Release(m);
+}
+
+void ClanData::ShowInviteToGuidTip() {
+    CORV_HOTFIX_HOOK(void, "__ClanData__ShowInviteToGuidTip_Void__Delegate", this);
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) return;
+    const std::string text = _playerName + "邀请你加入" + _guildName + "帮会点击确认";
+    // The guild joined is the one invited to when the dialog opened; the guild data may have
+    // been replaced (a new role) by the time the player confirms.
+    tips->ShowDialogTip(
+        text,
+        [id = _guildId] {
+            if (auto* clan = DataRedCheckCommond::GameDataObject
+                                 ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
+                                 : nullptr)
+                clan->JoinGuild(id);
+        },
+        nullptr, false, false);
+}
+
+void ClanData::JoinGuild(int32_t guildID_) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__JoinGuild_Int32_Void__Delegate", this, guildID_);
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role || role->clanid == 0) {
+        CServicesGuild::SendGuildJoin(guildID_);
+        return;
+    }
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(common::GameTexts::Language("guild", "haveJoinGuild"), PopTipMsgType::SYSMSG_TYPE_MIDMSG,
+                                TipType::TYPE_NONE, 0);
 }

@@ -7,6 +7,9 @@
 #include "ui/PadData_base.h"
 
 class BagItem;
+namespace Com::Message {
+class S_INVITE_TO_GUILD;
+}
 
 // A data object without panel name or menu key, so its red dot follows the guild's own rule.
 class ClanData : public PadData_base {
@@ -16,6 +19,17 @@ public:
     int32_t qiuZhuTimes = 0;
     int32_t GuildShopRefrshCount = 0;
     int32_t GuildShopJieBiaoRefrshCount = 0;
+    // The last guild invitation received: who invited, to which guild.
+    std::string _playerName;
+    std::string _guildName;
+    int32_t _guildId = 0;
+
+    // Keeps the invitation and shows the main screen's guild-invitation icon.
+    void SetInviteToGuild(const Com::Message::S_INVITE_TO_GUILD& msg);
+    // Asks the player to confirm the kept invitation; confirming joins that guild.
+    void ShowInviteToGuidTip();
+    // Sends the join request unless the role is in a guild already (then a tip says so).
+    void JoinGuild(int32_t guildID_);
 
     // One typed reward entry (its fields, the kind first) made into a pooled bag item with
     // ItemId, Num, bound flag and item row set; null when it gives no item (logged when a

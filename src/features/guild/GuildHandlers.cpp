@@ -1,6 +1,9 @@
 #include "features/guild/GuildHandlers.h"
 
+#include "features/guild/ClanData.h"
 #include "hotfix/Hook.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "ui/DataRedCheckCommonds.h"
 
 namespace NetSocket::Handler {
 
@@ -98,6 +101,12 @@ void SGuildGetInviteListHandler::action() {
 
 void SGuildGetInviteToGuildHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetInviteToGuildHandler__action_Void__Delegate", this);
+    // A player who refuses guild invitations never hears of them.
+    if (!_msg || !Pad_SystemSetData::Instance().Invitetoguild) return;
+    auto* clan = DataRedCheckCommond::GameDataObject
+                     ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
+                     : nullptr;
+    if (clan) clan->SetInviteToGuild(*_msg);
 }
 
 void SGuildGetBuildInfoHandler::action() {

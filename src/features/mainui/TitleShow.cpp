@@ -17,7 +17,13 @@
 
 CORV_TYPE(TitleShow, engine::Behaviour, engine::Field("YbLabel", &TitleShow::YbLabel),
           engine::Field("BndYbLabel", &TitleShow::BndYbLabel), engine::Field("HongZuanLabel", &TitleShow::HongZuanLabel),
-          engine::Field("GoldLabel", &TitleShow::GoldLabel), engine::Field("RightBg", &TitleShow::RightBg));
+          engine::Field("GoldLabel", &TitleShow::GoldLabel), engine::Field("RightBg", &TitleShow::RightBg),
+          engine::Method("OnClockAddYb", &TitleShow::OnClockAddYb), engine::Method("OnCLickAddBz", &TitleShow::OnCLickAddBz),
+          engine::Method("OnCLickAddSilver", &TitleShow::OnCLickAddSilver),
+          engine::Method("OnClickHongZuan", &TitleShow::OnClickHongZuan),
+          engine::Method("OnClickTongqian", &TitleShow::OnClickTongqian),
+          engine::Method("OnClickIntegralMall", &TitleShow::OnClickIntegralMall),
+          engine::Method("NotOpen", &TitleShow::NotOpen));
 
 namespace {
 

@@ -29,7 +29,7 @@ public:
     void Awake() override;
     void OnEnable() override;
 
-    void UpdateMoney();
+    void UpdateMoney() override;
     // Counted show of the right-hand part: shown while more shows than hides are outstanding.
     void ShowTitle(bool isShow);
     void ShowTitleMainGUI(bool isShow) override;

@@ -11,8 +11,11 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_player.h"
 #include "engine/Log.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/mainui/TitleShow.h"
 #include "features/trial/Pad_WarLetterData.h"
 #include "protocol/proto/role_records.pb.h"
+#include "ui/GUIManager.h"
 #include "ui/PadDataManager.h"
 
 namespace {
@@ -300,6 +303,10 @@ void RoleInfo::OnMoneyChange(MoneyType type, int64_t value) {
     const int64_t old = *field;
     *field = value;
     if (onMoneyChanged) onMoneyChanged(type, old, value);
+    // The money bars follow every change (each leaves its labels while it is hidden).
+    if (GUIManager* gui = GUIManager::Instance())
+        if (TitleShowCalls* bar = gui->TitleDisplay()) bar->UpdateMoney();
+    if (Pad_MainGUI* main = Pad_MainGUI::Instance(); main && main->titleShow) main->titleShow->UpdateMoney();
 }
 
 void RoleInfo::OnExpChange(int64_t value, bool fromMonster) {

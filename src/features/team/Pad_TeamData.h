@@ -2,6 +2,8 @@
 // The team feature's data. Partial: the appearance (model style) of players by player id as
 // the facade replies give it, and the player whose look the player-view panel shows.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 
 namespace Com::Message {
 class S_SELECT_PLAYER_FACADE;
+class S_SOME_BODY_INVITE_JOIN;
 }
 
 class Pad_TeamData {
@@ -47,4 +50,15 @@ public:
     // Entry i of the facade list belongs to entry i of the id list; ids without a facade
     // get none.
     void OnSelectPlayerFacade(const Com::Message::S_SELECT_PLAYER_FACADE& msg);
+
+    // The last team invitation that was not dropped; none before the first.
+    std::shared_ptr<Com::Message::S_SOME_BODY_INVITE_JOIN> ResInviteJoin;
+    // An invitation: dropped during a one-versus-one or three-versus-three arena battle,
+    // otherwise kept, shown and announced by its sound.
+    void UpdateResInviteJoin(const Com::Message::S_SOME_BODY_INVITE_JOIN& msg);
+    // Shows the kept invitation again: accepted at once with automatic acceptance on, else in the
+    // main screen's team tip for 15 s (refusal on time-out); nothing while that tip is switched off.
+    void ShowInviteTip();
+    // The main player's battle type (set at start-up); unset, no battle drops an invitation.
+    static inline std::function<int32_t()> PlayerBattleType;
 };

@@ -1,5 +1,6 @@
 #include "features/team/TeamHandlers.h"
 
+#include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -58,6 +59,7 @@ void SSomeBodyApplyJoinHandler::action() {
 
 void SSomeBodyInviteJoinHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyInviteJoinHandler__action_Void__Delegate", this);
+    if (_msg) Pad_TeamData::Instance().UpdateResInviteJoin(*_msg);
 }
 
 void SGetApplyListHandler::action() {

@@ -46,6 +46,7 @@ void LendPlayerPlate(HeadsDisplay& hd, BaseController& bc, engine::Ref<engine::G
     HeadTitleInfo info;
     info.Playername = attr ? attr->name : bc.Name();
     info.ForceId = attr ? attr->camp : 0;
+    if (major && PlayerManager::characterInfo) info.Vip = PlayerManager::characterInfo->VipEndTime > 0;
     info.Vipkind = -1;
     info.Titleids = titles;
     info.hasTitleids = true;

@@ -15,6 +15,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/render/LineRenderer.h"
 #include "features/role/RoleInfo.h"
 #include "resources/DynamicUIManager.h"
 #include "uikit/UILabel.h"
@@ -26,6 +27,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/PlayController.h"
+#include "world/scene/MapGrid.h"
 #include "world/scene/MapManager.h"
 
 CORV_TYPE(MiniMap, engine::Behaviour, engine::Field("minimapPanel", &MiniMap::minimapPanel),
@@ -33,7 +35,7 @@ CORV_TYPE(MiniMap, engine::Behaviour, engine::Field("minimapPanel", &MiniMap::mi
           engine::Field("RemoteIcon", &MiniMap::RemoteIcon), engine::Field("NpcIcon", &MiniMap::NpcIcon),
           engine::Field("LinkIcon", &MiniMap::LinkIcon), engine::Field("MonsterIcon", &MiniMap::MonsterIcon),
           engine::Field("bossIcon", &MiniMap::bossIcon), engine::Field("mapName", &MiniMap::mapName),
-          engine::Field("mapPos", &MiniMap::mapPos));
+          engine::Field("mapPos", &MiniMap::mapPos), engine::Field("Line", &MiniMap::Line));
 
 CORV_TYPE(DragMap, engine::Behaviour, engine::Field("Scale", &DragMap::Scale), engine::Field("Target", &DragMap::Target),
           engine::Field("Target2", &DragMap::Target2), engine::Field("BorderX", &DragMap::BorderX),
@@ -115,6 +117,9 @@ void MiniMap::OnChangeMap(int mapid) {
             _miniMap = clone;
             _miniMap->transform()->SetLocalScale({1, 1, 1});
             _miniMap->transform()->SetLocalEulerAngles({0, 0, 0});
+            // The path line lives in the map texture's space, so it is the clone's own line.
+            if (engine::Ref<engine::LineRenderer> line = _miniMap->GetComponentInChildren<engine::LineRenderer>(true))
+                Line = line;
             if (engine::Ref<UITexture> tex = _miniMap->GetComponent<UITexture>()) {
                 DynamicUIManager::LoadTexture(Lower(row->MININAME), tex, {}, true, {});
                 tex->SetDepth(2);
@@ -228,6 +233,25 @@ void MiniMap::RemoveMiniMapIcon(uint32_t id, eObjectType obtype, eMonsterType mo
     icon->transform()->SetLocalScale({0, 0, 0});
     if (auto* pool = PoolOf(*this, obtype, montype)) pool->push_back(icon);
     else engine::Destroy(engine::Ref<engine::Object>(icon));
+}
+
+void MiniMap::ShowLine(const std::vector<MapGrid>& path, int currentIndex) {
+    PosList.clear();
+    if (!Line) return;
+    if (currentIndex < 0 || currentIndex > int(path.size())) {
+        engine::LogError(fmt::format("MiniMap: path index {} outside a path of {} cells", currentIndex, path.size()));
+        return;
+    }
+    for (int i = int(path.size()) - 1; i >= currentIndex; --i) {
+        const MapGrid& g = path[size_t(i)];
+        PosList.push_back({float(g.X) / kGridScale * Scale, float(g.Y) / kGridScale * _scaleY, 0});
+    }
+    // The line always ends at the player (at the map's origin while there is none).
+    engine::Vector3 me;
+    if (PlayController* pc = PlayController::Instance(); pc && pc->CacheTrans) me = pc->CacheTrans->position();
+    PosList.push_back({me.x * Scale, me.z * _scaleY, 0});
+    Line->SetPositionCount(int(PosList.size()));
+    for (size_t i = 0; i < PosList.size(); ++i) Line->SetPosition(int(i), PosList[i]);
 }
 
 // ---------------------------------------------------------------- DragMap

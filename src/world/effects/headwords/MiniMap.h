@@ -18,6 +18,7 @@
 
 namespace engine {
 class GameObject;
+class LineRenderer;
 class Transform;
 }  // namespace engine
 class UILabel;
@@ -25,7 +26,7 @@ class UIPanel;
 class UIWidget;
 struct T_base_map;
 struct T_base_npc;
-struct MapGrid;
+class MapGrid;
 enum class eObjectType : int32_t;
 enum class eMonsterType : int32_t;
 
@@ -49,6 +50,9 @@ public:
     void UpdatePos(uint32_t id, eObjectType type, eMonsterType mt, engine::Vector3 pos);
     void RemoveMiniMapIcon(uint32_t id, eObjectType obtype, eMonsterType montype);
     void UpdatePlayerPosition();
+    // Draws the path still to walk: its cells from the last one down to currentIndex, then the
+    // main player's point. Nothing without a line or with an index outside the path.
+    void ShowLine(const std::vector<MapGrid>& path, int currentIndex);
     // The coordinate label's text of a world point (a negative coordinate shows 0).
     static std::string PosText(engine::Vector3 p);
     // The marker clip check (at most once a second of real time).
@@ -73,6 +77,7 @@ public:
     std::map<uint32_t, engine::Ref<engine::GameObject>> mIconList;
     std::deque<engine::Ref<engine::GameObject>> monsterIcons, remoteIcons, npcIcons, bossIcons;
     std::vector<engine::Ref<UIWidget>> maplinkIcons;
+    engine::Ref<engine::LineRenderer> Line;
     float lastCheckTime = 0;
     engine::Ref<UIPanel> _mapPanel;
     engine::Vector3 pos;

@@ -1,0 +1,230 @@
+// The HUD's smaller roads: the mini map's path line, the money bars following the role's
+// currency changes, and the team invitation (dropped in arena battles, accepted on its own or
+// shown in the main screen's team tip).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Runtime.h"
+#include "engine/object/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "features/guild/ClanData.h"
+#include "features/mainui/TipsIconType.h"
+#include "features/mainui/TitleShow.h"
+#include "features/role/RoleInfo.h"
+#include "features/team/Pad_TeamData.h"
+#include "features/team/UIToolTeamTip.h"
+#include "net/NetworkManager.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "protocol/proto/guild.pb.h"
+#include "protocol/proto/team.pb.h"
+#include "ui/GUIManager.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
+#include "uikit/UILabel.h"
+#include "world/effects/headwords/MiniMap.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/MapGrid.h"
+
+namespace {
+
+using GO = engine::Ref<engine::GameObject>;
+
+class HudNotices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            if (g == "teaminfo" && k == "invitetip1") return std::string("{0} asks ({1}, {2})");
+            return std::string(g) + "." + std::string(k);
+        });
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
+    }
+    void TearDown() override {
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        common::GameTexts::SetLanguage(nullptr);
+        TitleShow::Amounts = nullptr;
+        Pad_TeamData::PlayerBattleType = nullptr;
+        Pad_TeamData::Instance().ResInviteJoin.reset();
+        Pad_SystemSetData::Instance().AutoTeamAsk = false;
+        PlayerManager::characterInfo = savedRole_;
+        engine::Runtime::Reset(false);
+    }
+    std::vector<std::string> sent;
+    RoleInfo* savedRole_ = PlayerManager::characterInfo;
+
+private:
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+};
+
+MapGrid Cell(int x, int y) {
+    MapGrid g;
+    g.X = x, g.Y = y;
+    return g;
+}
+
+TEST_F(HudNotices, ThePathLineRunsFromTheLastCellDownToTheCurrentOneThenToThePlayer) {
+    GO go = engine::GameObject::Create("MiniMap");
+    MiniMap* mm = go->AddComponent<MiniMap>().get();
+    mm->Scale = 2, mm->_scaleY = 4;
+    GO lineGo = engine::GameObject::Create("Path");
+    mm->Line = lineGo->AddComponent<engine::LineRenderer>();
+    const std::vector<MapGrid> path{Cell(50, 25), Cell(100, 50), Cell(150, 75)};
+
+    mm->ShowLine(path, 1);
+    // Cells in grid units (25 a world unit), the player (none here) at the map's origin.
+    EXPECT_EQ(mm->Line->positions, (std::vector<engine::Vector3>{{12, 12, 0}, {8, 8, 0}, {0, 0, 0}}));
+    mm->ShowLine(path, 3);
+    EXPECT_EQ(mm->Line->positions, (std::vector<engine::Vector3>{{0, 0, 0}})) << "only the player is left";
+    {
+        engine::LogCapture log;
+        mm->ShowLine(path, 4);
+        EXPECT_TRUE(log.Contains("path index 4"));
+        EXPECT_EQ(mm->Line->positionCount(), 1) << "the line drawn before stays";
+    }
+}
+
+TEST_F(HudNotices, EveryCurrencyChangeRewritesTheShownMoneyBar) {
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    TitleShow::Amounts = [] {
+        const RoleInfo* r = PlayerManager::characterInfo;
+        return TitleShow::Money{r->yb, r->bndyb, r->redyb, r->gold};
+    };
+    GO root = engine::GameObject::Create("UI Root");
+    auto gui = root->AddComponent<GUIManager>();
+    ASSERT_EQ(GUIManager::Instance(), gui.get());
+    GO bar = engine::GameObject::Create("TitleShow", root->transform());
+    auto title = bar->AddComponent<TitleShow>();
+    GO gold = engine::GameObject::Create("GoldLabel", bar->transform());
+    title->GoldLabel = gold->AddComponent<UILabel>();
+    GO yb = engine::GameObject::Create("YbLabel", bar->transform());
+    title->YbLabel = yb->AddComponent<UILabel>();
+    gui->titleShow = bar;
+
+    role.OnMoneyChange(MoneyType::gold, 123456);
+    EXPECT_EQ(title->GoldLabel->text(), "12.3common.wan");
+    role.OnMoneyChange(MoneyType::yb, 42);
+    EXPECT_EQ(title->YbLabel->text(), "42");
+    bar->SetActive(false);
+    role.OnMoneyChange(MoneyType::yb, 7);
+    EXPECT_EQ(title->YbLabel->text(), "42") << "a hidden bar keeps its labels";
+    bar->SetActive(true);
+    EXPECT_EQ(title->YbLabel->text(), "7") << "and catches up when shown";
+}
+
+struct TeamTipLayer {
+    GO layer = engine::GameObject::Create("UIToolTipManager");
+    engine::Ref<UIToolTipManager> tips = layer->AddComponent<UIToolTipManager>();
+    GO go = engine::GameObject::Create("ToolTeamTip");
+    engine::Ref<UIToolTeamTip> tip = go->AddComponent<UIToolTeamTip>();
+    UIToolTipManager* saved = UIToolTipManager::Instance();
+    TeamTipLayer() {
+        tips->ToolTeamTip = tip;
+        UIToolTipManager::SetInstance(tips.get());
+    }
+    ~TeamTipLayer() { UIToolTipManager::SetInstance(saved); }
+};
+
+Com::Message::S_SOME_BODY_INVITE_JOIN Invite(int32_t from) {
+    Com::Message::S_SOME_BODY_INVITE_JOIN m;
+    m.set_inviteplayerid(from);
+    m.set_playername("Ann");
+    m.set_srcid(3);
+    m.set_relation(1);
+    return m;
+}
+
+TEST_F(HudNotices, ATeamInvitationIsDroppedInArenaBattlesElseShownForFifteenSeconds) {
+    TeamTipLayer layer;
+    Pad_TeamData& team = Pad_TeamData::Instance();
+    int battle = 21;
+    Pad_TeamData::PlayerBattleType = [&] { return battle; };
+    for (int arena : {21, 22, 23}) {
+        battle = arena;
+        team.UpdateResInviteJoin(Invite(7));
+        EXPECT_FALSE(team.ResInviteJoin) << arena;
+    }
+    EXPECT_FALSE(layer.tip->shown);
+
+    battle = 1;
+    team.UpdateResInviteJoin(Invite(7));
+    ASSERT_TRUE(team.ResInviteJoin);
+    EXPECT_EQ(layer.tip->inviteText, "Ann asks (teaminfo.team_srcid_3, teaminfo.relation1)");
+    EXPECT_EQ(layer.tip->time, 15);
+    EXPECT_EQ(layer.tip->titleType, 1);
+    EXPECT_TRUE(layer.tip->switchShown);
+    ASSERT_TRUE(layer.tip->sure_ && layer.tip->cancel_);
+    layer.tip->cancel_();
+    EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_REFUSE_INVITE_TEAM"}));
+
+    // The tip icon shows the kept invitation again; with automatic acceptance it is accepted.
+    sent.clear();
+    layer.tip->shown = false;
+    Pad_SystemSetData::Instance().AutoTeamAsk = true;
+    team.ShowInviteTip();
+    EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_AGREE_INVITE_TEAM"}));
+    EXPECT_FALSE(layer.tip->shown);
+
+    // The player switched such tips off: nothing is shown, nothing answered.
+    sent.clear();
+    Pad_SystemSetData::Instance().AutoTeamAsk = false;
+    layer.tip->ShowTips_ = false;
+    team.ShowInviteTip();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(layer.tip->shown);
+}
+
+struct IconBus : CorvEventFrame::KrellBase {
+    void ProcessEvent(CorvEventFrame::MsgBase& m) override {
+        if (auto* t = dynamic_cast<MsgTwoParam<TipsIconType, int32_t>*>(&m)) shown.emplace_back(int(t->Data()), t->DataTwo());
+    }
+    std::vector<std::pair<int, int>> shown;
+};
+
+TEST_F(HudNotices, AGuildInvitationShowsItsIconAndItsDialogJoinsOnlyAPlayerWithoutAGuild) {
+    IconBus bus;
+    static constexpr uint16_t kIds[] = {39139};
+    CorvEventFrame::UIBase::RegistSelf(&bus, kIds);
+    ClanData clan;
+    Com::Message::S_INVITE_TO_GUILD msg;
+    msg.set_playername("Bo");
+    msg.set_guildname("Oak");
+    msg.set_guildid(55);
+    clan.SetInviteToGuild(msg);
+    EXPECT_EQ(bus.shown, (std::vector<std::pair<int, int>>{{int(TipsIconType::Bang1), 0}}));
+    CorvEventFrame::UIBase::UnRegistSelf(&bus, kIds);
+
+    GO layer = engine::GameObject::Create("UIToolTipManager");
+    auto tips = layer->AddComponent<UIToolTipManager>();
+    GO dialogGo = engine::GameObject::Create("ToolDialogTip");
+    auto dialog = dialogGo->AddComponent<UIToolDialogTip>();
+    GO title = engine::GameObject::Create("title", dialogGo->transform());
+    dialog->labTitle = title->AddComponent<UILabel>();
+    tips->ToolDialogTip = dialog;
+    UIToolTipManager* saved = UIToolTipManager::Instance();
+    UIToolTipManager::SetInstance(tips.get());
+
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    clan.ShowInviteToGuidTip();
+    EXPECT_EQ(dialog->labTitle->text(), "Bo邀请你加入Oak帮会点击确认");
+    clan.JoinGuild(55);
+    EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_GUILD_JOIN"}));
+    sent.clear();
+    role.clanid = 9;
+    clan.JoinGuild(55);
+    EXPECT_TRUE(sent.empty()) << "a player in a guild is told so and sends nothing";
+    UIToolTipManager::SetInstance(saved);
+}
+
+}  // namespace

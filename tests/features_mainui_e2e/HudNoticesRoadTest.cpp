@@ -1,0 +1,68 @@
+// The built game_client on map 1 against the demo world, with the game server answering the
+// main screen's app request by a currency update and a team invitation: the main screen's
+// money bar shows the new ingots and the coins' short form; the invitation goes to the team
+// tip and is not answered on its own (automatic acceptance is off).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/map_records.pb.h"
+#include "protocol/proto/role.pb.h"
+#include "protocol/proto/team.pb.h"
+
+namespace {
+
+constexpr int32_t kGetAppTimes = 3074, kSynProperty = 4002, kInviteJoin = 5224;
+constexpr int32_t kAgreeInvite = 5229, kRefuseInvite = 5230;
+
+class HudNoticesRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_SYN_PROPERTY money;
+            auto* gold = money.add_mapmsg();
+            gold->set_key(1);
+            gold->set_intvalue(123456);
+            auto* yb = money.add_mapmsg();
+            yb->set_key(15);
+            yb->set_intvalue(4321);
+            s.SendMessage(kSynProperty, money);
+            Com::Message::S_SOME_BODY_INVITE_JOIN invite;
+            invite.set_inviteplayerid(777);
+            invite.set_playername("路人丙");
+            s.SendMessage(kInviteJoin, invite);
+        });
+    }
+};
+
+// The first label line under a dumped object of that name, empty without one.
+std::string FirstLabelUnder(const std::string& screen, const std::string& object) {
+    const size_t at = screen.find(object + "/\n");
+    if (at == std::string::npos) return {};
+    const size_t label = screen.find("- label \"", at);
+    if (label == std::string::npos) return {};
+    const size_t end = screen.find('\n', label);
+    return screen.substr(label, end - label);
+}
+
+TEST_F(HudNoticesRoad, ACurrencyUpdateRewritesTheMainScreensMoneyBar) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("hud_notices.txt", &out, &err), 0) << err << "\n" << out;
+    const size_t at = out.rfind("=== screen");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string screen = out.substr(at);
+    EXPECT_EQ(FirstLabelUnder(screen, "YbLabel"), "- label \"4321\"") << screen;
+    const std::string gold = FirstLabelUnder(screen, "GoldLabel");
+    EXPECT_EQ(gold.rfind("- label \"12.3", 0), 0u) << screen;
+    int answers = 0;
+    for (const auto& f : game.Received()) answers += f.id == kAgreeInvite || f.id == kRefuseInvite;
+    EXPECT_EQ(answers, 0) << "the invitation waits in the team tip";
+}
+
+}  // namespace
