@@ -67,7 +67,7 @@ TEST(ComboSystem, SetsStartedBeforeTheTableAreBuiltWhenTheFirstFighterRegisters)
     LoadConfigManager::ComboSkillSetContainer = nullptr;
     ComboSkillSystem sys;
     sys.Init();
-    EXPECT_FALSE(sys.initialised);
+    EXPECT_FALSE(sys.builtFromTable);
     std::unique_ptr<T_base_combo_skill_clientContainer> table;
     T_base_combo_skill_client row;
     row.COMBO_SKILL_ID = 1;
@@ -77,7 +77,7 @@ TEST(ComboSystem, SetsStartedBeforeTheTableAreBuiltWhenTheFirstFighterRegisters)
     config_test::Fill(table, std::vector<std::pair<int32_t, T_base_combo_skill_client>>{{1, row}});
     LoadConfigManager::ComboSkillSetContainer = table.get();
     sys.AddAllComboSet(1, 42);
-    EXPECT_TRUE(sys.initialised);
+    EXPECT_TRUE(sys.builtFromTable);
     EXPECT_EQ(sys.CompareComboCmd(42, "A"), C::FirstMacth);
     EXPECT_EQ(sys.CompareComboCmd(42, "D"), C::FinishMatch);
     LoadConfigManager::ComboSkillSetContainer = before;

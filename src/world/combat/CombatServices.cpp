@@ -149,9 +149,10 @@ void ComboSkillSystem::Init() {
     comboSkillComparerDict.Clear();
     allComboSkillSetDict.Clear();
     const auto* table = LoadConfigManager::ComboSkillSetContainer;
+    initialised = true;
     // The fighter registry can start before the tables are read: the sets are then built when
     // the first fighter's combos are registered.
-    initialised = table != nullptr;
+    builtFromTable = table != nullptr;
     if (!table) return;
     for (const T_base_combo_skill_client& row : table->list) {
         ComboSkillCMDSet set(row.CARRER, row.LEVEL, row.ZZ_LEVEL, "");
@@ -168,10 +169,11 @@ void ComboSkillSystem::Clear() {
     comboSkillComparerDict.Clear();
     allComboSkillSetDict.Clear();
     initialised = false;
+    builtFromTable = false;
 }
 
 void ComboSkillSystem::AddAllComboSet(int32_t carr, uint32_t guid) {
-    if (!initialised && LoadConfigManager::ComboSkillSetContainer) Init();
+    if (!builtFromTable && LoadConfigManager::ComboSkillSetContainer) Init();
     std::vector<int32_t> ids;
     for (const auto& [id, set] : allComboSkillSetDict)
         if (set.Carrer == carr) ids.push_back(id);
@@ -179,7 +181,7 @@ void ComboSkillSystem::AddAllComboSet(int32_t carr, uint32_t guid) {
 }
 
 void ComboSkillSystem::UpdateComboSetCompare(uint32_t guid, const std::vector<int32_t>& ownedIDs) {
-    if (!initialised && LoadConfigManager::ComboSkillSetContainer) Init();
+    if (!builtFromTable && LoadConfigManager::ComboSkillSetContainer) Init();
     ComboSetMap owned;
     for (int32_t id : ownedIDs)
         if (const ComboSkillCMDSet* set = allComboSkillSetDict.Find(id)) {

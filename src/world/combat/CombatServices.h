@@ -76,6 +76,7 @@ public:
     void ResetComparer(uint32_t guid);
 
     bool initialised = false;
+    bool builtFromTable = false;  // the sets come from the combo table (absent at the first Init)
     common::OrderedMap<int32_t, ComboSkillCMDSet> allComboSkillSetDict;
     common::OrderedMap<uint32_t, ComboSkillCMDComparer> comboSkillComparerDict;
 };
