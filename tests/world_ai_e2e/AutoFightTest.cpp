@@ -107,7 +107,8 @@ protected:
     std::shared_ptr<Fight> fight = std::make_shared<Fight>();
 };
 
-// The auto-fight button (the script's verb): the act chain in the dump goes for the nearer
+// The auto-fight button (the script's verb): the act chain in the dump runs the monster kills and
+// the first attack (the career's normal attack, which needs no skill data) goes to the nearer
 // monster; switched off, the auto-play stops.
 TEST_F(AutoFight, ChoosesTheNearerMonsterAndStopsWhenSwitchedOff) {
     std::string out, err;
@@ -115,7 +116,17 @@ TEST_F(AutoFight, ChoosesTheNearerMonsterAndStopsWhenSwitchedOff) {
     const auto screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 3u) << out;
     EXPECT_NE(screens[0].find("ai stop idle"), std::string::npos) << screens[0];
-    EXPECT_NE(screens[1].find("ai run autofight > killmon > killtarget m_near"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("ai run autofight > killmon"), std::string::npos) << screens[1];
+    {
+        std::lock_guard<std::mutex> g(fight->lock);
+        std::string first;
+        for (const std::string& e : fight->events)
+            if (e.rfind("cast ", 0) == 0) {
+                first = e;
+                break;
+            }
+        EXPECT_EQ(first, std::string("cast ") + kNear.fighterId);
+    }
     EXPECT_NE(screens[2].find("ai stop"), std::string::npos) << screens[2];
     EXPECT_NE(screens[1].find("object m_far monster"), std::string::npos) << "both monsters are on the map\n" << screens[1];
     EXPECT_EQ(screens[1].find("model none"), std::string::npos) << "two monsters of one model both load\n" << screens[1];

@@ -113,4 +113,20 @@ TEST_F(FightRoad, PadTapReleasesSlotOneShowsItsCooldownAndABuffGreysTheButtons) 
     EXPECT_NE(screens[2].find("SkilltoBlack"), std::string::npos) << "type 38 greys the buttons\n" << screens[2];
 }
 
+// Slot 0 holds the career's normal attack (row career x 100): unlocked, and holding it releases it.
+TEST_F(FightRoad, PadNormalAttackSlotIsUnlockedAndHoldingItReleasesIt) {
+    Fight();
+    std::string out, err;
+    ASSERT_EQ(RunClient("pad_normal.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const size_t slot0 = screens[0].find("skill0/");
+    ASSERT_NE(slot0, std::string::npos) << screens[0];
+    const size_t slot1 = screens[0].find("skill1/", slot0);
+    const std::string normal = screens[0].substr(slot0, slot1 == std::string::npos ? std::string::npos : slot1 - slot0);
+    EXPECT_EQ(normal.find("item_lock"), std::string::npos) << normal;
+    ASSERT_GE(fight->releases.size(), 1u) << err;
+    EXPECT_EQ(fight->releases[0].skillId, 100);
+}
+
 }  // namespace
