@@ -1,9 +1,9 @@
 // Speed goals of the path search on a 512 x 512-cell grid: open ground corner to corner under
 // 100 us; a long detour through walls (about a fifth of the cells blocked) under 2 ms; a
 // walled-in target under 25 ms (answered from the grid's regions without a search). The
-// grid's regions and landmark costs are built with the grid (once per map load), which is
-// measured with a first search; the other searches run on a grid that has them. The detour is also
-// run with the Manhattan estimate alone, which fills most of the map in front of the walls.
+// grid's regions are built with the grid (once per map load), which is measured with a first
+// search; the other searches run on a grid that has them. The estimate is the Manhattan
+// distance, so the detour fills most of the map in front of the walls before it turns.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -81,15 +81,7 @@ void BM_AstarFind_DetourThroughWalls(benchmark::State& state) {
 }
 BENCHMARK(BM_AstarFind_DetourThroughWalls)->Unit(benchmark::kMicrosecond);
 
-void BM_AstarFind_DetourThroughWallsManhattanOnly(benchmark::State& state) {
-    Astar::useLandmarks = false;
-    Run(state, WalledGrid(), kSide - 1, kSide - 1, true);
-    Astar::useLandmarks = true;
-}
-BENCHMARK(BM_AstarFind_DetourThroughWallsManhattanOnly)->Unit(benchmark::kMicrosecond);
-
-// A new map: the grid with its regions and landmark costs (five walks over the grid), then its
-// first search.
+// A new map: the grid with its regions, then its first search.
 void BM_AstarFind_FirstSearchOfAMap(benchmark::State& state) {
     const mapfile::Grid g = WalledGrid();
     for (auto _ : state) {

@@ -41,22 +41,8 @@ protected:
         Astar::Clear();
         Astar::reachableOverride = nullptr;
     }
-    void TearDown() override {
-        Astar::useLandmarks = true;
-        Astar::Clear();
-    }
+    void TearDown() override { Astar::Clear(); }
 };
-
-struct Step {
-    int32_t x, y;
-    bool corner;
-    bool operator==(const Step&) const = default;
-};
-std::vector<Step> Steps(const Astar::Path& p) {
-    std::vector<Step> out;
-    for (const auto& n : p) out.push_back({n.X, n.Y, n.isCorner});
-    return out;
-}
 
 const std::vector<std::string> kOpen(8, std::string(8, '.'));
 
@@ -119,6 +105,19 @@ TEST_F(AstarTest, StartInsideAWallStillSearches) {
     const auto path = Astar::Find(C(1), C(1), C(3), C(1));
     ASSERT_TRUE(path);
     EXPECT_EQ(Of(*path), (Points{{50, 25}, {75, 25}, {75, 25}}));
+}
+
+TEST_F(AstarTest, TheCornerCellIsReachableAndABlockedStartStaysBlocked) {
+    Draw({"....", ".#..", "...."});
+    // The start's own cell closes when it is expanded, not the cell at column 0, row 0.
+    auto path = Astar::Find(C(3), C(2), C(0), C(0));
+    ASSERT_TRUE(path);
+    EXPECT_EQ(std::pair(path->back().X, path->back().Y), std::pair(0, 0));
+    // A search from inside the rock, then one past it: the rock is still in the way.
+    ASSERT_TRUE(Astar::Find(C(1), C(1), C(3), C(1)));
+    path = Astar::Find(C(0), C(1), C(2), C(1));
+    ASSERT_TRUE(path);
+    for (const auto& p : *path) EXPECT_NE(std::pair(p.X, p.Y), std::pair(25, 25));
 }
 
 TEST_F(AstarTest, SeparateRegionsAreNotReachable) {
@@ -238,60 +237,6 @@ TEST_F(AstarTest, FishingAndSwimmingCells) {
     EXPECT_FALSE(Astar::IsFish(25, 0));
     EXPECT_TRUE(Astar::IsSwimArea(50, 24));
     EXPECT_FALSE(Astar::IsSwimArea(75, 0));
-}
-
-TEST_F(AstarTest, OpenGroundSearchesAreTheSameWithTheLandmarkEstimate) {
-    Draw(std::vector<std::string>(40, std::string(40, '.')));
-    const std::pair<int32_t, int32_t> ends[][2] = {
-        {{0, 0}, {39, 39}}, {{0, 0}, {39, 0}}, {{3, 30}, {35, 2}}, {{20, 20}, {21, 39}},
-        {{39, 5}, {0, 6}},  {{10, 0}, {12, 39}}, {{38, 38}, {1, 30}}, {{5, 5}, {7, 6}},
-    };
-    for (const auto& e : ends) {
-        Astar::useLandmarks = true;
-        const auto with = Astar::Find(C(e[0].first), C(e[0].second), C(e[1].first), C(e[1].second));
-        const int32_t madeWith = Astar::lastNodes;
-        Astar::useLandmarks = false;
-        const auto without = Astar::Find(C(e[0].first), C(e[0].second), C(e[1].first), C(e[1].second));
-        ASSERT_TRUE(with && without);
-        EXPECT_EQ(Steps(*with), Steps(*without)) << e[1].first << "," << e[1].second;
-        EXPECT_EQ(madeWith, Astar::lastNodes);
-    }
-}
-
-TEST_F(AstarTest, ADetourRoundWallsIsAWalkablePathThatOpensFarFewerCells) {
-    // Two long walls, open at opposite ends: the way bends away from the target twice.
-    std::vector<std::string> rows(60, std::string(60, '.'));
-    for (int32_t r = 0; r < 55; ++r) {
-        rows[size_t(r)][20] = '#';
-        rows[size_t(59 - r)][40] = '#';
-    }
-    Draw(rows);
-    Astar::useLandmarks = false;
-    ASSERT_TRUE(Astar::Find(C(0), C(0), C(59), C(59)));
-    const int32_t manhattanOnly = Astar::lastNodes;
-    Astar::useLandmarks = true;
-    const auto path = Astar::Find(C(0), C(0), C(59), C(59));
-    ASSERT_TRUE(path);
-    EXPECT_LT(Astar::lastNodes * 2, manhattanOnly);
-    // Every point is a walkable cell one step from the one before; the target comes twice.
-    ASSERT_GE(path->size(), 2u);
-    int32_t x = 0, y = 0;
-    for (size_t i = 0; i + 1 < path->size(); ++i) {
-        const int32_t cx = (*path)[i].X / 25, cy = (*path)[i].Y / 25;
-        EXPECT_LE(std::abs(cx - x), 1);
-        EXPECT_LE(std::abs(cy - y), 1);
-        EXPECT_NE(rows[size_t(cy)][size_t(cx)], '#') << cx << "," << cy;
-        EXPECT_EQ((*path)[i].isCorner, cx != x && cy != y);
-        x = cx, y = cy;
-    }
-    EXPECT_EQ(std::pair(x, y), std::pair(59, 59));
-    EXPECT_EQ(std::pair(path->back().X, path->back().Y), std::pair(59 * 25, 59 * 25));
-    // A walled-in corner cell is refused from the regions; the landmarks still serve the rest.
-    rows[1][58] = '#', rows[0][58] = '#', rows[1][59] = '#';
-    rows[0][59] = '.';
-    Draw(rows);
-    EXPECT_FALSE(Astar::Find(C(0), C(0), C(59), C(0)));
-    EXPECT_TRUE(Astar::Find(C(0), C(0), C(59), C(59)));
 }
 
 }  // namespace

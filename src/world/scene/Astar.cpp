@@ -29,28 +29,29 @@ void Astar::Init(const mapfile::Grid& grid) {
     _col = grid.cols;
     _row = grid.rows;
     ListBlock.assign(static_cast<size_t>(_row), {});
-    _walk.assign(size_t(_col) * size_t(_row), 0);
+    // The search's padded grid: blocked border and blocked cells are closed from the start.
+    _padCols = _col + 2;
+    _cells.assign(size_t(_padCols) * size_t(_row + 2), Cell{kClosed, kClosedCost, kNoStep});
     for (int32_t r = 0; r < _row; ++r) {
         const auto* start = grid.cells.data() + size_t(r) * size_t(_col);
         ListBlock[size_t(r)].assign(start, start + _col);
-        for (int32_t c = 0; c < _col; ++c) _walk[size_t(r) * size_t(_col) + size_t(c)] = (start[c] & BlockMask) != 0;
+        Cell* row = _cells.data() + size_t(r + 1) * size_t(_padCols) + 1;
+        for (int32_t c = 0; c < _col; ++c)
+            if (start[c] & BlockMask) row[c].state = kUnreached;
     }
-    // The regions and landmark costs are built with the grid (the map's loading), so that the
-    // first path a player asks for on the map does not wait for them.
-    BuildLandmarks();
+    // The regions are labelled with the grid (the map's loading), not by the first search.
+    Label();
 }
 
 void Astar::Clear() {
     _width = _height = _col = _row = 0;
     ListBlock.clear();
-    _walk.clear();
     _regions.clear();
-    _landmarksBuilt = false;
-    _landmarkCount = 0;
-    _landmarkCost.clear();
     _openGrids.clear();
-    _state.clear();
+    _padCols = 0;
+    _cells.clear();
     _touched.clear();
+    _searchStart = kNone;
 }
 
 int32_t Astar::CellAt(int32_t c, int32_t r) {
@@ -138,68 +139,71 @@ MapGrid* Astar::PopPriorityQueue(std::vector<MapGrid*>& heap) {
     return top;
 }
 
+// The open list is kept from index 1 (children of i at 2i and 2i + 1: the same tree as a heap
+// rooted at 0); index 0 is a scratch entry that closed cells point at.
 void Astar::OpenPush(OpenEntry e) {
-    OpenEntry* heap = _openGrids.data();
     size_t i = _openGrids.size();
     _openGrids.push_back(e);
-    heap = _openGrids.data();
-    uint32_t* state = _state.data();
-    while (i > 0) {
-        const size_t parent = (i - 1) / 2;
-        if (!Ranks(heap[parent], e)) break;
+    OpenEntry* heap = _openGrids.data();
+    Cell* cells = _cells.data();
+    // Rises past every ancestor that ranks at or after it (equal f and h included).
+    while (i > 1) {
+        const size_t parent = i / 2;
+        if (heap[parent].rank < e.rank) break;
         heap[i] = heap[parent];
-        state[heap[i].key] = uint32_t(i) + 1;
+        cells[heap[i].key].state = uint32_t(i);
         i = parent;
     }
     heap[i] = e;
-    state[e.key] = uint32_t(i) + 1;
+    cells[e.key].state = uint32_t(i);
 }
 
-uint32_t Astar::OpenPop() {
+Astar::OpenEntry Astar::OpenPop() {
     OpenEntry* heap = _openGrids.data();
-    uint32_t* state = _state.data();
-    const uint32_t top = heap[0].key;
+    Cell* cells = _cells.data();
+    const OpenEntry top = heap[1];
     const OpenEntry last = _openGrids.back();
     _openGrids.pop_back();
-    const size_t n = _openGrids.size();
-    if (n == 0) return top;
-    // The hole left by the root sinks to the bottom along the better children...
-    size_t hole = 0;
-    for (;;) {
-        const size_t l = 2 * hole + 1;
-        if (l >= n) break;
-        const size_t r = l + 1;
-        const size_t child = (r >= n || Ranks(heap[r], heap[l])) ? l : r;
+    const size_t end = _openGrids.size();  // one past the last entry
+    if (end == 1) return top;
+    // The hole left by the root sinks to the bottom along the better children (the left one
+    // unless the right one ranks before it)...
+    size_t hole = 1;
+    size_t l = 2;
+    for (; l + 1 < end; l = 2 * hole) {
+        const size_t child = l + size_t(heap[l + 1].rank < heap[l].rank);
         heap[hole] = heap[child];
-        state[heap[hole].key] = uint32_t(hole) + 1;
+        cells[heap[hole].key].state = uint32_t(hole);
         hole = child;
     }
+    if (l < end) {
+        heap[hole] = heap[l];
+        cells[heap[hole].key].state = uint32_t(hole);
+        hole = l;
+    }
     // ...and the last node fills it, rising as in a push.
-    while (hole > 0) {
-        const size_t parent = (hole - 1) / 2;
-        if (!Ranks(heap[parent], last)) break;
+    while (hole > 1) {
+        const size_t parent = hole / 2;
+        if (heap[parent].rank < last.rank) break;
         heap[hole] = heap[parent];
-        state[heap[hole].key] = uint32_t(hole) + 1;
+        cells[heap[hole].key].state = uint32_t(hole);
         hole = parent;
     }
     heap[hole] = last;
-    state[last.key] = uint32_t(hole) + 1;
+    cells[last.key].state = uint32_t(hole);
     return top;
 }
 
 void Astar::ResetSearch() {
     _openGrids.clear();
     if (_openGrids.capacity() < 5000) _openGrids.reserve(5000);
-    // One slot per cell and one more for a start outside the grid.
-    const size_t cells = size_t(_col) * size_t(_row) + 1;
-    if (_state.size() != cells) {
-        _state.assign(cells, 0);
-        _node.assign(cells, NodeData{0, kNoFather, 0, 0});
-        _touched.clear();
-    }
-    for (uint32_t k : _touched) _state[k] = 0;
+    _openGrids.push_back(OpenEntry{});  // the scratch entry
+    Cell* cells = _cells.data();
+    for (uint32_t k : _touched) cells[k].state = kUnreached;  // only walkable cells are ever reached
     _touched.clear();
     if (_touched.capacity() < 5000) _touched.reserve(5000);
+    if (_searchStart != kNone) cells[_searchStart] = _searchStartCell;
+    _searchStart = kNone;
 }
 
 std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
@@ -220,213 +224,114 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
         p.Y = static_cast<int32_t>(ty * Scale);
         return Path{p, p};
     }
-    // A target the search cannot reach would flood every cell it can: answer from the regions.
+    // A target the search cannot reach would make it fill every cell it can: the regions
+    // answer. A start it can reach from lies on the grid or its border.
     if (!CanReach(sx, sy, a, b)) return std::nullopt;
 
-    const uint32_t cols = uint32_t(_col);
-    uint32_t* state = _state.data();
-    NodeData* nodes = _node.data();
-    const uint8_t* walk = _walk.data();
-    // A start outside the grid has no cell: it takes the spare slot, which no neighbour reaches.
-    const bool startOnGrid = sx >= 0 && sy >= 0 && sx < _col && sy < _row;
-    const uint32_t startKey = startOnGrid ? uint32_t(sy) * cols + uint32_t(sx) : uint32_t(_state.size() - 1);
-    nodes[startKey] = NodeData{0, kNoFather, kUnbounded, 0};
-    _touched.push_back(startKey);
-    OpenPush({0, startKey});
-    const uint32_t targetKey = uint32_t(b) * cols + uint32_t(a);
-    if (useLandmarks && !_landmarksBuilt) BuildLandmarks();
-    // The landmarks that bound this search best (largest bound at the start); none when the
-    // target lies outside their region.
-    const uint32_t* lmCost = _landmarkCost.data();
-    int32_t lmUse[kActiveLandmarks];
-    int64_t lmTarget[kActiveLandmarks];
-    int32_t lmCount = 0;
-    if (useLandmarks && _landmarkCount > 0 && lmCost[size_t(targetKey) * kLandmarks] != kFar) {
-        int64_t atStart[kLandmarks];
-        for (int32_t j = 0; j < _landmarkCount; ++j) {
-            const uint32_t t = lmCost[size_t(targetKey) * kLandmarks + size_t(j)];
-            const uint32_t s0 = lmCost[size_t(startKey) * kLandmarks + size_t(j)];
-            atStart[j] = (!startOnGrid || s0 == kFar) ? 0 : std::abs(int64_t(t) - int64_t(s0));
-        }
-        for (; lmCount < kActiveLandmarks && lmCount < _landmarkCount; ++lmCount) {
-            int32_t pick = 0;
-            for (int32_t j = 1; j < _landmarkCount; ++j)
-                if (atStart[j] > atStart[pick]) pick = j;
-            lmUse[lmCount] = pick;
-            lmTarget[lmCount] = lmCost[size_t(targetKey) * kLandmarks + size_t(pick)];
-            atStart[pick] = -1;
-        }
-    }
-    const bool lmUsable = lmCount > 0;
+    const int32_t w = _padCols;
+    Cell* cells = _cells.data();
+    // Neighbour offsets in the order of the search: rows above, same, below; columns left to
+    // right within each row.
+    const int32_t offset[9] = {-w - 1, -w, -w + 1, -1, 0, 1, w - 1, w, w + 1};
+    const uint32_t startKey = uint32_t((sy + 1) * w + (sx + 1));
+    const uint32_t targetKey = uint32_t((b + 1) * w + (a + 1));
+    // The start is opened and popped at once (it is the only node): its cell closes, even a
+    // blocked or border one, until the next search puts it back.
+    _searchStart = startKey;
+    _searchStartCell = cells[startKey];
+    cells[startKey] = Cell{kClosed, kClosedCost, kNoStep};
     int32_t made = 1;
-    bool found = false;
-    // Direction codes (GetDirection) by neighbour offset: [(dr + 1) * 3 + (dc + 1)].
-    static constexpr uint8_t kDir[9] = {64, 8, 128, 4, 4, 1, 32, 2, 16};
-    while (!_openGrids.empty() && !found) {
-        const uint32_t nk = OpenPop();
-        state[nk] = kClosed;
-        const int32_t nx = nk == startKey ? sx : int32_t(nk % cols);
-        const int32_t ny = nk == startKey ? sy : int32_t(nk / cols);
-        const int32_t ng = nodes[nk].g;
-        const uint8_t fromDir = nodes[nk].dir;  // 0: the start has no parent, so no turn penalty
-        const uint32_t parentAtMost = nodes[nk].landmarkAtMost;
-        for (int32_t dr = -1; dr <= 1 && !found; ++dr) {
-            const int32_t r = ny + dr;
-            if (r < 0 || r >= _row) continue;
-            const uint32_t rowKey = uint32_t(r) * cols;
-            const int32_t hr = 10 * std::abs(r - b);
-            for (int32_t dc = -1; dc <= 1; ++dc) {
-                const int32_t c = nx + dc;
-                if (c < 0 || c >= _col) continue;
-                const uint32_t k = rowKey + uint32_t(c);
-                const uint32_t st = state[k];
-                if (st == kClosed) continue;
-                if (!walk[k]) continue;  // blocked cells never open, as if closed
-                const uint8_t stepDir = kDir[(dr + 1) * 3 + (dc + 1)];
-                const int32_t step = (dc != 0 && dr != 0) ? 14 : 10;
-                int32_t g = ng + step;
-                if (fromDir != 0 && fromDir != stepDir) g += 10;
-                int32_t h = hr + 10 * std::abs(c - a);
-                uint32_t atMost = std::min(parentAtMost + uint32_t(step), kUnbounded);
-                if (lmUsable && atMost > uint32_t(h)) {
-                    const uint32_t* lc = lmCost + size_t(k) * kLandmarks;
-                    int64_t best = 0;
-                    for (int32_t j = 0; j < lmCount; ++j) {
-                        const uint32_t d = lc[lmUse[j]];
-                        if (d == kFar) continue;  // a cell of another region (beside a walled-in start)
-                        const int64_t diff = lmTarget[j] - int64_t(d);
-                        best = std::max(best, diff < 0 ? -diff : diff);
-                    }
-                    atMost = uint32_t(std::min<int64_t>(best, kUnbounded));
-                    // Where the way round is longer than the Manhattan estimate, lean toward
-                    // the target along it (a quarter more), as the Manhattan estimate leans on
-                    // diagonals; else the many equal ways round would all be opened.
-                    if (best > h) h = int32_t(std::min<int64_t>(best + best / 4, int64_t(1) << 30));
-                }
-                const int32_t f = g + h;
-                if (st != 0) {
-                    OpenEntry& e = _openGrids[st - 1];
-                    if (f < e.f()) {
-                        // New costs and parent, same place in the open list.
-                        e.rank = RankOf(f, h);
-                        nodes[k] = NodeData{g, nk, std::min(atMost, nodes[k].landmarkAtMost), stepDir};
-                    }
-                    continue;
-                }
-                nodes[k] = NodeData{g, nk, atMost, stepDir};
-                _touched.push_back(k);
-                ++made;
-                OpenPush({RankOf(f, h), k});
-                if (k == targetKey) {
-                    found = true;
-                    break;
-                }
-            }
+
+    // One neighbour of an expanded node at step idx, with cost g and estimate h: opened when
+    // not reached yet (true when it is the target), else improved when the cost is lower.
+    // Closed cells keep the lowest cost there is and point at the scratch entry, so that open
+    // and closed neighbours share one comparison without a branch (closed ones never take it).
+    const auto visit = [&](uint32_t k, uint32_t idx, int32_t g, int32_t h, int32_t col,
+                           int32_t row) __attribute__((always_inline)) {
+        Cell& cell = cells[k];
+        const uint32_t st = cell.state;
+        if (st != kUnreached) {
+            // Open already: a lower cost takes the new values; its place in the open list
+            // stays. Same h, so a lower f is a lower g.
+            OpenEntry& e = _openGrids[st];
+            const bool better = g < cell.g;
+            e.rank = better ? RankOf(g + h, h) : e.rank;
+            cell.g = better ? g : cell.g;
+            cell.step = better ? idx : cell.step;
+            return false;
         }
+        cell.g = g;
+        cell.step = idx;
+        _touched.push_back(k);
+        ++made;
+        OpenPush({RankOf(g + h, h), k, uint16_t(col + 1), uint16_t(row + 1)});
+        return k == targetKey;
+    };
+    static constexpr int32_t kStepCost[9] = {14, 10, 14, 10, 0, 10, 14, 10, 14};
+    // The start: no parent, so no turn; it may lie on the border, whose outer side is off the grid.
+    bool found = false;
+    for (int32_t dr = -1; dr <= 1 && !found; ++dr)
+        for (int32_t dc = -1; dc <= 1 && !found; ++dc) {
+            const int32_t r = sy + dr, c = sx + dc;
+            if ((dr == 0 && dc == 0) || r < 0 || r >= _row || c < 0 || c >= _col) continue;
+            const uint32_t idx = uint32_t((dr + 1) * 3 + dc + 1);
+            found = visit(startKey + uint32_t(offset[idx]), idx, kStepCost[idx],
+                          10 * (std::abs(r - b) + std::abs(c - a)), c, r);
+        }
+    while (!found && _openGrids.size() > 1) {
+        const OpenEntry e = OpenPop();
+        Cell& node = cells[e.key];
+        const int32_t ng = node.g;
+        const uint32_t from = node.step;
+        node.state = kClosed;
+        node.g = kClosedCost;
+        const int32_t nx = int32_t(e.col) - 1, ny = int32_t(e.row) - 1;
+        const int32_t hc0 = 10 * std::abs(nx - 1 - a), hc1 = 10 * std::abs(nx - a), hc2 = 10 * std::abs(nx + 1 - a);
+        const int32_t hr0 = 10 * std::abs(ny - 1 - b), hr1 = 10 * std::abs(ny - b), hr2 = 10 * std::abs(ny + 1 - b);
+        // A step in another direction than the one that reached the node costs 10 more.
+        const auto g = [&](uint32_t idx) __attribute__((always_inline)) {
+            return ng + kStepCost[idx] + (idx != from ? 10 : 0);
+        };
+        const uint32_t k = e.key;
+        found = visit(k + uint32_t(offset[0]), 0, g(0), hr0 + hc0, nx - 1, ny - 1) ||
+                visit(k + uint32_t(offset[1]), 1, g(1), hr0 + hc1, nx, ny - 1) ||
+                visit(k + uint32_t(offset[2]), 2, g(2), hr0 + hc2, nx + 1, ny - 1) ||
+                visit(k + uint32_t(offset[3]), 3, g(3), hr1 + hc0, nx - 1, ny) ||
+                visit(k + uint32_t(offset[5]), 5, g(5), hr1 + hc2, nx + 1, ny) ||
+                visit(k + uint32_t(offset[6]), 6, g(6), hr2 + hc0, nx - 1, ny + 1) ||
+                visit(k + uint32_t(offset[7]), 7, g(7), hr2 + hc1, nx, ny + 1) ||
+                visit(k + uint32_t(offset[8]), 8, g(8), hr2 + hc2, nx + 1, ny + 1);
     }
     lastNodes = made;
     if (!found) return std::nullopt;
     // From the first cell after the start to the target, then the target's corner again.
     size_t steps = 0;
-    for (uint32_t k = targetKey; nodes[k].father != kNoFather; k = nodes[k].father) ++steps;
+    for (uint32_t k = targetKey; cells[k].step != kNoStep; k -= uint32_t(offset[cells[k].step])) ++steps;
     Path path(steps + 1);
     path[steps].X = a * Size;
     path[steps].Y = b * Size;
     size_t i = steps;
-    for (uint32_t k = targetKey; nodes[k].father != kNoFather; k = nodes[k].father) {
+    for (uint32_t k = targetKey; cells[k].step != kNoStep; k -= uint32_t(offset[cells[k].step])) {
         MapGrid& p = path[--i];
-        p.X = int32_t(k % cols) * Size;
-        p.Y = int32_t(k / cols) * Size;
-        p.isCorner = nodes[k].dir >= 16;  // the diagonal codes
+        p.X = (int32_t(k % uint32_t(w)) - 1) * Size;
+        p.Y = (int32_t(k / uint32_t(w)) - 1) * Size;
+        const uint32_t step = cells[k].step;
+        p.isCorner = step == 0 || step == 2 || step == 6 || step == 8;
     }
     return path;
 }
 
-void Astar::Flood(uint32_t from, const std::vector<uint8_t>& walk, std::vector<uint32_t>& dist) {
-    // On the grid with a blocked border (one cell wide), so that no step needs a bounds test.
-    const int32_t w = _col + 2;
-    const int32_t offsets[8] = {-w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1};
-    static constexpr uint32_t kCost[8] = {14, 10, 14, 10, 10, 14, 10, 14};
-    dist.assign(walk.size(), kFar);
-    // Step costs are 10 and 14, so a ring of 16 cost buckets holds every cost still pending.
-    static thread_local std::array<std::vector<uint32_t>, 16> ring;
-    for (auto& b : ring) b.clear();
-    dist[from] = 0;
-    ring[0].push_back(from);
-    size_t pending = 1;
-    const uint8_t* open = walk.data();
-    uint32_t* d = dist.data();
-    for (uint32_t cost = 0; pending > 0; ++cost) {
-        std::vector<uint32_t>& bucket = ring[cost & 15];
-        for (size_t i = 0; i < bucket.size(); ++i) {
-            const uint32_t k = bucket[i];
-            if (d[k] != cost) continue;  // reached more cheaply since
-            for (int32_t n = 0; n < 8; ++n) {
-                const uint32_t nk = uint32_t(int32_t(k) + offsets[n]);
-                if (!open[nk]) continue;
-                const uint32_t nd = cost + kCost[n];
-                if (nd >= d[nk]) continue;
-                d[nk] = nd;
-                ring[nd & 15].push_back(nk);
-                ++pending;
-            }
-        }
-        pending -= bucket.size();
-        bucket.clear();
-    }
-}
-
-void Astar::BuildLandmarks() {
-    _landmarksBuilt = true;
-    _landmarkCount = 0;
-    _landmarkCost.clear();
-    const size_t n = size_t(_col) * size_t(_row);
-    if (n == 0 || n > kLandmarkCellLimit) return;
-    if (_regions.size() != n) Label();
-    // The largest region: the others are small pockets where the Manhattan estimate does.
-    std::vector<uint32_t> sizes;
-    for (int32_t r : _regions)
-        if (r > 0) {
-            if (sizes.size() < size_t(r)) sizes.resize(size_t(r), 0);
-            ++sizes[size_t(r - 1)];
-        }
-    if (sizes.empty()) return;
-    const int32_t region = int32_t(std::max_element(sizes.begin(), sizes.end()) - sizes.begin()) + 1;
-    if (sizes[size_t(region - 1)] < 2) return;
-    const size_t w = size_t(_col) + 2;
-    std::vector<uint8_t> walk(w * (size_t(_row) + 2), 0);
-    for (int32_t r = 0; r < _row; ++r)
-        for (int32_t c = 0; c < _col; ++c)
-            walk[(size_t(r) + 1) * w + size_t(c) + 1] = _walk[size_t(r) * size_t(_col) + size_t(c)];
-    const auto padded = [&](size_t key) { return uint32_t((key / size_t(_col) + 1) * w + key % size_t(_col) + 1); };
-    size_t seed = 0;
-    while (_regions[seed] != region) ++seed;
-    // Each landmark is the cell farthest from those chosen before (the first: from any cell).
-    std::vector<uint32_t> dist, nearest;
-    Flood(padded(seed), walk, dist);
-    nearest = dist;
-    _landmarkCost.assign(n * kLandmarks, kFar);
-    for (int32_t j = 0; j < kLandmarks; ++j) {
-        uint32_t pick = 0, best = 0;
-        for (size_t k = 0; k < nearest.size(); ++k)
-            if (nearest[k] != kFar && nearest[k] > best) best = nearest[k], pick = uint32_t(k);
-        if (best == 0) break;  // every cell of the region is a landmark already
-        Flood(pick, walk, dist);
-        for (size_t k = 0; k < n; ++k) _landmarkCost[k * kLandmarks + size_t(j)] = dist[padded(k)];
-        for (size_t k = 0; k < nearest.size(); ++k)
-            if (j == 0 || dist[k] < nearest[k]) nearest[k] = dist[k];
-        _landmarkCount = j + 1;
-    }
-}
-
 void Astar::Label() {
+    // Right after the grid is set, the walkable cells are the unreached ones of the padded grid.
     const size_t n = size_t(_col) * size_t(_row);
     _regions.assign(n, 0);
-    const uint8_t* walk = _walk.data();
+    const Cell* cells = _cells.data();
+    const size_t w = size_t(_padCols);
+    const auto walkable = [&](size_t c, size_t r) { return cells[(r + 1) * w + c + 1].state == kUnreached; };
     std::vector<uint32_t> todo;
     int32_t next = 0;
     for (size_t i = 0; i < n; ++i) {
-        if (_regions[i] != 0 || !walk[i]) continue;
+        if (_regions[i] != 0 || !walkable(i % size_t(_col), i / size_t(_col))) continue;
         _regions[i] = ++next;
         todo.assign(1, uint32_t(i));
         while (!todo.empty()) {
@@ -436,7 +341,7 @@ void Astar::Label() {
             for (int32_t r = std::max(r0 - 1, 0); r <= std::min(r0 + 1, _row - 1); ++r)
                 for (int32_t c = std::max(c0 - 1, 0); c <= std::min(c0 + 1, _col - 1); ++c) {
                     const size_t j = size_t(r) * size_t(_col) + size_t(c);
-                    if (!walk[j] || _regions[j] != 0) continue;
+                    if (_regions[j] != 0 || !walkable(size_t(c), size_t(r))) continue;
                     _regions[j] = next;
                     todo.push_back(uint32_t(j));
                 }

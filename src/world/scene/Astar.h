@@ -74,11 +74,8 @@ public:
     // Ring walk sides: y steps, then x steps.
     static constexpr int32_t dir[8] = {-1, 0, 1, 0, 0, -1, 0, 1};
 
-    // Search statistics of the last Find (for benches and tests).
+    // Search statistics of the last Find (for benches and tests): the cells it generated.
     inline static int32_t lastNodes = 0;
-    // The estimate also takes the landmark bound (below); off, the search ranks by the
-    // Manhattan estimate alone (tests compare the two).
-    inline static bool useLandmarks = true;
 
 private:
     // Cell of a world coordinate; clamps what no grid can hold.
@@ -89,61 +86,44 @@ private:
     }
     // Whether a search from the start cell can generate the walkable target cell: the target's
     // region (walkable cells joined through their eight neighbours) is the start's or touches it.
+    // A target it cannot reach would make the search fill every cell it can before giving up.
     static bool CanReach(int32_t sx, int32_t sy, int32_t a, int32_t b);
     static void Label();
-    inline static std::vector<int32_t> _regions;  // by key; built on the first search of a grid
-    inline static std::vector<uint8_t> _walk;     // by key: 1 walkable (the search's flat copy)
+    inline static std::vector<int32_t> _regions;  // by row * columns + column; built with the grid
     static void ResetSearch();
 
-    // Landmarks: a few far-apart walkable cells of the largest region with the walking cost
-    // (10 a straight step, 14 a diagonal one, no turns) from each to every cell, built with a
-    // grid that is not too large. |d(L, target) - d(L, cell)| never exceeds
-    // the cost from the cell to the target; where it is above the Manhattan estimate the
-    // search takes it (a quarter more) instead. On open ground the bound never is above the
-    // Manhattan estimate, so the search is the same; behind walls it counts the way round,
-    // so a detour no longer makes the search fill every cell in front of the wall.
-    static constexpr int32_t kLandmarks = 4;
-    static constexpr int32_t kActiveLandmarks = 3;  // used by one search
-    static constexpr size_t kLandmarkCellLimit = size_t(1) << 20;  // 16 MB of costs at most
-    static constexpr uint32_t kFar = 0xFFFFFFFFu;
-    static constexpr uint32_t kUnbounded = 1u << 30;
-    static void BuildLandmarks();
-    // Walking costs from one cell of walk (the grid inside a blocked border) to every cell.
-    static void Flood(uint32_t from, const std::vector<uint8_t>& walk, std::vector<uint32_t>& dist);
-    inline static bool _landmarksBuilt = false;
-    inline static int32_t _landmarkCount = 0;
-    inline static std::vector<uint32_t> _landmarkCost;  // [key * kLandmarks + landmark]
-
-    // The search keeps one node per cell (a cell is opened at most once), indexed by its key
-    // (row * columns + column), in flat arrays so that it allocates nothing in the steady
-    // state. _state is the hot one: 0 untouched, kClosed once expanded, else one more than
-    // the cell's place in _openGrids; the cells a search touched are reset before the next.
-    inline static std::vector<uint32_t> _state;
-    // What a generated cell keeps, written and read together (one cache line, not three).
-    struct NodeData {
-        int32_t g;
-        uint32_t father;  // key of the parent cell; kNoFather for the start
-        // Never below the cell's landmark bound (unweighted): a step changes that bound by at
-        // most the step's cost, so a child whose Manhattan estimate is above its parent's bound
-        // plus the step needs no landmark lookup (its estimate is the Manhattan one).
-        uint32_t landmarkAtMost;
-        uint8_t dir;  // direction code of the step from the parent; 0 start
+    // The search works on the grid inside a blocked border one cell wide (so that no step of a
+    // cell on the grid needs a bounds test), one record per cell indexed by its place in that
+    // padded grid (row + 1) * (columns + 2) + column + 1, which no two cells share.
+    struct Cell {
+        // kUnreached; kClosed (0) blocked, border or expanded; else the cell's place in the
+        // open list.
+        uint32_t state;
+        int32_t g;  // kClosedCost once closed
+        // The step from the parent as an offset index (dr + 1) * 3 + (dc + 1); kNoStep for the
+        // start. The parent is the cell that step came from.
+        uint32_t step;
     };
-    inline static std::vector<NodeData> _node;
-    inline static std::vector<uint32_t> _touched;
-    // The open list: the same heap as PushHeap / PopPriorityQueue, holding each node's ranking
-    // values beside its key so that sifting reads no node.
+    inline static int32_t _padCols = 0;
+    inline static std::vector<Cell> _cells;         // the padded grid
+    inline static std::vector<uint32_t> _touched;  // cells a search reached, reset by the next
+    // The open list: the heap of PushHeap / PopPriorityQueue (from index 1; index 0 is scratch),
+    // holding each node's ranking values beside its cell so that sifting reads no cell record.
     struct OpenEntry {
         uint64_t rank;  // f in the high half, h in the low half (both never negative)
         uint32_t key;
-        int32_t f() const { return int32_t(rank >> 32); }
+        uint16_t col, row;  // the cell in the padded grid (grids have at most 4,096 cells a side)
     };
     static uint64_t RankOf(int32_t f, int32_t h) { return (uint64_t(uint32_t(f)) << 32) | uint32_t(h); }
-    // a ranks at or after b: a.f > b.f, or equal f and a.h >= b.h.
-    static bool Ranks(const OpenEntry& a, const OpenEntry& b) { return a.rank >= b.rank; }
     static void OpenPush(OpenEntry e);
-    static uint32_t OpenPop();
+    static OpenEntry OpenPop();
     inline static std::vector<OpenEntry> _openGrids;
-    static constexpr uint32_t kClosed = 0xFFFFFFFFu;
-    static constexpr uint32_t kNoFather = 0xFFFFFFFFu;
+    static constexpr uint32_t kClosed = 0;
+    static constexpr uint32_t kUnreached = 0xFFFFFFFFu;
+    static constexpr uint32_t kNoStep = 9;
+    static constexpr int32_t kClosedCost = INT32_MIN;  // the cost a closed cell keeps
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    // The last search's start cell and its record before (the start closes whatever it was).
+    inline static uint32_t _searchStart = kNone;
+    inline static Cell _searchStartCell{};
 };
