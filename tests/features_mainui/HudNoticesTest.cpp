@@ -20,6 +20,8 @@
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/TitleShow.h"
 #include "features/role/RoleInfo.h"
+#include "features/social/OperatePadCtr.h"
+#include "features/social/SocialData.h"
 #include "features/team/Pad_TeamData.h"
 #include "features/team/UIToolTeamTip.h"
 #include "net/NetworkManager.h"
@@ -29,6 +31,9 @@
 #include "ui/GUIManager.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
+#include "uikit/EventDelegate.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "world/effects/headwords/MiniMap.h"
 #include "world/entity/PlayerManager.h"
@@ -225,6 +230,56 @@ TEST_F(HudNotices, AGuildInvitationShowsItsIconAndItsDialogJoinsOnlyAPlayerWitho
     clan.JoinGuild(55);
     EXPECT_TRUE(sent.empty()) << "a player in a guild is told so and sends nothing";
     UIToolTipManager::SetInstance(saved);
+}
+
+TEST_F(HudNotices, TheOperateMenuOfAnotherPlayerHasItsSevenButtonsAndAPressRunsOneAfterClosing) {
+    SocialData social("", "");
+    msg_buddy who;
+    who.fcid = 88;
+    who.name = "Cy";
+    who.lvl = 30;
+    std::vector<std::string> labels;
+    for (const OperateData& d : social.GetOperateData(who, true)) labels.push_back(d.BtnLab);
+    EXPECT_EQ(labels, (std::vector<std::string>{"social.sendmsg", "social.look", "social.inviteteam", "social.askteam",
+                                                "social.deletefriend", "social.addbad", "giveflowers.MainHead01"}));
+    who.type = 2;
+    EXPECT_EQ(social.GetOperateData6(who).BtnLab, "social.deletebad") << "a blacklisted player";
+
+    GO padGo = engine::GameObject::Create("OperatePad");
+    auto pad = padGo->AddComponent<OperatePadCtr>();
+    GO grid = engine::GameObject::Create("BtnGrid", padGo->transform());
+    pad->BtnGrid = grid->AddComponent<UIGrid>();
+    GO tpl = engine::GameObject::Create("BtnTemplate", padGo->transform());
+    tpl->AddComponent<UIButton>();
+    engine::GameObject::Create("Label", tpl->transform())->AddComponent<UILabel>();
+    tpl->SetActive(false);
+    pad->BtnTemplate = tpl;
+    GO name = engine::GameObject::Create("NameLab", padGo->transform());
+    pad->NameLab = name->AddComponent<UILabel>();
+
+    who.type = 0;
+    pad->InitOperatePad(social.GetOperateData(who, false), who);
+    ASSERT_EQ(pad->buttons.size(), 7u);
+    EXPECT_TRUE(padGo->activeSelf());
+    EXPECT_EQ(pad->NameLab->text(), "Cy");
+    EXPECT_EQ(pad->buttons[4]->GetComponentInChildren<UILabel>(true)->text(), "social.addfriend");
+    sent.clear();
+    EventDelegate::Execute(pad->buttons[2]->GetComponent<UIButton>()->onClick);
+    EXPECT_FALSE(padGo->activeSelf()) << "the panel hides before the action";
+    EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_INVITE_JOIN_TEAM"}));
+
+    // While the add-friend lock holds, a second friend request is refused; other kinds go.
+    sent.clear();
+    social._addFriendLock = true;
+    social.add_buddy(88, 1);
+    social.add_buddy(88, 2);
+    EXPECT_EQ(sent, (std::vector<std::string>{"Com.Message.C_RELATION_ADD"}));
+    EXPECT_TRUE(social._addFriendLock);
+
+    padGo->SetActive(true);
+    pad->InitOperatePad({}, who);
+    EXPECT_FALSE(padGo->activeSelf()) << "an empty menu closes the panel";
+    EXPECT_TRUE(pad->buttons.empty());
 }
 
 }  // namespace

@@ -2,11 +2,79 @@
 
 #include <algorithm>
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "common/SingleMsg.h"
+#include "common/TimerManager.h"
+#include "config/GeneralValues.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "features/role/RoleInfo.h"
+#include "features/social/CServicesRelation.h"
+#include "features/team/CServicesTeam.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/player_records.pb.h"
+#include "ui/PadBase.h"
+#include "ui/PadConst.h"
 #include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/entity/PlayerManager.h"
 
 namespace {
 const PadDataManager::Registration<SocialData> kRegistration("_socialData");
+
+// UI messages the buttons post.
+constexpr uint16_t kShowPadSocial = 39013, kSetHeadMenu = 39118, kCloseOtherPlayer = 39174,
+                   kShowPadGiveFlowers = 39080, kShowLayerOne = 40194, kUpdateFriendPanel = 39311,
+                   kNeedHoldChat = 39312, kSelectFriendByID = 39309, kSetCurrentToggle = 39313;
+
+// The relations data of the running role at the time a button is pressed (a new role brings a
+// new object).
+SocialData* Current() { return PadDataManager::Get<SocialData>("_socialData"); }
+
+void Post(uint16_t id) {
+    SingleMsg* m = SingleMsg::Allocate(id);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+}
+
+void PostBool(uint16_t id, bool v) {
+    auto* m = MsgOneParam<bool>::Allocate(id, v);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<bool>::Release(m);
+}
+
+void Tip(const char* group, const char* key) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(common::GameTexts::Language(group, key), PopTipMsgType::SYSMSG_TYPE_MIDMSG,
+                                TipType::TYPE_NONE, 0);
+}
+
+std::string WithName(const char* group, const char* key, const std::string& name) {
+    std::string text = common::GameTexts::Language(group, key);
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
+    return text;
+}
+
+void Confirm(const std::string& text, std::function<void()> sure) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowDialogTip(text, std::move(sure), [] {}, false, false);
+}
+
+void ConfirmSound() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+}
+
+OperateData Button(const char* group, const char* key, const msg_buddy& buddy, std::function<void()> act) {
+    OperateData d;
+    d.BtnLab = common::GameTexts::Language(group, key);
+    d.DoAction = std::move(act);
+    d.Buddy = buddy;
+    return d;
+}
+
 }  // namespace
 
 std::vector<msg_buddy>* SocialData::getBuddyList(int type) {
@@ -30,21 +98,171 @@ const msg_buddy* SocialData::GetBuddyBy(int64_t id) {
     return nullptr;
 }
 
-std::vector<int> SocialData::GetOperateData(const msg_buddy& buddy, bool isFriend) {
-    CORV_HOTFIX_HOOK(std::vector<int>, "__SocialData__GetOperateData_msg_buddy_Boolean_List__Delegate", this, &buddy,
-                     isFriend);
+// ---------------------------------------------------------------- operate menus
+
+std::vector<OperateData> SocialData::GetOperateData(const msg_buddy& BUDDY, bool isFriend) {
+    CORV_HOTFIX_HOOK(std::vector<OperateData>, "__SocialData__GetOperateData_msg_buddy_Boolean_List__Delegate", this,
+                     &BUDDY, isFriend);
+    return {GetOperateData1(BUDDY), GetOperateData2(BUDDY), GetOperateData3(BUDDY), GetOperateData4(BUDDY),
+            GetOperateData5(isFriend, BUDDY), GetOperateData6(BUDDY), GetOperateData18(BUDDY, isFriend)};
+}
+
+std::vector<OperateData> SocialData::GetOperateData3(const msg_buddy& BUDDY, const Com::Message::BasePlayerMsg& info,
+                                                     bool isFriend) {
+    CORV_HOTFIX_HOOK(std::vector<OperateData>,
+                     "__SocialData__GetOperateData3_msg_buddy_BasePlayerMsg_Boolean_List__Delegate", this, &BUDDY,
+                     &info, isFriend);
+    // The guild's own buttons (position change, expel, impeachment) follow the own guild
+    // position, which the guild data does not hold yet: a member's view.
+    std::vector<OperateData> list{GetOperateData1(BUDDY),         GetOperateData5(isFriend, BUDDY),
+                                  GetOperateData2(BUDDY),         GetOperateData3(BUDDY),
+                                  GetOperateData6(BUDDY),         GetOperateData18(BUDDY, isFriend)};
+    _playerinfo = std::make_shared<Com::Message::BasePlayerMsg>(info);
+    return list;
+}
+
+std::vector<OperateData> SocialData::GetOperateData4(const msg_buddy& BUDDY, bool isFriend) {
+    CORV_HOTFIX_HOOK(std::vector<OperateData>, "__SocialData__GetOperateData4_msg_buddy_Boolean_List__Delegate", this,
+                     &BUDDY, isFriend);
+    // Only the guild's position buttons, which the guild data completes.
     return {};
 }
 
-std::vector<int> SocialData::GetOperateData3(const msg_buddy& buddy, const Com::Message::BasePlayerMsg& info,
-                                             bool isFriend) {
-    CORV_HOTFIX_HOOK(std::vector<int>, "__SocialData__GetOperateData3_msg_buddy_BasePlayerMsg_Boolean_List__Delegate",
-                     this, &buddy, &info, isFriend);
-    return {};
+OperateData SocialData::GetOperateData1(const msg_buddy& buddy) {
+    const int64_t id = buddy.fcid;
+    return Button("social", "sendmsg", buddy, [id] {
+        // The social panel opens on the conversation with the player.
+        auto opened = [id] {
+            auto postInt = [](uint16_t msg, int v) {
+                auto* m = MsgOneParam<int>::Allocate(msg, v);
+                CorvEventFrame::UIBase::SendMsg(*m);
+                MsgOneParam<int>::Release(m);
+            };
+            postInt(kUpdateFriendPanel, 0);
+            PostBool(kNeedHoldChat, true);
+            auto* select = MsgTwoParam<int, int>::Allocate(kSelectFriendByID, 0, int(id));
+            CorvEventFrame::UIBase::SendMsg(*select);
+            MsgTwoParam<int, int>::Release(select);
+            postInt(kSetCurrentToggle, 1);
+        };
+        auto* m = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>::Allocate(
+            kShowPadSocial, true, !PadBase::CheckContainsCallbackUrl("openui_social"), std::function<void()>(opened),
+            PadConst::OpenUiType::OPENTYPE_DEFAULT);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>::Release(m);
+        PostBool(kSetHeadMenu, false);
+        Post(kCloseOtherPlayer);
+    });
 }
 
-std::vector<int> SocialData::GetOperateData4(const msg_buddy& buddy, bool isFriend) {
-    CORV_HOTFIX_HOOK(std::vector<int>, "__SocialData__GetOperateData4_msg_buddy_Boolean_List__Delegate", this, &buddy,
-                     isFriend);
-    return {};
+OperateData SocialData::GetOperateData2(const msg_buddy& buddy) {
+    return Button("social", "look", buddy, [] { Post(kCloseOtherPlayer); });
+}
+
+OperateData SocialData::GetOperateData3(const msg_buddy& buddy) {
+    const int32_t id = int32_t(buddy.fcid);
+    return Button("social", "inviteteam", buddy, [id] {
+        CServicesTeam::SendInviteJoinTeam(id);
+        ConfirmSound();
+        Post(kCloseOtherPlayer);
+    });
+}
+
+OperateData SocialData::GetOperateData4(const msg_buddy& buddy) {
+    const int32_t id = int32_t(buddy.fcid);
+    return Button("social", "askteam", buddy, [id] {
+        CServicesTeam::SendApplyJoinTeam(id);
+        ConfirmSound();
+        Post(kCloseOtherPlayer);
+    });
+}
+
+OperateData SocialData::GetOperateData5(bool isFriend, const msg_buddy& buddy) {
+    const int64_t id = buddy.fcid;
+    return Button("social", isFriend ? "deletefriend" : "addfriend", buddy, [id, isFriend] {
+        if (SocialData* data = Current()) {
+            if (isFriend) {
+                data->rmv_buddy(id, 1);
+            } else {
+                data->add_buddy(id, 1);
+                data->CheckApplyList(id, false);
+            }
+        }
+        Post(kCloseOtherPlayer);
+    });
+}
+
+OperateData SocialData::GetOperateData6(const msg_buddy& buddy) {
+    const int64_t id = buddy.fcid;
+    const bool listed = buddy.type == 2;
+    const std::string name = buddy.name;
+    return Button("social", listed ? "deletebad" : "addbad", buddy, [id, listed, name] {
+        Confirm(WithName("social", listed ? "deletebadtip" : "addbadtip", name), [id, listed] {
+            if (SocialData* data = Current()) {
+                if (listed) data->rmv_buddy(id, 2);
+                else data->add_buddy(id, 2);
+            }
+        });
+        Post(kCloseOtherPlayer);
+    });
+}
+
+OperateData SocialData::GetOperateData18(const msg_buddy& buddy, bool isFriend) {
+    return Button("giveflowers", "MainHead01", buddy, [buddy, isFriend] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        const int own = role ? int(role->level) : 0;
+        const int least = GameManager::GameConst ? GameManager::GameConst->GiveFlowersLevel() : 0;
+        const char* refused = !isFriend            ? "MainHead02"
+                              : buddy.flag == 0    ? "flag"
+                              : buddy.online == 0  ? "online"
+                              : own < least        ? "level"
+                              : buddy.lvl < least  ? "otherLevel"
+                                                   : nullptr;
+        if (refused) {
+            Tip("giveflowers", refused);
+            return;
+        }
+        auto opened = [buddy] {
+            auto* m = MsgOneParam<msg_buddy>::Allocate(kShowLayerOne, buddy);
+            CorvEventFrame::UIBase::SendMsg(*m);
+            MsgOneParam<msg_buddy>::Release(m);
+        };
+        auto* m = MsgThreeParam<bool, bool, std::function<void()>>::Allocate(kShowPadGiveFlowers, true, false,
+                                                                            std::function<void()>(opened));
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgThreeParam<bool, bool, std::function<void()>>::Release(m);
+        Post(kCloseOtherPlayer);
+    });
+}
+
+// ---------------------------------------------------------------- relation requests
+
+void SocialData::add_buddy(int64_t fcid, int type) {
+    CORV_HOTFIX_HOOK(void, "__SocialData__add_buddy_UInt32_UInt32_Void__Delegate", this, fcid, type);
+    if (type == 1) {
+        if (_addFriendLock) {
+            Tip("textmsg", "text59");
+            return;
+        }
+        _addFriendLock = true;
+        const int lock = config::GeneralValues::GetCommonConstant(2450);
+        if (lock < 1) _addFriendLock = false;
+        else TimerManager::Main().doOnce(lock, [] {
+            if (SocialData* data = Current()) data->_addFriendLock = false;
+        });
+    }
+    CServicesRelation::SendRelationAdd(type, int32_t(fcid));
+}
+
+void SocialData::rmv_buddy(int64_t fcid, int type) {
+    CORV_HOTFIX_HOOK(void, "__SocialData__rmv_buddy_UInt32_UInt32_Void__Delegate", this, fcid, type);
+    CServicesRelation::SendRelationDelete(type, int32_t(fcid));
+}
+
+bool SocialData::CheckApplyList(int64_t playerid, bool isRed) {
+    CORV_HOTFIX_HOOK(bool, "__SocialData__CheckApplyList_Int32_Boolean_Boolean__Delegate", this, playerid, isRed);
+    if (playerid != -1)
+        for (ApplyEntry& e : applyList)
+            if (e.fcid == playerid) e.red = isRed;
+    return !applyList.empty();
 }

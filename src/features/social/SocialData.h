@@ -2,7 +2,9 @@
 // The relations data object (friends, blacklist, contacts). Partial: the social feature
 // completes it; so far only the friend lists that the system prompts update.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,19 +14,33 @@
 namespace Com::Message {
 class BasePlayerMsg;
 }
+namespace engine {
+class GameObject;
+}
 
 // One entry of a relation list (also the record the operate panel acts on).
 struct msg_buddy {
     std::string name;
-    int flag = 0;  // 1: the friendship is mutual
+    int flag = -1;  // 1: flowers may be given; -1 until the server says
     int64_t fcid = 0;
-    int lvl = 0, carr = 0, sex = 0, camp = 0, online = 0;
+    int lvl = 0, carr = 0, sex = 0, camp = 0, online = -1;
     std::string GuildName;
     int type = 0;
     int64_t timeStamp = 0;
     int TeamNum = 0, Power = 0;
     int havecustomhead = 0, headicon = 0, headframe = 0;
     int onlineTime = 0, clanPosition = 0;
+};
+
+// One button of the operate panel: its label, what it does (the panel hides itself first),
+// the player it is about, 1 for the highlighted style, and an optional hook that enables or
+// greys the made button.
+struct OperateData {
+    std::string BtnLab;
+    std::function<void()> DoAction;
+    msg_buddy Buddy;
+    uint32_t typeIndex = 0;
+    std::function<void(engine::GameObject&, const msg_buddy&)> showAction;
 };
 
 class SocialData : public PadData_base {
@@ -38,10 +54,37 @@ public:
     // list, or null.
     bool CheckIsFriend(int64_t id);
     const msg_buddy* GetBuddyBy(int64_t id);
-    // The operate panel's actions for a player (the social feature fills the lists).
-    std::vector<int> GetOperateData(const msg_buddy& buddy, bool isFriend);
-    std::vector<int> GetOperateData3(const msg_buddy& buddy, const Com::Message::BasePlayerMsg& info, bool isFriend);
-    std::vector<int> GetOperateData4(const msg_buddy& buddy, bool isFriend);
+    // The operate panel's menus: another player tapped in the world (chat, look, invite,
+    // apply, friend, blacklist, flowers), and a guild member (the same but the guild's own
+    // buttons, which the guild data completes); the guild position menu.
+    std::vector<OperateData> GetOperateData(const msg_buddy& buddy, bool isFriend);
+    std::vector<OperateData> GetOperateData3(const msg_buddy& buddy, const Com::Message::BasePlayerMsg& info,
+                                             bool isFriend);
+    std::vector<OperateData> GetOperateData4(const msg_buddy& buddy, bool isFriend);
+
+    // The buttons (each about the given player).
+    OperateData GetOperateData1(const msg_buddy& buddy);
+    OperateData GetOperateData2(const msg_buddy& buddy);
+    OperateData GetOperateData3(const msg_buddy& buddy);
+    OperateData GetOperateData4(const msg_buddy& buddy);
+    OperateData GetOperateData5(bool isFriend, const msg_buddy& buddy);
+    OperateData GetOperateData6(const msg_buddy& buddy);
+    OperateData GetOperateData18(const msg_buddy& buddy, bool isFriend);
+
+    // Relation requests: a friend request (type 1) waits out the add-friend lock.
+    void add_buddy(int64_t fcid, int type);
+    void rmv_buddy(int64_t fcid, int type);
+    // Marks the friend requests of playerid (-1: none) with isRed; true while any request waits.
+    bool CheckApplyList(int64_t playerid, bool isRed);
+    bool _addFriendLock = false;
+    // Friend requests waiting for an answer (type 3 in the server's lists).
+    struct ApplyEntry {
+        int64_t fcid = 0;
+        bool red = false;
+    };
+    std::vector<ApplyEntry> applyList;
+    // The tapped player of the last guild member menu.
+    std::shared_ptr<Com::Message::BasePlayerMsg> _playerinfo;
 
     std::map<int, std::vector<msg_buddy>> buddyLists;
 };
