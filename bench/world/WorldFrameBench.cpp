@@ -30,7 +30,7 @@
 
 namespace {
 std::atomic<long> g_allocs{0};
-bool g_counting = false;
+std::atomic<bool> g_counting{false};
 }  // namespace
 
 void* operator new(std::size_t n) {

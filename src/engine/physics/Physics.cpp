@@ -36,6 +36,14 @@ struct State {
     std::vector<Pair> touching;  // trigger pairs overlapping after the last pass
     std::vector<Collider*> live;  // the trigger pass's working lists
     std::vector<Pair> now, previous;
+    // The colliders again, in the same order, with their transform once known (a component's
+    // owner and an object's transform never change), so that the broad phase of a move reads
+    // each shape's transform without going through its object.
+    struct Shape {
+        ObjectId id;
+        const Transform* t;
+    };
+    std::vector<Shape> shapes;
 };
 
 State& S() {
@@ -166,8 +174,17 @@ void Deliver(Ref<Collider> atRef, Ref<Collider> otherRef, TriggerEvent ev) {
 bool Physics::queriesHitTriggers() { return S().hitTriggers; }
 void Physics::SetQueriesHitTriggers(bool on) { S().hitTriggers = on; }
 
-void Physics::AddCollider(Collider* c) { S().colliders.Add(c); }
-void Physics::RemoveCollider(Collider* c) { S().colliders.Remove(c); }
+void Physics::AddCollider(Collider* c) {
+    S().colliders.Add(c);
+    S().shapes.push_back({c->objectId(), nullptr});
+}
+void Physics::RemoveCollider(Collider* c) {
+    S().colliders.Remove(c);
+    auto& shapes = S().shapes;
+    const ObjectId id = c->objectId();
+    auto it = std::find_if(shapes.begin(), shapes.end(), [&](const State::Shape& s) { return s.id == id; });
+    if (it != shapes.end()) shapes.erase(it);
+}
 
 std::vector<Collider*> Physics::LiveColliders() {
     std::vector<Collider*> out;
@@ -179,19 +196,23 @@ std::vector<Collider*> Physics::LiveColliders() {
 void Physics::CollidersNear(const Bounds& box, std::vector<Collider*>& out) {
     out.clear();
     const Vector3 lo = box.min(), hi = box.max();
-    S().colliders.ForEach([&](Collider& c) {
-        if (const GameObject* go = c.owner()) {
+    for (State::Shape& s : S().shapes) {
+        Collider* c = Ref<Collider>(s.id).get();
+        if (!c) continue;
+        if (!s.t)
+            if (const GameObject* go = c->owner()) s.t = &go->transformRef();
+        if (const Transform* tp = s.t) {
             // A bound of the largest scale axis along the parent chain (rotations are unit;
             // their norm is taken in anyway), then the shape's reach at that scale.
-            const Transform& t = go->transformRef();
+            const Transform& t = *tp;
             float scale = 1;
             for (const Transform* p = &t; p; p = p->parentPtr()) {
-                const Vector3 s = p->localScale();
+                const Vector3 sc = p->localScale();
                 const Quaternion q = p->localRotation();
                 const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-                scale *= Mathf::Max(std::fabs(s.x), Mathf::Max(std::fabs(s.y), std::fabs(s.z))) * Mathf::Max(1.0f, n);
+                scale *= Mathf::Max(std::fabs(sc.x), Mathf::Max(std::fabs(sc.y), std::fabs(sc.z))) * Mathf::Max(1.0f, n);
             }
-            const float reach = c.PivotReach(scale);
+            const float reach = c->PivotReach(scale);
             if (reach >= 0 && std::isfinite(reach)) {
                 const Vector3 p = t.position();
                 // The world shape is built with its own rounding: leave a margin for it.
@@ -200,11 +221,11 @@ void Physics::CollidersNear(const Bounds& box, std::vector<Collider*>& out) {
                 // The shape's bounds lie in the cube of half side r around the pivot.
                 if (p.x + r < lo.x || p.x - r > hi.x || p.y + r < lo.y || p.y - r > hi.y || p.z + r < lo.z ||
                     p.z - r > hi.z)
-                    return;
+                    continue;
             }
         }
-        out.push_back(&c);
-    });
+        out.push_back(c);
+    }
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
