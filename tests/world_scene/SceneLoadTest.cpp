@@ -45,6 +45,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "core/data/GameDataManager.h"
 #include "features/instance/CopyMapData.h"
+#include "config/tables/T_base_instance.h"
+#include "features/activity/ToolActivityTip.h"
+#include "features/boss/ToolBossAttention.h"
+#include "features/marry/ChairManager.h"
+#include "ui/UIToolTipManager.h"
 #include "features/instance/LevelData.h"
 #include "ui/PadDataManager.h"
 #include "world/scene/MapHandlers.h"
@@ -337,12 +342,26 @@ TEST_F(SceneLoad, EnterMapRecordsTheInstanceAndTheLevelOrAsksForTheUnfinishedIns
     auto savedLevel = GameDataManager::levelData;
     GameDataManager::levelData = std::make_shared<LevelData>();
     PadDataManager::DisposAll();
+    // Instance 30001 is a wedding (type 350); the tips and a chair stand from the last map.
+    Store("InstanceContainer", T_base_instance::Desc(),
+          {{{"INSTANCE_ID", 20010}, {"TYPE", 1}}, {{"INSTANCE_ID", 30001}, {"TYPE", 350}}});
+    UIToolTipManager tips;
+    UIToolTipManager::SetInstance(&tips);
+    engine::Ref<engine::GameObject> activityGo = engine::GameObject::Create("ToolActivityTip");
+    tips.ToolActivityTip = activityGo->AddComponent<ToolActivityTip>();
+    engine::Ref<engine::GameObject> bossGo = engine::GameObject::Create("ToolBossAttention");
+    auto boss = bossGo->AddComponent<ToolBossAttention>();
+    tips.ToolBossAttention = boss;
+    auto chairs = engine::GameObject::Create("Chairs")->AddComponent<ChairManager>();
     struct Case {
         int battle, instance;
-        bool inLevel;
-    } cases[] = {{1, 0, false}, {25, 0, false}, {2, 20010, true}};
+        bool inLevel, marry;
+    } cases[] = {{1, 0, false, false}, {25, 0, false, false}, {2, 20010, true, false}, {2, 30001, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.battle);
+        activityGo->SetActive(true);
+        boss->_leftTime = 30;
+        chairs->ChairInfoDictionary[7] = ChairInfo{7};
         PlayerMapInfo info;
         info.MapID = 5;
         info.BattleType = c.battle;
@@ -350,8 +369,13 @@ TEST_F(SceneLoad, EnterMapRecordsTheInstanceAndTheLevelOrAsksForTheUnfinishedIns
         NetSocket::Handler::SEnterMap::EntryProcessing(info, false);
         EXPECT_EQ(GameDataManager::levelData->InLevel, c.inLevel);
         EXPECT_EQ(CopyMapData::Get()->CurrentInstanceID, c.instance);
+        EXPECT_EQ(CopyMapData::Get()->InMarryInstance, c.marry);
         EXPECT_EQ(MapManager::ServerCurrentMapID, 5);
+        EXPECT_FALSE(activityGo->activeSelf()) << "every entry closes the activity tip";
+        EXPECT_EQ(boss->_leftTime == 0, c.inLevel) << "a level closes the boss notice";
+        EXPECT_TRUE(chairs->ChairInfoDictionary.empty());
     }
+    UIToolTipManager::SetInstance(nullptr);
     sent.clear();
     PlayerMapInfo unfinished;
     unfinished.MapID = 6;

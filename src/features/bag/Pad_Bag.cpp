@@ -4,6 +4,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "uikit/UIPanel.h"
 
 CORV_TYPE(Pad_Bag, PadBase);
 
@@ -20,4 +21,9 @@ void Pad_Bag::ShowPad(bool isShow, int type) {
 void Pad_Bag::ShowModel(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_Bag__ShowModel_Boolean_Void__Delegate", this, isShow);
     if (engine::Ref<engine::Transform> model = transform()->Find("Model")) model->gameObject()->SetActive(isShow);
+}
+
+void Pad_Bag::ChangeAlpha(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__ChangeAlpha_Boolean_Void__Delegate", this, isShow);
+    if (auto panel = gameObject()->GetComponent<UIPanel>()) panel->SetAlpha(isShow ? 1.0f : 0.0f);
 }

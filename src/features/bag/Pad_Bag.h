@@ -10,4 +10,6 @@ public:
     void ShowPad(bool isShow, int type) override;
     // Shows or hides the child "Model" (the role's model in the bag).
     void ShowModel(bool isShow) override;
+    // The panel fully shown or see-through (a cutscene hides the UI without closing it).
+    void ChangeAlpha(bool isShow);
 };

@@ -145,6 +145,8 @@ public:
     // ---- layout ----
     virtual void ShowMainGuiParts(bool isShow, const std::vector<int>* args);
     virtual void ResetMainGui();
+    // Back from the head menu to the normal face (nothing when already there).
+    void ShowAppHead();
     virtual void HideAllexceptBase(bool show);
     virtual void HideRightControl(bool hide);
     virtual void ChangeAlpha(bool show);

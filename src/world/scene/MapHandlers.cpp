@@ -10,7 +10,13 @@
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_instance.h"
 #include "features/activity/CservicesDailyActivity.h"
+#include "features/activity/ToolActivityTip.h"
+#include "features/boss/ToolBossAttention.h"
+#include "features/marry/ChairManager.h"
+#include "world/effects/headwords/MiniMap.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/CServicesInstance.h"
@@ -160,18 +166,23 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
     engine::LogInfo("Server Msg, Entry Map Msg , MapID Is" + where);
     if (PlayController* player = PlayController::Instance()) player->RemovePlotBuff();
     MapManager::SetCurrentServerMapId(info.MapID);
-    // No instance table is loaded yet to tell a wedding instance; outside one the flag is clear.
     if (copy) {
         copy->CurrentInstanceID = info.InstanceID;
-        if (info.InstanceID <= 0) copy->InMarryInstance = false;
+        const auto* instances = LoadConfigManager::InstanceContainer;
+        copy->InMarryInstance = instances && instances->IsMarryInstatnce(info.InstanceID);
     }
+    if (ChairManager* chairs = ChairManager::Instance()) chairs->ClearAll();
     SendUiMsg<bool>(39211, true);  // SetMapHideShow
     if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoveAllItem();
     // The open world (1) and the sign-up map (25) are the only places outside a level.
     const bool inLevel = info.BattleType != kBattleBigMap && info.BattleType != 25;
     if (GameDataManager::levelData) GameDataManager::levelData->InLevel = inLevel;
-    if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->TipSpriteGrid)
-        tips->TipSpriteGrid->gameObject()->SetActive(!inLevel);
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (tips && tips->TipSpriteGrid) tips->TipSpriteGrid->gameObject()->SetActive(!inLevel);
+    if (auto* activityTip = tips ? dynamic_cast<ToolActivityTip*>(tips->ToolActivityTip.get()) : nullptr)
+        activityTip->OnClickClose();
+    if (auto* bossTip = tips && inLevel ? dynamic_cast<ToolBossAttention*>(tips->ToolBossAttention.get()) : nullptr)
+        bossTip->OnCLickCloseBtn();
     SendUiMsg<bool>(39194, !inLevel);  // AppExpand
     if (ExitBattleHandler(info.BattleType, fromEnterMapHandler)) return;
     RoleInfo* role = PlayerManager::characterInfo;
@@ -190,8 +201,9 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         CorvEventFrame::UIBase::SendMsg(shapeChange);
     }
     MapManager* maps = MapManager::Instance();
+    if (maps) maps->processMapChange(info.MapID);
+    if (MiniMap* mini = MiniMap::instance()) mini->OnChangeMap(info.MapID);
     if (maps) {
-        maps->processMapChange(info.MapID);
         maps->FishZoneCheck(true);
         maps->currentLine = info.Line;
     }

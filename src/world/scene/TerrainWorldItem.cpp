@@ -159,7 +159,11 @@ void TerrainTaskItems::PartItem(bool loadsuccess, engine::Ref<engine::GameObject
 
 void TerrainTaskItems::SetAllItem() {
     for (auto& kv : caijiItem) SetCaiJiItem(kv.first, true);
-    for (auto& kv : displayItem) SetShowItem(*kv.second, true);
+    SetAllShow();
+    SetAllBlank();
+}
+
+void TerrainTaskItems::SetAllBlank() {
     for (auto& kv : blanktItem) SetBlankItem(kv.first);
 }
 

@@ -54,6 +54,8 @@ public:
     void SetShowItem(const std::string& name, bool isFrist);
     void SetAllShow();
     void SetBlankItem(const std::string& name);
+    // Every placeholder group (a cutscene that has loaded refreshes them).
+    void SetAllBlank();
     static int32_t Mission();
 
 private:

@@ -280,6 +280,11 @@ void TerrainWorldManager::ShowHide3DTerrain(bool flag) {
     CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__ShowHide3DTerrain_Boolean_Void__Delegate", this, flag);
 }
 
+void TerrainWorldManager::SetAllBlank() {
+    CORV_HOTFIX_HOOK(void, "__TerrainWorldManager__SetAllBlank_Void__Delegate", this);
+    if (TaskItems) TaskItems->SetAllBlank();
+}
+
 engine::Routine TerrainWorldManager::ReleaseTerrianRes(bool landresChange, int32_t newMapID) {
     co_await engine::NextFrame{};
     const bool toTexture = CheckMapIsTextureMap(newMapID);

@@ -78,6 +78,8 @@ public:
     void LoadTerrainObject(int32_t mapId);
     void ReleaseTerrainGo();
     void ShowHide3DTerrain(bool flag);
+    // The placeholder items stand until their mission is reached.
+    void SetAllBlank();
     void ControlSceneParticle(int level);
     void ControlWaterEffect(int level);
     void ControlFogEndDis(float percent);

@@ -183,6 +183,24 @@ void Pad_MainGUI::FadeMainPanel(bool show, float hiddenAlpha) {
     }
 }
 
+void Pad_MainGUI::ShowAppHead() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowAppHead_Void__Delegate", this);
+    if (appOpen) return;  // already the normal face
+    PadHost::MainGuiIsShow = true;
+    if (isShowAllBtn) {
+        ShowJoyStick(false);
+        TweenGroup(AllGUIPanel, 7, GroupShowTime(7, false));
+    } else {
+        ShowJoyStick(true);
+    }
+    appOpen = true;
+    SetHeadMenu(false);
+    for (int g : kMovable)
+        if (g != 7) TweenGroup(AllGUIPanel, g, GroupShowTime(g, false));
+    DelayShowHeadModel(200);
+    OnMainGuiShow();
+}
+
 void Pad_MainGUI::ChangeAlpha(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ChangeAlpha_Boolean_Void__Delegate", this, show);
     FadeMainPanel(show, 0.01f);

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
@@ -16,6 +17,8 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/PlayController.h"
+#include "world/player/QorxJoystick.h"
+#include "world/player/QorxJoystickInput.h"
 #include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainWorldManager.h"
 
@@ -23,12 +26,20 @@ CORV_TYPE(TaskTimeLineTrigger, engine::Behaviour, engine::Field("guid", &TaskTim
           engine::Field("timelineName", &TaskTimeLineTrigger::timelineName));
 
 namespace {
-// The joystick's collider and the auto-fight toggle's parent collider switch with the input.
+// The auto-fight toggle's parent collider and the on-screen joystick (its component and its
+// collider) switch with the input.
 void InputColliders(bool enabled) {
     if (Pad_MainGUI* gui = Pad_MainGUI::Instance())
         if (gui->AutoTog && gui->AutoTog->transform())
             if (auto parent = gui->AutoTog->transform()->parent())
                 if (auto box = parent->gameObject()->GetComponent<engine::Collider>()) box->SetEnabled(enabled);
+    GUIManager* g = GUIManager::Instance();
+    PadBase* pad = g ? g->_pad_QorxJoyStick.get() : nullptr;
+    auto go = pad ? pad->gameObject() : engine::Ref<engine::GameObject>();
+    auto input = go ? go->GetComponentInChildren<QorxJoystickInput>(true) : engine::Ref<QorxJoystickInput>();
+    if (!input) return;
+    if (input->Joystick) input->Joystick->SetEnabled(enabled);
+    if (input->JoyStickCollider) input->JoyStickCollider->SetEnabled(enabled);
 }
 }  // namespace
 
@@ -63,8 +74,10 @@ void TaskTimeLineTrigger::OnTriggerEnter(engine::Collider& other) {
     engine::Vector3 at = bc->transform()->position();
     engine::Vector2 goal = GoalPoint({centre.x, centre.z}, {at.x, at.z}, GoalDistance(career));
     vec = engine::Vector3(goal.x, at.y, goal.y);
-    if (TimelineManager* mgr = TimelineManager::Instance()) mgr->forbidSkill = true;
+    Pad_MainGUI* gui = Pad_MainGUI::Instance();
     InputColliders(false);
+    if (TimelineManager* mgr = TimelineManager::Instance()) mgr->forbidSkill = true;
+    if (gui && gui->isAutoFight()) gui->SetAutoGame(false);
 }
 
 void TaskTimeLineTrigger::OnTriggerStay(engine::Collider& other) {
@@ -92,6 +105,12 @@ void TaskTimeLineTrigger::OnTriggerStay(engine::Collider& other) {
         mgr->LoadTimeline(id, nullptr);
     }
     bc->LookAtTargePos(Centre());
+    mbc.reset();
+    if (mgr)
+        if (BaseController* monster = mgr->SkillTutorialMC()) {
+            mbc = engine::Ref<BaseController>(monster);
+            if (auto go = monster->gameObject()) go->SetLayerRecursively(0);
+        }
     if (TerrainWorldManager* world = TerrainWorldManager::Instance())
         if (world->SceneTriggers) world->SceneTriggers->RemoveAllSceneTrigger();
     DestroyEvent();

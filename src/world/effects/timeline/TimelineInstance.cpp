@@ -153,6 +153,9 @@ void TimelineInstance::ChangerLayer(bool isChange) {
 void TimelineInstance::TouDingQiPao(const std::string& w, eCharacterType c) {
     if (Mgr()) Mgr()->TouDingQiPao(w, c);
 }
+void TimelineInstance::ClosePetTouDingQiPao() {
+    if (Mgr()) Mgr()->ClosePetTouDingQiPao();
+}
 void TimelineInstance::OpenOrCloseUI(bool isOpen) {
     if (Mgr()) Mgr()->OpenOrCloseUI(isOpen);
 }

@@ -53,6 +53,7 @@ public:
                   engine::Ref<engine::Transform> camera);
     void ChangerLayer(bool isChange);
     void TouDingQiPao(const std::string& showWords, eCharacterType eCharacter);
+    void ClosePetTouDingQiPao();
     void OpenOrCloseUI(bool isOpen);
     void YanhuaShow(engine::Ref<engine::GameObject> cuantianhou);
     void CloseOrOpenMainCamera(bool isOpenCamera);

@@ -17,6 +17,8 @@
 #include "engine/render/RenderSettings.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
+#include "core/game/GameStepManager.h"
+#include "features/bag/Pad_Bag.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/npc/pad_npc.h"
 #include "features/tutorial/Pad_Tutorial.h"
@@ -30,6 +32,7 @@
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/camera/CamerasManager.h"
 #include "engine/Clock.h"
+#include "world/ai/AIActDoMission.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CServicesBattle.h"
 #include "ui/UIToolTipManager.h"
@@ -51,6 +54,7 @@
 #include "world/player/WorldManager.h"
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
+#include "world/scene/TerrainWorldManager.h"
 #include "world/scene/WeatherManger.h"
 
 CORV_TYPE(TimelineManager, engine::Behaviour, engine::Field("comboTutorialDelay", &TimelineManager::comboTutorialDelay));
@@ -90,6 +94,18 @@ engine::Ref<engine::Camera> MainCamera() {
 
 void StopPlayerAi(PlayController* pc) {
     if (pc && pc->aiMgr()) pc->aiMgr()->stop();
+}
+
+// The main player's default pet (the first pet not shielded), none without a pet.
+BaseController* DefaultPet() {
+    PlayController* pc = PlayController::Instance();
+    return pc && PlotHooks::DefaultPet ? PlotHooks::DefaultPet(*pc) : nullptr;
+}
+
+void HidePetBubble() {
+    BaseController* pet = DefaultPet();
+    HeadsDisplay* heads = HeadsDisplay::Instance();
+    if (pet && heads) heads->ShowSpeak_general(pet, false, "", 3);
 }
 }  // namespace
 
@@ -180,6 +196,8 @@ void TimelineManager::OnLoadSuccessed(engine::Ref<engine::GameObject> timelineOb
         if (self) self->OnTimeLineEnd();
     };
     PlayTimeline(inst);
+    if (TerrainWorldManager* world = TerrainWorldManager::Instance()) world->SetAllBlank();
+    HidePetBubble();
 }
 
 void TimelineManager::PlayTimeline(engine::Ref<TimelineInstance> timelineinst) {
@@ -259,6 +277,9 @@ void TimelineManager::OpenOrCloseUI(bool isOpen) {
         if (tips) tips->ChangeAlpha(0);
         if (saodiCamera && cam && cam->transform())
             cam->transform()->SetPositionAndRotation(saodiCamera->position(), saodiCamera->rotation());
+        // Closing every panel also hides the mini map, which later tells the opening to show
+        // the remote players' pets again.
+        if (GameStepManager* steps = GameStepManager::Current()) steps->CloseAllUIPanel();
         if (PanelActive(mainObj)) SendBool(kShowPadMainGui, false);
         if (PanelActive(PanelObj("Pad_Bag"))) SendShowPadBag(PadConst::OpenUiType::NODE);
         if (headTexts) {
@@ -267,6 +288,9 @@ void TimelineManager::OpenOrCloseUI(bool isOpen) {
         }
         ShowJoyStick(false);
     } else {
+        if (gui) gui->ShowAppHead();
+        if (GUIManager* g = GUIManager::Instance())
+            if (auto* bag = dynamic_cast<Pad_Bag*>(g->pad_Bag.get())) bag->ChangeAlpha(true);
         if (gui) gui->ChangeMainGuiAlpha(true);
         if (heads) heads->HideAllName = false;
         if (tips) tips->ChangeAlpha(1);
@@ -376,10 +400,14 @@ void TimelineManager::ComboEnd() {
     BaseController* mc = SkillTutorialMC();
     if (!mc) return;
     CServicesBattle::SendTargetDead(mc->FighterID);
-    // Once the server reports the tutorial map left, the auto-play takes over again.
+    // Once the server reports the tutorial map left, the auto-play takes over again and its
+    // mission act plans afresh outside the tutorial map.
     NetSocket::Handler::SQuitMapHandler::QuitMapAc = [] {
-        if (PlayController* p = PlayController::Instance())
-            if (p->aiMgr()) p->aiMgr()->SetAIRun(true);
+        PlayController* p = PlayController::Instance();
+        AImgr* ai = p ? p->aiMgr() : nullptr;
+        if (!ai) return;
+        ai->SetAIRun(true);
+        if (auto* act = dynamic_cast<AIActDoMission*>(ai->curAct())) act->ClearSubActs();
     };
 }
 
@@ -391,6 +419,7 @@ BaseController* TimelineManager::SkillTutorialMC() const {
 void TimelineManager::ComboPause(int count) {
     if (!PanelActive(PanelObj("Pad_MainGUI"))) SendBool(kShowPadMainGui, true);
     SendBool(kMainGuiChangeAlpha, true);
+    ClosePetTouDingQiPao();
     OpenOrCloseUI(true);
     if (HeadsDisplay* heads = HeadsDisplay::Instance()) heads->HideAllName = true;
     ShowJoyStick(false);
@@ -469,7 +498,10 @@ void TimelineManager::TouDingQiPao(const std::string& showWords, eCharacterType 
         case eCharacterType::player: speaker = PlayController::Instance(); break;
         case eCharacterType::tuzi: speaker = SkillTutorialMC(); break;
         case eCharacterType::gugu: speaker = npc.get(); break;
-        case eCharacterType::chongwu: return;  // the default pet comes with the pet part
+        case eCharacterType::chongwu:
+            speaker = DefaultPet();
+            seconds = 1;
+            break;
         default: return;
     }
     const std::string text = common::GameTexts::Language("Bubble", showWords);
@@ -495,9 +527,12 @@ void TimelineManager::ShieldingNpcOrPet(bool isShielding, eShieldingType shieldi
             npcs->HideAllNPC();
         else
             npcs->ShowAllNPC();
+    } else if (shieldingType == eShieldingType::pet) {
+        PlayController::Instance()->HidePet(!isShielding);  // the pet part's flag means "show"
     }
-    // Pets: shown and hidden by the pet part of the main player.
 }
+
+void TimelineManager::ClosePetTouDingQiPao() { HidePetBubble(); }
 
 void TimelineManager::Dialogue(const std::string& str, eCharacterType eCharacter) {
     if (CamerasManager* cams = CamerasManager::Instance()) cams->ShowHideFashionShow(false);

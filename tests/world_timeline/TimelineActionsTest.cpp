@@ -1,0 +1,206 @@
+// The cutscene manager's world and UI actions: setting the hung player down (grounded, turned,
+// under the player manager, and the server told the grounded place), the UI's hide and restore
+// in their order, and the skip panel's record point at level 10.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameTexts.h"
+#include "engine/Log.h"
+#include "engine/media/TrackTimeline.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "features/role/RoleInfo.h"
+#include "net/NetworkManager.h"
+#include "platform/PlatformSdkManager.h"
+#include "protocol/proto/scene.pb.h"
+#include "ui/PadConst.h"
+#include "world/effects/timeline/Pad_TimeLine.h"
+#include "world/effects/timeline/TimelineManager.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Components.h"
+#include "world/player/FreeLookCam.h"
+#include "world/player/PlayController.h"
+
+namespace {
+
+using GO = engine::Ref<engine::GameObject>;
+
+class TimelineActions : public ::testing::Test {
+protected:
+    TimelineActions() {
+        root = engine::GameObject::Create("GameManager");
+        mgr = root->AddComponent<TimelineManager>();
+    }
+    ~TimelineActions() override {
+        WorldObjectHooks::RaycastPos = nullptr;
+        NetworkManagerHandle().OnClientSendRpcData = savedSend_;
+    }
+    static NetSocket::ClientHandler& NetworkManagerHandle() { return NetSocket::NetworkManager::ClientHandle(); }
+
+    // The main player of `role`, standing under the player manager's object.
+    PlayController& Player() {
+        managerGo = engine::GameObject::Create("PlayerManager");
+        managerGo->AddComponent<PlayerManager>();
+        GO body = engine::GameObject::Create("MainPlayer", managerGo->transform());
+        auto pc = body->AddComponent<PlayController>();
+        pc->components = std::make_unique<Components>();
+        pc->components->attr = std::make_unique<AttributeInfo>(pc.get());
+        pc->components->attr->characterInfo = &role;
+        pc->CacheTrans = body->transform();
+        return *pc;
+    }
+    void CaptureTransfers() {
+        savedSend_ = NetworkManagerHandle().OnClientSendRpcData;
+        NetworkManagerHandle().OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            if (auto* t = dynamic_cast<const Com::Message::C_MAP_TRANSFER*>(&m)) transfers.push_back(*t);
+        };
+    }
+
+    engine::testing::RuntimeFixture rt;
+    RoleInfo role;
+    GO root, managerGo;
+    engine::Ref<TimelineManager> mgr;
+    std::vector<Com::Message::C_MAP_TRANSFER> transfers;
+    decltype(NetSocket::ClientHandler::OnClientSendRpcData) savedSend_;
+};
+
+TEST_F(TimelineActions, SettingThePlayerDownGroundsHimAndSendsTheGroundedPlace) {
+    role.map_id = 3;
+    PlayController& pc = Player();
+    GO carrier = engine::GameObject::Create("Carrier");
+    carrier->transform()->SetPosition({50, 20, 50});
+    pc.transform()->SetParent(carrier->transform(), false);
+    // The ground under a point lies a little aside of it, so the given point and the grounded
+    // one send differently.
+    WorldObjectHooks::RaycastPos = [](engine::Vector3 p) { return engine::Vector3(p.x + 1.0f, 2.0f, p.z - 2.0f); };
+    CaptureTransfers();
+
+    mgr->DeAttachMainPlayer(10.5f, 40.4f, 20.25f, -90.0f);
+
+    EXPECT_TRUE(pc.transform()->parent() == managerGo->transform());
+    const engine::Vector3 at = pc.transform()->position();
+    EXPECT_FLOAT_EQ(at.x, 11.5f);
+    EXPECT_FLOAT_EQ(at.y, 2.0f);
+    EXPECT_FLOAT_EQ(at.z, 18.25f);
+    EXPECT_NEAR(pc.transform()->localEulerAngles().y, 270.0f, 1e-3);
+    ASSERT_EQ(transfers.size(), 1u);
+    EXPECT_EQ(transfers[0].objid(), 3);
+    EXPECT_EQ(transfers[0].type(), 8);
+    EXPECT_EQ(transfers[0].transfertype(), 0);
+    EXPECT_EQ(transfers[0].posx(), 287);  // 11.5 * 25 = 287.5, cut to a whole number
+    EXPECT_EQ(transfers[0].posy(), 456);  // 18.25 * 25 = 456.25
+}
+
+// Records the UI messages the hide and the restore send, in order.
+class UiMessages : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39003, 39022};
+    UiMessages() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~UiMessages() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        if (auto* one = dynamic_cast<MsgOneParam<bool>*>(&msg)) {
+            seen.push_back("main " + std::string(one->Data() ? "show" : "hide"));
+            return;
+        }
+        using Bag = MsgFourParam<bool, bool, std::function<void()>, PadConst::OpenUiType>;
+        if (auto* bag = dynamic_cast<Bag*>(&msg))
+            seen.push_back("bag " + std::string(bag->Data() ? "show" : "hide") + " type " +
+                           std::to_string(int(bag->DataFour())));
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(TimelineActions, HidingAndRestoringTheUiMoveTheCameraAndSendInOrder) {
+    // Without the camera rig nothing happens.
+    {
+        UiMessages ui;
+        mgr->OpenOrCloseUI(false);
+        EXPECT_TRUE(ui.seen.empty());
+    }
+    GO rigGo = engine::GameObject::Create("CameraRig");
+    GO pivot = engine::GameObject::Create("Pivot", rigGo->transform());
+    GO camGo = engine::GameObject::Create("MainCamera", pivot->transform());
+    camGo->AddComponent<engine::Camera>();
+    rigGo->AddComponent<FreeLookCam>();
+    GO sweep = engine::GameObject::Create("SweepCamera");
+    sweep->transform()->SetPosition({4, 5, 6});
+    mgr->saodiCamera = sweep->transform();
+
+    UiMessages ui;
+    mgr->OpenOrCloseUI(false);
+    // The bag is told first; the main screen panel is not up, so it is not told to hide.
+    EXPECT_EQ(ui.seen, std::vector<std::string>{"bag hide type " + std::to_string(int(PadConst::OpenUiType::DoNothing))});
+    EXPECT_FLOAT_EQ(camGo->transform()->position().x, 4.0f);
+    EXPECT_FLOAT_EQ(camGo->transform()->position().z, 6.0f);
+
+    ui.seen.clear();
+    mgr->OpenOrCloseUI(true);
+    EXPECT_EQ(ui.seen, std::vector<std::string>{"main show"});
+    EXPECT_FLOAT_EQ(camGo->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(camGo->transform()->localPosition().z, 0.0f);
+}
+
+TEST_F(TimelineActions, AfterTheComboTutorialFailedAPauseIsLoggedAndNotDone) {
+    mgr->ExceptOver();
+    EXPECT_TRUE(mgr->isComboExcept);
+    engine::LogCapture log;
+    mgr->ComboPause(2);  // no director: that error first
+    EXPECT_TRUE(log.Contains("TimelineManager===>ComboPause()==> TimelineDirector is null"));
+    GO d = engine::GameObject::Create("D");
+    mgr->TimelineDirector = d->AddComponent<engine::TimelineDirector>();
+    std::string error;
+    mgr->TimelineDirector->playableAsset =
+        engine::TrackTimelineAsset::FromText("t", R"({"duration": 5, "tracks": []})", error);
+    mgr->TimelineDirector->manualUpdate = true;
+    mgr->TimelineDirector->Play();
+    log.Clear();
+    mgr->ComboPause(2);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "TimelineManager===>ComboPause()==> 触发异常"));
+    EXPECT_EQ(mgr->TimelineDirector->state(), engine::TimelinePlayState::Playing);
+}
+
+TEST_F(TimelineActions, TheFireworksSkipSendsItsRecordPointOnlyAtLevelTen) {
+    // The general table holds the switch and no record address.
+    common::GameTexts::SetGeneral([](std::string_view key) -> std::optional<std::string> {
+        if (key == "OpenInlandPost") return "True";
+        return std::nullopt;
+    });
+    GO sdkGo = engine::GameObject::Create("Sdk");
+    sdkGo->AddComponent<PlatformSdkManager>();
+    Player();
+    GO panelGo = engine::GameObject::Create("Pad_TimeLine");
+    auto pad = panelGo->AddComponent<Pad_TimeLine>();
+    pad->ButtonPassYanhua = engine::GameObject::Create("ButtonPassYanhua", panelGo->transform());
+    const struct {
+        uint32_t level;
+        size_t reports;
+    } cases[] = {{10, 1}, {9, 0}, {11, 0}};
+    for (const auto& c : cases) {
+        role.level = c.level;
+        panelGo->SetActive(true);
+        pad->ButtonPassYanhua->SetActive(true);
+        engine::LogCapture log;
+        pad->PassYanhua();
+        // The record point asks for its address first (none in this table): one error per report.
+        EXPECT_EQ(log.Contains("general null InlandPointURL") ? 1u : 0u, c.reports) << "level " << c.level;
+        EXPECT_FALSE(pad->ButtonPassYanhua->activeSelf());
+        EXPECT_FALSE(panelGo->activeSelf()) << "the skip always hides the panel";
+    }
+    common::GameTexts::SetGeneral(nullptr);
+}
+
+}  // namespace
