@@ -78,6 +78,7 @@
 #include "world/combat/DamageProcess.h"
 #include "world/combat/ServerSynControllerManagerHelper.h"
 #include "features/guild/GuildTaskHandlers.h"
+#include "features/mainui/Pad_MainGUI.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
 #include "world/player/DropItemManager.h"
@@ -557,6 +558,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/task/MissionData.h:ApplyReward", [] { return bool(MissionLinks::ApplyReward); }},
         {"features/task/MissionData.h:MainTaskAccepted", [] { return bool(MissionLinks::MainTaskAccepted); }},
         {"features/task/MissionData.h:RunFollowUp", [] { return bool(MissionLinks::RunFollowUp); }},
+        {"features/task/MissionData.h:RoleLevelAndLoginDays", [] { return bool(MissionLinks::RoleLevelAndLoginDays); }},
+        {"features/task/MissionData.h:DailyProgress", [] { return bool(MissionLinks::DailyProgress); }},
+        {"features/mainui/Pad_MainGUI.h:AccountRoleOf", [] { return bool(Pad_MainGUI::AccountRoleOf); }},
         {"world/scene/DynamicSceneCollider.h:changeView", [] { return bool(DynamicSceneCollider::changeView); }},
         {"world/scene/DynamicSceneCollider.h:smoothToDefault", [] { return bool(DynamicSceneCollider::smoothToDefault); }},
         {"world/scene/Astar.h:reachableOverride", [] { return bool(Astar::reachableOverride); }},

@@ -7,6 +7,8 @@
 #include "core/system/SystemManager.h"
 #include "engine/object/GameObject.h"
 #include "features/guild/GuildTaskHandlers.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/login/CharInfo.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "net/UpkeepHandlers.h"
@@ -131,6 +133,34 @@ void InstallPlayer() {
     };
     MissionLinks::MainTaskAccepted = [](int32_t taskId) {
         if (RoleInfo* role = PlayerManager::characterInfo) role->cur_mission_id = taskId;
+    };
+    // The task gates and the daily titles read the role; the entries the account's role list.
+    MissionLinks::RoleLevelAndLoginDays = []() -> std::pair<int32_t, int32_t> {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? std::pair<int32_t, int32_t>{int32_t(role->level), role->Playloginday} : std::pair<int32_t, int32_t>{0, 0};
+    };
+    Pad_MainGUI::AccountRoleOf = [](int cid) -> const CharInfo* {
+        SystemManager* sm = SystemManager::instance;
+        if (!sm) return nullptr;
+        for (const CharInfo& c : sm->mCharList)
+            if (c.cid == cid) return &c;
+        return nullptr;
+    };
+    MissionLinks::DailyProgress = [](int32_t type) -> int32_t {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (!role) return 0;
+        switch (type) {
+            case 2: return role->dailyLiLianTask;
+            case 5: return role->dailyWabaoTask;
+            case 8: return role->dailyRunTask;
+            // The entrust and predict counts are not kept on the role yet.
+            case 9:
+            case 10:
+            case 17: return 0;
+            case 11: return role->weekRunTask;
+            case 62: return role->dailyCampWarTask;
+            default: return role->dailyExpTask;
+        }
     };
     PlayerHooks::AddAllComboSet = [](int career, uint32_t guid) {
         if (WorldServices::ComboSystem) WorldServices::ComboSystem->AddAllComboSet(career, guid);

@@ -1,12 +1,16 @@
 #pragma once
 // Guild data of the current role. Partial: the guild feature completes it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/PadData_base.h"
 
 class BagItem;
+namespace Com::Message {
+class GuildTaskMsg;
+}
 namespace Com::Message {
 class S_INVITE_TO_GUILD;
 }
@@ -19,6 +23,9 @@ public:
     int32_t qiuZhuTimes = 0;
     int32_t GuildShopRefrshCount = 0;
     int32_t GuildShopJieBiaoRefrshCount = 0;
+    // The role's own guild tasks and the shared guild task it accepted (none when none).
+    std::vector<std::shared_ptr<Com::Message::GuildTaskMsg>> myGuildTask;
+    std::shared_ptr<Com::Message::GuildTaskMsg> CurrentAcceptShaerTask;
     // The last guild invitation received: who invited, to which guild.
     std::string _playerName;
     std::string _guildName;

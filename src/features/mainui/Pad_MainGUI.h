@@ -57,6 +57,11 @@ class UITweener;
 class UIWidget;
 class template_main_buff;
 class PlayerTaskData;
+class missionTemplate;
+struct CharInfo;
+struct T_base_maintasktime;
+struct T_base_menu_advance;
+struct T_base_menu_authority;
 struct skillsInfo;
 struct T_base_daily_task;
 struct T_base_game_task;
@@ -65,6 +70,7 @@ struct T_base_login_reward;
 namespace Com::Message {
 class BasePlayerMsg;
 class GuildTaskMsg;
+class PlayerAcceptTaskMsg;
 class S_REFRESH_BOSS_DMG_RANK;
 class S_SEND_BIAOQING;
 class S_SEND_REDPACKET;
@@ -489,7 +495,7 @@ public:
     float maxExpWidth = 1136;
     bool appOpen = true, isShowAllBtn = false, isUpAppShow = true;
     engine::Vector3 CacheLeftPos{};
-    int _clickTaskNum = 1;
+    int _clickTaskNum = 0, _clickTeamNum = 0;
     int maxChatObjCount = 5;
     float HornShowTime = -1, _pressVoiceTime = -1;
     std::string BossDmgFirstPlayerName;
@@ -547,6 +553,79 @@ public:
         std::string ExtTaskName, ExtTaskLink, ExtTaskMsg;
     };
     std::map<int, ExtTaskShow> ExtTaskList;
+
+    // ---- task track: entries, their order and the left tabs (Pad_MainGUITask*.cpp) ----
+    engine::Ref<engine::GameObject> _taskList, _missionTemplate, mainMissionEffect, TaskInfo, TeamInfo;
+    engine::Ref<engine::Transform> BranchStoryList;
+    engine::Ref<UISprite> ArrowSpr;
+    // The panel's lists of the mission data's records (daily and unopened are the data's own).
+    std::vector<PlayerTaskData*> _zhuXianTask, _zhiXianTask, _zhuanZhiTask;
+    std::vector<const Com::Message::PlayerAcceptTaskMsg*> _canAcceptTask;
+    const T_base_maintasktime* _mainTimeTask = nullptr;
+    std::map<int, engine::Ref<missionTemplate>> usedTask_MissionTemplateDic;
+    std::vector<engine::Ref<missionTemplate>> unusedMissionTemplate;
+    engine::Ref<missionTemplate> _topMis;
+    int _tempTaskId = 0;
+    bool isNeedReposition = false, _isShrink = false;
+    // The current main task, none when the role holds none (looked up again on each use).
+    PlayerTaskData* MainTask() const;
+    void ProcessTaskLists(bool isZhuXianTaskChange, bool isZhuanZhiTaskChange, bool isZhiXianTaskChange,
+                          bool isCanAcceptTaskChange, bool isClanTaskChange);
+    void CheckAddItem();
+    // Claims the pool entries whose owner is still listed; the count of owners left without one.
+    int GetUnusedMissionTemplate(const std::vector<int>& ownerKeys);
+    engine::Ref<missionTemplate> GetMissionTemplate(int key);
+    void HideClaimed(int key);
+    void ProcessMainTask(bool IsDoNext, bool isZhuXianTaskChange);
+    void ProcessMainTaskTime(bool isZhuXianTaskChange);
+    void ProcessZhuanZhiTask(bool change);
+    void ProcessUnopenedTask(bool change);
+    void ProcessClanTask(bool change);
+    void ProcessDailyTask(bool change);
+    void ProcessAcceptTask(bool change);
+    void ProcessExtTask(bool change);
+    void ProcessZhiXianTask(bool change);
+    void RepositionTable();
+    int SortFunc(engine::Transform* t1, engine::Transform* t2);
+    bool IsMainTaskLimitLevel() const;
+    void FindTopmis();
+    void RefrashMissionIndex();
+    void DoZhiXianTask();
+    bool isDailyAcceptTask() const;
+    bool CheckCurrentMainTask() const;
+    bool CheckCurrentZhiXianTask() const;
+    void OnClickMainMis();
+    void ChangeTaskOrTeamToggle();
+    void ChangeLeftTogData();
+    void ShowBossHurtRankPanle(bool isShow);
+    void OnClickLeftArrow();
+    void OnClickTaskTog();
+    void ShowPad_Task();
+    void OnClickOpenTeam();
+    // The selected left tab by its toggle's name (what the toggle's change runs).
+    void SelectLeftTab(const std::string& toggleName);
+
+    // ---- feature entries, open tips and the stronger button (Pad_MainGUIEntries.cpp) ----
+    engine::Ref<engine::GameObject> AppTip, StrongIcon;
+    engine::Ref<UISprite> AppTipBg;
+    engine::Ref<UILabel> AppTipSmallLab, AppTipBigLab, previewTitle, previewDes, loginLabel, loginGiftDes;
+    engine::Ref<UITexture> AppTipTex;
+    const T_base_menu_advance* currPreview = nullptr;
+    float _closeAppTipTime = 0;
+    // The account's role record of a role id (its creation time), null when none; set at start-up.
+    static inline std::function<const CharInfo*(int cid)> AccountRoleOf;
+    // The open-day count of the server (day 1 from the first millisecond after opening).
+    static int OpenDayCount();
+    void CheckAppTip();
+    void ShowAppTip(const T_base_menu_authority* data);
+    void AppTipClickEvent(engine::Ref<engine::GameObject> go);
+    void CloseAppTip();
+    void CheckPreview();
+    virtual void CheckExtralShow();
+    void reinitTipTimer(int timer);
+    void SetStrongIcon();
+    void CheckSocialRedPoint();
+    static bool FriendRed(int state);
 
     // ---- feature shortcuts: one table row per button method (Pad_MainGUIShortcuts.cpp) ----
     struct ShortcutRow;

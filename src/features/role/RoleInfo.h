@@ -88,6 +88,8 @@ public:
     bool IsInCrossSingleCopy = false;
     // In the rune forbidden-ground instance (head titles stay hidden there).
     bool IsInFuyinJindiCopy = false;
+    // The first-charge reward is taken (its entry then goes).
+    bool HaveReceiveChargeReward = false;
     // The PK mode the server granted (PKStateType); unsigned as the game keeps it.
     uint32_t pk_state = 0;
 

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "config/DataBase.h"
+#include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_game_task.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "engine/Log.h"
@@ -158,4 +162,159 @@ void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg) {
         MissionLinks::RunFollowUp(followUp);
     GameEvents::TriggerCheckEvent<int, int, std::string>(eGameEventTypes::CheckTimeLineCondition, kTimelineSubmitTask,
                                                          id, std::string());
+}
+
+// ---------------------------------------------------------------- what the task track reads
+
+
+namespace {
+std::string T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
+
+std::map<int32_t, MissionData::GameGoalDescriber>& GameGoals() {
+    static std::map<int32_t, MissionData::GameGoalDescriber> m;
+    return m;
+}
+std::map<int32_t, MissionData::DailyGoalDescriber>& DailyGoals() {
+    static std::map<int32_t, MissionData::DailyGoalDescriber> m;
+    return m;
+}
+
+// The kind key of a daily task's type in the "dailymission" texts.
+const char* DailyKindKey(int type) {
+    switch (type) {
+        case 1: return "dailyExp";
+        case 2: return "dailyLiLian";
+        case 5: return "dailywabao";
+        case 8: return "dailypaohuan";
+        case 9: return "dailyentrusttask";
+        case 10: return "dailyrepeatentrusttask";
+        case 11: return "dailyzhoupaohuan";
+        case 17: return "predict";
+        default: return "dailydaily";
+    }
+}
+
+std::string Replace0(std::string text, const std::string& v) {
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, v);
+    return text;
+}
+}  // namespace
+
+void MissionData::RegisterGameGoal(int32_t funType, GameGoalDescriber f) { GameGoals()[funType] = f; }
+void MissionData::RegisterDailyGoal(int32_t funType, DailyGoalDescriber f) { DailyGoals()[funType] = f; }
+
+std::string MissionData::GetBaseGameTaskTitle(int type, const T_base_game_task* config, bool isTaskPanel) {
+    if (!config) return {};
+    const std::string name = T("MissionName", config->NAME);
+    if (isTaskPanel && (type == 1 || type == 2 || type == 6 || type == 7 || type == 111))
+        return "[FFFFFF]" + name + "[-]";
+    switch (type) {
+        case 1:
+        case 111: return "[FFCC26]" + T("tasktitle", "maintask") + "[-][FFFFFF]" + name + "[-]\n";
+        case 6: return "[FFCC26]" + T("tasktitle", "transfertask") + "[-][FFFFFF]" + name + "[-]\n";
+        case 7: return "[FFFFFF]" + name + "[-]\n";
+        case 2: {
+            std::string tag = T("tasktitle", "extensiontask");
+            const std::string own = "gametaskid_" + std::to_string(config->GAME_TASK_ID);
+            if (!tag.empty() && LoadConfigManager::languageDatabase && LoadConfigManager::languageDatabase->ContainsKey("tasktitle", own)) tag = T("tasktitle", own);
+            return tag + "[FFFFFF]" + name + "[-]\n";
+        }
+        default:
+            engine::LogInfo("未知任务类型--" + std::to_string(type));
+            return {};
+    }
+}
+
+int32_t MissionData::GetDailyTaskProgress(int type) {
+    const auto count = [](int kind) { return MissionLinks::DailyProgress ? MissionLinks::DailyProgress(kind) : 0; };
+    switch (type) {
+        case 2:
+        case 11:
+        case 17: return count(type) + 1;
+        case 1:
+        case 5:
+        case 8:
+        case 9:
+        case 10: return count(type);
+        default: return count(1);
+    }
+}
+
+std::string MissionData::GetDailyTaskTitle(const T_base_daily_task* config, bool isTaskPanel) {
+    if (!config) return {};
+    const std::string id = std::to_string(config->DAILY_TASK_ID);
+    if (config->FUN_TYPE == 62) {
+        const int camp = MissionLinks::DailyProgress ? MissionLinks::DailyProgress(62) : 0;
+        return "[68FF54]" + Replace0(T("DailyMissionDesc", id), std::to_string(camp)) + "[-]\n";
+    }
+    if (config->FUN_TYPE == 61) return "[68FF54]" + T("DailyMissionDesc", id) + "[-]\n";
+    const std::string kind = T("dailymission", DailyKindKey(config->TYPE));
+    if (isTaskPanel) return "[FFFFFF]" + kind + "[-]";
+    const std::string name = T("MissionName", config->NAME);
+    switch (config->TYPE) {
+        case 9:
+        case 10: return "[68FF54]" + T("tasktitle", "weituo") + "[-][FFFFFF]" + name + "\n";
+        case 16: return "[ffcc26]" + T("tasktitle", "mijing") + "[-][FFFFFF]" + name + "[-]\n";
+        case 17:
+            return "[68FF54]" + T("tasktitle", "yuyan") + "[-][FFFFFF]" + kind + "[-]" +
+                   std::to_string(GetDailyTaskProgress(17)) + "/10[-]\n";
+        default: {
+            const int most = config->TYPE == 8 ? 20 : config->TYPE == 11 ? 200 : 10;
+            return "[68FF54]" + T("tasktitle", "dailytask") + "[-][FFFFFF]" + kind + "[-]" +
+                   std::to_string(GetDailyTaskProgress(config->TYPE)) + "/" + std::to_string(most) + "[-]\n";
+        }
+    }
+}
+
+std::string MissionData::GetBaseTaskFunDesc(const T_base_game_task* config, const PlayerTaskData* task) {
+    if (!config || !task) return {};
+    const auto it = GameGoals().find(config->FUN_TYPE);
+    return it == GameGoals().end() ? std::string() : it->second(*config, *task);
+}
+
+std::string MissionData::GetDailyTaskFunDesc(const T_base_daily_task* config, const PlayerTaskData* task) {
+    if (!config || !task) return {};
+    const auto it = DailyGoals().find(config->FUN_TYPE);
+    return it == DailyGoals().end() ? std::string() : it->second(*config, *task);
+}
+
+int32_t MissionData::GetDailyTaskCount(int32_t kind) const {
+    const auto it = dailyTaskCounts.find(kind);
+    return it == dailyTaskCounts.end() ? 0 : it->second;
+}
+
+// ---------------------------------------------------------------- the record's gates
+
+const T_base_game_task* PlayerTaskData::GameRow() const {
+    if (TaskData) return TaskData;
+    const auto* table = LoadConfigManager::GameTaskContainer;
+    return table ? table->dict.Get(TaskID) : nullptr;
+}
+
+int PlayerTaskData::IsLimit() const {
+    const auto gate = [](int32_t funType, const std::string& target) {
+        if (funType != 84 && funType != 158) return 1;
+        const auto [level, days] =
+            MissionLinks::RoleLevelAndLoginDays ? MissionLinks::RoleLevelAndLoginDays() : std::pair<int32_t, int32_t>{0, 0};
+        const int32_t need = ExtensionMethods::ToInt(target);
+        return (funType == 84 ? level : days) < need ? 0 : 1;
+    };
+    if (const T_base_game_task* row = GameRow()) return gate(row->FUN_TYPE, row->TARGET_INFO);
+    const auto* daily = LoadConfigManager::DailyTaskContainer;
+    if (const T_base_daily_task* row = daily ? daily->dict.Get(TaskID) : nullptr) return gate(row->FUN_TYPE, row->TARGET_INFO);
+    return 1;
+}
+
+bool PlayerTaskData::NeedSortToTop() const {
+    const T_base_game_task* row = GameRow();
+    if (!row || row->TYPE != 2 || row->TASK_SORT == 0) return false;
+    if (row->BEFORE_TASK_ID.empty() || row->BEFORE_TASK_ID == "0") return false;
+    return IsLimit() != 0;
+}
+
+int32_t PlayerTaskData::OwnerKey(const void* record) {
+    // Folded address: the same object gives the same key for its whole life.
+    const auto v = reinterpret_cast<uintptr_t>(record);
+    const auto k = int32_t(uint32_t(v ^ (v >> 32)));
+    return record && k == 0 ? 1 : k;
 }

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "features/task/PlayerTaskData.h"
@@ -20,6 +22,9 @@ class S_SUBMIT_TASK;
 }  // namespace Com::Message
 
 // What a hand-in changes above the task layer; set at start-up.
+struct T_base_daily_task;
+struct T_base_game_task;
+
 struct MissionLinks {
     // The reward on the role: experience, bound ingots, ingots, money and items.
     static inline std::function<void(const Com::Message::RewardMsg&)> ApplyReward;
@@ -28,6 +33,10 @@ struct MissionLinks {
     // Starts the follow-up main or branch task on auto-play (now, or after the next map
     // change when the player is in an instance).
     static inline std::function<void(int32_t taskId)> RunFollowUp;
+    // The role's level and login days (the task gates read them).
+    static inline std::function<std::pair<int32_t, int32_t>()> RoleLevelAndLoginDays;
+    // The role's count of a daily kind today (the daily title's progress).
+    static inline std::function<int32_t(int32_t type)> DailyProgress;
 };
 
 class MissionData {
@@ -76,4 +85,23 @@ public:
     std::map<int32_t, PlayerTaskData> playerTasks;
     std::map<int32_t, PlayerTaskData> dailyTasks;
     std::map<int32_t, std::shared_ptr<Com::Message::PlayerAcceptTaskMsg>> acceptTasks;
+    // Teaser tasks not yet open (the unopened-task message fills them).
+    std::vector<PlayerTaskData> unopenedTasks;
+
+    // ---- what the main screen's task track reads ----
+    // The track's title of a game task of the given type ("isTaskPanel" for the task panel).
+    static std::string GetBaseGameTaskTitle(int type, const T_base_game_task* config, bool isTaskPanel);
+    static std::string GetDailyTaskTitle(const T_base_daily_task* config, bool isTaskPanel);
+    // Today's count of a daily kind as the title shows it.
+    static int32_t GetDailyTaskProgress(int type);
+    // The goal texts, by the row's goal type (empty for a goal no describer knows).
+    using GameGoalDescriber = std::string (*)(const T_base_game_task&, const PlayerTaskData&);
+    using DailyGoalDescriber = std::string (*)(const T_base_daily_task&, const PlayerTaskData&);
+    static std::string GetBaseTaskFunDesc(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string GetDailyTaskFunDesc(const T_base_daily_task* config, const PlayerTaskData* task);
+    static void RegisterGameGoal(int32_t funType, GameGoalDescriber f);
+    static void RegisterDailyGoal(int32_t funType, DailyGoalDescriber f);
+    // The number of tasks of a daily kind allowed (111: the weekly run's days).
+    int32_t GetDailyTaskCount(int32_t kind) const;
+    std::map<int32_t, int32_t> dailyTaskCounts;
 };

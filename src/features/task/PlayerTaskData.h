@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+struct T_base_game_task;
+
 class PlayerTaskData {
 public:
     PlayerTaskData() = default;
@@ -25,4 +27,18 @@ public:
     int32_t wabaoPosX = 0, wabaoPosY = 0;
     int32_t FinishNpc = 0;
     int32_t FunType = 0;
+    int32_t Sort = 0;
+    // Set once the track's order pulled this task to the top (the view then resets once).
+    bool isSortTop = false;
+    // Its game-task row, null when unknown (looked up when not set).
+    const T_base_game_task* TaskData = nullptr;
+
+    // The row of the task: TaskData, else the game-task table's row of TaskID.
+    const T_base_game_task* GameRow() const;
+    // 0 while the task's level gate (goal 84) or login-day gate (goal 158) is closed, else 1.
+    int IsLimit() const;
+    // A branch task the config pulls to the top of the track once its gate is open.
+    bool NeedSortToTop() const;
+    // The identity of a record object, as the task track's entries keep it.
+    static int32_t OwnerKey(const void* record);
 };

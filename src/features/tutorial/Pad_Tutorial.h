@@ -11,4 +11,6 @@ public:
     // tutorial part gives them their steps.
     virtual void SkillTutorial() {}
     virtual void NomalAttackTutorial() {}
+    // Re-checks whether a tutorial step is due (the task track asks after its main entry).
+    virtual void CheckTutorial(bool) {}
 };

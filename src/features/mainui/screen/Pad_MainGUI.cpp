@@ -20,6 +20,7 @@
 #include "features/activity/CServicesBackStageApp.h"
 #include "features/boss/BossHurtRank.h"
 #include "features/login/HeadControl.h"
+#include "features/mainui/HpReserveTip.h"
 #include "features/mainui/TitleShow.h"
 #include "features/mainui/screen/template_main_buff.h"
 #include "features/role/RoleInfo.h"
@@ -129,6 +130,7 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Field("freeUILabel", &Pad_MainGUI::freeUILabel), Field("CollectSlider", &Pad_MainGUI::CollectSlider),
           Field("freeCollectUISprite", &Pad_MainGUI::freeCollectUISprite),
           Field("OperatePad", &Pad_MainGUI::OperatePad), Field("BossHurtRankObj", &Pad_MainGUI::BossHurtRankObj),
+          Field("HpReserveTipObj", &Pad_MainGUI::HpReserveTipObj),
           Field("MainTeamInfo", &Pad_MainGUI::MainTeamInfo),
           Field("TeamToggleIconTween", &Pad_MainGUI::TeamToggleIconTween),
           Field("template_mainchat", &Pad_MainGUI::mainchatTemplate),
@@ -141,7 +143,15 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Method("OnClickAppExpandBtn", &Pad_MainGUI::OnClickAppExpandBtn),
           Method("OnClickAppPackBtn", &Pad_MainGUI::OnClickAppPackBtn),
           Method("OnClickStartFreeCollect", &Pad_MainGUI::OnClickStartFreeCollect),
-          Method("OnClickAutoBtn", &Pad_MainGUI::OnClickAutoBtn));
+          Method("OnClickAutoBtn", &Pad_MainGUI::OnClickAutoBtn),
+          // the task track and the left tabs
+          Field("_taskList", &Pad_MainGUI::_taskList), Field("BranchStoryList", &Pad_MainGUI::BranchStoryList),
+          Field("_missionTemplate", &Pad_MainGUI::_missionTemplate), Field("mainMissionEffect", &Pad_MainGUI::mainMissionEffect),
+          Field("TaskInfo", &Pad_MainGUI::TaskInfo), Field("TeamInfo", &Pad_MainGUI::TeamInfo),
+          Field("ArrowSpr", &Pad_MainGUI::ArrowSpr), Method("OnClickMainMis", &Pad_MainGUI::OnClickMainMis),
+          Method("ChangeTaskOrTeamToggle", &Pad_MainGUI::ChangeTaskOrTeamToggle),
+          Method("OnClickLeftArrow", &Pad_MainGUI::OnClickLeftArrow), Method("OnClickTaskTog", &Pad_MainGUI::OnClickTaskTog),
+          Method("OnClickOpenTeam", &Pad_MainGUI::OnClickOpenTeam));
 
 namespace {
 constexpr uint16_t kShowAppHead = 39111;

@@ -156,37 +156,11 @@ void Pad_MainGUI::DownLoadEffect(const std::string& effectName, engine::Ref<engi
     });
 }
 
-// An entry's visibility from its row: the level, job level, task, open day and guide rules.
-bool Pad_MainGUI::CheckAppShow(int id) const {
-    const auto* table = MenuTable();
-    const T_base_menu_authority* row = table ? table->dict.Get(std::to_string(id)) : nullptr;
-    if (!row) return false;
-    const RoleInfo* role = PlayerManager::characterInfo;
-    const int64_t level = role ? int64_t(role->level) : 0;
-    const bool levelOk = level >= int64_t(row->SHOW_LEVEL) && (role ? role->ZzLevel : 0) >= row->ZZ_LEVEL;
-    bool taskNotReached = false;
-    if (!row->TASK_ID.empty()) {
-        const int t = ToInt(row->TASK_ID);
-        const int c = role ? role->cur_mission_id : 0;
-        taskNotReached = t > c || (t == c && row->OPEN_WAY != 1);
-    }
-    bool dayOk = row->OPEN_DAY == 0;
-    if (!dayOk) {
-        const TimerManager& tm = TimerManager::Main();
-        const double days = std::ceil(double(tm.GetServerMilliseconds() - tm.ServerOpenTime) / 86400000.0);
-        dayOk = days >= row->OPEN_DAY;
-    }
-    bool guideOk = true;
-    if (const auto parts = Split(row->GUIDE_ID, ','); parts.size() == 2)
-        guideOk = tutorialGuideId >= ToInt(parts[0]);
-    const bool open = levelOk && !taskNotReached && dayOk && guideOk;
-    if (row->IS_APPEAR == 0) return true;
-    if (row->IS_APPEAR == 2) return open;
-    return false;
-}
+// CheckAppShow and the entries' other rules are in Pad_MainGUIEntries.cpp.
 
 void Pad_MainGUI::CheckLevelOrMission(bool /*isright*/) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckLevelOrMission_Boolean_Void__Delegate", this, false);
+    CheckPreview();
     const auto* table = MenuTable();
     if (table) {
         for (const auto& [key, row] : table->dict) {
@@ -194,6 +168,8 @@ void Pad_MainGUI::CheckLevelOrMission(bool /*isright*/) {
             const int slot = id - 1;
             if (slot < 0 || slot >= int(APPIcon.size()) || id == 40 || !APPIcon[slot]) continue;
             const bool show = CheckAppShow(id);
+            // The open tip announces an entry about to appear.
+            if (show && !APPIcon[slot]->activeSelf()) CheckAppTip();
             APPIcon[slot]->SetActive(show);
             if (id == 25) {
                 const RoleInfo* role = PlayerManager::characterInfo;
@@ -219,6 +195,7 @@ void Pad_MainGUI::CheckLevelOrMission(bool /*isright*/) {
     CheckDivine();
     CheckTransfer();
     SetStrongerShow();
+    CheckExtralShow();
 }
 
 void Pad_MainGUI::CheckFunctionOpen(std::function<void()> action) {
@@ -315,10 +292,6 @@ void Pad_MainGUI::LoginGiftAdvance() {
     if (const T_base_login_reward* row = gift->GetFirstCanReceiveData()) ShowAdvanceTips(0, row);
 }
 
-void Pad_MainGUI::ShowAdvanceTips(int id, const T_base_login_reward* row) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowAdvanceTips_Int32_T_base_login_reward_Void__Delegate", this, id, row);
-    advanceTipRow = row;
-}
 
 // ---------------------------------------------------------------- red dots
 
@@ -373,6 +346,7 @@ void Pad_MainGUI::SetHeadAndUpRightRed() {
     if (HeadRed) UtilityTools::ShowOrHideRedIcon(HeadRed, _headRedRed);
     if (UpRightRed && AppExpandBtn && !UtilityTools::isMoveOutOrInActive(AppExpandBtn))
         UtilityTools::ShowOrHideRedIcon(UpRightRed, _upRightRed);
+    SetStrongIcon();
 }
 
 void Pad_MainGUI::AdShow(const std::string& msg) {
@@ -419,15 +393,7 @@ void Pad_MainGUI::ShowEmoticon(const Com::Message::S_SEND_BIAOQING*) {
 
 // ---------------------------------------------------------------- task track and left area
 
-void Pad_MainGUI::SetTaskData(bool isDoNext, uint32_t changed) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetTaskData_Boolean_UInt32_Void__Delegate", this, isDoNext, changed);
-    lastTaskChange = changed;
-    lastTaskDoNext = isDoNext;
-    ResetDownIconTable();
-}
-
-void Pad_MainGUI::DoMainTask() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__DoMainTask_Void__Delegate", this); }
-void Pad_MainGUI::DoDailyTask() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__DoDailyTask_Void__Delegate", this); }
+// The task track itself (SetTaskData, DoMainTask, DoDailyTask) is in Pad_MainGUITask*.cpp.
 
 void Pad_MainGUI::AddExtMissionItem(const std::string& name, const std::string& text, const std::string& link,
                                     int activityId) {

@@ -293,15 +293,6 @@ engine::Vector2 Pad_MainGUI::GetHeadModelPosition(int carr, int /*sex*/) {
     }
 }
 
-std::string Pad_MainGUI::GetPetName() const {
-    const RoleInfo* role = PlayerManager::characterInfo;
-    const int id = role ? role->PetUseId : 0;
-    if (id <= 0) return "";
-    if (id < 10) return "pet_00" + std::to_string(id);
-    if (id < 100) return "pet_0" + std::to_string(id);
-    return "pet_" + std::to_string(id);
-}
-
 void Pad_MainGUI::SetPetIcon(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetPetIcon_Boolean_Void__Delegate", this, isShow);
     if (DownIcon.empty() || !DownIcon[0]) return;

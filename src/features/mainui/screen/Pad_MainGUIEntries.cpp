@@ -1,0 +1,319 @@
+// The main screen's feature entries: whether each shows (its row's level, task, day and guide
+// rules and the entries with rules of their own), the one-time tip over a newly opened entry,
+// the preview of the next feature, the login-gift line, the pet entry's
+// sprite and the become-stronger button.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "common/UtilityTools.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_login_reward.h"
+#include "config/tables/T_base_menu_advance.h"
+#include "config/tables/T_base_menu_authority.h"
+#include "engine/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "features/activity/Pad_DailyChargeData.h"
+#include "features/login/CharInfo.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/pet/PetData.h"
+#include "features/role/RoleInfo.h"
+#include "features/task/MissionData.h"
+#include "features/welfare/Pad_LoginGiftData.h"
+#include "features/welfare/Pad_NewServerData.h"
+#include "hotfix/Hook.h"
+#include "resources/DynamicUIManager.h"
+#include "ui/PadDataManager.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+constexpr int kFirstCharge = 8, kNewServer = 35, kZeroBuy = 53, kDailyCharge = 54, kLotteryNormal = 56;
+
+std::string T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
+
+const T_base_menu_authority* MenuRow(int id) {
+    const auto* t = LoadConfigManager::MenuAuthorityContainer;
+    return t ? t->dict.Get(std::to_string(id)) : nullptr;
+}
+
+// The current mission: the role's, else the mission data's next main task.
+int CurrentMission() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (role && role->cur_mission_id != 0) return role->cur_mission_id;
+    return MissionData::Instance().GameTaskID;
+}
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + 1) out.push_back(s.substr(start, at - start));
+    out.push_back(s.substr(start));
+    return out;
+}
+
+// A decimal mission id; false (logged) for anything else, which keeps the entry locked.
+bool ParseTask(const std::string& text, int* out) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || !end || *end != '\0') {
+        engine::LogError("T_base_menu_authority: TASK_ID \"" + text + "\" is no number; the entry stays locked");
+        return false;
+    }
+    *out = int(v);
+    return true;
+}
+
+bool GuideOk(const std::string& guide, int progress) {
+    const std::vector<std::string> parts = Split(guide, ',');
+    return parts.size() != 2 || progress >= ExtensionMethods::ToInt(parts[0]);
+}
+
+// The rules of a row; `guideOf` the row whose guide rule applies.
+bool RowShown(const T_base_menu_authority& row, const T_base_menu_authority& guideOf, int guideProgress) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int64_t level = role ? int64_t(role->level) : 0;
+    const bool levelOk = level >= int64_t(row.SHOW_LEVEL) && (role ? role->ZzLevel : 0) >= row.ZZ_LEVEL;
+    bool locked = false;
+    if (!row.TASK_ID.empty()) {
+        int t = 0;
+        if (!ParseTask(row.TASK_ID, &t)) {
+            locked = true;
+        } else {
+            const int m = CurrentMission();
+            locked = m < t || (m == t && row.OPEN_WAY != 1);
+        }
+    }
+    const bool dayOk = row.OPEN_DAY == 0 || Pad_MainGUI::OpenDayCount() >= row.OPEN_DAY;
+    const bool open = levelOk && !locked && dayOk && GuideOk(guideOf.GUIDE_ID, guideProgress);
+    if (row.IS_APPEAR == 0) return true;
+    if (row.IS_APPEAR == 2) return open;
+    return false;
+}
+
+// Entry 56 shows from the start of day F to the end of day G counted from the role's creation day.
+bool LotteryWindowOpen() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const CharInfo* info = role && Pad_MainGUI::AccountRoleOf ? Pad_MainGUI::AccountRoleOf(int(role->cid)) : nullptr;
+    if (!info || info->cid == 0) return true;
+    const auto* ext = LoadConfigManager::CommonConstantExtContainer;
+    const T_base_common_constant_ext* row = ext ? ext->Dic.Get(111) : nullptr;
+    if (!row) {
+        engine::LogError("CommonConstantExt表不包含111");
+        return false;
+    }
+    const std::vector<std::string> parts = Split(row->VALUE, ',');
+    if (parts.size() != 2) return true;
+    const int f = ExtensionMethods::ToInt(parts[0]), g = ExtensionMethods::ToInt(parts[1]);
+    const common::DateTime created = TimerManager::StampToDateTime(int32_t(info->crtm));
+    const common::DateTime now = TimerManager::StampToDateTime(TimerManager::Main().GetServerSeconds());
+    const common::DateTime day = created.Date();
+    return day.AddDays(f - 1) <= now && now <= day.AddDays(g);
+}
+
+}  // namespace
+
+int Pad_MainGUI::OpenDayCount() {
+    const TimerManager& tm = TimerManager::Main();
+    return int(std::ceil(float(tm.GetServerMilliseconds() - tm.ServerOpenTime) / 86400000.0f));
+}
+
+bool Pad_MainGUI::CheckAppShow(int id) const {
+    const T_base_menu_authority* row = MenuRow(id);
+    if (!row) return false;
+    bool shown = RowShown(*row, *row, tutorialGuideId);
+    switch (id) {
+        case kFirstCharge: {
+            const RoleInfo* role = PlayerManager::characterInfo;
+            return shown && !(role && role->HaveReceiveChargeReward);
+        }
+        case kNewServer: {
+            Pad_NewServerData& data = Pad_NewServerData::Instance();
+            data.CheckAppShow();
+            return shown && data.ShowApp == 1;
+        }
+        case kZeroBuy: {
+            const T_base_menu_authority* newServer = MenuRow(kNewServer);
+            const bool s35 = newServer && RowShown(*newServer, *row, tutorialGuideId);
+            Pad_NewServerData& data = Pad_NewServerData::Instance();
+            data.CheckAppShow();
+            data.CheckZeroBuyShow();
+            return shown && s35 && data.ShowApp == 1 && data.ShowZeroBuy == 1;
+        }
+        case kDailyCharge: return shown && Pad_DailyChargeData::Instance().GetEndTime() >= 0;
+        case kLotteryNormal: return shown && LotteryWindowOpen();
+        default: return shown;
+    }
+}
+
+void Pad_MainGUI::CheckAppTip() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckAppTip_Void__Delegate", this);
+    const auto* table = LoadConfigManager::MenuAuthorityContainer;
+    if (!table) return;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int64_t level = role ? int64_t(role->level) : 0;
+    const int mission = CurrentMission();
+    for (const T_base_menu_authority& row : table->list) {
+        if (row.TYPE.empty()) continue;
+        const int id = row.MENU_AUTHORITY_ID;
+        const bool appears = row.TYPE.find('1') != std::string::npos && CheckAppShow(id) && id > 0 &&
+                             int(APPIcon.size()) >= id && APPIcon[id - 1] && !APPIcon[id - 1]->activeSelf();
+        const bool byLevel = row.TYPE.find('2') != std::string::npos && row.TYPE_LEVEL >= 0 && level == row.TYPE_LEVEL;
+        const bool byTask = row.TYPE.find('3') != std::string::npos && mission == row.TYPE_TASKID;
+        if (appears || byLevel || byTask) {
+            ShowAppTip(&row);
+            return;
+        }
+    }
+}
+
+void Pad_MainGUI::ShowAppTip(const T_base_menu_authority* data) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowAppTip_T_base_menu_authority_Void__Delegate", this, data);
+    if (!data || !AppTip) return;
+    const int slot = data->MENU_AUTHORITY_ID - 1;
+    if (slot < 0 || slot >= int(APPIcon.size()) || !APPIcon[slot]) return;
+    AppTip->transform()->SetParent(APPIcon[slot]->transform(), false);
+    AppTip->transform()->SetLocalPosition({-35, -90, 0});
+    if (AppTipTex) AppTipTex->SetMainTexture(nullptr);
+    if (AppTipSmallLab) AppTipSmallLab->SetText("");
+    if (AppTipBigLab) AppTipBigLab->SetText("");
+    UtilityTools::MoveOutOrBack(AppTip, true);
+    const std::string id = std::to_string(data->MENU_AUTHORITY_ID);
+    if (data->UINAME.empty()) {
+        if (AppTipSmallLab) {
+            AppTipSmallLab->SetText(T("AppTipSmall", id));
+            AppTipSmallLab->MakePixelPerfect();
+        }
+        if (AppTipBigLab) AppTipBigLab->SetText(T("AppTipBig", id));
+        if (AppTipBg && AppTipSmallLab) {
+            AppTipBg->SetWidth(AppTipSmallLab->width() + 65);
+            AppTipBg->SetHeight(AppTipSmallLab->height() + 40);
+        }
+    } else if (AppTipTex) {
+        engine::Ref<UITexture> tex = AppTipTex;
+        engine::Ref<UISprite> bg = AppTipBg;
+        DynamicUIManager::LoadTexture(
+            data->UINAME, tex,
+            [tex, bg] {
+                if (tex && bg) {
+                    bg->SetWidth(tex->width() + 65);
+                    bg->SetHeight(tex->height() + 50);
+                }
+            },
+            true, nullptr);
+    }
+    const auto* constants = LoadConfigManager::CommonConstantContainer;
+    const T_base_common_constant* close = constants ? constants->dict.Get("1825") : nullptr;
+    _closeAppTipTime = close ? float(close->VALUE) : 0;
+}
+
+void Pad_MainGUI::AppTipClickEvent(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__AppTipClickEvent_GameObject_Void__Delegate", this, go);
+    if (go && go->transform()->FindDeep("AppTip")) CloseAppTip();
+}
+
+void Pad_MainGUI::CloseAppTip() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CloseAppTip_Void__Delegate", this);
+    if (AppTip) UtilityTools::MoveOutOrBack(AppTip, false);
+    _closeAppTipTime = 0;
+}
+
+void Pad_MainGUI::CheckPreview() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckPreview_Void__Delegate", this);
+    if (previewIcon) UtilityTools::MoveOutOrBack(previewIcon, false);
+    const auto* table = LoadConfigManager::MenuAdvanceContainer;
+    if (!table) return;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int64_t level = role ? int64_t(role->level) : 0;
+    const int mission = CurrentMission();
+    for (const T_base_menu_advance& row : table->list) {
+        bool locked = false;
+        if (!row.TASK_ID.empty()) {
+            int t = 0;
+            locked = !ParseTask(row.TASK_ID, &t) || mission < t;
+        }
+        const bool dayOk = row.OPEN_DAY == 0 || OpenDayCount() >= row.OPEN_DAY;
+        const bool open = !locked && level >= row.SHOW_LEVEL && dayOk && GuideOk(row.GUIDE_ID, tutorialGuideId);
+        if (open || level < row.ADVANCE_LEVEL || row.ADVANCE_LEVEL == 0) continue;
+        currPreview = &row;
+        if (previewIcon) {
+            UtilityTools::MoveOutOrBack(previewIcon, true);
+            if (engine::Ref<UISprite> s = previewIcon->GetComponentInChildren<UISprite>(true)) s->SetSpriteName(row.ICON);
+        }
+        const std::string id = std::to_string(row.MENU_ADVANCE_ID);
+        if (previewTitle) previewTitle->SetText(T("menu_advance", "name_" + id));
+        if (previewDes) previewDes->SetText(T("menu_advance", "des_" + id));
+        return;
+    }
+}
+
+// A point that downloaded scripts replace; nothing of its own.
+void Pad_MainGUI::CheckExtralShow() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckExtralShow_Void__Delegate", this); }
+
+void Pad_MainGUI::reinitTipTimer(int timer) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__reinitTipTimer_Int32_Void__Delegate", this, timer);
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (role) engine::Settings::SetInt(std::to_string(role->cid) + "_320", timer);
+}
+
+void Pad_MainGUI::ShowAdvanceTips(int id, const T_base_login_reward* row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowAdvanceTips_Int32_T_base_login_reward_Void__Delegate", this, id, row);
+    advanceTipRow = row;
+    if (!row) return;
+    if (loginIcon) {
+        loginIcon->SetSpriteName(row->ICON);
+        loginIcon->MakePixelPerfect();
+        if (engine::Ref<UIButton> b = loginIcon->GetComponent<UIButton>()) b->SetNormalSprite(row->ICON);
+    }
+    const std::string reward = std::to_string(row->REWARD_ID);
+    if (loginLabel) loginLabel->SetText(T("login_gift", "name_" + reward));
+    // The first reward that can be claimed is the one claimable now.
+    const Pad_LoginGiftData* gift = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
+    const bool canTake = gift && gift->GetFirstCanReceiveData() == row && gift->CheckCurrentIsReward();
+    if (loginGiftDes) loginGiftDes->SetText(canTake ? T("login_gift", "receive") : T("login_gift", "receivetips_" + reward));
+}
+
+std::string Pad_MainGUI::GetPetName() const {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const PetInfo* pet = role ? PetData::Instance().GetPetInfoById(role->PetUseId) : nullptr;
+    if (!pet) return "";
+    const int b = pet->PetBaseId;
+    if (b >= 1 && b <= 9) return "pet_00" + std::to_string(b);
+    if (b >= 10 && b <= 99) return "pet_0" + std::to_string(b);
+    return "pet_" + std::to_string(b);
+}
+
+// ---------------------------------------------------------------- red dots
+
+void Pad_MainGUI::SetStrongIcon() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetStrongIcon_Void__Delegate", this);
+    if (!StrongIcon) return;
+    const T_base_general* row = LoadConfigManager::GetGeneralConfig("turnstrong");
+    const int gate = row ? ExtensionMethods::ToInt(row->VALUE) : 0;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int64_t level = role ? int64_t(role->level) : 0;
+    if (gate >= 0 && level < gate) {
+        StrongIcon->SetActive(false);
+        return;
+    }
+    // The be-stronger sources answer through the panel's stronger flag until they are kept.
+    StrongIcon->SetActive(strongerCanShow);
+}
+
+void Pad_MainGUI::CheckSocialRedPoint() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckSocialRedPoint_Void__Delegate", this);
+}
+
+bool Pad_MainGUI::FriendRed(int state) { return state != 0; }

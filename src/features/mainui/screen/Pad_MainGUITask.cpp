@@ -1,0 +1,545 @@
+// The main screen's task track: which tasks get an entry, the entry widgets reused from one
+// refresh to the next by the identity of what they show, and the text of every kind of entry.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/DataBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_false_task.h"
+#include "config/tables/T_base_game_task.h"
+#include "config/tables/T_base_guild_task.h"
+#include "config/tables/T_base_maintasktime.h"
+#include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "features/guild/ClanData.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/role/RoleInfo.h"
+#include "features/task/MissionData.h"
+#include "features/task/missionTemplate.h"
+#include "features/tutorial/Pad_Tutorial.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/guild_task.pb.h"
+#include "protocol/proto/task.pb.h"
+#include "uikit/UILabel.h"
+#include "uikit/UITools.h"
+#include "world/combat/CServicesTask.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+constexpr uint16_t kSetNextTask = 39285;
+constexpr const char* kPoolShort = "可使用的MissionTemplate不足！";
+constexpr int kEntryLayer = 23;
+// Daily kinds that get an acceptable entry.
+constexpr int32_t kAcceptableDailyKinds[] = {1, 2, 5, 8, 11, 16};
+constexpr int32_t kWeekRunDayTask = 111;
+
+std::string T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
+
+std::string ReplaceFirst(std::string text, std::string_view what, const std::string& with) {
+    if (const size_t at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+std::vector<std::string> SplitKeep(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + 1) out.push_back(s.substr(start, at - start));
+    out.push_back(s.substr(start));
+    return out;
+}
+std::vector<std::string> SplitDrop(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    for (std::string& p : SplitKeep(s, sep))
+        if (!p.empty()) out.push_back(std::move(p));
+    return out;
+}
+
+const T_base_game_task* GameRow(int32_t id) {
+    const auto* t = LoadConfigManager::GameTaskContainer;
+    return t ? t->dict.Get(id) : nullptr;
+}
+const T_base_daily_task* DailyRow(int32_t id) {
+    const auto* t = LoadConfigManager::DailyTaskContainer;
+    return t ? t->dict.Get(id) : nullptr;
+}
+const T_base_guild_task* GuildRow(int32_t id) {
+    const auto* t = LoadConfigManager::GuildTaskContainer;
+    return t ? t->dict.Get(std::to_string(id)) : nullptr;
+}
+const T_base_false_task* FalseRow(int32_t id) {
+    const auto* t = LoadConfigManager::FalseTaskContainer;
+    return t ? t->dic.Get(id) : nullptr;
+}
+
+int Key(const void* record) { return PlayerTaskData::OwnerKey(record); }
+
+bool GuildShown(const Com::Message::GuildTaskMsg* m) { return m && (m->state() == 1 || m->state() == 2); }
+
+void Show(const engine::Ref<missionTemplate>& e) {
+    if (e && !e->gameObject()->activeSelf()) e->gameObject()->SetActive(true);
+}
+// The label's collider follows its text (a tap anywhere on the text runs its link).
+void FitCollider(const engine::Ref<missionTemplate>& e) {
+    if (e && e->desc) UITools::UpdateWidgetCollider(e->desc->gameObject());
+}
+
+const RoleInfo* Role() { return PlayerManager::characterInfo; }
+
+// Whether a pointer still names one of the mission data's held game tasks.
+bool HeldTask(const PlayerTaskData* p) {
+    for (const auto& [id, t] : MissionData::Instance().playerTasks)
+        if (&t == p) return true;
+    return false;
+}
+bool OfferedTask(const Com::Message::PlayerAcceptTaskMsg* p) {
+    for (const auto& [id, t] : MissionData::Instance().acceptTasks)
+        if (t.get() == p) return true;
+    return false;
+}
+
+// A guild entry's text: title, then the goal and progress (state 1) or the hand-in (state 2).
+std::string GuildText(const T_base_guild_task& row, const Com::Message::GuildTaskMsg& msg, const std::string& state2Link,
+                      std::string* link) {
+    std::string progress;
+    if (!msg.trackinfo().empty()) {
+        const std::vector<std::string> f = SplitKeep(msg.trackinfo(), ',');
+        progress = "(" + (f.size() > 2 ? f[2] : std::string()) + "/" + (f.size() > 1 ? f[1] : std::string()) + ")";
+    }
+    const std::string id = std::to_string(row.TASK_ID);
+    std::string text = "[FFCC26]" + T("tasktitle", "clantask") + "[-][FFFFFF]" + T("tasktitle", "clantask" + id) + "[-]\n";
+    if (msg.state() == 1) {
+        text += T("taskdesc", "clantask" + id) + progress;
+        *link = row.LINK;
+    } else {
+        text += T("mission", "mistae_2") + state2Link;
+        link->clear();
+    }
+    return text;
+}
+}  // namespace
+
+PlayerTaskData* Pad_MainGUI::MainTask() const {
+    // The last type-1 task of the held tasks, as the list sort chose it.
+    PlayerTaskData* main = nullptr;
+    for (auto& [id, t] : MissionData::Instance().playerTasks)
+        if (t.Type == 1) main = &t;
+    return main;
+}
+
+// The whole refresh: the lists named by the change flags, the pool, each kind's fill, the order.
+void Pad_MainGUI::SetTaskData(bool isDoNext, uint32_t changed) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetTaskData_Boolean_UInt32_Void__Delegate", this, isDoNext, changed);
+    lastTaskChange = changed;
+    lastTaskDoNext = isDoNext;
+    const bool main = changed & Change_zhuXianTask, branch = changed & Change_zhiXianTask,
+               transfer = changed & Change_zhuanZhiTask, accept = changed & Change_canAcceptTask;
+    if (main) {
+        _zhuXianTask.clear();
+        _mainTimeTask = nullptr;
+    }
+    if (branch) _zhiXianTask.clear();
+    if (transfer) _zhuanZhiTask.clear();
+    if (accept) _canAcceptTask.clear();
+    // Records the mission data dropped since the last refresh leave the kept lists (their
+    // memory is gone; a kept pointer would read freed memory).
+    std::erase_if(_zhuXianTask, [](PlayerTaskData* p) { return !HeldTask(p); });
+    std::erase_if(_zhiXianTask, [](PlayerTaskData* p) { return !HeldTask(p); });
+    std::erase_if(_zhuanZhiTask, [](PlayerTaskData* p) { return !HeldTask(p); });
+    std::erase_if(_canAcceptTask, [](const Com::Message::PlayerAcceptTaskMsg* p) { return !OfferedTask(p); });
+    usedTask_MissionTemplateDic.clear();
+    unusedMissionTemplate.clear();
+    if (_taskList && _missionTemplate && BranchStoryList) {
+        ProcessTaskLists(main, transfer, branch, accept, false);
+        CheckAddItem();
+        ProcessMainTask(isDoNext, main);
+        ProcessMainTaskTime(main);
+        ProcessZhuanZhiTask(transfer);
+        ProcessUnopenedTask(changed & Change_unopenedTask);
+        ProcessClanTask(changed & Change_ClanTask);
+        ProcessDailyTask(changed & Change_dailyTask);
+        ProcessAcceptTask(accept);
+        ProcessExtTask(changed & Change_ExtTaskList);
+        ProcessZhiXianTask(branch);
+        // Entries the pool reserved but no fill used show nothing current: they hide.
+        for (const engine::Ref<missionTemplate>& e : unusedMissionTemplate)
+            if (e) e->gameObject()->SetActive(false);
+    }
+    RepositionTable();
+    ResetDownIconTable();
+}
+
+void Pad_MainGUI::ProcessTaskLists(bool isZhuXianTaskChange, bool isZhuanZhiTaskChange, bool isZhiXianTaskChange,
+                                   bool isCanAcceptTaskChange, bool) {
+    MissionData& data = MissionData::Instance();
+    PlayerTaskData* main = nullptr;
+    for (auto& [id, t] : data.playerTasks) {
+        if (t.Type == 1) {
+            if (isZhuXianTaskChange) _zhuXianTask.push_back(&t);
+            main = &t;
+        } else if (t.Type == 6 && isZhuanZhiTaskChange) {
+            _zhuanZhiTask.push_back(&t);
+        } else if (t.Type == 2 && isZhiXianTaskChange) {
+            _zhiXianTask.push_back(&t);
+        }
+    }
+    if (main && isZhuXianTaskChange) {
+        if (const auto* table = LoadConfigManager::MainTaskTimeContainer) {
+            for (const T_base_maintasktime& row : table->list) {
+                if (row.TASKID <= main->TaskID && main->TaskID <= row.TASKID_1) {
+                    _mainTimeTask = &row;
+                    break;
+                }
+            }
+        }
+    }
+    if (isCanAcceptTaskChange) {
+        for (const auto& [id, msg] : data.acceptTasks) {
+            if (!msg) continue;
+            if (msg->type() != 3) {
+                _canAcceptTask.push_back(msg.get());
+                continue;
+            }
+            const T_base_daily_task* row = DailyRow(msg->taskid());
+            if (row && std::find(std::begin(kAcceptableDailyKinds), std::end(kAcceptableDailyKinds), row->TYPE) !=
+                           std::end(kAcceptableDailyKinds))
+                _canAcceptTask.push_back(msg.get());
+        }
+    }
+    if (isZhiXianTaskChange)
+        std::stable_sort(_zhiXianTask.begin(), _zhiXianTask.end(),
+                         [](const PlayerTaskData* a, const PlayerTaskData* b) { return a->TaskID < b->TaskID; });
+}
+
+// An item the pool counted but its fill skips: its claimed entry would keep an old text.
+void Pad_MainGUI::HideClaimed(int key) {
+    if (auto it = usedTask_MissionTemplateDic.find(key); it != usedTask_MissionTemplateDic.end() && it->second)
+        it->second->gameObject()->SetActive(false);
+}
+
+int Pad_MainGUI::GetUnusedMissionTemplate(const std::vector<int>& ownerKeys) {
+    int missing = 0;
+    for (int key : ownerKeys) {
+        auto it = std::find_if(unusedMissionTemplate.begin(), unusedMissionTemplate.end(),
+                               [key](const engine::Ref<missionTemplate>& e) { return e && e->ownerHashCode == key; });
+        if (it == unusedMissionTemplate.end()) {
+            ++missing;
+            continue;
+        }
+        usedTask_MissionTemplateDic[key] = *it;
+        unusedMissionTemplate.erase(it);
+    }
+    return missing;
+}
+
+void Pad_MainGUI::CheckAddItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckAddItem_Void__Delegate", this);
+    MissionData& data = MissionData::Instance();
+    unusedMissionTemplate.clear();
+    std::vector<engine::Ref<missionTemplate>> all =
+        BranchStoryList->gameObject()->GetComponentsInChildren<missionTemplate>(true);
+    // The first entry is the fixed main entry, never pooled.
+    if (!all.empty()) all.erase(all.begin());
+    unusedMissionTemplate = std::move(all);
+
+    std::vector<int> keys;
+    for (const PlayerTaskData& t : data.unopenedTasks) keys.push_back(Key(&t));
+    for (const auto& [id, t] : data.dailyTasks) keys.push_back(Key(&t));
+    for (const PlayerTaskData* t : _zhiXianTask) keys.push_back(Key(t));
+    for (const PlayerTaskData* t : _zhuanZhiTask) keys.push_back(Key(t));
+    for (const auto* m : _canAcceptTask) keys.push_back(Key(m));
+    for (const auto& [id, ext] : ExtTaskList) keys.push_back(Key(&ext));
+    if (const ClanData* clan = GameDataManager::clanData.get()) {
+        for (const auto& m : clan->myGuildTask)
+            if (GuildShown(m.get())) keys.push_back(Key(m.get()));
+        if (GuildShown(clan->CurrentAcceptShaerTask.get())) keys.push_back(Key(clan->CurrentAcceptShaerTask.get()));
+    }
+    if (_mainTimeTask) keys.push_back(Key(_mainTimeTask));
+    const int need = GetUnusedMissionTemplate(keys);
+    const int have = int(unusedMissionTemplate.size());
+    if (have > need) {
+        for (int i = need; i < have; ++i)
+            if (unusedMissionTemplate[i]) unusedMissionTemplate[i]->gameObject()->SetActive(false);
+        unusedMissionTemplate.resize(need);
+    } else {
+        for (int i = have; i < need; ++i) {
+            engine::Ref<engine::GameObject> go = engine::Instantiate(_missionTemplate, BranchStoryList);
+            if (!go) break;
+            go->SetActive(true);
+            go->SetLayer(kEntryLayer);
+            go->SetName("mission");
+            go->transform()->SetLocalScale({1, 1, 1});
+            if (engine::Ref<missionTemplate> e = go->GetComponent<missionTemplate>()) unusedMissionTemplate.push_back(e);
+        }
+    }
+}
+
+engine::Ref<missionTemplate> Pad_MainGUI::GetMissionTemplate(int key) {
+    if (auto it = usedTask_MissionTemplateDic.find(key); it != usedTask_MissionTemplateDic.end()) return it->second;
+    if (unusedMissionTemplate.empty()) {
+        engine::LogError(kPoolShort);
+        return {};
+    }
+    engine::Ref<missionTemplate> e = unusedMissionTemplate.front();
+    unusedMissionTemplate.erase(unusedMissionTemplate.begin());
+    return e;
+}
+
+void Pad_MainGUI::ProcessMainTask(bool IsDoNext, bool isZhuXianTaskChange) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ProcessMainTask_Boolean_Boolean_Void__Delegate", this, IsDoNext,
+                     isZhuXianTaskChange);
+    if (!isZhuXianTaskChange) return;
+    engine::Ref<engine::Transform> mainGo = _taskList->transform()->FindDeep("mainmission");
+    engine::Ref<missionTemplate> mainEntry = mainGo ? mainGo->gameObject()->GetComponent<missionTemplate>() : nullptr;
+    for (PlayerTaskData* task : _zhuXianTask) {
+        if (mainGo) mainGo->gameObject()->SetActive(true);
+        const T_base_game_task* row = GameRow(task->TaskID);
+        if (!row || !mainEntry) continue;
+        _tempTaskId = task->TaskID;
+        std::string text = MissionData::GetBaseGameTaskTitle(task->Type, row, false);
+        const std::string key = "maintaskdes_" + std::to_string(task->TaskID);
+        const std::string d = T("maintask", key);
+        if (!d.empty() && LoadConfigManager::languageDatabase &&
+            LoadConfigManager::languageDatabase->ContainsKey("maintask", key))
+            text += "[fffcaf]" + d + "[-]" + "\n";
+        if (mainEntry->mainTaskCof && mainEntry->mainTaskCof->GAME_TASK_ID != row->GAME_TASK_ID && !IsMainTaskLimitLevel() &&
+            mainMissionEffect) {
+            mainMissionEffect->SetActive(true);
+            engine::Ref<engine::GameObject> effect = mainMissionEffect;
+            TimerManager::Main().doOnce(4000, common::Action([effect] {
+                if (effect) effect->SetActive(false);
+            }));
+        }
+        mainEntry->SetDianPos(text);
+        text += "      " + MissionData::GetBaseTaskFunDesc(row, task);
+        mainEntry->SetGameTaskInfo(text, row, task, true);
+        FitCollider(mainEntry);
+        if (IsDoNext) {
+            auto* m = MsgOneParam<std::string>::Allocate(kSetNextTask, text);
+            CorvEventFrame::UIBase::SendMsg(*m);
+            MsgOneParam<std::string>::Release(m);
+        }
+        if (Pad_Tutorial::Current) Pad_Tutorial::Current->CheckTutorial(false);
+        ShowChangeTips(row->CHANGE_TYPE == 1, _tempTaskId);
+    }
+    if (MainTask() || !mainEntry) return;
+    // No main task held: the next one and the level it waits for.
+    mainGo->gameObject()->SetActive(true);
+    const T_base_game_task* row = GameRow(MissionData::Instance().GameTaskID);
+    if (!row) return;
+    const std::string level = std::to_string(row->LEVEL);
+    std::string text = MissionData::GetBaseGameTaskTitle(row->TYPE, row, false) +
+                       ReplaceFirst(T("taskpanel", "mismaxlv"), "%s", level) + T("taskpanel", "mismaxlv_" + level);
+    mainEntry->SetGameTaskInfo(text, nullptr, nullptr, false);
+    FitCollider(mainEntry);
+}
+
+void Pad_MainGUI::ProcessMainTaskTime(bool isZhuXianTaskChange) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ProcessMainTaskTime_Boolean_Void__Delegate", this, isZhuXianTaskChange);
+    const PlayerTaskData* main = MainTask();
+    if (!isZhuXianTaskChange || !main || !_mainTimeTask) return;
+    const int key = Key(_mainTimeTask);
+    if (usedTask_MissionTemplateDic.count(key)) return;
+    if (!(_mainTimeTask->TASKID <= main->TaskID && main->TaskID <= _mainTimeTask->TASKID_1)) return;
+    if (unusedMissionTemplate.empty()) {
+        engine::LogError(kPoolShort);
+        return;
+    }
+    engine::Ref<missionTemplate> e = unusedMissionTemplate.front();
+    unusedMissionTemplate.erase(unusedMissionTemplate.begin());
+    Show(e);
+    e->SetMainTimeInfo(_mainTimeTask, key);
+    FitCollider(e);
+}
+
+void Pad_MainGUI::ProcessZhuanZhiTask(bool change) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ProcessZhuanZhiTask_Boolean_Void__Delegate", this, change);
+    if (!change) return;
+    for (PlayerTaskData* task : _zhuanZhiTask) {
+        const T_base_game_task* row = GameRow(task->TaskID);
+        if (!row) {
+            HideClaimed(Key(task));
+            continue;
+        }
+        engine::Ref<missionTemplate> e = GetMissionTemplate(Key(task));
+        if (!e) continue;
+        Show(e);
+        std::string text = MissionData::GetBaseGameTaskTitle(task->Type, row, false);
+        e->SetDianPos(text);
+        text += "      " + MissionData::GetBaseTaskFunDesc(row, task);
+        // A transfer goal whose part is done (fourth field equal to the third) is handed in at once.
+        if (row->FUN_TYPE == 20) {
+            for (const std::string& part : SplitDrop(task->CurrentTrack, ';')) {
+                const std::vector<std::string> f = SplitDrop(part, ',');
+                if (f.size() > 3 && f[3] == f[2]) CServicesTask::SendSubmitTask(task->TaskID);
+            }
+        }
+        e->SetGameTaskInfo(text, row, task, true);
+        FitCollider(e);
+    }
+}
+
+void Pad_MainGUI::ProcessUnopenedTask(bool change) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ProcessUnopenedTask_Boolean_Void__Delegate", this, change);
+    MissionData& data = MissionData::Instance();
+    data.canEnter = false;
+    if (!change) return;
+    for (const PlayerTaskData& task : data.unopenedTasks) {
+        const T_base_false_task* row = FalseRow(task.TaskID);
+        if (!row) {
+            HideClaimed(Key(&task));
+            continue;
+        }
+        engine::Ref<missionTemplate> e = GetMissionTemplate(Key(&task));
+        if (!e) continue;
+        Show(e);
+        const std::string id = std::to_string(row->ID);
+        const std::string text = T("false_mission", "name" + id) + "\n" + T("false_mission", "desc" + id) + "\n" +
+                                 ReplaceFirst(T("false_mission", "level"), "{0}", std::to_string(row->DISAPPEAR));
+        e->SetDailyTaskInfo(text, Key(&task), nullptr, nullptr);
+        FitCollider(e);
+    }
+}
+
+void Pad_MainGUI::ProcessClanTask(bool change) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ProcessClanTask_Boolean_Void__Delegate", this, change);
+    const ClanData* clan = GameDataManager::clanData.get();
+    if (!change || !clan) return;
+    const auto fill = [this](const Com::Message::GuildTaskMsg& msg, const T_base_guild_task& row,
+                             const char* state2Link) -> bool {
+        engine::Ref<missionTemplate> e = GetMissionTemplate(Key(&msg));
+        if (!e) return false;
+        Show(e);
+        std::string link;
+        const std::string text = GuildText(row, msg, state2Link, &link);
+        e->SetGuildTaskInfo(text, link, &row, &msg, Key(&msg));
+        FitCollider(e);
+        return true;
+    };
+    if (const Com::Message::GuildTaskMsg* shared = clan->CurrentAcceptShaerTask.get(); GuildShown(shared)) {
+        if (const T_base_guild_task* row = GuildRow(shared->guildtaskid()))
+            if (!fill(*shared, *row, "[url=openui_clan_2_5_2][/url]")) return;
+    }
+    for (const auto& m : clan->myGuildTask) {
+        if (!GuildShown(m.get())) continue;
+        if (const T_base_guild_task* row = GuildRow(m->guildtaskid()))
+            fill(*m, *row, "[url=openui_clan_2_5][/url]");
+        else
+            HideClaimed(Key(m.get()));
+    }
+}
+
+void Pad_MainGUI::ProcessDailyTask(bool change) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ProcessDailyTask_Boolean_Void__Delegate", this, change);
+    if (!change) return;
+    MissionData& data = MissionData::Instance();
+    data.canEnter = false;
+    const RoleInfo* role = Role();
+    // The mission data keeps its daily tasks ordered by id already.
+    for (auto& [id, task] : data.dailyTasks) {
+        if (task.Type != 3) {
+            engine::LogInfo("不是日常任务，类型为" + std::to_string(task.Type));
+            HideClaimed(Key(&task));
+            continue;
+        }
+        const T_base_daily_task* row = DailyRow(task.TaskID);
+        if (!row || row->FUN_TYPE == 61) {
+            if (row) data.canEnter = true;
+            HideClaimed(Key(&task));
+            continue;
+        }
+        engine::Ref<missionTemplate> e = GetMissionTemplate(Key(&task));
+        if (!e) continue;
+        Show(e);
+        std::string text = MissionData::GetDailyTaskTitle(row, false);
+        if (row->TYPE == 11 && role && role->VipLevel == 0) text += T("dailymission", "vipWeekTips");
+        e->SetDianPos(text);
+        text += "     " + MissionData::GetDailyTaskFunDesc(row, &task);
+        e->SetDailyTaskInfo(text, Key(&task), row, &task);
+        FitCollider(e);
+    }
+}
+
+void Pad_MainGUI::ProcessAcceptTask(bool change) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ProcessAcceptTask_Boolean_Void__Delegate", this, change);
+    if (!change) return;
+    const std::string accept = T("taskpanel", "accept");
+    const auto autoLink = [&accept](int32_t id, const char* suffix) {
+        return "[e0efff][url=AutoMis_" + std::to_string(id) + suffix + "][/url][-]" + accept;
+    };
+    const RoleInfo* role = Role();
+    const MissionData& data = MissionData::Instance();
+    for (const Com::Message::PlayerAcceptTaskMsg* msg : _canAcceptTask) {
+        std::string text;
+        if (msg->type() == 3) {
+            const T_base_daily_task* row = DailyRow(msg->taskid());
+            // Only classified daily kinds reach this list; a row gone since is left out.
+            if (!row) {
+                HideClaimed(Key(msg));
+                continue;
+            }
+            text = MissionData::GetDailyTaskTitle(row, false);
+            if (row->TYPE == 11) {
+                if (role && role->VipLevel >= 5) text += T("dailymission", "vipWeekTips");
+                const int32_t days = data.GetDailyTaskCount(kWeekRunDayTask);
+                if (role && role->weekRunDayTask < days)
+                    text += autoLink(msg->taskid(), "_1");
+                else
+                    text += "[e0efff]" + ReplaceFirst(T("missiondata", "dayruntask"), "{0}", std::to_string(days));
+            } else if (row->TYPE == 1 || row->TYPE == 2 || row->TYPE == 16) {
+                text += "[e0efff][url=openui_task_3][/url][-]" + accept;
+            } else {
+                text += autoLink(msg->taskid(), "_1");
+            }
+        } else {
+            if (const T_base_game_task* row = GameRow(msg->taskid()))
+                text = MissionData::GetBaseGameTaskTitle(msg->type(), row, false);
+            text += autoLink(msg->taskid(), "");
+        }
+        engine::Ref<missionTemplate> e = GetMissionTemplate(Key(msg));
+        if (!e) continue;
+        Show(e);
+        e->SetDailyTaskInfo(text, Key(msg), nullptr, nullptr);
+        FitCollider(e);
+    }
+}
+
+void Pad_MainGUI::ProcessExtTask(bool change) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ProcessExtTask_Boolean_Void__Delegate", this, change);
+    if (!change) return;
+    for (const auto& [id, ext] : ExtTaskList) {
+        engine::Ref<missionTemplate> e = GetMissionTemplate(Key(&ext));
+        if (!e) continue;
+        Show(e);
+        e->SetDailyTaskInfo(ext.ExtTaskLink + ext.ExtTaskName + ext.ExtTaskMsg, Key(&ext), nullptr, nullptr);
+        FitCollider(e);
+    }
+}
+
+void Pad_MainGUI::ProcessZhiXianTask(bool change) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ProcessZhiXianTask_Boolean_Void__Delegate", this, change);
+    if (!change) return;
+    for (PlayerTaskData* task : _zhiXianTask) {
+        engine::Ref<missionTemplate> e = GetMissionTemplate(Key(task));
+        if (!e) continue;
+        Show(e);
+        std::string text;
+        const T_base_game_task* row = GameRow(task->TaskID);
+        if (row) {
+            text = MissionData::GetBaseGameTaskTitle(task->Type, row, false);
+            e->SetDianPos(text);
+            text += "      " + MissionData::GetBaseTaskFunDesc(row, task);
+        }
+        e->SetGameTaskInfo(text, row, task, true);
+        FitCollider(e);
+    }
+}

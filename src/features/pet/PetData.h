@@ -1,0 +1,25 @@
+#pragma once
+// The pets the player owns. Partial: a pet by its id, with its base id and grade (the main
+// screen's pet entry and feed reminder read them); the pet feature completes it.
+#include <cstdint>
+#include <map>
+
+struct PetInfo {
+    int32_t ID = 0;
+    int32_t PetBaseId = 0;
+    int32_t Grade = 0;
+};
+
+class PetData {
+public:
+    static PetData& Instance() {
+        static PetData data;
+        return data;
+    }
+    // Null when the player owns no pet of that id.
+    const PetInfo* GetPetInfoById(int32_t id) const {
+        auto it = pets.find(id);
+        return it == pets.end() ? nullptr : &it->second;
+    }
+    std::map<int32_t, PetInfo> pets;
+};

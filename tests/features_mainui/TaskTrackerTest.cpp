@@ -1,0 +1,327 @@
+// The main screen's task track on its template: the entries the mission data gives, their
+// reuse from one refresh to the next, their texts, their order and the auto-run of their
+// links, and the left tabs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_game_task.h"
+#include "config/tables/T_base_guild_task.h"
+#include "config/tables/T_base_maintasktime.h"
+#include "config_tables/TableFixture.h"
+#include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/io/Files.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/template/Template.h"
+#include "features/guild/ClanData.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/role/RoleInfo.h"
+#include "features/task/MissionData.h"
+#include "features/task/missionTemplate.h"
+#include "net/NetworkManager.h"
+#include "protocol/proto/guild_task.pb.h"
+#include "protocol/proto/task.pb.h"
+#include "ui/PadDataManager.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITable.h"
+#include "uikit/UIToggle.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using OT = PadConst::OpenUiType;
+
+PlayerTaskData Task(int32_t id, int32_t type, std::string track = "") {
+    PlayerTaskData t;
+    t.TaskID = id;
+    t.Type = type;
+    t.CurrentTrack = std::move(track);
+    return t;
+}
+
+class TaskTracker : public config_tables_test::StoredTables {
+protected:
+    void SetUp() override {
+        if (!std::getenv("CORV_SOURCE_DIR")) GTEST_SKIP() << "no source folder";
+        StoredTables::SetUp();
+        PadDataManager::DisposAll();
+        dir_ = std::filesystem::temp_directory_path() / ("features_mainui_task_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        savedData_ = engine::paths::DataFolder();
+        engine::paths::SetDataFolder(dir_);
+        role.level = 30;
+        PlayerManager::characterInfo = &role;
+        MissionData& data = MissionData::Instance();
+        data = MissionData();
+        GameDataManager::clanData = std::make_shared<ClanData>();
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
+            if (g == "taskpanel" && k == "mismaxlv") return std::string("[Lv%s]");
+            if (g == "missiondata" && k == "dayruntask") return std::string("done {0}");
+            return std::string(g) + "." + std::string(k);
+        });
+        MissionLinks::RoleLevelAndLoginDays = [this] { return std::pair<int32_t, int32_t>{int32_t(role.level), 1}; };
+        PadHost::Linkfun = [this](const std::string& l, OT) { links.push_back(l); };
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
+        GameTasks("1001,1,1,0,,name_main,0\n"
+                  "1002,1,1,0,,name_main2,0\n"
+                  "2001,2,1,0,,name_b1,0\n"
+                  "2002,2,1,0,,name_b2,0\n"
+                  "2003,2,1,0,,name_b3,0\n"
+                  "6001,6,20,0,,name_t,0\n");
+    }
+    void TearDown() override {
+        if (!std::getenv("CORV_SOURCE_DIR")) return;
+        if (go_) engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        MissionData::Instance() = MissionData();
+        MissionLinks::RoleLevelAndLoginDays = nullptr;
+        GameDataManager::clanData.reset();
+        common::GameTexts::SetLanguage(nullptr);
+        PlayerManager::characterInfo = nullptr;
+        Pad_MainGUI::SetInstance(nullptr);
+        PadHost::Reset();
+        engine::paths::SetDataFolder(savedData_);
+        std::filesystem::remove_all(dir_);
+        StoredTables::TearDown();
+    }
+    void GameTasks(const std::string& rows) {
+        config_tables_test::Store<T_base_game_task>("GameTaskContainer",
+                                                    "GAME_TASK_ID,TYPE,FUN_TYPE,LEVEL,TARGET_INFO,NAME,CHANGE_TYPE\n" + rows);
+    }
+    Pad_MainGUI* Load() {
+        auto text = engine::files::ReadAllText(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) /
+                                               "src/features/mainui/ui/Pad_MainGUI.json");
+        if (!text) return nullptr;
+        auto t = engine::Template::Parse(*text, "Pad_MainGUI.json");
+        if (!t) return nullptr;
+        go_ = t->Instantiate();
+        if (!go_) return nullptr;
+        go_->SetName("Pad_MainGUI");
+        go_->SetActive(true);
+        rt.Frames(1);
+        return go_->GetComponent<Pad_MainGUI>().get();
+    }
+    // The entries under the table in child order (the fixed main entry first).
+    std::vector<engine::Ref<missionTemplate>> Entries() const {
+        std::vector<engine::Ref<missionTemplate>> out;
+        for (engine::Transform* c : gui->BranchStoryList->children())
+            if (auto e = c->gameObject()->GetComponent<missionTemplate>()) out.push_back(e);
+        return out;
+    }
+    std::vector<std::string> ShownTexts() const {
+        std::vector<std::string> out;
+        for (const auto& e : Entries())
+            if (e->gameObject()->activeSelf() && !e->IsMainTask) out.push_back(e->desc->text());
+        return out;
+    }
+    std::string MainText() const { return Entries().front()->desc->text(); }
+    // The shown entries in the order the table lays them out.
+    std::vector<engine::Ref<missionTemplate>> Sorted() {
+        std::vector<engine::Ref<missionTemplate>> shown;
+        for (const auto& e : Entries())
+            if (e->gameObject()->activeSelf()) shown.push_back(e);
+        std::stable_sort(shown.begin(), shown.end(), [this](const auto& a, const auto& b) {
+            return gui->SortFunc(a->transform().get(), b->transform().get()) < 0;
+        });
+        return shown;
+    }
+
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager manager_;
+    RoleInfo role;
+    Pad_MainGUI* gui = nullptr;
+    std::vector<std::string> links, sent;
+    engine::Ref<engine::GameObject> go_;
+    std::filesystem::path dir_, savedData_;
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+};
+
+TEST_F(TaskTracker, EntriesAreMadeReusedAndHiddenByWhatTheyShow) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->BranchStoryList && gui->_missionTemplate && gui->_taskList);
+    MissionData& data = MissionData::Instance();
+    data.playerTasks[1001] = Task(1001, 1);
+    data.playerTasks[2001] = Task(2001, 2);
+    data.playerTasks[2002] = Task(2002, 2);
+    gui->SetTaskData(false, 4095);
+    std::vector<engine::Ref<missionTemplate>> entries = Entries();
+    ASSERT_EQ(entries.size(), 3u);  // the main entry and two new ones
+    EXPECT_EQ(entries[1]->gameObject()->name(), "mission");
+    EXPECT_EQ(entries[1]->gameObject()->layer(), 23);
+    EXPECT_NE(MainText().find("MissionName.name_main"), std::string::npos) << MainText();
+    EXPECT_NE(MainText().find("tasktitle.maintask"), std::string::npos);
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"tasktitle.extensiontask[FFFFFF]MissionName.name_b1[-]\n      ",
+                                                       "tasktitle.extensiontask[FFFFFF]MissionName.name_b2[-]\n      "}));
+
+    // Flags 0: every entry is claimed again by its record, nothing is refilled or lost.
+    entries[1]->desc->SetText("kept");
+    gui->SetTaskData(false, 0);
+    EXPECT_EQ(Entries().size(), 3u);
+    EXPECT_EQ(entries[1]->desc->text(), "kept");
+
+    // One branch task fewer: its entry is hidden, kept for later, and the other keeps its widget.
+    data.playerTasks.erase(2001);
+    gui->SetTaskData(false, Pad_MainGUI::Change_zhiXianTask);
+    EXPECT_EQ(Entries().size(), 3u);
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"tasktitle.extensiontask[FFFFFF]MissionName.name_b2[-]\n      "}));
+}
+
+TEST_F(TaskTracker, MainEntryShowsTheLastMainTaskOrTheNextTasksLevel) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    MissionData& data = MissionData::Instance();
+    data.playerTasks[1001] = Task(1001, 1);
+    data.playerTasks[1002] = Task(1002, 1);
+    gui->SetTaskData(false, 4095);
+    EXPECT_NE(MainText().find("name_main2"), std::string::npos) << MainText();
+    EXPECT_EQ(gui->MainTask()->TaskID, 1002);
+
+    // No main task: the next one's title with its level texts, no dot; the main entry comes
+    // second after the top entry.
+    data.playerTasks.clear();
+    data.playerTasks[2001] = Task(2001, 2);
+    data.GameTaskID = 1001;
+    GameTasks("1001,1,1,40,,name_main,0\n2001,2,1,0,,name_b1,0\n");
+    gui->SetTaskData(false, 4095);
+    EXPECT_EQ(MainText(), "[FFCC26]tasktitle.maintask[-][FFFFFF]MissionName.name_main[-]\n[Lv40]taskpanel.mismaxlv_40");
+    EXPECT_FALSE(Entries().front()->dian->gameObject()->activeSelf());
+    ASSERT_TRUE(gui->IsMainTaskLimitLevel());
+    const auto order = Sorted();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_FALSE(order[0]->IsMainTask);
+    EXPECT_TRUE(order[1]->IsMainTask);
+}
+
+TEST_F(TaskTracker, AcceptableEntriesCarryTheirLinksAndTheWeeklyRunLimit) {
+    config_tables_test::Store<T_base_daily_task>("DailyTaskContainer",
+                                                 "DAILY_TASK_ID,NAME,TYPE,FUN_TYPE\n301,d1,11,1\n302,d2,3,1\n303,d3,8,1\n");
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    MissionData& data = MissionData::Instance();
+    for (int id : {301, 302, 303}) {
+        auto m = std::make_shared<Com::Message::PlayerAcceptTaskMsg>();
+        m->set_taskid(id);
+        m->set_type(3);
+        data.acceptTasks[id] = m;
+    }
+    data.dailyTaskCounts[111] = 2;
+    role.weekRunDayTask = 2;
+    gui->SetTaskData(false, 4095);
+    const std::vector<std::string> texts = ShownTexts();
+    // Kind 3 gets no entry; the weekly run has used its days: only the count, no link.
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("[e0efff]done 2"), std::string::npos) << texts[0];
+    EXPECT_EQ(texts[0].find("url="), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("[e0efff][url=AutoMis_303_1][/url][-]taskpanel.accept"), std::string::npos) << texts[1];
+}
+
+TEST_F(TaskTracker, ADoneTransferGoalIsHandedInOnEveryRefresh) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    MissionData::Instance().playerTasks[6001] = Task(6001, 6, "1,2,5,5;1,2,3,4");
+    gui->SetTaskData(false, 4095);
+    gui->SetTaskData(false, Pad_MainGUI::Change_zhuanZhiTask);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "Com.Message.C_SUBMIT_TASK"), 2);
+    EXPECT_TRUE(Sorted()[0]->IsZhuanZhiTask || Sorted()[1]->IsZhuanZhiTask);
+}
+
+TEST_F(TaskTracker, SortOrderTable) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    MissionData& data = MissionData::Instance();
+    data.playerTasks[1001] = Task(1001, 1);
+    // Equal keys but the id: the smaller id first; a newer accept time first.
+    PlayerTaskData b3 = Task(2003, 2), b2 = Task(2002, 2), b1 = Task(2001, 2);
+    b1.AcceptTime = 5;
+    data.playerTasks[2003] = b3;
+    data.playerTasks[2002] = b2;
+    data.playerTasks[2001] = b1;
+    gui->ExtTaskList[7] = Pad_MainGUI::ExtTaskShow{"ext", "[url=openui_x][/url]", ""};
+    gui->SetTaskData(false, 4095);
+    std::vector<std::string> order;
+    for (const auto& e : Sorted()) order.push_back(e->IsMainTask ? "main" : e->GetTaskData() ? std::to_string(e->GetTaskData()->TaskID) : "none");
+    EXPECT_EQ(order, (std::vector<std::string>{"main", "none", "2001", "2002", "2003"}));
+}
+
+TEST_F(TaskTracker, DoZhiXianTaskRunsEveryShownEntrysLinkInChildOrder) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    MissionData& data = MissionData::Instance();
+    data.playerTasks[1001] = Task(1001, 1);
+    data.playerTasks[2001] = Task(2001, 2);
+    data.playerTasks[2002] = Task(2002, 2);
+    gui->SetTaskData(false, 4095);
+    const auto entries = Entries();
+    entries[0]->desc->SetText("[url=MoveToNpc_1]a[/url]");
+    entries[1]->desc->SetText("[url=MoveToNpc_2]b[/url]");
+    entries[2]->desc->SetText("[url=MoveToNpc_3]c[/url]");
+    gui->DoZhiXianTask();
+    EXPECT_EQ(links, (std::vector<std::string>{"MoveToNpc_1", "MoveToNpc_2", "MoveToNpc_3"}));
+}
+
+TEST_F(TaskTracker, TabSecondTapsAndTheArrow) {
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Pad_MainGUI::_currnTaskOrTeamIndex = 0;
+    gui->OnClickTaskTog();
+    EXPECT_TRUE(links.empty());
+    gui->OnClickTaskTog();
+    gui->OnClickTaskTog();
+    EXPECT_EQ(links, (std::vector<std::string>{"openui_task", "openui_task"}));
+    links.clear();
+    gui->SelectLeftTab("TeamToggle");
+    EXPECT_FALSE(gui->TaskInfo->activeSelf());
+    gui->SelectLeftTab("TaskToggle");
+    EXPECT_TRUE(gui->TaskInfo->activeSelf());
+    gui->OnClickTaskTog();
+    EXPECT_TRUE(links.empty());  // the team tab reset the count
+    gui->SelectLeftTab("BattleTipsToggle");
+    EXPECT_FALSE(gui->TaskInfo->activeSelf());
+    EXPECT_FALSE(gui->TeamInfo->activeSelf());
+
+    gui->OnClickLeftArrow();
+    rt.Frames(10);
+    EXPECT_FLOAT_EQ(gui->LeftInfon->transform()->localPosition().x, -405);
+    EXPECT_EQ(gui->ArrowSpr->flip(), UIBasicSprite::Flip::Horizontally);
+    gui->OnClickLeftArrow();
+    rt.Frames(10);
+    EXPECT_FLOAT_EQ(gui->LeftInfon->transform()->localPosition().x, 0);
+}
+
+TEST_F(TaskTracker, GuildEntriesShowTheirProgressOrTheirHandIn) {
+    config_tables_test::Store<T_base_guild_task>("GuildTaskContainer", "TASK_ID,LINK\n11,MoveToNpc_9\n");
+    gui = Load();
+    ASSERT_NE(gui, nullptr);
+    auto own = std::make_shared<Com::Message::GuildTaskMsg>();
+    own->set_guildtaskid(11);
+    own->set_state(1);
+    own->set_trackinfo("a,10,3");
+    auto shared = std::make_shared<Com::Message::GuildTaskMsg>(*own);
+    shared->set_state(2);
+    GameDataManager::clanData->myGuildTask.push_back(own);
+    GameDataManager::clanData->CurrentAcceptShaerTask = shared;
+    gui->SetTaskData(false, 4095);
+    const std::vector<std::string> texts = ShownTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "[FFCC26]tasktitle.clantask[-][FFFFFF]tasktitle.clantask11[-]\nmission.mistae_2[url=openui_clan_2_5_2][/url]");
+    EXPECT_EQ(texts[1], "[FFCC26]tasktitle.clantask[-][FFFFFF]tasktitle.clantask11[-]\ntaskdesc.clantask11(3/10)");
+}
+
+}  // namespace

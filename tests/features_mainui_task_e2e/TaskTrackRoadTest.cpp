@@ -1,0 +1,61 @@
+// The built game_client on map 1 against the demo world: once the main screen asks for its
+// operator apps the stand-in grants a main and a branch task, and the dump shows them in the
+// task track, the main task in the fixed main entry and the branch task in a made entry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/task.pb.h"
+
+namespace {
+
+constexpr int32_t kAppTimes = 3074, kAcceptTask = 5005;
+
+class TaskTrackRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        game.OnFrame(kAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_ACCEPT_TASK msg;
+            for (auto [id, type] : {std::pair{90010, 1}, std::pair{90011, 2}}) {
+                Com::Message::PlayerTaskMsg* t = msg.add_playertask();
+                t->set_taskid(id);
+                t->set_type(type);
+                t->set_playertaskid(id);
+            }
+            s.SendMessage(kAcceptTask, msg);
+        });
+    }
+};
+
+std::string LastScreen(const std::string& out) {
+    const size_t at = out.rfind("=== screen");
+    return at == std::string::npos ? std::string() : out.substr(at);
+}
+
+// The dump's lines from the node named `node` (its label follows on the next lines).
+std::string After(const std::string& screen, const std::string& node) {
+    const size_t at = screen.find("BranchStoryList/");
+    const size_t n = at == std::string::npos ? at : screen.find(" " + node + "/", at);
+    return n == std::string::npos ? std::string() : screen.substr(n, 200);
+}
+
+TEST_F(TaskTrackRoad, GrantedTasksShowInTheTrack) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("tracker.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string screen = LastScreen(out);
+    ASSERT_NE(screen.find("Pad_MainGUI"), std::string::npos) << screen;
+    EXPECT_NE(After(screen, "mainmission").find("label \"[FFCC26][主线][-][FFFFFF]初入江湖[-]"), std::string::npos)
+        << screen;
+    EXPECT_NE(After(screen, "mission").find("label \"[FFCC26][支线][-][FFFFFF]林中采药[-]"), std::string::npos)
+        << screen;
+}
+
+}  // namespace
