@@ -11,6 +11,7 @@
 #include "common/LoggerHelper.h"
 #include "config/CsvImporter.h"
 #include "config/LoadConfigManager.h"
+#include "config/SkillEffectRows.h"
 #include "config/TextPieces.h"
 #include "engine/Log.h"
 #include "engine/io/Files.h"
@@ -57,6 +58,7 @@ const std::pair<const char*, std::optional<std::string> DataBase::*> DataBase::k
     {"loadingtips.csv", &DataBase::LoadingTipsAsset},
     {"errorcode.csv", &DataBase::ErrorCodeAsset},
     {"phonetype.csv", &DataBase::PhoneTypeAsset},
+    {"skilleffect.csv", &DataBase::SkillEffectAsset},
 };
 
 DataBase::DataBase() = default;
@@ -163,6 +165,9 @@ void DataBase::ParserTextAsset() {
     LoadingTips = CsvImporter::Parser<::LoadingTips>(Need(LoadingTipsAsset, "LoadingTipsAsset"));
     ErrorCodeStrings = CsvImporter::Parser<SystemErrorCode>(Need(ErrorCodeAsset, "ErrorCodeAsset"));
     PhoneTypeDatas = CsvImporter::Parser<PhoneType>(Need(PhoneTypeAsset, "PhoneTypeAsset"));
+    // Records delivered as they are win over the text form.
+    if (SkillEffectAsset && !skilldata)
+        skilldata = SkillEffectRow::ToSkillsData(CsvImporter::Parser<SkillEffectRow>(*SkillEffectAsset));
     DoLanguageName();
 }
 

@@ -88,6 +88,8 @@ public:
     std::optional<std::string> GuildAsset, RechargeAsset, LanguagePackAsset, AtlasCtrlConfigAsset,
         SystemSettingConfigAsset, ShieldStringAsset, SurnameAsset, ClannameAsset, LoadingTipsAsset, ErrorCodeAsset,
         PhoneTypeAsset;
+    // The skills' effect rows (optional: without them no skill shows an effect).
+    std::optional<std::string> SkillEffectAsset;
     std::optional<SkillsData> skilldata;
     std::optional<CameraCurveData> cameraCurveData;
     std::optional<CameraShakeData> camShakeData;
@@ -126,7 +128,7 @@ public:
     // Fills the text resources from a folder of the package (one file per resource, the names
     // of kAssetFiles); a missing file leaves its resource absent.
     void LoadTextAssets(const std::filesystem::path& dir);
-    static const std::pair<const char*, std::optional<std::string> DataBase::*> kAssetFiles[11];
+    static const std::pair<const char*, std::optional<std::string> DataBase::*> kAssetFiles[12];
 
     // The initialisation sequence; false (with the error logged) when a text resource the
     // import needs is missing or unreadable, and the steps after it have not run.

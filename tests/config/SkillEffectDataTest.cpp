@@ -64,3 +64,43 @@ TEST(SkillEffectData, EffectsAndCurvesStayWholeAfterTheSourcesAreReleased) {
     EXPECT_TRUE(ts->SimulateSkill);  // the skill channel unless the data says otherwise
     EXPECT_FLOAT_EQ(ts->tAnimCurve.Evaluate(0.5f), 0.3f);
 }
+
+// The readable form of the bundle's effect data: rows of one skill form one skill (its own
+// fields from the first row), monster rows their own list; rows out of range are skipped.
+TEST(SkillEffectData, TheCsvRowsFormTheSkillsTheDatabaseLooksUp) {
+    DataBase db;
+    db.GuildAsset = db.RechargeAsset = db.LanguagePackAsset = db.AtlasCtrlConfigAsset = db.SystemSettingConfigAsset =
+        db.ShieldStringAsset = db.SurnameAsset = db.ClannameAsset = db.LoadingTipsAsset = db.ErrorCodeAsset =
+            db.PhoneTypeAsset = std::string("a\n");
+    db.SkillEffectAsset =
+        "SkillID,Monster,SkillName,CameraShakeId,ChongPingEffTime,EffectName,SrcPoint,MoveType,TargetType,ParticleName,"
+        "OffsetY,AudioName,IsWorld\n"
+        "7,false,slash,3,100;300,bullet,1,1,1,fx_ball,1.5,,true\n"
+        "7,false,other,9,,hit,0,0,0,fx_hit,0,,false\n"
+        "8,false,quiet,0,,,0,0,0,,0,,false\n"
+        "7,true,bite,0,,,0,0,0,,0,bite_sound,false\n"
+        "9,false,bad,0,,,0,6,0,fx,0,,false\n"
+        "0,false,none,0,,,0,0,0,fx,0,,false\n";
+    ASSERT_TRUE(db.Initial());
+    const Skill* slash = db.GetPlayerSkillEff(7);
+    ASSERT_NE(slash, nullptr);
+    EXPECT_EQ(slash->Name, "slash");
+    EXPECT_EQ(slash->CameraShakeId, 3) << "the skill's fields from its first row";
+    EXPECT_EQ(slash->ChongPingEffTime, (std::vector<int32_t>{100, 300}));
+    ASSERT_EQ(slash->data.size(), 2u);
+    EXPECT_EQ(slash->data[0].moveType, MoveType::Bullet);
+    EXPECT_EQ(slash->data[0].targetType, TargetType::Other);
+    EXPECT_EQ(slash->data[0].srcCharacterPoint, BindPointType::RightHand);
+    EXPECT_EQ(slash->data[0].particleName, "fx_ball");
+    EXPECT_FLOAT_EQ(slash->data[0].offset.y, 1.5f);
+    EXPECT_TRUE(slash->data[0].isWorld);
+    EXPECT_EQ(slash->data[1].name, "hit");
+    const Skill* quiet = db.GetPlayerSkillEff(8);
+    ASSERT_NE(quiet, nullptr) << "a skill without particle or sound still exists";
+    EXPECT_TRUE(quiet->data.empty());
+    const Skill* bite = db.GetMonsterSkillEff(7);
+    ASSERT_NE(bite, nullptr);
+    ASSERT_EQ(bite->data.size(), 1u);
+    EXPECT_EQ(bite->data[0].audioName, "bite_sound");
+    EXPECT_EQ(db.GetPlayerSkillEff(9), nullptr) << "move kind 6 is out of range";
+}

@@ -6,6 +6,10 @@
 #include "common/GameEvents.h"
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
+#include "engine/effects/EffectSettings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "engine/input/InputCommands.h"
 #include "features/role/RoleInfo.h"
 #include "world/combat/CombatServices.h"
@@ -34,6 +38,13 @@ void Write(engine::DumpWriter& w) {
         w.Line("damage pending " + std::to_string(d->PendingCount()));
     if (const TargetSelectRootManager* ring = WorldServices::TargetSelectEffect.get())
         w.Line("target ring " + std::to_string(ring->SelectRootGuid));
+    // Skill effects in flight (bullets), where they are and how far they have come.
+    for (const auto& mover : engine::FindObjectsOfType<engine::EffectSettingsMover>()) {
+        if (!mover || !mover->Flying()) continue;
+        const engine::Vector3 p = mover->transform()->position();
+        w.Line("bullet " + mover->gameObject()->name() + " at " + engine::DumpWriter::Num(p.x) + "," +
+               engine::DumpWriter::Num(p.z) + " travelled " + engine::DumpWriter::Num(mover->Travelled()));
+    }
 }
 
 bool Skill(const std::vector<std::string>& args, std::string* error) {
