@@ -9,6 +9,15 @@
 #include <vector>
 
 #include "common/GameEvents.h"
+#include "common/TimerManager.h"
+#include "config/Fixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_transform.h"
+#include "engine/physics/Collider.h"
+#include "features/transform/Pad_TransformData.h"
+#include "ui/PadDataManager.h"
 #include "common/UtilityTools.h"
 #include "engine/Clock.h"
 #include "engine/math/Vector2.h"
@@ -297,4 +306,124 @@ TEST_F(SkillPadTest, TransformationCooldownEmptiesTheAngerCoverThenEnds) {
     EXPECT_EQ(pad->bianshenCDState, 0) << "no time: nothing starts";
 }
 
+// The shape-shift button's look by the player's level, the equipped transformation and the
+// special transformation's full proficiency and cooldown.
+class TransformButtonTest : public SkillPadTest {
+protected:
+    // The tables come before the pad, which reads its open level when it starts.
+    void SetUp() override {
+        saved_ = {LoadConfigManager::CommonConstantContainer, LoadConfigManager::generalContainer,
+                  LoadConfigManager::TransformContainer};
+        auto constant = [](int32_t key, int32_t value) {
+            T_base_common_constant c;
+            c.KEY = key;
+            c.VALUE = value;
+            return std::pair<std::string, T_base_common_constant>{std::to_string(key), c};
+        };
+        config_test::Fill(constants_, std::vector<std::pair<std::string, T_base_common_constant>>{
+                                          constant(1630, 20), constant(1724, kSpecial), constant(1726, 300),
+                                          constant(1727, 600)});
+        T_base_general icon;
+        icon.KEY = "tran_special_icon";
+        icon.VALUE = "special_face";
+        config_test::Fill(general_, std::vector<std::pair<std::string, T_base_general>>{{icon.KEY, icon}});
+        std::vector<std::pair<int32_t, T_base_transform>> rows;
+        for (int32_t id : {kPlain, kSpecial})
+            for (int32_t star : {0, 1, 2}) {
+                T_base_transform r;
+                r.TRANSFORM_ID = id;
+                r.STAR_LEVEL = star;
+                r.MAX_EXP = 100;
+                r.ICON_0 = "face_" + std::to_string(id);
+                r.ICON_1 = "face_on_" + std::to_string(id);
+                rows.emplace_back(id, r);
+            }
+        config_test::Fill(transforms_, rows);
+        LoadConfigManager::CommonConstantContainer = constants_.get();
+        LoadConfigManager::generalContainer = general_.get();
+        LoadConfigManager::TransformContainer = transforms_.get();
+        SkillPadTest::SetUp();
+        data_ = Pad_TransformData::Get();
+        ASSERT_NE(data_, nullptr);
+    }
+    void TearDown() override {
+        std::tie(LoadConfigManager::CommonConstantContainer, LoadConfigManager::generalContainer,
+                 LoadConfigManager::TransformContainer) = saved_;
+        PadDataManager::DisposAll();
+        SkillPadTest::TearDown();
+    }
+    // Equips the transformation at that star and proficiency.
+    void Equip(int32_t id, int32_t star, int32_t proficiency) {
+        TransformEntry& e = data_->Transforms[id];
+        e.TransformID = id;
+        e.StarLevel = star;
+        e.Proficiency = proficiency;
+        data_->CurEquipTransformID = id;
+    }
+    std::string Face() const { return pad->angryBg2Face->spriteName(); }
+    std::string Slider() const { return pad->angrySlider->spriteName(); }
+    bool Clickable() const {
+        auto col = pad->ShapeChangeBtn->GetComponent<engine::Collider>();
+        return col && col->enabled();
+    }
+
+    static constexpr int32_t kPlain = 5, kSpecial = 9;
+    std::tuple<const T_base_common_constantContainer*, const T_base_generalContainer*, const T_base_transformContainer*>
+        saved_;
+    std::unique_ptr<T_base_common_constantContainer> constants_;
+    std::unique_ptr<T_base_generalContainer> general_;
+    std::unique_ptr<T_base_transformContainer> transforms_;
+    Pad_TransformData* data_ = nullptr;
+};
+
+TEST_F(TransformButtonTest, LockedBelowTheOpenLevelAndWithoutATransformation) {
+    EXPECT_EQ(pad->_transformOpenLvl, 20) << "constant 1630";
+    role.level = 10;
+    Equip(kPlain, 1, 0);
+    pad->UpdateTransformBtn(true);
+    EXPECT_EQ(Face(), "锁");
+    EXPECT_EQ(Slider(), "blueangryslider") << "locked: never the full bar";
+    role.level = 30;
+    data_->CurEquipTransformID = 0;
+    pad->UpdateTransformBtn(true);
+    EXPECT_EQ(Face(), "锁") << "nothing equipped";
+    EXPECT_EQ(pad->angryBg1->spriteName(), "blueangrybg1");
+}
+
+TEST_F(TransformButtonTest, TheAngerBarIsFullOnlyWhileTheButtonIsOn) {
+    Equip(kPlain, 1, 0);
+    const struct {
+        bool on;
+        const char* slider;
+    } cases[] = {{true, "yellowangryslider"}, {false, "blueangryslider"}, {true, "yellowangryslider"}};
+    for (const auto& c : cases) {
+        pad->UpdateTransformBtn(c.on);
+        EXPECT_EQ(Slider(), c.slider) << c.on;
+    }
+}
+
+TEST_F(TransformButtonTest, TheSpecialTransformationAtFullProficiencyGoesByItsOwnCooldown) {
+    const int32_t now = TimerManager::Main().GetServerSeconds();
+    role.BianshenCD = now - 1;
+    Equip(kSpecial, 1, 99);
+    pad->UpdateTransformBtn(false);
+    EXPECT_NE(Face(), "special_face") << "short of full proficiency: the plain rules";
+    Equip(kSpecial, 1, 100);
+    pad->UpdateTransformBtn(false);
+    EXPECT_EQ(Face(), "special_face");
+    EXPECT_TRUE(Clickable()) << "its cooldown is over";
+    EXPECT_TRUE(pad->CanbianshenState);
+    EXPECT_FLOAT_EQ(pad->AngerCDTime, 600) << "below the top star: constant 1727";
+
+    // A cooldown still running shows its share of the star's cooldown (the top star: 1726).
+    pad->firstcheckbianshenCD = true;
+    role.BianshenCD = now + 150;
+    Equip(kSpecial, 2, 100);
+    pad->UpdateTransformBtn(false);
+    EXPECT_FLOAT_EQ(pad->AngerCDTime, 300);
+    EXPECT_EQ(pad->bianshenCDState, 1);
+    EXPECT_NEAR(pad->AngerCD->fillAmount(), 0.5f, 0.02f);
+}
+
 }  // namespace
+
