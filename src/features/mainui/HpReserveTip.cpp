@@ -11,7 +11,8 @@
 #include "uikit/UILabel.h"
 
 CORV_TYPE(HpReserveTip, engine::Behaviour, engine::Field("Items", &HpReserveTip::Items),
-          engine::Field("desText", &HpReserveTip::desText), engine::Field("curnHpText", &HpReserveTip::curnHpText));
+          engine::Field("desText", &HpReserveTip::desText), engine::Field("curnHpText", &HpReserveTip::curnHpText),
+          engine::Method("OnClose", &HpReserveTip::OnClose));
 
 namespace {
 // The reserve item's position kind in its cell.

@@ -21,6 +21,7 @@
 #include "features/boss/BossHurtRank.h"
 #include "features/login/HeadControl.h"
 #include "features/mainui/HpReserveTip.h"
+#include "features/mainui/HpReserveTip.h"
 #include "features/mainui/TitleShow.h"
 #include "features/mainui/screen/template_main_buff.h"
 #include "features/role/RoleInfo.h"
@@ -130,6 +131,7 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Field("freeUILabel", &Pad_MainGUI::freeUILabel), Field("CollectSlider", &Pad_MainGUI::CollectSlider),
           Field("freeCollectUISprite", &Pad_MainGUI::freeCollectUISprite),
           Field("OperatePad", &Pad_MainGUI::OperatePad), Field("BossHurtRankObj", &Pad_MainGUI::BossHurtRankObj),
+          Field("HpReserveTipObj", &Pad_MainGUI::HpReserveTipObj),
           Field("HpReserveTipObj", &Pad_MainGUI::HpReserveTipObj),
           Field("MainTeamInfo", &Pad_MainGUI::MainTeamInfo),
           Field("TeamToggleIconTween", &Pad_MainGUI::TeamToggleIconTween),

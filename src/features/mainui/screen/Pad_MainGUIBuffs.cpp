@@ -14,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "features/mainui/HpReserveTip.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/screen/template_main_buff.h"
 #include "features/role/RoleInfo.h"
@@ -153,6 +154,7 @@ void Pad_MainGUI::UpDataReserveHp() {
         if (!low && HpReserveObj) HpReserveObj->transform()->SetLocalScale({1, 1, 1});
     }
     if (HpReserve) HpReserve->SetFillAmount(float(pool) / 30000000.0f);
+    if (HpReserveTipObj) HpReserveTipObj->UpDataReserveHp();
 }
 
 void Pad_MainGUI::UpDataReserveCd() {
