@@ -51,6 +51,11 @@
 #include "world/ai/AIWorld.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CServicesTask.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/controller/BuffMgr.h"
+#include "world/entity/controller/Components.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -510,13 +515,67 @@ void Pad_MainGUI::OnClickTransfer() {
 
 // ---------------------------------------------------------------- collect bar
 
+namespace {
+
+// What the player does while the bar fills, by the task in hand: chop the task tree (with the
+// axe, taken back after 4 s), feed (the feeding look taken back after 3 s), haul the whole fish,
+// or gather (or, for item "0", teleport).
+void PlayCollectAction(Pad_MainGUI& gui, PlayController& player, const std::string& itemId) {
+    const ::GameConst* gc = GameManager::GameConst;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int task = role ? role->cur_mission_id : 0;
+    if (gc) {
+        Pad_MainGUI::FuTouBuffId = gc->FuTouBufflD();
+        Pad_MainGUI::WeiShiBuffId = gc->CaiJiWeiShiMakeBuffID();
+    }
+    BuffMgr* buffs = player.components ? player.components->buffmgr.get() : nullptr;
+    AnimatorHelp::AnimatorStateHelp* anim = player.AnimState.get();
+    auto removeMakeUp = [&] {
+        if (player.BodyShape == eBodyShape::MakeUp && buffs) buffs->RemoveAllMakeUpBuff();
+    };
+    if (gc && task != 0 && task == gc->CaiJiKanShuItemID()) {
+        removeMakeUp();
+        if (AImgr* ai = player.aiMgr()) ai->SetAIRun(false);
+        if (anim) anim->PlayKanShu();
+        if (buffs) buffs->AddSkillBuff(Pad_MainGUI::FuTouBuffId, player.FighterID);
+        player.AddSavePlotBuff(Pad_MainGUI::FuTouBuffId, -1);
+        engine::Ref<Pad_MainGUI> self(&gui);
+        TimerManager::Main().doOnce(4000, [self] {
+            if (self) self->RemoveFuToubuff();
+        });
+    } else if (gc && task != 0 && task == gc->CaiJiWeiWeiShiWeiShiTaskID()) {
+        if (anim) anim->PlayFeed();
+        engine::Ref<Pad_MainGUI> self(&gui);
+        TimerManager::Main().doOnce(3000, [self] {
+            if (self) self->RemoveWeiShibuff();
+        });
+    } else if (gc && task != 0 && task == gc->FishWholeTaskID()) {
+        removeMakeUp();
+        player.FishWhole();
+        if (buffs) buffs->AddSkillBuff(gc->FishWholeGrodModelID(), player.FighterID);
+    } else if (itemId == "0") {
+        player.PlayChuansong();
+    } else {
+        player.PlayCaiji();
+        if (player.cacheModelInfo) {
+            player.cacheModelInfo->ShowPart("addon_lefthand", false);
+            player.cacheModelInfo->ShowPart("addon_righthand", false);
+        }
+    }
+}
+
+}  // namespace
+
 void Pad_MainGUI::SetCollectBar(float time, const std::string& text, std::function<void()> action,
                                 const std::string& itemId) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetCollectBar_Single_String_Action_String_Void__Delegate", this, time, text,
                      action, itemId);
     if (collectTime != 0) return;
     PlayController* player = PlayController::Instance();
-    if (player) player->ContainsCaiJi = true;
+    if (player) {
+        player->ContainsCaiJi = true;
+        PlayCollectAction(*this, *player, itemId);
+    }
     collectTime = time;
     tempCollectTime = time != 0 ? time : 1;
     tempTime = 0;
