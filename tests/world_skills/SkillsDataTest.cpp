@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SkillsFixture.h"
+#include "features/role/Pad_RoleInfoData.h"
 #include "protocol/proto/skill_records.pb.h"
 
 using skills_test::Row;
@@ -339,9 +340,15 @@ TEST_F(SkillsTest, RedDotsFollowTheLevelGateAndTheEquipPlaces) {
     role.gold = 0;
     role.level = 3;  // below check_all_skill_level 5
     data->SetShowSkill();
+    Pad_RoleInfoData::Instance().StrongRed.Reset();
     EXPECT_FALSE(data->CheckSingleRed());
+    EXPECT_EQ(Pad_RoleInfoData::Instance().StrongRed.Count(), 1u) << "the guide entry is registered even so";
+    EXPECT_FALSE(Pad_RoleInfoData::Instance().StrongRed.CheckCanShow());
     role.level = 25;
     EXPECT_TRUE(data->CheckSingleRed()) << "the level-1 row can be learned";
+    EXPECT_EQ(Pad_RoleInfoData::Instance().StrongRed.Count(), 1u) << "once";
+    EXPECT_TRUE(data->_strong->Get(StrongEnum::NORMAL_SKILL));
+    EXPECT_TRUE(Pad_RoleInfoData::Instance().StrongRed.CheckCanShow()) << "the growth guide shows the skills";
 
     // Two open career slots, one held, two learned skills: one active, one auxiliary.
     Add({1101, 1101, 1, 1, SkillConst::FZ_SKILL_TYPE});

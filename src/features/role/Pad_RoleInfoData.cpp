@@ -121,6 +121,7 @@ void Pad_RoleInfoData::SetAutoAddPointTog(bool tog) { engine::Settings::SetStrin
 void Pad_RoleInfoData::Reset() {
     titleOwnedList.clear();
     titleOpened = 1;
+    StrongRed.Reset();
     lastSweep_ = -1e300;
     getTitleDataCount_ = 0;
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "features/transfer/BeStrongRed.h"
+
 namespace Com::Message {
 class PlayerTitleMsg;
 }
@@ -23,6 +25,8 @@ public:
 
     std::map<int32_t, RoleTitleData> titleOwnedList;
     int32_t titleOpened = 1;
+    // The growth guide's sources (the features hand theirs in when they check their red dots).
+    BeStrongRed StrongRed;
 
     // The three ways a title record arrives. existingTakesTimes: an owned title also takes
     // its end and put-on time (S_SYN_PLAYER_TITLE); otherwise only its worn state.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "features/transfer/BeStrongRed.h"
 #include "ui/PadData_base.h"
 #include "world/skills/SkillRecords.h"
 
@@ -74,7 +75,8 @@ public:
     TalentMap TalentDic;
     int32_t _maxTalentPoint = 0;
     // The growth guide's skill flags (normal 0, talent 1, xinfa 2), rebuilt by CheckSingleRed.
-    std::map<int32_t, bool> _strong;
+    // The skill entry of the growth guide.
+    std::shared_ptr<StrongSkill> _strong = std::make_shared<StrongSkill>();
 
     // ---- catalogue ----
     void AddAllBaseSkillList(int32_t Career, SkillPtr skinfos);

@@ -2,6 +2,7 @@
 // panel's red-dot tree, and the common rule of the skills data object.
 #include "core/data/GameConst.h"
 #include "core/game/GameManager.h"
+#include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "ui/DataRedCheckCommonds.h"
@@ -23,16 +24,6 @@ public:
     }
 };
 
-constexpr int32_t NORMAL_SKILL = 0, TALENT_SKILL = 1, XINFA_SKILL = 2;
-
-// A true flag overwrites; a false one is only added when new.
-void AddStrong(std::map<int32_t, bool>& strong, int32_t key, bool show) {
-    auto it = strong.find(key);
-    if (it == strong.end())
-        strong.emplace(key, show);
-    else if (show)
-        it->second = true;
-}
 
 bool Locked(const AllSkillInfo& sk) {
     if (!sk.Skinfo) return false;
@@ -46,17 +37,18 @@ CORV_RED_COMMAND(Skill_CheckCommond)
 
 bool NewSkillsData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__NewSkillsData__CheckSingleRed_Boolean__Delegate", this);
-    _strong.clear();
+    _strong->Clear();
+    Pad_RoleInfoData::Instance().StrongRed.AddList(_strong);
     const GameConst* gc = GameManager::GameConst;
     if (!LevelReached(gc ? gc->CheckSkillLevel() : -1)) return false;
     const bool a = CheckToggleShowIndex(0) && CheckTogSkill(GetNormalSkill().get());
-    AddStrong(_strong, NORMAL_SKILL, a);
+    _strong->Add(StrongEnum::NORMAL_SKILL, a);
     const bool b = CheckToggleShowIndex(4) && CheckTalent();
-    AddStrong(_strong, TALENT_SKILL, b);
+    _strong->Add(StrongEnum::TALENT_SKILL, b);
     if (a || b) return true;
     if (XinUnlocked()) {
         const bool d = CheckToggleShowIndex(1) && CheckTogSkill(GetXinSkill().get());
-        AddStrong(_strong, XINFA_SKILL, d);
+        _strong->Add(StrongEnum::XINFA_SKILL, d);
         if (d) return true;
     }
     return CheckToggleShowIndex(2) && CheckEqpSkill();

@@ -1,0 +1,47 @@
+#include "features/transfer/BeStrongRed.h"
+
+#include <algorithm>
+
+bool StrongBase::Check() {
+    return std::any_of(flags_.begin(), flags_.end(), [](const auto& f) { return f.second; });
+}
+
+void StrongBase::Add(StrongEnum enumName, bool show) {
+    auto it = flags_.find(enumName);
+    if (it == flags_.end())
+        flags_.emplace(enumName, show);
+    else if (show)
+        it->second = true;
+}
+
+bool StrongBase::Get(StrongEnum enumName) const {
+    auto it = flags_.find(enumName);
+    return it != flags_.end() && it->second;
+}
+
+void BeStrongRed::AddList(const std::shared_ptr<IStrong>& strongRed) {
+    if (!strongRed) return;
+    std::erase_if(RedList, [](const std::weak_ptr<IStrong>& w) { return w.expired(); });
+    for (const auto& w : RedList)
+        if (auto s = w.lock(); s && s->GetSortIndex() == strongRed->GetSortIndex()) return;
+    RedList.push_back(strongRed);
+}
+
+bool BeStrongRed::CheckCanShow() {
+    for (const auto& w : RedList)
+        if (auto s = w.lock(); s && s->IsWork() && s->Check()) return true;
+    return false;
+}
+
+std::vector<std::shared_ptr<IStrong>> BeStrongRed::GetShowList() {
+    std::vector<std::shared_ptr<IStrong>> out;
+    for (const auto& w : RedList)
+        if (auto s = w.lock(); s && s->IsWork() && s->Check()) out.push_back(s);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a->GetSortIndex() < b->GetSortIndex(); });
+    return out;
+}
+
+size_t BeStrongRed::Count() const {
+    return size_t(std::count_if(RedList.begin(), RedList.end(), [](const auto& w) { return !w.expired(); }));
+}

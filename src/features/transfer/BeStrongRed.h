@@ -1,0 +1,63 @@
+#pragma once
+// The growth guide: the role's list of "become stronger" sources, one per feature. Partial: the
+// sources' interface, the flag-keeping base and the skill entry; the guide's panel comes with
+// the growth feature. The list holds its sources weakly, so a feature data object renewed at
+// logout leaves no dangling entry behind.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class StrongEnum : int32_t { NORMAL_SKILL = 0, TALENT_SKILL = 1, XINFA_SKILL = 2 };
+
+class IStrong {
+public:
+    virtual ~IStrong() = default;
+    // Something to improve.
+    virtual bool Check() = 0;
+    virtual int32_t GetSortIndex() const = 0;
+    // The source applies to the player now.
+    virtual bool IsWork() = 0;
+    virtual void Clear() = 0;
+    virtual std::string GetBtnName() = 0;
+    virtual void LinkFun() = 0;
+};
+
+class StrongBase : public IStrong {
+public:
+    bool Check() override;
+    bool IsWork() override { return true; }
+    void Clear() override { flags_.clear(); }
+    std::string GetBtnName() override { return {}; }
+    void LinkFun() override {}
+    // A true value overwrites; a false value is only added when the flag is new.
+    void Add(StrongEnum enumName, bool show);
+    // The flag, absent as false.
+    bool Get(StrongEnum enumName) const;
+    size_t Count() const { return flags_.size(); }
+
+private:
+    std::map<StrongEnum, bool> flags_;
+};
+
+// The skill feature's entry.
+class StrongSkill : public StrongBase {
+public:
+    static constexpr int32_t kSortIndex = 0;
+    int32_t GetSortIndex() const override { return kSortIndex; }
+};
+
+class BeStrongRed {
+public:
+    // Appends the source unless a living source with the same sort index is listed.
+    void AddList(const std::shared_ptr<IStrong>& strongRed);
+    // Any listed source that works and has something to improve.
+    bool CheckCanShow();
+    // Those sources, by sort index.
+    std::vector<std::shared_ptr<IStrong>> GetShowList();
+    size_t Count() const;
+    void Reset() { RedList.clear(); }
+
+    std::vector<std::weak_ptr<IStrong>> RedList;
+};
