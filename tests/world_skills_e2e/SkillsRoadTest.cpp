@@ -111,4 +111,16 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
     EXPECT_NE(screens[8].find("stage skillland ready self=model target=model last=0"), std::string::npos) << screens[8];
 }
 
+// An upgrade the role cannot pay for (1101's next level costs 200 gold, the demo role has none)
+// opens the buy-gold tool and asks the server nothing.
+TEST_F(SkillsRoad, AnUpgradeShortOfGoldOpensTheBuyGoldTool) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("buy_gold.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    EXPECT_NE(screens[0].find("ToolBuyGold/"), std::string::npos) << screens[0];
+    for (const auto& r : Requests()) EXPECT_NE(r.id, kZdUpgrade) << "no upgrade request";
+}
+
 }  // namespace
+
