@@ -1,8 +1,18 @@
 #include "features/boss/WorldBossHandlers.h"
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/UtilityTools.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/mainui/Pad_MainGUI.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/world_boss.pb.h"
 
 namespace NetSocket::Handler {
+
+namespace {
+constexpr uint16_t kOpenBossHurtRank = 39184, kUpdateBangRankList = 39185;  // main screen events
+}  // namespace
 
 void SReqWorldBossDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqWorldBossDataHandler__action_Void__Delegate", this);
@@ -14,6 +24,18 @@ void SSynBossDeadHandler::action() {
 
 void SRefreshBossDmgRank::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshBossDmgRank__action_Void__Delegate", this);
+    if (!_msg) return;
+    // The first ranking of a fight brings the rank button in.
+    Pad_MainGUI* gui = Pad_MainGUI::Instance();
+    if (!gui || UtilityTools::isMoveOutOrInActive(gui->BossHurtRankBtn)) {
+        Pad_BossData::Instance().OpenBossHurtRank = true;
+        auto* open = MsgOneParam<bool>::Allocate(kOpenBossHurtRank, true);
+        CorvEventFrame::UIBase::SendMsg(*open);
+        MsgOneParam<bool>::Release(open);
+    }
+    auto* list = MsgOneParam<const Com::Message::S_REFRESH_BOSS_DMG_RANK*>::Allocate(kUpdateBangRankList, _msg.get());
+    CorvEventFrame::UIBase::SendMsg(*list);
+    MsgOneParam<const Com::Message::S_REFRESH_BOSS_DMG_RANK*>::Release(list);
 }
 
 namespace {
