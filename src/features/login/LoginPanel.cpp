@@ -23,7 +23,20 @@
 #include "protocol/proto/player_records.pb.h"
 #include "uikit/UIInput.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIPanel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
+#include "common/TimerManager.h"
+#include "common/Utf16.h"
+#include "common/DateTime.h"
+#include "engine/io/Device.h"
+#include "engine/object/Transform.h"
+#include "engine/web/WebForm.h"
+#include "engine/web/WebRequest.h"
+#include "resources/bundles/AssetbundlePath.h"
+#include "world/effects/audio/AudioManager.h"
+#include <filesystem>
 #include "world/entity/PlayerManager.h"
 
 CORV_TYPE(LoginPanel, engine::Behaviour, Field("_username", &LoginPanel::_username),
@@ -45,7 +58,27 @@ CORV_TYPE(LoginPanel, engine::Behaviour, Field("_username", &LoginPanel::_userna
           engine::Method("OnClickServerListClose", &LoginPanel::OnClickServerListClose),
           engine::Method("OnClickTuijian", &LoginPanel::OnClickTuijian),
           engine::Method("OnClickLastLogin", &LoginPanel::OnClickLastLogin),
-          engine::Method("OnClickServer", &LoginPanel::OnClickServer));
+          engine::Method("OnClickServer", &LoginPanel::OnClickServer), Field("quick_icon", &LoginPanel::quick_icon),
+          Field("_reg_username", &LoginPanel::_reg_username), Field("_reg_password", &LoginPanel::_reg_password),
+          Field("_reg_rpassword", &LoginPanel::_reg_rpassword), Field("BgAnimation", &LoginPanel::BgAnimation),
+          Field("EnterLab", &LoginPanel::EnterLab), Field("NoitceLab", &LoginPanel::NoitceLab),
+          Field("RepairLab", &LoginPanel::RepairLab), Field("SDKLogoutLab", &LoginPanel::SDKLogoutLab),
+          Field("SelectSrvLabel", &LoginPanel::SelectSrvLabel), Field("ServerTitle", &LoginPanel::ServerTitle),
+          Field("ServerState1", &LoginPanel::ServerState1), Field("ServerState2", &LoginPanel::ServerState2),
+          Field("ServerState3", &LoginPanel::ServerState3), Field("ServerState4", &LoginPanel::ServerState4),
+          Field("HaveRole", &LoginPanel::HaveRole), Field("HaveRole2", &LoginPanel::HaveRole2),
+          Field("LoginTitle", &LoginPanel::LoginTitle), Field("LoginAccount", &LoginPanel::LoginAccount),
+          Field("LoginPassword", &LoginPanel::LoginPassword), Field("LoginBtnName", &LoginPanel::LoginBtnName),
+          Field("BackLoginBtnName", &LoginPanel::BackLoginBtnName), Field("RegTitle", &LoginPanel::RegTitle),
+          Field("RegAccount", &LoginPanel::RegAccount), Field("RegPassword", &LoginPanel::RegPassword),
+          Field("RegRePassword", &LoginPanel::RegRePassword), Field("RegBtnName", &LoginPanel::RegBtnName),
+          Field("BackRegBtnName", &LoginPanel::BackRegBtnName),
+          engine::Method("OnClickReg", &LoginPanel::OnClickReg),
+          engine::Method("OnClickCancelRepairBtn", &LoginPanel::OnClickCancelRepairBtn),
+          engine::Method("OnClickConfirmRepairBtn", &LoginPanel::OnClickConfirmRepairBtn),
+          engine::Method("OnClickSDKLogoOut", &LoginPanel::OnClickSDKLogoOut),
+          engine::Method("OnClickClose", &LoginPanel::OnClickClose),
+          engine::Method("ShowTips", &LoginPanel::ShowTips), engine::Method("ShowTips2", &LoginPanel::ShowTips2));
 
 LoginPanel* LoginPanel::_instance = nullptr;
 bool LoginPanel::first = false;
@@ -77,8 +110,52 @@ void CountDown(const GameObjectRef& bar, float& remain) {
     }
 }
 
-// The wait panel's state texts of "severState" 0 to 4 (group "loading").
-constexpr const char* kStateKeys[] = {"BaoMan", "LiuChang", "WeiHu", "CeShiZhong", "XinFu"};
+// The wait panel's look of "severState" 0 to 4: icon, state text (group "loading") and its
+// colour (none: the label keeps its colour).
+struct ServerStateLook {
+    const char* icon;
+    const char* key;
+    bool recolour;
+    engine::Color colour;
+};
+constexpr ServerStateLook kStateLooks[] = {
+    {"爆满", "BaoMan", true, {0.9764706f, 0.4f, 0.34117648f, 1}},
+    {"流畅", "LiuChang", true, {0.3254902f, 1.0f, 0.41960785f, 1}},
+    {"维护", "WeiHu", true, {0.46666667f, 0.5137255f, 0.63529414f, 1}},
+    {"维护", "CeShiZhong", false, {}},
+    {"新服", "XinFu", true, {0.3254902f, 1.0f, 0.41960785f, 1}},
+};
+
+// Captions: the label, its group and key in the language tables.
+struct Caption {
+    engine::Ref<UILabel> LoginPanel::*label;
+    const char* group;
+    const char* key;
+};
+constexpr Caption kCaptions[] = {
+    {&LoginPanel::SelectSrvLabel, "loading", "SelectSrv"}, {&LoginPanel::EnterLab, "loading", "Enter"},
+    {&LoginPanel::NoitceLab, "loading", "Notice"},         {&LoginPanel::RepairLab, "loading", "Repaire"},
+    {&LoginPanel::SDKLogoutLab, "loading", "SDKLogout"},   {&LoginPanel::ServerTitle, "loading", "ServerTitle"},
+    {&LoginPanel::ServerState1, "loading", "ServerState1"}, {&LoginPanel::ServerState2, "loading", "ServerState2"},
+    {&LoginPanel::ServerState3, "loading", "ServerState3"}, {&LoginPanel::ServerState4, "loading", "ServerState4"},
+    {&LoginPanel::HaveRole, "loading", "HaveRole"},        {&LoginPanel::HaveRole2, "loading", "HaveRole"},
+    {&LoginPanel::LoginTitle, "login", "LoginTitle"},      {&LoginPanel::LoginAccount, "login", "LoginAccount"},
+    {&LoginPanel::LoginPassword, "login", "LoginPassword"}, {&LoginPanel::LoginBtnName, "login", "LoginBtnName"},
+    {&LoginPanel::BackLoginBtnName, "login", "BackLoginBtnName"}, {&LoginPanel::RegTitle, "login", "RegTitle"},
+    {&LoginPanel::RegAccount, "login", "RegAccount"},      {&LoginPanel::RegPassword, "login", "RegPassword"},
+    {&LoginPanel::RegRePassword, "login", "RegRePassword"}, {&LoginPanel::RegBtnName, "login", "RegBtnName"},
+    {&LoginPanel::BackRegBtnName, "login", "BackRegBtnName"},
+};
+
+// The registration form's tabs.
+constexpr const char* kTabLogin = "tog_login";
+constexpr const char* kTabReg = "tog_reg";
+
+void ClickSound() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+}
+
+std::string InputText(const engine::Ref<UIInput>& input) { return input ? input->value() : std::string(); }
 
 }  // namespace
 
@@ -88,10 +165,38 @@ LoginPanel::~LoginPanel() {
     if (_instance == this) _instance = nullptr;
 }
 
-void LoginPanel::Awake() { _instance = this; }
+void LoginPanel::Awake() {
+    _instance = this;
+    FillCaptions();
+    // The two form tabs switch by their own name.
+    for (const char* tab : {kTabLogin, kTabReg})
+        if (auto t = transform()->FindDeep(tab))
+            UIEventListener::Get(t->gameObject())->onClick = [this](GameObjectRef go) { OnToggleLogReg(go); };
+    // The platform side's messages to the login screen: its notices go to the tip bars (the
+    // second one opens the real-name form once it has run out).
+    engine::Ref<LoginPanel> self(this);
+    engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(),
+                                                    [self](std::string_view method, std::string_view arg) {
+                                                        if (!self) return;
+                                                        if (method == "ShowTips2")
+                                                            self->ShowTips2(std::string(arg));
+                                                        else if (method == "ShowTips")
+                                                            self->ShowTips(std::string(arg));
+                                                        else
+                                                            engine::LogWarningF("LoginPanel: no message {}", method);
+                                                    });
+}
 
 void LoginPanel::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (_instance == this) {
+        _instance = nullptr;
+        engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(), {});
+    }
+}
+
+void LoginPanel::FillCaptions() {
+    for (const Caption& c : kCaptions)
+        if (const auto& label = this->*c.label) label->SetText(common::GameTexts::Language(c.group, c.key));
 }
 
 std::string LoginPanel::username() const { return _username ? _username->value() : std::string(); }
@@ -107,6 +212,8 @@ void LoginPanel::Start() {
     securitySet();
     if (_username) _username->SetValue(engine::Settings::GetString(SystemManager::kLoginNameKey));
     if (_password) _password->SetValue({});
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+        audio->PlayPersistSoundWithName("loginmusic", "enter", true, false);
     PlayBgVideo();
     SystemManager* sm = SystemManager::instance;
     if (sm && sm->isLoginSDK) {
@@ -195,10 +302,16 @@ void LoginPanel::ShowWait() {
     if (last.is_object()) {
         if (quick_label) quick_label->SetText(last.value("siteName", std::string()));
         const auto state = last.find("severState");
-        if (quick_state && state != last.end() && state->is_number_integer()) {
+        if (state != last.end() && state->is_number_integer()) {
             const int s = state->get<int>();
-            if (s >= 0 && s < int(std::size(kStateKeys)))
-                quick_state->SetText(common::GameTexts::Language("loading", kStateKeys[s]));
+            if (s >= 0 && s < int(std::size(kStateLooks))) {
+                const ServerStateLook& look = kStateLooks[s];
+                if (quick_icon) quick_icon->SetSpriteName(look.icon);
+                if (quick_state) {
+                    quick_state->SetText(common::GameTexts::Language("loading", look.key));
+                    if (look.recolour) quick_state->SetColor(look.colour);
+                }
+            }
         }
     }
     if (first) {
@@ -209,6 +322,7 @@ void LoginPanel::ShowWait() {
 
 void LoginPanel::DoLogin() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__DoLogin_Void__Delegate", this);
+    ClickSound();
     if (username().empty() || password().empty()) return;
     SystemManager* sm = SystemManager::instance;
     if (!sm) {
@@ -220,6 +334,7 @@ void LoginPanel::DoLogin() {
 
 void LoginPanel::OnClickQuickLogin() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickQuickLogin_Void__Delegate", this);
+    ClickSound();
     if (SystemManager::Username == SystemManager::kGetList && SystemManager::Password == SystemManager::kGetList) {
         if (SystemManager::instance) SystemManager::instance->DoJoinGameEx();
         return;
@@ -235,6 +350,7 @@ void LoginPanel::OnClickRepair() {
 
 void LoginPanel::OnClickWaitBack() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickWaitBack_Void__Delegate", this);
+    ClickSound();
     auto* sdk = PlatformSdkManager::Instance();
     if (sdk) sdk->LogOutCallBack();
     if (_username) _username->SetValue({});
@@ -244,11 +360,137 @@ void LoginPanel::OnClickWaitBack() {
     if (sdk) sdk->OnClickLogout();
 }
 
+void LoginPanel::OnClickCancelRepairBtn() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickCancelRepairBtn_Void__Delegate", this);
+    SetShown(repairPanel, false);
+}
+
+void LoginPanel::OnClickConfirmRepairBtn() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickConfirmRepairBtn_Void__Delegate", this);
+}
+
+void LoginPanel::OnClickSDKLogoOut() { CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickSDKLogoOut_Void__Delegate", this); }
+
+void LoginPanel::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickClose_Void__Delegate", this);
+    gameObject()->SetActive(false);
+}
+
+void LoginPanel::OnToggleLogReg(const GameObjectRef& tran) {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnToggleLogReg_GameObject_Void__Delegate", this, tran);
+    if (!tran) return;
+    const std::string& name = tran->name();
+    if (name == kTabLogin) {
+        SetShown(reg, false);
+        SetShown(login, true);
+    } else if (name == kTabReg) {
+        SetShown(reg, true);
+        SetShown(login, false);
+    }
+}
+
+void LoginPanel::OnClickReg() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickReg_Void__Delegate", this);
+    const std::string account = InputText(_reg_username);
+    const std::string pass = InputText(_reg_password);
+    const std::string repeat = InputText(_reg_rpassword);
+    if (account.empty() || pass.empty() || repeat.empty()) return;
+    if (pass != repeat) {
+        ShowTips("输入密码不一致");
+        return;
+    }
+    // Only the account's length is checked; "1" is the testers' account.
+    if (common::Utf16::Length(account) <= 4 && account != "1") {
+        ShowTips("密码或账号最短为5位");
+        return;
+    }
+    HideShowMask(true);
+    StartCoroutine(DoReg());
+}
+
+engine::Routine LoginPanel::DoReg() {
+    SystemManager* sm = SystemManager::instance;
+    const std::string account = InputText(_reg_username);
+    const std::string pass = InputText(_reg_password);
+    // The password goes only over https, in the form's body; it is never logged.
+    const std::string url = sm ? sm->Reg_url : std::string();
+    if (url.rfind("https://", 0) != 0) {
+        engine::LogError(url.empty() ? "registration: no endpoint is configured (the Reg_url setting)"
+                                     : "registration: refused to send credentials to a non-https endpoint");
+        HideShowMask(false);
+        co_return;
+    }
+    SystemManager::_time = uint32_t(TimerManager::ConvertDateTimeInt(common::DateTime::LocalNow()));
+    engine::WebForm form;
+    form.AddField("agent", sm->Agent);
+    form.AddField("username", account);
+    form.AddField("password", pass);
+    form.AddField("time", std::to_string(SystemManager::_time));
+    if (sm->TestServerNo != 0) form.AddField("serverno", std::to_string(sm->TestServerNo));
+    form.AddField("version", std::to_string(SystemManager::ReleaseVersion));
+    auto req = engine::WebRequest::Post(url, form)->Send();
+    co_await req;
+    const std::string error = req->error();
+    const std::string body = req->text();
+    req->Dispose();
+    if (!error.empty()) {
+        engine::LogError("registration: " + error);
+        HideShowMask(false);
+        co_return;
+    }
+    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    if (reply.is_discarded() || (reply.is_object() && reply.contains("error"))) {
+        HideShowMask(false);
+        ShowTips("账号重复");
+        co_return;
+    }
+    if (_username) _username->SetValue(account);
+    if (_password) _password->SetValue(pass);
+    User_Dot();
+    co_await engine::WaitForSeconds{3.0f};
+    if (SystemManager::instance) co_await SystemManager::instance->_DoLogin();
+    HideShowMask(false);
+}
+
+void LoginPanel::User_Dot() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__User_Dot_Void__Delegate", this);
+    if (engine::Settings::GetInt("account_creation", 0) != 0) return;
+    PlatformSdkManager::SDKEventPoint("custom_loss", "account_creation", "1");
+    engine::Settings::SetInt("account_creation", 1);
+}
+
+void LoginPanel::OnUIEvent(const std::string& text, const std::string& p1, const std::string& p2,
+                           const std::string& p3) {
+    engine::LogInfoF("OnUIEvent {0}, {1}, {2}, {3}", text, p1, p2, p3);
+}
+
+bool LoginPanel::CanPlayBgVideo() {
+    const engine::DeviceFacts& device = engine::Device::Facts();
+    if (device.graphicsDeviceType == "OpenGLES2") return false;
+    const std::string& os = device.operatingSystem;
+    return os.find("Android OS 4") == std::string::npos && os.find("Android OS 5") == std::string::npos;
+}
+
 void LoginPanel::PlayBgVideo() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__PlayBgVideo_Void__Delegate", this);
-    if (!BgVidoPlayer || VideoName.empty()) return;
-    BgVidoPlayer->url = VideoName;
+    if (BgAnimation)
+        if (auto* steps = GameStepManager::Current()) BgAnimation->SetMainTexture(steps->DyLoginFirstFram);
+    if (!CanPlayBgVideo()) return;
+    const std::string packaged = AssetBundles::AssetbundlePath::GetLoadFromFileStreammingAssetsAssetBundlePath("", VideoName);
+    std::string downloaded = AssetBundles::AssetbundlePath::GetPersistAssetBundlePath("", VideoName);
+    for (size_t at; (at = downloaded.find("file:///")) != std::string::npos;) downloaded.erase(at, 8);
+    std::error_code ec;
+    const std::string url = !VideoName.empty() && std::filesystem::exists(downloaded, ec) ? downloaded : packaged;
+    if (!BgVidoPlayer) return;
+    BgVidoPlayer->url = url;
     BgVidoPlayer->Play();
+    StartCoroutine(ShowBgVideoWhenPrepared());
+}
+
+engine::Routine LoginPanel::ShowBgVideoWhenPrepared() {
+    while (BgVidoPlayer && !BgVidoPlayer->isPrepared()) co_await engine::NextFrame{};
+    co_await engine::WaitForSeconds{0.2f};
+    // The headless player draws no frames: the background keeps its first-frame picture.
 }
 
 void LoginPanel::OnLoginRoleList(const Com::Message::S_USER_LOGIN_NEW& msg) {
@@ -279,8 +521,7 @@ void LoginPanel::OnLoginRoleList(const Com::Message::S_USER_LOGIN_NEW& msg) {
     SetShown(server, false);
     if (auto* steps = GameStepManager::Current()) steps->ChangeGameStep(eGameStep::CharBuilder);
     if (engine::Settings::GetInt("server_selecte", 0) == 0) {
-        engine::sdk::JavaBridge::Instance().Call("SDKEventPoint",
-                                                 {R"({"custom_loss":"server_selecte","value":"1"})"});
+        PlatformSdkManager::SDKEventPoint("custom_loss", "server_selecte", "1");
         engine::Settings::SetInt("server_selecte", 1);
     }
 }

@@ -1,16 +1,19 @@
 #pragma once
-// The login screen of the login step (partial: the account form, the tip bars, the mask and
-// the wait panel with the quick entry; the server list, registration and announcements come
-// with the rest of the login feature). Lives as long as the login scene.
+// The login screen of the login step: the account and registration forms, the tip bars, the
+// mask, the wait panel with the quick entry and the server choice. Lives as long as the login
+// scene.
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Routine.h"
 #include "engine/object/Ref.h"
 
 class UIInput;
+class UISprite;
+class UITexture;
 class UILabel;
 class UIPanel;
 class UIToggle;
@@ -47,6 +50,10 @@ public:
     GameObjectRef bg, login, server, reg, waitPanel, notice, tips, tips2;
     GameObjectRef repairPanel;
     engine::Ref<UILabel> quick_label, quick_state;
+    engine::Ref<UISprite> quick_icon;
+    // The registration form: account, password, password repeated.
+    engine::Ref<UIInput> _reg_username, _reg_password, _reg_rpassword;
+    engine::Ref<UITexture> BgAnimation;
     engine::Ref<engine::VideoPlayer> BgVidoPlayer;
     std::string VideoName;
     float tipsRemain = 0, tips2Remain = 0;
@@ -65,7 +72,22 @@ public:
     void OnClickWaitBack();
     // The repair button: shows the repair panel.
     void OnClickRepair();
+    void OnClickCancelRepairBtn();
+    // The repair itself and the SDK logout button are the script layer's.
+    void OnClickConfirmRepairBtn();
+    void OnClickSDKLogoOut();
+    void OnClickClose();
+    // The registration button: the checks, then DoReg.
+    void OnClickReg();
+    engine::Routine DoReg();
+    // The login and registration tabs, by the tapped object's name.
+    void OnToggleLogReg(const GameObjectRef& tran);
+    // The account-created event point, once per device.
+    void User_Dot();
+    void OnUIEvent(const std::string& text, const std::string& p1, const std::string& p2, const std::string& p3);
     void PlayBgVideo();
+    // Whether the device plays the background video (not on OpenGL ES 2 or Android 4 and 5).
+    static bool CanPlayBgVideo();
     // The game server's login reply: the role list, then the role step.
     void OnLoginRoleList(const Com::Message::S_USER_LOGIN_NEW& msg);
     // Sets the connection's payload ciphers from the system manager's security settings.
@@ -96,6 +118,13 @@ public:
     void OnClickLastLogin();
     void OnClickServer();
 
+    // The captions filled from the language tables.
+    engine::Ref<UILabel> EnterLab, NoitceLab, RepairLab, SDKLogoutLab, SelectSrvLabel, ServerTitle, ServerState1,
+        ServerState2, ServerState3, ServerState4, HaveRole, HaveRole2, LoginTitle, LoginAccount, LoginPassword,
+        LoginBtnName, BackLoginBtnName, RegTitle, RegAccount, RegPassword, RegRePassword, RegBtnName, BackRegBtnName;
+    void FillCaptions();
+
 private:
     static LoginPanel* _instance;
+    engine::Routine ShowBgVideoWhenPrepared();
 };

@@ -95,6 +95,28 @@ LoginServiceStandIn::LoginServiceStandIn(const std::string& certFile, const std:
     };
     impl_->server->Post("/login", handle);
     impl_->server->Post("/sdklogin", handle);
+    // Registration: a new account name becomes an account that logs in (no servers entered
+    // yet); a taken name is refused.
+    impl_->server->Post("/reg", [this](const httplib::Request& req, httplib::Response& res) {
+        Request r{req.path, ParseForm(req.body)};
+        nlohmann::json reply;
+        {
+            std::lock_guard lock(impl_->mu);
+            const std::string name = r.Field("username"), password = r.Field("password");
+            bool taken = name.empty() || password.empty();
+            for (const Account& a : impl_->accounts) taken = taken || a.name == name;
+            if (taken) {
+                reply["error"] = 1;
+            } else {
+                impl_->accounts.push_back({name, password, 1, 0, {}});
+                reply["account"] = name;
+            }
+            impl_->requests.push_back(std::move(r));
+        }
+        impl_->cv.notify_all();
+        if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
+        res.set_content(reply.dump(), "application/json");
+    });
     // The identity check: still checking ("res" 0) as often as set, then confirmed; and the
     // record service. Their query fields are recorded like a form's.
     auto handleGet = [this](const httplib::Request& req, httplib::Response& res) {

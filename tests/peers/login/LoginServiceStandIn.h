@@ -1,7 +1,8 @@
 #pragma once
 // The account service on loopback over HTTPS for tests and the demo. Answers the direct login
 // form (POST /login) and the SDK login form (POST /sdklogin) with the server list, the
-// account's login records, the account name and its flags, or with the failure reply. Every
+// account's login records, the account name and its flags, or with the failure reply; and the
+// registration form (POST /reg), which adds a new account or refuses a taken name. Every
 // form is recorded with its fields in the order they came; passwords are compared, never
 // printed. Runs its own thread; every method is thread-safe.
 #include <chrono>

@@ -1,0 +1,130 @@
+// The login panel on its own: the registration checks in their order (the passwords first,
+// the account's length after), the form tabs, and the wait panel's look of the last server's
+// state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/GameTexts.h"
+#include "core/system/SystemManager.h"
+#include "engine/io/Settings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "features/login/LoginPanel.h"
+#include "uikit/UIInput.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+
+namespace {
+
+using GameObjectRef = engine::Ref<engine::GameObject>;
+
+class LoginPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::GameTexts::SetLanguage(
+            [](std::string_view group, std::string_view key) { return std::string(group) + "/" + std::string(key); });
+        root_ = Make("LoginPanel");
+        panel = root_->AddComponent<LoginPanel>().get();
+        panel->tips = Make("tips");
+        tipLabel_ = panel->tips->AddComponent<UILabel>().get();
+        panel->login = Make("login");
+        panel->reg = Make("reg");
+        panel->_reg_username = Make("Account")->AddComponent<UIInput>();
+        panel->_reg_password = Make("Password")->AddComponent<UIInput>();
+        panel->_reg_rpassword = Make("RePassword")->AddComponent<UIInput>();
+        panel->quick_icon = Make("ServerIcon")->AddComponent<UISprite>();
+        panel->quick_state = Make("ServerState")->AddComponent<UILabel>();
+    }
+    void TearDown() override {
+        for (auto& go : objects_) engine::DestroyImmediate(go);
+        common::GameTexts::SetLanguage(nullptr);
+        SystemManager::serverData = nlohmann::json();
+    }
+    GameObjectRef Make(const char* name) {
+        GameObjectRef go = engine::GameObject::Create(name);
+        objects_.push_back(go);
+        return go;
+    }
+    std::string Tip() const { return panel->tips->activeSelf() ? tipLabel_->text() : std::string(); }
+
+    engine::testing::RuntimeFixture rt_;
+    std::vector<GameObjectRef> objects_;
+    GameObjectRef root_;
+    LoginPanel* panel = nullptr;
+    UILabel* tipLabel_ = nullptr;
+};
+
+TEST_F(LoginPanelTest, RegistrationChecksPasswordsFirstThenTheAccountsLength) {
+    struct Case {
+        const char* account;
+        const char* password;
+        const char* repeat;
+        const char* tip;  // "" no tip
+    } cases[] = {
+        {"", "pw", "pw", ""},                         // an empty input: nothing
+        {"abc", "pw1", "pw2", "输入密码不一致"},       // passwords compared before the length
+        {"abcd", "pw", "pw", "密码或账号最短为5位"},  // 4 characters are too short
+        {"账号四位", "pw", "pw", "密码或账号最短为5位"},  // counted in characters, not bytes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        panel->tips->SetActive(false);
+        panel->_reg_username->SetValue(c.account);
+        panel->_reg_password->SetValue(c.password);
+        panel->_reg_rpassword->SetValue(c.repeat);
+        panel->OnClickReg();
+        EXPECT_EQ(Tip(), c.tip);
+    }
+}
+
+TEST_F(LoginPanelTest, TheTestersAccountOnePassesTheLengthCheck) {
+    // Without an https endpoint nothing is sent: the mask is hidden again and no tip shows.
+    SystemManager sm;
+    panel->_reg_username->SetValue("1");
+    panel->_reg_password->SetValue("pw");
+    panel->_reg_rpassword->SetValue("pw");
+    panel->OnClickReg();
+    EXPECT_EQ(Tip(), "");
+}
+
+TEST_F(LoginPanelTest, TheTabsSwitchTheFormsByName) {
+    panel->OnToggleLogReg(Make("tog_reg"));
+    EXPECT_TRUE(panel->reg->activeSelf());
+    EXPECT_FALSE(panel->login->activeSelf());
+    panel->OnToggleLogReg(Make("other"));
+    EXPECT_TRUE(panel->reg->activeSelf());
+    panel->OnToggleLogReg(Make("tog_login"));
+    EXPECT_FALSE(panel->reg->activeSelf());
+    EXPECT_TRUE(panel->login->activeSelf());
+}
+
+TEST_F(LoginPanelTest, TheWaitPanelShowsTheLastServersState) {
+    struct Case {
+        int state;
+        const char* icon;
+        const char* text;
+        bool recoloured;
+    } cases[] = {{0, "爆满", "loading/BaoMan", true},      {1, "流畅", "loading/LiuChang", true},
+                 {2, "维护", "loading/WeiHu", true},       {3, "维护", "loading/CeShiZhong", false},
+                 {4, "新服", "loading/XinFu", true},       {9, "", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        panel->quick_icon->SetSpriteName("");
+        panel->quick_state->SetText("");
+        const engine::Color before{0.1f, 0.2f, 0.3f, 1};
+        panel->quick_state->SetColor(before);
+        SystemManager::serverData = {
+            {"gameConfigList", nlohmann::json::array({{{"serverno", 1}, {"siteName", "测试服"}, {"severState", c.state}}})}};
+        panel->ShowWait();
+        EXPECT_EQ(panel->quick_icon->spriteName(), c.icon);
+        EXPECT_EQ(panel->quick_state->text(), c.text);
+        EXPECT_EQ(panel->quick_state->color() == before, !c.recoloured);
+    }
+}
+
+}  // namespace
