@@ -1,6 +1,6 @@
 // The role step's slots in the built game_client: a login reply with two roles, the slot of
-// the second chosen by a tap, the game entered with that role and the role data's first
-// requests in their order.
+// the second chosen by a tap shows its dressed model, the game entered with that role and the
+// role data's first requests in their order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,8 @@ using Frame = peers::GameServerStandIn::Frame;
 
 constexpr int32_t kUserLogin = 1031, kUserLoginReply = 1032, kUserRequestData = 1038;
 constexpr int64_t kSecondRole = 9002;
+// Items whose styles are the demo's cloth and sword models.
+constexpr int32_t kCloth = 1005, kSword = 1006;
 
 class RoleSlots : public e2e::ClientRunFixture<> {
 protected:
@@ -37,6 +39,9 @@ protected:
                 role->set_level(level);
                 role->set_career(1);
             }
+            // The second role wears clothes and a sword.
+            reply.mutable_rolelist(1)->set_clothes(kCloth);
+            reply.mutable_rolelist(1)->set_weapon(kSword);
             s.SendMessage(kUserLoginReply, reply);
         });
     }
@@ -52,6 +57,12 @@ TEST_F(RoleSlots, TheTappedSlotsRoleEntersAndItsDataIsAskedInOrder) {
     EXPECT_NE(out.find("游侠", first), std::string::npos) << out.substr(first);
     const auto shots = out.rfind("=== screen");
     ASSERT_NE(shots, std::string::npos);
+
+    // The preselected role's model undressed; the tapped role's model with its cloth and sword.
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << out;
+    EXPECT_NE(screens[2].find("preview model 4 \"role_1_0(Clone)\" parts []"), std::string::npos) << screens[2];
+    EXPECT_NE(screens[3].find("preview model 4 \"role_1_0(Clone)\" parts [1001 2001]"), std::string::npos) << screens[3];
 
     const std::vector<Frame> frames = game.Received();
     auto request = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == kUserRequestData; });

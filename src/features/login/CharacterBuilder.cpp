@@ -15,6 +15,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/login/LoginPanel.h"
+#include "features/login/CharbuilderManager.h"
+#include "engine/object/Objects.h"
 #include "hotfix/Hook.h"
 #include "net/CServicesLogin.h"
 #include "net/NetworkManager.h"
@@ -30,6 +32,17 @@
 #include "uikit/UIToggle.h"
 #include "world/effects/audio/AudioManager.h"
 #include "uikit/UIPanel.h"
+#include "common/FrameTimerHeap.h"
+#include "config/LoadConfigHelper.h"
+#include "core/game/GameManager.h"
+#include "core/game/Loading.h"
+#include "core/game/LoadingPad.h"
+#include "engine/scene/SceneManager.h"
+#include "features/login/role/CharBuildSceneBinds.h"
+#include "features/login/role/CharBuilderModelBag.h"
+#include "ui/PadHost.h"
+#include "world/entity/ModelEquipInfo.h"
+#include <algorithm>
 
 CORV_TYPE(CharacterBuilder, engine::Behaviour, Field("mCharBuilderPanel", &CharacterBuilder::mCharBuilderPanel),
           Field("mCharChoosePanel", &CharacterBuilder::mCharChoosePanel),
@@ -64,7 +77,10 @@ CORV_TYPE(CharacterBuilder, engine::Behaviour, Field("mCharBuilderPanel", &Chara
           engine::Method("OnToggleCamp", &CharacterBuilder::OnToggleCamp),
           engine::Method("OnClickCloseCamp", &CharacterBuilder::OnClickCloseCamp),
           engine::Method("OnClickSure", &CharacterBuilder::OnClickSure),
-          engine::Method("OnClickRandomCamp", &CharacterBuilder::OnClickRandomCamp));
+          engine::Method("OnClickRandomCamp", &CharacterBuilder::OnClickRandomCamp),
+          Field("cbm", &CharacterBuilder::cbm), Field("cbmCamera", &CharacterBuilder::cbmCamera),
+          Field("cbLight", &CharacterBuilder::cbLight), Field("dragobj", &CharacterBuilder::dragobj),
+          Field("dragobj2", &CharacterBuilder::dragobj2), Field("job_Icon", &CharacterBuilder::job_Icon));
 
 CharacterBuilder* CharacterBuilder::_instance = nullptr;
 
@@ -137,10 +153,14 @@ void CharacterBuilder::Start() {
     SetShown(mCharChoosePanel, hasRoles);
     currPage = hasRoles ? 1 : 0;
     SetShown(createBox, false);
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) {
+        audio->SetBlMusicStop(false);
+        audio->SetBlSoundStop(false);
+    }
     ShowCharList(false);
     SelectSuitRole();
-    // Without a role scene to wait for, the creation page opens at once.
-    if (currPage == 0) OnClickCreatChar();
+    if (CharbuilderManager* manager = CharbuilderManager::Instance()) manager->BindCBGos();
+    StartCoroutine(DoloadScene(std::string(GameStepInfo::LandChuangJue)));
 }
 
 void CharacterBuilder::ShowCharList(bool isdel) {
@@ -155,6 +175,13 @@ void CharacterBuilder::ShowCharList(bool isdel) {
         const CharInfo& role = sm->mCharList[i];
         if (i < job_texts.size() && job_texts[i]) job_texts[i]->SetText(role.name);
         if (i < level_texts.size() && level_texts[i]) level_texts[i]->SetText(std::to_string(role.lvl));
+    }
+    for (size_t i = 0; i < n && i < btn_choses.size(); ++i) {
+        const CharInfo& role = sm->mCharList[i];
+        const std::string head = "head_" + std::to_string(role.carr) + "_" + std::to_string(role.sex);
+        if (auto sprite = btn_choses[i] ? btn_choses[i]->GetComponent<UISprite>() : engine::Ref<UISprite>())
+            sprite->SetSpriteName(head + "_q");
+        if (i < job_Icon.size() && job_Icon[i]) job_Icon[i]->SetSpriteName(head + "+q");
     }
     if (n == 0) {
         SetShown(mCharChoosePanel, false);
@@ -253,8 +280,107 @@ void CharacterBuilder::PlayCharacterAni(uint32_t carr_, uint32_t sex_) {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__PlayCharacterAni_UInt32_UInt32_Void__Delegate", this, carr_, sex_);
     carr = carr_ == 0 ? 1 : carr_;
     sex = sex_;
-    // The preview model and the career showcases come with the role scene.
     ShowJobInfo(carr);
+    if (currPage != 0) {
+        if (CharBuildSceneBinds* scene = FindGameBind()) scene->ShowHideSelectChar(false);
+        HideShowSpawnedModel(true);
+        spawnChar();
+    } else {
+        if (CharBuildSceneBinds* scene = FindGameBind()) {
+            scene->ShowHideSelectChar(true);
+            scene->OnSelectChar(int32_t(carr), int32_t(sex));
+        }
+        HideShowSpawnedModel(false);
+    }
+}
+
+CharBuildSceneBinds* CharacterBuilder::FindGameBind() {
+    if (binds) return binds.get();
+    engine::Ref<engine::GameObject> go = engine::FindObject("CharacterBuilderBind");
+    if (go) binds = go->GetComponent<CharBuildSceneBinds>();
+    return binds.get();
+}
+
+void CharacterBuilder::HideShowSpawnedModel(bool isShow) {
+    if (cbm) SetShown(cbm->gameObject(), isShow);
+    SetShown(cbmCamera, isShow);
+    SetShown(cbLight, isShow);
+}
+
+void CharacterBuilder::spawnChar() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__spawnChar_Void__Delegate", this);
+    SystemManager* sm = SystemManager::instance;
+    const uint32_t index = sm ? sm->selectIndex : 0;
+    if (!sm || index >= sm->mCharList.size()) {
+        engine::LogErrorF("spawnChar Error info is NUll {}", index);
+        return;
+    }
+    const CharInfo& role = sm->mCharList[index];
+    LoadChirSucceed = false;
+    if (!cbm) {
+        engine::LogError("CharacterBuilder: no preview model bag");
+        return;
+    }
+    cbm->dragObj = ActiveInHierarchy(mCharBuilderPanel) ? dragobj2 : dragobj;
+    ModelEquipInfo look;
+    look.Job = int32_t(carr);
+    look.Sex = int32_t(sex);
+    look.ClothStyle = LoadConfigHelper::GetItemStyleByItemID(role.Cloth);
+    look.LeftWeaponStyle = LoadConfigHelper::GetItemStyleByItemID(role.LeftWeapon);
+    look.RightWeaponStyle = LoadConfigHelper::GetItemStyleByItemID(role.RightWeapon);
+    look.ToufaStyle = LoadConfigHelper::GetItemStyleByItemID(role.Toufa);
+    look.WingsStyle = LoadConfigHelper::GetModelIByItemid(role.wingID);
+    look.TailStyle = role.tailLevel;
+    look.GloveStyle = role.gloveID;
+    // A fishing rod is not shown in the hands.
+    if (std::find(PadHost::FishRodID.begin(), PadHost::FishRodID.end(), look.RightWeaponStyle) !=
+        PadHost::FishRodID.end())
+        look.RightWeaponStyle = 0;
+    engine::Ref<CharacterBuilder> self(this);
+    cbm->SpawnCharModel(cbm->transform(), look, &role.FashionIDList, 0, [self] {
+        if (self) self->LoadChairSucceed();
+    }, 0, true, false);
+}
+
+void CharacterBuilder::LoadChairSucceed() { LoadChirSucceed = true; }
+
+engine::Routine CharacterBuilder::DoloadScene(std::string sceneName) {
+    co_await LoadScene(sceneName);
+    if (Loading* loading = LoadingPad::loading()) {
+        loading->AddLoadAction([] {
+            if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+                audio->PlayPersistSoundWithName("cjmusic", "enter", true, false);
+        });
+        loading->UpadteStep(5, 5, false);
+    }
+    engine::LogInfoF("EnterCharBuilderScene End{}", engine::Time().realtimeSinceStartup());
+    SystemManager* sm = SystemManager::instance;
+    if (currPage != 0) {
+        if (sm && sm->selectIndex < sm->mCharList.size()) {
+            const CharInfo& role = sm->mCharList[sm->selectIndex];
+            PlayCharacterAni(role.carr, uint32_t(role.sex));
+        }
+    } else {
+        OnClickCreatChar();
+        LoadChairSucceed();
+    }
+}
+
+engine::Routine CharacterBuilder::LoadScene(std::string sceneName) {
+    if (sceneName.empty()) {
+        engine::LogError(sceneName + " obj is empty");
+        co_return;
+    }
+    engine::LogInfoF("begin load charbuidler land{}", engine::Time().realtimeSinceStartup());
+    // Loaded beside the role screen's scene: the screen's own objects stay where they are.
+    auto op = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    if (!op) {
+        engine::LogError("----------->No Scene Resources:" + sceneName);
+        co_return;
+    }
+    co_await op;
+    engine::LogInfoF("end load charbuidler land{}", engine::Time().realtimeSinceStartup());
+    co_await engine::NextFrame{};
 }
 
 void CharacterBuilder::SelectRole(uint32_t carr_, uint32_t sex_) {
@@ -277,6 +403,8 @@ void CharacterBuilder::Update() {
 
 void CharacterBuilder::OnDestroy() {
     if (_instance == this) _instance = nullptr;
+    if (fpsTimer != 0) Tavik::Util::FrameTimerHeap::DelTimer(fpsTimer);
+    fpsTimer = 0;
 }
 
 void CharacterBuilder::OnClickEnter(bool force) {
@@ -375,6 +503,8 @@ void CharacterBuilder::SetTips(const std::string& str) {
 
 void CharacterBuilder::DestroyChacterBuildScene() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__DestroyChacterBuildScene_Void__Delegate", this);
+    binds = {};
+    if (cbm) cbm->Clear();
     engine::LogInfoF("------------DestroyChacterBuildScene end {}", engine::Time().realtimeSinceStartup());
 }
 

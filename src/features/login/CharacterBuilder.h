@@ -1,8 +1,8 @@
 #pragma once
-// The role select and create screen of the role step (partial: the role slots and their
-// toggles, preselection, entering the game with its wait for a logged-in connection, the tip,
-// the back button, deletion and the create reply; the creation page and the preview model come
-// with the rest of the login feature).
+// The role select and create screen of the role step: the role slots and their toggles,
+// preselection, the selected role's preview model, the role scene with its career showcases,
+// entering the game with its wait for a logged-in connection, the tip, the back button,
+// deletion, and the creation page (CharacterBuilderCreate.cpp).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,12 +10,15 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 
 class UIInput;
 class UILabel;
 class UIPanel;
 class UISprite;
 class UIAtlas;
+class CharBuilderModelBag;
+class CharBuildSceneBinds;
 
 namespace engine {
 class GameObject;
@@ -56,8 +59,27 @@ public:
     uint32_t sex = 0, camp = 0, carr = 1;
     uint32_t currPage = 0;  // 0 creation page, 1 role list page
     eCharbuidlerOperationType cachedUIOperationType = eCharbuidlerOperationType::None;
-    bool LoadChirSucceed = true;
+    // The selected role's model (or the creation page) is ready: entering needs it.
+    bool LoadChirSucceed = false;
     float cacheTime = 0;
+    uint32_t fpsTimer = 0;
+
+    // --- the preview model and the role scene
+    engine::Ref<CharBuilderModelBag> cbm;
+    GameObjectRef cbmCamera, cbLight;
+    // Drag areas that turn the model: on the role list, on the creation page.
+    GameObjectRef dragobj, dragobj2;
+    engine::Ref<CharBuildSceneBinds> binds;
+    std::vector<engine::Ref<UISprite>> job_Icon;
+
+    // Builds the model of the role at the selected index.
+    void spawnChar();
+    void LoadChairSucceed();
+    void HideShowSpawnedModel(bool isShow);
+    // The role scene's bindings (found by name once, then kept).
+    CharBuildSceneBinds* FindGameBind();
+    engine::Routine DoloadScene(std::string sceneName);
+    engine::Routine LoadScene(std::string sceneName);
 
     // Lays out the role slots; after a deletion the last role is selected.
     void ShowCharList(bool isdel);

@@ -1,0 +1,124 @@
+// The role scene's showcases and camera, and the preview model's bookkeeping, on their own:
+// a career pick flies the camera to its placement and ends exactly there, the same career
+// again keeps it, the other sex moves it at once, career 3 never shows its weapons; a model's
+// fashion list drops repeats and a cleared bag builds nothing more.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "features/login/role/CharBuildSceneBinds.h"
+#include "features/login/role/CharBuilderModelBag.h"
+#include "world/entity/CharacterGene.h"
+
+namespace {
+
+using GameObjectRef = engine::Ref<engine::GameObject>;
+
+class RoleScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameObjectRef root = Make("CharacterBuilderBind");
+        binds = root->AddComponent<CharBuildSceneBinds>().get();
+        binds->AllRootGo = Make("AllRoot");
+        binds->AllRootGo->SetActive(false);
+        binds->MainCamera = Make("Main Camera")->AddComponent<engine::Camera>();
+        // Placements: overview (index 0) and careers 1 and 3, male and female each.
+        for (float x : {0.f, 0.f, 10.f, 11.f, 0.f, 0.f, 30.f, 31.f}) {
+            GameObjectRef at = Make("cam");
+            at->transform()->SetPosition({x, 1, 0});
+            binds->CameraInfos.push_back({at->transform(), 40 + x});
+        }
+        for (int carr : {1, 3}) {
+            SelectCharInfo info;
+            info.Carr = carr;
+            info.TargetCameraInfoIndex = carr;
+            info.MaleCharInfo.Char = Make("male");
+            info.FemaleCharInfo.Char = Make("female");
+            info.MaleCharInfo.Weapon = Make("weapon");
+            info.FemaleCharInfo.Weapon = Make("weapon");
+            binds->SelectCharbuilderInfos.push_back(info);
+        }
+    }
+    void TearDown() override {
+        for (auto& go : objects_) engine::DestroyImmediate(go);
+    }
+    GameObjectRef Make(const char* name) {
+        GameObjectRef go = engine::GameObject::Create(name);
+        objects_.push_back(go);
+        return go;
+    }
+    float CameraX() const { return binds->MainCamera->transform()->position().x; }
+
+    engine::testing::RuntimeFixture rt_;
+    std::vector<GameObjectRef> objects_;
+    CharBuildSceneBinds* binds = nullptr;
+};
+
+TEST_F(RoleScene, ACareerPickFliesToItsPlacementAndEndsExactlyThere) {
+    binds->ShowHideSelectChar(true);
+    EXPECT_TRUE(binds->AllRootGo->activeSelf());
+    EXPECT_EQ(CameraX(), 0.f);
+    binds->OnSelectChar(1, 0);
+    // The sex step puts the camera on the target at once; the flight's frames then overwrite it.
+    rt_.Frames(1, 0.02f);
+    EXPECT_GT(CameraX(), 0.f);
+    EXPECT_LT(CameraX(), 10.f);
+    rt_.Frames(10, 0.02f);
+    EXPECT_EQ(CameraX(), 10.f);
+    EXPECT_EQ(binds->MainCamera->fieldOfView, 50.f);
+    EXPECT_TRUE(binds->SelectCharbuilderInfos[0].MaleCharInfo.Char->activeSelf());
+    EXPECT_FALSE(binds->SelectCharbuilderInfos[1].MaleCharInfo.Char->activeSelf());
+
+    // The same career keeps the camera; the other sex moves it without a flight.
+    binds->OnSelectCharCarr(1, 0);
+    EXPECT_FALSE(binds->cameraMoveIenum);
+    binds->OnSelectChar(1, 1);
+    EXPECT_EQ(CameraX(), 11.f);
+    EXPECT_TRUE(binds->SelectCharbuilderInfos[0].FemaleCharInfo.Char->activeSelf());
+    EXPECT_FALSE(binds->SelectCharbuilderInfos[0].MaleCharInfo.Char->activeSelf());
+}
+
+TEST_F(RoleScene, CareerThreeNeverShowsItsWeapons) {
+    binds->ShowHideSelectChar(true);
+    binds->OnSelectChar(3, 0);
+    rt_.Frames(10, 0.02f);
+    EXPECT_FALSE(binds->SelectCharbuilderInfos[1].MaleCharInfo.Weapon->activeSelf());
+    binds->OnSelectChar(1, 0);
+    EXPECT_TRUE(binds->SelectCharbuilderInfos[0].MaleCharInfo.Weapon->activeSelf());
+}
+
+TEST_F(RoleScene, TheCreationPageShownTwiceResetsNothingTheSecondTime) {
+    binds->ShowHideSelectChar(true);
+    binds->OnSelectChar(1, 1);
+    binds->ShowHideSelectChar(true);
+    EXPECT_EQ(binds->curSelectCharinfo, &binds->SelectCharbuilderInfos[0]);
+    binds->ShowHideSelectChar(false);
+    EXPECT_EQ(binds->curSelectCharinfo, nullptr);
+    EXPECT_FALSE(binds->AllRootGo->activeSelf());
+}
+
+TEST_F(RoleScene, APreviewModelDropsRepeatedFashionsAndAClearedBagBuildsNothing) {
+    GameObjectRef go = Make("ModelBag");
+    CharBuilderModelBag* bag = go->AddComponent<CharBuilderModelBag>().get();
+    ModelEquipInfo look;
+    look.Job = 2;
+    look.Sex = 1;
+    look.ClothStyle = 1001;
+    const std::vector<int32_t> fashions = {7, 8, 7};
+    bag->SpawnCharModel(go->transform(), look, &fashions, 0, nullptr, 0, true, false);
+    EXPECT_EQ(bag->_showbaseModelID, 9);
+    EXPECT_EQ(bag->_fashionIDList, (std::vector<int32_t>{7, 8}));
+    EXPECT_EQ(bag->_showClothStyle, 1001);
+    bag->Clear();
+    EXPECT_EQ(bag->characterGene, nullptr);
+    bag->SpawnCharModel(go->transform(), look, nullptr, 0, nullptr, 0, true, false);
+    EXPECT_TRUE(bag->_fashionIDList.empty());
+    EXPECT_FALSE(bag->BaseModel);
+}
+
+}  // namespace
