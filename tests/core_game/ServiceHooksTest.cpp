@@ -561,6 +561,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/task/MissionData.h:RoleLevelAndLoginDays", [] { return bool(MissionLinks::RoleLevelAndLoginDays); }},
         {"features/task/MissionData.h:DailyProgress", [] { return bool(MissionLinks::DailyProgress); }},
         {"features/mainui/Pad_MainGUI.h:AccountRoleOf", [] { return bool(Pad_MainGUI::AccountRoleOf); }},
+        {"features/mainui/Pad_MainGUI.h:LoadingShown", [] { return bool(Pad_MainGUI::LoadingShown); }},
         {"world/scene/DynamicSceneCollider.h:changeView", [] { return bool(DynamicSceneCollider::changeView); }},
         {"world/scene/DynamicSceneCollider.h:smoothToDefault", [] { return bool(DynamicSceneCollider::smoothToDefault); }},
         {"world/scene/Astar.h:reachableOverride", [] { return bool(Astar::reachableOverride); }},

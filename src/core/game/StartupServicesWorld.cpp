@@ -4,6 +4,7 @@
 
 #include "common/ScreenCaptureHelp.h"
 #include "config/DataBase.h"
+#include "core/game/LoadingPad.h"
 #include "core/system/SystemManager.h"
 #include "engine/object/GameObject.h"
 #include "features/guild/GuildTaskHandlers.h"
@@ -145,6 +146,10 @@ void InstallPlayer() {
         for (const CharInfo& c : sm->mCharList)
             if (c.cid == cid) return &c;
         return nullptr;
+    };
+    Pad_MainGUI::LoadingShown = [] {
+        const LoadingPad* pad = LoadingPad::Instance();
+        return pad && pad->CheckIsLoading();
     };
     MissionLinks::DailyProgress = [](int32_t type) -> int32_t {
         const RoleInfo* role = PlayerManager::characterInfo;

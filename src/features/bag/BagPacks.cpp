@@ -5,6 +5,7 @@
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
 #include "world/entity/PlayerManager.h"
@@ -197,3 +198,13 @@ int64_t BagPacks::GetItemCount(int32_t typeId) const {
 }
 
 bool BagPacks::GetHaveItem(int32_t backpackId) const { return bag.find(backpackId) != bag.end(); }
+
+std::vector<const Com::Message::PlayerBackpackMsg*> BagPacks::GetAllItemBySubType(int32_t subType) const {
+    std::vector<const Com::Message::PlayerBackpackMsg*> out;
+    const auto* items = LoadConfigManager::ItemContainer;
+    if (!items) return out;
+    for (const auto& [id, rec] : bag)
+        if (const T_base_item* row = items->dict.Get(std::to_string(rec.itemid())); row && row->SUB_TYPE == subType)
+            out.push_back(&rec);
+    return out;
+}

@@ -24,6 +24,8 @@ public:
     Pack bag, suitBag, signetBag, holyBag, storage;
     int32_t BackpackSize = 0;
     int32_t OpenCellTime = 0;
+    // Seconds to the next bag slot (<= 0: none); the main screen counts it down.
+    float BackPackOpenTime = 0;
 
     // Whether an item id has an item-table row; records of unknown items are skipped.
     std::function<bool(int32_t itemId)> itemKnown;
@@ -49,6 +51,8 @@ public:
     bool GetHaveItem(int32_t backpackId) const;
     // The held record of a stack in any bag, or null.
     const Com::Message::PlayerBackpackMsg* Find(int32_t playerBackpackID) const;
+    // The main bag's stacks whose item is of that sub type (by the item table).
+    std::vector<const Com::Message::PlayerBackpackMsg*> GetAllItemBySubType(int32_t subType) const;
 
     void Reset();
 

@@ -626,6 +626,27 @@ public:
     void SetStrongIcon();
     void CheckSocialRedPoint();
     static bool FriendRed(int state);
+    // ---- the two faces and the watchdog (Pad_MainGUIFaces.cpp) ----
+    // Seconds the screen has been empty.
+    float CheckTime = 0;
+    // The loading panel is up; set at start-up.
+    static inline std::function<bool()> LoadingShown;
+    void OnClickAppHead();
+    void HideAppHead();
+    void loadResPanelAction_ClosePanel();
+    void SetNeedUpdateAnchors(int anchor);
+    void CheckMainPanelShow();
+    void CloseOtherPlayerIcon();
+
+    // ---- small frame steps (Pad_MainGUIFrameSteps.cpp) ----
+    float CheckPetFeedTime = 0;
+    bool _showFeedTip = false;
+    engine::Ref<engine::GameObject> WelfareRed;
+    void UpdateBagSlotTime(float dt);
+    void UpdateMakeUpTime();
+    void HidePetFeedTip();
+    void CheckPetFeed();
+    void UpdateWelfareRed();
 
     // ---- feature shortcuts: one table row per button method (Pad_MainGUIShortcuts.cpp) ----
     struct ShortcutRow;

@@ -15,4 +15,7 @@ public:
     void GetHallSignInfo();
     // The welfare hall's red dot. Partial: the common rule until the welfare feature adds its own.
     virtual bool CheckWellfareSimpleRed() { return CheckBaseSingleRed(); }
+    // A daily ticket of the welfare hall waits (the main screen's welfare dot).
+    bool dailyTicket = false;
+    bool CheckDailyTicket() const { return dailyTicket; }
 };

@@ -153,7 +153,14 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Field("ArrowSpr", &Pad_MainGUI::ArrowSpr), Method("OnClickMainMis", &Pad_MainGUI::OnClickMainMis),
           Method("ChangeTaskOrTeamToggle", &Pad_MainGUI::ChangeTaskOrTeamToggle),
           Method("OnClickLeftArrow", &Pad_MainGUI::OnClickLeftArrow), Method("OnClickTaskTog", &Pad_MainGUI::OnClickTaskTog),
-          Method("OnClickOpenTeam", &Pad_MainGUI::OnClickOpenTeam));
+          Method("OnClickOpenTeam", &Pad_MainGUI::OnClickOpenTeam), Method("OnClickAppHead", &Pad_MainGUI::OnClickAppHead),
+          Method("loadResPanelAction_ClosePanel", &Pad_MainGUI::loadResPanelAction_ClosePanel),
+          // the entries' open tip, preview texts, stronger button and welfare dot
+          Field("AppTip", &Pad_MainGUI::AppTip), Field("AppTipBg", &Pad_MainGUI::AppTipBg),
+          Field("AppTipSmallLab", &Pad_MainGUI::AppTipSmallLab), Field("AppTipBigLab", &Pad_MainGUI::AppTipBigLab),
+          Field("AppTipTex", &Pad_MainGUI::AppTipTex), Field("StrongIcon", &Pad_MainGUI::StrongIcon),
+          Field("WelfareRed", &Pad_MainGUI::WelfareRed), Field("previewTitle", &Pad_MainGUI::previewTitle),
+          Field("previewDes", &Pad_MainGUI::previewDes));
 
 namespace {
 constexpr uint16_t kShowAppHead = 39111;

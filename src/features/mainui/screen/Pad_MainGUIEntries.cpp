@@ -189,6 +189,7 @@ void Pad_MainGUI::ShowAppTip(const T_base_menu_authority* data) {
     if (AppTipTex) AppTipTex->SetMainTexture(nullptr);
     if (AppTipSmallLab) AppTipSmallLab->SetText("");
     if (AppTipBigLab) AppTipBigLab->SetText("");
+    AppTip->SetActive(true);
     UtilityTools::MoveOutOrBack(AppTip, true);
     const std::string id = std::to_string(data->MENU_AUTHORITY_ID);
     if (data->UINAME.empty()) {

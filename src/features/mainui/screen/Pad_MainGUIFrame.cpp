@@ -30,7 +30,7 @@ void Pad_MainGUI::Update() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__Update_Void__Delegate", this);
     const engine::Clock& clock = engine::Time();
     // 3: the bag-slot tick counts whole seconds of game time.
-    backpackopentime += clock.deltaTime();
+    UpdateBagSlotTime(clock.deltaTime());
     // 4: buffs, then the collect bar.
     UpdateBuffTime();
     UpdateCollectBar(clock.deltaTime());
@@ -48,10 +48,16 @@ void Pad_MainGUI::Update() {
     }
     // 8: the skill buttons.
     CheckSkillState();
+    CheckMainPanelShow();
     // 9: the lucky-bag count-down.
     UpdateLuckyBag();
+    // 10: the transformation's time bar.
+    UpdateMakeUpTime();
     // 11: the reserve-HP cool-down.
     UpDataReserveTime();
+    CheckPetFeed();
+    // 12: the welfare dot.
+    UpdateWelfareRed();
     UpdateTransferBar(clock.deltaTime());
     // 13: the notices' dots, once a second of real time.
     if (clock.unscaledTime() - _time >= 1) {

@@ -1,0 +1,92 @@
+// Small per-frame steps of the main screen: the bag-slot tick, the transformation time bar,
+// the pet-feed reminder and the welfare dot.
+#include <cstdlib>
+#include <string>
+
+#include "common/TimerManager.h"
+#include "common/UtilityTools.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
+#include "core/data/GameDataManager.h"
+#include "engine/Clock.h"
+#include "engine/object/GameObject.h"
+#include "features/bag/BagPacks.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/pet/PetData.h"
+#include "features/role/RoleInfo.h"
+#include "features/welfare/AwardData.h"
+#include "world/combat/BuffBase.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/BuffMgr.h"
+#include "world/entity/controller/Components.h"
+#include "world/player/PlayController.h"
+#include "uikit/UISprite.h"
+
+namespace {
+constexpr float kFeedCheckSeconds = 5, kFeedTipSeconds = 10;
+constexpr int32_t kPetFoodSubType = 5005, kFeedlessGrade = 4;
+}  // namespace
+
+// One bag slot opens per whole second of game time while a count-down runs.
+void Pad_MainGUI::UpdateBagSlotTime(float dt) {
+    BagPacks& bags = BagPacks::Instance();
+    if (bags.BackPackOpenTime > 0 && backpackopentime >= 1) {
+        backpackopentime = 0;
+        bags.BackPackOpenTime -= 1;
+    }
+    backpackopentime += dt;
+}
+
+// The transformation's remaining time on the anger bar while a make-up buff of the server holds.
+void Pad_MainGUI::UpdateMakeUpTime() {
+    PlayController* player = PlayController::Instance();
+    if (!player || player->BodyShape != eBodyShape::MakeUp || !player->components || !AngerSlider) return;
+    BuffMgr* mgr = player->components->buffmgr.get();
+    BuffBase* buff = mgr ? mgr->GetMakeUpBuff() : nullptr;
+    if (!buff || mgr->HasClientMakeUp() || buff->Duration == 0) return;
+    const int64_t left = (buff->EndTime - TimerManager::Main().GetServerMilliseconds()) / 1000;
+    AngerSlider->SetFillAmount(float(left) / buff->Duration);
+}
+
+void Pad_MainGUI::HidePetFeedTip() {
+    if (PetFeed) UtilityTools::MoveOutOrBack(PetFeed, false);
+    _showFeedTip = false;
+}
+
+void Pad_MainGUI::CheckPetFeed() {
+    CheckPetFeedTime += engine::Time().deltaTime();
+    if (CheckPetFeedTime <= kFeedCheckSeconds) return;
+    CheckPetFeedTime = 0;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int32_t petId = role ? role->PetUseId : 0;
+    if (petId <= 0) {
+        HidePetFeedTip();
+        return;
+    }
+    if (const PetInfo* pet = PetData::Instance().GetPetInfoById(petId); pet && pet->Grade >= kFeedlessGrade) {
+        HidePetFeedTip();
+        return;
+    }
+    const float now = engine::Time().time();
+    if (!_showFeedTip) {
+        const T_base_general* row = LoadConfigManager::GetGeneralConfig("pettipstime");
+        const int interval = row ? std::atoi(row->VALUE.c_str()) : 0;
+        if (now > _currentTime + float(interval) && !BagPacks::Instance().GetAllItemBySubType(kPetFoodSubType).empty()) {
+            _currentTime = now;
+            _showFeedTip = true;
+            if (PetFeed) UtilityTools::MoveOutOrBack(PetFeed, true);
+        }
+        if (!_showFeedTip) return;
+    }
+    if (now > _currentTime + kFeedTipSeconds) HidePetFeedTip();
+}
+
+// Brings the welfare dot on screen when a daily ticket waits; this step never hides it.
+void Pad_MainGUI::UpdateWelfareRed() {
+    if (!WelfareRed || !UtilityTools::isMoveOutOrInActive(WelfareRed)) return;
+    const AwardData* award = GameDataManager::awardData.get();
+    if (!award || !award->CheckDailyTicket()) return;
+    WelfareRed->SetActive(true);
+    UtilityTools::MoveOutOrBack(WelfareRed, true);
+}

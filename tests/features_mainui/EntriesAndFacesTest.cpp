@@ -1,0 +1,277 @@
+// The main screen's feature entries (their rules, the open tip, the pet sprite), its two faces
+// with the empty-screen watchdog, and the pet-feed reminder, on the panel's template.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_menu_authority.h"
+#include "config_tables/TableFixture.h"
+#include "engine/Paths.h"
+#include "engine/io/Files.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/template/Template.h"
+#include "features/bag/BagPacks.h"
+#include "features/login/CharInfo.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/pet/PetData.h"
+#include "features/role/RoleInfo.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/UILabel.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+class Entries : public config_tables_test::StoredTables {
+protected:
+    void SetUp() override {
+        if (!std::getenv("CORV_SOURCE_DIR")) GTEST_SKIP() << "no source folder";
+        StoredTables::SetUp();
+        PadDataManager::DisposAll();
+        dir_ = std::filesystem::temp_directory_path() / ("features_mainui_entries_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        savedData_ = engine::paths::DataFolder();
+        engine::paths::SetDataFolder(dir_);
+        role.level = 30;
+        role.cid = 7;
+        PlayerManager::characterInfo = &role;
+        UIToolTipManager::SetInstance(&tips);
+        common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+    }
+    void TearDown() override {
+        if (!std::getenv("CORV_SOURCE_DIR")) return;
+        if (go_) engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+        common::GameTexts::SetLanguage(nullptr);
+        PlayerManager::characterInfo = nullptr;
+        UIToolTipManager::SetInstance(nullptr);
+        Pad_MainGUI::SetInstance(nullptr);
+        Pad_MainGUI::AccountRoleOf = nullptr;
+        Pad_MainGUI::LoadingShown = nullptr;
+        PetData::Instance().pets.clear();
+        BagPacks::Instance().Reset();
+        PadHost::Reset();
+        engine::paths::SetDataFolder(savedData_);
+        std::filesystem::remove_all(dir_);
+        StoredTables::TearDown();
+    }
+    Pad_MainGUI* Load() {
+        auto text = engine::files::ReadAllText(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) /
+                                               "src/features/mainui/ui/Pad_MainGUI.json");
+        if (!text) return nullptr;
+        auto t = engine::Template::Parse(*text, "Pad_MainGUI.json");
+        if (!t) return nullptr;
+        go_ = t->Instantiate();
+        if (!go_) return nullptr;
+        go_->SetName("Pad_MainGUI");
+        go_->SetActive(true);
+        rt.Frames(1);
+        return go_->GetComponent<Pad_MainGUI>().get();
+    }
+    void Menu(const std::string& rows) {
+        config_tables_test::Store<T_base_menu_authority>(
+            "MenuAuthorityContainer",
+            "MENU_AUTHORITY_ID,TASK_ID,OPEN_WAY,OPEN_DAY,SHOW_LEVEL,ZZ_LEVEL,GUIDE_ID,IS_APPEAR,TYPE,TYPE_LEVEL,TYPE_TASKID\n" +
+                rows);
+    }
+
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager manager_;
+    RoleInfo role;
+    UIToolTipManager tips;
+    engine::Ref<engine::GameObject> go_;
+    std::filesystem::path dir_, savedData_;
+};
+
+TEST_F(Entries, CheckAppShowRules) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    TimerManager& tm = TimerManager::Main();
+    tm.ServerOpenTime = tm.GetServerMilliseconds() - 1;  // one millisecond into the opening day
+    role.cur_mission_id = 500;
+    gui->tutorialGuideId = 5;
+    Menu("1,,0,0,99,0,,0,,0,0\n"     // always shown, even below its level
+         "2,,0,0,1,0,,1,,0,0\n"      // never shown
+         "3,,0,0,99,0,,2,,0,0\n"     // level not reached
+         "4,500,0,0,1,0,,2,,0,0\n"   // the current mission locks it
+         "5,500,1,0,1,0,,2,,0,0\n"   // ... unless it opens with that mission
+         "6,501,1,0,1,0,,2,,0,0\n"   // a later mission locks it
+         "9,,0,1,1,0,,2,,0,0\n"      // day 1 from the first millisecond
+         "10,,0,2,1,0,,2,,0,0\n"     // day 2 not yet
+         "11,,0,0,1,0,\"5,9\",2,,0,0\n"  // guide 5 reached
+         "12,,0,0,1,0,\"6,9\",2,,0,0\n"  // guide 6 not reached
+         "13,,0,0,1,0,6,2,,0,0\n"    // one part: no guide rule
+         "14,x1,0,0,1,0,,2,,0,0\n");  // no number: locked
+    const struct {
+        int id;
+        bool shown;
+    } cases[] = {{1, true}, {2, false}, {3, false}, {4, false}, {5, true}, {6, false}, {9, true},
+                 {10, false}, {11, true}, {12, false}, {13, true}, {14, false}};
+    for (const auto& c : cases) EXPECT_EQ(gui->CheckAppShow(c.id), c.shown) << "entry " << c.id;
+}
+
+TEST_F(Entries, LotteryEntryFollowsTheRolesAgeWindow) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Menu("56,,0,0,1,0,,2,,0,0\n");
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n111,\"3,7\"\n");
+    CharInfo info;
+    info.cid = 7;
+    Pad_MainGUI::AccountRoleOf = [&info](int cid) { return cid == info.cid ? &info : nullptr; };
+    TimerManager& tm = TimerManager::Main();
+    const int32_t now = tm.GetServerSeconds();
+    // Days in UTC+8: created at 10:00 local of some day D; now is "now".
+    const int32_t localMidnightNow = now - ((now + 8 * 3600) % 86400);
+    const struct {
+        int32_t created;
+        bool shown;
+    } cases[] = {
+        {localMidnightNow - 1 * 86400 + 36000, false},  // day 2
+        {localMidnightNow - 2 * 86400 + 36000, true},   // day 3
+        {localMidnightNow - 6 * 86400 + 36000, true},   // day 7
+        {localMidnightNow - 8 * 86400 + 36000, false},  // day 9
+    };
+    for (const auto& c : cases) {
+        info.crtm = uint32_t(c.created);
+        EXPECT_EQ(gui->CheckAppShow(56), c.shown) << c.created;
+    }
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n111,3\n");
+    EXPECT_TRUE(gui->CheckAppShow(56));
+}
+
+TEST_F(Entries, OnlyTheFirstMatchingTipShowsAndAnOpenEntryGivesNone) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_GE(gui->APPIcon.size(), 3u);
+    Menu("1,,0,0,1,0,,2,1,0,0\n"   // about to appear, but its icon is on already
+         "2,,0,0,1,0,,2,2,30,0\n"  // the role's level: the first match
+         "3,,0,0,1,0,,2,2,30,0\n");
+    gui->APPIcon[0]->SetActive(true);
+    gui->CheckAppTip();
+    ASSERT_TRUE(gui->AppTip);
+    EXPECT_TRUE(gui->AppTip->activeSelf());
+    EXPECT_EQ(gui->AppTip->transform()->parent().get(), gui->APPIcon[1]->transform().get());
+    EXPECT_EQ(gui->AppTipSmallLab->text(), "AppTipSmall.2");
+}
+
+TEST_F(Entries, PetSpriteNames) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    role.PetUseId = 77;
+    EXPECT_EQ(gui->GetPetName(), "");
+    for (auto [base, name] : {std::pair{5, "pet_005"}, std::pair{42, "pet_042"}, std::pair{123, "pet_123"}}) {
+        PetData::Instance().pets[77] = PetInfo{77, base, 1};
+        EXPECT_EQ(gui->GetPetName(), name);
+    }
+}
+
+TEST_F(Entries, TwoPortraitTapsBringTheGroupsBack) {
+    for (bool allButtons : {false, true}) {
+        Pad_MainGUI* gui = Load();
+        ASSERT_NE(gui, nullptr);
+        gui->isShowAllBtn = allButtons;
+        std::vector<bool> joystick;
+        PadHost::ShowJoyStick = [&joystick](bool on) { joystick.push_back(on); };
+        gui->OnClickAppHead();
+        EXPECT_FALSE(gui->appOpen);
+        EXPECT_TRUE(Pad_MainGUI::IsShowApp());
+        EXPECT_EQ(gui->AllGUIPanel[0]->transform()->localPosition().y, 300);
+        gui->OnClickAppHead();
+        rt.Frames(20);
+        EXPECT_TRUE(gui->appOpen);
+        EXPECT_FALSE(Pad_MainGUI::IsShowApp());
+        EXPECT_EQ(gui->AllGUIPanel[0]->transform()->localPosition().y, 0);
+        EXPECT_EQ(gui->AllGUIPanel[8]->transform()->localPosition().x, 4);
+        EXPECT_EQ(gui->AllGUIPanel[7]->transform()->localPosition().x, allButtons ? 98 : -80) << allButtons;
+        ASSERT_FALSE(joystick.empty());
+        EXPECT_EQ(joystick.back(), !allButtons);
+        PadHost::ShowJoyStick = nullptr;
+        engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+        go_ = nullptr;
+    }
+}
+
+TEST_F(Entries, CrossServerPlayRefusesTheHeadMenu) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    role.IsInCrossBossCopy = true;
+    gui->OnClickAppHead();
+    EXPECT_TRUE(gui->appOpen);
+    EXPECT_FALSE(Pad_MainGUI::IsShowApp());
+}
+
+TEST_F(Entries, WatchdogRestoresAnEmptyScreenAfterASecond) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    bool loading = false, instance = false;
+    Pad_MainGUI::LoadingShown = [&loading] { return loading; };
+    PadHost::CheckInInstance = [&instance] { return instance; };
+    const auto empty = [&] {
+        PadHost::MainGuiIsShow = false;
+        PadHost::HeadMenuIsShow = false;
+    };
+    struct Case {
+        bool loading, instance;
+        float seconds;
+        bool restored;
+    } cases[] = {{false, false, 0.9f, false}, {false, false, 1.1f, true}, {true, false, 2, false}, {false, true, 2, false}};
+    for (const Case& c : cases) {
+        loading = c.loading;
+        instance = c.instance;
+        gui->CheckTime = 0;
+        empty();
+        for (float t = 0; t < c.seconds; t += 0.1f) {
+            rt.Frames(1, 0.1f);
+            if (PadHost::MainGuiIsShow) break;
+            empty();
+        }
+        EXPECT_EQ(PadHost::MainGuiIsShow, c.restored) << c.seconds << " " << c.loading << c.instance;
+    }
+}
+
+TEST_F(Entries, PetFeedTipTiming) {
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\npettipstime,20\n");
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,SUB_TYPE\n801,5005\n");
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->PetFeed);
+    role.PetUseId = 3;
+    PetData::Instance().pets[3] = PetInfo{3, 3, 1};
+    Com::Message::PlayerBackpackMsg food;
+    food.set_itemid(801);
+    BagPacks::Instance().bag[1] = food;
+    gui->_currentTime = -100;
+    gui->CheckPetFeedTime = 0;
+    const auto run = [this](float seconds) {
+        for (int i = 0; i < int(seconds * 10 + 0.5f); ++i) rt.Frames(1, 0.1f);
+    };
+    run(4.8f);
+    EXPECT_FALSE(gui->_showFeedTip);  // nothing in the first 5 s
+    run(0.4f);
+    EXPECT_TRUE(gui->_showFeedTip);
+    const float shownAt = gui->_currentTime;
+    run(5.2f);
+    EXPECT_TRUE(gui->_showFeedTip);  // still within its 10 s
+    run(5.2f);
+    EXPECT_FALSE(gui->_showFeedTip);
+    EXPECT_FLOAT_EQ(gui->_currentTime, shownAt);
+    // A pet of grade 4 never gets the tip.
+    PetData::Instance().pets[3].Grade = 4;
+    gui->_currentTime = -100;
+    run(5.2f);
+    EXPECT_FALSE(gui->_showFeedTip);
+}
+
+}  // namespace
