@@ -70,6 +70,7 @@
 #include "world/objects/NpcManager.h"
 #include "world/objects/NpcStateLinks.h"
 #include "world/objects/RemotePlayerController.h"
+#include "world/objects/SummonManager.h"
 #include "world/objects/ViewHandlers.h"
 #include "world/ai/AImgr.h"
 #include "world/ai/MonsterAIManager.h"
@@ -548,6 +549,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatDropHandlers.h:links().relive", [] { return bool(NetSocket::Handler::CombatDrops::links().relive); }},
         {"world/combat/CombatDropHandlers.h:links().monsterRelive", [] { return bool(NetSocket::Handler::CombatDrops::links().monsterRelive); }},
         {"world/combat/CombatDropHandlers.h:links().monsterDead", [] { return bool(NetSocket::Handler::CombatDrops::links().monsterDead); }},
+        {"world/combat/CombatDropHandlers.h:links().somebodyRevival", [] { return bool(NetSocket::Handler::CombatDrops::links().somebodyRevival); }},
+        {"world/objects/SummonManager.h:ShowOtherSummons", [] { return bool(SummonController::ShowOtherSummons); }},
         {"world/combat/CombatDropHandlers.h:links().partnerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().partnerDead); }},
         {"world/combat/CombatDropHandlers.h:links().playerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().playerDead); }},
         {"world/objects/RemotePlayerController.h:DisplayLimitOf", [] { return bool(RemotePlayerController::DisplayLimitOf); }},

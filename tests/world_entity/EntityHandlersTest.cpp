@@ -3,6 +3,8 @@
 // main player where it is.
 #include <gtest/gtest.h>
 
+#include "../world_scene/TableRows.h"
+#include "config/tables/T_base_summon.h"
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/combat/CombatHandlers.h"
@@ -19,9 +21,12 @@ void Apply(const M& msg) {
 }
 
 TEST(SummonHp, KnownSummonTakesTheHpAsItsMaximum) {
+    // A summon is made only for a template of the summon table.
+    scene_test::Store("SummonContainer", T_base_summon::Desc(), {{{"SUMMON_ID", 7}, {"SUMMON_FOLLOW", 1}}});
     SummonManager& summons = SummonManager::CreateInstance();
     Com::Message::SummonMonsterDataMsg data;
     data.set_fighterid("s1");
+    data.set_objectid(7);
     data.set_hp(50);
     data.set_maxhp(80);
     ASSERT_NE(summons.AddSummon(data), nullptr);

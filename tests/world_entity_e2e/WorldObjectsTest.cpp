@@ -44,8 +44,8 @@ TEST_F(WorldObjects, SurroundingsOfTheMapStandInTheWorldSection) {
     const std::string screen = out.substr(at, out.find("=== end ===", at) - at);
 
     // The other player: its body of career 1 loaded and shown at its place (map units / 25);
-    // the demo body has no animator, so its action state stays the first one.
-    const std::regex player(R"(object p_2002 player state Born at 38\.00,42\.00 model shown)");
+    // its state graph runs without an animator, so it stands idle.
+    const std::regex player(R"(object p_2002 player state Idle at 38\.00,42\.00 model shown)");
     EXPECT_TRUE(std::regex_search(screen, player)) << screen;
     // The monster of the surroundings is registered at its place as well.
     // Shown again by the server (a refreshed record): still one object.

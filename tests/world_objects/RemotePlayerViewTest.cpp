@@ -70,10 +70,14 @@ TEST_F(RemotePlayerView, AHeldPlayerIsRefreshedInPlaceAndTheViewRecordFollowsEnt
     EXPECT_EQ(players->FindView("p1")->mountState, 1);
     EXPECT_EQ(players->Find("p1")->mountState, 1);
     players->RemovePlayer("p1");
-    EXPECT_NE(players->FindView("p1"), nullptr) << "leaving the scene keeps the view record";
-    players->RemoveViewPlayer("p1");
-    EXPECT_EQ(players->FindView("p1"), nullptr);
-    players->RemoveViewPlayer("p1");  // unknown: nothing
+    EXPECT_EQ(players->FindView("p1"), nullptr) << "a player leaving with its object takes its view record";
+    // A view record without an object stays until the leave-view message removes it.
+    players->AddViewPlayer(Msg("p9", 10, 300));
+    EXPECT_FALSE(players->RemovePlayer("p9"));
+    EXPECT_NE(players->FindView("p9"), nullptr);
+    players->RemoveViewPlayer("p9");
+    EXPECT_EQ(players->FindView("p9"), nullptr);
+    players->RemoveViewPlayer("p9");  // unknown: nothing
 }
 
 TEST_F(RemotePlayerView, ALowMemoryDeviceAdmitsNoPlayersOnTheListedMaps) {

@@ -10,6 +10,7 @@
 #include "net/NetworkManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/WorldObjectDump.h"
+#include "world/objects/ObjectsDump.h"
 #include "world/scene/SceneDump.h"
 #include "world/scene/SvrMapConfig.h"
 
@@ -63,6 +64,7 @@ void StartupServices::Install() {
     NetSocket::NetworkManager::links().releaseBlockConfigID = [] { SvrMapConfig::Instance().ReleaseBlockConfigID(); };
     SceneDump::Install();
     WorldObjectDump::Install();
+    ObjectsDump::Install();
     InstallNetwork();
     InstallPanelHooks();
 }

@@ -19,6 +19,7 @@
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/PartnerManager.h"
+#include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/objects/SummonManager.h"
 #include "world/player/DropItemController.h"
@@ -41,15 +42,6 @@ std::optional<AIDropView> View(const dropItem* d) {
 DropItemManager::OnPickupFilter Adapt(const OnPickupFilter& f) {
     if (!f) return nullptr;
     return [f](const dropItem& d) { return f(AIDropView{d.DropID, d.x, d.y}); };
-}
-
-template <class Table>
-std::vector<BaseController*> ControllersOf(const Table* t) {
-    std::vector<BaseController*> out;
-    if (!t) return out;
-    for (const auto& [id, info] : t->Items())
-        if (BaseController* bc = info.controller.get()) out.push_back(bc);
-    return out;
 }
 
 class AIWorld final : public IAIWorld {
@@ -85,8 +77,11 @@ public:
     void StopWithoutDone(BaseController& bc) override {
         if (Locomotor* l = LocomotorOf(bc)) l->StopWithoutDone();
     }
-    // The summon records carry no follow kind yet: every summon follows its master.
-    int32_t SummonFollowerType(const BaseController*) override { return 1; }
+    // A summon moves as its table row says (a summon of no kind known follows).
+    int32_t SummonFollowerType(const BaseController* bc) override {
+        const auto* sc = dynamic_cast<const SummonController*>(bc);
+        return sc && sc->info ? int32_t(sc->info->FollowerType) : int32_t(eSummonFollowType::Follow);
+    }
 
     std::vector<AIMonsterView> Monsters() override {
         std::vector<AIMonsterView> out;
@@ -103,7 +98,13 @@ public:
         if (!mc || mc != bc) return std::nullopt;
         return ViewOf(*mc);
     }
-    std::vector<BaseController*> RemotePlayers() override { return ControllersOf(RemotePlayerManager::Instance()); }
+    std::vector<BaseController*> RemotePlayers() override {
+        std::vector<BaseController*> out;
+        if (const RemotePlayerManager* r = RemotePlayerManager::Instance())
+            for (const auto& [id, rp] : r->RemotePlayerControllers)
+                if (BaseController* bc = rp.get()) out.push_back(bc);
+        return out;
+    }
     bool RemoteShownAsMonster(const BaseController* bc) override {
         const RemotePlayerInfo* info = RemoteInfo(bc);
         return info && info->fromArenaMonster;
@@ -112,7 +113,13 @@ public:
         const RemotePlayerInfo* info = RemoteInfo(bc);
         return info ? info->level : 0;
     }
-    std::vector<BaseController*> Summons() override { return ControllersOf(SummonManager::Instance()); }
+    std::vector<BaseController*> Summons() override {
+        std::vector<BaseController*> out;
+        if (const SummonManager* m = SummonManager::Instance())
+            for (const auto& [id, sc] : m->SummonControllers)
+                if (BaseController* bc = sc.get()) out.push_back(bc);
+        return out;
+    }
     std::vector<BaseController*> Partners() override {
         std::vector<BaseController*> out;
         const PartnerManager* p = PartnerManager::Instance();

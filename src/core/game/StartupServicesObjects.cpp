@@ -15,7 +15,11 @@
 #include "world/objects/NpcManager.h"
 #include "world/objects/NpcStateLinks.h"
 #include "world/objects/PartnerManager.h"
+#include "world/combat/SkillBuffHooks.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/RemotePlayerController.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/objects/SummonManager.h"
 
 namespace {
 
@@ -54,6 +58,28 @@ void StartupServices::InstallObjects() {
     };
     NpcStateLinks::jiaoFeiNpcState = [](const Com::Message::S_JIAOFEI_NPC_STATE& msg) {
         if (NpcManager* m = NpcManager::Instance()) m->SetJiaoFeiNpcState(msg);
+    };
+    // Other players: their deaths, revivals, killers' red names and shown buffs.
+    FighterRegistryHooks::RemotePlayerDie = [](const std::string& id) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->PlayerDie(id);
+    };
+    CombatDrops::links().somebodyRevival = [](const Com::Message::S_SOMEBODY_REVIVAL& msg) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->Relive(msg.figherid(), msg.posx(), msg.posy());
+    };
+    CombatDrops::links().playerDead = [died = CombatDrops::links().playerDead](const Com::Message::S_PLAYER_DEAD& msg) {
+        if (died) died(msg);
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (msg.killerfighterid().empty() || (role && msg.killerfighterid() == role->fighterId)) return;
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance())
+            m->UpdateRemotePalyerRedName(msg.killerfighterid(), msg.redkiller());
+    };
+    SkillBuffHooks::RemotePlayerBuff = [](const std::string& id, int buffId) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->AddShowBuff(id, buffId);
+    };
+    // Other players' summons show as the settings say of their partners.
+    SummonController::ShowOtherSummons = [] {
+        const SystemSettingController* settings = GameManager::settingController;
+        return !settings || settings->ShowOtherPatner();
     };
     // Other players' models: no more than the settings allow to be shown.
     RemotePlayerController::DisplayLimitOf = [] {

@@ -83,6 +83,7 @@ void SPlayerRevivalHandler::action() {
 
 void SSomebodyRevivalHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomebodyRevivalHandler__action_Void__Delegate", this);
+    Route(CombatDrops::links().somebodyRevival, "S_SOMEBODY_REVIVAL", *_msg);
 }
 
 void SStartGatherHandler::action() {

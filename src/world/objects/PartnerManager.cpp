@@ -13,6 +13,8 @@
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
 #include "world/entity/controller/Components.h"
 #include "world/objects/ObjectRegistry.h"
 #include "world/scene/CServicesMap.h"
@@ -70,6 +72,9 @@ void PartnerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
     CoreModel = std::move(model);
     IsInitial = true;
     ModelReadyInit();
+    // A model without an animator still runs the state graph (the follower walks in it).
+    if (!AnimState) AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+    if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
     if (MasterIsMainPlayer() && components && !components->followAI && WorldObjectHooks::MakeFollowerAI)
         components->followAI = WorldObjectHooks::MakeFollowerAI(*this);
 }

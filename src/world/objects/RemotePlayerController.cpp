@@ -1,5 +1,6 @@
 #include "world/objects/RemotePlayerController.h"
 
+#include "common/TimerManager.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -12,6 +13,8 @@
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/Health.h"
 #include "world/entity/controller/StateGraphInstance.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/player/Locomotor.h"
 
 CORV_TYPE(RemotePlayerController, MovCharacterController);
 
@@ -19,21 +22,84 @@ int RemotePlayerController::DisplayLimit() {
     return DisplayLimitOf ? DisplayLimitOf() : kDefaultDisplayLimit;
 }
 
-void RemotePlayerController::Spawn(const std::string& fighterId, int careerOf, int sexOf, int32_t posX, int32_t posY,
-                                   int32_t direction) {
-    FighterID = fighterId;
+void RemotePlayerController::Spawn(std::shared_ptr<RemotePlayerInfo> record) {
+    if (!record) return;
+    FighterID = record->fighterId;
     ObType = eObjectType::RemoteCharacter;
-    career = careerOf;
-    sex = sexOf;
+    career = record->CAREER;
+    sex = int(record->sex);
     MainObject = gameObject();
     CacheTrans = transform();
     allianceType = AllianceType::Neutrality;
-    SetPosOnGround(float(posX), float(posY));
-    SetRotation(float(direction));
+    SetPosOnGround(float(record->posX), float(record->posY));
+    SetRotation(float(record->dirction));
     InitComponents();
+    // Without a model (beyond the display limit, or still loading) or with a model without an
+    // animator the state graph still runs: the player walks the server's paths all the same.
+    if (!AnimState) AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+    // The object reads the held record itself: its buffs, sleep and look follow the server.
+    ownAttr = record;
+    if (components && components->attr) {
+        components->attr->RemotePlayerInfo = record.get();
+        components->attr->mBaseAttrib = record.get();
+        components->attr->AttributeChange(record.get());
+    }
+    if (WorldObjectHooks::AddSkillBuff)
+        for (int32_t id : record->ShowBuffList) WorldObjectHooks::AddSkillBuff(*this, id);
     IsInitial = true;
     IsLeaveHide = false;
     LoadModel();
+}
+
+RemotePlayerInfo* RemotePlayerController::info() const {
+    return components && components->attr ? components->attr->RemotePlayerInfo : nullptr;
+}
+
+void RemotePlayerController::RefreshRemotePlayerInfo() {
+    RemotePlayerInfo* p = info();
+    if (!p) return;
+    if (p->posX >= 0 && p->posY >= 0) EnterShow(uint32_t(p->posX), uint32_t(p->posY), p->dirction);
+    if (p->Max_HP <= 0) p->Max_HP = p->HP;
+    if (components && components->attr) components->attr->AttributeChange(p);
+}
+
+void RemotePlayerController::UpdateController() {
+    if (!IsInitial) return;
+    MovCharacterController::UpdateController();
+    UpdateHeight(0.2f, 0);
+}
+
+void RemotePlayerController::OnRemoteDead() { OnDeath(1, 0, ""); }
+
+void RemotePlayerController::OnRemoteRelive(int32_t posX, int32_t posY) {
+    BaseRelive();
+    if (RemotePlayerInfo* p = info()) {
+        p->posX = posX;
+        p->posY = posY;
+    }
+    SetPosOnGround(float(posX), float(posY));
+}
+
+void RemotePlayerController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
+    if (RemotePlayerInfo* p = info()) {
+        p->sleeping = isSleeping;
+        p->bedId = bedID;
+    }
+    if (isSpawnedModel) MovCharacterController::SwitchSleep_ShengDian(isSleeping, bedID);
+}
+
+void RemotePlayerController::InitSleep() {
+    const RemotePlayerInfo* p = info();
+    if (!p || !p->sleeping) return;
+    engine::Ref<BaseController> self(this);
+    TimerManager::Main().doOnce(300, common::Action([self] { ResumeSleep(self); }));
+}
+
+void RemotePlayerController::ResumeSleep(engine::Ref<BaseController> self) {
+    auto* rp = dynamic_cast<RemotePlayerController*>(self.get());
+    const RemotePlayerInfo* p = rp ? rp->info() : nullptr;
+    if (!p || !rp->IsInitial || !rp->isSpawnedModel || !p->sleeping) return;
+    rp->MovCharacterController::SwitchSleep_ShengDian(true, p->bedId);
 }
 
 void RemotePlayerController::SpawnSpecial(const BaseAttrInfo& role) {
@@ -113,11 +179,24 @@ void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::Gam
     if (components && components->equipModelMgr) components->equipModelMgr->Init();
     if (components && components->health) components->health->UpdateUI(0);
     if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
-    if (sg) sg->GoToState("idle", nullptr);
+    // A walk the server relayed before the model came goes on.
+    auto* loco = components ? dynamic_cast<Locomotor*>(components->locomotor.get()) : nullptr;
+    if (loco && loco->IsAutoMove())
+        loco->GotoRunstate();
+    else if (sg)
+        sg->GoToState("idle", nullptr);
     if (unloadAfterBuild) {
         unloadAfterBuild = false;
         TearDownModel();
+        return;
     }
+    // The mount of a rider shows with the body.
+    if (const RemotePlayerInfo* p = info(); p && p->mountState > 0) ShowMount(false);
+    // A player who came with no hit points lies dead (unless asleep in its bed).
+    const bool asleep = ObState == ObjectState::Sleep || (info() && info()->sleeping);
+    if (BaseAttr() && BaseAttr()->HP <= 0) IsDead = true;
+    if (IsDead && !asleep) OnRemoteDead();
+    InitSleep();
 }
 
 void RemotePlayerController::ResetUnLoad() {

@@ -4,9 +4,12 @@
 // it the player lives on without a model.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "world/entity/controller/BaseController.h"
+
+struct RemotePlayerInfo;
 
 class RemotePlayerController : public MovCharacterController {
 public:
@@ -28,7 +31,12 @@ public:
     // OnLeave ran: the model count has been given back already.
     bool left = false;
 
-    void Spawn(const std::string& fighterId, int career, int sex, int32_t posX, int32_t posY, int32_t direction);
+    // Sets the object up from its held record (kept alive by the object) and starts its model.
+    void Spawn(std::shared_ptr<RemotePlayerInfo> record);
+    // The held record (none for a show model).
+    RemotePlayerInfo* info() const;
+    // Moves the object to the record's place and facing and re-reads the record.
+    void RefreshRemotePlayerInfo();
     // A show model (the skill stage's own player): components and attributes from a copy of the
     // role, the base model of its career and sex under this object, outside the display limit.
     void SpawnSpecial(const class BaseAttrInfo& role);
@@ -37,6 +45,11 @@ public:
     void OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model);
     // Removes the player from the world, giving back its slot and its model count.
     void OnLeave();
+    void OnRemoteDead();
+    void OnRemoteRelive(int32_t posX, int32_t posY);
+    // Sleep: recorded, played when the model is built (resumed 300 ms after it arrives).
+    void SwitchSleep_ShengDian(bool isSleeping, int bedID) override;
+    void UpdateController() override;
 
     bool OnShiedStateEnter() override;
     bool OnShieldStateExit() override;
@@ -50,4 +63,6 @@ private:
     void TearDownModel();
     void ReleaseSlot();
     void StartBuild();
+    void InitSleep();
+    static void ResumeSleep(engine::Ref<BaseController> self);
 };

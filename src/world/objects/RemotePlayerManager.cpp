@@ -1,33 +1,45 @@
 #include "world/objects/RemotePlayerManager.h"
-#include "config/GeneralValues.h"
-#include <charconv>
 
 #include <algorithm>
+#include <charconv>
 
+#include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/prestige/BedInfo.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
-#include "world/entity/BaseAttrInfo.h"
-#include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/ObjectRegistry.h"
 #include "world/objects/RemotePlayerController.h"
+#include "world/player/FreeLookCam.h"
+#include "world/player/Locomotor.h"
 #include "world/scene/MapManager.h"
+
+CORV_TYPE(RemotePlayerManager, engine::Behaviour,
+          engine::Field("ControllerParent", &RemotePlayerManager::ControllerParent));
 
 namespace {
 
 // Item sub types of which a player wears one at a time.
 constexpr int32_t kSingleSubTypes[] = {100, 200, 1801};
 constexpr int32_t kStarEquipKind = 4;
+// The look's property of the red-name value.
+constexpr int32_t kRedNameProperty = 65;
+// Bed data places beds on a grid of 50 map units.
+constexpr int32_t kBedGrid = 50;
+constexpr int kRemoteLayer = 9;
 
 void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f) {
     p.equips.assign(f.equipidlist().begin(), f.equipidlist().end());
@@ -35,8 +47,15 @@ void CopyFacade(RemotePlayerInfo& p, const Com::Message::PlayerFacadeMsg& f) {
     p.fashions.assign(f.fashionidlist().begin(), f.fashionidlist().end());
     p.extEquips.assign(f.extequipidlist().begin(), f.extequipidlist().end());
     p.starPrecious = f.starprecious();
-    p.equipPos.clear();
-    for (const auto& e : f.playerposinfomsglist()) p.equipPos.push_back({e.pos(), e.level(), e.isputon() == 1});
+    // Entries of the listed positions are replaced; other positions keep theirs.
+    for (const auto& e : f.playerposinfomsglist()) {
+        auto it = std::find_if(p.equipPos.begin(), p.equipPos.end(), [&](const RemoteEquipPos& q) { return q.Pos == e.pos(); });
+        const RemoteEquipPos entry{e.pos(), e.level(), e.isputon() == 1};
+        if (it != p.equipPos.end())
+            *it = entry;
+        else
+            p.equipPos.push_back(entry);
+    }
 }
 
 bool EraseValue(std::vector<int32_t>& list, int32_t value) {
@@ -46,102 +65,479 @@ bool EraseValue(std::vector<int32_t>& list, int32_t value) {
     return true;
 }
 
-// The player's object: registered, placed, its model through the throttled loader.
-engine::Ref<BaseController> SpawnRemote(const RemotePlayerInfo& p) {
-    PlayerManager* registry = ObjectRegistry();
-    if (!registry) return {};
-    // One object per fighter id: a record arriving again replaces the one in the scene.
-    if (BaseController* old = registry->GetRecipient(p.fighterId)) {
-        if (auto* rp = dynamic_cast<RemotePlayerController*>(old))
-            rp->OnLeave();
-        else
-            WorldObjectSpawner::Despawn(engine::Ref<BaseController>(old));
-        registry->RemoveRecipients(p.fighterId);
-    }
-    engine::Ref<engine::GameObject> go = engine::GameObject::Create(p.fighterId, registry->transform());
-    go->SetLayer(9);
-    engine::Ref<RemotePlayerController> rp = go->AddComponent<RemotePlayerController>();
-    rp->FighterID = p.fighterId;
-    rp->ObType = eObjectType::RemoteCharacter;
-    // The object keeps its own copy of the record's attributes (the table's records move as it grows).
-    auto attr = std::make_shared<BaseAttrInfo>(static_cast<const BaseAttrInfo&>(p));
-    attr->fighterId = p.fighterId;
-    if (attr->Max_HP <= 0) attr->Max_HP = attr->HP;
-    rp->ownAttr = attr;
-    registry->AddRecipients(p.fighterId, rp.get());
-    rp->Spawn(p.fighterId, p.CAREER, int32_t(p.sex), p.posX, p.posY, int32_t(p.dirction));
-    if (rp->components && rp->components->attr) {
-        rp->components->attr->mBaseAttrib = attr.get();
-        rp->components->attr->AttributeChange(attr.get());
-    }
-    // A player coming into view takes its alliance type under the current PK mode.
-    registry->UpdateControllersAllianceType();
-    return rp;
+Locomotor* LocomotorOf(BaseController& bc) {
+    return bc.components ? dynamic_cast<Locomotor*>(bc.components->locomotor.get()) : nullptr;
+}
+
+int64_t ServerNumberOf(const RemotePlayerInfo& p) {
+    const int64_t cross = FighterRegistryHooks::CrossNum ? FighterRegistryHooks::CrossNum() : 0;
+    return cross > 0 ? p.playerid / cross : 0;
 }
 
 }  // namespace
 
-bool RemotePlayerManager::OnRemotePlayerLeave(std::string_view fighterId) {
-    RemotePlayerInfo* p = Find(fighterId);
-    if (!p) return false;
-    if (auto* rp = dynamic_cast<RemotePlayerController*>(p->controller.get())) {
-        if (PlayerManager* registry = PlayerManager::Instance())
-            if (registry->GetRecipient(rp->FighterID) == rp) registry->RemoveRecipients(rp->FighterID);
-        rp->OnLeave();
-        p->controller = {};
+// --- the record
+
+void RemotePlayerInfo::SetValues(const Com::Message::PlayerDataMsg& msg) {
+    fighterId = msg.fighterid();
+    BaseAttrInfo::fighterId = msg.fighterid();
+    posX = msg.posx();
+    posY = msg.posy();
+    pos = engine::Vector3(float(msg.posx()), 0, float(msg.posy()));
+    cid = uint32_t(msg.playerid());
+    playerid = msg.playerid();
+    clanid = uint32_t(msg.guildid());
+    GuildId = msg.guildid();
+    AcceptExpState = msg.chuanstate();
+    ActionState = msg.chuanaction();
+    FishingState = msg.fishing();
+    name = msg.name();
+    CAREER = msg.career();
+    sex = uint32_t(msg.gender());
+    level = uint32_t(msg.level());
+    camp = 0;
+    opt = msg.camp();
+    HP = msg.hp();
+    Max_HP = msg.maxhp();
+    GuildName = msg.guildname();
+    clanName = msg.guildname();
+    clanc = msg.position();
+    MOVE_SPEED = float(msg.movespeed());
+    dirction = uint32_t(std::max(0, msg.direction()));
+    MoveEndPosX = msg.moveendposx();
+    MoveEndPosY = msg.moveendposy();
+    teamid = uint32_t(msg.teamid());
+    vipEndTime = int64_t(uint32_t(uint64_t(msg.vipendtime()) & 0xFFFFFFFFu));
+    mountState = msg.mountstate();
+    UseMountId = msg.usemountid();
+    UseMountChangeId = msg.usemountchangeid();
+    realm_id = msg.realmid();
+    for (int32_t id : msg.buffidlist())
+        if (!HasShowBuff(id)) ShowBuffList.push_back(id);
+    ChairType = msg.chairtype();
+    bedId = msg.usebedid();
+    sleeping = msg.sleeping();
+    jieBiaoState = msg.jiebiaostate();
+    MateName = msg.matename();
+    MateGender = msg.mategender();
+    MateFlag = msg.mateflag();
+    if (msg.has_playerfacademsg()) {
+        const auto& f = msg.playerfacademsg();
+        CopyFacade(*this, f);
+        for (const auto& prop : f.propertylist())
+            if (prop.key() == kRedNameProperty) RedNameValue = prop.value();
     }
-    return Remove(fighterId);
 }
 
-void RemotePlayerInfo::UpdateEquiPosStrongData(int32_t pos, int32_t isWear, int32_t lvl) {
+void RemotePlayerInfo::SetValues(const BedInfo& bed) {
+    const auto& b = bed.Bed;
+    cid = uint32_t(b.playerid());
+    playerid = b.playerid();
+    fighterId = "bed_" + std::to_string(b.playerid());
+    BaseAttrInfo::fighterId = fighterId;
+    offlineGuajiTime = b.offlineguajitime();
+    name = b.playername();
+    CAREER = b.career();
+    sex = uint32_t(b.gender());
+    camp = uint32_t(b.camp());
+    bedId = b.bedid();
+    if (b.has_playerfacademsg()) CopyFacade(*this, b.playerfacademsg());
+    posX = bed.Posx * kBedGrid;
+    posY = bed.Posy * kBedGrid;
+    pos = engine::Vector3(float(posX), 0, float(posY));
+}
+
+void RemotePlayerInfo::UpdateEquiPosStrongData(int32_t p, int32_t isWear, int32_t lvl) {
     for (RemoteEquipPos& e : equipPos) {
-        if (e.Pos == pos) {
+        if (e.Pos == p) {
             e.isPutOn = isWear == 1;
             return;
         }
     }
-    if (isWear == 1) equipPos.push_back({pos, lvl, true});
+    if (isWear == 1) equipPos.push_back({p, lvl, true});
 }
 
-namespace {
+bool RemotePlayerInfo::HasShowBuff(int32_t buffId) const {
+    return std::find(ShowBuffList.begin(), ShowBuffList.end(), buffId) != ShowBuffList.end();
+}
 
-// The record's values from the server's player data.
-void SetValues(RemotePlayerInfo& p, const Com::Message::PlayerDataMsg& msg) {
+// --- the manager's life
+
+RemotePlayerManager& RemotePlayerManager::CreateInstance() {
+    if (_instance) return *_instance;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("RemotePlayerManager");
+    engine::DontDestroyOnLoad(go);
+    go->AddComponent<RemotePlayerManager>();
+    return *_instance;
+}
+
+void RemotePlayerManager::DestroyInstance() {
+    if (_instance) engine::DestroyImmediate(_instance->gameObject());
+}
+
+void RemotePlayerManager::Awake() { _instance = this; }
+
+void RemotePlayerManager::OnDestroy() {
+    Dispose();
+    if (_instance == this) _instance = nullptr;
+}
+
+void RemotePlayerManager::Update() {
+    for (auto& [id, rp] : RemotePlayerControllers)
+        if (RemotePlayerController* c = rp.get()) c->UpdateController();
+}
+
+// --- lookups
+
+RemotePlayerInfo* RemotePlayerManager::Find(std::string_view fighterId) const {
+    if (const auto* held = RemotePlayerInfos.Find(std::string(fighterId)); held && *held) return held->get();
+    // A bed player's record is held by player id; its fighter id names it.
+    for (const auto& [cid, bed] : RemoteplayerBedControllers)
+        if (bed && bed->fighterId == fighterId) return bed.get();
+    return nullptr;
+}
+
+RemotePlayerController* RemotePlayerManager::GetController(std::string_view fighterId) const {
+    if (fighterId.empty()) return nullptr;
+    const auto* rp = RemotePlayerControllers.Find(std::string(fighterId));
+    return rp ? rp->get() : nullptr;
+}
+
+std::string RemotePlayerManager::GetFightIdByCid(int64_t cid) const {
+    if (cid < 0) return {};
+    for (const auto& [id, p] : RemotePlayerInfos)
+        if (p && int64_t(p->cid) == cid) return id;
+    return {};
+}
+
+// --- admission
+
+engine::Ref<RemotePlayerController> RemotePlayerManager::Spawn(const std::shared_ptr<RemotePlayerInfo>& record) {
+    PlayerManager* registry = ObjectRegistry();
+    // One object per fighter id: a record arriving again replaces the one in the scene.
+    if (engine::Ref<RemotePlayerController>* old = RemotePlayerControllers.Find(record->fighterId)) {
+        if (RemotePlayerController* rp = old->get()) rp->OnLeave();
+        RemotePlayerControllers.Remove(record->fighterId);
+    }
+    if (registry) {
+        if (BaseController* other = registry->GetRecipient(record->fighterId)) {
+            if (auto* rp = dynamic_cast<RemotePlayerController*>(other))
+                rp->OnLeave();
+            else
+                WorldObjectSpawner::Despawn(engine::Ref<BaseController>(other));
+        }
+        registry->RemoveRecipients(record->fighterId);
+    }
+    engine::Ref<engine::Transform> parent = ControllerParent ? ControllerParent : transform();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create(record->fighterId, parent);
+    go->SetLayer(kRemoteLayer);
+    engine::Ref<RemotePlayerController> rp = go->AddComponent<RemotePlayerController>();
+    rp->FighterID = record->fighterId;
+    if (record->Max_HP <= 0) record->Max_HP = record->HP;
+    RemotePlayerControllers.Set(record->fighterId, rp);
+    if (registry) registry->AddRecipients(record->fighterId, rp.get());
+    rp->Spawn(record);
+    record->controller = rp;
+    // A player coming into view takes its alliance type under the current PK mode.
+    if (registry) registry->UpdateControllersAllianceType();
+    return rp;
+}
+
+void RemotePlayerManager::UpdateRemotePlayer(const RemotePlayerInfo& record) {
+    if (RemotePlayerController* rp = GetController(record.fighterId)) rp->RefreshRemotePlayerInfo();
+}
+
+RemotePlayerInfo* RemotePlayerManager::AddRemotePlayer(const Com::Message::PlayerDataMsg& msg) {
+    if (!CheckCanSpwan()) return nullptr;
+    if (msg.fighterid().empty()) {
+        engine::LogWarning("remote player without a fighter id, ignored");
+        return nullptr;
+    }
+    // A player already held is refreshed in place: no second object, no model reload.
+    if (auto* held = RemotePlayerInfos.Find(msg.fighterid()); held && *held) {
+        (*held)->SetValues(msg);
+        if (!GetController(msg.fighterid())) Spawn(*held);
+        UpdateRemotePlayer(**held);
+        return held->get();
+    }
+    auto record = std::make_shared<RemotePlayerInfo>();
+    record->SetValues(msg);
+    RemotePlayerInfos.Set(record->fighterId, record);
+    Spawn(record);
+    return record.get();
+}
+
+RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::MonsterDataMsg& msg) {
+    if (!CheckCanSpwan()) return nullptr;
+    if (msg.fighterid().empty()) {
+        engine::LogWarning("arena opponent without a fighter id, ignored");
+        return nullptr;
+    }
+    if (auto* held = RemotePlayerInfos.Find(msg.fighterid()); held && *held) {
+        // The first record stays; the object follows it.
+        UpdateRemotePlayer(**held);
+        AddViewPlayer(**held);
+        return held->get();
+    }
+    const auto& look = msg.arenafacade();
+    auto record = std::make_shared<RemotePlayerInfo>();
+    RemotePlayerInfo& p = *record;
     p.fighterId = msg.fighterid();
-    p.BaseAttrInfo::fighterId = msg.fighterid();
+    p.BaseAttrInfo::fighterId = p.fighterId;
     p.posX = msg.posx();
     p.posY = msg.posy();
-    p.cid = uint32_t(msg.playerid());
-    p.playerid = msg.playerid();
-    p.name = msg.name();
-    p.CAREER = msg.career();
-    p.sex = uint32_t(msg.gender());
-    p.level = uint32_t(msg.level());
+    p.pos = engine::Vector3(float(p.posX), 0, float(p.posY));
+    p.fromArenaMonster = true;
+    p.name = look.name();
+    p.level = uint32_t(look.level());
+    p.CAREER = look.career();
+    p.sex = uint32_t(look.gender());
+    p.Max_HP = look.maxhp();
     p.HP = msg.hp();
-    p.Max_HP = msg.maxhp();
-    p.dirction = uint32_t(std::max(0, msg.direction()));
-    p.mountState = msg.mountstate();
-    p.sleeping = msg.sleeping();
-    p.bedId = msg.usebedid();
-    if (msg.has_playerfacademsg()) CopyFacade(p, msg.playerfacademsg());
+    if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg());
+    RemotePlayerInfos.Set(p.fighterId, record);
+    Spawn(record);
+    AddViewPlayer(p);
+    return record.get();
 }
 
-// The spawned player follows its refreshed record: shown at the record's place and facing,
-// its attributes re-read.
-void UpdateRemotePlayer(const RemotePlayerInfo& p) {
-    auto* rp = dynamic_cast<RemotePlayerController*>(p.controller.get());
-    if (!rp) return;
-    if (p.posX >= 0 && p.posY >= 0) rp->EnterShow(uint32_t(p.posX), uint32_t(p.posY), p.dirction);
-    if (!rp->ownAttr) return;
-    BaseAttrInfo& a = *rp->ownAttr;
-    a.name = p.name;
-    a.level = p.level;
-    a.HP = p.HP;
-    a.Max_HP = p.Max_HP > 0 ? p.Max_HP : p.HP;
-    if (rp->components && rp->components->attr) rp->components->attr->AttributeChange(&a);
+RemotePlayerInfo* RemotePlayerManager::AddRemotePlayer(const BedInfo& bed) {
+    const int32_t playerId = bed.Bed.playerid();
+    if (auto it = RemoteplayerBedControllers.find(playerId); it != RemoteplayerBedControllers.end() && it->second) {
+        RemotePlayerInfo& held = *it->second;
+        // A record kept over a map change has no object any more: the bed shows again.
+        if (!GetController(held.fighterId))
+            Spawn(it->second);
+        else
+            UpdateRemotePlayer(held);
+        return &held;
+    }
+    auto record = std::make_shared<RemotePlayerInfo>();
+    record->SetValues(bed);
+    RemoteplayerBedControllers[playerId] = record;
+    Spawn(record);
+    return record.get();
 }
 
-}  // namespace
+void RemotePlayerManager::RemoveRemoteBedPlayer(int32_t playerId) {
+    auto it = RemoteplayerBedControllers.find(playerId);
+    if (it == RemoteplayerBedControllers.end()) return;
+    if (it->second) OnRemotePlayerLeave(it->second->fighterId);
+    RemoteplayerBedControllers.erase(it);
+}
+
+// --- leaving
+
+bool RemotePlayerManager::OnRemotePlayerLeave(std::string_view fighterId) {
+    const std::string id(fighterId);
+    engine::Ref<RemotePlayerController>* held = RemotePlayerControllers.Find(id);
+    if (!held) return false;
+    engine::Ref<RemotePlayerController> rp = *held;
+    RemoveViewPlayer(id);
+    updateRemotePlayerMountState(id, 0);
+    if (PlayerManager* registry = PlayerManager::Instance())
+        if (rp && registry->GetRecipient(id) == rp.get()) registry->RemoveRecipients(id);
+    if (rp) rp->OnLeave();
+    if (auto* rec = RemotePlayerInfos.Find(id); rec && *rec) (*rec)->controller = {};
+    for (auto& [cid, bed] : RemoteplayerBedControllers)
+        if (bed && bed->fighterId == id) bed->controller = {};
+    RemotePlayerInfos.Remove(id);
+    RemotePlayerControllers.Remove(id);
+    return true;
+}
+
+void RemotePlayerManager::ClientDisconnectClear() {
+    for (const std::string& id : RemotePlayerControllers.Keys())
+        if (!id.empty()) OnRemotePlayerLeave(id);
+    DicViewInfo.clear();
+}
+
+void RemotePlayerManager::Dispose() {
+    PlayerManager* registry = PlayerManager::Instance();
+    for (auto& [id, rp] : RemotePlayerControllers) {
+        RemotePlayerController* c = rp.get();
+        if (!c) continue;
+        if (registry && registry->GetRecipient(id) == c) registry->RemoveRecipients(id);
+        c->OnLeave();
+    }
+    for (auto& [cid, bed] : RemoteplayerBedControllers)
+        if (bed) bed->controller = {};
+    RemotePlayerControllers.Clear();
+    RemotePlayerInfos.Clear();
+    DicViewInfo.clear();
+}
+
+// --- moves
+
+void RemotePlayerManager::HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path) {
+    RemotePlayerController* rp = GetController(fighterId);
+    if (!rp || path.size() < 2) return;
+    if (RemotePlayerInfo* p = Find(fighterId)) {
+        p->MoveEndPosX = path[path.size() - 2];
+        p->MoveEndPosY = path[path.size() - 1];
+    }
+    Locomotor* loco = LocomotorOf(*rp);
+    if (!loco || !rp->IsValid()) {
+        rp->SetPosOnGround(float(path[path.size() - 2]), float(path[path.size() - 1]));
+        return;
+    }
+    std::vector<MapGrid> points(path.size() / 2);
+    for (size_t i = 0; i < points.size(); ++i) {
+        points[i].X = path[2 * i];
+        points[i].Y = path[2 * i + 1];
+    }
+    loco->SyncServerMove(std::move(points), 0);
+}
+
+bool RemotePlayerManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType) {
+    RemotePlayerInfo* p = Find(fighterId);
+    if (!p || !GetController(fighterId)) return false;
+    p->path.assign(path.begin(), path.end());
+    p->moveType = moveType;
+    HandleSyncMove(fighterId, path);
+    return true;
+}
+
+bool RemotePlayerManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {
+    RemotePlayerController* rp = GetController(fighterId);
+    if (!rp) return false;
+    if (RemotePlayerInfo* p = Find(fighterId)) {
+        p->posX = x;
+        p->posY = y;
+        p->path.clear();
+    }
+    if (Locomotor* loco = LocomotorOf(*rp); loco && rp->IsValid()) loco->StopAutoMoveDoAction();
+    rp->SetPosOnGround(float(x), float(y));
+    return true;
+}
+
+bool RemotePlayerManager::StopMove(std::string_view fighterId) {
+    RemotePlayerController* rp = GetController(fighterId);
+    if (!rp) return false;
+    if (RemotePlayerInfo* p = Find(fighterId)) p->path.clear();
+    if (Locomotor* loco = LocomotorOf(*rp); loco && rp->IsValid()) loco->StopAutoMoveDoAction();
+    return true;
+}
+
+void RemotePlayerManager::HandleEndRemoteJump(const Com::Message::PlayerDataMsg& msg) {
+    RemotePlayerController* rp = GetController(msg.fighterid());
+    if (!rp || !rp->IsValid()) return;
+    if (RemotePlayerInfo* p = Find(msg.fighterid())) p->SetValues(msg);
+    rp->SetPosOnGround(float(msg.posx()), float(msg.posy()));
+}
+
+// --- death, revival, red names, buffs, sleep
+
+void RemotePlayerManager::PlayerDie(std::string_view fighterId) {
+    if (RemotePlayerController* rp = GetController(fighterId)) rp->OnRemoteDead();
+}
+
+void RemotePlayerManager::Relive(std::string_view fighterId, int32_t x, int32_t y) {
+    if (RemotePlayerController* rp = GetController(fighterId)) rp->OnRemoteRelive(x, y);
+}
+
+void RemotePlayerManager::UpdateRemotePalyerRedName(std::string_view fighterId, int32_t value) {
+    auto* held = RemotePlayerInfos.Find(std::string(fighterId));
+    if (!held || !*held) return;
+    (*held)->RedNameValue = value;
+    if (auto it = DicViewInfo.find(fighterId); it != DicViewInfo.end()) it->second.RedNameValue = value;
+    UpdateRemotePlayer(**held);
+    if (RemotePlayerController* rp = GetController(fighterId))
+        if (FighterRegistryHooks::UpdateHeadDisplay) FighterRegistryHooks::UpdateHeadDisplay(*rp, ServerNumberOf(**held));
+}
+
+void RemotePlayerManager::AddShowBuff(std::string_view fighterId, int32_t buffId) {
+    RemotePlayerInfo* p = Find(fighterId);
+    if (!p || p->HasShowBuff(buffId)) return;
+    p->ShowBuffList.push_back(buffId);
+    UpdateBuffShow(fighterId);
+}
+
+void RemotePlayerManager::RemoveShowBuff(std::string_view fighterId, int32_t buffId) {
+    RemotePlayerInfo* p = Find(fighterId);
+    if (!p || !EraseValue(p->ShowBuffList, buffId)) return;
+    UpdateBuffShow(fighterId);
+}
+
+void RemotePlayerManager::UpdateBuffShow(std::string_view fighterId) {
+    RemotePlayerController* rp = GetController(fighterId);
+    const RemotePlayerInfo* p = Find(fighterId);
+    if (!rp || !p) return;
+    // The head display reads the held record's shown buffs.
+    if (FighterRegistryHooks::UpdateHeadDisplay) FighterRegistryHooks::UpdateHeadDisplay(*rp, ServerNumberOf(*p));
+}
+
+void RemotePlayerManager::SwitchSleep(std::string_view fighterId, bool isSleeping, int32_t bed) {
+    if (RemotePlayerController* rp = GetController(fighterId)) {
+        rp->SwitchSleep_ShengDian(isSleeping, bed);
+        return;
+    }
+    // Held without an object: only the record.
+    if (RemotePlayerInfo* p = Find(fighterId)) {
+        p->sleeping = isSleeping;
+        p->bedId = bed;
+    }
+}
+
+// --- looks
+
+void RemotePlayerManager::UpdateEquipPosStrong(int32_t p, int32_t iswear, int32_t lvl, std::string_view fighterID) {
+    if (!GetController(fighterID)) return;
+    if (RemotePlayerInfo* info = Find(fighterID)) info->UpdateEquiPosStrongData(p, iswear, lvl);
+}
+
+void RemotePlayerManager::UpdataTitle(int32_t id, bool operation, std::string_view fighterID) {
+    RemotePlayerController* rp = GetController(fighterID);
+    RemotePlayerInfo* p = Find(fighterID);
+    if (!rp || !p) return;
+    if (operation)
+        p->titles.push_back(id);
+    else
+        EraseValue(p->titles, id);
+    if (FighterRegistryHooks::UpdateTitles) FighterRegistryHooks::UpdateTitles(*rp, p->titles);
+}
+
+void RemotePlayerManager::UpdateRemotePlayerStyle(int32_t itemId, bool isOperation, std::string_view fighterId,
+                                                  int32_t type) {
+    RemotePlayerInfo* p = Find(fighterId);
+    if (!p) return;
+    if (!isOperation) {
+        EraseValue(p->fashions, itemId);
+        EraseValue(p->equips, itemId);
+        EraseValue(p->extEquips, itemId);
+        p->starPrecious = 0;
+        return;
+    }
+    bool fashionHandled = false;
+    const auto* fashions = LoadConfigManager::FashionContainer;
+    if (const T_base_fashion* f = fashions ? fashions->dict.Get(itemId) : nullptr) {
+        auto same = std::find_if(p->fashions.begin(), p->fashions.end(), [&](int32_t worn) {
+            const T_base_fashion* w = fashions->dict.Get(worn);
+            return w && w->TYPE == f->TYPE;
+        });
+        if (same != p->fashions.end()) {
+            *same = itemId;
+            fashionHandled = true;
+        } else {
+            p->fashions.push_back(itemId);
+        }
+    }
+    if (type == kStarEquipKind) p->starPrecious = itemId;
+    const T_base_item* item = LoadConfigManager::GetItemBaseConfig(config::DecKey(itemId));
+    if (!item || std::find(std::begin(kSingleSubTypes), std::end(kSingleSubTypes), item->SUB_TYPE) ==
+                     std::end(kSingleSubTypes))
+        return;
+    auto same = std::find_if(p->equips.begin(), p->equips.end(), [&](int32_t worn) {
+        const T_base_item* w = LoadConfigManager::GetItemBaseConfig(config::DecKey(worn));
+        return w && w->SUB_TYPE == item->SUB_TYPE;
+    });
+    if (same != p->equips.end())
+        *same = itemId;
+    else if (!fashionHandled)
+        p->equips.push_back(itemId);
+}
+
+// --- map filter and view records
 
 void RemotePlayerManager::InitNotSpwanMaps(bool lowMemory) {
     if (!lowMemory || NotSpwanMaps) return;
@@ -171,25 +567,9 @@ bool RemotePlayerManager::CheckCanSpwan() const {
     return std::find(NotSpwanMaps->begin(), NotSpwanMaps->end(), map) == NotSpwanMaps->end();
 }
 
-RemotePlayerInfo* RemotePlayerManager::AddPlayer(const Com::Message::PlayerDataMsg& msg) {
-    if (!CheckCanSpwan()) return nullptr;
-    // A player already in the scene is refreshed in place: no second object, no model reload.
-    if (RemotePlayerInfo* held = msg.fighterid().empty() ? nullptr : Find(msg.fighterid()); held && held->controller) {
-        SetValues(*held, msg);
-        UpdateRemotePlayer(*held);
-        return held;
-    }
-    RemotePlayerInfo* placed = PlaceFrom(msg, "remote player");
-    if (!placed) return nullptr;
-    RemotePlayerInfo& p = *placed;
-    SetValues(p, msg);
-    p.controller = SpawnRemote(p);
-    return &p;
-}
-
 void RemotePlayerManager::AddViewPlayer(const Com::Message::PlayerDataMsg& msg) {
     if (msg.fighterid().empty() || !CheckCanSpwan()) return;
-    SetValues(DicViewInfo[msg.fighterid()], msg);
+    DicViewInfo[msg.fighterid()].SetValues(msg);
 }
 
 void RemotePlayerManager::AddViewPlayer(const RemotePlayerInfo& info) {
@@ -211,85 +591,28 @@ const RemotePlayerInfo* RemotePlayerManager::FindView(std::string_view fighterId
     return it == DicViewInfo.end() ? nullptr : &it->second;
 }
 
-void RemotePlayerManager::updateRemotePlayerMountState(std::string_view fighterId, int32_t mountState) {
-    if (const auto it = DicViewInfo.find(fighterId); it != DicViewInfo.end()) it->second.mountState = mountState;
-    if (RemotePlayerInfo* p = Find(fighterId)) p->mountState = mountState;
-}
-
-RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::MonsterDataMsg& msg) {
-    const auto& look = msg.arenafacade();
-    RemotePlayerInfo* placed = PlaceFrom(msg, "arena opponent");
-    if (!placed) return nullptr;
-    RemotePlayerInfo& p = *placed;
-    p.BaseAttrInfo::fighterId = p.fighterId;
-    p.fromArenaMonster = true;
-    p.name = look.name();
-    p.level = uint32_t(look.level());
-    p.CAREER = look.career();
-    p.sex = uint32_t(look.gender());
-    p.Max_HP = look.maxhp();
-    p.HP = msg.hp();
-    if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg());
-    p.controller = SpawnRemote(p);
-    return &p;
-}
-
-void RemotePlayerManager::UpdateEquipPosStrong(int32_t pos, int32_t iswear, int32_t lvl, std::string_view fighterID) {
-    if (RemotePlayerInfo* p = Find(fighterID)) p->UpdateEquiPosStrongData(pos, iswear, lvl);
-}
-
-void RemotePlayerManager::UpdataTitle(int32_t id, bool operation, std::string_view fighterID) {
-    RemotePlayerInfo* p = Find(fighterID);
-    if (!p) return;
-    if (operation)
-        p->titles.push_back(id);
-    else
-        EraseValue(p->titles, id);
-}
-
-void RemotePlayerManager::UpdateRemotePlayerStyle(int32_t itemId, bool isOperation, std::string_view fighterId,
-                                                  int32_t type) {
+void RemotePlayerManager::updateRemotePlayerMountState(std::string_view fighterId, int32_t state) {
+    if (const auto it = DicViewInfo.find(fighterId); it != DicViewInfo.end()) it->second.mountState = state;
     RemotePlayerInfo* p = Find(fighterId);
-    if (!p) return;
-    if (!isOperation) {
-        EraseValue(p->fashions, itemId);
-        EraseValue(p->equips, itemId);
-        EraseValue(p->extEquips, itemId);
-        p->starPrecious = 0;
-        return;
-    }
-    if (type == kStarEquipKind) {
-        p->starPrecious = itemId;
-        return;
-    }
-    bool fashionHandled = false;
-    const auto* fashions = LoadConfigManager::FashionContainer;
-    if (const T_base_fashion* f = fashions ? fashions->dict.Get(itemId) : nullptr) {
-        fashionHandled = true;
-        auto same = std::find_if(p->fashions.begin(), p->fashions.end(), [&](int32_t worn) {
-            const T_base_fashion* w = fashions->dict.Get(worn);
-            return w && w->TYPE == f->TYPE;
-        });
-        if (same != p->fashions.end())
-            *same = itemId;
-        else
-            p->fashions.push_back(itemId);
-    }
-    const T_base_item* item = LoadConfigManager::GetItemBaseConfig(config::DecKey(itemId));
-    if (!item || std::find(std::begin(kSingleSubTypes), std::end(kSingleSubTypes), item->SUB_TYPE) ==
-                     std::end(kSingleSubTypes))
-        return;
-    auto same = std::find_if(p->equips.begin(), p->equips.end(), [&](int32_t worn) {
-        const T_base_item* w = LoadConfigManager::GetItemBaseConfig(config::DecKey(worn));
-        return w && w->SUB_TYPE == item->SUB_TYPE;
-    });
-    if (same != p->equips.end())
-        *same = itemId;
-    else if (!fashionHandled)
-        p->equips.push_back(itemId);
+    if (p) p->mountState = state;
+    RemotePlayerController* rp = GetController(fighterId);
+    if (!rp || !rp->IsValid() || !rp->isSpawnedModel) return;
+    if (state == 0)
+        rp->HideMount(false);
+    else if (state > 0)
+        rp->ShowMount(true);
 }
 
-void RemotePlayerManager::ClientDisconnectClear() {
-    for (const std::string& id : items_.Keys()) RemovePlayer(id);
-    DicViewInfo.clear();
+void RemotePlayerManager::ShowRemotePlayerPet(bool show) {
+    for (auto& [id, ref] : RemotePlayerControllers) {
+        RemotePlayerController* rp = ref.get();
+        if (!rp) continue;
+        // The manual flag only matters for the main player: a ridden mount stays hidden until
+        // the next mount change, in both directions.
+        rp->HideMount(show);
+        if (WorldObjectHooks::HidePets) WorldObjectHooks::HidePets(*rp, show);
+        rp->SetCanShowName(show);
+        rp->On_Off_Shadow(show);
+    }
+    if (FreeLookCam* cam = FreeLookCam::Instance()) cam->SetCullingMask(kRemoteLayer, show);
 }

@@ -1,20 +1,29 @@
 #pragma once
-// The other players in view, by fighter id. Partial: what the view, movement and look
-// messages need; the world-object subsystem adds the models and components.
+// The other players around the main player: a scene component of the map that admits, refreshes,
+// moves and removes them by fighter id. Online players in view, simple-PvP opponents shown as
+// players, and offline players asleep in their beds each get a record and a world object; the
+// view records feed the nearby-player lists apart from the objects.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/OrderedMap.h"
+#include "engine/object/Ref.h"
 #include "world/entity/BaseAttrInfo.h"
+#include "world/entity/controller/ControllerManagerBase.h"
 #include "world/objects/FighterTable.h"
 
 namespace Com::Message {
 class PlayerDataMsg;
 class MonsterDataMsg;
 }  // namespace Com::Message
+struct BedInfo;
+class RemotePlayerController;
 
 // One equipment position of a remote player as its look shows it.
 struct RemoteEquipPos {
@@ -24,11 +33,11 @@ struct RemoteEquipPos {
 };
 
 // The record of another player: its attribute record (player id in `cid` and `playerid`, name, `sex`,
-// `CAREER`, `level`, `HP`/`Max_HP`, `dirction`) and what its look and view need besides. The table
-// key is the world record's fighter id; the attribute record's `fighterId` holds the same.
+// `CAREER`, `level`, `HP`/`Max_HP`, `dirction`, guild, red name) and what its look, head display
+// and view need besides. The table key is the world record's fighter id; the attribute record's
+// `fighterId` holds the same. The held record is the one the player's object reads.
 struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     using WorldObjectInfo::fighterId;
-    int32_t mountState = 0;  // eMountState; the mount shows above 0
     bool sleeping = false;
     int32_t bedId = 0;
     // 1 while the player robs escort carts.
@@ -41,21 +50,76 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     std::vector<RemoteEquipPos> equipPos;
     // Shown from an arena opponent (a monster dressed as a player).
     bool fromArenaMonster = false;
+    // Buff ids shown over the head: a set, each id once.
+    std::vector<int32_t> ShowBuffList;
+    // The low 32 bits of the server's VIP end time, unsigned: above 0 marks a VIP.
+    int64_t vipEndTime = 0;
+    int32_t realm_id = 0;
+    int32_t GuildId = 0;
+    std::string GuildName;
+    int32_t MoveEndPosX = 0, MoveEndPosY = 0;
+    std::string ChairType;
+    std::string MateName;
+    int32_t MateGender = 0, MateFlag = 0;
+    // A bed player's offline idle time (from the bed data).
+    int64_t offlineGuajiTime = 0;
 
+    std::shared_ptr<BaseAttrInfo> Clone() const override { return std::make_shared<RemotePlayerInfo>(*this); }
+    // Fills the record from a player message (each fill overwrites; buff ids are added once).
+    void SetValues(const Com::Message::PlayerDataMsg& msg);
+    // Fills the record of an offline player asleep in a bed ("bed_" + player id).
+    void SetValues(const BedInfo& bed);
     // Marks the position worn or taken off; an unknown position is added when worn.
     void UpdateEquiPosStrongData(int32_t pos, int32_t isWear, int32_t level);
+    bool HasShowBuff(int32_t buffId) const;
 };
 
-class RemotePlayerManager : public FighterTable<RemotePlayerManager, RemotePlayerInfo> {
+class RemotePlayerManager : public ControllerManagerBase {
 public:
-    // Adds the player of the record, or takes over the record's state when it is held.
-    RemotePlayerInfo* AddPlayer(const Com::Message::PlayerDataMsg& msg);
-    // The single arena opponent of the simple PvP form, shown as a player.
+    static RemotePlayerManager* Instance() { return _instance; }
+    // The live manager; made on its own kept object when the map scene brought none.
+    static RemotePlayerManager& CreateInstance();
+    static void DestroyInstance();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Admits the player of the record, or refreshes the held one (no second object).
+    RemotePlayerInfo* AddRemotePlayer(const Com::Message::PlayerDataMsg& msg);
+    RemotePlayerInfo* AddPlayer(const Com::Message::PlayerDataMsg& msg) { return AddRemotePlayer(msg); }
+    // The single arena opponent of the simple PvP form, shown as a player (a held opponent keeps
+    // its first record and is only refreshed from it).
     RemotePlayerInfo* AddArenaPlayer(const Com::Message::MonsterDataMsg& msg);
-    // Removes the player as if it left the view; false when it is not held.
+    // An offline player asleep in its bed, without the map filter; a held bed only refreshes.
+    RemotePlayerInfo* AddRemotePlayer(const BedInfo& bed);
+    // The bed player of the player id goes (that player came online).
+    void RemoveRemoteBedPlayer(int32_t playerId);
+    // Removes the player as if it left the view; false when it has no object.
     bool RemovePlayer(std::string_view fighterId) { return OnRemotePlayerLeave(fighterId); }
     // The player leaves: its object goes, giving back its model slot and count.
     bool OnRemotePlayerLeave(std::string_view fighterId);
+
+    // The walk the server relays (flat x, y points in map units).
+    void HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path);
+    bool SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType);
+    // Sets the player on the ground at the point (map units), ending its walk.
+    bool SetPosition(std::string_view fighterId, int32_t posX, int32_t posY);
+    bool StopMove(std::string_view fighterId);
+    // The end of a jump: the record refreshed, the player put down at its position.
+    void HandleEndRemoteJump(const Com::Message::PlayerDataMsg& msg);
+
+    // Death and revival of a remote player (or of an arena opponent shown as one).
+    void PlayerDie(std::string_view fighterId);
+    void Relive(std::string_view fighterId, int32_t posX, int32_t posY);
+    void UpdateRemotePalyerRedName(std::string_view fighterId, int32_t value);
+    // The skill-buff handler: the buff is shown over the player's head (once).
+    void AddShowBuff(std::string_view fighterId, int32_t buffId);
+    void RemoveShowBuff(std::string_view fighterId, int32_t buffId);
+    // Redraws the head display with the shown buffs.
+    void UpdateBuffShow(std::string_view fighterId);
+    // Sleep of another player: recorded, played when the model is there.
+    void SwitchSleep(std::string_view fighterId, bool sleeping, int32_t bedId);
 
     void UpdateEquipPosStrong(int32_t pos, int32_t iswear, int32_t level, std::string_view fighterID);
     void UpdataTitle(int32_t id, bool operation, std::string_view fighterID);
@@ -63,8 +127,14 @@ public:
     // others fashion or equipment ids).
     void UpdateRemotePlayerStyle(int32_t itemId, bool isOperation, std::string_view fighterId, int32_t type);
 
+    // Hides or shows every remote player at once (a timeline hiding the world): mounts, pets,
+    // names and shadows, then their layer in the camera.
+    void ShowRemotePlayerPet(bool show);
+
     // Removes every remote player, each as if it left the view (link lost).
     void ClientDisconnectClear();
+    // Takes every object out and empties the tables (map change); bed records stay.
+    void Dispose();
 
     // Maps without remote players on a device low on memory (general config
     // "noRemoteplayerMapIds"); none: every map admits them. Read once per manager.
@@ -78,12 +148,24 @@ public:
     void AddViewPlayer(const RemotePlayerInfo& info);
     void RemoveViewPlayer(std::string_view fighterId);
     const RemotePlayerInfo* FindView(std::string_view fighterId) const;
-    // Records the mount state (0 on foot) of a player in view or spawned.
+    // Records the mount state (0 on foot) of a player in view or spawned, and shows or hides
+    // the mount of a spawned one.
     void updateRemotePlayerMountState(std::string_view fighterId, int32_t mountState);
+
+    // The held record of a fighter id (online, opponent or bed player), none when not held.
+    RemotePlayerInfo* Find(std::string_view fighterId) const;
+    bool Contains(std::string_view fighterId) const { return Find(fighterId) != nullptr; }
+    size_t Count() const { return RemotePlayerControllers.size(); }
+    RemotePlayerController* GetController(std::string_view fighterId) const;
+    std::string GetFightIdByCid(int64_t cid) const;
+
+    common::OrderedMap<std::string, engine::Ref<RemotePlayerController>> RemotePlayerControllers;
+    common::OrderedMap<std::string, std::shared_ptr<RemotePlayerInfo>> RemotePlayerInfos;
     std::map<std::string, RemotePlayerInfo, std::less<>> DicViewInfo;
-    // Forgets the map's players, the view records with them.
-    void Dispose() {
-        DicViewInfo.clear();
-        FighterTable::Dispose();
-    }
+    std::map<int32_t, std::shared_ptr<RemotePlayerInfo>> RemoteplayerBedControllers;
+
+private:
+    engine::Ref<RemotePlayerController> Spawn(const std::shared_ptr<RemotePlayerInfo>& record);
+    void UpdateRemotePlayer(const RemotePlayerInfo& record);
+    inline static RemotePlayerManager* _instance = nullptr;
 };

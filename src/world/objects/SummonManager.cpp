@@ -1,9 +1,391 @@
 #include "world/objects/SummonManager.h"
 
+#include <charconv>
+
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_summon.h"
+#include "core/system/SystemManager.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/role/RoleInfo.h"
 #include "protocol/proto/scene_records.pb.h"
+#include "world/combat/SkillMgr.h"
+#include "world/combat/SkillProcess.h"
+#include "world/combat/SkillReleaseInfo.h"
+#include "world/entity/BaseAttrInfo.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/StateGraphInstance.h"
+#include "world/entity/controller/StateParams.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/ObjectRegistry.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/player/Locomotor.h"
+#include "world/scene/CServicesMap.h"
+
+CORV_TYPE(SummonController, BaseController);
+CORV_TYPE(SummonManager, engine::Behaviour, engine::Field("ControllerParent", &SummonManager::ControllerParent));
+
+namespace {
+
+constexpr int kSummonLayer = 11;
+// Model types of a summon row.
+constexpr int32_t kModelOfRow = 1, kModelOfOwnerJob = 2;
+
+std::vector<int32_t> ParseSkillList(const std::string& text) {
+    std::vector<int32_t> ids;
+    size_t start = 0;
+    while (!text.empty() && start <= text.size()) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        int32_t id = 0;
+        const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, id);
+        ids.push_back(ec == std::errc() && ptr == text.data() + end ? id : 0);
+        start = end + 1;
+    }
+    return ids;
+}
+
+bool IsMainPlayer(const BaseController* bc) { return bc && bc->ObType == eObjectType::MajorCharacter; }
+
+Locomotor* LocomotorOf(BaseController& bc) {
+    return bc.components ? dynamic_cast<Locomotor*>(bc.components->locomotor.get()) : nullptr;
+}
+
+}  // namespace
+
+// --- the record
+
+void SummonInfo::SetValues(const Com::Message::SummonMonsterDataMsg& msg, const std::string& skillList) {
+    fighterId = msg.fighterid();
+    SummonId = msg.objectid();
+    objectId = msg.objectid();
+    posX = msg.posx();
+    posY = msg.posy();
+    hp = msg.hp();
+    maxHp = msg.maxhp();
+    ownerId = msg.ownerid();
+    // The owner's name and the summon's own word ("<owner>的宝宝").
+    std::string owner;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (role && ownerId == role->fighterId) {
+        owner = role->name;
+    } else if (const RemotePlayerManager* players = RemotePlayerManager::Instance()) {
+        if (const RemotePlayerInfo* p = players->Find(ownerId)) owner = p->name;
+    }
+    if (!owner.empty()) name = owner + common::GameTexts::Language("SummonName", std::to_string(SummonId));
+    if (!skillList.empty()) SummonSkillIds = ParseSkillList(skillList);
+}
+
+// --- the summon
+
+bool SummonController::MasterIsMainPlayer() const { return IsMainPlayer(components ? components->master : nullptr); }
+
+void SummonController::SpawnPartner(std::shared_ptr<SummonInfo> record) {
+    info = std::move(record);
+    const auto* table = LoadConfigManager::SummonContainer;
+    if (const T_base_summon* row = table ? table->dict.Get(info->SummonId) : nullptr) {
+        const std::vector<int32_t> skills = ParseSkillList(row->SUMMON_SKILLLIST);
+        info->NormalSkillid = skills.empty() ? 0 : skills.front();
+        info->FollowerType = static_cast<eSummonFollowType>(row->SUMMON_FOLLOW);
+        info->ModelType = row->SUMMON_TYPE;
+    }
+    ObType = eObjectType::Summon;
+    FighterID = info->fighterId;
+    summonID = info->SummonId;
+    MainObject = gameObject();
+    CacheTrans = transform();
+    SetPosOnGround(float(info->posX), float(info->posY));
+    InitComponents();
+    PlayerManager* registry = PlayerManager::Instance();
+    if (BaseController* owner = registry ? registry->GetRecipient(info->ownerId) : nullptr) {
+        components->master = owner;
+        owner->SetSummon(this);
+        allianceType = IsMainPlayer(owner) ? AllianceType::MajorPartner : AllianceType::OthersPartner;
+    }
+    auto attr = std::make_shared<BaseAttrInfo>();
+    attr->fighterId = info->fighterId;
+    attr->name = info->name;
+    attr->HP = info->hp;
+    attr->Max_HP = info->maxHp > 0 ? info->maxHp : info->hp;
+    attr->ownerid = info->ownerId;
+    const auto* rows = LoadConfigManager::SummonContainer;
+    if (const T_base_summon* row = rows ? rows->dict.Get(info->SummonId) : nullptr) attr->MOVE_SPEED = float(row->MOVE_SPEED);
+    ownAttr = attr;
+    if (components->attr) {
+        components->attr->SetSummonInfo(info.get());
+        components->attr->mBaseAttrib = attr.get();
+        components->attr->AttributeChange(attr.get());
+    }
+    if (!characterGene) return;
+    engine::Ref<BaseController> self(this);
+    auto done = [self](bool ok, int, engine::Ref<engine::GameObject> model, const std::string&) {
+        if (auto* sc = dynamic_cast<SummonController*>(self.get())) sc->OnLoadAssetSuccess(ok, std::move(model));
+    };
+    const auto* modelRows = LoadConfigManager::SummonContainer;
+    const T_base_summon* row = modelRows ? modelRows->dict.Get(info->SummonId) : nullptr;
+    if (info->ModelType == kModelOfRow && row) {
+        characterGene->CreateBaseModel(row->MODEL_ID, false, CacheTrans, done);
+    } else if (info->ModelType == kModelOfOwnerJob && components->master) {
+        characterGene->CreatePlayerByJobAndSex(components->master->Carrer(), int(components->master->Sex()), false,
+                                               CacheTrans, done);
+    } else {
+        // The worn transformation's model (type 3) belongs to the transformation data.
+        engine::LogDebug("summon " + FighterID + ": no model for model type " + std::to_string(info->ModelType));
+    }
+}
+
+void SummonController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObject> model) {
+    if (!ok) return;
+    CoreModel = std::move(model);
+    IsInitial = true;
+    InitPos();
+    // A model without an animator still runs the state graph (the follower walks in it).
+    if (!AnimState) AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+    if (sg) sg->GoToState("idle", EmptyCommonStateParams::Allocate());
+    if (MasterIsMainPlayer() && info && info->FollowerType != eSummonFollowType::NoAI && components &&
+        !components->followAI && WorldObjectHooks::MakeFollowerAI)
+        components->followAI = WorldObjectHooks::MakeFollowerAI(*this);
+    // Without its owner in the world a summon stays hidden.
+    if (!components || !components->master) OnShiedStateEnter();
+}
+
+void SummonController::InitPos() {
+    if (!info) return;
+    BaseController* master = components ? components->master : nullptr;
+    switch (info->FollowerType) {
+        case eSummonFollowType::NoAI:
+            if (master) {
+                SetSelfPosition(master->Position());
+                if (IsMainPlayer(master)) {
+                    SetPosOnGroundWithHeight(0.4f);
+                    SendSynPos(false);
+                }
+            }
+            break;
+        case eSummonFollowType::Follow:
+        case eSummonFollowType::NoFollow: ModelReadyInit(); break;
+    }
+}
+
+void SummonController::UpdateController() {
+    if (!IsInitial) return;
+    BaseController::UpdateController();
+    BaseController* master = components ? components->master : nullptr;
+    if (master) {
+        if (IsMainPlayer(master)) {
+            if (components->followAI) components->followAI->Update();
+            UpdatePos(master, true);
+        } else {
+            UpdatePos(master, false);
+        }
+    }
+    const float now = engine::Time().time();
+    if (now - chackEnemyTime >= kEnemyCheckGap) {
+        chackEnemyTime = now;
+        UpdateChackEnemyTarget();
+    }
+}
+
+void SummonController::UpdatePos(BaseController* owner, bool isSelf) {
+    if (!owner || !info) return;
+    const ObjectState s = owner->ObState;
+    if (s != ObjectState::Run && s != ObjectState::Attack && s != ObjectState::Paxing) return;
+    if (info->FollowerType == eSummonFollowType::Follow) {
+        UpdateHeight(1.0f, 0);
+        if (isSelf) SendSynPos(false);
+    } else if (info->FollowerType == eSummonFollowType::NoAI) {
+        SetSelfPosition(owner->Position());
+        SetPosOnGroundWithHeight(0.4f);
+        if (isSelf) SendSynPos(false);
+    }
+}
+
+void SummonController::UpdateChackEnemyTarget() {
+    if (!info || info->FollowerType != eSummonFollowType::NoAI || !IsValid() || !BaseController::MainCharacter ||
+        info->NormalSkillid == 0)
+        return;
+    PooledRelease sr = SkillManager::GetSkillReleaseInfo(info->NormalSkillid, false, false);
+    if (!sr) return;
+    SkillProcess::CalculateDamageResult(this, std::string(), info->NormalSkillid, sr->SkReleaseCfg, Position(), nullptr,
+                                        engine::Vector2(0, 0), 0, 0);
+}
+
+void SummonController::SendSynPos(bool skillMove) {
+    if (SystemManager::IsChangingMap) return;
+    const float now = engine::Time().time();
+    if (!skillMove && synPartnerPosTimer > now) return;
+    synPartnerPosTimer = now + synPartnerPosTick;
+    const engine::Vector3 p = Position();
+    const int32_t x = int32_t(p.x * CServicesMap::kScale), y = int32_t(p.z * CServicesMap::kScale);
+    if (x == prePosX && y == prePosY) return;
+    prePosX = x;
+    prePosY = y;
+    ++reportsSent;
+    CServicesMap::SendSummonSynPath(FighterID, x, y);
+}
+
+void SummonController::OnLeave() {
+    if (BaseController* master = components ? components->master : nullptr)
+        if (master->components && master->components->summon == this) master->components->summon = nullptr;
+    RemoveSkillEffect();
+    RemoveFromScene();
+}
+
+void SummonController::OnSummonDead() { OnDeath(1, kDeathEffect, ""); }
+
+void SummonController::OnPartnerRelive(int32_t x, int32_t y) {
+    BaseRelive();
+    SetPosOnGround(float(x), float(y));
+}
+
+bool SummonController::OnShieldStateExit() {
+    if (MasterIsMainPlayer() || !ShowOtherSummons || ShowOtherSummons()) return BaseController::OnShieldStateExit();
+    return false;
+}
+
+// --- the manager
+
+SummonManager& SummonManager::CreateInstance() {
+    if (_instance) return *_instance;
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("SummonManager");
+    engine::DontDestroyOnLoad(go);
+    go->AddComponent<SummonManager>();
+    return *_instance;
+}
+
+void SummonManager::DestroyInstance() {
+    if (_instance) engine::DestroyImmediate(_instance->gameObject());
+}
+
+void SummonManager::Awake() { _instance = this; }
+
+void SummonManager::OnDestroy() {
+    Dispose();
+    if (_instance == this) _instance = nullptr;
+}
+
+SummonInfo* SummonManager::Find(std::string_view fighterId) const {
+    const auto* held = SummonInfos.Find(std::string(fighterId));
+    return held && *held ? held->get() : nullptr;
+}
+
+SummonController* SummonManager::GetController(std::string_view fighterId) const {
+    const auto* sc = SummonControllers.Find(std::string(fighterId));
+    return sc ? sc->get() : nullptr;
+}
 
 SummonInfo* SummonManager::AddSummon(const Com::Message::SummonMonsterDataMsg& msg) {
-    SummonInfo* s = PlaceFrom(msg, "summon");
-    if (s) s->FillFrom(msg);
-    return s;
+    if (msg.fighterid().empty()) {
+        engine::LogWarning("summon without a fighter id, ignored");
+        return nullptr;
+    }
+    const auto* table = LoadConfigManager::SummonContainer;
+    const T_base_summon* row = table ? table->dict.Get(msg.objectid()) : nullptr;
+    if (!row) {
+        engine::LogWarningF("summon {}: no summon row {}, ignored", msg.fighterid(), msg.objectid());
+        return nullptr;
+    }
+    if (SummonInfo* held = Find(msg.fighterid())) {
+        // A refreshed announcement only updates the record.
+        held->SetValues(msg, row->SUMMON_SKILLLIST);
+        return held;
+    }
+    auto record = std::make_shared<SummonInfo>();
+    record->SetValues(msg, row->SUMMON_SKILLLIST);
+    SummonInfos.Set(record->fighterId, record);
+    Spawn(record);
+    return record.get();
+}
+
+void SummonManager::Spawn(const std::shared_ptr<SummonInfo>& record) {
+    engine::Ref<engine::Transform> parent = ControllerParent ? ControllerParent : transform();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create(record->fighterId, parent);
+    go->SetLayer(kSummonLayer);
+    engine::Ref<SummonController> sc = go->AddComponent<SummonController>();
+    sc->FighterID = record->fighterId;
+    SummonControllers.Set(record->fighterId, sc);
+    record->controller = sc;
+    if (PlayerManager* registry = ObjectRegistry()) {
+        registry->RemoveRecipients(record->fighterId);
+        registry->AddRecipients(record->fighterId, sc.get());
+    }
+    sc->SpawnPartner(record);
+}
+
+bool SummonManager::OnSummonLeave(std::string_view fighterId) {
+    const std::string id(fighterId);
+    engine::Ref<SummonController>* held = SummonControllers.Find(id);
+    if (!held) return false;
+    engine::Ref<SummonController> sc = *held;
+    if (PlayerManager* registry = PlayerManager::Instance())
+        if (sc && registry->GetRecipient(id) == sc.get()) registry->RemoveRecipients(id);
+    if (sc) sc->OnLeave();
+    SummonInfos.Remove(id);
+    SummonControllers.Remove(id);
+    return true;
+}
+
+void SummonManager::SummonDeath(std::string_view fighterId) {
+    if (SummonController* sc = GetController(fighterId)) sc->OnSummonDead();
+}
+
+void SummonManager::HandleSyncMove(std::string_view fighterId, std::span<const int32_t> path) {
+    SummonController* sc = GetController(fighterId);
+    if (!sc || !sc->info || sc->info->FollowerType == eSummonFollowType::NoAI || sc->MasterIsMainPlayer()) return;
+    if (path.size() < 2) return;
+    sc->info->posX = path[path.size() - 2];
+    sc->info->posY = path[path.size() - 1];
+    Locomotor* loco = LocomotorOf(*sc);
+    if (!loco || !sc->IsValid()) {
+        sc->SetPosOnGround(float(sc->info->posX), float(sc->info->posY));
+        return;
+    }
+    std::vector<MapGrid> points(path.size() / 2);
+    for (size_t i = 0; i < points.size(); ++i) {
+        points[i].X = path[2 * i];
+        points[i].Y = path[2 * i + 1];
+    }
+    loco->SyncServerMove(std::move(points), 0);
+}
+
+bool SummonManager::SetPath(std::string_view fighterId, std::span<const int32_t> path, int32_t moveType) {
+    SummonInfo* info = Find(fighterId);
+    if (!info) return false;
+    info->path.assign(path.begin(), path.end());
+    info->moveType = moveType;
+    HandleSyncMove(fighterId, path);
+    return true;
+}
+
+bool SummonManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {
+    SummonInfo* info = Find(fighterId);
+    if (!info) return false;
+    info->posX = x;
+    info->posY = y;
+    info->path.clear();
+    if (SummonController* sc = GetController(fighterId)) sc->SetPosOnGround(float(x), float(y));
+    return true;
+}
+
+void SummonManager::Update() {
+    for (auto& [id, sc] : SummonControllers)
+        if (SummonController* c = sc.get()) c->UpdateController();
+}
+
+void SummonManager::Dispose() {
+    PlayerManager* registry = PlayerManager::Instance();
+    for (auto& [id, sc] : SummonControllers) {
+        SummonController* c = sc.get();
+        if (!c) continue;
+        if (registry && registry->GetRecipient(id) == c) registry->RemoveRecipients(id);
+        c->OnLeave();
+    }
+    SummonInfos.Clear();
+    SummonControllers.Clear();
 }

@@ -211,19 +211,15 @@ void SEndJump::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEndJump__action_Void__Delegate", this);
     if (!_msg->has_playermsg()) return;
     const PlayerDataMsg& p = _msg->playermsg();
-    RemotePlayerManager* players = RemotePlayerManager::Instance();
-    if (!players || !players->Contains(p.fighterid())) return;
-    players->AddPlayer(p);
+    if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->HandleEndRemoteJump(p);
 }
 
 void SSleepHnadler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSleepHnadler__action_Void__Delegate", this);
     if (IsMainFighter(_msg->fighterid())) return;
     RemotePlayerManager* players = RemotePlayerManager::Instance();
-    RemotePlayerInfo* p = players ? players->Find(_msg->fighterid()) : nullptr;
-    if (!p) return;
-    p->sleeping = _msg->sleeping();
-    p->bedId = _msg->sleeping() ? _msg->bedid() : 0;
+    if (!players) return;
+    players->SwitchSleep(_msg->fighterid(), _msg->sleeping(), _msg->sleeping() ? _msg->bedid() : 0);
 }
 
 void SMountOperationHandler::action() {

@@ -10,13 +10,13 @@
 #include "engine/math/Vector2.h"
 #include "world/ai/AIWorld.h"
 #include "world/entity/controller/Components.h"
+#include "world/entity/controller/WorldObjectTypes.h"
 
 struct T_base_skill_release;
 
 enum class eFollowState : int32_t {
     BORN = 0, SURROUND = 1, IDLE = 2, FOLLOW = 3, CHASE = 4, FIGHT = 5, ESCAPE = 6, DEAD = 7, PICKDROPITEM = 8,
 };
-enum class eSummonFollowType : int32_t { NoFollow = 0, Follow = 1, NoAI = 2 };
 
 // Fixed values of the follow states.
 struct FollowConst {

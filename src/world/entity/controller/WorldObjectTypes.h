@@ -9,6 +9,8 @@ enum class ObjectState : int32_t {
     Frozen = 9, Petrifaction = 10, Fishing = 11, Talk = 12, Paxing = 13, Zhuangsi = 14, Zhongdu = 15,
     SkillWarning = 16, Youyong = 17, Cloaking = 18, Sleep = 19, Sit = 20,
 };
+// How a summon moves (its table row's follow type).
+enum class eSummonFollowType : int32_t { NoFollow = 0, Follow = 1, NoAI = 2 };
 enum class eMonsterType : int32_t {
     None = 0, Normal = 1, Cream = 2, Boss = 3, Turret = 4, Invisible = 5, CallMonster = 6, Obstacles = 7,
     BuffMonster = 8, CantAttack = 9, Dartcar = 10,

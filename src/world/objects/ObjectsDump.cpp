@@ -1,0 +1,53 @@
+#include "world/objects/ObjectsDump.h"
+
+#include <string>
+
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/objects/PartnerManager.h"
+#include "world/objects/RemotePlayerController.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/objects/SummonManager.h"
+
+namespace {
+
+std::string Joined(const std::vector<int32_t>& ids) {
+    std::string s;
+    for (int32_t id : ids) s += (s.empty() ? "" : ",") + std::to_string(id);
+    return s.empty() ? "none" : s;
+}
+
+void Write(engine::DumpWriter& w) {
+    if (const RemotePlayerManager* players = RemotePlayerManager::Instance()) {
+        for (const auto& [id, rp] : players->RemotePlayerControllers) {
+            const RemotePlayerInfo* p = rp ? rp->info() : nullptr;
+            if (!p) continue;
+            std::string line = "remote " + id + " " + p->name + " level " + std::to_string(p->level) + " buffs " +
+                               Joined(p->ShowBuffList);
+            if (p->sleeping) line += " asleep";
+            if (rp->IsDead) line += " dead";
+            w.Line(line);
+        }
+    }
+    if (const PartnerManager* partners = PartnerManager::Instance())
+        for (const auto& [id, info] : partners->PartnerInfos) w.Line("partner " + id + " of " + info.ownerId);
+    if (const SummonManager* summons = SummonManager::Instance())
+        for (const auto& [id, info] : summons->SummonInfos)
+            if (info) {
+                std::string line = "summon " + id + " of " + info->ownerId + " follow " +
+                                   std::to_string(int(info->FollowerType));
+                if (!info->name.empty()) line += " named " + info->name;
+                w.Line(line);
+            }
+}
+
+}  // namespace
+
+void ObjectsDump::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    // After the object lines of the same section.
+    engine::DumpHooks::AddSection("world", 0, &Write);
+}

@@ -1,0 +1,186 @@
+// The remote players' tables: the record filled from the server (buff set, VIP low bits, red
+// name), the object reading the held record, buffs shown once, leaving, bed players kept over a
+// map change and shown again, sleep and death; the relayed walk on the locomotor.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "features/prestige/BedInfo.h"
+#include "protocol/proto/player_records.pb.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/AttributeInfo.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/RemotePlayerController.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/player/Locomotor.h"
+
+namespace {
+
+Com::Message::PlayerDataMsg Player(const char* id, int32_t x = 100, int32_t y = 200) {
+    Com::Message::PlayerDataMsg m;
+    m.set_fighterid(id);
+    m.set_playerid(7);
+    m.set_name("other");
+    m.set_level(10);
+    m.set_hp(300);
+    m.set_maxhp(500);
+    m.set_posx(x);
+    m.set_posy(y);
+    return m;
+}
+
+TEST(RemotePlayerRecord, FillsFromThePlayerMessage) {
+    struct Case {
+        const char* what;
+        int64_t vipEnd;
+        std::vector<int32_t> buffs;
+        std::vector<std::pair<int32_t, int32_t>> properties;  // key, value
+        int64_t wantVip;
+        std::vector<int32_t> wantBuffs;  // after two fills of the same message
+        int32_t wantRedName;
+    } cases[] = {
+        {"VIP end time: only the low 32 bits, unsigned", (int64_t(1) << 32) | 5, {}, {}, 5, {}, 0},
+        {"low bits 0: not VIP", int64_t(3) << 32, {}, {}, 0, {}, 0},
+        {"high low bit reads unsigned", 0xFFFFFFFFll, {}, {}, 0xFFFFFFFFll, {}, 0},
+        {"buff ids each once over two fills", 0, {3801, 3801, 12}, {}, 0, {3801, 12}, 0},
+        {"red name: the last property 65 wins", 0, {}, {{65, 3}, {1, 9}, {65, 40}}, 0, {}, 40},
+    };
+    for (const Case& c : cases) {
+        Com::Message::PlayerDataMsg m = Player("p1");
+        m.set_vipendtime(c.vipEnd);
+        for (int32_t b : c.buffs) m.add_buffidlist(b);
+        for (auto [k, v] : c.properties) {
+            auto* p = m.mutable_playerfacademsg()->add_propertylist();
+            p->set_key(k);
+            p->set_value(v);
+        }
+        RemotePlayerInfo r;
+        r.SetValues(m);
+        r.SetValues(m);
+        EXPECT_EQ(r.vipEndTime, c.wantVip) << c.what;
+        EXPECT_EQ(r.ShowBuffList, c.wantBuffs) << c.what;
+        EXPECT_EQ(r.RedNameValue, c.wantRedName) << c.what;
+        EXPECT_EQ(r.BaseAttrInfo::fighterId, "p1") << c.what;
+    }
+}
+
+class RemotePlayerManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerManager::EnsureInstance();
+        WorldObjectHooks::MakeLocomotor = [](BaseController& bc) { return std::make_unique<Locomotor>(&bc); };
+        players = &RemotePlayerManager::CreateInstance();
+    }
+    void TearDown() override {
+        RemotePlayerManager::DestroyInstance();
+        if (PlayerManager* pm = PlayerManager::Instance()) engine::DestroyImmediate(pm->gameObject());
+        WorldObjectHooks::MakeLocomotor = nullptr;
+    }
+    engine::testing::RuntimeFixture rt;
+    RemotePlayerManager* players = nullptr;
+};
+
+TEST_F(RemotePlayerManagerTest, TheObjectReadsTheHeldRecordAndShowsEachBuffOnce) {
+    players->AddRemotePlayer(Player("p1"));
+    RemotePlayerController* rp = players->GetController("p1");
+    ASSERT_NE(rp, nullptr);
+    EXPECT_EQ(rp->info(), players->Find("p1")) << "the object's record is the held one";
+    EXPECT_EQ(rp->components->attr->RemotePlayerInfo, players->Find("p1"));
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("p1"), rp);
+    players->AddShowBuff("p1", 3801);
+    players->AddShowBuff("p1", 3801);
+    players->AddShowBuff("nobody", 3801);
+    EXPECT_EQ(rp->info()->ShowBuffList, std::vector<int32_t>{3801});
+    players->RemoveShowBuff("p1", 3801);
+    EXPECT_TRUE(rp->info()->ShowBuffList.empty());
+    // Refreshed by a second record: the same object, the record's new values.
+    Com::Message::PlayerDataMsg again = Player("p1", 500, 500);
+    again.set_level(12);
+    players->AddRemotePlayer(again);
+    EXPECT_EQ(players->GetController("p1"), rp);
+    EXPECT_EQ(rp->BaseAttr()->level, 12u);
+    EXPECT_FLOAT_EQ(rp->Position().x, 20.0f);
+}
+
+TEST_F(RemotePlayerManagerTest, LeavingRemovesTheObjectFromEveryTableButTheViewRecord) {
+    players->AddRemotePlayer(Player("p1"));
+    players->AddViewPlayer(Player("p1"));
+    ASSERT_TRUE(players->OnRemotePlayerLeave("p1"));
+    EXPECT_EQ(players->GetController("p1"), nullptr);
+    EXPECT_EQ(players->Find("p1"), nullptr);
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("p1"), nullptr);
+    EXPECT_EQ(players->FindView("p1"), nullptr) << "leaving the scene takes the view record with it";
+    EXPECT_FALSE(players->OnRemotePlayerLeave("p1"));
+}
+
+TEST_F(RemotePlayerManagerTest, ABedPlayerIsKeptOverAMapChangeAndShownAgain) {
+    BedInfo bed;
+    bed.Bed.set_playerid(42);
+    bed.Bed.set_playername("sleeper");
+    bed.Bed.set_bedid(3);
+    bed.Posx = 4;
+    bed.Posy = 6;
+    RemotePlayerInfo* r = players->AddRemotePlayer(bed);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->fighterId, "bed_42");
+    EXPECT_EQ(r->posX, 200);
+    EXPECT_EQ(r->posY, 300);
+    RemotePlayerController* first = players->GetController("bed_42");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(players->AddRemotePlayer(bed), r) << "a held bed only refreshes";
+    EXPECT_EQ(players->GetController("bed_42"), first);
+
+    players->Dispose();
+    EXPECT_EQ(players->GetController("bed_42"), nullptr);
+    ASSERT_EQ(players->RemoteplayerBedControllers.count(42), 1u) << "the bed record stays";
+    // Offered again on the next map: the held record has no object, so it is spawned.
+    players->AddRemotePlayer(bed);
+    EXPECT_NE(players->GetController("bed_42"), nullptr);
+    players->RemoveRemoteBedPlayer(42);
+    EXPECT_EQ(players->GetController("bed_42"), nullptr);
+    EXPECT_EQ(players->RemoteplayerBedControllers.count(42), 0u);
+}
+
+TEST_F(RemotePlayerManagerTest, SleepWithoutAModelIsRecordedAndDeathAndRevivalPlay) {
+    players->AddRemotePlayer(Player("p1"));
+    players->SwitchSleep("p1", true, 5);
+    EXPECT_TRUE(players->Find("p1")->sleeping);
+    EXPECT_EQ(players->Find("p1")->bedId, 5);
+    players->PlayerDie("p1");
+    RemotePlayerController* rp = players->GetController("p1");
+    EXPECT_TRUE(rp->IsDead);
+    players->Relive("p1", 250, 250);
+    EXPECT_FALSE(rp->IsDead);
+    EXPECT_FLOAT_EQ(rp->Position().x, 10.0f);
+    EXPECT_EQ(players->Find("p1")->posX, 250);
+}
+
+TEST_F(RemotePlayerManagerTest, TheRelayedWalkGoesToTheLocomotor) {
+    players->AddRemotePlayer(Player("p1", 250, 250));
+    const int32_t path[] = {275, 250, 300, 250};
+    ASSERT_TRUE(players->SetPath("p1", path, 0));
+    RemotePlayerController* rp = players->GetController("p1");
+    auto* loco = dynamic_cast<Locomotor*>(rp->components->locomotor.get());
+    ASSERT_NE(loco, nullptr);
+    EXPECT_FLOAT_EQ(loco->ServerMoveEndPos().x, 12.0f);
+    EXPECT_EQ(players->Find("p1")->MoveEndPosX, 300);
+    // An odd value at the end is not a point; a path without a point changes nothing.
+    const int32_t none[] = {1};
+    players->HandleSyncMove("p1", none);
+    EXPECT_FLOAT_EQ(loco->ServerMoveEndPos().x, 12.0f);
+}
+
+TEST_F(RemotePlayerManagerTest, ADestroyedManagerTakesItsPlayersWithIt) {
+    players->AddRemotePlayer(Player("p1"));
+    players->AddRemotePlayer(Player("p2"));
+    RemotePlayerManager::DestroyInstance();
+    EXPECT_EQ(RemotePlayerManager::Instance(), nullptr);
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("p1"), nullptr);
+    EXPECT_EQ(PlayerManager::Instance()->GetRecipient("p2"), nullptr);
+    players = &RemotePlayerManager::CreateInstance();
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The built game_client into map 1 of the demo world with company sent by the game server: the
+// other player stands as a world object with its shown buffs (from its record and from a buff
+// message), walks the path the server relays and leaves the view when told; its partner stands
+// tied to it; the main player's summon follows its owner and reports its cell at most twice a
+// second.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MapSession.h"
+#include "protocol/proto/combat.pb.h"
+#include "protocol/proto/scene.pb.h"
+
+namespace {
+
+constexpr int32_t kSynPathUp = 2002, kSynPath = 2003, kAroundData = 2005, kLeaveView = 2007, kSkillBuff = 3018;
+constexpr int32_t kSummonPath = 2030;
+
+// The other player: at 42,38 (map units / 25), walking east to 46,38.
+constexpr const char* kOther = "p_3001";
+constexpr int32_t kOtherX = 1050, kOtherY = 950, kOtherEndX = 1150;
+
+struct Seen {
+    std::mutex lock;
+    bool left = false;
+    std::vector<std::pair<int32_t, int32_t>> summonCells;
+};
+
+void SendCompany(peers::GameServerStandIn& s) {
+    Com::Message::S_SYN_AROUND_DATA around;
+    around.set_mapid(1);
+    auto* p = around.add_playerlist();
+    p->set_fighterid(kOther);
+    p->set_name("路人丙");
+    p->set_career(1);
+    p->set_level(12);
+    p->set_posx(kOtherX);
+    p->set_posy(kOtherY);
+    p->set_moveendposx(kOtherX);
+    p->set_moveendposy(kOtherY);
+    p->set_hp(100);
+    p->set_maxhp(100);
+    p->set_movespeed(150);
+    p->add_buffidlist(950);
+    auto* partner = around.add_partnerlist();
+    partner->set_fighterid("pa_3001");
+    partner->set_partnerid(2001);
+    partner->set_ownerid(kOther);
+    partner->set_posx(kOtherX - 50);
+    partner->set_posy(kOtherY);
+    partner->set_hp(80);
+    partner->set_maxhp(80);
+    auto* summon = around.add_summonmonsterlist();
+    summon->set_fighterid("s_9001");
+    summon->set_objectid(2001);
+    summon->set_ownerid(peers::LoginSession::kFighterId);
+    summon->set_posx(975);
+    summon->set_posy(1000);
+    summon->set_hp(60);
+    summon->set_maxhp(60);
+    s.SendMessage(kAroundData, around);
+
+    // Its walk, relayed in two points.
+    Com::Message::S_SYN_PATH walk;
+    walk.set_fighterid(kOther);
+    for (int32_t v : {kOtherX + 50, kOtherY, kOtherEndX, kOtherY}) walk.add_path(v);
+    walk.set_movetype(0);
+    s.SendMessage(kSynPath, walk);
+
+    // A second buff on it (shown once, with the one of its record).
+    Com::Message::S_SKILL_BUFF buff;
+    for (int32_t id : {12, 950}) {
+        auto* b = buff.add_buffmsg();
+        b->set_targetid(kOther);
+        b->set_buffid(id);
+        b->set_times(5);
+        b->set_duration(60000);
+    }
+    s.SendMessage(kSkillBuff, buff);
+}
+
+class Crowd : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::MapSession::Install(game, [](peers::GameServerStandIn& s) { SendCompany(s); });
+        // The main player's first walk after the company arrived: the other player leaves.
+        game.OnFrame(kSynPathUp, [seen = seen](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            {
+                std::lock_guard<std::mutex> g(seen->lock);
+                if (seen->left) return;
+                seen->left = true;
+            }
+            Com::Message::S_SOME_BODY_LEAVE_VIEM leave;
+            leave.set_fighterid(kOther);
+            s.SendMessage(kLeaveView, leave);
+        });
+        game.OnFrame(kSummonPath, [seen = seen](peers::GameServerStandIn&, const peers::GameServerStandIn::Frame& f) {
+            Com::Message::C_SYN_SUMMON_MONSTER_PATH m;
+            m.ParseFromArray(f.payload.data(), int(f.payload.size()));
+            std::lock_guard<std::mutex> g(seen->lock);
+            if (m.fighterid() == "s_9001" && m.path_size() == 2) seen->summonCells.emplace_back(m.path(0), m.path(1));
+        });
+    }
+    std::shared_ptr<Seen> seen = std::make_shared<Seen>();
+};
+
+TEST_F(Crowd, OtherPlayersTheirPartnersAndTheMainPlayersSummonStandWalkAndLeave) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("crowd.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+
+    // First screen: the other player at its place, its two buffs (record first) listed once,
+    // its partner tied to it, the main player's summon beside it.
+    const std::string& first = screens[0];
+    EXPECT_TRUE(std::regex_search(first, std::regex(R"(object p_3001 player state \w+ at 4[2-6]\.\d\d,38\.00)"))) << first;
+    EXPECT_NE(first.find("remote p_3001 路人丙 level 12 buffs 950,12"), std::string::npos) << first;
+    EXPECT_TRUE(std::regex_search(first, std::regex(R"(object pa_3001 partner state \w+ at )"))) << first;
+    EXPECT_NE(first.find("partner pa_3001 of p_3001"), std::string::npos) << first;
+    EXPECT_TRUE(std::regex_search(first, std::regex(R"(object s_9001 summon state \w+ at )"))) << first;
+    EXPECT_NE(first.find("summon s_9001 of f_9001 follow 1"), std::string::npos) << first;
+
+    // Four seconds on it has walked the relayed path to its end.
+    EXPECT_TRUE(std::regex_search(screens[1], std::regex(R"(object p_3001 player state \w+ at 46\.00,38\.00)")))
+        << screens[1];
+
+    // After the main player's walk the other player has left the view, with its records.
+    const std::string& last = screens[2];
+    EXPECT_EQ(last.find("object p_3001 "), std::string::npos) << last;
+    EXPECT_EQ(last.find("remote p_3001 "), std::string::npos) << last;
+    EXPECT_NE(last.find("object s_9001 summon"), std::string::npos) << last;
+
+    // The summon followed its walking owner and reported its cells: each different from the one
+    // before, and no more than two a second over the run in the map (about 8 s of game time).
+    std::lock_guard<std::mutex> g(seen->lock);
+    EXPECT_TRUE(seen->left);
+    ASSERT_FALSE(seen->summonCells.empty()) << err;
+    EXPECT_LE(seen->summonCells.size(), 20u);
+    for (size_t i = 1; i < seen->summonCells.size(); ++i)
+        EXPECT_NE(seen->summonCells[i], seen->summonCells[i - 1]) << i;
+    if (HasFailure()) ADD_FAILURE() << "client log:\n" << err;
+}
+
+}  // namespace
