@@ -1,5 +1,6 @@
 #include "net/NetworkManager.h"
 
+#include <algorithm>
 #include <google/protobuf/message.h>
 
 #include "common/TimerManager.h"
@@ -85,6 +86,9 @@ void NetworkManager::Awake() {
     frameStartHook_ = engine::Runtime::AddFrameHook(engine::FramePhase::FrameStart, [this] {
         readyFrame_ = engine::Time().frameCount();
         readyCount_ = _queue.Count();
+        std::lock_guard lock(linkMutex_);
+        linkReadyFrame_ = readyFrame_;
+        linkReadyCount_ = linkEvents_.size();
     });
 }
 
@@ -156,6 +160,7 @@ void NetworkManager::Disconnect() {
     // Events the old link raised before it was disposed no longer apply.
     std::lock_guard lock(linkMutex_);
     linkEvents_.clear();
+    linkReadyCount_ = 0;
 }
 
 void NetworkManager::ReConnect() {
@@ -221,10 +226,21 @@ void NetworkManager::PostLinkEvent(void (NetworkManager::*apply)()) {
 }
 
 void NetworkManager::ApplyLinkEvents() {
+    // Only the events posted before the frame began: a connect started by this frame's tap
+    // comes through in the next frame however fast the I/O thread was, so a scripted run
+    // applies it in the same frame every time.
     std::vector<void (NetworkManager::*)()> events;
     {
         std::lock_guard lock(linkMutex_);
-        events.swap(linkEvents_);
+        const int frame = engine::Time().frameCount();
+        if (frame != linkReadyFrame_) {
+            linkReadyFrame_ = frame;
+            linkReadyCount_ = linkEvents_.size();
+        }
+        const size_t n = std::min(linkReadyCount_, linkEvents_.size());
+        events.assign(linkEvents_.begin(), linkEvents_.begin() + std::ptrdiff_t(n));
+        linkEvents_.erase(linkEvents_.begin(), linkEvents_.begin() + std::ptrdiff_t(n));
+        linkReadyCount_ = 0;
     }
     for (auto apply : events) (this->*apply)();
 }

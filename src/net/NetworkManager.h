@@ -118,6 +118,9 @@ private:
     common::TQueue<std::unique_ptr<google::protobuf::Message>> _sendMsgQueue;
     mutable std::mutex linkMutex_;
     std::vector<void (NetworkManager::*)()> linkEvents_;
+    // The link events a frame applies: those posted when it began (as with the replies).
+    int linkReadyFrame_ = -1;
+    size_t linkReadyCount_ = 0;
     std::atomic<bool> linkPending_{false};
     int readyFrame_ = -1;
     int readyCount_ = 0;
