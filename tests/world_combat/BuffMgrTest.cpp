@@ -28,6 +28,10 @@
 #include "uikit/UILabel.h"
 #include "engine/object/Objects.h"
 #include "world/entity/controller/BuffState.h"
+#include "world/effects/EffectTemplateParts.h"
+#include "world/entity/BodyBindTransform.h"
+#include "world/entity/CacheModelInfo.h"
+#include "world/entity/PartBindTransform.h"
 #include "world_combat/FighterFixture.h"
 
 namespace {
@@ -67,7 +71,8 @@ protected:
         LoadConfigManager::ResetTables();
         // 10 stacks; 20 and 21 both set the cloth; 30 is a kept local state (BUFFTYPE 1).
         Store<T_base_buff_show>("BuffShowContainer",
-                                "BUFFID,BUFFTYPE,CLOTH,ISSUPERPOSED\n10,0,0,1\n20,0,500,0\n21,0,600,0\n30,1,0,0\n");
+                                "BUFFID,BUFFTYPE,CLOTH,ISSUPERPOSED,EFFECTPARTICLE1\n10,0,0,1,\"fx_stack,effect_chest\"\n"
+                                "20,0,500,0,\n21,0,600,0,\n30,1,0,0,\n");
         Store<T_base_skill_buff>("SkillBuffContainer",
                                  "BUFF_ID,BUFF_TYPE,ICON\n10,0,i10\n40,38,i40\n41,1,i41\n42,16,i42\n43,62,i43\n"
                                  "44,16,i44\n1501,0,wudi\n");
@@ -125,6 +130,33 @@ TEST_F(BuffMgrTest, StacksGoUpAndDownOneAtATime) {
     EXPECT_FALSE(Its().ContainsBuff(10));
     Its().RemoveBuff(10);  // not held: only the flags are recomputed
     EXPECT_FALSE(Its().ContainsBuff(10));
+}
+
+// A stacking buff shows its count on the stack layers of its state particle at the bind point.
+TEST_F(BuffMgrTest, TheStackCountShowsOnTheStateParticlesLayers) {
+    engine::Ref<engine::GameObject> model = engine::GameObject::Create("model", other->CacheTrans);
+    engine::Ref<engine::GameObject> chest = engine::GameObject::Create("chest", model->transform());
+    auto bind = model->AddComponent<BodyBindTransform>();
+    bind->infos.push_back({"effect_chest", chest->transform()});
+    engine::Ref<engine::GameObject> particle = engine::GameObject::Create("fx_stack", chest->transform());
+    auto layers = particle->AddComponent<AutoPlayParticleSuperposed>();
+    for (int i = 0; i < 3; ++i)
+        layers->allParticleSuperposeds.push_back(engine::GameObject::Create("layer", particle->transform()));
+    other->cacheModelInfo = other->gameObject()->AddComponent<CacheModelInfo>();
+    other->cacheModelInfo->bodyBindTransform = std::make_shared<PartBindTransform>();
+    other->cacheModelInfo->bodyBindTransform->StartBindTransform(model->transform());
+    auto on = [&] {
+        int n = 0;
+        for (const auto& l : layers->allParticleSuperposeds) n += l->activeSelf();
+        return n;
+    };
+    Its().AddBuff(Msg("m_1", 10));
+    Its().AddBuff(Msg("m_1", 10));
+    EXPECT_EQ(on(), 2);
+    Its().AddBuff(Msg("m_1", 10));
+    EXPECT_EQ(on(), 3);
+    Its().RemoveBuff(10);
+    EXPECT_EQ(on(), 2) << "one stack less";
 }
 
 TEST_F(BuffMgrTest, TheClothOfTheLaterStartShowsAndTheOtherComesBack) {

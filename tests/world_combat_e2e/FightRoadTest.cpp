@@ -129,4 +129,22 @@ TEST_F(FightRoad, PadNormalAttackSlotIsUnlockedAndHoldingItReleasesIt) {
     EXPECT_EQ(fight->releases[0].skillId, 100);
 }
 
+// A disguise buff swaps the player's shown model for the disguise's model, and the world dump
+// says so.
+TEST_F(FightRoad, ADisguiseBuffShowsTheDisguisesModel) {
+    peers::FightSession::Options options;
+    options.buffAfterReleases = 1;
+    options.buffId = 3802;  // make-up 1: the demo monster's model
+    Fight(options);
+    std::string out, err;
+    ASSERT_EQ(RunClient("makeup.txt", &out, &err), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    EXPECT_EQ(screens[0].find("- makeup "), std::string::npos) << screens[0];
+    EXPECT_NE(screens[1].find("- makeup " + std::string(peers::LoginSession::kFighterId) + " 1 model resname_1"),
+              std::string::npos)
+        << screens[1] << err;
+}
+
 }  // namespace
+

@@ -339,8 +339,8 @@ void BuffBase::Refresh(int id, const std::string& owner, const std::string& src,
     if (buffSuperposed > 0) Refresh(buffSuperposed);
 }
 
-void BuffBase::Refresh(int /*buffSuperposed*/) {
-    // The stack count shows on the buff row; the state particles have no count to show.
+void BuffBase::Refresh(int buffSuperposed) {
+    if (ownerControler) SkillEffectManager::RefreshStateParticle(BuffId, ownerControler->FighterID, buffSuperposed);
 }
 
 void BuffBase::ShowEffectParticle(bool isShow) {

@@ -14,6 +14,7 @@
 #include "features/role/RoleInfo.h"
 #include "world/combat/CombatServices.h"
 #include "world/combat/DamageProcess.h"
+#include "world/combat/MakeUpMgr.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -33,6 +34,16 @@ void Write(engine::DumpWriter& w) {
             if (!bc || bc == BaseController::MainCharacter) continue;
             if (const BaseAttrInfo* a = bc->BaseAttr())
                 w.Line("hp " + id + " " + std::to_string(a->HP) + "/" + std::to_string(a->Max_HP));
+        }
+    // Fighters in a disguise: the disguise and the model shown in place of their own.
+    if (const PlayerManager* pm = PlayerManager::Instance())
+        for (const auto& [id, bc] : pm->Recipients) {
+            if (!bc || bc->BodyShape != eBodyShape::MakeUp || !bc->components) continue;
+            const auto* mu = dynamic_cast<const MakeUpMgr*>(bc->components->makeupmgr.get());
+            if (!mu) continue;
+            std::string line = "makeup " + id + " " + std::to_string(mu->curMakeUpData ? mu->curMakeUpData->MakeUpId : 0);
+            line += bc->CoreModel ? " model " + bc->CoreModel->name() : std::string(" loading");
+            w.Line(line);
         }
     if (const DamageProcess* d = WorldServices::DamageProcess.get())
         w.Line("damage pending " + std::to_string(d->PendingCount()));

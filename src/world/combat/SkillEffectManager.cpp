@@ -22,10 +22,13 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "world/combat/PlayerSkillsData.h"
 #include "core/data/GameDataManager.h"
+#include "world/effects/EffectTemplateParts.h"
 #include "world/effects/TimeScaleController.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/camera/CamerasManager.h"
+#include "world/entity/CacheModelInfo.h"
 #include "world/entity/EntityManager.h"
+#include "world/entity/PartBindTransform.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
@@ -466,6 +469,25 @@ std::vector<int> SkillEffectManager::AddStateParticle(int state_id, const std::s
         ids.push_back(AddStateEffectByEffectName(text->substr(0, comma), text->substr(comma + 1), bc, state_id));
     }
     return ids;
+}
+
+void SkillEffectManager::RefreshStateParticle(int state_id, const std::string& fighterID_, int superposed) {
+    BaseController* bc = Fighter(fighterID_);
+    if (!bc || !bc->IsValid() || !bc->cacheModelInfo || !bc->cacheModelInfo->bodyBindTransform) return;
+    const auto* table = LoadConfigManager::BuffShowContainer;
+    const T_base_buff_show* row = table ? table->GetBuffShow(state_id) : nullptr;
+    if (!row) return;
+    for (const std::string* text : {&row->EFFECTPARTICLE1, &row->EFFECTPARTICLE2}) {
+        const size_t comma = text->find(',');
+        if (comma == std::string::npos || text->find(',', comma + 1) != std::string::npos || comma + 1 == text->size())
+            continue;
+        engine::Ref<engine::GameObject> part = bc->cacheModelInfo->bodyBindTransform->GetPartObject(text->substr(comma + 1));
+        if (!part) continue;
+        // The state particle hangs under its bind point: the layers are on it or on that particle.
+        engine::Ref<AutoPlayParticleSuperposed> layers = part->GetComponent<AutoPlayParticleSuperposed>();
+        if (!layers) layers = part->GetComponentInChildren<AutoPlayParticleSuperposed>();
+        if (layers) layers->PlayParticleSuperposed(superposed);
+    }
 }
 
 int SkillEffectManager::AddStateEffectByEffectName(const std::string& effname, const std::string& parentName,

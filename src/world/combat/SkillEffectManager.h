@@ -73,6 +73,8 @@ public:
     static int GetRealSkillEffectId(uint32_t sex, int attackEffect, int attackEffectWoman);
 
     static std::vector<int> AddStateParticle(int state_id, const std::string& fighterID_, bool needValiad);
+    // Shows a stacking buff's count on the stack layers of its state particles.
+    static void RefreshStateParticle(int state_id, const std::string& fighterID_, int superposed);
     static int AddStateEffectByEffectName(const std::string& effname, const std::string& parentName,
                                           BaseController* src, int state_id);
     static void PlayGroundEffect(const std::string& effectname, const std::string& bindname, BaseController* bc,
