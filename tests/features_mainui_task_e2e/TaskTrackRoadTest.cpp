@@ -1,9 +1,11 @@
 // The built game_client on map 1 against the demo world: once the main screen asks for its
 // operator apps the stand-in grants a main and a branch task, and the dump shows them in the
-// task track, the main task in the fixed main entry and the branch task in a made entry.
+// task track, the main task in the fixed main entry and the branch task in a made entry; two
+// taps on the portrait switch to the head menu and back.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "e2e_login/ClientRunFixture.h"
@@ -56,6 +58,19 @@ TEST_F(TaskTrackRoad, GrantedTasksShowInTheTrack) {
         << screen;
     EXPECT_NE(After(screen, "mission").find("label \"[FFCC26][支线][-][FFFFFF]林中采药[-]"), std::string::npos)
         << screen;
+}
+
+TEST_F(TaskTrackRoad, PortraitTapsSwitchToTheHeadMenuAndBack) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("head_menu.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    // The head menu's face: the part groups stand off screen, so the dump shows none of their
+    // widgets; the second tap tweens them back.
+    for (const char* group : {"      Group1/", "      Group2/", "      Group10/"}) {
+        EXPECT_EQ(screens[0].find(group), std::string::npos) << group << "\n" << screens[0];
+        EXPECT_NE(screens[1].find(group), std::string::npos) << group << "\n" << screens[1];
+    }
 }
 
 }  // namespace
