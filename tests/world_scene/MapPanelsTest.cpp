@@ -11,6 +11,7 @@
 
 #include "TableRows.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_map.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_scene_monster.h"
@@ -26,6 +27,14 @@
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "config/tables/T_base_instance.h"
+#include "core/data/GameDataManager.h"
+#include "features/guild/ClanData.h"
+#include "protocol/proto/instance.pb.h"
+#include <functional>
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
@@ -34,6 +43,8 @@
 #include "world/scene/ui/Pad_Map.h"
 #include "world/scene/ui/Pad_WorldMap.h"
 #include "world/scene/ui/mapPanel.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
 #include "items/GuiBagItem.h"
 #include "features/instance/CopyMapData.h"
 #include "ui/PadDataManager.h"
@@ -248,12 +259,13 @@ TEST_F(MapPanels, WorldMapOpensAReachedMapWithItsNpcRows) {
 
 TEST_F(MapPanels, MapPanelListsShownMapsByLevelAndUnlocksTheirTravel) {
     Store("MapContainer", T_base_map::Desc(),
-          {{{"MAP_ID", 1}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 0}, {"NAME", "新手村"}, {"DROP_INFO", "0;6,10001,1"}},
+          {{{"MAP_ID", 1}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 0}, {"NAME", "新手村"}, {"DROP_INFO", "0;1,1001,1;1,4040,1;1,1002,1"}},
            {{"MAP_ID", 5}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 40}, {"NAME", "雪山"}},
            {{"MAP_ID", 2}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 20}, {"NAME", "落叶林"}},
            {{"MAP_ID", 3}, {"TYPE", 1}, {"MAP_SHOW", 1}, {"LEVEL", 20}, {"NAME", "天空岛"}},
            {{"MAP_ID", 4}, {"TYPE", 2}, {"MAP_SHOW", 1}, {"LEVEL", 1}, {"NAME", "副本"}},
            {{"MAP_ID", 6}, {"TYPE", 1}, {"MAP_SHOW", 0}, {"LEVEL", 1}, {"NAME", "隐藏"}}});
+    Store("ItemContainer", T_base_item::Desc(), {{{"ITEM_ID", 1001}}, {{"ITEM_ID", 1002}}});
     auto go = Load("mapPanel.json");
     ASSERT_TRUE(go);
     mapPanel* pad = go->GetComponent<mapPanel>().get();
@@ -278,6 +290,14 @@ TEST_F(MapPanels, MapPanelListsShownMapsByLevelAndUnlocksTheirTravel) {
     engine::LogCapture log;
     pad->OnChangeMap(1);
     EXPECT_TRUE(log.Contains("drop \"0\"")) << "kind 0 without its id";
+    // The items found fill the first cells in order (an unknown item is left out), the rest empty.
+    auto shown = [&](size_t i) { return pad->awardItems[i]->bagItem() ? pad->awardItems[i]->bagItem()->ItemId : 0; };
+    EXPECT_EQ(shown(0), 1001);
+    EXPECT_EQ(shown(1), 1002);
+    EXPECT_EQ(shown(2), 0);
+    EXPECT_EQ(shown(19), 0);
+    pad->OnChangeMap(2);
+    EXPECT_EQ(shown(0), 0) << "a map without drops empties the row";
 }
 
 // The large panel on a map 1104 x 984 world units wide: 0.5 texture units per world unit.
@@ -461,6 +481,70 @@ TEST_F(MapPanels, ListsStayEmptyInAnInstanceAndTheWorldMapSendsATapAcross) {
     EXPECT_FLOAT_EQ(walks[0].y, 430.0f);
     EXPECT_FALSE(role.AutoUseTreasureMap);
     Pad_Map::AutoMoveTo = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Records the main screen's travel bar requests (their actions run when the bar completes).
+class TravelBar : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39148};
+    TravelBar() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~TravelBar() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        if (auto* m = dynamic_cast<MsgOneParam<std::function<void()>>*>(&msg)) actions.push_back(m->Data());
+    }
+    std::vector<std::function<void()>> actions;
+};
+
+// The large panel's back-to-guild button: the trip needs a guild and the guild's instance row
+// and starts only from an ordinary map; it goes through the travel bar into the instance.
+TEST_F(MapPanels, TheBackToGuildButtonTravelsHomeOnlyWithAGuildFromAnOrdinaryMap) {
+    Store("MapContainer", T_base_map::Desc(),
+          {{{"MAP_ID", 1}, {"TYPE", 1}, {"NAME", "新手村"}}, {{"MAP_ID", 4}, {"TYPE", 2}, {"NAME", "副本"}}});
+    std::vector<int32_t> entered;
+    NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = [&](const google::protobuf::Message& m) {
+        if (auto* e = dynamic_cast<const Com::Message::C_ENTER_INSTANCE*>(&m)) entered.push_back(e->instanceid());
+    };
+    auto savedClan = GameDataManager::clanData;
+    GameDataManager::clanData = std::make_shared<ClanData>();
+    ClanData& clan = *GameDataManager::clanData;
+    TravelBar bar;
+    const struct {
+        const char* name;
+        uint32_t clanid;
+        bool instanceRow;
+        int32_t map;
+        int32_t status;
+    } cases[] = {{"no guild", 0, true, 1, -1},
+                 {"no guild instance row", 5, false, 1, -1},
+                 {"from an instance map", 5, true, 4, 10},
+                 {"from an ordinary map", 5, true, 1, 4000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.instanceRow)
+            Store("InstanceContainer", T_base_instance::Desc(), {{{"INSTANCE_ID", 23000}, {"TYPE", 8}}});
+        else
+            Store("InstanceContainer", T_base_instance::Desc(), {});
+        role.clanid = c.clanid;
+        MapManager::Instance()->currentId = c.map;
+        bar.actions.clear();
+        EXPECT_EQ(clan.TransferToGuild(), c.status);
+        EXPECT_EQ(bar.actions.size(), c.status == 4000 ? 1u : 0u);
+    }
+    EXPECT_TRUE(entered.empty()) << "nothing is sent before the bar completes";
+    bar.actions.at(0)();
+    EXPECT_EQ(entered, std::vector<int32_t>{23000});
+
+    // The button starts the same trip.
+    auto go = Load("mapPanel.json");
+    ASSERT_TRUE(go);
+    bar.actions.clear();
+    go->GetComponent<mapPanel>()->OnClickBackGuild();
+    EXPECT_EQ(bar.actions.size(), 1u);
+    GameDataManager::clanData = savedClan;
 }
 
 }  // namespace

@@ -51,8 +51,13 @@ TEST_F(CutsceneRoad, AHandedInTaskPlaysItsCutsceneToItsEnd) {
     // Playing, with its animation track's clip under the play head (the UI was hidden at 0).
     EXPECT_NE(screens[0].find("timeline \"cutscene_demo\" playing"), std::string::npos) << screens[0];
     EXPECT_NE(screens[0].find("clip=\"ActorAnimation/walk\""), std::string::npos) << screens[0];
-    // The end clip stopped it.
+    // The UI is hidden while it plays: no main screen, ground taps off.
+    EXPECT_EQ(screens[0].find("Pad_MainGUI/"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find("ground taps 1 (off)"), std::string::npos) << screens[0];
+    // The end clip stopped it and brought the main screen back, fully shown, and the taps.
     EXPECT_EQ(screens[1].find("timeline \"cutscene_demo\""), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("Pad_MainGUI/\n      - panel depth=100 alpha=1.00"), std::string::npos) << screens[1];
+    EXPECT_EQ(screens[1].find("ground taps 1 (off)"), std::string::npos) << screens[1];
 }
 
 TEST_F(CutsceneRoad, TheFlySkipSetsThePlayerDownAndEndsTheCutscene) {

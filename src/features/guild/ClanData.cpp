@@ -1,5 +1,6 @@
 #include "features/guild/ClanData.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,12 @@
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
 #include "features/guild/CServicesGuild.h"
+#include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_map.h"
+#include "core/data/GameDataManager.h"
+#include "features/instance/CServicesInstance.h"
+#include "world/ai/AImgr.h"
+#include "world/scene/MapManager.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -155,4 +162,48 @@ void ClanData::JoinGuild(int32_t guildID_) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(common::GameTexts::Language("guild", "haveJoinGuild"), PopTipMsgType::SYSMSG_TYPE_MIDMSG,
                                 TipType::TYPE_NONE, 0);
+}
+
+bool ClanData::hasClan() const {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role && role->clanid != 0;
+}
+
+int32_t ClanData::TransferToGuild() {
+    CORV_HOTFIX_HOOK(int32_t, "__ClanData__TransferToGuild_Int32__Delegate", this);
+    {
+        auto* close = MsgOneParam<bool>::Allocate(39008, false);  // ShowPadNpc: the NPC dialog closes
+        CorvEventFrame::UIBase::SendMsg(*close);
+        MsgOneParam<bool>::Release(close);
+    }
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!hasClan()) {
+        if (tips)
+            tips->ShowPopTipMessage(common::GameTexts::Language("guildUI", "jiarutip"), PopTipMsgType::SYSMSG_TYPE_MIDMSG,
+                                    TipType::TYPE_NONE, 0);
+        return -1;
+    }
+    const auto* instances = LoadConfigManager::InstanceContainer;
+    if (!instances || !instances->dict.Get(std::to_string(GuildInstanceID))) return -1;
+    const MapManager* maps = MapManager::Instance();
+    const auto* mapTable = LoadConfigManager::MapContainer;
+    if (const T_base_map* row = maps && mapTable ? mapTable->dict.Get(maps->currentId) : nullptr; row && row->TYPE != 1) {
+        if (auto hint = common::GameTexts::TextHint("t_cantTrans"); hint && tips)
+            tips->ShowPopTipMessage(*hint, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+        return 10;
+    }
+    if (AImgr* ai = AImgr::MajorAI()) ai->stop();
+    using Action = std::function<void()>;
+    const int32_t instanceId = GuildInstanceID;
+    auto* travel = MsgOneParam<Action>::Allocate(39148, Action([instanceId] {  // InitLoadObj: the travel bar
+        if (const auto& clan = GameDataManager::clanData) clan->Transfer(instanceId, 0);
+    }));
+    CorvEventFrame::UIBase::SendMsg(*travel);
+    MsgOneParam<Action>::Release(travel);
+    return 4000;
+}
+
+void ClanData::Transfer(int32_t InstanceID, int32_t NPCID) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__Transfer_Int32_Int32_Void__Delegate", this, InstanceID, NPCID);
+    CServicesInstance::SendEnterInstance(InstanceID, NPCID);
 }

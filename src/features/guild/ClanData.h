@@ -45,4 +45,13 @@ public:
     // The guild line over a head: "<guild>" (or "<guild>position" for a text holding the
     // position mark) in the guild colour; empty for an empty school or an empty piece.
     static std::string getClanHead(const std::string& clanColor, const std::string& school);
+
+    // The guild's own instance, the guild map the trip home travels to.
+    int32_t GuildInstanceID = 23000;
+    // The role has a guild.
+    bool hasClan() const;
+    // The trip to the guild map: -1 without a guild or its instance row, 10 refused on this map
+    // (a tip says why), 4000 started (the main screen's travel bar runs it).
+    int32_t TransferToGuild();
+    void Transfer(int32_t InstanceID, int32_t NPCID);
 };

@@ -23,6 +23,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "features/guild/ClanData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
@@ -527,8 +528,8 @@ void mapPanel::OnClickClose() {
 }
 
 void mapPanel::OnClickBackGuild() {
-    // The guild's trip home needs the role's guild, which the guild data does not hold yet.
-    engine::LogInfo("map panel: the role's guild is not known, no trip to its home");
+    // The trip's status is the text links' business; a refusal shows its own tip.
+    if (const auto& clan = GameDataManager::clanData) clan->TransferToGuild();
 }
 
 void mapPanel::OnClickLeaveGuild() { PopTip(Text("partner", "notopen", "暂未开放")); }
