@@ -34,6 +34,14 @@
 #include "world/entity/controller/Components.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
+#include "engine/object/Objects.h"
+#include "engine/physics/BoxCollider.h"
+#include "ui/GUIManager.h"
+#include "ui/PadBase.h"
+#include "world/effects/timeline/TaskTimeLineTrigger.h"
+#include "world/entity/controller/WorldObjectTypes.h"
+#include "world/player/QorxJoystick.h"
+#include "world/player/QorxJoystickInput.h"
 
 namespace {
 
@@ -201,6 +209,69 @@ TEST_F(TimelineActions, TheFireworksSkipSendsItsRecordPointOnlyAtLevelTen) {
         EXPECT_FALSE(panelGo->activeSelf()) << "the skip always hides the panel";
     }
     common::GameTexts::SetGeneral(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The scene trigger of a task cutscene: entering takes the joystick and the skills away and
+// sets the goal on the player's side; reaching the goal loads the cutscene and gives the input
+// back, also when the trigger's timeline name is no number.
+class CutsceneTrigger : public TimelineActions {
+protected:
+    CutsceneTrigger() {
+        uiRoot = engine::GameObject::Create("UI Root");
+        uiRoot->AddComponent<GUIManager>();
+        GO stickPanel = engine::GameObject::Create("Pad_QorxJoyStick", uiRoot->transform());
+        GUIManager::Instance()->_pad_QorxJoyStick = stickPanel->AddComponent<PadBase>();
+        GO stick = engine::GameObject::Create("Joystick", stickPanel->transform());
+        input = stickPanel->AddComponent<QorxJoystickInput>();
+        input->Joystick = stick->AddComponent<QorxJoystick>();
+        input->JoyStickCollider = stick->AddComponent<engine::BoxCollider>();
+        PlayController& pc = Player();
+        pc.ObType = eObjectType::MajorCharacter;
+        pc.transform()->SetPosition({10, 0, 0});
+        body = pc.gameObject()->AddComponent<engine::BoxCollider>();
+        GO model = engine::GameObject::Create("TriggerModel");
+        trigger = engine::GameObject::Create("Volume", model->transform())->AddComponent<TaskTimeLineTrigger>();
+    }
+    ~CutsceneTrigger() override {
+        if (uiRoot) engine::DestroyImmediate(uiRoot);
+    }
+    bool InputOn() const { return input->Joystick->enabled() && input->JoyStickCollider->enabled() && !mgr->forbidSkill; }
+
+    GO uiRoot;
+    engine::Ref<QorxJoystickInput> input;
+    engine::Ref<engine::BoxCollider> body;
+    engine::Ref<TaskTimeLineTrigger> trigger;
+};
+
+TEST_F(CutsceneTrigger, ReachingTheGoalLoadsTheCutsceneAndGivesTheInputBack) {
+    const struct {
+        const char* timelineName;
+        int loaded;  // LastTimeID after the goal
+    } cases[] = {{"200080", 200080}, {"20x", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timelineName);
+        mgr->ClearDynamicTimelineAsset();
+        trigger->timelineName = c.timelineName;
+        trigger->bc.reset();
+        PlayController::Instance()->transform()->SetPosition({10, 0, 0});
+        trigger->OnTriggerEnter(*body);
+        EXPECT_FALSE(InputOn());
+        EXPECT_FLOAT_EQ(trigger->vec.x, 3.0f) << "career 0 stops 3.0 from the centre on the player's side";
+        engine::LogCapture log;
+        trigger->OnTriggerStay(*body);  // still far: walks, nothing loads
+        EXPECT_EQ(mgr->LastTimeID, -1);
+        EXPECT_FALSE(InputOn());
+        PlayController::Instance()->transform()->SetPosition(trigger->vec);
+        trigger->OnTriggerStay(*body);
+        EXPECT_EQ(mgr->LastTimeID, c.loaded);
+        EXPECT_FALSE(trigger->isOne);
+        EXPECT_TRUE(InputOn()) << "joystick, its collider and the skills come back";
+        if (c.loaded < 0) EXPECT_TRUE(log.Contains("is not a decimal id"));
+    }
 }
 
 }  // namespace
