@@ -1,9 +1,10 @@
-// The built game_client in the demo world: a skill whose effect is a bullet shows it flying
-// from the player's hand toward the monster; on arrival the hit goes to the server as a release
-// with the monster as its target, and the bullet is gone.
+// The built game_client in the demo world: a skill whose effect is a bullet (or a homing
+// projectile) shows it flying from the player's hand toward the monster; on arrival the hit goes
+// to the server as a release with the monster as its target, and the effect is gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -47,6 +48,33 @@ TEST_F(Bullet, FliesToTheMonsterAndItsHitIsReleasedOnTheMonster) {
     EXPECT_EQ(Travelled(screens[2]), -1.0f) << "landed\n" << screens[2];
     const bool hit = std::any_of(fight->releases.begin(), fight->releases.end(), [](const auto& r) {
         return r.skillId == kBulletSkill &&
+               std::find(r.targets.begin(), r.targets.end(), peers::WorldSession::kMonster.fighterId) != r.targets.end();
+    });
+    EXPECT_TRUE(hit) << err;
+}
+
+// Where the demo homing projectile is in a screen (its x), or none.
+std::optional<float> HomingX(const std::string& screen) {
+    static const std::regex re("- projectile demo_homing\\(Clone\\) at ([-0-9.]+),[-0-9.]+");
+    std::smatch m;
+    if (!std::regex_search(screen, m, re)) return std::nullopt;
+    return std::stof(m[1]);
+}
+
+// The homing projectile of skill 1903 starts at the player's hand, flies on toward the monster
+// (four units along x) and is gone on arrival, where its hit is released on the monster.
+TEST_F(Bullet, AHomingProjectileFliesToTheMonster) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("homing.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    const auto early = HomingX(screens[0]), later = HomingX(screens[1]);
+    ASSERT_TRUE(early && later) << screens[0] << screens[1] << err;
+    EXPECT_GT(*later, *early) << "closer to the monster";
+    EXPECT_LT(*later, 44.0f) << "short of it";
+    EXPECT_FALSE(HomingX(screens[2])) << "arrived\n" << screens[2];
+    const bool hit = std::any_of(fight->releases.begin(), fight->releases.end(), [](const auto& r) {
+        return r.skillId == 1903 &&
                std::find(r.targets.begin(), r.targets.end(), peers::WorldSession::kMonster.fighterId) != r.targets.end();
     });
     EXPECT_TRUE(hit) << err;

@@ -15,6 +15,7 @@
 #include "world/combat/CombatServices.h"
 #include "world/combat/DamageProcess.h"
 #include "world/combat/MakeUpMgr.h"
+#include "world/effects/ProjectileBehaviours.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -55,6 +56,12 @@ void Write(engine::DumpWriter& w) {
         const engine::Vector3 p = mover->transform()->position();
         w.Line("bullet " + mover->gameObject()->name() + " at " + engine::DumpWriter::Num(p.x) + "," +
                engine::DumpWriter::Num(p.z) + " travelled " + engine::DumpWriter::Num(mover->Travelled()));
+    }
+    for (const auto& flight : engine::FindObjectsOfType<MagicProjectileFlightBase>()) {
+        if (!flight || !flight->cacheMoveTrans || !flight->settings) continue;
+        const engine::Vector3 p = flight->cacheMoveTrans->position();
+        w.Line("projectile " + flight->settings->gameObject()->name() + " at " + engine::DumpWriter::Num(p.x) + "," +
+               engine::DumpWriter::Num(p.z));
     }
 }
 
