@@ -16,7 +16,7 @@
 #include "world/effects/particles/ParticleEntityManager.h"
 #include "world/effects/TimeScaleController.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
-#include "world/effects/headwords/HeadTextHealthDisplays.h"
+#include "features/mainui/screen/MainScreenHealthDisplays.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
@@ -36,7 +36,8 @@ namespace {
 // Head words and head HP bars: combat's damage words, the fighters' health, the panels that hide
 // or fade the head layers, and the cameras the head displays follow with.
 void InstallHeadWords() {
-    static HeadTextHealthDisplays displays;
+    // The main screen's boss and cart bars ride on the head texts' displays.
+    static MainScreenHealthDisplays displays;
     Health::Displays = &displays;
     DamageProcess::ShowDamageWords = [](const DelayDamageInfo& info) {
         HeadTextEffectManager* m = HeadTextEffectManager::Instance();

@@ -48,8 +48,10 @@ class UILabel;
 class UIPanel;
 class UIProgressBar;
 class UISlider;
+class UIScrollView;
 class UISprite;
 class UITable;
+class UIToggle;
 class UITexture;
 struct ChatMessage;
 class template_mainchat;
@@ -378,10 +380,8 @@ public:
 
     // ---- skill pad (forwarded to the skill-use controller) ----
     // The finger went down on an aimed skill (the cancel zone shows, not yet entered) and up.
-    virtual void PressSkillDown() {
-        CancelSkill = false;
-        IsShowCancelSkill = true;
-    }
+    // (The press keeps the UI toolkit's current touch as the finger the cancel area follows.)
+    virtual void PressSkillDown();
     virtual void SkillBtnUp() { IsShowCancelSkill = false; }
     virtual void ShowTransformFamiliar(bool isshow, int modelid);
     // The hideable skill group stands out of the screen.
@@ -701,6 +701,93 @@ public:
     void UpdatePlayerPosition();
     void UpdateZeroBuyEnd();
     void SetZeroBuyEnd(int time, int type);
+
+    // ---- boss bar (Pad_MainGUIBossBar.cpp); its nodes are found under the panel at first use ----
+    engine::Ref<engine::GameObject> BossHpContent, BossAnger, BossArmarGo;
+    engine::Ref<UILabel> BossName, BossLvl, BossBloodNum, hpNum, BossBelong, BossAngerLabel;
+    engine::Ref<UISprite> BossIcon, BossHpSpite, BossHpSpiteNext, BossHpShadow, BossHpShadow2;
+    engine::Ref<TweenScale> hpNumTween;
+    engine::Ref<UISlider> BossArmarSlider;
+    int _hpNumber = 0, _tempHp = 0, _tempCnt = 0;
+    std::string _tempHpColor;
+    bool _isShowShadow = false, _isNextHp = false, isShowBossHp = false;
+    float _showShadowLength = 0, _showShadowSpeed = 0, _showShadowSpeed2 = 0;
+    virtual void SetBossHpData(const std::string& guid, const std::string& name, const std::string& headName, int hp,
+                               int hpMax, int lvl, int hpNumber);
+    virtual void ShowBossHp(const std::string& guid, bool isShow, int hp, int hpMax);
+    virtual void UpdateBossHp(const std::string& fightid, int hp, int hpMax);
+    virtual void ShowBossFhValue(bool isFhValue, int fhValue, int maxFhValue);
+    void UpDateBossHp();
+    void UpDateHpShadow();
+    void SetSingleMapBossHpPos();
+    void hpLogic(int maxhp, int hp);
+    void BossAngerFunction(const std::string& guid);
+    void OnClickLeaveWorldBossMapBtn();
+    void OpenAuctionPanel();
+
+    // ---- skill area (Pad_MainGUISkillArea.cpp) ----
+    std::vector<engine::Ref<TweenPosition>> HideSKillEffects, MakeSkillEffects;
+    engine::Ref<engine::GameObject> CancelArea, CancelTips, CancelLab;
+    engine::Ref<UISprite> CancelAreaSprite;
+    // The touch holding an aimed skill button (its screen position is read), none when unknown.
+    int fingerId = -1;
+    bool hasFinger = false;
+    std::function<void(int)> OnCancelStateChange;
+    void UpdateSkillState();
+    void CheckSkillCancel();
+    void ResetRightSkillPanel();
+    void OnClickSkillChange();
+    void HideShowMakeSkill(bool isShow);
+    void HideShowSkillNormal(bool isShow);
+    void ReleaseSkillNoMake(bool isMakeUp);
+    void MoveOutOrBackMakeSkill(bool isShow);
+    void PartnerSKillPanel();
+    bool IsCriSkill(const engine::Ref<engine::GameObject>& target);
+
+    // ---- chat box (Pad_MainGUIChatBox.cpp) ----
+    engine::Ref<engine::GameObject> ChatBig, ChatSettingPanel;
+    engine::Ref<UITable> ChatTableBig;
+    engine::Ref<UIScrollView> ChatScrollView, ChatScrollViewBig;
+    engine::Ref<engine::Transform> ChatApp;
+    std::vector<engine::Ref<UIToggle>> ChannelSettingTogs;
+    engine::Ref<UILabel> VoiceChose1, VoiceChose2;
+    void OnClickChatArrow();
+    void OnClickChatSet();
+    void OnClickConfirmChatSet();
+    void UpdateVoiceChose();
+    void ChangeVoiceChose();
+    void PressVoiceChose(bool ispress);
+
+    // ---- escort buttons, treasure hunt, familiarity bar, bottom tips (Pad_MainGUIBars.cpp) ----
+    engine::Ref<UIButton> RecruitBtn;
+    engine::Ref<UILabel> RecruitBtnLab, TanBaoTitle, TanBaoDes, FamiliarProLab, FamiliarDes;
+    engine::Ref<engine::GameObject> TanBaoBg, TransformFamiliar;
+    engine::Ref<UISprite> FamiliarPro;
+    bool isRecruit = false;
+    int TimeRecruit = 0;
+    float cacheTime = 0;
+    void OnClickYaBiaoMoveCar();
+    void OnClickYaBiaoHelp();
+    void OnClickYaBiaoMoveNpc();
+    void OnClickYaBiaoCancel();
+    void YaBiaoHelpTimeUpdate();
+    static std::string GetTanBaoDes(const T_base_daily_task& config, const PlayerTaskData& task);
+    void OnClickTanBaoBtn();
+    void UpdateTransformFamiliar(bool needeffect);
+    void OnClickCloseFamiliar();
+    // ---- teleport bar and quick transfer ----
+    // The map last opened on the world-map panel (set by that panel), 0 for none.
+    int mapId = 0;
+    // The tracked task's target the quick-transfer icon takes the player to.
+    const PlayerTaskData* _transferPtd = nullptr;
+    const T_base_game_task* _transferGameTask = nullptr;
+    const T_base_daily_task* _transferDailyTask = nullptr;
+    const Com::Message::GuildTaskMsg* _transferGuildPtd = nullptr;
+    const T_base_guild_task* _transferGuildTask = nullptr;
+    void SendBuyTransfer(bool needCheck);
+    // Finds the nodes of the boss bar, skill area, chat box and bars under the panel (once).
+    void BindBarNodes();
+    bool barNodesBound_ = false;
 
 private:
     friend struct Pad_MainGUIAccess;

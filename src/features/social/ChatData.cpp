@@ -1,5 +1,7 @@
 #include "features/social/ChatData.h"
 
+#include <iterator>
+
 #include "protocol/proto/map_records.pb.h"
 #include "ui/PadDataManager.h"
 
@@ -9,4 +11,10 @@ const PadDataManager::Registration<ChatData> kRegistration("chatData");
 
 void ChatData::SetBubbleVaildTime(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list) {
     for (const auto& e : list) BubbleValidTime[e.key()] = e.value();
+}
+
+int ChatData::GetChatToggleIndex(int chatType) {
+    // System, World, Clan, Team, Horn, RedPack, 6, 7, Question, Cross, Employ.
+    static constexpr int kPage[] = {5, 1, 2, 3, 4, 1, 1, 1, 2, 7, 8};
+    return chatType >= 0 && chatType < int(std::size(kPage)) ? kPage[chatType] : 1;
 }

@@ -42,8 +42,19 @@ public:
     }
     void AddMainMessage(ChatMessage m) {
         m.Seq = ++lastSeq_;
+        // A list keeps 31 lines at most: the oldest goes first.
+        if (message_Main.size() >= kMessageLimit) message_Main.erase(message_Main.begin());
         message_Main.push_back(std::move(m));
     }
+    static constexpr size_t kMessageLimit = 31;
+    // The filter switch of channel k (on when never set) and the filter's confirm: switch k
+    // takes value k.
+    bool ChannelSettingOf(int k) const { return GetChannelSwitch(k); }
+    void UpdateChannelSetting(const std::vector<bool>& values) {
+        for (size_t k = 0; k < values.size(); ++k) channelSwitch[int(k)] = values[k];
+    }
+    // The chat panel's page that shows a channel.
+    static int GetChatToggleIndex(int chatType);
 
     // The chat bubble in use, 0 for none.
     int32_t CurBubbleID = 0;

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/GameTexts.h"
 #include "engine/Log.h"
+#include "features/social/ChatData.h"
 #include "features/social/SocialData.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
@@ -25,6 +28,24 @@ void SGetPhotoIdHandler::action() {
 
 void SSendChatHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSendChatHandler__action_Void__Delegate", this);
+    // So far the line goes to the main screen's strip only (the chat panel's channel lists
+    // come with the chat feature).
+    const std::string& text = _msg->content();
+    const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
+    if (blank && _msg->messageid() == 0) return;
+    ChatData* chat = PadDataManager::Get<ChatData>("chatData");
+    if (!chat) {
+        engine::LogWarning("chat: no chat data, line dropped");
+        return;
+    }
+    ChatMessage line;
+    line.MessageType = _msg->chattype();
+    line.SenderName = _msg->playername();
+    line.Content = text;
+    chat->AddMainMessage(std::move(line));
+    constexpr uint16_t kUpdateMainChat = 39122;
+    CorvEventFrame::MsgBase msg(kUpdateMainChat);
+    CorvEventFrame::UIBase::SendMsg(msg);
 }
 
 void SSendBubbleWearHandler::action() {

@@ -148,6 +148,20 @@ MonsterInfo* MonsterController::Moninfo() const {
     return components && components->attr ? components->attr->monsterInfo : nullptr;
 }
 
+bool MonsterController::GetMonsterHealthRecord(MonsterHealthRecord& rec) const {
+    const MonsterInfo* info = Moninfo();
+    if (!info) return false;
+    rec.MonsterType = MonsterType;
+    rec.name = info->name;
+    rec.IconName = info->IconName;
+    rec.ownerFighterId = info->ownerid;
+    rec.level = int(info->level);
+    rec.hpNumber = info->hpNumber;
+    rec.CurrentFhValue = info->CurrentFhValue;
+    rec.BiaocheDeadNum = info->BiaocheDeadNum;
+    return true;
+}
+
 void MonsterController::InitBcInfo(MonsterInfo& info) {
     FighterID = info.fighterId;
     MonsterID = int32_t(info.MonsterID);

@@ -93,6 +93,8 @@ public:
     void ShowHideCoreModel(bool flag) override;
     bool OnShieldStateExit() override;
     bool HasFunnyIdle() const override { return HasFunnyIdleState; }
+    // What the record says for the bars (the boss bar and the escorted cart's display).
+    bool GetMonsterHealthRecord(MonsterHealthRecord& rec) const override;
     void UpdateController() override;
     void OnDestroy() override;
 

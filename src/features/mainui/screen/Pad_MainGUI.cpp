@@ -33,6 +33,12 @@
 #include "uikit/UITable.h"
 #include "uikit/UITweener.h"
 #include "hotfix/Hook.h"
+#include "world/player/PlayController.h"
+#include "world/ai/AImgr.h"
+#include "ui/tips/TipType.h"
+#include "resources/update/UpdateManager.h"
+#include "resources/downloads/SectionUpdateManager.h"
+#include "resources/downloads/LoadResPanelState.h"
 #include "ui/GUIManager.h"
 #include "ui/GuiModelBag.h"
 #include "ui/UIToolTipManager.h"
@@ -511,20 +517,37 @@ void Pad_MainGUI::InitLoadObjDelayed() {
 void Pad_MainGUI::StopLoadObj() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__StopLoadObj_Void__Delegate", this);
     if (!isShowingTransfer) return;
+    // Moving cancels the teleport: told, auto-play stops, the action is dropped.
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(common::GameTexts::Language("common", "stoptransfer"),
+                                UIToolTipManager::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+    if (AImgr* ai = AImgr::MajorAI()) ai->stop();
     isShowingTransfer = false;
     loadElapsed_ = 0;
     if (LoadObj) LoadObj->SetActive(false);
+    LoadCallBack = {};
 }
 
 // The transfer bar fills over 3 s of game time, then runs its callback once.
 void Pad_MainGUI::UpdateTransferBar(float dt) {
     if (!isShowingTransfer) return;
-    loadElapsed_ += dt;
-    if (LoadSprite) LoadSprite->SetFillAmount(std::min(1.0f, loadElapsed_ / 3.0f));
-    if (loadElapsed_ < 3.0f) return;
+    // With the loading process shielded the bar ends at once, without waiting.
+    const UpdateManager* update = UpdateManager::Instance();
+    if (!(update && update->EnableShieldedLoadingProcess)) {
+        if (loadElapsed_ == 0)
+            if (PlayController* player = PlayController::Instance()) player->PlayChuansong();
+        loadElapsed_ += dt;
+        if (LoadSprite) LoadSprite->SetFillAmount(std::min(1.0f, loadElapsed_ / 3.0f));
+        if (loadElapsed_ < 3.0f) return;
+    }
     isShowingTransfer = false;
     if (LoadObj) LoadObj->SetActive(false);
     std::function<void()> act = std::move(LoadCallBack);
     LoadCallBack = {};
+    // A map viewed on the world map whose resources are missing: the resource panel offers them.
+    if (mapId != 0 && !SectionUpdateManager::isContainsMapRes(mapId)) {
+        LoadResPanelState::isGoWorldMap = true;
+        return;
+    }
     if (act) act();
 }

@@ -26,6 +26,7 @@
 #include "protocol/proto/world_boss.pb.h"
 #include "world/entity/controller/BuffState.h"
 #include "uikit/UIWidget.h"
+#include "features/bag/BagPacks.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "features/mainui/TipsIconType.h"
@@ -496,6 +497,10 @@ void Pad_MainGUI::SetMissionTransferIconState(bool isShow, const PlayerTaskData*
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetMissionTransferIconState_Boolean_PlayerTaskData_T_base_game_task_T_base_daily_task_Void__Delegate",
                      this, isShow, task, mainTask, dailyTask);
     transferHasTask_ = isShow && task && (mainTask || dailyTask);
+    // The target is kept for the icon's tap (the records live in the mission data).
+    _transferPtd = isShow ? task : nullptr;
+    _transferGameTask = isShow ? mainTask : nullptr;
+    _transferDailyTask = isShow ? dailyTask : nullptr;
     SetTransferIconActive(isShow);
 }
 
@@ -504,12 +509,22 @@ void Pad_MainGUI::SetGuildMissionTransferIconState(bool isShow, const Com::Messa
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetGuildMissionTransferIconState_Boolean_GuildTaskMsg_T_base_guild_task_Void__Delegate",
                      this, isShow, task, row);
     transferHasGuildTask_ = isShow && task && row;
+    _transferGuildPtd = isShow ? task : nullptr;
+    _transferGuildTask = isShow ? row : nullptr;
     SetTransferIconActive(isShow);
 }
 
 void Pad_MainGUI::OnClickTransfer() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickTransfer_GameObject_Void__Delegate", this);
-    if (!transferHasTask_ && !transferHasGuildTask_ && transferAction_) transferAction_();
+    // VIP 3 and above transfer for free; below, one transfer item pays (the buy tip when none).
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (role && role->VipLevel > 2)
+        SendBuyTransfer(true);
+    else if (BagPacks::Instance().GetItemCount(config::GeneralValues::TryGetInt("TransferItemId").value_or(0)) < 1) {
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            tips->ShowBuyAttrTipPad(true, 533306, true, [] {});
+    } else
+        SendBuyTransfer(true);
     if (TransferIcon) TransferIcon->SetActive(false);
 }
 

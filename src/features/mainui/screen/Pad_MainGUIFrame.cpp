@@ -41,13 +41,17 @@ void Pad_MainGUI::Update() {
     } else if (HornBg && HornBg->activeSelf()) {
         HornBg->SetActive(false);
     }
+    // 6: the boss bar.
+    UpDateBossHp();
+    UpDateHpShadow();
     // 7: the voice key shows its animation after half a second held.
     if (_pressVoiceTime >= 0) {
         _pressVoiceTime += clock.unscaledDeltaTime();
         if (VoiceAnim && !VoiceAnim->activeSelf() && _pressVoiceTime >= 0.5f) VoiceAnim->SetActive(true);
     }
     // 8: the skill buttons.
-    CheckSkillState();
+    UpdateSkillState();
+    CheckSkillCancel();
     CheckMainPanelShow();
     // 9: the lucky-bag count-down.
     UpdateLuckyBag();
@@ -55,6 +59,7 @@ void Pad_MainGUI::Update() {
     UpdateMakeUpTime();
     // 11: the reserve-HP cool-down.
     UpDataReserveTime();
+    YaBiaoHelpTimeUpdate();
     CheckPetFeed();
     // 12: the welfare dot.
     UpdateWelfareRed();

@@ -17,6 +17,14 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeInfo.h"
 #include "engine/object/TypeRegistry.h"
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "features/artifact/Pad_ShenQiData.h"
+#include "features/lottery/Pad_TreasureData.h"
+#include "features/social/ChatData.h"
+#include "features/social/Pad_Emoticon.h"
+#include "ui/GUIManager.h"
+#include "ui/tips/TipType.h"
 #include "features/mainui/HpReserveTip.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/marry/CServicesMarry.h"
@@ -205,6 +213,70 @@ const std::vector<Row>& Table() {
         };
         t.push_back(r);
 
+        r = Row{"OnClickShenQi"};
+        r.link = "openui_shenqi_0";
+        r.openType = kHead;
+        r.guard = [](Pad_MainGUI&) {
+            if (Pad_ShenQiData::Instance().IsHasShenQi()) return true;
+            if (UIToolTipManager* tips = UIToolTipManager::Instance())
+                tips->ShowPopTipMessage(common::GameTexts::Language("login_gift", "appTips"),
+                                        UIToolTipManager::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+            return false;
+        };
+        t.push_back(r);
+
+        r = Row{"ShowPad_RedPacket"};
+        r.after = [](Pad_MainGUI&) {
+            if (GUIManager* gui = GUIManager::Instance()) gui->ShowPad_RedPacket(true, false, {});
+        };
+        t.push_back(r);
+
+        r = Row{"ShowPad_Chat"};
+        r.dynamicLink = [](Pad_MainGUI&) {
+            return "openui_chat_" + std::to_string(ChatData::GetChatToggleIndex(Pad_MainGUI::lastChatType));
+        };
+        t.push_back(r);
+
+        r = Row{"ShowPad_Emoticon"};
+        r.after = [](Pad_MainGUI&) {
+            if (Pad_Emoticon* pad = Pad_Emoticon::Instance())
+                pad->ShowPad(true);
+            else
+                engine::LogWarning("main screen: no emoticon panel to show");
+        };
+        t.push_back(r);
+
+        r = Row{"ShowPad_Treasure"};
+        r.link = "openui_treasure";
+        r.guard = [](Pad_MainGUI&) {
+            const RoleInfo* role = Role();
+            return role && role->level > 23 && Pad_TreasureData::Instance().CheckCanOpen();
+        };
+        t.push_back(r);
+
+        // The turn toward the terrain's fishing point comes with the terrain's look-at point.
+        r = Row{"OnClickFishIcon"};
+        r.link = "openui_fish";
+        r.sound = Sound::None;
+        t.push_back(r);
+
+        r = Row{"OnClickMarketNotice"};
+        r.sound = Sound::None;
+        r.after = [](Pad_MainGUI& g) {
+            GUIManager* gui = GUIManager::Instance();
+            if (!gui) return;
+            engine::Ref<engine::GameObject> notice = g.MarketNotice;
+            // Once the market is open: its sell tab, and the notice goes.
+            gui->ShowPad_Market(true, false, [notice] {
+                constexpr uint16_t kSetMarketTog = 39454;
+                auto* msg = MsgOneParam<int>::Allocate(kSetMarketTog, 1);
+                CorvEventFrame::UIBase::SendMsg(*msg);
+                MsgOneParam<int>::Release(msg);
+                ShowGo(notice, false);
+            }, kDefault);
+        };
+        t.push_back(r);
+
         return t;
     }();
     return rows;
@@ -289,6 +361,31 @@ void Pad_MainGUI::RegisterShortcutMethods() {
             };
             info->AddMethod(std::move(m));
         }
+        // The buttons of the boss bar, chat box, skill area and boxes, bound by name in the template.
+        using M = void (Pad_MainGUI::*)();
+        static constexpr std::pair<const char*, M> kOwn[] = {
+            {"OnClickLeaveWorldBossMapBtn", &Pad_MainGUI::OnClickLeaveWorldBossMapBtn},
+            {"OpenAuctionPanel", &Pad_MainGUI::OpenAuctionPanel},
+            {"OnClickSkillChange", &Pad_MainGUI::OnClickSkillChange},
+            {"OnClickChatArrow", &Pad_MainGUI::OnClickChatArrow},
+            {"OnClickChatSet", &Pad_MainGUI::OnClickChatSet},
+            {"OnClickConfirmChatSet", &Pad_MainGUI::OnClickConfirmChatSet},
+            {"UpdateVoiceChose", &Pad_MainGUI::UpdateVoiceChose},
+            {"OnClickYaBiaoMoveCar", &Pad_MainGUI::OnClickYaBiaoMoveCar},
+            {"OnClickYaBiaoHelp", &Pad_MainGUI::OnClickYaBiaoHelp},
+            {"OnClickYaBiaoMoveNpc", &Pad_MainGUI::OnClickYaBiaoMoveNpc},
+            {"OnClickYaBiaoCancel", &Pad_MainGUI::OnClickYaBiaoCancel},
+            {"OnClickTanBaoBtn", &Pad_MainGUI::OnClickTanBaoBtn},
+            {"OnClickCloseFamiliar", &Pad_MainGUI::OnClickCloseFamiliar},
+        };
+        for (const auto& [name, fn] : kOwn) {
+            if (info->FindMethod(name)) continue;
+            engine::MethodInfo m;
+            m.name = name;
+            m.argCount = 0;
+            m.call = [fn](engine::Object& o, const std::any&) { (static_cast<Pad_MainGUI&>(o).*fn)(); };
+            info->AddMethod(std::move(m));
+        }
         return true;
     }();
     (void)done;
@@ -339,6 +436,7 @@ void Pad_MainGUI::BindShortcutIcons() {
             RunShortcut(m);
         };
     }
+    BindBarNodes();
     if (MarryChairBtn)
         UIEventListener::Get(MarryChairBtn)->onClick = [this](engine::Ref<engine::GameObject>) { RemoveDoMarry(); };
 }

@@ -72,9 +72,6 @@ void Pad_MainGUI::SkilltoBlack(bool isOpen) {
     if (PlayerSkillUseController* pad = Pad(*this)) pad->SkilltoBlack(isOpen);
 }
 
-void Pad_MainGUI::ShowTransformFamiliar(bool isshow, int modelid) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowTransformFamiliar_Boolean_Int32_Void__Delegate", this, isshow, modelid);
-    ResetDownIconTable();
-}
+// The familiarity bar is in Pad_MainGUIBars.cpp.
 
 bool Pad_MainGUI::IsSkillAreaHidden() const { return !canHideShown_; }

@@ -1,0 +1,26 @@
+#include "features/mainui/screen/MainScreenHealthDisplays.h"
+
+#include "features/mainui/Pad_MainGUI.h"
+
+bool MainScreenHealthDisplays::HasMainPanel() const { return Pad_MainGUI::Instance() != nullptr; }
+
+void MainScreenHealthDisplays::SetBossHpData(const std::string& id, const std::string& name, const std::string& icon,
+                                             int hp, int maxHp, int level, int hpNumber) {
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->SetBossHpData(id, name, icon, hp, maxHp, level, hpNumber);
+}
+
+void MainScreenHealthDisplays::ShowBossHp(const std::string& id, bool show, int hp, int maxHp) {
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->ShowBossHp(id, show, hp, maxHp);
+}
+
+void MainScreenHealthDisplays::UpdateBossHp(const std::string& id, int hp, int maxHp) {
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->UpdateBossHp(id, hp, maxHp);
+}
+
+void MainScreenHealthDisplays::ShowBossFhValue(bool show, int fh, int maxFh) {
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->ShowBossFhValue(show, fh, maxFh);
+}
+
+void MainScreenHealthDisplays::UpdateBiaoCheHp(int hp, int maxHp) {
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->UpdateBiaoCheHp(hp, maxHp);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The arena and PvP data. Partial: the owner names of cross-server bosses, which the main
+// screen's boss bar shows; the PvP subsystem completes the rest and records the owners.
+#include <map>
+#include <string>
+
+class PvpData {
+public:
+    static PvpData& Instance();
+
+    // Boss fighter id -> the name of the player who owns it.
+    std::map<std::string, std::string> BossBelong;
+
+    // The owner name recorded for a cross-server boss, else the empty text.
+    std::string GetBossBelong(const std::string& fightid) const;
+};

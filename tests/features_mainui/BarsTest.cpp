@@ -1,0 +1,423 @@
+// The main screen's boss bar, skill area, chat box, escort box, treasure-hunt text and the
+// nodes they find in the panel's template.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/TimerManager.h"
+#include "common/UtilityTools.h"
+#include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_transform.h"
+#include "config_tables/TableFixture.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/io/Files.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
+#include "engine/template/Template.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/lottery/Pad_TreasureData.h"
+#include "features/role/RoleInfo.h"
+#include "features/social/ChatData.h"
+#include "features/social/template_mainchat.h"
+#include "features/task/PlayerTaskData.h"
+#include "features/transform/Pad_TransformData.h"
+#include <google/protobuf/message.h>
+
+#include "net/NetworkManager.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/TweenPosition.h"
+#include "uikit/UIButton.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UIWidget.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Health.h"
+#include "world/player/PlayController.h"
+#include "world/scene/MapManager.h"
+
+namespace {
+
+class Bars : public config_tables_test::StoredTables {
+protected:
+    void SetUp() override {
+        if (!std::getenv("CORV_SOURCE_DIR")) GTEST_SKIP() << "no source folder";
+        StoredTables::SetUp();
+        PadDataManager::DisposAll();
+        role.name = "青山";
+        role.level = 30;
+        role.HP = role.Max_HP = 1000;
+        PlayerManager::characterInfo = &role;
+        UIToolTipManager::SetInstance(&tips);
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
+        Health::CurrentBoss = nullptr;
+    }
+    void TearDown() override {
+        if (!std::getenv("CORV_SOURCE_DIR")) return;
+        if (player_) {
+            PlayController::SetInstance(nullptr);
+            engine::DestroyImmediate(engine::Ref<engine::Object>(player_));
+        }
+        if (go_) engine::DestroyImmediate(engine::Ref<engine::Object>(go_));
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        PlayerManager::characterInfo = nullptr;
+        UIToolTipManager::SetInstance(nullptr);
+        Pad_MainGUI::SetInstance(nullptr);
+        Pad_MainGUI::CancelSkill = Pad_MainGUI::IsShowCancelSkill = false;
+        PadHost::Reset();
+        StoredTables::TearDown();
+    }
+    Pad_MainGUI* Load() {
+        auto text = engine::files::ReadAllText(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) /
+                                               "src/features/mainui/ui/Pad_MainGUI.json");
+        if (!text) return nullptr;
+        auto t = engine::Template::Parse(*text, "Pad_MainGUI.json");
+        if (!t) return nullptr;
+        go_ = t->Instantiate();
+        if (!go_) return nullptr;
+        go_->SetName("Pad_MainGUI");
+        go_->SetActive(true);
+        rt.Frames(1);
+        return go_->GetComponent<Pad_MainGUI>().get();
+    }
+    PlayController* Player() {
+        player_ = engine::GameObject::Create("Player");
+        PlayController* pc = player_->AddComponent<PlayController>().get();
+        pc->IsInitial = true;
+        pc->ObState = ObjectState::Idle;
+        PlayController::SetInstance(pc);
+        return pc;
+    }
+    int Sent(const std::string& type) const { return int(std::count(sent.begin(), sent.end(), type)); }
+
+    engine::testing::RuntimeFixture rt;
+    LoadConfigManager manager_;
+    RoleInfo role;
+    UIToolTipManager tips;
+    std::vector<std::string> sent;
+    engine::Ref<engine::GameObject> go_, player_;
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+};
+
+TEST_F(Bars, TemplateHoldsTheNodesOfTheBarsAndButtons) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    int n = 0;
+    for (bool bound :
+         {bool(gui->BossHpContent), bool(gui->BossName), bool(gui->BossLvl), bool(gui->BossIcon),
+          bool(gui->BossBloodNum), bool(gui->hpNum), bool(gui->hpNumTween), bool(gui->BossHpSpite),
+          bool(gui->BossHpSpiteNext), bool(gui->BossHpShadow), bool(gui->BossHpShadow2), bool(gui->BossBelong),
+          bool(gui->BossAnger), bool(gui->BossAngerLabel), bool(gui->BossArmarGo), bool(gui->BossArmarSlider),
+          bool(gui->CancelArea), bool(gui->CancelTips), bool(gui->CancelLab), bool(gui->ChatBig),
+          bool(gui->ChatScrollViewBig), bool(gui->ChatTableBig), bool(gui->ChatApp), bool(gui->ChatSettingPanel),
+          bool(gui->VoiceChose1), bool(gui->VoiceChose2), bool(gui->VoiceAnim), bool(gui->RecruitBtn),
+          bool(gui->RecruitBtnLab), bool(gui->TanBaoTitle), bool(gui->TanBaoDes), bool(gui->TanBaoBg),
+          bool(gui->TransformFamiliar), bool(gui->FamiliarPro), bool(gui->FamiliarProLab), bool(gui->FamiliarDes),
+          bool(gui->ModeBtn), bool(gui->Online_ExpObj), bool(gui->MarryChairBtn), bool(gui->SmallFunctionPanle)})
+        EXPECT_TRUE(bound) << "node " << n++;
+    EXPECT_EQ(gui->HideSKillEffects.size(), 5u);
+    EXPECT_EQ(gui->MakeSkillEffects.size(), 3u);
+    EXPECT_EQ(gui->ChannelSettingTogs.size(), 10u);
+    EXPECT_FALSE(gui->BossHpContent->activeSelf());
+    EXPECT_FALSE(gui->TransformFamiliar->activeSelf());
+}
+
+TEST_F(Bars, BossHpIsDrawnAsStackedBars) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    gui->SetBossHpData("b1", "狼王", "langwang", 0, 1000, 10, 3);
+    EXPECT_EQ(gui->BossName->text(), "狼王.Lv10");
+    EXPECT_EQ(gui->BossIcon->spriteName(), "BOSS_langwang");
+    struct Case {
+        int hp;
+        const char *counter, *bar, *beneath;
+        float fill;
+        bool shadowsMove;
+    } cases[] = {
+        // Full HP: 3 bars of 333 with one more above (1000 = 3 * 333 + 1).
+        {1000, "X4", "BOSS绿色血条", "BOSS青色血条", 1.0f, false},
+        {700, "X3", "BOSS青色血条", "BOSS紫色血条", 34.0f / 333, true},
+        // A change by a whole bar keeps the rest: colours and fill change, counter and shadows do not.
+        {367, "X3", "BOSS紫色血条", "BOSS红色血条", 34.0f / 333, false},
+        // Negative HP counts as none: the last bar takes the colour beneath it.
+        {-5, "X1", "BOSS红色血条", "", 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        const float shadow2 = gui->BossHpShadow2->fillAmount();
+        gui->_isNextHp = false;
+        gui->hpLogic(1000, c.hp);
+        SCOPED_TRACE(c.hp);
+        EXPECT_EQ(gui->BossBloodNum->text(), std::to_string(c.hp) + "/1000");
+        EXPECT_EQ(gui->hpNum->text(), c.counter);
+        EXPECT_EQ(gui->BossHpSpite->spriteName(), c.bar);
+        EXPECT_EQ(gui->BossHpSpiteNext->spriteName(), c.beneath);
+        EXPECT_FLOAT_EQ(gui->BossHpSpite->fillAmount(), c.fill);
+        if (!c.shadowsMove) EXPECT_FLOAT_EQ(gui->BossHpShadow2->fillAmount(), shadow2);
+        EXPECT_EQ(gui->_isNextHp, c.shadowsMove);
+    }
+    // The emptied bar drains its old colour within half a second, the shadow within about one more.
+    EXPECT_EQ(gui->BossHpShadow2->spriteName(), "BOSS紫色血条");
+    rt.Frames(30, 0.02f);
+    EXPECT_FLOAT_EQ(gui->BossHpShadow2->fillAmount(), 0.0f);
+    EXPECT_FALSE(gui->_isNextHp);
+    rt.Frames(60, 0.02f);
+    EXPECT_FALSE(gui->_isShowShadow);
+    EXPECT_FLOAT_EQ(gui->BossHpShadow->fillAmount(), gui->BossHpSpite->fillAmount());
+}
+
+TEST_F(Bars, BossBarWithoutBarsCountsAsOneBarAndLogsOnce) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    engine::LogCapture log;
+    gui->SetBossHpData("b1", "狼王", "", 0, 1000, 10, 0);
+    gui->hpLogic(1000, 500);
+    gui->hpLogic(1000, 400);
+    EXPECT_FLOAT_EQ(gui->BossHpSpite->fillAmount(), 0.4f);
+    int warnings = 0;
+    for (const auto& l : log.Lines()) warnings += l.message.find("shown as one bar") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(Bars, BossBarShowsOnlyWhileTheBossIsClose) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    gui->SetBossHpData("b1", "狼王", "", 0, 1000, 10, 3);
+    // No close boss: an HP report shows nothing.
+    gui->ShowBossHp("b1", true, 700, 1000);
+    EXPECT_FALSE(gui->BossHpContent->activeSelf());
+    gui->OtherPlayerHp->SetActive(true);
+    gui->isShowBossHp = true;
+    gui->ShowBossHp("b1", true, 700, 1000);
+    EXPECT_TRUE(gui->BossHpContent->activeSelf());
+    EXPECT_FALSE(gui->OtherPlayerHp->activeSelf()) << "the other player's box shares the place";
+    EXPECT_EQ(gui->hpNum->text(), "X3");
+    // The first frame without a current boss hides it.
+    rt.Frames(1);
+    EXPECT_FALSE(gui->isShowBossHp);
+    EXPECT_FALSE(gui->BossHpContent->activeSelf());
+}
+
+TEST_F(Bars, SkillAreaTucksAfterTenIdleSecondsAndComesBackOnARelease) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Player();
+    gui->SetSkillReleaseTime();
+    rt.Frames(50, 0.1f);  // 5 s
+    engine::Ref<UIWidget> area = gui->CanHideSkills->GetComponent<UIWidget>();
+    ASSERT_TRUE(area);
+    EXPECT_FALSE(area->IsMoveOut);
+    rt.Frames(60, 0.1f);  // 11 s
+    EXPECT_TRUE(area->IsMoveOut) << engine::Time().time() << " " << gui->_lastSkillReleaseTime << " "
+                                 << Pad_MainGUI::IsShowCancelSkill << " " << bool(PlayController::Instance());
+    const engine::Vector3 tucked = gui->HideSKillEffects[0]->transform()->localPosition();
+    EXPECT_FLOAT_EQ(tucked.x, 75);
+    EXPECT_FLOAT_EQ(tucked.y, -55);
+    // A release brings the area back and the buttons to their places.
+    gui->SetSkillReleaseTime();
+    rt.Frames(10, 0.1f);
+    EXPECT_FALSE(area->IsMoveOut);
+    const engine::Vector3 back = gui->HideSKillEffects[0]->transform()->localPosition();
+    EXPECT_FLOAT_EQ(back.x, -150);
+    EXPECT_FLOAT_EQ(back.y, -20);
+}
+
+TEST_F(Bars, CancelAreaShowsWhileAimingAndParksAfterTheFingerIsGone) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Player();
+    gui->PressSkillDown();
+    EXPECT_TRUE(Pad_MainGUI::IsShowCancelSkill);
+    EXPECT_FALSE(Pad_MainGUI::CancelSkill);
+    // No finger and no mouse button in a frame: the aim ends; the frame after parks the area
+    // and restarts the idle period.
+    rt.Frames(1, 0.1f);
+    EXPECT_FALSE(Pad_MainGUI::IsShowCancelSkill);
+    gui->_lastSkillReleaseTime = 0;
+    rt.Frames(1, 0.1f);
+    EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(gui->CancelArea));
+    EXPECT_FLOAT_EQ(gui->_lastSkillReleaseTime, engine::Time().time());
+}
+
+TEST_F(Bars, ChatBoxCountsOnlyTheMessagesAfterTheNewestShown) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ChatData* chat = PadDataManager::Get<ChatData>("chatData");
+    ASSERT_NE(chat, nullptr);
+    chat->message_Main.clear();
+    EXPECT_EQ(gui->GetLackCount(chat->message_Main), 0);
+    for (const char* text : {"一", "二"}) chat->AddMainMessage({1, "甲", text, 0});
+    EXPECT_EQ(gui->GetLackCount(chat->message_Main), 2) << "no line yet";
+    gui->UpdateMainChat();
+    EXPECT_EQ(gui->GetLackCount(chat->message_Main), 0) << "the newest is shown";
+    for (const char* text : {"三", "四", "五"}) chat->AddMainMessage({1, "甲", text, 0});
+    EXPECT_EQ(gui->GetLackCount(chat->message_Main), 3);
+    // The line opens the chat panel on the page of the newest line's channel (World: page 1).
+    std::vector<std::string> links;
+    PadHost::Linkfun = [&links](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };
+    gui->UpdateMainChat();
+    gui->RunShortcut("ShowPad_Chat");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0], "openui_chat_1");
+}
+
+TEST_F(Bars, ChatBoxGrowsAndVoiceStaysCommonWithoutTeamOrGuild) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->ChatSmall->activeSelf());
+    gui->OnClickChatArrow();
+    EXPECT_TRUE(gui->ChatBig->activeSelf());
+    EXPECT_FALSE(gui->ChatSmall->activeSelf());
+    EXPECT_EQ(gui->ChatBg->GetComponent<UISprite>()->height(), 200);
+    EXPECT_FLOAT_EQ(gui->HornBg->transform()->localPosition().y, 215);
+    gui->OnClickChatArrow();
+    EXPECT_EQ(gui->ChatBg->GetComponent<UISprite>()->height(), 100);
+    const std::string common = gui->CurVoiceChose->text();
+    gui->UpdateVoiceChose();
+    EXPECT_FALSE(gui->VoiceChose1->gameObject()->activeSelf());
+    gui->ChangeVoiceChose();
+    EXPECT_EQ(gui->CurVoiceChose->text(), common);
+    // A press shorter than half a second never shows the hold-to-talk mark.
+    gui->PressVoiceChose(true);
+    rt.Frames(4, 0.1f);
+    EXPECT_FALSE(gui->VoiceAnim->activeSelf());
+    gui->PressVoiceChose(false);
+    rt.Frames(10, 0.1f);
+    EXPECT_FALSE(gui->VoiceAnim->activeSelf());
+}
+
+TEST_F(Bars, EscortHelpLocksItsButtonForFifteenSeconds) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Player();
+    TimerManager::Main().SetServerTime(int64_t(1767225600) * 1000);
+    gui->OnClickYaBiaoHelp();
+    gui->OnClickYaBiaoHelp();
+    EXPECT_EQ(Sent("Com.Message.C_SEND_CHAT"), 1) << "the second tap falls on a locked button";
+    EXPECT_FALSE(gui->RecruitBtn->isEnabled());
+    // The server clock runs on with the frames.
+    rt.Frames(140, 0.1f);
+    EXPECT_FALSE(gui->RecruitBtn->isEnabled());
+    rt.Frames(22, 0.1f);
+    EXPECT_TRUE(gui->RecruitBtn->isEnabled()) << "open again within a second after the lock";
+}
+
+TEST_F(Bars, TreasureShortcutOpensFromLevelTwentyFourWhileItsActivityRuns) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    std::vector<std::string> links;
+    PadHost::Linkfun = [&links](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };
+    TimerManager::Main().SetServerTime(int64_t(1767225600) * 1000);
+    Pad_TreasureData& treasure = Pad_TreasureData::Instance();
+    struct Case {
+        uint32_t level;
+        int32_t start, end;
+        bool opens;
+    } cases[] = {
+        {23, 1767225000, 1767229000, false}, {24, 1767225000, 1767229000, true}, {24, 0, 0, false},
+        {30, 1767226000, 1767229000, false},  // not started yet
+    };
+    for (const Case& c : cases) {
+        links.clear();
+        role.level = c.level;
+        treasure.StartTime = c.start;
+        treasure.EndTime = c.end;
+        gui->RunShortcut("ShowPad_Treasure");
+        EXPECT_EQ(links.size(), c.opens ? 1u : 0u) << c.level << " " << c.start;
+    }
+    treasure = Pad_TreasureData();
+}
+
+TEST_F(Bars, MovingCancelsTheTeleportBarAndDropsItsAction) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    int ran = 0;
+    gui->StopLoadObj();  // no bar: nothing
+    gui->InitLoadObj([&ran] { ++ran; });
+    rt.Frames(10, 0.1f);
+    EXPECT_TRUE(gui->LoadObj->activeSelf());
+    gui->StopLoadObj();
+    EXPECT_FALSE(gui->LoadObj->activeSelf());
+    rt.Frames(40, 0.1f);
+    EXPECT_EQ(ran, 0) << "a cancelled teleport never runs";
+    // A bar left alone runs its action once after 3 s.
+    gui->InitLoadObj([&ran] { ++ran; });
+    rt.Frames(29, 0.1f);
+    EXPECT_EQ(ran, 0);
+    rt.Frames(3, 0.1f);
+    EXPECT_EQ(ran, 1);
+    rt.Frames(40, 0.1f);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(Bars, FamiliarityBarShowsBelowTheStarsMaximumOutsideTheShieldedMaps) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    config_tables_test::Store<T_base_transform>(
+        "TransformContainer", "TRANSFORM_ID,STAR_LEVEL,MODEL_SHOW,MAX_EXP,SHOW_Familiar\n7,0,3001,50,1\n7,1,3001,100,1\n");
+    Pad_TransformData* data = Pad_TransformData::Get();
+    ASSERT_NE(data, nullptr);
+    TransformEntry& entry = data->Transforms[7];
+    entry.TransformID = 7;
+    entry.StarLevel = 1;
+    data->CurEquipTransformID = 7;
+    Player()->BodyShape = eBodyShape::MakeUp;
+    struct Case {
+        int proficiency, map, model;
+        bool shows;
+    } cases[] = {{99, 1, 3001, true}, {100, 1, 3001, false}, {99, 201, 3001, false}, {99, 53002, 3001, false},
+                 {99, 1, 3002, false}};
+    for (const Case& c : cases) {
+        entry.Proficiency = c.proficiency;
+        MapManager::ServerCurrentMapID = c.map;
+        gui->ShowTransformFamiliar(true, c.model);
+        EXPECT_EQ(gui->TransformFamiliar->activeSelf(), c.shows) << c.proficiency << " map " << c.map;
+    }
+    // The numbers follow only while the bar applies.
+    entry.Proficiency = 99;
+    MapManager::ServerCurrentMapID = 1;
+    gui->ShowTransformFamiliar(true, 3001);
+    EXPECT_EQ(gui->FamiliarProLab->text(), "99/100");
+    EXPECT_FLOAT_EQ(gui->FamiliarPro->fillAmount(), 0.99f);
+    gui->ShowTransformFamiliar(false, 0);
+    EXPECT_FALSE(gui->TransformFamiliar->activeSelf());
+    MapManager::ServerCurrentMapID = 0;
+}
+
+TEST(TanBaoDes, GoalTextsOfTheTreasureHuntTask) {
+    T_base_daily_task row;
+    row.DAILY_TASK_ID = 7;
+    row.FUN_TYPE = 60;
+    PlayerTaskData task;
+    task.TaskID = 7;
+    struct Case {
+        int funType, submit;
+        std::string track, finishNpc, expect;
+    } cases[] = {
+        {60, 0, "1001,10", "", "[url=AutoMis_7_1](0/10)[/url]"},
+        {60, 0, "1001,10,0,4", "", "[url=AutoMis_7_1](4/10)[/url]"},
+        {60, 0, "1001,10,,4", "", "[url=AutoMis_7_1](0/10)[/url]"},  // empty fields are skipped
+        {60, 0, "1001,10;1002,5,0,2", "", "[url=AutoMis_7_1](0/10)\n[/url][url=AutoMis_7_1](2/5)[/url]"},
+        {71, 0, "0,5001,3,1", "", "[url=AutoMis_7_1](1/3)[/url]"},
+        {60, 1, "", "0,3", "[url=AutoMis_7_1][/url]"},
+        {60, 1, "", "3", "[url=AutoMis_7_1][/url][-]"},
+        {99, 0, "1001,10", "", ""},
+    };
+    for (const Case& c : cases) {
+        row.FUN_TYPE = c.funType;
+        row.FINISH_NPC_ID = c.finishNpc;
+        task.SubmitState = c.submit;
+        task.CurrentTrack = c.track;
+        EXPECT_EQ(Pad_MainGUI::GetTanBaoDes(row, task), c.expect) << c.track << " " << c.finishNpc;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The built game_client on map 1 on its virtual clock, against the login service and a game
+// server whose surroundings hold a boss two units from the spawn point and which sends one
+// world chat line: the chat box shows the line; the boss bar shows the boss's name and level,
+// its full hit points and the bar counter; after the server reports 700 of 1000 (3 bars) it
+// shows two full bars beneath the current one; once the player has run away it hides.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/MapSession.h"
+#include "peers/gameserver/SkillSession.h"
+#include "protocol/proto/combat.pb.h"
+#include "protocol/proto/scene.pb.h"
+#include "protocol/proto/social.pb.h"
+
+namespace {
+
+constexpr int32_t kAroundData = 2005, kReleaseSkill = 3002, kSynFighterHp = 3015, kSendChat = 7002;
+constexpr const char* kBoss = "b_1102";
+
+class BarsRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::SkillSession::Install(game);
+        peers::MapSession::Install(game, [](peers::GameServerStandIn& s) {
+            Com::Message::S_SYN_AROUND_DATA around;
+            around.set_mapid(1);
+            auto* m = around.add_monsterlist();
+            m->set_fighterid(kBoss);
+            m->set_objectid(1102);
+            m->set_monsterid(1001);  // its monster row: the wolf's numbers
+            m->set_posx(1050);  // the spawn point is (1000, 1000): two units away
+            m->set_posy(1000);
+            m->set_hp(1000);
+            s.SendMessage(kAroundData, around);
+            Com::Message::S_SEND_CHAT chat;
+            chat.set_chattype(1);
+            chat.set_playername("路人甲");
+            chat.set_content("组队打狼王");
+            s.SendMessage(kSendChat, chat);
+        });
+        game.OnFrame(kReleaseSkill, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_SYN_FIGHTER_HP hp;
+            hp.set_fighterid(kBoss);
+            hp.set_hp(700);
+            hp.set_maxhp(1000);
+            s.SendMessage(kSynFighterHp, hp);
+        });
+    }
+};
+
+// The dump's lines from the node's own line on.
+std::string Node(const std::string& screen, const std::string& name) {
+    const size_t at = screen.find(" " + name + "/\n");
+    return at == std::string::npos ? std::string() : screen.substr(at, 1200);
+}
+
+TEST_F(BarsRoad, ChatLineAndBossBarShowAndHide) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("boss_bar.txt", &out, &err), 0) << err << "\n" << out;
+    // The three dumps of the script, then the one at its end.
+    const auto screens = e2e::Screens(out);
+    ASSERT_EQ(screens.size(), 4u) << out;
+
+    // The chat line in the box; the boss near the spawn point shows its bar at full health.
+    EXPECT_NE(screens[0].find("路人甲:组队打狼王"), std::string::npos) << screens[0];
+    ASSERT_NE(screens[0].find("object b_1102 monster"), std::string::npos) << screens[0] << err;
+    const std::string full = Node(screens[0], "BossHpContent");
+    ASSERT_FALSE(full.empty()) << screens[0];
+    EXPECT_NE(full.find("\"狼王.Lv10\""), std::string::npos) << full;
+    EXPECT_NE(full.find("\"1000/1000\""), std::string::npos) << full;
+    EXPECT_NE(full.find("\"X4\""), std::string::npos) << full;
+
+    // The report: 3 bars of 333, two full beneath the current one (cyan over purple).
+    const std::string bar = Node(screens[1], "BossHpContent");
+    ASSERT_FALSE(bar.empty()) << screens[1] << err;
+    EXPECT_NE(bar.find("\"700/1000\""), std::string::npos) << bar;
+    EXPECT_NE(bar.find("\"X3\""), std::string::npos) << bar;
+    EXPECT_NE(bar.find("BOSS青色血条"), std::string::npos) << bar;
+
+    // Far from the boss the bar is gone.
+    EXPECT_EQ(Node(screens[2], "BossHpContent"), std::string()) << screens[2];
+}
+
+}  // namespace
