@@ -246,6 +246,13 @@ const std::vector<Row>& Table() {
         };
         t.push_back(r);
 
+        r = Row{"ShowPreviewTips"};
+        r.after = [](Pad_MainGUI& g) {
+            if (!g.currPreview) return;
+            if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowPreviewTips(g.currPreview);
+        };
+        t.push_back(r);
+
         r = Row{"ShowPad_Treasure"};
         r.link = "openui_treasure";
         r.guard = [](Pad_MainGUI&) {
