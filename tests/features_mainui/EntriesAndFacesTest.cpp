@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/GameEvents.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
@@ -272,6 +273,45 @@ TEST_F(Entries, PetFeedTipTiming) {
     gui->_currentTime = -100;
     run(5.2f);
     EXPECT_FALSE(gui->_showFeedTip);
+}
+
+TEST_F(Entries, RedDotPassRequestsInOrderAndLightsTheSummaryDots) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    std::vector<int> asked;
+    GameCallBack<AppType> listen([&asked](AppType t) { asked.push_back(int(t)); });
+    GameEvents::AddGameEvent(eGameEventTypes::PushCheckRedCommand, listen);
+    gui->lastTm = 0;
+    gui->CheckAllRed();
+    gui->CheckAllRed();  // within 1.5 s: refused
+    GameEvents::RemoveGameEvent(eGameEventTypes::PushCheckRedCommand, listen);
+    ASSERT_EQ(asked.size(), 42u);
+    using A = AppType;
+    EXPECT_EQ(asked.front(), int(A::Boss));
+    EXPECT_EQ(asked[21], int(A::Market));
+    EXPECT_EQ(asked[22], int(A::Mail));
+    EXPECT_EQ(asked[40], int(A::LotteryNormal));
+    EXPECT_EQ(asked.back(), int(A::SetHeadRed));
+
+    // Which entries light which summary dot (their icons on); a hidden entry lights nothing.
+    const struct {
+        A type;
+        bool head, upRight;
+    } cases[] = {{A::Transform, true, true}, {A::Pvp, false, true}, {A::FirstCharge, false, true},
+                 {A::Skill, true, false},    {A::Boss, false, false}, {A::Pet, false, false}};
+    for (const auto& c : cases) {
+        gui->_headRedRed = gui->_upRightRed = false;
+        const size_t slot = size_t(c.type);
+        ASSERT_LT(slot, gui->APPIcon.size());
+        gui->APPIcon[slot]->SetActive(true);
+        gui->SetRedIcon(c.type, [] { return true; });
+        EXPECT_EQ(gui->_headRedRed, c.head) << int(c.type);
+        EXPECT_EQ(gui->_upRightRed, c.upRight) << int(c.type);
+        gui->_headRedRed = gui->_upRightRed = false;
+        gui->APPIcon[slot]->SetActive(false);
+        gui->SetRedIcon(c.type, [] { return true; });
+        EXPECT_FALSE(gui->_headRedRed || gui->_upRightRed) << int(c.type);
+    }
 }
 
 }  // namespace

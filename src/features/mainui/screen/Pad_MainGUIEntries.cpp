@@ -25,6 +25,7 @@
 #include "features/login/CharInfo.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"
+#include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "features/welfare/Pad_LoginGiftData.h"
@@ -309,8 +310,7 @@ void Pad_MainGUI::SetStrongIcon() {
         StrongIcon->SetActive(false);
         return;
     }
-    // The be-stronger sources answer through the panel's stronger flag until they are kept.
-    StrongIcon->SetActive(strongerCanShow);
+    StrongIcon->SetActive(Pad_RoleInfoData::Instance().StrongRed.CheckCanShow());
 }
 
 void Pad_MainGUI::CheckSocialRedPoint() {
