@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "world/ai/monster/MonsterAI.h"
 
 #include "common/FrameTimerHeap.h"
@@ -211,6 +213,84 @@ TEST_F(MonsterManagerTest, AKillReportOfCountsSetsTheMonstersKillCountAndOtherTy
         manager->HandleMonsterKillPlayerInfo(c.id, c.type, c.value);
         EXPECT_EQ(ai->MonsterKillPlayerNum, c.count) << c.id << " type " << c.type;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Dead bosses waiting for their revival stand as graves (show types 1 and 3 only), and the
+// revival takes the grave away.
+class BossGraveTest : public MonsterManagerTest {
+protected:
+    void SetUp() override {
+        MonsterManagerTest::SetUp();
+        entity_test::Store<T_base_scene_monster>("SceneMonsterContainer",
+                                                 "SCENE_MONSTER_ID,MONSTER_ID,MONSTER_TYPE,BOSS_SHOW_TYPE\n"
+                                                 "1,1,1,0\n5,1,8,3\n6,1,8,2\n");
+        BossGraveLinks::GetBossReviveTime = [this](const T_base_scene_monster&, int64_t) { return left; };
+        BossGraveLinks::AddBossGrave = [this](const std::string& id, const T_base_scene_monster& sm,
+                                              const T_base_monster&, int64_t, engine::Vector3 pos) {
+            graves[id] = sm.SCENE_MONSTER_ID;
+            where = pos;
+        };
+        BossGraveLinks::RemoveBossGrave = [this](const std::string& id) { graves.erase(id); };
+    }
+    void TearDown() override {
+        BossGraveLinks::GetBossReviveTime = nullptr;
+        BossGraveLinks::AddBossGrave = nullptr;
+        BossGraveLinks::RemoveBossGrave = nullptr;
+        MonsterManagerTest::TearDown();
+    }
+    int32_t left = 600;
+    std::map<std::string, int32_t> graves;
+    engine::Vector3 where;
+};
+
+TEST_F(BossGraveTest, ADeadBossWaitingForRevivalIsAGraveUntilItRevives) {
+    struct Case {
+        const char* what;
+        int32_t spawnPoint, deadTime, left;
+        bool monster, grave;
+    } cases[] = {
+        {"alive", 5, 0, 600, true, false},
+        {"dead, waiting, show type 3", 5, 100, 600, false, true},
+        {"dead, waiting, show type 2", 6, 100, 600, false, false},
+        {"dead but its time has come", 5, 100, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        left = c.left;
+        graves.clear();
+        manager->AddMonster(Record("b", c.spawnPoint, c.deadTime));
+        EXPECT_EQ(manager->GetMonsterBcByFighterID("b") != nullptr, c.monster) << c.what;
+        EXPECT_EQ(graves.count("b") == 1, c.grave) << c.what;
+        manager->DestroyMonster("b");
+    }
+    // Waiting as a grave at its place (map units / 25); the revival message brings the boss
+    // back and the grave goes.
+    left = 600;
+    graves.clear();
+    manager->AddMonster(Record("b", 5, 100));
+    EXPECT_FLOAT_EQ(where.x, 10.0f);
+    EXPECT_FLOAT_EQ(where.z, 20.0f);
+    left = 0;
+    manager->AddMonster(Record("b", 5, 0), true);
+    EXPECT_NE(manager->GetMonsterBcByFighterID("b"), nullptr);
+    EXPECT_EQ(graves.count("b"), 0u);
+    // Killed in front of the player: a grave at once, the monster's object stays dead.
+    Loaded("b");
+    left = 600;
+    manager->MonsterDie("b", "killer");
+    EXPECT_EQ(graves.count("b"), 1u);
+    EXPECT_TRUE(manager->GetMonsterBcByFighterID("b")->IsDead);
+    manager->AddMonster(Record("b", 5, 0), true);
+    EXPECT_EQ(graves.count("b"), 0u);
+    EXPECT_FALSE(manager->GetMonsterBcByFighterID("b")->IsDead);
+    // The map change takes the graves down with the monsters.
+    manager->AddMonster(Record("b2", 5, 100));
+    ASSERT_EQ(graves.count("b2"), 1u);
+    manager->Dispose();
+    EXPECT_TRUE(graves.empty());
 }
 
 }  // namespace

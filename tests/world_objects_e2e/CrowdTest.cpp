@@ -16,12 +16,27 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "protocol/proto/combat.pb.h"
+#include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/scene.pb.h"
 
 namespace {
 
 constexpr int32_t kSynPathUp = 2002, kSynPath = 2003, kAroundData = 2005, kLeaveView = 2007, kSkillBuff = 3018;
-constexpr int32_t kSummonPath = 2030;
+constexpr int32_t kSummonPath = 2030, kMonsterRelive = 3001;
+// A boss of the demo world that died a minute before the player came: its grave waits.
+constexpr const char* kBoss = "b_1201";
+constexpr int32_t kBossPoint = 1201, kBossX = 900, kBossY = 900;
+constexpr int64_t kLoginSecond = 1767225600;
+
+void FillBoss(Com::Message::MonsterDataMsg& m, int64_t deadTime) {
+    m.set_fighterid(kBoss);
+    m.set_objectid(kBossPoint);
+    m.set_monsterid(1001);
+    m.set_posx(kBossX);
+    m.set_posy(kBossY);
+    m.set_hp(deadTime > 0 ? 0 : 100);
+    m.set_deadtime(deadTime);
+}
 
 // The other player: at 42,38 (map units / 25), walking east to 46,38.
 constexpr const char* kOther = "p_3001";
@@ -65,6 +80,7 @@ void SendCompany(peers::GameServerStandIn& s) {
     summon->set_posy(1000);
     summon->set_hp(60);
     summon->set_maxhp(60);
+    FillBoss(*around.add_monsterlist(), kLoginSecond - 60);
     s.SendMessage(kAroundData, around);
 
     // Its walk, relayed in two points.
@@ -102,6 +118,10 @@ protected:
             Com::Message::S_SOME_BODY_LEAVE_VIEM leave;
             leave.set_fighterid(kOther);
             s.SendMessage(kLeaveView, leave);
+            // And the boss revives.
+            Com::Message::S_MONSTER_RELIVE relive;
+            FillBoss(*relive.mutable_monsterdatamsg(), 0);
+            s.SendMessage(kMonsterRelive, relive);
         });
         game.OnFrame(kSummonPath, [seen = seen](peers::GameServerStandIn&, const peers::GameServerStandIn::Frame& f) {
             Com::Message::C_SYN_SUMMON_MONSTER_PATH m;
@@ -128,6 +148,9 @@ TEST_F(Crowd, OtherPlayersTheirPartnersAndTheMainPlayersSummonStandWalkAndLeave)
     EXPECT_NE(first.find("partner pa_3001 of p_3001"), std::string::npos) << first;
     EXPECT_TRUE(std::regex_search(first, std::regex(R"(object s_9001 summon state \w+ at )"))) << first;
     EXPECT_NE(first.find("summon s_9001 of f_9001 follow 1"), std::string::npos) << first;
+    // The dead boss waiting for its daily refresh stands as its grave at its place, not as a monster.
+    EXPECT_TRUE(std::regex_search(first, std::regex(R"(grave b_1201 石魔 at 36\.00,36\.00 revives at \d+)"))) << first;
+    EXPECT_EQ(first.find("object b_1201 "), std::string::npos) << first;
 
     // Four seconds on it has walked the relayed path to its end.
     EXPECT_TRUE(std::regex_search(screens[1], std::regex(R"(object p_3001 player state \w+ at 46\.00,38\.00)")))
@@ -138,6 +161,9 @@ TEST_F(Crowd, OtherPlayersTheirPartnersAndTheMainPlayersSummonStandWalkAndLeave)
     EXPECT_EQ(last.find("object p_3001 "), std::string::npos) << last;
     EXPECT_EQ(last.find("remote p_3001 "), std::string::npos) << last;
     EXPECT_NE(last.find("object s_9001 summon"), std::string::npos) << last;
+    // The revived boss replaces its grave.
+    EXPECT_EQ(last.find("grave b_1201"), std::string::npos) << last;
+    EXPECT_TRUE(std::regex_search(last, std::regex(R"(object b_1201 monster state \w+ at 36\.00,36\.00)"))) << last;
 
     // The summon followed its walking owner and reported its cells: each different from the one
     // before, and no more than two a second over the run in the map (about 8 s of game time).

@@ -15,6 +15,8 @@
 #include "world/objects/NpcManager.h"
 #include "world/objects/NpcStateLinks.h"
 #include "world/objects/PartnerManager.h"
+#include "features/boss/BossGraveManagerComponent.h"
+#include "features/boss/Pad_BossData.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/RemotePlayerController.h"
@@ -58,6 +60,17 @@ void StartupServices::InstallObjects() {
     };
     NpcStateLinks::jiaoFeiNpcState = [](const Com::Message::S_JIAOFEI_NPC_STATE& msg) {
         if (NpcManager* m = NpcManager::Instance()) m->SetJiaoFeiNpcState(msg);
+    };
+    // Dead bosses waiting for their revival stand as graves.
+    BossGraveLinks::GetBossReviveTime = [](const T_base_scene_monster& row, int64_t deathTime) {
+        return Pad_BossData::GetBossReviveTime(row, deathTime);
+    };
+    BossGraveLinks::AddBossGrave = [](const std::string& id, const T_base_scene_monster& sm, const T_base_monster& m,
+                                      int64_t reviveTime, engine::Vector3 pos) {
+        BossGraveManagerComponent::EnsureInstance().AddBossGrave(id, sm, m, reviveTime, pos);
+    };
+    BossGraveLinks::RemoveBossGrave = [](const std::string& id) {
+        if (BossGraveManagerComponent* graves = BossGraveManagerComponent::Instance()) graves->RemoveBossGrave(id);
     };
     // Other players: their deaths, revivals, killers' red names and shown buffs.
     FighterRegistryHooks::RemotePlayerDie = [](const std::string& id) {

@@ -1,8 +1,16 @@
 #include "features/boss/Pad_BossData.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "common/DateTime.h"
 #include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "engine/Log.h"
 #include "protocol/proto/scene.pb.h"
 #include "ui/UIToolTipManager.h"
 
@@ -15,6 +23,53 @@ void MidMessage(const char* key) {
 }
 
 }  // namespace
+
+int32_t Pad_BossData::GetBossReviveTime(const T_base_scene_monster& mon, int64_t mondeadtime) {
+    constexpr int32_t kNoReviveTimeType = 4;
+    constexpr int64_t kDay = 86400;
+    if (mon.TYPE == kNoReviveTimeType) return 0;
+    const int64_t serverMs = TimerManager::Main().GetServerMilliseconds();
+    const int64_t nowSec = serverMs / 1000;
+    const int t = mon.BOSS_SHOW_TYPE;
+    if (t != 1 && t != 3 && t != 5) {
+        const int64_t left = mondeadtime + mon.RELIVE_TIME / 1000 - nowSec;
+        return int32_t(std::max<int64_t>(0, left));
+    }
+    const common::DateTime now = TimerManager::Main().GetServerTime();
+    int64_t left = -1;
+    int earliest = 25;
+    const std::string& text = mon.REFRESH_TIME;
+    const auto number = [](std::string_view v) {
+        int n = 0;
+        for (char c : v) {
+            if (c < '0' || c > '9') return 0;  // not a number reads as 0
+            n = n * 10 + (c - '0');
+        }
+        return n;
+    };
+    bool failed = text.empty();
+    for (size_t start = 0; !failed && start <= text.size();) {
+        const size_t end = std::min(text.find(';', start), text.size());
+        const std::string_view point = std::string_view(text).substr(start, end - start);
+        const size_t comma = point.find(',');
+        if (comma == std::string_view::npos) {
+            failed = true;
+            break;
+        }
+        const int hour = number(point.substr(0, comma)), minute = number(point.substr(comma + 1));
+        earliest = std::min(earliest, hour);
+        int64_t delta = int64_t(hour - now.Hour()) * 3600 + int64_t(minute - now.Minute()) * 60 - now.Second();
+        if (delta < 0) delta += kDay;
+        if (left < 0 || delta < left) left = delta;
+        start = end + 1;
+    }
+    if (failed)
+        engine::LogError("GetBossReviveTime SceneMonsterId -> " + std::to_string(mon.SCENE_MONSTER_ID) +
+                         " REFRESH_TIME -> " + text + " ");
+    // A death a whole day ago counts as revived once the day's first refresh hour has come.
+    if (nowSec - mondeadtime >= kDay + 1 && now.Hour() >= earliest) left = 0;
+    return int32_t(std::max<int64_t>(0, left));
+}
 
 Pad_BossData& Pad_BossData::Instance() {
     static Pad_BossData data;

@@ -7,6 +7,7 @@
 namespace Com::Message {
 class S_RESET_TRANSFER_TIME;
 }
+struct T_base_scene_monster;
 
 class Pad_BossData {
 public:
@@ -22,6 +23,10 @@ public:
     std::map<int32_t, int32_t> DigongBossMapIds;
 
     void HandleResetTransferTime(const Com::Message::S_RESET_TRANSFER_TIME& msg);
+    // Seconds until the boss of the row revives (never negative): bosses of show types 1, 3
+    // and 5 at the day's refresh points ("hour,minute;hour,minute", server local time),
+    // others RELIVE_TIME ms after their death (server seconds).
+    static int32_t GetBossReviveTime(const T_base_scene_monster& mon, int64_t mondeadtime);
 
     // Boss kills the role has left in underground-boss maps, and the kills it made there.
     int32_t DigongBossKillLimitNum = 1;

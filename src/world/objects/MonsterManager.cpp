@@ -1,5 +1,9 @@
 #include "world/objects/MonsterManager.h"
 
+#include <fmt/format.h>
+
+#include "common/TimerManager.h"
+
 #include "world/ai/monster/MonsterAI.h"
 
 #include "common/GameEvents.h"
@@ -138,8 +142,9 @@ void MonsterManager::AddMonster(const Com::Message::MonsterDataMsg& record, bool
         return;
     }
     const std::string& id = record.fighterid();
-    // A boss waiting for its revival time is not shown as a monster.
-    const bool alive = record.deadtime() <= 0;
+    // A boss waiting for its revival time is not shown as a monster (its grave is).
+    const bool alive = record.deadtime() <= 0 ||
+                       (BossGraveLinks::GetBossReviveTime && BossGraveLinks::GetBossReviveTime(*sm, record.deadtime()) < 1);
     MonsterInfo* known = Find(id);
     MonsterController* mc = ControllerOf(known);
     if (!mc) {
@@ -152,6 +157,7 @@ void MonsterManager::AddMonster(const Com::Message::MonsterDataMsg& record, bool
             MonsterInfos.Remove(oldId);
             Unregister(oldId, dead);
             info->SetValue(*row, *sm, record);
+            if (relive && BossGraveLinks::RemoveBossGrave) BossGraveLinks::RemoveBossGrave(oldId);
             dead->RefreshMonsterInfo(*info, relive);
             dead->ObType = eObjectType::Monster;
             dead->MonsterType = info->MT;
@@ -160,15 +166,24 @@ void MonsterManager::AddMonster(const Com::Message::MonsterDataMsg& record, bool
             if (PlayerManager* registry = ObjectRegistry()) registry->AddRecipients(id, dead);
             return;
         }
-        if (!alive) return;
+        if (!alive) {
+            CheckNeedAddBossGrave(false, id, &record);
+            return;
+        }
+        // A boss revived under its own fighter id leaves its grave.
+        if (relive && BossGraveLinks::RemoveBossGrave) BossGraveLinks::RemoveBossGrave(id);
         auto info = std::make_shared<MonsterInfo>();
         info->SetValue(*row, *sm, record);
         SpawnMonster(std::move(info));
         return;
     }
-    if (!alive) return;
+    if (!alive) {
+        CheckNeedAddBossGrave(false, id, &record);
+        return;
+    }
     monsterHideList.Remove(id);
     known->SetValue(*row, *sm, record);
+    if (relive && mc->IsDead && BossGraveLinks::RemoveBossGrave) BossGraveLinks::RemoveBossGrave(id);
     mc->RefreshMonsterInfo(*known, relive);
     if (mc->sg) mc->sg->GoToState("born", BornStateParams::Allocate(known->BornEffct));
 }
@@ -220,6 +235,53 @@ void MonsterManager::MonsterDie(const std::string& fighterId, const std::string&
     if (!mc) return;
     if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoverDropPos(fighterId);
     mc->OnDeath(1, 0, killerId);
+    CheckNeedAddBossGrave(true, fighterId, nullptr);
+}
+
+void MonsterManager::CheckNeedAddBossGrave(bool onDeath, const std::string& fighterId,
+                                           const Com::Message::MonsterDataMsg* record) {
+    int32_t sceneMonsterId = 0;
+    uint32_t monsterId = 0;
+    float x = 0, y = 0;
+    int64_t deathTime = 0;
+    if (onDeath) {
+        const MonsterInfo* info = Find(fighterId);
+        if (!info) return;
+        sceneMonsterId = info->SceneMonsterID;
+        monsterId = info->MonsterID;
+        x = float(info->posX);
+        y = float(info->posY);
+        deathTime = TimerManager::Main().GetServerMilliseconds() / 1000;
+    } else {
+        if (!record) return;
+        sceneMonsterId = record->objectid();
+        monsterId = uint32_t(record->monsterid());
+        x = float(record->posx());
+        y = float(record->posy());
+        deathTime = record->deadtime();
+    }
+    const auto* smTable = LoadConfigManager::SceneMonsterContainer;
+    const T_base_scene_monster* sm = smTable ? smTable->dict.Get(std::to_string(sceneMonsterId)) : nullptr;
+    if (!sm) {
+        engine::LogError(fmt::format("AddMonster SceneMonsterContainer objId {0} fightId {1} not exist", sceneMonsterId,
+                                     fighterId));
+        return;
+    }
+    const auto* mTable = LoadConfigManager::MonsterContainer;
+    const T_base_monster* row = mTable ? mTable->dict.Get(std::to_string(sm->MONSTER_ID)) : nullptr;
+    if (!row) {
+        engine::LogError(fmt::format("AddMonster MonsterContainer tbsm.MONSTER_ID {0} fightId {1} not exist",
+                                     sm->MONSTER_ID, fighterId));
+        return;
+    }
+    (void)monsterId;
+    if (sm->BOSS_SHOW_TYPE != 1 && sm->BOSS_SHOW_TYPE != 3) return;
+    if (!BossGraveLinks::AddBossGrave || !BossGraveLinks::GetBossReviveTime) return;
+    const int64_t now = TimerManager::Main().GetServerMilliseconds() / 1000;
+    const int64_t reviveAt = now + std::max(0, BossGraveLinks::GetBossReviveTime(*sm, deathTime));
+    bossGraveIds.insert(fighterId);
+    BossGraveLinks::AddBossGrave(fighterId, *sm, *row, reviveAt,
+                                 engine::Vector3(x / CServicesMap::kScale, 0, y / CServicesMap::kScale));
 }
 
 void MonsterManager::HandleSyncMove(const std::string& fighterId, std::span<const int32_t> path) {
@@ -349,4 +411,8 @@ void MonsterManager::Dispose() {
     }
     MonsterInfos.Clear();
     if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoveAllPos();
+    // The map's graves go with its monsters.
+    if (BossGraveLinks::RemoveBossGrave)
+        for (const std::string& id : bossGraveIds) BossGraveLinks::RemoveBossGrave(id);
+    bossGraveIds.clear();
 }

@@ -3,7 +3,9 @@
 // hides and removes them by fighter id. A monster leaving view is hidden and kept up to 45 s for
 // reuse; a dead monster's object is reused for the next monster of its spawn point.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,20 @@ namespace Com::Message {
 class S_SYN_PRE_RELEASE_SKILL;
 class MonsterDataMsg;
 }
+struct T_base_scene_monster;
+struct T_base_monster;
+
+// What the boss graves need of the boss feature above (set at start-up; unset, a dead boss
+// record is never shown, neither as a monster nor as a grave).
+struct BossGraveLinks {
+    // Seconds until the boss of the row dead since deathTime (server seconds) revives.
+    static inline std::function<int32_t(const T_base_scene_monster&, int64_t deathTime)> GetBossReviveTime;
+    // Creates or updates the grave (revival at server second reviveTime, world position).
+    static inline std::function<void(const std::string& fighterId, const T_base_scene_monster&, const T_base_monster&,
+                                     int64_t reviveTime, engine::Vector3 pos)>
+        AddBossGrave;
+    static inline std::function<void(const std::string& fighterId)> RemoveBossGrave;
+};
 
 class MonsterManager : public ControllerManagerBase {
 public:
@@ -39,6 +55,9 @@ public:
     void LeaveHide(const std::string& fighterId);
     void DestroyMonster(const std::string& fighterId);
     void MonsterDie(const std::string& fighterId, const std::string& killerId);
+    // A dead boss of show type 1 or 3 waiting for its revival shows its grave: on its death from
+    // the held record, otherwise from the reported one.
+    void CheckNeedAddBossGrave(bool onDeath, const std::string& fighterId, const Com::Message::MonsterDataMsg* record);
     void HandleSyncMove(const std::string& fighterId, std::span<const int32_t> path);
     void HandleSetMonsterPosition(const std::string& fighterId, int32_t x, int32_t y);
     // The server's kill report of a monster (type 0: how many players it killed, 1: the career
@@ -83,5 +102,7 @@ private:
     static MonsterController* ControllerOf(const MonsterInfo* info);
     void Unregister(const std::string& fighterId, const MonsterController* mc);
     std::vector<std::string> toremove;
+    // The graves this manager put up (taken down with the map).
+    std::set<std::string> bossGraveIds;
     inline static MonsterManager* _instance = nullptr;
 };
