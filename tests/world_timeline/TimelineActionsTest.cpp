@@ -34,6 +34,8 @@
 #include "world/entity/controller/Components.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
+#include "world/effects/headwords/MiniMap.h"
+#include "world/objects/RemotePlayerManager.h"
 #include "engine/object/Objects.h"
 #include "engine/physics/BoxCollider.h"
 #include "ui/GUIManager.h"
@@ -160,6 +162,28 @@ TEST_F(TimelineActions, HidingAndRestoringTheUiMoveTheCameraAndSendInOrder) {
     EXPECT_EQ(ui.seen, std::vector<std::string>{"main show"});
     EXPECT_FLOAT_EQ(camGo->transform()->localPosition().x, 0.0f);
     EXPECT_FLOAT_EQ(camGo->transform()->localPosition().z, 0.0f);
+}
+
+// The remote players (their layer in the camera here) hide with the UI and come back with it
+// only once the mini map is down (closing all panels takes it down in the client).
+TEST_F(TimelineActions, RemotePlayersComeBackWithTheUiOnlyWhenTheMiniMapIsDown) {
+    GO rigGo = engine::GameObject::Create("CameraRig");
+    GO pivot = engine::GameObject::Create("Pivot", rigGo->transform());
+    auto cam = engine::GameObject::Create("MainCamera", pivot->transform())->AddComponent<engine::Camera>();
+    rigGo->AddComponent<FreeLookCam>();
+    RemotePlayerManager::CreateInstance();
+    GO mini = engine::GameObject::Create("MiniMap");
+    mini->AddComponent<MiniMap>();
+    const int remoteLayer = 9;
+
+    mgr->OpenOrCloseUI(false);
+    EXPECT_FALSE(cam->SeesLayer(remoteLayer));
+    mgr->OpenOrCloseUI(true);
+    EXPECT_FALSE(cam->SeesLayer(remoteLayer)) << "the mini map still up";
+    mini->SetActive(false);
+    mgr->OpenOrCloseUI(true);
+    EXPECT_TRUE(cam->SeesLayer(remoteLayer));
+    RemotePlayerManager::DestroyInstance();
 }
 
 TEST_F(TimelineActions, AfterTheComboTutorialFailedAPauseIsLoggedAndNotDone) {

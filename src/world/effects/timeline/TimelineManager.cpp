@@ -38,9 +38,11 @@
 #include "ui/UIToolTipManager.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/effects/headwords/HeadsDisplay.h"
+#include "world/effects/headwords/MiniMap.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/NpcManager.h"
+#include "world/objects/RemotePlayerManager.h"
 #include "world/scene/SceneHandlers.h"
 #include "world/effects/timeline/Pad_TimeLine.h"
 #include "world/effects/timeline/TimelineClips.h"
@@ -100,6 +102,10 @@ void StopPlayerAi(PlayController* pc) {
 BaseController* DefaultPet() {
     PlayController* pc = PlayController::Instance();
     return pc && PlotHooks::DefaultPet ? PlotHooks::DefaultPet(*pc) : nullptr;
+}
+
+void ShowRemotePets(bool show) {
+    if (RemotePlayerManager* players = RemotePlayerManager::Instance()) players->ShowRemotePlayerPet(show);
 }
 
 void HidePetBubble() {
@@ -277,6 +283,7 @@ void TimelineManager::OpenOrCloseUI(bool isOpen) {
         if (tips) tips->ChangeAlpha(0);
         if (saodiCamera && cam && cam->transform())
             cam->transform()->SetPositionAndRotation(saodiCamera->position(), saodiCamera->rotation());
+        ShowRemotePets(false);
         // Closing every panel also hides the mini map, which later tells the opening to show
         // the remote players' pets again.
         if (GameStepManager* steps = GameStepManager::Current()) steps->CloseAllUIPanel();
@@ -298,6 +305,8 @@ void TimelineManager::OpenOrCloseUI(bool isOpen) {
             headTexts->SetHpHudRectAlpha(1);
             headTexts->ChangeAlpha(1);
         }
+        if (MiniMap* mini = MiniMap::instance(); mini && mini->gameObject() && !mini->gameObject()->activeSelf())
+            ShowRemotePets(true);
         if (!PanelActive(mainObj)) SendBool(kShowPadMainGui, true);
         if (cam && cam->transform()) {
             cam->transform()->SetLocalPosition(engine::Vector3());
@@ -420,6 +429,7 @@ void TimelineManager::ComboPause(int count) {
     if (!PanelActive(PanelObj("Pad_MainGUI"))) SendBool(kShowPadMainGui, true);
     SendBool(kMainGuiChangeAlpha, true);
     ClosePetTouDingQiPao();
+    ShowRemotePets(false);
     OpenOrCloseUI(true);
     if (HeadsDisplay* heads = HeadsDisplay::Instance()) heads->HideAllName = true;
     ShowJoyStick(false);
