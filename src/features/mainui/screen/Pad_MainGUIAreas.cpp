@@ -53,6 +53,7 @@
 #include "world/ai/AImgr.h"
 #include "world/combat/CServicesTask.h"
 #include "core/data/GameConst.h"
+#include "features/mainui/UIToolOpenFunction.h"
 #include "core/game/GameManager.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/BuffMgr.h"
@@ -227,7 +228,11 @@ void Pad_MainGUI::CheckFunctionOpen(std::function<void()> action) {
             openingRow = row.MENU_AUTHORITY_ID;
             // The opening tip flies to target and then runs the action.
             openingTarget = target;
-            if (action) action();
+            UIToolTipManager* tips = UIToolTipManager::Instance();
+            if (auto* open = tips ? dynamic_cast<UIToolOpenFunction*>(tips->ToolOpenFunction.get()) : nullptr)
+                open->PlayEffect(row, target, std::move(action));
+            else if (action)
+                action();
             return;
         }
     }

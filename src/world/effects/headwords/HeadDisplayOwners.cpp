@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/guild/ClanData.h"
+#include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleInfo.h"
 #include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadsDisplay.h"
@@ -34,19 +35,28 @@ std::string GuildLine(const BaseAttrInfo& a) {
 void LendPlayerPlate(HeadsDisplay& hd, BaseController& bc, engine::Ref<engine::GameObject> anchor) {
     const bool major = bc.ObType == eObjectType::MajorCharacter;
     const BaseAttrInfo* attr = nullptr;
+    const RemotePlayerInfo* remote = nullptr;
     std::vector<int32_t> titles;
     if (major) {
         attr = PlayerManager::characterInfo;
         if (PlayerManager::characterInfo) titles = PlayerManager::characterInfo->achs;
     } else if (RemotePlayerManager* rm = RemotePlayerManager::Instance()) {
-        const RemotePlayerInfo* info = rm->FindView(bc.FighterID);
-        attr = info;
-        if (info) titles = info->titles;
+        // The record the object reads, else the view record.
+        remote = rm->Find(bc.FighterID);
+        if (!remote) remote = rm->FindView(bc.FighterID);
+        attr = remote;
+        if (remote) titles = remote->titles;
     }
     HeadTitleInfo info;
     info.Playername = attr ? attr->name : bc.Name();
     info.ForceId = attr ? attr->camp : 0;
     if (major && PlayerManager::characterInfo) info.Vip = PlayerManager::characterInfo->VipEndTime > 0;
+    if (remote) {
+        info.Vip = remote->vipEndTime > 0;
+        info.MateName = remote->MateName;
+        info.MateGender = remote->MateGender;
+        info.MateFlag = remote->MateFlag;
+    }
     info.Vipkind = -1;
     info.Titleids = titles;
     info.hasTitleids = true;
@@ -60,7 +70,9 @@ void LendPlayerPlate(HeadsDisplay& hd, BaseController& bc, engine::Ref<engine::G
             float(ExtensionMethods::ToInt(common::GameTexts::General("playerHeadYOffset").value_or("0"))) / 1000.0f;
     const int64_t cross = FighterRegistryHooks::CrossNum ? FighterRegistryHooks::CrossNum() : 100000;
     const int64_t serverNo = attr && cross ? attr->playerid / cross : 0;
-    hd.UpdateHeadDisplay(&bc, std::string(), std::string(), serverNo, nullptr);
+    // A remote player's line carries its realm and the buffs shown over its head.
+    const std::string realm = remote ? Pad_PrestigeData::GetRealmStr(remote->realm_id) : std::string();
+    hd.UpdateHeadDisplay(&bc, realm, std::string(), serverNo, remote ? &remote->ShowBuffList : nullptr);
     bc.SetCanShowName(true);
 }
 
