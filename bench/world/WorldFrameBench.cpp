@@ -108,7 +108,12 @@ void BM_WorldFrame_200WalkersPlayerAnd50Drops(benchmark::State& state) {
         d->Num = 1;
         drops->AddDropItem(d);
     }
-    rt.Frames(20, 0.02f);  // walks under way, first checks done
+    // Walks under way and first checks done: the warm-up frames run what a measured frame runs
+    // (each mover's first step sizes its lists).
+    for (int f = 0; f < 20; ++f) {
+        for (BaseController* bc : walkers) bc->UpdateController();
+        rt.Frames(1, 0.02f);
+    }
 
     long allocs = 0, frames = 0;
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 
 #include "common/ScreenCaptureHelp.h"
 #include "config/DataBase.h"
+#include "config/tables/T_base_tail.h"
 #include "core/game/LoadingPad.h"
 #include "core/system/SystemManager.h"
 #include "engine/object/GameObject.h"
@@ -11,13 +12,17 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/login/CharInfo.h"
 #include "features/role/RoleInfo.h"
+#include "features/tail/Pad_TailData.h"
 #include "features/task/MissionData.h"
 #include "net/UpkeepHandlers.h"
+#include "platform/PlatformSdkManager.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/item_records.pb.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "ui/GUIManager.h"
+#include "ui/PadConst.h"
+#include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CombatDropHandlers.h"
@@ -133,7 +138,26 @@ void InstallPlayer() {
         if (r.money() > 0) role->OnMoneyChange(MoneyType::gold, r.money());
     };
     MissionLinks::MainTaskAccepted = [](int32_t taskId) {
-        if (RoleInfo* role = PlayerManager::characterInfo) role->cur_mission_id = taskId;
+        if (RoleInfo* role = PlayerManager::characterInfo) {
+            role->cur_mission_id = taskId;
+            role->SetMenuAuthority();
+        }
+    };
+    MissionLinks::StoryMilestone = [](int32_t level, const std::string& key, const std::string& step) {
+        PlatformSdkManager* sdk = PlatformSdkManager::Instance();
+        const RoleInfo* role = PlayController::Instance() ? PlayerManager::characterInfo : nullptr;
+        if (!sdk || !role) return;
+        const bool atLevel = int32_t(role->level) == level;
+        sdk->InlandGameRecordPoint(std::to_string(role->UserId), atLevel ? key : "", atLevel ? step : "");
+    };
+    MissionLinks::EventPoint = [](const std::string& name, const std::string& key, const std::string& value) {
+        PlatformSdkManager::SDKEventPoint(name, key, value);
+    };
+    MissionLinks::RunLink = [](const std::string& link) {
+        if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::NODE);
+    };
+    MissionLinks::CheckAppTip = [] {
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->CheckAppTip();
     };
     // The task gates and the daily titles read the role; the entries the account's role list.
     MissionLinks::RoleLevelAndLoginDays = []() -> std::pair<int32_t, int32_t> {
@@ -169,6 +193,11 @@ void InstallPlayer() {
     };
     PlayerHooks::AddAllComboSet = [](int career, uint32_t guid) {
         if (WorldServices::ComboSystem) WorldServices::ComboSystem->AddAllComboSet(career, guid);
+    };
+    PlayerHooks::TailUplvlModel = [] {
+        const Pad_TailData* tail = PadDataManager::Get<Pad_TailData>("TailData");
+        const T_base_tail* row = tail ? tail->GetTailUplvlData() : nullptr;
+        return row ? int(row->MODEL_ID) : 0;
     };
 }
 

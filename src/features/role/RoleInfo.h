@@ -192,6 +192,13 @@ public:
     }
     // Installed at start-up by the skill feature; unset, a level change tells no one.
     static inline std::function<void()> onLevelSet;
+    // The menu-authority step reached (the login data sets where it starts) and the job
+    // transfer level its rows may ask for.
+    int32_t MenuAuthorityValue = 0;
+    int32_t ZzLevel = 0;
+    // Advances MenuAuthorityValue along the menu-authority table, in file order, as far as the
+    // level, the job-transfer level, the current main task and the open days allow.
+    void SetMenuAuthority();
     void SetPlayerAttPoint(int32_t value) { AttributePoint = value; }
     // Free attribute points: |AttributePoint - sum of the assigned points|.
     int32_t FreeAttributePoints() const;

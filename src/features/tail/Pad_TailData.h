@@ -7,12 +7,19 @@
 
 #include "ui/PadData_base.h"
 
+struct T_base_tail;
+
 class Pad_TailData : public PadData_base {
 public:
     using PadData_base::PadData_base;
 
     // MODEL_ID of the tail row of that level; 0 without one.
     int32_t GetTailModel(int32_t taillvl);
+    // The tail row of the current level; none without one (also before the tail is active).
+    const T_base_tail* GetTailUplvlData() const;
+
+    // The tail's level; 0 means not activated.
+    int32_t tailLevel = 0;
 
     // Base skill id -> levels the worn tail adds to that skill, in the server's order.
     std::vector<std::pair<int32_t, int32_t>> CurSkills;

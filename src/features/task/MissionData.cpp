@@ -104,6 +104,7 @@ void MissionData::GetAcceptTask(const Com::Message::S_ACCEPT_TASK& msg) {
 
 void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg) {
     const int32_t id = msg.submittaskid();
+    SubmitMilestones(msg.submittasktype(), id);
     if (msg.submittasktype() == 8) {
         // A collection task leaves its own list; the track and auto-play are not touched.
         tujianTasks.erase(id);

@@ -33,6 +33,16 @@ struct MissionLinks {
     // Starts the follow-up main or branch task on auto-play (now, or after the next map
     // change when the player is in an instance).
     static inline std::function<void(int32_t taskId)> RunFollowUp;
+    // The platform's story reports (the role and the platform live above this layer): the
+    // milestone post of a level (with the level key and step only when the role is at that
+    // level; nothing without a platform manager or a role) and an event point.
+    static inline std::function<void(int32_t level, const std::string& key, const std::string& step)> StoryMilestone;
+    static inline std::function<void(const std::string& name, const std::string& key, const std::string& value)>
+        EventPoint;
+    // Runs a text link (the feature a handed-in task unlocks).
+    static inline std::function<void(const std::string& link)> RunLink;
+    // The main screen checks its app-arrival tips (a new task may unlock one).
+    static inline std::function<void()> CheckAppTip;
     // The role's level and login days (the task gates read them).
     static inline std::function<std::pair<int32_t, int32_t>()> RoleLevelAndLoginDays;
     // The role's count of a daily kind today (the daily title's progress).
@@ -85,6 +95,15 @@ public:
     std::map<int32_t, PlayerTaskData> playerTasks;
     std::map<int32_t, PlayerTaskData> dailyTasks;
     std::map<int32_t, std::shared_ptr<Com::Message::PlayerAcceptTaskMsg>> acceptTasks;
+
+    // ---- what a hand-in reports and opens ----
+    // The milestone report of a handed-in main (type 1) or branch (type 2) task when the
+    // "OpenInlandPost" switch is "True", then the platform's event point of the line.
+    static void SubmitMilestones(int32_t type, int32_t taskID);
+    static void MainTaskPoint(int32_t taskID);
+    static void BranchTaskPoint(int32_t taskID);
+    // Runs the feature link that the open-panel table gives the handed-in task.
+    void OpenUiToTaskId(const Com::Message::S_SUBMIT_TASK& msg) const;
     // Teaser tasks not yet open (the unopened-task message fills them).
     std::vector<PlayerTaskData> unopenedTasks;
 

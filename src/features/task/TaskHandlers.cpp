@@ -24,12 +24,13 @@ void SSubmitTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSubmitTaskHandler__action_Void__Delegate", this);
     if (!_msg) return;
     MissionData::Instance().GetSubmitTask(*_msg);
-    // The feature the handed-in task opens follows its text link (the link tables and their
-    // dispatcher belong to the task screens; nothing opens until they exist).
-    // The main screen plays the completion effect (its app-tip check is the main screen's to add).
+    // The feature the handed-in task unlocks opens through its text link.
+    MissionData::Instance().OpenUiToTaskId(*_msg);
+    // The main screen plays the completion effect and shows an app tip the new task unlocked.
     SingleMsg* done = SingleMsg::Allocate(kPlayMissonCompleteEffect);
     CorvEventFrame::UIBase::SendMsg(*done);
     SingleMsg::Release(done);
+    if (MissionLinks::CheckAppTip) MissionLinks::CheckAppTip();
 }
 
 void SSynPlayerTaskTrackHandler::action() {

@@ -222,6 +222,10 @@ void PlayController::OnLoadAssetSuccess(bool loadsuccess, int /*assetGuid*/, eng
     // The career's combos compare against this object's skill keys from now on.
     if (PlayerHooks::AddAllComboSet && PlayerManager::characterInfo)
         PlayerHooks::AddAllComboSet(int(PlayerManager::characterInfo->CAREER), GUID);
+    // The tail of the current upgrade level goes on as a model part.
+    if (characterGene && PlayerHooks::TailUplvlModel)
+        if (const int tail = PlayerHooks::TailUplvlModel(); tail != 0)
+            characterGene->ChangeModelPart(tail, false, nullptr, false);
     // The skill preview's speed reaches the player's animation. Added once: a second model
     // load would otherwise leave a listener the destruction does not take away.
     if (!skillPreviewSpeedListening) {

@@ -58,6 +58,8 @@ struct PlayerHooks {
     static inline std::function<void(PlayController&, ePlayerUseSkillResult)> ComboHeadWords;
     // The combo system takes in every combo set of the career for the player's object.
     static inline std::function<void(int career, uint32_t guid)> AddAllComboSet;
+    // The model of the tail's current upgrade level (the tail data's row), 0 without one.
+    static inline std::function<int()> TailUplvlModel;
 };
 
 // What the carried states and pet speech need of subsystems not built yet; unset, each does
