@@ -20,7 +20,10 @@
 #include "world/combat/SkillBuffHooks.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/RemotePlayerController.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/objects/PetsManager.h"
 #include "world/objects/RemotePlayerManager.h"
+#include "world/player/PlayController.h"
 #include "world/objects/SummonManager.h"
 
 namespace {
@@ -88,6 +91,33 @@ void StartupServices::InstallObjects() {
     };
     SkillBuffHooks::RemotePlayerBuff = [](const std::string& id, int buffId) {
         if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->AddShowBuff(id, buffId);
+    };
+    // Characters' following figures: baby pets, the magic weapon, NPC followers.
+    WorldObjectHooks::MakePetsManager = [](BaseController& bc) { return std::make_unique<PetsManager>(&bc); };
+    WorldObjectHooks::HidePets = [](BaseController& bc, bool show) {
+        if (auto* pets = bc.components ? dynamic_cast<PetsManager*>(bc.components->petMgr.get()) : nullptr)
+            pets->HidePets(show);
+    };
+    PlotHooks::DefaultPet = [](PlayController& pc) -> BaseController* {
+        auto* pets = pc.components ? dynamic_cast<PetsManager*>(pc.components->petMgr.get()) : nullptr;
+        return pets ? pets->GetDefaultPet() : nullptr;
+    };
+    FighterRegistryHooks::MagicWeapon = [](BaseController& bc, bool on, int avatarId) {
+        if (on)
+            bc.AddMaigcWeapon(avatarId);
+        else
+            bc.RemoveMagic();
+    };
+    EquipModelMgr::ChangeFollowPet = [](const std::string& id, bool add, int style) {
+        const SystemSettingController* settings = GameManager::settingController;
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance())
+            m->ChangeFollowPet(id, add, style, !settings || !settings->dontShowElf());
+    };
+    EquipModelMgr::RemoteHelpPets = [](const std::string& id, int helpType) {
+        const RemotePlayerManager* m = RemotePlayerManager::Instance();
+        const RemotePlayerInfo* info = m ? m->Find(id) : nullptr;
+        auto pets = info ? info->GetHelpPets(helpType) : std::nullopt;
+        return pets ? *pets : std::vector<std::pair<int, int>>{};
     };
     // Other players' summons show as the settings say of their partners.
     SummonController::ShowOtherSummons = [] {

@@ -51,6 +51,8 @@ public:
     void SwitchSleep_ShengDian(bool isSleeping, int bedID) override;
     void UpdateController() override;
 
+    // Fully there only with its model built.
+    bool IsCompInitialed_get() const override { return IsInitial && isSpawnedModel; }
     bool OnShiedStateEnter() override;
     bool OnShieldStateExit() override;
     void Update() override;

@@ -15,6 +15,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/prestige/BedInfo.h"
 #include "protocol/proto/equip_slot_records.pb.h"
+#include "protocol/proto/pet_play_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/PlayerManager.h"
@@ -121,6 +122,13 @@ void RemotePlayerInfo::SetValues(const Com::Message::PlayerDataMsg& msg) {
     MateName = msg.matename();
     MateGender = msg.mategender();
     MateFlag = msg.mateflag();
+    // A type listed twice keeps its last list.
+    UseLevelPets.clear();
+    for (const auto& play : msg.petplaylist()) {
+        auto& pets = UseLevelPets[play.type()];
+        pets.clear();
+        for (const auto& id : play.id()) pets.emplace_back(id.key(), id.value());
+    }
     if (msg.has_playerfacademsg()) {
         const auto& f = msg.playerfacademsg();
         CopyFacade(*this, f);
@@ -155,6 +163,12 @@ void RemotePlayerInfo::UpdateEquiPosStrongData(int32_t p, int32_t isWear, int32_
         }
     }
     if (isWear == 1) equipPos.push_back({p, lvl, true});
+}
+
+std::optional<std::vector<std::pair<int, int>>> RemotePlayerInfo::GetHelpPets(int32_t type) const {
+    const auto it = UseLevelPets.find(type);
+    if (it == UseLevelPets.end()) return std::nullopt;
+    return it->second;
 }
 
 bool RemotePlayerInfo::HasShowBuff(int32_t buffId) const {
@@ -583,6 +597,7 @@ void RemotePlayerManager::RemoveViewPlayer(std::string_view fighterId) {
     const auto it = DicViewInfo.find(fighterId);
     if (it == DicViewInfo.end()) return;
     updateRemotePlayerMountState(fighterId, 0);
+    ChangeFollowPet(fighterId, false, 0, true);
     DicViewInfo.erase(it);
 }
 
@@ -601,6 +616,15 @@ void RemotePlayerManager::updateRemotePlayerMountState(std::string_view fighterI
         rp->HideMount(false);
     else if (state > 0)
         rp->ShowMount(true);
+}
+
+void RemotePlayerManager::ChangeFollowPet(std::string_view fighterId, bool on, int style, bool allowed) {
+    RemotePlayerController* rp = GetController(fighterId);
+    if (!rp || !rp->IsCompInitialed_get()) return;
+    if (!on)
+        rp->RemoveBaobao();
+    else if (allowed)
+        rp->SpawnBaobao(style);
 }
 
 void RemotePlayerManager::ShowRemotePlayerPet(bool show) {

@@ -63,6 +63,10 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     int32_t MateGender = 0, MateFlag = 0;
     // A bed player's offline idle time (from the bed data).
     int64_t offlineGuajiTime = 0;
+    // The help pets of each pet-play type: (follower id, style) pairs.
+    std::map<int32_t, std::vector<std::pair<int, int>>> UseLevelPets;
+    // The help pets of the type; none when the player has none of it.
+    std::optional<std::vector<std::pair<int, int>>> GetHelpPets(int32_t type) const;
 
     std::shared_ptr<BaseAttrInfo> Clone() const override { return std::make_shared<RemotePlayerInfo>(*this); }
     // Fills the record from a player message (each fill overwrites; buff ids are added once).
@@ -127,6 +131,9 @@ public:
     // others fashion or equipment ids).
     void UpdateRemotePlayerStyle(int32_t itemId, bool isOperation, std::string_view fighterId, int32_t type);
 
+    // Shows (on) or removes the player's follow pet of the style; with other players' pets
+    // switched off in the settings (allowed false) a pet is only removed.
+    void ChangeFollowPet(std::string_view fighterId, bool on, int style, bool allowed);
     // Hides or shows every remote player at once (a timeline hiding the world): mounts, pets,
     // names and shadows, then their layer in the camera.
     void ShowRemotePlayerPet(bool show);

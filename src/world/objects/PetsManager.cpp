@@ -1,0 +1,141 @@
+#include "world/objects/PetsManager.h"
+
+#include <algorithm>
+
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "world/entity/PlayerManager.h"
+#include "world/scene/MapManager.h"
+
+PetsManager::PetsManager(BaseController* owner) : IPetsPart(owner) {}
+
+PetsManager::~PetsManager() { Clear(); }
+
+bool PetsManager::CanSpanBaoBao() const {
+    const GameConst* consts = GameManager::GameConst;
+    const MapManager* maps = MapManager::Instance();
+    if (!consts || !maps) return true;
+    const auto& ids = consts->NoPetMapIDs();
+    return std::find(ids.begin(), ids.end(), maps->currentId) == ids.end();
+}
+
+bool PetsManager::HasInitialisedBaoBao() const {
+    for (const auto& [id, f] : baobaoController)
+        if (f.elf && f.elf->IsInitial) return true;
+    return false;
+}
+
+PetsManager::Figure* PetsManager::Slot(eElfType type, int followerId, bool create) {
+    switch (type) {
+        case eElfType::Elf: return &elfController;
+        case eElfType::Magic: return &magicController;
+        case eElfType::BaoBao: {
+            auto it = baobaoController.find(followerId);
+            if (it != baobaoController.end()) return &it->second;
+            return create ? &baobaoController[followerId] : nullptr;
+        }
+        case eElfType::NpcFollower: {
+            auto it = npcFollowerControllerdict.find(followerId);
+            if (it != npcFollowerControllerdict.end()) return &it->second;
+            return create ? &npcFollowerControllerdict[followerId] : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+const PetsManager::Figure* PetsManager::Slot(eElfType type, int followerId) const {
+    return const_cast<PetsManager*>(this)->Slot(type, followerId, false);
+}
+
+ElfController* PetsManager::GetTargetPetController(eElfType type, int followerId) const {
+    const Figure* f = Slot(type, followerId);
+    return f ? f->elf.get() : nullptr;
+}
+
+int PetsManager::GetTargetPetId(eElfType type, int followerId) const {
+    const Figure* f = Slot(type, followerId);
+    return f && f->elf && f->info ? f->info->Style : 0;
+}
+
+void PetsManager::Leave(Figure& f) {
+    if (ElfController* e = f.elf.get()) e->OnLeave();
+    f.elf = {};
+    f.info.reset();
+}
+
+void PetsManager::Spawn(BaseController* master, eElfType type, const ElfInfo& info) {
+    Figure* slot = Slot(type, info.NpcFollowerID, true);
+    if (!slot) return;
+    if (slot->elf) Leave(*slot);
+    PlayerManager* registry = PlayerManager::Instance();
+    engine::Ref<engine::Transform> parent = registry ? registry->petParent : engine::Ref<engine::Transform>();
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("elf", parent);
+    if (master && master->CacheTrans) go->transform()->SetRotation(master->CacheTrans->rotation());
+    slot->info = std::make_unique<ElfInfo>(info);
+    slot->elf = go->AddComponent<ElfController>();
+    slot->elf->SpawnElf(eObjectType::Elf, master, type, slot->info.get());
+}
+
+void PetsManager::SpawnPet(BaseController* master, eElfType type, const ElfInfo& info) {
+    if (info.Style == 0) return;
+    if (GetTargetPetId(type, info.NpcFollowerID) == info.Style) return;
+    Spawn(master, type, info);
+}
+
+void PetsManager::SpawnPvpPet(BaseController* master, eElfType type, const ElfInfo& info) { Spawn(master, type, info); }
+
+void PetsManager::ForceRemovePets(bool elf, bool baby, bool magic) {
+    if (elf) Leave(elfController);
+    if (baby) {
+        for (auto& [id, f] : baobaoController) Leave(f);
+        baobaoController.clear();
+    }
+    if (magic) Leave(magicController);
+}
+
+void PetsManager::RemoveNpcFollower(int npcfollowerid) {
+    if (npcfollowerid == -1) {
+        for (auto& [id, f] : npcFollowerControllerdict) Leave(f);
+        npcFollowerControllerdict.clear();
+        return;
+    }
+    auto it = npcFollowerControllerdict.find(npcfollowerid);
+    if (it == npcFollowerControllerdict.end()) return;
+    Leave(it->second);
+    npcFollowerControllerdict.erase(it);
+}
+
+void PetsManager::HidePets(bool show) {
+    if (ElfController* e = elfController.elf.get()) e->Hide(show);
+    for (auto& [id, f] : baobaoController)
+        if (ElfController* e = f.elf.get()) e->Hide(show);
+    if (ElfController* e = magicController.elf.get()) e->Hide(show);
+}
+
+void PetsManager::ShowNPCFollowers(bool show) {
+    for (auto& [id, f] : npcFollowerControllerdict)
+        if (ElfController* e = f.elf.get()) e->Hide(show);
+}
+
+void PetsManager::UpdatePets() {
+    if (ElfController* e = elfController.elf.get()) e->UpdateController();
+    for (auto& [id, f] : baobaoController)
+        if (ElfController* e = f.elf.get()) e->UpdateController();
+    if (ElfController* e = magicController.elf.get()) e->UpdateController();
+    for (auto& [id, f] : npcFollowerControllerdict)
+        if (ElfController* e = f.elf.get()) e->UpdateController();
+}
+
+ElfController* PetsManager::GetDefaultPet() const {
+    for (const auto& [id, f] : baobaoController)
+        if (ElfController* e = f.elf.get(); e && !e->IsShield()) return e;
+    return nullptr;
+}
+
+void PetsManager::Clear() {
+    ForceRemovePets(true, true, true);
+    RemoveNpcFollower(-1);
+    controller = nullptr;
+}

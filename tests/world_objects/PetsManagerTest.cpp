@@ -1,0 +1,96 @@
+// A character's following figures: one figure per slot and style, another style replacing it,
+// the magic weapon and NPC followers removed on their own, hiding that leaves NPC followers
+// alone, the default pet skipping a shielded one, and the nopet maps.
+#include <gtest/gtest.h>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/PetsManager.h"
+
+namespace {
+
+class PetsManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        owner = ownerObject->AddComponent<BaseController>().get();
+        owner->ObType = eObjectType::RemoteCharacter;
+        owner->MainObject = ownerObject;
+        owner->CacheTrans = ownerObject->transform();
+        pets = std::make_unique<PetsManager>(owner);
+    }
+    void TearDown() override {
+        pets.reset();
+        engine::DestroyImmediate(ownerObject);
+    }
+    static ElfInfo Info(int style, int followerId = 0) {
+        ElfInfo i;
+        i.Style = style;
+        i.NpcFollowerID = followerId;
+        return i;
+    }
+    // Hands each figure its model (the fixture has no model assets).
+    void LoadAll() {
+        auto load = [](PetsManager::Figure& f) {
+            if (f.elf && !f.elf->IsInitial) f.elf->OnLoadAssetSuccess(true, 0, engine::GameObject::Create("m", f.elf->transform()), "");
+        };
+        for (auto& [id, f] : pets->baobaoController) load(f);
+        for (auto& [id, f] : pets->npcFollowerControllerdict) load(f);
+        load(pets->magicController);
+    }
+    engine::testing::RuntimeFixture rt;
+    engine::Ref<engine::GameObject> ownerObject = engine::GameObject::Create("owner");
+    BaseController* owner = nullptr;
+    std::unique_ptr<PetsManager> pets;
+};
+
+TEST_F(PetsManagerTest, OneFigurePerSlotAndStyleAnotherStyleReplacesIt) {
+    pets->SpawnPet(owner, eElfType::BaoBao, Info(0));
+    EXPECT_TRUE(pets->baobaoController.empty()) << "style 0 shows nothing";
+    pets->SpawnPet(owner, eElfType::BaoBao, Info(5));
+    ElfController* first = pets->GetTargetPetController(eElfType::BaoBao, 0);
+    ASSERT_NE(first, nullptr);
+    pets->SpawnPet(owner, eElfType::BaoBao, Info(5));
+    EXPECT_EQ(pets->GetTargetPetController(eElfType::BaoBao, 0), first) << "the same style again: nothing";
+    pets->SpawnPet(owner, eElfType::BaoBao, Info(6));
+    EXPECT_NE(pets->GetTargetPetController(eElfType::BaoBao, 0), first);
+    EXPECT_EQ(pets->GetTargetPetId(eElfType::BaoBao, 0), 6);
+    // The arena's list always makes its figures anew.
+    ElfController* sixth = pets->GetTargetPetController(eElfType::BaoBao, 0);
+    pets->SpawnPvpPet(owner, eElfType::BaoBao, Info(6));
+    EXPECT_NE(pets->GetTargetPetController(eElfType::BaoBao, 0), sixth);
+
+    pets->SpawnPet(owner, eElfType::Magic, Info(9));
+    pets->SpawnPet(owner, eElfType::NpcFollower, Info(3, 7));
+    pets->SpawnPet(owner, eElfType::NpcFollower, Info(4, 8));
+    pets->RemoveNpcFollower(7);
+    EXPECT_EQ(pets->GetTargetPetController(eElfType::NpcFollower, 7), nullptr);
+    EXPECT_NE(pets->GetTargetPetController(eElfType::NpcFollower, 8), nullptr);
+    pets->ForceRemovePets(false, false, true);
+    EXPECT_EQ(pets->GetTargetPetId(eElfType::Magic, 0), 0);
+    EXPECT_EQ(pets->GetTargetPetId(eElfType::BaoBao, 0), 6) << "removing the magic weapon leaves the baby pet";
+    pets->RemoveNpcFollower(-1);
+    EXPECT_TRUE(pets->npcFollowerControllerdict.empty());
+    pets->Clear();
+    EXPECT_TRUE(pets->baobaoController.empty());
+}
+
+TEST_F(PetsManagerTest, HidingLeavesNpcFollowersAndTheDefaultPetSkipsAShieldedOne) {
+    pets->SpawnPet(owner, eElfType::BaoBao, Info(5, 1));
+    pets->SpawnPet(owner, eElfType::BaoBao, Info(6, 2));
+    pets->SpawnPet(owner, eElfType::NpcFollower, Info(3, 7));
+    LoadAll();
+    pets->HidePets(false);
+    EXPECT_FALSE(pets->GetTargetPetController(eElfType::BaoBao, 1)->CoreModel->activeSelf());
+    EXPECT_TRUE(pets->GetTargetPetController(eElfType::NpcFollower, 7)->CoreModel->activeSelf());
+    pets->ShowNPCFollowers(false);
+    EXPECT_FALSE(pets->GetTargetPetController(eElfType::NpcFollower, 7)->CoreModel->activeSelf());
+    EXPECT_EQ(pets->GetDefaultPet(), pets->GetTargetPetController(eElfType::BaoBao, 1));
+    pets->GetTargetPetController(eElfType::BaoBao, 1)->IsSheildHide = true;
+    EXPECT_EQ(pets->GetDefaultPet(), pets->GetTargetPetController(eElfType::BaoBao, 2));
+    EXPECT_TRUE(pets->HasInitialisedBaoBao());
+}
+
+}  // namespace
