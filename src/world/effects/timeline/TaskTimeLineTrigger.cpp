@@ -75,6 +75,7 @@ void TaskTimeLineTrigger::OnTriggerEnter(engine::Collider& other) {
     engine::Vector2 goal = GoalPoint({centre.x, centre.z}, {at.x, at.z}, GoalDistance(career));
     vec = engine::Vector3(goal.x, at.y, goal.y);
     Pad_MainGUI* gui = Pad_MainGUI::Instance();
+    if (gui) gui->ResetRightSkillPanel();
     InputColliders(false);
     if (TimelineManager* mgr = TimelineManager::Instance()) mgr->forbidSkill = true;
     if (gui && gui->isAutoFight()) gui->SetAutoGame(false);
