@@ -22,6 +22,8 @@
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/mainui/TipsIconType.h"
+#include "features/mainui/tempTipIcon.h"
 #include "features/lottery/Pad_TreasureData.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/ChatData.h"
@@ -35,6 +37,7 @@
 #include "ui/UIToolTipManager.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIWidget.h"
@@ -390,6 +393,28 @@ TEST_F(Bars, FamiliarityBarShowsBelowTheStarsMaximumOutsideTheShieldedMaps) {
     gui->ShowTransformFamiliar(false, 0);
     EXPECT_FALSE(gui->TransformFamiliar->activeSelf());
     MapManager::ServerCurrentMapID = 0;
+}
+
+TEST_F(Bars, BottomTipCellsShowTheFirstFiveNoticesInArrivalOrder) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_EQ(gui->TipsAllIcon.size(), 5u);
+    using T = TipsIconType;
+    for (T k : {T::Mail, T::Team, T::Yi, T::Shi, T::Bang, T::Friend}) gui->AddTipIcon(0, int(k));
+    gui->AddTipIcon(0, int(T::Mail));  // already pending: no change of place
+    const T firstFive[] = {T::Mail, T::Team, T::Yi, T::Shi, T::Bang};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(gui->TipsAllIcon[i]->gameObject()->activeSelf()) << i;
+        EXPECT_EQ(gui->TipsAllIcon[i]->_iconType, firstFive[i]) << i;
+    }
+    // The sixth shows once an earlier one goes.
+    gui->RemoveTipIcon(int(T::Team));
+    EXPECT_EQ(gui->TipsAllIcon[4]->_iconType, T::Friend);
+    // A tap on a cell runs its kind.
+    std::vector<std::string> links;
+    PadHost::Linkfun = [&links](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };
+    UIEventListener::Get(gui->TipsAllIcon[0]->gameObject())->onClick(gui->TipsAllIcon[0]->gameObject());
+    EXPECT_FALSE(links.empty());
 }
 
 TEST(TanBaoDes, GoalTextsOfTheTreasureHuntTask) {

@@ -58,6 +58,7 @@ class template_mainchat;
 class UITweener;
 class UIWidget;
 class template_main_buff;
+class tempTipIcon;
 class PlayerTaskData;
 class missionTemplate;
 struct CharInfo;
@@ -785,6 +786,12 @@ public:
     const Com::Message::GuildTaskMsg* _transferGuildPtd = nullptr;
     const T_base_guild_task* _transferGuildTask = nullptr;
     void SendBuyTransfer(bool needCheck);
+    // ---- bottom tip icons and activity task entries ----
+    // The tip cells in display order (at least five) and the row that holds them.
+    std::vector<engine::Ref<tempTipIcon>> TipsAllIcon;
+    engine::Ref<UIGrid> BottomTipList;
+    void UpdateExtMissionItem(const std::string& activityName, const std::string& msg, const std::string& Link,
+                              int ActivityID);
     // Finds the nodes of the boss bar, skill area, chat box and bars under the panel (once).
     void BindBarNodes();
     bool barNodesBound_ = false;

@@ -28,6 +28,7 @@
 #include "uikit/UIWidget.h"
 #include "features/bag/BagPacks.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/mainui/tempTipIcon.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/role/PlayerFunData.h"
@@ -1114,16 +1115,15 @@ void Pad_MainGUI::RemoveTipIcon(int kind) {
     UpDateTipIcon();
 }
 
-// The first five kinds on the icons, the rest closed.
+// The shown cells close; the first five kinds fill the cells in order; the row lines up.
 void Pad_MainGUI::UpDateTipIcon() {
-    for (size_t i = 0; i < BottomTipIcons.size(); ++i) {
-        if (!BottomTipIcons[i]) continue;
-        const bool show = i < TipsData.size() && i < 5;
-        BottomTipIcons[i]->SetActive(show);
-        if (show)
-            if (engine::Ref<UILabel> l = BottomTipIcons[i]->GetComponentInChildren<UILabel>(true))
-                l->SetText(common::GameTexts::Language("maingui", "tipicon_" + std::to_string(TipsData[i].first)));
-    }
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpDateTipIcon_Void__Delegate", this);
+    BindBarNodes();
+    for (const auto& cell : TipsAllIcon)
+        if (cell && cell->gameObject()->activeSelf()) cell->CloseThis();
+    for (size_t n = 0; n < TipsData.size() && n < 5 && n < TipsAllIcon.size(); ++n)
+        if (TipsAllIcon[n]) TipsAllIcon[n]->SetData(TipsIconType(TipsData[n].first), TipsData[n].second);
+    if (BottomTipList) BottomTipList->Reposition();
 }
 
 std::vector<int> Pad_MainGUI::ShownTipKinds() const {

@@ -22,6 +22,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/mainui/tempTipIcon.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/CServicesChat.h"
 #include "features/task/PlayerTaskData.h"
@@ -32,6 +33,7 @@
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
@@ -42,6 +44,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/WorldObjectTypes.h"
+#include "world/combat/CServicesTask.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "world/player/PlayController.h"
 #include "world/scene/Astar.h"
@@ -149,6 +152,17 @@ void Pad_MainGUI::BindBarNodes() {
     Bind(r, SmallFunctionPanle, "Group7/AllBtn/SmallFunctionPanle");
     Bind(r, Online_ExpObj, "Group2/Right/Online_ExpObj");
     Bind(r, MarryChairBtn, "Group2/Right/MarryChairBtn");
+
+    // bottom tips: the cells of the row, each tap runs its kind
+    Bind(r, BottomTipList, "Group9/BottomTips/BottomTipList");
+    if (TipsAllIcon.empty())
+        for (const auto& go : BottomTipIcons)
+            if (engine::Ref<tempTipIcon> cell = go ? go->GetComponent<tempTipIcon>() : engine::Ref<tempTipIcon>()) {
+                TipsAllIcon.push_back(cell);
+                UIEventListener::Get(go)->onClick = [cell](engine::Ref<Go>) {
+                    if (cell) cell->OnClickBtn();
+                };
+            }
 
     // Clicks bound at creation.
     if (ChatBg) UIEventListener::Get(ChatBg)->onClick = [this](engine::Ref<Go>) { RunShortcut("ShowPad_Chat"); };
@@ -329,6 +343,20 @@ void Pad_MainGUI::SendBuyTransfer(bool needCheck) {
         CServicesMap::SendMapVipTransfer(_transferGuildPtd, _transferGuildTask);
     else if (transferAction_)
         CServicesMap::SetMapVipTransfer(transferAction_, transferNpcId_);
+}
+
+// ---------------------------------------------------------------- activity task entries
+
+void Pad_MainGUI::UpdateExtMissionItem(const std::string& activityName, const std::string& msg,
+                                       const std::string& Link, int ActivityID) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateExtMissionItem_String_String_String_Int32_Void__Delegate", this,
+                     activityName, msg, Link, ActivityID);
+    ExtTaskShow& entry = ExtTaskList[ActivityID];
+    entry.ExtTaskName = activityName;
+    entry.ExtTaskLink = Link;
+    entry.ExtTaskMsg = msg;
+    // The task list's answer redraws the tracker with the entries.
+    CServicesTask::SendGetPlayerTaskList();
 }
 
 // ---------------------------------------------------------------- familiarity bar
