@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
+#include "config_tables/TableFixture.h"
+#include "core/data/GameConst.h"
+#include "engine/render/Camera.h"
 #include "common/GameEvents.h"
 #include "common/TimerManager.h"
 #include "core/game/GameManager.h"
@@ -238,6 +245,55 @@ TEST(TaskTimeLineTriggerGoal, StopsOnThePlayersSideAtTheCareersDistance) {
         EXPECT_NEAR(g.x, c.goal.x, 1e-5);
         EXPECT_NEAR(g.y, c.goal.y, 1e-5);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Hides nothing but says when the bag was told to close for a cutscene (the UI's hide).
+class BagClosings : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {39022};
+    BagClosings() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~BagClosings() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase&) override { ++count; }
+    int count = 0;
+};
+
+// A handed-in task of the general table's "timeline_task" loads its cutscene once however often
+// it is reported; cutscene 200071 hides the UI before its load; another task loads nothing.
+TEST_F(TimelineManagerFixture, AHandedInTaskLoadsItsCutsceneOnceAndTheFirstHidesTheUiFirst) {
+    LoadConfigManager::ResetTables();
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ntimeline_task,\"90001,200071,90002,200080\"\n");
+    GameConst consts;
+    consts.InitialGeneralGameConst();
+    GameManager::GameConst = &consts;
+    GO rigGo = engine::GameObject::Create("CameraRig");
+    engine::GameObject::Create("MainCamera", engine::GameObject::Create("Pivot", rigGo->transform())->transform())
+        ->AddComponent<engine::Camera>();
+    rigGo->AddComponent<FreeLookCam>();
+    BagClosings ui;
+    auto report = [](int task) {
+        GameEvents::TriggerCheckEvent<int, int, std::string>(eGameEventTypes::CheckTimeLineCondition, 1, task,
+                                                             std::string());
+    };
+    report(90003);
+    EXPECT_EQ(mgr->LastTimeID, -1);
+    EXPECT_EQ(ui.count, 0);
+    report(90001);
+    EXPECT_EQ(mgr->LastTimeID, 200071);
+    EXPECT_EQ(ui.count, 1) << "the UI was hidden";
+    const int guid = mgr->timelineGuid;
+    EXPECT_NE(guid, 0);
+    report(90001);
+    EXPECT_EQ(mgr->timelineGuid, guid) << "one load";
+    mgr->ClearDynamicTimelineAsset();
+    report(90002);
+    EXPECT_EQ(mgr->LastTimeID, 200080);
+    EXPECT_EQ(ui.count, 1) << "only 200071 hides the UI before loading";
+    GameManager::GameConst = nullptr;
+    LoadConfigManager::ResetTables();
 }
 
 }  // namespace
