@@ -70,6 +70,7 @@
 #include "world/objects/NpcManager.h"
 #include "world/objects/NpcStateLinks.h"
 #include "world/objects/RemotePlayerController.h"
+#include "features/activity/SmallEventHandlers.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/SummonManager.h"
 #include "world/objects/ViewHandlers.h"
@@ -556,6 +557,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/objects/MonsterManager.h:GetBossReviveTime", [] { return bool(BossGraveLinks::GetBossReviveTime); }},
         {"world/objects/MonsterManager.h:AddBossGrave", [] { return bool(BossGraveLinks::AddBossGrave); }},
         {"world/objects/MonsterManager.h:RemoveBossGrave", [] { return bool(BossGraveLinks::RemoveBossGrave); }},
+        {"features/activity/SmallEventHandlers.h:remoteFishing", [] { return bool(NetSocket::Handler::FishingLinks::remoteFishing); }},
         {"world/combat/CombatDropHandlers.h:links().partnerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().partnerDead); }},
         {"world/combat/CombatDropHandlers.h:links().playerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().playerDead); }},
         {"world/objects/RemotePlayerController.h:DisplayLimitOf", [] { return bool(RemotePlayerController::DisplayLimitOf); }},

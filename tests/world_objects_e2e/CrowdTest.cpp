@@ -18,6 +18,7 @@
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/scene.pb.h"
+#include "protocol/proto/small_event.pb.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ constexpr int32_t kSummonPath = 2030, kMonsterRelive = 3001;
 constexpr const char* kBoss = "b_1201";
 constexpr int32_t kBossPoint = 1201, kBossX = 900, kBossY = 900;
 constexpr int64_t kLoginSecond = 1767225600;
+// Another player at 44,44 who sits down to fish when the main player walks.
+constexpr const char* kAngler = "p_3002";
+constexpr int32_t kDoFishing = 3054;
 
 void FillBoss(Com::Message::MonsterDataMsg& m, int64_t deadTime) {
     m.set_fighterid(kBoss);
@@ -64,6 +68,17 @@ void SendCompany(peers::GameServerStandIn& s) {
     p->set_maxhp(100);
     p->set_movespeed(150);
     p->add_buffidlist(950);
+    auto* angler = around.add_playerlist();
+    angler->set_fighterid(kAngler);
+    angler->set_name("钓翁");
+    angler->set_career(1);
+    angler->set_level(30);
+    angler->set_posx(1100);
+    angler->set_posy(1100);
+    angler->set_moveendposx(1100);
+    angler->set_moveendposy(1100);
+    angler->set_hp(100);
+    angler->set_maxhp(100);
     auto* partner = around.add_partnerlist();
     partner->set_fighterid("pa_3001");
     partner->set_partnerid(2001);
@@ -118,6 +133,10 @@ protected:
             Com::Message::S_SOME_BODY_LEAVE_VIEM leave;
             leave.set_fighterid(kOther);
             s.SendMessage(kLeaveView, leave);
+            Com::Message::S_DO_FISHING fish;
+            fish.set_fighterid(kAngler);
+            fish.set_fishing(1);
+            s.SendMessage(kDoFishing, fish);
             // And the boss revives.
             Com::Message::S_MONSTER_RELIVE relive;
             FillBoss(*relive.mutable_monsterdatamsg(), 0);
@@ -161,6 +180,8 @@ TEST_F(Crowd, OtherPlayersTheirPartnersAndTheMainPlayersSummonStandWalkAndLeave)
     EXPECT_EQ(last.find("object p_3001 "), std::string::npos) << last;
     EXPECT_EQ(last.find("remote p_3001 "), std::string::npos) << last;
     EXPECT_NE(last.find("object s_9001 summon"), std::string::npos) << last;
+    // The other player told to fish sits at its place fishing.
+    EXPECT_TRUE(std::regex_search(last, std::regex(R"(object p_3002 player state Fishing at 44\.00,44\.00)"))) << last;
     // The revived boss replaces its grave.
     EXPECT_EQ(last.find("grave b_1201"), std::string::npos) << last;
     EXPECT_TRUE(std::regex_search(last, std::regex(R"(object b_1201 monster state \w+ at 36\.00,36\.00)"))) << last;

@@ -15,6 +15,7 @@
 #include "world/objects/NpcManager.h"
 #include "world/objects/NpcStateLinks.h"
 #include "world/objects/PartnerManager.h"
+#include "features/activity/SmallEventHandlers.h"
 #include "features/boss/BossGraveManagerComponent.h"
 #include "features/boss/Pad_BossData.h"
 #include "world/combat/SkillBuffHooks.h"
@@ -91,6 +92,9 @@ void StartupServices::InstallObjects() {
     };
     SkillBuffHooks::RemotePlayerBuff = [](const std::string& id, int buffId) {
         if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->AddShowBuff(id, buffId);
+    };
+    NetSocket::Handler::FishingLinks::remoteFishing = [](const Com::Message::S_DO_FISHING& msg) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->OnRemotePlayerFishing(msg.fighterid(), msg.fishing());
     };
     // Characters' following figures: baby pets, the magic weapon, NPC followers.
     WorldObjectHooks::MakePetsManager = [](BaseController& bc) { return std::make_unique<PetsManager>(&bc); };

@@ -6,6 +6,7 @@ namespace NetSocket::Handler {
 
 void SGetFinishFishHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetFinishFishHandler__action_Void__Delegate", this);
+    if (FishingLinks::remoteFishing) FishingLinks::remoteFishing(*_msg);
 }
 
 void SGetFishEventHandler::action() {

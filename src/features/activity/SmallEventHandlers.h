@@ -1,6 +1,7 @@
 #pragma once
 // Handlers of the drifting bottle, hope tree and fishing replies and pushes. Each parses its message;
 // the feature's data object applies it (until then the action is the patch slot alone).
+#include <functional>
 #include <span>
 
 #include "net/IMessageHandler.h"
@@ -8,6 +9,12 @@
 #include "protocol/proto/small_event.pb.h"
 
 namespace NetSocket::Handler {
+
+// What the fishing reply reaches in the world (set at start-up): another player starts or
+// stops fishing.
+struct FishingLinks {
+    static inline std::function<void(const Com::Message::S_DO_FISHING&)> remoteFishing;
+};
 
 class SGetFinishFishHandler : public MessageHandlerOf<Com::Message::S_DO_FISHING> { public: void action() override; };
 class SGetFishEventHandler : public MessageHandlerOf<Com::Message::S_FISHING_EVENT> { public: void action() override; };

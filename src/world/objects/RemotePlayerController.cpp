@@ -71,6 +71,18 @@ void RemotePlayerController::UpdateController() {
 
 void RemotePlayerController::OnRemoteDead() { OnDeath(1, 0, ""); }
 
+void RemotePlayerController::StartFishing() {
+    if (isSpawnedModel) MovCharacterController::StartFishing();
+}
+
+void RemotePlayerController::StopFishing() {
+    if (isSpawnedModel) MovCharacterController::StopFishing();
+}
+
+void RemotePlayerController::FishingPaoGan() {
+    if (isSpawnedModel) MovCharacterController::FishingPaoGan();
+}
+
 void RemotePlayerController::OnRemoteRelive(int32_t posX, int32_t posY) {
     BaseRelive();
     if (RemotePlayerInfo* p = info()) {

@@ -50,6 +50,10 @@ public:
     // Sleep: recorded, played when the model is built (resumed 300 ms after it arrives).
     void SwitchSleep_ShengDian(bool isSleeping, int bedID) override;
     void UpdateController() override;
+    // Fishing plays only with the model built.
+    void StartFishing() override;
+    void StopFishing() override;
+    void FishingPaoGan() override;
 
     // Fully there only with its model built.
     bool IsCompInitialed_get() const override { return IsInitial && isSpawnedModel; }

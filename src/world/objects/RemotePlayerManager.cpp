@@ -481,6 +481,18 @@ void RemotePlayerManager::UpdateBuffShow(std::string_view fighterId) {
     if (FighterRegistryHooks::UpdateHeadDisplay) FighterRegistryHooks::UpdateHeadDisplay(*rp, ServerNumberOf(*p));
 }
 
+void RemotePlayerManager::OnRemotePlayerFishing(std::string_view fighterId, int32_t fishing) {
+    RemotePlayerController* rp = GetController(fighterId);
+    if (!rp) return;
+    if (RemotePlayerInfo* p = Find(fighterId)) p->FishingState = fishing;
+    if (fishing == 1) {
+        rp->StartFishing();
+        rp->FishingPaoGan();
+    } else {
+        rp->StopFishing();
+    }
+}
+
 void RemotePlayerManager::SwitchSleep(std::string_view fighterId, bool isSleeping, int32_t bed) {
     if (RemotePlayerController* rp = GetController(fighterId)) {
         rp->SwitchSleep_ShengDian(isSleeping, bed);

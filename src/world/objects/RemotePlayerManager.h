@@ -122,6 +122,8 @@ public:
     void RemoveShowBuff(std::string_view fighterId, int32_t buffId);
     // Redraws the head display with the shown buffs.
     void UpdateBuffShow(std::string_view fighterId);
+    // Another player starts (1: sits down and casts) or stops fishing.
+    void OnRemotePlayerFishing(std::string_view fighterId, int32_t fishing);
     // Sleep of another player: recorded, played when the model is there.
     void SwitchSleep(std::string_view fighterId, bool sleeping, int32_t bedId);
 
