@@ -34,6 +34,8 @@
 #include "world/entity/controller/Components.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
+#include "world/objects/NpcManager.h"
+#include "world/objects/PetsManager.h"
 #include "world/effects/headwords/MiniMap.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "engine/object/Objects.h"
@@ -184,6 +186,24 @@ TEST_F(TimelineActions, RemotePlayersComeBackWithTheUiOnlyWhenTheMiniMapIsDown) 
     mgr->OpenOrCloseUI(true);
     EXPECT_TRUE(cam->SeesLayer(remoteLayer));
     RemotePlayerManager::DestroyInstance();
+}
+
+// Shielding pets hides the player's pets (the pet part's flag says "show"), unshielding shows
+// them; NPCs follow their own switch; without the NPC manager nothing happens.
+TEST_F(TimelineActions, ShieldingPetsHidesThePlayersPetsAndUnshieldingShowsThem) {
+    PlayController& pc = Player();
+    pc.components->petMgr = std::make_unique<PetsManager>(&pc);
+    std::vector<bool> shown;
+    WorldObjectHooks::HidePets = [&shown](BaseController&, bool show) { shown.push_back(show); };
+    mgr->ShieldingNpcOrPet(true, eShieldingType::pet);
+    EXPECT_TRUE(shown.empty()) << "no NPC manager";
+    NpcManager::CreateInstance();
+    mgr->ShieldingNpcOrPet(true, eShieldingType::pet);
+    mgr->ShieldingNpcOrPet(false, eShieldingType::pet);
+    mgr->ShieldingNpcOrPet(true, eShieldingType::npc);
+    EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+    WorldObjectHooks::HidePets = nullptr;
+    engine::DestroyImmediate(NpcManager::Instance()->gameObject());
 }
 
 TEST_F(TimelineActions, AfterTheComboTutorialFailedAPauseIsLoggedAndNotDone) {
