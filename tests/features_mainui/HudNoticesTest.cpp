@@ -322,4 +322,21 @@ TEST_F(HudNotices, TheBossDamageRanksShowOneRowPerPlayerAndHideTheSurplus) {
     EXPECT_FALSE(rank->rowObjects[2]->activeSelf());
 }
 
+TEST_F(HudNotices, TheGuildDataFindsAMemberOfTheLastMemberPage) {
+    ClanData clan;
+    Com::Message::S_GUILD_GET_MEMEBER_LIST page;
+    auto* m = page.add_guildplayerlist();
+    m->set_playerid(41);
+    m->set_position(2);
+    m->set_onlinetime(1767225600123LL);
+    clan.WhenGetGuildMember(page);
+    const Com::Message::GuildPlayerMsg* found = clan.getClanMemberById(41);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->position(), 2);
+    EXPECT_EQ(found->onlinetime(), 1767225600123LL) << "milliseconds kept whole";
+    EXPECT_EQ(clan.getClanMemberById(42), nullptr);
+    clan.WhenGetGuildMember(Com::Message::S_GUILD_GET_MEMEBER_LIST());
+    EXPECT_EQ(clan.getClanMemberById(41), nullptr) << "a new page replaces the members";
+}
+
 }  // namespace

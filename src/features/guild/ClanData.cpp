@@ -207,3 +207,17 @@ void ClanData::Transfer(int32_t InstanceID, int32_t NPCID) {
     CORV_HOTFIX_HOOK(void, "__ClanData__Transfer_Int32_Int32_Void__Delegate", this, InstanceID, NPCID);
     CServicesInstance::SendEnterInstance(InstanceID, NPCID);
 }
+
+// ---------------------------------------------------------------- members
+
+void ClanData::WhenGetGuildMember(const Com::Message::S_GUILD_GET_MEMEBER_LIST& msg) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__WhenGetGuildMember_S_GUILD_GET_MEMEBER_LIST_Void__Delegate", this, &msg);
+    myGuildPlayers.clear();
+    for (const auto& m : msg.guildplayerlist()) myGuildPlayers.push_back(std::make_shared<Com::Message::GuildPlayerMsg>(m));
+}
+
+const Com::Message::GuildPlayerMsg* ClanData::getClanMemberById(int32_t playerId) const {
+    for (const auto& m : myGuildPlayers)
+        if (m && m->playerid() == playerId) return m.get();
+    return nullptr;
+}

@@ -10,6 +10,8 @@
 class BagItem;
 namespace Com::Message {
 class GuildTaskMsg;
+class GuildPlayerMsg;
+class S_GUILD_GET_MEMEBER_LIST;
 }
 namespace Com::Message {
 class S_INVITE_TO_GUILD;
@@ -37,6 +39,10 @@ public:
     void ShowInviteToGuidTip();
     // Sends the join request unless the role is in a guild already (then a tip says so).
     void JoinGuild(int32_t guildID_);
+    // The guild's members as the last member page gave them; a member by player id, or null.
+    std::vector<std::shared_ptr<Com::Message::GuildPlayerMsg>> myGuildPlayers;
+    void WhenGetGuildMember(const Com::Message::S_GUILD_GET_MEMEBER_LIST& msg);
+    const Com::Message::GuildPlayerMsg* getClanMemberById(int32_t playerId) const;
 
     // One typed reward entry (its fields, the kind first) made into a pooled bag item with
     // ItemId, Num, bound flag and item row set; null when it gives no item (logged when a

@@ -25,6 +25,10 @@ void SGuildJoinHandler::action() {
 
 void SGuildGetMemberHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetMemberHandler__action_Void__Delegate", this);
+    auto* clan = DataRedCheckCommond::GameDataObject
+                     ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
+                     : nullptr;
+    if (_msg && clan) clan->WhenGetGuildMember(*_msg);
 }
 
 void SGuildDealApplyHandler::action() {

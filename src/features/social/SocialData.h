@@ -29,7 +29,8 @@ struct msg_buddy {
     int64_t timeStamp = 0;
     int TeamNum = 0, Power = 0;
     int havecustomhead = 0, headicon = 0, headframe = 0;
-    int onlineTime = 0, clanPosition = 0;
+    int64_t onlineTime = 0;  // milliseconds
+    int clanPosition = 0;
 };
 
 // One button of the operate panel: its label, what it does (the panel hides itself first),

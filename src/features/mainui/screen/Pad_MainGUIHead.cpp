@@ -29,6 +29,9 @@
 #include "hotfix/Hook.h"
 #include "net/CServicesPlayer.h"
 #include "protocol/proto/player_records.pb.h"
+#include "core/data/GameDataManager.h"
+#include "features/guild/ClanData.h"
+#include "protocol/proto/guild.pb.h"
 #include "ui/GuiModelBag.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UIButton.h"
@@ -406,8 +409,13 @@ void Pad_MainGUI::ShowClanOperatePanel(const Com::Message::BasePlayerMsg& p) {
     SocialData* social = PadDataManager::Get<SocialData>("_socialData");
     if (!social) return;
     const bool isFriend = social->CheckIsFriend(p.playerid());
-    // The guild member's online time and position stay 0 until the guild data keeps members.
     msg_buddy buddy = BuddyOf(p, isFriend ? 1 : 0);
+    // The guild member's last online time and position (0 for a player without a member record).
+    if (const ClanData* clan = GameDataManager::clanData.get())
+        if (const Com::Message::GuildPlayerMsg* member = clan->getClanMemberById(p.playerid())) {
+            buddy.onlineTime = member->onlinetime();
+            buddy.clanPosition = member->position();
+        }
     if (OperatePad) OperatePad->InitOperatePad(social->GetOperateData3(buddy, p, isFriend), buddy);
 }
 
