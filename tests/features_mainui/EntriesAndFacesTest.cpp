@@ -2,6 +2,7 @@
 // with the empty-screen watchdog, and the pet-feed reminder, on the panel's template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,9 +30,12 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"
 #include "features/role/RoleInfo.h"
+#include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "engine/object/Routine.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -312,6 +316,29 @@ TEST_F(Entries, RedDotPassRequestsInOrderAndLightsTheSummaryDots) {
         gui->SetRedIcon(c.type, [] { return true; });
         EXPECT_FALSE(gui->_headRedRed || gui->_upRightRed) << int(c.type);
     }
+}
+
+TEST_F(Entries, AGatherWhoseButtonWentAwayStillEndsWithItsRequest) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->FreeGo && gui->freeCollectUISprite);
+    std::vector<std::string> sent;
+    auto& h = NetSocket::NetworkManager::ClientHandle();
+    auto saved = h.OnClientSendRpcData;
+    h.OnClientSendRpcData = [&sent](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
+    gui->freeTime = 1;
+    gui->FreeMonster = "m_404";
+    gui->FreeGo->SetActive(true);
+    gui->StartCoroutine(gui->FreeCollect());
+    for (int i = 0; i < 25; ++i) rt.Frames(1, 0.02f);
+    EXPECT_GT(gui->freeCollectUISprite->fillAmount(), 0.4f);
+    gui->StopFreeCollect();  // the player walked off
+    EXPECT_FALSE(gui->FreeGo->activeSelf());
+    for (int i = 0; i < 30; ++i) rt.Frames(1, 0.02f);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "Com.Message.C_START_GATHER_MONSTER"), 1);
+    EXPECT_TRUE(gui->FreeMonster.empty());
+    EXPECT_EQ(gui->freeCollectUISprite->fillAmount(), 0);
+    h.OnClientSendRpcData = saved;
 }
 
 }  // namespace

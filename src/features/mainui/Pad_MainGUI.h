@@ -26,6 +26,7 @@
 
 namespace engine {
 class BoxCollider;
+class Routine;
 }
 class CamSmChangeViewParam;
 class BuffItem;
@@ -648,6 +649,8 @@ public:
     void HidePetFeedTip();
     void CheckPetFeed();
     void UpdateWelfareRed();
+    // The free gather's gauge over freeTime of game time, then its request.
+    engine::Routine FreeCollect();
 
     // ---- feature shortcuts: one table row per button method (Pad_MainGUIShortcuts.cpp) ----
     struct ShortcutRow;

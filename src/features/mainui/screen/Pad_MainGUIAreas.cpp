@@ -675,16 +675,8 @@ void Pad_MainGUI::SetFreeCollectData(float time, const std::string& monsterID) {
 }
 
 // Each frame while the button shows: it goes when the player leaves the 2-unit square round
-// the monster; a running gather fills its gauge and sends the request when full.
+// the monster.
 void Pad_MainGUI::UndateCollectPos() {
-    if (freeCollecting_) {
-        const float elapsed = engine::Time().time() - freeCollectStart_;
-        if (elapsed < freeTime) {
-            if (freeCollectUISprite) freeCollectUISprite->SetFillAmount(freeTime > 0 ? elapsed / freeTime : 1.0f);
-        } else {
-            FinishFreeCollect();
-        }
-    }
     if (!FreeGo || !FreeGo->activeSelf()) return;
     PlayController* player = PlayController::Instance();
     if (!collectPos_ || !player || !player->gameObject()) {
@@ -710,10 +702,8 @@ void Pad_MainGUI::OnClickStartFreeCollect() {
     if (MonsterController* mc = FindMonster(FreeMonster); mc && mc->gameObject())
         player->LookAtTargePos(mc->gameObject()->transform()->position());
     if (AImgr* ai = player->aiMgr()) ai->stop();
-    freeCollecting_ = true;
-    freeCollectStart_ = engine::Time().time();
-    // A gather of no time sends at once.
-    if (freeTime <= 0) FinishFreeCollect();
+    // The gauge fills in its own routine: walking off hides the button but the gather goes on.
+    StartCoroutine(FreeCollect());
 }
 
 void Pad_MainGUI::FinishFreeCollect() {

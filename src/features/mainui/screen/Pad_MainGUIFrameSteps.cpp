@@ -10,6 +10,7 @@
 #include "core/data/GameDataManager.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Routine.h"
 #include "features/bag/BagPacks.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"
@@ -89,4 +90,13 @@ void Pad_MainGUI::UpdateWelfareRed() {
     if (!award || !award->CheckDailyTicket()) return;
     WelfareRed->SetActive(true);
     UtilityTools::MoveOutOrBack(WelfareRed, true);
+}
+
+engine::Routine Pad_MainGUI::FreeCollect() {
+    const float start = engine::Time().time();
+    while (engine::Time().time() - start < freeTime) {
+        if (freeCollectUISprite) freeCollectUISprite->SetFillAmount((engine::Time().time() - start) / freeTime);
+        co_await engine::NextFrame{};
+    }
+    FinishFreeCollect();
 }
