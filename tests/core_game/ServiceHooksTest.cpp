@@ -558,6 +558,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/objects/MonsterManager.h:AddBossGrave", [] { return bool(BossGraveLinks::AddBossGrave); }},
         {"world/objects/MonsterManager.h:RemoveBossGrave", [] { return bool(BossGraveLinks::RemoveBossGrave); }},
         {"features/activity/SmallEventHandlers.h:remoteFishing", [] { return bool(NetSocket::Handler::FishingLinks::remoteFishing); }},
+        {"world/objects/ViewHandlers.h:OtherFithtId", [] { return bool(NetSocket::Handler::SSynAroundDataHandler::OtherFithtId); }},
         {"world/combat/CombatDropHandlers.h:links().partnerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().partnerDead); }},
         {"world/combat/CombatDropHandlers.h:links().playerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().playerDead); }},
         {"world/objects/RemotePlayerController.h:DisplayLimitOf", [] { return bool(RemotePlayerController::DisplayLimitOf); }},

@@ -5,11 +5,17 @@
 
 #include <memory>
 
+#include "../world_scene/TableRows.h"
+#include "config/tables/T_base_monster.h"
+#include "config/tables/T_base_pet_order.h"
+#include "config/tables/T_base_scene_monster.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "features/prestige/BedInfo.h"
+#include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/scene_records.pb.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
@@ -181,6 +187,44 @@ TEST_F(RemotePlayerManagerTest, ADestroyedManagerTakesItsPlayersWithIt) {
     EXPECT_EQ(PlayerManager::Instance()->GetRecipient("p1"), nullptr);
     EXPECT_EQ(PlayerManager::Instance()->GetRecipient("p2"), nullptr);
     players = &RemotePlayerManager::CreateInstance();
+}
+
+TEST_F(RemotePlayerManagerTest, AnArenaOpponentIsAPlayerRecordWithItsHigherPetsAndKeepsItsFirstRecord) {
+    scene_test::Store("SceneMonsterContainer", T_base_scene_monster::Desc(), {{{"SCENE_MONSTER_ID", 9}, {"MONSTER_ID", 50000}}});
+    scene_test::Store("MonsterContainer", T_base_monster::Desc(), {{{"MONSTER_ID", 50000}, {"MOVER", 6}}});
+    scene_test::Store("PetOrderContainer", T_base_pet_order::Desc(),
+                      {{{"PET_ID", 1}, {"PET_BASE_ID", 71}, {"EQUAL_ORDER", 3}}, {{"PET_ID", 2}, {"PET_BASE_ID", 72}, {"EQUAL_ORDER", 2}}});
+    Com::Message::MonsterDataMsg m;
+    m.set_fighterid("arena");
+    m.set_objectid(9);
+    m.set_monsterid(50000);
+    m.set_hp(70);
+    auto* look = m.mutable_arenafacade();
+    look->set_name("copy");
+    look->set_level(20);
+    look->set_maxhp(90);
+    for (auto [slot, base] : {std::pair{1, 71}, std::pair{2, 72}, std::pair{3, 99}}) {
+        auto* pet = look->add_arenapetmap();
+        pet->set_key(slot);
+        pet->set_value(base);
+    }
+    RemotePlayerInfo* p = players->AddArenaPlayer(m);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->fromArenaMonster);
+    EXPECT_EQ(p->cid, 51000u);
+    EXPECT_FLOAT_EQ(p->MOVE_SPEED, 6.0f);
+    EXPECT_EQ(p->HP, 70);
+    EXPECT_EQ(p->Max_HP, 90);
+    EXPECT_EQ(p->UsePets, (std::vector<std::pair<int, int>>{{1, 71}})) << "only pets of the third order and above";
+    ASSERT_NE(players->FindView("arena"), nullptr);
+    // A second record keeps the first one.
+    look->set_name("other");
+    EXPECT_EQ(players->AddArenaPlayer(m), p);
+    EXPECT_EQ(p->name, "copy");
+    // Without its rows the opponent is not shown.
+    m.set_fighterid("arena2");
+    m.set_objectid(77);
+    EXPECT_EQ(players->AddArenaPlayer(m), nullptr);
 }
 
 }  // namespace

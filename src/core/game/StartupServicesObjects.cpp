@@ -17,6 +17,8 @@
 #include "world/objects/PartnerManager.h"
 #include "features/activity/SmallEventHandlers.h"
 #include "features/boss/BossGraveManagerComponent.h"
+#include "features/pvp/PvpData.h"
+#include "world/objects/ViewHandlers.h"
 #include "features/boss/Pad_BossData.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
@@ -95,6 +97,9 @@ void StartupServices::InstallObjects() {
     };
     NetSocket::Handler::FishingLinks::remoteFishing = [](const Com::Message::S_DO_FISHING& msg) {
         if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->OnRemotePlayerFishing(msg.fighterid(), msg.fishing());
+    };
+    NetSocket::Handler::SSynAroundDataHandler::OtherFithtId = [](const std::string& id) {
+        PvpData::Instance().OtherFithtId = id;
     };
     // Characters' following figures: baby pets, the magic weapon, NPC followers.
     WorldObjectHooks::MakePetsManager = [](BaseController& bc) { return std::make_unique<PetsManager>(&bc); };

@@ -8,6 +8,8 @@ class PvpData {
 public:
     static PvpData& Instance();
 
+    // The arena opponent's fighter id (the around data sets it; giving the fight up sends it).
+    std::string OtherFithtId;
     // Boss fighter id -> the name of the player who owns it.
     std::map<std::string, std::string> BossBelong;
 

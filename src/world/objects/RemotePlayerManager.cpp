@@ -8,6 +8,10 @@
 #include "config/TableReader.h"
 #include "config/tables/T_base_fashion.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_monster.h"
+#include "config/tables/T_base_pet_order.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "protocol/proto/map_records.pb.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -293,22 +297,42 @@ RemotePlayerInfo* RemotePlayerManager::AddArenaPlayer(const Com::Message::Monste
         AddViewPlayer(**held);
         return held->get();
     }
-    const auto& look = msg.arenafacade();
+    // The opponent's rows: without them it is not shown.
+    const auto* smTable = LoadConfigManager::SceneMonsterContainer;
+    const auto* mTable = LoadConfigManager::MonsterContainer;
+    const T_base_scene_monster* sm = smTable ? smTable->dict.Get(std::to_string(msg.objectid())) : nullptr;
+    const T_base_monster* row = mTable ? mTable->dict.Get(std::to_string(msg.monsterid())) : nullptr;
+    if (!sm || !row) {
+        engine::LogWarningF("arena opponent {}: no scene-monster row {} or monster row {}, ignored", msg.fighterid(),
+                            msg.objectid(), msg.monsterid());
+        return nullptr;
+    }
     auto record = std::make_shared<RemotePlayerInfo>();
     RemotePlayerInfo& p = *record;
     p.fighterId = msg.fighterid();
     p.BaseAttrInfo::fighterId = p.fighterId;
+    p.fromArenaMonster = true;
+    p.cid = uint32_t(msg.monsterid() + 1000);
     p.posX = msg.posx();
     p.posY = msg.posy();
     p.pos = engine::Vector3(float(p.posX), 0, float(p.posY));
-    p.fromArenaMonster = true;
-    p.name = look.name();
-    p.level = uint32_t(look.level());
-    p.CAREER = look.career();
-    p.sex = uint32_t(look.gender());
-    p.Max_HP = look.maxhp();
-    p.HP = msg.hp();
-    if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg());
+    p.MOVE_SPEED = float(row->MOVER);
+    if (msg.has_arenafacade()) {
+        const auto& look = msg.arenafacade();
+        p.name = look.name();
+        p.level = uint32_t(look.level());
+        p.CAREER = look.career();
+        p.sex = uint32_t(look.gender());
+        p.Max_HP = look.maxhp();
+        p.HP = msg.hp();
+        if (look.has_playerfacademsg()) CopyFacade(p, look.playerfacademsg());
+        // Only pets of the third order and above come along.
+        const auto* orders = LoadConfigManager::PetOrderContainer;
+        for (const auto& pet : look.arenapetmap()) {
+            const T_base_pet_order* o = orders ? orders->GetDataByBaseId(pet.value()) : nullptr;
+            if (o && o->EQUAL_ORDER >= 3) p.UsePets.emplace_back(pet.key(), pet.value());
+        }
+    }
     RemotePlayerInfos.Set(p.fighterId, record);
     Spawn(record);
     AddViewPlayer(p);

@@ -50,6 +50,8 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
     std::vector<RemoteEquipPos> equipPos;
     // Shown from an arena opponent (a monster dressed as a player).
     bool fromArenaMonster = false;
+    // The pets shown with the player: (slot, pet base id) pairs.
+    std::vector<std::pair<int, int>> UsePets;
     // Buff ids shown over the head: a set, each id once.
     std::vector<int32_t> ShowBuffList;
     // The low 32 bits of the server's VIP end time, unsigned: above 0 marks a VIP.

@@ -72,6 +72,8 @@ void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg) {
     RemotePlayerInfo* p = players.AddPlayer(msg);
     if (!p) return;
     players.AddViewPlayer(msg);
+    // The player is online: its offline bed figure goes.
+    players.RemoveRemoteBedPlayer(msg.playerid());
     // The walk the player is on continues toward its end point.
     if (msg.moveendposx() != msg.posx() || msg.moveendposy() != msg.posy()) {
         const int32_t end[] = {msg.moveendposx(), msg.moveendposy()};
@@ -93,8 +95,10 @@ void SSynAroundDataHandler::action() {
     if (IsSimplePvp(*_msg)) {
         // A one-against-one arena fight: the opponent is shown as the player it copies.
         if (RoleInfo* role = PlayerManager::characterInfo) role->pk_state = uint32_t(PKStateType::Whole);
-        for (const auto& m : _msg->monsterlist())
+        for (const auto& m : _msg->monsterlist()) {
             if (!IsMainFighter(m.fighterid())) RemotePlayerManager::CreateInstance().AddArenaPlayer(m);
+            if (OtherFithtId) OtherFithtId(m.fighterid());
+        }
     } else {
         RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
         for (const auto& p : _msg->playerlist()) {
