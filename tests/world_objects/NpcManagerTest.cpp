@@ -106,6 +106,17 @@ TEST_F(NpcManagerTest, MapEntryPlacesOnlyTheNpcKindsOfTheMapAndSpawnsThoseNear) 
     EXPECT_NEAR(bandit->transform()->localScale().x, 0.0f, 1e-4);
 }
 
+TEST_F(NpcManagerTest, TheHideNpcSwitchShieldsTheNpcsAlreadyInTheMapAndBringsThemBack) {
+    manager->AddNPC(1);
+    NPCController* head = Loaded(101);
+    ASSERT_NE(head, nullptr);
+    ASSERT_FALSE(head->IsShield());
+    manager->ShieldAll(true);
+    EXPECT_TRUE(head->IsShield());
+    manager->ShieldAll(false);
+    EXPECT_FALSE(head->IsShield());
+}
+
 TEST_F(NpcManagerTest, CulledNpcsKeepTheirServerStateAndSpawnWithIt) {
     manager->AddNPC(1);
     Loaded(101);

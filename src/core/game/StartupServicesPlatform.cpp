@@ -31,6 +31,7 @@
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/objects/NpcManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/PlayController.h"
 #include "world/ai/AImgr.h"
@@ -44,6 +45,9 @@ using Ctl = SystemSettingController;
 
 class ClientSettingTargets : public Ctl::Targets {
 public:
+    void HideNpc(bool hide) override {
+        if (NpcManager* npcs = NpcManager::Instance()) npcs->ShieldAll(hide);
+    }
     const DataBase* Database() override { return SystemManager::database(); }
     void SetCachePanelCount(int n) override {
         if (GUIManager* ui = GUIManager::Instance()) ui->SetCachePanelCount(n);

@@ -375,6 +375,16 @@ void NpcManager::HideAllNPC() {
         if (npc) npc->HideOrShowNpc(false);
 }
 
+void NpcManager::ShieldAll(bool hide) {
+    for (NPCController* npc : _NpcControllers) {
+        if (!npc) continue;
+        if (hide)
+            npc->OnShiedStateEnter();
+        else
+            npc->OnShieldStateExit();
+    }
+}
+
 void NpcManager::ShowAllNPC() {
     for (NPCController* npc : _NpcControllers)
         if (npc) npc->HideOrShowNpc(true);

@@ -92,6 +92,9 @@ public:
     NPCController* GetNpcByNpcId(int32_t npcId) const;
     void NpcLookAtPlayer(int32_t npcid);
     void HideAllNPC();
+    // The settings' switch hiding NPCs reaches the NPCs already in the map (those spawned later
+    // read the setting themselves).
+    void ShieldAll(bool hide);
     void ShowAllNPC();
 
     // The open bandit tip refreshes its counts (set by the tool tips; unset: no tip).
