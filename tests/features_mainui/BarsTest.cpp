@@ -24,6 +24,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/tempTipIcon.h"
+#include "features/artifact/Pad_ShenQiData.h"
 #include "features/lottery/Pad_TreasureData.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/ChatData.h"
@@ -415,6 +416,22 @@ TEST_F(Bars, BottomTipCellsShowTheFirstFiveNoticesInArrivalOrder) {
     PadHost::Linkfun = [&links](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };
     UIEventListener::Get(gui->TipsAllIcon[0]->gameObject())->onClick(gui->TipsAllIcon[0]->gameObject());
     EXPECT_FALSE(links.empty());
+}
+
+TEST_F(Bars, ArtifactShortcutOpensOnlyWithAnArtifact) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    std::vector<std::pair<std::string, PadConst::OpenUiType>> links;
+    PadHost::Linkfun = [&links](const std::string& l, PadConst::OpenUiType t) { links.emplace_back(l, t); };
+    Pad_ShenQiData::Instance().shenQiID = 0;
+    gui->RunShortcut("OnClickShenQi");
+    EXPECT_TRUE(links.empty()) << "no artifact: a message instead";
+    Pad_ShenQiData::Instance().shenQiID = 3;
+    gui->RunShortcut("OnClickShenQi");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].first, "openui_shenqi_0");
+    EXPECT_EQ(links[0].second, PadConst::OpenUiType::OPENTYPE_HEADMENU);
+    Pad_ShenQiData::Instance().shenQiID = 0;
 }
 
 TEST(TanBaoDes, GoalTextsOfTheTreasureHuntTask) {
