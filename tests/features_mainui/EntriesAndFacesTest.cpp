@@ -28,7 +28,9 @@
 #include "features/bag/BagPacks.h"
 #include "features/login/CharInfo.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/activity/Pad_ActiveData.h"
 #include "features/pet/PetData.h"
+#include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
@@ -338,6 +340,40 @@ TEST_F(Entries, AGatherWhoseButtonWentAwayStillEndsWithItsRequest) {
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "Com.Message.C_START_GATHER_MONSTER"), 1);
     EXPECT_TRUE(gui->FreeMonster.empty());
     EXPECT_EQ(gui->freeCollectUISprite->fillAmount(), 0);
+    h.OnClientSendRpcData = saved;
+}
+
+TEST_F(Entries, MatchWatcherLeavesTheQueueOnceItsActivityCloses) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Pad_ActiveData* active = PadDataManager::Get<Pad_ActiveData>("_activeData");
+    ASSERT_NE(active, nullptr);
+    std::vector<std::string> sent;
+    auto& h = NetSocket::NetworkManager::ClientHandle();
+    auto saved = h.OnClientSendRpcData;
+    h.OnClientSendRpcData = [&sent](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
+    const struct {
+        int type;
+        std::vector<int> open;
+        bool waiting;
+        const char* leave;
+    } cases[] = {{2, {26}, true, nullptr},
+                 {2, {25}, false, "Com.Message.C_HZJJ_CLEAR_MATE"},
+                 {1, {}, false, "Com.Message.C_HUNDUN_CLEAR_MATE"},
+                 {3, {}, false, "Com.Message.C_RYJJ_CLEAR_MATE"},
+                 {0, {}, false, nullptr}};
+    for (const auto& c : cases) {
+        sent.clear();
+        PvpData::Instance().StartType = c.type;
+        active->OpenActives = c.open;
+        gui->PvpStartWait();
+        gui->UpdatePvpStart();
+        EXPECT_EQ(gui->_pvpStartWait, c.waiting) << c.type;
+        const int leaves = int(std::count_if(sent.begin(), sent.end(), [](const std::string& n) { return n.find("CLEAR_MATE") != std::string::npos; }));
+        EXPECT_EQ(leaves, c.leave ? 1 : 0) << c.type;
+        if (c.leave) EXPECT_NE(std::find(sent.begin(), sent.end(), c.leave), sent.end()) << c.type;
+    }
+    PvpData::Instance().StartType = 0;
     h.OnClientSendRpcData = saved;
 }
 

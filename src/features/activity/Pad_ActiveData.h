@@ -16,4 +16,11 @@ public:
     void GetCurrentDayActive(int weekday);
 
     std::vector<int> CurrentDayActive;
+    // Activities running now (the activity calendar keeps them).
+    std::vector<int> OpenActives;
+    bool ActiveIsOpen(int id) const {
+        for (int a : OpenActives)
+            if (a == id) return true;
+        return false;
+    }
 };

@@ -623,6 +623,7 @@ public:
     void AppTipClickEvent(engine::Ref<engine::GameObject> go);
     void CloseAppTip();
     void CheckPreview();
+    void CheckTeasure();
     virtual void CheckExtralShow();
     void reinitTipTimer(int timer);
     void SetStrongIcon();
@@ -651,6 +652,7 @@ public:
     void UpdateWelfareRed();
     // The free gather's gauge over freeTime of game time, then its request.
     engine::Routine FreeCollect();
+    void UpdatePvpStart();
 
     // ---- feature shortcuts: one table row per button method (Pad_MainGUIShortcuts.cpp) ----
     struct ShortcutRow;

@@ -1,6 +1,7 @@
 #pragma once
 // The arena and PvP data. Partial: the owner names of cross-server bosses, which the main
 // screen's boss bar shows; the PvP subsystem completes the rest and records the owners.
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -12,6 +13,8 @@ public:
     std::string OtherFithtId;
     // Boss fighter id -> the name of the player who owns it.
     std::map<std::string, std::string> BossBelong;
+    // The kind of the match queue the player waits in (1, 2, 3: the three arenas; 0: none).
+    int32_t StartType = 0;
 
     // The owner name recorded for a cross-server boss, else the empty text.
     std::string GetBossBelong(const std::string& fightid) const;

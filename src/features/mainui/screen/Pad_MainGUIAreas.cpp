@@ -203,6 +203,7 @@ void Pad_MainGUI::CheckLevelOrMission(bool /*isright*/) {
     CheckDivine();
     CheckTransfer();
     SetStrongerShow();
+    CheckTeasure();
     CheckExtralShow();
 }
 

@@ -1,6 +1,6 @@
 // The main screen's feature entries: whether each shows (its row's level, task, day and guide
 // rules and the entries with rules of their own), the one-time tip over a newly opened entry,
-// the preview of the next feature, the login-gift line, the pet entry's
+// the preview of the next feature, the treasure gate, the login-gift line, the pet entry's
 // sprite and the become-stronger button.
 #include <cmath>
 #include <string>
@@ -23,6 +23,7 @@
 #include "engine/object/Transform.h"
 #include "features/activity/Pad_DailyChargeData.h"
 #include "features/login/CharInfo.h"
+#include "features/lottery/Pad_TreasureData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"
 #include "features/role/Pad_RoleInfoData.h"
@@ -42,6 +43,8 @@
 
 namespace {
 constexpr int kFirstCharge = 8, kNewServer = 35, kZeroBuy = 53, kDailyCharge = 54, kLotteryNormal = 56;
+constexpr size_t kTreasureSlot = 32;
+constexpr int kTreasureLevel = 24;
 
 std::string T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
 
@@ -259,6 +262,17 @@ void Pad_MainGUI::CheckPreview() {
         if (previewDes) previewDes->SetText(T("menu_advance", "des_" + id));
         return;
     }
+}
+
+// The treasure entry stays only while its activity runs (this never turns it on).
+void Pad_MainGUI::CheckTeasure() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckTeasure_Void__Delegate", this);
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const bool allowed = role && int64_t(role->level) >= kTreasureLevel && Pad_TreasureData::Instance().CheckCanOpen();
+    if (kTreasureSlot < APPIcon.size() && APPIcon[kTreasureSlot])
+        APPIcon[kTreasureSlot]->SetActive(APPIcon[kTreasureSlot]->activeSelf() && allowed);
+    for (const auto& g : AppGrids)
+        if (g) g->Reposition();
 }
 
 // A point that downloaded scripts replace; nothing of its own.

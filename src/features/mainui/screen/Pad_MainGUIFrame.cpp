@@ -74,6 +74,7 @@ void Pad_MainGUI::Update() {
     // 14: a free gather stops when the player walks off.
     if (FreeGo && FreeGo->activeSelf()) UndateCollectPos();
     // 15
+    UpdatePvpStart();
     UpdatePlayerPosition();
     UpdateZeroBuyEnd();
     if (autoGameAfterMapChange_ && !(WorldObjectHooks::IsChangingMap && WorldObjectHooks::IsChangingMap())) AutoGame();

@@ -1,5 +1,5 @@
 // Small per-frame steps of the main screen: the bag-slot tick, the transformation time bar,
-// the pet-feed reminder and the welfare dot.
+// the pet-feed reminder, the welfare dot, the match watcher and the free gather.
 #include <cstdlib>
 #include <string>
 
@@ -11,11 +11,15 @@
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Routine.h"
+#include "features/activity/CservicesDailyActivity.h"
+#include "features/activity/Pad_ActiveData.h"
 #include "features/bag/BagPacks.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"
+#include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
 #include "features/welfare/AwardData.h"
+#include "ui/PadDataManager.h"
 #include "world/combat/BuffBase.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -99,4 +103,26 @@ engine::Routine Pad_MainGUI::FreeCollect() {
         co_await engine::NextFrame{};
     }
     FinishFreeCollect();
+}
+
+// A match queue waits while its arena's activity is open; once it closes the queue is left.
+void Pad_MainGUI::UpdatePvpStart() {
+    if (!_pvpStartWait) return;
+    struct Watch {
+        int32_t startType, activity;
+        void (*leave)();
+    };
+    static constexpr Watch kWatches[] = {{1, 25, &CservicesDailyActivity::SendHunDunClearMate},
+                                         {2, 26, &CservicesDailyActivity::SendHzjjClearMate},
+                                         {3, 27, &CservicesDailyActivity::SendRyjjClearMate}};
+    const int32_t type = PvpData::Instance().StartType;
+    for (const Watch& w : kWatches) {
+        if (w.startType != type) continue;
+        const Pad_ActiveData* active = PadDataManager::Get<Pad_ActiveData>("_activeData");
+        if (active && active->ActiveIsOpen(w.activity)) return;
+        _pvpStartWait = false;
+        w.leave();
+        return;
+    }
+    _pvpStartWait = false;
 }
