@@ -4,13 +4,16 @@
 // tip and is not answered on its own (automatic acceptance is off).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/role.pb.h"
+#include "protocol/proto/combat.pb.h"
 #include "protocol/proto/team.pb.h"
 
 namespace {
@@ -63,6 +66,49 @@ TEST_F(HudNoticesRoad, ACurrencyUpdateRewritesTheMainScreensMoneyBar) {
     int answers = 0;
     for (const auto& f : game.Received()) answers += f.id == kAgreeInvite || f.id == kRefuseInvite;
     EXPECT_EQ(answers, 0) << "the invitation waits in the team tip";
+}
+
+// A second road: a skill buff on the main player shows its cell; the server's removal, sent on the
+// player's first walk (a tap on the ground), takes it away again.
+class BuffCellRoad : public e2e::ClientRunFixture<> {
+protected:
+    static constexpr int32_t kSkillBuff = 3018, kRemoveBuff = 3023, kSynPath = 2002;
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_SKILL_BUFF buff;
+            auto* b = buff.add_buffmsg();
+            b->set_targetid("f_9001");
+            b->set_fighterid("f_9001");
+            b->set_buffid(300);
+            b->set_times(1);
+            b->set_duration(600000);
+            s.SendMessage(kSkillBuff, buff);
+        });
+        auto removed = std::make_shared<bool>(false);
+        game.OnFrame(kSynPath, [removed](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            if (std::exchange(*removed, true)) return;
+            Com::Message::S_REMOVE_BUFF rm;
+            rm.set_targetid("f_9001");
+            rm.add_buffid(300);
+            s.SendMessage(kRemoveBuff, rm);
+        });
+    }
+};
+
+TEST_F(BuffCellRoad, TheServersRemovalTakesTheBuffCellAway) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("buff_cell.txt", &out, &err), 0) << err << "\n" << out;
+    // The first dump, and the last (the script's second dump and the closing one).
+    const size_t first = out.find("=== screen");
+    ASSERT_NE(first, std::string::npos) << out;
+    const size_t second = out.find("=== screen", first + 1);
+    ASSERT_NE(second, std::string::npos) << out;
+    const std::string before = out.substr(first, second - first), after = out.substr(out.rfind("=== screen"));
+    EXPECT_NE(before.find("\"Buffx1\""), std::string::npos) << before;
+    EXPECT_EQ(after.find("Buffx"), std::string::npos) << "no cell left, the count button hides\n" << after;
 }
 
 }  // namespace
