@@ -9,6 +9,8 @@
 #include "engine/object/Transform.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/Components.h"
+#include "config/tables/T_base_mount.h"
+#include "config/tables/T_base_mount_change.h"
 #include "world/objects/Mount.h"
 #include "world_entity/EntityTestKit.h"
 
@@ -88,6 +90,24 @@ TEST_F(MountTest, ReparentingResetsTheLocalPlaceOnlyWhenAsked) {
     EXPECT_NEAR(t->position().x, 10.0f, 1e-4);  // its world place kept
     Mount::TransferPosition(t, nullptr, 0, true);
     EXPECT_EQ(t->parent().get(), back.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MountCamera, RidingCameraValuesOfAMountAndOfATransformation) {
+    entity_test::Store<T_base_mount>("MountContainer", "MOUNT_ID,MOUNT_UP,MOUNT_CAM\n7,150,20\n");
+    entity_test::Store<T_base_mount_change>("MountTransforContainer", "CHANGE_ID,MOUNT_UP,MOUNT_CAM\n1007,250,35\n");
+    struct Case {
+        int32_t id;
+        float up, cam;
+    } cases[] = {{7, 1.5f, 2.0f}, {1007, 2.5f, 3.5f}, {8, 0, 0}, {1008, 0, 0}};
+    for (const Case& c : cases) {
+        float cam = -1;
+        EXPECT_FLOAT_EQ(Mount::GetCameraValue(c.id, cam), c.up) << c.id;
+        EXPECT_FLOAT_EQ(cam, c.cam) << c.id;
+    }
 }
 
 }  // namespace

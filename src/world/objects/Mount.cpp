@@ -1,4 +1,7 @@
 #include "world/objects/Mount.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_mount_change.h"
+#include "config/tables/T_base_mount.h"
 
 #include "common/TimerManager.h"
 #include "engine/Log.h"
@@ -248,4 +251,21 @@ void Mount::GetDownMount() {
     mountInst.reset();
     gone->OnLeave();
     CurrentMountStyle = 0;
+}
+
+float Mount::GetCameraValue(int32_t baseMountId, float& camera) {
+    camera = 0;
+    constexpr int32_t kFirstTransformation = 1000;
+    if (baseMountId < kFirstTransformation) {
+        const auto* mounts = LoadConfigManager::MountContainer;
+        const T_base_mount* row = mounts ? mounts->dict.Get(std::to_string(baseMountId)) : nullptr;
+        if (!row) return 0;
+        camera = float(row->MOUNT_CAM) * 0.1f;
+        return float(row->MOUNT_UP) / 100.0f;
+    }
+    const auto* changes = LoadConfigManager::MountTransforContainer;
+    const T_base_mount_change* row = changes ? changes->dict.Get(std::to_string(baseMountId)) : nullptr;
+    if (!row) return 0;
+    camera = float(row->MOUNT_CAM) * 0.1f;
+    return float(row->MOUNT_UP) / 100.0f;
 }

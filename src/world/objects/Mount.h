@@ -41,6 +41,9 @@ public:
     void GetDownMount() override;
     void MountInitReady();
     void ChangeCameraParentWithMount(bool mount);
+    // The riding camera values of a base mount id (below 1000 a mount, else a mount
+    // transformation): its MOUNT_UP / 100, and MOUNT_CAM x 0.1 in camera; 0 and 0 without a row.
+    static float GetCameraValue(int32_t baseMountId, float& camera);
     static void TransferPosition(engine::Ref<engine::Transform> start, engine::Ref<engine::Transform> end, float y,
                                  bool reset);
 
