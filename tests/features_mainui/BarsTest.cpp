@@ -40,6 +40,7 @@
 #include "uikit/UIButton.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
+#include "uikit/UISlider.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIWidget.h"
 #include "world/entity/PlayerManager.h"
@@ -432,6 +433,29 @@ TEST_F(Bars, ArtifactShortcutOpensOnlyWithAnArtifact) {
     EXPECT_EQ(links[0].first, "openui_shenqi_0");
     EXPECT_EQ(links[0].second, PadConst::OpenUiType::OPENTYPE_HEADMENU);
     Pad_ShenQiData::Instance().shenQiID = 0;
+}
+
+TEST_F(Bars, BossShieldAndCrossServerOwnerLine) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    gui->SetBossHpData("b1", "狼王", "", 0, 1000, 10, 3);
+    gui->ShowBossFhValue(true, 50, 200);
+    EXPECT_FALSE(gui->BossArmarGo->activeSelf()) << "no shield while the boss is not close";
+    gui->isShowBossHp = true;
+    gui->ShowBossFhValue(true, 50, 200);
+    EXPECT_TRUE(gui->BossArmarGo->activeSelf());
+    EXPECT_FLOAT_EQ(gui->BossArmarSlider->value(), 0.25f);
+    gui->ShowBossFhValue(false, 0, 200);
+    EXPECT_FALSE(gui->BossArmarGo->activeSelf());
+    // In a cross-server boss instance without a recorded owner, and outside, the line is empty.
+    role.IsInCrossBossCopy = true;
+    gui->BossBelong->SetText("old");
+    gui->UpdateBossHp("b1", 700, 1000);
+    EXPECT_EQ(gui->BossBelong->text(), "");
+    role.IsInCrossBossCopy = false;
+    gui->BossBelong->SetText("old");
+    gui->UpdateBossHp("b1", 500, 1000);
+    EXPECT_EQ(gui->BossBelong->text(), "");
 }
 
 TEST(TanBaoDes, GoalTextsOfTheTreasureHuntTask) {

@@ -749,6 +749,8 @@ public:
     void MoveOutOrBackMakeSkill(bool isShow);
     void PartnerSKillPanel();
     bool IsCriSkill(const engine::Ref<engine::GameObject>& target);
+    // The debug keys: Q opens the dice game, O asks for the surroundings again.
+    void Test();
 
     // ---- chat box (Pad_MainGUIChatBox.cpp) ----
     engine::Ref<engine::GameObject> ChatBig, ChatSettingPanel;

@@ -29,6 +29,8 @@ bool OnScreen(const engine::Ref<engine::GameObject>& go) {
 void Pad_MainGUI::Update() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__Update_Void__Delegate", this);
     const engine::Clock& clock = engine::Time();
+    // 1: the debug keys.
+    Test();
     // 3: the bag-slot tick counts whole seconds of game time.
     UpdateBagSlotTime(clock.deltaTime());
     // 4: buffs, then the collect bar.

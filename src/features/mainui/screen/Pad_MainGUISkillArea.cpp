@@ -6,6 +6,7 @@
 #include "common/UtilityTools.h"
 #include "engine/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +16,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "ui/PadHost.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UICamera.h"
 #include "uikit/UISprite.h"
@@ -25,6 +27,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
 #include "world/player/PlayController.h"
+#include "world/scene/CServicesMap.h"
 
 namespace {
 
@@ -247,4 +250,10 @@ void Pad_MainGUI::CheckSkillCancel() {
     if (CancelLab && !CancelLab->activeSelf()) CancelLab->SetActive(true);
     if (CancelSkill && OnCancelStateChange) OnCancelStateChange(1);
     CancelSkill = false;
+}
+
+void Pad_MainGUI::Test() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Q) && PadHost::Linkfun)
+        PadHost::Linkfun("openui_playcraps", PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    if (engine::Input::GetKeyDown(engine::KeyCode::O)) CServicesMap::SendReqAroundData();
 }
