@@ -3,6 +3,8 @@
 // "ApplicationQuit" deadline, and the load-error watchdog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
@@ -193,7 +195,9 @@ TEST_F(GameSteps, StartSceneReachesLoginAndRefusedChangesKeepTheirParameter) {
     EXPECT_EQ(State(), S::LoginToCharBuilder) << "the login row refuses the map";
     fx_.Frames(5, 0.05f);
     EXPECT_EQ(State(), S::Charbuilder);
-    EXPECT_EQ(loaded_.back(), "CharBuilder");
+    // The role screen loads its role scene beside its own.
+    EXPECT_EQ(*std::find_if(loaded_.rbegin(), loaded_.rend(), [](const std::string& n) { return n != "land_cj"; }),
+              "CharBuilder");
     Steps().ChangeGameStep(Step::CharBuilder);
     EXPECT_EQ(State(), S::Charbuilder) << "the role step cannot change to itself";
 }
@@ -295,7 +299,9 @@ TEST_F(GameSteps, PauseInTheMapStepWithResumeBeforeAndAfterTheDeadline) {
     EXPECT_EQ(State(), S::MapToCharBuilder);
     fx_.Frames(60, 0.05f);  // the map teardown waits 1 s, then the role scene loads
     EXPECT_EQ(State(), S::Charbuilder);
-    EXPECT_EQ(loaded_.back(), "CharBuilder");
+    // The role screen loads its role scene beside its own.
+    EXPECT_EQ(*std::find_if(loaded_.rbegin(), loaded_.rend(), [](const std::string& n) { return n != "land_cj"; }),
+              "CharBuilder");
 }
 
 TEST_F(GameSteps, PauseOutsideTheMapOrDuringAPurchaseLeavesTheGameAlone) {

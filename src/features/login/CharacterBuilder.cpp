@@ -35,6 +35,8 @@
 #include "common/FrameTimerHeap.h"
 #include "config/LoadConfigHelper.h"
 #include "core/game/GameManager.h"
+#include "platform/SystemSettingController.h"
+#include "resources/DynamicUIManager.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
 #include "engine/scene/SceneManager.h"
@@ -80,7 +82,9 @@ CORV_TYPE(CharacterBuilder, engine::Behaviour, Field("mCharBuilderPanel", &Chara
           engine::Method("OnClickRandomCamp", &CharacterBuilder::OnClickRandomCamp),
           Field("cbm", &CharacterBuilder::cbm), Field("cbmCamera", &CharacterBuilder::cbmCamera),
           Field("cbLight", &CharacterBuilder::cbLight), Field("dragobj", &CharacterBuilder::dragobj),
-          Field("dragobj2", &CharacterBuilder::dragobj2), Field("job_Icon", &CharacterBuilder::job_Icon));
+          Field("dragobj2", &CharacterBuilder::dragobj2), Field("job_Icon", &CharacterBuilder::job_Icon),
+          Field("TitleSp", &CharacterBuilder::TitleSp), Field("BackLab", &CharacterBuilder::BackLab),
+          Field("EnterLab", &CharacterBuilder::EnterLab));
 
 CharacterBuilder* CharacterBuilder::_instance = nullptr;
 
@@ -89,6 +93,11 @@ namespace {
 constexpr const char* kLastSelectCid = "lastSelectCid";
 constexpr const char* kSlotPrefix = "char_c_";
 constexpr int kStepPointEnter = 9999;
+constexpr const char* kAtlas = "charbuilder_atlas";
+// The frame-rate watch after the role scene: its start delay, check interval and thresholds.
+constexpr int kFpsWatchDelayMs = 2500;
+constexpr float kFpsCheckInterval = 10.0f;
+constexpr int kFpsSingleThreshold = 5, kFpsAverageThreshold = 10;
 
 template <class T>
 void SetShown(const engine::Ref<T>& c, bool on) {
@@ -124,8 +133,11 @@ CharacterBuilder::~CharacterBuilder() {
 }
 
 void CharacterBuilder::Awake() {
+    if (BackLab) BackLab->SetText(common::GameTexts::Language("CreatRole", "BackLab"));
+    if (EnterLab) EnterLab->SetText(common::GameTexts::Language("CreatRole", "EnterLab"));
     _instance = this;
     if (SystemManager::instance) SystemManager::instance->selectIndex = 0;
+    if (SystemSettingController* settings = GameManager::settingController) settings->InitSystemShowLevel();
     ShieldDel();
     // A click on a career or sex toggle picks it (a toggle switched by code picks nothing).
     auto bind = [this](const GameObjectRef& parent, void (CharacterBuilder::*pick)(GameObjectRef)) {
@@ -153,14 +165,12 @@ void CharacterBuilder::Start() {
     SetShown(mCharChoosePanel, hasRoles);
     currPage = hasRoles ? 1 : 0;
     SetShown(createBox, false);
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) {
-        audio->SetBlMusicStop(false);
-        audio->SetBlSoundStop(false);
-    }
     ShowCharList(false);
     SelectSuitRole();
     if (CharbuilderManager* manager = CharbuilderManager::Instance()) manager->BindCBGos();
     StartCoroutine(DoloadScene(std::string(GameStepInfo::LandChuangJue)));
+    engine::LogInfo("  start down load CharBuilder_Atlas");
+    if (TitleSp) DynamicUIManager::LoadAtlas(kAtlas, TitleSp->atlas(), nullptr);
 }
 
 void CharacterBuilder::ShowCharList(bool isdel) {
@@ -364,6 +374,52 @@ engine::Routine CharacterBuilder::DoloadScene(std::string sceneName) {
         OnClickCreatChar();
         LoadChairSucceed();
     }
+    if (fpsTimer != 0) Tavik::Util::FrameTimerHeap::DelTimer(fpsTimer);
+    engine::Ref<CharacterBuilder> self(this);
+    fpsTimer = Tavik::Util::FrameTimerHeap::AddTimer(kFpsWatchDelayMs, 0, [self] {
+        if (!self) return;
+        self->fpsTimer = 0;
+        if (SystemSettingController* settings = GameManager::settingController)
+            settings->InitialFpsCheck([self](int fps) { if (self) self->SetParticleUnshow(fps); }, kFpsCheckInterval,
+                                      kFpsSingleThreshold, kFpsAverageThreshold, true);
+    });
+}
+
+void CharacterBuilder::SetParticleUnshow(int arg) {
+    engine::LogInfoF(" average fps is too lower auto close particle{}", arg);
+    CloseAllParticle();
+}
+
+void CharacterBuilder::CloseAllParticle() {
+    CORV_HOTFIX_HOOK(void, "__CharacterBuilder__CloseAllParticle_Void__Delegate", this);
+}
+
+void CharacterBuilder::StopAllSound() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) {
+        audio->StopPersistAudio("cjmusic");
+        audio->StopPersistAudio("charaudio");
+    }
+}
+
+std::string CharacterBuilder::GetHeadSprite(uint32_t carr_, uint32_t /*sex*/) {
+    if (carr_ == 0 || carr_ == 1) return "大剑士常";
+    return carr_ == 2 ? "刺客常" : "枪客常";
+}
+
+void CharacterBuilder::TestTip() { SetTips(common::GameTexts::Language("CreatRole", "noOpen")); }
+
+void CharacterBuilder::OnUIEvent(const std::string& text, const std::string& p1, const std::string& p2,
+                                 const std::string& p3) {
+    engine::LogInfoF("OnUIEvent {0}, {1}, {2}, {3}", text, p1, p2, p3);
+}
+
+engine::Routine CharacterBuilder::DeleCharacter() {
+    co_await engine::NextFrame{};
+    while (SystemManager::instance && !SystemManager::instance->mCharList.empty()) {
+        co_await engine::WaitForSeconds{1.0f};
+        OnClickSureDel();
+        co_await engine::WaitForSeconds{3.0f};
+    }
 }
 
 engine::Routine CharacterBuilder::LoadScene(std::string sceneName) {
@@ -403,6 +459,8 @@ void CharacterBuilder::Update() {
 
 void CharacterBuilder::OnDestroy() {
     if (_instance == this) _instance = nullptr;
+    if (GameManager::Instance())
+        if (SystemSettingController* settings = GameManager::settingController) settings->StopFpsCheck();
     if (fpsTimer != 0) Tavik::Util::FrameTimerHeap::DelTimer(fpsTimer);
     fpsTimer = 0;
 }
@@ -505,6 +563,7 @@ void CharacterBuilder::DestroyChacterBuildScene() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__DestroyChacterBuildScene_Void__Delegate", this);
     binds = {};
     if (cbm) cbm->Clear();
+    DynamicUIManager::UnLoadDynamicUI(kAtlas, eUnLoadSource::ReleaseResource);
     engine::LogInfoF("------------DestroyChacterBuildScene end {}", engine::Time().realtimeSinceStartup());
 }
 

@@ -71,6 +71,20 @@ public:
     GameObjectRef dragobj, dragobj2;
     engine::Ref<CharBuildSceneBinds> binds;
     std::vector<engine::Ref<UISprite>> job_Icon;
+    engine::Ref<UISprite> TitleSp;
+    engine::Ref<UILabel> BackLab, EnterLab;
+
+    // The frame-rate watch found the frame rate too low.
+    void SetParticleUnshow(int arg);
+    // What the low frame rate switches off is the script layer's.
+    void CloseAllParticle();
+    void StopAllSound();
+    // Head sprite of a career (the sex is not used).
+    static std::string GetHeadSprite(uint32_t carr, uint32_t sex);
+    void TestTip();
+    void OnUIEvent(const std::string& text, const std::string& p1, const std::string& p2, const std::string& p3);
+    // Deletes every role in turn, 1 s before and 3 s after each deletion.
+    engine::Routine DeleCharacter();
 
     // Builds the model of the role at the selected index.
     void spawnChar();

@@ -279,10 +279,7 @@ void CharacterBuilder::OnClickCreat() {
     if (length < 2 || length > 5) return refuse("Error2");
     if (Shield(name) != name) return refuse("Error3");
     if (carr == 0) return refuse("Error4");
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) {
-        audio->StopPersistAudio("cjmusic");
-        audio->StopPersistAudio("charaudio");
-    }
+    StopAllSound();
     if (!NetSocket::NetworkManager::ClientHandle().IsConnected()) {
         cachedUIOperationType = eCharbuidlerOperationType::Create;
         if (SystemManager::instance) SystemManager::instance->IsLogined = false;

@@ -13,6 +13,11 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/login/HeadData.h"
+#include <nlohmann/json.hpp>
+#include "core/data/GameDataManager.h"
+#include "core/system/SystemManager.h"
+#include "engine/web/WebForm.h"
+#include "engine/web/WebRequest.h"
 #include "features/role/RoleInfo.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "uikit/UISprite.h"
@@ -48,24 +53,13 @@ void HeadControl::SetIcon(bool isDIY, int64_t playerid, int32_t carrer, int32_t 
 
     SetFrame(frameid);
 
-    std::shared_ptr<engine::Texture2D> picture;
-    if (const std::vector<uint8_t>* bytes = isDIY && HeadPicture ? HeadPicture(playerid) : nullptr; bytes && CustomHead) {
-        constexpr int d = HeadData::HeadDiameter;
-        picture = std::make_shared<engine::Texture2D>("customhead", d, d);
-        if (!picture->LoadImage(*bytes)) {
-            engine::LogError("HeadControl: the head picture of " + std::to_string(playerid) + " does not decode");
-            picture.reset();
-        }
-    }
-    if (CustomHead) CustomHead->gameObject()->SetActive(picture != nullptr);
-    Show(Icon, picture == nullptr);
-    if (picture) {
-        CustomHead->SetMainTexture(picture);
-        int w = 0, h = 0;
-        HeadData::FitPicture(int(picture->width()), int(picture->height()), HeadData::HeadDiameter, w, h);
-        CustomHead->SetDimensions(w, h);
+    if (CustomHead) CustomHead->gameObject()->SetActive(isDIY);
+    Show(Icon, !isDIY);
+    if (isDIY) {
+        SetDIYHead(playerid);
         return;
     }
+    shownPlayer_ = -1;
     if (!Icon) return;
     const T_base_headshow* icon = HeadShow(iconid, 1);
     Icon->SetSpriteName(icon ? icon->ICON : "head_" + std::to_string(carrer) + "_" + std::to_string(sex) + "_c");
@@ -93,6 +87,83 @@ void HeadControl::SetFrame(int32_t frameid) {
         start = comma + 1;
     }
     if (parts.size() == 3) Frame->gameObject()->transform()->SetLocalPosition({parts[0], parts[1], parts[2]});
+}
+
+bool HeadControl::ShowPicture(const std::vector<uint8_t>& bytes, int64_t playerid) {
+    if (!CustomHead) return false;
+    constexpr int d = HeadData::HeadDiameter;
+    auto picture = std::make_shared<engine::Texture2D>("customhead", d, d);
+    if (bytes.size() > HeadData::kMaxPictureBytes || !picture->LoadImage(bytes)) {
+        engine::LogError("HeadControl: the head picture of " + std::to_string(playerid) + " is no picture");
+        return false;
+    }
+    if (picture->width() > HeadData::kMaxPictureEdge || picture->height() > HeadData::kMaxPictureEdge) {
+        engine::LogErrorF("HeadControl: the head picture of {} is too large ({}x{})", playerid, picture->width(),
+                          picture->height());
+        return false;
+    }
+    CustomHead->SetMainTexture(picture);
+    int w = 0, h = 0;
+    HeadData::FitPicture(int(picture->width()), int(picture->height()), d, w, h);
+    CustomHead->SetDimensions(w, h);
+    return true;
+}
+
+void HeadControl::SetDIYHead(int64_t playerid) {
+    shownPlayer_ = playerid;
+    if (const std::vector<uint8_t>* bytes = HeadPicture ? HeadPicture(playerid) : nullptr) {
+        ShowPicture(*bytes, playerid);
+        return;
+    }
+    if (gameObject()->activeInHierarchy()) {
+        StartCoroutine(DownloadHead(playerid));
+        return;
+    }
+    engine::LogDebug("_preLoadPlayerID: " + std::to_string(playerid));
+    _preLoadPlayerID = playerid;
+}
+
+void HeadControl::OnEnable() {
+    if (_preLoadPlayerID <= 0) return;
+    const int64_t id = _preLoadPlayerID;
+    _preLoadPlayerID = -1;
+    StartCoroutine(DownloadHead(id));
+}
+
+engine::Routine HeadControl::DownloadHead(int64_t playerid) {
+    const int32_t server = playerid / HeadData::CrossNum == 0 ? SystemManager::sid
+                                                               : int32_t(playerid / HeadData::CrossNum);
+    const int64_t uid = playerid % HeadData::CrossNum;
+    const std::string url = HeadData::GetDownloadUrl(server);
+    if (url.empty()) co_return;
+    const nlohmann::json entry = SystemManager::GetServerData(server);
+    const std::string site = entry.is_object() ? entry.value("gameSite", std::string()) : std::string();
+    engine::WebForm form;
+    form.AddField("uid", std::to_string(uid));
+    form.AddField("gameSite", site);
+    engine::LogDebug("start download head: uid: " + std::to_string(playerid) + " gamesite: " + site + " downurl: " + url);
+    auto req = engine::WebRequest::Post(url, form);
+    req->SetMaxResponseBytes(HeadData::kMaxPictureBytes);
+    req->Send();
+    co_await req;
+    const std::string error = req->error();
+    std::vector<uint8_t> body(req->bytes().begin(), req->bytes().end());
+    req->Dispose();
+    if (!error.empty()) {
+        engine::LogError("Download Error:  " + error);
+        co_return;
+    }
+    engine::LogInfoF("downloadsize: {}", body.size());
+    // A reply for a player this widget no longer shows is cached but not drawn.
+    const bool current = shownPlayer_ == playerid;
+    if (current && !ShowPicture(body, playerid)) co_return;
+    if (!current) {
+        auto probe = std::make_shared<engine::Texture2D>("customhead", HeadData::HeadDiameter, HeadData::HeadDiameter);
+        if (!probe->LoadImage(body)) co_return;
+    }
+    if (current && CustomHead && CustomHead->mainTexture())
+        engine::LogInfoF("texsize: {}，{}", CustomHead->mainTexture()->width(), CustomHead->mainTexture()->height());
+    if (GameDataManager::headData) GameDataManager::headData->AddHead(playerid, std::move(body));
 }
 
 void HeadControl::SetSelfIcon() {

@@ -1,12 +1,13 @@
 #pragma once
-// A role's head: its icon inside its frame, or its uploaded picture. Partial: the settings
-// panel's head of the own role; the login and roles feature completes it.
+// A role's head: its icon inside its frame, or its uploaded picture, fetched from the player's
+// server's back-stage service when the head store has none (once the widget is shown).
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 
 class UISprite;
 class UITexture;
@@ -28,8 +29,22 @@ public:
     // The frame of a head-show row, at the row's offset ("x,y,z"; any other form keeps the
     // frame where it is); no such frame row hides the frame.
     void SetFrame(int32_t frameid);
+    // Shows the stored picture of a player, or fetches it (when the widget is hidden, once it
+    // is shown).
+    void SetDIYHead(int64_t playerid);
+    void OnEnable() override;
+
+    // Player whose picture waits for the widget to be shown; -1 when none.
+    int64_t _preLoadPlayerID = -1;
 
     // The stored head picture of a player; null when none (set at start-up: the game data's
     // head store lives above this layer).
     static inline std::function<const std::vector<uint8_t>*(int64_t playerid)> HeadPicture;
+
+private:
+    engine::Routine DownloadHead(int64_t playerid);
+    // Shows a picture's bytes; false when they are no picture or too large.
+    bool ShowPicture(const std::vector<uint8_t>& bytes, int64_t playerid);
+    // The player the widget shows now (a late reply for another is not drawn).
+    int64_t shownPlayer_ = -1;
 };

@@ -1,10 +1,12 @@
 #pragma once
-// Head portraits fetched for players, kept as the downloaded bytes by global player id.
-// Partial: the back-stage addresses and the own-head redraw come with the head upload.
+// Head portraits fetched for players, kept as the downloaded bytes by global player id, and
+// the back-stage service addresses of a server entry.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "common/OrderedMap.h"
 #include "core/data/GameDataBase.h"
@@ -48,6 +50,19 @@ public:
             outW = int(float(width) / (float(height) / float(diameter)));
         }
     }
+
+    // Largest picture body taken from the back-stage service, and its largest edge in pixels.
+    static constexpr size_t kMaxPictureBytes = 2u << 20;
+    static constexpr int kMaxPictureEdge = 1024;
+    // "http://" + backstageIP + ":" + backstagePort + "/" + backstageName + the path, from the
+    // server entry of that number (the current server's for GetUploadUrl); "" (logged) when the
+    // entry has no sound address: a host that is no plain host name, a port outside 1-65535.
+    // The name is path-escaped.
+    static std::string GetDownloadUrl(int32_t serverNo);
+    static std::string GetUploadUrl();
+    static std::string BackstageUrl(const nlohmann::json& entry, const std::string& path);
+    // Tells the main screen's head and the settings panel to redraw the own head.
+    static void UpdateSelfHead();
 
     void Dispose() override {
         CORV_HOTFIX_HOOK(void, "__HeadData__Dispose_Void__Delegate", this);

@@ -1,0 +1,98 @@
+// The first playable slice in the built game_client, from the update step by taps alone: a
+// new account registers and logs in, enters the server, creates its role and enters the map;
+// the skill button's release reaches the monster and lowers its hit points; the joystick walks
+// the player.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ClientRunFixture.h"
+#include "peers/gameserver/FightSession.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/player.pb.h"
+
+namespace {
+
+using Frame = peers::GameServerStandIn::Frame;
+
+constexpr int32_t kUserLogin = 1031, kUserLoginReply = 1032, kSelectGender = 1003, kUserRequestData = 1038;
+
+class FirstSlice : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        world = peers::WorldSession::Install(game);
+        peers::SkillSession::Install(game);
+        fight = peers::FightSession::Install(game);
+        // The new account has no role yet.
+        game.OnFrame(kUserLogin, [](peers::GameServerStandIn& s, const Frame&) {
+            Com::Message::S_USER_LOGIN_NEW reply;
+            reply.set_userid(peers::LoginSession::kUserId);
+            reply.set_connectionflag(3);
+            s.SendMessage(kUserLoginReply, reply);
+        });
+    }
+    std::shared_ptr<peers::WorldSession::Record> world;
+    std::shared_ptr<peers::FightSession::Record> fight;
+};
+
+// The hit points of a fighter's dump line "hp <id> <hp>/<max>", -1 when absent.
+int Hp(const std::string& screen, const std::string& id) {
+    const std::regex re("- hp " + id + " (-?\\d+)/");
+    std::smatch m;
+    return std::regex_search(screen, m, re) ? std::stoi(m[1]) : -1;
+}
+
+TEST_F(FirstSlice, RegisterCreateEnterFightAndWalk) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("first_slice.txt", &out, &err, "--reg-url " + login->Url("/reg")), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << out;
+
+    // Registered, then logged in with that account.
+    const auto forms = login->Requests();
+    ASSERT_GE(forms.size(), 2u);
+    EXPECT_EQ(forms[0].path, "/reg");
+    EXPECT_EQ(forms[1].path, "/login");
+    EXPECT_EQ(forms[1].Field("username"), "newbie01");
+
+    // The creation page with the picked sex's random name and the typed character.
+    EXPECT_NE(screens[0].find("CreatePage/"), std::string::npos) << screens[0];
+    const std::vector<Frame> frames = game.Received();
+    std::vector<Com::Message::C_SELECT_GENDER> asks;
+    for (const Frame& f : frames)
+        if (f.id == kSelectGender) asks.emplace_back().ParseFromArray(f.payload.data(), int(f.payload.size()));
+    ASSERT_EQ(asks.size(), 1u) << err;
+    EXPECT_EQ(asks[0].career(), 1);
+    EXPECT_EQ(asks[0].gender(), 1);
+    EXPECT_EQ(asks[0].name().substr(asks[0].name().size() - 3), "子");
+    EXPECT_NE(std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == kUserRequestData; }),
+              frames.end());
+
+    // On the map: the main screen, the monster at full hit points.
+    const std::string monster = peers::WorldSession::kMonster.fighterId;
+    EXPECT_NE(screens[1].find("Pad_MainGUI/"), std::string::npos) << screens[1];
+    EXPECT_EQ(Hp(screens[1], monster), 100) << screens[1];
+
+    // The skill button: one release at the monster, its hit points lowered by the answer.
+    ASSERT_EQ(fight->releases.size(), 1u) << err;
+    ASSERT_EQ(fight->releases[0].targets.size(), 1u);
+    EXPECT_EQ(fight->releases[0].targets[0], monster);
+    EXPECT_EQ(Hp(screens[2], monster), 100 - peers::FightSession::kPlayerDamage) << screens[2];
+
+    // The joystick walked the player: path and position reports, the player away from where
+    // it stood.
+    EXPECT_FALSE(world->paths.empty()) << err;
+    EXPECT_FALSE(world->positions.empty()) << err;
+    EXPECT_NE(screens[3].find("joystick moving"), std::string::npos) << screens[3];
+}
+
+}  // namespace
