@@ -11,6 +11,7 @@
 #include "world/combat/DamageProcess.h"
 #include "platform/SystemSettingController.h"
 #include "world/combat/SkillEffectManager.h"
+#include "world/effects/EffectsDump.h"
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/effects/bullets/SkillBulletHits.h"
 #include "world/effects/particles/ParticleEntityManager.h"
@@ -152,6 +153,7 @@ void StartupServices::InstallEffects() {
     InstallHeadWords();
     InstallUIEffects();
     InstallParticleEffects();
+    EffectsDump::Install();
     Audio::AudioManager::IsLoading = [] {
         Loading* loading = LoadingPad::loading();
         return loading && loading->IsLoading();

@@ -156,6 +156,7 @@ void DelayCollisionEnter::Start() {
 void DelayCollisionEnter::OnEnable() {
     TakeParts();
     if (colli) colli->SetEnabled(false);
+    reported = false;
     Restart(delayTime);
 }
 
@@ -165,6 +166,7 @@ void DelayCollisionEnter::CollisionEnter() {
     engine::RaycastHit hit;
     if (!GroundHit(*transform(), 4, 10, hit)) return;
     if (settings) settings->OnCollisionHandler(nullptr, engine::CollisionInfo{false, {}, hit});
+    reported = settings != nullptr;
     if (IsDebug && mr) mr->SetEnabled(true);
     if (colli) colli->SetEnabled(false);
 }

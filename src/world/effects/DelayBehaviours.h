@@ -92,6 +92,8 @@ public:
     bool IsDebug = false;
     engine::Ref<engine::MeshRenderer> mr;
     engine::Ref<engine::Collider> colli;
+    // The last cast found ground and went to the settings' handler (cleared on enabling).
+    bool reported = false;
 
 private:
     void TakeParts();

@@ -6,6 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "world/effects/DelayBehaviours.h"
 
 CORV_TYPE(SlowPlay, engine::Behaviour, engine::Field("FollowCamera", &SlowPlay::FollowCamera),
           engine::Field("initialCameraview", &SlowPlay::initialCameraview),
@@ -15,11 +16,20 @@ CORV_TYPE(SlowPlay, engine::Behaviour, engine::Field("FollowCamera", &SlowPlay::
 CORV_TYPE(ScaleGameobject, engine::Behaviour, engine::Field("TargetTransform", &ScaleGameobject::TargetTransform),
           engine::Field("TotalTime", &ScaleGameobject::TotalTime));
 
-SlowPlay::SlowPlay() { instance = this; }
+SlowPlay::SlowPlay() {
+    instance = this;
+    MakeCooldown();
+}
 
 SlowPlay::~SlowPlay() {
     if (instance == this) instance = nullptr;
 }
+
+void SlowPlay::MakeCooldown() {
+    m_slowplaycd = std::make_unique<timeCDcontrol>([this] { StartSlow(); }, kCooldown);
+}
+
+bool SlowPlay::cooldownReady() const { return !m_slowplaycd || m_slowplaycd->isReady(); }
 
 void SlowPlay::Update() {
     const float dt = engine::Time().deltaTime();
@@ -31,16 +41,12 @@ void SlowPlay::Update() {
         if (step(dt)) kept.push_back(std::move(step));
     for (auto& added : m_update) kept.push_back(std::move(added));
     m_update = std::move(kept);
+    // Finished one-shot timers go once no step of theirs is running.
+    std::erase_if(onces_, [](const std::unique_ptr<timeControlOnce>& t) { return !t->running(); });
 }
 
 void SlowPlay::RunThroughCooldown() {
-    if (!cooldownReady()) return;
-    cdLeft_ = kCooldown;
-    m_update.push_back([this](float dt) {
-        cdLeft_ -= dt;
-        return cdLeft_ > 0;
-    });
-    StartSlow();
+    if (m_slowplaycd) m_slowplaycd->calldo();
 }
 
 void SlowPlay::StartSlow() {
@@ -69,23 +75,20 @@ void SlowPlay::Tween(float from, float to, float time, std::function<void()> don
 }
 
 void SlowPlay::After(float time, std::function<void()> act) {
-    auto left = std::make_shared<float>(time);
-    m_update.push_back([left, act](float dt) {
-        *left -= dt;
-        if (*left > 0) return true;
-        act();
-        return false;
-    });
+    onces_.push_back(std::make_unique<timeControlOnce>(std::move(act), time));
 }
 
 void SlowPlay::SlowPlayReset() {
     engine::Time().SetTimeScale(1);
-    cdLeft_ = 0;
+    if (m_slowplaycd) m_slowplaycd->ResetReady();
     SetView(initialCameraview);
 }
 
 void SlowPlay::clear() {
+    // The dropped steps include the gate's countdown and the timers': both start afresh.
     m_update.clear();
+    onces_.clear();
+    MakeCooldown();
     SlowPlayReset();
 }
 

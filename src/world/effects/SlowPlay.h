@@ -3,6 +3,7 @@
 // time while the camera's field of view zooms in and back out; at most once per 4 s of game time.
 // And the scale-in of skill effects: a target grows from nothing to its full size over TotalTime.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -13,6 +14,8 @@ namespace engine {
 class Camera;
 class Transform;
 }  // namespace engine
+class timeCDcontrol;
+class timeControlOnce;
 
 class SlowPlay : public engine::Behaviour {
 public:
@@ -27,7 +30,7 @@ public:
     void bossDie() { RunThroughCooldown(); }
     void SlowPlayReset();
     void clear();
-    bool cooldownReady() const { return cdLeft_ <= 0; }
+    bool cooldownReady() const;
 
     // The camera whose field of view zooms (the main camera when empty).
     engine::Ref<engine::Camera> FollowCamera;
@@ -38,6 +41,8 @@ public:
     float m_timeScale = 0.06f;
     // Per-frame steps; a step returning false is done and leaves the list.
     std::vector<std::function<bool(float dt)>> m_update;
+    // The 4 s gate in front of the slow motion.
+    std::unique_ptr<timeCDcontrol> m_slowplaycd;
 
 private:
     void RunThroughCooldown();
@@ -45,7 +50,9 @@ private:
     void SetView(float v);
     void Tween(float from, float to, float time, std::function<void()> done);
     void After(float time, std::function<void()> act);
-    float cdLeft_ = 0;
+    void MakeCooldown();
+    // The one-shot timers under way (finished ones are dropped when the next starts).
+    std::vector<std::unique_ptr<timeControlOnce>> onces_;
 };
 
 class ScaleGameobject : public engine::Behaviour {

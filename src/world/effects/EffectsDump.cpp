@@ -1,0 +1,77 @@
+#include "world/effects/EffectsDump.h"
+
+#include <string>
+
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
+#include "engine/effects/EffectSettings.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "world/effects/DelayBehaviours.h"
+#include "world/effects/ImageEffects.h"
+
+namespace {
+
+using engine::DumpWriter;
+
+// How many of the camera's draws of its last render went through material.
+std::string DrawsThrough(const engine::Component& c, const std::string& material) {
+    engine::Ref<engine::Camera> cam = c.gameObject()->GetComponent<engine::Camera>();
+    int n = 0;
+    if (cam)
+        for (const auto& b : cam->lastBlits())
+            if (b.material == material) ++n;
+    return std::to_string(n);
+}
+
+// The effect a strike belongs to: its settings' object, else its own.
+std::string EffectOf(const DelayCollisionEnter& d) {
+    return d.settings ? d.settings->gameObject()->name() : d.gameObject()->name();
+}
+
+void Write(DumpWriter& w) {
+    for (const auto& d : engine::FindObjectsOfType<DelayCollisionEnter>()) {
+        if (!d || !d->isActiveAndEnabled()) continue;
+        if (!d->isTriggered)
+            w.Line("ground strike waiting " + DumpWriter::Num(d->passTime) + "/" + DumpWriter::Num(d->delayFuncTime) +
+                   " in " + EffectOf(*d));
+        else
+            w.Line(std::string("ground strike ") + (d->reported ? "hit" : "missed") + " in " + EffectOf(*d));
+    }
+    for (const auto& e : engine::FindObjectsOfType<WaterEffests>()) {
+        if (!e || !e->isActiveAndEnabled()) continue;
+        w.Line("water ripple " + e->gameObject()->name() + " wave=" + DumpWriter::Num(e->CurWaveDis()) + " draws=" +
+               DrawsThrough(*e, e->_Material ? e->_Material->name() : std::string("Water Material")));
+    }
+    for (const auto& e : engine::FindObjectsOfType<MyDepthField>()) {
+        if (!e || !e->isActiveAndEnabled()) continue;
+        w.Line("depth of field " + e->gameObject()->name() + " focal=" + DumpWriter::Num(e->focalPoint) +
+               " distance01=" + DumpWriter::Num(e->focalDistance01));
+    }
+    for (const auto& s : engine::FindObjectsOfType<PJShadow>()) {
+        if (!s || !s->isActiveAndEnabled()) continue;
+        std::string line = "projected shadow " + s->gameObject()->name();
+        line += s->shadowTex ? " texture" : " no texture";
+        if (s->curCam) line += " renders " + std::to_string(s->curCam->renderCount());
+        w.Line(line);
+    }
+    for (const auto& r : engine::FindObjectsOfType<Reflection>()) {
+        if (!r || !r->isActiveAndEnabled()) continue;
+        std::string line = "mirror " + r->gameObject()->name();
+        line += r->tempRenderTex ? " texture" : " no texture";
+        if (r->RefCamera) line += " renders " + std::to_string(r->RefCamera->renderCount());
+        w.Line(line);
+    }
+}
+
+}  // namespace
+
+void EffectsDump::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    engine::DumpHooks::AddSection("world", 0, &Write);
+}
