@@ -31,6 +31,7 @@
 #include "features/activity/Pad_ActiveData.h"
 #include "features/pet/PetData.h"
 #include "features/pvp/PvpData.h"
+#include "features/welfare/Pad_WelFareData.h"
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
@@ -375,6 +376,24 @@ TEST_F(Entries, MatchWatcherLeavesTheQueueOnceItsActivityCloses) {
     }
     PvpData::Instance().StartType = 0;
     h.OnClientSendRpcData = saved;
+}
+
+TEST_F(Entries, OfflineRewardShortcutClearsItsFlagOpensItsPanelAndHides) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    std::vector<std::string> links;
+    PadHost::Linkfun = [&links](const std::string& l, PadConst::OpenUiType) { links.push_back(l); };
+    Pad_WelFareData* welfare = PadDataManager::Get<Pad_WelFareData>("WelfareData");
+    ASSERT_NE(welfare, nullptr);
+    welfare->firstShowOff = true;
+    gui->OfflineReward = engine::GameObject::Create("OfflineReward");
+    ASSERT_TRUE(gui->RunShortcut("OnClickOfflineReward"));
+    EXPECT_FALSE(welfare->firstShowOff);
+    EXPECT_EQ(links, (std::vector<std::string>{"openui_offline"}));
+    EXPECT_FALSE(gui->OfflineReward->activeSelf());
+    EXPECT_TRUE(gui->RunShortcut("OnClickTaskIcon"));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(gui->OfflineReward));
+    PadHost::Linkfun = nullptr;
 }
 
 }  // namespace

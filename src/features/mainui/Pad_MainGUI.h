@@ -653,6 +653,9 @@ public:
     // The free gather's gauge over freeTime of game time, then its request.
     engine::Routine FreeCollect();
     void UpdatePvpStart();
+    // The offline-award entry (none in the template yet) and the grid it sits in.
+    engine::Ref<engine::GameObject> OfflineReward;
+    void ShowOfflineReward(bool isshow);
 
     // ---- feature shortcuts: one table row per button method (Pad_MainGUIShortcuts.cpp) ----
     struct ShortcutRow;

@@ -332,3 +332,9 @@ void Pad_MainGUI::CheckSocialRedPoint() {
 }
 
 bool Pad_MainGUI::FriendRed(int state) { return state != 0; }
+
+void Pad_MainGUI::ShowOfflineReward(bool isshow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowOfflineReward_Boolean_Void__Delegate", this, isshow);
+    if (OfflineReward) OfflineReward->SetActive(isshow);
+    if (SkillTipGrid) SkillTipGrid->Reposition();
+}

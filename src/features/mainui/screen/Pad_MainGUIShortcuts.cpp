@@ -19,6 +19,8 @@
 #include "engine/object/TypeRegistry.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "ui/PadDataManager.h"
+#include "features/welfare/Pad_WelFareData.h"
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/lottery/Pad_TreasureData.h"
 #include "features/social/ChatData.h"
@@ -77,6 +79,8 @@ struct Pad_MainGUI::ShortcutRow {
 namespace {
 
 using Row = Pad_MainGUI::ShortcutRow;
+// The UI manager's event of the task panel's second page.
+constexpr uint16_t kShowPadTaskTwo = 39006;
 
 const std::vector<Row>& Table() {
     static const std::vector<Row> rows = [] {
@@ -204,6 +208,26 @@ const std::vector<Row>& Table() {
         r.after = [](Pad_MainGUI&) {
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowStrongTip(true);
         };
+        t.push_back(r);
+
+        r = Row{"OnClickTaskIcon"};
+        r.sound = Sound::None;
+        r.after = [](Pad_MainGUI&) {
+            auto* m = MsgTwoParam<bool, int32_t>::Allocate(kShowPadTaskTwo, true, 1);
+            CorvEventFrame::UIBase::SendMsg(*m);
+            MsgTwoParam<bool, int32_t>::Release(m);
+        };
+        t.push_back(r);
+
+        r = Row{"OnClickOfflineReward"};
+        r.link = "openui_offline";
+        r.sound = Sound::None;
+        r.guard = [](Pad_MainGUI&) {
+            // The offline award is seen: the welfare data stops offering it first.
+            if (Pad_WelFareData* welfare = PadDataManager::Get<Pad_WelFareData>("WelfareData")) welfare->firstShowOff = false;
+            return true;
+        };
+        r.after = [](Pad_MainGUI& g) { g.ShowOfflineReward(false); };
         t.push_back(r);
 
         r = Row{"ShowVerifiedPanel"};
