@@ -13,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/sdk/JavaBridge.h"
+#include "features/login/Notice.h"
 #include "features/login/Pad_VerifiedPanel.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -78,7 +79,9 @@ CORV_TYPE(LoginPanel, engine::Behaviour, Field("_username", &LoginPanel::_userna
           engine::Method("OnClickConfirmRepairBtn", &LoginPanel::OnClickConfirmRepairBtn),
           engine::Method("OnClickSDKLogoOut", &LoginPanel::OnClickSDKLogoOut),
           engine::Method("OnClickClose", &LoginPanel::OnClickClose),
-          engine::Method("ShowTips", &LoginPanel::ShowTips), engine::Method("ShowTips2", &LoginPanel::ShowTips2));
+          engine::Method("ShowTips", &LoginPanel::ShowTips), engine::Method("ShowTips2", &LoginPanel::ShowTips2),
+          Field("NoticeGo", &LoginPanel::NoticeGo), engine::Method("OnClickNotice", &LoginPanel::OnClickNotice),
+          engine::Method("OnClickCloseNotice", &LoginPanel::OnClickCloseNotice));
 
 LoginPanel* LoginPanel::_instance = nullptr;
 bool LoginPanel::first = false;
@@ -290,8 +293,9 @@ void LoginPanel::ShowWait() {
         SetShown(notice, false);
         SetShown(waitPanel, true);
     } else {
-        // The announcements come with the rest of the login feature; without them the wait
-        // panel shows.
+        // Without an announcements area (the login scene binds none: it would stand in front
+        // of the wait panel) the wait panel shows.
+        if (NoticeGo) NoticeGo->ShowNotice(0);
         SetShown(waitPanel, !notice);
         SetShown(notice, true);
     }
@@ -358,6 +362,26 @@ void LoginPanel::OnClickWaitBack() {
     SystemManager::Username = SystemManager::kGetList;
     SystemManager::Password = SystemManager::kGetList;
     if (sdk) sdk->OnClickLogout();
+}
+
+void LoginPanel::OnClickNotice() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickNotice_Void__Delegate", this);
+    ClickSound();
+    if (Shown(notice)) {
+        SetShown(notice, false);
+        SetShown(waitPanel, true);
+        return;
+    }
+    if (NoticeGo) NoticeGo->ShowNotice(0);
+    else engine::LogError("LoginPanel: no announcements view");
+    SetShown(waitPanel, false);
+}
+
+void LoginPanel::OnClickCloseNotice() {
+    CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickCloseNotice_Void__Delegate", this);
+    SetShown(notice, false);
+    SetShown(waitPanel, true);
+    ClickSound();
 }
 
 void LoginPanel::OnClickCancelRepairBtn() {

@@ -11,6 +11,7 @@
 #include "engine/object/Routine.h"
 #include "engine/object/Ref.h"
 
+class Notice;
 class UIInput;
 class UISprite;
 class UITexture;
@@ -73,6 +74,10 @@ public:
     // The repair button: shows the repair panel.
     void OnClickRepair();
     void OnClickCancelRepairBtn();
+    // The announcements buttons: open (or close) them in place of the wait panel.
+    void OnClickNotice();
+    void OnClickCloseNotice();
+    engine::Ref<Notice> NoticeGo;
     // The repair itself and the SDK logout button are the script layer's.
     void OnClickConfirmRepairBtn();
     void OnClickSDKLogoOut();
