@@ -1,0 +1,166 @@
+// Head pictures over real HTTP on loopback against a small back-stage service: a head control
+// fetches a player's picture once it is shown, fits it to its diameter and keeps it by global
+// id; the upload's short reply (1024 bytes) is a failure that keeps nothing, a picture reply
+// becomes the own head.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/GameDataManager.h"
+#include "core/system/SystemManager.h"
+#include "engine/asset/Texture2D.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/RuntimeFixture.h"
+#include "engine/object/Runtime.h"
+#include "engine/web/WebRequest.h"
+#include "features/login/HeadControl.h"
+#include "features/login/HeadData.h"
+#include "features/login/portrait/HeadPost.h"
+#include "features/role/RoleInfo.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+std::vector<uint8_t> Png(uint32_t w, uint32_t h) {
+    engine::Texture2D t("p", w, h);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) t.SetPixel(x, y, {uint8_t(x * 7 + y * 13), uint8_t(x ^ y), uint8_t(y), 255});
+    return t.EncodeToPNG();
+}
+
+class Portraits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::web::PollAll(); });
+        server_.Post("/bs/upload/playerDownload", [this](const httplib::Request& req, httplib::Response& res) {
+            downloads_++;
+            lastUid_ = req.get_param_value("uid");
+            const std::vector<uint8_t> png = Png(144, 96);
+            res.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
+        server_.Post("/bs/upload/playerUpload", [this](const httplib::Request&, httplib::Response& res) {
+            uploads_++;
+            res.set_content(uploadReply_, "image/png");
+        });
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        SystemManager::sid = 7;
+        SystemManager::serverData = {{"gameConfigList", nlohmann::json::array({{{"serverno", 7},
+                                                                               {"gameSite", "site7"},
+                                                                               {"backstageIP", "127.0.0.1"},
+                                                                               {"backstagePort", port_},
+                                                                               {"backstageName", "bs"}}})}};
+        GameDataManager::headData = std::make_shared<HeadData>();
+        HeadData::CurrentServer = [] { return SystemManager::sid; };
+        HeadControl::HeadPicture = [](int64_t id) { return GameDataManager::headData->GetHeadData(id); };
+        role_.playerid = 1234;
+        PlayerManager::characterInfo = &role_;
+    }
+    void TearDown() override {
+        server_.stop();
+        thread_.join();
+        for (auto& go : objects_) engine::DestroyImmediate(go);
+        PlayerManager::characterInfo = nullptr;
+        HeadControl::HeadPicture = nullptr;
+        HeadData::CurrentServer = nullptr;
+        GameDataManager::headData.reset();
+        SystemManager::serverData = nlohmann::json();
+        SystemManager::sid = 0;
+    }
+    engine::Ref<engine::GameObject> Make(const char* name) {
+        auto go = engine::GameObject::Create(name);
+        objects_.push_back(go);
+        return go;
+    }
+    // Frames until done() or a bounded number of real waits for the peer.
+    template <class F>
+    void PumpUntil(F done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            engine::web::WaitForActivity(5);
+            rt_.Frames(1, 0.02f);
+        }
+    }
+
+    engine::testing::RuntimeFixture rt_;
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::atomic<int> downloads_{0}, uploads_{0};
+    std::string lastUid_;
+    std::string uploadReply_;
+    RoleInfo role_;
+    std::vector<engine::Ref<engine::GameObject>> objects_;
+};
+
+TEST_F(Portraits, AShownWidgetFetchesThePictureOnceAndTheLocalAndGlobalIdShareIt) {
+    auto go = Make("head");
+    HeadControl* head = go->AddComponent<HeadControl>().get();
+    head->Icon = Make("icon")->AddComponent<UISprite>();
+    head->CustomHead = Make("tex")->AddComponent<UITexture>();
+    head->SetIcon(true, 1234, 1, 0, 0, 0);
+    PumpUntil([&] { return GameDataManager::headData->GetHeadData(1234) != nullptr; });
+    ASSERT_NE(GameDataManager::headData->GetHeadData(7 * 100000 + 1234), nullptr);
+    EXPECT_EQ(lastUid_, "1234");
+    EXPECT_EQ(head->CustomHead->height(), HeadData::HeadDiameter);
+    // The longer side is cut down to whole pixels, as the single-precision division gives it.
+    EXPECT_EQ(head->CustomHead->width(), int(144.0f / (96.0f / float(HeadData::HeadDiameter))));
+    // The global id is served from the store.
+    head->SetIcon(true, 7 * 100000 + 1234, 1, 0, 0, 0);
+    rt_.Frames(2, 0.02f);
+    EXPECT_EQ(downloads_.load(), 1);
+}
+
+TEST_F(Portraits, AHiddenWidgetWaitsUntilItIsShown) {
+    auto go = Make("head");
+    HeadControl* head = go->AddComponent<HeadControl>().get();
+    head->CustomHead = Make("tex")->AddComponent<UITexture>();
+    go->SetActive(false);
+    head->SetIcon(true, 55, 1, 0, 0, 0);
+    rt_.Frames(5, 0.02f);
+    EXPECT_EQ(downloads_.load(), 0);
+    EXPECT_EQ(head->_preLoadPlayerID, 55);
+    go->SetActive(true);
+    PumpUntil([&] { return GameDataManager::headData->GetHeadData(55) != nullptr; });
+    EXPECT_EQ(downloads_.load(), 1);
+    EXPECT_EQ(head->_preLoadPlayerID, -1);
+}
+
+TEST_F(Portraits, AShortUploadReplyKeepsNothingAPictureReplyBecomesTheOwnHead) {
+    auto go = Make("post");
+    HeadPost* post = go->AddComponent<HeadPost>().get();
+    rt_.Frames(1, 0.02f);
+    ASSERT_EQ(post->_serverUrl, "http://127.0.0.1:" + std::to_string(port_) + "/bs/upload/playerUpload");
+    uploadReply_ = std::string(1024, 'x');
+    HeadPost::PostData data;
+    data.Uid = 1234;
+    data.GameSite = "site7";
+    data.Tex = std::make_shared<engine::Texture2D>("t", 8, 8);
+    post->PostD(data);
+    PumpUntil([&] { return uploads_.load() == 1; });
+    rt_.Frames(3, 0.02f);
+    EXPECT_EQ(GameDataManager::headData->GetHeadData(1234), nullptr);
+    EXPECT_FALSE(role_.HaveCustomHead);
+
+    const std::vector<uint8_t> png = Png(96, 96);
+    ASSERT_GT(png.size(), HeadPost::kFailedReplyBytes);
+    uploadReply_ = std::string(png.begin(), png.end());
+    post->PostD(data);
+    PumpUntil([&] { return role_.HaveCustomHead; });
+    EXPECT_TRUE(role_.HaveCustomHead);
+    EXPECT_NE(GameDataManager::headData->GetHeadData(1234), nullptr);
+}
+
+}  // namespace
