@@ -134,6 +134,13 @@ TEST_F(TimeScaleTest, SlowMotionRunsOncePerCooldown) {
     slow->clear();
     EXPECT_EQ(engine::Time().timeScale(), 1.0f);
     EXPECT_TRUE(slow->m_update.empty());
+    // Clearing dropped the gate's countdown with the steps: the gate opens and then shuts again.
+    slow->start();
+    EXPECT_FLOAT_EQ(engine::Time().timeScale(), 0.06f);
+    rt.Frames(100, 0.02f);
+    EXPECT_EQ(engine::Time().timeScale(), 1.0f);
+    slow->start();
+    EXPECT_EQ(engine::Time().timeScale(), 1.0f) << "still cooling down";
 }
 
 TEST_F(TimeScaleTest, ScaleInGrowsTheTargetOverItsTime) {
