@@ -23,8 +23,8 @@ void ChairManager::RemoveChair(int32_t marryId) {
     if (ChairInfoDictionary.erase(marryId) == 0) return;
     auto it = ChairColntrollerDictionary.find(marryId);
     if (it == ChairColntrollerDictionary.end()) return;
-    if (it->second)
-        if (auto go = it->second->gameObject()) engine::Destroy(go);
+    if (BaseController* chair = it->second.get())
+        if (auto go = chair->gameObject()) engine::Destroy(go);
     ChairColntrollerDictionary.erase(it);
 }
 
