@@ -157,6 +157,8 @@ public:
     virtual void ResetMainGui();
     // Back from the head menu to the normal face (nothing when already there).
     void ShowAppHead();
+    // Both of the above: the groups tween back, the joystick and the head model return.
+    void BringGroupsBack();
     virtual void HideAllexceptBase(bool show);
     virtual void HideRightControl(bool hide);
     virtual void ChangeAlpha(bool show);

@@ -125,8 +125,7 @@ void Pad_MainGUI::ShowMainGuiParts(bool isShow, const std::vector<int>* args) {
     ShowInstancePetHelp(isShow);
 }
 
-void Pad_MainGUI::ResetMainGui() {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ResetMainGui_Void__Delegate", this);
+void Pad_MainGUI::BringGroupsBack() {
     PadHost::MainGuiIsShow = true;
     if (isShowAllBtn) {
         ShowJoyStick(false);
@@ -139,6 +138,11 @@ void Pad_MainGUI::ResetMainGui() {
     for (int g : kMovable)
         if (g != 7) TweenGroup(AllGUIPanel, g, GroupShowTime(g, false));
     DelayShowHeadModel(200);
+}
+
+void Pad_MainGUI::ResetMainGui() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ResetMainGui_Void__Delegate", this);
+    BringGroupsBack();
     if (GUIManager* gui = GUIManager::Instance(); gui && gui->_pad_CopyGuide && gui->_pad_CopyGuide->IsShow())
         SendSetDisable(false);
     OnMainGuiShow();
@@ -186,18 +190,7 @@ void Pad_MainGUI::FadeMainPanel(bool show, float hiddenAlpha) {
 void Pad_MainGUI::ShowAppHead() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowAppHead_Void__Delegate", this);
     if (appOpen) return;  // already the normal face
-    PadHost::MainGuiIsShow = true;
-    if (isShowAllBtn) {
-        ShowJoyStick(false);
-        TweenGroup(AllGUIPanel, 7, GroupShowTime(7, false));
-    } else {
-        ShowJoyStick(true);
-    }
-    appOpen = true;
-    SetHeadMenu(false);
-    for (int g : kMovable)
-        if (g != 7) TweenGroup(AllGUIPanel, g, GroupShowTime(g, false));
-    DelayShowHeadModel(200);
+    BringGroupsBack();
     OnMainGuiShow();
 }
 
