@@ -18,6 +18,7 @@
 #include "world/entity/controller/Components.h"
 #include "world/objects/ObjectRegistry.h"
 #include "world/scene/CServicesMap.h"
+#include "world/objects/FollowerSynPos.h"
 
 CORV_TYPE(PartnerController, BaseController);
 CORV_TYPE(PartnerManager, engine::Behaviour, engine::Field("ControllerParent", &PartnerManager::ControllerParent));
@@ -90,17 +91,8 @@ void PartnerController::UpdateController() {
 }
 
 void PartnerController::SendSynPos(bool skillMove) {
-    if (SystemManager::IsChangingMap) return;
-    const float now = engine::Time().time();
-    if (!skillMove && synPartnerPosTimer > now) return;
-    synPartnerPosTimer = now + synPartnerPosTick;
-    const engine::Vector3 p = Position();
-    const int32_t x = int32_t(p.x * CServicesMap::kScale), y = int32_t(p.z * CServicesMap::kScale);
-    if (x == prePosX && y == prePosY) return;
-    prePosX = x;
-    prePosY = y;
-    ++reportsSent;
-    CServicesMap::SendPartnerSynPath(FighterID, x, y);
+    int32_t x = 0, y = 0;
+    if (TakeSynPos(*this, skillMove, x, y)) CServicesMap::SendPartnerSynPath(FighterID, x, y);
 }
 
 void PartnerController::OnLeave() {

@@ -28,6 +28,7 @@
 #include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
 #include "world/scene/CServicesMap.h"
+#include "world/objects/FollowerSynPos.h"
 
 CORV_TYPE(SummonController, BaseController);
 CORV_TYPE(SummonManager, engine::Behaviour, engine::Field("ControllerParent", &SummonManager::ControllerParent));
@@ -217,17 +218,8 @@ void SummonController::UpdateChackEnemyTarget() {
 }
 
 void SummonController::SendSynPos(bool skillMove) {
-    if (SystemManager::IsChangingMap) return;
-    const float now = engine::Time().time();
-    if (!skillMove && synPartnerPosTimer > now) return;
-    synPartnerPosTimer = now + synPartnerPosTick;
-    const engine::Vector3 p = Position();
-    const int32_t x = int32_t(p.x * CServicesMap::kScale), y = int32_t(p.z * CServicesMap::kScale);
-    if (x == prePosX && y == prePosY) return;
-    prePosX = x;
-    prePosY = y;
-    ++reportsSent;
-    CServicesMap::SendSummonSynPath(FighterID, x, y);
+    int32_t x = 0, y = 0;
+    if (TakeSynPos(*this, skillMove, x, y)) CServicesMap::SendSummonSynPath(FighterID, x, y);
 }
 
 void SummonController::OnLeave() {
