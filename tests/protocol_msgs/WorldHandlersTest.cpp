@@ -22,6 +22,8 @@
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/scene.pb.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/CommonStates.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/PartnerManager.h"
 #include "world/objects/RemotePlayerManager.h"
@@ -79,7 +81,10 @@ protected:
         PlayerManager::characterInfo = nullptr;
         CServicesMap::MainFighterID().clear();
         PlayController::SetInstance(nullptr);
+        StateHooks::ShiftTo = nullptr;
         NetSocket::Handler::SSynPath::delayedHitMove = nullptr;
+        if (PlayerManager* registry = PlayerManager::Instance())
+            engine::DestroyImmediate(engine::Ref<engine::Object>(registry->gameObject()));
     }
     engine::testing::RuntimeFixture rt;
     RoleInfo role;
@@ -186,11 +191,21 @@ TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
 }
 
 TEST_F(World, PathsByMoveType) {
-    std::vector<std::string> delayed;
-    NetSocket::Handler::SSynPath::delayedHitMove = [&](const std::string& id, const std::string& atk, int32_t x,
-                                                       int32_t y) {
-        delayed.push_back(id + "<" + atk + "@" + std::to_string(x) + "," + std::to_string(y));
+    // A registered fighter that hit moves throw; the damage process queues the delayed kind.
+    std::vector<std::string> shifted;
+    StateHooks::ShiftTo = [&](BaseController& bc, engine::Vector3 to, float, bool) {
+        shifted.push_back(bc.FighterID + "@" + std::to_string(int(to.x * 100)) + "," + std::to_string(int(to.z * 100)));
     };
+    std::vector<std::string> delayed;
+    NetSocket::Handler::SSynPath::delayedHitMove = [&](const std::string& id, const std::string& atk,
+                                                       engine::Vector2 to) {
+        delayed.push_back(id + "<" + atk + "@" + std::to_string(int(to.x * 100)) + "," + std::to_string(int(to.y * 100)));
+    };
+    engine::Ref<engine::GameObject> thrownBody = engine::GameObject::Create("Thrown");
+    engine::Ref<BaseController> thrown = thrownBody->AddComponent<BaseController>();
+    thrown->FighterID = "t1";
+    thrown->IsInitial = true;
+    PlayerManager::EnsureInstance().AddRecipients("t1", thrown.get());
     struct Case {
         const char* fighter;
         int32_t moveType;
@@ -199,19 +214,25 @@ TEST_F(World, PathsByMoveType) {
         int32_t monsterX;                 // m1's x afterwards
         float playerX;                    // the main player's world x afterwards
         bool logsWarning;
+        const char* shift;                // the hit move played, "" for none
     } cases[] = {
-        {"p1", 0, {10, 20, 30, 40}, {10, 20, 30, 40}, 0, 0, false},
-        {"p1", 0, {10, 20, 30}, {10, 20}, 0, 0, true},   // odd count: whole points only
-        {"me", 0, {10, 20}, {}, 0, 0, false},            // the main player's own walk
-        {"m1", 6, {250, 500, 1, 1}, {}, 250, 0, false},  // forced placement, first point
-        {"me", 6, {250, 500}, {}, 0, 10, false},
-        {"m1", 3, {-25, 50}, {}, -25, 0, false},         // hit move
-        {"m1", 7, {250, 500}, {}, 0, 0, true},           // unknown move type
-        {"m1", 1, {250}, {}, 0, 0, true},                // no whole point
-        {"m1", 2, {5, 6}, {}, 0, 0, false},              // waits for the hit
+        {"p1", 0, {10, 20, 30, 40}, {10, 20, 30, 40}, 0, 0, false, ""},
+        {"p1", 0, {10, 20, 30}, {10, 20}, 0, 0, true, ""},   // odd count: whole points only
+        {"me", 0, {10, 20}, {}, 0, 0, false, ""},            // the main player's own walk
+        {"m1", 6, {250, 500, 1, 1}, {}, 250, 0, false, ""},  // forced placement, first point
+        {"me", 6, {250, 500}, {}, 0, 10, false, ""},
+        {"t1", 1, {-25, 50}, {}, 0, 0, false, "t1@-100,200"},  // hit moves, in world units
+        {"t1", 3, {250, 500}, {}, 0, 0, false, "t1@1000,2000"},
+        {"t1", 4, {25, 25}, {}, 0, 0, false, "t1@100,100"},
+        {"t1", 5, {50, 0}, {}, 0, 0, false, "t1@200,0"},
+        {"m9", 3, {250, 500}, {}, 0, 0, false, ""},           // nobody registered under the id
+        {"m1", 7, {250, 500}, {}, 0, 0, true, ""},            // unknown move type
+        {"t1", 1, {250}, {}, 0, 0, true, ""},                 // no whole point
+        {"t1", 2, {5, 6}, {}, 0, 0, false, ""},               // waits for the hit
     };
     for (const Case& c : cases) {
         DestroyManagers();
+        shifted.clear();
         player.SetPosition({});
         auto& players = RemotePlayerManager::CreateInstance();
         players.AddPlayer(Player("p1", 7, 0, 0, 0, 0));
@@ -232,8 +253,18 @@ TEST_F(World, PathsByMoveType) {
         EXPECT_EQ(MonsterManager::Instance()->Find("m1")->posX, c.monsterX) << what;
         EXPECT_FLOAT_EQ(player.Position().x, c.playerX) << what;
         EXPECT_EQ(log.Contains("S_SYN_PATH"), c.logsWarning) << what;
+        EXPECT_EQ(shifted, *c.shift ? std::vector<std::string>{c.shift} : std::vector<std::string>{}) << what;
     }
-    EXPECT_EQ(delayed, (std::vector<std::string>{"m1<boss@5,6"}));
+    EXPECT_EQ(delayed, (std::vector<std::string>{"t1<boss@20,24"}));
+    // A fighter in the shield state is not thrown.
+    shifted.clear();
+    thrown->IsSheildHide = true;
+    S_SYN_PATH msg;
+    msg.set_fighterid("t1");
+    msg.set_movetype(4);
+    for (int32_t v : {25, 25}) msg.add_path(v);
+    Apply(2003, msg);
+    EXPECT_TRUE(shifted.empty());
 }
 
 TEST_F(World, SleepMountAndJumpOfOneFighter) {

@@ -13,6 +13,7 @@
 #include "core/system/SystemManager.h"
 #include "common/GameTexts.h"
 #include "engine/io/Device.h"
+#include "features/boss/Pad_BossData.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/instance/LevelData.h"
 #include "features/login/CharacterBuilder.h"
@@ -103,6 +104,9 @@ void StartupServices::InstallNetwork() {
         CServicesSkill::SendGetSkillPosData();
         Pad_RoleInfoData::Instance().GetAutoAddPoinTog();
     };
+    up.doActBid = [](const std::vector<std::pair<int, int>>& states) {
+        Pad_BossData::Instance().ApplyReconnectAuctionStates(states);
+    };
     up.doAct2 = [] {
         if (const auto& initSystemSet = NetSocket::NetworkManager::links().initSystemSet) initSystemSet(true);
         CServicesTask::SendGetPlayerTaskList();
@@ -116,13 +120,11 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     static const std::vector<AwaitingOwner> list = {
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
-        {"net/UpkeepHandlers.h:links().doActBid", 47, "Pad_BossData.BossAuctionInfo"},
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
         {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
         {"ui/PadHost.h:CurrentGuideAllowedPanels", 31, "tutorial guide"},
         {"ui/PadHost.h:GetCheckDivineRed", 23, "player-function data"},
         {"ui/PadHost.h:CreateShadow", 19, "shadow factory"},
-        {"world/objects/ViewHandlers.h:delayedHitMove", 17, "hit movement"},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", 39, "UIToolJiaoFeiTip.UpdateNpcNum"},
         {"features/task/MissionData.h:RunFollowUp", 24, "task submission (follow-up auto-play)"},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},

@@ -22,6 +22,7 @@
 #include "features/boss/Pad_BossData.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/entity/controller/WorldServices.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/objects/PetsManager.h"
@@ -97,6 +98,11 @@ void StartupServices::InstallObjects() {
     };
     NetSocket::Handler::FishingLinks::remoteFishing = [](const Com::Message::S_DO_FISHING& msg) {
         if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->OnRemotePlayerFishing(msg.fighterid(), msg.fishing());
+    };
+    // A hit move that waits for the attacker's hit is queued on the damage process.
+    NetSocket::Handler::SSynPath::delayedHitMove = [](const std::string& id, const std::string& atk,
+                                                      engine::Vector2 target) {
+        if (DamageProcess* damage = WorldServices::DamageProcess.get()) damage->InitialHitMoveDelayAct(atk, id, 2, target);
     };
     NetSocket::Handler::SSynAroundDataHandler::OtherFithtId = [](const std::string& id) {
         PvpData::Instance().OtherFithtId = id;

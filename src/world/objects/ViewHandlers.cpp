@@ -16,6 +16,7 @@
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/PartnerManager.h"
 #include "world/objects/RemotePlayerManager.h"
@@ -162,31 +163,55 @@ std::span<const int32_t> SSynPath::WholePoints(const S_SYN_PATH& msg) {
 
 void SSynPath::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPath__action_Void__Delegate", this);
+    if (_msg->movetype() == kWalk)
+        DoType0();
+    else
+        DoTypeElse();
+}
+
+void SSynPath::DoType0() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPath__DoType0_Void__Delegate", this);
+    const std::string& id = _msg->fighterid();
+    // The main player's own path comes back from the server.
+    if (!PlayerManager::characterInfo || IsMainFighter(id)) return;
+    const std::span<const int32_t> path = WholePoints(*_msg);
+    if (auto* m = RemotePlayerManager::Instance()) m->SetPath(id, path, kWalk);
+    if (auto* m = MonsterManager::Instance()) m->SetPath(id, path, kWalk);
+    if (auto* m = PartnerManager::Instance()) m->SetPath(id, path, kWalk);
+    if (auto* m = SummonManager::Instance()) m->SetPath(id, path, kWalk);
+}
+
+void SSynPath::DoTypeElse() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPath__DoTypeElse_Void__Delegate", this);
     const std::string& id = _msg->fighterid();
     const int32_t type = _msg->movetype();
     if (type < 0 || type > kForcedPlacement) {
         engine::LogDebug("S_SYN_PATH of " + id + " with unknown move type " + std::to_string(type) + ", ignored");
         return;
     }
-    const std::span<const int32_t> path = WholePoints(*_msg);
-    if (type == kWalk) {
-        if (IsMainFighter(id)) return;
-        if (auto* m = RemotePlayerManager::Instance()) m->SetPath(id, path, type);
-        if (auto* m = MonsterManager::Instance()) m->SetPath(id, path, type);
-        if (auto* m = PartnerManager::Instance()) m->SetPath(id, path, type);
-        if (auto* m = SummonManager::Instance()) m->SetPath(id, path, type);
-        return;
-    }
     // The other types use the first point only.
+    const std::span<const int32_t> path = WholePoints(*_msg);
     if (path.empty()) {
         engine::LogWarningF("S_SYN_PATH of {} (move type {}) without a point, ignored", id, type);
         return;
     }
-    if (type == kDelayedHit && delayedHitMove) {
-        delayedHitMove(id, _msg->atkfighterid(), path[0], path[1]);
+    if (type == kForcedPlacement) {
+        PlaceFighter(id, path[0], path[1]);
         return;
     }
-    PlaceFighter(id, path[0], path[1]);
+    // Any registered fighter can be thrown; an id the registry lacks (or whose object is gone) is not.
+    PlayerManager* registry = PlayerManager::Instance();
+    BaseController* const* held = registry ? registry->Recipients.Find(id) : nullptr;
+    BaseController* fighter = held ? *held : nullptr;
+    if (!fighter || !fighter->gameObject()) return;
+    const engine::Vector2 target{static_cast<float>(path[0]) / CServicesMap::kScale,
+                                 static_cast<float>(path[1]) / CServicesMap::kScale};
+    if (type == kDelayedHit) {
+        // Played when the attacker's hit lands on it, dropped when none comes in time.
+        if (delayedHitMove) delayedHitMove(id, _msg->atkfighterid(), target);
+        return;
+    }
+    fighter->HandleHitMove(target);
 }
 
 void SSetMonsterPositon::action() {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "net/IMessageHandler.h"
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/scene.pb.h"
@@ -43,10 +44,13 @@ public:
     void action() override;
     // The whole points of a path: a trailing odd value is left out (logged).
     static std::span<const int32_t> WholePoints(const Com::Message::S_SYN_PATH& msg);
-    // A delayed hit move (type 2) waits for the attacker's hit; the combat subsystem sets
-    // this queue, without it the push applies at once.
+    // A walked path (move type 0) and the forced moves and placement (the other types).
+    void DoType0();
+    void DoTypeElse();
+    // A delayed hit move (type 2, target in world units) waits for the attacker's hit: the
+    // combat subsystem's queue (set at start-up).
     using DelayedHitMove = std::function<void(const std::string& fighterId, const std::string& atkFighterId,
-                                              int32_t posX, int32_t posY)>;
+                                              engine::Vector2 target)>;
     inline static DelayedHitMove delayedHitMove;
 };
 
