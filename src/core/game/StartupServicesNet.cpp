@@ -13,7 +13,6 @@
 #include "core/system/SystemManager.h"
 #include "common/GameTexts.h"
 #include "engine/io/Device.h"
-#include "features/boss/Pad_BossData.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/instance/LevelData.h"
 #include "features/login/CharacterBuilder.h"
@@ -104,9 +103,6 @@ void StartupServices::InstallNetwork() {
         CServicesSkill::SendGetSkillPosData();
         Pad_RoleInfoData::Instance().GetAutoAddPoinTog();
     };
-    up.doActBid = [](const std::vector<std::pair<int, int>>& states) {
-        Pad_BossData::Instance().ApplyReconnectAuctionStates(states);
-    };
     up.doAct2 = [] {
         if (const auto& initSystemSet = NetSocket::NetworkManager::links().initSystemSet) initSystemSet(true);
         CServicesTask::SendGetPlayerTaskList();
@@ -120,6 +116,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     static const std::vector<AwaitingOwner> list = {
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
+        {"net/UpkeepHandlers.h:links().doActBid", 47, "Pad_BossData.BossAuctionInfo"},
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
         {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
         {"ui/PadHost.h:CurrentGuideAllowedPanels", 31, "tutorial guide"},
