@@ -384,6 +384,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"platform/PlatformSdkManager.h:links().releaseMapCache", [] { return bool(PlatformSdkManager::links().releaseMapCache); }},
         {"world/combat/CServicesBattle.h:OnReleaseSkillSent", [] { return CServicesBattle::OnReleaseSkillSent != nullptr; }},
         {"world/objects/ViewHandlers.h:delayedHitMove", [] { return bool(NetSocket::Handler::SSynPath::delayedHitMove); }},
+        {"world/objects/ViewHandlers.h:TeamListHpShow", [] { return bool(NetSocket::Handler::SSynAroundDataHandler::TeamListHpShow); }},
         {"world/entity/CharacterGene.h:PlaySkillEffect", [] { return bool(CharacterGene::PlaySkillEffect); }},
         {"world/entity/CharacterGene.h:SetUiRenderQueue", [] { return bool(CharacterGene::SetUiRenderQueue); }},
         {"world/entity/CharacterGene.h:LookValues", [] { return bool(CharacterGene::LookValues); }},

@@ -11,7 +11,11 @@
 #include "core/game/GameManager.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
+#include "common/TimerManager.h"
+#include "features/marry/ChairManager.h"
+#include "features/prestige/BedInfo.h"
 #include "features/role/Pad_PrestigeData.h"
+#include "features/role/PlayerFunData.h"
 #include "features/role/Pad_TransferData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
@@ -188,6 +192,72 @@ TEST_F(World, SimplePvpOpponentIsShownAsAPlayer) {
             EXPECT_TRUE(MonsterManager::Instance()->Contains("arena"));
         }
     }
+}
+
+TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
+    engine::Ref<engine::GameObject> chairHolder = engine::GameObject::Create("Chairs");
+    engine::Ref<ChairManager> chairs = chairHolder->AddComponent<ChairManager>();
+    ChairInfo couple;
+    couple.MarryId = 7;
+    couple.FemalePlayerId = 70;
+    couple.MalePlayerId = 71;
+    chairs->ChairInfoDictionary[7] = couple;
+    chairs->ChairColntrollerDictionary[7] = {};
+    PlayerFunData fun;
+    auto bed = std::make_shared<BedInfo>();
+    bed->Bed.set_playerid(70);
+    fun.BedInfos = {bed, std::make_shared<BedInfo>()};
+    PlayerFunData::Current = [&fun] { return &fun; };
+    int teamHp = 0;
+    NetSocket::Handler::SSynAroundDataHandler::TeamListHpShow = [&teamHp] { ++teamHp; };
+
+    S_SYN_AROUND_DATA around;
+    PlayerDataMsg* wife = around.add_playerlist();
+    *wife = Player("p70", 70, 0, 0, 0, 0);
+    wife->set_chairtype("7_1");
+    PlayerDataMsg* odd = around.add_playerlist();
+    *odd = Player("p72", 72, 0, 0, 0, 0);
+    odd->set_chairtype("seat");
+    engine::LogCapture log;
+    Apply(2005, around);
+    EXPECT_EQ(teamHp, 1);
+    EXPECT_EQ(fun.BedInfos.size(), 1u) << "the player who came online has no offline bed left";
+    ASSERT_EQ(chairs->RemoterChairs.count("p70"), 1u);
+    EXPECT_EQ(chairs->RemoterChairs["p70"].ChairId, 7);
+    EXPECT_EQ(chairs->RemoterChairs.count("p72"), 0u);
+    EXPECT_TRUE(log.Contains("chair type 'seat'"));
+    // A second later the noted player takes its seat.
+    EXPECT_TRUE(chairs->ChairInfoDictionary[7].FemaleFightId.empty());
+    for (int i = 0; i < 55; ++i) {
+        rt.Frames(1);
+        TimerManager::Main().update();
+    }
+    EXPECT_EQ(chairs->ChairInfoDictionary[7].FemaleFightId, "p70");
+
+    S_SOME_BODY_ENTER_VIEW p3;
+    *p3.mutable_playermsg() = Player("p3", 9, 0, 0, 0, 0);
+    Apply(2006, p3);
+    EXPECT_EQ(teamHp, 2) << "a newcomer in view too";
+
+    // The player's leaving takes its chair along.
+    S_REMOVE_AROUND_DATA removed;
+    removed.add_fighterid("p70");
+    Apply(2008, removed);
+    EXPECT_EQ(chairs->ChairInfoDictionary.count(7), 0u);
+    EXPECT_TRUE(chairs->RemoterChairs.empty());
+    EXPECT_FALSE(RemotePlayerManager::Instance()->Contains("p70"));
+
+    // The spouse going offline takes the main player's own chair.
+    chairs->ChairInfoDictionary[8] = couple;
+    chairs->SelfMatePlayerId = 72;
+    chairs->ChairInfoDictionary[8].MalePlayerId = 72;
+    S_SOME_BODY_LEAVE_VIEM leave;
+    leave.set_fighterid("p72");
+    Apply(2007, leave);
+    EXPECT_EQ(chairs->ChairInfoDictionary.count(8), 0u);
+
+    PlayerFunData::Current = nullptr;
+    NetSocket::Handler::SSynAroundDataHandler::TeamListHpShow = nullptr;
 }
 
 TEST_F(World, PathsByMoveType) {

@@ -23,6 +23,7 @@
 #include "world/combat/SkillBuffHooks.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/entity/controller/WorldServices.h"
+#include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/objects/PetsManager.h"
@@ -103,6 +104,10 @@ void StartupServices::InstallObjects() {
     NetSocket::Handler::SSynPath::delayedHitMove = [](const std::string& id, const std::string& atk,
                                                       engine::Vector2 target) {
         if (DamageProcess* damage = WorldServices::DamageProcess.get()) damage->InitialHitMoveDelayAct(atk, id, 2, target);
+    };
+    // Newcomers in view that are team mates show their hit points.
+    NetSocket::Handler::SSynAroundDataHandler::TeamListHpShow = [] {
+        if (HeadTextEffectManager* heads = HeadTextEffectManager::Instance()) heads->SetTeamListHpShow();
     };
     NetSocket::Handler::SSynAroundDataHandler::OtherFithtId = [](const std::string& id) {
         PvpData::Instance().OtherFithtId = id;

@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/object/Ref.h"
 #include "world/entity/controller/ControllerManagerBase.h"
 
 class BaseController;
+namespace Com::Message {
+class PlayerDataMsg;
+}
 
 // One chair's couple.
 struct ChairInfo {
@@ -30,6 +34,30 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // The chair a remote player sits on, noted from its record's chair type ("chairId_seat").
+    struct RemoterChair {
+        int32_t ChairId = 0;
+        std::string Seat;
+        int32_t PlayerId = 0;
+    };
+    // By fighter id; a record without a chair type drops the player's note.
+    std::map<std::string, RemoterChair> RemoterChairs;
+    // The spouse's player id while the main player is married, 0 otherwise (the marriage data
+    // sets it).
+    int32_t SelfMatePlayerId = 0;
+
+    void CheckRemoterChairInfo(const Com::Message::PlayerDataMsg& record);
+    // Settles the noted pairs a second after the around data: each noted player goes on its
+    // seat of a chair the scene holds.
+    void CheckRemoterChair();
+    // The chairs of the named players (from their noted chair type) go.
+    void CheckRemoveChair(const std::string& fighterId);
+    void CheckRemoveChair(const std::vector<std::string>& fighterIds);
+    // A remote player went: when it is the main player's spouse, the own chair goes.
+    void MateIsOffline(int32_t playerId);
+    // The main player's own wedding chair (the one its spouse shares) goes.
+    void RemoveSelfChair();
 
     // One chair goes (nothing for an unknown marriage id).
     void RemoveChair(int32_t marryId);

@@ -37,3 +37,8 @@ void PlayerFunData::SetBedData(const Com::Message::S_OFFLINE_BED* msg) {
     }
     if (PlaceBeds) PlaceBeds();
 }
+
+void PlayerFunData::RemoveBedData(int32_t playerId) {
+    CORV_HOTFIX_HOOK(void, "__PlayerFunData__RemoveBedData_Int32_Void__Delegate", this, playerId);
+    std::erase_if(BedInfos, [playerId](const std::shared_ptr<BedInfo>& b) { return b && b->Bed.playerid() == playerId; });
+}

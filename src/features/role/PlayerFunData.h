@@ -19,6 +19,9 @@ public:
     // bed point from the last row of the table backwards (row 0 stays free); then the map
     // places them.
     void SetBedData(const Com::Message::S_OFFLINE_BED* msg);
+    // The player came online: its offline bed data goes (the world objects remove its bed
+    // figure themselves).
+    void RemoveBedData(int32_t playerId);
 
     // The player's data object of the run, and the map's placement of the pending beds (both
     // set at start-up).

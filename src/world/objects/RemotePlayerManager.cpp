@@ -17,7 +17,11 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/marry/ChairManager.h"
 #include "features/prestige/BedInfo.h"
+#include "features/role/RoleInfo.h"
+#include "features/team/UIToolInvitePanel.h"
+#include "ui/UIToolTipManager.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "protocol/proto/pet_play_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
@@ -366,6 +370,13 @@ void RemotePlayerManager::RemoveRemoteBedPlayer(int32_t playerId) {
 
 // --- leaving
 
+namespace {
+bool IsMainFighterId(const std::string& id) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role && !id.empty() && id == role->fighterId;
+}
+}  // namespace
+
 bool RemotePlayerManager::OnRemotePlayerLeave(std::string_view fighterId) {
     const std::string id(fighterId);
     engine::Ref<RemotePlayerController>* held = RemotePlayerControllers.Find(id);
@@ -373,9 +384,16 @@ bool RemotePlayerManager::OnRemotePlayerLeave(std::string_view fighterId) {
     engine::Ref<RemotePlayerController> rp = *held;
     RemoveViewPlayer(id);
     updateRemotePlayerMountState(id, 0);
+    // An open invite tip lists the nearby players: it is built again without this one.
+    if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && !IsMainFighterId(id))
+        if (auto* invite = dynamic_cast<UIToolInvitePanel*>(tips->ToolInvitePanelTip.get()); invite && invite->shown)
+            tips->ShowInvitePanelTip();
     if (PlayerManager* registry = PlayerManager::Instance())
         if (rp && registry->GetRecipient(id) == rp.get()) registry->RemoveRecipients(id);
     if (rp) rp->OnLeave();
+    // The spouse going offline takes the main player's wedding chair with it.
+    if (auto* rec = RemotePlayerInfos.Find(id); rec && *rec)
+        if (ChairManager* chairs = ChairManager::Instance()) chairs->MateIsOffline((*rec)->playerid);
     if (auto* rec = RemotePlayerInfos.Find(id); rec && *rec) (*rec)->controller = {};
     for (auto& [cid, bed] : RemoteplayerBedControllers)
         if (bed && bed->fighterId == id) bed->controller = {};

@@ -1,6 +1,7 @@
 #include "world/objects/ViewHandlers.h"
 
 #include <string>
+#include <vector>
 
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
@@ -8,6 +9,8 @@
 #include "core/game/GameManager.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
+#include "features/marry/ChairManager.h"
+#include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
 #include "world/ai/AImgr.h"
 #include "hotfix/Hook.h"
@@ -66,20 +69,28 @@ bool PlaceFighter(const std::string& id, int32_t x, int32_t y) {
     return held;
 }
 
-void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg) {
+void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg, bool noteChair) {
     // The low-memory map filter is read with the first player of the manager.
     const SystemSettingController* settings = GameManager::settingController;
     players.InitNotSpwanMaps(settings && settings->IsLowMemorySize);
     RemotePlayerInfo* p = players.AddPlayer(msg);
     if (!p) return;
     players.AddViewPlayer(msg);
-    // The player is online: its offline bed figure goes.
+    // The player is online: its offline bed data and bed figure go.
+    if (PlayerFunData::Current)
+        if (PlayerFunData* fun = PlayerFunData::Current()) fun->RemoveBedData(msg.playerid());
     players.RemoveRemoteBedPlayer(msg.playerid());
+    if (noteChair)
+        if (ChairManager* chairs = ChairManager::Instance()) chairs->CheckRemoterChairInfo(msg);
     // The walk the player is on continues toward its end point.
     if (msg.moveendposx() != msg.posx() || msg.moveendposy() != msg.posy()) {
         const int32_t end[] = {msg.moveendposx(), msg.moveendposy()};
         players.SetPath(p->fighterId, end, kWalk);
     }
+}
+
+void UpdateAlliances() {
+    if (PlayerManager* registry = PlayerManager::Instance()) registry->UpdateControllersAllianceType();
 }
 
 }  // namespace
@@ -104,7 +115,7 @@ void SSynAroundDataHandler::action() {
         RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
         for (const auto& p : _msg->playerlist()) {
             if (IsMainFighter(p.fighterid())) continue;
-            AddPlayerAndWalk(players, p);
+            AddPlayerAndWalk(players, p, true);
         }
         // The map scene's manager; made on a kept object when the scene brought none.
         MonsterManager& monsters = MonsterManager::CreateInstance();
@@ -115,10 +126,13 @@ void SSynAroundDataHandler::action() {
         for (const auto& s : _msg->summonmonsterlist()) summons.AddSummon(s);
         SceneBuffManager& buffs = SceneBuffManager::CreateInstance();
         for (const auto& b : _msg->scenebufflist()) buffs.AddSceneBuff(b);
+        if (TeamListHpShow) TeamListHpShow();
     }
-    // Friend or enemy of the newcomers settles a second later (each message its own timer).
+    // Friend or enemy of the newcomers and the chairs noted for them settle a second later
+    // (each message its own timer).
     TimerManager::Main().doOnce(1000, common::Action([] {
-        if (PlayerManager* registry = PlayerManager::Instance()) registry->UpdateControllersAllianceType();
+        UpdateAlliances();
+        if (ChairManager* chairs = ChairManager::Instance()) chairs->CheckRemoterChair();
     }));
 }
 
@@ -127,7 +141,9 @@ void SSomeBodyEnterView::action() {
     if (SystemManager::IsChangingMap || !_msg->has_playermsg()) return;
     const PlayerDataMsg& p = _msg->playermsg();
     if (IsMainPlayerId(p.playerid()) || IsMainFighter(p.fighterid())) return;
-    AddPlayerAndWalk(RemotePlayerManager::CreateInstance(), p);
+    AddPlayerAndWalk(RemotePlayerManager::CreateInstance(), p, false);
+    UpdateAlliances();
+    if (SSynAroundDataHandler::TeamListHpShow) SSynAroundDataHandler::TeamListHpShow();
 }
 
 void SSomeBodyLeaveView::action() {
@@ -135,22 +151,27 @@ void SSomeBodyLeaveView::action() {
     const std::string& id = _msg->fighterid();
     // A monster is hidden and kept for a while: it may come back into view.
     if (auto* m = MonsterManager::Instance()) m->LeaveHide(id);
+    if (ChairManager* chairs = ChairManager::Instance()) chairs->CheckRemoveChair(id);
     if (auto* m = RemotePlayerManager::Instance()) {
-        m->RemovePlayer(id);
+        m->OnRemotePlayerLeave(id);
         m->RemoveViewPlayer(id);
     }
-    if (auto* m = PartnerManager::Instance()) m->Remove(id);
-    if (auto* m = SummonManager::Instance()) m->Remove(id);
+    if (auto* m = PartnerManager::Instance()) m->OnPartnerLeave(id);
+    if (auto* m = SummonManager::Instance()) m->OnSummonLeave(id);
     if (auto* m = SceneBuffManager::Instance()) m->RemoveScenebuff(id);
 }
 
 void SRemoveAroundDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRemoveAroundDataHandler__action_Void__Delegate", this);
+    // Chairs of players who left go first; summons and view records stay (the leave-view
+    // message takes those).
+    if (ChairManager* chairs = ChairManager::Instance())
+        chairs->CheckRemoveChair(std::vector<std::string>(_msg->fighterid().begin(), _msg->fighterid().end()));
     for (const std::string& id : _msg->fighterid()) {
         if (auto* m = MonsterManager::Instance()) m->LeaveHide(id);
-        if (auto* m = RemotePlayerManager::Instance()) m->RemovePlayer(id);
+        if (auto* m = RemotePlayerManager::Instance()) m->OnRemotePlayerLeave(id);
         if (auto* m = SceneBuffManager::Instance()) m->RemoveScenebuff(id);
-        if (auto* m = PartnerManager::Instance()) m->Remove(id);
+        if (auto* m = PartnerManager::Instance()) m->OnPartnerLeave(id);
     }
 }
 

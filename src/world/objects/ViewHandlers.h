@@ -22,6 +22,9 @@ public:
     // The arena opponent's fighter id, sent when the player gives the fight up (the PvP data;
     // set at start-up).
     static inline std::function<void(const std::string& fighterId)> OtherFithtId;
+    // The hit points over the team mates in view are shown again (the head-text manager, when
+    // there is one; set at start-up).
+    static inline std::function<void()> TeamListHpShow;
 };
 
 class SSomeBodyEnterView : public MessageHandlerOf<Com::Message::S_SOME_BODY_ENTER_VIEW> {
