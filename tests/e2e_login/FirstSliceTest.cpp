@@ -64,6 +64,13 @@ TEST_F(FirstSlice, RegisterCreateEnterFightAndWalk) {
     EXPECT_EQ(forms[1].path, "/login");
     EXPECT_EQ(forms[1].Field("username"), "newbie01");
 
+    // The role scene's manager kept the role screen's objects; the login screen's backgrounds
+    // were loaded.
+    EXPECT_EQ(err.find("bind UI Root error"), std::string::npos) << err;
+    EXPECT_EQ(err.find("bind CharBuilderScripts error"), std::string::npos) << err;
+    EXPECT_EQ(err.find("gonggaodi"), std::string::npos) << err;
+    EXPECT_EQ(err.find("xuanzefuwuqi"), std::string::npos) << err;
+
     // The creation page with the picked sex's random name and the typed character.
     EXPECT_NE(screens[0].find("CreatePage/"), std::string::npos) << screens[0];
     const std::vector<Frame> frames = game.Received();

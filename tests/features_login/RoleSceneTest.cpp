@@ -1,7 +1,8 @@
 // The role scene's showcases and camera, and the preview model's bookkeeping, on their own:
 // a career pick flies the camera to its placement and ends exactly there, the same career
 // again keeps it, the other sex moves it at once, career 3 never shows its weapons; a model's
-// fashion list drops repeats and a cleared bag builds nothing more.
+// fashion list drops repeats and a cleared bag builds nothing more; the scene's manager keeps
+// the screen's objects by name, gives way to a newer manager and leaves with the map entry.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "features/login/CharbuilderManager.h"
 #include "features/login/role/CharBuildSceneBinds.h"
 #include "features/login/role/CharBuilderModelBag.h"
 #include "world/entity/CharacterGene.h"
@@ -119,6 +121,42 @@ TEST_F(RoleScene, APreviewModelDropsRepeatedFashionsAndAClearedBagBuildsNothing)
     bag->SpawnCharModel(go->transform(), look, nullptr, 0, nullptr, 0, true, false);
     EXPECT_TRUE(bag->_fashionIDList.empty());
     EXPECT_FALSE(bag->BaseModel);
+}
+
+TEST_F(RoleScene, TheManagerKeepsTheScreenByNameAndLeavesWithTheMapEntry) {
+    GameObjectRef ui = engine::GameObject::Create("UI Root");
+    GameObjectRef scripts = engine::GameObject::Create("CharBuilderScripts");
+    GameObjectRef mapUi = engine::GameObject::Create("UI Root");
+    mapUi->SetActive(false);
+    GameObjectRef first = engine::GameObject::Create("CharbuilderManager");
+    CharbuilderManager* old = first->AddComponent<CharbuilderManager>().get();
+    EXPECT_EQ(CharbuilderManager::Instance(), old);
+
+    // A newer manager (the role scene loaded again) replaces the kept one.
+    GameObjectRef second = engine::GameObject::Create("CharbuilderManager");
+    engine::Ref<CharbuilderManager> mgr = second->AddComponent<CharbuilderManager>();
+    mgr->freedomStartGos.push_back(mapUi);
+    EXPECT_EQ(CharbuilderManager::Instance(), mgr.get());
+    rt_.Frames(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second->sceneId(), engine::kDontDestroyOnLoadScene);
+
+    mgr->charbuilderGoNames = {"UI Root", "CharBuilderScripts", "Missing"};
+    mgr->BindCBGos();
+    ASSERT_EQ(mgr->charbuilderGos.size(), 2u) << "a missing name is logged and skipped";
+    EXPECT_EQ(mgr->charbuilderGos[0], ui);
+    EXPECT_EQ(ui->sceneId(), engine::kDontDestroyOnLoadScene);
+    EXPECT_EQ(mgr->GetMapObj("UI Root"), mapUi);
+    EXPECT_FALSE(mgr->GetMapObj("CharBuilderScripts"));
+
+    mgr->EnterMapLevel();
+    EXPECT_TRUE(mapUi->activeSelf());
+    rt_.Frames(1);
+    EXPECT_FALSE(ui);
+    EXPECT_FALSE(scripts);
+    EXPECT_FALSE(mgr);
+    EXPECT_EQ(CharbuilderManager::Instance(), nullptr);
+    engine::DestroyImmediate(mapUi);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ void Restart(bool destroyCharbuilderGos) {
         if (destroyCharbuilderGos)
             for (auto& go : cb->charbuilderGos)
                 if (go) engine::DestroyImmediate(go);
+        // The manager survives scene loads: the restart takes it too.
+        engine::DestroyImmediate(engine::Ref<engine::Object>(cb->gameObject()));
     }
     DynamicUIManager::UnLoadAllDynamicUI();
     AssetBundles::AssetBundleManager::CheckLoadedAssetObjectInfos();

@@ -40,6 +40,7 @@
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/Bloom.h"
 #include "features/login/role/CharBuildSceneBinds.h"
 #include "features/login/role/CharBuilderModelBag.h"
 #include "ui/PadHost.h"
@@ -81,7 +82,7 @@ CORV_TYPE(CharacterBuilder, engine::Behaviour, Field("mCharBuilderPanel", &Chara
           engine::Method("OnClickSure", &CharacterBuilder::OnClickSure),
           engine::Method("OnClickRandomCamp", &CharacterBuilder::OnClickRandomCamp),
           Field("cbm", &CharacterBuilder::cbm), Field("cbmCamera", &CharacterBuilder::cbmCamera),
-          Field("cbLight", &CharacterBuilder::cbLight), Field("dragobj", &CharacterBuilder::dragobj),
+          Field("cbLight", &CharacterBuilder::cbLight), Field("bloomOptimized", &CharacterBuilder::bloomOptimized), Field("dragobj", &CharacterBuilder::dragobj),
           Field("dragobj2", &CharacterBuilder::dragobj2), Field("job_Icon", &CharacterBuilder::job_Icon),
           Field("TitleSp", &CharacterBuilder::TitleSp), Field("BackLab", &CharacterBuilder::BackLab),
           Field("EnterLab", &CharacterBuilder::EnterLab));
@@ -139,6 +140,10 @@ void CharacterBuilder::Awake() {
     if (SystemManager::instance) SystemManager::instance->selectIndex = 0;
     if (SystemSettingController* settings = GameManager::settingController) settings->InitSystemShowLevel();
     ShieldDel();
+    if (bloomOptimized) {
+        SystemSettingController* settings = GameManager::settingController;
+        bloomOptimized->SetEnabled(settings && settings->ShowBloom());
+    }
     // A click on a career or sex toggle picks it (a toggle switched by code picks nothing).
     auto bind = [this](const GameObjectRef& parent, void (CharacterBuilder::*pick)(GameObjectRef)) {
         if (!parent) return;

@@ -21,6 +21,7 @@ class CharBuilderModelBag;
 class CharBuildSceneBinds;
 
 namespace engine {
+class Bloom;
 class GameObject;
 }
 
@@ -67,6 +68,8 @@ public:
     // --- the preview model and the role scene
     engine::Ref<CharBuilderModelBag> cbm;
     GameObjectRef cbmCamera, cbLight;
+    // The screen camera's bloom, on exactly while the display level shows bloom (may be absent).
+    engine::Ref<engine::Bloom> bloomOptimized;
     // Drag areas that turn the model: on the role list, on the creation page.
     GameObjectRef dragobj, dragobj2;
     engine::Ref<CharBuildSceneBinds> binds;

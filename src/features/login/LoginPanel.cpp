@@ -39,6 +39,9 @@
 #include "world/effects/audio/AudioManager.h"
 #include <filesystem>
 #include "world/entity/PlayerManager.h"
+#include "resources/DynamicUIManager.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIRoot.h"
 
 CORV_TYPE(LoginPanel, engine::Behaviour, Field("_username", &LoginPanel::_username),
           Field("_password", &LoginPanel::_password), Field("mask", &LoginPanel::mask), Field("bg", &LoginPanel::bg),
@@ -62,6 +65,7 @@ CORV_TYPE(LoginPanel, engine::Behaviour, Field("_username", &LoginPanel::_userna
           engine::Method("OnClickServer", &LoginPanel::OnClickServer), Field("quick_icon", &LoginPanel::quick_icon),
           Field("_reg_username", &LoginPanel::_reg_username), Field("_reg_password", &LoginPanel::_reg_password),
           Field("_reg_rpassword", &LoginPanel::_reg_rpassword), Field("BgAnimation", &LoginPanel::BgAnimation),
+          Field("NoticeBg", &LoginPanel::NoticeBg), Field("SelectServerBg", &LoginPanel::SelectServerBg),
           Field("EnterLab", &LoginPanel::EnterLab), Field("NoitceLab", &LoginPanel::NoitceLab),
           Field("RepairLab", &LoginPanel::RepairLab), Field("SDKLogoutLab", &LoginPanel::SDKLogoutLab),
           Field("SelectSrvLabel", &LoginPanel::SelectSrvLabel), Field("ServerTitle", &LoginPanel::ServerTitle),
@@ -89,6 +93,10 @@ bool LoginPanel::first = false;
 namespace {
 
 using GameObjectRef = LoginPanel::GameObjectRef;
+
+// The dynamic textures of the announcements' and the server choice's backgrounds.
+constexpr const char* kNoticeBgTexture = "gonggaodi";
+constexpr const char* kSelectServerBgTexture = "xuanzefuwuqi";
 
 void SetShown(const GameObjectRef& go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
@@ -190,6 +198,17 @@ void LoginPanel::Awake() {
                                                     });
 }
 
+void LoginPanel::OnEnable() {
+    // Each shown texture holds one reference, dropped again when the panel hides.
+    if (NoticeBg) DynamicUIManager::LoadTexture(kNoticeBgTexture, NoticeBg, nullptr, true, nullptr);
+    if (SelectServerBg) DynamicUIManager::LoadTexture(kSelectServerBgTexture, SelectServerBg, nullptr, true, nullptr);
+}
+
+void LoginPanel::OnDisable() {
+    if (NoticeBg) DynamicUIManager::UnLoadDynamicUI(kNoticeBgTexture, eUnLoadSource::PanelClose);
+    if (SelectServerBg) DynamicUIManager::UnLoadDynamicUI(kSelectServerBgTexture, eUnLoadSource::PanelClose);
+}
+
 void LoginPanel::OnDestroy() {
     if (_instance == this) {
         _instance = nullptr;
@@ -217,6 +236,10 @@ void LoginPanel::Start() {
     if (_password) _password->SetValue({});
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
         audio->PlayPersistSoundWithName("loginmusic", "enter", true, false);
+    if (BgAnimation) {
+        const std::vector<engine::Ref<UIWidget>> bgs{engine::Ref<UIWidget>(BgAnimation.get())};
+        UIUtility::AdjustBg(gameObject()->GetComponentInParent<UIRoot>(), &bgs);
+    }
     PlayBgVideo();
     SystemManager* sm = SystemManager::instance;
     if (sm && sm->isLoginSDK) {

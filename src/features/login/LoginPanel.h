@@ -43,6 +43,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // The login form.
@@ -55,6 +57,8 @@ public:
     // The registration form: account, password, password repeated.
     engine::Ref<UIInput> _reg_username, _reg_password, _reg_rpassword;
     engine::Ref<UITexture> BgAnimation;
+    // Backgrounds of the announcements and of the server choice, loaded while the panel shows.
+    engine::Ref<UITexture> NoticeBg, SelectServerBg;
     engine::Ref<engine::VideoPlayer> BgVidoPlayer;
     std::string VideoName;
     float tipsRemain = 0, tips2Remain = 0;

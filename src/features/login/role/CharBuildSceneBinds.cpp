@@ -11,9 +11,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
+#include "core/game/GameManager.h"
 #include "hotfix/Hook.h"
+#include "platform/SystemSettingController.h"
 #include "world/effects/audio/AudioManager.h"
 
 namespace {
@@ -285,7 +288,14 @@ CharBuildSceneBinds::~CharBuildSceneBinds() = default;
 void CharBuildSceneBinds::Start() {
     CORV_HOTFIX_HOOK(void, "__CharBuildSceneBinds__Start_Void__Delegate", this);
     engine::Shader::SetGlobalFloat("Darkness", 1.0f);
-    if (!MainCamera) engine::LogError(" LandCj Camera Is Null");
+    if (!MainCamera) {
+        engine::LogError(" LandCj Camera Is Null");
+        return;
+    }
+    if (auto bloom = MainCamera->gameObject()->GetComponent<engine::Bloom>()) {
+        SystemSettingController* settings = GameManager::settingController;
+        bloom->SetEnabled(settings && settings->ShowBloom());
+    }
 }
 
 void CharBuildSceneBinds::OnSelectChar(int32_t carr, int32_t sex) {
