@@ -29,6 +29,22 @@
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/template/Template.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_instance.h"
+#include "common/UtilityTools.h"
+#include "engine/io/Settings.h"
+#include "features/bag/BagPacks.h"
+#include "features/boss/AuctionInfo.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/instance/CopyMapData.h"
+#include "features/lottery/Pad_LuckyBagData.h"
+#include "features/lottery/Pad_RedPacketData.h"
+#include "features/lottery/RobPacket.h"
+#include "features/shop/Pad_ShoppingMallData.h"
+#include "features/shop/UIToolPublicSale.h"
+#include "features/transfer/Pad_StrongerData.h"
+#include "protocol/proto/red_packet.pb.h"
+#include "uikit/UIEventListener.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/screen/Pad_MainGUIEvents.h"
@@ -755,3 +771,203 @@ TEST_F(MainScreen, AutoGameButtonTogglesAndWaitsForTheMapChange) {
 }
 
 }  // namespace
+
+TEST_F(MainScreen, MapBannerStaysHiddenInsideTheInstancesOfTypeTwenty) {
+    config_tables_test::Store<T_base_instance>("InstanceContainer", "INSTANCE_ID,TYPE\n7001,20\n7002,5\n");
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    role.cid = 21;
+    CopyMapData& copy = CopyMapData::Instance();
+    copy.CurrentInstanceID = 7001;
+    gui->ShowChangeMapTip(3);
+    EXPECT_FALSE(gui->ChangeMapObj->activeSelf());
+    EXPECT_FALSE(engine::Settings::HasKey("ChangeMapTip213")) << "not counted as seen";
+    copy.CurrentInstanceID = 7002;
+    gui->ShowChangeMapTip(3);
+    EXPECT_TRUE(gui->ChangeMapObj->activeSelf());
+    copy.CurrentInstanceID = 0;
+}
+
+struct RedPacketCase {
+    uint32_t level;
+    int32_t grabbed;
+    bool offersOn;
+    bool shown;
+};
+
+TEST_F(MainScreen, RedPacketOfferFollowsLevelSettingAndGrabsLeft) {
+    config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n1623,3\n");
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_FALSE(gui->redPacketAllTips.empty());
+    engine::Ref<engine::GameObject> offer = gui->redPacketAllTips[0];
+    Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    ASSERT_NE(data, nullptr);
+    Com::Message::S_SEND_REDPACKET msg;
+    msg.set_packetid(4);
+    msg.set_id(900);
+    msg.mutable_playermsg()->set_name("送礼人");
+    const RedPacketCase cases[] = {
+        {15, 3, true, false}, {15, 2, true, true}, {14, 0, true, false}, {20, 0, false, false}};
+    for (const RedPacketCase& c : cases) {
+        UtilityTools::MoveOutOrBack(offer, false);
+        role.level = c.level;
+        data->hongbaoNum = c.grabbed;
+        data->ShowMainRedPacket = c.offersOn;
+        gui->ReceiveRedPacketTips(&msg);
+        EXPECT_EQ(!UtilityTools::isMoveOutOrInActive(offer), c.shown) << c.level << " " << c.grabbed << " " << c.offersOn;
+    }
+    // A bought privilege adds grabs.
+    Pad_ShoppingMallData::Privileges[Pad_ShoppingMallData::DAILY_EXT_INDEX_RED] = 1;
+    role.level = 15, data->hongbaoNum = 3, data->ShowMainRedPacket = true;
+    UtilityTools::MoveOutOrBack(offer, false);
+    gui->ReceiveRedPacketTips(&msg);
+    EXPECT_TRUE(!UtilityTools::isMoveOutOrInActive(offer));
+    Pad_ShoppingMallData::Privileges.clear();
+
+    // Another packet kind leaves the offer; its own kind moves it out.
+    gui->UpdateRedPackeShow(5);
+    EXPECT_TRUE(!UtilityTools::isMoveOutOrInActive(offer));
+    gui->UpdateRedPackeShow(4);
+    EXPECT_FALSE(!UtilityTools::isMoveOutOrInActive(offer));
+}
+
+TEST_F(MainScreen, RedPacketTapOpensTheGrabTipAndTheFirstOffersTimerEndsALaterOne) {
+    config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE\n1623,3\n");
+    engine::Ref<engine::GameObject> robGo = engine::GameObject::Create("ToolRobPacket");
+    engine::Ref<RobPacket> rob = robGo->AddComponent<RobPacket>();
+    tips.ToolRobPacket = rob;
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::GameObject> offer = gui->redPacketAllTips[0];
+    Com::Message::S_SEND_REDPACKET first;
+    first.set_packetid(4);
+    first.set_id(900);
+    first.mutable_playermsg()->set_name("甲");
+    gui->ReceiveRedPacketTips(&first);
+    ASSERT_TRUE(!UtilityTools::isMoveOutOrInActive(offer));
+    // 3 s later a second packet: its offer ends 2 s later, when the first one's 5 s are over.
+    rt.Frames(150, 0.02f);
+    Tavik::Util::FrameTimerHeap::Tick();
+    Com::Message::S_SEND_REDPACKET second = first;
+    second.set_id(901);
+    second.mutable_playermsg()->set_name("乙");
+    gui->ReceiveRedPacketTips(&second);
+    rt.Frames(90, 0.02f);
+    Tavik::Util::FrameTimerHeap::Tick();
+    EXPECT_TRUE(!UtilityTools::isMoveOutOrInActive(offer)) << "4.8 s after the first";
+    rt.Frames(15, 0.02f);
+    Tavik::Util::FrameTimerHeap::Tick();
+    EXPECT_FALSE(!UtilityTools::isMoveOutOrInActive(offer)) << "moved out by the first offer's timer";
+
+    // The tap grabs the packet the offer showed last.
+    gui->ReceiveRedPacketTips(&second);
+    UIEventListener::Get(offer)->onClick(offer);
+    EXPECT_FALSE(!UtilityTools::isMoveOutOrInActive(offer));
+    EXPECT_TRUE(rob->shown);
+    EXPECT_EQ(rob->Id, 901);
+    EXPECT_EQ(rob->PacketID, 4);
+    ASSERT_TRUE(rob->playerMsg);
+    EXPECT_EQ(rob->playerMsg->name(), "乙");
+    tips.ToolRobPacket = {};
+}
+
+TEST_F(MainScreen, LuckyBagShowsWhileItsBagRunsAndCountsDownToItsEnd) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Pad_LuckyBagData* bag = Pad_LuckyBagData::Get();
+    ASSERT_NE(bag, nullptr);
+    const int32_t now = TimerManager::Main().GetServerSeconds();
+    bag->CurEndTime = now + 90;
+    gui->CheckLuckyBag();
+    EXPECT_TRUE(gui->LuckyBag->activeSelf());
+    EXPECT_EQ(gui->_luckyendtime, now + 90);
+    bag->CurEndTime = now - 1;
+    gui->CheckLuckyBag();
+    EXPECT_FALSE(gui->LuckyBag->activeSelf());
+    EXPECT_EQ(gui->_luckyendtime, 0);
+}
+
+TEST_F(MainScreen, AuctionEntryCopiesTheBatchInOrderAndTheSaleSelectsTheOpenAuction) {
+    engine::Ref<engine::GameObject> saleGo = engine::GameObject::Create("ToolPublicSale");
+    engine::Ref<UIToolPublicSale> sale = saleGo->AddComponent<UIToolPublicSale>();
+    tips.ToolPublicSale = sale;
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Pad_BossData& boss = Pad_BossData::Instance();
+    boss.BossAuctionInfo.Clear();
+    for (auto [id, state] : {std::pair{30, 2}, std::pair{10, 1}, std::pair{20, 1}}) {
+        auto info = std::make_shared<AuctionInfo>();
+        info->AuctionID = id;
+        info->State = state;
+        boss.BossAuctionInfo.Set(id, info);
+    }
+    gui->StartAuction();
+    EXPECT_TRUE(!UtilityTools::isMoveOutOrInActive(gui->AuctionBtn));
+    ASSERT_EQ(gui->BossAuctionInfoList.size(), 3u);
+    EXPECT_EQ(gui->BossAuctionInfoList[0]->AuctionID, 30) << "in the order the batch arrived";
+    EXPECT_TRUE(saleGo->activeSelf());
+    ASSERT_TRUE(sale->current);
+    EXPECT_EQ(sale->current->AuctionID, 10);
+
+    // A reconnection: the entry closes, the known states are taken over, the entry opens again.
+    Recorder screen;
+    static constexpr uint16_t kAuction[] = {39182, 39183};
+    CorvEventFrame::UIBase::RegistSelf(&screen, kAuction);
+    boss.ApplyReconnectAuctionStates({{10, 2}, {99, 1}});
+    EXPECT_EQ(screen.ids, (std::vector<uint16_t>{39183, 39182}));
+    EXPECT_EQ((*boss.BossAuctionInfo.Find(10))->State, 2);
+    screen.ids.clear();
+    boss.ApplyReconnectAuctionStates({});
+    EXPECT_EQ(screen.ids, std::vector<uint16_t>{39183}) << "no states: the entry stays closed";
+    CorvEventFrame::UIBase::UnRegistSelf(&screen, kAuction);
+
+    gui->ShutDownAuction();
+    EXPECT_FALSE(!UtilityTools::isMoveOutOrInActive(gui->AuctionBtn));
+    EXPECT_FALSE(saleGo->activeSelf());
+    boss.BossAuctionInfo.Clear();
+    tips.ToolPublicSale = {};
+}
+
+TEST_F(MainScreen, StrongerButtonFollowsItsMenuAndItsRedDot) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Pad_StrongerData* stronger = Pad_StrongerData::Get();
+    ASSERT_NE(stronger, nullptr);
+    int refreshed = 0;
+    stronger->FightValueScorers[3] = [&refreshed] {
+        ++refreshed;
+        return int64_t(4200);
+    };
+    stronger->firstStrongerRed = true;
+    engine::Ref<engine::Transform> redAt = gui->WanaBeStrong->transform()->Find("Red");
+    ASSERT_TRUE(redAt);
+    engine::Ref<engine::GameObject> red = redAt->gameObject();
+    red->SetActive(false);
+    // The guide's menu still locked: the button hides and nothing is recomputed.
+    PadHost::CheckOpenCondition = [](const std::string&) { return PadHost::OpenCondition{30, 0}; };
+    gui->SetStrongerShow();
+    EXPECT_FALSE(gui->WanaBeStrong->activeSelf());
+    EXPECT_EQ(refreshed, 0);
+    PadHost::CheckOpenCondition = [](const std::string&) { return PadHost::OpenCondition{}; };
+    gui->SetStrongerShow();
+    EXPECT_TRUE(gui->WanaBeStrong->activeSelf());
+    EXPECT_TRUE(red->activeSelf()) << "the guide's first red dot";
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(stronger->FightValues.at(3), 4200);
+    PadHost::CheckOpenCondition = nullptr;
+    gui->InitOtherData();
+    EXPECT_GE(refreshed, 1) << "the delayed step after enabling recomputes the scores";
+}
+
+TEST_F(MainScreen, FirstBuffCountAsksTheBagForItsHighQualityScanOnce) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    BagPacks& bags = BagPacks::Instance();
+    bags.Reset();
+    bags.BagLoaded = true;
+    gui->UpdateBuffCount();
+    EXPECT_TRUE(bags.HaveLoadItemBuffer);
+    EXPECT_TRUE(bags.HaveChecked);
+    bags.Reset();
+}

@@ -13,6 +13,7 @@
 #include "core/system/SystemManager.h"
 #include "common/GameTexts.h"
 #include "engine/io/Device.h"
+#include "features/boss/Pad_BossData.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/instance/LevelData.h"
 #include "features/login/CharacterBuilder.h"
@@ -103,6 +104,9 @@ void StartupServices::InstallNetwork() {
         CServicesSkill::SendGetSkillPosData();
         Pad_RoleInfoData::Instance().GetAutoAddPoinTog();
     };
+    up.doActBid = [](const std::vector<std::pair<int, int>>& states) {
+        Pad_BossData::Instance().ApplyReconnectAuctionStates(states);
+    };
     up.doAct2 = [] {
         if (const auto& initSystemSet = NetSocket::NetworkManager::links().initSystemSet) initSystemSet(true);
         CServicesTask::SendGetPlayerTaskList();
@@ -116,7 +120,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
     static const std::vector<AwaitingOwner> list = {
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
-        {"net/UpkeepHandlers.h:links().doActBid", 47, "Pad_BossData.BossAuctionInfo"},
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
         {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
         {"ui/PadHost.h:CurrentGuideAllowedPanels", 31, "tutorial guide"},
@@ -135,7 +138,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/EquipModelMgr.h:MainShowPets", 46, "CopyMapData.GetShowPet"},
         {"world/entity/controller/EquipModelMgr.h:PetGrade", 31, "PetData.GetPetInfoById Grade"},
         {"world/entity/controller/FighterRegistryHooks.h:CrossNum", 43, "PvpData.CrossNum"},
-        {"world/entity/controller/BaseController.h:MakeFishMgr", 14, "fishing part"},
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},

@@ -1,8 +1,15 @@
 #include "features/activity/CServicesRedPacket.h"
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
+#include "features/lottery/Pad_RedPacketData.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/red_packet.pb.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/entity/PlayerManager.h"
 
 namespace {
 
@@ -36,4 +43,22 @@ void CServicesRedPacket::CheckSignPacketInfo(int32_t id) {
     Com::Message::C_SHOW_SIGN_PACKET_INFO msg;
     msg.set_id(id);
     Send(msg);
+}
+
+void CServicesRedPacket::ReceiveSendRedPacketDate(const Com::Message::S_SEND_REDPACKET& msg) {
+    CORV_HOTFIX_HOOK(void, "__CServicesRedPacket__ReceiveSendRedPacketDate_S_SEND_REDPACKET_Void__Delegate", nullptr,
+                     &msg);
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    if (!role || role->level <= 14 || !data || !data->ShowMainRedPacket) return;
+    // The main screen reads the message while it handles it, inside this call.
+    auto* offer = MsgOneParam<const Com::Message::S_SEND_REDPACKET*>::Allocate(kShowRedPackeTips, &msg);
+    CorvEventFrame::UIBase::SendMsg(*offer);
+    MsgOneParam<const Com::Message::S_SEND_REDPACKET*>::Release(offer);
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName("notice");
+    if (int64_t(msg.playermsg().playerid()) == int64_t(role->cid)) {
+        SingleMsg* back = SingleMsg::Allocate(kSendPadRacketBack);
+        CorvEventFrame::UIBase::SendMsg(*back);
+        SingleMsg::Release(back);
+    }
 }

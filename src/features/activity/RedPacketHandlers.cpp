@@ -1,5 +1,6 @@
 #include "features/activity/RedPacketHandlers.h"
 
+#include "features/activity/CServicesRedPacket.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -22,6 +23,7 @@ void SGetRedPacketHandler::action() {
 
 void SSendRedpacketHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSendRedpacketHandler__action_Void__Delegate", this);
+    if (_msg) CServicesRedPacket::ReceiveSendRedPacketDate(*_msg);
 }
 
 void SGetPacketHandler::action() {

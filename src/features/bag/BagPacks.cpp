@@ -7,6 +7,7 @@
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 #include "features/role/RoleInfo.h"
 #include "world/entity/PlayerManager.h"
 
@@ -42,6 +43,7 @@ void BagPacks::File(Com::Message::PlayerBackpackMsg& rec) {
 }
 
 void BagPacks::GetBagData(google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
+    BagLoaded = true;
     // The nodes of the emptied bags are reused for the new records; a record swapped in
     // leaves the old one's storage in the list, for the next parse of a list to fill.
     std::vector<Pack::node_type> spare;
@@ -169,6 +171,16 @@ void BagPacks::Reset() {
     storage.clear();
     BackpackSize = 0;
     OpenCellTime = 0;
+    HaveLoadItemBuffer = HaveChecked = BagLoaded = false;
+    HighQualityItems.clear();
+}
+
+void BagPacks::CheckHighQuialty() {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__CheckHighQuialty_Void__Delegate", this);
+    if (HaveChecked || !BagLoaded) return;
+    // Which stacks count as high quality is the bag feature's rule; until it comes none do.
+    HighQualityItems.clear();
+    HaveChecked = true;
 }
 
 int64_t BagPacks::GetItemCount(int32_t typeId) const {

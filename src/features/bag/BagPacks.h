@@ -27,6 +27,16 @@ public:
     // Seconds to the next bag slot (<= 0: none); the main screen counts it down.
     float BackPackOpenTime = 0;
 
+    // The main screen asks once after login for the high-quality scan (its first buff count).
+    bool HaveLoadItemBuffer = false;
+    // The scan has been done; the full bag list has arrived.
+    bool HaveChecked = false;
+    bool BagLoaded = false;
+    // The stacks the scan offers in the right-bottom tip (the bag feature gives the rule).
+    std::vector<int32_t> HighQualityItems;
+    // Once the bag list has arrived and only once: rebuilds HighQualityItems, marks the scan done.
+    void CheckHighQuialty();
+
     // Whether an item id has an item-table row; records of unknown items are skipped.
     std::function<bool(int32_t itemId)> itemKnown;
     // Told of every gain of S_SYN_PLAYER_BACKPACK: item id, gained count, cause code.

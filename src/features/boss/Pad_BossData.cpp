@@ -10,7 +10,9 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/tables/T_base_scene_monster.h"
+#include "common/SingleMsg.h"
 #include "engine/Log.h"
+#include "features/boss/AuctionInfo.h"
 #include "protocol/proto/scene.pb.h"
 #include "ui/UIToolTipManager.h"
 
@@ -93,4 +95,17 @@ bool Pad_BossData::ShowShenjiBossLimit() {
     if (curZldtId == 0 || curZldtKillMonsNum <= 0 || DigongKillCount < curZldtKillMonsNum) return false;
     MidMessage("cannotkillShenjiboss");
     return true;
+}
+
+void Pad_BossData::ApplyReconnectAuctionStates(const std::vector<std::pair<int, int>>& states) {
+    constexpr uint16_t kStartAuction = 39182, kShutDownAuction = 39183;
+    SingleMsg* m = SingleMsg::Allocate(kShutDownAuction);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    for (const auto& [id, state] : states)
+        if (std::shared_ptr<AuctionInfo>* info = BossAuctionInfo.Find(id); info && *info) (*info)->State = state;
+    if (!states.empty() && !BossAuctionInfo.empty()) {
+        m->ChangeMsg(kStartAuction);
+        CorvEventFrame::UIBase::SendMsg(*m);
+    }
+    SingleMsg::Release(m);
 }

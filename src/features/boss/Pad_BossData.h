@@ -3,11 +3,17 @@
 // boss lists, auctions and maps.
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/OrderedMap.h"
 
 namespace Com::Message {
 class S_RESET_TRANSFER_TIME;
 }
 struct T_base_scene_monster;
+struct AuctionInfo;
 
 class Pad_BossData {
 public:
@@ -41,4 +47,11 @@ public:
     // Attacking a boss it may no longer kill: the player is told, true.
     bool ShowBuyDigongNum();
     bool ShowShenjiBossLimit();
+
+    // The boss-loot auctions of the current batch, by auction id, in the order they arrived.
+    common::OrderedMap<int32_t, std::shared_ptr<AuctionInfo>> BossAuctionInfo;
+    // A reconnection reports the auctions' states (auction id, state): the main screen's auction
+    // entry closes, the states of known auctions are taken over, and the entry opens again
+    // when there was a state and the batch is not empty.
+    void ApplyReconnectAuctionStates(const std::vector<std::pair<int, int>>& states);
 };

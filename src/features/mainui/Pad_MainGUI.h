@@ -54,6 +54,7 @@ class UISprite;
 class UITable;
 class UIToggle;
 class UITexture;
+struct AuctionInfo;
 struct ChatMessage;
 class template_mainchat;
 class UITweener;
@@ -503,6 +504,8 @@ public:
     int maxChatObjCount = 5;
     float HornShowTime = -1, _pressVoiceTime = -1;
     std::string BossDmgFirstPlayerName;
+    // The auctions the auction button shows, copied from the boss data when an auction starts.
+    std::vector<std::shared_ptr<AuctionInfo>> BossAuctionInfoList;
     int skill13InstanceID = -1;
     float backpackopentime = 1;
     bool IsFirst = true;

@@ -19,4 +19,13 @@ public:
     // The entry of the second list, or the first list's when the second's limit is reached
     // (or only the first has the item); 0 when the mall does not sell the item.
     static int32_t GetShopIDByItemID(int32_t itemId);
+
+    // Bought privileges: their values by privilege index (the mall feature fills them).
+    static constexpr int32_t DAILY_EXT_INDEX_RED = 2;  // extra red packets to grab each day
+    static inline std::map<int32_t, int32_t> Privileges;
+    // The value of a bought privilege, 0 when none is bought.
+    static int32_t GetPrivilegeValue(int32_t privilege) {
+        auto it = Privileges.find(privilege);
+        return it == Privileges.end() ? 0 : it->second;
+    }
 };

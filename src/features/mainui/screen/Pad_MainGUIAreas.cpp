@@ -27,6 +27,19 @@
 #include "world/entity/controller/BuffState.h"
 #include "uikit/UIWidget.h"
 #include "features/bag/BagPacks.h"
+#include "config/tables/T_base_daily_task.h"
+#include "features/task/MissionData.h"
+#include "features/instance/CopyMapData.h"
+#include "features/boss/AuctionInfo.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/lottery/Pad_LuckyBagData.h"
+#include "features/lottery/Pad_RedPacketData.h"
+#include "features/lottery/RobPacket.h"
+#include "features/shop/Pad_ShoppingMallData.h"
+#include "features/shop/UIToolPublicSale.h"
+#include "features/transfer/Pad_StrongerData.h"
+#include "features/welfare/template_main_redPacket.h"
+#include "protocol/proto/red_packet.pb.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/tempTipIcon.h"
 #include "platform/settings/Pad_SystemSetData.h"
@@ -89,6 +102,11 @@ void PostBool(uint16_t id, bool v) {
     auto* m = MsgOneParam<bool>::Allocate(id, v);
     CorvEventFrame::UIBase::SendMsg(*m);
     MsgOneParam<bool>::Release(m);
+}
+UIToolPublicSale* PublicSale() {
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    // Without the tips layer's sale tool only the auction button moves.
+    return tips ? dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get()) : nullptr;
 }
 const T_base_menu_authorityContainer* MenuTable() { return LoadConfigManager::MenuAuthorityContainer; }
 int ToInt(const std::string& s) {
@@ -267,8 +285,19 @@ void Pad_MainGUI::CheckTransfer() {
 
 void Pad_MainGUI::SetStrongerShow() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetStrongerShow_Void__Delegate", this);
-    // The become-stronger button shows once the stronger data may show its red dots.
-    if (WanaBeStrong) WanaBeStrong->SetActive(strongerCanShow);
+    if (!WanaBeStrong) return;
+    Pad_StrongerData* stronger = Pad_StrongerData::Get();
+    if (!stronger || !stronger->CheckRedCanShow()) {
+        WanaBeStrong->SetActive(false);
+        return;
+    }
+    stronger->RefreshAllFightValue();
+    stronger->CheckSingleRed();
+    WanaBeStrong->SetActive(true);
+    if (engine::Ref<engine::Transform> red = WanaBeStrong->transform()->Find("Red")) {
+        red->gameObject()->SetActive(stronger->firstStrongerRed);
+        if (SkillTipGrid) SkillTipGrid->Reposition();
+    }
 }
 
 void Pad_MainGUI::InitAllAppTipClickEvent() {
@@ -378,6 +407,8 @@ void Pad_MainGUI::SetCurentTm() {
 void Pad_MainGUI::ShowLuckyBag(bool isshow) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowLuckyBag_Boolean_Void__Delegate", this, isshow);
     if (LuckyBag) LuckyBag->SetActive(isshow);
+    const Pad_LuckyBagData* bag = isshow ? Pad_LuckyBagData::Get() : nullptr;
+    _luckyendtime = bag ? bag->CurEndTime : 0;
 }
 
 void Pad_MainGUI::ShowTreatureTip(bool isshow) {
@@ -394,11 +425,45 @@ void Pad_MainGUI::UpdateTanBaoTip() {
     ResetDownIconTable();
 }
 
-void Pad_MainGUI::ReceiveRedPacketTips(const Com::Message::S_SEND_REDPACKET*) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ReceiveRedPacketTips_S_SEND_REDPACKET_Void__Delegate", this);
+void Pad_MainGUI::ReceiveRedPacketTips(const Com::Message::S_SEND_REDPACKET* msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ReceiveRedPacketTips_S_SEND_REDPACKET_Void__Delegate", this, msg);
+    if (!msg) return;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const Pad_RedPacketData* data = Pad_RedPacketData::Get();
+    if (!role || role->level <= 14 || !data || !data->ShowMainRedPacket) return;
+    const int left = LoadConfigManager::GetCommonConstant("1623") +
+                     Pad_ShoppingMallData::GetPrivilegeValue(Pad_ShoppingMallData::DAILY_EXT_INDEX_RED) - data->hongbaoNum;
+    if (left < 1) return;
+    if (redPacketAllTips.empty() || !redPacketAllTips[0]) {
+        engine::LogError("main screen: no red-packet offer to show");
+        return;
+    }
+    engine::Ref<engine::GameObject> offer = redPacketAllTips[0];
+    MoveOutOrBack(offer, true);
+    // The tap grabs the packet the offer shows now; a later offer replaces the action.
+    auto sender = std::make_shared<const Com::Message::BasePlayerMsg>(msg->playermsg());
+    const int32_t packetId = msg->packetid(), id = msg->id();
+    UIEventListener::Get(offer)->onClick = [offer, sender, packetId, id](engine::Ref<engine::GameObject>) {
+        MoveOutOrBack(offer, false);
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (auto* rob = tips ? dynamic_cast<RobPacket*>(tips->ToolRobPacket.get()) : nullptr) {
+            rob->SetPlayerMsg(*sender, packetId, id);
+            rob->Show(true, 0);
+        } else {
+            engine::LogError("main screen: no red-packet grab tip to open");
+        }
+        Sound("onbuttonclick");
+    };
+    if (auto* tip = offer->GetComponent<template_main_redPacket>().get()) {
+        tip->ShowWaitTime(5000);
+        tip->SetRedPacketInfo(packetId, id, *sender);
+    }
 }
 void Pad_MainGUI::UpdateRedPackeShow(int redPacketID) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateRedPackeShow_Int32_Void__Delegate", this, redPacketID);
+    if (redPacketAllTips.empty() || !redPacketAllTips[0]) return;
+    if (auto* tip = redPacketAllTips[0]->GetComponent<template_main_redPacket>().get(); tip && tip->isSelf(redPacketID))
+        MoveOutOrBack(redPacketAllTips[0], false);
 }
 void Pad_MainGUI::ShowEmoticon(const Com::Message::S_SEND_BIAOQING*) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowEmoticon_S_SEND_BIAOQING_Void__Delegate", this);
@@ -911,10 +976,17 @@ void Pad_MainGUI::UpdateBangRankList(const Com::Message::S_REFRESH_BOSS_DMG_RANK
 void Pad_MainGUI::StartAuction() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__StartAuction_Void__Delegate", this);
     MoveOutOrBack(AuctionBtn, true);
+    BossAuctionInfoList.clear();
+    for (const auto& [id, info] : Pad_BossData::Instance().BossAuctionInfo) BossAuctionInfoList.push_back(info);
+    if (UIToolPublicSale* sale = PublicSale()) {
+        sale->InitPublicSale(BossAuctionInfoList);
+        sale->ShowPanel(true);
+    }
 }
 
 void Pad_MainGUI::ShutDownAuction() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShutDownAuction_Void__Delegate", this);
+    if (UIToolPublicSale* sale = PublicSale()) sale->ShowPanel(false);
     MoveOutOrBack(AuctionBtn, false);
 }
 
@@ -955,8 +1027,10 @@ void Pad_MainGUI::ShowFundBossTip(bool isShow) {
 
 void Pad_MainGUI::ShowChangeMapTip(int mapid) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowChangeMapTip_Int32_Void__Delegate", this, mapid);
-    if (const auto* instances = LoadConfigManager::InstanceContainer; instances && AImgr::World) {
-        const T_base_instance* row = instances->dict.Get(std::to_string(AImgr::World->CurrentInstanceID()));
+    // No banner inside the instances of type 20.
+    if (const auto* instances = LoadConfigManager::InstanceContainer) {
+        const CopyMapData* copy = CopyMapData::Get();
+        const T_base_instance* row = copy ? instances->dict.Get(std::to_string(copy->CurrentInstanceID)) : nullptr;
         if (row && row->TYPE == 20) return;
     }
     const RoleInfo* role = PlayerManager::characterInfo;
@@ -1178,14 +1252,19 @@ void Pad_MainGUI::ShowTouchControlAlpha(bool show) {
 void Pad_MainGUI::OnClickGetWater() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickGetWater_Void__Delegate", this); }
 void Pad_MainGUI::OnClickCloseWater() { MoveOutOrBack(WaterTrees, false); }
 void Pad_MainGUI::OnClickloseFish() { MoveOutOrBack(FishTipIcon, false); }
-void Pad_MainGUI::CheckLuckyBag() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckLuckyBag_Void__Delegate", this); }
+void Pad_MainGUI::CheckLuckyBag() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckLuckyBag_Void__Delegate", this);
+    if (Pad_LuckyBagData* bag = Pad_LuckyBagData::Get()) bag->CheckShow();
+}
 void Pad_MainGUI::OnMainGuiShow() { anchorsFollow_ = true; }
 void Pad_MainGUI::OnMainGuiHideBegin() { anchorsFollow_ = false; }
 void Pad_MainGUI::OnMainGuiHideEnd() {}
 void Pad_MainGUI::ShowInstancePetHelp(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowInstancePetHelp_Boolean_Void__Delegate", this, show);
 }
-void Pad_MainGUI::RefreshStrongerFightValues() {}
+void Pad_MainGUI::RefreshStrongerFightValues() {
+    if (Pad_StrongerData* stronger = Pad_StrongerData::Get()) stronger->RefreshAllFightValue();
+}
 void Pad_MainGUI::HideMapPanel() {
     if (Pad_Map* map = Pad_Map::Instance(); map && map->gameObject() && map->gameObject()->activeSelf()) map->ShowPad(false);
 }

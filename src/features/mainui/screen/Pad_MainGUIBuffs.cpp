@@ -15,6 +15,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "features/mainui/HpReserveTip.h"
+#include "features/bag/BagPacks.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/screen/template_main_buff.h"
 #include "features/role/RoleInfo.h"
@@ -102,6 +103,11 @@ void Pad_MainGUI::UpdateBuffCount() {
         buffShowLabel->SetText("Buffx" + std::to_string(BuffTimeDic.size()));
     }
     if (!any && buffWindow && buffWindow->activeSelf()) buffWindow->SetActive(false);
+    BagPacks& bags = BagPacks::Instance();
+    if (!bags.HaveLoadItemBuffer) {
+        bags.HaveLoadItemBuffer = true;
+        bags.CheckHighQuialty();
+    }
 }
 
 bool Pad_MainGUI::CheckHasBuff() const {

@@ -1,0 +1,14 @@
+#include "features/lottery/Pad_RedPacketData.h"
+
+#include <utility>
+
+#include "ui/PadDataManager.h"
+
+namespace {
+const PadDataManager::Registration<Pad_RedPacketData> kRegistration("_redPacketData");
+}
+
+Pad_RedPacketData::Pad_RedPacketData(std::string padName, std::string padMemu)
+    : PadData_base(std::move(padName), std::move(padMemu)) {}
+
+Pad_RedPacketData* Pad_RedPacketData::Get() { return PadDataManager::Get<Pad_RedPacketData>("_redPacketData"); }

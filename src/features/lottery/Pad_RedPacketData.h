@@ -1,0 +1,19 @@
+#pragma once
+// The red-packet data (the registry's "_redPacketData"). Partial: what the main screen's
+// red-packet offer reads; the red-packet feature completes it from the server's packet lists.
+#include <cstdint>
+#include <string>
+
+#include "ui/PadData_base.h"
+
+class Pad_RedPacketData : public PadData_base {
+public:
+    Pad_RedPacketData(std::string padName, std::string padMemu);
+    // The registry's object; null only before the registry is up.
+    static Pad_RedPacketData* Get();
+
+    // New packets are offered on the main screen (the player's red-packet setting).
+    bool ShowMainRedPacket = true;
+    // Red packets grabbed today.
+    int32_t hongbaoNum = 0;
+};
