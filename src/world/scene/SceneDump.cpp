@@ -16,6 +16,7 @@
 #include "world/scene/SvrMapConfig.h"
 #include "world/scene/TerrainEffectManager.h"
 #include "world/scene/TerrainTriggerManager.h"
+#include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/TextureMapManager.h"
 #include "world/scene/WeatherManger.h"
@@ -114,6 +115,11 @@ void SceneDump::Write(engine::DumpWriter& w) {
         }
         if (const size_t n = t->TerrainTriggerMgr->mapTriggerDict.size(); n > 0)
             w.Line("map triggers " + std::to_string(n));
+        if (t->SceneTriggers && t->SceneTriggers->AllSceneTrigger.Count() > 0) {
+            std::string ids;
+            for (const auto& [id, trigger] : t->SceneTriggers->AllSceneTrigger) ids += " " + std::to_string(id);
+            w.Line("scene triggers" + ids);
+        }
     }
     if (const WeatherManger* weather = WeatherManger::Instance()) {
         static const char* const states[] = {"none", "day", "night", "dawn", "dusk"};

@@ -23,13 +23,14 @@ constexpr const char* kRoleName = "英雄";
 
 }  // namespace
 
-void LoginSession::Install(GameServerStandIn& server, ServerClock clock) {
+void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExtras extras) {
     server.OnFrame(kUserLogin, [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendRoleList(s); });
     server.OnFrame(kHeartBeat, [clock = std::move(clock)](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         SendHeartbeatReply(s, clock());
     });
-    server.OnFrame(kUserRequestData,
-                   [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendLoginData(s); });
+    server.OnFrame(kUserRequestData, [extras = std::move(extras)](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        SendLoginData(s, extras);
+    });
     server.OnFrame(kReqEnterMap, [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendEnterMap(s); });
     server.OnFrame(kReconnection,
                    [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendReconnectionReply(s); });
@@ -75,7 +76,7 @@ void LoginSession::SendHeartbeatReply(GameServerStandIn& server, int64_t serverT
     server.SendMessage(kHeartBeatReply, reply);
 }
 
-void LoginSession::SendLoginData(GameServerStandIn& server) {
+void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& extras) {
     Com::Message::S_USER_REQUEST_DATA_NEW reply;
     auto* property = reply.mutable_logindata()->mutable_playerpropertymsg();
     property->set_playerid(kPlayerId);
@@ -84,10 +85,13 @@ void LoginSession::SendLoginData(GameServerStandIn& server) {
     property->set_fighterid(kFighterId);
     property->set_career(1);
     property->set_level(12);
+    property->set_guildid(extras.guildId);
+    property->set_guildname(extras.guildName);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();
     fighter->set_hp(500);
     fighter->set_maxhp(500);
     fighter->set_movespeed(kMoveSpeed);
+    reply.mutable_logindata()->set_gametaskid(extras.mainTaskId);
     server.SendMessage(kUserRequestDataReply, reply);
 }
 

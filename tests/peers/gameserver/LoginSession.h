@@ -11,6 +11,14 @@ namespace peers {
 
 class GameServerStandIn;
 
+// What a test may add to the role's data: its guild and its current main task (none by
+// default, as the demo's role has).
+struct LoginRoleExtras {
+    int32_t guildId = 0;
+    std::string guildName;
+    int32_t mainTaskId = 0;
+};
+
 class LoginSession {
 public:
     // Milliseconds since the epoch, for the heartbeat replies.
@@ -23,7 +31,9 @@ public:
     static constexpr const char* kFighterId = "f_9001";
     static constexpr int32_t kMoveSpeed = 150;
 
-    static void Install(GameServerStandIn& server, ServerClock clock);
+    using RoleExtras = LoginRoleExtras;
+
+    static void Install(GameServerStandIn& server, ServerClock clock, RoleExtras extras = {});
 
     // The login reply with one role, "英雄" at level 12.
     static void SendRoleList(GameServerStandIn& server);
@@ -31,7 +41,7 @@ public:
     // and sex at level 1; the name of the existing role is refused as taken (result 1).
     static void SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender);
     static void SendHeartbeatReply(GameServerStandIn& server, int64_t serverTimeMs);
-    static void SendLoginData(GameServerStandIn& server);
+    static void SendLoginData(GameServerStandIn& server, const RoleExtras& extras = {});
     static void SendEnterMap(GameServerStandIn& server);
     static void SendReconnectionReply(GameServerStandIn& server);
 };
