@@ -11,6 +11,7 @@
 #include "world/combat/CombatDropHandlers.h"
 #include "world/entity/PlayerManager.h"
 #include "world/objects/MonsterManager.h"
+#include "world/objects/FishMgr.h"
 #include "world/objects/Mount.h"
 #include "world/objects/NpcManager.h"
 #include "world/objects/NpcStateLinks.h"
@@ -18,6 +19,7 @@
 #include "features/activity/SmallEventHandlers.h"
 #include "features/boss/BossGraveManagerComponent.h"
 #include "features/pvp/PvpData.h"
+#include "features/transform/Pad_TransformData.h"
 #include "world/objects/ViewHandlers.h"
 #include "features/boss/Pad_BossData.h"
 #include "world/combat/SkillBuffHooks.h"
@@ -63,6 +65,8 @@ void StartupServices::InstallObjects() {
     };
     // Characters with a look ride through their mount part.
     WorldObjectHooks::MakeMount = [](BaseController& bc) { return std::make_unique<Mount>(&bc); };
+    // Every world object can fish.
+    WorldObjectHooks::MakeFishMgr = [](BaseController& bc) { return std::make_unique<FishMgr>(&bc); };
     NpcStateLinks::instanceNpcState = [](const Com::Message::S_INSTANCE_NPC_STATE& msg) {
         if (NpcManager* m = NpcManager::Instance()) m->SetInstanceNpcState(msg);
     };
@@ -143,6 +147,11 @@ void StartupServices::InstallObjects() {
     SummonController::ShowOtherSummons = [] {
         const SystemSettingController* settings = GameManager::settingController;
         return !settings || settings->ShowOtherPatner();
+    };
+    // Summons of the worn-transformation kind look like the transformation the player wears.
+    SummonController::CurEquipTransformID = [] {
+        const Pad_TransformData* data = Pad_TransformData::Get();
+        return data ? data->CurEquipTransformID : 0;
     };
     // Other players' models: no more than the settings allow to be shown.
     RemotePlayerController::DisplayLimitOf = [] {

@@ -4,6 +4,7 @@
 
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_transform.h"
 #include "config/tables/T_base_summon.h"
 #include "core/system/SystemManager.h"
 #include "engine/Clock.h"
@@ -37,7 +38,7 @@ namespace {
 
 constexpr int kSummonLayer = 11;
 // Model types of a summon row.
-constexpr int32_t kModelOfRow = 1, kModelOfOwnerJob = 2;
+constexpr int32_t kModelOfRow = 1, kModelOfOwnerJob = 2, kModelOfWornTransform = 3;
 
 std::vector<int32_t> ParseSkillList(const std::string& text) {
     std::vector<int32_t> ids;
@@ -135,8 +136,15 @@ void SummonController::SpawnPartner(std::shared_ptr<SummonInfo> record) {
     } else if (info->ModelType == kModelOfOwnerJob && components->master) {
         characterGene->CreatePlayerByJobAndSex(components->master->Carrer(), int(components->master->Sex()), false,
                                                CacheTrans, done);
+    } else if (info->ModelType == kModelOfWornTransform) {
+        const int32_t worn = CurEquipTransformID ? CurEquipTransformID() : 0;
+        const auto* transforms = LoadConfigManager::TransformContainer;
+        const T_base_transform* look = worn != 0 && transforms ? transforms->dict.Get(worn) : nullptr;
+        if (look)
+            characterGene->CreateBaseModel(look->MODEL_SHOW, false, CacheTrans, done);
+        else
+            engine::LogDebug("summon " + FighterID + ": no worn transformation " + std::to_string(worn) + " to show");
     } else {
-        // The worn transformation's model (type 3) belongs to the transformation data.
         engine::LogDebug("summon " + FighterID + ": no model for model type " + std::to_string(info->ModelType));
     }
 }

@@ -60,6 +60,9 @@ public:
     bool MasterIsMainPlayer() const;
     // The settings' "show other players' partners" (set at start-up; unset: shown).
     static inline std::function<bool()> ShowOtherSummons;
+    // The transformation the local player wears, 0 for none (the transformation data; set at
+    // start-up). Summons of the worn-transformation kind show its model.
+    static inline std::function<int32_t()> CurEquipTransformID;
 
 private:
     void UpdateChackEnemyTarget();

@@ -719,13 +719,12 @@ void BaseController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {
 // ---------------------------------------------------------------- fishing and swimming
 
 void BaseController::StartFishing() {
-    if (sg) sg->GoToState("fishing", EmptyCommonStateParams::Allocate());
-    curFishStep = eFishStep::Sit;
+    if (sg) sg->GoToState("fishing", FishStateParams::Allocate(eFishStep::Sit));
 }
 
 namespace {
 void FishStep(BaseController& bc, eFishStep step) {
-    if (bc.sg && bc.sg->GoToState("fishing", EmptyCommonStateParams::Allocate())) bc.curFishStep = step;
+    if (bc.sg) bc.sg->GoToState("fishing", FishStateParams::Allocate(step));
 }
 }  // namespace
 

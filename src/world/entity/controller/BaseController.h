@@ -51,6 +51,12 @@ public:
     using ComponentBase::ComponentBase;
     virtual void FinishFish() = 0;
     virtual void FinishFish2() = 0;
+    // The world side of entering a fishing step.
+    virtual void StartFinish() = 0;
+    // The pull: the fish hangs on the hook when it succeeded.
+    virtual void FishingLaGan(bool success) = 0;
+    // A right-hand weapon model of a rod style has loaded.
+    virtual void InitFishGameObject(engine::Ref<engine::GameObject> model) = 0;
 };
 // The bed part of remote players: the offline and the hall bed.
 class IBedPart : public ComponentBase {

@@ -374,14 +374,30 @@ struct Table {
         Frozen->OnExit = [](BaseController* bc) { bc->SetAnimatorSpeed(1); };
     }
     void InitFishing() {
-        // The step comes with the fishing record; the callers of today set it themselves.
         Fishing->OnEnter = [](BaseController* bc, CommonStatesParams* p) {
             if (IsMain(bc) && WorldObjectHooks::RemovePlotBuff) WorldObjectHooks::RemovePlotBuff();
             if (bc->MountState == eMountState::Mount) bc->HideMount(false);
             if (bc->BodyShape == eBodyShape::MakeUp && StateHooks::StopMakeUp) StateHooks::StopMakeUp(*bc);
+            // Without a fishing record the object fishes without a step.
+            const auto* fishing = dynamic_cast<FishStateParams*>(p);
+            const eFishStep step = fishing ? fishing->FishStep : eFishStep::None;
             Release(p);
             bc->ObState = ObjectState::Fishing;
-            bc->SetCurFishStep(eFishStep::None);
+            bc->SetCurFishStep(step);
+            auto* fish = bc->components ? dynamic_cast<IFishPart*>(bc->components->finishManger.get()) : nullptr;
+            if (fish) fish->StartFinish();
+            if (step == eFishStep::Lagan && fish) fish->FishingLaGan(true);
+            auto* a = Anim(bc);
+            if (!a) return;
+            switch (step) {
+                case eFishStep::Sit: a->PlayStartFish(); break;
+                case eFishStep::PaoGan: a->PlayStartFishPaoGan(); break;
+                case eFishStep::Lagan: a->PlayStartFishLagan(); break;
+                case eFishStep::Success: a->PlayFishSuccess(); break;
+                case eFishStep::Fail: a->PlayFishFail(); break;
+                case eFishStep::Whole: a->PlayFishWhole(); break;
+                case eFishStep::None: break;
+            }
         };
         Fishing->OnExit = [](BaseController* bc) { bc->SetCurFishStep(eFishStep::None); };
     }

@@ -230,6 +230,10 @@ void EquipModelMgr::OnWeaponModelLoadReady(bool loadsuccess, int, engine::Ref<en
     if (controller->AnimState) controller->AnimState->SetIdleTypeParam();
     if (controller->isGun())
         if (engine::Ref<engine::Transform> shoot = weaponModel->transform()->Find("shedian")) WeaponShoot = shoot->gameObject();
+    // A rod in the right hand: the fishing part finds its line and hook.
+    if (IsFishRod(_lastRightWeaponStyle) && controller->components)
+        if (auto* fish = dynamic_cast<IFishPart*>(controller->components->finishManger.get()))
+            fish->InitFishGameObject(weaponModel);
 }
 
 engine::Ref<engine::GameObject> EquipModelMgr::GetWeaponShoot() const {

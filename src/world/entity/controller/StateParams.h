@@ -10,6 +10,7 @@
 
 class BaseController;
 enum class eHitActionType : int32_t;
+enum class eFishStep : int32_t;
 
 class IStateParam {
 public:
@@ -88,6 +89,21 @@ public:
     void Release() override {
         bedmodelID = 0;
         StateParamPool<SleepStateParams>::Give(this);
+    }
+};
+
+// The fishing step a fishing state is entered with (None, 0, when given back).
+class FishStateParams : public CommonStatesParams {
+public:
+    eFishStep FishStep{};
+    static FishStateParams* Allocate(eFishStep step) {
+        auto* p = StateParamPool<FishStateParams>::Take();
+        p->FishStep = step;
+        return p;
+    }
+    void Release() override {
+        FishStep = eFishStep{};
+        StateParamPool<FishStateParams>::Give(this);
     }
 };
 

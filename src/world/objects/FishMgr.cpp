@@ -1,0 +1,274 @@
+#include "world/objects/FishMgr.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/DataBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_modelshow.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "core/system/SystemManager.h"
+#include "engine/Log.h"
+#include "engine/anim/Animator.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "features/bag/BagPacks.h"
+#include "features/equip/CServicesEquipment.h"
+#include "features/equip/EquipConst.h"
+#include "hotfix/Hook.h"
+#include "world/effects/TimeScaleController.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/ModelEntityManager.h"
+#include "world/entity/controller/BuffMgr.h"
+
+namespace {
+
+const GameConst* Values() { return GameManager::GameConst; }
+
+std::vector<int32_t> RodItemIds() {
+    const GameConst* gc = Values();
+    return gc ? gc->AllFishRodEquipID() : std::vector<int32_t>{};
+}
+
+// The equipment position of a bag stack by its item's sub type; 0 when worn nowhere.
+int32_t PositionOf(const Com::Message::PlayerBackpackMsg& stack) {
+    const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(stack.itemid()));
+    return row ? EquipConst::GetEquipSvrPosBySubType(row->SUB_TYPE) : 0;
+}
+
+// The first main-bag stack whose item is one of the rods, or null.
+const Com::Message::PlayerBackpackMsg* BagFishRod(const std::vector<int32_t>& rods) {
+    for (const auto& [id, stack] : BagPacks::Instance().bag)
+        if (std::find(rods.begin(), rods.end(), stack.itemid()) != rods.end()) return &stack;
+    return nullptr;
+}
+
+// Worn equipment (a worn rod, the worn right-hand weapon) is not filed by the bag data yet: the
+// bag feature brings it; until then the rod always comes from the bag and no weapon is given back.
+const Com::Message::PlayerBackpackMsg* WornFishRod(const std::vector<int32_t>&) { return nullptr; }
+const Com::Message::PlayerBackpackMsg* WornWeapon() { return nullptr; }
+
+}  // namespace
+
+FishMgr::~FishMgr() = default;
+
+bool FishMgr::IsMainPlayer() const {
+    return controller && controller->ObType == eObjectType::MajorCharacter;
+}
+
+bool FishMgr::HasWholeFishingBuff() const {
+    const GameConst* gc = Values();
+    return gc && controller && controller->components && controller->components->buffmgr &&
+           controller->components->buffmgr->ContainsBuff(gc->FishWholeGrodModelID());
+}
+
+void FishMgr::DestroyEntity(int& id) {
+    if (id == 0) return;
+    if (EntityManager* em = EntityManager::Current()) em->DestroyModel(id);
+    id = 0;
+}
+
+void FishMgr::InitFishGameObject(engine::Ref<engine::GameObject> model) {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__InitFishGameObject_GameObject_Void__Delegate", this, model);
+    if (!model || model->name().find("fish") == std::string::npos || !controller) return;
+    if (!fishHookMountTrm) {
+        if (controller->CoreModel) fishHookMountTrm = controller->CoreModel->transform()->Find("yugou");
+    } else {
+        const eFishStep step = controller->CurFishStep();
+        if (step != eFishStep::Success && step != eFishStep::Fail) fishHookMountTrm->gameObject()->SetActive(true);
+    }
+    fishRodObj = model;
+    finshLinRopeTrm = model->transform()->Find("fishingrod/Rope");
+    if (finshLinRopeTrm) finshLindEndTrm = finshLinRopeTrm->Find("Rope_End");
+    isCanFsish = true;
+}
+
+void FishMgr::StartFinish() {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__StartFinish_Void__Delegate", this);
+    if (!controller) return;
+    if (fishRodObj) {
+        const eFishStep step = controller->CurFishStep();
+        if (step == eFishStep::Success || step == eFishStep::Fail)
+            engine::SharedRoutineRunner().StartCoroutine(FishSucceedOrFail(life_, this, step));
+        ShowHideFishLine(controller->ObState == ObjectState::Fishing);
+        isCanFsish = true;
+    }
+    // The bag consulted is the local player's, whoever fishes.
+    const std::vector<int32_t> rods = RodItemIds();
+    if (const Com::Message::PlayerBackpackMsg* worn = WornFishRod(rods)) {
+        isCanFsish = true;
+        fishRodBagID = worn->playerbackpackid();
+    } else if (IsMainPlayer()) {
+        if (const Com::Message::PlayerBackpackMsg* rod = BagFishRod(rods)) {
+            const int32_t pos = PositionOf(*rod);
+            if (pos != -1 && pos != 0) {
+                fishRodBagID = rod->playerbackpackid();
+                weaponBagitem.reset();
+                if (const Com::Message::PlayerBackpackMsg* weapon = WornWeapon())
+                    weaponBagitem = FishBagItem{weapon->playerbackpackid(), PositionOf(*weapon)};
+                if (!HasWholeFishingBuff()) CServicesEquipment::SendEquipmentPutOn(rod->playerbackpackid(), pos, 0);
+            }
+            isCanFsish = true;
+        }
+    }
+    CreateBeach();
+}
+
+void FishMgr::CreateBeach() {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__CreateBeach_Void__Delegate", this);
+    if (!controller) return;
+    if (bechId == 0) {
+        const GameConst* gc = Values();
+        std::weak_ptr<int> life = life_;
+        bechId = CreateBechModel(gc ? gc->FishBenchID() : 0, false, controller->Position(),
+                                 [this, life](engine::Ref<engine::GameObject> bench) {
+                                     if (life.expired()) return;
+                                     bechObj = bench;
+                                     SetBechPostion(bench);
+                                 });
+    } else if (bechObj) {
+        SetBechPostion(bechObj);
+    }
+}
+
+int FishMgr::CreateBechModel(int32_t modelId, bool isUi, engine::Vector3 position,
+                             std::function<void(engine::Ref<engine::GameObject>)> loaded) {
+    const T_base_modelshowContainer* table = LoadConfigManager::ModelShowContainer;
+    if (!table || !table->dic.Get(modelId)) {
+        engine::LogError("!!! ChangePart error - no model " + std::to_string(modelId));
+        return 0;
+    }
+    EntityManager* em = EntityManager::Current();
+    if (!em) return 0;
+    auto data = std::make_shared<ModelData>();
+    data->ModelID = modelId;
+    data->IsQorxModel = isUi;
+    data->EntityShowType = eEntityModelShowType::UsePosition;
+    data->LocalPosition = position;
+    data->LoadAssetSuccessCallBack = [loaded = std::move(loaded)](bool ok, int, engine::Ref<engine::GameObject> model,
+                                                                  const std::string&) {
+        if (ok && model && loaded) loaded(std::move(model));
+    };
+    data->ModelType = eModelType::Item;
+    return em->SpawnModel(std::move(data));
+}
+
+void FishMgr::SetBechPostion(engine::Ref<engine::GameObject> bench) {
+    if (!bench || !controller) return;
+    bench->SetActive(true);
+    bench->transform()->SetPosition(controller->Position());
+    bench->transform()->SetEulerAngles(controller->transform()->eulerAngles());
+}
+
+void FishMgr::FishingLaGan(bool success) {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__FishingLaGan_Boolean_Void__Delegate", this, success);
+    if (!isCanFsish || !success || fishid != 0 || !controller) return;
+    const GameConst* gc = Values();
+    std::weak_ptr<int> life = life_;
+    fishid = CreateBechModel(gc ? gc->FishID() : 0, false, controller->Position(),
+                             [this, life](engine::Ref<engine::GameObject> fish) {
+                                 if (life.expired()) return;
+                                 fish->SetActive(true);
+                                 if (engine::Ref<engine::Animator> anim = fish->GetComponent<engine::Animator>())
+                                     anim->SetInteger("Action", 10);
+                                 SetFishPartern(fish->transform());
+                             });
+}
+
+void FishMgr::SetFishPartern(engine::Ref<engine::Transform> fish) {
+    if (!fish || !fishHookMountTrm) return;
+    fish->SetParent(fishHookMountTrm);
+    fish->SetLocalPosition({});
+    fish->SetLocalRotation(engine::Quaternion::identity());
+}
+
+void FishMgr::ShowHideFishLine(bool show) {
+    if (!fishHookMountTrm || !finshLindEndTrm || !finshLinRopeTrm) return;
+    if (show) {
+        finshLindEndTrm->SetParent(fishHookMountTrm);
+        finshLindEndTrm->SetLocalPosition({});
+    } else {
+        finshLindEndTrm->SetParent(finshLinRopeTrm);
+        finshLindEndTrm->SetLocalPosition({kRopeRestX, kRopeRestY, kRopeRestZ});
+    }
+    finshLindEndTrm->SetLocalEulerAngles({});
+    finshLinRopeTrm->gameObject()->SetActive(true);
+    finshLindEndTrm->gameObject()->SetActive(true);
+}
+
+engine::Routine FishMgr::FishSucceedOrFail(std::weak_ptr<int> life, FishMgr* self, eFishStep step) {
+    if (step == eFishStep::Success) {
+        co_await engine::WaitForSeconds{0.5f};
+        if (life.expired()) co_return;
+        const DataBase* db = SystemManager::database();
+        if (const TimeScaleCurve* curve = db ? db->GetTimeScaleCurve(kCatchSlowMotionCurve) : nullptr)
+            if (GameManager::timeScaleController) GameManager::timeScaleController->DelayStartTimeCurve(curve);
+        co_await engine::WaitForSeconds{0.6f};
+        if (life.expired()) co_return;
+        self->CloseFish();
+    } else if (step == eFishStep::Fail) {
+        self->CloseSetFishHookPos();
+        self->DestroyEntity(self->fishid);
+        co_await engine::WaitForSeconds{1.1f};
+        if (life.expired()) co_return;
+        self->CloseFish();
+    }
+}
+
+void FishMgr::CloseSetFishHookPos() {
+    if (finshLindEndTrm && finshLinRopeTrm) finshLindEndTrm->SetParent(finshLinRopeTrm);
+}
+
+void FishMgr::CloseFish() {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__CloseFish_Void__Delegate", this);
+    if (!isCanFsish) return;
+    CloseSetFishHookPos();
+    ShowHideFishLine(false);
+    DestroyEntity(fishid);
+    DestroyEntity(bechId);
+}
+
+void FishMgr::EndRun(bool giveWeaponBack) {
+    CloseFish();
+    CloseSetFishHookPos();
+    DestroyEntity(fishid);
+    DestroyEntity(bechId);
+    if (giveWeaponBack && fishRodBagID != 0 && IsMainPlayer()) {
+        if (!HasWholeFishingBuff()) {
+            if (weaponBagitem)
+                CServicesEquipment::SendEquipmentPutOn(weaponBagitem->backpackId, weaponBagitem->pos, 0);
+            else
+                CServicesEquipment::SendEquipmentPutDown(fishRodBagID);
+        } else if (!weaponBagitem) {
+            CServicesEquipment::SendEquipmentPutDown(fishRodBagID);
+        }
+    }
+    finshLindEndTrm = {};
+    finshLinRopeTrm = {};
+    fishRodObj = {};
+    bechObj = {};
+    const GameConst* gc = Values();
+    if (gc && controller && controller->components && controller->components->buffmgr)
+        controller->components->buffmgr->RemoveBuff(gc->FishWholeGrodModelID());
+}
+
+void FishMgr::FinishFish() {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__FinishFish_Void__Delegate", this);
+    EndRun(true);
+}
+
+void FishMgr::FinishFish2() {
+    CORV_HOTFIX_HOOK(void, "__FishMgr__FinishFish2_Void__Delegate", this);
+    EndRun(false);
+}
+
+void FishMgr::Clear() {
+    CloseSetFishHookPos();
+    DestroyEntity(bechId);
+    fishid = 0;
+    life_ = std::make_shared<int>(0);
+    IFishPart::Clear();
+}

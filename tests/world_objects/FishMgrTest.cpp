@@ -1,0 +1,126 @@
+// The fishing part: the bench and the caught fish as model entities, the line between rod and
+// hook, and the end-of-catch timings of a landed and of a lost fish.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "config/tables/T_base_general.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "world/entity/AnimatorStateHelp.h"
+#include "world/entity/EntityAssetLoader.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/FishMgr.h"
+#include "world_entity/EntityTestKit.h"
+
+namespace {
+
+class FishMgrTest : public entity_test::EntityFixture {
+protected:
+    void SetUp() override {
+        EntityFixture::SetUp();
+        entity_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nfish_Bench_id,900\nfish_id,901\n");
+        GameManager::GameConst = &consts;
+        consts.InitialGeneralGameConst();
+        Rows("900,bench01,,,,0\n901,fish01,,,,0\n");
+        for (const char* name : {"bench01", "fish01"})
+            EntityAssetLoader::AddTemplate("character", name, entity_test::Simple(name));
+        WorldObjectHooks::MakeFishMgr = [](BaseController& bc) { return std::make_unique<FishMgr>(&bc); };
+        angler = anglerObject->AddComponent<BaseController>().get();
+        angler->ObType = eObjectType::RemoteCharacter;
+        angler->CacheTrans = angler->transform();
+        angler->MainObject = anglerObject;
+        angler->IsInitial = true;
+        angler->InitComponents();
+        // A model without an animator still runs its states.
+        angler->AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+        anglerObject->transform()->SetPosition(engine::Vector3(3, 0, 4));
+        angler->CoreModel = engine::GameObject::Create("model", anglerObject->transform());
+        hook = engine::GameObject::Create("yugou", angler->CoreModel->transform())->transform();
+        fish = dynamic_cast<FishMgr*>(angler->components->finishManger.get());
+        ASSERT_NE(fish, nullptr);
+    }
+    void TearDown() override {
+        engine::DestroyImmediate(anglerObject);
+        WorldObjectHooks::MakeFishMgr = nullptr;
+        GameManager::GameConst = nullptr;
+        EntityFixture::TearDown();
+    }
+    // A rod model: its rope and the rope's line end.
+    engine::Ref<engine::GameObject> Rod(const char* name) {
+        engine::Ref<engine::GameObject> rod = engine::GameObject::Create(name);
+        auto rodPart = engine::GameObject::Create("fishingrod", rod->transform());
+        auto rope = engine::GameObject::Create("Rope", rodPart->transform());
+        engine::GameObject::Create("Rope_End", rope->transform());
+        return rod;
+    }
+    // Frames of 0.02 s up to that many seconds.
+    void Seconds(float s) { Frames(static_cast<int>(s / 0.02f + 0.5f)); }
+
+    GameConst consts;
+    engine::Ref<engine::GameObject> anglerObject = engine::GameObject::Create("angler");
+    BaseController* angler = nullptr;
+    engine::Ref<engine::Transform> hook;
+    FishMgr* fish = nullptr;
+};
+
+TEST_F(FishMgrTest, OnlyARodModelGivesTheLineAndHook) {
+    fish->InitFishGameObject(Rod("sword01"));
+    EXPECT_FALSE(fish->isCanFsish);
+    EXPECT_FALSE(fish->fishRodObj);
+    fish->InitFishGameObject(Rod("fish_rod01"));
+    EXPECT_TRUE(fish->isCanFsish);
+    EXPECT_EQ(fish->fishHookMountTrm.get(), hook.get());
+    ASSERT_TRUE(fish->finshLindEndTrm);
+    EXPECT_EQ(fish->finshLindEndTrm->name(), "Rope_End");
+}
+
+TEST_F(FishMgrTest, ALandedFishHangsOnTheHookForOneSecondThenFishAndBenchGo) {
+    fish->InitFishGameObject(Rod("fish_rod01"));
+    angler->StartFishing();
+    EXPECT_EQ(angler->CurFishStep(), eFishStep::Sit);
+    Frames(3);
+    ASSERT_NE(fish->bechId, 0);
+    ASSERT_TRUE(fish->bechObj);
+    EXPECT_EQ(fish->bechObj->transform()->position(), engine::Vector3(3, 0, 4)) << "the bench stands where the angler sits";
+    EXPECT_EQ(fish->finshLindEndTrm->parent().get(), hook.get()) << "the line is out";
+    angler->FishingLaGan();
+    Frames(3);
+    ASSERT_NE(fish->fishid, 0);
+    ASSERT_EQ(hook->childCount(), 2) << "the line end and the fish on the hook";
+    angler->FishSuccess();
+    Seconds(1.0f);
+    EXPECT_NE(fish->fishid, 0) << "still on the hook after 1 s";
+    Seconds(0.2f);
+    EXPECT_EQ(fish->fishid, 0);
+    EXPECT_EQ(fish->bechId, 0);
+    EXPECT_EQ(fish->finshLindEndTrm->parent()->name(), "Rope") << "the line is back at the rod";
+}
+
+TEST_F(FishMgrTest, ALostFishGoesAtOnceAndTheBenchAfterOnePointOneSeconds) {
+    fish->InitFishGameObject(Rod("fish_rod01"));
+    angler->StartFishing();
+    Frames(3);
+    angler->FishingLaGan();
+    Frames(3);
+    ASSERT_NE(fish->fishid, 0);
+    angler->FishFailed();
+    EXPECT_EQ(fish->fishid, 0) << "the fish is gone with the fail";
+    Seconds(1.0f);
+    EXPECT_NE(fish->bechId, 0);
+    Seconds(0.2f);
+    EXPECT_EQ(fish->bechId, 0);
+    // A new cast sits down on a new bench; stopping takes it away.
+    angler->FishingPaoGan();
+    Frames(3);
+    EXPECT_NE(fish->bechId, 0);
+    angler->StopFishing();
+    EXPECT_EQ(fish->bechId, 0);
+    EXPECT_FALSE(fish->fishRodObj);
+    EXPECT_EQ(angler->CurFishStep(), eFishStep::None);
+}
+
+}  // namespace
