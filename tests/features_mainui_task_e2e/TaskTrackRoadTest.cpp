@@ -1,17 +1,20 @@
 // The built game_client on map 1 against the demo world: once the main screen asks for its
 // operator apps the stand-in grants a main and a branch task, and the dump shows them in the
 // task track, the main task in the fixed main entry and the branch task in a made entry; two
-// taps on the portrait switch to the head menu and back.
+// taps on the portrait switch to the head menu and back. The task list the client asks for
+// after entering the map (with the guild's task list) fills the track with the goal texts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+#include <tuple>
 #include <utility>
 
 #include "e2e_login/ClientRunFixture.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/guild_task.pb.h"
 #include "protocol/proto/task.pb.h"
 
 namespace {
@@ -71,6 +74,48 @@ TEST_F(TaskTrackRoad, PortraitTapsSwitchToTheHeadMenuAndBack) {
         EXPECT_EQ(screens[0].find(group), std::string::npos) << group << "\n" << screens[0];
         EXPECT_NE(screens[1].find(group), std::string::npos) << group << "\n" << screens[1];
     }
+}
+
+// The stand-in answers the client's task-list request with the full list (a kill goal and
+// a collect goal with their progress) and pushes the guild's task list with one accepted task.
+class TaskListRoad : public e2e::ClientRunFixture<> {
+protected:
+    static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kGuildTaskList = 8156;
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        game.OnFrame(kGetTaskList, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_GET_PLAYER_TASK_LIST list;
+            for (auto [id, type, track] : {std::tuple{90010, 1, "1,1102,10,4"}, std::tuple{90011, 2, "1,2001,5,2"}}) {
+                Com::Message::PlayerTaskMsg* t = list.add_playertasklist();
+                t->set_taskid(id);
+                t->set_type(type);
+                t->set_playertaskid(id);
+                t->set_currenttrack(track);
+            }
+            s.SendMessage(kTaskList, list);
+            Com::Message::S_GUILD_TASK_GET_LIST guild;
+            Com::Message::GuildTaskMsg* g = guild.add_tasklist();
+            g->set_playertaskid(77);
+            g->set_guildtaskid(9001);
+            g->set_state(1);
+            g->set_trackinfo("1,5,3");
+            s.SendMessage(kGuildTaskList, guild);
+        });
+    }
+};
+
+TEST_F(TaskListRoad, TheTaskListShowsGoalTextsAndTheGuildTask) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("tracker.txt", &out, &err), 0) << err << "\n" << out;
+    const std::string screen = LastScreen(out);
+    ASSERT_NE(screen.find("Pad_MainGUI"), std::string::npos) << screen;
+    EXPECT_NE(After(screen, "mainmission").find("[e0efff]击败[url=AutoMis_90010]狼王(4/10)[/url]"), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("[e0efff]收集[url=AutoMis_90011]止血草(2/5)[/url]"), std::string::npos) << screen;
+    // The dump writes a label's line break as a backslash and an n.
+    EXPECT_NE(screen.find("[FFCC26][帮会][-][FFFFFF]巡逻领地[-]\\n击退入侵者(3/5)"), std::string::npos) << screen;
 }
 
 }  // namespace

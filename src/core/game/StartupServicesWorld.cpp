@@ -8,6 +8,7 @@
 #include "core/game/LoadingPad.h"
 #include "core/system/SystemManager.h"
 #include "engine/object/GameObject.h"
+#include "features/bag/BagPacks.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/login/CharInfo.h"
@@ -26,6 +27,7 @@
 #include "ui/PadHost.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CombatDropHandlers.h"
+#include "world/combat/CServicesTask.h"
 #include "world/combat/CombatServices.h"
 #include "world/entity/controller/WorldServices.h"
 #include "world/entity/PlayerManager.h"
@@ -191,6 +193,14 @@ void InstallPlayer() {
             default: return role->dailyExpTask;
         }
     };
+    // The goal texts count items in the bags, read the role's experience points and hand in
+    // finished daily tasks.
+    MissionLinks::ItemCount = [](int32_t itemId) -> int64_t { return BagPacks::Instance().GetItemCount(itemId); };
+    MissionLinks::RoleSkexp = []() -> int32_t {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? role->skexp : 0;
+    };
+    MissionLinks::SubmitDailyTask = [](int32_t taskId, int32_t finish) { CServicesTask::SendSubmitDailyTask(taskId, finish); };
     PlayerHooks::AddAllComboSet = [](int career, uint32_t guid) {
         if (WorldServices::ComboSystem) WorldServices::ComboSystem->AddAllComboSet(career, guid);
     };

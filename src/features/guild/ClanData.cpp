@@ -1,5 +1,6 @@
 #include "features/guild/ClanData.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -26,6 +27,10 @@
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "protocol/proto/guild.pb.h"
+#include "common/SingleMsg.h"
+#include "ui/PadConst.h"
+#include "ui/PadHost.h"
+#include "protocol/proto/guild_task.pb.h"
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
@@ -220,4 +225,108 @@ const Com::Message::GuildPlayerMsg* ClanData::getClanMemberById(int32_t playerId
     for (const auto& m : myGuildPlayers)
         if (m && m->playerid() == playerId) return m.get();
     return nullptr;
+}
+
+// ---------------------------------------------------------------- guild tasks
+
+namespace {
+
+// The guild panel's task page and the main screen's task track (full refresh).
+constexpr uint16_t kHandleClanTaskList = 39497, kSetTaskData = 39136;
+
+void PostTaskLists(bool track) {
+    SingleMsg* page = SingleMsg::Allocate(kHandleClanTaskList);
+    CorvEventFrame::UIBase::SendMsg(*page);
+    SingleMsg::Release(page);
+    if (!track) return;
+    auto* m = MsgOneParam<bool>::Allocate(kSetTaskData, false);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<bool>::Release(m);
+}
+
+void OpenTaskPage(const char* link) {
+    if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+}
+
+using TaskPtr = std::shared_ptr<Com::Message::GuildTaskMsg>;
+TaskPtr Copy(const Com::Message::GuildTaskMsg& m) { return std::make_shared<Com::Message::GuildTaskMsg>(m); }
+
+}  // namespace
+
+void ClanData::GetTaskResult(const Com::Message::S_GUILD_TASK_GET_LIST& msg) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__GetTaskResult_S_GUILD_TASK_GET_LIST_Void__Delegate", this, &msg);
+    myGuildTask.clear();
+    myFinishGuildTask.clear();
+    OtherShaerTask.clear();
+    CurrentAcceptShaerTask.reset();
+    for (const auto& t : msg.tasklist()) {
+        TaskPtr task = Copy(t);
+        if (t.type() == 1) {
+            // The accepted shared task is the same record as its entry among the shared ones.
+            if (t.state() == ACCEPT) CurrentAcceptShaerTask = task;
+            if (t.state() != COMPLETE) OtherShaerTask.push_back(task);
+        } else if (t.state() == COMPLETE) {
+            myFinishGuildTask.push_back(task);
+        } else {
+            myGuildTask.push_back(std::move(task));
+        }
+    }
+    // Not yet shared first.
+    std::stable_sort(myFinishGuildTask.begin(), myFinishGuildTask.end(),
+                     [](const TaskPtr& a, const TaskPtr& b) { return a->sharestate() < b->sharestate(); });
+    for (const auto& t : msg.sharetasklist()) {
+        const bool known = std::any_of(OtherShaerTask.begin(), OtherShaerTask.end(),
+                                       [&t](const TaskPtr& o) { return o->shareid() == t.shareid(); });
+        if (!known) OtherShaerTask.push_back(Copy(t));
+    }
+    SetGuildTaskRefreshTime(msg.guildtaskrefreshtime());
+    ClanTaskFinshTimes = msg.finishnum();
+    ClanTaskRefreshTimes = msg.resetnum();
+    PostTaskLists(true);
+}
+
+void ClanData::GuilRefreshTime(const Com::Message::S_SYN_GUILD_TASK& msg) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__GuilRefreshTime_S_SYN_GUILD_TASK_Void__Delegate", this, &msg);
+    myGuildTask.clear();
+    myFinishGuildTask.clear();
+    for (const auto& t : msg.guildtasklist()) {
+        if (t.type() == 1) continue;
+        (t.state() == COMPLETE ? myFinishGuildTask : myGuildTask).push_back(Copy(t));
+    }
+    PostTaskLists(false);
+}
+
+void ClanData::GuildTaskState(const Com::Message::S_SYN_GUILD_TASK_STATE& msg) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__GuildTaskState_S_SYN_GUILD_TASK_STATE_Void__Delegate", this, &msg);
+    for (const auto& s : msg.taskstatelist()) {
+        for (const TaskPtr& t : myGuildTask) {
+            if (t->playertaskid() != s.playertaskid()) continue;
+            if (t->state() != s.state() && s.state() == CANGET) OpenTaskPage("openui_clan_2_5");
+            t->set_state(s.state());
+            t->set_trackinfo(s.trackinfo());
+        }
+        for (auto it = OtherShaerTask.begin(); it != OtherShaerTask.end();) {
+            const TaskPtr& t = *it;
+            if (t->playertaskid() != s.playertaskid()) {
+                ++it;
+                continue;
+            }
+            if (s.state() == COMPLETE) {
+                it = OtherShaerTask.erase(it);
+                continue;
+            }
+            if (t->state() != s.state() && s.state() == CANGET) OpenTaskPage("openui_clan_2_5_2");
+            t->set_state(s.state());
+            t->set_trackinfo(s.trackinfo());
+            ++it;
+        }
+    }
+    PostTaskLists(true);
+}
+
+void ClanData::ShareGuildTaskState(const Com::Message::GuildTaskMsg& msg) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__ShareGuildTaskState_GuildTaskMsg_Void__Delegate", this, &msg);
+    CurrentAcceptShaerTask = Copy(msg);
+    for (TaskPtr& t : OtherShaerTask)
+        if (t->shareid() == msg.shareid()) t = CurrentAcceptShaerTask;
 }

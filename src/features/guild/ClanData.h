@@ -12,6 +12,9 @@ namespace Com::Message {
 class GuildTaskMsg;
 class GuildPlayerMsg;
 class S_GUILD_GET_MEMEBER_LIST;
+class S_GUILD_TASK_GET_LIST;
+class S_SYN_GUILD_TASK;
+class S_SYN_GUILD_TASK_STATE;
 }
 namespace Com::Message {
 class S_INVITE_TO_GUILD;
@@ -28,6 +31,23 @@ public:
     // The role's own guild tasks and the shared guild task it accepted (none when none).
     std::vector<std::shared_ptr<Com::Message::GuildTaskMsg>> myGuildTask;
     std::shared_ptr<Com::Message::GuildTaskMsg> CurrentAcceptShaerTask;
+    // Task states of the guild tasks.
+    static constexpr int32_t NOTACCEPT = 0, ACCEPT = 1, CANGET = 2, COMPLETE = 3;
+    // The own finished tasks, and the shared tasks (copies taken and the guild's offers).
+    std::vector<std::shared_ptr<Com::Message::GuildTaskMsg>> myFinishGuildTask, OtherShaerTask;
+    int64_t taskRefreshTime = 0;
+    int32_t ClanTaskRefreshTimes = 0, ClanTaskFinshTimes = 0;
+    // The full guild task list: every list and count rebuilt; the task page and the main
+    // screen's task track refresh.
+    void GetTaskResult(const Com::Message::S_GUILD_TASK_GET_LIST& msg);
+    // The own lists after a re-deal (shared tasks and counts kept).
+    void GuilRefreshTime(const Com::Message::S_SYN_GUILD_TASK& msg);
+    // State and progress changes; a task turning claimable opens its page.
+    void GuildTaskState(const Com::Message::S_SYN_GUILD_TASK_STATE& msg);
+    // The shared task the player accepted.
+    void ShareGuildTaskState(const Com::Message::GuildTaskMsg& msg);
+    void SetGuildTaskRefreshTime(int64_t time) { taskRefreshTime = time; }
+    int64_t TaskRefreshTime() const { return taskRefreshTime; }
     // The last guild invitation received: who invited, to which guild.
     std::string _playerName;
     std::string _guildName;

@@ -1,9 +1,23 @@
 #include "features/guild/GuildTaskHandlers.h"
 
 #include "engine/Log.h"
+#include "features/guild/ClanData.h"
 #include "hotfix/Hook.h"
+#include "protocol/proto/guild_task.pb.h"
+#include "ui/DataRedCheckCommonds.h"
 
 namespace NetSocket::Handler {
+
+namespace {
+// The guild data of the session, null before the data objects exist (logged).
+ClanData* Clan(const char* message) {
+    auto* clan = DataRedCheckCommond::GameDataObject
+                     ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
+                     : nullptr;
+    if (!clan) engine::LogWarning(std::string(message) + ": no guild data to apply it to");
+    return clan;
+}
+}  // namespace
 
 GuildTasks::Links& GuildTasks::links() {
     static Links l;
@@ -20,6 +34,7 @@ void SShareGuildHandler::action() {
 
 void SSynShareGuildTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynShareGuildTaskHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_SYN_SHARE_GUILD_TASK") : nullptr) clan->ShareGuildTaskState(_msg->taskmsg());
 }
 
 void SynSharePlayerNumHandler::action() {
@@ -28,18 +43,23 @@ void SynSharePlayerNumHandler::action() {
 
 void SSYNGuildTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSYNGuildTaskHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_SYN_GUILD_TASK") : nullptr) clan->GuilRefreshTime(*_msg);
 }
 
 void SYNGuildTaskStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SYNGuildTaskStateHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_SYN_GUILD_TASK_STATE") : nullptr) clan->GuildTaskState(*_msg);
 }
 
 void SGuildGetTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetTaskHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GUILD_TASK_GET_LIST") : nullptr) clan->GetTaskResult(*_msg);
 }
 
 void SGuildTaskRefreshHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildTaskRefreshHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GUILD_TASK_REFRESH") : nullptr)
+        clan->SetGuildTaskRefreshTime(_msg->guildtaskrefreshtime());
 }
 
 void SGuildGetMyCarrySelect::action() {

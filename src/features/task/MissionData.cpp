@@ -1,5 +1,8 @@
 #include "features/task/MissionData.h"
 
+#include "features/task/DailyTaskDes.h"
+#include "features/task/MissionTaskDes.h"
+
 #include <string>
 
 #include "common/ExtensionMethods.h"
@@ -20,6 +23,11 @@
 MissionData& MissionData::Instance() {
     static MissionData data;
     return data;
+}
+
+MissionData::MissionData() {
+    MissionTaskDes::InitGameTaskFun();
+    DailyTaskDes::InitGameTaskFun();
 }
 
 void MissionData::StartGather(int32_t itemId, int32_t sceneMonsterId) {
@@ -51,11 +59,13 @@ namespace {
 
 // UI messages of the task changes: the NPC dialog, the task track (whole or the lists named
 // by the change flags), the task panel and the screen effects.
-constexpr uint16_t kShowPadNpc = 39008, kSetTaskData = 39136, kSetTaskDataPartial = 39137, kTaskPanelUpdate = 39268,
+constexpr uint16_t kShowPadNpc = 39008, kCheckLevelOrMission = 39134, kUpdateTanBaoTip = 39196, kSetTaskData = 39136, kSetTaskDataPartial = 39137, kTaskPanelUpdate = 39268,
                    kShowEffect = 39974;
 // Change flags of the track refresh: main 1, branch 2, transfer 4, daily 8, the acceptable
 // tasks 16.
 constexpr int32_t kChangedAcceptable = 16, kChangedDaily = 8;
+// Daily kinds the full list keeps apart: the treasure hunt and the elf's predictions.
+constexpr int32_t kTreasureHuntDaily = 15, kElfPredictDaily = 17;
 // The condition kind of timelines that wait for a hand-in.
 constexpr int32_t kTimelineSubmitTask = 1;
 
@@ -165,20 +175,57 @@ void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg) {
                                                          id, std::string());
 }
 
+void MissionData::GetPlayerTaskResult(const Com::Message::S_GET_PLAYER_TASK_LIST& msg) {
+    playerTasks.clear();
+    dailyTasks.clear();
+    acceptTasks.clear();
+    tujianTasks.clear();
+    GameTaskID = msg.gametaskid();
+    if (MissionLinks::MainTaskAccepted) MissionLinks::MainTaskAccepted(GameTaskID);
+    GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
+    for (const auto& t : msg.playertasklist()) {
+        if (t.type() == 8) {
+            tujianTasks[t.taskid()] = MakeRecord(t);
+            continue;
+        }
+        playerTasks[t.taskid()] = MakeRecord(t);
+        if (t.type() == 1) {
+            if (MissionLinks::MainTaskAccepted) MissionLinks::MainTaskAccepted(t.taskid());
+            SendSingle(kCheckLevelOrMission);
+            GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
+        }
+    }
+    const auto* daily = LoadConfigManager::DailyTaskContainer;
+    const auto dailyRow = [daily](int32_t id) { return daily ? daily->dict.Get(id) : nullptr; };
+    for (const auto& t : msg.dailytasklist()) {
+        const T_base_daily_task* row = dailyRow(t.taskid());
+        if (!row) continue;
+        if (row->TYPE == kTreasureHuntDaily) {
+            mTanBaoTask = MakeRecord(t);
+            SendSingle(kUpdateTanBaoTip);
+            continue;
+        }
+        dailyTasks[t.taskid()] = MakeRecord(t);
+        // A predict mini-game left open is handed in as failed.
+        if (row->TYPE == kElfPredictDaily && (row->FUN_TYPE == 72 || row->FUN_TYPE == 73 || row->FUN_TYPE == 74) &&
+            MissionLinks::SubmitDailyTask)
+            MissionLinks::SubmitDailyTask(t.taskid(), 0);
+    }
+    for (const auto& a : msg.taskmsg()) {
+        const T_base_daily_task* row = dailyRow(a.taskid());
+        if (row && row->TYPE == kTreasureHuntDaily) continue;
+        acceptTasks[a.taskid()] = std::make_shared<Com::Message::PlayerAcceptTaskMsg>(a);
+    }
+    SendBool(kSetTaskData, false);
+    SendSingle(kTaskPanelUpdate);
+    if (GameTaskID > 0) SendSingle(kCheckLevelOrMission);
+}
+
 // ---------------------------------------------------------------- what the task track reads
 
 
 namespace {
 std::string T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
-
-std::map<int32_t, MissionData::GameGoalDescriber>& GameGoals() {
-    static std::map<int32_t, MissionData::GameGoalDescriber> m;
-    return m;
-}
-std::map<int32_t, MissionData::DailyGoalDescriber>& DailyGoals() {
-    static std::map<int32_t, MissionData::DailyGoalDescriber> m;
-    return m;
-}
 
 // The kind key of a daily task's type in the "dailymission" texts.
 const char* DailyKindKey(int type) {
@@ -200,9 +247,6 @@ std::string Replace0(std::string text, const std::string& v) {
     return text;
 }
 }  // namespace
-
-void MissionData::RegisterGameGoal(int32_t funType, GameGoalDescriber f) { GameGoals()[funType] = f; }
-void MissionData::RegisterDailyGoal(int32_t funType, DailyGoalDescriber f) { DailyGoals()[funType] = f; }
 
 std::string MissionData::GetBaseGameTaskTitle(int type, const T_base_game_task* config, bool isTaskPanel) {
     if (!config) return {};
@@ -268,15 +312,13 @@ std::string MissionData::GetDailyTaskTitle(const T_base_daily_task* config, bool
 }
 
 std::string MissionData::GetBaseTaskFunDesc(const T_base_game_task* config, const PlayerTaskData* task) {
-    if (!config || !task) return {};
-    const auto it = GameGoals().find(config->FUN_TYPE);
-    return it == GameGoals().end() ? std::string() : it->second(*config, *task);
+    if (!config) return {};
+    return MissionTaskDes::HandleGameTaskFunDes(config->FUN_TYPE, config, task);
 }
 
 std::string MissionData::GetDailyTaskFunDesc(const T_base_daily_task* config, const PlayerTaskData* task) {
-    if (!config || !task) return {};
-    const auto it = DailyGoals().find(config->FUN_TYPE);
-    return it == DailyGoals().end() ? std::string() : it->second(*config, *task);
+    if (!config) return {};
+    return DailyTaskDes::HandleGameTaskFunDes(config->FUN_TYPE, config, task);
 }
 
 int32_t MissionData::GetDailyTaskCount(int32_t kind) const {

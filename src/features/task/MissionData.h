@@ -17,6 +17,7 @@ namespace Com::Message {
 class PlayerAcceptTaskMsg;
 class PlayerTaskMsg;
 class RewardMsg;
+class S_GET_PLAYER_TASK_LIST;
 class S_ACCEPT_TASK;
 class S_SUBMIT_TASK;
 }  // namespace Com::Message
@@ -47,11 +48,18 @@ struct MissionLinks {
     static inline std::function<std::pair<int32_t, int32_t>()> RoleLevelAndLoginDays;
     // The role's count of a daily kind today (the daily title's progress).
     static inline std::function<int32_t(int32_t type)> DailyProgress;
+    // What the goal texts read and send: the count of an item in the bags, the role's
+    // experience points to hand in, and the hand-in of a finished daily task.
+    static inline std::function<int64_t(int32_t itemId)> ItemCount;
+    static inline std::function<int32_t()> RoleSkexp;
+    static inline std::function<void(int32_t taskId, int32_t finish)> SubmitDailyTask;
 };
 
 class MissionData {
 public:
     static MissionData& Instance();
+    // Registers the goal-text builders (again for every new data object).
+    MissionData();
 
     bool IsCanTransfer = false;
     // Entering instances by walking to their NPC is allowed.
@@ -104,6 +112,12 @@ public:
     static void BranchTaskPoint(int32_t taskID);
     // Runs the feature link that the open-panel table gives the handed-in task.
     void OpenUiToTaskId(const Com::Message::S_SUBMIT_TASK& msg) const;
+    // The full task list: the held, daily, collection and acceptable lists rebuilt (the
+    // treasure-hunt daily task kept apart), the next main task, then the track and the task
+    // panel refreshed. Teasers and entrust lists are not touched.
+    void GetPlayerTaskResult(const Com::Message::S_GET_PLAYER_TASK_LIST& msg);
+    // The treasure-hunt daily task the player holds, none when none.
+    std::optional<PlayerTaskData> mTanBaoTask;
     // Teaser tasks not yet open (the unopened-task message fills them).
     std::vector<PlayerTaskData> unopenedTasks;
 
@@ -113,13 +127,9 @@ public:
     static std::string GetDailyTaskTitle(const T_base_daily_task* config, bool isTaskPanel);
     // Today's count of a daily kind as the title shows it.
     static int32_t GetDailyTaskProgress(int type);
-    // The goal texts, by the row's goal type (empty for a goal no describer knows).
-    using GameGoalDescriber = std::string (*)(const T_base_game_task&, const PlayerTaskData&);
-    using DailyGoalDescriber = std::string (*)(const T_base_daily_task&, const PlayerTaskData&);
+    // The goal texts, by the row's goal type (empty, logged, for a goal no builder knows).
     static std::string GetBaseTaskFunDesc(const T_base_game_task* config, const PlayerTaskData* task);
     static std::string GetDailyTaskFunDesc(const T_base_daily_task* config, const PlayerTaskData* task);
-    static void RegisterGameGoal(int32_t funType, GameGoalDescriber f);
-    static void RegisterDailyGoal(int32_t funType, DailyGoalDescriber f);
     // The number of tasks of a daily kind allowed (111: the weekly run's days).
     int32_t GetDailyTaskCount(int32_t kind) const;
     std::map<int32_t, int32_t> dailyTaskCounts;

@@ -18,6 +18,7 @@ void SAcceptTaskHandler::action() {
 
 void SGetPlayerTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPlayerTaskHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().GetPlayerTaskResult(*_msg);
 }
 
 void SSubmitTaskHandler::action() {

@@ -1,0 +1,271 @@
+#include "features/task/MissionTaskDes.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "common/GameTexts.h"
+#include "common/NumberFormat.h"
+#include "config/tables/T_base_game_task.h"
+#include "engine/Log.h"
+#include "features/task/GoalTrack.h"
+#include "features/task/MissionData.h"
+#include "features/task/PlayerTaskData.h"
+
+int32_t goaltrack::Number(const std::string& text) {
+    const auto v = common::NumberFormat::ParseInt32(text);
+    if (!v) throw GoalTrackError("\"" + text + "\" is not a number");
+    return *v;
+}
+
+namespace {
+
+using goaltrack::Field;
+using goaltrack::Split;
+
+std::string T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
+std::string T(std::string_view group, int32_t key) { return T(group, std::to_string(key)); }
+
+const PlayerTaskData& Need(const PlayerTaskData* task) {
+    if (!task) throw goaltrack::GoalTrackError("no task record");
+    return *task;
+}
+const T_base_game_task& Need(const T_base_game_task* config) {
+    if (!config) throw goaltrack::GoalTrackError("no task row");
+    return *config;
+}
+
+std::string AutoMis(int32_t id) { return "[url=AutoMis_" + std::to_string(id) + "]"; }
+
+// A line's close; every line but the last takes the line break in front of its closing
+// tags (so after a count's ")" and inside the link).
+std::string Close(const std::string& close, bool last) {
+    if (last) return close;
+    std::string out = close;
+    out.insert(std::min(out.find('['), out.size()), "\n");
+    return out;
+}
+
+// The shared entry loop: one line per track entry, closed as above.
+template <class Line>
+void EachEntry(const std::string& close, Line line) {
+    using D = MissionTaskDes;
+    D::index = 0;
+    const size_t n = D::trackInfoArr.size();
+    for (size_t i = 0; i < n; ++i, D::index = int32_t(i)) {
+        const std::vector<std::string> f = Split(D::trackInfoArr[i], ',');
+        D::desc += line(f);
+        D::desc += Close(close, i + 1 == n);
+    }
+}
+
+// The kill and collect lines: verb, the run link, the name and "(done/needed".
+template <class Name>
+std::string CountLine(const PlayerTaskData& task, const std::string& verb, Name name, const std::string& done,
+                      const std::string& needed) {
+    return MissionTaskDes::color + verb + AutoMis(task.TaskID) + name + "(" + done + "/" + needed;
+}
+
+}  // namespace
+
+std::map<int32_t, std::vector<MissionTaskDes::MissionTaskFunHandle>>& MissionTaskDes::GameTaskFunDesHandle() {
+    static std::map<int32_t, std::vector<MissionTaskFunHandle>> registry;
+    return registry;
+}
+
+void MissionTaskDes::AddGameTaskFun(int32_t funType, std::vector<MissionTaskFunHandle> chain) {
+    chain.emplace_back(&MissionTaskDes::CheckTaskSubmit);
+    GameTaskFunDesHandle()[funType] = std::move(chain);
+}
+
+void MissionTaskDes::RemoveGameTaskFun(int32_t funType) { GameTaskFunDesHandle().erase(funType); }
+
+void MissionTaskDes::InitGameTaskFun() {
+    const std::pair<int32_t, std::string (*)(const T_base_game_task*, const PlayerTaskData*)> builtIn[] = {
+        {10, &HandleFunType_10_And_100}, {100, &HandleFunType_10_And_100}, {11, &HandleFunType_11},
+        {12, &HandleFunType_12},         {18, &HandleFunType_18},          {20, &HandleFunType_20},
+        {22, &HandleFunType_22},         {30, &HandleFunType_30},          {40, &HandleFunType_40},
+        {81, &HandleFunType_81},         {110, &HandleFunType_110},        {120, &HandleFunType_120},
+        {121, &HandleFunType_121},       {130, &HandleFunType_130},
+    };
+    for (const auto& [funType, handler] : builtIn) AddGameTaskFun(funType, {&GetTrackInfoArr, handler});
+}
+
+std::string MissionTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_game_task* config,
+                                                 const PlayerTaskData* task) {
+    const auto it = GameTaskFunDesHandle().find(funType);
+    if (it == GameTaskFunDesHandle().end()) {
+        engine::LogError("任务描述处理 funtype " + std::to_string(funType) + " 没有注册");
+        return {};
+    }
+    try {
+        std::string result;
+        for (const MissionTaskFunHandle& step : it->second) result = step(config, task);
+        return result;
+    } catch (const std::exception& e) {
+        engine::LogError("MissionTaskDes-> HandleGameTaskFunDes 错误 funType -> " + std::to_string(funType) +
+                         " gameTaskID -> " + (config ? std::to_string(config->GAME_TASK_ID) : std::string("null")) +
+                         " CurrentTrack -> " + (task ? task->CurrentTrack : std::string("null")) + " (" + e.what() +
+                         ")");
+        return {};
+    }
+}
+
+std::string MissionTaskDes::GetTrackInfoArr(const T_base_game_task*, const PlayerTaskData* task) {
+    trackInfoArr = Split(Need(task).CurrentTrack, ';');
+    desc.clear();
+    itemName.clear();
+    index = 0;
+    return {};
+}
+
+std::string MissionTaskDes::CheckTaskSubmit(const T_base_game_task* config, const PlayerTaskData* task) {
+    const PlayerTaskData& t = Need(task);
+    if (t.SubmitState != 1) return desc;
+    const T_base_game_task& row = Need(config);
+    if (row.FINISH_NPC_ID != 0)
+        desc = color + T("task", "duihua") + AutoMis(row.GAME_TASK_ID) + T("NpcName", row.FINISH_NPC_ID) + "[/url][-]";
+    else
+        desc = T("missiondata", "misfinish") + "[-]" + AutoMis(t.TaskID) + "[/url]";
+    return desc;
+}
+
+// ---------------------------------------------------------------- talk goals (one line)
+
+std::string MissionTaskDes::HandleFunType_10_And_100(const T_base_game_task* config, const PlayerTaskData*) {
+    const T_base_game_task& row = Need(config);
+    desc = color + T("missiondata", "Talk") + AutoMis(row.GAME_TASK_ID) + T("NpcName", row.TARGET_NPC_ID) + "[/url][-]";
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_22(const T_base_game_task* config, const PlayerTaskData*) {
+    const T_base_game_task& row = Need(config);
+    desc = color + T("task", "duihua") + "[url=openui_compose]" + T("NpcName", row.FINISH_NPC_ID) + "[/url][-]";
+    return desc;
+}
+
+// ---------------------------------------------------------------- kill goals
+
+std::string MissionTaskDes::HandleFunType_110(const T_base_game_task*, const PlayerTaskData* task) {
+    const PlayerTaskData& t = Need(task);
+    EachEntry(")[/url][-]", [&](const std::vector<std::string>& f) {
+        monsterName = T("MonsterName", Field(f, 1));
+        return CountLine(t, T("missiondata", "Defeat"), monsterName, Field(f, 4), Field(f, 2));
+    });
+    return desc;
+}
+
+namespace {
+std::string KillOnSecondField(const PlayerTaskData* task) {
+    using D = MissionTaskDes;
+    const PlayerTaskData& t = Need(task);
+    EachEntry(")[/url]", [&](const std::vector<std::string>& f) {
+        D::monsterName = T("MonsterName", Field(f, 1));
+        return CountLine(t, T("task", "jibai"), D::monsterName, Field(f, 3), Field(f, 2));
+    });
+    return D::desc;
+}
+}  // namespace
+
+std::string MissionTaskDes::HandleFunType_18(const T_base_game_task*, const PlayerTaskData* task) {
+    return KillOnSecondField(task);
+}
+std::string MissionTaskDes::HandleFunType_20(const T_base_game_task*, const PlayerTaskData* task) {
+    return KillOnSecondField(task);
+}
+std::string MissionTaskDes::HandleFunType_40(const T_base_game_task*, const PlayerTaskData* task) {
+    return KillOnSecondField(task);
+}
+
+std::string MissionTaskDes::HandleFunType_11(const T_base_game_task*, const PlayerTaskData* task) {
+    const PlayerTaskData& t = Need(task);
+    if (t.SubmitState == 1) return desc;
+    index = 0;
+    const size_t n = trackInfoArr.size();
+    for (size_t i = 0; i < n; ++i, index = int32_t(i)) {
+        const std::vector<std::string> f = Split(trackInfoArr[i], ',');
+        // An entry without fields means the server's track is broken: say so, nothing else.
+        if (f.empty()) {
+            desc = "任务信息出错";
+            return desc;
+        }
+        monsterName = T("MonsterName", Field(f, 0));
+        desc += CountLine(t, T("task", "jibai"), monsterName, Field(f, 2), Field(f, 1));
+        desc += Close(")[/url]", i + 1 == n);
+    }
+    return desc;
+}
+
+// ---------------------------------------------------------------- collect, use and fish goals
+
+std::string MissionTaskDes::HandleFunType_121(const T_base_game_task*, const PlayerTaskData* task) {
+    const PlayerTaskData& t = Need(task);
+    EachEntry(")[/url]", [&](const std::vector<std::string>& f) {
+        itemName = T("ItemName", Field(f, 1));
+        return CountLine(t, T("task", "shouji"), itemName, Field(f, 3), Field(f, 2));
+    });
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_12(const T_base_game_task*, const PlayerTaskData* task) {
+    const PlayerTaskData& t = Need(task);
+    index = 0;
+    const size_t n = trackInfoArr.size();
+    for (size_t i = 0; i < n; ++i, index = int32_t(i)) {
+        const std::vector<std::string> f = Split(trackInfoArr[i], ',');
+        if (f.empty()) continue;
+        itemName = T("ItemName", Field(f, 1));
+        if (t.SubmitState == 1) continue;  // the hand-in line replaces the text
+        const std::string done = f.size() >= 4 ? Field(f, 3) : std::string("0");
+        desc += CountLine(t, T("task", "shouji"), itemName, done, Field(f, 2));
+        desc += Close(")[/url]", i + 1 == n);
+    }
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_120(const T_base_game_task*, const PlayerTaskData* task) {
+    const PlayerTaskData& t = Need(task);
+    if (t.SubmitState == 1) {
+        for (const std::string& entry : trackInfoArr) itemName = T("ItemName", Field(Split(entry, ','), 2));
+        return desc;
+    }
+    EachEntry(")[/url]", [&](const std::vector<std::string>& f) {
+        itemName = T("ItemName", Field(f, 2));
+        // Six fields carry the server's count; otherwise the bag tells how many are held.
+        std::string done;
+        if (f.size() == 6) {
+            done = Field(f, 5);
+        } else {
+            const int32_t item = goaltrack::Number(Field(f, 2));
+            done = std::to_string(MissionLinks::ItemCount ? MissionLinks::ItemCount(item) : 0);
+        }
+        return CountLine(t, T("task", "shouji"), itemName, done, Field(f, 3));
+    });
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_30(const T_base_game_task*, const PlayerTaskData* task) {
+    const PlayerTaskData& t = Need(task);
+    EachEntry("[/url]", [&](const std::vector<std::string>& f) {
+        itemName = T("ItemName", Field(f, 0));
+        return color + T("task", "shiyong") + AutoMis(t.TaskID) + itemName;
+    });
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_81(const T_base_game_task*, const PlayerTaskData* task) {
+    const PlayerTaskData& t = Need(task);
+    if (t.SubmitState == 1) return desc;
+    EachEntry("[/url][-]", [&](const std::vector<std::string>& f) {
+        return color + T("task", "diaoyu") + AutoMis(t.TaskID) + Field(f, 2) + "/" + Field(f, 1);
+    });
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_130(const T_base_game_task*, const PlayerTaskData* task) {
+    const PlayerTaskData& t = Need(task);
+    const std::string held = std::to_string(MissionLinks::RoleSkexp ? MissionLinks::RoleSkexp() : 0);
+    EachEntry(")[/url]", [&](const std::vector<std::string>& f) {
+        return color + "提交:" + AutoMis(t.TaskID) + "阅历(" + held + "/" + Field(f, 1);
+    });
+    return desc;
+}

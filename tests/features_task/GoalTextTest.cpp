@@ -1,0 +1,177 @@
+// The goal texts of game and daily tasks from their rows and tracks: the lines of each goal
+// kind, the hand-in line that replaces them, and the empty text (logged) for what cannot be
+// described.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/GameTexts.h"
+#include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_game_task.h"
+#include "engine/Log.h"
+#include "features/task/DailyTaskDes.h"
+#include "features/task/MissionData.h"
+#include "features/task/MissionTaskDes.h"
+#include "features/task/PlayerTaskData.h"
+
+namespace {
+
+PlayerTaskData Task(int32_t id, std::string track, int32_t submit = 0) {
+    PlayerTaskData t;
+    t.TaskID = id;
+    t.CurrentTrack = std::move(track);
+    t.SubmitState = submit;
+    return t;
+}
+
+class GoalText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MissionTaskDes::InitGameTaskFun();
+        DailyTaskDes::InitGameTaskFun();
+        common::GameTexts::SetLanguage(
+            [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+        MissionLinks::ItemCount = [](int32_t item) -> int64_t { return item == 2001 ? 7 : 0; };
+        MissionLinks::RoleSkexp = [] { return 250; };
+        MissionLinks::SubmitDailyTask = [this](int32_t id, int32_t finish) { submits.emplace_back(id, finish); };
+        sink_ = engine::AddLogSink([this](engine::LogLevel l, std::string_view m, std::string_view) {
+            if (l == engine::LogLevel::Error) errors.emplace_back(m);
+        });
+    }
+    void TearDown() override {
+        engine::RemoveLogSink(sink_);
+        common::GameTexts::SetLanguage(nullptr);
+        MissionLinks::ItemCount = nullptr;
+        MissionLinks::RoleSkexp = nullptr;
+        MissionLinks::SubmitDailyTask = nullptr;
+    }
+    static std::string Game(int32_t funType, const PlayerTaskData* task, int32_t finishNpc = 0) {
+        T_base_game_task row;
+        row.GAME_TASK_ID = 500;
+        row.FUN_TYPE = funType;
+        row.FINISH_NPC_ID = finishNpc;
+        row.TARGET_NPC_ID = 31;
+        return MissionData::GetBaseTaskFunDesc(&row, task);
+    }
+    std::vector<std::pair<int32_t, int32_t>> submits;
+    std::vector<std::string> errors;
+    int sink_ = 0;
+};
+
+TEST_F(GoalText, GameGoalLinesByKind) {
+    const std::string link = "[url=AutoMis_9]";
+    const struct {
+        int32_t funType;
+        const char* track;
+        std::string want;
+    } cases[] = {
+        {110, "0,1102,10,0,4", "[e0efff]missiondata.Defeat" + link + "MonsterName.1102(4/10)[/url][-]"},
+        {110, "0,1102,10,0,4;0,1103,3,0,1",
+         "[e0efff]missiondata.Defeat" + link + "MonsterName.1102(4/10)\n[/url][-]"
+         "[e0efff]missiondata.Defeat" + link + "MonsterName.1103(1/3)[/url][-]"},
+        {18, "0,1102,10,4", "[e0efff]task.jibai" + link + "MonsterName.1102(4/10)[/url]"},
+        {20, "0,1102,10,4", "[e0efff]task.jibai" + link + "MonsterName.1102(4/10)[/url]"},
+        {40, "0,1102,10,4", "[e0efff]task.jibai" + link + "MonsterName.1102(4/10)[/url]"},
+        {11, "1102,10,4", "[e0efff]task.jibai" + link + "MonsterName.1102(4/10)[/url]"},
+        {11, "1102,10,4;,,", "任务信息出错"},
+        {12, "0,2001,5", "[e0efff]task.shouji" + link + "ItemName.2001(0/5)[/url]"},
+        {12, "0,2001,5,2", "[e0efff]task.shouji" + link + "ItemName.2001(2/5)[/url]"},
+        {120, "0,0,2001,9,0,3", "[e0efff]task.shouji" + link + "ItemName.2001(3/9)[/url]"},
+        {120, "0,0,2001,9,0", "[e0efff]task.shouji" + link + "ItemName.2001(7/9)[/url]"},
+        {121, "0,2001,5,1", "[e0efff]task.shouji" + link + "ItemName.2001(1/5)[/url]"},
+        {30, "2001", "[e0efff]task.shiyong" + link + "ItemName.2001[/url]"},
+        {81, "0,6,2", "[e0efff]task.diaoyu" + link + "2/6[/url][-]"},
+        {130, "0,400", "[e0efff]提交:" + link + "阅历(250/400)[/url]"},
+        {10, "", "[e0efff]missiondata.Talk[url=AutoMis_500]NpcName.31[/url][-]"},
+        {100, "x", "[e0efff]missiondata.Talk[url=AutoMis_500]NpcName.31[/url][-]"},
+        {22, "", "[e0efff]task.duihua[url=openui_compose]NpcName.0[/url][-]"},
+        {110, ";;", ""},
+    };
+    for (const auto& c : cases) {
+        const PlayerTaskData task = Task(9, c.track);
+        EXPECT_EQ(Game(c.funType, &task), c.want) << c.funType << " " << c.track;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GoalText, AFinishedTaskShowsTheHandInLine) {
+    const PlayerTaskData task = Task(9, "0,1102,10,10", 1);
+    EXPECT_EQ(Game(18, &task), "missiondata.misfinish[-][url=AutoMis_9][/url]");
+    EXPECT_EQ(Game(18, &task, 44), "[e0efff]task.duihua[url=AutoMis_500]NpcName.44[/url][-]");
+    // A kind that reads no field once finished does not fail on a short track.
+    const PlayerTaskData shortTrack = Task(9, "0", 1);
+    EXPECT_EQ(Game(11, &shortTrack), "missiondata.misfinish[-][url=AutoMis_9][/url]");
+}
+
+TEST_F(GoalText, WhatCannotBeDescribedIsEmptyAndLogged) {
+    const PlayerTaskData task = Task(9, "0,1102");
+    EXPECT_EQ(Game(15, &task), "");
+    EXPECT_EQ(Game(18, &task), "");
+    EXPECT_EQ(Game(18, nullptr), "");
+    const PlayerTaskData notNumber = Task(9, "0,0,abc,9,0");
+    EXPECT_EQ(Game(120, &notNumber), "");
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_EQ(errors[0], "任务描述处理 funtype 15 没有注册");
+    EXPECT_NE(errors[1].find("funType -> 18 gameTaskID -> 500 CurrentTrack -> 0,1102"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[2].find("CurrentTrack -> null"), std::string::npos) << errors[2];
+    // A later description starts afresh.
+    const PlayerTaskData good = Task(9, "0,1102,10,4");
+    EXPECT_EQ(Game(18, &good), "[e0efff]task.jibai[url=AutoMis_9]MonsterName.1102(4/10)[/url]");
+}
+
+TEST_F(GoalText, RegisteringAgainKeepsOneChain) {
+    MissionTaskDes::InitGameTaskFun();
+    MissionTaskDes::AddGameTaskFun(18, {&MissionTaskDes::GetTrackInfoArr, &MissionTaskDes::HandleFunType_30});
+    const PlayerTaskData task = Task(9, "2001");
+    EXPECT_EQ(Game(18, &task), "[e0efff]task.shiyong[url=AutoMis_9]ItemName.2001[/url]");
+    MissionTaskDes::RemoveGameTaskFun(18);
+    EXPECT_EQ(Game(18, &task), "");
+}
+
+std::string Daily(int32_t funType, int32_t kind, const PlayerTaskData* task, std::string finishNpcs = "0",
+                  std::string pos = "") {
+    T_base_daily_task row;
+    row.DAILY_TASK_ID = 700;
+    row.FUN_TYPE = funType;
+    row.TYPE = kind;
+    row.FINISH_NPC_ID = std::move(finishNpcs);
+    row.TASKPOS = std::move(pos);
+    return MissionData::GetDailyTaskFunDesc(&row, task);
+}
+
+TEST_F(GoalText, DailyGoalLines) {
+    const std::string link = "[url=AutoMis_700_1]";
+    const PlayerTaskData two = Task(700, "1102,10,0,3;1103,5,0,5");
+    EXPECT_EQ(Daily(60, 1, &two), "[e0efff]task.jibai" + link + "MonsterName.1102(3/10)\n[/url]task.jibai" + link +
+                                      "MonsterName.1103(5/5)[/url]");
+    const PlayerTaskData three = Task(700, "1102,10,0");
+    EXPECT_EQ(Daily(65, 3, &three), "[e0efff]task.jibai" + link + "MonsterName.1102(0/10)[/url]");
+    // An entrust task walks to its place: the line without its run link, wrapped.
+    const PlayerTaskData one = Task(700, "1102,10,0,3");
+    EXPECT_EQ(Daily(60, 9, &one, "0", "2,20,30"),
+              "[e0efff][url=MoveToPos_2_20_30][e0efff]task.jibai" "MonsterName.1102(3/10)[/url]");
+    const PlayerTaskData collect = Task(700, "2001,5,4");
+    EXPECT_EQ(Daily(80, 3, &collect), "[e0efff]task.shouji" + link + "ItemName.2001(4/5)[/url]");
+    const PlayerTaskData elf = Task(700, "");
+    EXPECT_EQ(Daily(72, 17, &elf), "[e0efff]elf.missionpuzzle");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GoalText, FinishedDailyTasks) {
+    const PlayerTaskData done = Task(700, "1102,10,0,10", 1);
+    // Kinds 1 and 2 talk to hand in; others keep their own finish text with a "0" among the
+    // finish NPCs and name the first NPC otherwise.
+    EXPECT_EQ(Daily(60, 1, &done), "[e0efff]task.duihua[url=AutoMis_700_1][/url][-]missiondata.misfinish");
+    EXPECT_EQ(Daily(60, 3, &done, "0"), "missiondata.misfinish[url=AutoMis_700_1][/url]");
+    EXPECT_EQ(Daily(60, 3, &done, "12,13"), "[e0efff]task.duihua[url=AutoMis_700_1]NpcName.12[/url][-]");
+    // Describing a finished instance goal hands it in, once per description.
+    EXPECT_EQ(Daily(61, 3, &done), "missiondata.misfinish[url=AutoMis_700_1][/url]");
+    EXPECT_EQ(submits, (std::vector<std::pair<int32_t, int32_t>>{{700, 1}}));
+    EXPECT_EQ(Daily(10, 3, &done), "");
+    EXPECT_EQ(Daily(60, 3, nullptr), "");
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+}  // namespace
