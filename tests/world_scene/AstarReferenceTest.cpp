@@ -180,4 +180,31 @@ TEST_F(AstarReferenceTest, RandomGridsGiveThePathsOfThePlainSearch) {
     EXPECT_GT(withPath, compared / 2);
 }
 
+// The bench's kind of map, smaller: rocks and two long walls open only near opposite edges,
+// so the search fills most of the map and improves many open nodes on the way round.
+TEST_F(AstarReferenceTest, ALongDetourBehindTwoWallsGivesThePathOfThePlainSearch) {
+    constexpr int32_t side = 160;
+    mapfile::Grid g;
+    g.cols = g.rows = side, g.width = g.height = side * 25;
+    g.cells.assign(size_t(side) * side, 7);
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> pct(0, 99);
+    for (auto& v : g.cells)
+        if (pct(rng) < 18) v = 6;
+    for (int32_t i = 0; i < side - 8; ++i) {
+        g.cells[size_t(i) * side + 53] = 6;
+        g.cells[size_t(side - 1 - i) * side + 106] = 6;
+    }
+    g.cells[0] = g.cells.back() = 7;
+    Astar::Init(g);
+    const float from = 0.5f, to = float(side) - 0.5f;
+    const Ref want = ReferenceFind(from, from, to, to);
+    const auto got = Astar::Find(from, from, to, to);
+    ASSERT_TRUE(want.path.has_value());
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(Points(*got), Points(*want.path));
+    EXPECT_EQ(Astar::lastNodes, want.made);
+    EXPECT_GT(want.made, side * side / 2);  // the detour really floods the map
+}
+
 }  // namespace

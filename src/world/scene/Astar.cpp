@@ -140,68 +140,86 @@ MapGrid* Astar::PopPriorityQueue(std::vector<MapGrid*>& heap) {
 }
 
 // The open list is kept from index 1 (children of i at 2i and 2i + 1: the same tree as a heap
-// rooted at 0); index 0 is a scratch entry that closed cells point at.
+// rooted at 0); index 0 is a scratch entry that slot 0 (held by every closed cell) points at.
 void Astar::OpenPush(OpenEntry e) {
     size_t i = _openGrids.size();
     _openGrids.push_back(e);
     OpenEntry* heap = _openGrids.data();
-    Cell* cells = _cells.data();
+    uint32_t* place = _slotPlace.data();
     // Rises past every ancestor that ranks at or after it (equal f and h included).
     while (i > 1) {
         const size_t parent = i / 2;
-        if (heap[parent].rank < e.rank) break;
-        heap[i] = heap[parent];
-        cells[heap[i].key].state = uint32_t(i);
+        const OpenEntry p = heap[parent];
+        if (p.rank < e.rank) break;
+        heap[i] = p;
+        place[p.slot] = uint32_t(i);
         i = parent;
     }
     heap[i] = e;
-    cells[e.key].state = uint32_t(i);
+    place[e.slot] = uint32_t(i);
 }
 
 Astar::OpenEntry Astar::OpenPop() {
     OpenEntry* heap = _openGrids.data();
-    Cell* cells = _cells.data();
+    uint32_t* place = _slotPlace.data();
     const OpenEntry top = heap[1];
     const OpenEntry last = _openGrids.back();
     _openGrids.pop_back();
+    _freeSlots.push_back(top.slot);
     const size_t end = _openGrids.size();  // one past the last entry
     if (end == 1) return top;
     // The hole left by the root sinks to the bottom along the better children (the left one
     // unless the right one ranks before it)...
+    const auto moveUp = [&](size_t from, size_t to) __attribute__((always_inline)) {
+        const OpenEntry c = heap[from];
+        heap[to] = c;
+        place[c.slot] = uint32_t(to);
+    };
     size_t hole = 1;
-    size_t l = 2;
-    for (; l + 1 < end; l = 2 * hole) {
-        const size_t child = l + size_t(heap[l + 1].rank < heap[l].rank);
-        heap[hole] = heap[child];
-        cells[heap[hole].key].state = uint32_t(hole);
-        hole = child;
+    // Two levels a step while all four grandchildren exist: their ranks load with the
+    // children's, so one wait for memory serves both choices.
+    while (4 * hole + 3 < end) {
+        const OpenEntry* kids = heap + 2 * hole;
+        const OpenEntry* grand = heap + 4 * hole;
+        const uint64_t l = kids[0].rank, r = kids[1].rank;
+        const uint64_t g0 = grand[0].rank, g1 = grand[1].rank, g2 = grand[2].rank, g3 = grand[3].rank;
+        const bool right = r < l;
+        const size_t child = 2 * hole + size_t(right);
+        const bool gright = (right ? g3 : g1) < (right ? g2 : g0);
+        const size_t grandchild = 2 * child + size_t(gright);
+        moveUp(child, hole);
+        moveUp(grandchild, child);
+        hole = grandchild;
     }
-    if (l < end) {
-        heap[hole] = heap[l];
-        cells[heap[hole].key].state = uint32_t(hole);
-        hole = l;
+    for (size_t l = 2 * hole; l < end; l = 2 * hole) {
+        const size_t child = l + size_t(l + 1 < end && heap[l + 1].rank < heap[l].rank);
+        moveUp(child, hole);
+        hole = child;
     }
     // ...and the last node fills it, rising as in a push.
     while (hole > 1) {
         const size_t parent = hole / 2;
         if (heap[parent].rank < last.rank) break;
-        heap[hole] = heap[parent];
-        cells[heap[hole].key].state = uint32_t(hole);
+        moveUp(parent, hole);
         hole = parent;
     }
     heap[hole] = last;
-    cells[last.key].state = uint32_t(hole);
+    place[last.slot] = uint32_t(hole);
     return top;
 }
 
 void Astar::ResetSearch() {
-    _openGrids.clear();
+    // Every structure keeps the room of the largest search so far (at least 5000 nodes).
     if (_openGrids.capacity() < 5000) _openGrids.reserve(5000);
-    _openGrids.push_back(OpenEntry{});  // the scratch entry
+    for (auto* v : {&_slotPlace, &_freeSlots, &_touched})
+        if (v->capacity() < 5000) v->reserve(5000);
+    _openGrids.assign(1, OpenEntry{});  // the scratch entry
+    // Slot 0 stays at the scratch entry; freed slots are handed out again before new ones.
+    _slotPlace.assign(1, 0);
+    _freeSlots.clear();
     Cell* cells = _cells.data();
     for (uint32_t k : _touched) cells[k].state = kUnreached;  // only walkable cells are ever reached
     _touched.clear();
-    if (_touched.capacity() < 5000) _touched.reserve(5000);
     if (_searchStart != kNone) cells[_searchStart] = _searchStartCell;
     _searchStart = kNone;
 }
@@ -244,27 +262,38 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
 
     // One neighbour of an expanded node at step idx, with cost g and estimate h: opened when
     // not reached yet (true when it is the target), else improved when the cost is lower.
-    // Closed cells keep the lowest cost there is and point at the scratch entry, so that open
-    // and closed neighbours share one comparison without a branch (closed ones never take it).
-    const auto visit = [&](uint32_t k, uint32_t idx, int32_t g, int32_t h, int32_t col,
-                           int32_t row) __attribute__((always_inline)) {
+    // Closed cells keep the lowest cost there is, so that open and closed neighbours share one
+    // comparison (closed ones never pass it).
+    const auto visit = [&](uint32_t k, uint32_t idx, int32_t g, int32_t col, int32_t row)
+                           __attribute__((always_inline)) {
         Cell& cell = cells[k];
         const uint32_t st = cell.state;
         if (st != kUnreached) {
             // Open already: a lower cost takes the new values; its place in the open list
             // stays. Same h, so a lower f is a lower g.
-            OpenEntry& e = _openGrids[st];
-            const bool better = g < cell.g;
-            e.rank = better ? RankOf(g + h, h) : e.rank;
-            cell.g = better ? g : cell.g;
-            cell.step = better ? idx : cell.step;
+            if (g < cell.g) [[unlikely]] {
+                const int32_t h = 10 * (std::abs(row - b) + std::abs(col - a));
+                _openGrids[_slotPlace[st]].rank = RankOf(g + h, h);
+                cell.g = g;
+                cell.step = idx;
+            }
             return false;
         }
+        const int32_t h = 10 * (std::abs(row - b) + std::abs(col - a));
+        uint32_t slot;
+        if (_freeSlots.empty()) {
+            slot = uint32_t(_slotPlace.size());
+            _slotPlace.push_back(0);
+        } else {
+            slot = _freeSlots.back();
+            _freeSlots.pop_back();
+        }
+        cell.state = slot;
         cell.g = g;
         cell.step = idx;
         _touched.push_back(k);
         ++made;
-        OpenPush({RankOf(g + h, h), k, uint16_t(col + 1), uint16_t(row + 1)});
+        OpenPush({RankOf(g + h, h), slot, uint32_t(row + 1) << 16 | uint32_t(col + 1)});
         return k == targetKey;
     };
     static constexpr int32_t kStepCost[9] = {14, 10, 14, 10, 0, 10, 14, 10, 14};
@@ -275,32 +304,37 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
             const int32_t r = sy + dr, c = sx + dc;
             if ((dr == 0 && dc == 0) || r < 0 || r >= _row || c < 0 || c >= _col) continue;
             const uint32_t idx = uint32_t((dr + 1) * 3 + dc + 1);
-            found = visit(startKey + uint32_t(offset[idx]), idx, kStepCost[idx],
-                          10 * (std::abs(r - b) + std::abs(c - a)), c, r);
+            found = visit(startKey + uint32_t(offset[idx]), idx, kStepCost[idx], c, r);
         }
     while (!found && _openGrids.size() > 1) {
-        const OpenEntry e = OpenPop();
-        Cell& node = cells[e.key];
+        const uint32_t at = OpenPop().at;
+        const uint32_t k = (at >> 16) * uint32_t(w) + (at & 0xFFFFu);
+        if (_openGrids.size() > 1) {
+            // The node most likely expanded next: its neighbours' records load meanwhile.
+            const uint32_t next = _openGrids[1].at;
+            const Cell* around = cells + ((next >> 16) * uint32_t(w) + (next & 0xFFFFu));
+            __builtin_prefetch(around - w - 1);
+            __builtin_prefetch(around - 1);
+            __builtin_prefetch(around + w - 1);
+        }
+        Cell& node = cells[k];
         const int32_t ng = node.g;
         const uint32_t from = node.step;
         node.state = kClosed;
         node.g = kClosedCost;
-        const int32_t nx = int32_t(e.col) - 1, ny = int32_t(e.row) - 1;
-        const int32_t hc0 = 10 * std::abs(nx - 1 - a), hc1 = 10 * std::abs(nx - a), hc2 = 10 * std::abs(nx + 1 - a);
-        const int32_t hr0 = 10 * std::abs(ny - 1 - b), hr1 = 10 * std::abs(ny - b), hr2 = 10 * std::abs(ny + 1 - b);
+        const int32_t nx = int32_t(at & 0xFFFFu) - 1, ny = int32_t(at >> 16) - 1;
         // A step in another direction than the one that reached the node costs 10 more.
         const auto g = [&](uint32_t idx) __attribute__((always_inline)) {
             return ng + kStepCost[idx] + (idx != from ? 10 : 0);
         };
-        const uint32_t k = e.key;
-        found = visit(k + uint32_t(offset[0]), 0, g(0), hr0 + hc0, nx - 1, ny - 1) ||
-                visit(k + uint32_t(offset[1]), 1, g(1), hr0 + hc1, nx, ny - 1) ||
-                visit(k + uint32_t(offset[2]), 2, g(2), hr0 + hc2, nx + 1, ny - 1) ||
-                visit(k + uint32_t(offset[3]), 3, g(3), hr1 + hc0, nx - 1, ny) ||
-                visit(k + uint32_t(offset[5]), 5, g(5), hr1 + hc2, nx + 1, ny) ||
-                visit(k + uint32_t(offset[6]), 6, g(6), hr2 + hc0, nx - 1, ny + 1) ||
-                visit(k + uint32_t(offset[7]), 7, g(7), hr2 + hc1, nx, ny + 1) ||
-                visit(k + uint32_t(offset[8]), 8, g(8), hr2 + hc2, nx + 1, ny + 1);
+        found = visit(k + uint32_t(offset[0]), 0, g(0), nx - 1, ny - 1) ||
+                visit(k + uint32_t(offset[1]), 1, g(1), nx, ny - 1) ||
+                visit(k + uint32_t(offset[2]), 2, g(2), nx + 1, ny - 1) ||
+                visit(k + uint32_t(offset[3]), 3, g(3), nx - 1, ny) ||
+                visit(k + uint32_t(offset[5]), 5, g(5), nx + 1, ny) ||
+                visit(k + uint32_t(offset[6]), 6, g(6), nx - 1, ny + 1) ||
+                visit(k + uint32_t(offset[7]), 7, g(7), nx, ny + 1) ||
+                visit(k + uint32_t(offset[8]), 8, g(8), nx + 1, ny + 1);
     }
     lastNodes = made;
     if (!found) return std::nullopt;

@@ -96,8 +96,8 @@ private:
     // cell on the grid needs a bounds test), one record per cell indexed by its place in that
     // padded grid (row + 1) * (columns + 2) + column + 1, which no two cells share.
     struct Cell {
-        // kUnreached; kClosed (0) blocked, border or expanded; else the cell's place in the
-        // open list.
+        // kUnreached; kClosed (0) blocked, border or expanded; else the cell's slot in the
+        // open list's slot table.
         uint32_t state;
         int32_t g;  // kClosedCost once closed
         // The step from the parent as an offset index (dr + 1) * 3 + (dc + 1); kNoStep for the
@@ -109,15 +109,20 @@ private:
     inline static std::vector<uint32_t> _touched;  // cells a search reached, reset by the next
     // The open list: the heap of PushHeap / PopPriorityQueue (from index 1; index 0 is scratch),
     // holding each node's ranking values beside its cell so that sifting reads no cell record.
+    // An open cell holds a slot (a small number, reused once its node leaves the list) whose
+    // entry in _slotPlace follows the node's place in the heap: sifting writes that short
+    // table, not cell records spread over the whole grid.
     struct OpenEntry {
         uint64_t rank;  // f in the high half, h in the low half (both never negative)
-        uint32_t key;
-        uint16_t col, row;  // the cell in the padded grid (grids have at most 4,096 cells a side)
+        uint32_t slot;
+        uint32_t at;  // the cell in the padded grid: row << 16 | column (at most 4,096 cells a side)
     };
     static uint64_t RankOf(int32_t f, int32_t h) { return (uint64_t(uint32_t(f)) << 32) | uint32_t(h); }
     static void OpenPush(OpenEntry e);
     static OpenEntry OpenPop();
     inline static std::vector<OpenEntry> _openGrids;
+    inline static std::vector<uint32_t> _slotPlace;  // by slot: the node's place in the heap
+    inline static std::vector<uint32_t> _freeSlots;
     static constexpr uint32_t kClosed = 0;
     static constexpr uint32_t kUnreached = 0xFFFFFFFFu;
     static constexpr uint32_t kNoStep = 9;
