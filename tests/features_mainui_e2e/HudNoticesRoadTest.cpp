@@ -15,6 +15,7 @@
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/team.pb.h"
+#include "protocol/proto/red_packet.pb.h"
 
 namespace {
 
@@ -109,6 +110,44 @@ TEST_F(BuffCellRoad, TheServersRemovalTakesTheBuffCellAway) {
     const std::string before = out.substr(first, second - first), after = out.substr(out.rfind("=== screen"));
     EXPECT_NE(before.find("\"Buffx1\""), std::string::npos) << before;
     EXPECT_EQ(after.find("Buffx"), std::string::npos) << "no cell left, the count button hides\n" << after;
+}
+
+// A third road: a red packet announced at level 20 is offered on the main screen; a tap on the
+// offer takes it away again and opens the grab tip.
+class RedPacketRoad : public e2e::ClientRunFixture<> {
+protected:
+    static constexpr int32_t kSendRedPacket = 12005;
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_SYN_PROPERTY level;
+            auto* l = level.add_mapmsg();
+            l->set_key(21);
+            l->set_intvalue(20);
+            s.SendMessage(kSynProperty, level);
+            Com::Message::S_SEND_REDPACKET packet;
+            packet.set_packetid(4);
+            packet.set_id(900);
+            packet.mutable_playermsg()->set_playerid(555);
+            packet.mutable_playermsg()->set_name("发包人");
+            s.SendMessage(kSendRedPacket, packet);
+        });
+    }
+};
+
+TEST_F(RedPacketRoad, TheOfferShowsAndATapOpensTheGrabTip) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("red_packet.txt", &out, &err), 0) << err << "\n" << out;
+    const size_t first = out.find("=== screen");
+    ASSERT_NE(first, std::string::npos) << out;
+    const size_t second = out.find("=== screen", first + 1);
+    ASSERT_NE(second, std::string::npos) << out;
+    const std::string offered = out.substr(first, second - first), tapped = out.substr(second);
+    EXPECT_NE(offered.find("RedPacketTip"), std::string::npos) << offered;
+    EXPECT_EQ(tapped.find("RedPacketTip"), std::string::npos) << "the tap moves the offer out\n" << tapped;
+    EXPECT_NE(tapped.find("red packet 4 id 900 from 发包人 waiting"), std::string::npos) << "the grab tip is open\n" << tapped;
 }
 
 }  // namespace
