@@ -12,10 +12,13 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "world/effects/ImageEffects.h"
+#include "world/effects/SlowPlay.h"
 #include "world/effects/camera/CamerasManager.h"
 
 namespace {
@@ -51,6 +54,10 @@ TEST(MapCameraData, ASameMapChangeDrawsTheRippleForTwoSeconds) {
     CamerasManager* cams = CamerasManager::Instance();
     ASSERT_NE(cams, nullptr);
     ASSERT_EQ(cams->waterEffs.size(), 1u);
+    // The map camera's bloom and depth of field, both off until the settings or a panel ask.
+    ASSERT_TRUE(cams->Bloom && cams->dofCameraDeprecated);
+    EXPECT_FALSE(cams->Bloom->enabled());
+    EXPECT_FALSE(cams->dofCameraDeprecated->enabled());
     engine::Ref<engine::GameObject> ripple = cams->waterEffs[0];
     ASSERT_TRUE(ripple);
     EXPECT_FALSE(ripple->activeSelf());
@@ -70,6 +77,41 @@ TEST(MapCameraData, ASameMapChangeDrawsTheRippleForTwoSeconds) {
     const int renders = cam->renderCount();
     step(5);
     EXPECT_EQ(cam->renderCount(), renders) << "no more ripple draws once it is off";
+}
+
+// Only the downloaded scripts start the slow motion: through the static-call door they reach the
+// map scene's instance, which zooms the map camera in and back out.
+TEST(MapCameraData, TheScriptDoorRunsTheMapScenesSlowMotion) {
+    engine::testing::RuntimeFixture rt;
+    const std::string text = CameraPartOfMapScene();
+    engine::SceneManager::AddSceneSource([text](std::string_view name) -> std::optional<engine::SceneText> {
+        if (name != "MapCamerasSlow") return std::nullopt;
+        return engine::SceneText{text, "memory:MapCamerasSlow"};
+    });
+    ASSERT_TRUE(engine::SceneManager::LoadScene("MapCamerasSlow"));
+    rt.Frames(1, 0.02f);
+    ASSERT_NE(SlowPlay::instance, nullptr);
+    engine::Ref<engine::Camera> cam = SlowPlay::instance->FollowCamera;
+    ASSERT_TRUE(cam);
+    EXPECT_EQ(cam->gameObject()->name(), "MainCamera");
+
+    engine::TypeRegistry::InvokeStatic("SlowPlay", "start", {});
+    EXPECT_FLOAT_EQ(engine::Time().timeScale(), 0.06f);
+    rt.Frames(20, 0.02f);
+    EXPECT_LT(cam->fieldOfView, 45.0f) << "zooming in";
+    float real = 0.4f;
+    while (engine::Time().timeScale() < 1 && real < 5) {
+        rt.Frames(1, 0.02f);
+        real += 0.02f;
+    }
+    EXPECT_NEAR(real, 1.2f, 0.05f);
+    engine::TypeRegistry::InvokeStatic("SlowPlay", "start", {});  // within the 4 s gate
+    EXPECT_EQ(engine::Time().timeScale(), 1.0f);
+    rt.Frames(40, 0.02f);
+    EXPECT_NEAR(cam->fieldOfView, 45.0f, 0.01f) << "zoomed back out";
+    engine::TypeRegistry::InvokeStatic("SlowPlay", "clear", {});
+    EXPECT_TRUE(SlowPlay::instance->m_update.empty());
+    engine::Time().SetTimeScale(1);
 }
 
 }  // namespace

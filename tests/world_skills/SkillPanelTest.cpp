@@ -3,6 +3,7 @@
 // classes read is bound.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdlib>
 #include <filesystem>
 
@@ -28,6 +29,7 @@
 #include "world/skills/ui/SkillPages.h"
 #include "world/skills/ui/TalentSkillControl.h"
 #include "engine/object/Objects.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine/template/Template.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIPanel.h"
@@ -198,6 +200,37 @@ TEST_F(SkillPanel, EveryBoundPathOfTheTemplateIsThere) {
     ASSERT_NE(newSkill, nullptr);
     EXPECT_TRUE(newSkill->Title && newSkill->Des && newSkill->Icon && newSkill->tempTrans && newSkill->AnimPos &&
                 newSkill->AnimScale && newSkill->Star);
+}
+
+// Nothing in the client opens these two windows; the downloaded scripts do, by skill id through
+// the static-call door, which loads each window under the UI root once.
+TEST_F(SkillPanel, ScriptsOpenTheSkillWindowsBySkillId) {
+    auto call = [](const char* type, const char* method, std::vector<std::any> args) {
+        engine::TypeRegistry::InvokeStatic(type, method, args);
+    };
+    call("UIToolSkilltip", "Show", {std::any(1002), std::any(true), std::any(true)});
+    auto tips = engine::FindObjectsOfType<UIToolSkilltip>();
+    ASSERT_EQ(tips.size(), 1u);
+    engine::Ref<UIToolSkilltip> tip = tips[0];
+    EXPECT_TRUE(tip->shown && tip->gameObject()->activeSelf());
+    EXPECT_EQ(tip->uilabelTitle->text(), "1001");
+    EXPECT_EQ(tip->uiexplain->text().rfind("Lv.2", 0), 0u) << tip->uiexplain->text();
+    call("UIToolSkilltip", "Show", {std::any(1002), std::any(false), std::any(false)});
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+
+    call("UIToolOpenSkill", "Show", {std::any(1001), std::any(true)});
+    auto opens = engine::FindObjectsOfType<UIToolOpenSkill>();
+    ASSERT_EQ(opens.size(), 1u);
+    engine::Ref<UIToolOpenSkill> open = opens[0];
+    EXPECT_TRUE(open->gameObject()->activeSelf());
+    EXPECT_EQ(open->uilabelTitle->text(), "1001");
+    call("UIToolOpenSkill", "Close", {});
+    EXPECT_FALSE(open->gameObject()->activeSelf());
+
+    engine::LogCapture cap;
+    call("UIToolOpenSkill", "Show", {std::any(9999), std::any(true)});
+    EXPECT_TRUE(cap.Contains("no skill 9999")) << "a skill the data does not hold opens nothing";
+    EXPECT_FALSE(open->gameObject()->activeSelf());
 }
 
 TEST_F(SkillPanel, UpgradeResultsShowOnceTheStageHasLoadedAndClosingUnloadsIt) {

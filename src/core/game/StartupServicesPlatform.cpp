@@ -17,6 +17,7 @@
 #include "platform/PlatformSdkManager.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/CServicesBackPack.h"
+#include "engine/render/Bloom.h"
 #include "features/role/RoleInfo.h"
 #include "net/UpkeepHandlers.h"
 #include "net/NetworkManager.h"
@@ -36,6 +37,7 @@
 #include "world/player/PlayController.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/SkillMgr.h"
+#include "world/effects/camera/CamerasManager.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 
@@ -67,6 +69,10 @@ public:
     }
     void SetWaterEffectLevel(int level) override {
         if (auto* t = TerrainWorldManager::Instance()) t->ControlWaterEffect(level);
+    }
+    void SetBloom(bool on) override {
+        CamerasManager* cameras = CamerasManager::Instance();
+        if (cameras && cameras->Bloom) cameras->Bloom->SetEnabled(on);
     }
     void SetCameraDepth(bool on) override {
         if (auto cam = engine::Camera::main()) cam->depthTextureMode = on ? engine::DepthTextureDepth : engine::DepthTextureNone;

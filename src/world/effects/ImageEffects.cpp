@@ -34,7 +34,9 @@ CORV_TYPE(PJShadow, engine::Behaviour, engine::Field("shadowSize", &PJShadow::sh
 CORV_TYPE(MyDepthField, engine::ImageEffect, engine::Field("Visualize", &MyDepthField::Visualize),
           engine::Field("focalPoint", &MyDepthField::focalPoint), engine::Field("smoothness", &MyDepthField::smoothness),
           engine::Field("focalSize", &MyDepthField::focalSize), engine::Field("NoCameraDepth", &MyDepthField::NoCameraDepth),
-          engine::Field("fpos", &MyDepthField::fpos), engine::Field("fsizeY", &MyDepthField::fsizeY));
+          engine::Field("fpos", &MyDepthField::fpos), engine::Field("fsizeY", &MyDepthField::fsizeY),
+          engine::Field("dofShader", &MyDepthField::dofShaderName),
+          engine::Field("dofBlurShader", &MyDepthField::dofBlurShaderName));
 CORV_TYPE(WaterEffests, engine::ImageEffect, engine::Field("distanceFactor", &WaterEffests::distanceFactor),
           engine::Field("timeFactor", &WaterEffests::timeFactor), engine::Field("totalFactor", &WaterEffests::totalFactor),
           engine::Field("waveWidth", &WaterEffests::waveWidth), engine::Field("waveSpeed", &WaterEffests::waveSpeed),
@@ -243,6 +245,8 @@ int MyDepthField::LowDivider(DofResolution r) {
 }
 
 void MyDepthField::OnEnable() {
+    if (!dofShader && !dofShaderName.empty()) dofShader = engine::Shader::FindOrCreate(dofShaderName);
+    if (!dofBlurShader && !dofBlurShaderName.empty()) dofBlurShader = engine::Shader::FindOrCreate(dofBlurShaderName);
     _camera = gameObject()->GetComponent<engine::Camera>();
     if (_camera) _camera->depthTextureMode |= engine::DepthTextureDepth;
 }

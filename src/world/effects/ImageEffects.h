@@ -105,6 +105,9 @@ public:
 
     bool Visualize = false;
     std::shared_ptr<engine::Shader> dofShader, dofBlurShader;
+    // The shaders as a template names them (templates hold no shader assets); taken when the
+    // effect is enabled and has none yet.
+    std::string dofShaderName, dofBlurShaderName;
     std::shared_ptr<engine::Material> dofMaterial, dofBlurMaterial;
     std::shared_ptr<engine::RenderTexture> foregroundTexture, mediumRezWorkTexture, lowRezWorkTexture;
     bool isSupported = true;

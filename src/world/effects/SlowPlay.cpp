@@ -3,16 +3,33 @@
 #include <algorithm>
 
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "world/effects/DelayBehaviours.h"
 
+namespace {
+
+// Nothing in the client starts the slow motion; the downloaded scripts do, through these doors
+// of the static-call bridge, on the scene's instance.
+template <void (SlowPlay::*Fn)()>
+void OnInstance() {
+    if (SlowPlay* s = SlowPlay::instance) (s->*Fn)();
+    else engine::LogWarning("SlowPlay: no instance in the scene");
+}
+
+}  // namespace
+
 CORV_TYPE(SlowPlay, engine::Behaviour, engine::Field("FollowCamera", &SlowPlay::FollowCamera),
           engine::Field("initialCameraview", &SlowPlay::initialCameraview),
           engine::Field("targetCameraview", &SlowPlay::targetCameraview),
           engine::Field("m_totalTime", &SlowPlay::m_totalTime), engine::Field("m_speedbili", &SlowPlay::m_speedbili),
-          engine::Field("m_timeScale", &SlowPlay::m_timeScale));
+          engine::Field("m_timeScale", &SlowPlay::m_timeScale),
+          engine::StaticMethod("start", &OnInstance<&SlowPlay::start>),
+          engine::StaticMethod("bossDie", &OnInstance<&SlowPlay::bossDie>),
+          engine::StaticMethod("SlowPlayReset", &OnInstance<&SlowPlay::SlowPlayReset>),
+          engine::StaticMethod("clear", &OnInstance<&SlowPlay::clear>));
 CORV_TYPE(ScaleGameobject, engine::Behaviour, engine::Field("TargetTransform", &ScaleGameobject::TargetTransform),
           engine::Field("TotalTime", &ScaleGameobject::TotalTime));
 

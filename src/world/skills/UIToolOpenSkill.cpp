@@ -6,6 +6,7 @@
 #include "common/TimerHeap.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_skill_release.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
@@ -13,16 +14,66 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITweener.h"
+#include "world/skills/NewSkillsData.h"
 #include "world/skills/skillsInfo.h"
 
 using engine::Field;
 using Tavik::Util::TimerHeap;
 
+namespace {
+
+// ---- the doors of the downloaded scripts (only they open these windows) ----
+
+// The window of the template, loaded under the UI root on first use and kept.
+template <class T>
+T* Window(const char* templateName) {
+    static engine::Ref<T> window;
+    if (!window) {
+        GUIManager* ui = GUIManager::Instance();
+        if (!ui) {
+            engine::LogError(std::string(templateName) + ": no UI manager to load the window");
+            return nullptr;
+        }
+        window = ui->LoadPrefeb<T>(templateName);
+        if (!window) engine::LogError(std::string(templateName) + ": the window template did not load");
+    }
+    return window.get();
+}
+
+// The player's record of a skill id; logged when the skill data has none.
+const skillsInfo* Skill(const char* who, int32_t skillId) {
+    NewSkillsData* data = NewSkillsData::Instance();
+    const skillsInfo* s = data ? data->GetSkill(skillId) : nullptr;
+    if (!s) engine::LogError(std::string(who) + ": no skill " + std::to_string(skillId) + " in the skill data");
+    return s;
+}
+
+void ScriptShowOpenSkill(int32_t skillId, bool isShow) {
+    const skillsInfo* s = Skill("UIToolOpenSkill", skillId);
+    if (!s) return;
+    if (UIToolOpenSkill* w = Window<UIToolOpenSkill>("UIToolOpenSkill")) w->Show(s, isShow);
+}
+
+void ScriptCloseOpenSkill() {
+    if (UIToolOpenSkill* w = Window<UIToolOpenSkill>("UIToolOpenSkill")) w->Close();
+}
+
+void ScriptShowSkilltip(int32_t skillId, bool isShow, bool showAttributes) {
+    const skillsInfo* s = isShow ? Skill("UIToolSkilltip", skillId) : nullptr;
+    if (isShow && !s) return;
+    if (UIToolSkilltip* w = Window<UIToolSkilltip>("UIToolSkilltip")) w->Show(s, isShow, showAttributes);
+}
+
+}  // namespace
+
+// Scripts reach the windows by skill id through the static-call door.
 CORV_TYPE(UIToolOpenSkill, engine::Behaviour, Field("uispriteIcon", &UIToolOpenSkill::uispriteIcon),
           Field("uilabelTitle", &UIToolOpenSkill::uilabelTitle), Field("twPos", &UIToolOpenSkill::twPos),
-          Field("twScl", &UIToolOpenSkill::twScl), Field("allChld", &UIToolOpenSkill::allChld));
+          Field("twScl", &UIToolOpenSkill::twScl), Field("allChld", &UIToolOpenSkill::allChld),
+          engine::StaticMethod("Show", &ScriptShowOpenSkill), engine::StaticMethod("Close", &ScriptCloseOpenSkill));
 CORV_TYPE(UIToolSkilltip, engine::Behaviour, Field("uispriteIcon", &UIToolSkilltip::uispriteIcon),
-          Field("uilabelTitle", &UIToolSkilltip::uilabelTitle), Field("uiexplain", &UIToolSkilltip::uiexplain));
+          Field("uilabelTitle", &UIToolSkilltip::uilabelTitle), Field("uiexplain", &UIToolSkilltip::uiexplain),
+          engine::StaticMethod("Show", &ScriptShowSkilltip));
 
 namespace {
 

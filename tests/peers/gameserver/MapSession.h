@@ -1,7 +1,8 @@
 #pragma once
 // The game server's side of the demo world for the end-to-end tests and the demo: map entry,
-// map and line changes and transfers into the demo maps of assets/config (two 3D maps and a
-// texture map; the rows below are the same as those tables'). Install() after the login
+// map and line changes and transfers into the demo maps of assets/config (two 3D maps, a
+// texture map and a fourth map on the first map's land; the rows below are the same as those
+// tables'). Install() after the login
 // session: its map entry replaces the login session's. At the first around-data request of
 // the map the server greets the player with a system prompt (the demo prompt text with two
 // "%s").
@@ -20,7 +21,7 @@ public:
     struct NpcRow {
         int32_t npcId, mapId, transferX, transferY;
     };
-    static constexpr MapRow kMaps[] = {{1, 3, 1000, 1000}, {2, 2, 250, 750}, {3, 1, 500, 500}};
+    static constexpr MapRow kMaps[] = {{1, 3, 1000, 1000}, {2, 2, 250, 750}, {3, 1, 500, 500}, {4, 1, 1000, 1000}};
     static constexpr NpcRow kNpcs[] = {{1001, 1, 1075, 1000}, {2001, 2, 725, 700}, {2002, 2, 1200, 425}};
 
     static constexpr int32_t kGreetingPromptId = 9001;

@@ -41,6 +41,8 @@ CamerasManager::~CamerasManager() {
 
 void CamerasManager::Awake() {
     _instance = this;
+    // It lives with the map scene's other managers, which the login step's scene load keeps.
+    if (!gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     GameEvents::AddGameEvent(eGameEventTypes::ShowHideDofCamera, DofCallBack::Bind<&CamerasManager::ShowHideDofCamera>(this));
 }
 
