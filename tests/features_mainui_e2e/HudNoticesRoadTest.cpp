@@ -16,6 +16,7 @@
 #include "protocol/proto/combat.pb.h"
 #include "protocol/proto/team.pb.h"
 #include "protocol/proto/red_packet.pb.h"
+#include "protocol/proto/social.pb.h"
 
 namespace {
 
@@ -148,6 +149,33 @@ TEST_F(RedPacketRoad, TheOfferShowsAndATapOpensTheGrabTip) {
     EXPECT_NE(offered.find("RedPacketTip"), std::string::npos) << offered;
     EXPECT_EQ(tapped.find("RedPacketTip"), std::string::npos) << "the tap moves the offer out\n" << tapped;
     EXPECT_NE(tapped.find("red packet 4 id 900 from 发包人 waiting"), std::string::npos) << "the grab tip is open\n" << tapped;
+}
+
+// A fourth road: the server shows an emoticon over the main player; the main screen hands it to
+// its emoticon picker, which puts it on the player's plate.
+class EmoticonRoad : public e2e::ClientRunFixture<> {
+protected:
+    static constexpr int32_t kSendBiaoqing = 3101;
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_SEND_BIAOQING show;
+            show.set_id(1);
+            show.set_playerid(int32_t(peers::LoginSession::kPlayerId));
+            show.set_type(0);
+            s.SendMessage(kSendBiaoqing, show);
+        });
+    }
+};
+
+TEST_F(EmoticonRoad, TheServersEmoticonShowsOnThePlayersPlate) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("emoticon.txt", &out, &err), 0) << err << "\n" << out;
+    const size_t at = out.rfind("=== screen");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_NE(out.find("icon_1", at), std::string::npos) << out.substr(at);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ class HeadControl;
 class HpReserveTip;
 class MainTeam;
 class OperatePadCtr;
+class Pad_Emoticon;
 class PlayerSkillUseController;
 class TitleShow;
 class TweenAlpha;
@@ -432,6 +433,8 @@ public:
     engine::Ref<UISprite> OtherPlayerIcon, OtherPlayerBloodValue;
     engine::Ref<OperatePadCtr> OperatePad;
     engine::Ref<MainTeam> MainTeamInfo;
+    // The emoticon picker; it also shows the emoticons the server puts over players.
+    engine::Ref<Pad_Emoticon> emoticon;
     engine::Ref<UITweener> TeamToggleIconTween;
     // buffs
     engine::Ref<engine::GameObject> buffWindow, buffShowBg, buffParent;

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "features/social/ChatData.h"
 #include "features/social/SocialData.h"
+#include "features/social/Pad_EmoticonData.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
@@ -16,6 +17,7 @@ namespace NetSocket::Handler {
 
 void SBiaoqingHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBiaoqingHandler__action_Void__Delegate", this);
+    if (_msg) Pad_EmoticonData::ReceiveEmoticonMsg(*_msg);
 }
 
 void SGetPhotoInfoHandler::action() {

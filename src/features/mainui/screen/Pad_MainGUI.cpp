@@ -1,6 +1,7 @@
 // The main screen panel: fields, creation, start and enable steps, the game-event listeners
 // and the transfer bar.
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/social/Pad_Emoticon.h"
 
 #include <string>
 
@@ -136,7 +137,7 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Field("FreeGo", &Pad_MainGUI::FreeGo), Field("CollectDes", &Pad_MainGUI::CollectDes),
           Field("freeUILabel", &Pad_MainGUI::freeUILabel), Field("CollectSlider", &Pad_MainGUI::CollectSlider),
           Field("freeCollectUISprite", &Pad_MainGUI::freeCollectUISprite),
-          Field("OperatePad", &Pad_MainGUI::OperatePad), Field("BossHurtRankObj", &Pad_MainGUI::BossHurtRankObj),
+          Field("OperatePad", &Pad_MainGUI::OperatePad), Field("emoticon", &Pad_MainGUI::emoticon), Field("BossHurtRankObj", &Pad_MainGUI::BossHurtRankObj),
           Field("HpReserveTipObj", &Pad_MainGUI::HpReserveTipObj),
           Field("HpReserveTipObj", &Pad_MainGUI::HpReserveTipObj),
           Field("MainTeamInfo", &Pad_MainGUI::MainTeamInfo),

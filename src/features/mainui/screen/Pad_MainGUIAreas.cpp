@@ -48,6 +48,7 @@
 #include "features/welfare/Pad_LoginGiftData.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/ChatData.h"
+#include "features/social/Pad_Emoticon.h"
 #include "features/social/template_mainchat.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
@@ -421,7 +422,21 @@ void Pad_MainGUI::ShowTreatureTip(bool isshow) {
 
 void Pad_MainGUI::UpdateTanBaoTip() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateTanBaoTip_Void__Delegate", this);
-    if (TanBaoTip) TanBaoTip->SetActive(false);
+    const std::optional<PlayerTaskData>& task = MissionData::Instance().mTanBaoTask;
+    if (task) {
+        if (TanBaoTip) TanBaoTip->SetActive(true);
+        const auto* daily = LoadConfigManager::DailyTaskContainer;
+        if (const T_base_daily_task* row = daily ? daily->dict.Get(task->TaskID) : nullptr) {
+            SetText(TanBaoTitle, common::GameTexts::Language("TaskName", std::to_string(row->DAILY_TASK_ID)));
+            // An empty goal text keeps the one shown before.
+            if (std::string des = GetTanBaoDes(*row, *task); !des.empty()) SetText(TanBaoDes, std::move(des));
+        } else {
+            engine::LogError("main screen: the treasure hunt's task " + std::to_string(task->TaskID) +
+                             " has no daily-task row");
+        }
+    } else if (TanBaoTip) {
+        TanBaoTip->SetActive(false);
+    }
     ResetDownIconTable();
 }
 
@@ -465,8 +480,11 @@ void Pad_MainGUI::UpdateRedPackeShow(int redPacketID) {
     if (auto* tip = redPacketAllTips[0]->GetComponent<template_main_redPacket>().get(); tip && tip->isSelf(redPacketID))
         MoveOutOrBack(redPacketAllTips[0], false);
 }
-void Pad_MainGUI::ShowEmoticon(const Com::Message::S_SEND_BIAOQING*) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowEmoticon_S_SEND_BIAOQING_Void__Delegate", this);
+void Pad_MainGUI::ShowEmoticon(const Com::Message::S_SEND_BIAOQING* msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowEmoticon_S_SEND_BIAOQING_Void__Delegate", this, msg);
+    if (!msg || !emoticon) return;
+    emoticon->LoadCommonBiaoqingData();
+    emoticon->ShowEmoticon(*msg);
 }
 
 // ---------------------------------------------------------------- task track and left area
