@@ -45,6 +45,9 @@
 #include "features/transfer/Pad_StrongerData.h"
 #include "protocol/proto/red_packet.pb.h"
 #include "uikit/UIEventListener.h"
+#include "config/tables/T_base_daily_task.h"
+#include "features/task/MissionData.h"
+#include "common/GameTexts.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/screen/Pad_MainGUIEvents.h"
@@ -970,4 +973,22 @@ TEST_F(MainScreen, FirstBuffCountAsksTheBagForItsHighQualityScanOnce) {
     EXPECT_TRUE(bags.HaveLoadItemBuffer);
     EXPECT_TRUE(bags.HaveChecked);
     bags.Reset();
+}
+
+TEST_F(MainScreen, TreasureHuntTipShowsTheHeldHuntAndHidesWithoutOne) {
+    config_tables_test::Store<T_base_daily_task>("DailyTaskContainer",
+                                                 "DAILY_TASK_ID,TYPE,FUN_TYPE,TARGET_NPC_ID\n95001,15,70,3\n");
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    MissionData& missions = MissionData::Instance();
+    PlayerTaskData hunt;
+    hunt.TaskID = 95001;
+    missions.mTanBaoTask = hunt;
+    gui->UpdateTanBaoTip();
+    EXPECT_TRUE(gui->TanBaoTip->activeSelf());
+    EXPECT_EQ(gui->TanBaoTitle->text(), common::GameTexts::Language("TaskName", "95001"));
+    EXPECT_NE(gui->TanBaoDes->text().find("[/url]"), std::string::npos) << "the goal is a link that runs the hunt";
+    missions.mTanBaoTask.reset();
+    gui->UpdateTanBaoTip();
+    EXPECT_FALSE(gui->TanBaoTip->activeSelf());
 }
