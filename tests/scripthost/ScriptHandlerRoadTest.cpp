@@ -63,6 +63,10 @@ TEST_F(ScriptHandlerRoad, TheScriptHandlerShowsTheMessageAndAnswersThroughTheCon
     EXPECT_NE(err.find("ver 3.1.4-road"), std::string::npos) << err;
     EXPECT_NE(err.find("script handler got ping-7 数据"), std::string::npos) << err;
     EXPECT_NE(out.find("script got ping-7 数据"), std::string::npos) << out;
+    // Through the static-call door the script started the map scene's slow motion and reached the
+    // skill tip window (the role step has no skill data yet).
+    EXPECT_NE(out.find("slow motion time scale 0.06"), std::string::npos) << out;
+    EXPECT_NE(err.find("UIToolSkilltip: no skill 1001 in the skill data"), std::string::npos) << err;
     // The panel came through the bundle manager and shows under the UI root.
     EXPECT_NE(err.find("road panel placed: True"), std::string::npos) << err;
     EXPECT_NE(out.find("road panel from its bundle"), std::string::npos) << out;

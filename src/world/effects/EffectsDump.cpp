@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Clock.h"
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
 #include "engine/effects/EffectSettings.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "world/effects/DelayBehaviours.h"
 #include "world/effects/ImageEffects.h"
+#include "world/effects/SlowPlay.h"
 
 namespace {
 
@@ -56,6 +58,11 @@ void Write(DumpWriter& w) {
         std::string line = "projected shadow " + s->gameObject()->name();
         line += s->shadowTex ? " texture" : " no texture";
         if (s->curCam) line += " renders " + std::to_string(s->curCam->renderCount());
+        w.Line(line);
+    }
+    if (const SlowPlay* slow = SlowPlay::instance; slow && !slow->m_update.empty()) {
+        std::string line = "slow motion time scale " + DumpWriter::Num(engine::Time().timeScale());
+        if (slow->FollowCamera) line += " view " + DumpWriter::Num(slow->FollowCamera->fieldOfView);
         w.Line(line);
     }
     for (const auto& r : engine::FindObjectsOfType<Reflection>()) {

@@ -57,6 +57,9 @@ public class GmEchoHandler : NetSocket.Handler.IMessageHandler
         var root = SceneObject.Find("UI Root");
         if (root != null) root.AddLabel("ScriptEcho", "script got " + msg.Command);
         NetSocket.ClientHandler.Send(new GmCommand { Command = "pong " + msg.Command }, "C_GM_COMMAND");
+        // Only scripts start the slow motion and open the skill tip; the client's doors for them.
+        HFManager.InvokeStatic("SlowPlay", "start", new object[0]);
+        HFManager.InvokeStatic("UIToolSkilltip", "Show", new object[] { 1001, true, true });
     }
 }
 
