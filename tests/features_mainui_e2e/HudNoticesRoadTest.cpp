@@ -17,6 +17,7 @@
 #include "protocol/proto/team.pb.h"
 #include "protocol/proto/red_packet.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "protocol/proto/task.pb.h"
 
 namespace {
 
@@ -176,6 +177,36 @@ TEST_F(EmoticonRoad, TheServersEmoticonShowsOnThePlayersPlate) {
     const size_t at = out.rfind("=== screen");
     ASSERT_NE(at, std::string::npos) << out;
     EXPECT_NE(out.find("icon_1", at), std::string::npos) << out.substr(at);
+}
+
+// A fifth road: the task list holds a treasure hunt (daily kind 15), which the main screen shows
+// in its treasure-hunt tip with the hunt's goal as a link.
+class TreasureHuntRoad : public e2e::ClientRunFixture<> {
+protected:
+    static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009;
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        game.OnFrame(kGetTaskList, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_GET_PLAYER_TASK_LIST list;
+            auto* hunt = list.add_dailytasklist();
+            hunt->set_playertaskid(1);
+            hunt->set_taskid(95001);
+            hunt->set_type(3);
+            s.SendMessage(kTaskList, list);
+        });
+    }
+};
+
+TEST_F(TreasureHuntRoad, TheHeldHuntShowsInItsTip) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("treasure_hunt.txt", &out, &err), 0) << err << "\n" << out;
+    const size_t at = out.rfind("=== screen");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string screen = out.substr(at);
+    const std::string des = FirstLabelUnder(screen, "TanBaoDes");
+    EXPECT_NE(des.find("[/url]"), std::string::npos) << screen;
 }
 
 }  // namespace
