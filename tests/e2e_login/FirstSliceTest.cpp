@@ -1,7 +1,7 @@
 // The first playable slice in the built game_client, from the update step by taps alone: a
 // new account registers and logs in, enters the server, creates its role and enters the map;
-// the skill button's release reaches the monster and lowers its hit points; the joystick walks
-// the player.
+// a tap picks the monster, the skill button's releases reach it, lower its hit points and kill
+// it (its plate goes); the joystick walks the player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +31,10 @@ protected:
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
         world = peers::WorldSession::Install(game);
         peers::SkillSession::Install(game);
-        fight = peers::FightSession::Install(game);
+        // Two blows kill the monster.
+        peers::FightSession::Options options;
+        options.monsterHp = 2 * peers::FightSession::kPlayerDamage;
+        fight = peers::FightSession::Install(game, options);
         // The new account has no role yet.
         game.OnFrame(kUserLogin, [](peers::GameServerStandIn& s, const Frame&) {
             Com::Message::S_USER_LOGIN_NEW reply;
@@ -55,7 +58,7 @@ TEST_F(FirstSlice, RegisterCreateEnterFightAndWalk) {
     std::string out, err;
     ASSERT_EQ(RunClient("first_slice.txt", &out, &err, "--reg-url " + login->Url("/reg")), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 5u) << out;
+    ASSERT_GE(screens.size(), 6u) << out;
 
     // Registered, then logged in with that account.
     const auto forms = login->Requests();
@@ -89,17 +92,26 @@ TEST_F(FirstSlice, RegisterCreateEnterFightAndWalk) {
     EXPECT_NE(screens[1].find("Pad_MainGUI/"), std::string::npos) << screens[1];
     EXPECT_EQ(Hp(screens[1], monster), 100) << screens[1];
 
-    // The skill button: one release at the monster, its hit points lowered by the answer.
-    ASSERT_EQ(fight->releases.size(), 1u) << err;
-    ASSERT_EQ(fight->releases[0].targets.size(), 1u);
-    EXPECT_EQ(fight->releases[0].targets[0], monster);
-    EXPECT_EQ(Hp(screens[2], monster), 100 - peers::FightSession::kPlayerDamage) << screens[2];
+    // The tapped monster is the skill button's target: the first release lowers its hit
+    // points and its plate stays; the second takes the rest, the server's death follows and the
+    // plate goes.
+    ASSERT_EQ(fight->releases.size(), 2u) << err;
+    for (const auto& release : fight->releases) {
+        ASSERT_EQ(release.targets.size(), 1u);
+        EXPECT_EQ(release.targets[0], monster);
+    }
+    EXPECT_NE(err.find("world tap " + monster), std::string::npos) << err;
+    EXPECT_EQ(Hp(screens[2], monster), peers::FightSession::kPlayerDamage) << screens[2];
+    EXPECT_NE(screens[2].find("monsterHeadText"), std::string::npos) << screens[2];
+    EXPECT_TRUE(fight->monsterDied);
+    EXPECT_EQ(Hp(screens[3], monster), 0) << screens[3];
+    EXPECT_EQ(screens[3].find("monsterHeadText"), std::string::npos) << screens[3];
 
     // The joystick walked the player: path and position reports, the player away from where
     // it stood.
     EXPECT_FALSE(world->paths.empty()) << err;
     EXPECT_FALSE(world->positions.empty()) << err;
-    EXPECT_NE(screens[3].find("joystick moving"), std::string::npos) << screens[3];
+    EXPECT_NE(screens[4].find("joystick moving"), std::string::npos) << screens[4];
 }
 
 }  // namespace

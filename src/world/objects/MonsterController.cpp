@@ -17,7 +17,10 @@
 #include "hotfix/Hook.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/combat/CServicesBattle.h"
+#include "world/combat/SkillMgr.h"
 #include "world/effects/ShaderEfectManagerN.h"
+#include "world/effects/headwords/HeadsDisplay.h"
+#include "world/effects/headwords/MiniMap.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/AttributeInfo.h"
@@ -374,6 +377,18 @@ void MonsterController::OnDeath(int type, int deadEffectID, const std::string& a
     RemoveDelayShowTimer();
     if (cacheModelInfo) cacheModelInfo->ShowHideCollider(false);
     On_Off_Shadow(false);
+    // The main player's skill target is dropped when it is this monster (its plate follows it).
+    if (BaseController* major = BaseController::MainCharacter)
+        if (SkillMgr* skills = SkillMgr::Of(major);
+            skills && skills->skillmgrtarget() && skills->skillmgrtarget()->FighterID == FighterID)
+            skills->set_skillmgrtarget(nullptr);
+    // A dead monster shows no plates: its own (any valid index, 0 included) and the picked
+    // monster's plate; its minimap icon goes.
+    if (HeadsDisplay* heads = HeadsDisplay::Instance()) {
+        if (mHeadInfoIndex >= 0) heads->Hide(this);
+        heads->MonsterHide();
+    }
+    if (MiniMap* map = MiniMap::instance()) map->RemoveMiniMapIcon(GUID, ObType, MonsterType);
     // The body stays a while, then goes (a buff monster at once).
     RemoveFadeTimer();
     engine::Ref<BaseController> self(this);

@@ -15,7 +15,7 @@ namespace peers {
 
 namespace {
 
-constexpr int32_t kReleaseSkill = 3002, kReleaseSkillResult = 3005;
+constexpr int32_t kReleaseSkill = 3002, kReleaseSkillResult = 3005, kMonsterDead = 3006;
 constexpr int32_t kSkillBuff = 3018, kPlayerDead = 3019, kPlayerRevival = 3020, kPlayerRevivalReply = 3021;
 
 struct State {
@@ -61,12 +61,14 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         Release r{msg.attackid(), msg.skillid(), msg.postype(), msg.posx(), msg.posy(), {}};
         for (const std::string& id : msg.targetid()) r.targets.push_back(id);
         int32_t monsterHp = 0, playerHp = 0;
-        bool kill = false, buff = false;
+        bool kill = false, buff = false, monsterDies = false;
         {
             std::lock_guard<std::mutex> g(state->lock);
             Record& rec = *state->record;
             rec.releases.push_back(r);
+            monsterDies = rec.monsterHp > 0 && rec.monsterHp <= kPlayerDamage;
             rec.monsterHp = std::max(0, rec.monsterHp - kPlayerDamage);
+            rec.monsterDied = rec.monsterDied || monsterDies;
             rec.playerHp = std::max(0, rec.playerHp - kMonsterDamage);
             kill = options.deathAfterReleases > 0 && int32_t(rec.releases.size()) == options.deathAfterReleases;
             if (kill) rec.playerHp = 0;
@@ -78,7 +80,16 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         const std::string monster = WorldSession::kMonster.fighterId;
         const std::string target = r.targets.empty() ? monster : r.targets.front();
         SendResult(s, r.attacker, r.skillId, target, kPlayerDamage, monsterHp);
-        SendResult(s, monster, kMonsterSkill, LoginSession::kFighterId, kMonsterDamage, playerHp);
+        if (monsterDies) {
+            // The blow that takes its last hit points kills it; a dead monster strikes no more.
+            Com::Message::S_MONSTER_DEAD dead;
+            dead.set_figherid(monster);
+            dead.set_killerid(r.attacker);
+            dead.set_scenemonsterid(WorldSession::kMonster.monsterId);
+            s.SendMessage(kMonsterDead, dead);
+        }
+        if (monsterHp > 0 || kill)
+            SendResult(s, monster, kMonsterSkill, LoginSession::kFighterId, kMonsterDamage, playerHp);
         if (buff) {
             Com::Message::S_SKILL_BUFF given;
             Com::Message::SkillBuffMsg* b = given.add_buffmsg();

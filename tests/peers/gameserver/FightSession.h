@@ -3,7 +3,8 @@
 // in view after map entry): every skill release request is answered with the skill's result
 // (damage and the hit points left of each target, the monster's when no target is named),
 // then the monster strikes back at the player with its own skill, whose damage the client
-// shows half a second later by its delay table; on request the strike back kills the player,
+// shows half a second later by its delay table; the blow that takes the monster's last hit
+// points is followed by its death (and no strike back); on request the strike back kills the player,
 // and a revival request revives it. It records the requests it receives.
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,8 @@ public:
         std::vector<Revival> revivals;
         int32_t monsterHp = 0, playerHp = 0;
         bool playerDied = false;
+        // The monster's hit points ran out: its death went out with that blow's result.
+        bool monsterDied = false;
     };
     struct Options {
         int32_t playerHp = 500;   // the login session's
