@@ -24,6 +24,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/tempTipIcon.h"
+#include "features/shop/UIToolPublicSale.h"
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/lottery/Pad_TreasureData.h"
 #include "features/role/RoleInfo.h"
@@ -38,6 +39,7 @@
 #include "ui/UIToolTipManager.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UIButton.h"
+#include "uikit/UICamera.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISlider.h"
@@ -484,6 +486,91 @@ TEST(TanBaoDes, GoalTextsOfTheTreasureHuntTask) {
         task.CurrentTrack = c.track;
         EXPECT_EQ(Pad_MainGUI::GetTanBaoDes(row, task), c.expect) << c.track << " " << c.finishNpc;
     }
+}
+
+TEST_F(Bars, DraggingOntoTheCancelAreaCancelsTheSkillUntilTheFingerLeavesIt) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Player();
+    const engine::Vector2 aim{900, 200}, cancel{1100, 500};
+    UICamera::TouchDown(0, aim);
+    gui->PressSkillDown();
+    rt.Frames(1, 0.1f);
+    ASSERT_TRUE(gui->CancelArea);
+    EXPECT_FALSE(UtilityTools::isMoveOutOrInActive(gui->CancelArea));
+    // The area's collider stands where the finger's ray meets the UI (in front of its start).
+    engine::Ref<UICamera> cam = UICamera::mainCamera();
+    engine::Vector3 at{cancel.x, cancel.y, 0};
+    if (cam) at = cam->ScreenToWorldPoint(at);
+    gui->CancelArea->transform()->SetPosition({at.x, at.y, at.z + 8});
+    const auto sprite = [&] { return gui->CancelArea->GetComponent<UISprite>()->spriteName(); };
+
+    UICamera::TouchMove(0, cancel);
+    rt.Frames(1, 0.1f);
+    EXPECT_TRUE(Pad_MainGUI::CancelSkill);
+    EXPECT_EQ(sprite(), "redangrybg1");
+    UICamera::TouchMove(0, aim);
+    rt.Frames(1, 0.1f);
+    EXPECT_FALSE(Pad_MainGUI::CancelSkill);
+    EXPECT_EQ(sprite(), "技能底");
+    // Released over the area: the skill button's release sees the cancel; the frames after
+    // end the aim and park the area.
+    UICamera::TouchMove(0, cancel);
+    rt.Frames(1, 0.1f);
+    UICamera::TouchUp(0, cancel);
+    EXPECT_TRUE(Pad_MainGUI::CancelSkill);
+    rt.Frames(2, 0.1f);
+    EXPECT_FALSE(Pad_MainGUI::IsShowCancelSkill);
+    EXPECT_FALSE(Pad_MainGUI::CancelSkill);
+    EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(gui->CancelArea));
+}
+
+TEST_F(Bars, AuctionBidWindowCountsDownThenTheSettlingTextCyclesItsDots) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::GameObject> tip = engine::GameObject::Create("ToolPublicSale");
+    engine::Ref<UIToolPublicSale> sale = tip->AddComponent<UIToolPublicSale>();
+    engine::Ref<engine::GameObject> left = engine::GameObject::Create("SaleLeftTime"),
+                                     settling = engine::GameObject::Create("SaleCalDes");
+    sale->SaleLeftTime = left->AddComponent<UILabel>();
+    sale->SaleCalDes = settling->AddComponent<UILabel>();
+    settling->SetActive(false);
+    tips.ToolPublicSale = sale;
+    // The frame step runs the count-down even while the sale panel is hidden.
+    tip->SetActive(false);
+    sale->StartCountDown(1);
+    rt.Frames(5, 0.1f);
+    EXPECT_TRUE(sale->CanBid);
+    EXPECT_TRUE(left->activeSelf());
+    EXPECT_NEAR(sale->curtime, 0.5f, 1e-4);
+    rt.Frames(6, 0.1f);
+    EXPECT_FALSE(sale->CanBid);
+    EXPECT_FALSE(left->activeSelf());
+    ASSERT_TRUE(settling->activeSelf());
+    // Every half second one more " ." up to three, then the bare text again.
+    const auto dots = [&] {
+        const std::string& t = sale->SaleCalDes->text();
+        int n = 0;
+        for (size_t at = t.find(" ."); at != std::string::npos; at = t.find(" .", at + 2)) ++n;
+        return n;
+    };
+    int changes = 0, framesSince = 0;
+    for (int f = 0; f < 40; ++f) {
+        const int before = dots();
+        rt.Frames(1, 0.1f);
+        ++framesSince;
+        if (dots() == before) continue;
+        EXPECT_EQ(dots(), (before + 1) % 4) << f << " \"" << sale->SaleCalDes->text() << "\"";
+        // Half a second of game time between changes (summed tenths: 5 or 6 frames).
+        if (changes > 0) EXPECT_GE(framesSince, 5) << f;
+        framesSince = 0;
+        ++changes;
+    }
+    EXPECT_GE(changes, 6);
+    tips.ToolPublicSale = {};
+    engine::DestroyImmediate(engine::Ref<engine::Object>(tip));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(left));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(settling));
 }
 
 }  // namespace

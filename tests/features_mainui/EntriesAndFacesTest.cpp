@@ -16,6 +16,7 @@
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
+#include "config/tables/T_base_login_reward.h"
 #include "config/tables/T_base_menu_authority.h"
 #include "config_tables/TableFixture.h"
 #include "engine/Paths.h"
@@ -29,7 +30,10 @@
 #include "features/login/CharInfo.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/activity/Pad_ActiveData.h"
+#include "features/artifact/Pad_ShenQiData.h"
 #include "features/pet/PetData.h"
+#include "features/pet/ToolInstancePetTip.h"
+#include "features/pvp/PvpMultipItem.h"
 #include "features/pvp/PvpData.h"
 #include "features/welfare/Pad_WelFareData.h"
 #include "features/role/RoleInfo.h"
@@ -394,6 +398,73 @@ TEST_F(Entries, OfflineRewardShortcutClearsItsFlagOpensItsPanelAndHides) {
     EXPECT_TRUE(gui->RunShortcut("OnClickTaskIcon"));
     engine::DestroyImmediate(engine::Ref<engine::Object>(gui->OfflineReward));
     PadHost::Linkfun = nullptr;
+}
+
+TEST_F(Entries, InstancePetTipSlidesInOnlyWithTheIconsPackedAndTheScreenFace) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create("InstancePetTip");
+    engine::Ref<ToolInstancePetTip> tip = go->AddComponent<ToolInstancePetTip>();
+    tips.InstancePetTip = tip;
+    const struct {
+        bool active, upAppShow, headMenu, show, slidIn;
+    } cases[] = {{true, false, false, true, true},  {true, true, false, true, false},
+                 {true, false, true, true, false},  {true, false, false, false, false},
+                 {false, false, false, true, false}};
+    for (const auto& c : cases) {
+        tip->slidIn = false;
+        go->SetActive(c.active);
+        gui->isUpAppShow = c.upAppShow;
+        PadHost::IsShowApp = c.headMenu;
+        gui->ShowInstancePetHelp(c.show);
+        EXPECT_EQ(tip->slidIn, c.slidIn) << c.active << c.upAppShow << c.headMenu << c.show;
+    }
+    PadHost::IsShowApp = false;
+    tips.InstancePetTip = {};
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+}
+
+TEST_F(Entries, AMatchWaitOfThePvpPageStartsTheMainScreensWatcher) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    PvpMultipItem item;
+    item.SetButtonState(true);  // outside the mode's open time nothing changes
+    EXPECT_FALSE(gui->_pvpStartWait);
+    item._isActiveTime = true;
+    item.SetButtonState(true);
+    EXPECT_TRUE(item._startWait);
+    EXPECT_TRUE(gui->_pvpStartWait);
+}
+
+TEST_F(Entries, LoginGiftLineOfTheArtifactReward) {
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nactiface_level,40\n");
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->loginGiftDes);
+    T_base_login_reward row, other;
+    row.REWARD_ID = 7;
+    other.REWARD_ID = 8;
+    Pad_ShenQiData& artifact = Pad_ShenQiData::Instance();
+    artifact.ShenQi = &row;
+    const struct {
+        const T_base_login_reward* shown;
+        int level, owned, perfect, residue;
+        const char* line;
+    } cases[] = {{&row, 30, 0, 0, 5, "login_gift.shenQiReceive"},
+                 {&row, 40, 0, 100, 5, "login_gift.receive"},
+                 {&row, 40, 0, 99, 0, "login_gift.receivetips_15"},
+                 {&row, 40, 3, 100, 0, "login_gift.receivetips_7"},
+                 {&other, 30, 0, 0, 0, "login_gift.receivetips_8"}};
+    for (const auto& c : cases) {
+        role.level = c.level;
+        artifact.state.shenQiID = c.owned;
+        artifact.state.JFInfo.perfectNum = c.perfect;
+        artifact.state.JFInfo.JC_residue = c.residue;
+        gui->ShowAdvanceTips(0, c.shown);
+        EXPECT_EQ(gui->loginGiftDes->text(), c.line) << c.level << " " << c.owned << " " << c.perfect;
+    }
+    EXPECT_EQ(gui->loginLabel->text(), "login_gift.name_8");
+    artifact = Pad_ShenQiData();
 }
 
 }  // namespace

@@ -11,6 +11,11 @@ public:
     // Shows the tip (listing the pets when given), or hides it.
     void ShowPetHelp(bool show, const std::vector<int>* pets) override;
 
+    // Slides the tip in (true: its slide tween played backwards) or out (forwards).
+    void ShowOrHide(bool show);
+
     bool shown = false;
+    // The tip stands slid in.
+    bool slidIn = true;
     std::vector<int> pets;
 };

@@ -167,6 +167,7 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Field("AppTipSmallLab", &Pad_MainGUI::AppTipSmallLab), Field("AppTipBigLab", &Pad_MainGUI::AppTipBigLab),
           Field("AppTipTex", &Pad_MainGUI::AppTipTex), Field("StrongIcon", &Pad_MainGUI::StrongIcon),
           Field("WelfareRed", &Pad_MainGUI::WelfareRed), Field("previewTitle", &Pad_MainGUI::previewTitle),
+          Field("loginLabel", &Pad_MainGUI::loginLabel), Field("loginGiftDes", &Pad_MainGUI::loginGiftDes),
           Field("previewDes", &Pad_MainGUI::previewDes));
 
 namespace {

@@ -1277,9 +1277,6 @@ void Pad_MainGUI::CheckLuckyBag() {
 void Pad_MainGUI::OnMainGuiShow() { anchorsFollow_ = true; }
 void Pad_MainGUI::OnMainGuiHideBegin() { anchorsFollow_ = false; }
 void Pad_MainGUI::OnMainGuiHideEnd() {}
-void Pad_MainGUI::ShowInstancePetHelp(bool show) {
-    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowInstancePetHelp_Boolean_Void__Delegate", this, show);
-}
 void Pad_MainGUI::RefreshStrongerFightValues() {
     if (Pad_StrongerData* stronger = Pad_StrongerData::Get()) stronger->RefreshAllFightValue();
 }

@@ -30,6 +30,7 @@
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "features/welfare/Pad_LoginGiftData.h"
+#include "features/artifact/Pad_ShenQiData.h"
 #include "features/welfare/Pad_NewServerData.h"
 #include "hotfix/Hook.h"
 #include "resources/DynamicUIManager.h"
@@ -298,7 +299,22 @@ void Pad_MainGUI::ShowAdvanceTips(int id, const T_base_login_reward* row) {
     // The first reward that can be claimed is the one claimable now.
     const Pad_LoginGiftData* gift = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
     const bool canTake = gift && gift->GetFirstCanReceiveData() == row && gift->CheckCurrentIsReward();
-    if (loginGiftDes) loginGiftDes->SetText(canTake ? T("login_gift", "receive") : T("login_gift", "receivetips_" + reward));
+    std::string line = canTake ? T("login_gift", "receive") : T("login_gift", "receivetips_" + reward);
+    // The artifact's reward reads the artifact's level gate and forging state.
+    const Pad_ShenQiData& artifact = Pad_ShenQiData::Instance();
+    if (artifact.ShenQi && artifact.ShenQi->REWARD_ID == row->REWARD_ID) {
+        const T_base_general* gate = LoadConfigManager::GetGeneralConfig("actiface_level");
+        const int32_t level = gate ? ExtensionMethods::ToInt(gate->VALUE) : 0;
+        const RoleInfo* role = PlayerManager::characterInfo;
+        const Pad_ShenQiData::ShenQiState& state = artifact.GetShenQiData();
+        if (role && int64_t(role->level) < level && level >= 0)
+            line = T("login_gift", "shenQiReceive");
+        else if (state.shenQiID <= 0 && state.JFInfo.perfectNum >= 100)
+            line = T("login_gift", "receive");
+        else if (state.shenQiID <= 0 && state.JFInfo.JC_residue <= 0)
+            line = T("login_gift", "receivetips_15");
+    }
+    if (loginGiftDes) loginGiftDes->SetText(line);
 }
 
 std::string Pad_MainGUI::GetPetName() const {

@@ -13,10 +13,12 @@
 #include "engine/object/Transform.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/TitleShow.h"
+#include "features/pet/ToolInstancePetTip.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/GUIManager.h"
+#include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UIWidget.h"
@@ -126,4 +128,14 @@ void Pad_MainGUI::CheckMainPanelShow() {
 void Pad_MainGUI::CloseOtherPlayerIcon() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CloseOtherPlayerIcon_Void__Delegate", this);
     if (OtherPlayerHp && !UtilityTools::isMoveOutOrInActive(OtherPlayerHp)) OtherPlayerHp->SetActive(false);
+}
+
+// The instance pet-help tip slides in only with the top-right icons packed and the screen's
+// own face chosen; only a tip that is on in the scene moves.
+void Pad_MainGUI::ShowInstancePetHelp(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowInstancePetHelp_Boolean_Void__Delegate", this, show);
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    auto* tip = tips ? dynamic_cast<ToolInstancePetTip*>(tips->InstancePetTip.get()) : nullptr;
+    if (!tip || !tip->gameObject()->activeInHierarchy()) return;
+    tip->ShowOrHide(show && !isUpAppShow && !PadHost::IsShowApp);
 }

@@ -10,10 +10,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/shop/UIToolPublicSale.h"
 #include "hotfix/Hook.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "ui/UIToolTipManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/PlayController.h"
@@ -31,6 +33,9 @@ void Pad_MainGUI::Update() {
     const engine::Clock& clock = engine::Time();
     // 1: the debug keys.
     Test();
+    // 2: the auction's bid window counts down, shown or not.
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        if (auto* sale = dynamic_cast<UIToolPublicSale*>(tips->ToolPublicSale.get())) sale->CountDownUpdate();
     // 3: the bag-slot tick counts whole seconds of game time.
     UpdateBagSlotTime(clock.deltaTime());
     // 4: buffs, then the collect bar.
