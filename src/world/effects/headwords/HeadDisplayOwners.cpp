@@ -2,6 +2,8 @@
 
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_npc.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/guild/ClanData.h"
@@ -17,6 +19,7 @@
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/objects/MonsterController.h"
+#include "world/objects/NpcManager.h"
 #include "world/objects/RemotePlayerManager.h"
 
 namespace {
@@ -94,6 +97,18 @@ void LendMonsterPlate(HeadsDisplay& hd, MonsterController& mc, engine::Ref<engin
     }
 }
 
+// An NPC whose table row carries a link shows its title (language group "NpcTitle") under
+// the name.
+void LendNpcTitle(HeadsDisplay& hd, const BaseController& bc) {
+    const auto* npc = dynamic_cast<const NPCController*>(&bc);
+    const NPCInfo* info = npc ? npc->npcInfo() : nullptr;
+    const auto* table = LoadConfigManager::NpcContainer;
+    const T_base_npc* row = info && table ? table->dict.Get(info->NpcID) : nullptr;
+    if (!row || row->LINK.empty()) return;
+    const std::string title = common::GameTexts::Language("NpcTitle", std::to_string(info->NpcID));
+    if (!title.empty()) hd.AddNpcTitle(bc.mHeadInfoIndex, title, GeneralHeadInfoGroup::npc);
+}
+
 int GroupOf(const BaseController& bc) {
     if (bc.ObType == eObjectType::Monster)
         return bc.MonsterType == eMonsterType::Dartcar ? GeneralHeadInfoGroup::normal
@@ -116,6 +131,11 @@ void HeadDisplayOwners::OnModelLoaded(BaseController& bc) {
                 const std::string colour = hd->GetAllianceColor(&bc);
                 bc.mHeadInfoIndex = hd->AddHeadInfo_general(anchor, eObjectType::Npc, bc.Name(), &colour,
                                                             GeneralHeadInfoGroup::npc, 0, nullptr);
+                if (bc.mHeadInfoIndex >= 0) {
+                    if (HeadTexInfo* plate = hd->GetGeneralHeadinfo(GeneralHeadInfoGroup::npc, bc.mHeadInfoIndex))
+                        plate->objectType = eObjectType::Npc;
+                    LendNpcTitle(*hd, bc);
+                }
             }
         }
     }
