@@ -48,6 +48,7 @@
 #include "config/tables/T_base_daily_task.h"
 #include "features/task/MissionData.h"
 #include "common/GameTexts.h"
+#include "protocol/proto/boss_auction.pb.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/screen/Pad_MainGUIEvents.h"
@@ -991,4 +992,35 @@ TEST_F(MainScreen, TreasureHuntTipShowsTheHeldHuntAndHidesWithoutOne) {
     missions.mTanBaoTask.reset();
     gui->UpdateTanBaoTip();
     EXPECT_FALSE(gui->TanBaoTip->activeSelf());
+}
+
+TEST_F(MainScreen, AuctionBatchAsksAlongItsChainAndOpensTheEntryAfterTheLast) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    Pad_BossData& boss = Pad_BossData::Instance();
+    const int32_t firstIndex = boss._tempIndex;
+    sent.clear();
+    Com::Message::S_BOSS_AUCTIONID_LIST list;
+    boss.StartAuctionBatch(list);
+    EXPECT_TRUE(sent.empty()) << "an empty list asks for nothing";
+    list.add_auctionid(10);
+    list.add_auctionid(20);
+    boss.StartAuctionBatch(list);
+    ASSERT_EQ(sent, std::vector<std::string>{"Com.Message.C_GET_AUCTION"});
+    Com::Message::S_GET_AUCTION a;
+    a.set_auctionid(10);
+    a.set_state(1);
+    a.set_nextauctionid(20);
+    boss.SetAuctionBidInfo(a);
+    EXPECT_EQ(sent.size(), 2u) << "the next auction is asked for";
+    EXPECT_TRUE(UtilityTools::isMoveOutOrInActive(gui->AuctionBtn)) << "not before the batch's last";
+    a.set_auctionid(20);
+    a.set_nextauctionid(0);
+    boss.SetAuctionBidInfo(a);
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_FALSE(UtilityTools::isMoveOutOrInActive(gui->AuctionBtn));
+    ASSERT_EQ(gui->BossAuctionInfoList.size(), 2u);
+    EXPECT_EQ(gui->BossAuctionInfoList[0]->Index, firstIndex);
+    EXPECT_EQ(gui->BossAuctionInfoList[1]->Index, firstIndex + 1);
+    boss.BossAuctionInfo.Clear();
 }

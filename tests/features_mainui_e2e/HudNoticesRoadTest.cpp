@@ -18,6 +18,7 @@
 #include "protocol/proto/red_packet.pb.h"
 #include "protocol/proto/social.pb.h"
 #include "protocol/proto/task.pb.h"
+#include "protocol/proto/boss_auction.pb.h"
 
 namespace {
 
@@ -207,6 +208,47 @@ TEST_F(TreasureHuntRoad, TheHeldHuntShowsInItsTip) {
     const std::string screen = out.substr(at);
     const std::string des = FirstLabelUnder(screen, "TanBaoDes");
     EXPECT_NE(des.find("[/url]"), std::string::npos) << screen;
+}
+
+// A sixth road: a boss-loot auction batch of one auction; the client asks for it, and once the
+// last of the batch has arrived the main screen shows its auction entry.
+class AuctionRoad : public e2e::ClientRunFixture<> {
+protected:
+    static constexpr int32_t kAuctionIdList = 3037, kGetAuction = 3038, kAuction = 3039;
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
+            Com::Message::S_BOSS_AUCTIONID_LIST list;
+            list.add_auctionid(10);
+            s.SendMessage(kAuctionIdList, list);
+        });
+        game.OnFrame(kGetAuction, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame& f) {
+            Com::Message::C_GET_AUCTION ask;
+            if (!ask.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
+            Com::Message::S_GET_AUCTION auction;
+            auction.set_auctionid(ask.auctionid());
+            auction.set_state(1);
+            auction.set_bosskiller("屠龙者");
+            s.SendMessage(kAuction, auction);
+        });
+    }
+};
+
+TEST_F(AuctionRoad, TheLastAuctionOfTheBatchOpensTheAuctionEntry) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("auction.txt", &out, &err), 0) << err << "\n" << out;
+    int asked = 0;
+    for (const auto& f : game.Received()) asked += f.id == kGetAuction;
+    EXPECT_EQ(asked, 1);
+    const size_t at = out.rfind("=== screen");
+    ASSERT_NE(at, std::string::npos) << out;
+    const size_t btn = out.find("AuctionBtn/\n", at);
+    ASSERT_NE(btn, std::string::npos) << "the entry moved in\n" << out.substr(at);
+    const size_t line = out.find('\n', btn) + 1;
+    EXPECT_NE(out.substr(line, out.find('\n', line) - line).find("- sprite \"auction\""), std::string::npos)
+        << out.substr(at);
 }
 
 }  // namespace

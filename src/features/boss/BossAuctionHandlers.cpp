@@ -1,15 +1,22 @@
 #include "features/boss/BossAuctionHandlers.h"
 
+#include "features/boss/Pad_BossData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
 
 void SGetBossAuctionIDListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBossAuctionIDListHandler__action_Void__Delegate", this);
+    DoAction();
+}
+
+void SGetBossAuctionIDListHandler::DoAction() {
+    if (_msg) Pad_BossData::Instance().StartAuctionBatch(*_msg);
 }
 
 void SGetAuctionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAuctionHandler__action_Void__Delegate", this);
+    if (_msg) Pad_BossData::Instance().SetAuctionBidInfo(*_msg);
 }
 
 void SAuctionBidHandler::action() {

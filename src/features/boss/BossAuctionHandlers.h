@@ -11,6 +11,8 @@ namespace NetSocket::Handler {
 class SGetBossAuctionIDListHandler : public MessageHandlerOf<Com::Message::S_BOSS_AUCTIONID_LIST> {
 public:
     void action() override;
+    // A new batch: the boss data forgets the last one and asks for the first auction.
+    void DoAction();
 };
 
 class SGetAuctionHandler : public MessageHandlerOf<Com::Message::S_GET_AUCTION> {

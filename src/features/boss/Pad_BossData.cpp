@@ -12,7 +12,10 @@
 #include "config/tables/T_base_scene_monster.h"
 #include "common/SingleMsg.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 #include "features/boss/AuctionInfo.h"
+#include "features/boss/CServicesAuction.h"
+#include "protocol/proto/boss_auction.pb.h"
 #include "protocol/proto/scene.pb.h"
 #include "ui/UIToolTipManager.h"
 
@@ -107,5 +110,38 @@ void Pad_BossData::ApplyReconnectAuctionStates(const std::vector<std::pair<int, 
         m->ChangeMsg(kStartAuction);
         CorvEventFrame::UIBase::SendMsg(*m);
     }
+    SingleMsg::Release(m);
+}
+
+void Pad_BossData::StartAuctionBatch(const Com::Message::S_BOSS_AUCTIONID_LIST& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__StartAuctionBatch_S_BOSS_AUCTIONID_LIST_Void__Delegate", this, &msg);
+    BossAuctionInfo.Clear();
+    BossAuctionInfoList.clear();
+    if (msg.auctionid_size() > 0) CServicesAuction::SendGetAuction(msg.auctionid(0));
+}
+
+void Pad_BossData::SetAuctionBidInfo(const Com::Message::S_GET_AUCTION& msg) {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__SetAuctionBidInfo_S_GET_AUCTION_Void__Delegate", this, &msg);
+    auto info = std::make_shared<AuctionInfo>();
+    info->AuctionID = msg.auctionid();
+    info->Items.assign(msg.items().begin(), msg.items().end());
+    info->MonsterKiller = msg.bosskiller();
+    info->State = msg.state();
+    info->CurMostBid = msg.currentprice();
+    info->MostBidPlayerName = msg.playername();
+    info->MostBidPlayerCar = msg.playercarr();
+    info->BidCountDown = msg.currenttime();
+    info->MyBid = msg.myprice();
+    info->NextAuctionID = msg.nextauctionid();
+    info->Index = _tempIndex++;
+    info->BossID = 0;
+    BossAuctionInfo.Set(info->AuctionID, info);
+    if (msg.nextauctionid() != 0) {
+        CServicesAuction::SendGetAuction(msg.nextauctionid());
+        return;
+    }
+    constexpr uint16_t kStartAuction = 39182;
+    SingleMsg* m = SingleMsg::Allocate(kStartAuction);
+    CorvEventFrame::UIBase::SendMsg(*m);
     SingleMsg::Release(m);
 }

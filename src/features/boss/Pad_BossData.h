@@ -10,6 +10,8 @@
 #include "common/OrderedMap.h"
 
 namespace Com::Message {
+class S_BOSS_AUCTIONID_LIST;
+class S_GET_AUCTION;
 class S_RESET_TRANSFER_TIME;
 }
 struct T_base_scene_monster;
@@ -54,4 +56,14 @@ public:
     // entry closes, the states of known auctions are taken over, and the entry opens again
     // when there was a state and the batch is not empty.
     void ApplyReconnectAuctionStates(const std::vector<std::pair<int, int>>& states);
+    // The batch as it arrived (cleared at a batch's start; the main screen keeps its own copy).
+    std::vector<std::shared_ptr<AuctionInfo>> BossAuctionInfoList;
+    // A batch starts: the last batch is forgotten and the first auction asked for (an empty
+    // list asks for nothing).
+    void StartAuctionBatch(const Com::Message::S_BOSS_AUCTIONID_LIST& msg);
+    // One auction of the batch: kept under its id (numbered on), then the next one asked for,
+    // or, after the last, the main screen's auction entry opens.
+    void SetAuctionBidInfo(const Com::Message::S_GET_AUCTION& msg);
+    // Numbers the auctions while the player stays logged in (not reset between batches).
+    int32_t _tempIndex = 0;
 };
