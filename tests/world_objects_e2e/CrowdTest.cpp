@@ -182,6 +182,7 @@ TEST_F(Crowd, OtherPlayersTheirPartnersAndTheMainPlayersSummonStandWalkAndLeave)
     EXPECT_NE(last.find("object s_9001 summon"), std::string::npos) << last;
     // The other player told to fish sits at its place fishing.
     EXPECT_TRUE(std::regex_search(last, std::regex(R"(object p_3002 player state Fishing at 44\.00,44\.00)"))) << last;
+    EXPECT_NE(last.find("remote p_3002 钓翁 level 30 buffs none fishing on its bench"), std::string::npos) << last;
     // The revived boss replaces its grave.
     EXPECT_EQ(last.find("grave b_1201"), std::string::npos) << last;
     EXPECT_TRUE(std::regex_search(last, std::regex(R"(object b_1201 monster state \w+ at 36\.00,36\.00)"))) << last;

@@ -5,6 +5,8 @@
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/FishMgr.h"
 #include "world/objects/PartnerManager.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
@@ -27,6 +29,13 @@ void Write(engine::DumpWriter& w) {
                                Joined(p->ShowBuffList);
             if (p->sleeping) line += " asleep";
             if (rp->IsDead) line += " dead";
+            if (const auto* fish = rp->components ? dynamic_cast<const FishMgr*>(rp->components->finishManger.get())
+                                                  : nullptr;
+                fish && (fish->bechId != 0 || fish->fishid != 0)) {
+                line += " fishing";
+                if (fish->bechObj) line += " on its bench";
+                if (fish->fishid != 0) line += " with a fish";
+            }
             w.Line(line);
         }
     }
