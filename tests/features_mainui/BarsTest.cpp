@@ -49,6 +49,8 @@
 #include "world/entity/controller/Health.h"
 #include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/TerrainWorldConfig.h"
+#include "world/scene/TerrainWorldManager.h"
 
 namespace {
 
@@ -571,6 +573,32 @@ TEST_F(Bars, AuctionBidWindowCountsDownThenTheSettlingTextCyclesItsDots) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(tip));
     engine::DestroyImmediate(engine::Ref<engine::Object>(left));
     engine::DestroyImmediate(engine::Ref<engine::Object>(settling));
+}
+
+TEST_F(Bars, FishIconTurnsThePlayerToTheNearestFishingPointAndOpensFishing) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    PlayController* pc = Player();
+    pc->CacheTrans = player_->transform();
+    engine::Ref<engine::GameObject> world = engine::GameObject::Create("Terrain");
+    engine::Ref<TerrainWorldManager> terrain = world->AddComponent<TerrainWorldManager>();
+    engine::Ref<engine::GameObject> scene = engine::GameObject::Create("land");
+    engine::Ref<engine::GameObject> near = engine::GameObject::Create("near"), far = engine::GameObject::Create("far");
+    near->transform()->SetPosition({10, 0, 0});
+    far->transform()->SetPosition({0, 0, -50});
+    engine::Ref<TerrainWorldConfig> config = scene->AddComponent<TerrainWorldConfig>();
+    config->AllFishTager = {far->transform(), near->transform()};
+    terrain->terrainConfig = config;
+    std::vector<std::pair<std::string, PadConst::OpenUiType>> links;
+    PadHost::Linkfun = [&links](const std::string& l, PadConst::OpenUiType t) { links.emplace_back(l, t); };
+    ASSERT_TRUE(gui->RunShortcut("OnClickFishIcon"));
+    const engine::Vector3 facing = player_->transform()->forward();
+    EXPECT_NEAR(facing.x, 1, 1e-4);
+    EXPECT_NEAR(facing.z, 0, 1e-4);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].first, "openui_fish");
+    terrain->terrainConfig = {};
+    for (auto go : {world, scene, near, far}) engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 
 }  // namespace

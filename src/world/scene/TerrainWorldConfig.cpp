@@ -16,7 +16,8 @@ CORV_TYPE(TerrainWorldConfig, engine::Behaviour, engine::Field("_Fog", &TerrainW
           engine::Field("_TerrainParticle", &TerrainWorldConfig::_TerrainParticle),
           engine::Field("waterlow", &TerrainWorldConfig::waterlow),
           engine::Field("waterhigh", &TerrainWorldConfig::waterhigh),
-          engine::Field("SceneParticle", &TerrainWorldConfig::SceneParticle));
+          engine::Field("SceneParticle", &TerrainWorldConfig::SceneParticle),
+          engine::Field("AllFishTager", &TerrainWorldConfig::AllFishTager));
 
 std::vector<float> TerrainWorldConfig::CullDistances() const {
     std::vector<float> d(32, 0.0f);

@@ -342,6 +342,10 @@ void TerrainWorldManager::UnLoadAllScene() {
     CurSceneTerrainType = eSceneTerrainType::None;
 }
 
+engine::Ref<engine::Transform> TerrainWorldManager::GetFishLookAtTager(engine::Vector3 pos) const {
+    return terrainConfig ? terrainConfig->GetFishTager(pos) : engine::Ref<engine::Transform>();
+}
+
 void TerrainWorldManager::ControlSceneParticle(int level) {
     if (terrainRootGo && terrainConfig) terrainConfig->ControlSceneParticleEffect(level);
 }

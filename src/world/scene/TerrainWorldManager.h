@@ -18,6 +18,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 class Texture2D;
 }
 class TerrainEffectManager;
@@ -93,6 +94,10 @@ public:
     void LoadSceneSkin(engine::Ref<engine::GameObject> obj, engine::Ref<SceneSkinData> sceneSkin);
     void MapChangeInitPanel();
     void Dispose();
+
+    // The fishing target a fisher at pos faces (the scene's nearest); none without the scene's
+    // configuration or targets.
+    engine::Ref<engine::Transform> GetFishLookAtTager(engine::Vector3 pos) const;
 
     // Texture maps.
     void TextureMapLoadOver(std::shared_ptr<engine::Texture2D> tex);

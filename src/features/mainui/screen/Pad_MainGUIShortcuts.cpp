@@ -32,6 +32,7 @@
 #include "features/marry/CServicesMarry.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/PlayController.h"
+#include "world/scene/TerrainWorldManager.h"
 #include "features/role/RoleInfo.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/AppType.h"
@@ -285,10 +286,17 @@ const std::vector<Row>& Table() {
         };
         t.push_back(r);
 
-        // The turn toward the terrain's fishing point comes with the terrain's look-at point.
         r = Row{"OnClickFishIcon"};
-        r.link = "openui_fish";
         r.sound = Sound::None;
+        // The player first turns to face the terrain's fishing point nearest to it.
+        r.dynamicLink = [](Pad_MainGUI&) {
+            PlayController* player = PlayController::Instance();
+            TerrainWorldManager* terrain = TerrainWorldManager::Instance();
+            if (player && terrain)
+                if (engine::Ref<engine::Transform> target = terrain->GetFishLookAtTager(player->Position()))
+                    player->LookAtTargePos(target->position());
+            return std::string("openui_fish");
+        };
         t.push_back(r);
 
         r = Row{"OnClickMarketNotice"};
