@@ -24,6 +24,11 @@ public:
     Pack bag, suitBag, signetBag, holyBag, storage;
     int32_t BackpackSize = 0;
     int32_t OpenCellTime = 0;
+    // The open bag size and the time of the next cell's opening, as the login data gives them.
+    void OnGetBackPackOpenCellTime(int32_t size, int32_t openCellTime) {
+        BackpackSize = size;
+        OpenCellTime = openCellTime;
+    }
     // Seconds to the next bag slot (<= 0: none); the main screen counts it down.
     float BackPackOpenTime = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 // The gift hall's data object. Partial: the gift feature completes it.
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -11,4 +12,12 @@ public:
 
     // Set until the first red-dot check has asked the server for every gift list.
     bool InitRed = true;
+
+    // Ends (server seconds) of the week card, the month card and the red card.
+    int32_t WeekCardEndTime = 0, MonthCardEndTime = 0;
+    int32_t RedCardEndTime = 0;
+    void SetEndTime(int32_t weekcardTime, int32_t monthcardTime) {
+        WeekCardEndTime = weekcardTime;
+        MonthCardEndTime = monthcardTime;
+    }
 };

@@ -8,4 +8,6 @@ public:
     bool InLevel = false;
     int32_t flag = 0;
     int32_t BuyJctTimes = 0;
+    // The instance the role is in as the login data gives it.
+    int32_t JctId = 0;
 };

@@ -35,6 +35,7 @@
 #include "features/mount/CServicesMount.h"
 #include "features/pet/CServicesPet.h"
 #include "features/pvp/CServicesPvp.h"
+#include "features/pvp/PvpData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/welfare/CServicesWelfareHall.h"
 #include "features/welfare/Pad_WelFareData.h"
@@ -45,6 +46,18 @@
 #include "ui/GUIManager.h"
 #include "common/SingleMsg.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "config/tables/T_base_menu_authority.h"
+#include "core/system/SystemManager.h"
+#include "features/guild/ClanData.h"
+#include "features/haoli/Pad_HaoliData.h"
+#include "features/instance/LevelData.h"
+#include "features/lottery/Pad_LuckyBagData.h"
+#include "features/lottery/Pad_RedPacketData.h"
+#include "features/lottery/Pad_TanBaoData.h"
+#include "features/shop/Pad_ShoppingMallData.h"
+#include "features/tutorial/Pad_ChapterData.h"
+#include "features/welfare/Pad_LoginGiftData.h"
+#include "features/welfare/Pad_NewServerData.h"
 
 namespace NetSocket::Handler {
 
@@ -61,11 +74,20 @@ RoleInfo& Role() {
     return *PlayerManager::characterInfo;
 }
 
+// The (key, value) pairs of a repeated map record, in message order.
+std::vector<std::pair<int32_t, int32_t>> Pairs(const google::protobuf::RepeatedPtrField<IntIntMapMsg>& list) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    out.reserve(size_t(list.size()));
+    for (const auto& e : list) out.emplace_back(e.key(), e.value());
+    return out;
+}
+
 void ApplyOther(RoleInfo& r, const OtherDataMsg& o) {
     TimerManager::Main().SetServerTime(o.servertime());
     r.worldlvl = o.worldlevel();
     r.CreateRoleTime = o.createtime();
     r.OpenServiceDays = SUserRequestDataNew::DaysSince(o.openserverdate(), o.servertime());
+    TimerManager::Main().ServerOpenTime = o.openserverdate();
     r.MergeServerDate = SUserRequestDataNew::DaysSince(o.mergeserverdate(), o.servertime());
 }
 
@@ -73,6 +95,10 @@ void ApplyVip(RoleInfo& r, const VipMsg& v) {
     r.VipEndTime = v.vipendtime();
     r.yb = v.diamond();
     r.VipFlag = v.flag();
+    r.vipfigs = v.flag();
+    std::map<int32_t, int32_t> chargeTimes;
+    for (const auto& p : v.vipnummap()) chargeTimes[p.key()] = p.value();
+    Pad_ShoppingMallData::UpdateChargeTimes(std::move(chargeTimes));
     r.rechargeCounts.clear();
     for (const auto& p : v.vipnummap()) {
         bool replaced = false;
@@ -146,38 +172,55 @@ void SUserRequestDataNew::DoAct3() {
         chat->CurBubbleID = p.bubbleid();
         chat->SetBubbleVaildTime(p.bubblelist());
     }
-    Role().ApplyDailyData(Data().dailydatamsg());
+    if (SystemManager* sm = SystemManager::instance)
+        sm->RefreshDailyData(Data().dailydatamsg(), false);
+    else
+        Role().ApplyDailyData(Data().dailydatamsg());
 }
 
 void SUserRequestDataNew::DoAct4() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct4_Void__Delegate", this);
     ApplyOther(Role(), Data().otherdatamsg());
+    Pad_ShoppingMallData::MyProfit = Data().playerext().trademarketearnings();
 }
 
 void SUserRequestDataNew::DoAct5() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct5_Void__Delegate", this);
     RoleInfo& r = Role();
     const PlayerExtMsg& e = Data().playerext();
+    if (auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData"))
+        haoli->SetEndTime(e.weekcardtime(), e.monthcardtime());
     r.Playloginday = e.playloginday();
+    if (auto* gifts = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData"))
+        gifts->UpdateHaveReceiveList(std::vector<int32_t>(e.getloginreward().begin(), e.getloginreward().end()), false);
     r.useOffineTm = e.sumexittime();
-    auto& bag = BagPacks::Instance();
-    bag.BackpackSize = e.backpacksize();
-    bag.OpenCellTime = e.opencelltime();
-    r.StorageSize = e.storagesize();
-    r.storageFlag = (e.flag() & 1) != 0;
+    if (const auto& level = GameDataManager::levelData) level->JctId = e.jctid();
+    BagPacks::Instance().OnGetBackPackOpenCellTime(e.backpacksize(), e.opencelltime());
+    r.SetStorageInfo(e.storagesize(), e.flag());
     r.ExtFlag = e.flag();
     Pad_SystemSetData& set = Pad_SystemSetData::Instance();
     set.CurHeadFrame = e.wearheadshowframid();
     set.CurHeadIcon = e.wearheadshowid();
     set.UpdateOwnHeads(std::vector<int32_t>(e.ownheadshow().begin(), e.ownheadshow().end()));
     r.HaveCustomHead = e.playercustomheadshow() == 1;
+    if (auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData")) haoli->RedCardEndTime = e.honglivipendtime();
+    if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->UpdateEmojiEndTime(e.memes());
     r.Charm = e.charm();
+    Pad_NewServerData::Instance().KingCardState = e.wzjxstate();
     r.ZzSkillPoint = e.zzskillpoint();
 }
 
 void SUserRequestDataNew::DoAct6() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct6_Void__Delegate", this);
-    // The lucky bag and chapter data are kept by their features when they are built.
+    const PlayerExtMsg& e = Data().playerext();
+    if (Pad_LuckyBagData* bag = Pad_LuckyBagData::Get()) {
+        bag->CurID = e.xylbid();
+        bag->CurDiscount = e.xylbdiscount();
+        bag->CurEndTime = e.xylbendtime();
+        bag->CheckShow();
+    }
+    if (auto* chapters = PadDataManager::Get<Pad_ChapterData>("Pad_ChapterData"))
+        chapters->OnGetRewardInfo(Pairs(e.getchapterreward()));
 }
 
 void SUserRequestDataNew::DoAct7() {
@@ -195,17 +238,39 @@ void SUserRequestDataNew::DoAct8() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct8_Void__Delegate", this);
     RoleInfo& r = Role();
     const PlayerExtMsg& e = Data().playerext();
+    if (auto* tanbao = PadDataManager::Get<Pad_TanBaoData>("TanBaoData")) {
+        tanbao->InitData();
+        tanbao->TanBaoState = e.tanbaostate();
+        tanbao->UpdateCurBag(Pairs(e.itemmsg()));
+        tanbao->UpdateCollectState(Pairs(e.shoucangstate()));
+        tanbao->CurUseTanBaoID = e.usetanbaoid();
+    }
     r.SkillPoint = e.skillpoint();
     r.ZzSkillPoint = e.zzskillpoint();
     r.SumExitTime = e.sumexittime();
-    if (auto* welfare = PadDataManager::Get<Pad_WelFareData>("WelfareData")) welfare->firstShowOff = true;
+    if (auto* welfare = PadDataManager::Get<Pad_WelFareData>("WelfareData")) {
+        welfare->CheckOfflineExpRed();
+        welfare->firstShowOff = true;
+    }
     r.VipLevel = e.viplevel();
+    Pad_ShoppingMallData::UpdateHaveBuyVipReward(std::vector<int32_t>(e.vipbox().begin(), e.vipbox().end()));
     if (auto* boss = PadDataManager::Get<Pad_BossData>("_bossData")) boss->NextBossTransferTime = e.transfertime();
 }
 
 void SUserRequestDataNew::DoAct9() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct9_Void__Delegate", this);
-    // The guild task time and the menu authority are kept by their features when they are built.
+    const PlayerExtMsg& e = Data().playerext();
+    if (const auto& clan = GameDataManager::clanData) clan->SetGuildTaskRefreshTime(e.guildtaskrefreshtime());
+    const T_base_menu_authorityContainer* table = LoadConfigManager::MenuAuthorityContainer;
+    if (!table || table->list.empty()) return;
+    // Every row of the server's value moves the role on to its next row's value: the last
+    // such row in table order decides; a next row that is not in the table is skipped.
+    RoleInfo& r = Role();
+    for (const T_base_menu_authority& row : table->list) {
+        if (row.AUTHORITY_VALUE != e.menuauthorityvalue()) continue;
+        if (const T_base_menu_authority* next = table->dict.Get(std::to_string(row.NEXT_AUTHORITY)))
+            r.MenuAuthorityValue = next->AUTHORITY_VALUE;
+    }
 }
 
 void SUserRequestDataNew::DoAct10() {
@@ -214,6 +279,7 @@ void SUserRequestDataNew::DoAct10() {
     ApplyVip(r, Data().vipmsg());
     r.SuperVipEndTime = Data().playerext().supervipendtime();
     r.SuperVipFlag = Data().playerext().supervipflag();
+    if (r.isSuperVip()) r.haveReceive();
     r.totalPayDiamond = Data().playerwealthextmsg().totalpaydiamond();
     r.TodayPayDiamond = Data().playerwealthextmsg().todaypaydiamond();
 }
@@ -253,10 +319,13 @@ void SUserRequestDataNew::DoAct13() {
     CServicesPvp::SendPlayerPvpInfoMsg(1, 0);
     CServicesWelfareHall::SendOffineMsg(3, false);
     CservicesDailyActivity::SendReqRyjjBuff();
+    PvpData::Instance().UpDataBianShenData(
+        std::vector<int32_t>(Data().playerext().ryjjbianshenorder().begin(), Data().playerext().ryjjbianshenorder().end()));
     CServicesWelfareHall::SendWelfareHallResourceInfo();
     if (r.level >= 24) CServicesTreasure::SendGetPlayerSecretTreasure();
     r.cur_mission_id = Data().gametaskid();
     r.GameTaskID = Data().gametaskid();
+    // The bag panel prepares its pages itself when it first opens.
     engine::LogInfo("Server Msg, Login Request: no bag panel to prepare yet, skipped");
     GameEvents::TriggerEvent(eGameEventTypes::CheckPetSpeak);
 }
@@ -266,6 +335,8 @@ void SUserRequestDataNew::DoAct14() {
     CServicesAchievement::GetAchievementData();
     CServicesWelfareHall::SendWelfareHallSignInfo();
     CServicesWelfareHall::SendReceiveOnlineStateReward();
+    if (Pad_RedPacketData* packets = Pad_RedPacketData::Get())
+        for (int32_t id : Data().playerext().achievehongbaolist()) packets->SetAchieveHongbaoList(id);
     CServicesMarry::SendGetMarryData();
 }
 

@@ -1,5 +1,6 @@
 #include "features/lottery/Pad_RedPacketData.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui/PadDataManager.h"
@@ -12,3 +13,11 @@ Pad_RedPacketData::Pad_RedPacketData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {}
 
 Pad_RedPacketData* Pad_RedPacketData::Get() { return PadDataManager::Get<Pad_RedPacketData>("_redPacketData"); }
+
+void Pad_RedPacketData::SetAchieveHongbaoList(int32_t id) {
+    auto addMissing = [id](std::vector<int32_t>& list) {
+        if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+    };
+    addMissing(AchieveHongbaoList);
+    addMissing(AllHongbaoList);
+}

@@ -3,6 +3,7 @@
 // red-packet offer reads; the red-packet feature completes it from the server's packet lists.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/PadData_base.h"
 
@@ -16,4 +17,9 @@ public:
     bool ShowMainRedPacket = true;
     // Red packets grabbed today.
     int32_t hongbaoNum = 0;
+
+    // The achievement red packets reached, and every red packet id known, in arrival order.
+    std::vector<int32_t> AchieveHongbaoList, AllHongbaoList;
+    // Adds an achievement red packet to both lists when missing.
+    void SetAchieveHongbaoList(int32_t id);
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class PvpData {
 public:
@@ -18,4 +19,11 @@ public:
 
     // The owner name recorded for a cross-server boss, else the empty text.
     std::string GetBossBelong(const std::string& fightid) const;
+
+    // The multiplayer PvP's transformation order (the login data gives it).
+    std::vector<int32_t> BianShenOrder;
+    static constexpr uint16_t kPvpBianShenChange = 39871, kPvpPageRefresh = 39877;
+    // Replaces the order, tells the player in a middle tip and the PvP panel by its two
+    // messages (the second with page 3).
+    void UpDataBianShenData(std::vector<int32_t> order);
 };

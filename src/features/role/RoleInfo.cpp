@@ -8,6 +8,7 @@
 
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/SingleMsg.h"
+#include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_player.h"
 #include "engine/Log.h"
@@ -361,4 +362,16 @@ int32_t RoleInfo::FreeAttributePoints() const {
     int64_t sum = 0;
     for (const auto& p : AttributePointConf) sum += p.Value;
     return static_cast<int32_t>(std::llabs(static_cast<int64_t>(AttributePoint) - sum));
+}
+
+bool RoleInfo::isSuperVip() const { return SuperVipEndTime > TimerManager::Main().GetServerSeconds(); }
+
+bool RoleInfo::haveReceive() {
+    constexpr int kDays = 30;
+    superVipRewards.assign(kDays, false);
+    for (int i = 0; i < kDays; ++i) superVipRewards[size_t(i)] = ((uint32_t(SuperVipFlag) >> i) & 1u) != 0;
+    const int64_t left = SuperVipEndTime - TimerManager::Main().GetServerSeconds();
+    const int remaining = left <= 0 ? 0 : int((left + 86399) / 86400);
+    const int today = kDays - remaining;
+    return today >= 0 && today < kDays && superVipRewards[size_t(today)];
 }

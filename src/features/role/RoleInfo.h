@@ -151,12 +151,26 @@ public:
     bool HaveCustomHead = false;
     // Use the treasure map on its own (cleared by every skill release request).
     bool AutoUseTreasureMap = false;
-    int32_t SuperVipEndTime = 0;
+    // The super VIP's end (server seconds) and the bits of its 30 daily rewards.
+    int64_t SuperVipEndTime = 0;
     int32_t SuperVipFlag = 0;
+    std::vector<bool> superVipRewards;
+    // The VIP flags as the login data gives them.
+    int32_t vipfigs = 0;
+    // The super VIP lasts beyond the current server time.
+    bool isSuperVip() const;
+    // Rebuilds the 30 daily reward bits from SuperVipFlag; whether today's (30 - remaining
+    // days) is taken.
+    bool haveReceive();
 
     // Warehouse.
     int32_t StorageSize = 0;
     bool storageFlag = false;
+    // The warehouse size and bit 0 of the ext flag (the warehouse flag).
+    void SetStorageInfo(int32_t size, int32_t flag) {
+        StorageSize = size;
+        storageFlag = (flag & 1) != 0;
+    }
 
     // Told of a money change: type, old and new balance (gain tips, event points).
     std::function<void(MoneyType, int64_t, int64_t)> onMoneyChanged;

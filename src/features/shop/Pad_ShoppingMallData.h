@@ -3,6 +3,8 @@
 // server's shop records; other features ask which mall entry sells an item.
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 class Pad_ShoppingMallData {
 public:
@@ -19,6 +21,14 @@ public:
     // The entry of the second list, or the first list's when the second's limit is reached
     // (or only the first has the item); 0 when the mall does not sell the item.
     static int32_t GetShopIDByItemID(int32_t itemId);
+
+    // The trade market's earnings as the login data gives them.
+    static inline int32_t MyProfit = 0;
+    // Charge tier -> times charged; the VIP rewards bought.
+    static inline std::map<int32_t, int32_t> ChargeTimes;
+    static inline std::vector<int32_t> HaveBuyVipReward;
+    static void UpdateChargeTimes(std::map<int32_t, int32_t> times) { ChargeTimes = std::move(times); }
+    static void UpdateHaveBuyVipReward(std::vector<int32_t> bought) { HaveBuyVipReward = std::move(bought); }
 
     // Bought privileges: their values by privilege index (the mall feature fills them).
     static constexpr int32_t DAILY_EXT_INDEX_RED = 2;  // extra red packets to grab each day

@@ -13,6 +13,10 @@ void ChatData::SetBubbleVaildTime(const google::protobuf::RepeatedPtrField<Com::
     for (const auto& e : list) BubbleValidTime[e.key()] = e.value();
 }
 
+void ChatData::UpdateEmojiEndTime(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list) {
+    for (const auto& e : list) EmojiEndTime[e.key()] = e.value();
+}
+
 int ChatData::GetChatToggleIndex(int chatType) {
     // System, World, Clan, Team, Horn, RedPack, 6, 7, Question, Cross, Employ.
     static constexpr int kPage[] = {5, 1, 2, 3, 4, 1, 1, 1, 2, 7, 8};

@@ -31,6 +31,9 @@ public:
 
     // Each entry sets or replaces the valid time (server seconds, -1 for ever) of its bubble id.
     void SetBubbleVaildTime(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list);
+    // Each entry sets or replaces the end time of its emoji id.
+    void UpdateEmojiEndTime(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& list);
+    std::map<int32_t, int64_t> EmojiEndTime;
 
     // The main chat strip's messages, oldest first; the channels the player shows (all by
     // default).

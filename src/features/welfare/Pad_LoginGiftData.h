@@ -21,5 +21,12 @@ public:
     bool CheckCurrentIsReward() const { return currentIsReward; }
 
     bool receivedAll = false, currentIsReward = false;
+
+    // The login gifts taken (reward ids, in the order taken).
+    std::vector<int32_t> haveReceiveList;
+    static constexpr uint16_t kLoginGiftChanged = 39134;
+    // Adds the taken ids not held yet (a tip for each only with isShowTip) and tells the
+    // login-gift page.
+    void UpdateHaveReceiveList(const std::vector<int32_t>& ids, bool isShowTip);
     const T_base_login_reward* firstCanReceive = nullptr;
 };

@@ -12,6 +12,8 @@ public:
     // 1: the entry shows.
     int32_t ShowApp = 0;
     int32_t ShowZeroBuy = 0;
+    // The king card's state as the login data gives it.
+    int32_t KingCardState = 0;
     // Recompute ShowApp and ShowZeroBuy from the activities held (they keep their values
     // until the feature fills them).
     void CheckAppShow() {}

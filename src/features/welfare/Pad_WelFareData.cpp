@@ -13,3 +13,8 @@ bool Pad_WelFareData::HasOffLineAward() const {
     const RoleInfo* role = PlayerManager::characterInfo;
     return role && role->useOffineTm > 0 && firstShowOff && offlineMsg && offlineMsg->offlineitemmap_size() > 0;
 }
+
+void Pad_WelFareData::CheckOfflineExpRed() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    offlineExpRed = role && role->SumExitTime > 0;
+}

@@ -19,6 +19,9 @@ public:
 
     // Cleared when the offline-reward entry is used; set again by the next login.
     bool firstShowOff = false;
+    // The offline-experience red dot: on while the role has offline time to use.
+    bool offlineExpRed = false;
+    void CheckOfflineExpRed();
     // The last offline report of the server (the kinds that are neither 1 nor 2).
     std::shared_ptr<const Com::Message::S_OFFLINE_INFO> offlineMsg;
 };

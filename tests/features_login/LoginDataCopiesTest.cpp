@@ -1,0 +1,170 @@
+// The login data's pieces reach the feature data objects: the lucky bag, the chapters, the
+// treasure hunt, the gift cards, the login gifts, the mall, the red packets, the guild task
+// time, the multiplayer PvP order and the menu authority, as one arrival of the reply leaves
+// them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/data/GameDataManager.h"
+#include "engine/object/RuntimeFixture.h"
+#include "features/bag/BagPacks.h"
+#include "features/guild/ClanData.h"
+#include "features/haoli/Pad_HaoliData.h"
+#include "features/instance/LevelData.h"
+#include "features/login/SUserRequestDataNew.h"
+#include "features/lottery/Pad_LuckyBagData.h"
+#include "features/lottery/Pad_RedPacketData.h"
+#include "features/lottery/Pad_TanBaoData.h"
+#include "features/pvp/PvpData.h"
+#include "features/role/RoleInfo.h"
+#include "features/shop/Pad_ShoppingMallData.h"
+#include "features/social/ChatData.h"
+#include "features/tutorial/Pad_ChapterData.h"
+#include "features/welfare/Pad_LoginGiftData.h"
+#include "features/welfare/Pad_NewServerData.h"
+#include "features/welfare/Pad_WelFareData.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/role_records.pb.h"
+#include "ui/PadDataManager.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+using namespace Com::Message;
+
+class LoginDataCopies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PadDataManager::DisposAll();
+        PlayerManager::characterInfo = &role;
+        GameDataManager::levelData = std::make_shared<LevelData>();
+        GameDataManager::clanData = std::make_shared<ClanData>();
+    }
+    void TearDown() override {
+        PlayerManager::characterInfo = nullptr;
+        GameDataManager::levelData.reset();
+        GameDataManager::clanData.reset();
+        PadDataManager::DisposAll();
+    }
+    void Arrive(const S_USER_REQUEST_DATA_NEW& reply) {
+        const std::string bytes = reply.SerializeAsString();
+        NetSocket::Handler::SUserRequestDataNew handler;
+        handler.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 1039);
+        handler.action();
+    }
+    static void AddPair(google::protobuf::RepeatedPtrField<IntIntMapMsg>* list, int32_t k, int32_t v) {
+        IntIntMapMsg* e = list->Add();
+        e->set_key(k);
+        e->set_value(v);
+    }
+
+    engine::testing::RuntimeFixture rt_;
+    RoleInfo role;
+};
+
+TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
+    S_USER_REQUEST_DATA_NEW reply;
+    PlayerExtMsg* e = reply.mutable_logindata()->mutable_playerext();
+    e->set_weekcardtime(700);
+    e->set_monthcardtime(3000);
+    e->set_honglivipendtime(900);
+    e->add_getloginreward(3);
+    e->add_getloginreward(1);
+    e->add_getloginreward(3);
+    e->set_jctid(17);
+    e->set_backpacksize(96);
+    e->set_opencelltime(40);
+    e->set_storagesize(60);
+    e->set_flag(3);
+    AddPair(e->mutable_memes(), 5, 8000);
+    e->set_wzjxstate(2);
+    e->set_xylbid(11);
+    e->set_xylbdiscount(7);
+    e->set_xylbendtime(12345);
+    AddPair(e->mutable_getchapterreward(), 9001, 1);
+    e->set_tanbaostate(1);
+    e->set_usetanbaoid(4);
+    e->set_sumexittime(30);
+    e->add_vipbox(2);
+    e->add_vipbox(5);
+    e->set_trademarketearnings(250);
+    e->set_guildtaskrefreshtime(1'800'000'000'000LL);
+    e->add_ryjjbianshenorder(3);
+    e->add_ryjjbianshenorder(1);
+    e->add_achievehongbaolist(21);
+    e->add_achievehongbaolist(21);
+    e->add_achievehongbaolist(22);
+    AddPair(reply.mutable_logindata()->mutable_vipmsg()->mutable_vipnummap(), 6, 2);
+    reply.mutable_logindata()->mutable_vipmsg()->set_flag(9);
+    Arrive(reply);
+
+    auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData");
+    ASSERT_NE(haoli, nullptr);
+    EXPECT_EQ(haoli->WeekCardEndTime, 700);
+    EXPECT_EQ(haoli->MonthCardEndTime, 3000);
+    EXPECT_EQ(haoli->RedCardEndTime, 900);
+    auto* gifts = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_EQ(gifts->haveReceiveList, (std::vector<int32_t>{3, 1})) << "a repeated id is kept once";
+    EXPECT_EQ(GameDataManager::levelData->JctId, 17);
+    EXPECT_EQ(BagPacks::Instance().BackpackSize, 96);
+    EXPECT_EQ(BagPacks::Instance().OpenCellTime, 40);
+    EXPECT_EQ(role.StorageSize, 60);
+    EXPECT_TRUE(role.storageFlag);
+    auto* chat = PadDataManager::Get<ChatData>("chatData");
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->EmojiEndTime.at(5), 8000);
+    EXPECT_EQ(Pad_NewServerData::Instance().KingCardState, 2);
+    Pad_LuckyBagData* bag = Pad_LuckyBagData::Get();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->CurID, 11);
+    EXPECT_EQ(bag->CurDiscount, 7);
+    EXPECT_EQ(bag->CurEndTime, 12345);
+    auto* chapters = PadDataManager::Get<Pad_ChapterData>("Pad_ChapterData");
+    ASSERT_NE(chapters, nullptr);
+    EXPECT_TRUE(chapters->Rewarded.at(9001));
+    auto* tanbao = PadDataManager::Get<Pad_TanBaoData>("TanBaoData");
+    ASSERT_NE(tanbao, nullptr);
+    EXPECT_EQ(tanbao->TanBaoState, 1);
+    EXPECT_EQ(tanbao->CurUseTanBaoID, 4);
+    auto* welfare = PadDataManager::Get<Pad_WelFareData>("WelfareData");
+    ASSERT_NE(welfare, nullptr);
+    EXPECT_TRUE(welfare->offlineExpRed);
+    EXPECT_TRUE(welfare->firstShowOff);
+    EXPECT_EQ(Pad_ShoppingMallData::MyProfit, 250);
+    EXPECT_EQ(Pad_ShoppingMallData::HaveBuyVipReward, (std::vector<int32_t>{2, 5}));
+    EXPECT_EQ(Pad_ShoppingMallData::ChargeTimes.at(6), 2);
+    EXPECT_EQ(role.vipfigs, 9);
+    EXPECT_EQ(GameDataManager::clanData->TaskRefreshTime(), 1'800'000'000'000LL);
+    EXPECT_EQ(PvpData::Instance().BianShenOrder, (std::vector<int32_t>{3, 1}));
+    Pad_RedPacketData* packets = Pad_RedPacketData::Get();
+    ASSERT_NE(packets, nullptr);
+    EXPECT_EQ(packets->AchieveHongbaoList, (std::vector<int32_t>{21, 22}));
+    EXPECT_EQ(packets->AllHongbaoList, (std::vector<int32_t>{21, 22}));
+}
+
+// Only exactly 1 turns the offline flag and the custom head on; a second arrival adds no
+// login gift twice.
+TEST_F(LoginDataCopies, OnlyOneTurnsFlagsOnAndArrivalsMerge) {
+    struct Case {
+        int32_t value;
+        bool on;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, false}}) {
+        S_USER_REQUEST_DATA_NEW reply;
+        PlayerExtMsg* e = reply.mutable_logindata()->mutable_playerext();
+        e->set_playercustomheadshow(c.value);
+        e->set_offlineselleqp(c.value);
+        e->add_getloginreward(4);
+        Arrive(reply);
+        EXPECT_EQ(role.HaveCustomHead, c.on) << c.value;
+        EXPECT_EQ(role.OfflineSellEqp, c.on) << c.value;
+    }
+    auto* gifts = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_EQ(gifts->haveReceiveList, (std::vector<int32_t>{4}));
+}
+
+}  // namespace
