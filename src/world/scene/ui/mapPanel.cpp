@@ -439,6 +439,8 @@ void mapPanel::creatckbag() {
 
 void mapPanel::_initMapItem() {
     if (!nowMapData) return;
+    // The panel may show its first map before it starts: the cells are made then.
+    if (awardItems.empty()) creatckbag();
     size_t next = 0;
     for (const std::string& part : config::SplitKeep(nowMapData->DROP_INFO, ';')) {
         if (next >= awardItems.size()) break;
