@@ -1,7 +1,8 @@
 // The cutscene manager on the virtual clock: one load per id while it is tracked, bindings by
 // stream name (first of a name wins, inactive children bind), the clip flow of a playing
-// cutscene (a pause clip pausing once across a resume, the end clip cleaning up) and the end
-// cleanup when a load brings no timeline instance.
+// cutscene (a pause clip pausing once across a resume, the end clip cleaning up), the skip
+// button a tip clip picks by its exact name, the fireworks clip's weather clock at the graph's
+// start and stop, and the end cleanup when a load brings no timeline instance.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,15 +21,20 @@
 #include "core/game/GameManager.h"
 #include "engine/media/TrackTimeline.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "ui/GUIManager.h"
 #include "world/effects/timeline/Pad_BlackTalk.h"
+#include "world/effects/timeline/Pad_TimeLine.h"
 #include "world/effects/timeline/TaskTimeLineTrigger.h"
 #include "world/effects/timeline/TimelineClips.h"
 #include "world/effects/timeline/TimelineManager.h"
 #include "world/entity/EntityManager.h"
 #include "world/player/AutoGameManager.h"
 #include "world/player/FreeLookCam.h"
+#include "world/scene/WeatherManger.h"
+#include "world/scene/WeatherTime.h"
 
 namespace {
 
@@ -294,6 +300,70 @@ TEST_F(TimelineManagerFixture, AHandedInTaskLoadsItsCutsceneOnceAndTheFirstHides
     EXPECT_EQ(ui.count, 1) << "only 200071 hides the UI before loading";
     GameManager::GameConst = nullptr;
     LoadConfigManager::ResetTables();
+}
+
+// A cutscene of one flow clip of `type` with `fields` at 0-0.2 s and its end at 0.5 s, played
+// from a fresh object whose instance serves both clips.
+std::shared_ptr<engine::TrackTimelineAsset> OneClip(const std::string& type, const std::string& fields) {
+    const std::string text = R"({"duration": 1, "tracks": [{"name": "Flow", "kind": "script", "clips": [
+      {"start": 0, "duration": 0.2, "displayName": "Clip", "type": ")" + type + R"(", "fields": )" + fields + R"(},
+      {"start": 0.5, "duration": 0.1, "displayName": "End", "type": "TimelineEnd"}]}]})";
+    std::string error;
+    auto a = engine::TrackTimelineAsset::FromText("one", text, error);
+    EXPECT_TRUE(a) << error;
+    return a;
+}
+
+TEST_F(TimelineManagerFixture, ShowTipsChoosesItsSkipButtonByItsExactName) {
+    GO uiRoot = engine::GameObject::Create("UI Root");
+    uiRoot->AddComponent<GUIManager>();
+    GO panelGo = engine::GameObject::Create("Pad_TimeLine", uiRoot->transform());
+    auto pad = panelGo->AddComponent<Pad_TimeLine>();
+    GUIManager::Instance()->_TimeLinePanel = pad;
+    pad->ButtonPassFly = engine::GameObject::Create("ButtonPassFly", panelGo->transform());
+    pad->ButtonPassYanhua = engine::GameObject::Create("ButtonPassYanhua", panelGo->transform());
+    pad->ButtonPassCleaning = engine::GameObject::Create("ButtonPassCleaning", panelGo->transform());
+    pad->PassButton = engine::GameObject::Create("PassButton", panelGo->transform());
+    const GO buttons[] = {pad->ButtonPassFly, pad->ButtonPassYanhua, pad->ButtonPassCleaning, pad->PassButton};
+    const struct {
+        const char* id;
+        int shown;  // index into buttons, -1 for none
+    } cases[] = {{"PassFly", 0}, {"PassYanhua", 1}, {"PassCleaning", 2}, {"PassButton", 3},
+                 {"passfly", -1}, {"PassFly ", -1}, {"", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        for (const GO& b : buttons) b->SetActive(false);
+        GO obj = CutsceneObject();
+        obj->GetComponent<TimelineInstance>()->ReferTimelineInstClips = {{"Flow", "Clip"}, {"Flow", "End"}};
+        mgr->LastTimeID = 7;
+        mgr->OnLoadSuccessed(obj, OneClip("ShowTips", std::string(R"({"ButtonID": ")") + c.id +
+                                                           R"(", "isShowButton": true})"));
+        rt.Frames(3);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(buttons[i]->activeSelf(), i == c.shown) << buttons[i]->name();
+        rt.Frames(30);
+        EXPECT_EQ(mgr->LastTimeID, -1) << "the end clip ended it";
+    }
+    engine::DestroyImmediate(uiRoot);
+}
+
+TEST_F(TimelineManagerFixture, TheFireworksClipRunsTheWeatherClockToNightAndItsEndRestartsIt) {
+    GO weatherGo = engine::GameObject::Create("Weather");
+    auto weather = weatherGo->AddComponent<WeatherManger>();
+    weather->weatherType = WeatherType::Weather;
+    rt.Frames(1);
+    ASSERT_NE(weather->weatherTime, nullptr);
+    weather->weatherTime->nowTime = 300;
+    GO obj = CutsceneObject();
+    obj->GetComponent<TimelineInstance>()->ReferTimelineInstClips = {{"Flow", "Clip"}, {"Flow", "End"}};
+    mgr->LastTimeID = 7;
+    mgr->OnLoadSuccessed(obj, OneClip("YanhuaShow", "{}"));
+    // At graph start: the day of 1200 s runs in 1920 s of the clock, from the middle of the night.
+    EXPECT_FLOAT_EQ(weather->weatherTime->speend, 1200.0f / 1920.0f);
+    EXPECT_NEAR(weather->weatherTime->nowTime, weather->weatherTime->nightTime * 0.5f, 1.0f);
+    EXPECT_LT(weather->weatherTime->nowTime, 0.0f) << "the night half of the clock";
+    rt.Frames(30);
+    ASSERT_EQ(mgr->LastTimeID, -1) << "the end clip stopped the graph";
+    EXPECT_FLOAT_EQ(weather->weatherTime->speend, 1.0f) << "the stop restarts the clock at its own pace";
 }
 
 }  // namespace
