@@ -1,7 +1,7 @@
 // The built game_client into map 1 of the demo world with company sent by the game server: the
 // other player stands as a world object with its shown buffs (from its record and from a buff
 // message), walks the path the server relays and leaves the view when told; its partner stands
-// tied to it; the main player's summon follows its owner and reports its cell at most twice a
+// tied to it; the main player's summon and partner follow their owner and report their cells at most twice a
 // second.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int32_t kSynPathUp = 2002, kSynPath = 2003, kAroundData = 2005, kLeaveView = 2007, kSkillBuff = 3018;
-constexpr int32_t kSummonPath = 2030, kMonsterRelive = 3001;
+constexpr int32_t kPartnerPath = 2028, kSummonPath = 2030, kMonsterRelive = 3001;
 // A boss of the demo world that died a minute before the player came: its grave waits.
 constexpr const char* kBoss = "b_1201";
 constexpr int32_t kBossPoint = 1201, kBossX = 900, kBossY = 900;
@@ -50,6 +50,7 @@ struct Seen {
     std::mutex lock;
     bool left = false;
     std::vector<std::pair<int32_t, int32_t>> summonCells;
+    std::vector<std::pair<int32_t, int32_t>> partnerCells;
 };
 
 void SendCompany(peers::GameServerStandIn& s) {
@@ -87,6 +88,15 @@ void SendCompany(peers::GameServerStandIn& s) {
     partner->set_posy(kOtherY);
     partner->set_hp(80);
     partner->set_maxhp(80);
+    // The main player's own partner beside it.
+    auto* mine = around.add_partnerlist();
+    mine->set_fighterid("pa_9001");
+    mine->set_partnerid(2001);
+    mine->set_ownerid(peers::LoginSession::kFighterId);
+    mine->set_posx(1025);
+    mine->set_posy(1000);
+    mine->set_hp(80);
+    mine->set_maxhp(80);
     auto* summon = around.add_summonmonsterlist();
     summon->set_fighterid("s_9001");
     summon->set_objectid(2001);
@@ -142,6 +152,12 @@ protected:
             FillBoss(*relive.mutable_monsterdatamsg(), 0);
             s.SendMessage(kMonsterRelive, relive);
         });
+        game.OnFrame(kPartnerPath, [seen = seen](peers::GameServerStandIn&, const peers::GameServerStandIn::Frame& f) {
+            Com::Message::C_SYN_PARTNER_PATH m;
+            m.ParseFromArray(f.payload.data(), int(f.payload.size()));
+            std::lock_guard<std::mutex> g(seen->lock);
+            if (m.fighterid() == "pa_9001" && m.path_size() == 2) seen->partnerCells.emplace_back(m.path(0), m.path(1));
+        });
         game.OnFrame(kSummonPath, [seen = seen](peers::GameServerStandIn&, const peers::GameServerStandIn::Frame& f) {
             Com::Message::C_SYN_SUMMON_MONSTER_PATH m;
             m.ParseFromArray(f.payload.data(), int(f.payload.size()));
@@ -165,6 +181,7 @@ TEST_F(Crowd, OtherPlayersTheirPartnersAndTheMainPlayersSummonStandWalkAndLeave)
     EXPECT_NE(first.find("remote p_3001 路人丙 level 12 buffs 950,12"), std::string::npos) << first;
     EXPECT_TRUE(std::regex_search(first, std::regex(R"(object pa_3001 partner state \w+ at )"))) << first;
     EXPECT_NE(first.find("partner pa_3001 of p_3001"), std::string::npos) << first;
+    EXPECT_NE(first.find("partner pa_9001 of f_9001"), std::string::npos) << first;
     EXPECT_TRUE(std::regex_search(first, std::regex(R"(object s_9001 summon state \w+ at )"))) << first;
     EXPECT_NE(first.find("summon s_9001 of f_9001 follow 1"), std::string::npos) << first;
     // The dead boss waiting for its daily refresh stands as its grave at its place, not as a monster.
@@ -195,6 +212,11 @@ TEST_F(Crowd, OtherPlayersTheirPartnersAndTheMainPlayersSummonStandWalkAndLeave)
     EXPECT_LE(seen->summonCells.size(), 20u);
     for (size_t i = 1; i < seen->summonCells.size(); ++i)
         EXPECT_NE(seen->summonCells[i], seen->summonCells[i - 1]) << i;
+    // The main player's partner the same: it followed and reported, at most twice a second.
+    ASSERT_FALSE(seen->partnerCells.empty()) << err;
+    EXPECT_LE(seen->partnerCells.size(), 20u);
+    for (size_t i = 1; i < seen->partnerCells.size(); ++i)
+        EXPECT_NE(seen->partnerCells[i], seen->partnerCells[i - 1]) << i;
     if (HasFailure()) ADD_FAILURE() << "client log:\n" << err;
 }
 
