@@ -18,6 +18,8 @@
 #include "engine/render/LineRenderer.h"
 #include "features/boss/BossHurtRank.h"
 #include "features/guild/ClanData.h"
+#include "protocol/proto/player_records.pb.h"
+#include "ui/DataRedCheckCommonds.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/TitleShow.h"
 #include "features/role/RoleInfo.h"
@@ -340,3 +342,51 @@ TEST_F(HudNotices, TheGuildDataFindsAMemberOfTheLastMemberPage) {
 }
 
 }  // namespace
+
+namespace {
+struct GuildMenuCase {
+    int32_t own;        // the player's own guild position (0: no guild information)
+    int32_t tapped;     // the tapped member's position
+    size_t memberMenu;  // buttons of the member menu
+    std::string positionFirst;
+};
+}  // namespace
+
+TEST_F(HudNotices, TheGuildMenusFollowTheOwnAndTheTappedMembersPositions) {
+    ClanData clan;
+    auto savedLookup = DataRedCheckCommond::GameDataObject;
+    DataRedCheckCommond::GameDataObject = [&clan](std::string_view f) -> PadData_base* {
+        return f == "clanData" ? &clan : nullptr;
+    };
+    SocialData social("", "");
+    Com::Message::BasePlayerMsg info;
+    info.set_playerid(88);
+    const GuildMenuCase cases[] = {
+        {1, 4, 8, "guildUI.chief"},        // a chief: 1 5 2 3 6 18 10 11
+        {2, 1, 9, "guildUI.deputyChief"},  // a deputy chief tapping the chief: ... 10 11 17
+        {4, 1, 7, "guildUI.deputyChief"},  // an elite tapping the chief: ... 17
+        {0, 4, 6, "guildUI.deputyChief"},  // no guild information: a member's view
+    };
+    for (const GuildMenuCase& c : cases) {
+        Com::Message::S_GUILD_GET_INFO guild;
+        guild.mutable_playermsg()->set_position(c.own);
+        if (c.own) clan.SetGuildInfo(guild);
+        else clan.myGuild.reset();
+        msg_buddy who;
+        who.fcid = 88;
+        who.clanPosition = c.tapped;
+        EXPECT_EQ(social.GetOperateData3(who, info, false).size(), c.memberMenu) << c.own;
+        const std::vector<OperateData> positions = social.GetOperateData4(who, false);
+        ASSERT_FALSE(positions.empty());
+        EXPECT_EQ(positions.front().BtnLab, c.positionFirst) << c.own;
+        EXPECT_EQ(positions.back().typeIndex, 1u) << "the yellow return button";
+    }
+    // An elite's change-position button only tells it has no authority.
+    clan.myGuildPosition = 4;
+    msg_buddy who;
+    who.fcid = 88;
+    sent.clear();
+    social.GetOperateData10(who).DoAction();
+    EXPECT_TRUE(sent.empty());
+    DataRedCheckCommond::GameDataObject = savedLookup;
+}

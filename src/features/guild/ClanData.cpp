@@ -330,3 +330,9 @@ void ClanData::ShareGuildTaskState(const Com::Message::GuildTaskMsg& msg) {
     for (TaskPtr& t : OtherShaerTask)
         if (t->shareid() == msg.shareid()) t = CurrentAcceptShaerTask;
 }
+
+void ClanData::SetGuildInfo(const Com::Message::S_GUILD_GET_INFO& msg) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__SetGuildInfo_S_GUILD_GET_INFO_Void__Delegate", this, &msg);
+    myGuild = std::make_shared<const Com::Message::GuildMsg>(msg.guild());
+    myGuildPosition = msg.playermsg().position();
+}

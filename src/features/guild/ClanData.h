@@ -9,8 +9,10 @@
 
 class BagItem;
 namespace Com::Message {
+class GuildMsg;
 class GuildTaskMsg;
 class GuildPlayerMsg;
+class S_GUILD_GET_INFO;
 class S_GUILD_GET_MEMEBER_LIST;
 class S_GUILD_TASK_GET_LIST;
 class S_SYN_GUILD_TASK;
@@ -63,6 +65,15 @@ public:
     std::vector<std::shared_ptr<Com::Message::GuildPlayerMsg>> myGuildPlayers;
     void WhenGetGuildMember(const Com::Message::S_GUILD_GET_MEMEBER_LIST& msg);
     const Com::Message::GuildPlayerMsg* getClanMemberById(int32_t playerId) const;
+
+    // The own guild's record (none until its information arrives) and the player's own position
+    // in it: 1 chief, 2 deputy chief, 4 elite, others member.
+    std::shared_ptr<const Com::Message::GuildMsg> myGuild;
+    int32_t myGuildPosition = 0;
+    int32_t SelfPosition() const { return myGuild ? myGuildPosition : 0; }
+    bool selfIsClanPresbyter() const { return SelfPosition() == 2; }
+    // The guild's information: the own guild and the player's own member record.
+    void SetGuildInfo(const Com::Message::S_GUILD_GET_INFO& msg);
 
     // One typed reward entry (its fields, the kind first) made into a pooled bag item with
     // ItemId, Num, bound flag and item row set; null when it gives no item (logged when a

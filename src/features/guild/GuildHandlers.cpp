@@ -9,6 +9,10 @@ namespace NetSocket::Handler {
 
 void SGetGuildInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildInfoHandler__action_Void__Delegate", this);
+    auto* clan = DataRedCheckCommond::GameDataObject
+                     ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
+                     : nullptr;
+    if (_msg && clan) clan->SetGuildInfo(*_msg);
 }
 
 void SGetGuildListHandler::action() {

@@ -13,6 +13,13 @@
 #include "features/role/RoleInfo.h"
 #include "features/social/CServicesRelation.h"
 #include "features/team/CServicesTeam.h"
+#include "features/guild/ClanData.h"
+#include "features/guild/CServicesGuild.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "items/BagItem.h"
+#include "uikit/UIButton.h"
+#include "common/ExtensionMethods.h"
+#include "config/LoadConfigManager.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/player_records.pb.h"
 #include "ui/PadBase.h"
@@ -112,11 +119,15 @@ std::vector<OperateData> SocialData::GetOperateData3(const msg_buddy& BUDDY, con
     CORV_HOTFIX_HOOK(std::vector<OperateData>,
                      "__SocialData__GetOperateData3_msg_buddy_BasePlayerMsg_Boolean_List__Delegate", this, &BUDDY,
                      &info, isFriend);
-    // The guild's own buttons (position change, expel, impeachment) follow the own guild
-    // position, which the guild data does not hold yet: a member's view.
     std::vector<OperateData> list{GetOperateData1(BUDDY),         GetOperateData5(isFriend, BUDDY),
                                   GetOperateData2(BUDDY),         GetOperateData3(BUDDY),
                                   GetOperateData6(BUDDY),         GetOperateData18(BUDDY, isFriend)};
+    const int32_t own = SelfGuildPosition();
+    if (own == 1 || own == 2) {
+        list.push_back(GetOperateData10(BUDDY));
+        list.push_back(GetOperateData11(BUDDY));
+    }
+    if (BUDDY.clanPosition == 1 && own != 1) list.push_back(GetOperateData17(BUDDY));
     _playerinfo = std::make_shared<Com::Message::BasePlayerMsg>(info);
     return list;
 }
@@ -124,8 +135,128 @@ std::vector<OperateData> SocialData::GetOperateData3(const msg_buddy& BUDDY, con
 std::vector<OperateData> SocialData::GetOperateData4(const msg_buddy& BUDDY, bool isFriend) {
     CORV_HOTFIX_HOOK(std::vector<OperateData>, "__SocialData__GetOperateData4_msg_buddy_Boolean_List__Delegate", this,
                      &BUDDY, isFriend);
-    // Only the guild's position buttons, which the guild data completes.
-    return {};
+    std::vector<OperateData> list;
+    if (SelfGuildPosition() == 1) list.push_back(GetOperateData12(BUDDY));
+    list.push_back(GetOperateData13(BUDDY));
+    list.push_back(GetOperateData14(BUDDY));
+    list.push_back(GetOperateData15(BUDDY));
+    list.push_back(GetOperateData16(BUDDY));
+    return list;
+}
+
+// ---------------------------------------------------------------- guild buttons
+
+int32_t SocialData::SelfGuildPosition() {
+    const auto* clan = DataRedCheckCommond::GameDataObject
+                           ? dynamic_cast<const ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
+                           : nullptr;
+    return clan ? clan->SelfPosition() : 0;
+}
+
+namespace {
+constexpr uint16_t kShowClanOperatePanel = 39173, kShowClanPositionPanel = 39175;
+constexpr int64_t kImpeachAfter = 172801, kImpeachAnyOfficerAfter = 432001;  // seconds offline
+
+void PostPlayer(uint16_t id, const Com::Message::BasePlayerMsg& info) {
+    auto* m = MsgOneParam<Com::Message::BasePlayerMsg>::Allocate(id, info);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<Com::Message::BasePlayerMsg>::Release(m);
+}
+
+std::string Format2(std::string text, const std::string& a, const std::string& b) {
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, a);
+    if (size_t at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, b);
+    return text;
+}
+
+int64_t OfflineSeconds(const msg_buddy& buddy) {
+    return int64_t(TimerManager::Main().GetServerSeconds()) - buddy.onlineTime / 1000;
+}
+
+OperateData ChangePositionTo(const msg_buddy& buddy, int32_t position) {
+    OperateData d;
+    d.BtnLab = ExtensionMethods::GetClanJob(position);
+    d.Buddy = buddy;
+    const int32_t id = int32_t(buddy.fcid);
+    const std::string name = buddy.name;
+    d.DoAction = [id, name, position] {
+        Confirm(Format2(common::GameTexts::Language("guild", "changejob"), name, ExtensionMethods::GetClanJob(position)),
+                [id, position] { CServicesGuild::SendGuildChangePosition(id, position); });
+    };
+    return d;
+}
+}  // namespace
+
+OperateData SocialData::GetOperateData10(const msg_buddy& buddy) {
+    return Button("social", "changework", buddy, [] {
+        if (SelfGuildPosition() > 2) {
+            Tip("guild", "noAuthority");
+            return;
+        }
+        if (SocialData* data = Current(); data && data->_playerinfo) PostPlayer(kShowClanPositionPanel, *data->_playerinfo);
+    });
+}
+
+OperateData SocialData::GetOperateData11(const msg_buddy& buddy) {
+    const int32_t id = int32_t(buddy.fcid);
+    const std::string name = buddy.name;
+    return Button("social", "firemember", buddy, [id, name] {
+        ConfirmSound();
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            tips->ShowDialogTip(WithName("guild", "kick", name), [id] { CServicesGuild::SendGuildDeleteMember(id); },
+                                nullptr, false, false);
+    });
+}
+
+OperateData SocialData::GetOperateData12(const msg_buddy& buddy) { return ChangePositionTo(buddy, 1); }
+OperateData SocialData::GetOperateData13(const msg_buddy& buddy) { return ChangePositionTo(buddy, 2); }
+OperateData SocialData::GetOperateData14(const msg_buddy& buddy) { return ChangePositionTo(buddy, 4); }
+OperateData SocialData::GetOperateData15(const msg_buddy& buddy) { return ChangePositionTo(buddy, 5); }
+
+OperateData SocialData::GetOperateData16(const msg_buddy& buddy) {
+    OperateData d = Button("social", "return", buddy, [] {
+        if (SocialData* data = Current(); data && data->_playerinfo) PostPlayer(kShowClanOperatePanel, *data->_playerinfo);
+    });
+    d.typeIndex = 1;
+    return d;
+}
+
+OperateData SocialData::GetOperateData17(const msg_buddy& buddy) {
+    const msg_buddy chief = buddy;
+    OperateData d = Button("guild", "btn_tanhe", buddy, [chief] {
+        if (OfflineSeconds(chief) < kImpeachAfter) {
+            Tip("guild", "tanhetip");
+            return;
+        }
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (!tips) return;
+        // The item tip keeps the list while it shows.
+        static std::vector<BagItem*> cost;
+        cost.assign(1, BagItem::Create(BagItemType::Generic, LoadConfigManager::GetCommonConstant("1436")));
+        tips->ShowItem(true, &cost, [] { CServicesGuild::SendGuildImpeachment(); },
+                       common::GameTexts::Language("guildContribution", "tanhetitle"),
+                       WithName("guild", "tanhe", chief.name), common::GameTexts::Language("guild", "quedingtanhe"),
+                       false);
+        ConfirmSound();
+    });
+    d.showAction = &SocialData::CheckButton;
+    return d;
+}
+
+void SocialData::CheckButton(engine::GameObject& go, const msg_buddy& buddy) {
+    engine::Ref<UIButton> btn = go.GetComponent<UIButton>();
+    if (!btn) return;
+    const int64_t offline = OfflineSeconds(buddy);
+    if (offline < kImpeachAfter) {
+        btn->SetIsEnabled(false);
+        ExtensionMethods::SetGray(btn, true);
+        return;
+    }
+    const int32_t own = SelfGuildPosition();
+    if ((offline >= kImpeachAnyOfficerAfter && own >= 2) || own == 2) {
+        btn->SetIsEnabled(true);
+        ExtensionMethods::SetGray(btn, false);
+    }
 }
 
 OperateData SocialData::GetOperateData1(const msg_buddy& buddy) {

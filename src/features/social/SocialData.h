@@ -71,6 +71,21 @@ public:
     OperateData GetOperateData5(bool isFriend, const msg_buddy& buddy);
     OperateData GetOperateData6(const msg_buddy& buddy);
     OperateData GetOperateData18(const msg_buddy& buddy, bool isFriend);
+    // The guild buttons: change position (10, an officer's only), expel (11), the new
+    // positions 1, 2, 4 and 5 (12-15), back to the member menu (16), impeach the chief (17).
+    OperateData GetOperateData10(const msg_buddy& buddy);
+    OperateData GetOperateData11(const msg_buddy& buddy);
+    OperateData GetOperateData12(const msg_buddy& buddy);
+    OperateData GetOperateData13(const msg_buddy& buddy);
+    OperateData GetOperateData14(const msg_buddy& buddy);
+    OperateData GetOperateData15(const msg_buddy& buddy);
+    OperateData GetOperateData16(const msg_buddy& buddy);
+    OperateData GetOperateData17(const msg_buddy& buddy);
+    // The impeachment button's look: grey and off while the chief was offline two days or
+    // less; on for a deputy chief after that, for any officer after five days.
+    static void CheckButton(engine::GameObject& go, const msg_buddy& buddy);
+    // The player's own guild position (0 without the guild's information).
+    static int32_t SelfGuildPosition();
 
     // Relation requests: a friend request (type 1) waits out the add-friend lock.
     void add_buddy(int64_t fcid, int type);
