@@ -82,6 +82,8 @@
 #include "world/combat/ServerSynControllerManagerHelper.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/tail/Pad_TailData.h"
+#include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
 #include "world/player/DropItemManager.h"
@@ -527,6 +529,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:ComboHeadWords", [] { return bool(PlayerHooks::ComboHeadWords); }},
         {"world/player/PlayController.h:AddAllComboSet", [] { return bool(PlayerHooks::AddAllComboSet); }},
         {"world/player/PlayController.h:TailUplvlModel", [] { return bool(PlayerHooks::TailUplvlModel); }},
+        {"features/tail/Pad_TailData.h:UpdateMainPlayerTail", [] { return bool(Pad_TailData::UpdateMainPlayerTail); }},
         {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", [] { return bool(SkillBuffHooks::MainScreenBuffRow); }},
         {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", [] { return bool(SkillBuffHooks::HeadDisplaysChanged); }},
         {"world/combat/SkillBuffHooks.h:RemotePlayerBuff", [] { return bool(SkillBuffHooks::RemotePlayerBuff); }},
@@ -580,6 +583,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/task/MissionData.h:ItemCount", [] { return bool(MissionLinks::ItemCount); }},
         {"features/task/MissionData.h:RoleSkexp", [] { return bool(MissionLinks::RoleSkexp); }},
         {"features/task/MissionData.h:SubmitDailyTask", [] { return bool(MissionLinks::SubmitDailyTask); }},
+        {"features/shop/ShopHandlers.h:ShopBought", [] { return bool(NetSocket::Handler::ShopLinks::ShopBought); }},
         {"features/mainui/Pad_MainGUI.h:AccountRoleOf", [] { return bool(Pad_MainGUI::AccountRoleOf); }},
         {"features/mainui/Pad_MainGUI.h:LoadingShown", [] { return bool(Pad_MainGUI::LoadingShown); }},
         {"world/scene/DynamicSceneCollider.h:changeView", [] { return bool(DynamicSceneCollider::changeView); }},

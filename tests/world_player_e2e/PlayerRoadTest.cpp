@@ -1,7 +1,8 @@
 // The built game_client on map 1, steered by scripted touches on its virtual clock, against the
 // login service and the game server's demo-world session on loopback: the joystick walks the
 // player, a tap on the ground walks it along a searched path, and the drops of the monster the
-// first move killed are picked, granted and gone. Each step read from the screen dump and
+// first move killed are picked, granted and gone; the tail level the server synchronises shows
+// on the player. Each step read from the screen dump and
 // from what the stand-in received.
 #include <gtest/gtest.h>
 
@@ -78,13 +79,15 @@ TEST_F(PlayerRoad, JoystickAndGroundTapWalkThePlayerAndItsDropsArePicked) {
     ASSERT_TRUE(start.found) << screens[0] << err;
     EXPECT_EQ(start.state, "idle") << screens[0];
     EXPECT_TRUE(has(0, "joystick idle")) << screens[0];
+    // The server's tail level (role property 36) put that level's tail on the player's model.
+    EXPECT_TRUE(has(0, "tail shown")) << screens[0];
 
     // The joystick held up: the player runs away from its spawn point.
     const PlayerLine held = Player(screens[1]);
     ASSERT_TRUE(held.found) << screens[1];
     EXPECT_TRUE(has(1, "joystick moving")) << screens[1];
     EXPECT_EQ(held.state, "run") << screens[1];
-    EXPECT_GT(std::abs(held.x - start.x) + std::abs(held.z - start.z), 1.0f) << screens[1];
+    EXPECT_GT(std::abs(held.x - start.x) + std::abs(held.z - start.z), 1.0f) << screens[1] << err;
 
     // Released: the move ends, the player stands.
     const PlayerLine released = Player(screens[2]);

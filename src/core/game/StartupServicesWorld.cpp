@@ -10,8 +10,10 @@
 #include "engine/object/GameObject.h"
 #include "features/bag/BagPacks.h"
 #include "features/guild/GuildTaskHandlers.h"
+#include "features/shop/ShopHandlers.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/login/CharInfo.h"
+#include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
 #include "features/task/MissionData.h"
@@ -34,6 +36,7 @@
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
+#include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/objects/MonsterManager.h"
 #include "world/player/DropItemManager.h"
@@ -201,6 +204,10 @@ void InstallPlayer() {
         return role ? role->skexp : 0;
     };
     MissionLinks::SubmitDailyTask = [](int32_t taskId, int32_t finish) { CServicesTask::SendSubmitDailyTask(taskId, finish); };
+    // A shop purchase's reply reaches the bag, which runs the purchasing panel's answer.
+    NetSocket::Handler::ShopLinks::ShopBought = [](int32_t itemId, int32_t num) {
+        BagPacks::Instance().OnShopBuyBackCall(itemId, num);
+    };
     PlayerHooks::AddAllComboSet = [](int career, uint32_t guid) {
         if (WorldServices::ComboSystem) WorldServices::ComboSystem->AddAllComboSet(career, guid);
     };
@@ -209,6 +216,16 @@ void InstallPlayer() {
         const T_base_tail* row = tail ? tail->GetTailUplvlData() : nullptr;
         return row ? int(row->MODEL_ID) : 0;
     };
+    // The server's tail level (role property 36) goes to the tail data, which dresses the
+    // main player in the new level's tail.
+    Pad_TailData::UpdateMainPlayerTail = [](int32_t modelId) {
+        PlayController* player = PlayController::Instance();
+        if (player && player->components && player->components->equipModelMgr)
+            player->components->equipModelMgr->UpdateTail(modelId);
+    };
+    NetSocket::Handler::SSynPropertyNewHandler::SetReceiver(36, [](int32_t value, const std::string&, int32_t) {
+        if (Pad_TailData* tail = PadDataManager::Get<Pad_TailData>("TailData")) tail->SetTailLevel(value);
+    });
 }
 
 void InstallJoystickAndCamera() {

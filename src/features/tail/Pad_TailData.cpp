@@ -18,3 +18,11 @@ int32_t Pad_TailData::GetTailModel(int32_t taillvl) {
 const T_base_tail* Pad_TailData::GetTailUplvlData() const {
     return LoadConfigManager::TailContainer ? LoadConfigManager::TailContainer->dict.Get(tailLevel) : nullptr;
 }
+
+void Pad_TailData::SetTailLevel(int32_t level) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TailData__set_TailLevel_Int32_Void__Delegate", this, level);
+    if (level == tailLevel) return;
+    tailLevel = level;
+    if (const T_base_tail* row = GetTailUplvlData(); row && UpdateMainPlayerTail)
+        UpdateMainPlayerTail(int32_t(row->MODEL_ID));
+}

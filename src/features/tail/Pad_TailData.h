@@ -1,7 +1,8 @@
 #pragma once
 // The tail data object (registry field "TailData"). Partial: the tail feature completes it;
-// so far the model of a tail level.
+// so far the model of a tail level and the level the server synchronises.
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,11 @@ public:
 
     // The tail's level; 0 means not activated.
     int32_t tailLevel = 0;
+    // The level from the server's property sync: a new level whose tail row exists puts that
+    // row's model on the main player.
+    void SetTailLevel(int32_t level);
+    // The main player's look takes a tail model (start-up sets it).
+    static inline std::function<void(int32_t modelId)> UpdateMainPlayerTail;
 
     // Base skill id -> levels the worn tail adds to that skill, in the server's order.
     std::vector<std::pair<int32_t, int32_t>> CurSkills;

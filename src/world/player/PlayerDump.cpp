@@ -5,7 +5,9 @@
 #include "core/game/GameManager.h"
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "world/entity/CharacterGene.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/player/AutoGameManager.h"
 #include "world/player/DropItemManager.h"
@@ -38,6 +40,9 @@ void PlayerDump::Write(engine::DumpWriter& w) {
                     std::to_string(int(at.x * Astar::Scale)) + "," + std::to_string(int(at.z * Astar::Scale)) +
                     ") state " + (p->sg ? p->sg->CurrentStateName() : std::string("-"));
             line += std::string(p->IsInBattleState() ? " battle" : "") + " syn pos " + std::to_string(p->synPosCount);
+            if (p->characterGene)
+                if (const auto tail = p->characterGene->GetModelByModelPositionType(eModelPositionType::Tail))
+                    line += tail->activeInHierarchy() ? " tail shown" : " tail hidden";
         }
         w.Line(line);
     }

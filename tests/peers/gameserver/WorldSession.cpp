@@ -5,6 +5,7 @@
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/MapSession.h"
 #include "protocol/proto/combat_drop.pb.h"
+#include "protocol/proto/role.pb.h"
 #include "protocol/proto/scene.pb.h"
 
 namespace peers {
@@ -12,6 +13,7 @@ namespace peers {
 namespace {
 
 constexpr int32_t kSynPath = 2002, kSynPos = 2004, kAroundData = 2005, kEnterView = 2006;
+constexpr int32_t kSynPropertyNew = 4004, kTailLevelProperty = 36;
 constexpr int32_t kKillDrop = 3010, kFetchReward = 3011, kFetchRewardReply = 3012, kRemoveDrop = 3014;
 
 template <class M>
@@ -59,6 +61,14 @@ void SendAround(GameServerStandIn& s) {
     }
 }
 
+void SendTailLevel(GameServerStandIn& s) {
+    Com::Message::S_SYN_PROPERTY_NEW sync;
+    auto* e = sync.add_propertylist();
+    e->set_key(kTailLevelProperty);
+    e->set_value(WorldSession::kTailLevel);
+    s.SendMessage(kSynPropertyNew, sync);
+}
+
 void SendKill(GameServerStandIn& s) {
     Com::Message::S_KILL_MONS_DROP drop;
     drop.set_ismine(1);
@@ -85,6 +95,7 @@ std::shared_ptr<WorldSession::Record> WorldSession::Install(GameServerStandIn& s
         std::lock_guard<std::mutex> g(state->lock);
         if (state->aroundSent) return;
         state->aroundSent = true;
+        SendTailLevel(s);
         SendAround(s);
     });
     server.OnFrame(kSynPath, [state](GameServerStandIn&, const GameServerStandIn::Frame& f) {

@@ -29,6 +29,9 @@ public:
     // Comes into view after the surroundings (the first player is shown again with it, as the
     // server does when a player's record changes).
     static constexpr Player kNewcomer{"p_2003", "路人乙", 1, 250, 250};
+    // The main player's tail level (a row of the demo tail table), synchronised as a role
+    // property when the map's surroundings are first asked for.
+    static constexpr int32_t kTailLevel = 11;
     // The drops of the kill: money and one item.
     static constexpr const char* kDropIds[] = {"d_1", "d_2"};
 
