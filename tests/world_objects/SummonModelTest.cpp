@@ -1,0 +1,72 @@
+// A summon's model by its row's model kind: the row's own model, or the model of the
+// transformation the local player wears (none without one, or without its row).
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "config/tables/T_base_summon.h"
+#include "config/tables/T_base_transform.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "protocol/proto/scene_records.pb.h"
+#include "world/entity/EntityAssetLoader.h"
+#include "world/entity/PlayerManager.h"
+#include "world/objects/SummonManager.h"
+#include "world_entity/EntityTestKit.h"
+
+namespace {
+
+class SummonModelTest : public entity_test::EntityFixture {
+protected:
+    void SetUp() override {
+        EntityFixture::SetUp();
+        Rows("1,body1,,,,0\n777,tf777,,,,0\n");
+        for (const char* name : {"body1", "tf777"})
+            EntityAssetLoader::AddTemplate("character", name, entity_test::Simple(name));
+        entity_test::Store<T_base_summon>("SummonContainer",
+                                          "SUMMON_ID,SUMMON_TYPE,MODEL_ID,SUMMON_FOLLOW\n1,1,1,0\n3,3,1,0\n");
+        entity_test::Store<T_base_transform>("TransformContainer", "TRANSFORM_ID,MODEL_SHOW\n30,777\n");
+        registryObject->AddComponent<PlayerManager>();
+        managerObject->AddComponent<SummonManager>();
+    }
+    void TearDown() override {
+        SummonController::CurEquipTransformID = nullptr;
+        for (auto* go : {&managerObject, &registryObject})
+            if (*go) engine::DestroyImmediate(*go);
+        EntityFixture::TearDown();
+    }
+    engine::Ref<engine::GameObject> registryObject = engine::GameObject::Create("PlayerManager");
+    engine::Ref<engine::GameObject> managerObject = engine::GameObject::Create("SummonManager");
+};
+
+TEST_F(SummonModelTest, TheModelKindPicksTheRowsModelOrTheWornTransformations) {
+    struct Case {
+        const char* what;
+        int32_t summonRow;
+        int32_t worn;
+        const char* model;  // "" for none
+    } cases[] = {
+        {"the row's model", 1, 30, "body1"},
+        {"the worn transformation's model", 3, 30, "tf777"},
+        {"no transformation worn", 3, 0, ""},
+        {"a worn transformation without its row", 3, 31, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SummonController::CurEquipTransformID = [worn = c.worn] { return worn; };
+        Com::Message::SummonMonsterDataMsg m;
+        m.set_fighterid("s" + std::to_string(++n));
+        m.set_objectid(c.summonRow);
+        m.set_hp(10);
+        ASSERT_NE(SummonManager::Instance()->AddSummon(m), nullptr) << c.what;
+        Frames(3);
+        auto* sc = dynamic_cast<SummonController*>(SummonManager::Instance()->Find(m.fighterid())->controller.get());
+        ASSERT_NE(sc, nullptr) << c.what;
+        const std::string model = sc->CoreModel ? sc->CoreModel->name() : std::string();
+        EXPECT_EQ(model.substr(0, model.find('(')), c.model) << c.what;
+        EXPECT_EQ(sc->IsInitial, *c.model != '\0') << c.what;
+    }
+}
+
+}  // namespace
