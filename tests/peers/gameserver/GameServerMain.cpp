@@ -2,8 +2,9 @@
 // a free one, printed on the first line), answers heartbeats with the server time and
 // reconnections with an empty reply, and runs until its standard input closes. With
 // --session it also answers the login road: the role list on the game-server login, the
-// role's data, the map entry and the world around the player (a monster, another player,
-// the monster's drops and their grants) and the role's skills and pad slots.
+// role's data (the role in a guild), the map entry and the world around the player (a
+// monster, another player, the monster's drops and their grants), the role's skills and pad
+// slots, and the trip to the guild's home.
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -12,6 +13,7 @@
 
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/SkillSession.h"
@@ -70,8 +72,12 @@ int main(int argc, char** argv) {
         server.faults().TakeOptions(again, error);
     }
     if (session) {
-        peers::LoginSession::Install(server, NowMs);
+        peers::LoginSession::RoleExtras role;
+        role.guildId = 7;
+        role.guildName = "龙门";
+        peers::LoginSession::Install(server, NowMs, role);
         peers::WorldSession::Install(server);
+        peers::GuildSession::Install(server);
         peers::FightSession::Install(server);
         peers::SkillSession::Install(server);
     } else {
