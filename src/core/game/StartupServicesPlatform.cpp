@@ -30,6 +30,7 @@
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "world/entity/CharacterGene.h"
+#include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/objects/NpcManager.h"
@@ -69,6 +70,9 @@ public:
     }
     void SetWaterEffectLevel(int level) override {
         if (auto* t = TerrainWorldManager::Instance()) t->ControlWaterEffect(level);
+    }
+    void ControlStateEffect(bool on) override {
+        if (EntityManager* entities = GameManager::Entity) entities->ShowHideAllStateParticle(on);
     }
     void SetBloom(bool on) override {
         CamerasManager* cameras = CamerasManager::Instance();
