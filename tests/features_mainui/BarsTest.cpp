@@ -11,6 +11,7 @@
 #include "common/TimerManager.h"
 #include "common/UtilityTools.h"
 #include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_transform.h"
 #include "config_tables/TableFixture.h"
 #include "engine/Clock.h"
@@ -24,6 +25,8 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/tempTipIcon.h"
+#include "features/bag/BagPacks.h"
+#include "features/shop/ShopHandlers.h"
 #include "features/shop/UIToolPublicSale.h"
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/lottery/Pad_TreasureData.h"
@@ -37,6 +40,7 @@
 #include "net/NetworkManager.h"
 #include "ui/PadDataManager.h"
 #include "ui/UIToolTipManager.h"
+#include "ui/tips/FeatureTipCalls.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UIButton.h"
 #include "uikit/UICamera.h"
@@ -53,6 +57,17 @@
 #include "world/scene/TerrainWorldManager.h"
 
 namespace {
+
+// The quick-buy tip as the tips layer drives it: it keeps the action run on a purchase.
+class FakeAttrBuyTip : public engine::Behaviour, public AttriBuyTipCalls {
+public:
+    void Show(bool, int itemID, bool, std::function<void()> shopBuyCall) override {
+        item = itemID;
+        buy = std::move(shopBuyCall);
+    }
+    int item = 0;
+    std::function<void()> buy;
+};
 
 class Bars : public config_tables_test::StoredTables {
 protected:
@@ -599,6 +614,40 @@ TEST_F(Bars, FishIconTurnsThePlayerToTheNearestFishingPointAndOpensFishing) {
     EXPECT_EQ(links[0].first, "openui_fish");
     terrain->terrainConfig = {};
     for (auto go : {world, scene, near, far}) engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+}
+
+TEST_F(Bars, BuyingTheTransferItemTransfersOnceThePurchaseReturns) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    role.VipLevel = 2;
+    engine::Ref<engine::GameObject> tipGo = engine::GameObject::Create("AttrTip");
+    engine::Ref<FakeAttrBuyTip> tip = tipGo->AddComponent<FakeAttrBuyTip>();
+    tips.toolAttrTip = tip;
+    config_tables_test::Store<T_base_npc>("NpcContainer", "NPC_ID,MAP_ID,POS_X,POS_Y\n5001,1,10,10\n");
+    gui->SetMoveToNpcTransferIconState(true, [] {}, 5001);
+    gui->OnClickTransfer();
+    ASSERT_EQ(tip->item, 533306);
+    ASSERT_TRUE(tip->buy);
+    const auto transfers = [this] { return Sent("Com.Message.C_MAP_TRANSFER"); };
+    EXPECT_EQ(transfers(), 0);
+    tip->buy();
+    EXPECT_EQ(transfers(), 0) << "nothing before the purchase returns";
+    // The shop's reply reaches the bag, which asks for the purchase log and transfers once.
+    NetSocket::Handler::ShopLinks::ShopBought = [](int32_t id, int32_t n) { BagPacks::Instance().OnShopBuyBackCall(id, n); };
+    Com::Message::S_SHOP_BUY reply;
+    reply.set_itemid(533306);
+    const std::string bytes = reply.SerializeAsString();
+    for (int i = 0; i < 2; ++i) {
+        NetSocket::Handler::SShopBuyHandler handler;
+        handler.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 7554);
+        handler.action();
+    }
+    EXPECT_EQ(Sent("Com.Message.C_SHOP_BUY_LOG"), 2);
+    EXPECT_FALSE(BagPacks::Instance()._buy_callback);
+    NetSocket::Handler::ShopLinks::ShopBought = nullptr;
+    tips.toolAttrTip = {};
+    engine::DestroyImmediate(engine::Ref<engine::Object>(tipGo));
+    EXPECT_EQ(transfers(), 1);
 }
 
 }  // namespace

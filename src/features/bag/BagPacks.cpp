@@ -7,6 +7,7 @@
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
+#include "features/shop/CServicesShop.h"
 #include "hotfix/Hook.h"
 #include "features/role/RoleInfo.h"
 #include "world/entity/PlayerManager.h"
@@ -173,6 +174,18 @@ void BagPacks::Reset() {
     OpenCellTime = 0;
     HaveLoadItemBuffer = HaveChecked = BagLoaded = false;
     HighQualityItems.clear();
+    _buy_callback = nullptr;
+}
+
+void BagPacks::OnShopBuyBackCall(int32_t itemId, int32_t num) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__OnShopBuyBackCall_Int32_Int32_Void__Delegate", this, itemId, num);
+    (void)num;
+    CServicesShop::SendShopBuyLog();
+    if (!_buy_callback) return;
+    // Cleared before it runs, so that it may set a new one.
+    const std::function<void(int32_t)> call = std::move(_buy_callback);
+    _buy_callback = nullptr;
+    call(itemId);
 }
 
 void BagPacks::CheckHighQuialty() {

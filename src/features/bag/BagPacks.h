@@ -69,6 +69,13 @@ public:
     // The main bag's stacks whose item is of that sub type (by the item table).
     std::vector<const Com::Message::PlayerBackpackMsg*> GetAllItemBySubType(int32_t subType) const;
 
+    // A purchasing panel's one-shot answer hook of its shop purchase: run with the bought
+    // item id when the purchase returns, then cleared.
+    std::function<void(int32_t itemId)> _buy_callback;
+    // A shop purchase returned: the purchase log is asked for again and the pending answer
+    // hook runs once (the count is not used).
+    void OnShopBuyBackCall(int32_t itemId, int32_t num);
+
     void Reset();
 
 private:

@@ -10,6 +10,7 @@ void SShopBuyLogHandler::action() {
 
 void SShopBuyHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShopBuyHandler__action_Void__Delegate", this);
+    if (_msg && ShopLinks::ShopBought) ShopLinks::ShopBought(_msg->itemid(), _msg->newnum());
 }
 
 void SBuyMoneyHandler::action() {

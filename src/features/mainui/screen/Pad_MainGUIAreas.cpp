@@ -612,7 +612,14 @@ void Pad_MainGUI::OnClickTransfer() {
         SendBuyTransfer(true);
     else if (BagPacks::Instance().GetItemCount(config::GeneralValues::TryGetInt("TransferItemId").value_or(0)) < 1) {
         if (UIToolTipManager* tips = UIToolTipManager::Instance())
-            tips->ShowBuyAttrTipPad(true, 533306, true, [] {});
+            // Buying in the tip adds the transfer to the bag's answer of that purchase.
+            tips->ShowBuyAttrTipPad(true, 533306, true, [] {
+                BagPacks& bag = BagPacks::Instance();
+                bag._buy_callback = [before = std::move(bag._buy_callback)](int32_t itemId) {
+                    if (before) before(itemId);
+                    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->SendBuyTransfer(false);
+                };
+            });
     } else
         SendBuyTransfer(true);
     if (TransferIcon) TransferIcon->SetActive(false);
