@@ -13,6 +13,7 @@
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
 #include "world/ai/AImgr.h"
+#include "world/combat/CServicesBattle.h"
 #include "hotfix/Hook.h"
 #include "net/MessageHandler.h"
 #include "platform/SystemSettingController.h"
@@ -50,6 +51,8 @@ bool IsMainPlayerId(int32_t playerId) {
 constexpr int32_t kWalk = 0;
 constexpr int32_t kDelayedHit = 2;
 constexpr int32_t kForcedPlacement = 6;
+// The cloaking buff that riding removes.
+constexpr int32_t kCloakingBuff = 970;
 
 // Places any held fighter (the main player included) at the point; false when none holds it.
 bool PlaceFighter(const std::string& id, int32_t x, int32_t y) {
@@ -281,6 +284,10 @@ void SMountOperationHandler::action() {
     }
     if (IsMainFighter(_msg->fighterid())) {
         if (RoleInfo* role = PlayerManager::characterInfo) role->mountState = state;
+        // Getting on ends the main player's cloaking: the server is asked to take the buff off.
+        if (state == 1)
+            if (PlayController* player = PlayController::Instance(); player && player->ContainsCloakingBuff())
+                CServicesBattle::SendRemoveBuff(_msg->fighterid(), kCloakingBuff);
         return;
     }
     if (RemotePlayerManager* players = RemotePlayerManager::Instance())
