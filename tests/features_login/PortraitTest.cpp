@@ -1,7 +1,8 @@
 // Head pictures over real HTTP on loopback against a small back-stage service: a head control
 // fetches a player's picture once it is shown, fits it to its diameter and keeps it by global
 // id; the upload's short reply (1024 bytes) is a failure that keeps nothing, a picture reply
-// becomes the own head.
+// becomes the own head; a picture picked from the album is prepared in the data folder and
+// goes up as a circle of the controller's edge.
 #include <gtest/gtest.h>
 
 #include <httplib.h>
@@ -25,6 +26,13 @@
 #include "features/login/HeadControl.h"
 #include "features/login/HeadData.h"
 #include "features/login/portrait/HeadPost.h"
+#include "features/login/HeadSelectPicture.h"
+#include "features/login/portrait/UploadHeadControl.h"
+#include "engine/Paths.h"
+#include "engine/sdk/JavaBridge.h"
+#include "engine/sdk/JavaHelper.h"
+#include <filesystem>
+#include <fstream>
 #include "features/role/RoleInfo.h"
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
@@ -49,7 +57,9 @@ protected:
             const std::vector<uint8_t> png = Png(144, 96);
             res.set_content(std::string(png.begin(), png.end()), "image/png");
         });
-        server_.Post("/bs/upload/playerUpload", [this](const httplib::Request&, httplib::Response& res) {
+        server_.Post("/bs/upload/playerUpload", [this](const httplib::Request& req, httplib::Response& res) {
+            if (req.has_file("image")) lastImage_ = req.get_file_value("image").content;
+            if (req.has_file("uid")) lastUploadUid_ = req.get_file_value("uid").content;
             uploads_++;
             res.set_content(uploadReply_, "image/png");
         });
@@ -101,6 +111,7 @@ protected:
     std::atomic<int> downloads_{0}, uploads_{0};
     std::string lastUid_;
     std::string uploadReply_;
+    std::string lastImage_, lastUploadUid_;
     RoleInfo role_;
     std::vector<engine::Ref<engine::GameObject>> objects_;
 };
@@ -161,6 +172,53 @@ TEST_F(Portraits, AShortUploadReplyKeepsNothingAPictureReplyBecomesTheOwnHead) {
     PumpUntil([&] { return role_.HaveCustomHead; });
     EXPECT_TRUE(role_.HaveCustomHead);
     EXPECT_NE(GameDataManager::headData->GetHeadData(1234), nullptr);
+}
+
+TEST_F(Portraits, AnAlbumPickIsPreparedAndGoesUpAsACircle) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("corv_album_" + std::to_string(::getpid()));
+    fs::create_directories(data / "gallery");
+    const fs::path before = engine::paths::DataFolder();
+    engine::paths::SetDataFolder(data);
+    const std::vector<uint8_t> photo = Png(200, 150);
+    std::ofstream(data / "gallery" / "pick.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(photo.data()), std::streamsize(photo.size()));
+    uploadReply_ = std::string(1024, 'x');
+    role_.VipLevel = 1;
+    role_.cid = 4321;
+
+    auto holder = Make("HeadUpload");
+    UploadHeadControl* control = holder->AddComponent<UploadHeadControl>().get();
+    control->Post = holder->AddComponent<HeadPost>();
+    HeadSelectPicture* picker = Make("HeadSelect")->AddComponent<HeadSelectPicture>().get();
+    picker->Post = engine::Ref<UploadHeadControl>(control);
+    rt_.Frames(1, 0.02f);
+
+    picker->SelectPic();
+    auto& bridge = engine::sdk::JavaBridge::Instance();
+    ASSERT_NE(bridge.Last("startActivityForResult"), nullptr);
+    std::string error;
+    ASSERT_TRUE(engine::sdk::JavaHelper::Instance().Pick("pick.png", &error)) << error;
+    bridge.Pump();
+    PumpUntil([&] { return fs::exists(data / "Image" / "Temp.png"); });
+    rt_.Frames(2, 0.02f);
+    EXPECT_EQ(picker->filePath, (data / "Image" / "Temp.png").string());
+
+    picker->StartUpload();
+    PumpUntil([&] { return uploads_.load() == 1; });
+    ASSERT_EQ(uploads_.load(), 1);
+    EXPECT_EQ(lastUploadUid_, "4321");
+    engine::Texture2D sent("sent");
+    ASSERT_TRUE(sent.LoadImage(std::vector<uint8_t>(lastImage_.begin(), lastImage_.end())));
+    EXPECT_EQ(sent.width(), 64u);
+    EXPECT_EQ(sent.height(), 64u);
+    EXPECT_EQ(sent.GetPixel(0, 0).a, 0) << "outside the circle";
+    EXPECT_EQ(sent.GetPixel(32, 32).a, 255) << "inside the circle";
+    // A name with a folder in it is refused.
+    EXPECT_FALSE(engine::sdk::JavaHelper::Instance().Pick("../pick.png", &error));
+
+    engine::paths::SetDataFolder(before);
+    fs::remove_all(data);
 }
 
 }  // namespace

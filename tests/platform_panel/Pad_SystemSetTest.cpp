@@ -33,6 +33,7 @@
 #include "engine/object/Transform.h"
 #include "features/login/HeadControl.h"
 #include "features/login/HeadSelectPicture.h"
+#include "features/login/portrait/UploadHeadControl.h"
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
 #include "world/player/WorldManager.h"
@@ -303,7 +304,7 @@ TEST_F(SystemSetPanel, TheSettingsHeadShowsTheWornFrameAndIconOrTheUploadedPictu
 
 TEST_F(SystemSetPanel, UploadTapsReachThePickersUploadOnlyForVipRolesAfterTheTip) {
     ASSERT_TRUE(pad->headSelect) << "the template's picker";
-    constexpr const char* kUpload = "HeadSelectPicture: no head uploader";
+    ASSERT_TRUE(pad->headSelect->Post) << "the template's upload controller";
     pad->OpenHeadShow();
     struct Case {
         int vip;
@@ -313,14 +314,14 @@ TEST_F(SystemSetPanel, UploadTapsReachThePickersUploadOnlyForVipRolesAfterTheTip
     for (const Case& c : {Case{4, true, 1}, Case{0, false, 0}}) {
         role.VipLevel = c.vip;
         pad->OpenHeadShow();
-        engine::LogCapture log;
+        // The prepared picture of this case: the upload hands it to the controller.
+        pad->headSelect->filePath = "prepared" + std::to_string(c.vip) + ".png";
+        const std::string handed = "file://" + pad->headSelect->filePath;
         pad->OnClickUpload();
         EXPECT_EQ(pad->UseTipPanel->activeSelf(), c.tipShown) << c.vip;
-        EXPECT_FALSE(log.Contains(kUpload));
+        EXPECT_NE(pad->headSelect->Post->url(), handed);
         pad->OnClickUpload();
-        int n = 0;
-        for (const auto& l : log.Lines()) n += l.message.find(kUpload) != std::string::npos;
-        EXPECT_EQ(n, c.uploads) << c.vip;
+        EXPECT_EQ(pad->headSelect->Post->url() == handed ? 1 : 0, c.uploads) << c.vip;
         pad->UseTipPanel->SetActive(false);
     }
 }

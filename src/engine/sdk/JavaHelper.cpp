@@ -28,6 +28,8 @@ JavaHelper::JavaHelper(JavaBridge& bridge) : bridge_(bridge) {
         listener_ = a[0];
         return std::string();
     });
+    // The picker opens; the player's pick (Pick) or its cancellation answers it.
+    bridge.RegisterMethod("startActivityForResult", 3, [](Args) { return std::string(); });
 }
 
 bool JavaHelper::Pick(const std::string& file, std::string* error) {

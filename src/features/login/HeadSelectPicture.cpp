@@ -1,16 +1,159 @@
 #include "features/login/HeadSelectPicture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/asset/Texture2D.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/sdk/JavaBridge.h"
+#include "engine/web/WebRequest.h"
+#include "features/login/portrait/UploadHeadControl.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "uikit/UITexture.h"
+#include "world/entity/PlayerManager.h"
 
 CORV_TYPE(HeadSelectPicture, engine::Behaviour, engine::Field("receiverName", &HeadSelectPicture::receiverName),
+          engine::Field("Post", &HeadSelectPicture::Post), engine::Field("ShowTex", &HeadSelectPicture::ShowTex),
           engine::Method("SelectPic", &HeadSelectPicture::SelectPic),
           engine::Method("StartUpload", &HeadSelectPicture::StartUpload));
+CORV_TYPE(HeadOpenCameraOrAlbum, engine::Behaviour,
+          engine::Field("PostControl", &HeadOpenCameraOrAlbum::PostControl));
 
-void HeadSelectPicture::SelectPic() { engine::sdk::JavaBridge::Instance().Call("setListener", {receiverName}); }
+namespace {
+
+// The picker's request code and the system's success code.
+constexpr int32_t kPickRequest = 1, kResultOk = -1;
+
+// A bare file name of the data folder: no folder part, no way up.
+bool BareName(const std::string& name) {
+    const std::filesystem::path p(name);
+    return !name.empty() && name != "." && name != ".." && !p.has_parent_path() && p.filename() == p;
+}
+
+}  // namespace
+
+void HeadSelectPicture::Awake() {
+    if (receiverName.empty()) receiverName = gameObject()->name();
+    if (const T_base_general* row = LoadConfigManager::GetGeneralConfig("HeadMaxPixel")) {
+        try {
+            _texLength = std::stoi(row->VALUE);
+        } catch (const std::exception&) {
+            engine::LogError("HeadSelectPicture: HeadMaxPixel is no number: " + row->VALUE);
+        }
+    }
+    // The album's answer: the picked file, copied into the data folder under its name.
+    engine::Ref<HeadSelectPicture> self(this);
+    engine::sdk::JavaBridge::Instance().SetReceiver(receiverName, [self](std::string_view method, std::string_view arg) {
+        if (!self || method != "Message") return;
+        const std::string name(arg);
+        if (!BareName(name)) {
+            engine::LogError("HeadSelectPicture: the picked file is not a file of the data folder");
+            return;
+        }
+        self->OnActivityResult(kPickRequest, kResultOk, (engine::paths::DataFolder() / name).string());
+    });
+}
+
+void HeadSelectPicture::OnDestroy() { engine::sdk::JavaBridge::Instance().SetReceiver(receiverName, {}); }
+
+void HeadSelectPicture::SelectPic() {
+    CORV_HOTFIX_HOOK(void, "__HeadSelectPicture__SelectPic_Void__Delegate", this);
+    engine::LogDebug("SelectPic start");
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role || role->VipLevel <= 0) return;
+    auto& bridge = engine::sdk::JavaBridge::Instance();
+    bridge.Call("setListener", {receiverName});
+    bridge.Call("startActivityForResult", {"android.intent.action.PICK", "image/*", std::to_string(kPickRequest)});
+}
+
+void HeadSelectPicture::OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& path) {
+    if (resultCode != kResultOk) {
+        engine::LogInfo("resultCode != RESULT_OK");
+        return;
+    }
+    if (requestCode != kPickRequest) return;
+    engine::LogInfo("resultCode == RESULT_OK");
+    SetPath(path);
+}
+
+void HeadSelectPicture::SetPath(const std::string& url) {
+    GetPathStr = url;
+    _setTexture = true;
+}
+
+void HeadSelectPicture::Update() {
+    if (!_setTexture || GetPathStr.empty()) return;
+    _setTexture = false;
+    StartCoroutine(LoadPicture(GetPathStr));
+}
+
+engine::Routine HeadSelectPicture::LoadPicture(std::string path) {
+    namespace fs = std::filesystem;
+    const fs::path folder = engine::paths::DataFolder() / "Image";
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) {
+        engine::LogInfo("路径途径不存在,需要创建一个");
+        fs::create_directories(folder, ec);
+    }
+    filePath = (folder / "Temp.png").string();
+    fs::remove(filePath, ec);
+    auto req = engine::WebRequest::Get("file://" + path);
+    req->Send();
+    co_await req;
+    const std::string error = req->error();
+    std::vector<uint8_t> bytes(req->bytes().begin(), req->bytes().end());
+    req->Dispose();
+    if (!error.empty()) {
+        engine::LogError("error=" + error);
+        co_return;
+    }
+    const uint32_t edge = _texLength > 0 ? uint32_t(_texLength) : 512u;
+    auto picture = std::make_shared<engine::Texture2D>("headselect", edge, edge);
+    if (!picture->LoadImage(bytes)) co_return;  // logged by the decoder
+    engine::LogDebug("LoadImage  aaa:   " + std::to_string(bytes.size()));
+    const std::vector<uint8_t> png = picture->EncodeToPNG();
+    std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    if (!out) engine::LogError("HeadSelectPicture: the prepared picture could not be written");
+    out.close();
+    if (ShowTex) ShowTex->SetMainTexture(picture);
+}
 
 void HeadSelectPicture::StartUpload() {
-    // The head uploader is not built yet: nothing is sent, and the player sees no change.
-    engine::LogWarning("HeadSelectPicture: no head uploader, the picture is not sent");
+    CORV_HOTFIX_HOOK(void, "__HeadSelectPicture__StartUpload_Void__Delegate", this);
+    if (Post)
+        Post->SetPath(filePath);
+    else
+        engine::LogError("HeadSelectPicture: no upload controller, the picture is not sent");
+    engine::LogDebug("filePath  :   " + filePath);
+}
+
+void HeadOpenCameraOrAlbum::Awake() {
+    engine::Ref<HeadOpenCameraOrAlbum> self(this);
+    engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(),
+                                                    [self](std::string_view method, std::string_view arg) {
+                                                        if (self && method == "Message") self->Message(std::string(arg));
+                                                    });
+}
+
+void HeadOpenCameraOrAlbum::OnDestroy() { engine::sdk::JavaBridge::Instance().SetReceiver(gameObject()->name(), {}); }
+
+void HeadOpenCameraOrAlbum::Message(const std::string& filenName) {
+    CORV_HOTFIX_HOOK(void, "__HeadOpenCameraOrAlbum__Message_String_Void__Delegate", this, filenName);
+    // The photo's name comes from outside: it must name a file of the data folder itself.
+    if (!BareName(filenName)) {
+        engine::LogError("HeadOpenCameraOrAlbum: the photo is not a file of the data folder");
+        return;
+    }
+    const std::string path = (engine::paths::DataFolder() / filenName).string();
+    engine::LogDebug("Message+++=" + filenName);
+    if (PostControl) PostControl->SetPath(path);
 }

@@ -1,16 +1,52 @@
 #pragma once
-// The head-picture picker of the settings panel's head-show page. Partial: it asks the current
-// activity for a picture (the picked file comes back as "Message" to the receiver object named
-// here); handing the picked picture to the head uploader is the login and roles feature's.
+// The head-picture picker of the settings panel's head-show page: asks the current activity
+// for a picture from the album (the pick comes back to this object as "Message" with the
+// picked file's name in the data folder), copies it as the prepared picture
+// (data folder + "/Image/Temp.png") with a preview, and hands that file to the upload
+// controller when the panel's upload button asks.
+#include <cstdint>
 #include <string>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
+
+class UITexture;
+class UploadHeadControl;
 
 class HeadSelectPicture : public engine::Behaviour {
 public:
+    // The object the picker answers (this object's name when empty).
     std::string receiverName;
+    engine::Ref<UploadHeadControl> Post;
+    engine::Ref<UITexture> ShowTex;
+    std::string GetPathStr;
+    std::string filePath;
+    int32_t _texLength = 512;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
 
     void SelectPic();
-    // Hands the chosen picture file to the head uploader, which sends it.
+    // The picker's answer: request code 1 and the success code -1 take the picked file.
+    void OnActivityResult(int32_t requestCode, int32_t resultCode, const std::string& path);
+    void SetPath(const std::string& url);
+    // Hands the prepared picture file to the upload controller, which sends it.
     void StartUpload();
+
+private:
+    engine::Routine LoadPicture(std::string path);
+    bool _setTexture = false;
+};
+
+// Receives the name of a photo the phone's camera took (a file of the data folder) and hands
+// its path to the upload controller.
+class HeadOpenCameraOrAlbum : public engine::Behaviour {
+public:
+    engine::Ref<UploadHeadControl> PostControl;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Message(const std::string& filenName);
 };

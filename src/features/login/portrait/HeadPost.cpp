@@ -10,13 +10,15 @@
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
 #include "features/login/HeadData.h"
+#include "features/login/portrait/UploadHeadControl.h"
+#include "uikit/UITexture.h"
 #include "features/role/CServicesHeadShow.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
 
-CORV_TYPE(HeadPost, engine::Behaviour);
+CORV_TYPE(HeadPost, engine::Behaviour, engine::Field("UploadControl", &HeadPost::UploadControl));
 
 namespace {
 
@@ -78,6 +80,7 @@ engine::Routine HeadPost::Upload(std::string url, PostData data) {
             if (GameDataManager::headData) GameDataManager::headData->AddHead(own, std::move(body));
             role->HaveCustomHead = true;
             HeadData::UpdateSelfHead();
+            if (UploadControl && UploadControl->Texture) UploadControl->Texture->SetMainTexture(picture);
             CServicesHeadShow::SendUseHeadShow(0, 0, 1);
         }
     }

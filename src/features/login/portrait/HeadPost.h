@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
 
+class UploadHeadControl;
 namespace engine {
 class Texture2D;
 }
@@ -31,6 +33,8 @@ public:
     void PostD(PostData data);
 
     std::string _serverUrl;
+    // The upload controller whose preview shows the stored picture (may be absent).
+    engine::Ref<UploadHeadControl> UploadControl;
 
 private:
     engine::Routine Upload(std::string url, PostData data);
