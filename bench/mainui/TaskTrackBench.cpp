@@ -49,10 +49,12 @@ struct Track {
         data = MissionData();
         std::string csv = "GAME_TASK_ID,TYPE,FUN_TYPE,NAME\n";
         for (int i = 0; i < 40; ++i) {
-            csv += std::to_string(2000 + i) + ",2,1,name_" + std::to_string(i) + "\n";
+            // A kill goal with its progress: every entry builds its goal line.
+            csv += std::to_string(2000 + i) + ",2,110,name_" + std::to_string(i) + "\n";
             PlayerTaskData task;
             task.TaskID = 2000 + i;
             task.Type = 2;
+            task.CurrentTrack = "0,1102,10,0,4";
             data.playerTasks[task.TaskID] = task;
         }
         ByteArray bytes(config::WriteResFromCsv(T_base_game_task::Desc(), csv));
