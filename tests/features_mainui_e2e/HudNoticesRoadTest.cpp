@@ -25,12 +25,20 @@ namespace {
 constexpr int32_t kGetAppTimes = 3074, kSynProperty = 4002, kInviteJoin = 5224;
 constexpr int32_t kAgreeInvite = 5229, kRefuseInvite = 5230;
 
-class HudNoticesRoad : public e2e::ClientRunFixture<> {
+// The login road's stand-ins with the demo world, into map 1; each road adds its server's answers.
+class MapRoad : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
         peers::WorldSession::Install(game);
+    }
+};
+
+class HudNoticesRoad : public MapRoad {
+protected:
+    void SetUp() override {
+        MapRoad::SetUp();
         game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             Com::Message::S_SYN_PROPERTY money;
             auto* gold = money.add_mapmsg();
@@ -74,13 +82,11 @@ TEST_F(HudNoticesRoad, ACurrencyUpdateRewritesTheMainScreensMoneyBar) {
 
 // A second road: a skill buff on the main player shows its cell; the server's removal, sent on the
 // player's first walk (a tap on the ground), takes it away again.
-class BuffCellRoad : public e2e::ClientRunFixture<> {
+class BuffCellRoad : public MapRoad {
 protected:
     static constexpr int32_t kSkillBuff = 3018, kRemoveBuff = 3023, kSynPath = 2002;
     void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
-        peers::WorldSession::Install(game);
+        MapRoad::SetUp();
         game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             Com::Message::S_SKILL_BUFF buff;
             auto* b = buff.add_buffmsg();
@@ -117,13 +123,11 @@ TEST_F(BuffCellRoad, TheServersRemovalTakesTheBuffCellAway) {
 
 // A third road: a red packet announced at level 20 is offered on the main screen; a tap on the
 // offer takes it away again and opens the grab tip.
-class RedPacketRoad : public e2e::ClientRunFixture<> {
+class RedPacketRoad : public MapRoad {
 protected:
     static constexpr int32_t kSendRedPacket = 12005;
     void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
-        peers::WorldSession::Install(game);
+        MapRoad::SetUp();
         game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             Com::Message::S_SYN_PROPERTY level;
             auto* l = level.add_mapmsg();
@@ -155,13 +159,11 @@ TEST_F(RedPacketRoad, TheOfferShowsAndATapOpensTheGrabTip) {
 
 // A fourth road: the server shows an emoticon over the main player; the main screen hands it to
 // its emoticon picker, which puts it on the player's plate.
-class EmoticonRoad : public e2e::ClientRunFixture<> {
+class EmoticonRoad : public MapRoad {
 protected:
     static constexpr int32_t kSendBiaoqing = 3101;
     void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
-        peers::WorldSession::Install(game);
+        MapRoad::SetUp();
         game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             Com::Message::S_SEND_BIAOQING show;
             show.set_id(1);
@@ -182,13 +184,11 @@ TEST_F(EmoticonRoad, TheServersEmoticonShowsOnThePlayersPlate) {
 
 // A fifth road: the task list holds a treasure hunt (daily kind 15), which the main screen shows
 // in its treasure-hunt tip with the hunt's goal as a link.
-class TreasureHuntRoad : public e2e::ClientRunFixture<> {
+class TreasureHuntRoad : public MapRoad {
 protected:
     static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009;
     void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
-        peers::WorldSession::Install(game);
+        MapRoad::SetUp();
         game.OnFrame(kGetTaskList, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             Com::Message::S_GET_PLAYER_TASK_LIST list;
             auto* hunt = list.add_dailytasklist();
@@ -212,13 +212,11 @@ TEST_F(TreasureHuntRoad, TheHeldHuntShowsInItsTip) {
 
 // A sixth road: a boss-loot auction batch of one auction; the client asks for it, and once the
 // last of the batch has arrived the main screen shows its auction entry.
-class AuctionRoad : public e2e::ClientRunFixture<> {
+class AuctionRoad : public MapRoad {
 protected:
     static constexpr int32_t kAuctionIdList = 3037, kGetAuction = 3038, kAuction = 3039;
     void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
-        peers::WorldSession::Install(game);
+        MapRoad::SetUp();
         game.OnFrame(kGetAppTimes, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             Com::Message::S_BOSS_AUCTIONID_LIST list;
             list.add_auctionid(10);
