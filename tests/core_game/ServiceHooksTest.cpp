@@ -529,6 +529,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/player/PlayController.h:ComboHeadWords", [] { return bool(PlayerHooks::ComboHeadWords); }},
         {"world/player/PlayController.h:AddAllComboSet", [] { return bool(PlayerHooks::AddAllComboSet); }},
         {"world/player/PlayController.h:TailUplvlModel", [] { return bool(PlayerHooks::TailUplvlModel); }},
+        {"world/player/PlayController.h:SystemChatLine", [] { return bool(PlayerHooks::SystemChatLine); }},
+        {"world/player/PlayController.h:NoteTransformDeath", [] { return bool(PlayerHooks::NoteTransformDeath); }},
         {"features/tail/Pad_TailData.h:UpdateMainPlayerTail", [] { return bool(Pad_TailData::UpdateMainPlayerTail); }},
         {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", [] { return bool(SkillBuffHooks::MainScreenBuffRow); }},
         {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", [] { return bool(SkillBuffHooks::HeadDisplaysChanged); }},

@@ -1,7 +1,7 @@
 // The main player's own rules on the virtual clock against the game-server stand-in: the battle
-// state and its reports, the around-data re-request, the position reports of a running player;
-// and the pieces beside it: the joystick's dead zone, the drop layouts, the auto-run delays and
-// the camera's view setting.
+// state and its reports, the death's revival offers, the around-data re-request, the position
+// reports of a running player; and the pieces beside it: the joystick's dead zone, the drop
+// layouts, the auto-run delays and the camera's view setting.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +12,8 @@
 
 #include "../protocol_msgs/LoopbackFixture.h"
 #include "common/GameEvents.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -93,6 +95,40 @@ TEST_F(PlayerWire, BattleStateLastsSixSecondsAndIsReportedWhenLocalOrServerDiffe
     pc->LeaveBattleState();
     Run(0.1f);
     EXPECT_EQ(Count(kBattleState), 4);
+}
+
+TEST_F(PlayerWire, DeathOffersRevivalByTheRolesCopyAndBattleType) {
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    std::vector<std::string> tips, lines;
+    int transformDeaths = 0;
+    PlayerHooks::ShowDeathTip = [&](const std::string& killer) { tips.push_back(killer); };
+    PlayerHooks::SystemChatLine = [&](const std::string& text) { lines.push_back(text); };
+    PlayerHooks::NoteTransformDeath = [&] { ++transformDeaths; };
+    struct Case {
+        int battle;
+        bool crossBoss;
+        bool tip;        // the death tip (revival here or at the birth point)
+        int transform;  // noted transformation deaths
+    } cases[] = {{1, false, true, 0}, {7, false, true, 0}, {21, false, false, 0}, {22, false, false, 0},
+                 {23, false, false, 1}, {1, true, false, 0}};
+    for (const Case& c : cases) {
+        tips.clear();
+        lines.clear();
+        transformDeaths = 0;
+        role.PlayerBattleType = c.battle;
+        role.IsInCrossBossCopy = c.crossBoss;  // a count-down offers the revival there
+        pc->MajorDead(1, 0, 0, "Wolf", "m_1");
+        EXPECT_EQ(tips.size(), c.tip ? 1u : 0u) << c.battle << " " << c.crossBoss;
+        if (c.tip) EXPECT_EQ(tips[0], "Wolf");
+        EXPECT_EQ(lines.size(), 1u) << "the death's chat line";
+        EXPECT_EQ(transformDeaths, c.transform) << c.battle;
+        EXPECT_FALSE(pc->IsInBattleState());
+    }
+    PlayerHooks::ShowDeathTip = nullptr;
+    PlayerHooks::SystemChatLine = nullptr;
+    PlayerHooks::NoteTransformDeath = nullptr;
+    PlayerManager::characterInfo = nullptr;
 }
 
 TEST_F(PlayerWire, SkillReleasesWithoutMonstersAskForTheSurroundingsThreeSecondsLater) {

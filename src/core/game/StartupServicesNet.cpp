@@ -127,6 +127,8 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/PadHost.h:CreateShadow", 19, "shadow factory"},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", 39, "UIToolJiaoFeiTip.UpdateNpcNum"},
         {"features/task/MissionData.h:RunFollowUp", 24, "task submission (follow-up auto-play)"},
+        {"world/player/PlayController.h:SystemChatLine", 40, "ChatData.SendMsg (a local system line)"},
+        {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},
         {"world/entity/controller/EquipModelMgr.h:GetMainPlayerLookSources", 26, "bag, mount, tail, glove, wing, fashion data"},
         {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", 26, "bag model and mount button messages"},

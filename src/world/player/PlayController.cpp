@@ -8,6 +8,7 @@
 #include "common/GameEvents.h"
 #include "common/TimerManager.h"
 #include "common/GameTexts.h"
+#include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
 #include "core/game/GameStepManager.h"
@@ -25,6 +26,15 @@
 #include "ui/UIToolTipManager.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/CServicesBattle.h"
+#include "world/combat/DamageProcess.h"
+#include "world/entity/controller/WorldServices.h"
+#include "features/instance/CopyMapData.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/marry/ChairManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_instance.h"
+#include "ui/PadDataManager.h"
+#include "ui/tips/ToolCountDown.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AttributeInfo.h"
@@ -431,14 +441,57 @@ void PlayController::SendChangeBattleState(bool isBattle) { CServicesBattle::Sen
 void PlayController::MajorDead(int type, float /*delayTime*/, int deadEffectID, const std::string& atkerName_,
                                const std::string& attackFigherID) {
     OnDeath(type, deadEffectID, attackFigherID);
-    if (AImgr* ai = aiMgr()) {
-        if (ai->running() && IsAutoGame()) autoGameOnDead = true;
-        ai->StopLockEnemyAI();
+    if (AImgr* ai = aiMgr()) ai->StopLockEnemyAI();
+    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) {
+        gui->BuffSkillList().clear();
+        gui->UpdateBuffCount();
+        // Auto-fight stops with the death and comes back with the revival.
+        if (gui->isAutoFight()) {
+            gui->StopAutoGame();
+            autoGameOnDead = true;
+        }
     }
+    if (WorldServices::DamageProcess) WorldServices::DamageProcess->ClearAllDelayAction();
+    if (ChairManager* chairs = ChairManager::Instance()) chairs->RemoveSelfChair();
     LeaveBattleState();
     const MapManager* maps = MapManager::Instance();
     if (maps && maps->IsInJJSL()) return;
     const RoleInfo* role = PlayerManager::characterInfo;
+    const int battle = role ? role->PlayerBattleType : 0;
+    if (battle == 23 && PlayerHooks::NoteTransformDeath) PlayerHooks::NoteTransformDeath();
+    if (const CopyMapData* copy = PadDataManager::Get<CopyMapData>("_copymapData");
+        copy && LoadConfigManager::InstanceContainer)
+        if (const T_base_instance* row =
+                LoadConfigManager::InstanceContainer->dict.Get(std::to_string(copy->CurrentInstanceID));
+            row && (row->TYPE == 17 || row->TYPE == 18))
+            return;
+    if (PlayerHooks::SystemChatLine)
+        PlayerHooks::SystemChatLine(
+            common::StringFormat::Format(common::GameTexts::Language("chatmsgsystem", "die"), atkerName_));
+    OfferRevival(atkerName_);
+}
+
+void PlayController::OfferRevival(const std::string& atkerName_) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    // The count-downs end in revival at the birth point (type 2); one action serves them all.
+    static const std::function<void()> reviveAtBirthPoint = [] { CServicesBattle::SendPlayerRevival(2, 0); };
+    struct CountDown {
+        bool RoleInfo::*copy;
+        int seconds;
+        const char* group;
+    };
+    static constexpr CountDown kCountDowns[] = {{&RoleInfo::IsInCrossBossCopy, 8, "crossserver"},
+                                                {&RoleInfo::IsInCrossSingleCopy, 5, "crosssingle"},
+                                                {&RoleInfo::IsInFuyinJindiCopy, 5, "fuyinjindi"}};
+    for (const CountDown& c : kCountDowns) {
+        if (!role || !(role->*c.copy)) continue;
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        if (tips && tips->ToolCountDown)
+            tips->ToolCountDown->Show(c.seconds, common::GameTexts::Language(c.group, "revivetip"), reviveAtBirthPoint);
+        else
+            engine::LogError("death: no count-down tip for the revival offer");
+        return;
+    }
     const int battle = role ? role->PlayerBattleType : 0;
     if (battle == 21 || battle == 22 || battle == 23) return;
     engine::LogDebug("ShowDeathTip++++++++++++++++++++==");
@@ -458,7 +511,14 @@ void PlayController::Relive(int32_t posX, int32_t posY) {
         GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand,
                                                             eAutoGameCommandType::MainTask);
     }
-    if (autoGameOnDead) autoGameOnDead = false;
+    // Auto-fight stopped by the death comes back, on the big map only where the map allows it.
+    if (autoGameOnDead) {
+        autoGameOnDead = false;
+        const RoleInfo* role = PlayerManager::characterInfo;
+        const MapManager* maps = MapManager::Instance();
+        if (role && (role->PlayerBattleType != 1 || (maps && maps->RecoverAi())))
+            if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->AutoGame();
+    }
 }
 
 // ---------------------------------------------------------------- joystick

@@ -60,6 +60,10 @@ struct PlayerHooks {
     static inline std::function<void(int career, uint32_t guid)> AddAllComboSet;
     // The model of the tail's current upgrade level (the tail data's row), 0 without one.
     static inline std::function<int()> TailUplvlModel;
+    // A local system line in the chat (the chat data's own line, nothing sent).
+    static inline std::function<void(const std::string& text)> SystemChatLine;
+    // A death in a 3v3 transformation fight notes the worn transformation with the PvP data.
+    static inline std::function<void()> NoteTransformDeath;
 };
 
 // What the carried states and pet speech need of subsystems not built yet; unset, each does
@@ -143,6 +147,9 @@ public:
     void SendChangeBattleState(bool isBattle);
     void MajorDead(int type, float delayTime, int deadEffectID, const std::string& atkerName_,
                    const std::string& attackFigherID);
+    // The revival offer after a death: a count-down in the cross-server and sealed-land copies,
+    // else the death tip outside the PvP fights.
+    void OfferRevival(const std::string& atkerName_);
     void SetAutoGameOnDead(bool flag) { autoGameOnDead = flag; }
     void Relive(int32_t posX, int32_t posY);
 
