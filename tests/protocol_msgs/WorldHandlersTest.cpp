@@ -20,6 +20,8 @@
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
+#include "features/team/UIToolInvitePanel.h"
+#include "ui/UIToolTipManager.h"
 #include "net/MessageHandler.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/player.pb.h"
@@ -239,6 +241,16 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     Apply(2006, p3);
     EXPECT_EQ(teamHp, 2) << "a newcomer in view too";
 
+    // An open invite tip lists the nearby players: a leaving one builds it again.
+    engine::Ref<engine::GameObject> tipsHolder = engine::GameObject::Create("Tips");
+    engine::Ref<UIToolTipManager> tips = tipsHolder->AddComponent<UIToolTipManager>();
+    UIToolTipManager::SetInstance(tips.get());
+    engine::Ref<engine::GameObject> inviteHolder = engine::GameObject::Create("Invite", tipsHolder->transform());
+    engine::Ref<UIToolInvitePanel> invite = inviteHolder->AddComponent<UIToolInvitePanel>();
+    tips->ToolInvitePanelTip = invite;
+    invite->shown = true;
+    inviteHolder->SetActive(false);
+
     // The player's leaving takes its chair along.
     S_REMOVE_AROUND_DATA removed;
     removed.add_fighterid("p70");
@@ -246,6 +258,8 @@ TEST_F(World, AroundDataNotesChairsShowsTeamHpAndDropsBedData) {
     EXPECT_EQ(chairs->ChairInfoDictionary.count(7), 0u);
     EXPECT_TRUE(chairs->RemoterChairs.empty());
     EXPECT_FALSE(RemotePlayerManager::Instance()->Contains("p70"));
+    EXPECT_TRUE(inviteHolder->activeSelf()) << "the open invite tip was shown again";
+    UIToolTipManager::SetInstance(nullptr);
 
     // The spouse going offline takes the main player's own chair.
     chairs->ChairInfoDictionary[8] = couple;
