@@ -500,9 +500,14 @@ void PlayController::OfferRevival(const std::string& atkerName_) {
 
 void PlayController::Relive(int32_t posX, int32_t posY) {
     BaseRelive();
+    GotoReadyState();
     if (RoleInfo* role = PlayerManager::characterInfo) {
         role->HP = role->Max_HP;
         if (components && components->health) components->health->currenthp = role->HP;
+    }
+    {
+        CorvEventFrame::MsgBase msg(uint16_t(PadMainGuiEvents::UpdateRoleValue));
+        CorvEventFrame::UIManager::instance().SendMsg(msg);
     }
     if (components && components->health) components->health->UpdateUI(0);
     if (IsInitial) {
