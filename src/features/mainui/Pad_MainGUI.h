@@ -548,7 +548,7 @@ public:
     float freeTime = 0;
     std::string FreeMonster;
     // entries: answers of feature data not kept yet (neutral until their owners keep them)
-    bool firstChargeOpen = false, warLetterCanOpen = true, transferAppShow = false, strongerCanShow = false;
+    bool firstChargeOpen = false, warLetterCanOpen = true, transferAppShow = false;
     bool checkDivineRed = false;
     int tutorialGuideId = 0;
     // the login reward whose advance tip shows, or null
