@@ -4,6 +4,10 @@
 
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
+#include "engine/io/Device.h"
+#include "engine/object/GameObject.h"
+#include "features/login/HeadSelectPicture.h"
+#include "uikit/UIEventListener.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/web/WebRequest.h"
@@ -22,7 +26,23 @@ uint8_t Channel(float v) {
 }  // namespace
 
 CORV_TYPE(UploadHeadControl, engine::Behaviour, engine::Field("Texture", &UploadHeadControl::Texture),
-          engine::Field("Post", &UploadHeadControl::Post), engine::Field("Length", &UploadHeadControl::Length));
+          engine::Field("Post", &UploadHeadControl::Post), engine::Field("Length", &UploadHeadControl::Length),
+          engine::Field("AlbumBtn", &UploadHeadControl::AlbumBtn), engine::Field("Picker", &UploadHeadControl::Picker));
+
+void UploadHeadControl::Awake() {
+    if (!AlbumBtn) return;
+    const std::string& platform = engine::Device::Platform();
+    if (platform == "Android") {
+        engine::Ref<UploadHeadControl> self(this);
+        UIEventListener::Get(AlbumBtn)->onClick = [self](engine::Ref<engine::GameObject>) {
+            if (self && self->Picker) self->Picker->SelectPic();
+        };
+    } else if (platform == "Windows") {
+        UIEventListener::Get(AlbumBtn)->onClick = [](engine::Ref<engine::GameObject>) {
+            engine::LogError("UploadHeadControl: no album on this platform");
+        };
+    }
+}
 
 void UploadHeadControl::Start() {
     CORV_HOTFIX_HOOK(void, "__UploadHeadControl__Start_Void__Delegate", this);

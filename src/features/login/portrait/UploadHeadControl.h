@@ -12,13 +12,17 @@
 #include "engine/object/Routine.h"
 #include "features/login/portrait/HeadPost.h"
 
+class HeadSelectPicture;
 class UITexture;
 namespace engine {
+class GameObject;
 class Texture2D;
 }
 
 class UploadHeadControl : public engine::Behaviour {
 public:
+    // Binds the album button: the picker on Android, a logged error on Windows, nothing elsewhere.
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -29,6 +33,9 @@ public:
     engine::Ref<UITexture> Texture;
     engine::Ref<HeadPost> Post;
     int32_t Length = 64;
+    // The album button and the picker it opens.
+    engine::Ref<engine::GameObject> AlbumBtn;
+    engine::Ref<HeadSelectPicture> Picker;
     // Made at the first frame: the role and its server's game site.
     std::unique_ptr<HeadPost::PostData> Data;
 
