@@ -55,6 +55,8 @@ TEST_F(ServerList, AreasAndServersInOrderAndATapEntersTheServer) {
     ASSERT_NE(one, std::string::npos) << opened;
     EXPECT_LT(rec, two) << opened;
     EXPECT_LT(two, one) << opened;
+    // The server choice's background, loaded while the login panel shows.
+    EXPECT_NE(opened.find("texture \"xuanzefuwuqi\""), std::string::npos) << opened;
     const size_t mine = At(opened, "roleGrid/");
     ASSERT_NE(mine, std::string::npos) << opened;
     EXPECT_NE(At(opened, "Btn_1/", mine), std::string::npos) << opened;
