@@ -12,7 +12,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_bed.h"
 #include "features/prestige/BedInfo.h"
+#include "features/prestige/BedManager.h"
+#include "world_entity/EntityTestKit.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/player_records.pb.h"
 #include "protocol/proto/scene_records.pb.h"
@@ -148,6 +152,57 @@ TEST_F(RemotePlayerManagerTest, ABedPlayerIsKeptOverAMapChangeAndShownAgain) {
     players->RemoveRemoteBedPlayer(42);
     EXPECT_EQ(players->GetController("bed_42"), nullptr);
     EXPECT_EQ(players->RemoteplayerBedControllers.count(42), 0u);
+}
+
+// A bed part that records the beds it is asked to show.
+class RecordingBed : public IBedPart {
+public:
+    using IBedPart::IBedPart;
+    void ShowBed(int style) override { shown->push_back(style); }
+    void CloseBed() override {}
+    void ShowBed_ShengDian(int) override {}
+    void CloseBed_ShengDian() override {}
+    std::vector<int>* shown = nullptr;
+};
+
+TEST_F(RemotePlayerManagerTest, AnOfflineBedPlayerLiesInItsBedOnceItsModelIsBuilt) {
+    std::vector<int> shown;
+    WorldObjectHooks::MakeBedMgr = [&shown](BaseController& bc) {
+        auto bed = std::make_unique<RecordingBed>(&bc);
+        bed->shown = &shown;
+        return bed;
+    };
+    entity_test::Store<T_base_bed>("BedContainer", "BED_ID,MODEL_ID\n3,300003\n");
+    BedManager beds;
+    BedManager::SetInstance(&beds);
+    struct Case {
+        const char* what;
+        int32_t playerId, bedId;
+        bool held;  // the bed manager holds it as an offline bed
+        std::vector<int> want;
+    } cases[] = {
+        {"the bed of its bed id", 42, 3, true, {300003}},
+        {"no row: the common bed", 43, 9, true, {RemotePlayerController::kDefaultBedModel}},
+        {"no bed id: the common bed", 44, 0, true, {RemotePlayerController::kDefaultBedModel}},
+        {"not an offline bed of the manager", 45, 3, false, {}},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        BedInfo bed;
+        bed.Bed.set_playerid(c.playerId);
+        bed.Bed.set_bedid(c.bedId);
+        const std::string id = "bed_" + std::to_string(c.playerId);
+        if (c.held) beds.OfflineBeds.insert(id);
+        players->AddRemotePlayer(bed);
+        RemotePlayerController* rp = players->GetController(id);
+        ASSERT_NE(rp, nullptr) << c.what;
+        if (c.bedId == 0) rp->info()->bedId = 0;
+        rp->OnLoadAssetSuccess(true, engine::GameObject::Create("model", rp->transform()));
+        EXPECT_EQ(shown, c.want) << c.what;
+    }
+    BedManager::SetInstance(nullptr);
+    WorldObjectHooks::MakeBedMgr = nullptr;
+    LoadConfigManager::ResetTables();
 }
 
 TEST_F(RemotePlayerManagerTest, SleepWithoutAModelIsRecordedAndDeathAndRevivalPlay) {

@@ -1,5 +1,9 @@
 #include "world/objects/RemotePlayerController.h"
 
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_bed.h"
+#include "features/prestige/BedManager.h"
+
 #include "common/TimerManager.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -208,7 +212,24 @@ void RemotePlayerController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::Gam
     const bool asleep = ObState == ObjectState::Sleep || (info() && info()->sleeping);
     if (BaseAttr() && BaseAttr()->HP <= 0) IsDead = true;
     if (IsDead && !asleep) OnRemoteDead();
+    InitOfflineBed();
     InitSleep();
+}
+
+void RemotePlayerController::InitOfflineBed() {
+    const BedManager* beds = BedManager::Instance();
+    const RemotePlayerInfo* p = info();
+    if (!beds || !beds->IsOfflineBed(FighterID) || !p || !IsInitial || !isSpawnedModel) return;
+    // The bed of the record's bed id; the common bed when it has none or no row.
+    const auto* table = LoadConfigManager::BedContainer;
+    int32_t model = 0;
+    if (p->bedId >= 1 && table)
+        for (const T_base_bed& row : table->list)
+            if (row.BED_ID == p->bedId) {
+                model = row.MODEL_ID;
+                break;
+            }
+    ShowBed(model != 0 ? model : kDefaultBedModel);
 }
 
 void RemotePlayerController::ResetUnLoad() {

@@ -13,6 +13,8 @@ struct RemotePlayerInfo;
 
 class RemotePlayerController : public MovCharacterController {
 public:
+    // The bed of a bed player without a bed of its own.
+    static constexpr int32_t kDefaultBedModel = 200038;
     // The one fighter whose model is being built (empty: none), and the built models.
     inline static std::string LoadingFightID;
     inline static int currentModelCount = 0;
@@ -70,5 +72,7 @@ private:
     void ReleaseSlot();
     void StartBuild();
     void InitSleep();
+    // A bed player the bed manager holds as an offline bed lies in its bed.
+    void InitOfflineBed();
     static void ResumeSleep(engine::Ref<BaseController> self);
 };
