@@ -118,4 +118,38 @@ TEST_F(TaskListRoad, TheTaskListShowsGoalTextsAndTheGuildTask) {
     EXPECT_NE(screen.find("[FFCC26][帮会][-][FFFFFF]巡逻领地[-]\\n击退入侵者(3/5)"), std::string::npos) << screen;
 }
 
+// A level-30 role: the demo menu rows show the bag (always) and the skills (from level 10)
+// and keep the guild (from level 40) hidden; a joystick walk rewrites the position label.
+class EntriesRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras extras;
+        extras.level = 30;
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); }, extras);
+        peers::WorldSession::Install(game);
+    }
+};
+
+// The label under the mini map's position node, empty without one.
+std::string PositionLabel(const std::string& screen) {
+    const size_t at = screen.find(" mapPos/");
+    const size_t label = at == std::string::npos ? at : screen.find("- label \"", at);
+    return label == std::string::npos ? std::string() : screen.substr(label, screen.find('\n', label) - label);
+}
+
+TEST_F(EntriesRoad, MenuRowsOfTheRolesLevelAndTheWalkingPosition) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("entries.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string& first = screens[0];
+    EXPECT_NE(first.find(" App25_Bag/"), std::string::npos) << first;
+    EXPECT_NE(first.find(" App18_Skill/"), std::string::npos) << first;
+    EXPECT_EQ(first.find(" App21_Clan/"), std::string::npos) << first;
+    const std::string before = PositionLabel(first), after = PositionLabel(screens[1]);
+    EXPECT_FALSE(after.empty()) << screens[1];
+    EXPECT_NE(before, after) << screens[1];
+}
+
 }  // namespace

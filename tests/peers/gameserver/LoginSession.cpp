@@ -84,7 +84,7 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     property->set_mapid(kMapId);
     property->set_fighterid(kFighterId);
     property->set_career(1);
-    property->set_level(12);
+    property->set_level(extras.level);
     property->set_guildid(extras.guildId);
     property->set_guildname(extras.guildName);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();

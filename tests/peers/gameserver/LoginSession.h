@@ -17,6 +17,8 @@ struct LoginRoleExtras {
     int32_t guildId = 0;
     std::string guildName;
     int32_t mainTaskId = 0;
+    // The role's level in the login data.
+    int32_t level = 12;
 };
 
 class LoginSession {
