@@ -584,6 +584,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/task/MissionData.h:DailyProgress", [] { return bool(MissionLinks::DailyProgress); }},
         {"features/task/MissionData.h:ItemCount", [] { return bool(MissionLinks::ItemCount); }},
         {"features/task/MissionData.h:RoleSkexp", [] { return bool(MissionLinks::RoleSkexp); }},
+        {"features/task/MissionData.h:RoleCareer", [] { return bool(MissionLinks::RoleCareer); }},
         {"features/task/MissionData.h:SubmitDailyTask", [] { return bool(MissionLinks::SubmitDailyTask); }},
         {"features/shop/ShopHandlers.h:ShopBought", [] { return bool(NetSocket::Handler::ShopLinks::ShopBought); }},
         {"features/mainui/Pad_MainGUI.h:AccountRoleOf", [] { return bool(Pad_MainGUI::AccountRoleOf); }},

@@ -35,6 +35,7 @@ protected:
             [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
         MissionLinks::ItemCount = [](int32_t item) -> int64_t { return item == 2001 ? 7 : 0; };
         MissionLinks::RoleSkexp = [] { return 250; };
+        MissionLinks::RoleCareer = [] { return 2; };
         MissionLinks::SubmitDailyTask = [this](int32_t id, int32_t finish) { submits.emplace_back(id, finish); };
         sink_ = engine::AddLogSink([this](engine::LogLevel l, std::string_view m, std::string_view) {
             if (l == engine::LogLevel::Error) errors.emplace_back(m);
@@ -45,6 +46,7 @@ protected:
         common::GameTexts::SetLanguage(nullptr);
         MissionLinks::ItemCount = nullptr;
         MissionLinks::RoleSkexp = nullptr;
+        MissionLinks::RoleCareer = nullptr;
         MissionLinks::SubmitDailyTask = nullptr;
     }
     static std::string Game(int32_t funType, const PlayerTaskData* task, int32_t finishNpc = 0) {
@@ -53,6 +55,7 @@ protected:
         row.FUN_TYPE = funType;
         row.FINISH_NPC_ID = finishNpc;
         row.TARGET_NPC_ID = 31;
+        row.NAME = "name_500";
         return MissionData::GetBaseTaskFunDesc(&row, task);
     }
     std::vector<std::pair<int32_t, int32_t>> submits;
@@ -88,6 +91,15 @@ TEST_F(GoalText, GameGoalLinesByKind) {
         {100, "x", "[e0efff]missiondata.Talk[url=AutoMis_500]NpcName.31[/url][-]"},
         {22, "", "[e0efff]task.duihua[url=openui_compose]NpcName.0[/url][-]"},
         {110, ";;", ""},
+        {17, "0,3,0,1;0,3,0,2", "[e0efff][url=openui_CopyMap_0_1]MissionName.name_500(1/3)\n[/url][-]"
+                                "[e0efff][url=openui_CopyMap_0_1]MissionName.name_500(2/3)[/url][-]"},
+        {38, "10,4", "[e0efff]missiondata.DefeatEnemy[url=openui_activity_1](4/10)[/url]"},
+        {34, "10,3", "[e0efff]累计完成[url=openui_activity](3/10)次日常任务[/url]"},
+        {90, "", "[e0efff]missiondata.funtype_90[-]" + link + "[/url]"},
+        {16, "", "[e0efff]missiondata.funtype_16[url=openui_clan][/url][-]"},
+        {39, "", "[e0efff][url=openui_skill]学会40级状态技能[00ff00]暴伤[-][/url][-]"},
+        {151, "", "missiondata.funtype_151[url=openui_bag_0][/url]"},
+        {157, "", "missiondata.funtype_157[url=openui_photo][/url]"},
     };
     for (const auto& c : cases) {
         const PlayerTaskData task = Task(9, c.track);
@@ -112,7 +124,9 @@ TEST_F(GoalText, WhatCannotBeDescribedIsEmptyAndLogged) {
     EXPECT_EQ(Game(18, nullptr), "");
     const PlayerTaskData notNumber = Task(9, "0,0,abc,9,0");
     EXPECT_EQ(Game(120, &notNumber), "");
-    ASSERT_EQ(errors.size(), 4u);
+    const PlayerTaskData tower = Task(9, "77");
+    EXPECT_EQ(Game(19, &tower), "") << "no tower row";
+    ASSERT_EQ(errors.size(), 5u);
     EXPECT_EQ(errors[0], "任务描述处理 funtype 15 没有注册");
     EXPECT_NE(errors[1].find("funType -> 18 gameTaskID -> 500 CurrentTrack -> 0,1102"), std::string::npos) << errors[1];
     EXPECT_NE(errors[2].find("CurrentTrack -> null"), std::string::npos) << errors[2];

@@ -203,6 +203,10 @@ void InstallPlayer() {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? role->skexp : 0;
     };
+    MissionLinks::RoleCareer = []() -> int32_t {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? int32_t(role->CAREER) : 0;
+    };
     MissionLinks::SubmitDailyTask = [](int32_t taskId, int32_t finish) { CServicesTask::SendSubmitDailyTask(taskId, finish); };
     // A shop purchase's reply reaches the bag, which runs the purchasing panel's answer.
     NetSocket::Handler::ShopLinks::ShopBought = [](int32_t itemId, int32_t num) {

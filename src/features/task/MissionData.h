@@ -52,6 +52,8 @@ struct MissionLinks {
     // experience points to hand in, and the hand-in of a finished daily task.
     static inline std::function<int64_t(int32_t itemId)> ItemCount;
     static inline std::function<int32_t()> RoleSkexp;
+    // The role's career (1 to 3), 0 without a role.
+    static inline std::function<int32_t()> RoleCareer;
     static inline std::function<void(int32_t taskId, int32_t finish)> SubmitDailyTask;
 };
 

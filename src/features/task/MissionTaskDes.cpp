@@ -5,7 +5,10 @@
 
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
+#include "common/StringFormat.h"
+#include "config/LoadConfigManager.h"
 #include "config/tables/T_base_game_task.h"
+#include "config/tables/T_base_jct.h"
 #include "engine/Log.h"
 #include "features/task/GoalTrack.h"
 #include "features/task/MissionData.h"
@@ -86,6 +89,9 @@ void MissionTaskDes::InitGameTaskFun() {
         {22, &HandleFunType_22},         {30, &HandleFunType_30},          {40, &HandleFunType_40},
         {81, &HandleFunType_81},         {110, &HandleFunType_110},        {120, &HandleFunType_120},
         {121, &HandleFunType_121},       {130, &HandleFunType_130},
+        {16, &HandleFunType_16},         {17, &HandleFunType_17},          {19, &HandleFunType_19},
+        {34, &HandleFunType_34},         {38, &HandleFunType_38},          {39, &HandleFunType_39},
+        {90, &HandleFunType_90},         {151, &HandleFunType_151},        {157, &HandleFunType_157},
     };
     for (const auto& [funType, handler] : builtIn) AddGameTaskFun(funType, {&GetTrackInfoArr, handler});
 }
@@ -267,5 +273,73 @@ std::string MissionTaskDes::HandleFunType_130(const T_base_game_task*, const Pla
     EachEntry(")[/url]", [&](const std::vector<std::string>& f) {
         return color + "提交:" + AutoMis(t.TaskID) + "阅历(" + held + "/" + Field(f, 1);
     });
+    return desc;
+}
+
+// ---------------------------------------------------------------- fixed-text, count and tower goals
+
+std::string MissionTaskDes::HandleFunType_17(const T_base_game_task* config, const PlayerTaskData* task) {
+    Need(task);
+    const std::string name = T("MissionName", Need(config).NAME);
+    // The link encloses the name and the count.
+    EachEntry("[/url][-]", [&](const std::vector<std::string>& f) {
+        return color + "[url=openui_CopyMap_0_1]" + name + "(" + Field(f, 3) + "/" + Field(f, 1) + ")";
+    });
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_38(const T_base_game_task*, const PlayerTaskData* task) {
+    Need(task);
+    EachEntry(")[/url]", [&](const std::vector<std::string>& f) {
+        return color + T("missiondata", "DefeatEnemy") + "[url=openui_activity_1](" + Field(f, 1) + "/" + Field(f, 0);
+    });
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_34(const T_base_game_task*, const PlayerTaskData* task) {
+    Need(task);
+    EachEntry(")次日常任务[/url]", [&](const std::vector<std::string>& f) {
+        return color + "累计完成[url=openui_activity](" + Field(f, 1) + "/" + Field(f, 0);
+    });
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_90(const T_base_game_task*, const PlayerTaskData* task) {
+    desc = color + T("missiondata", "funtype_90") + "[-]" + AutoMis(Need(task).TaskID) + "[/url]";
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_16(const T_base_game_task*, const PlayerTaskData*) {
+    desc = color + T("missiondata", "funtype_16") + "[url=openui_clan][/url][-]";
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_39(const T_base_game_task*, const PlayerTaskData*) {
+    static constexpr const char* kWords[] = {"", "本命", "暴伤", "眷顾"};
+    const int32_t career = MissionLinks::RoleCareer ? MissionLinks::RoleCareer() : 0;
+    desc = color + "[url=openui_skill]学会40级状态技能[00ff00]" + (career >= 1 && career <= 3 ? kWords[career] : "") +
+           "[-][/url][-]";
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_151(const T_base_game_task*, const PlayerTaskData* task) {
+    const PlayerTaskData& t = Need(task);
+    desc = t.SubmitState == 1 ? T("missiondata", "misfinish") + "[-]" + AutoMis(t.TaskID) + "[/url]"
+                              : T("missiondata", "funtype_151") + "[url=openui_bag_0][/url]";
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_157(const T_base_game_task*, const PlayerTaskData* task) {
+    if (Need(task).SubmitState != 1) desc += T("missiondata", "funtype_157") + "[url=openui_photo][/url]";
+    return desc;
+}
+
+std::string MissionTaskDes::HandleFunType_19(const T_base_game_task*, const PlayerTaskData* task) {
+    const int32_t id = common::NumberFormat::ParseInt32(Need(task).CurrentTrack).value_or(0);
+    const auto* towers = LoadConfigManager::JctContainer;
+    const T_base_jct* row = towers ? towers->dict.Get(id) : nullptr;
+    if (!row) throw goaltrack::GoalTrackError("no tower row " + std::to_string(id));
+    desc = color + common::StringFormat::Format(T("missiondata", "funtype_19"), {row->STEP, row->FLOOR}) +
+           "[url=openui_CopyMap_2][/url][-]";
     return desc;
 }

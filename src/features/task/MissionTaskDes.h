@@ -48,4 +48,14 @@ public:
     static std::string HandleFunType_120(const T_base_game_task* config, const PlayerTaskData* task);
     static std::string HandleFunType_121(const T_base_game_task* config, const PlayerTaskData* task);
     static std::string HandleFunType_130(const T_base_game_task* config, const PlayerTaskData* task);
+    // Fixed-text, count and tower goals.
+    static std::string HandleFunType_16(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_17(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_19(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_34(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_38(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_39(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_90(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_151(const T_base_game_task* config, const PlayerTaskData* task);
+    static std::string HandleFunType_157(const T_base_game_task* config, const PlayerTaskData* task);
 };
