@@ -10,6 +10,7 @@
 #include "core/data/GameDataManager.h"
 #include "engine/object/RuntimeFixture.h"
 #include "features/bag/BagPacks.h"
+#include "features/boss/Pad_BossData.h"
 #include "features/guild/ClanData.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/instance/LevelData.h"
@@ -96,6 +97,7 @@ TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
     e->add_achievehongbaolist(21);
     e->add_achievehongbaolist(21);
     e->add_achievehongbaolist(22);
+    e->set_transfertime(4444);
     AddPair(reply.mutable_logindata()->mutable_vipmsg()->mutable_vipnummap(), 6, 2);
     reply.mutable_logindata()->mutable_vipmsg()->set_flag(9);
     Arrive(reply);
@@ -143,6 +145,7 @@ TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
     ASSERT_NE(packets, nullptr);
     EXPECT_EQ(packets->AchieveHongbaoList, (std::vector<int32_t>{21, 22}));
     EXPECT_EQ(packets->AllHongbaoList, (std::vector<int32_t>{21, 22}));
+    EXPECT_EQ(Pad_BossData::Instance().NextBossTransferTime, 4444);
 }
 
 // Only exactly 1 turns the offline flag and the custom head on; a second arrival adds no

@@ -9,6 +9,7 @@
 #include "common/DateTime.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "common/SingleMsg.h"
 #include "engine/Log.h"
@@ -144,4 +145,13 @@ void Pad_BossData::SetAuctionBidInfo(const Com::Message::S_GET_AUCTION& msg) {
     SingleMsg* m = SingleMsg::Allocate(kStartAuction);
     CorvEventFrame::UIBase::SendMsg(*m);
     SingleMsg::Release(m);
+}
+
+void Pad_BossData::InitBossData() {
+    CORV_HOTFIX_HOOK(void, "__Pad_BossData__InitBossData_Void__Delegate", this);
+    BossListsByShowType.clear();
+    const T_base_scene_monsterContainer* table = LoadConfigManager::SceneMonsterContainer;
+    if (!table) return;
+    for (const T_base_scene_monster& row : table->list)
+        if (row.BOSS_SHOW_TYPE != 0) BossListsByShowType[row.BOSS_SHOW_TYPE].push_back(row.SCENE_MONSTER_ID);
 }

@@ -66,4 +66,11 @@ public:
     void SetAuctionBidInfo(const Com::Message::S_GET_AUCTION& msg);
     // Numbers the auctions while the player stays logged in (not reset between batches).
     int32_t _tempIndex = 0;
+
+    // The bosses of the scene-monster table by their show type (scene monster ids in table
+    // order); the boss panel's lists (world, personal, wild, underground and the rest) are
+    // read from it by their show types.
+    std::map<int32_t, std::vector<int32_t>> BossListsByShowType;
+    // Rebuilds the lists from the table (rows without a show type are no bosses).
+    void InitBossData();
 };

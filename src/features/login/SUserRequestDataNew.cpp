@@ -254,7 +254,7 @@ void SUserRequestDataNew::DoAct8() {
     }
     r.VipLevel = e.viplevel();
     Pad_ShoppingMallData::UpdateHaveBuyVipReward(std::vector<int32_t>(e.vipbox().begin(), e.vipbox().end()));
-    if (auto* boss = PadDataManager::Get<Pad_BossData>("_bossData")) boss->NextBossTransferTime = e.transfertime();
+    Pad_BossData::Instance().NextBossTransferTime = e.transfertime();
 }
 
 void SUserRequestDataNew::DoAct9() {
@@ -342,7 +342,9 @@ void SUserRequestDataNew::DoAct14() {
 
 void SUserRequestDataNew::DoAct15() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct15_Void__Delegate", this);
-    // The boss lists are rebuilt by the boss feature when it opens its panel.
+    // The boss lists only for a role whose boss entry is open.
+    if (PadData_base* entry = PadDataManager::Get("_bossData"); entry && entry->CheckRedCanShow())
+        Pad_BossData::Instance().InitBossData();
 }
 
 void SUserRequestDataNew::User_Dot() {
