@@ -188,4 +188,39 @@ TEST_F(GoalText, FinishedDailyTasks) {
     EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST_F(GoalText, GrowthGoalLinesAreTheFormatThenTheirPanelLink) {
+    const struct {
+        int32_t funType, type;
+        const char* track;
+        std::string want;
+    } cases[] = {
+        {143, 2, "3,5,2", "[e0efff]missiondata.funtype_143[url=openui_buildequip_1_3][/url][-]"},
+        {91, 2, "1,2;3,4", "[e0efff]missiondata.funtype_91[-][e0efff]missiondata.funtype_91[-]"},
+        {158, 2, "5;6", "[e0efff]missiondata.funtype_158[e0efff]missiondata.funtype_158"},
+        {92, 2, "0,0,1,4", "[e0efff]missiondata.funtype_92_1[url=openui_boss_3][/url][-]"},
+        {92, 2, "0,0,x,4", "[e0efff]missiondata.funtype_92_x[url=openui_boss_5][/url][-]"},
+        {153, 2, "3,1", "[e0efff]missiondata.funtype_153_154_155_156[url=openui_herotest_2][/url]"},
+        {156, 2, "3,1", "[e0efff]missiondata.funtype_153_154_155_156[url=openui_herotest_2][/url]"},
+        {14, 2, "0,101,102,103,0,5", "[e0efff]missiondata.funtype_14[url=openui_skill_0][/url]"},
+        {84, 1, "30", "[e0efff]missiondata.funtype_84taskpanel.mismaxlv_30[-]"},
+        {84, 2, "30", "[e0efff]missiondata.funtype_84[url=openui_task_4][/url][-]"},
+        {84, 6, "30", "[e0efff]missiondata.funtype_84[-]"},
+        {170, 2, "1,2", ""},
+        {93, 2, "1,2;3,4",
+         "[e0efff]missiondata.funtype_93[url=openui_mount]\n[/url][-][e0efff]missiondata.funtype_93[url=openui_mount][/url][-]"},
+    };
+    for (const auto& c : cases) {
+        PlayerTaskData task = Task(9, c.track);
+        task.Type = c.type;
+        EXPECT_EQ(Game(c.funType, &task), c.want) << c.funType << " " << c.track;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    // Finished: the hand-in line, whatever the track; a bad skill field fails, logged.
+    const PlayerTaskData done = Task(9, "", 1);
+    EXPECT_EQ(Game(143, &done), "missiondata.misfinish[-][url=AutoMis_9][/url]");
+    const PlayerTaskData badSkill = Task(9, "0,0,x,0,0,5");
+    EXPECT_EQ(Game(14, &badSkill), "");
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 }  // namespace

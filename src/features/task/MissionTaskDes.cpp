@@ -94,6 +94,7 @@ void MissionTaskDes::InitGameTaskFun() {
         {90, &HandleFunType_90},         {151, &HandleFunType_151},        {157, &HandleFunType_157},
     };
     for (const auto& [funType, handler] : builtIn) AddGameTaskFun(funType, {&GetTrackInfoArr, handler});
+    InitGrowthGoals();
 }
 
 std::string MissionTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_game_task* config,

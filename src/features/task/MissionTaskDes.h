@@ -24,6 +24,8 @@ public:
 
     // Registers the built-in goal types (again on each call: every entry is replaced).
     static void InitGameTaskFun();
+    // The growth goals: a language format per goal type and the link to its panel.
+    static void InitGrowthGoals();
     // Stores `chain` followed by the submit check for the goal type, replacing an older one.
     static void AddGameTaskFun(int32_t funType, std::vector<MissionTaskFunHandle> chain);
     static void RemoveGameTaskFun(int32_t funType);
