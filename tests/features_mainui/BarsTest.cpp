@@ -11,6 +11,7 @@
 #include "common/TimerManager.h"
 #include "common/UtilityTools.h"
 #include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_biaoqing.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_transform.h"
 #include "config_tables/TableFixture.h"
@@ -32,6 +33,7 @@
 #include "features/lottery/Pad_TreasureData.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/ChatData.h"
+#include "features/social/Pad_Emoticon.h"
 #include "features/social/template_mainchat.h"
 #include "features/task/PlayerTaskData.h"
 #include "features/transform/Pad_TransformData.h"
@@ -648,6 +650,18 @@ TEST_F(Bars, BuyingTheTransferItemTransfersOnceThePurchaseReturns) {
     tips.toolAttrTip = {};
     engine::DestroyImmediate(engine::Ref<engine::Object>(tipGo));
     EXPECT_EQ(transfers(), 1);
+}
+
+TEST_F(Bars, EmoticonShortcutShowsThePanelWithTheCommonEmoticons) {
+    config_tables_test::Store<T_base_biaoqing>("BiaoqingContainer", "ID,SOURCE,TIAO_JIAN\n1,0,0\n2,1,0\n3,0,0\n");
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->emoticon) << "the template carries the emoticon panel";
+    Pad_Emoticon* pad = gui->emoticon.get();
+    EXPECT_FALSE(pad->gameObject()->activeSelf());
+    ASSERT_TRUE(gui->RunShortcut("ShowPad_Emoticon"));
+    EXPECT_TRUE(pad->gameObject()->activeSelf());
+    EXPECT_EQ(pad->commonBiaoqing, (std::vector<int32_t>{1, 3}));
 }
 
 }  // namespace

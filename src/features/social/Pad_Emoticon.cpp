@@ -16,6 +16,8 @@ void Pad_Emoticon::OnDestroy() {
 
 void Pad_Emoticon::ShowPad(bool isShow) {
     if (gameObject()) gameObject()->SetActive(isShow);
+    // Shown, it offers the common emoticons (the rows are read once).
+    if (isShow) LoadCommonBiaoqingData();
 }
 
 void Pad_Emoticon::LoadCommonBiaoqingData() {

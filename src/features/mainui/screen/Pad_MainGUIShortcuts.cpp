@@ -263,8 +263,9 @@ const std::vector<Row>& Table() {
         t.push_back(r);
 
         r = Row{"ShowPad_Emoticon"};
-        r.after = [](Pad_MainGUI&) {
-            if (Pad_Emoticon* pad = Pad_Emoticon::Instance())
+        // The panel's own picker (hidden until first shown, so found through its binding).
+        r.after = [](Pad_MainGUI& g) {
+            if (Pad_Emoticon* pad = g.emoticon ? g.emoticon.get() : Pad_Emoticon::Instance())
                 pad->ShowPad(true);
             else
                 engine::LogWarning("main screen: no emoticon panel to show");
