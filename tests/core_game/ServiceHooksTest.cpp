@@ -427,6 +427,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:RaycastPos", [] { return bool(WorldObjectHooks::RaycastPos); }},
         {"world/entity/controller/BaseController.h:IsBlock", [] { return bool(WorldObjectHooks::IsBlock); }},
         {"world/entity/controller/BaseController.h:Fighters", [] { return bool(WorldObjectHooks::Fighters); }},
+        {"world/entity/controller/BaseController.h:RefreshShownPlayers",
+         [] { return bool(WorldObjectHooks::RefreshShownPlayers); }},
         {"world/entity/controller/BaseController.h:GetRecipient", [] { return bool(WorldObjectHooks::GetRecipient); }},
         {"world/entity/controller/BaseController.h:Consts", [] { return bool(WorldObjectHooks::Consts); }},
         {"world/entity/controller/BaseController.h:AddSkillBuff", [] { return bool(WorldObjectHooks::AddSkillBuff); }},

@@ -19,6 +19,7 @@
 #include "engine/object/Transform.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/combat.pb.h"
+#include "world/combat/MakeUpMgr.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
@@ -128,6 +129,36 @@ TEST_F(PlayerWire, DeathOffersRevivalByTheRolesCopyAndBattleType) {
     PlayerHooks::ShowDeathTip = nullptr;
     PlayerHooks::SystemChatLine = nullptr;
     PlayerHooks::NoteTransformDeath = nullptr;
+    PlayerManager::characterInfo = nullptr;
+}
+
+TEST_F(PlayerWire, RevivalRefillsHitPointsDropsTheMakeUpAndRecountsTheShownPlayersOnlyOnceInitialised) {
+    RoleInfo role;
+    role.HP = 0;
+    role.Max_HP = 120;
+    PlayerManager::characterInfo = &role;
+    int makeUps = 0, recounts = 0;
+    PlotHooks::RemoveAllMakeUpBuff = [&](PlayController&) { ++makeUps; };
+    WorldObjectHooks::RefreshShownPlayers = [&] { ++recounts; };
+    MakeUpMgr::Of(pc);  // made by the first transformation
+    struct Case {
+        eBodyShape shape;
+        bool initial;
+        int makeUps, recounts;
+    } cases[] = {{eBodyShape::MakeUp, true, 1, 1}, {eBodyShape::Normal, true, 0, 1}, {eBodyShape::MakeUp, false, 1, 0}};
+    for (const Case& c : cases) {
+        makeUps = recounts = 0;
+        role.HP = 0;
+        pc->BodyShape = c.shape;
+        pc->IsInitial = c.initial;
+        pc->Relive(0, 0);
+        EXPECT_EQ(role.HP, 120);
+        EXPECT_EQ(makeUps, c.makeUps) << int(c.shape) << " " << c.initial;
+        EXPECT_EQ(recounts, c.recounts) << int(c.shape) << " " << c.initial;
+    }
+    pc->IsInitial = true;
+    PlotHooks::RemoveAllMakeUpBuff = nullptr;
+    WorldObjectHooks::RefreshShownPlayers = nullptr;
     PlayerManager::characterInfo = nullptr;
 }
 

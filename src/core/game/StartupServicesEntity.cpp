@@ -161,6 +161,9 @@ void StartupServices::InstallEntity() {
     FighterRegistryHooks::IsTeamMate = [](const std::string& id) { return Pad_TeamData::Instance().IsTeamMate(id); };
     FighterRegistryHooks::ServerId = [] { return int64_t(SystemManager::sid); };
     FighterRegistryHooks::IsInCrossServer = [] { return SystemManager::IsCrossServer; };
+    WorldObjectHooks::RefreshShownPlayers = [] {
+        if (SystemSettingController* settings = GameManager::settingController) settings->RefreshPlayerNum(false);
+    };
     WorldObjectHooks::Fighters = [] {
         PlayerManager* pm = PlayerManager::Instance();
         return pm ? pm->Recipients.Values() : std::vector<BaseController*>{};

@@ -262,6 +262,7 @@ void MonsterController::OnLoadAssetSuccess(bool ok, engine::Ref<engine::GameObje
     if (IsDead) {
         OnDeath(1, 0, std::string());
     } else {
+        RefreshShiedShow();
         OnBorn(info ? info->BornEffct : 0);
     }
 }
@@ -354,6 +355,7 @@ void MonsterController::LeaveHide() {
     ResetAnimator();
     if (MainObject) MainObject->SetActive(false);
     IsLeaveHide = true;
+    RefreshShiedShow();
 }
 
 void MonsterController::RemoveFromScene() {

@@ -94,6 +94,7 @@ void RemotePlayerController::OnRemoteRelive(int32_t posX, int32_t posY) {
         p->posY = posY;
     }
     SetPosOnGround(float(posX), float(posY));
+    RefreshShiedShow();
 }
 
 void RemotePlayerController::SwitchSleep_ShengDian(bool isSleeping, int bedID) {

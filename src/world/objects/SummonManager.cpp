@@ -242,6 +242,7 @@ void SummonController::OnSummonDead() { OnDeath(1, kDeathEffect, ""); }
 void SummonController::OnPartnerRelive(int32_t x, int32_t y) {
     BaseRelive();
     SetPosOnGround(float(x), float(y));
+    RefreshShiedShow();
 }
 
 bool SummonController::OnShieldStateExit() {

@@ -500,6 +500,9 @@ void PlayController::OfferRevival(const std::string& atkerName_) {
 
 void PlayController::Relive(int32_t posX, int32_t posY) {
     BaseRelive();
+    if (components && components->buffmgr && components->makeupmgr && BodyShape == eBodyShape::MakeUp &&
+        PlotHooks::RemoveAllMakeUpBuff)
+        PlotHooks::RemoveAllMakeUpBuff(*this);
     GotoReadyState();
     if (RoleInfo* role = PlayerManager::characterInfo) {
         role->HP = role->Max_HP;
@@ -513,6 +516,7 @@ void PlayController::Relive(int32_t posX, int32_t posY) {
     if (IsInitial) {
         SetPosOnGround(engine::Vector3(float(posX) / Astar::Scale, 0, float(posY) / Astar::Scale));
         WorldManager::ShowJoyStick(true);
+        RefreshShiedShow();
         GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand,
                                                             eAutoGameCommandType::MainTask);
     }

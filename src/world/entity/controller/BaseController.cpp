@@ -488,6 +488,10 @@ void BaseController::HidePet(bool isHide) {
     if (components && components->petMgr && WorldObjectHooks::HidePets) WorldObjectHooks::HidePets(*this, isHide);
 }
 
+void BaseController::RefreshShiedShow() {
+    if (WorldObjectHooks::RefreshShownPlayers) WorldObjectHooks::RefreshShownPlayers();
+}
+
 void BaseController::SetCloakingSkill(bool isCloaking) {
     if (!IsValid()) return;
     SetCanShowName(!isCloaking);

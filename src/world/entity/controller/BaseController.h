@@ -127,6 +127,8 @@ struct WorldObjectHooks {
     static inline std::function<std::unique_ptr<ComponentBase>(BaseController&)> MakeFollowerAI;
     // The pet part shows (true) or hides its followers.
     static inline std::function<void(BaseController&, bool show)> HidePets;
+    // The settings controller recounts the shown players against the display limit.
+    static inline std::function<void()> RefreshShownPlayers;
     // The audio manager: plays a sound by name and keeps it cached.
     static inline std::function<void(const std::string& name)> PlayCacheSound;
     // Automatic movement of the movement part stops (death).
@@ -256,6 +258,8 @@ public:
     virtual bool OnShieldStateExit();
     bool HideSlefAndMount(bool isHide);
     void HidePet(bool isHide);
+    // A fighter that comes back (revived, reborn) may change who is shown under the display limit.
+    void RefreshShiedShow();
     void SetCloakingSkill(bool isCloaking);
     void SkillStealthEfect(bool isStealth, const std::string& shaderName);
     void UseBirthCloth(bool isUseBirth);
