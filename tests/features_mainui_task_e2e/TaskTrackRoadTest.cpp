@@ -76,8 +76,8 @@ TEST_F(TaskTrackRoad, PortraitTapsSwitchToTheHeadMenuAndBack) {
     }
 }
 
-// The stand-in answers the client's task-list request with the full list (a kill goal and
-// a collect goal with their progress) and pushes the guild's task list with one accepted task.
+// The stand-in answers the client's task-list request with the full list (a kill goal, a
+// collect goal and a daily kill goal with their progress) and pushes the guild's task list with one accepted task.
 class TaskListRoad : public e2e::ClientRunFixture<> {
 protected:
     static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kGuildTaskList = 8156;
@@ -94,6 +94,11 @@ protected:
                 t->set_playertaskid(id);
                 t->set_currenttrack(track);
             }
+            Com::Message::PlayerTaskMsg* daily = list.add_dailytasklist();
+            daily->set_taskid(95010);
+            daily->set_type(3);
+            daily->set_playertaskid(95010);
+            daily->set_currenttrack("1102,10,0,3");
             s.SendMessage(kTaskList, list);
             Com::Message::S_GUILD_TASK_GET_LIST guild;
             Com::Message::GuildTaskMsg* g = guild.add_tasklist();
@@ -114,6 +119,7 @@ TEST_F(TaskListRoad, TheTaskListShowsGoalTextsAndTheGuildTask) {
     EXPECT_NE(After(screen, "mainmission").find("[e0efff]击败[url=AutoMis_90010]狼王(4/10)[/url]"), std::string::npos)
         << screen;
     EXPECT_NE(screen.find("[e0efff]收集[url=AutoMis_90011]止血草(2/5)[/url]"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("[e0efff]击败[url=AutoMis_95010_1]狼王(3/10)[/url]"), std::string::npos) << screen;
     // The dump writes a label's line break as a backslash and an n.
     EXPECT_NE(screen.find("[FFCC26][帮会][-][FFFFFF]巡逻领地[-]\\n击退入侵者(3/5)"), std::string::npos) << screen;
 }
