@@ -80,7 +80,7 @@ TEST_F(TaskTrackRoad, PortraitTapsSwitchToTheHeadMenuAndBack) {
 // collect goal and a daily kill goal with their progress) and pushes the guild's task list with one accepted task.
 class TaskListRoad : public e2e::ClientRunFixture<> {
 protected:
-    static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kGuildTaskList = 8156;
+    static constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kTaskTrack = 5046, kGuildTaskList = 8156;
     void SetUp() override {
         ClientRunFixture::SetUp();
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
@@ -107,6 +107,12 @@ protected:
             g->set_state(1);
             g->set_trackinfo("1,5,3");
             s.SendMessage(kGuildTaskList, guild);
+            // One more kill of the main task's monster.
+            Com::Message::S_SYN_PLAYER_TASK_TRACK track;
+            track.set_playertaskid(90010);
+            track.set_type(1);
+            track.set_currenttrack("1,1102,10,5");
+            s.SendMessage(kTaskTrack, track);
         });
     }
 };
@@ -116,7 +122,7 @@ TEST_F(TaskListRoad, TheTaskListShowsGoalTextsAndTheGuildTask) {
     ASSERT_EQ(RunClient("tracker.txt", &out, &err), 0) << err << "\n" << out;
     const std::string screen = LastScreen(out);
     ASSERT_NE(screen.find("Pad_MainGUI"), std::string::npos) << screen;
-    EXPECT_NE(After(screen, "mainmission").find("[e0efff]击败[url=AutoMis_90010]狼王(4/10)[/url]"), std::string::npos)
+    EXPECT_NE(After(screen, "mainmission").find("[e0efff]击败[url=AutoMis_90010]狼王(5/10)[/url]"), std::string::npos)
         << screen;
     EXPECT_NE(screen.find("[e0efff]收集[url=AutoMis_90011]止血草(2/5)[/url]"), std::string::npos) << screen;
     EXPECT_NE(screen.find("[e0efff]击败[url=AutoMis_95010_1]狼王(3/10)[/url]"), std::string::npos) << screen;

@@ -59,7 +59,8 @@ namespace {
 
 // UI messages of the task changes: the NPC dialog, the task track (whole or the lists named
 // by the change flags), the task panel and the screen effects.
-constexpr uint16_t kShowPadNpc = 39008, kCheckLevelOrMission = 39134, kUpdateTanBaoTip = 39196, kSetTaskData = 39136, kSetTaskDataPartial = 39137, kTaskPanelUpdate = 39268,
+constexpr uint16_t kShowPadNpc = 39008, kCheckLevelOrMission = 39134, kUpdateTanBaoTip = 39196,
+                   kSendCheckRedMsg = 39206, kSetTaskData = 39136, kSetTaskDataPartial = 39137, kTaskPanelUpdate = 39268,
                    kShowEffect = 39974;
 // Change flags of the track refresh: main 1, branch 2, transfer 4, daily 8, the acceptable
 // tasks 16.
@@ -159,9 +160,9 @@ void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg) {
 
     SendBool(kShowPadNpc, false);
     {
-        auto* m = MsgTwoParam<bool, int32_t>::Allocate(kSetTaskDataPartial, false, changed);
+        auto* m = MsgTwoParam<bool, uint32_t>::Allocate(kSetTaskDataPartial, false, uint32_t(changed));
         CorvEventFrame::UIBase::SendMsg(*m);
-        MsgTwoParam<bool, int32_t>::Release(m);
+        MsgTwoParam<bool, uint32_t>::Release(m);
     }
     SendSingle(kTaskPanelUpdate);
     {
@@ -219,6 +220,42 @@ void MissionData::GetPlayerTaskResult(const Com::Message::S_GET_PLAYER_TASK_LIST
     SendBool(kSetTaskData, false);
     SendSingle(kTaskPanelUpdate);
     if (GameTaskID > 0) SendSingle(kCheckLevelOrMission);
+}
+
+void MissionData::GetSynPlayerTaskTrack(const Com::Message::S_SYN_PLAYER_TASK_TRACK& msg) {
+    const auto update = [&msg](PlayerTaskData& t) {
+        t.SubmitState = msg.submitstate();
+        t.CurrentTrack = msg.currenttrack();
+    };
+    int32_t flags = 0;
+    if (msg.type() == 3) {
+        if (mTanBaoTask && mTanBaoTask->PlayerTaskID == msg.playertaskid()) {
+            update(*mTanBaoTask);
+            SendSingle(kUpdateTanBaoTip);
+        } else {
+            for (auto& [id, t] : dailyTasks)
+                if (t.PlayerTaskID == msg.playertaskid()) update(t);
+        }
+        flags = kChangedDaily;
+    } else if (msg.type() == 8) {
+        for (auto& [id, t] : tujianTasks) {
+            if (t.PlayerTaskID != msg.playertaskid()) continue;
+            update(t);
+            if (msg.submitstate() == 1) SendSingle(kSendCheckRedMsg);
+            break;
+        }
+        return;
+    } else {
+        for (auto& [id, t] : playerTasks) {
+            if (t.PlayerTaskID != msg.playertaskid()) continue;
+            flags |= TypeBit(t.Type);
+            update(t);
+        }
+    }
+    auto* m = MsgTwoParam<bool, uint32_t>::Allocate(kSetTaskDataPartial, false, uint32_t(flags));
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgTwoParam<bool, uint32_t>::Release(m);
+    SendSingle(kTaskPanelUpdate);
 }
 
 // ---------------------------------------------------------------- what the task track reads

@@ -18,6 +18,7 @@ class PlayerAcceptTaskMsg;
 class PlayerTaskMsg;
 class RewardMsg;
 class S_GET_PLAYER_TASK_LIST;
+class S_SYN_PLAYER_TASK_TRACK;
 class S_ACCEPT_TASK;
 class S_SUBMIT_TASK;
 }  // namespace Com::Message
@@ -118,6 +119,9 @@ public:
     // treasure-hunt daily task kept apart), the next main task, then the track and the task
     // panel refreshed. Teasers and entrust lists are not touched.
     void GetPlayerTaskResult(const Com::Message::S_GET_PLAYER_TASK_LIST& msg);
+    // A task's progress from the server: the record of that server id takes the hand-in state
+    // and the track, and the track (or the treasure-hunt tip) refreshes the lists it changed.
+    void GetSynPlayerTaskTrack(const Com::Message::S_SYN_PLAYER_TASK_TRACK& msg);
     // The treasure-hunt daily task the player holds, none when none.
     std::optional<PlayerTaskData> mTanBaoTask;
     // Teaser tasks not yet open (the unopened-task message fills them).

@@ -36,6 +36,7 @@ void SSubmitTaskHandler::action() {
 
 void SSynPlayerTaskTrackHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerTaskTrackHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().GetSynPlayerTaskTrack(*_msg);
 }
 
 void SGetDeleteTaskHandler::action() {
