@@ -17,6 +17,7 @@
 #include "engine/object/Objects.h"
 #include "protocol/proto/scene_records.pb.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Health.h"
 #include "world/objects/MonsterManager.h"
 #include "world_entity/EntityTestKit.h"
 
@@ -110,6 +111,27 @@ TEST_F(MonsterManagerTest, MonstersOutOfViewAreKeptHiddenFor45Seconds) {
         manager->Dispose();
         EXPECT_EQ(manager->Count(), 0u);
         EXPECT_EQ(PlayerManager::Instance()->GetRecipient("m1"), nullptr) << c.what;
+    }
+}
+
+TEST_F(MonsterManagerTest, ABossLeavingViewOrRemovedTakesItsBossBarAlong) {
+    for (bool leaving : {true, false}) {
+        manager->AddMonster(Record("b1", 4));
+        MonsterController* boss = Loaded("b1");
+        ASSERT_NE(boss, nullptr);
+        ASSERT_EQ(boss->MonsterType, eMonsterType::Boss);
+        manager->AddMonster(Record("m1", 1));
+        Health::IsBossBloodShow = true;
+        Health::CurrentBossBloodGuid = "b1";
+        manager->LeaveHide("m1");
+        EXPECT_EQ(Health::CurrentBossBloodGuid, "b1") << "another monster leaves the bar alone";
+        if (leaving)
+            manager->LeaveHide("b1");
+        else
+            manager->Dispose();
+        EXPECT_TRUE(Health::CurrentBossBloodGuid.empty()) << (leaving ? "leaving view" : "removal");
+        EXPECT_FALSE(Health::IsBossBloodShow);
+        manager->Dispose();
     }
 }
 

@@ -25,6 +25,7 @@
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/Components.h"
+#include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/Health.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
@@ -355,12 +356,23 @@ void MonsterController::LeaveHide() {
     ResetAnimator();
     if (MainObject) MainObject->SetActive(false);
     IsLeaveHide = true;
+    RemoveBossBarIfMine(false);
     RefreshShiedShow();
+}
+
+void MonsterController::RemoveBossBarIfMine(bool onlyWhileShown) {
+    if (MonsterType != eMonsterType::Cream && MonsterType != eMonsterType::Boss) return;
+    if (onlyWhileShown && !Health::IsBossBloodShow) return;
+    if (Health::CurrentBossBloodGuid != FighterID) return;
+    Health::UpdateBossBlood(this, FighterID, true, std::string(), std::string(), 0, 0, 0, 0, 0, 0);
 }
 
 void MonsterController::RemoveFromScene() {
     RemoveDelayShowTimer();
     RemoveFadeTimer();
+    // The base removal takes the skill effects, the plates and the minimap icon.
+    if (components && components->equipModelMgr) components->equipModelMgr->ClearEquipRecord();
+    RemoveBossBarIfMine(true);
     BaseController::RemoveFromScene();
 }
 

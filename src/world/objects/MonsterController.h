@@ -82,6 +82,8 @@ public:
     void RefreshMonsterInfo(MonsterInfo& info, bool revival);
     void RemoveDelayShowTimer();
     void LeaveHide();
+    // The boss hp bar goes when it shows this boss (only while shown: onlyWhileShown).
+    void RemoveBossBarIfMine(bool onlyWhileShown);
     bool CanSelectToAttack() const;
     // Gathers a buff monster while the running main player is within 5 world units.
     void CheckAroundMonster();
