@@ -563,6 +563,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/CombatDropHandlers.h:links().somebodyRevival", [] { return bool(NetSocket::Handler::CombatDrops::links().somebodyRevival); }},
         {"world/objects/SummonManager.h:ShowOtherSummons", [] { return bool(SummonController::ShowOtherSummons); }},
         {"world/objects/SummonManager.h:CurEquipTransformID", [] { return bool(SummonController::CurEquipTransformID); }},
+        {"world/objects/MonsterController.h:LeaveViewHeads", [] { return bool(MonsterController::LeaveViewHeads); }},
         {"world/objects/MonsterManager.h:GetBossReviveTime", [] { return bool(BossGraveLinks::GetBossReviveTime); }},
         {"world/objects/MonsterManager.h:AddBossGrave", [] { return bool(BossGraveLinks::AddBossGrave); }},
         {"world/objects/MonsterManager.h:RemoveBossGrave", [] { return bool(BossGraveLinks::RemoveBossGrave); }},

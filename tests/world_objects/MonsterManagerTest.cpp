@@ -115,6 +115,8 @@ TEST_F(MonsterManagerTest, MonstersOutOfViewAreKeptHiddenFor45Seconds) {
 }
 
 TEST_F(MonsterManagerTest, ABossLeavingViewOrRemovedTakesItsBossBarAlong) {
+    std::vector<std::string> headsDropped;
+    MonsterController::LeaveViewHeads = [&](MonsterController& mc) { headsDropped.push_back(mc.FighterID); };
     for (bool leaving : {true, false}) {
         manager->AddMonster(Record("b1", 4));
         MonsterController* boss = Loaded("b1");
@@ -133,6 +135,9 @@ TEST_F(MonsterManagerTest, ABossLeavingViewOrRemovedTakesItsBossBarAlong) {
         EXPECT_FALSE(Health::IsBossBloodShow);
         manager->Dispose();
     }
+    // Each leaving monster dropped its head texts, icon and speech plate.
+    EXPECT_EQ(headsDropped, (std::vector<std::string>{"m1", "b1", "m1"}));
+    MonsterController::LeaveViewHeads = nullptr;
 }
 
 TEST_F(MonsterManagerTest, TheSpawnPointsDeadMonsterIsReusedUnderTheNewId) {

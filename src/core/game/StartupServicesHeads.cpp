@@ -34,6 +34,7 @@
 #include "world/effects/headwords/HeadDisplayOwners.h"
 #include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadsDisplay.h"
+#include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/effects/headwords/MiniMap.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
@@ -83,6 +84,13 @@ void StartupServices::InstallHeads() {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->ChangeAlpha(alpha);
     };
     WorldObjectHooks::ModelHeadEntries = [](BaseController& bc) { HeadDisplayOwners::OnModelLoaded(bc); };
+    // A monster out of view keeps its name plate for its return; the rest goes.
+    MonsterController::LeaveViewHeads = [](MonsterController& mc) {
+        if (HeadTextEffectManager* texts = HeadTextEffectManager::Instance()) texts->RemoveHeadHudText(mc.FighterID);
+        if (MiniMap* mm = MiniMap::instance()) mm->RemoveMiniMapIcon(mc.GUID, mc.ObType, mc.MonsterType);
+        if (HeadsDisplay* hd = HeadsDisplay::Instance(); hd && mc.mHeadSpeakIndex >= 0)
+            mc.mHeadSpeakIndex = hd->RemoveHeadInfo_general(mc.mHeadSpeakIndex, GeneralHeadInfoGroup::generalSpeak);
+    };
     // The head texts' removal (set with the effects) runs first, then the plates and the icon go.
     WorldObjectHooks::RemoveHeadEntries = [texts = WorldObjectHooks::RemoveHeadEntries](BaseController& bc) {
         if (texts) texts(bc);

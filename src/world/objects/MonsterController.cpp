@@ -357,6 +357,7 @@ void MonsterController::LeaveHide() {
     if (MainObject) MainObject->SetActive(false);
     IsLeaveHide = true;
     RemoveBossBarIfMine(false);
+    if (LeaveViewHeads) LeaveViewHeads(*this);
     RefreshShiedShow();
 }
 

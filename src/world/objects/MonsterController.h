@@ -3,6 +3,7 @@
 // tables) and its controller (set-up, model, per-frame tick, visibility by kind, death with its
 // fade-out, revival, leaving view and removal).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     void LeaveHide();
     // The boss hp bar goes when it shows this boss (only while shown: onlyWhileShown).
     void RemoveBossBarIfMine(bool onlyWhileShown);
+    // A monster leaving view drops its floating head texts, its minimap icon and its speech
+    // plate; its name plate stays for its return (the head displays; set at start-up).
+    static inline std::function<void(MonsterController&)> LeaveViewHeads;
     bool CanSelectToAttack() const;
     // Gathers a buff monster while the running main player is within 5 world units.
     void CheckAroundMonster();
