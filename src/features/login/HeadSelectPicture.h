@@ -23,6 +23,9 @@ public:
     std::string GetPathStr;
     std::string filePath;
     int32_t _texLength = 512;
+    // Mirrors the settings panel's first-upload flag: until the head page's first upload press
+    // has shown its notice, the album stays shut.
+    bool uploadNoticePending = false;
 
     void Awake() override;
     void Update() override;

@@ -98,6 +98,7 @@ void Pad_SystemSet::OpenHeadShow() {
     _curShowHeadFrame = std::to_string(d.CurHeadFrame);
     _curShowHeadIcon = std::to_string(d.CurHeadIcon);
     firstupload = true;
+    if (headSelect) headSelect->uploadNoticePending = true;
     UpdateHeadData(CurHeadTogIndex);
 }
 
@@ -325,6 +326,7 @@ void Pad_SystemSet::OnClickUpload() {
     if (Role() && Role()->VipLevel > 0) {
         if (firstupload) {
             firstupload = false;
+            if (headSelect) headSelect->uploadNoticePending = false;
             OpenUseTipPanel();
             return;
         }

@@ -19,6 +19,8 @@ struct LoginRoleExtras {
     int32_t mainTaskId = 0;
     // The role's level in the login data.
     int32_t level = 12;
+    // The role's VIP level in the login data (0: no VIP).
+    int32_t vipLevel = 0;
 };
 
 class LoginSession {

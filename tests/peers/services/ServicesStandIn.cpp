@@ -24,6 +24,7 @@ struct ServicesStandIn::Impl {
     mutable std::condition_variable cv;
     std::vector<Request> requests;
     std::map<std::string, std::string> feedbackLists;
+    std::string uploadReply;
     PeerFaults faults;
     std::atomic<bool> stopping{false};
 
@@ -78,6 +79,9 @@ ServicesStandIn::Fields ServicesStandIn::ParseQuery(const std::string& text) {
 ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
     auto answer = [this](const httplib::Request& req, httplib::Response& res, const std::string& body,
                          std::vector<Part> parts) {
+        std::string image;
+        for (const auto& p : parts)
+            if (p.name == "image") image = p.content;
         impl_->Record(req, body, std::move(parts));
         if (ApplyHttpFault(impl_->faults, req.path, res, impl_->stopping)) return;
         static const std::string kList = "/gameFeedback/getFeedbackUserList";
@@ -90,6 +94,17 @@ ServicesStandIn::ServicesStandIn(int port) : impl_(std::make_unique<Impl>()) {
             auto it = impl_->feedbackLists.find(uname);
             res.set_content(it != impl_->feedbackLists.end() ? it->second : std::string(R"({"error":"no such user"})"),
                             "application/json");
+            return;
+        }
+        static const std::string kUpload = "/upload/playerUpload";
+        if (req.path.size() >= kUpload.size() &&
+            req.path.compare(req.path.size() - kUpload.size(), kUpload.size(), kUpload) == 0) {
+            std::string reply;
+            {
+                std::lock_guard<std::mutex> lock(impl_->mu);
+                reply = impl_->uploadReply;
+            }
+            res.set_content(reply.empty() ? image : reply, "image/png");
             return;
         }
         res.set_content("ok", "text/plain");
@@ -138,6 +153,11 @@ ServicesStandIn::~ServicesStandIn() {
 void ServicesStandIn::SetFeedbackList(const std::string& uname, std::string json) {
     std::lock_guard<std::mutex> lock(impl_->mu);
     impl_->feedbackLists[uname] = std::move(json);
+}
+
+void ServicesStandIn::SetUploadReply(std::string body) {
+    std::lock_guard<std::mutex> lock(impl_->mu);
+    impl_->uploadReply = std::move(body);
 }
 
 PeerFaults& ServicesStandIn::faults() { return impl_->faults; }

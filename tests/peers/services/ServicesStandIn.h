@@ -2,7 +2,9 @@
 // The operator's back-stage services on loopback over HTTP for tests: every request is
 // recorded (method, path, query, form fields and multipart parts in order) and answered "ok";
 // the feedback list ("/gameFeedback/getFeedbackUserList" under any back-office name) answers
-// the JSON list set for the form's "uname", or {"error": ...} when none is set. Faults by
+// the JSON list set for the form's "uname", or {"error": ...} when none is set; the head
+// picture upload ("/upload/playerUpload" under any back-office name) answers the picture set
+// by SetUploadReply, else the posted "image" part itself (the picture as stored). Faults by
 // path (PeerFaults). Runs its own thread; every method is thread-safe.
 #include <chrono>
 #include <memory>
@@ -40,6 +42,8 @@ public:
     bool WaitFor(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // The feedback list answered for a user name (JSON text).
     void SetFeedbackList(const std::string& uname, std::string json);
+    // The body answered to a head picture upload (the stored picture).
+    void SetUploadReply(std::string body);
     PeerFaults& faults();
 
     // Splits "a=1&b=2" into its fields, in order, decoded.
