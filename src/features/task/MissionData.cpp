@@ -258,6 +258,13 @@ void MissionData::GetSynPlayerTaskTrack(const Com::Message::S_SYN_PLAYER_TASK_TR
     SendSingle(kTaskPanelUpdate);
 }
 
+void MissionData::OnDeleteMis(const Com::Message::S_DELETE_TASK& msg) {
+    playerTasks.erase(msg.taskid());
+    dailyTasks.erase(msg.taskid());
+    acceptTasks.erase(msg.taskid());
+    SendBool(kShowPadNpc, false);
+}
+
 // ---------------------------------------------------------------- what the task track reads
 
 

@@ -19,6 +19,7 @@ class PlayerTaskMsg;
 class RewardMsg;
 class S_GET_PLAYER_TASK_LIST;
 class S_SYN_PLAYER_TASK_TRACK;
+class S_DELETE_TASK;
 class S_ACCEPT_TASK;
 class S_SUBMIT_TASK;
 }  // namespace Com::Message
@@ -122,6 +123,9 @@ public:
     // A task's progress from the server: the record of that server id takes the hand-in state
     // and the track, and the track (or the treasure-hunt tip) refreshes the lists it changed.
     void GetSynPlayerTaskTrack(const Com::Message::S_SYN_PLAYER_TASK_TRACK& msg);
+    // A task the server deleted leaves the held, daily and acceptable lists; the NPC dialog
+    // closes (the track is not refreshed).
+    void OnDeleteMis(const Com::Message::S_DELETE_TASK& msg);
     // The treasure-hunt daily task the player holds, none when none.
     std::optional<PlayerTaskData> mTanBaoTask;
     // Teaser tasks not yet open (the unopened-task message fills them).

@@ -41,6 +41,7 @@ void SSynPlayerTaskTrackHandler::action() {
 
 void SGetDeleteTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDeleteTaskHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().OnDeleteMis(*_msg);
 }
 
 namespace {
