@@ -1,7 +1,8 @@
 // The first playable slice in the built game_client, from the update step by taps alone: a
 // new account registers and logs in, enters the server, creates its role and enters the map;
 // a tap picks the monster, the skill button's releases reach it, lower its hit points and kill
-// it (its plate goes); the joystick walks the player.
+// it (its plate goes, it plays its death and its body goes a while later); the joystick walks
+// the player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +55,13 @@ int Hp(const std::string& screen, const std::string& id) {
     return std::regex_search(screen, m, re) ? std::stoi(m[1]) : -1;
 }
 
+// The state and model of an object's dump line "object <id> <kind> state <S> at <x,z> model <m>".
+std::string ObjectLine(const std::string& screen, const std::string& id) {
+    const std::regex re("object " + id + " \\w+ state (\\w+) at \\S+ model (\\w+)");
+    std::smatch m;
+    return std::regex_search(screen, m, re) ? m[1].str() + " " + m[2].str() : std::string("absent");
+}
+
 TEST_F(FirstSlice, RegisterCreateEnterFightAndWalk) {
     std::string out, err;
     ASSERT_EQ(RunClient("first_slice.txt", &out, &err, "--reg-url " + login->Url("/reg")), 0) << err << "\n" << out;
@@ -91,6 +99,9 @@ TEST_F(FirstSlice, RegisterCreateEnterFightAndWalk) {
     const std::string monster = peers::WorldSession::kMonster.fighterId;
     EXPECT_NE(screens[1].find("Pad_MainGUI/"), std::string::npos) << screens[1];
     EXPECT_EQ(Hp(screens[1], monster), 100) << screens[1];
+    // The monster's birth show ended in its idle pose; the player stands.
+    EXPECT_EQ(ObjectLine(screens[1], monster), "Idle shown") << screens[1];
+    EXPECT_EQ(ObjectLine(screens[1], peers::LoginSession::kFighterId), "Idle shown") << screens[1];
 
     // The tapped monster is the skill button's target: the first release lowers its hit
     // points and its plate stays; the second takes the rest, the server's death follows and the
@@ -106,6 +117,11 @@ TEST_F(FirstSlice, RegisterCreateEnterFightAndWalk) {
     EXPECT_TRUE(fight->monsterDied);
     EXPECT_EQ(Hp(screens[3], monster), 0) << screens[3];
     EXPECT_EQ(screens[3].find("monsterHeadText"), std::string::npos) << screens[3];
+    // The dead monster plays its death; its body stays a few seconds, then goes. The player's
+    // attacks ended in its idle pose (so the joystick can walk it).
+    EXPECT_EQ(ObjectLine(screens[3], monster), "Death shown") << screens[3];
+    EXPECT_EQ(ObjectLine(screens[3], peers::LoginSession::kFighterId), "Idle shown") << screens[3];
+    EXPECT_EQ(ObjectLine(screens[5], monster), "Death hidden") << screens[5];
 
     // The joystick walked the player: path and position reports, the player away from where
     // it stood.

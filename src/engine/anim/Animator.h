@@ -104,9 +104,11 @@ public:
     Quaternion deltaRotation() const { return Quaternion::identity(); }
     Vector3 velocity() const { return velocity_; }
 
-    // Behaviours of every state, in state order.
+    // Behaviours of every state, in state order. A controller set as a template field is bound
+    // here first, so behaviours asked for before the first update are the ones that get notices.
     template <class T>
     std::vector<T*> GetBehaviours() const {
+        const_cast<Animator*>(this)->EnsureBound();
         std::vector<T*> out;
         for (auto& layer : behaviours_)
             for (auto& state : layer)

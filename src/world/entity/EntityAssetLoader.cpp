@@ -4,8 +4,11 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <string_view>
+#include <typeindex>
 
 #include "engine/Log.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/Paths.h"
 #include "engine/bundle/AssetBundle.h"
@@ -46,8 +49,54 @@ std::map<std::string, std::shared_ptr<Pending>>& InFlight() {
     return m;
 }
 
+// Assets a model names by reference (its animator's controller): "<kind>/<name>.corvpak" of the
+// bundle folders, loaded once and shared by every model that names it. A missing one is
+// remembered too, so each later model does not open the folders again.
+std::map<std::string, engine::AssetPtr>& SharedAssets() {
+    static std::map<std::string, engine::AssetPtr> m;
+    return m;
+}
+
+std::shared_ptr<void> ResolveSharedAsset(std::string_view kind, std::string_view path, std::type_index wanted) {
+    if (kind != "controller" || wanted != std::type_index(typeid(engine::RuntimeAnimatorController))) return nullptr;
+    const std::string name = Lower(std::string(path));
+    if (name.empty() || !engine::paths::IsSafeRelativeName(name)) {
+        engine::LogError("entity asset: refused " + std::string(kind) + " name \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    const std::string key = std::string(kind) + "/" + name;
+    auto it = SharedAssets().find(key);
+    if (it == SharedAssets().end()) {
+        engine::AssetPtr asset;
+        std::error_code ec;
+        const std::string file = BundleFile(std::string(kind), name);
+        if (std::filesystem::is_regular_file(file, ec)) {
+            if (std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromFile(file)) {
+                std::string assetName = name;
+                if (!bundle->Contains(assetName) && bundle->assets().size() == 1) assetName = bundle->assets().front().name;
+                asset = bundle->LoadAsset(assetName, engine::AssetKind::AnimatorController);
+                bundle->Unload(false);
+            }
+        }
+        if (!asset) engine::LogError("entity asset: no " + key);
+        it = SharedAssets().emplace(key, asset).first;
+    }
+    return std::static_pointer_cast<void>(std::dynamic_pointer_cast<engine::RuntimeAnimatorController>(it->second));
+}
+
 void Finish(EntityAssetLoad& out, const std::shared_ptr<const engine::Template>& t) {
     if (t) {
+        // The model's references resolve to the shared entity assets; anything else to the
+        // resolver installed before.
+        engine::AssetResolver outer = engine::SetAssetResolver(nullptr);
+        engine::SetAssetResolver([outer](std::string_view kind, std::string_view path, std::type_index wanted) {
+            if (std::shared_ptr<void> a = ResolveSharedAsset(kind, path, wanted)) return a;
+            return outer ? outer(kind, path, wanted) : std::shared_ptr<void>();
+        });
+        struct Restore {
+            engine::AssetResolver outer;
+            ~Restore() { engine::SetAssetResolver(std::move(outer)); }
+        } restore{outer};
         out.instance = t->Instantiate({}, false, true);
         if (out.instance) out.instance->SetActive(false);
     }
@@ -152,4 +201,7 @@ void EntityAssetLoader::AddTemplate(const std::string& folder, const std::string
     if (t) Templates()[folder + "/" + Lower(name)] = std::move(t);
 }
 
-void EntityAssetLoader::ClearTemplates() { Templates().clear(); }
+void EntityAssetLoader::ClearTemplates() {
+    Templates().clear();
+    SharedAssets().clear();
+}

@@ -1,8 +1,9 @@
 #pragma once
 // Loads one asset of an entity group from its bundle file ("<folder>/<name>.corvpak" in the
 // data folder, else the package) on the next frames: a template is parsed once per bundle and
-// instantiated for each load, any other asset is handed over as it is. Names from tables are
-// confined: an unsafe name fails like a missing bundle.
+// instantiated for each load, any other asset is handed over as it is. An animator controller
+// a template names ({"asset": "controller", "path": name}) comes from "controller/<name>.corvpak",
+// loaded once and shared. Names from tables are confined: an unsafe name fails like a missing bundle.
 #include <memory>
 #include <string>
 
