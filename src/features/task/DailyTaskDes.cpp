@@ -23,17 +23,10 @@ using goaltrack::Split;
 // The daily kind whose kill, collect and talk goals walk to the row's place.
 constexpr int32_t kDailyEntrustTask = 9;
 
-std::string T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
-std::string T(std::string_view group, int32_t key) { return T(group, std::to_string(key)); }
+using goaltrack::T;
 
-const PlayerTaskData& Need(const PlayerTaskData* task) {
-    if (!task) throw goaltrack::GoalTrackError("no task record");
-    return *task;
-}
-const T_base_daily_task& Need(const T_base_daily_task* config) {
-    if (!config) throw goaltrack::GoalTrackError("no task row");
-    return *config;
-}
+const PlayerTaskData& Need(const PlayerTaskData* task) { return goaltrack::Need(task, "no task record"); }
+const T_base_daily_task& Need(const T_base_daily_task* config) { return goaltrack::Need(config, "no task row"); }
 
 std::string Run(int32_t id) { return "[url=AutoMis_" + std::to_string(id) + "_1]"; }
 // Finished texts: A names the finish and links the run; B is the bare run link and the finish.

@@ -34,4 +34,15 @@ inline const std::string& Field(const std::vector<std::string>& fields, size_t i
 
 int32_t Number(const std::string& text);
 
+// The language text of a group's key (a number key as its decimal text).
+std::string T(std::string_view group, std::string_view key);
+inline std::string T(std::string_view group, int32_t key) { return T(group, std::to_string(key)); }
+
+// A describer needs the task's record and its table row; either missing is a GoalTrackError.
+template <class Row>
+const Row& Need(const Row* row, const char* missing) {
+    if (!row) throw GoalTrackError(missing);
+    return *row;
+}
+
 }  // namespace goaltrack

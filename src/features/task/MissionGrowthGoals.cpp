@@ -23,7 +23,7 @@ using goaltrack::Split;
 using Fields = std::vector<std::string>;
 using D = MissionTaskDes;
 
-std::string T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
+using goaltrack::T;
 // A field read with a default (0 when it is not a number).
 int32_t Soft(const Fields& f, size_t i) { return common::NumberFormat::ParseInt32(Field(f, i)).value_or(0); }
 std::string Pos(const Fields& f) { return T("misequipment", "pos_" + Field(f, 0)); }

@@ -20,22 +20,16 @@ int32_t goaltrack::Number(const std::string& text) {
     return *v;
 }
 
+std::string goaltrack::T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
+
 namespace {
 
 using goaltrack::Field;
 using goaltrack::Split;
+using goaltrack::T;
 
-std::string T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
-std::string T(std::string_view group, int32_t key) { return T(group, std::to_string(key)); }
-
-const PlayerTaskData& Need(const PlayerTaskData* task) {
-    if (!task) throw goaltrack::GoalTrackError("no task record");
-    return *task;
-}
-const T_base_game_task& Need(const T_base_game_task* config) {
-    if (!config) throw goaltrack::GoalTrackError("no task row");
-    return *config;
-}
+const PlayerTaskData& Need(const PlayerTaskData* task) { return goaltrack::Need(task, "no task record"); }
+const T_base_game_task& Need(const T_base_game_task* config) { return goaltrack::Need(config, "no task row"); }
 
 std::string AutoMis(int32_t id) { return "[url=AutoMis_" + std::to_string(id) + "]"; }
 
