@@ -1,21 +1,28 @@
 // The demo characters' animator controller, as the models load it (a template field naming
-// the controller): every numbered action the world objects play reaches a state of the right
+// the controller, found by the entity loader in its own shared bundle): every numbered action the world objects play reaches a state of the right
 // tag, the one-shot actions end in the idle pose (which the helper tells its owner), death
 // holds until the ready action, and the behaviours asked for before the first update are the
 // ones the animator notifies.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdlib.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/Paths.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/BundleWriter.h"
+#include "engine/object/Runtime.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
 #include "world/entity/AnimatorDefines.h"
 #include "world/entity/AnimatorStateHelp.h"
+#include "world/entity/EntityAssetLoader.h"
 
 namespace {
 
@@ -138,6 +145,67 @@ TEST_F(DemoCharacterAnimator, RunAndIdleFollowTheSpeed) {
     help.PlayIdleSpeed();
     EXPECT_EQ(help.StateInfo().CurAnimatorState(), eAnimatorState::Idle);
     EXPECT_EQ(heard, std::vector<std::string>{"idle"});
+}
+
+// Models from the package: the controller a model names comes from "controller/<name>.corvpak",
+// once for every model naming it; a missing or unsafe name leaves the animator without one.
+class ModelControllerLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        char tmpl[] = "/tmp/corv_modelctl_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        tmp = tmpl;
+        oldData = engine::paths::DataFolder();
+        oldPackage = engine::paths::PackageFolder();
+        engine::paths::SetDataFolder(tmp / "data");
+        engine::paths::SetPackageFolder(tmp / "package");
+        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::bundle::PollAll(); });
+        EntityAssetLoader::ClearTemplates();
+        const fs::path bundles = tmp / "package" / "assetbundles_android";
+        std::string error;
+        engine::BundleWriter c("controller/walker.corvpak");
+        const std::string text = R"({"parameters": [{"name": "Speed", "type": "float"}],
+            "layers": [{"name": "Base Layer", "states": [{"name": "ready", "tag": "ready", "loop": true}]}]})";
+        ASSERT_TRUE(c.Add("walker.controller.json", engine::AssetKind::AnimatorController,
+                          engine::Asset::Bytes(text.begin(), text.end()), {}, error)) << error;
+        ASSERT_TRUE(c.WriteTo(bundles / "controller" / "walker.corvpak", error)) << error;
+        for (const char* name : {"walker", "missing", "../walker"}) {
+            engine::BundleWriter m(std::string("character/m_") + (name[0] == '.' ? "unsafe" : name) + ".corvpak");
+            const std::string prefab = std::string(R"({"root": {"name": "m", "components": [{"type": "Animator", "fields":
+                {"runtimeAnimatorController": {"asset": "controller", "path": ")") + name + R"("}}}]}})";
+            ASSERT_TRUE(m.Add("m.prefab.json", engine::AssetKind::Template,
+                              engine::Asset::Bytes(prefab.begin(), prefab.end()), {}, error)) << error;
+            m.SetMainAsset("m");
+            ASSERT_TRUE(m.WriteTo(bundles / "character" / (std::string("m_") + (name[0] == '.' ? "unsafe" : name) + ".corvpak"),
+                                  error)) << error;
+        }
+    }
+    void TearDown() override {
+        EntityAssetLoader::ClearTemplates();
+        engine::paths::SetDataFolder(oldData);
+        engine::paths::SetPackageFolder(oldPackage);
+        std::error_code ec;
+        std::filesystem::remove_all(tmp, ec);
+    }
+    std::shared_ptr<engine::RuntimeAnimatorController> ControllerOf(const std::shared_ptr<EntityAssetLoad>& load) {
+        for (int i = 0; i < 50 && !load->isDone(); ++i) rt.Frames(1);
+        EXPECT_TRUE(load->isDone());
+        if (!load->instance) return nullptr;
+        auto animator = load->instance->GetComponent<engine::Animator>();
+        return animator ? animator->runtimeAnimatorController() : nullptr;
+    }
+    engine::testing::RuntimeFixture rt;
+    std::filesystem::path tmp, oldData, oldPackage;
+};
+
+TEST_F(ModelControllerLoad, ModelsShareTheNamedControllerAndAMissingOneLeavesNone) {
+    auto first = ControllerOf(EntityAssetLoader::Load("character", "m_walker"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->layers.at(0).states.at(0).name, "ready");
+    EXPECT_EQ(ControllerOf(EntityAssetLoader::Load("character", "m_walker")), first);
+    EXPECT_FALSE(ControllerOf(EntityAssetLoader::Load("character", "m_missing")));
+    EXPECT_FALSE(ControllerOf(EntityAssetLoader::Load("character", "m_unsafe")));
 }
 
 }  // namespace
