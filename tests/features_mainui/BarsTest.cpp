@@ -665,3 +665,29 @@ TEST_F(Bars, EmoticonShortcutShowsThePanelWithTheCommonEmoticons) {
 }
 
 }  // namespace
+
+TEST_F(Bars, OnlineExperienceNoticeShowsFromTenThousandOnlyWhileAutoPlaysAndTheWaterBarFetchesOnce) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->Online_ExpObj && gui->OnlineExpInfo && gui->OnlineExpVipInfo && gui->OnlineExpGrid);
+    gui->Online_ExpObj->SetActive(true);
+    gui->RefreshOnlineExpInfo(9999);
+    EXPECT_FALSE(gui->Online_ExpObj->activeSelf());
+    EXPECT_FALSE(gui->OnlineExpVipInfo->gameObject()->activeSelf()) << "below 10000 the lines stay as they were";
+    // Auto-play off: the lines are filled (the VIP line for VIP 4 or lower) but the notice stays hidden.
+    gui->RefreshOnlineExpInfo(10000);
+    EXPECT_FALSE(gui->Online_ExpObj->activeSelf());
+    EXPECT_TRUE(gui->OnlineExpVipInfo->gameObject()->activeSelf());
+    role.VipLevel = 5;
+    gui->RefreshOnlineExpInfo(12000);
+    EXPECT_FALSE(gui->OnlineExpVipInfo->gameObject()->activeSelf());
+
+    Player();
+    gui->OnClickGetWater();
+    rt.Frames(26, 0.1f);
+    EXPECT_EQ(Sent("Com.Message.C_QUSHUI"), 0);
+    rt.Frames(3, 0.1f);
+    EXPECT_EQ(Sent("Com.Message.C_QUSHUI"), 1) << "the fetch is asked when the 2.7 s bar completes";
+    rt.Frames(30, 0.1f);
+    EXPECT_EQ(Sent("Com.Message.C_QUSHUI"), 1);
+}

@@ -689,6 +689,11 @@ public:
 
     // ---- auto-play and mode buttons ----
     engine::Ref<engine::GameObject> Online_ExpObj, SmallFunctionPanle;
+    // The online-experience notice: its line, the VIP line and their grid.
+    engine::Ref<UILabel> OnlineExpInfo, OnlineExpVipInfo;
+    engine::Ref<UIGrid> OnlineExpGrid;
+    // The fetch-water collect bar's action, made once and kept.
+    std::function<void()> _getWaterAction;
     engine::Ref<UISprite> ModeBtn;
     virtual void SetAutoGame(bool _isAuto);
     virtual void StartAutoGame();

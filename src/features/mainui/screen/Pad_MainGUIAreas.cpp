@@ -9,6 +9,12 @@
 #include "common/ExtensionMethods.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
+#include "common/StringFormat.h"
+#include "features/activity/CservicesDailyActivity.h"
+#include "features/task/missionTemplate.h"
+#include "ui/PadHost.h"
+#include "world/combat/pad/PlayerSkillUseController.h"
+#include "world/entity/controller/EquipModelMgr.h"
 #include "common/TimerManager.h"
 #include "common/UtilityTools.h"
 #include "config/GeneralValues.h"
@@ -514,12 +520,51 @@ void Pad_MainGUI::PlayMissonCompleteEffect() {
 void Pad_MainGUI::CheckChapterShow() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckChapterShow_Void__Delegate", this); }
 void Pad_MainGUI::RefrashSelectMissionColor(int taskId) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__RefrashSelectMissionColor_Int32_Void__Delegate", this, taskId);
+    if (!BranchStoryList) return;
+    // The entry of that index is outlined in green, every other one is plain.
+    for (int i = 0; i < BranchStoryList->childCount(); ++i) {
+        engine::Ref<engine::Transform> child = BranchStoryList->GetChild(i);
+        engine::Ref<missionTemplate> entry = child ? child->gameObject()->GetComponent<missionTemplate>() : nullptr;
+        if (!entry || !entry->desc) continue;
+        const bool selected = entry->missionIndex == taskId;
+        entry->desc->SetEffectStyle(selected ? UILabel::Effect::Outline8 : UILabel::Effect::None);
+        entry->desc->SetEffectColor(selected ? engine::Color::green() : engine::Color::white());
+    }
 }
 void Pad_MainGUI::RefreshOnlineExpInfo(int64_t exp) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__RefreshOnlineExpInfo_Int64_Void__Delegate", this, exp);
+    if (Online_ExpObj) Online_ExpObj->SetActive(false);
+    // The next auto-game label update hides the notice again when auto-game is off.
+    OnAutoStateChange = common::Delegate<bool>::Bind<&Pad_MainGUI::OnAutoGameChange>(this);
+    if (exp >= 10000) {
+        if (Online_ExpObj && isAutoFight() && !CopyMapData::Get() && CheckShowOnlineExpMap())
+            Online_ExpObj->SetActive(true);
+        SetText(OnlineExpInfo, common::StringFormat::Format(common::GameTexts::Language("maingui", "onlineExpInfo"),
+                                                           std::to_string(exp)));
+        if (OnlineExpVipInfo) {
+            OnlineExpVipInfo->gameObject()->SetActive(false);
+            const RoleInfo* role = PlayerManager::characterInfo;
+            if (role && role->VipLevel <= 4) {
+                OnlineExpVipInfo->gameObject()->SetActive(true);
+                OnlineExpVipInfo->SetText(common::GameTexts::Language("maingui", "onlineExpVipInfo"));
+            }
+        }
+        if (OnlineExpGrid) {
+            OnlineExpGrid->Reposition();
+            OnlineExpGrid->SetRepositionNow(true);
+        }
+    }
+    ResetDownIconTable();
 }
 void Pad_MainGUI::ChangeTransferExpInstance(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ChangeTransferExpInstance_Boolean_Void__Delegate", this, show);
+    // Inside such an instance the shape change and the pad switch are off.
+    if (playerskillusec) {
+        if (playerskillusec->ShapeChangeBtn) playerskillusec->ShapeChangeBtn->SetActive(!show);
+        if (playerskillusec->switchSkillPad) playerskillusec->switchSkillPad->SetActive(!show);
+    }
+    if (BaseController* major = BaseController::MainCharacter)
+        if (major->components && major->components->equipModelMgr) major->components->equipModelMgr->RefreshEquips();
 }
 
 void Pad_MainGUI::ShowMainMisArrow(bool show) {
@@ -1242,7 +1287,10 @@ void Pad_MainGUI::HideMap(bool hide) {
 void Pad_MainGUI::SetBeiDongSkillBuffIcon(const std::string& icon) {
     if (_beiDongSkillBuff) _beiDongSkillBuff->BuffIcon = icon;
 }
-void Pad_MainGUI::OnClickOpenBossPanle() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickOpenBossPanle_Void__Delegate", this); }
+void Pad_MainGUI::OnClickOpenBossPanle() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickOpenBossPanle_Void__Delegate", this);
+    if (PadHost::Linkfun) PadHost::Linkfun("openui_clan_2_1", PadConst::OpenUiType::OPENTYPE_DEFAULT);
+}
 void Pad_MainGUI::OnClickHideFlower() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickHideFlower_Void__Delegate", this);
     Pad_SystemSetData& set = Pad_SystemSetData::Instance();
@@ -1274,7 +1322,11 @@ void Pad_MainGUI::ShowTouchControlAlpha(bool show) {
     if (HorseBtn) HorseBtn->SetActive(show);
     if (MarryChairBtn) MarryChairBtn->SetActive(!show);
 }
-void Pad_MainGUI::OnClickGetWater() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickGetWater_Void__Delegate", this); }
+void Pad_MainGUI::OnClickGetWater() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickGetWater_Void__Delegate", this);
+    if (!_getWaterAction) _getWaterAction = [] { CservicesDailyActivity::SendGetWater(); };
+    SetCollectBar(2.7f, common::GameTexts::Language("uitips", "use"), _getWaterAction, "2");
+}
 void Pad_MainGUI::OnClickCloseWater() { MoveOutOrBack(WaterTrees, false); }
 void Pad_MainGUI::OnClickloseFish() { MoveOutOrBack(FishTipIcon, false); }
 void Pad_MainGUI::CheckLuckyBag() {

@@ -152,6 +152,9 @@ void Pad_MainGUI::BindBarNodes() {
     Bind(r, ModeBtn, "Group2/Right/ModeBtn");
     Bind(r, SmallFunctionPanle, "Group7/AllBtn/SmallFunctionPanle");
     Bind(r, Online_ExpObj, "Group2/Right/Online_ExpObj");
+    Bind(r, OnlineExpGrid, "Group2/Right/Online_ExpObj/OnlineExpGrid");
+    Bind(r, OnlineExpInfo, "Group2/Right/Online_ExpObj/OnlineExpGrid/OnlineExpInfo");
+    Bind(r, OnlineExpVipInfo, "Group2/Right/Online_ExpObj/OnlineExpGrid/OnlineExpVipInfo");
     Bind(r, MarryChairBtn, "Group2/Right/MarryChairBtn");
 
     // bottom tips: the cells of the row, each tap runs its kind
