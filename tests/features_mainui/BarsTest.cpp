@@ -24,6 +24,7 @@
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/task/missionTemplate.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/tempTipIcon.h"
 #include "features/bag/BagPacks.h"
@@ -690,4 +691,40 @@ TEST_F(Bars, OnlineExperienceNoticeShowsFromTenThousandOnlyWhileAutoPlaysAndTheW
     EXPECT_EQ(Sent("Com.Message.C_QUSHUI"), 1) << "the fetch is asked when the 2.7 s bar completes";
     rt.Frames(30, 0.1f);
     EXPECT_EQ(Sent("Com.Message.C_QUSHUI"), 1);
+}
+
+TEST_F(Bars, TaskArrowNodsBesideTheTrackAndTheSelectedEntryIsOutlinedGreen) {
+    Pad_MainGUI* gui = Load();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(gui->misArrow && gui->BranchStoryList);
+    gui->ShowMainMisArrow(true);
+    engine::Ref<TweenPosition> tween = gui->misArrow->GetComponent<TweenPosition>();
+    ASSERT_TRUE(tween);
+    EXPECT_TRUE(gui->misArrow->activeSelf());
+    EXPECT_EQ(tween->from.x, 290);
+    EXPECT_EQ(tween->to.x, 297);
+    EXPECT_EQ(tween->to.y, 17) << "no chapter banner: the upper place";
+    tween->from = tween->to = engine::Vector3(1, 2, 3);
+    gui->ShowMainMisArrow(false);
+    EXPECT_FALSE(gui->misArrow->activeSelf());
+    EXPECT_EQ(tween->to.x, 1) << "hiding leaves the tween untouched";
+
+    // Two entries under the track: the one of the given index is outlined in green.
+    std::vector<engine::Ref<missionTemplate>> entries;
+    for (int i = 0; i < 2; ++i) {
+        engine::Ref<engine::GameObject> row = engine::GameObject::Create("row" + std::to_string(i));
+        row->transform()->SetParent(gui->BranchStoryList, false);
+        engine::Ref<missionTemplate> e = row->AddComponent<missionTemplate>();
+        e->desc = row->AddComponent<UILabel>();
+        e->missionIndex = i;
+        entries.push_back(e);
+    }
+    gui->RefrashSelectMissionColor(1);
+    EXPECT_EQ(entries[0]->desc->effectStyle(), UILabel::Effect::None);
+    EXPECT_EQ(entries[1]->desc->effectStyle(), UILabel::Effect::Outline8);
+    EXPECT_EQ(entries[1]->desc->effectColor(), engine::Color::green());
+    gui->RefrashSelectMissionColor(0);
+    EXPECT_EQ(entries[0]->desc->effectStyle(), UILabel::Effect::Outline8);
+    EXPECT_EQ(entries[1]->desc->effectStyle(), UILabel::Effect::None);
+    EXPECT_EQ(entries[1]->desc->effectColor(), engine::Color::white());
 }

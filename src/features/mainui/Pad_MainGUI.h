@@ -64,6 +64,7 @@ class template_main_buff;
 class tempTipIcon;
 class PlayerTaskData;
 class missionTemplate;
+class MissionChapter;
 struct CharInfo;
 struct T_base_maintasktime;
 struct T_base_menu_advance;
@@ -567,6 +568,8 @@ public:
     // ---- task track: entries, their order and the left tabs (Pad_MainGUITask*.cpp) ----
     engine::Ref<engine::GameObject> _taskList, _missionTemplate, mainMissionEffect, TaskInfo, TeamInfo;
     engine::Ref<engine::Transform> BranchStoryList;
+    // The chapter banner above the track (none until the task screens give the template one).
+    engine::Ref<MissionChapter> missionChapter;
     engine::Ref<UISprite> ArrowSpr;
     // The panel's lists of the mission data's records (daily and unopened are the data's own).
     std::vector<PlayerTaskData*> _zhuXianTask, _zhiXianTask, _zhuanZhiTask;

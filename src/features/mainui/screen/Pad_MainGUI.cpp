@@ -30,6 +30,7 @@
 #include "features/social/template_mainchat.h"
 #include "features/team/MainTeam.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
+#include "features/task/MissionChapter.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UITable.h"
 #include "uikit/UITweener.h"
@@ -155,6 +156,7 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
           Method("OnClickAutoBtn", &Pad_MainGUI::OnClickAutoBtn),
           // the task track and the left tabs
           Field("_taskList", &Pad_MainGUI::_taskList), Field("BranchStoryList", &Pad_MainGUI::BranchStoryList),
+          Field("missionChapter", &Pad_MainGUI::missionChapter),
           Field("_missionTemplate", &Pad_MainGUI::_missionTemplate), Field("mainMissionEffect", &Pad_MainGUI::mainMissionEffect),
           Field("TaskInfo", &Pad_MainGUI::TaskInfo), Field("TeamInfo", &Pad_MainGUI::TeamInfo),
           Field("ArrowSpr", &Pad_MainGUI::ArrowSpr), Method("OnClickMainMis", &Pad_MainGUI::OnClickMainMis),

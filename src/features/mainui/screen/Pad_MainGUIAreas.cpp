@@ -9,6 +9,7 @@
 #include "common/ExtensionMethods.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
+#include "features/task/MissionChapter.h"
 #include "common/StringFormat.h"
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/task/missionTemplate.h"
@@ -517,7 +518,10 @@ void Pad_MainGUI::PlayMissonCompleteEffect() {
     Sound("renwuwancheng");
 }
 
-void Pad_MainGUI::CheckChapterShow() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckChapterShow_Void__Delegate", this); }
+void Pad_MainGUI::CheckChapterShow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckChapterShow_Void__Delegate", this);
+    if (missionChapter) missionChapter->Updata();
+}
 void Pad_MainGUI::RefrashSelectMissionColor(int taskId) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__RefrashSelectMissionColor_Int32_Void__Delegate", this, taskId);
     if (!BranchStoryList) return;
@@ -569,7 +573,15 @@ void Pad_MainGUI::ChangeTransferExpInstance(bool show) {
 
 void Pad_MainGUI::ShowMainMisArrow(bool show) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowMainMisArrow_Boolean_Void__Delegate", this, show);
-    if (misArrow) misArrow->SetActive(show);
+    if (!misArrow) return;
+    misArrow->SetActive(show);
+    if (!show) return;
+    // The arrow nods beside the track's first entry, lower while the chapter banner takes the top.
+    if (engine::Ref<TweenPosition> tween = misArrow->GetComponent<TweenPosition>()) {
+        const float y = missionChapter && missionChapter->gameObject()->activeSelf() ? -38.0f : 17.0f;
+        tween->from = engine::Vector3(290, y, 0);
+        tween->to = engine::Vector3(297, y, 0);
+    }
 }
 
 void Pad_MainGUI::SetLeftInfoActiveSelf(bool isShow, int type) {
