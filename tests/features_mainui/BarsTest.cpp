@@ -24,6 +24,7 @@
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features_mainui/MainGuiTemplate.h"
 #include "features/task/missionTemplate.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/tempTipIcon.h"
@@ -104,15 +105,8 @@ protected:
         StoredTables::TearDown();
     }
     Pad_MainGUI* Load() {
-        auto text = engine::files::ReadAllText(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) /
-                                               "src/features/mainui/ui/Pad_MainGUI.json");
-        if (!text) return nullptr;
-        auto t = engine::Template::Parse(*text, "Pad_MainGUI.json");
-        if (!t) return nullptr;
-        go_ = t->Instantiate();
+        go_ = InstantiateMainGui();
         if (!go_) return nullptr;
-        go_->SetName("Pad_MainGUI");
-        go_->SetActive(true);
         rt.Frames(1);
         return go_->GetComponent<Pad_MainGUI>().get();
     }

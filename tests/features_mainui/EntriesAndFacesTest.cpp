@@ -29,6 +29,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/login/CharInfo.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features_mainui/MainGuiTemplate.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/pet/PetData.h"
@@ -80,15 +81,8 @@ protected:
         StoredTables::TearDown();
     }
     Pad_MainGUI* Load() {
-        auto text = engine::files::ReadAllText(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) /
-                                               "src/features/mainui/ui/Pad_MainGUI.json");
-        if (!text) return nullptr;
-        auto t = engine::Template::Parse(*text, "Pad_MainGUI.json");
-        if (!t) return nullptr;
-        go_ = t->Instantiate();
+        go_ = InstantiateMainGui();
         if (!go_) return nullptr;
-        go_->SetName("Pad_MainGUI");
-        go_->SetActive(true);
         rt.Frames(1);
         return go_->GetComponent<Pad_MainGUI>().get();
     }

@@ -50,6 +50,7 @@
 #include "common/GameTexts.h"
 #include "protocol/proto/boss_auction.pb.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features_mainui/MainGuiTemplate.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/screen/Pad_MainGUIEvents.h"
 #include "features/mainui/screen/template_main_buff.h"
@@ -209,15 +210,8 @@ protected:
     }
     // The panel made from its template and shown (created, started, enabled).
     Pad_MainGUI* Load() {
-        auto text = engine::files::ReadAllText(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) /
-                                               "src/features/mainui/ui/Pad_MainGUI.json");
-        if (!text) return nullptr;
-        auto t = engine::Template::Parse(*text, "Pad_MainGUI.json");
-        if (!t) return nullptr;
-        go_ = t->Instantiate();
+        go_ = InstantiateMainGui();
         if (!go_) return nullptr;
-        go_->SetName("Pad_MainGUI");  // as the panel loader names it
-        go_->SetActive(true);
         rt.Frames(1);
         return go_->GetComponent<Pad_MainGUI>().get();
     }

@@ -28,6 +28,7 @@
 #include "engine/template/Template.h"
 #include "features/guild/ClanData.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features_mainui/MainGuiTemplate.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "features/task/missionTemplate.h"
@@ -105,15 +106,8 @@ protected:
                                                     "GAME_TASK_ID,TYPE,FUN_TYPE,LEVEL,TARGET_INFO,NAME,CHANGE_TYPE\n" + rows);
     }
     Pad_MainGUI* Load() {
-        auto text = engine::files::ReadAllText(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) /
-                                               "src/features/mainui/ui/Pad_MainGUI.json");
-        if (!text) return nullptr;
-        auto t = engine::Template::Parse(*text, "Pad_MainGUI.json");
-        if (!t) return nullptr;
-        go_ = t->Instantiate();
+        go_ = InstantiateMainGui();
         if (!go_) return nullptr;
-        go_->SetName("Pad_MainGUI");
-        go_->SetActive(true);
         rt.Frames(1);
         return go_->GetComponent<Pad_MainGUI>().get();
     }

@@ -123,13 +123,6 @@ int ToInt(const std::string& s) {
     const long v = std::strtol(s.c_str(), &end, 10);
     return end && *end == '\0' ? int(v) : 0;
 }
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + 1) out.push_back(s.substr(start, at - start));
-    out.push_back(s.substr(start));
-    return out;
-}
 }  // namespace
 
 void Pad_MainGUI::PlayPersistSound(const std::string& name) {
