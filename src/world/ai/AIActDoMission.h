@@ -73,7 +73,35 @@ public:
          _processCommitStateCheck2 = false, _domissionStateCheck1 = false, _domissionStateCheck2 = false;
     MissionAIReturn CacheReturnValue;
 
+    // A row of the doing step's tables, one per function type: the part counts its TARGET_INFO
+    // must have (0, 0: the act does not read it), the error logged when it has others (or, when
+    // openNpcWhenSubmitted, the finish NPC opened once the task is submitted), and the act.
+    struct StepRow {
+        int funType;
+        size_t parts[2];
+        const char* badConfig;
+        bool openNpcWhenSubmitted;
+        bool (AIActDoMission::*act)(const StepRow&);
+    };
+    bool StepNothing(const StepRow&);
+    bool GameKill(const StepRow& row);
+    bool GameKillSceneMonster(const StepRow& row);
+    bool GamePalaceKill(const StepRow& row);
+    bool GameGuideInstance(const StepRow& row);
+    bool GameCampInstance(const StepRow& row);
+    bool DailyShop(const StepRow&);
+    bool DailyGuideInstance(const StepRow& row);
+    bool DailyKill(const StepRow& row);
+    bool DailyInstanceRun(const StepRow& row);
+    bool DailyScore(const StepRow&);
+    bool DailyCollectKill(const StepRow& row);
+    bool DailyGuideKill(const StepRow& row);
+
 private:
+    // The target of the task's row split at commas when its count fits the row; otherwise
+    // nothing, with end telling what the step returns.
+    const std::vector<std::string>* StepTarget(const StepRow& row, bool& end);
+    bool DailyWaitFinish();
     bool DoGameTask();
     bool GameFinishNpcFirst(bool& handled);
     bool GameCommonTail();
@@ -97,4 +125,5 @@ private:
     std::string _finishList;
     bool _finishListKept = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<std::string> _stepParts;
 };

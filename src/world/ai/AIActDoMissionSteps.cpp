@@ -130,8 +130,81 @@ bool AIActDoMission::GameFinishNpcFirst(bool& handled) {
     }
 }
 
+// ---------------------------------------------------------------- the step tables
+
+namespace {
+
+// A kill goal of TARGET_INFO: "monster,count", or "npc,monster,count,npc" for a goal that is
+// handed in at an NPC.
+struct KillGoal {
+    std::string monId;
+    int32_t count = 0;
+    bool atNpc = false;
+};
+
+KillGoal ReadKillGoal(const std::vector<std::string>& t) {
+    if (t.size() == 4) return {t[1], ToInt(t[2]), true};
+    return {t[0], ToInt(t[1]), false};
+}
+
+constexpr const char* kBadKillCount = "Shit! 读取的任务要求杀怪FUN_TYPE_11, 17, 110的配置数量不对";
+constexpr const char* kBadGuideInstance = "Shit! 读取的任务--单人引导副本要求杀怪的配置不对";
+
+using Row = AIActDoMission::StepRow;
+using M = AIActDoMission;
+
+// One row per function type: the part counts its TARGET_INFO must have (none: not read), the
+// error logged when it has others, and the act.
+constexpr Row kGameSteps[] = {
+    {11, {2, 4}, kBadKillCount, false, &M::GameKill},
+    {17, {2, 4}, kBadKillCount, true, &M::GameKill},
+    {110, {2, 4}, kBadKillCount, false, &M::GameKill},
+    {12, {3, 3}, "Shit! 读取的任务要求杀怪FUN_TYPE_12的配置数量不对", false, &M::GameKillSceneMonster},
+    {30, {0, 0}, nullptr, false, &M::StepNothing},
+    {18, {3, 3}, "Shit! 读取的任务--地宫杀怪的配置不对", false, &M::GamePalaceKill},
+    {20, {3, 3}, kBadGuideInstance, false, &M::GameGuideInstance},
+    {40, {3, 3}, "Shit! 读取的任务--阵营战副本要求杀怪的配置不对", false, &M::GameCampInstance},
+};
+
+constexpr Row kDailySteps[] = {
+    {80, {0, 0}, nullptr, false, &M::DailyShop},
+    {75, {3, 3}, kBadGuideInstance, false, &M::DailyGuideInstance},
+    {60, {2, 4}, kBadKillCount, false, &M::DailyKill},
+    {65, {2, 4}, kBadKillCount, false, &M::DailyKill},
+    {61, {2, 2}, "一条龙配置错误", false, &M::DailyInstanceRun},
+    {62, {0, 0}, nullptr, false, &M::DailyScore},
+    {71, {2, 3}, "Shit! 读取的任务要求杀怪FUN_TYPE_71的配置数量不对", false, &M::DailyCollectKill},
+    {20, {3, 3}, kBadGuideInstance, false, &M::DailyGuideKill},
+};
+
+template <size_t N>
+const Row* FindStep(const Row (&rows)[N], int funType) {
+    for (const Row& row : rows)
+        if (row.funType == funType) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::string>* AIActDoMission::StepTarget(const StepRow& row, bool& end) {
+    end = false;
+    _stepParts = Split(_gtConf ? _gtConf->TARGET_INFO : _dtConf->TARGET_INFO, ',');
+    const size_t n = _stepParts.size();
+    if (n == row.parts[0] || n == row.parts[1]) return &_stepParts;
+    end = true;
+    if (row.openNpcWhenSubmitted && _ptd && _ptd->SubmitState == 1) {
+        end = OpenNpc();
+        return nullptr;
+    }
+    engine::LogError(row.badConfig);
+    return nullptr;
+}
+
+bool AIActDoMission::StepNothing(const StepRow&) { return false; }
+
+// ---------------------------------------------------------------- game tasks
+
 bool AIActDoMission::DoGameTask() {
-    const int f = _gtConf->FUN_TYPE;
     const int submit = _ptd ? _ptd->SubmitState : 0;
     if (_domissionStateCheck1 || (submit == 1 && _domissionStateCheck2)) {
         bool handled = false;
@@ -139,103 +212,90 @@ bool AIActDoMission::DoGameTask() {
         if (handled) return end;
         return GameCommonTail();
     }
-    const std::vector<std::string> t = Split(_gtConf->TARGET_INFO, ',');
-    switch (f) {
-        case 11:
-        case 17:
-        case 110: {
-            std::string monId;
-            int32_t count = 0;
-            if (t.size() == 2) {
-                count = ToInt(t[1]);
-                monId = t[0];
-            } else if (t.size() == 4) {
-                if (submit == 1) return OpenNpc();
-                count = ToInt(t[2]);
-                monId = t[1];
-            } else {
-                if (f == 17 && submit == 1) return OpenNpc();
-                engine::LogError("Shit! 读取的任务要求杀怪FUN_TYPE_11, 17, 110的配置数量不对");
-                return true;
-            }
-            const T_base_scene_monster* mon = SceneMonster(monId);
-            if (!mon) return false;
-            engine::Vector3 point = GetNearPos(mon);
-            if (f == 17) {
-                // A two-element target names no NPC: the fixed point stands in.
-                const std::optional<int32_t> npcId = t.size() >= 4 ? Parse(t[3]) : std::nullopt;
-                const T_base_npc* npc = npcId ? Npc(*npcId) : nullptr;
-                point = npc ? engine::Vector3{float(npc->POS_X), 0, float(npc->POS_Y)} : engine::Vector3{1, 0, 1};
-            }
-            PushKillPair(*mon, count, mon->SCENE_ID, point, monId);
-            return false;
-        }
-        case 12: {
-            if (t.size() != 3) {
-                engine::LogError("Shit! 读取的任务要求杀怪FUN_TYPE_12的配置数量不对");
-                return true;
-            }
-            const T_base_scene_monster* mon = SceneMonster(t[0]);
-            if (!mon) return false;
-            const int32_t count = ToInt(t[2]);
-            if (mon->SCENE_TYPE == 1) {
-                PushKillPair(*mon, count, mon->SCENE_ID, GetNearPos(mon), std::string(), true, mon->SCENE_MONSTER_ID);
-                return false;
-            }
-            const T_base_instance* ins = InstanceById(mon->SCENE_ID);
-            if (!ins) return false;
-            if (!OnMap(ins->MAP_ID)) {
-                CServicesInstance::InstanceTransfer(mon->SCENE_ID, 0, nullptr, false);
-                return false;
-            }
-            PushKillPair(*mon, count, ins->MAP_ID, GetNearPos(mon), std::string(), true, mon->SCENE_MONSTER_ID);
-            return false;
-        }
-        case 30: return false;
-        case 18: {
-            if (t.size() != 3) {
-                engine::LogError("Shit! 读取的任务--地宫杀怪的配置不对");
-                return true;
-            }
-            if (const T_base_zldt* palace = Palace(t[0])) {
-                if (!OnMap(palace->MAP_ID)) {
-                    CServicesInstance::SendEnterZLDT(palace->ZLDT_ID);
-                    return true;
-                }
-                if (const T_base_scene_monster* mon = SceneMonster(t[1]))
-                    PushKillPair(*mon, ToInt(t[2]), palace->MAP_ID, GetNearPos(mon), t[1]);
-            }
-            return GameCommonTail();
-        }
-        case 20: {
-            if (t.size() != 3) {
-                engine::LogError("Shit! 读取的任务--单人引导副本要求杀怪的配置不对");
-                return true;
-            }
-            if (const T_base_instance* ins = Instance(t[0])) {
-                InstanceEntry(*ins, t[1], ToInt(t[2]), false);
-                _state = DOMISSION_STATE_WAITFIN;
-                return false;
-            }
-            return GameCommonTail();
-        }
-        case 40: {
-            if (t.size() != 3) {
-                engine::LogError("Shit! 读取的任务--阵营战副本要求杀怪的配置不对");
-                return true;
-            }
-            if (const T_base_instance* ins = Instance(t[0])) {
-                if (!OnMap(ins->MAP_ID)) {
-                    OpenLink("openui_activity_1");
-                    return true;
-                }
-                if (const T_base_scene_monster* mon = SceneMonster(t[1]))
-                    PushKillPair(*mon, ToInt(t[2]), ins->MAP_ID, GetNearPos(mon), t[1]);
-            }
-            return GameCommonTail();
-        }
-        default: return GameCommonTail();
+    const StepRow* row = FindStep(kGameSteps, _gtConf->FUN_TYPE);
+    return row ? (this->*row->act)(*row) : GameCommonTail();
+}
+
+bool AIActDoMission::GameKill(const StepRow& row) {
+    bool end = false;
+    const std::vector<std::string>* t = StepTarget(row, end);
+    if (!t) return end;
+    const KillGoal goal = ReadKillGoal(*t);
+    if (goal.atNpc && _ptd && _ptd->SubmitState == 1) return OpenNpc();
+    const T_base_scene_monster* mon = SceneMonster(goal.monId);
+    if (!mon) return false;
+    engine::Vector3 point = GetNearPos(mon);
+    if (row.funType == 17) {
+        // A two-part target names no NPC: the fixed point stands in.
+        const std::optional<int32_t> npcId = t->size() >= 4 ? Parse((*t)[3]) : std::nullopt;
+        const T_base_npc* npc = npcId ? Npc(*npcId) : nullptr;
+        point = npc ? engine::Vector3{float(npc->POS_X), 0, float(npc->POS_Y)} : engine::Vector3{1, 0, 1};
     }
+    PushKillPair(*mon, goal.count, mon->SCENE_ID, point, goal.monId);
+    return false;
+}
+
+bool AIActDoMission::GameKillSceneMonster(const StepRow& row) {
+    bool end = false;
+    const std::vector<std::string>* t = StepTarget(row, end);
+    if (!t) return end;
+    const T_base_scene_monster* mon = SceneMonster((*t)[0]);
+    if (!mon) return false;
+    const int32_t count = ToInt((*t)[2]);
+    if (mon->SCENE_TYPE == 1) {
+        PushKillPair(*mon, count, mon->SCENE_ID, GetNearPos(mon), std::string(), true, mon->SCENE_MONSTER_ID);
+        return false;
+    }
+    const T_base_instance* ins = InstanceById(mon->SCENE_ID);
+    if (!ins) return false;
+    if (!OnMap(ins->MAP_ID)) {
+        CServicesInstance::InstanceTransfer(mon->SCENE_ID, 0, nullptr, false);
+        return false;
+    }
+    PushKillPair(*mon, count, ins->MAP_ID, GetNearPos(mon), std::string(), true, mon->SCENE_MONSTER_ID);
+    return false;
+}
+
+bool AIActDoMission::GamePalaceKill(const StepRow& row) {
+    bool end = false;
+    const std::vector<std::string>* t = StepTarget(row, end);
+    if (!t) return end;
+    if (const T_base_zldt* palace = Palace((*t)[0])) {
+        if (!OnMap(palace->MAP_ID)) {
+            CServicesInstance::SendEnterZLDT(palace->ZLDT_ID);
+            return true;
+        }
+        if (const T_base_scene_monster* mon = SceneMonster((*t)[1]))
+            PushKillPair(*mon, ToInt((*t)[2]), palace->MAP_ID, GetNearPos(mon), (*t)[1]);
+    }
+    return GameCommonTail();
+}
+
+bool AIActDoMission::GameGuideInstance(const StepRow& row) {
+    bool end = false;
+    const std::vector<std::string>* t = StepTarget(row, end);
+    if (!t) return end;
+    if (const T_base_instance* ins = Instance((*t)[0])) {
+        InstanceEntry(*ins, (*t)[1], ToInt((*t)[2]), false);
+        _state = DOMISSION_STATE_WAITFIN;
+        return false;
+    }
+    return GameCommonTail();
+}
+
+bool AIActDoMission::GameCampInstance(const StepRow& row) {
+    bool end = false;
+    const std::vector<std::string>* t = StepTarget(row, end);
+    if (!t) return end;
+    if (const T_base_instance* ins = Instance((*t)[0])) {
+        if (!OnMap(ins->MAP_ID)) {
+            OpenLink("openui_activity_1");
+            return true;
+        }
+        if (const T_base_scene_monster* mon = SceneMonster((*t)[1]))
+            PushKillPair(*mon, ToInt((*t)[2]), ins->MAP_ID, GetNearPos(mon), (*t)[1]);
+    }
+    return GameCommonTail();
 }
 
 bool AIActDoMission::GameCommonTail() {
@@ -433,133 +493,126 @@ bool AIActDoMission::DoDailyTask() {
     const int f = _dtConf->FUN_TYPE;
     const int submit = _ptd->SubmitState;
     if (f == 70 || (submit == 1 && !_finishList.empty() && OneOf(f, {60, 65, 71, 80}))) return DailyFinishNpc();
-    const std::vector<std::string> t = Split(_dtConf->TARGET_INFO, ',');
-    switch (f) {
-        case 80: OpenLink("openui_shop"); return true;
-        case 75:
-            if (t.size() != 3) {
-                engine::LogError("Shit! 读取的任务--单人引导副本要求杀怪的配置不对");
-                return true;
-            }
-            if (const T_base_instance* ins = Instance(t[0])) InstanceEntry(*ins, t[1], ToInt(t[2]), true);
-            break;
-        case 60:
-        case 65: {
-            if (submit == 2) {
-                CServicesTask::SendGetDailyTaskReward(_ptd->TaskID);
-                break;
-            }
-            if (_dtConf->TYPE == 16 && CurrentMap() != 51000) {
-                OpenLink("EnterMiJing");
-                return true;
-            }
-            std::string monId;
-            int32_t count = 0;
-            if (t.size() == 2) {
-                monId = t[0];
-                count = ToInt(t[1]);
-            } else if (t.size() == 4) {
-                if (submit == 1) return OpenNpc();
-                monId = t[1];
-                count = ToInt(t[2]);
-            } else {
-                engine::LogError("Shit! 读取的任务要求杀怪FUN_TYPE_11, 17, 110的配置数量不对");
-                return true;
-            }
-            const T_base_scene_monster* mon = SceneMonster(monId);
-            if (!mon) return false;
-            if (f == 60) {
-                PushKillPair(*mon, count, mon->SCENE_ID, GetNearPos(mon), monId);
-            } else {
-                PushKillPair(*mon, count, _dtConf->MAP_ID,
-                             {float(_ptd->wabaoPosX), 0, float(_ptd->wabaoPosY)}, monId, false, 0, true);
-            }
-            return false;
-        }
-        case 61: {
-            if (t.size() != 2) {
-                engine::LogError("一条龙配置错误");
-                return true;
-            }
-            const int32_t current = AImgr::World ? AImgr::World->CurrentInstanceID() : 0;
-            if (const T_base_instance* ins = current != 0 ? InstanceById(current) : nullptr) {
-                std::vector<engine::Vector2> points;
-                for (const std::string& pair : Split(ins->MONS_POS, ';')) {
-                    const std::vector<std::string> xy = Split(pair, ',');
-                    if (xy.size() < 2) continue;
-                    points.push_back({float(ToInt(xy[0])) / Astar::Scale, float(ToInt(xy[1])) / Astar::Scale});
-                }
-                if (!points.empty()) {
-                    pushSubAct(std::make_unique<AIActAutoGame>(int32_t(points.front().x), int32_t(points.front().y),
-                                                               points, 15, false));
-                    return false;
-                }
-            }
-            if (const T_base_instance* pick = CopyMapData::Instance().getInstanceByType(ToInt(t[0])))
-                if (InstanceById(pick->INSTANCE_ID)) CServicesInstance::SendEnterInstance(pick->INSTANCE_ID, 0);
-            break;
-        }
-        case 62: {
-            if (submit == 2) {
-                CServicesTask::SendGetDailyTaskReward(_ptd->TaskID);
-            } else if (submit == 1) {
-                CServicesTask::SendSubmitDailyTask(_ptd->TaskID, 1);
-            } else {
-                const auto* table = LoadConfigManager::DailyTaskContainer;
-                const T_base_daily_task* row = table ? table->dict.Get(_ptd->TaskID) : nullptr;
-                for (const std::string& seg : Split(_ptd->CurrentTrack, ';')) {
-                    if (seg.empty()) {
-                        engine::LogError("Shit! 读取的任务要求积分FUN_TYPE_62的配置数量不对");
-                        return true;
-                    }
-                    if (!row) continue;
-                    const std::vector<std::string> xy = Split(row->TARGET_POS, ',');
-                    pushSubAct(MoveAct(row->MAP_ID,
-                                       {float(ToInt(xy[0])), 0, float(xy.size() > 1 ? ToInt(xy[1]) : 0)},
-                                       std::string()));
-                }
-            }
-            break;
-        }
-        case 71: {
-            int32_t count = 0;
-            if (t.size() == 2)
-                count = ToInt(t[1]);
-            else if (t.size() == 3)
-                count = ToInt(t[2]);
-            else {
-                engine::LogError("Shit! 读取的任务要求杀怪FUN_TYPE_71的配置数量不对");
-                return true;
-            }
-            const T_base_scene_monster* mon = SceneMonster(t[0]);
-            if (!mon) return false;
-            PushKillPair(*mon, count, mon->SCENE_ID, GetNearPos(mon), std::to_string(mon->SCENE_MONSTER_ID), true,
-                         mon->SCENE_MONSTER_ID);
-            return false;
-        }
-        case 20: {
-            if (t.size() != 3) {
-                engine::LogError("Shit! 读取的任务--单人引导副本要求杀怪的配置不对");
-                return true;
-            }
-            if (const T_base_instance* ins = Instance(t[0])) {
-                if (!OnMap(ins->MAP_ID)) {
-                    if (_dtConf->TARGET_NPC_ID <= 0) {
-                        CServicesInstance::SendEnterInstance(ins->INSTANCE_ID, 0);
-                        return true;
-                    }
-                    const T_base_npc* npc = Npc(_dtConf->TARGET_NPC_ID);
-                    if (!npc) return false;
-                    pushSubAct(MoveAct(npc->MAP_ID, {float(npc->POS_X), 0, float(npc->POS_Y)}, std::string()));
-                    return false;
-                }
-                if (const T_base_scene_monster* mon = SceneMonster(t[1]))
-                    PushKillPair(*mon, ToInt(t[2]), ins->MAP_ID, GetNearPos(mon), t[1]);
-            }
-            break;
-        }
-        default: break;
-    }
+    const StepRow* row = FindStep(kDailySteps, f);
+    return row ? (this->*row->act)(*row) : DailyWaitFinish();
+}
+
+bool AIActDoMission::DailyWaitFinish() {
     _state = DOMISSION_STATE_WAITFIN;
     return false;
+}
+
+bool AIActDoMission::DailyShop(const StepRow&) {
+    OpenLink("openui_shop");
+    return true;
+}
+
+bool AIActDoMission::DailyGuideInstance(const StepRow& row) {
+    bool end = false;
+    const std::vector<std::string>* t = StepTarget(row, end);
+    if (!t) return end;
+    if (const T_base_instance* ins = Instance((*t)[0])) InstanceEntry(*ins, (*t)[1], ToInt((*t)[2]), true);
+    return DailyWaitFinish();
+}
+
+bool AIActDoMission::DailyKill(const StepRow& row) {
+    if (_ptd->SubmitState == 2) {
+        CServicesTask::SendGetDailyTaskReward(_ptd->TaskID);
+        return DailyWaitFinish();
+    }
+    if (_dtConf->TYPE == 16 && CurrentMap() != 51000) {
+        OpenLink("EnterMiJing");
+        return true;
+    }
+    bool end = false;
+    const std::vector<std::string>* t = StepTarget(row, end);
+    if (!t) return end;
+    const KillGoal goal = ReadKillGoal(*t);
+    if (goal.atNpc && _ptd->SubmitState == 1) return OpenNpc();
+    const T_base_scene_monster* mon = SceneMonster(goal.monId);
+    if (!mon) return false;
+    if (row.funType == 60) {
+        PushKillPair(*mon, goal.count, mon->SCENE_ID, GetNearPos(mon), goal.monId);
+    } else {
+        PushKillPair(*mon, goal.count, _dtConf->MAP_ID, {float(_ptd->wabaoPosX), 0, float(_ptd->wabaoPosY)},
+                     goal.monId, false, 0, true);
+    }
+    return false;
+}
+
+bool AIActDoMission::DailyInstanceRun(const StepRow& row) {
+    bool end = false;
+    const std::vector<std::string>* t = StepTarget(row, end);
+    if (!t) return end;
+    const int32_t current = AImgr::World ? AImgr::World->CurrentInstanceID() : 0;
+    if (const T_base_instance* ins = current != 0 ? InstanceById(current) : nullptr) {
+        std::vector<engine::Vector2> points;
+        for (const std::string& pair : Split(ins->MONS_POS, ';')) {
+            const std::vector<std::string> xy = Split(pair, ',');
+            if (xy.size() < 2) continue;
+            points.push_back({float(ToInt(xy[0])) / Astar::Scale, float(ToInt(xy[1])) / Astar::Scale});
+        }
+        if (!points.empty()) {
+            pushSubAct(std::make_unique<AIActAutoGame>(int32_t(points.front().x), int32_t(points.front().y), points,
+                                                       15, false));
+            return false;
+        }
+    }
+    if (const T_base_instance* pick = CopyMapData::Instance().getInstanceByType(ToInt((*t)[0])))
+        if (InstanceById(pick->INSTANCE_ID)) CServicesInstance::SendEnterInstance(pick->INSTANCE_ID, 0);
+    return DailyWaitFinish();
+}
+
+bool AIActDoMission::DailyScore(const StepRow&) {
+    if (_ptd->SubmitState == 2) {
+        CServicesTask::SendGetDailyTaskReward(_ptd->TaskID);
+    } else if (_ptd->SubmitState == 1) {
+        CServicesTask::SendSubmitDailyTask(_ptd->TaskID, 1);
+    } else {
+        const auto* table = LoadConfigManager::DailyTaskContainer;
+        const T_base_daily_task* row = table ? table->dict.Get(_ptd->TaskID) : nullptr;
+        for (const std::string& seg : Split(_ptd->CurrentTrack, ';')) {
+            if (seg.empty()) {
+                engine::LogError("Shit! 读取的任务要求积分FUN_TYPE_62的配置数量不对");
+                return true;
+            }
+            if (!row) continue;
+            const std::vector<std::string> xy = Split(row->TARGET_POS, ',');
+            pushSubAct(MoveAct(row->MAP_ID, {float(ToInt(xy[0])), 0, float(xy.size() > 1 ? ToInt(xy[1]) : 0)},
+                               std::string()));
+        }
+    }
+    return DailyWaitFinish();
+}
+
+bool AIActDoMission::DailyCollectKill(const StepRow& row) {
+    bool end = false;
+    const std::vector<std::string>* t = StepTarget(row, end);
+    if (!t) return end;
+    const T_base_scene_monster* mon = SceneMonster((*t)[0]);
+    if (!mon) return false;
+    PushKillPair(*mon, ToInt(t->back()), mon->SCENE_ID, GetNearPos(mon), std::to_string(mon->SCENE_MONSTER_ID), true,
+                 mon->SCENE_MONSTER_ID);
+    return false;
+}
+
+bool AIActDoMission::DailyGuideKill(const StepRow& row) {
+    bool end = false;
+    const std::vector<std::string>* t = StepTarget(row, end);
+    if (!t) return end;
+    if (const T_base_instance* ins = Instance((*t)[0])) {
+        if (!OnMap(ins->MAP_ID)) {
+            if (_dtConf->TARGET_NPC_ID <= 0) {
+                CServicesInstance::SendEnterInstance(ins->INSTANCE_ID, 0);
+                return true;
+            }
+            const T_base_npc* npc = Npc(_dtConf->TARGET_NPC_ID);
+            if (!npc) return false;
+            pushSubAct(MoveAct(npc->MAP_ID, {float(npc->POS_X), 0, float(npc->POS_Y)}, std::string()));
+            return false;
+        }
+        if (const T_base_scene_monster* mon = SceneMonster((*t)[1]))
+            PushKillPair(*mon, ToInt((*t)[2]), ins->MAP_ID, GetNearPos(mon), (*t)[1]);
+    }
+    return DailyWaitFinish();
 }
