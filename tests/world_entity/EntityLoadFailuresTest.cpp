@@ -3,36 +3,24 @@
 // failing load logs one error that says why.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "EntityTestKit.h"
 #include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleWriter.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Runtime.h"
-#include "engine/object/RuntimeFixture.h"
 #include "world/entity/EntityAssetLoader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class EntityLoadFailures : public ::testing::Test {
+class EntityLoadFailures : public entity_test::PackageFolderFixture {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/corv_entityload_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        tmp = tmpl;
-        oldData = engine::paths::DataFolder();
-        oldPackage = engine::paths::PackageFolder();
-        engine::paths::SetDataFolder(tmp / "data");
-        engine::paths::SetPackageFolder(tmp / "package");
-        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::bundle::PollAll(); });
-        EntityAssetLoader::ClearTemplates();
-        const fs::path character = tmp / "package" / "assetbundles_android" / "character";
+        PackageFolderFixture::SetUp();
+        const fs::path character = bundles() / "character";
         fs::create_directories(character);
         std::string error;
         // Two assets, no main one: a name it lacks finds nothing.
@@ -45,19 +33,10 @@ protected:
         fputs("not a zip", f);
         fclose(f);
     }
-    void TearDown() override {
-        EntityAssetLoader::ClearTemplates();
-        engine::paths::SetDataFolder(oldData);
-        engine::paths::SetPackageFolder(oldPackage);
-        std::error_code ec;
-        fs::remove_all(tmp, ec);
-    }
     bool Ends(const std::shared_ptr<EntityAssetLoad>& load) {
         for (int i = 0; i < 20 && !load->isDone(); ++i) rt.Frames(1);
         return load->isDone();
     }
-    engine::testing::RuntimeFixture rt;
-    fs::path tmp, oldData, oldPackage;
 };
 
 TEST_F(EntityLoadFailures, EachEndsEmptyWithOneErrorThatSaysWhy) {
