@@ -15,6 +15,7 @@
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "resources/ResourceHooks.h"
@@ -67,6 +68,11 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
     if (from.empty() || from == to) return;
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
 }
+
+// A request's completion runs on the shared runner, not on the manager: the manager's object
+// goes with the game manager's root when the game returns to the update step, and a request
+// under way then still ends (its operation goes on with the next manager's updates, or fails).
+void RunCompletion(engine::Routine r) { engine::SharedRoutineRunner().StartCoroutine(std::move(r)); }
 
 // Names from manifests and requests become file names: they must stay inside the bundle folder.
 bool SafeBundleName(const std::string& name) {
@@ -498,16 +504,20 @@ void AssetBundleManager::UpdatePrepares() {
         return;
     PrepareInfo info = std::move(m_PrepareProgressInfos.front());
     m_PrepareProgressInfos.pop_front();
-    if (info.IsUnlaoded) return;
     ABLoadInfo* h = info.abInfo;
+    if (info.IsUnlaoded) {
+        // Dropped, but its caller polls the handle: it ends without a record.
+        if (h) h->SetDone();
+        return;
+    }
     if (!h) return;
     AddInUse(info.path);
     if (IsSceneType(info.assettype)) {
         h->opration = LoadLevelAsync(info.path, info.assetname, h->isAdditiveScene, h->sceneneedLoad, info.assettype, false);
-        StartCoroutine(CreatLevel(h));
+        RunCompletion(CreatLevel(h));
     } else {
         h->opration = LoadAssetAsync(info.path, info.assetname, info.assettype);
-        StartCoroutine(CreatABObject(h));
+        RunCompletion(CreatABObject(h));
     }
 }
 
@@ -527,6 +537,9 @@ void AssetBundleManager::Update() {
         if (!req->createRequest || !req->createRequest->isDone()) continue;
         const auto& bundle = req->createRequest->assetBundle();
         if (!bundle) {
+            // Why it failed (no file, not a bundle, over a limit) as a warning; the error itself is
+            // reported by each request that waited on the bundle.
+            engine::LogWarning(req->createRequest->error());
             m_DownloadingErrors.try_emplace(name, fmt::format("{0} is not a valid asset bundle.", name));
         } else {
             LoadedAssetBundle* rec = LoadedAssetBundle::Allocate(bundle);
@@ -576,10 +589,10 @@ void AssetBundleManager::StartRequest(ABLoadInfo* h, const std::string& path, co
     AddInUse(path);
     if (IsSceneType(type)) {
         h->opration = LoadLevelAsync(path, assetname, isAdditive, sceneNeedLoad, type, loadEmptyBeforeLoad);
-        StartCoroutine(CreatLevel(h));
+        RunCompletion(CreatLevel(h));
     } else {
         h->opration = LoadAssetAsync(path, assetname, type);
-        StartCoroutine(CreatABObject(h));
+        RunCompletion(CreatABObject(h));
     }
 }
 
@@ -734,6 +747,9 @@ engine::Routine AssetBundleManager::CreatABObject(ABLoadInfo* h) {
     auto* assetOp = dynamic_cast<AssetBundleLoadAssetOperation*>(op.get());
     engine::AssetPtr asset = assetOp ? assetOp->GetAsset() : nullptr;
     if (!InUse(h->AssetbundleName) || !assetOp || !asset) {
+        // The operation has logged a bundle or asset that failed; a bundle closed under a
+        // finished load is logged here.
+        if (asset) engine::LogError(h->AssetbundleName + " was closed while " + h->AssetName + " was loading");
         OnAssetLoadFail(h, 0);
         co_return;
     }
@@ -766,6 +782,9 @@ void AssetBundleManager::OnAssetLoadFail(ABLoadInfo* h, int) {
     h->SetDone();
     h->AssetOjbect = nullptr;
     UnloadAssetBundle(h->AssetbundleName, false, false, false);
+    // A bundle that never opened is not closed by the unload: it leaves the in-use list here.
+    if (!IsOpen(h->AssetbundleName) && !m_DownLoadingAssetBundles.count(h->AssetbundleName))
+        RemoveInUse(h->AssetbundleName);
 }
 
 void AssetBundleManager::CheckLoadedAssetObjectInfos() {

@@ -141,6 +141,8 @@ public:
     ABLoadInfo* CreateSharedRes(const std::string& path, bool disableins, bool ispub);
     ABLoadInfo* CreatsceneModel(const std::string& name);
 
+    // The completions of a request; they run on the shared runner and touch no member of the
+    // manager, so that they outlive it.
     engine::Routine CreatABObject(ABLoadInfo* handle);
     engine::Routine CreatLevel(ABLoadInfo* handle);
     static void OnAssetLoadFail(ABLoadInfo* handle, int errorKind);

@@ -134,15 +134,27 @@ void GuiModelBag::SpawnGuiCharModel(const ModelEquipInfo& equipinfo, float scale
     _showWarSoule = equipinfo.WarSoul;
     _showbaseModelID = CharacterGene::GetModelByJobAndSex(equipinfo.Job, equipinfo.Sex);
     engine::Ref<GuiModelBag> self(this);
+    const int id = _showbaseModelID;
     characterGene->CreateBaseModel(
         _showbaseModelID, true, modelParent,
-        [self, doneAction](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string& bp) {
+        [self, doneAction, id](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string& bp) {
             GuiModelBag* bag = self.get();
-            if (!ok || !bag) return;
+            if (!bag) return;
+            if (!ok) {
+                bag->OnBaseModelFailed(id);
+                return;
+            }
             bag->SetWeaponIdleType();
             bag->LoadCharBaseModelSuccess(guid, go, bp);
             if (doneAction) doneAction();
         });
+}
+
+void GuiModelBag::OnBaseModelFailed(int modelId) {
+    // Back to empty (the loader has logged why): the bag does not claim a model that will never
+    // arrive, and the next spawn of that model tries again.
+    if (_showbaseModelID != modelId || BaseModel) return;
+    _showbaseModelID = 0;
 }
 
 void GuiModelBag::LoadCharBaseModelSuccess(int guid, engine::Ref<engine::GameObject> go, const std::string& bindpoint) {
@@ -189,9 +201,14 @@ void GuiModelBag::SpawnNuiModel(engine::Ref<engine::Transform> parent, int style
     engine::Ref<GuiModelBag> self(this);
     characterGene->CreateBaseModel(
         style_, true, modelParent,
-        [self, doneaction, callBack](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string& bp) {
+        [self, doneaction, callBack, style_](bool ok, int guid, engine::Ref<engine::GameObject> go,
+                                             const std::string& bp) {
             GuiModelBag* bag = self.get();
-            if (!ok || !bag) return;
+            if (!bag) return;
+            if (!ok) {
+                bag->OnBaseModelFailed(style_);
+                return;
+            }
             bag->modelGuid = guid;
             bag->modelBindPoint = bp;
             bag->BaseModel = go;

@@ -131,6 +131,8 @@ private:
     bool CheckNeedRespawnModel(int job, int sex);
     void ModelInitialed();
     void LoadCharBaseModelSuccess(int guid, engine::Ref<engine::GameObject> go, const std::string& bindpoint);
+    // The base model modelId of the current spawn cannot load: the bag is empty again.
+    void OnBaseModelFailed(int modelId);
     void ChangeEquip(int current, int newstyle, bool isqorx);
     void StandardShadow();
     void DestroyUIEffect();

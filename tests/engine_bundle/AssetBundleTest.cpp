@@ -85,7 +85,11 @@ TEST_F(AssetBundleTest, SameBundleTwiceIsRefusedUntilUnloaded) {
     engine::bundle::PollAll();
     ASSERT_TRUE(first->assetBundle());
     EXPECT_FALSE(second->assetBundle());
-    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "bundle second: bundle 'panel/login.prefab.corvpak' is already loaded"));
+    // The asynchronous open says why with its request and leaves the logging to its caller.
+    EXPECT_NE(second->error().find("bundle second: bundle 'panel/login.prefab.corvpak' is already loaded"),
+              std::string::npos)
+        << second->error();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     first->assetBundle()->Unload(false);
     EXPECT_TRUE(AssetBundle::LoadFromMemory(SampleBundle(), "third"));
 }

@@ -45,10 +45,11 @@ protected:
         bagGo = engine::GameObject::Create("Model", panelGo->transform());
         bag = bagGo->AddComponent<GuiModelBag>();
         // Model-show rows and preloaded model templates: bodies 4, 5 and 9 with a wing and a
-        // right-hand anchor, parts 10 and 11 on the wing anchor, 20 in the right hand.
+        // right-hand anchor, parts 10 and 11 on the wing anchor, 20 in the right hand; body 12
+        // names a bundle that is nowhere.
         LoadConfigManager::ResetTables();
         auto bytes = config::WriteResFromCsv(T_base_modelshow::Desc(),
-                                             "ID,RESNAME,BINDPOINT1\n4,m4,\n5,m5,\n9,m9,\n10,p10,addon_wing\n"
+                                             "ID,RESNAME,BINDPOINT1\n4,m4,\n5,m5,\n9,m9,\n12,m12,\n10,p10,addon_wing\n"
                                              "11,p11,addon_wing\n20,p20,addon_righthand\n");
         ASSERT_TRUE(LoadConfigManager::StoreTable(QueueNo("ModelShowContainer"), bytes, "ModelShowContainer"));
         EntityManager::EntityUID = 0;
@@ -223,6 +224,27 @@ TEST_F(GuiModelBagTest, ShadowOnceAndTheSameModelIsHandedOver) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(handed, bagGo->transform()->GetChild(0)->gameObject());
     EXPECT_FLOAT_EQ(bag->_showScale, 100);  // not re-applied
+}
+
+TEST_F(GuiModelBagTest, AModelThatCannotLoadLeavesTheBagEmptyAndIsAskedForAgain) {
+    // 12: no bundle; 77: no model-show row.
+    for (int id : {12, 77}) {
+        SCOPED_TRACE(id);
+        int done = 0;
+        bag->SpawnNuiModel(bagGo->transform(), id, 1, 0, [&] { ++done; }, 0, 0, {});
+        rt.Frames(4);
+        EXPECT_EQ(bag->_showbaseModelID, 0);
+        EXPECT_FALSE(bag->BaseModel);
+        EXPECT_EQ(done, 0);  // nothing was built
+    }
+    // Once the model can load, the same id is asked for again instead of being taken as shown.
+    EntityAssetLoader::AddTemplate("character", "m12", engine::Template::Parse(R"({"root": {"name": "m12"}})", "m12"));
+    int done = 0;
+    bag->SpawnNuiModel(bagGo->transform(), 12, 1, 0, [&] { ++done; }, 0, 0, {});
+    rt.Frames(4);
+    EXPECT_EQ(done, 1);
+    ASSERT_TRUE(bag->BaseModel);
+    EXPECT_EQ(bag->_showbaseModelID, 12);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EntityTestKit.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -66,12 +67,26 @@ TEST_F(CharacterGeneTest, BaseModelTakesAnchorsSkinHairAndBonesOnce) {
     gene->Getbones();
     EXPECT_EQ(gene->bonetrans.size(), bones);
     EXPECT_EQ(gene->characterRoot->layer(), 23);
-    // No row: nothing spawned, no callback.
+    // No row: nothing spawned; the owner hears of the failure at once, with one logged error.
     CharacterGene other(eObjectType::QorxModel);
-    other.CreateBaseModel(99, true, holder->transform(), [&](bool, int, engine::Ref<engine::GameObject>, const std::string&) { ++calls; });
+    engine::LogCapture log;
+    int failures = 0;
+    other.CreateBaseModel(99, true, holder->transform(),
+                          [&](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string& bp) {
+                              EXPECT_FALSE(ok);
+                              EXPECT_EQ(guid, 0);
+                              EXPECT_FALSE(go);
+                              EXPECT_EQ(bp, "baseModel");
+                              ++failures;
+                          });
+    EXPECT_EQ(failures, 1);
     Frames(2);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(failures, 1);
     EXPECT_TRUE(other.modelEntityDict.empty());
+    EXPECT_FALSE(other.isDone());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("model 99: no model-show row"));
 }
 
 TEST_F(CharacterGeneTest, TwoQuickReplacementsLeaveTheLastAndTheOldStaysUntilThen) {

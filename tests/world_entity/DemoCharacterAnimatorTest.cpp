@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdlib.h>
 
+#include "EntityTestKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/Paths.h"
@@ -149,20 +150,11 @@ TEST_F(DemoCharacterAnimator, RunAndIdleFollowTheSpeed) {
 
 // Models from the package: the controller a model names comes from "controller/<name>.corvpak",
 // once for every model naming it; a missing or unsafe name leaves the animator without one.
-class ModelControllerLoad : public ::testing::Test {
+class ModelControllerLoad : public entity_test::PackageFolderFixture {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        char tmpl[] = "/tmp/corv_modelctl_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        tmp = tmpl;
-        oldData = engine::paths::DataFolder();
-        oldPackage = engine::paths::PackageFolder();
-        engine::paths::SetDataFolder(tmp / "data");
-        engine::paths::SetPackageFolder(tmp / "package");
-        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::bundle::PollAll(); });
-        EntityAssetLoader::ClearTemplates();
-        const fs::path bundles = tmp / "package" / "assetbundles_android";
+        PackageFolderFixture::SetUp();
+        const std::filesystem::path bundles = this->bundles();
         std::string error;
         engine::BundleWriter c("controller/walker.corvpak");
         const std::string text = R"({"parameters": [{"name": "Speed", "type": "float"}],
@@ -181,13 +173,6 @@ protected:
                                   error)) << error;
         }
     }
-    void TearDown() override {
-        EntityAssetLoader::ClearTemplates();
-        engine::paths::SetDataFolder(oldData);
-        engine::paths::SetPackageFolder(oldPackage);
-        std::error_code ec;
-        std::filesystem::remove_all(tmp, ec);
-    }
     std::shared_ptr<engine::RuntimeAnimatorController> ControllerOf(const std::shared_ptr<EntityAssetLoad>& load) {
         for (int i = 0; i < 50 && !load->isDone(); ++i) rt.Frames(1);
         EXPECT_TRUE(load->isDone());
@@ -195,8 +180,6 @@ protected:
         auto animator = load->instance->GetComponent<engine::Animator>();
         return animator ? animator->runtimeAnimatorController() : nullptr;
     }
-    engine::testing::RuntimeFixture rt;
-    std::filesystem::path tmp, oldData, oldPackage;
 };
 
 TEST_F(ModelControllerLoad, ModelsShareTheNamedControllerAndAMissingOneLeavesNone) {

@@ -1,6 +1,8 @@
 #pragma once
 // Model-show rows, model templates preloaded into the entity loader, and a fresh entity
 // manager with its counter from 0 for each test.
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +12,9 @@
 #include "config/LoadConfigManager.h"
 #include "config/ResWriter.h"
 #include "config/tables/T_base_modelshow.h"
+#include "engine/Paths.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
 #include "world/entity/EntityAssetLoader.h"
@@ -81,6 +86,34 @@ protected:
 
     engine::testing::RuntimeFixture rt;
     std::unique_ptr<EntityManager> manager;
+};
+
+// A temporary data and package folder for loads from bundle files (the package's bundle folder
+// is bundles()), polled each frame; the entity loader starts and ends without parsed templates.
+class PackageFolderFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/corv_entitypkg_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        tmp = tmpl;
+        oldData = engine::paths::DataFolder();
+        oldPackage = engine::paths::PackageFolder();
+        engine::paths::SetDataFolder(tmp / "data");
+        engine::paths::SetPackageFolder(tmp / "package");
+        engine::Runtime::AddFrameHook(engine::FramePhase::PreUpdate, [] { engine::bundle::PollAll(); });
+        EntityAssetLoader::ClearTemplates();
+    }
+    void TearDown() override {
+        EntityAssetLoader::ClearTemplates();
+        engine::paths::SetDataFolder(oldData);
+        engine::paths::SetPackageFolder(oldPackage);
+        std::error_code ec;
+        std::filesystem::remove_all(tmp, ec);
+    }
+    std::filesystem::path bundles() const { return tmp / "package" / "assetbundles_android"; }
+
+    engine::testing::RuntimeFixture rt;
+    std::filesystem::path tmp, oldData, oldPackage;
 };
 
 }  // namespace entity_test

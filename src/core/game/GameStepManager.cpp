@@ -364,6 +364,7 @@ engine::Routine GameStepManager::DownLoadDyLoginSprites(std::function<void()> do
     }
     auto texReq = bundle->LoadAssetAsync(kLoginBgTexture);
     co_await texReq;
+    if (!texReq->asset()) engine::LogError(texReq->error());
     self = Current();
     if (self) self->DyLoginFirstFram = std::dynamic_pointer_cast<engine::Texture2D>(texReq->asset());
     bundle->Unload(false);

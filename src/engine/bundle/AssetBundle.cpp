@@ -8,6 +8,7 @@
 #include <map>
 #include <unordered_set>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -58,10 +59,6 @@ std::optional<AssetBundle::Bytes> ReadBundleFile(const std::filesystem::path& fi
         return std::nullopt;
     }
     return data;
-}
-
-void LogRefusal(std::string_view source, std::string_view error) {
-    LogErrorF("bundle {}: {}", source, error);
 }
 
 }  // namespace
@@ -181,35 +178,35 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenBytes(std::shared_ptr<const Bytes>
     return Register(std::move(b), error);
 }
 
+// The opens say why they failed in error and log nothing: a synchronous caller logs it here, an
+// asynchronous one gets it with its request and decides how its own failure is reported.
 std::shared_ptr<AssetBundle> AssetBundle::OpenFile(const std::filesystem::path& file, std::string& error) {
     std::shared_ptr<AssetBundle> b;
     if (auto data = ReadBundleFile(file, error))
         b = OpenBytes(std::make_shared<const Bytes>(std::move(*data)), file.string(), error);
-    if (!b) {
-        LogRefusal(file.string(), error);
-        error = "bundle " + file.string() + ": " + error;
-    }
+    if (!b) error = "bundle " + file.string() + ": " + error;
     return b;
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::OpenMemory(std::shared_ptr<const Bytes> data, const std::string& label,
                                                      std::string& error) {
     auto b = OpenBytes(std::move(data), label, error);
-    if (!b) {
-        LogRefusal(label, error);
-        error = "bundle " + label + ": " + error;
-    }
+    if (!b) error = "bundle " + label + ": " + error;
     return b;
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
     std::string error;
-    return OpenFile(file, error);
+    auto b = OpenFile(file, error);
+    if (!b) LogError(error);
+    return b;
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(Bytes data, std::string label) {
     std::string error;
-    return OpenMemory(std::make_shared<const Bytes>(std::move(data)), label, error);
+    auto b = OpenMemory(std::make_shared<const Bytes>(std::move(data)), label, error);
+    if (!b) LogError(error);
+    return b;
 }
 
 void AssetBundle::FinishCreate(AssetBundleCreateRequest& req, std::shared_ptr<AssetBundle> b, std::string error) {
@@ -295,21 +292,35 @@ AssetPtr AssetBundle::LoadIndex(size_t i, std::string& error) {
     return asset;
 }
 
-AssetPtr AssetBundle::LoadAsset(std::string_view assetName, std::optional<AssetKind> kind) {
+AssetPtr AssetBundle::TryLoadAsset(std::string_view assetName, std::optional<AssetKind> kind, std::string& error,
+                                   bool& missing) {
+    missing = false;
     if (unloaded_) {
-        LogErrorF("bundle {}: asset '{}' asked for after the bundle was unloaded", source_, assetName);
+        error = fmt::format("bundle {}: asset '{}' asked for after the bundle was unloaded", source_, assetName);
         return nullptr;
     }
     auto i = FindAsset(assetName, kind);
     if (!i) {
-        LogWarningF("bundle {}: no asset '{}'{}{}", source_, assetName, kind ? " of kind " : "",
-                    kind ? AssetKindName(*kind) : "");
+        missing = true;
+        error = fmt::format("bundle {}: no asset '{}'{}{}", source_, assetName, kind ? " of kind " : "",
+                            kind ? AssetKindName(*kind) : "");
         return nullptr;
     }
-    std::string error;
-    auto asset = LoadIndex(*i, error);
-    if (!asset) LogErrorF("bundle {}: asset '{}' cannot be loaded: {}", source_, assetName, error);
+    std::string why;
+    auto asset = LoadIndex(*i, why);
+    if (!asset) error = fmt::format("bundle {}: asset '{}' cannot be loaded: {}", source_, assetName, why);
     return asset;
+}
+
+AssetPtr AssetBundle::LoadAsset(std::string_view assetName, std::optional<AssetKind> kind) {
+    std::string error;
+    bool missing = false;
+    auto asset = TryLoadAsset(assetName, kind, error, missing);
+    if (asset) return asset;
+    // Asking whether a bundle has an asset is ordinary; an asset that is there and fails is not.
+    if (missing) LogWarning(error);
+    else LogError(error);
+    return nullptr;
 }
 
 AssetPtr AssetBundle::mainAsset() {
@@ -333,11 +344,14 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view
                                                                 std::optional<AssetKind> kind) {
     auto req = std::make_shared<AssetBundleRequest>();
     std::weak_ptr<AssetBundle> self = weak_from_this();
+    // The request says why it failed; its caller reports it (once, as its own failure).
     Pending().push_back([req, self, name = std::string(assetName), kind] {
         auto b = self.lock();
         if (!b || b->unloaded_) return req->Fail("bundle was unloaded before asset '" + name + "' was loaded");
-        req->SetAsset(b->LoadAsset(name, kind));
-        if (!req->asset()) return req->Fail("asset '" + name + "' not loaded from bundle " + b->source_);
+        std::string error;
+        bool missing = false;
+        req->SetAsset(b->TryLoadAsset(name, kind, error, missing));
+        if (!req->asset()) return req->Fail(error);
         req->Complete();
     });
     return req;

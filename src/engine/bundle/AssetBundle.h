@@ -33,6 +33,7 @@ public:
     // The archive entry that holds the index.
     static constexpr const char* kIndexEntry = "corvpak.json";
 
+    // The asynchronous opens log nothing: a failed request carries the reason in error().
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(std::filesystem::path file);
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(Bytes data,
                                                                          std::string label = "<memory>");
@@ -75,6 +76,7 @@ public:
     AssetPtr mainAsset();
     std::vector<AssetPtr> LoadAllAssets();
 
+    // Logs nothing either: a failed request carries the reason in error().
     std::shared_ptr<AssetBundleRequest> LoadAssetAsync(std::string_view assetName,
                                                        std::optional<AssetKind> kind = std::nullopt);
     std::shared_ptr<AssetBundleRequest> LoadMainAssetAsync();
@@ -94,6 +96,9 @@ private:
     static std::shared_ptr<AssetBundle> OpenBytes(std::shared_ptr<const Bytes> data, std::string source,
                                                   std::string& error);
     std::optional<size_t> FindAsset(std::string_view assetName, std::optional<AssetKind> kind) const;
+    // The asset, or null with the reason in error (missing: the bundle has no such asset).
+    AssetPtr TryLoadAsset(std::string_view assetName, std::optional<AssetKind> kind, std::string& error,
+                          bool& missing);
     AssetPtr LoadIndex(size_t i, std::string& error);
 
     std::string name_;

@@ -333,7 +333,9 @@ void CharacterBuilder::spawnChar() {
     const CharInfo& role = sm->mCharList[index];
     LoadChirSucceed = false;
     if (!cbm) {
+        // No model can be shown: the role still enters without one.
         engine::LogError("CharacterBuilder: no preview model bag");
+        LoadChairSucceed();
         return;
     }
     cbm->dragObj = ActiveInHierarchy(mCharBuilderPanel) ? dragobj2 : dragobj;

@@ -60,7 +60,8 @@ public:
     uint32_t sex = 0, camp = 0, carr = 1;
     uint32_t currPage = 0;  // 0 creation page, 1 role list page
     eCharbuidlerOperationType cachedUIOperationType = eCharbuidlerOperationType::None;
-    // The selected role's model (or the creation page) is ready: entering needs it.
+    // The selected role's model build has ended (shown, or known not to load), or the creation
+    // page is up: entering needs it.
     bool LoadChirSucceed = false;
     float cacheTime = 0;
     uint32_t fpsTimer = 0;

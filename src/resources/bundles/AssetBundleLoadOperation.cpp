@@ -143,7 +143,11 @@ bool AssetBundleLoadAssetOperationFull::IsDone() const {
         errorLogged_ = true;
         return true;
     }
-    return m_Request && m_Request->isDone();
+    if (!m_Request || !m_Request->isDone()) return false;
+    // An asset missing from its bundle, or one that fails to decode: reported once, here.
+    if (!m_Request->asset() && !errorLogged_) engine::LogError(m_Request->error());
+    errorLogged_ = true;
+    return true;
 }
 
 engine::AssetPtr AssetBundleLoadAssetOperationFull::GetAsset() const {

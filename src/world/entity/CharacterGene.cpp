@@ -104,7 +104,12 @@ void CharacterGene::CreateBaseModel(int modelid, bool isQorx, engine::Ref<engine
                                     LoadCallback callBack) {
     CORV_HOTFIX_HOOK(void, "__CharacterGene__CreateBaseModel_Int32_Boolean_Transform_Action_Void__Delegate", this,
                      modelid, isQorx, Parent, callBack);
-    if (!Row(modelid) || !Entities()) return;
+    if (!Row(modelid) || !Entities()) {
+        // Nothing can be loaded: the owner hears of it at once instead of waiting for a model.
+        engine::LogErrorF("model {}: {}", modelid, Entities() ? "no model-show row" : "no entity manager to load it");
+        if (callBack) callBack(false, 0, {}, "baseModel");
+        return;
+    }
     auto data = std::make_shared<ModelData>();
     data->ModelID = modelid;
     data->IsQorxModel = isQorx;

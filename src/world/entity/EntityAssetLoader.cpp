@@ -144,7 +144,7 @@ engine::Routine LoadRoutine(std::string folder, std::string name, std::shared_pt
     co_await create;
     std::shared_ptr<engine::AssetBundle> bundle = create ? create->assetBundle() : nullptr;
     if (!bundle) {
-        engine::LogError("entity asset: bundle not readable " + key);
+        engine::LogError("entity asset: bundle not readable " + key + ": " + (create ? create->error() : std::string()));
         out->done = true;
         co_return;
     }
@@ -158,10 +158,11 @@ engine::Routine LoadRoutine(std::string folder, std::string name, std::shared_pt
     auto request = bundle->LoadAssetAsync(assetName);
     co_await request;
     engine::AssetPtr asset = request ? request->asset() : nullptr;
+    const std::string why = request ? request->error() : std::string();
     const std::string source = bundle->name() + "/" + assetName;
     bundle->Unload(false);
     if (!asset) {
-        engine::LogError("entity asset: no asset in " + key);
+        engine::LogError("entity asset: no asset in " + key + ": " + why);
         out->done = true;
         co_return;
     }

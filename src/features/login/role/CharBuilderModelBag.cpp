@@ -6,6 +6,7 @@
 #include "common/FrameTimerHeap.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fashion.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/dump/DumpHooks.h"
@@ -40,7 +41,7 @@ const int kDumpHook = engine::DumpHooks::Register<CharBuilderModelBag>([](const 
                                                                            engine::DumpWriter& w) {
     if (!bag.BaseModel) {
         if (bag.characterGene && bag._showbaseModelID != 0)
-            w.Line("preview model " + std::to_string(bag._showbaseModelID) + " loading");
+            w.Line("preview model " + std::to_string(bag._showbaseModelID) + (bag.modelMissing() ? " missing" : " loading"));
         return;
     }
     std::string parts;
@@ -82,8 +83,14 @@ void CharBuilderModelBag::SpawnCharModel(engine::Ref<engine::Transform> parent, 
         _showbaseModelID, false, parent,
         [self, doneAction](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string& bindpoint) {
             CharBuilderModelBag* bag = self.get();
-            if (!ok || !bag || !bag->characterGene) return;
-            bag->LoadCharBaseModelSuccess(guid, go, bindpoint);
+            if (!bag || !bag->characterGene) return;
+            if (ok) {
+                bag->LoadCharBaseModelSuccess(guid, go, bindpoint);
+            } else {
+                // The loader has logged why; the screen goes on without the model.
+                bag->modelMissing_ = true;
+                engine::LogWarningF("preview model {}: shown without its model", bag->_showbaseModelID);
+            }
             if (doneAction) doneAction();
         });
 }
@@ -94,6 +101,7 @@ void CharBuilderModelBag::DestroyOld() {
     if (_dragRotate) engine::DestroyImmediate(engine::Ref<engine::Object>(_dragRotate));
     _dragRotate = {};
     DeleteFunnyIdleIdleTimer();
+    modelMissing_ = false;
     if (!characterGene) return;
     for (int32_t id : {_showRightWeaponStyle, _showClothStyle, _showWingsStyle, _showLeftWeaponStyle, _showToufaStyle,
                        _showTailStyle, _showGloveStyle})

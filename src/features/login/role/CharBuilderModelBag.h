@@ -48,7 +48,8 @@ public:
     uint32_t funnyIdleTimer = 0, idleTimer = 0;
 
     // Replaces the current model; doneAction runs once the new base model has loaded and been
-    // dressed. PlayFunnyIdle is not used.
+    // dressed, or once it is known that it cannot load (the bag then shows no model), so that
+    // its owner never waits for a model that will not come. PlayFunnyIdle is not used.
     void SpawnCharModel(engine::Ref<engine::Transform> parent, ModelEquipInfo equipInfo,
                         const std::vector<int32_t>* fashionIDList, float scale, Action doneAction, float posZ,
                         bool playShowWhenSpawned, bool PlayFunnyIdle);
@@ -62,10 +63,13 @@ public:
     void RoleStartFunnyIdle();
     void DeleteFunnyIdleIdleTimer();
     void Clear();
+    // The last build ended without a model (no model-show row, or its asset could not load).
+    bool modelMissing() const { return modelMissing_; }
 
 private:
     void UpdateAnimationState();
     void OnIdleTimer();
     // Drag listeners this bag put on dragObj (removed with the model).
     bool dragBound_ = false;
+    bool modelMissing_ = false;
 };
