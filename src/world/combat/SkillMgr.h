@@ -70,6 +70,9 @@ public:
     explicit SkillMgr(BaseController* es);
     // The skill part of a world object, made when it has none yet; null without an object.
     static SkillMgr* Of(BaseController* bc);
+    // The player controller's links to its skill part (transformation skills, the end of a
+    // multi-stage window); start-up calls it once.
+    static void InstallPlayerLinks();
     ~SkillMgr() override;
     void Clear() override;
 
@@ -135,8 +138,6 @@ public:
     bool CheckSkillCanSelectToUse(bool isNormalSk) const;
     static int32_t GetNormalAttackID();
     void ConsumeXpValue();
-    // The auto-fight skill ids of the pad, in pad order (the pad fills it).
-    static inline std::vector<int32_t> AutoFightList;
     // The head display's monster plate: the main player's new monster target with its head line.
     static inline std::function<void(BaseController& monster, const std::string& headLine)> MonsterTargetHead;
     // The speech slot on the owner's head display (negative: none yet).
