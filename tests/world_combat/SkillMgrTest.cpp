@@ -285,6 +285,15 @@ TEST_F(MainPlayerSkills, AReleaseMarksTheCombatFlagAndOnlyAnAimedTargetEntersThe
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "Com.Message.C_SYN_FIGHTER_BATTLE_STATE"), 1);
 }
 
+TEST_F(MainPlayerSkills, TheEndOfAMultistageWindowReachesThePlayersSkillPart) {
+    pc->InitComponents();
+    SkillMgr* own = SkillMgr::Of(pc);
+    ASSERT_NE(own, nullptr);
+    own->_MultistageNumber = 2;
+    GameEvents::TriggerCheckEvent<int>(eGameEventTypes::CheckMultistageSkill, 301);
+    EXPECT_EQ(own->_MultistageNumber, 0) << "the count starts again with the full cooldown";
+}
+
 TEST_F(MainPlayerSkills, APressOnTheCritBoxOrPositionThirteenSpendsTheAutoPlaysQueuedSkill) {
     struct Case {
         const char* what;

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int32_t kSynPos = 2004, kReqAround = 2013, kBattleState = 3060;
+constexpr int32_t kSynPos = 2004, kReqAround = 2013, kBattleState = 3060, kReleaseSkill = 3002;
 
 class PlayerWire : public Loopback {
 protected:
@@ -226,29 +226,24 @@ TEST_F(PlayerWire, CombatFlagAddsAOnePointPathPerTickOfARunUntilItLapses) {
 }
 
 TEST_F(PlayerWire, SkillPadEventsReachTheSkillPartAndTheAutoFightButtonsUntilTheControllerGoes) {
-    std::vector<std::string> calls;
-    PlayerHooks::UseTransformSkill = [&](PlayController&, int id) { calls.push_back("transform " + std::to_string(id)); };
-    PlayerHooks::SkillCdBack = [&](PlayController&, int id) { calls.push_back("cd back " + std::to_string(id)); };
     SkillBtnContainer a, b;
     a.skillId = 1001;
     b.skillId = 1002;
     SkillBtnList buttons{&a, &b}, none;
+    // A transformation skill goes out as the player's release on itself.
     GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUseMakeupSkill, 3001);
-    GameEvents::TriggerCheckEvent<int>(eGameEventTypes::CheckMultistageSkill, 1005);
     GameEvents::TriggerCheckEvent<SkillBtnList*>(eGameEventTypes::MainPlayerUpdateAutoFightSkillList, &buttons);
-    EXPECT_EQ(calls, (std::vector<std::string>{"transform 3001", "cd back 1005"}));
+    Settle();
+    EXPECT_EQ(Count(kReleaseSkill), 1);
     EXPECT_EQ(pc->AutoFightList, buttons);
     GameEvents::TriggerCheckEvent<SkillBtnList*>(eGameEventTypes::MainPlayerUpdateAutoFightSkillList, &none);
     EXPECT_TRUE(pc->AutoFightList.empty()) << "the pad's empty list";
 
     engine::DestroyImmediate(body);
-    calls.clear();
     GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUseMakeupSkill, 3001);
-    GameEvents::TriggerCheckEvent<int>(eGameEventTypes::CheckMultistageSkill, 1005);
     GameEvents::TriggerCheckEvent<SkillBtnList*>(eGameEventTypes::MainPlayerUpdateAutoFightSkillList, &buttons);
-    EXPECT_TRUE(calls.empty()) << "no listener outlives the controller";
-    PlayerHooks::UseTransformSkill = nullptr;
-    PlayerHooks::SkillCdBack = nullptr;
+    Settle();
+    EXPECT_EQ(Count(kReleaseSkill), 1) << "no listener outlives the controller";
 }
 
 // ---------------------------------------------------------------- beside the player

@@ -168,14 +168,6 @@ void SkillManager::PlaySkillToSelf(int32_t skillID, engine::Ref<engine::Transfor
 
 SkillMgr::SkillMgr(BaseController* es) : ComponentBase(es) {}
 
-void SkillMgr::InstallPlayerLinks() {
-    PlayerHooks::UseTransformSkill = [](PlayController& pc, int skillId) {
-        if (SkillMgr* skills = Of(&pc)) skills->UseTransformSkill(skillId);
-    };
-    PlayerHooks::SkillCdBack = [](PlayController& pc, int skillId) {
-        if (SkillMgr* skills = Of(&pc)) skills->SkillCdBack(skillId);
-    };
-}
 SkillMgr::~SkillMgr() = default;
 
 SkillMgr* SkillMgr::Of(BaseController* bc) {

@@ -70,9 +70,6 @@ public:
     explicit SkillMgr(BaseController* es);
     // The skill part of a world object, made when it has none yet; null without an object.
     static SkillMgr* Of(BaseController* bc);
-    // The player controller's links to its skill part (transformation skills, the end of a
-    // multi-stage window); start-up calls it once.
-    static void InstallPlayerLinks();
     ~SkillMgr() override;
     void Clear() override;
 

@@ -28,6 +28,7 @@
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/DamageProcess.h"
 #include "world/combat/SkillBtnContainer.h"
+#include "world/combat/SkillMgr.h"
 #include "world/entity/controller/WorldServices.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -671,12 +672,13 @@ void PlayController::UseSkill(int skillid_, bool isAI_, const std::string& skill
     }
 }
 
+// The player's own skill part, like the battle sender and the damage queue, is called directly.
 void PlayController::UseMakeUpSkill(int skillID) {
-    if (PlayerHooks::UseTransformSkill) PlayerHooks::UseTransformSkill(*this, skillID);
+    if (SkillMgr* skills = SkillMgr::Of(this)) skills->UseTransformSkill(skillID);
 }
 
 void PlayController::CheakMultistageSkill(int skillid) {
-    if (PlayerHooks::SkillCdBack) PlayerHooks::SkillCdBack(*this, skillid);
+    if (SkillMgr* skills = SkillMgr::Of(this)) skills->SkillCdBack(skillid);
 }
 
 void PlayController::SetAutoFightList(std::vector<SkillBtnContainer*>* list) {

@@ -64,10 +64,6 @@ struct PlayerHooks {
     static inline std::function<void(const std::string& text)> SystemChatLine;
     // A death in a 3v3 transformation fight notes the worn transformation with the PvP data.
     static inline std::function<void()> NoteTransformDeath;
-    // The skill part casts a transformation (make-up) skill.
-    static inline std::function<void(PlayController&, int skillId)> UseTransformSkill;
-    // The skill part's multi-stage window of a pad skill ran out: its full cooldown starts.
-    static inline std::function<void(PlayController&, int skillId)> SkillCdBack;
 };
 
 // What the carried states and pet speech need of the terrain, pet, head display, glove and buff
