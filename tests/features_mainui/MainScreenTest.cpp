@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@
 #include "features/task/MissionData.h"
 #include "common/GameTexts.h"
 #include "protocol/proto/boss_auction.pb.h"
+#include "features/mainui/MobileInfo.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features_mainui/MainGuiTemplate.h"
 #include "features/mainui/TipsIconType.h"
@@ -258,6 +260,21 @@ TEST_F(MainScreen, TemplateBindsTheWidgetsTheClassReads) {
     EXPECT_EQ(Pad_MainGUI::Instance(), gui);
     EXPECT_EQ(gui->PlayerName->text(), "青山");
     EXPECT_EQ(gui->Lable_HpShow->text(), "500/1000");
+}
+
+TEST_F(MainScreen, DeviceStatusCornerShowsTheClockAndTheConnectionsMark) {
+    const auto savedLatency = MobileInfo::Latency;
+    MobileInfo::Latency = [] { return 150; };
+    ASSERT_NE(Load(), nullptr);
+    engine::Ref<engine::Transform> corner = go_->transform()->Find("MobileInfo");
+    ASSERT_TRUE(corner);
+    engine::Ref<MobileInfo> info = corner->gameObject()->GetComponent<MobileInfo>();
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(info->text && info->battertPic && info->wifi) << "its three widgets are bound";
+    rt.Frames(45, 0.1f);  // past the first refresh, 4 s after start-up
+    EXPECT_TRUE(std::regex_match(info->text->text(), std::regex(R"(\d\d:\d\d)"))) << info->text->text();
+    EXPECT_EQ(info->wifi->spriteName(), "wifi2");
+    MobileInfo::Latency = savedLatency;
 }
 
 TEST_F(MainScreen, EveryEventIdRunsItsRowWithItsHolderOnly) {

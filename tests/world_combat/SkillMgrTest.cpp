@@ -2,7 +2,13 @@
 // serial and multi-stage chains, server corrections and the release-description pool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
 
 #include "config/Fixture.h"
 #include "config/LoadConfigManager.h"
@@ -10,7 +16,13 @@
 #include "config/tables/T_base_zd_skill.h"
 #include "engine/Clock.h"
 #include "features/role/RoleInfo.h"
+#include "common/GameEvents.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "net/NetworkManager.h"
 #include "world/combat/SkillMgr.h"
+#include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/PlayController.h"
 
@@ -216,6 +228,94 @@ TEST_F(SkillMgrTest, EveryUseGivesItsDescriptionsBack) {
         Use(id);
         EXPECT_EQ(SkillReleaseInfoPool::FreeCount(), free) << id;
         Advance(0.6);
+    }
+}
+
+// The main player's own skill part: the controller and a monster beside it.
+class MainPlayerSkills : public SkillMgrTest {
+protected:
+    void SetUp() override {
+        SkillMgrTest::SetUp();
+        auto& h = NetSocket::NetworkManager::ClientHandle();
+        savedSend_ = h.OnClientSendRpcData;
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
+        body = engine::GameObject::Create("Player");
+        pc = body->AddComponent<PlayController>().get();
+        pc->CacheTrans = body->transform();
+        pc->IsInitial = true;
+        mgr.controller = pc;
+        monsterGo = engine::GameObject::Create("m_1");
+        monster = monsterGo->AddComponent<BaseController>().get();
+        monster->ObType = eObjectType::Monster;
+        monster->FighterID = "m_1";
+        monster->IsInitial = true;
+        monster->CacheTrans = monsterGo->transform();
+        AddSkill(501, 50, 1000, 100, 0, 0, 0);
+        AddSkill(601, 60, 1000, 100, 0, 0, 0);
+        mgr.pos[501] = 5;
+        mgr.pos[601] = 13;
+    }
+    void TearDown() override {
+        engine::DestroyImmediate(monsterGo);
+        engine::DestroyImmediate(body);
+        SkillMgrAutoPlay::links() = {};
+        NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
+        SkillMgrTest::TearDown();
+    }
+    engine::Ref<engine::GameObject> body, monsterGo;
+    PlayController* pc = nullptr;
+    BaseController* monster = nullptr;
+    std::vector<std::string> sent;
+    std::function<void(const google::protobuf::Message&)> savedSend_;
+};
+
+TEST_F(MainPlayerSkills, AReleaseMarksTheCombatFlagAndOnlyAnAimedTargetEntersTheBattleState) {
+    ASSERT_EQ(Use(401), R::NoEnoughMp);
+    EXPECT_FALSE(pc->IsCombatStats()) << "a refused use is no fight";
+    ASSERT_EQ(Use(101), R::Success);
+    EXPECT_TRUE(pc->IsCombatStats());
+    EXPECT_FLOAT_EQ(pc->OutFightTime(), SkillMgr::GameNow() + 10);
+    EXPECT_FALSE(pc->IsInBattleState()) << "no target: the skill went ahead into the ground";
+
+    Advance(2.1);
+    monsterGo->transform()->SetPosition({1, 0, 0});  // within the 3-unit cast range
+    mgr.set_skillmgrtarget(monster);
+    ASSERT_EQ(Use(101), R::Success);
+    EXPECT_TRUE(pc->IsInBattleState());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "Com.Message.C_SYN_FIGHTER_BATTLE_STATE"), 1);
+}
+
+TEST_F(MainPlayerSkills, TheEndOfAMultistageWindowReachesThePlayersSkillPart) {
+    pc->InitComponents();
+    SkillMgr* own = SkillMgr::Of(pc);
+    ASSERT_NE(own, nullptr);
+    own->_MultistageNumber = 2;
+    GameEvents::TriggerCheckEvent<int>(eGameEventTypes::CheckMultistageSkill, 301);
+    EXPECT_EQ(own->_MultistageNumber, 0) << "the count starts again with the full cooldown";
+}
+
+TEST_F(MainPlayerSkills, APressOnTheCritBoxOrPositionThirteenSpendsTheAutoPlaysQueuedSkill) {
+    struct Case {
+        const char* what;
+        int32_t skill;
+        bool autoGame, killTarget;
+        bool kept;
+    } cases[] = {
+        {"crit box in auto-game", 501, true, false, false},
+        {"position 13 with a kill target", 601, false, true, false},
+        {"crit box by hand, no kill target", 501, false, false, true},
+        {"another position in auto-game", 101, true, false, true},
+    };
+    for (const Case& c : cases) {
+        pc->GameAiMode = c.autoGame ? eGameAIMode::Auto : eGameAIMode::Hand;
+        const bool kill = c.killTarget;
+        SkillMgrAutoPlay::links().targetKill = [kill] { return kill; };
+        mgr.aiQueueSkil.SkID = 777;
+        mgr.hasQueuedSkill = true;
+        EXPECT_EQ(Use(c.skill), R::Success) << c.what;
+        EXPECT_EQ(mgr.hasQueuedSkill, c.kept) << c.what;
+        EXPECT_EQ(mgr.aiQueueSkil.SkID, c.kept ? 777 : 0) << c.what;
+        Advance(2.1);
     }
 }
 

@@ -2,7 +2,8 @@
 // server's demo-world and fight sessions on loopback: a scripted skill use sends the release
 // request; the server's result lowers the monster's hit points at once, while the monster's
 // strike back, delayed by its 0.5 s delay row, leaves the player's hit points unchanged until
-// that much virtual time has passed.
+// that much virtual time has passed. A heal floats its word over the player and rewrites the
+// main screen's HP label; while the player fights, its walk reports its position each tick.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -14,6 +15,7 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/scene.pb.h"
 
 namespace {
 
@@ -144,6 +146,71 @@ TEST_F(FightRoad, ADisguiseBuffShowsTheDisguisesModel) {
     EXPECT_NE(screens[1].find("- makeup " + std::string(peers::LoginSession::kFighterId) + " 1 model resname_1"),
               std::string::npos)
         << screens[1] << err;
+}
+
+// The text of the main screen's HP label in a dump (its node's "- label" line), "" when absent.
+std::string HpLabel(const std::string& screen) {
+    static const std::regex re(R"re( Lable_HpShow/\n\s*- label "([^"]*)")re");
+    std::smatch m;
+    return std::regex_search(screen, m, re) ? std::string(m[1]) : std::string();
+}
+
+TEST_F(FightRoad, AHealFloatsItsWordOverThePlayerAndTheHpLabelFollowsEveryChange) {
+    peers::FightSession::Options options;
+    options.healAfterReleases = 2;
+    Fight(options);
+    std::string out, err;
+    ASSERT_EQ(RunClient("heal.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 3u) << out;
+    const std::string player = peers::LoginSession::kFighterId;
+    const int full = 500, hurt = full - peers::FightSession::kMonsterDamage;
+    const int healed = hurt + peers::FightSession::kPlayerHeal;
+
+    EXPECT_EQ(HpLabel(screens[0]), std::to_string(full) + "/500") << screens[0] << err;
+    // The strike back lowered the world's hit points and the label with them.
+    ASSERT_EQ(Hp(screens[1], player), hurt) << screens[1];
+    EXPECT_EQ(HpLabel(screens[1]), std::to_string(hurt) + "/500") << screens[1];
+    // The heal: the world's hit points rise, the green heal word floats over the player's
+    // head and the label shows the new value.
+    ASSERT_EQ(fight->releases.size(), 2u) << err;
+    EXPECT_EQ(Hp(screens[2], player), healed) << screens[2];
+    EXPECT_NE(screens[2].find("\"(g+)(g3)(g0)\""), std::string::npos) << screens[2];
+    EXPECT_EQ(HpLabel(screens[2]), std::to_string(healed) + "/500") << screens[2];
+}
+
+// The one-point paths (C_SYN_PATH with a single x, y pair) the stand-in received before and after
+// the first skill release.
+struct OnePointPaths {
+    int beforeFight = 0, whileFighting = 0;
+};
+OnePointPaths CountOnePointPaths(const std::vector<peers::GameServerStandIn::Frame>& frames) {
+    constexpr int32_t kSynPath = 2002, kReleaseSkill = 3002;
+    OnePointPaths n;
+    bool fighting = false;
+    for (const auto& f : frames) {
+        if (f.id == kReleaseSkill) fighting = true;
+        if (f.id != kSynPath) continue;
+        Com::Message::C_SYN_PATH path;
+        if (!path.ParseFromArray(f.payload.data(), int(f.payload.size())) || path.path_size() != 2) continue;
+        (fighting ? n.whileFighting : n.beforeFight) += 1;
+    }
+    return n;
+}
+
+TEST_F(FightRoad, WhileThePlayerFightsItsWalkReportsItsPositionEachTick) {
+    Fight();
+    std::string out, err;
+    ASSERT_EQ(RunClient("fighting_walk.txt", &out, &err, "--log-level debug"), 0) << err << "\n" << out;
+    const auto screens = Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    ASSERT_EQ(fight->releases.size(), 1u) << err;
+    const OnePointPaths paths = CountOnePointPaths(game.Received());
+    // A walk out of the fight sends its searched path and at most its arrival point; in the
+    // fight (the combat flag of the skill use and of the strike back) each 0.1 s tick of the
+    // walk adds the position.
+    EXPECT_LE(paths.beforeFight, 1) << err;
+    EXPECT_GE(paths.whileFighting, paths.beforeFight + 4) << err;
 }
 
 }  // namespace

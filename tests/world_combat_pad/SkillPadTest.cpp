@@ -84,6 +84,12 @@ protected:
     float Scale(int slot) { return pad->GetSkilContainerByIndex(slot)->skillGo->transform()->localScale().x; }
     SkillBtnContainer& C(int slot) { return *pad->GetSkilContainerByIndex(slot); }
     bool Shown(const engine::Ref<UIWidget>& w) { return w && !w->IsMoveOut; }
+    // The skills of the buttons the auto-fight reads now.
+    std::vector<int32_t> AutoFightIds() const {
+        std::vector<int32_t> ids;
+        for (const SkillBtnContainer* c : pad->CurrentAutoFightList()) ids.push_back(c->skillId);
+        return ids;
+    }
 
     std::shared_ptr<engine::VirtualClock> clock_;
     std::shared_ptr<engine::Clock> prev_;
@@ -111,7 +117,7 @@ TEST_F(SkillPadTest, BuildsThirteenSlotsAndThePartnerButtonInTheirLayout) {
     EXPECT_EQ(pad->GetSKillPosBySkid(1003), 3);
     EXPECT_EQ(pad->GetSKillPosBySkid(4242), -1);
     // The auto-fight reads slots 1-4 of the normal layout.
-    EXPECT_EQ(SkillMgr::AutoFightList, (std::vector<int32_t>{1001, 1002, 1003, 1004}));
+    EXPECT_EQ(AutoFightIds(), (std::vector<int32_t>{1001, 1002, 1003, 1004}));
 }
 
 TEST_F(SkillPadTest, HeldNormalAttackFiresOnTheFirstFrameThenEveryTenthOfASecond) {
@@ -185,7 +191,7 @@ TEST_F(SkillPadTest, SkillTapUsesItsSlotAndLayoutsMoveBetweenModes) {
 
     UICamera::TapObject(pad->switchSkillPad);  // the layout switch
     EXPECT_EQ(pad->CurrentSkillPadMode, eSkillPadMode::Combo);
-    EXPECT_TRUE(SkillMgr::AutoFightList.empty());
+    EXPECT_TRUE(AutoFightIds().empty());
     EXPECT_FALSE(C(0).btndata.IsBtnShow);
     EXPECT_TRUE(C(9).btndata.IsBtnShow);
     pad->ChangeBuffSkillPadState(true);

@@ -20,6 +20,7 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "protocol/proto/combat.pb.h"
 #include "world/combat/MakeUpMgr.h"
+#include "world/combat/SkillBtnContainer.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr int32_t kSynPos = 2004, kReqAround = 2013, kBattleState = 3060;
+constexpr int32_t kSynPos = 2004, kReqAround = 2013, kBattleState = 3060, kReleaseSkill = 3002;
 
 class PlayerWire : public Loopback {
 protected:
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override {
         PlayerHooks::MonsterCount = nullptr;
-        engine::DestroyImmediate(body);
+        if (body) engine::DestroyImmediate(body);
         Loopback::TearDown();
     }
     int Count(int32_t id) {
@@ -194,6 +195,55 @@ TEST_F(PlayerWire, StandingSendsNoPositionAndTurningWhileRunningSendsOnePerTick)
     const int sent = Count(kSynPos);
     EXPECT_GE(sent, 7) << "about one per 0.1 s tick";
     EXPECT_LE(sent, 11) << "not one per frame (20)";
+}
+
+TEST_F(PlayerWire, CombatFlagAddsAOnePointPathPerTickOfARunUntilItLapses) {
+    int paths = 0;
+    WorldObjectHooks::SendSynPath = [&](engine::Vector3, int movetype) { paths += movetype == 0; };
+    ASSERT_TRUE(pc->sg->GoToState("run", EmptyCommonStateParams::Allocate()));
+    // One second of running, 0.3 units a frame of 0.05 s.
+    auto runOneSecond = [&] {
+        for (int i = 0; i < 20; ++i) {
+            body->transform()->SetPosition(body->transform()->position() + engine::Vector3(0.3f, 0, 0));
+            rt.Frames(1, 0.05f);
+        }
+    };
+    runOneSecond();
+    EXPECT_EQ(paths, 0) << "out of combat a run reports no path of its own";
+    pc->MarkInCombat(10);
+    EXPECT_TRUE(pc->IsCombatStats());
+    runOneSecond();
+    // The movement tick waits for more than 0.1 s of real time: with 0.05 s frames it comes
+    // every third frame, about six times a second.
+    EXPECT_GE(paths, 4) << "one per movement tick";
+    EXPECT_LE(paths, 10) << "not one per frame (20)";
+    Run(9.1f);
+    EXPECT_FALSE(pc->IsCombatStats()) << "ten seconds after the mark";
+    paths = 0;
+    runOneSecond();
+    EXPECT_EQ(paths, 0);
+    WorldObjectHooks::SendSynPath = nullptr;
+}
+
+TEST_F(PlayerWire, SkillPadEventsReachTheSkillPartAndTheAutoFightButtonsUntilTheControllerGoes) {
+    SkillBtnContainer a, b;
+    a.skillId = 1001;
+    b.skillId = 1002;
+    SkillBtnList buttons{&a, &b}, none;
+    // A transformation skill goes out as the player's release on itself.
+    GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUseMakeupSkill, 3001);
+    GameEvents::TriggerCheckEvent<SkillBtnList*>(eGameEventTypes::MainPlayerUpdateAutoFightSkillList, &buttons);
+    Settle();
+    EXPECT_EQ(Count(kReleaseSkill), 1);
+    EXPECT_EQ(pc->AutoFightList, buttons);
+    GameEvents::TriggerCheckEvent<SkillBtnList*>(eGameEventTypes::MainPlayerUpdateAutoFightSkillList, &none);
+    EXPECT_TRUE(pc->AutoFightList.empty()) << "the pad's empty list";
+
+    engine::DestroyImmediate(body);
+    GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUseMakeupSkill, 3001);
+    GameEvents::TriggerCheckEvent<SkillBtnList*>(eGameEventTypes::MainPlayerUpdateAutoFightSkillList, &buttons);
+    Settle();
+    EXPECT_EQ(Count(kReleaseSkill), 1) << "no listener outlives the controller";
 }
 
 // ---------------------------------------------------------------- beside the player

@@ -1,6 +1,7 @@
 #include "features/guild/CServicesGuild.h"
 
 #include "engine/Clock.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/guild.pb.h"
@@ -9,6 +10,7 @@
 #include "protocol/proto/guild_task.pb.h"
 #include "protocol/proto/guild_welfare.pb.h"
 #include "protocol/proto/rank.pb.h"
+#include "world/entity/PlayerManager.h"
 
 void CServicesGuild::SendGetWelfare() {
     CORV_HOTFIX_HOOK(void, "__CServicesGuild__SendGetWelfare_Void__Delegate", nullptr);
@@ -426,6 +428,9 @@ void CServicesGuild::SendShareGuildTask(int32_t playerTaskID) {
 
 void CServicesGuild::SendGuildTaskGetList() {
     CORV_HOTFIX_HOOK(void, "__CServicesGuild__SendGuildTaskGetList_Void__Delegate", nullptr);
+    // Guild tasks exist only inside a guild: without one (or before the role data) nothing goes.
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role || role->clanid == 0) return;
     Com::Message::C_GUILD_TASK_GET_LIST msg;
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }

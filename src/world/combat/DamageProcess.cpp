@@ -24,6 +24,8 @@
 #include "world/entity/controller/Health.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
+#include "world/player/PlayController.h"
+#include "world/skills/SkillConst.h"
 
 namespace {
 
@@ -319,6 +321,8 @@ void DamageProcess::WhenAttChange(const DelayDamageInfo& info) {
         BaseController* main = BaseController::MainCharacter;
         if (main && main->components && main->components->attr) main->components->attr->SetPlayerAttribValue(role);
         UpdateSelfArmor(info);
+        // A hit taken keeps the player in combat for the out-of-fight delay.
+        if (PlayController* pc = PlayController::Instance()) pc->MarkInCombat(SkillConst::OUT_FIGHT_ITME);
         if (ShowDamageWords) ShowDamageWords(info);
         return;
     }

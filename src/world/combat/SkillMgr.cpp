@@ -38,6 +38,7 @@
 #include "core/game/GameManager.h"
 #include "engine/Random.h"
 #include "features/boss/Pad_BossData.h"
+#include "world/combat/SkillBtnContainer.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/combat/PlayerSkillsData.h"
 #include "world/combat/SkillEffectManager.h"
@@ -48,6 +49,7 @@
 #include "world/entity/controller/StateParams.h"
 #include "world/objects/MonsterController.h"
 #include "world/player/QorxJoystickInput.h"
+#include "world/skills/SkillConst.h"
 #include "world/skills/skillsInfo.h"
 
 namespace {
@@ -165,6 +167,7 @@ void SkillManager::PlaySkillToSelf(int32_t skillID, engine::Ref<engine::Transfor
 }
 
 SkillMgr::SkillMgr(BaseController* es) : ComponentBase(es) {}
+
 SkillMgr::~SkillMgr() = default;
 
 SkillMgr* SkillMgr::Of(BaseController* bc) {
@@ -212,6 +215,15 @@ ePlayerUseSkillResult SkillMgr::MajorPlayerUseSkill(int32_t skillID, bool isAI_,
     if (CheckNormalCD(pos)) {
         AISkillQueue(pos, skillID);
         return ePlayerUseSkillResult::InCD;
+    }
+    // The crit box and the skill of position 13 pressed while auto-play fights: a skill the
+    // auto-play queued for them is spent by this press.
+    if (pos == 5 || pos == 13) {
+        const PlayController* pc = PlayController::Instance();
+        if ((pc && pc->IsAutoGame()) || SkillMgrAutoPlay::TargetKill()) {
+            aiQueueSkil = AutoSkillInfo{};
+            hasQueuedSkill = false;
+        }
     }
     PooledRelease info = SkillManager::GetSkillReleaseInfo(skillID, false, false);
     if (!info) return ePlayerUseSkillResult::ConfigError;
@@ -316,8 +328,7 @@ SkillReleaseInfo* SkillMgr::MajorTryUseSkill(SkillReleaseInfo* info) {
         set_skillmgrtarget(nullptr);
     CheckCastSkillDistance(*info);
     if (info->ReleaseSkillResult == static_cast<int32_t>(ePlayerUseSkillResult::NoEnoughDistance)) return info;
-    if (IsMainCharacter())
-        if (PlayController* pc = PlayController::Instance()) pc->EnterBattleState();
+    if (PlayController* pc = PlayController::Instance()) pc->MarkInCombat(SkillConst::OUT_FIGHT_ITME);
     if (info->IsMultistage) {
         SetPreMultisSKInfo(*info);
         MultistageSkillCD(*info);
@@ -433,6 +444,7 @@ void SkillMgr::CheckCastSkillDistance(SkillReleaseInfo& info) {
         owner->LookAtTargePos(t3);
         info.SkillTargetPos = Ground(t3);
         info.TargetID = target->FighterID;
+        if (IsMainCharacter()) GameEvents::TriggerCheckEvent(eGameEventTypes::MainPlayerEnterBattleState);
         return;
     }
     if (row->IS_WARNINGS == 1) {
@@ -772,8 +784,12 @@ const AutoSkillInfo& SkillMgr::GetPlayerAutoNextSkillID() {
     }
     PlayerSkillsData* data = GameDataManager::skillsData.get();
     const int32_t mp = PlayerManager::characterInfo ? PlayerManager::characterInfo->MP : 0;
-    for (auto it = AutoFightList.rbegin(); it != AutoFightList.rend(); ++it) {
-        const int32_t id = *it;
+    static const std::vector<SkillBtnContainer*> none;
+    const PlayController* pc = PlayController::Instance();
+    const std::vector<SkillBtnContainer*>& buttons = pc ? pc->AutoFightList : none;
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        if (!*it) continue;
+        const int32_t id = (*it)->skillId;
         if (id <= 0) continue;
         const skillsInfo* sk = data ? data->GetSkillInfo(id, false) : nullptr;
         if (!sk) {

@@ -135,8 +135,6 @@ public:
     bool CheckSkillCanSelectToUse(bool isNormalSk) const;
     static int32_t GetNormalAttackID();
     void ConsumeXpValue();
-    // The auto-fight skill ids of the pad, in pad order (the pad fills it).
-    static inline std::vector<int32_t> AutoFightList;
     // The head display's monster plate: the main player's new monster target with its head line.
     static inline std::function<void(BaseController& monster, const std::string& headLine)> MonsterTargetHead;
     // The speech slot on the owner's head display (negative: none yet).

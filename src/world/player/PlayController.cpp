@@ -27,6 +27,8 @@
 #include "world/ai/AImgr.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/DamageProcess.h"
+#include "world/combat/SkillBtnContainer.h"
+#include "world/combat/SkillMgr.h"
 #include "world/entity/controller/WorldServices.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -95,6 +97,7 @@ void PlayController::OnDestroy() {
     ClearMainPlayerGameEvent();
     for (const auto& h : fishTimers) TimerManager::Main().clearTimer(h);
     fishTimers.clear();
+    AutoFightList.clear();
     RemoveCheckCurBuffStateWhenUseSkill();
     RemoveCheckCurBuffStateWhenJoystickMove();
     if (characterGene) characterGene.reset();
@@ -224,6 +227,8 @@ void PlayController::OnLoadAssetSuccess(bool loadsuccess, int /*assetGuid*/, eng
     ModelReadyInit();
     // A model without an animator still runs the state graph (its states then play nothing).
     if (!AnimState) AnimState = std::make_unique<AnimatorHelp::AnimatorStateHelp>();
+    // The player's own head display carries its HP bar and the words of its hits and heals.
+    if (HealthDisplays* heads = Health::Displays; heads && heads->HasHeadTexts()) heads->AddHeadHudText(*this);
     if (components && components->health) components->health->UpdateUI(0);
     if (WorldObjectHooks::ModelHeadEntries) WorldObjectHooks::ModelHeadEntries(*this);
     SetCanShowName(true);
@@ -281,6 +286,8 @@ constexpr uint16_t kSetMissionTransferIconState = 39116;
 
 void PlayController::Update() {
     if (!IsInitial) return;
+    // The combat flag lapses before this frame's reports read it.
+    CheckCombatStatsLapse();
     // 1 state graph, movement and pets
     UpdateController();
     const float now = GameNow();
@@ -431,6 +438,15 @@ void PlayController::EnterBattleState() {
 }
 
 void PlayController::LeaveBattleState() { SetIsInBattleState(false); }
+
+void PlayController::MarkInCombat(float seconds) {
+    _isCombatStats = true;
+    _outFightTime = GameNow() + seconds;
+}
+
+void PlayController::CheckCombatStatsLapse() {
+    if (_isCombatStats && _outFightTime < GameNow()) _isCombatStats = false;
+}
 
 void PlayController::CheckExitBattleState() {
     if (isInBattleState && GameNow() > preBattleStateTime + kBattleStateSeconds) LeaveBattleState();
@@ -656,6 +672,22 @@ void PlayController::UseSkill(int skillid_, bool isAI_, const std::string& skill
     }
 }
 
+// The player's own skill part, like the battle sender and the damage queue, is called directly.
+void PlayController::UseMakeUpSkill(int skillID) {
+    if (SkillMgr* skills = SkillMgr::Of(this)) skills->UseTransformSkill(skillID);
+}
+
+void PlayController::CheakMultistageSkill(int skillid) {
+    if (SkillMgr* skills = SkillMgr::Of(this)) skills->SkillCdBack(skillid);
+}
+
+void PlayController::SetAutoFightList(std::vector<SkillBtnContainer*>* list) {
+    if (list)
+        AutoFightList = *list;
+    else
+        AutoFightList.clear();
+}
+
 void PlayController::ComboReset() {
     if (!CheckXpValueEnough()) GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ShieldComboSkillButton, true);
 }
@@ -788,6 +820,7 @@ void PlayController::InitMainPlayerGameEvent() {
     GameEvents::AddGameEvent(E::MainPlayerUseSkill,
                              CB<int, bool, std::string, engine::Vector2>::Bind<&PlayController::UseSkill>(this));
     GameEvents::AddGameEvent(E::MainPlayerSwitchEnemy, CB<eObjectType, bool>::Bind<&PlayController::SwitchEnemy>(this));
+    GameEvents::AddGameEvent(E::MainPlayerUseMakeupSkill, CB<int>::Bind<&PlayController::UseMakeUpSkill>(this));
     GameEvents::AddGameEvent(E::MainPlayerUpdateXpValue, CB<int>::Bind<&PlayController::UpdateXpValue>(this));
     GameEvents::AddGameEvent(E::MainPlayerUpdateAngerValue, CB<int>::Bind<&PlayController::UpdateAngerValue>(this));
     GameEvents::AddGameEvent(E::MainPlayerLevelUp, CB<uint32_t>::Bind<&PlayController::MainPlayerLeveUpDo>(this));
@@ -802,6 +835,9 @@ void PlayController::InitMainPlayerGameEvent() {
     GameEvents::AddGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckEmbraceRemove>(this));
     GameEvents::AddGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckVehicle>(this));
     GameEvents::AddGameEvent(E::SimulateUpdateSkillTimeScale, CB<float>::Bind<&PlayController::ChangePlayerSkillSpeed>(this));
+    GameEvents::AddGameEvent(E::MainPlayerUpdateAutoFightSkillList,
+                             CB<SkillBtnList*>::Bind<&PlayController::SetAutoFightList>(this));
+    GameEvents::AddGameEvent(E::CheckMultistageSkill, CB<int>::Bind<&PlayController::CheakMultistageSkill>(this));
     GameEvents::AddGameEvent(E::MainPlayerClickAutoGame, CB<bool>::Bind<&PlayController::ChangeGameAiMode>(this));
 }
 
@@ -823,6 +859,7 @@ void PlayController::ClearMainPlayerGameEvent() {
     GameEvents::RemoveGameEvent(E::MainPlayerUseSkill,
                                 CB<int, bool, std::string, engine::Vector2>::Bind<&PlayController::UseSkill>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerSwitchEnemy, CB<eObjectType, bool>::Bind<&PlayController::SwitchEnemy>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerUseMakeupSkill, CB<int>::Bind<&PlayController::UseMakeUpSkill>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerUpdateXpValue, CB<int>::Bind<&PlayController::UpdateXpValue>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerUpdateAngerValue, CB<int>::Bind<&PlayController::UpdateAngerValue>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerLevelUp, CB<uint32_t>::Bind<&PlayController::MainPlayerLeveUpDo>(this));
@@ -837,6 +874,9 @@ void PlayController::ClearMainPlayerGameEvent() {
     GameEvents::RemoveGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckEmbraceRemove>(this));
     GameEvents::RemoveGameEvent(E::CheckSubmitTaskEvent, CB<int>::Bind<&PlayController::CheckVehicle>(this));
     GameEvents::RemoveGameEvent(E::SimulateUpdateSkillTimeScale, CB<float>::Bind<&PlayController::ChangePlayerSkillSpeed>(this));
+    GameEvents::RemoveGameEvent(E::MainPlayerUpdateAutoFightSkillList,
+                                CB<SkillBtnList*>::Bind<&PlayController::SetAutoFightList>(this));
+    GameEvents::RemoveGameEvent(E::CheckMultistageSkill, CB<int>::Bind<&PlayController::CheakMultistageSkill>(this));
     GameEvents::RemoveGameEvent(E::MainPlayerClickAutoGame, CB<bool>::Bind<&PlayController::ChangeGameAiMode>(this));
     if (skillPreviewSpeedListening) {
         GameEvents::RemoveGameEvent(E::SimulateUpdateSkillPreviewTimeScale,

@@ -37,8 +37,8 @@ enum class ePlayerUseSkillResult : int32_t {
     NoEnoughDistance = 12, OtherPrevent = 13
 };
 
-// What the controller needs of subsystems above it or not built yet; set at start-up, unset
-// each gives the neutral answer.
+// What the controller needs of the subsystems above it (combat, head words, chat, tails); their
+// homes set them, unset each gives the neutral answer.
 struct PlayerHooks {
     // How many monsters the monster manager knows; -1 without a monster manager.
     static inline std::function<int()> MonsterCount;
@@ -66,8 +66,8 @@ struct PlayerHooks {
     static inline std::function<void()> NoteTransformDeath;
 };
 
-// What the carried states and pet speech need of subsystems not built yet; unset, each does
-// nothing (or answers none).
+// What the carried states and pet speech need of the terrain, pet, head display, glove and buff
+// homes above the controller; unset, each does nothing (or answers none).
 enum class eTerrainTaskOp : int32_t { InitItem = 0, CheckSceneTrigger = 1, SetShowItem = 2, SetAllShow = 3,
                                       RemoveSceneTrigger = 4 };
 struct PlotHooks {
@@ -110,6 +110,15 @@ public:
     bool IsAutoGame() const { return GameAiMode == eGameAIMode::Auto; }
     bool IsInBattleState() const { return isInBattleState; }
     void SetIsInBattleState(bool value);
+    // The combat flag: set by skill use and damage taken, it lapses at OutFightTime (game time).
+    bool IsCombatStats() const { return _isCombatStats; }
+    void SetIsCombatStats(bool value) { _isCombatStats = value; }
+    float OutFightTime() const { return _outFightTime; }
+    void SetOutFightTime(float value) { _outFightTime = value; }
+    // Marks the player in combat for the given game seconds from now.
+    void MarkInCombat(float seconds);
+    // Clears the combat flag once its lapse time lies before the game time.
+    void CheckCombatStatsLapse();
     bool HaveMount() const;
     bool IsPlayer(const std::string& fighterId) const { return fighterId == FighterID; }
     bool IsPlayerPartner(const std::string& fighterId) const;
@@ -167,6 +176,11 @@ public:
     void ClickEnemy(BaseController* bc);
     void SwitchEnemy(eObjectType targetType, bool immediatelyAttack);
     void UseSkill(int skillid_, bool isAI_, const std::string& skillcmd, engine::Vector2 targetPoses);
+    void UseMakeUpSkill(int skillID);
+    void CheakMultistageSkill(int skillid);
+    // The skill buttons auto-fight picks from (the pad switches between its lists); the pad
+    // owns the buttons and hands in its empty list before they go.
+    void SetAutoFightList(std::vector<SkillBtnContainer*>* list);
     bool CheckXpValueEnough() const;
     void UpdateXpValue(int value);
     void UpdateAngerValue(int value);
@@ -245,6 +259,7 @@ public:
     bool isInBattleState = false;
     float preBattleStateTime = 0;
     bool ServerBattle = false;
+    std::vector<SkillBtnContainer*> AutoFightList;
     engine::Ref<engine::Transform> CacheCameraTager;
     engine::Vector3 CacheCameraPos;
     float lastCheckMonsterTime = 0;

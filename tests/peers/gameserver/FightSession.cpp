@@ -61,7 +61,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         Release r{msg.attackid(), msg.skillid(), msg.postype(), msg.posx(), msg.posy(), {}};
         for (const std::string& id : msg.targetid()) r.targets.push_back(id);
         int32_t monsterHp = 0, playerHp = 0;
-        bool kill = false, buff = false, monsterDies = false;
+        bool kill = false, buff = false, monsterDies = false, heal = false;
         {
             std::lock_guard<std::mutex> g(state->lock);
             Record& rec = *state->record;
@@ -69,7 +69,9 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             monsterDies = rec.monsterHp > 0 && rec.monsterHp <= kPlayerDamage;
             rec.monsterHp = std::max(0, rec.monsterHp - kPlayerDamage);
             rec.monsterDied = rec.monsterDied || monsterDies;
-            rec.playerHp = std::max(0, rec.playerHp - kMonsterDamage);
+            heal = options.healAfterReleases > 0 && int32_t(rec.releases.size()) == options.healAfterReleases;
+            rec.playerHp = heal ? std::min(options.playerHp, rec.playerHp + kPlayerHeal)
+                                : std::max(0, rec.playerHp - kMonsterDamage);
             kill = options.deathAfterReleases > 0 && int32_t(rec.releases.size()) == options.deathAfterReleases;
             if (kill) rec.playerHp = 0;
             buff = options.buffAfterReleases > 0 && int32_t(rec.releases.size()) == options.buffAfterReleases;
@@ -80,6 +82,8 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
         const std::string monster = WorldSession::kMonster.fighterId;
         const std::string target = r.targets.empty() ? monster : r.targets.front();
         SendResult(s, r.attacker, r.skillId, target, kPlayerDamage, monsterHp);
+        // A heal is a negative damage on the player in its own skill's result.
+        if (heal) SendResult(s, r.attacker, r.skillId, LoginSession::kFighterId, -kPlayerHeal, playerHp);
         if (monsterDies) {
             // The blow that takes its last hit points kills it; a dead monster strikes no more.
             Com::Message::S_MONSTER_DEAD dead;
@@ -88,7 +92,7 @@ std::shared_ptr<FightSession::Record> FightSession::Install(GameServerStandIn& s
             dead.set_scenemonsterid(WorldSession::kMonster.monsterId);
             s.SendMessage(kMonsterDead, dead);
         }
-        if (monsterHp > 0 || kill)
+        if ((monsterHp > 0 && !heal) || kill)
             SendResult(s, monster, kMonsterSkill, LoginSession::kFighterId, kMonsterDamage, playerHp);
         if (buff) {
             Com::Message::S_SKILL_BUFF given;

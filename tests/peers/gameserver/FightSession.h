@@ -5,7 +5,8 @@
 // then the monster strikes back at the player with its own skill, whose damage the client
 // shows half a second later by its delay table; the blow that takes the monster's last hit
 // points is followed by its death (and no strike back); on request the strike back kills the player,
-// and a revival request revives it. It records the requests it receives.
+// and a revival request revives it; on request one release heals the player instead of the
+// strike back. It records the requests it receives.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ class GameServerStandIn;
 class FightSession {
 public:
     static constexpr int32_t kMonsterSkill = 90001;  // delayed by 0.5 s in the demo's delay table
-    static constexpr int32_t kPlayerDamage = 30, kMonsterDamage = 40;
+    static constexpr int32_t kPlayerDamage = 30, kMonsterDamage = 40, kPlayerHeal = 30;
 
     struct Release {
         std::string attacker;
@@ -44,6 +45,9 @@ public:
         // After this many releases the player gets this skill buff for a minute (0: never).
         int32_t buffAfterReleases = 0;
         int32_t buffId = 0;
+        // This release's result also heals the player by kPlayerHeal, and the monster strikes
+        // not back (0: never).
+        int32_t healAfterReleases = 0;
     };
 
     // Each revival request is answered with the revival at the map's spawn point.

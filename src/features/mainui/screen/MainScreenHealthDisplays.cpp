@@ -1,5 +1,7 @@
 #include "features/mainui/screen/MainScreenHealthDisplays.h"
 
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "features/mainui/Pad_MainGUI.h"
 
 bool MainScreenHealthDisplays::HasMainPanel() const { return Pad_MainGUI::Instance() != nullptr; }
@@ -23,4 +25,10 @@ void MainScreenHealthDisplays::ShowBossFhValue(bool show, int fh, int maxFh) {
 
 void MainScreenHealthDisplays::UpdateBiaoCheHp(int hp, int maxHp) {
     if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->UpdateBiaoCheHp(hp, maxHp);
+}
+
+void MainScreenHealthDisplays::UpdateRoleValue() {
+    // A plain message: the open main screen (or a script's panel) redraws the role values.
+    CorvEventFrame::MsgBase msg(uint16_t(PadMainGuiEvents::UpdateRoleValue));
+    CorvEventFrame::UIBase::SendMsg(msg);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The fighters' health shown by the head texts and, while a main screen is open, by its boss
-// bar and the escorted cart's bar.
+// bar, the escorted cart's bar and the main player's own values (HP label and bars).
 #include <string>
 
 #include "world/effects/headwords/HeadTextHealthDisplays.h"
@@ -14,4 +14,5 @@ public:
     void UpdateBossHp(const std::string& id, int hp, int maxHp) override;
     void ShowBossFhValue(bool show, int fh, int maxFh) override;
     void UpdateBiaoCheHp(int hp, int maxHp) override;
+    void UpdateRoleValue() override;
 };

@@ -278,8 +278,11 @@ void PlayerSkillUseController::OnDestroy() {
     windowRoutines_.clear();
     for (const engine::RoutineHandle& h : coverRoutines_) runner.StopCoroutine(h);
     coverRoutines_.clear();
-    if (SkillMgr::AutoFightList.size() && autoFightList_ != &emptyAutoFightList) SkillMgr::AutoFightList.clear();
-    if (s_current == this) s_current = nullptr;
+    // The controller keeps the buttons of the current list: it lets go of them with the pad.
+    if (s_current == this) {
+        FireAutoFightList(&emptyAutoFightList);
+        s_current = nullptr;
+    }
 }
 
 void PlayerSkillUseController::Update() {
@@ -348,7 +351,6 @@ bool PlayerSkillUseController::CheckSkillPostionType(int pos, eSkillPosType posT
 
 void PlayerSkillUseController::AddSkill(int skillId, int baseSkillId, int pos) {
     if (SkillBtnContainer* c = GetSkilContainerByIndex(pos)) ChangeSkill(c, skillId, baseSkillId);
-    SyncAutoFightIds();
 }
 
 void PlayerSkillUseController::SetSkillPos(int id, int base, int pos) {
@@ -491,7 +493,6 @@ void PlayerSkillUseController::LockSkill(SkillBtnContainer* c) {
 void PlayerSkillUseController::LockAllSkillBtns() {
     for (auto& c : skillBtnContainersList)
         if (!CheckSkillPostionType(c->skillPos, eSkillPosType::MakeUpSkill)) LockSkill(c.get());
-    SyncAutoFightIds();
 }
 
 void PlayerSkillUseController::UnlockSkill(SkillBtnContainer* c) {
@@ -752,13 +753,7 @@ void PlayerSkillUseController::ShieldComboSkillBtnClick(bool flag) {
 
 void PlayerSkillUseController::FireAutoFightList(SkillBtnList* list) {
     autoFightList_ = list;
-    SyncAutoFightIds();
     GameEvents::TriggerCheckEvent<SkillBtnList*>(E::MainPlayerUpdateAutoFightSkillList, list);
-}
-
-void PlayerSkillUseController::SyncAutoFightIds() {
-    SkillMgr::AutoFightList.clear();
-    for (const SkillBtnContainer* c : *autoFightList_) SkillMgr::AutoFightList.push_back(c->skillId);
 }
 
 void PlayerSkillUseController::ChangeAutoFightSkillListToNormal() {

@@ -175,9 +175,8 @@ private:
     void WireButtons(bool on);
     void RegisterEvents(bool on);
     void OnSkillPressedPreview(int index, SkillBtnContainer* container);
+    // Makes the list current and hands it to the player controller.
     void FireAutoFightList(SkillBtnList* list);
-    // The skill ids of the auto-fight list as the skill manager reads them.
-    void SyncAutoFightIds();
     bool ShapeTipsSlidAway() const;
     engine::Collider* ShapeCollider() const;
     void SetSprite(const engine::Ref<UISprite>& s, const std::string& name, bool resize = false);
