@@ -24,6 +24,7 @@
 #include "engine/io/Files.h"
 #include "engine/template/Template.h"
 #include "protocol/proto/combat.pb.h"
+#include "world/combat/CombatHandlers.h"
 #include "world/effects/SlowPlay.h"
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityInstancePool.h"
@@ -468,6 +469,16 @@ TEST_F(MonsterWarningTest, OnlyAHeldValidMonsterCastsAndAnAnnouncedWarningNeedsN
     EffectFrames(3);
     EXPECT_TRUE(Areas().empty()) << "the model has not loaded: not valid";
     Loaded("m1");
+    // The server's cast message reaches the monster manager.
+    {
+        const std::string bytes = Cast(501, {{500, 250}}).SerializeAsString();
+        NetSocket::Handler::SSyncReleaseSkill h;
+        h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
+        h.action();
+    }
+    EffectFrames(3);
+    EXPECT_EQ(Areas().size(), 1u);
+    EffectFrames(80);
     Com::Message::S_SYNC_RELEASE_SKILL other = Cast(501, {{500, 250}});
     other.set_attackid("nobody");
     manager->HandleSynReleaseSkill(other);

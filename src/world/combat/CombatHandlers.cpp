@@ -32,6 +32,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
 #include "world/objects/PartnerManager.h"
+#include "world/objects/SceneBuffManager.h"
 #include "world/objects/SummonManager.h"
 #include "world/player/PlayController.h"
 
@@ -71,6 +72,10 @@ void SSyncReleaseSkill::action() {
     // A monster's cast is the monster manager's (walk stop, its AI, warning areas).
     if (MonsterManager* monsters = MonsterManager::Instance(); monsters && monsters->Find(_msg->attackid())) {
         monsters->HandleSynReleaseSkill(*_msg);
+        return;
+    }
+    if (SceneBuffManager* buffs = SceneBuffManager::Instance(); buffs && buffs->Contains(_msg->attackid())) {
+        buffs->HandleSynReleaseSkill(*_msg);
         return;
     }
     PlayerManager* pm = PlayerManager::Instance();
