@@ -324,7 +324,8 @@ void MonsterManager::HandleSetMonsterPosition(const std::string& fighterId, int3
 }
 
 namespace {
-// Base skill whose warning sits at the cast point, and the skill after which a monster keeps facing.
+// The base skill whose warning sits at the cast point, and the skill whose warnings leave the
+// monster facing as it was.
 constexpr int32_t kCastPointWarningBaseSkill = 617;
 constexpr int32_t kNoTurnSkill = 6100;
 
