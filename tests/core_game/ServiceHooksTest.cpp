@@ -79,7 +79,6 @@
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/combat/CombatDropHandlers.h"
 #include "world/combat/DamageProcess.h"
-#include "world/combat/ServerSynControllerManagerHelper.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/tail/Pad_TailData.h"
@@ -671,8 +670,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/Health.h:Displays", [] { return Health::Displays != nullptr; }},
         {"world/combat/DamageProcess.h:ShowDamageWords", [] { return bool(DamageProcess::ShowDamageWords); }},
         {"world/combat/DamageProcess.h:MonsterHpChanged", [] { return bool(DamageProcess::MonsterHpChanged); }},
-        {"world/combat/ServerSynControllerManagerHelper.h:MonsterReleased",
-         [] { return bool(ServerSynControllerManagerHelper::MonsterReleased); }},
         {"features/mainui/UIFollowTarget.h:DefaultCameras", [] { return bool(UIFollowTarget::DefaultCameras); }},
         {"core/game/Loading.h:SetTipSource()", [] { return Installed("Loading::SetTipSource", "core/game/Loading.cpp"); }},
         {"net/MessageHandler.h:SetScriptFactory()", [] { return Installed("MessageHandler::SetScriptFactory", "net/MessageHandler.cpp"); }},

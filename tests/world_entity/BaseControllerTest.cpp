@@ -1,5 +1,5 @@
 // The world-object base: local ids, skill casting by state, move speed, the height throttle,
-// riding and its reports, state changes cancelling timer slots and per-object tags, the
+// riding and its reports, state changes cancelling timer slots and the shared added tags, the
 // automatic fishing sequence and the swim interval.
 #include <gtest/gtest.h>
 
@@ -223,14 +223,14 @@ TEST_F(BaseControllerTest, ShieldStateHidesModelAndPutsTheMountAway) {
     EXPECT_TRUE(reports.empty());  // a remote player reports nothing
 }
 
-TEST_F(BaseControllerTest, StateChangesCancelTimerSlotsAndTagsArePerObject) {
+TEST_F(BaseControllerTest, StateChangesCancelTimerSlotsAndAddedTagsAreTheStates) {
     BaseController* a = Make(eObjectType::Monster, "a");
     BaseController* b = Make(eObjectType::Monster, "b");
     ASSERT_TRUE(a->sg->GoToState("attack", EmptyCommonStateParams::Allocate()));
     ASSERT_TRUE(b->sg->GoToState("attack", EmptyCommonStateParams::Allocate()));
     a->sg->AddTag("canattackmove");
     EXPECT_TRUE(a->sg->ContainsTag("canattackmove"));
-    EXPECT_FALSE(b->sg->ContainsTag("canattackmove"));
+    EXPECT_TRUE(b->sg->ContainsTag("canattackmove")) << "both stand in the one shared state";
     a->sg->RemoveTag("attack");  // fixed tags stay
     EXPECT_TRUE(a->sg->ContainsTag("attack"));
     int fired = 0;
@@ -239,6 +239,7 @@ TEST_F(BaseControllerTest, StateChangesCancelTimerSlotsAndTagsArePerObject) {
     ASSERT_TRUE(a->sg->GoToState("idle", EmptyCommonStateParams::Allocate()));
     EXPECT_EQ(a->sg->sg->dmgframtimers[0], 0u);
     EXPECT_EQ(a->ObState, ObjectState::Idle);
+    EXPECT_FALSE(b->sg->ContainsTag("canattackmove")) << "a's leaving cleared it for b";
     for (int i = 0; i < 10; ++i) Tavik::Util::FrameTimerHeap::Tick();
     EXPECT_EQ(fired, 0);
     // Re-entering does not bring the added tag back.

@@ -1,5 +1,5 @@
 // The shared action states and the graphs over them: tags, the object state each sets, the
-// checks, records going back to their pools, refusals, per-object tags, timers cut by every
+// checks, records going back to their pools, refusals, shared added tags, timers cut by every
 // switch, funny idles per kind, the charge, teleport and avatar timings, the event pool.
 #include <gtest/gtest.h>
 
@@ -274,13 +274,24 @@ TEST_F(StateTableTest, ChargeStartsAt870AndPushesOrKnocksUp) {
     EXPECT_LT(shiftTime, 0);
 }
 
-TEST_F(StateTableTest, TeleportAndAvatarTimersAndPerObjectTags) {
+TEST_F(StateTableTest, TeleportAndAvatarTimersAndSharedTags) {
     BaseController* a = Make(eObjectType::RemoteCharacter, "a");
     BaseController* b = Make(eObjectType::RemoteCharacter, "b");
+    BaseController* c = Make(eObjectType::RemoteCharacter, "c");
+    ASSERT_TRUE(c->sg->GoToState("idle", EmptyCommonStateParams::Allocate()));
     ASSERT_TRUE(a->sg->GoToState("teleportattack", Attack(7, {"canattackmove"})));
     ASSERT_TRUE(b->sg->GoToState("teleportattack", Attack()));
+    // The state is one for all: a tag added for one object shows for every object in it, and
+    // the records too, until any of them leaves the state.
     EXPECT_TRUE(a->sg->ContainsTag("canattackmove"));
-    EXPECT_FALSE(b->sg->ContainsTag("canattackmove"));
+    EXPECT_TRUE(b->sg->ContainsTag("canattackmove"));
+    EXPECT_FALSE(c->sg->ContainsTag("canattackmove")) << "an object in another state";
+    b->sg->AddTempRecord("m1");
+    EXPECT_TRUE(a->sg->ContainsRecord("m1"));
+    ASSERT_TRUE(b->sg->GoToState("idle", EmptyCommonStateParams::Allocate()));
+    EXPECT_FALSE(a->sg->ContainsTag("canattackmove")) << "b's leaving cleared a's added tag";
+    EXPECT_FALSE(a->sg->ContainsRecord("m1"));
+    EXPECT_TRUE(a->sg->ContainsTag("attack")) << "the fixed tags stay";
     EXPECT_NE(a->sg->sg->eventframtimers[0], 0u);
     // Avatar: the end at IntParam2 removes "unbreak" and goes back to idle.
     ASSERT_TRUE(a->sg->GoToState("avatarattack", Attack(7, {"unbreak"}, 300, 1000)));

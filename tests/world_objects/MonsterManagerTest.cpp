@@ -1,15 +1,35 @@
 // The monster manager on a small map with a virtual clock: hiding and reuse, the spawn point's
 // dead monster, the kinds and looks of the monster tables, death fade and the called monster.
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "world/ai/monster/MonsterAI.h"
 
 #include "common/FrameTimerHeap.h"
+#include "common/GameTexts.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_monster_skill.h"
+#include "config/tables/T_base_mosterAIAction.h"
+#include "config/tables/T_base_skill_warning.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "engine/io/Files.h"
+#include "engine/template/Template.h"
+#include "protocol/proto/combat.pb.h"
+#include "world/combat/CombatHandlers.h"
+#include "world/effects/SlowPlay.h"
+#include "world/entity/EntityAssetLoader.h"
+#include "world/entity/EntityInstancePool.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/controller/WorldServices.h"
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/Clock.h"
@@ -318,6 +338,162 @@ TEST_F(BossGraveTest, ADeadBossWaitingForRevivalIsAGraveUntilItRevives) {
     ASSERT_EQ(graves.count("b2"), 1u);
     manager->Dispose();
     EXPECT_TRUE(graves.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Monster casts with warnings: the show-warning list, the warning rows, the positions of the
+// cast and the row's AI action. The circle shape is the demo package's own template.
+class MonsterWarningTest : public MonsterManagerTest {
+protected:
+    void SetUp() override {
+        MonsterManagerTest::SetUp();
+        entities = std::make_unique<EntityManager>();
+        EntityManager::SetCurrent(entities.get());
+        GameManager::Entity = entities.get();
+        EntityAssetLoader::AddTemplate("particle", "yujing_yuan", CircleTemplate());
+        entity_test::Store<T_base_general>("generalContainer", "KEY,VALUE\nshow_skill_warning,\"501,503,504,505\"\n");
+        GameManager::GameConst = &consts;
+        consts.InitialGeneralGameConst();
+        entity_test::Store<T_base_monster_skill>("MonsterSkillContainer",
+                                                 "SKILL_ID,BASE_SKILL_ID\n501,501\n502,502\n504,617\n505,505\n");
+        // 75 map units across, 1.5 s; skill 505 also speaks (action 9).
+        entity_test::Store<T_base_skill_warning>("SkillWariningContainer",
+                                                 "WARNINGSKILLID,SHAPETYPE,AIID,EXISTTIME,SCALEPARAM1,SCALEPARAM2,SHOW_ROTATIO\n"
+                                                 "501,0,0,1500,75,75,1\n502,0,0,1500,75,75,1\n"
+                                                 "504,0,0,1500,75,75,1\n505,0,9,1500,75,75,1\n");
+        entity_test::Store<T_base_mosterAIAction>("MosterAIActionContainer", "ID,type,PARAM1,PARAM2,PARAM3\n9,1,w,w,w\n");
+        common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) {
+            return group == "MonsterSpeak" && key == "w" ? std::string("小心！") : std::string();
+        });
+        MonsterAI::HeadSpeak = [this](BaseController& m, const std::string& words) { spoken.push_back(m.FighterID + " " + words); };
+        MonsterAIManager::Registrar = RegisterMonsterAI;
+        WorldServices::MonsterAIMgr = std::make_unique<MonsterAIManager>();
+        WorldServices::MonsterAIMgr->Init();
+    }
+    void TearDown() override {
+        WorldServices::MonsterAIMgr.reset();
+        MonsterAIManager::Registrar = nullptr;
+        MonsterAI::HeadSpeak = nullptr;
+        common::GameTexts::SetLanguage(nullptr);
+        GameManager::GameConst = nullptr;
+        GameManager::Entity = nullptr;
+        EntityManager::SetCurrent(nullptr);
+        entities.reset();
+        EntityAssetLoader::ClearTemplates();
+        EntityInstancePool::Clear();
+        MonsterManagerTest::TearDown();
+    }
+    static std::shared_ptr<const engine::Template> CircleTemplate() {
+        const char* src = std::getenv("CORV_SOURCE_DIR");
+        const auto text = engine::files::ReadAllText(std::filesystem::path(src ? src : ".") /
+                                                     "assets/bundles/particle/yujing_yuan.corvpak/yujing_yuan.prefab.json");
+        return engine::Template::Parse(text.value_or(""), "yujing_yuan");
+    }
+    // The shown warning areas: where they stand and how large they are.
+    std::vector<std::pair<engine::Vector3, engine::Vector3>> Areas() const {
+        std::vector<std::pair<engine::Vector3, engine::Vector3>> areas;
+        for (const auto& g : engine::FindObjectsOfType<ScaleGameobject>())
+            if (g && g->isActiveAndEnabled()) areas.emplace_back(g->transform()->position(), g->transform()->localScale());
+        return areas;
+    }
+    void EffectFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            rt.Frames(1, 0.02f);
+            entities->Update();
+        }
+    }
+
+    std::unique_ptr<EntityManager> entities;
+    GameConst consts;
+    std::vector<std::string> spoken;
+};
+
+Com::Message::S_SYNC_RELEASE_SKILL Cast(int32_t skill, std::vector<std::pair<int32_t, int32_t>> points,
+                                        int32_t x = 0, int32_t y = 0) {
+    Com::Message::S_SYNC_RELEASE_SKILL m;
+    m.set_attackid("m1");
+    m.set_skillid(skill);
+    m.set_posx(x);
+    m.set_posy(y);
+    for (auto [px, py] : points) {
+        auto* p = m.add_position();
+        p->set_posx(px);
+        p->set_posy(py);
+    }
+    return m;
+}
+
+TEST_F(MonsterWarningTest, ACastOfAListedSkillShowsItsAreasAtItsPositions) {
+    struct Case {
+        const char* what;
+        Com::Message::S_SYNC_RELEASE_SKILL cast;
+        std::vector<engine::Vector2> areas;  // world x, z
+        bool speaks;
+    } cases[] = {
+        {"one area per position", Cast(501, {{500, 250}, {750, 250}}), {{20, 10}, {30, 10}}, false},
+        {"not on the show-warning list", Cast(502, {{500, 250}}), {}, false},
+        {"listed without a warning row", Cast(503, {{500, 250}}), {}, false},
+        {"base skill 617 warns at the cast point", Cast(504, {{500, 250}, {750, 250}}, 125, 375), {{5, 15}}, false},
+        {"a cast without positions is dropped, AI action and all", Cast(505, {}), {}, false},
+        {"the row's AI action speaks", Cast(505, {{500, 250}}), {{20, 10}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->AddMonster(Record("m1", 1));
+        MonsterController* mc = Loaded("m1");
+        ASSERT_NE(mc, nullptr);
+        spoken.clear();
+        manager->HandleSynReleaseSkill(c.cast);
+        EffectFrames(3);
+        const auto areas = Areas();
+        ASSERT_EQ(areas.size(), c.areas.size());
+        for (size_t i = 0; i < areas.size(); ++i) {
+            EXPECT_FLOAT_EQ(areas[i].first.x, c.areas[i].x) << i;
+            EXPECT_FLOAT_EQ(areas[i].first.z, c.areas[i].y) << i;
+            EXPECT_FLOAT_EQ(areas[i].second.x, 3.0f) << "75 map units";
+        }
+        EXPECT_EQ(spoken, c.speaks ? std::vector<std::string>{"m1 小心！"} : std::vector<std::string>{});
+        // The areas live the row's 1.5 s.
+        EffectFrames(80);
+        EXPECT_TRUE(Areas().empty());
+        manager->Dispose();
+    }
+}
+
+TEST_F(MonsterWarningTest, OnlyAHeldValidMonsterCastsAndAnAnnouncedWarningNeedsNoList) {
+    manager->AddMonster(Record("m1", 1));
+    manager->HandleSynReleaseSkill(Cast(501, {{500, 250}}));
+    EffectFrames(3);
+    EXPECT_TRUE(Areas().empty()) << "the model has not loaded: not valid";
+    Loaded("m1");
+    // The server's cast message reaches the monster manager.
+    {
+        const std::string bytes = Cast(501, {{500, 250}}).SerializeAsString();
+        NetSocket::Handler::SSyncReleaseSkill h;
+        h.buildMessage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, 0);
+        h.action();
+    }
+    EffectFrames(3);
+    EXPECT_EQ(Areas().size(), 1u);
+    EffectFrames(80);
+    Com::Message::S_SYNC_RELEASE_SKILL other = Cast(501, {{500, 250}});
+    other.set_attackid("nobody");
+    manager->HandleSynReleaseSkill(other);
+    EffectFrames(3);
+    EXPECT_TRUE(Areas().empty());
+    // Announced before the cast: skill 502 is not on the list, its row is enough.
+    Com::Message::S_SYN_PRE_RELEASE_SKILL pre;
+    pre.set_fighterid("m1");
+    pre.set_skillid(502);
+    auto* p = pre.add_position();
+    p->set_posx(500);
+    p->set_posy(250);
+    manager->HandleMonsterSkillWarning(pre);
+    EffectFrames(3);
+    EXPECT_EQ(Areas().size(), 1u);
 }
 
 }  // namespace

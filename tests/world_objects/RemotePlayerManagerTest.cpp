@@ -115,6 +115,29 @@ TEST_F(RemotePlayerManagerTest, TheObjectReadsTheHeldRecordAndShowsEachBuffOnce)
     EXPECT_FLOAT_EQ(rp->Position().x, 20.0f);
 }
 
+// A player robbing escort carts reads Frat whatever alliance it was given; the others read theirs.
+TEST_F(RemotePlayerManagerTest, ACartRobberReadsFratWhateverItsStoredAlliance) {
+    Com::Message::PlayerDataMsg robber = Player("p1");
+    robber.set_jiebiaostate(1);
+    players->AddRemotePlayer(robber);
+    players->AddRemotePlayer(Player("p2"));
+    RemotePlayerController* a = players->GetController("p1");
+    RemotePlayerController* b = players->GetController("p2");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    for (AllianceType stored : {AllianceType::EnemyCharacter, AllianceType::TeammateCharacter}) {
+        a->SetAllianceType(stored);
+        b->SetAllianceType(stored);
+        EXPECT_EQ(a->AllianceType(), AllianceType::Frat);
+        EXPECT_EQ(static_cast<const BaseController*>(a)->AllianceType_HeadDisplay(), AllianceType::Frat);
+        EXPECT_EQ(b->AllianceType(), stored);
+    }
+    // The robbing ends with the next record.
+    players->AddRemotePlayer(Player("p1"));
+    EXPECT_EQ(players->GetController("p1"), a);
+    EXPECT_NE(a->AllianceType(), AllianceType::Frat);
+}
+
 TEST_F(RemotePlayerManagerTest, LeavingRemovesTheObjectFromEveryTableButTheViewRecord) {
     players->AddRemotePlayer(Player("p1"));
     players->AddViewPlayer(Player("p1"));

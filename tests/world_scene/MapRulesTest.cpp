@@ -23,7 +23,9 @@
 #include "core/data/GameDataManager.h"
 #include "features/prestige/BedInfo.h"
 #include "features/role/PlayerFunData.h"
+#include "features/task/MissionData.h"
 #include "features/task/PlayerTaskData.h"
+#include "features/team/Pad_TeamData.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/objects/MonsterController.h"
@@ -38,7 +40,9 @@
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
 #include "ui/UIToolTipManager.h"
+#include "world/ai/AImgr.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Components.h"
 #include "world/player/PlayController.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapFileFormat.h"
@@ -182,6 +186,50 @@ TEST_F(MapRules, ProximityEntriesAtTheirDistanceEdges) {
     At(2000 + 37.5f, 0);
     m.EnterJumpPoint();
     EXPECT_EQ(Count("C_JUMP"), 1);
+}
+
+// A copy-map NPC (type 6) within 25 units: a team of two or more asks to enter its instance,
+// a player alone only has its auto-play stopped.
+TEST_F(MapRules, CopyMapNpcEntersWithATeamAndStopsTheAutoPlayOfAPlayerAlone) {
+    Store("MapContainer", T_base_map::Desc(), {MapRow(1, 1, 0)});
+    Store("NpcContainer", T_base_npc::Desc(),
+          {{{"NPC_ID", 8}, {"TYPE", 6}, {"MAP_ID", 1}, {"POS_X", 1000}, {"POS_Y", 0}, {"TO_COPYMAP_ID", 301}},
+           {{"NPC_ID", 9}, {"TYPE", 1}, {"MAP_ID", 1}, {"POS_X", 1000}, {"POS_Y", 0}, {"TO_COPYMAP_ID", 302}}});
+    player.components = std::make_unique<Components>();
+    player.components->aiMgr = std::make_unique<AImgr>(&player);
+    AImgr& ai = *static_cast<AImgr*>(player.components->aiMgr.get());
+    MissionData::Instance().canEnter = true;
+    MapManager& m = Maps(1);
+    struct Case {
+        const char* what;
+        float x;
+        bool team;
+        int enters;
+        bool aiStops;
+    } cases[] = {
+        {"alone, near", 1024, false, 0, true},
+        {"with a team, near", 1024, true, 1, false},
+        {"with a team, 25 away", 1025, true, 0, false},
+        {"alone, 25 away", 1025, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.clear();
+        ai.Run();
+        Pad_TeamData::Instance().hasTwoMate = c.team;
+        At(c.x, 0);
+        m.EnterCopyMap();
+        EXPECT_EQ(Count("C_ENTER_INSTANCE"), c.enters);
+        EXPECT_EQ(ai.IsStop(), c.aiStops);
+    }
+    MissionData::Instance().canEnter = false;
+    ai.Run();
+    Pad_TeamData::Instance().hasTwoMate = false;
+    At(1000, 0);
+    m.EnterCopyMap();
+    EXPECT_TRUE(ai.running()) << "nothing while the mission data forbids entering";
+    ai.stop();
+    player.components.reset();
 }
 
 TEST_F(MapRules, SafeAreasAreRectanglesWithTheirEdges) {

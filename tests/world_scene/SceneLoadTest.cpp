@@ -2,10 +2,14 @@
 // scene effects' distance check, map triggers, and the transfer replies by kind.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "TableRows.h"
 #include "config/LoadConfigManager.h"
@@ -20,7 +24,11 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/io/Files.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/template/Template.h"
+#include "world/effects/headwords/HeadTexInfo.h"
+#include "world/effects/headwords/HeadsDisplay.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
@@ -239,6 +247,49 @@ TEST_F(SceneLoad, EffectsShowNearThePlayerAndAFailedLoadDoesNotStopTheCheck) {
     ASSERT_EQ(fx.SceneEffectList.size(), 1u);
     EXPECT_EQ(fx.SceneEffectList[0]->SceneEffectName, "12号房");
     PlayController::SetInstance(nullptr);
+}
+
+// The head display of the map scene's template.
+engine::Ref<engine::GameObject> HeadsPanel() {
+    const char* src = std::getenv("CORV_SOURCE_DIR");
+    const auto text = engine::files::ReadAllText(std::filesystem::path(src ? src : ".") / "assets/scenes/Map.json");
+    if (!text) return {};
+    const nlohmann::json scene = nlohmann::json::parse(*text);
+    for (const auto& root : scene["roots"])
+        if (root["name"] == "Panel_HeadsDisplay")
+            return engine::Template::Parse(nlohmann::json{{"root", root}}.dump(), "heads")->Instantiate();
+    return {};
+}
+
+// A portal's name label in the head display's delivery group while the portal lives; a jump
+// point has none.
+TEST_F(SceneLoad, PortalsCarryTheirNameLabelUntilDestroyed) {
+    std::vector<TerrainWorldManager::EffectLoaded> pending;
+    TerrainWorldManager::effectSpawner = [&pending](const std::string&, TerrainWorldManager::EffectLoaded cb) {
+        pending.push_back(std::move(cb));
+        return int32_t(pending.size());
+    };
+    engine::Ref<engine::GameObject> panel = HeadsPanel();
+    HeadsDisplay* hd = HeadsDisplay::Instance();
+    ASSERT_NE(hd, nullptr);
+    TerrainEffectManager& fx = *terrain->TerrainEffectMgr;
+    fx.AddSceneEffect("a", {0, 0}, {}, "落叶林", eSceneEffectType::Delivery, {1, 1, 1});
+    fx.AddSceneEffect("b", {5, 0}, {}, "", eSceneEffectType::JumpPoint, {1, 1, 1});
+    ASSERT_EQ(pending.size(), 2u);
+    auto a = engine::GameObject::Create("a"), b = engine::GameObject::Create("b");
+    pending[0](1, a);
+    pending[1](2, b);
+    const SceneEffect& portal = *fx.SceneEffectList[0];
+    ASSERT_GE(portal.HeadNameIndex, 0);
+    HeadTexInfo* label = hd->GetGeneralHeadinfo(GeneralHeadInfoGroup::delivery, portal.HeadNameIndex);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->mName, "落叶林");
+    EXPECT_EQ(label->mOwner, engine::Ref<engine::Transform>(a->transform()));
+    EXPECT_EQ(fx.SceneEffectList[1]->HeadNameIndex, -1);
+    fx.RemoveAllSceneEffect();
+    EXPECT_TRUE(label->mName.empty()) << "the label went back to its pool";
+    EXPECT_FALSE(label->mOwner);
+    engine::DestroyImmediate(panel);
 }
 
 TEST_F(SceneLoad, GroundQueriesAndTextureMapPlacement) {

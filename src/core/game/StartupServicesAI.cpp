@@ -13,7 +13,6 @@
 #include "world/ai/follower/FollowerAI.h"
 #include "world/ai/monster/MonsterAI.h"
 #include "world/combat/DamageProcess.h"
-#include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/objects/MonsterController.h"
@@ -254,9 +253,6 @@ void StartupServices::InstallAI() {
     // A first entry that needs more resources stops the auto-play before it goes back to the update step.
     resources::links().stopAutoPlay = [] {
         if (AImgr* ai = AImgr::MajorAI()) ai->stop();
-    };
-    ServerSynControllerManagerHelper::MonsterReleased = [](BaseController& monster, int32_t skillId) {
-        MonsterAIEvents::OnReleaseSkill(monster, skillId);
     };
     DamageProcess::MonsterHpChanged = [](BaseController& monster, int32_t prehp, int32_t newhp, int32_t maxhp) {
         MonsterAIEvents::OnHpChanged(monster, prehp, newhp, maxhp);

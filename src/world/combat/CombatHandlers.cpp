@@ -32,6 +32,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
 #include "world/objects/PartnerManager.h"
+#include "world/objects/SceneBuffManager.h"
 #include "world/objects/SummonManager.h"
 #include "world/player/PlayController.h"
 
@@ -68,12 +69,19 @@ void SSynFighterBattleStateHandler::action() {
 
 void SSyncReleaseSkill::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSyncReleaseSkill__action_Void__Delegate", this);
+    // A monster's cast is the monster manager's (walk stop, its AI, warning areas).
+    if (MonsterManager* monsters = MonsterManager::Instance(); monsters && monsters->Find(_msg->attackid())) {
+        monsters->HandleSynReleaseSkill(*_msg);
+        return;
+    }
+    if (SceneBuffManager* buffs = SceneBuffManager::Instance(); buffs && buffs->Contains(_msg->attackid())) {
+        buffs->HandleSynReleaseSkill(*_msg);
+        return;
+    }
     PlayerManager* pm = PlayerManager::Instance();
     BaseController* const* found = pm ? pm->Recipients.Find(_msg->attackid()) : nullptr;
     if (!found || !*found) return;
-    const MonsterManager* monsters = MonsterManager::Instance();
-    const bool isMonster = monsters && monsters->Find(_msg->attackid());
-    ServerSynControllerManagerHelper::HandleSynReleaseSkill(*found, *_msg, isMonster);
+    ServerSynControllerManagerHelper::HandleSynReleaseSkill(*found, *_msg, false);
 }
 
 void SReleaseSkill::action() {

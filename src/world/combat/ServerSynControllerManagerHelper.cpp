@@ -52,7 +52,6 @@ void ServerSynControllerManagerHelper::HandleSynReleaseSkill(BaseController* cas
     CORV_HOTFIX_HOOK(void, "__ServerSynControllerManagerHelper__HandleSynReleaseSkill_BaseController_S_SYNC_RELEASE_SKILL_Boolean_Void__Delegate",
                      nullptr, caster, &msg, isMonsterSkill);
     if (!caster || !caster->IsValid()) return;
-    if (isMonsterSkill && caster->ObType == eObjectType::Monster && MonsterReleased) MonsterReleased(*caster, msg.skillid());
     targets.clear();
     for (const std::string& id : msg.targetid()) targets.push_back(id);
     effectTargetsPosition.clear();

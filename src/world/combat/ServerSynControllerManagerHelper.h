@@ -2,7 +2,6 @@
 // Replays of other fighters' skill casts reported by the server, shared by the monster,
 // remote-player and partner managers.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,6 @@ public:
                                       bool isMonsterSkill);
 
     // Reused by every replay: valid until the next one.
-    // A monster's reported release (its condition AI reacts; set at start-up).
-    static inline std::function<void(BaseController& monster, int32_t skillId)> MonsterReleased;
     static inline std::vector<std::string> targets;
     static inline std::vector<engine::Vector3> effectTargetsPosition;
 };

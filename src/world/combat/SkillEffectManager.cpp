@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "common/FrameTimerHeap.h"
 #include "common/GameEvents.h"
@@ -23,10 +24,12 @@
 #include "world/combat/PlayerSkillsData.h"
 #include "core/data/GameDataManager.h"
 #include "world/effects/EffectTemplateParts.h"
+#include "world/effects/SlowPlay.h"
 #include "world/effects/TimeScaleController.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/camera/CamerasManager.h"
 #include "world/entity/CacheModelInfo.h"
+#include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/PartBindTransform.h"
 #include "world/entity/PlayerManager.h"
@@ -435,21 +438,30 @@ int SkillEffectManager::CreateSkillWarningEffect(BaseController* src, eSkillWarn
     d->IsWorld = true;
     d->ParticleEndType = eParticleEffectEndType::ExistTime;
     const engine::Vector3 ground = TerrainWorldManager::RaycastPos(showPosition);
+    std::optional<engine::Vector3> face;
     if (isShowPosition) {
         d->ShowPosition = ground;
         if (engine::Ref<engine::Transform> t = src->transform()) d->ShowRotation = t->rotation();
     } else {
         d->ShowPosition = TerrainWorldManager::RaycastPos(src->Position());
-        const engine::Vector3 face{ground.x, ground.y + 0.2f, ground.z};
-        d->LoadSuccessCallBack = [face](int, engine::Ref<engine::GameObject> go) {
-            if (!go) return;
-            engine::Ref<engine::Transform> t = go->transform();
-            const engine::Vector3 at = t->position();
-            const engine::Vector3 dir{face.x - at.x, face.y - at.y, face.z - at.z};
-            if (dir.x != 0 || dir.y != 0 || dir.z != 0) t->SetForward(dir);
-        };
+        face = engine::Vector3{ground.x, ground.y + 0.2f, ground.z};
     }
-    (void)existTime;
+    // Loaded, the area grows in over its exist time and lives exactly that long.
+    d->LoadSuccessCallBack = [face, existTime](int guid, engine::Ref<engine::GameObject> go) {
+        if (!go) return;
+        if (engine::Ref<ScaleGameobject> grow = go->GetComponent<ScaleGameobject>()) {
+            grow->TotalTime = existTime;
+            grow->Init();
+        }
+        if (EntityManager* em = GameManager::Entity)
+            if (auto e = std::dynamic_pointer_cast<EffectEntity>(em->GetEntity(eEntityType::ParticleEffect, guid)))
+                e->LastTime = existTime;
+        if (!face) return;
+        engine::Ref<engine::Transform> t = go->transform();
+        const engine::Vector3 at = t->position();
+        const engine::Vector3 dir{face->x - at.x, face->y - at.y, face->z - at.z};
+        if (dir.x != 0 || dir.y != 0 || dir.z != 0) t->SetForward(dir);
+    };
     const int id = Spawn(d);
     if (skillEffectID != 0) PlaySkillEffect(src, skillEffectID, nullptr, {0, 0, 0}, nullptr, nullptr, 0);
     return id;

@@ -1,5 +1,6 @@
 #include "world/effects/EffectsDump.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Clock.h"
@@ -8,6 +9,7 @@
 #include "engine/effects/EffectSettings.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -58,6 +60,18 @@ void Write(DumpWriter& w) {
         std::string line = "projected shadow " + s->gameObject()->name();
         line += s->shadowTex ? " texture" : " no texture";
         if (s->curCam) line += " renders " + std::to_string(s->curCam->renderCount());
+        w.Line(line);
+    }
+    // Ground warnings are the effects that grow in over their life: where, how large, how far grown.
+    for (const auto& g : engine::FindObjectsOfType<ScaleGameobject>()) {
+        if (!g || !g->isActiveAndEnabled()) continue;
+        const engine::Transform& t = *g->transform();
+        const engine::Vector3 p = t.position(), s = t.localScale();
+        std::string line = "ground warning " + g->gameObject()->name() + " at " + DumpWriter::Num(p.x) + "," +
+                           DumpWriter::Num(p.z) + " scale " + DumpWriter::Num(s.x) + "," + DumpWriter::Num(s.y) + "," +
+                           DumpWriter::Num(s.z);
+        if (g->TotalTime > 0)
+            line += " grown " + DumpWriter::Num(std::min(g->timer, g->TotalTime) / g->TotalTime);
         w.Line(line);
     }
     if (const SlowPlay* slow = SlowPlay::instance; slow && !slow->m_update.empty()) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "common/TimerManager.h"
 
 #include "world/ai/monster/MonsterAI.h"
@@ -9,10 +11,15 @@
 #include "common/GameEvents.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_monster.h"
+#include "config/tables/T_base_monster_skill.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "config/tables/T_base_skill_warning.h"
 #include "protocol/proto/combat.pb.h"
+#include "core/data/GameConst.h"
+#include "core/game/GameManager.h"
+#include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/combat/SkillEffectManager.h"
+#include "world/entity/controller/WorldServices.h"
 #include "world/scene/Astar.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -316,13 +323,65 @@ void MonsterManager::HandleSetMonsterPosition(const std::string& fighterId, int3
     mc->SetPosOnGround(float(x), float(y));
 }
 
+namespace {
+// The base skill whose warning sits at the cast point, and the skill whose warnings leave the
+// monster facing as it was.
+constexpr int32_t kCastPointWarningBaseSkill = 617;
+constexpr int32_t kNoTurnSkill = 6100;
+
+engine::Vector3 WorldPoint(int32_t x, int32_t y) { return {x / Astar::Scale, 0, y / Astar::Scale}; }
+
+bool ShowsWarning(int32_t skillId) {
+    const GameConst* gc = GameManager::GameConst;
+    if (!gc) return false;
+    const auto& ids = gc->ShowSkillWarningID();
+    return std::find(ids.begin(), ids.end(), skillId) != ids.end();
+}
+}  // namespace
+
+void MonsterManager::HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__HandleSynReleaseSkill_S_SYNC_RELEASE_SKILL_Void__Delegate", this, &msg);
+    MonsterController* mc = GetMonsterBcByFighterID(msg.attackid());
+    if (!mc || !mc->IsValid()) return;
+    if (Locomotor* loco = LocomotorOf(*mc)) loco->StopAutoMoveDoAction();
+    ServerSynControllerManagerHelper::HandleSynReleaseSkill(mc, msg, true);
+    // The cast may have removed the monster (a script, its death): look it up again.
+    mc = GetMonsterBcByFighterID(msg.attackid());
+    if (!mc) return;
+    MonsterAIEvents::OnReleaseSkill(*mc, msg.skillid());
+    if (ShowsWarning(msg.skillid())) ClientHandleMonsterSkillWarning(msg);
+}
+
+void MonsterManager::ClientHandleMonsterSkillWarning(const Com::Message::S_SYNC_RELEASE_SKILL& msg) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__ClientHandleMonsterSkillWarning_S_SYNC_RELEASE_SKILL_Void__Delegate",
+                     this, &msg);
+    MonsterController* mc = GetMonsterBcByFighterID(msg.attackid());
+    if (!mc) return;
+    skillwarningTargetsPos.clear();
+    const auto* table = LoadConfigManager::MonsterSkillContainer;
+    if (const T_base_monster_skill* row = table ? table->dict.Get(msg.skillid()) : nullptr) {
+        if (msg.position().empty()) {
+            engine::LogWarningF("monster {} skill {}: a warning cast without positions, dropped", msg.attackid(),
+                                msg.skillid());
+            return;
+        }
+        const engine::Vector3 facing = WorldPoint(msg.position(0).posx(), msg.position(0).posy());
+        if (row->BASE_SKILL_ID == kCastPointWarningBaseSkill)
+            skillwarningTargetsPos.push_back(WorldPoint(msg.posx(), msg.posy()));
+        else
+            for (const auto& p : msg.position()) skillwarningTargetsPos.push_back(WorldPoint(p.posx(), p.posy()));
+        if (msg.skillid() != kNoTurnSkill) mc->LookAtTargePos(facing);
+    }
+    ProcessMonsterSkillWarning(*mc, msg.skillid(), skillwarningTargetsPos);
+}
+
 void MonsterManager::HandleMonsterSkillWarning(const Com::Message::S_SYN_PRE_RELEASE_SKILL& msg) {
     MonsterController* mc = ControllerOf(Find(msg.fighterid()));
     if (!mc) return;
     skillwarningTargetsPos.clear();
-    for (const auto& p : msg.position())
-        skillwarningTargetsPos.push_back({p.posx() / Astar::Scale, 0, p.posy() / Astar::Scale});
-    if (!skillwarningTargetsPos.empty() && msg.skillid() != 6100) mc->LookAtTargePos(skillwarningTargetsPos.front());
+    for (const auto& p : msg.position()) skillwarningTargetsPos.push_back(WorldPoint(p.posx(), p.posy()));
+    if (!skillwarningTargetsPos.empty() && msg.skillid() != kNoTurnSkill)
+        mc->LookAtTargePos(skillwarningTargetsPos.front());
     ProcessMonsterSkillWarning(*mc, msg.skillid(), skillwarningTargetsPos);
 }
 
@@ -334,9 +393,26 @@ void MonsterManager::ProcessMonsterSkillWarning(MonsterController& monster, int3
         engine::LogDebug("SkillWariningContainer 没有skillid = " + std::to_string(skillId) + "的skillID");
         return;
     }
-    // The warning's AI action (row AIID) is the monster AI's.
-    if (!monster.IsValid()) return;
-    for (const engine::Vector3& p : points) SkillEffectManager::StartSkillWarning(&monster, *row, p);
+    // The action may remove the monster: its id and the points are copied first.
+    const std::string fighterId = monster.FighterID;
+    const std::vector<engine::Vector3> at = points;
+    if (row->AIID != 0) HandleMonsterAIAction(row->AIID, fighterId);
+    MonsterController* mc = GetMonsterBcByFighterID(fighterId);
+    if (!mc || !mc->IsValid()) return;
+    for (const engine::Vector3& p : at) SkillEffectManager::StartSkillWarning(mc, *row, p);
+}
+
+void MonsterManager::HandleMonsterAIAction(int32_t actionId, const std::string& fighterId) {
+    CORV_HOTFIX_HOOK(void, "__MonsterManager__HandleMonsterAIAction_Int32_String_Void__Delegate", this, actionId,
+                     fighterId);
+    MonsterController* mc = GetMonsterBcByFighterID(fighterId);
+    if (!mc) return;
+    MonsterAIManager* ai = WorldServices::MonsterAIMgr.get();
+    if (!ai) {
+        engine::LogWarningF("monster {}: AI action {} without the monster AI manager", fighterId, actionId);
+        return;
+    }
+    ai->ProcessAction(actionId, *mc);
 }
 
 bool MonsterManager::SetPosition(std::string_view fighterId, int32_t x, int32_t y) {

@@ -18,6 +18,7 @@
 
 namespace Com::Message {
 class S_SYN_PRE_RELEASE_SKILL;
+class S_SYNC_RELEASE_SKILL;
 class MonsterDataMsg;
 }
 struct T_base_scene_monster;
@@ -63,10 +64,18 @@ public:
     // The server's kill report of a monster (type 0: how many players it killed, 1: the career
     // of the one it killed): its condition AI checks, and type 0 sets its kill count.
     void HandleMonsterKillPlayerInfo(const std::string& fighterId, int32_t type, int32_t value);
+    // A held monster casts: it stops walking, plays the cast, feeds its condition AI and, for a
+    // skill of the show-warning list, shows the skill's warning areas.
+    void HandleSynReleaseSkill(const Com::Message::S_SYNC_RELEASE_SKILL& msg);
+    // The warning areas of a cast skill: its positions, or its cast point for base skill 617.
+    void ClientHandleMonsterSkillWarning(const Com::Message::S_SYNC_RELEASE_SKILL& msg);
     // The warning areas a monster announces before its skill lands (world points).
     void HandleMonsterSkillWarning(const Com::Message::S_SYN_PRE_RELEASE_SKILL& msg);
+    // The warning row's AI action, then one warning area per point while the monster is valid.
     void ProcessMonsterSkillWarning(MonsterController& monster, int32_t skillId,
                                     const std::vector<engine::Vector3>& points);
+    // One action of the monster AI for a held monster.
+    void HandleMonsterAIAction(int32_t actionId, const std::string& fighterId);
     std::vector<engine::Vector3> skillwarningTargetsPos;
     void CheckMonsterCollect();
     // Destroys every monster (link lost).

@@ -59,6 +59,12 @@ RemotePlayerInfo* RemotePlayerController::info() const {
     return components && components->attr ? components->attr->RemotePlayerInfo : nullptr;
 }
 
+::AllianceType RemotePlayerController::AllianceType() const {
+    const RemotePlayerInfo* record = info();
+    if (ObType == eObjectType::RemoteCharacter && record && record->jieBiaoState == 1) return ::AllianceType::Frat;
+    return BaseController::AllianceType();
+}
+
 void RemotePlayerController::RefreshRemotePlayerInfo() {
     RemotePlayerInfo* p = info();
     if (!p) return;

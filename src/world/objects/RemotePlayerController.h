@@ -52,6 +52,7 @@ public:
     // Sleep: recorded, played when the model is built (resumed 300 ms after it arrives).
     void SwitchSleep_ShengDian(bool isSleeping, int bedID) override;
     void UpdateController() override;
+    ::AllianceType AllianceType() const override;
     // Fishing plays only with the model built.
     void StartFishing() override;
     void StopFishing() override;

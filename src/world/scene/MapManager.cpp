@@ -42,6 +42,7 @@
 #include "protocol/proto/scene.pb.h"
 #include "resources/downloads/SectionUpdateManager.h"
 #include "ui/UIToolTipManager.h"
+#include "world/ai/AImgr.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/objects/MonsterController.h"
@@ -509,8 +510,12 @@ void MapManager::EnterCopyMap() {
     const engine::Vector2 pos = PlayerServerPos();
     for (const T_base_npc* npc : *_CopymapDic) {
         if (npc->MAP_ID != currentId || !(Dist(pos, float(npc->POS_X), float(npc->POS_Y)) < kCopyNpcDistance)) continue;
-        // Alone: the walk stops here (auto-play's stop comes with the AI subsystem).
-        if (!Pad_TeamData::Instance().hasTwoMate) return;
+        // Alone the player does not enter: auto-play stops here instead.
+        if (!Pad_TeamData::Instance().hasTwoMate) {
+            if (PlayController* player = PlayController::Instance())
+                if (AImgr* ai = player->aiMgr()) ai->stop();
+            return;
+        }
         CServicesInstance::SendEnterInstance(npc->TO_COPYMAP_ID, 0);
     }
 }

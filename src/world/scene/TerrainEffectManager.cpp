@@ -3,6 +3,8 @@
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "hotfix/Hook.h"
+#include "world/effects/headwords/HeadsDisplay.h"
+#include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/PlayController.h"
 #include "world/scene/TerrainWorldManager.h"
 
@@ -20,7 +22,9 @@ engine::Vector3 GroundAbove(engine::Vector2 p) {
 
 void SceneEffect::Destroy() {
     if (EntityId != 0) TerrainWorldManager::DestroyDynamicTerrianEffect(EntityId);
-    if (HeadNameIndex >= 0 && CacheGo && IsPortal(EffectType)) CacheGo->SetActive(false);
+    if (IsPortal(EffectType))
+        if (HeadsDisplay* hd = HeadsDisplay::Instance())
+            hd->RemoveHeadInfo_general(HeadNameIndex, GeneralHeadInfoGroup::delivery);
     EntityId = 0;
     HeadNameIndex = -1;
 }
@@ -57,9 +61,11 @@ void TerrainEffectManager::OnAssetLoadOver(int guid, engine::Ref<engine::GameObj
     go->transform()->SetLocalEulerAngles(effectinfo->Angle);
     go->transform()->SetLocalScale(effectinfo->Scale);
     if (IsPortal(effectinfo->EffectType)) {
+        // Hidden until the player comes near; its name label follows it.
         go->SetActive(false);
-        // The head label of the portal comes with the head displays of the main screen.
-        effectinfo->HeadNameIndex = 0;
+        if (HeadsDisplay* hd = HeadsDisplay::Instance())
+            effectinfo->HeadNameIndex = hd->AddHeadInfo_general(go, eObjectType::Chair, effectinfo->SceneEffectName,
+                                                                nullptr, GeneralHeadInfoGroup::delivery, 0, nullptr);
     }
 }
 

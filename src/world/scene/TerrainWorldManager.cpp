@@ -260,10 +260,11 @@ void TerrainWorldManager::LoadTerrainObject(int32_t mapId) {
     if (terrainRootGo)
         if (auto cfg = terrainRootGo->GetComponentInChildren<TerrainWorldConfig>()) terrainConfig = cfg;
     if (!terrainRootGo) return;
-    // The graphics settings record comes with the settings panel; without it the low water and
-    // the scene's own particle choice (level 3 changes nothing) apply.
-    ControlWaterEffect(0);
-    ControlSceneParticle(3);
+    // The player's graphics settings; without the settings controller the low water and the
+    // scene's own particle choice (level 3 changes nothing).
+    const SystemSettingController* settings = GameManager::settingController;
+    ControlWaterEffect(settings ? settings->Waterlevel() : 0);
+    ControlSceneParticle(settings ? settings->ShowSceneParticleLevel() : 3);
 }
 
 void TerrainWorldManager::ReleaseTerrainGo() {

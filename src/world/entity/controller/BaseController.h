@@ -225,7 +225,9 @@ public:
     bool IsCarryWeight() const;
     bool IsContainCaiJi() const;
     bool ContainTimelineForbid() const;
-    ::AllianceType AllianceType() const;
+    // The stored alliance, except that a player robbing escort carts reads Frat (the main
+    // player from its role record here, another player from its own record in its kind).
+    virtual ::AllianceType AllianceType() const;
     void SetAllianceType(::AllianceType t) { allianceType = t; }
     bool IsRedName() const;
     bool HasWeapon() const;

@@ -10,26 +10,26 @@ CharStateBase::CharStateBase(std::string name, std::initializer_list<const char*
     for (const char* t : tags) Tags.insert(t);
 }
 
-void CharStateBase::Enter(BaseController* bc, CommonStatesParams* param, StateRuntime& rt) {
-    rt.starttime = engine::Time().time();
+void CharStateBase::Enter(BaseController* bc, CommonStatesParams* param) {
+    starttime = engine::Time().time();
     if (OnEnter) OnEnter(bc, param);
 }
 
-void CharStateBase::AutoEnter(BaseController* bc, StateRuntime& rt) {
-    rt.starttime = engine::Time().time();
+void CharStateBase::AutoEnter(BaseController* bc) {
+    starttime = engine::Time().time();
     if (OnAutoEnter) OnAutoEnter(bc);
 }
 
-void CharStateBase::Update(BaseController* bc, float curtime, const StateRuntime& rt) {
-    if (OnUpdate) OnUpdate(bc, curtime - rt.starttime);
+void CharStateBase::Update(BaseController* bc, float curtime) {
+    if (OnUpdate) OnUpdate(bc, curtime - starttime);
 }
 
 void CharStateBase::Exit(BaseController* bc) {
     if (OnExit) OnExit(bc);
 }
 
-void CharStateBase::AutoExit(BaseController* bc, StateRuntime& rt) {
-    rt.starttime = engine::Time().time();
+void CharStateBase::AutoExit(BaseController* bc) {
+    starttime = engine::Time().time();
     if (OnAutoExit) OnAutoExit(bc);
 }
 
@@ -72,7 +72,7 @@ void CharStateBase::HandleEvent(const std::string& eventName, const EventInnerDa
     if (it != Events.end() && it->second) it->second(data);
 }
 
-float CharStateBase::GetCurStateLasting(const StateRuntime& rt) { return engine::Time().time() - rt.starttime; }
+float CharStateBase::GetCurStateLasting() const { return engine::Time().time() - starttime; }
 
 void CharStateGraph::StopTimers() {
     for (uint32_t& id : dmgframtimers)

@@ -1,8 +1,8 @@
 #pragma once
 // One named action state: fixed tags, condition and the enter, exit and update actions. The
-// states are shared by every object whose graph holds them, so what changes per object (the
-// time of entry, tags added and temporary records) lives in that object's graph instance
-// (StateRuntime), never here.
+// table's states are shared by every object whose graph holds them, and so are the entry time,
+// the added tags and the temporary records kept here: a tag a skill adds for one object shows
+// for every object in that state, and any object leaving the state clears them for all.
 #include <any>
 #include <cstddef>
 #include <cstdint>
@@ -15,13 +15,6 @@
 
 class BaseController;
 class CommonStatesParams;
-
-// Per object and state: what the shared state must not keep.
-struct StateRuntime {
-    float starttime = 0;
-    std::set<std::string> AddTags;
-    std::set<std::string> TempRecords;
-};
 
 // The record handed to a state's event handlers; pooled for the process (never shrinks).
 struct EventInnerDataStruct {
@@ -45,19 +38,30 @@ public:
     CharStateBase(std::string name, std::initializer_list<const char*> tags);
 
     bool Check(BaseController* bc) const { return !CheckCondition || CheckCondition(bc); }
-    void Enter(BaseController* bc, CommonStatesParams* param, StateRuntime& rt);
-    void AutoEnter(BaseController* bc, StateRuntime& rt);
-    void Update(BaseController* bc, float curtime, const StateRuntime& rt);
+    void Enter(BaseController* bc, CommonStatesParams* param);
+    void AutoEnter(BaseController* bc);
+    void Update(BaseController* bc, float curtime);
     void Exit(BaseController* bc);
-    void AutoExit(BaseController* bc, StateRuntime& rt);
+    void AutoExit(BaseController* bc);
     void HandleEvent(const std::string& eventName, const EventInnerDataStruct& data);
-    static float GetCurStateLasting(const StateRuntime& rt);
-    bool ContainsTag(const std::string& tag, const StateRuntime& rt) const {
-        return Tags.count(tag) > 0 || rt.AddTags.count(tag) > 0;
+    float GetCurStateLasting() const;
+    bool ContainsTag(const std::string& tag) const { return Tags.count(tag) > 0 || AddTags.count(tag) > 0; }
+    void AddTag(const std::string& tag) { AddTags.insert(tag); }
+    void RemoveTag(const std::string& tag) { AddTags.erase(tag); }
+    bool ContainsRecord(const std::string& rec) const { return TempRecords.count(rec) > 0; }
+    void AddTempRecord(const std::string& rec) { TempRecords.insert(rec); }
+    void ClearTempRecord() { TempRecords.clear(); }
+    // An object leaves the state: the added tags and records go for every object in it.
+    void ClearAddedTagsAndRecords() {
+        AddTags.clear();
+        TempRecords.clear();
     }
 
     std::string StateName;
     std::set<std::string> Tags;
+    std::set<std::string> AddTags;
+    std::set<std::string> TempRecords;
+    float starttime = 0;
     std::function<void(BaseController*, CommonStatesParams*)> OnEnter;
     std::function<void(BaseController*)> OnAutoEnter;
     CheckStateCondition CheckCondition;

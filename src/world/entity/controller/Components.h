@@ -19,7 +19,7 @@ class Health;
 class EquipModelMgr;
 class BuffMgr;
 
-// Fields in the game's order; parts of subsystems not built yet stay empty.
+// Fields in the game's order; a part that the object's kind does not carry stays empty.
 struct Components {
     std::unique_ptr<ComponentBase> locomotor;
     std::unique_ptr<AttributeInfo> attr;

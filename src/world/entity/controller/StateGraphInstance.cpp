@@ -71,10 +71,9 @@ void StateGraphInstance::Start() {
 void StateGraphInstance::Leave(bool automatic) {
     preState = currentState;
     if (currentState) {
-        runtime_.AddTags.clear();
-        runtime_.TempRecords.clear();
+        currentState->ClearAddedTagsAndRecords();
         if (automatic)
-            currentState->AutoExit(inst, runtime_);
+            currentState->AutoExit(inst);
         else
             currentState->Exit(inst);
     }
@@ -106,7 +105,7 @@ bool StateGraphInstance::GoToState(const std::string& statename, CommonStatesPar
         preEnterStateName = statename;
     sg->StopTimers();
     currentState = target;
-    currentState->Enter(inst, param, runtime_);
+    currentState->Enter(inst, param);
     return true;
 }
 
@@ -118,11 +117,11 @@ void StateGraphInstance::AutoGogoState(const std::string& statename) {
     Leave(true);
     if (sg) sg->StopTimers();  // an exit may have stopped the graph
     currentState = target;
-    currentState->AutoEnter(inst, runtime_);
+    currentState->AutoEnter(inst);
 }
 
 void StateGraphInstance::Update() {
-    if (currentState) currentState->Update(inst, engine::Time().time(), runtime_);
+    if (currentState) currentState->Update(inst, engine::Time().time());
 }
 
 std::shared_ptr<CharStateBase> StateGraphInstance::GetState(const std::string& name) const {
@@ -135,7 +134,7 @@ std::shared_ptr<CharStateBase> StateGraphInstance::GetState(const std::string& n
 }
 
 bool StateGraphInstance::ContainsTag(const std::string& tag) const {
-    return currentState && currentState->ContainsTag(tag, runtime_);
+    return currentState && currentState->ContainsTag(tag);
 }
 
 void StateGraphInstance::PushEvent(const std::string& eventName, const EventInnerDataStruct& data) {
@@ -143,19 +142,19 @@ void StateGraphInstance::PushEvent(const std::string& eventName, const EventInne
 }
 
 void StateGraphInstance::AddTag(const std::string& tag) {
-    if (currentState) runtime_.AddTags.insert(tag);
+    if (currentState) currentState->AddTag(tag);
 }
 void StateGraphInstance::RemoveTag(const std::string& tag) {
-    if (currentState) runtime_.AddTags.erase(tag);
+    if (currentState) currentState->RemoveTag(tag);
 }
 bool StateGraphInstance::ContainsRecord(const std::string& rec) const {
-    return currentState && runtime_.TempRecords.count(rec) > 0;
+    return currentState && currentState->ContainsRecord(rec);
 }
 void StateGraphInstance::AddTempRecord(const std::string& rec) {
-    if (currentState) runtime_.TempRecords.insert(rec);
+    if (currentState) currentState->AddTempRecord(rec);
 }
 void StateGraphInstance::ClearTempRecord() {
-    if (currentState) runtime_.TempRecords.clear();
+    if (currentState) currentState->ClearTempRecord();
 }
 
 void StateGraphInstance::Stop() {
@@ -175,5 +174,4 @@ void StateGraphInstance::Stop() {
     inst = nullptr;
     OnStop = nullptr;
     OnStart = nullptr;
-    runtime_ = {};
 }

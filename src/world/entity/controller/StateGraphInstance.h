@@ -44,7 +44,7 @@ public:
     void AddTempRecord(const std::string& rec);
     void ClearTempRecord();
     void Stop();
-    float GetCurStateLasting() const { return CharStateBase::GetCurStateLasting(runtime_); }
+    float GetCurStateLasting() const { return currentState ? currentState->GetCurStateLasting() : 0.0f; }
     std::string CurrentStateName() const { return currentState ? currentState->StateName : std::string(); }
 
     std::shared_ptr<CharStateGraph> sg;
@@ -57,7 +57,4 @@ public:
 
 private:
     void Leave(bool automatic);
-    // Tags added and records kept in the current state, and its entry time, for this object
-    // alone: the states themselves are shared.
-    StateRuntime runtime_;
 };

@@ -36,6 +36,7 @@
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIWidget.h"
+#include "world/effects/headwords/HeadsDisplay.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/player/Locomotor.h"
@@ -588,7 +589,8 @@ void mapPanel::ShowOtherPanel(bool isShow) {
     auto* m = MsgOneParam<bool>::Allocate(39003, isShow);
     CorvEventFrame::UIBase::SendMsg(*m);
     MsgOneParam<bool>::Release(m);
-    // The head plates of the main screen's displays are not built; the head texts follow.
+    // The head plates and the head texts follow the main screen.
+    if (HeadsDisplay* heads = HeadsDisplay::Instance()) heads->SetHideShow(isShow);
     if (PadHost::HeadTextSetHideShow) PadHost::HeadTextSetHideShow(isShow);
     if (PadHost::HeadTextChangeAlpha) PadHost::HeadTextChangeAlpha(isShow ? 1.0f : 0.001f);
 }
