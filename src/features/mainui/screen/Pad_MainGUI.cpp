@@ -60,6 +60,9 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/BuffState.h"
+#include "features/mainui/screen/Pad_MainGUIShared.h"
+
+using mainscreen::SetText;
 
 using engine::Field;
 using engine::Method;
@@ -175,9 +178,6 @@ CORV_TYPE(Pad_MainGUI, PadBase, Field("mainuipanel", &Pad_MainGUI::mainuipanel),
 namespace {
 constexpr uint16_t kShowAppHead = 39111;
 
-void SetText(const engine::Ref<UILabel>& l, std::string text) {
-    if (l) l->SetText(std::move(text));
-}
 }  // namespace
 
 // The game-event listeners of the panel, kept so that the same delegates are removed.
@@ -555,3 +555,9 @@ void Pad_MainGUI::UpdateTransferBar(float dt) {
     }
     if (act) act();
 }
+
+void Pad_MainGUI::PlayPersistSound(const std::string& name) {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayPersistSoundWithName(name, name, false, false);
+}
+
+void Pad_MainGUI::PlaySound(const std::string& name) { mainscreen::Sound(name); }

@@ -17,6 +17,12 @@
 #include "world/effects/audio/AudioManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/scene/MapManager.h"
+#include "common/GameTexts.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/player/PlayController.h"
+#include "features/mainui/screen/Pad_MainGUIShared.h"
+
+using namespace mainscreen;
 
 namespace {
 void UISound() {
@@ -99,4 +105,63 @@ void Pad_MainGUI::OnClickMode() {
     // Regular view brings the camera back to its default view.
     if (set.RegularView)
         if (FreeLookCam* cam = FreeLookCam::Instance()) cam->SmoothToDefalt(1);
+}
+
+bool Pad_MainGUI::isAutoFight() const { return isAuto; }
+
+void Pad_MainGUI::SetAutoStateUI() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetAutoStateUI_Void__Delegate", this);
+    SetText(PlayerAutoLab, common::GameTexts::Language("maingui", isAuto ? "extautotext" : "autotext"));
+    SetText(AutoTogLab, common::GameTexts::Language("maingui", isAuto ? "tuoguanzhong" : "tuoguan"));
+    if (OnAutoStateChange) {
+        common::Delegate<bool> f = std::move(OnAutoStateChange);
+        OnAutoStateChange = {};
+        f(isAuto);
+    }
+    MoveOutOrBack(AutoTog, isAuto);
+}
+
+void Pad_MainGUI::ChangeAutoGameState(bool auto_) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ChangeAutoGameState_Boolean_Void__Delegate", this, auto_);
+    isAuto = auto_;
+    GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::MainPlayerClickAutoGame, auto_);
+    SetAutoStateUI();
+}
+
+void Pad_MainGUI::AutoGame() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__AutoGame_Void__Delegate", this);
+    // During a map change the start waits for its end (the panel's frame step runs it then).
+    if (WorldObjectHooks::IsChangingMap && WorldObjectHooks::IsChangingMap()) {
+        autoGameAfterMapChange_ = true;
+        return;
+    }
+    autoGameAfterMapChange_ = false;
+    PlayController* player = PlayController::Instance();
+    if (player && player->IsAutoDatcar) {
+        SetAutoStateUI();
+        return;
+    }
+    StartAutoGame();
+}
+
+void Pad_MainGUI::OnClickAutoBtn() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickAutoBtn_Void__Delegate", this);
+    if (isAuto)
+        StopAutoGame();
+    else
+        AutoGame();
+}
+
+void Pad_MainGUI::StopAutoGame() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__StopAutoGame_Void__Delegate", this);
+    if (!isAuto) return;
+    if (AImgr* ai = AImgr::MajorAI()) ai->stop();
+    if (PlayController* player = PlayController::Instance(); player && player->IsAutoDatcar) player->EndDartcar();
+    ChangeAutoGameState(false);
+}
+
+void Pad_MainGUI::OnPauseAutoGame(bool pause) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnPauseAutoGame_Boolean_Void__Delegate", this, pause);
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowPauseAutoGameTip(pause);
+    SetMissionTransferIconState(false, nullptr, nullptr, nullptr);
 }

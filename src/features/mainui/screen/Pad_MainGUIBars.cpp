@@ -50,6 +50,9 @@
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
+#include "features/mainui/screen/Pad_MainGUIShared.h"
+
+using mainscreen::SetText;
 
 namespace {
 
@@ -86,9 +89,6 @@ constexpr const char* kFamiliar = "Group8/DownIcons/TransformFamiliar/";
 
 std::string P(const char* base, const char* rest) { return std::string(base) + rest; }
 
-void SetText(const engine::Ref<UILabel>& l, std::string text) {
-    if (l) l->SetText(std::move(text));
-}
 
 void Show(const engine::Ref<Go>& go, bool show) {
     if (go && go->activeSelf() != show) go->SetActive(show);

@@ -32,6 +32,9 @@
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
+#include "features/mainui/screen/Pad_MainGUIShared.h"
+
+using mainscreen::SetText;
 
 namespace {
 
@@ -44,9 +47,6 @@ constexpr const char* kBarColour[6][2] = {
 
 constexpr float kShowDistance = 6.0f;
 
-void SetText(const engine::Ref<UILabel>& l, std::string text) {
-    if (l) l->SetText(std::move(text));
-}
 
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 

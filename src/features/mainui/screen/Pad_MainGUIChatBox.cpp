@@ -1,5 +1,5 @@
-// The main screen's chat box: its small and big size, the channel filter, the voice-channel
-// offer and cycle and the hold-to-talk key.
+// The main screen's chat box: its lines, small and big size, the channel filter, the voice-channel
+// offer and cycle and the hold-to-talk key, the horn line and the mail, social and flower marks.
 #include <string>
 #include <vector>
 
@@ -22,6 +22,15 @@
 #include "uikit/UIToggle.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
+#include <algorithm>
+#include "config/GeneralValues.h"
+#include "config/LoadConfigManager.h"
+#include "engine/Clock.h"
+#include "engine/object/Objects.h"
+#include "features/social/template_mainchat.h"
+#include "features/mainui/screen/Pad_MainGUIShared.h"
+
+using namespace mainscreen;
 
 namespace {
 
@@ -143,4 +152,103 @@ void Pad_MainGUI::PressVoiceChose(bool ispress) {
     }
     _pressVoiceTime = -1;
     if (VoiceAnim && VoiceAnim->activeSelf()) VoiceAnim->SetActive(false);
+}
+
+void Pad_MainGUI::InitChat() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__InitChat_Void__Delegate", this);
+    SetText(CurVoiceChose, common::GameTexts::Language("chat", "VoiceChose1"));
+    if (LoadConfigManager::GetGeneralConfig("chatbarshowcounts"))
+        maxChatObjCount = config::GeneralValues::TryGetInt("chatbarshowcounts").value_or(0);
+    else
+        maxChatObjCount = 5;
+}
+
+// Rows shown by the newest message a row holds; all messages when no row shows one.
+int Pad_MainGUI::GetLackCount(const std::vector<ChatMessage>& list) const {
+    int64_t shown = -1;
+    for (const auto& row : ChatList)
+        if (row) shown = std::max(shown, row->messageSeq);
+    if (shown < 0) return int(list.size());
+    return int(std::count_if(list.begin(), list.end(), [shown](const ChatMessage& m) { return m.Seq > shown; }));
+}
+
+void Pad_MainGUI::UpdateMainChat() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateMainChat_Void__Delegate", this);
+    ChatData* chat = PadDataManager::Get<ChatData>("chatData");
+    if (!chat) return;
+    const auto& list = chat->message_Main;
+    if (!list.empty() && chat->GetChannelSwitch(list.back().MessageType)) lastChatType = list.back().MessageType;
+    const int n = std::min<int>(GetLackCount(list), int(list.size()));
+    if (n <= 0) return;
+    for (size_t i = list.size() - size_t(n); i < list.size(); ++i) {
+        const ChatMessage& msg = list[i];
+        const bool on = chat->GetChannelSwitch(msg.MessageType);
+        if (int(ChatList.size()) < maxChatObjCount) {
+            if (!mainchatTemplate || !ChatTable) break;
+            engine::Ref<engine::GameObject> go =
+                engine::Instantiate(mainchatTemplate->gameObject(), ChatTable->gameObject()->transform(), false);
+            engine::Ref<template_mainchat> row = go ? go->GetComponent<template_mainchat>() : engine::Ref<template_mainchat>();
+            if (!row) break;
+            row->SetInfo(msg);
+            ChatList.push_back(row);
+            go->SetActive(on);
+        } else {
+            if (ChatList.empty()) break;
+            engine::Ref<template_mainchat> row = ChatList.front();
+            ChatList.erase(ChatList.begin());
+            if (!row) continue;
+            row->SetInfo(msg);
+            row->gameObject()->transform()->SetAsLastSibling();
+            row->gameObject()->SetActive(on);
+            ChatList.push_back(row);
+        }
+    }
+    if (ChatTable) ChatTable->Reposition();
+}
+
+void Pad_MainGUI::ShowHornContent(const std::string& content, const std::string& head, const std::string& name) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowHornContent_String_String_String_Void__Delegate", this, content, head,
+                     name);
+    SetText(HornContent, content);
+    SetText(HornName, name);
+    if (HornHead) HornHead->SetSpriteName(head);
+    HornShowTime = 5;
+    if (HornBg) HornBg->SetActive(true);
+}
+
+void Pad_MainGUI::ShowOtherChat(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowOtherChat_Boolean_Void__Delegate", this, show);
+    MoveOutOrBack(OtherChat, show);
+}
+
+void Pad_MainGUI::ShowClanChat(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowClanChat_Boolean_Void__Delegate", this, show);
+    MoveOutOrBack(ClanChatTip, show);
+}
+
+void Pad_MainGUI::ShowMailNotice(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowMailNotice_Boolean_Void__Delegate", this, show);
+    MoveOutOrBack(MailNotice, show);
+}
+
+void Pad_MainGUI::UpDateSocialNotice(int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpDateSocialNotice_Int32_Void__Delegate", this, type);
+    SetRedIcon(AppType::Friend, [type] { return type != 0; });
+    SetHeadAndUpRightRed();
+}
+
+void Pad_MainGUI::ShowHiddleFlower(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowHiddleFlower_Boolean_Void__Delegate", this, show);
+    if (HideFlowerBtn) HideFlowerBtn->SetActive(show);
+    if (show)
+        DelayAction(230, [this] {
+            if (HideFlowerBtn) HideFlowerBtn->SetActive(false);
+            ResetDownIconTable();
+        });
+    ResetDownIconTable();
+}
+
+void Pad_MainGUI::CheckChatRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckChatRed_Void__Delegate", this);
+    MoveOutOrBack(ChatRed, false);
 }

@@ -1,7 +1,8 @@
 // The main screen's feature entries: whether each shows (its row's level, task, day and guide
 // rules and the entries with rules of their own), the one-time tip over a newly opened entry,
 // the preview of the next feature, the treasure gate, the login-gift line, the pet entry's
-// sprite and the become-stronger button.
+// sprite and the become-stronger button; the entries' names, icons and opening effects, the
+// level-or-task check of newly opened entries and the mount button.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,6 +42,18 @@
 #include "uikit/UISprite.h"
 #include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
+#include "ui/PadHost.h"
+#include "engine/object/Objects.h"
+#include "features/transfer/Pad_StrongerData.h"
+#include "features/role/PlayerFunData.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/UIEventListener.h"
+#include "features/mainui/UIToolOpenFunction.h"
+#include "world/player/PlayController.h"
+#include "features/mainui/screen/Pad_MainGUIShared.h"
+#include "features/login/HeadControl.h"
+
+using namespace mainscreen;
 
 namespace {
 constexpr int kFirstCharge = 8, kNewServer = 35, kZeroBuy = 53, kDailyCharge = 54, kLotteryNormal = 56;
@@ -353,4 +366,205 @@ void Pad_MainGUI::ShowOfflineReward(bool isshow) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowOfflineReward_Boolean_Void__Delegate", this, isshow);
     if (OfflineReward) OfflineReward->SetActive(isshow);
     if (SkillTipGrid) SkillTipGrid->Reposition();
+}
+
+void Pad_MainGUI::SetAppName() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetAppName_Void__Delegate", this);
+    for (size_t k = 0; k < APPIcon.size(); ++k) {
+        if (!APPIcon[k]) continue;
+        engine::Ref<UILabel> label = APPIcon[k]->GetComponentInChildren<UILabel>(true);
+        if (!label) continue;
+        int key = int(k) + 1;
+        // The first-charge offer's name while it is open (the offer data is not kept yet: closed).
+        if (k == size_t(AppType::Gift)) key = firstChargeOpen ? 8 : 29;
+        label->SetText(common::GameTexts::Language("maingui", "appname_" + std::to_string(key)));
+    }
+}
+
+void Pad_MainGUI::SetAppIcon() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetAppIcon_Void__Delegate", this);
+    const auto* table = MenuTable();
+    if (!table) return;
+    for (const T_base_menu_authority& row : table->list) {
+        const int slot = row.MENU_AUTHORITY_ID - 1;
+        if (slot < 0 || slot >= int(AppIcons.size()) || !AppIcons[slot]) continue;
+        if (!row.SHOW_EFFECT.empty()) DownLoadEffect(row.SHOW_EFFECT, AppIcons[slot]->gameObject()->transform(), 60, 60, 60);
+        AppIcons[slot]->SetSpriteName(row.ICON);
+        AppIcons[slot]->MakePixelPerfect();
+    }
+}
+
+void Pad_MainGUI::SetSmallFunctionName() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetSmallFunctionName_Void__Delegate", this);
+    for (size_t i = 0; i < SmallFunctionButtonName.size(); ++i) {
+        if (!SmallFunctionButtonName[i]) continue;
+        if (engine::Ref<UILabel> l = SmallFunctionButtonName[i]->GetComponent<UILabel>())
+            l->SetText(common::GameTexts::Language("smallfunction", "buttonname_" + std::to_string(i)));
+    }
+}
+
+void Pad_MainGUI::DownLoadEffect(const std::string& effectName, engine::Ref<engine::Transform> parent, float sx, float sy,
+                                 float sz) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__DownLoadEffect_String_Transform_Single_Single_Single_Void__Delegate", this,
+                     effectName, parent, sx, sy, sz);
+    if (!parent || !PadHost::SpawnUIEffect) return;
+    const engine::Vector3 scale{sx, sy, sz};
+    PadHost::SpawnUIEffect(effectName, parent, [scale](int, engine::Ref<engine::GameObject> go) {
+        if (!go) return;
+        go->SetLayer(23);
+        go->transform()->SetLocalScale(scale);
+        go->transform()->SetLocalPosition({1, 1, 1});
+        go->transform()->SetLocalEulerAngles({0, 0, 0});
+        go->SetActive(true);
+    });
+}
+
+void Pad_MainGUI::CheckLevelOrMission(bool /*isright*/) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckLevelOrMission_Boolean_Void__Delegate", this, false);
+    CheckPreview();
+    const auto* table = MenuTable();
+    if (table) {
+        for (const auto& [key, row] : table->dict) {
+            const int id = ToInt(key);
+            const int slot = id - 1;
+            if (slot < 0 || slot >= int(APPIcon.size()) || id == 40 || !APPIcon[slot]) continue;
+            const bool show = CheckAppShow(id);
+            // The open tip announces an entry about to appear.
+            if (show && !APPIcon[slot]->activeSelf()) CheckAppTip();
+            APPIcon[slot]->SetActive(show);
+            if (id == 25) {
+                const RoleInfo* role = PlayerManager::characterInfo;
+                SetPetIcon(show && role && role->PetUseId > 0);
+            }
+        }
+    }
+    if (APPIcon.size() > size_t(AppType::Stronger) && APPIcon[size_t(AppType::Stronger)])
+        APPIcon[size_t(AppType::Stronger)]->SetActive(false);
+    for (const auto& g : AppGrids)
+        if (g) g->Reposition();
+    // The login-gift entry goes once every reward is claimed.
+    if (const Pad_LoginGiftData* gift = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData"); gift && loginIcon) {
+        if (gift->IsReceiveAllRewards()) {
+            loginIcon->gameObject()->SetActive(false);
+        } else {
+            if (!loginIcon->gameObject()->activeSelf()) loginIcon->gameObject()->SetActive(true);
+            LoginGiftAdvance();
+            ShowLoginGiftEffect(gift->CheckCurrentIsReward());
+        }
+    }
+    CheckWarLetter();
+    CheckDivine();
+    CheckTransfer();
+    SetStrongerShow();
+    CheckTeasure();
+    CheckExtralShow();
+}
+
+void Pad_MainGUI::CheckFunctionOpen(std::function<void()> action) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckFunctionOpen_Action_Void__Delegate", this, action);
+    const auto* table = MenuTable();
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (table && role) {
+        // The level is unsigned, the column signed: a negative SHOW_LEVEL is never equal and always reached.
+        const int64_t level = int64_t(role->level);
+        for (const T_base_menu_authority& row : table->list) {
+            if (row.IS_SHOW != 1) continue;
+            const bool byLevel = row.SHOW_LEVEL >= 0 && level == int64_t(row.SHOW_LEVEL) && role->ZzLevel == row.ZZ_LEVEL;
+            const bool byTask = !row.TASK_ID.empty() && role->cur_mission_id == ToInt(row.TASK_ID) &&
+                                level >= int64_t(row.SHOW_LEVEL) && role->ZzLevel >= row.ZZ_LEVEL;
+            if (!byLevel && !byTask) continue;
+            engine::Ref<engine::Transform> target;
+            if (row.FLY_POS != "1") {
+                if (int(APPIcon.size()) < row.MENU_AUTHORITY_ID) continue;
+                if (APPIcon[row.MENU_AUTHORITY_ID - 1]) target = APPIcon[row.MENU_AUTHORITY_ID - 1]->transform();
+            } else if (PlayerHead) {
+                target = PlayerHead->gameObject()->transform();
+            }
+            openingRow = row.MENU_AUTHORITY_ID;
+            // The opening tip flies to target and then runs the action.
+            openingTarget = target;
+            UIToolTipManager* tips = UIToolTipManager::Instance();
+            if (auto* open = tips ? dynamic_cast<UIToolOpenFunction*>(tips->ToolOpenFunction.get()) : nullptr)
+                open->PlayEffect(row, target, std::move(action));
+            else if (action)
+                action();
+            return;
+        }
+    }
+    openingRow = 0;
+    if (action) action();
+}
+
+void Pad_MainGUI::CheckWarLetter() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckWarLetter_Void__Delegate", this);
+    const size_t slot = size_t(AppType::WarLetter);
+    if (slot < APPIcon.size() && APPIcon[slot] && APPIcon[slot]->activeSelf())
+        APPIcon[slot]->SetActive(warLetterCanOpen);
+    if (!AppGrids.empty() && AppGrids[0]) AppGrids[0]->Reposition();
+}
+
+void Pad_MainGUI::CheckDivine() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckDivine_Void__Delegate", this);
+    const size_t slot = size_t(AppType::Divine);
+    if (slot >= APPIcon.size() || !APPIcon[slot]) return;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const bool show = APPIcon[slot]->activeSelf() && role && role->divinationState == 0;
+    APPIcon[slot]->SetActive(show);
+    checkDivineRed = show;
+}
+
+void Pad_MainGUI::CheckTransfer() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckTransfer_Void__Delegate", this);
+    if (APPIcon.size() > 43 && APPIcon[43]) APPIcon[43]->SetActive(transferAppShow);
+}
+
+void Pad_MainGUI::SetStrongerShow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetStrongerShow_Void__Delegate", this);
+    if (!WanaBeStrong) return;
+    Pad_StrongerData* stronger = Pad_StrongerData::Get();
+    if (!stronger || !stronger->CheckRedCanShow()) {
+        WanaBeStrong->SetActive(false);
+        return;
+    }
+    stronger->RefreshAllFightValue();
+    stronger->CheckSingleRed();
+    WanaBeStrong->SetActive(true);
+    if (engine::Ref<engine::Transform> red = WanaBeStrong->transform()->Find("Red")) {
+        red->gameObject()->SetActive(stronger->firstStrongerRed);
+        if (SkillTipGrid) SkillTipGrid->Reposition();
+    }
+}
+
+void Pad_MainGUI::InitAllAppTipClickEvent() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__InitAllAppTipClickEvent_Void__Delegate", this);
+    if (buffShowBg)
+        UIEventListener::Get(buffShowBg)->onClick = [this](engine::Ref<engine::GameObject> go) { OnClickBuffShowPanel(go); };
+}
+
+void Pad_MainGUI::UpDateHorseBtnActive() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpDateHorseBtnActive_Void__Delegate", this);
+    if (!HorseBtn) return;
+    const PlayerFunData* fun = PlayerFunData::Current ? PlayerFunData::Current() : nullptr;
+    PlayController* player = PlayController::Instance();
+    HorseBtn->SetActive(!(fun && fun->InTower) && player && player->HaveMount());
+}
+
+void Pad_MainGUI::setRidertimer() { CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__setRidertimer_Void__Delegate", this); }
+
+void Pad_MainGUI::SetLoginGiftShow(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetLoginGiftShow_Boolean_Void__Delegate", this, isShow);
+    if (Icons) Icons->SetActive(isShow);
+}
+
+void Pad_MainGUI::ShowLoginGiftEffect(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowLoginGiftEffect_Boolean_Void__Delegate", this, show);
+    if (Icons && Icons->activeSelf() && loginEffect) loginEffect->SetActive(show);
+}
+
+void Pad_MainGUI::LoginGiftAdvance() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__LoginGiftAdvance_Void__Delegate", this);
+    const Pad_LoginGiftData* gift = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData");
+    if (!gift) return;
+    if (gift->IsReceiveAllRewards() && loginIcon) loginIcon->gameObject()->SetActive(false);
+    if (const T_base_login_reward* row = gift->GetFirstCanReceiveData()) ShowAdvanceTips(0, row);
 }

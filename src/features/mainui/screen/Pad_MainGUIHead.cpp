@@ -43,11 +43,11 @@
 #include "uikit/UITweener.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
+#include "features/mainui/screen/Pad_MainGUIShared.h"
+
+using mainscreen::SetText;
 
 namespace {
-void SetText(const engine::Ref<UILabel>& l, std::string text) {
-    if (l) l->SetText(std::move(text));
-}
 
 // value / max as a bar fill; a maximum of 0 is a fault of the data: an empty bar, logged once per kind.
 float Fraction(double value, double max, const char* what) {

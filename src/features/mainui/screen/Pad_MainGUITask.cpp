@@ -1,5 +1,7 @@
 // The main screen's task track: which tasks get an entry, the entry widgets reused from one
-// refresh to the next by the identity of what they show, and the text of every kind of entry.
+// refresh to the next by the identity of what they show, and the text of every kind of entry;
+// around it the left area (its tabs, the extra entries, the chapter, the online-experience line)
+// and the mission transfer icon.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -34,6 +36,23 @@
 #include "uikit/UITools.h"
 #include "world/combat/CServicesTask.h"
 #include "world/entity/PlayerManager.h"
+#include "common/StringFormat.h"
+#include "config/GeneralValues.h"
+#include "protocol/proto/world_boss.pb.h"
+#include "features/bag/BagPacks.h"
+#include "features/instance/CopyMapData.h"
+#include "protocol/proto/red_packet.pb.h"
+#include "ui/UIToolTipManager.h"
+#include "uikit/TweenPosition.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/BaseController.h"
+#include "features/mainui/screen/Pad_MainGUIShared.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/combat/pad/PlayerSkillUseController.h"
+#include "uikit/UIGrid.h"
+#include "features/task/MissionChapter.h"
+
+using namespace mainscreen;
 
 namespace {
 constexpr uint16_t kSetNextTask = 39285;
@@ -542,4 +561,191 @@ void Pad_MainGUI::ProcessZhiXianTask(bool change) {
         e->SetGameTaskInfo(text, row, task, true);
         FitCollider(e);
     }
+}
+
+void Pad_MainGUI::AddExtMissionItem(const std::string& name, const std::string& text, const std::string& link,
+                                    int activityId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__AddExtMissionItem_String_String_String_Int32_Void__Delegate", this, name,
+                     text, link, activityId);
+    if (ExtTaskList.count(activityId)) return;
+    ExtTaskList[activityId] = ExtTaskShow{name, link, text};
+    CServicesTask::SendGetPlayerTaskList();
+}
+
+void Pad_MainGUI::MiusExtMissionItem(int activityId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__MiusExtMissionItem_Int32_Void__Delegate", this, activityId);
+    if (ExtTaskList.erase(activityId) == 0) return;
+    CServicesTask::SendGetPlayerTaskList();
+}
+
+void Pad_MainGUI::PlayMissonCompleteEffect() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__PlayMissonCompleteEffect_Void__Delegate", this);
+    Sound("renwuwancheng");
+}
+
+void Pad_MainGUI::CheckChapterShow() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__CheckChapterShow_Void__Delegate", this);
+    if (missionChapter) missionChapter->Updata();
+}
+
+void Pad_MainGUI::RefrashSelectMissionColor(int taskId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__RefrashSelectMissionColor_Int32_Void__Delegate", this, taskId);
+    if (!BranchStoryList) return;
+    // The entry of that index is outlined in green, every other one is plain.
+    for (int i = 0; i < BranchStoryList->childCount(); ++i) {
+        engine::Ref<engine::Transform> child = BranchStoryList->GetChild(i);
+        engine::Ref<missionTemplate> entry = child ? child->gameObject()->GetComponent<missionTemplate>() : nullptr;
+        if (!entry || !entry->desc) continue;
+        const bool selected = entry->missionIndex == taskId;
+        entry->desc->SetEffectStyle(selected ? UILabel::Effect::Outline8 : UILabel::Effect::None);
+        entry->desc->SetEffectColor(selected ? engine::Color::green() : engine::Color::white());
+    }
+}
+
+void Pad_MainGUI::RefreshOnlineExpInfo(int64_t exp) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__RefreshOnlineExpInfo_Int64_Void__Delegate", this, exp);
+    if (Online_ExpObj) Online_ExpObj->SetActive(false);
+    // The next auto-game label update hides the notice again when auto-game is off.
+    OnAutoStateChange = common::Delegate<bool>::Bind<&Pad_MainGUI::OnAutoGameChange>(this);
+    if (exp >= 10000) {
+        if (Online_ExpObj && isAutoFight() && !CopyMapData::Get() && CheckShowOnlineExpMap())
+            Online_ExpObj->SetActive(true);
+        SetText(OnlineExpInfo, common::StringFormat::Format(common::GameTexts::Language("maingui", "onlineExpInfo"),
+                                                           std::to_string(exp)));
+        if (OnlineExpVipInfo) {
+            OnlineExpVipInfo->gameObject()->SetActive(false);
+            const RoleInfo* role = PlayerManager::characterInfo;
+            if (role && role->VipLevel <= 4) {
+                OnlineExpVipInfo->gameObject()->SetActive(true);
+                OnlineExpVipInfo->SetText(common::GameTexts::Language("maingui", "onlineExpVipInfo"));
+            }
+        }
+        if (OnlineExpGrid) {
+            OnlineExpGrid->Reposition();
+            OnlineExpGrid->SetRepositionNow(true);
+        }
+    }
+    ResetDownIconTable();
+}
+
+void Pad_MainGUI::ChangeTransferExpInstance(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ChangeTransferExpInstance_Boolean_Void__Delegate", this, show);
+    // Inside such an instance the shape change and the pad switch are off.
+    if (playerskillusec) {
+        if (playerskillusec->ShapeChangeBtn) playerskillusec->ShapeChangeBtn->SetActive(!show);
+        if (playerskillusec->switchSkillPad) playerskillusec->switchSkillPad->SetActive(!show);
+    }
+    if (BaseController* major = BaseController::MainCharacter)
+        if (major->components && major->components->equipModelMgr) major->components->equipModelMgr->RefreshEquips();
+}
+
+void Pad_MainGUI::ShowMainMisArrow(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ShowMainMisArrow_Boolean_Void__Delegate", this, show);
+    if (!misArrow) return;
+    misArrow->SetActive(show);
+    if (!show) return;
+    // The arrow nods beside the track's first entry, lower while the chapter banner takes the top.
+    if (engine::Ref<TweenPosition> tween = misArrow->GetComponent<TweenPosition>()) {
+        const float y = missionChapter && missionChapter->gameObject()->activeSelf() ? -38.0f : 17.0f;
+        tween->from = engine::Vector3(290, y, 0);
+        tween->to = engine::Vector3(297, y, 0);
+    }
+}
+
+void Pad_MainGUI::SetLeftInfoActiveSelf(bool isShow, int type) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetLeftInfoActiveSelf_Boolean_Int32_Void__Delegate", this, isShow, type);
+    if (LeftInfon) LeftInfon->SetActive(isShow);
+    if (LeftArrowCheckBox) LeftArrowCheckBox->SetActive(isShow || type == 1);
+}
+
+void Pad_MainGUI::SetLeftAllInfo(bool isShow, int posY) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetLeftAllInfo_Boolean_Int32_Void__Delegate", this, isShow, posY);
+    CacheLeftPos.y = float(posY);
+    if (!LeftAllInfon) return;
+    LeftAllInfon->transform()->SetLocalPosition(CacheLeftPos);
+    LeftAllInfon->SetActive(isShow);
+}
+
+void Pad_MainGUI::SetLeftGuildBackInfoShow(int index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetLeftGuildBackInfoShow_Int32_Void__Delegate", this, index);
+    _currnTaskOrTeamIndex = index;
+}
+
+void Pad_MainGUI::SetLeftToggleShow(const std::vector<int32_t>& args) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetLeftToggleShow_List_Void__Delegate", this, args);
+    for (size_t i = 0; i < CopyMapTogObj.size(); ++i) {
+        const bool show = args.empty() ? i < 2 : std::find(args.begin(), args.end(), int32_t(i)) != args.end();
+        MoveOutOrBack(CopyMapTogObj[i], show);
+    }
+}
+
+void Pad_MainGUI::ResetDownIconTable() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__ResetDownIconTable_Void__Delegate", this);
+    if (DownIconGrid) {
+        UIToolTipManager* tips = UIToolTipManager::Instance();
+        const float y = tips && tips->CheckHasActiveTips() ? 216.0f : 120.0f;
+        DownIconGrid->gameObject()->transform()->SetLocalPosition({-28, y, 0});
+        DownIconGrid->Reposition();
+    }
+    if (TransferIcon) {
+        engine::Vector3 p = TransferIcon->transform()->localPosition();
+        TransferIcon->transform()->SetLocalPosition({7, p.y, 0});
+    }
+}
+
+void Pad_MainGUI::SetTransferIconActive(bool show) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetTransferIconActive_Boolean_Void__Delegate", this, show);
+    if (TransferIcon) TransferIcon->SetActive(show);
+    ResetDownIconTable();
+}
+
+void Pad_MainGUI::SetMoveToNpcTransferIconState(bool isShow, std::function<void()> action, int npcId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetMoveToNpcTransferIconState_Boolean_Action_Int32_Void__Delegate", this,
+                     isShow, action, npcId);
+    transferAction_ = isShow ? std::move(action) : std::function<void()>();
+    transferNpcId_ = isShow ? npcId : 0;
+    SetTransferIconActive(isShow);
+}
+
+void Pad_MainGUI::SetMissionTransferIconState(bool isShow, const PlayerTaskData* task, const T_base_game_task* mainTask,
+                                              const T_base_daily_task* dailyTask) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetMissionTransferIconState_Boolean_PlayerTaskData_T_base_game_task_T_base_daily_task_Void__Delegate",
+                     this, isShow, task, mainTask, dailyTask);
+    transferHasTask_ = isShow && task && (mainTask || dailyTask);
+    // The target is kept for the icon's tap (the records live in the mission data).
+    _transferPtd = isShow ? task : nullptr;
+    _transferGameTask = isShow ? mainTask : nullptr;
+    _transferDailyTask = isShow ? dailyTask : nullptr;
+    SetTransferIconActive(isShow);
+}
+
+void Pad_MainGUI::SetGuildMissionTransferIconState(bool isShow, const Com::Message::GuildTaskMsg* task,
+                                                   const T_base_guild_task* row) {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SetGuildMissionTransferIconState_Boolean_GuildTaskMsg_T_base_guild_task_Void__Delegate",
+                     this, isShow, task, row);
+    transferHasGuildTask_ = isShow && task && row;
+    _transferGuildPtd = isShow ? task : nullptr;
+    _transferGuildTask = isShow ? row : nullptr;
+    SetTransferIconActive(isShow);
+}
+
+void Pad_MainGUI::OnClickTransfer() {
+    CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickTransfer_GameObject_Void__Delegate", this);
+    // VIP 3 and above transfer for free; below, one transfer item pays (the buy tip when none).
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (role && role->VipLevel > 2)
+        SendBuyTransfer(true);
+    else if (BagPacks::Instance().GetItemCount(config::GeneralValues::TryGetInt("TransferItemId").value_or(0)) < 1) {
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            // Buying in the tip adds the transfer to the bag's answer of that purchase.
+            tips->ShowBuyAttrTipPad(true, 533306, true, [] {
+                BagPacks& bag = BagPacks::Instance();
+                bag._buy_callback = [before = std::move(bag._buy_callback)](int32_t itemId) {
+                    if (before) before(itemId);
+                    if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->SendBuyTransfer(false);
+                };
+            });
+    } else
+        SendBuyTransfer(true);
+    if (TransferIcon) TransferIcon->SetActive(false);
 }
