@@ -29,6 +29,8 @@ function(corv_layer NAME)
     target_link_libraries(corv_${NAME} PUBLIC ${L_LIBS})
   endif()
   set_property(GLOBAL PROPERTY CORV_DEPS_${NAME} "${L_DEPS}")
+  set_property(GLOBAL PROPERTY CORV_DIR_${NAME} "${L_DIR}")
+  set_property(GLOBAL PROPERTY CORV_EXCLUDE_${NAME} "${L_EXCLUDE}")
   set_property(GLOBAL APPEND PROPERTY CORV_ALL_LAYERS ${NAME})
 endfunction()
 
@@ -127,6 +129,22 @@ function(corv_add_children)
   endforeach()
 endfunction()
 
+# The declared layer graph as the include check reads it: one line per layer, tab-separated:
+# name, folder, declared dependencies, excluded subfolders, compiled sources (lists joined
+# with ';').
+function(_corv_write_layers)
+  get_property(_layers GLOBAL PROPERTY CORV_ALL_LAYERS)
+  set(_text "")
+  foreach(_l IN LISTS _layers)
+    get_property(_deps GLOBAL PROPERTY CORV_DEPS_${_l})
+    get_property(_dir GLOBAL PROPERTY CORV_DIR_${_l})
+    get_property(_excl GLOBAL PROPERTY CORV_EXCLUDE_${_l})
+    get_target_property(_srcs corv_${_l} SOURCES)
+    string(APPEND _text "${_l}\t${_dir}\t${_deps}\t${_excl}\t${_srcs}\n")
+  endforeach()
+  file(WRITE ${PROJECT_BINARY_DIR}/corv_layers.tsv "${_text}")
+endfunction()
+
 # One target that builds every test binary of this configuration (the sanitizer builds use it).
 function(_corv_finish)
   get_property(_tests GLOBAL PROPERTY CORV_TEST_TARGETS)
@@ -134,6 +152,7 @@ function(_corv_finish)
   if(_tests)
     add_dependencies(check_targets ${_tests})
   endif()
+  _corv_write_layers()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _corv_finish)
 

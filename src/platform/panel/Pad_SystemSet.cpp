@@ -17,7 +17,7 @@
 #include "core/game/GameStepManager.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
@@ -32,7 +32,7 @@
 #include "platform/SystemSettingController.h"
 #include "platform/panel/PadSystemEvents.h"
 #include "platform/settings/Pad_SystemSetData.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -364,7 +364,7 @@ void Pad_SystemSet::OnChangeGraphicQuality() {
     Pad_SystemSetData& d = Pad_SystemSetData::Instance();
     if (d.GetData("ShowLevel").value_or("") == level) return;
     d.SetData("ShowLevel", level);
-    if (GameManager::settingController) GameManager::settingController->UpdateSettingInfo(ParseInt(level));
+    if (GameServices::settingController) GameServices::settingController->UpdateSettingInfo(ParseInt(level));
 }
 
 void Pad_SystemSet::OnClickSingleSwitch() {
@@ -396,16 +396,16 @@ void Pad_SystemSet::OnChangeSlider() {
     if (name == "ShowPlayerNum") {
         const int n = value == 0 ? 5 : int(value * std::trunc(d.DefaultShowPlayerNum)) + 5;
         d.ShowPlayerNum = n;
-        if (GameManager::settingController) GameManager::settingController->OnMaxSettingShowChange(n);
+        if (GameServices::settingController) GameServices::settingController->OnMaxSettingShowChange(n);
         d.SetData("ShowPlayerNum", std::to_string(n));
         SetText(showPlayerLabel, std::to_string(n));
         return;
     }
     if (d.SystemSet.count(name)) {
         if (name == "autoHpValue") d.AutoHpValue = value;
-        if (GameManager::settingController) {
-            if (name == "musicValue") GameManager::settingController->ControlMusicVolome(value);
-            if (name == "soundValue") GameManager::settingController->ControlSoundVolome(value);
+        if (GameServices::settingController) {
+            if (name == "musicValue") GameServices::settingController->ControlMusicVolome(value);
+            if (name == "soundValue") GameServices::settingController->ControlSoundVolome(value);
         }
     }
     if (name == "GameView") {
@@ -429,7 +429,7 @@ void Pad_SystemSet::OnClickCloseBtn() {
 void Pad_SystemSet::OnClickLeaveDelay() {
     Click();
     Dialog(Text("setting", "leavedelay"), [] {
-        if (!SystemManager::IsChangingMap) {
+        if (!LoginSession::IsChangingMap) {
             MapManager* mm = MapManager::Instance();
             if (mm && mm->IsCopyMap()) CServicesMap::SendCheckPos();
             else if (mm && Role()) CServicesMap::Transfer(mm->currentId, 1, 0, 0, 0, true);

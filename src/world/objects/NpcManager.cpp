@@ -6,7 +6,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_npc.h"
 #include "core/system/APP.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
@@ -35,7 +35,7 @@ const T_base_npc* NpcRow(int32_t id) {
 }
 
 std::string NpcText(std::string_view group, int32_t id) {
-    const DataBase* db = SystemManager::database();
+    const DataBase* db = LoginSession::database();
     return db ? db->GetLanguagePark(group, id) : std::string();
 }
 

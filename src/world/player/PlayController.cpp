@@ -12,7 +12,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
 #include "core/game/GameStepManager.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -339,8 +339,8 @@ void PlayController::Update() {
 bool PlayController::SendSynPos(bool force, int movetype) {
     const double real = RealNow();
     if (!force && real < sendPositionTime) return false;
-    if (SystemManager::IsChangingMap) {
-        engine::LogDebug(std::string("1__changemap ==") + (SystemManager::IsChangingMap ? "True" : "False"));
+    if (LoginSession::IsChangingMap) {
+        engine::LogDebug(std::string("1__changemap ==") + (LoginSession::IsChangingMap ? "True" : "False"));
         return false;
     }
     sendPositionTime = real + kSynPosInterval;
@@ -397,14 +397,14 @@ void PlayController::StartChangeMap(bool isStart) {
 void PlayController::DragPos(int32_t mapid, int32_t posx, int32_t posy, bool isServerDrag) {
     MapManager* maps = MapManager::Instance();
     if (!maps) return;
-    if (SystemManager::IsChangingMap && !isServerDrag) return;
+    if (LoginSession::IsChangingMap && !isServerDrag) return;
     HideMount(false);
     if (mapid == maps->currentId) {
         SetPosition(engine::Vector3(float(posx) / Astar::Scale, 0, float(posy) / Astar::Scale));
         SetPosOnGround();
         return;
     }
-    if (SystemManager::IsChangingMap) {
+    if (LoginSession::IsChangingMap) {
         engine::LogError("processMapChange CurGameStepState is MapToMap, return");
         return;
     }

@@ -5,9 +5,9 @@
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "core/game/GameErrorCheck.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "core/game/GameStepManager.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "config/LoadConfigManager.h"
@@ -81,7 +81,7 @@ void SpreadNewRole(engine::Vector3& pos) {
 }
 
 bool IsChangingMapState() {
-    const GameStepManager* steps = GameManager::GameStep;
+    const GameStepManager* steps = GameServices::GameStep;
     return steps && steps->CurGameStepState == eGameStepState::MapToMap;
 }
 
@@ -95,7 +95,7 @@ void SendUiMsg(uint16_t id, T value) {
 }  // namespace
 
 bool SEnterMap::ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler) {
-    const SystemManager* sys = SystemManager::instance;
+    const LoginSession* sys = LoginSession::instance;
     const RoleInfo* role = PlayerManager::characterInfo;
     if (battleType != kBattleBigMap || !sys || !sys->IsFirstEnterMapScene || !role) return false;
     for (const ReEntry& e : kReEntries) {

@@ -76,7 +76,7 @@
 #include "world/combat/CServicesTask.h"
 #include "core/data/GameConst.h"
 #include "features/mainui/UIToolOpenFunction.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/Components.h"
@@ -683,7 +683,7 @@ namespace {
 // axe, taken back after 4 s), feed (the feeding look taken back after 3 s), haul the whole fish,
 // or gather (or, for item "0", teleport).
 void PlayCollectAction(Pad_MainGUI& gui, PlayController& player, const std::string& itemId) {
-    const ::GameConst* gc = GameManager::GameConst;
+    const ::GameConst* gc = GameServices::GameConst;
     const RoleInfo* role = PlayerManager::characterInfo;
     const int task = role ? role->cur_mission_id : 0;
     if (gc) {

@@ -7,7 +7,7 @@
 #include "common/GameEvents.h"
 #include "common/eCheckTimelineConditionsTyps.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Log.h"
 #include "engine/media/TrackTimeline.h"
 #include "engine/object/GameObject.h"
@@ -136,7 +136,7 @@ engine::Ref<TimelineInstance> TimelineManager::TimelineInst() const {
 void TimelineManager::CheckTimeline(int condition, int param1, std::string param2) {
     (void)condition;
     (void)param2;
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     const int32_t* id = gc ? gc->TimelineTask().Find(param1) : nullptr;
     if (!id) return;
     if (PlayController* pc = PlayController::Instance()) {
@@ -556,7 +556,7 @@ void TimelineManager::Dialogue(const std::string& str, eCharacterType eCharacter
             talkPaused_ = true;
         }
         if (talk && talk->npcName) talk->npcName->SetText("可爱兔兔");
-        if (Audio::AudioManager* audio = GameManager::audioManager())
+        if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
             audio->PlayPersistSoundWithName("Dialogue", str, false, true);
     } else if (eCharacter == eCharacterType::player) {
         PlayController* pc = PlayController::Instance();
