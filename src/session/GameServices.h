@@ -12,7 +12,8 @@ namespace engine {
 class Transform;
 }
 
-class GameStepManager;
+class GameErrorWatch;
+class GameSteps;
 class GameConst;
 class SystemSettingController;
 class TimeScaleController;
@@ -36,7 +37,7 @@ public:
     static inline TimeScaleController* timeScaleController = nullptr;
     static inline ::GameConst* GameConst = nullptr;
     static inline SectionUpdateManager* SectionUpdate = nullptr;
-    static inline GameStepManager* GameStep = nullptr;
+    static inline GameSteps* GameStep = nullptr;
     static inline EntityManager* Entity = nullptr;
     static inline AutoGameManager* AutoGame = nullptr;
     static inline CheckRedManager* CheckRedGame = nullptr;
@@ -68,6 +69,8 @@ public:
     void SetIsPowerSavingMode(bool value);
     // Lets go of the caches that only the left map relied on.
     virtual void ReleaseMapCacheMemory() = 0;
+    // Adds the load-error watchdog to this object (GameErrorWatch::Instance, when there is none).
+    virtual GameErrorWatch* AddErrorWatch() = 0;
 
 protected:
     GameServices() = default;

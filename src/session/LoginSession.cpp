@@ -35,7 +35,6 @@ bool LoginSession::HasNotchInPhone = false;
 std::string LoginSession::deviceModel;
 bool LoginSession::IsChangingMap = false;
 bool LoginSession::IsNoMountMap = false;
-std::function<void()> LoginSession::LowMemoryTips;
 std::string LoginSession::PlatId = "1";
 std::string LoginSession::CanLoginServer = "-1";
 bool LoginSession::fromSDK = false;

@@ -111,7 +111,6 @@ public:
     static std::string deviceModel;
     static bool IsChangingMap;
     static bool IsNoMountMap;
-    static std::function<void()> LowMemoryTips;
     static std::string PlatId;
     static std::string CanLoginServer;
     // The development resource server: the setting kAssetIpKey, empty when not set.

@@ -499,6 +499,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/role/RoleInfo.h:onValuesSet", [] { return bool(RoleInfo::onValuesSet); }},
         {"features/role/RoleInfo.h:onLevelSet", [] { return bool(RoleInfo::onLevelSet); }},
         {"core/system/SystemManager.h:LowMemoryTips", [] { return bool(SystemManager::LowMemoryTips); }},
+        {"session/LoginSession.h:links().enterServer", [] { return bool(LoginSession::links().enterServer); }},
         {"ui/DataRedCheckCommonds.h:GameDataObject", [] { return bool(DataRedCheckCommond::GameDataObject); }},
         {"ui/DataRedCheckCommonds.h:SendGetOpenActRankData", [] { return bool(NewServer_CheckCommond::SendGetOpenActRankData); }},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", [] { return bool(BackstageRedHost::CheckAllSingleRed); }},

@@ -88,7 +88,7 @@ bool LoadsFromBundle(std::string_view scene) {
 // The two resume actions: made once, so a second resume replaces the pending timer.
 void LateBackStep() {
     if (auto* tips = UIToolTipManager::Instance(); tips && tips->ToolReconnect) tips->ToolReconnect->Hide();
-    GameStepManager* step = GameManager::GameStep;
+    GameStepManager* step = GameStepManager::Current();
     if (step && step->CurGameStep == eGameStep::Map) step->ChangeGameStep(eGameStep::CharBuilder);
 }
 
@@ -230,7 +230,7 @@ void GameManager::Update() {
     if (!owner_) return;
     if (settingController) settingController->update();
     if (timeScaleController) timeScaleController->Update();
-    if (GameStep) GameStep->Update();
+    if (GameStepManager* step = GameStepManager::Current()) step->Update();
     if (Entity) Entity->Update();
     if (CheckRedGame) CheckRedGame->Update();
     if (AutoGame) AutoGame->Update();
@@ -290,6 +290,11 @@ engine::Routine GameManager::LoadSceneAsyncOp(std::string sceneName, bool isAddi
         }
     }
     if (doneAct) doneAct();
+}
+
+GameErrorWatch* GameManager::AddErrorWatch() {
+    auto added = gameObject()->AddComponent<GameErrorCheck>();
+    return added.get();
 }
 
 void GameManager::ReleaseMapCacheMemory() {
@@ -377,7 +382,7 @@ void GameManager::OnDestroy() {
     GameConst = nullptr;
     delete SectionUpdate;
     SectionUpdate = nullptr;
-    if (GameStepManager* step = GameStep) {
+    if (GameStepManager* step = GameStepManager::Current()) {
         GameStep = nullptr;
         // Destroyed from inside a state's call or a routine of the machine, the machine goes
         // once that call has returned.

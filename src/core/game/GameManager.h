@@ -58,6 +58,7 @@ public:
     static engine::RoutineHandle LoadSceneAsync(std::string sceneName, bool isAdditive, std::function<void()> doneAct);
     static engine::Routine LoadSceneAsyncOp(std::string sceneName, bool isAdditive, std::function<void()> doneAct);
     void ReleaseMapCacheMemory() override;
+    GameErrorWatch* AddErrorWatch() override;
     // A warning dialog at most once per 60 s of real time; within that the action runs at once.
     static void ExceptionsWarning(std::string waringText, std::function<void()> warningAction,
                                   std::function<void()> ClearWarningAction);

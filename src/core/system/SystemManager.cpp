@@ -45,7 +45,7 @@ namespace {
 constexpr int kLowMemoryMB = 1600;
 }  // namespace
 
-SystemManager* SystemManager::instance = nullptr;
+std::function<void()> SystemManager::LowMemoryTips;
 
 SystemManager::SystemManager() = default;
 
@@ -55,7 +55,6 @@ SystemManager::~SystemManager() {
 
 void SystemManager::Awake() {
     instance = this;
-    LoginSession::instance = this;
     deviceModel = engine::Device::DeviceModel();
     HasNotchInPhone = engine::sdk::JavaBridge::Instance().Call("hasNotchInPhone") == "True";
     // The endpoints are configuration: a setting (the command line writes it) wins over the scene.
@@ -104,7 +103,6 @@ void SystemManager::Update() {
 
 void SystemManager::OnDestroy() {
     if (instance == this) instance = nullptr;
-    if (LoginSession::instance == this) LoginSession::instance = nullptr;
 }
 
 // Language database.

@@ -32,8 +32,19 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // The system manager while it lives (LoginSession::instance is the same object).
-    static SystemManager* instance;
+    // The system manager while it lives: LoginSession::instance seen with its own type (one
+    // pointer, so setting either sets both).
+    struct InstanceRef {
+        operator SystemManager*() const { return static_cast<SystemManager*>(LoginSession::instance); }
+        SystemManager* operator->() const { return *this; }
+        InstanceRef& operator=(SystemManager* sm) {
+            LoginSession::instance = sm;
+            return *this;
+        }
+    };
+    static inline InstanceRef instance{};
+    // Set by the scripts: a one-shot action.
+    static std::function<void()> LowMemoryTips;
 
     // Language database.
     static std::string GetCurrentLanguageFileName(const std::string& _name);

@@ -7,7 +7,7 @@
 #include "common/DateTime.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
-#include "core/game/GameStepInfo.h"
+#include "session/GameStepInfo.h"
 #include "session/JsonFields.h"
 #include "core/system/SystemManager.h"
 #include "engine/Clock.h"

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
-#include "core/game/GameStepInfo.h"
-#include "core/game/GameStepManager.h"
+#include "session/GameStepInfo.h"
+#include "session/GameSteps.h"
 #include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -37,8 +37,7 @@
 #include "session/GameServices.h"
 #include "platform/SystemSettingController.h"
 #include "resources/DynamicUIManager.h"
-#include "core/game/Loading.h"
-#include "core/game/LoadingPad.h"
+#include "session/LoadingScreen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/render/Bloom.h"
 #include "features/login/role/CharBuildSceneBinds.h"
@@ -361,7 +360,7 @@ void CharacterBuilder::LoadChairSucceed() { LoadChirSucceed = true; }
 
 engine::Routine CharacterBuilder::DoloadScene(std::string sceneName) {
     co_await LoadScene(sceneName);
-    if (Loading* loading = LoadingPad::loading()) {
+    if (LoadingScreen* loading = LoadingScreen::Current()) {
         loading->AddLoadAction([] {
             if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
                 audio->PlayPersistSoundWithName("cjmusic", "enter", true, false);
@@ -496,7 +495,7 @@ void CharacterBuilder::ProcessCacheUIOpration() {
     cachedUIOperationType = eCharbuidlerOperationType::None;
     switch (op) {
         case eCharbuidlerOperationType::Enter:
-            if (auto* steps = GameStepManager::Current()) steps->ChangeGameStep(eGameStep::Map);
+            if (auto* steps = GameSteps::Current()) steps->ChangeGameStep(eGameStep::Map);
             break;
         case eCharbuidlerOperationType::Delete:
             OnClickSureDel();
@@ -539,7 +538,7 @@ void CharacterBuilder::OnClickBack() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickBack_Void__Delegate", this);
     LoginSession* sm = LoginSession::instance;
     if (!ActiveInHierarchy(mCharBuilderPanel) || !sm || sm->mCharList.empty()) {
-        if (auto* steps = GameStepManager::Current()) steps->ChangeGameStep(eGameStep::LoginStep);
+        if (auto* steps = GameSteps::Current()) steps->ChangeGameStep(eGameStep::LoginStep);
         return;
     }
     SetShown(mCharChoosePanel, true);

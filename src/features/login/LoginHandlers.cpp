@@ -6,7 +6,7 @@
 
 #include "common/GameTexts.h"
 #include "session/GameServices.h"
-#include "core/game/GameStepManager.h"
+#include "session/GameSteps.h"
 #include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/io/Device.h"
@@ -39,7 +39,7 @@ void SetConnectFail() {
 
 void BackToLoginStep() {
     if (auto& release = NetworkManager::links().releaseBlockConfigID) release();
-    if (GameStepManager* steps = GameServices::GameStep) steps->ChangeGameStep(eGameStep::LoginStep);
+    if (GameSteps* steps = GameServices::GameStep) steps->ChangeGameStep(eGameStep::LoginStep);
 }
 
 // A system tip with the text and the dialog's default captions; false without a tip manager

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
-#include "core/game/GameStepManager.h"
+#include "session/GameSteps.h"
 #include "session/LoginSession.h"
 #include "config/LoadConfigHelper.h"
 #include "engine/Clock.h"
@@ -521,7 +521,7 @@ bool LoginPanel::CanPlayBgVideo() {
 void LoginPanel::PlayBgVideo() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__PlayBgVideo_Void__Delegate", this);
     if (BgAnimation)
-        if (auto* steps = GameStepManager::Current()) BgAnimation->SetMainTexture(steps->DyLoginFirstFram);
+        if (auto* steps = GameSteps::Current()) BgAnimation->SetMainTexture(steps->DyLoginFirstFram);
     if (!CanPlayBgVideo()) return;
     const std::string packaged = AssetBundles::AssetbundlePath::GetLoadFromFileStreammingAssetsAssetBundlePath("", VideoName);
     std::string downloaded = AssetBundles::AssetbundlePath::GetPersistAssetBundlePath("", VideoName);
@@ -566,7 +566,7 @@ void LoginPanel::OnLoginRoleList(const Com::Message::S_USER_LOGIN_NEW& msg) {
         }
     }
     SetShown(server, false);
-    if (auto* steps = GameStepManager::Current()) steps->ChangeGameStep(eGameStep::CharBuilder);
+    if (auto* steps = GameSteps::Current()) steps->ChangeGameStep(eGameStep::CharBuilder);
     if (engine::Settings::GetInt("server_selecte", 0) == 0) {
         PlatformSdkManager::SDKEventPoint("custom_loss", "server_selecte", "1");
         engine::Settings::SetInt("server_selecte", 1);

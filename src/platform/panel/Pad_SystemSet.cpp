@@ -14,9 +14,8 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_headshow.h"
 #include "config/tables/T_base_shop.h"
-#include "core/game/GameStepManager.h"
-#include "core/game/Loading.h"
-#include "core/game/LoadingPad.h"
+#include "session/GameSteps.h"
+#include "session/LoadingScreen.h"
 #include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
@@ -456,8 +455,8 @@ void Pad_SystemSet::CloseNoticePanel() {
 void Pad_SystemSet::OnClickChangeRole() {
     Click();
     Dialog(Text("setting", "changerole"), [] {
-        if (Loading* screen = LoadingPad::loading()) screen->UpadteStep(1, 5, false);
-        if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::CharBuilder);
+        if (LoadingScreen* screen = LoadingScreen::Current()) screen->UpadteStep(1, 5, false);
+        if (GameSteps* step = GameSteps::Current()) step->ChangeGameStep(eGameStep::CharBuilder);
         SvrMapConfig::Instance().ReleaseBlockConfigID();
     });
 }

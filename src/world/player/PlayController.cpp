@@ -11,7 +11,7 @@
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
-#include "core/game/GameStepManager.h"
+#include "session/GameSteps.h"
 #include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -251,7 +251,7 @@ void PlayController::WhenSpawned() {
     SetPosOnGround();
     // Once the map change is over: the career's skills are cached, the main screen's head
     // model refreshes and the minimap shows the player.
-    if (GameStepManager* steps = GameStepManager::Current()) {
+    if (GameSteps* steps = GameSteps::Current()) {
         const int career = PlayerManager::characterInfo ? int(PlayerManager::characterInfo->CAREER) : 0;
         steps->SetMapChangeOverCallBack([self = engine::Ref<PlayController>(this), career](int) {
             PreCacheManager::CacheMajorSkills(career);

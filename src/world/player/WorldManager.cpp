@@ -5,9 +5,8 @@
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
 #include "session/GameServices.h"
-#include "core/game/GameStepManager.h"
-#include "core/game/Loading.h"
-#include "core/game/LoadingPad.h"
+#include "session/GameSteps.h"
+#include "session/LoadingScreen.h"
 #include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -50,7 +49,7 @@ BaseController* ControllerInParents(const engine::RaycastHit& hit) {
 }
 
 bool LoadingShown() {
-    Loading* l = LoadingPad::loading();
+    LoadingScreen* l = LoadingScreen::Current();
     return l && l->gameObject() && l->gameObject()->activeInHierarchy();
 }
 
@@ -84,7 +83,7 @@ void WorldManager::OnDestroy() {
 }
 
 bool WorldManager::InMapStep() {
-    const GameStepManager* steps = GameStepManager::Current();
+    const GameSteps* steps = GameSteps::Current();
     return steps && steps->CurGameStep == eGameStep::Map;
 }
 

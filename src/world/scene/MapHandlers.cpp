@@ -4,9 +4,9 @@
 
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
-#include "core/game/GameErrorCheck.h"
+#include "session/GameErrorWatch.h"
 #include "session/GameServices.h"
-#include "core/game/GameStepManager.h"
+#include "session/GameSteps.h"
 #include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -81,7 +81,7 @@ void SpreadNewRole(engine::Vector3& pos) {
 }
 
 bool IsChangingMapState() {
-    const GameStepManager* steps = GameServices::GameStep;
+    const GameSteps* steps = GameServices::GameStep;
     return steps && steps->CurGameStepState == eGameStepState::MapToMap;
 }
 
@@ -219,7 +219,7 @@ void SEnterMap::action() {
     if (!maps) maps = &MapManager::CreateInstance();
     PlayerMapInfo& info = maps->PlayerMapInfo();
     info.UpdateMapData(*_msg);
-    if (GameErrorCheck* watch = GameErrorCheck::instance()) watch->UnregisterGameErrorEvent(GameEoorrEnum::EntryMap);
+    if (GameErrorWatch* watch = GameErrorWatch::instance()) watch->UnregisterGameErrorEvent(GameEoorrEnum::EntryMap);
     // During a change the change itself takes the stored data up when it ends.
     if (IsChangingMapState()) return;
     EntryProcessing(info, true);

@@ -20,7 +20,7 @@
 #include "config/tables/T_base_scene_monster.h"
 #include "core/data/GameDataManager.h"
 #include "session/GameServices.h"
-#include "core/game/GameStepManager.h"
+#include "session/GameSteps.h"
 #include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -586,7 +586,7 @@ void MapManager::SetBedData() {
 
 bool MapManager::processMapChange(int32_t mapId) {
     CORV_HOTFIX_HOOK(bool, "__MapManager__processMapChange_Int32_Boolean__Delegate", this, mapId);
-    GameStepManager* steps = GameServices::GameStep;
+    GameSteps* steps = GameServices::GameStep;
     if (!steps) {
         engine::LogError("processMapChange without the step machine, map " + std::to_string(mapId));
         return false;
@@ -785,7 +785,7 @@ void MapManager::AddHomeEntry(int32_t id) {
         HomeEntry.GetOrAdd(id) = std::move(list);
     }
     if (LoginSession::IsChangingMap)
-        if (GameStepManager* steps = GameServices::GameStep)
+        if (GameSteps* steps = GameServices::GameStep)
             steps->SetMapChangeOverCallBack([](int) {
                 if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) terrain->ResetHomeEntryHeight();
             });

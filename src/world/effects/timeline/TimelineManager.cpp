@@ -17,7 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
-#include "core/game/GameStepManager.h"
+#include "session/GameSteps.h"
 #include "features/bag/Pad_Bag.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/npc/pad_npc.h"
@@ -286,7 +286,7 @@ void TimelineManager::OpenOrCloseUI(bool isOpen) {
         ShowRemotePets(false);
         // Closing every panel also hides the mini map, which later tells the opening to show
         // the remote players' pets again.
-        if (GameStepManager* steps = GameStepManager::Current()) steps->CloseAllUIPanel();
+        if (GameSteps* steps = GameSteps::Current()) steps->CloseAllUIPanel();
         if (PanelActive(mainObj)) SendBool(kShowPadMainGui, false);
         if (PanelActive(PanelObj("Pad_Bag"))) SendShowPadBag(PadConst::OpenUiType::NODE);
         if (headTexts) {
