@@ -1,17 +1,21 @@
 # Project helpers: layers are object libraries (so self-registering slots, types and
 # handlers are never dropped by the linker); tests link the closure of their layers.
 
-# corv_layer(NAME [DIR dir] [DEPS layer...] [LIBS lib...] [EXCLUDE subfolder...])
+# corv_layer(NAME [DIR dir] [DEPS layer...] [LIBS lib...] [EXCLUDE subfolder...] [SKIP file...])
 # Sources: every .cpp below DIR (default: the calling folder), except below the EXCLUDE
-# subfolders (a folder that holds a layer of its own above this one).
+# subfolders (a folder that holds a layer of its own above this one) and the SKIP files (a
+# layer above compiles them, with their headers).
 function(corv_layer NAME)
-  cmake_parse_arguments(L "" "DIR" "DEPS;LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "" "DIR" "DEPS;LIBS;EXCLUDE;SKIP" ${ARGN})
   if(NOT L_DIR)
     set(L_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${L_DIR}/*.cpp ${L_DIR}/*.c)
   foreach(_x IN LISTS L_EXCLUDE)
     list(FILTER _srcs EXCLUDE REGEX "^${L_DIR}/${_x}/")
+  endforeach()
+  foreach(_x IN LISTS L_SKIP)
+    list(REMOVE_ITEM _srcs ${L_DIR}/${_x})
   endforeach()
   if(NOT _srcs)
     set(_stub ${CMAKE_CURRENT_BINARY_DIR}/corv_${NAME}_empty.cpp)
