@@ -99,8 +99,8 @@ def resolve(include, file_rel, src):
     return os.path.normpath(include)
 
 
-def check(layers, src):
-    owners = Owners(layers, src)
+def check(layers, src, owners=None):
+    owners = owners or Owners(layers, src)
     reach = closures(layers)
     faults = []
     for root, _dirs, files in os.walk(src):
@@ -150,10 +150,14 @@ def read_known(path):
 def run(layers_tsv, src_dir, known_path=None, out=sys.stdout):
     src = os.path.realpath(src_dir)
     layers = read_layers(layers_tsv, src)
-    faults = check(layers, src)
+    owners = Owners(layers, src)
+    faults = check(layers, src, owners)
     known = read_known(known_path) if known_path else set()
     new = [f for f in faults if f.key() not in known]
-    gone = sorted(known - {f.key() for f in faults})
+    # A file of no layer in this configuration (the sanitizer builds leave the .NET layers out)
+    # is not checked, so its entries cannot go stale here.
+    gone = sorted(k for k in known - {f.key() for f in faults}
+                  if owners.owner(os.path.relpath(os.path.join(src, k.split(' ')[0][len('src/'):]), src)))
     for f in new:
         print(f, file=out)
     for k in gone:
@@ -197,7 +201,9 @@ def self_test():
             # (known entries, expected result, texts the report must hold)
             ([], 1, ['src/a/Wrong.cpp:1: includes "b/B.h" of layer b, but its layer a does not depend on b',
                      'src/a/Wrong.cpp:2: includes "c/sub/Kept.h" of layer b']),
-            (['src/a/Wrong.cpp b/B.h', 'src/a/Wrong.cpp  c/sub/Kept.h'], 0, ['but the 2 known ones']),
+            # A file of no layer here is not checked, so its entry is not stale.
+            (['src/a/Wrong.cpp b/B.h', 'src/a/Wrong.cpp  c/sub/Kept.h', 'src/app/main.cpp c/C.h'], 0,
+             ['but the 2 known ones']),
             (['src/a/Wrong.cpp b/B.h', 'src/a/Wrong.cpp c/sub/Kept.h', 'src/c/C.cpp a/A.h'], 1,
              ['src/c/C.cpp a/A.h: listed as known but no longer outside the graph']),
         ]
