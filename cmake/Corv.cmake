@@ -1,17 +1,21 @@
 # Project helpers: layers are object libraries (so self-registering slots, types and
 # handlers are never dropped by the linker); tests link the closure of their layers.
 
-# corv_layer(NAME [DIR dir] [DEPS layer...] [LIBS lib...] [EXCLUDE subfolder...])
+# corv_layer(NAME [DIR dir] [DEPS layer...] [LIBS lib...] [EXCLUDE subfolder...] [SKIP file...])
 # Sources: every .cpp below DIR (default: the calling folder), except below the EXCLUDE
-# subfolders (a folder that holds a layer of its own above this one).
+# subfolders (a folder that holds a layer of its own above this one) and the SKIP files (a
+# layer above compiles them, with their headers).
 function(corv_layer NAME)
-  cmake_parse_arguments(L "" "DIR" "DEPS;LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "" "DIR" "DEPS;LIBS;EXCLUDE;SKIP" ${ARGN})
   if(NOT L_DIR)
     set(L_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${L_DIR}/*.cpp ${L_DIR}/*.c)
   foreach(_x IN LISTS L_EXCLUDE)
     list(FILTER _srcs EXCLUDE REGEX "^${L_DIR}/${_x}/")
+  endforeach()
+  foreach(_x IN LISTS L_SKIP)
+    list(REMOVE_ITEM _srcs ${L_DIR}/${_x})
   endforeach()
   if(NOT _srcs)
     set(_stub ${CMAKE_CURRENT_BINARY_DIR}/corv_${NAME}_empty.cpp)
@@ -29,6 +33,8 @@ function(corv_layer NAME)
     target_link_libraries(corv_${NAME} PUBLIC ${L_LIBS})
   endif()
   set_property(GLOBAL PROPERTY CORV_DEPS_${NAME} "${L_DEPS}")
+  set_property(GLOBAL PROPERTY CORV_DIR_${NAME} "${L_DIR}")
+  set_property(GLOBAL PROPERTY CORV_EXCLUDE_${NAME} "${L_EXCLUDE}")
   set_property(GLOBAL APPEND PROPERTY CORV_ALL_LAYERS ${NAME})
 endfunction()
 
@@ -127,6 +133,22 @@ function(corv_add_children)
   endforeach()
 endfunction()
 
+# The declared layer graph as the include check reads it: one line per layer, tab-separated:
+# name, folder, declared dependencies, excluded subfolders, compiled sources (lists joined
+# with ';').
+function(_corv_write_layers)
+  get_property(_layers GLOBAL PROPERTY CORV_ALL_LAYERS)
+  set(_text "")
+  foreach(_l IN LISTS _layers)
+    get_property(_deps GLOBAL PROPERTY CORV_DEPS_${_l})
+    get_property(_dir GLOBAL PROPERTY CORV_DIR_${_l})
+    get_property(_excl GLOBAL PROPERTY CORV_EXCLUDE_${_l})
+    get_target_property(_srcs corv_${_l} SOURCES)
+    string(APPEND _text "${_l}\t${_dir}\t${_deps}\t${_excl}\t${_srcs}\n")
+  endforeach()
+  file(WRITE ${PROJECT_BINARY_DIR}/corv_layers.tsv "${_text}")
+endfunction()
+
 # One target that builds every test binary of this configuration (the sanitizer builds use it).
 function(_corv_finish)
   get_property(_tests GLOBAL PROPERTY CORV_TEST_TARGETS)
@@ -134,6 +156,7 @@ function(_corv_finish)
   if(_tests)
     add_dependencies(check_targets ${_tests})
   endif()
+  _corv_write_layers()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _corv_finish)
 

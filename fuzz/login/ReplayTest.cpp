@@ -7,7 +7,7 @@
 
 #include "../FuzzReplay.h"
 #include "common/DateTime.h"
-#include "core/system/JsonFields.h"
+#include "session/JsonFields.h"
 #include "engine/Log.h"
 
 TEST(LoginFuzz, ReplaysSeedsAndTheirMutations) {

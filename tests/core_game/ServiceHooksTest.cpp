@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "config/LoadConfigManager.h"
+#include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/game/StartupServices.h"
 #include "core/system/SystemManager.h"
@@ -498,6 +499,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/role/RoleInfo.h:onValuesSet", [] { return bool(RoleInfo::onValuesSet); }},
         {"features/role/RoleInfo.h:onLevelSet", [] { return bool(RoleInfo::onLevelSet); }},
         {"core/system/SystemManager.h:LowMemoryTips", [] { return bool(SystemManager::LowMemoryTips); }},
+        {"session/LoginSession.h:links().enterServer", [] { return bool(LoginSession::links().enterServer); }},
+        {"core/data/GameDataManager.h:links().renew", [] { return bool(GameDataManager::links().renew); }},
         {"ui/DataRedCheckCommonds.h:GameDataObject", [] { return bool(DataRedCheckCommond::GameDataObject); }},
         {"ui/DataRedCheckCommonds.h:SendGetOpenActRankData", [] { return bool(NewServer_CheckCommond::SendGetOpenActRankData); }},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", [] { return bool(BackstageRedHost::CheckAllSingleRed); }},

@@ -27,7 +27,7 @@
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
 #include "features/bag/BagPacks.h"
-#include "features/login/CharInfo.h"
+#include "session/CharInfo.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features_mainui/MainGuiTemplate.h"
 #include "features/activity/Pad_ActiveData.h"

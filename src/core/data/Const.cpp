@@ -1,9 +1,9 @@
 #include "core/data/Const.h"
 
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 
 float Const::NpcRemoveSqrDistance() {
-    const ::GameConst* c = GameManager::GameConst;
+    const ::GameConst* c = GameServices::GameConst;
     return c ? static_cast<float>(c->NpcRemoveDistance()) : 0.0f;
 }

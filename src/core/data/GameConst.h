@@ -17,10 +17,10 @@
 #include "features/task/PlotInfor.h"
 #include "features/task/TaskEmbraceNpcInfo.h"
 #include "features/task/TaskFollowNpcInfo.h"
-#include "world/player/DropDicNoAutoPick.h"
-#include "world/player/DropInfo.h"
-#include "world/player/DropTypeInfors.h"
-#include "world/scene/SwimInfor.h"
+#include "core/data/DropDicNoAutoPick.h"
+#include "core/data/DropInfo.h"
+#include "core/data/DropTypeInfors.h"
+#include "core/data/SwimInfor.h"
 
 class GameConst {
 public:

@@ -2,6 +2,7 @@
 // The feature data objects that live for as long as a role plays. Features reach them through
 // these fields; the teardown of the map step replaces them all (Dispos), so nothing of the last
 // role survives. Holders of an old object keep it alive until they let go.
+#include <functional>
 #include <memory>
 
 class ActivityData;
@@ -44,4 +45,11 @@ public:
 
     // Replaces every object by a fresh one; the old skill data is disposed first.
     static void Dispos();
+
+    // What makes the objects (their classes live in the features above): start-up sets it and
+    // makes the first ones with the program's statics.
+    struct Links {
+        std::function<void()> renew;
+    };
+    static Links& links();
 };

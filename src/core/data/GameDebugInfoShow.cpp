@@ -2,7 +2,7 @@
 
 #include "common/GameEvents.h"
 #include "common/NumberFormat.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/dump/GUI.h"
 #include "engine/math/Rect.h"
@@ -29,7 +29,7 @@ void DrawGroup(float y, std::initializer_list<std::string> lines) {
 }
 
 bool DebugInfoOn() {
-    const GameManager* gm = GameManager::Instance();
+    const GameServices* gm = GameServices::Instance();
     return gm && gm->ShowGUIDebugInfo;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/StringFormat.h"
 #include "config/DataBase.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/input/Input.h"
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
@@ -31,9 +31,9 @@ void exit_control::Update() {
 void exit_control::ShowExit() {
     CORV_HOTFIX_HOOK(void, "__exit_control__ShowExit_Void__Delegate", this);
     if (!toolbox) return;
-    const DataBase* db = SystemManager::database();
+    const DataBase* db = LoginSession::database();
     const std::string text = db ? db->GetLanguagePark("game", "quit") : std::string();
-    const std::string gameName = SystemManager::instance ? SystemManager::instance->GameName : std::string();
+    const std::string gameName = LoginSession::instance ? LoginSession::instance->GameName : std::string();
     toolbox->Show("你确定要退出吗？", common::StringFormat::Format(text, gameName), [] { engine::Device::Quit(); },
                   [self = engine::Ref<exit_control>(this)] {
                       if (self) self->OnClickClose();

@@ -7,7 +7,7 @@
 #include "core/game/GameManager.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/GameStepHelpers.h"
-#include "core/game/GameStepInfo.h"
+#include "session/GameStepInfo.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
 #include "engine/Clock.h"
@@ -23,7 +23,6 @@ CORV_TYPE(GameErrorCheck, engine::Behaviour);
 
 namespace {
 
-engine::Ref<GameErrorCheck> gInstance;
 constexpr float kCheckGap = 0.2f;
 constexpr const char* kGroup = "GameError";
 
@@ -39,24 +38,18 @@ GameErrorCheck::~GameErrorCheck() {
     for (auto& [kind, data] : AllGameError) GameErrorData::Release(data);
 }
 
-GameErrorCheck* GameErrorCheck::instance() { return gInstance.get(); }
+// The watchdog is the only kind of GameErrorWatch.
+GameErrorCheck* GameErrorCheck::instance() { return static_cast<GameErrorCheck*>(GameErrorWatch::instance()); }
 
-GameErrorCheck* GameErrorCheck::Instance() {
-    if (GameErrorCheck* c = gInstance.get()) return c;
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return nullptr;
-    auto added = gm->gameObject()->AddComponent<GameErrorCheck>();
-    gInstance = added;
-    return added.get();
-}
+GameErrorCheck* GameErrorCheck::Instance() { return static_cast<GameErrorCheck*>(GameErrorWatch::Instance()); }
 
 void GameErrorCheck::Awake() {
-    gInstance = engine::Ref<GameErrorCheck>(this);
+    SetCurrent(this);
     LastTime = engine::Time().time() + kCheckGap;
 }
 
 void GameErrorCheck::OnDestroy() {
-    if (gInstance.get() == this) gInstance.reset();
+    if (GameErrorWatch::instance() == this) SetCurrent(nullptr);
 }
 
 bool GameErrorCheck::IsRegistered(GameEoorrEnum kind) const { return AllGameError.Find(kind) != nullptr; }

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
-#include "core/game/GameErrorData.h"
+#include "session/GameErrorData.h"
 #include "engine/object/Behaviour.h"
+#include "session/GameErrorWatch.h"
 
-class GameErrorCheck : public engine::Behaviour {
+class GameErrorCheck : public GameErrorWatch {
 public:
     GameErrorCheck();
     ~GameErrorCheck() override;
@@ -26,8 +27,8 @@ public:
     std::vector<GameEoorrEnum> allShowGameErrorPad;
 
     void RegisterGameErrorEvent(GameEoorrEnum gameEoorrEnum, std::string titleName, std::string descName,
-                                float sustainTime, bool isHasContinue);
-    void UnregisterGameErrorEvent(GameEoorrEnum gameEoorrEnum);
+                                float sustainTime, bool isHasContinue) override;
+    void UnregisterGameErrorEvent(GameEoorrEnum gameEoorrEnum) override;
     bool IsRegistered(GameEoorrEnum kind) const;
     const GameErrorData* Registered(GameEoorrEnum kind) const;
     void GameBack();

@@ -65,8 +65,6 @@ CORV_TYPE(GameManager, engine::Behaviour, engine::Field("testLowMemoryMode", &Ga
 
 namespace {
 
-GameManager* gInstance = nullptr;
-
 constexpr float kWarningGap = 60.0f;
 constexpr float kTickFirst = 1.0f;
 constexpr float kTickPeriod = 0.02f;
@@ -90,7 +88,7 @@ bool LoadsFromBundle(std::string_view scene) {
 // The two resume actions: made once, so a second resume replaces the pending timer.
 void LateBackStep() {
     if (auto* tips = UIToolTipManager::Instance(); tips && tips->ToolReconnect) tips->ToolReconnect->Hide();
-    GameStepManager* step = GameManager::GameStep;
+    GameStepManager* step = GameStepManager::Current();
     if (step && step->CurGameStep == eGameStep::Map) step->ChangeGameStep(eGameStep::CharBuilder);
 }
 
@@ -123,22 +121,22 @@ int64_t QuitDeadlineSeconds() {
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() {
-    if (gInstance == this) gInstance = nullptr;
+    if (instance_ == this) instance_ = nullptr;
 }
 
-GameManager* GameManager::Instance() { return gInstance; }
+GameManager* GameManager::Instance() { return static_cast<GameManager*>(instance_); }
 
-AssetBundles::AssetBundleManager* GameManager::assetBundleNew() { return gInstance ? gInstance->assetNew_.get() : nullptr; }
+AssetBundles::AssetBundleManager* GameManager::assetBundleNew() { return Instance() ? Instance()->assetNew_.get() : nullptr; }
 
 void GameManager::Awake() {
     engine::Time().SetTargetFrameRate(engine::Device::IsEditor() ? 60 : 30);
     engine::sdk::CrashReporter::Instance().Start(engine::Settings::GetString(kCrashReporterAppIdKey));
 
-    if (gInstance && gInstance != this) {
+    if (Instance() && Instance() != this) {
         engine::Destroy(gameObject());
         return;
     }
-    gInstance = this;
+    instance_ = this;
     owner_ = true;
     engine::DontDestroyOnLoad(gameObject());
 
@@ -223,12 +221,6 @@ void GameManager::InitLoadingPad() {
     engine::DontDestroyOnLoad(copy);
 }
 
-void GameManager::SetIsPowerSavingMode(bool value) {
-    if (value == isPowerSavingMode_) return;
-    isPowerSavingMode_ = value;
-    GameEvents::TriggerCheckEvent(eGameEventTypes::InPowerSavingMode, value, true);
-}
-
 void GameManager::Tick() {
     Tavik::Util::TimerHeap::Tick();
     Tavik::Util::FrameTimerHeap::Tick();
@@ -238,7 +230,7 @@ void GameManager::Update() {
     if (!owner_) return;
     if (settingController) settingController->update();
     if (timeScaleController) timeScaleController->Update();
-    if (GameStep) GameStep->Update();
+    if (GameStepManager* step = GameStepManager::Current()) step->Update();
     if (Entity) Entity->Update();
     if (CheckRedGame) CheckRedGame->Update();
     if (AutoGame) AutoGame->Update();
@@ -260,23 +252,23 @@ engine::RoutineHandle GameManager::LoadSceneAsync(std::string sceneName, bool is
     if (sceneName == "UpdateStep") {
         // The loss of the game manager must not stop this load; nothing runs after it.
         engine::Behaviour* runner = HFManager::Instance();
-        if (!runner) runner = gInstance;
+        if (!runner) runner = Instance();
         if (!runner) {
             engine::LogError("LoadSceneAsync UpdateStep: no object to run the load on");
             return {};
         }
         return runner->StartCoroutine(LoadSceneAsyncOp(std::move(sceneName), isAdditive, nullptr));
     }
-    if (!gInstance) {
+    if (!Instance()) {
         engine::LogErrorF("LoadSceneAsync {}: no game manager", sceneName);
         return {};
     }
-    return gInstance->StartCoroutine(LoadSceneAsyncOp(std::move(sceneName), isAdditive, std::move(doneAct)));
+    return Instance()->StartCoroutine(LoadSceneAsyncOp(std::move(sceneName), isAdditive, std::move(doneAct)));
 }
 
 engine::Routine GameManager::LoadSceneAsyncOp(std::string sceneName, bool isAdditive, std::function<void()> doneAct) {
     SystemManager* sm = SystemManager::instance;
-    AssetBundles::AssetBundleManager* bundles = gInstance ? gInstance->assetNew_.get() : nullptr;
+    AssetBundles::AssetBundleManager* bundles = Instance() ? Instance()->assetNew_.get() : nullptr;
     if ((sm && sm->disableDynamicLoadAtlas) || !LoadsFromBundle(sceneName) || !bundles) {
         auto op = engine::SceneManager::LoadSceneAsync(
             sceneName, isAdditive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
@@ -298,6 +290,11 @@ engine::Routine GameManager::LoadSceneAsyncOp(std::string sceneName, bool isAddi
         }
     }
     if (doneAct) doneAct();
+}
+
+GameErrorWatch* GameManager::AddErrorWatch() {
+    auto added = gameObject()->AddComponent<GameErrorCheck>();
+    return added.get();
 }
 
 void GameManager::ReleaseMapCacheMemory() {
@@ -385,7 +382,7 @@ void GameManager::OnDestroy() {
     GameConst = nullptr;
     delete SectionUpdate;
     SectionUpdate = nullptr;
-    if (GameStepManager* step = GameStep) {
+    if (GameStepManager* step = GameStepManager::Current()) {
         GameStep = nullptr;
         // Destroyed from inside a state's call or a routine of the machine, the machine goes
         // once that call has returned.
@@ -399,7 +396,7 @@ void GameManager::OnDestroy() {
             engine::Runtime::PostToMainThread([step] { delete step; });
         }
     }
-    if (gInstance == this) gInstance = nullptr;
+    if (instance_ == this) instance_ = nullptr;
     if (Entity) Entity->Clear();
     delete Entity;
     Entity = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The four steps: each answers which transition state leads to a target step (the rows of
 // the transition table). The factory hands out one object per step.
-#include "core/game/GameStepInfo.h"
+#include "session/GameStepInfo.h"
 
 class GameStepBase {
 public:

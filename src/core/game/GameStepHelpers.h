@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/game/GameStepInfo.h"
+#include "session/GameStepInfo.h"
 
 namespace gamestep {
 

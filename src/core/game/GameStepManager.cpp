@@ -113,7 +113,7 @@ GameStepManager::GameStepManager(engine::Behaviour* krell) {
 
 GameStepManager::~GameStepManager() = default;
 
-GameStepManager* GameStepManager::Current() { return GameManager::GameStep; }
+GameStepManager* GameStepManager::Current() { return static_cast<GameStepManager*>(GameManager::GameStep); }
 
 void GameStepManager::IniFSM() {
     CORV_HOTFIX_HOOK(void, "__GameStepManager__IniFSM_Void__Delegate", this);

@@ -3,7 +3,7 @@
 // per-step transition table that turns a requested step into a transition state or refuses
 // it. Also the services several states share (panel closing, old-map clearing, the map-step
 // teardown, the map-change-over callbacks, the first-entry requests, the login background).
-// Main thread only. Reached through GameManager::GameStep.
+// Main thread only. Reached through GameManager::GameStep; the layers below see it as GameSteps.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "common/IStateMachine.h"
-#include "core/game/GameStepInfo.h"
-#include "core/game/GameStepStateParam.h"
+#include "session/GameStepInfo.h"
+#include "session/GameStepStateParam.h"
+#include "session/GameSteps.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
 
@@ -23,32 +24,24 @@ class Texture2D;
 
 class GameStepStateBase;
 
-class GameStepManager {
+class GameStepManager : public GameSteps {
 public:
     using StateMachine = common::IStateMachine<GameStepManager, eGameStepState>;
-    using MapChangeOver = std::function<void(int mapID)>;
 
     // State Update, step UpdateStep, the machine built and started; krell runs the routines.
     explicit GameStepManager(engine::Behaviour* krell);
-    ~GameStepManager();
+    ~GameStepManager() override;
     GameStepManager(const GameStepManager&) = delete;
     GameStepManager& operator=(const GameStepManager&) = delete;
 
     // The step manager of the running game manager, or null.
     static GameStepManager* Current();
 
-    eGameStepState CurGameStepState = eGameStepState::Update;
-    // Changed only by the stable states on entry: during a transition it names the step left.
-    eGameStep CurGameStep = eGameStep::UpdateStep;
-    eGameStep PreGameStep = eGameStep::UpdateStep;
     engine::Ref<engine::Behaviour> Krell;
-
-    bool DyLoginBgLoadOver = false;
-    std::shared_ptr<engine::Texture2D> DyLoginFirstFram;
 
     void IniFSM();
     // Asks for a change to the target step; a refused change does nothing and keeps param.
-    void ChangeGameStep(eGameStep step, std::shared_ptr<GameStepStateParam> param);
+    void ChangeGameStep(eGameStep step, std::shared_ptr<GameStepStateParam> param) override;
     void ChangeGameStep(eGameStep step) { ChangeGameStep(step, EmptyGameStepStatParams::Allocate()); }
     // Switches to a state directly (the transition states reach their stable state so).
     void ChangeState(eGameStepState stepstate, std::shared_ptr<GameStepStateParam> param);
@@ -61,12 +54,12 @@ public:
     // The state object of an id, or null (tests and the map change).
     GameStepStateBase* GetState(eGameStepState id) const;
 
-    void SetMapChangeOverCallBack(MapChangeOver callback);
+    void SetMapChangeOverCallBack(MapChangeOver callback) override;
     void TriggerMapChangeOverCallBack(int mapID);
     int MapChangeOverCallBackCount() const { return int(MapChangeOverCallBack.size()); }
     void InitFirstEnterMapSceneOver(int TargetMapID);
 
-    void CloseAllUIPanel();
+    void CloseAllUIPanel() override;
     void ClearOldMapInfos(bool MapIDChanged);
     void UnLoadSceneRes(std::string_view sceneName);
     void UnLoadCurrentScene(int premapid, int newMapid);

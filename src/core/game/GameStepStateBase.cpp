@@ -1,6 +1,6 @@
 #include "core/game/GameStepStateBase.h"
 
-#include "core/game/GameStepStateParam.h"
+#include "session/GameStepStateParam.h"
 
 bool GameStepStateBase::CheckTransition() { return true; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the step states: the default Enter gives an empty parameter back to its pool.
 #include "common/IStateMachine.h"
-#include "core/game/GameStepInfo.h"
+#include "session/GameStepInfo.h"
 
 class GameStepManager;
 

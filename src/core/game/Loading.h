@@ -8,12 +8,13 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "session/LoadingScreen.h"
 
 class UILabel;
 class UITexture;
 class UISlider;
 
-class Loading : public engine::Behaviour {
+class Loading : public LoadingScreen {
 public:
     Loading();
     ~Loading() override;
@@ -43,12 +44,12 @@ public:
     bool IsLoading() const;
     void SetDeltaStep(float v) { _deltaStep = v; }
     // With hideshow true nothing happens.
-    void UpadteStep(int step, int max, bool hideshow = false);
+    void UpadteStep(int step, int max, bool hideshow = false) override;
     std::string GetRandomTips();
     void RandomLoadingUpTips();
     void SetloadingUpTipsFinishing();
     void OpenHideLoading(bool isShow);
-    void AddLoadAction(std::function<void()> action);
+    void AddLoadAction(std::function<void()> action) override;
     void TriggerLoadingAction();
     void AddLoadStepAction(std::function<void()> action, float step);
     void TriggerLoadingStepAction();

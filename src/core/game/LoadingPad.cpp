@@ -28,10 +28,16 @@ bool LoadingPad::CheckIsLoading() const {
     return l && l->gameObject()->activeSelf();
 }
 
-void LoadingPad::Awake() { gInstance = engine::Ref<LoadingPad>(this); }
+void LoadingPad::Awake() {
+    gInstance = engine::Ref<LoadingPad>(this);
+    // The layers below start-up reach the screen through its base.
+    LoadingScreen::SetCurrent(_loading.get());
+}
 
 void LoadingPad::OnDestroy() { OnDestory(); }
 
 void LoadingPad::OnDestory() {
-    if (gInstance.get() == this) gInstance.reset();
+    if (gInstance.get() != this) return;
+    gInstance.reset();
+    if (LoadingScreen::Current() == _loading.get()) LoadingScreen::SetCurrent(nullptr);
 }

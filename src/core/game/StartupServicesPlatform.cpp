@@ -5,7 +5,7 @@
 #include "core/game/GameManager.h"
 #include "features/login/HeadControl.h"
 #include "features/login/HeadData.h"
-#include "core/game/GameStepInfo.h"
+#include "session/GameStepInfo.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/StartupServices.h"
 #include "core/system/SystemManager.h"

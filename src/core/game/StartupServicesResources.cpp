@@ -5,7 +5,7 @@
 #include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
 #include "core/game/GameStepManager.h"
-#include "core/game/GameStepStateParam.h"
+#include "session/GameStepStateParam.h"
 #include "core/game/Loading.h"
 #include "core/game/LoadingPad.h"
 #include "core/data/GameData.h"

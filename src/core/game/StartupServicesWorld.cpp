@@ -12,7 +12,7 @@
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/mainui/Pad_MainGUI.h"
-#include "features/login/CharInfo.h"
+#include "session/CharInfo.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"

@@ -62,18 +62,6 @@ void APP::SetChildTag(const engine::Ref<engine::Transform>& t, const std::string
     }
 }
 
-engine::Vector3 APP::GetGamePos(const engine::Vector3& pos) {
-    return {pos.x / kGridScale, pos.y / kGridScale, pos.z / kGridScale};
-}
-
-engine::Vector2 APP::GetGame2DPos(const engine::Vector2& pos) { return {pos.x / kGridScale, pos.y / kGridScale}; }
-
-engine::Vector3 APP::GetRealGamePos(const engine::Vector3& pos) {
-    return {pos.x * kGridScale, pos.y * kGridScale, pos.z * kGridScale};
-}
-
-engine::Vector2 APP::GetRealGame2DPos(const engine::Vector2& pos) { return {pos.x * kGridScale, pos.y * kGridScale}; }
-
 std::string APP::PostAddress(const std::string& query, const std::string& url) {
     return !url.empty() ? url : SystemManager::server_config_url + "?" + query;
 }

@@ -16,6 +16,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
+#include "session/GameGrid.h"
 
 class DebugTrace;
 class TimerManager;
@@ -24,7 +25,8 @@ namespace engine {
 class Transform;
 }
 
-class APP : public engine::Behaviour {
+// The grid conversions (GetGamePos and the others) come from GameGrid.
+class APP : public engine::Behaviour, public GameGrid {
 public:
     using Json = nlohmann::json;
     // Form fields in the order they are sent.
@@ -34,8 +36,6 @@ public:
 
     static constexpr int32_t ClassArray = 0;
     static constexpr int32_t ClassDictionary = 1;
-    // World units to server grid units.
-    static constexpr float kGridScale = 25.0f;
 
     APP();
     ~APP() override;
@@ -56,10 +56,6 @@ public:
     static ::DebugTrace* DebugTrace();
     // Tags every descendant of t (not t itself), depth first.
     static void SetChildTag(const engine::Ref<engine::Transform>& t, const std::string& tag);
-    static engine::Vector3 GetGamePos(const engine::Vector3& pos);
-    static engine::Vector2 GetGame2DPos(const engine::Vector2& pos);
-    static engine::Vector3 GetRealGamePos(const engine::Vector3& pos);
-    static engine::Vector2 GetRealGame2DPos(const engine::Vector2& pos);
 
     // Web services at SystemManager::server_config_url.
     engine::Routine _POST(std::string query, Form param, JsonCallback cb, int32_t rcvDataFmt = 0, bool needUid = true,

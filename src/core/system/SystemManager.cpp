@@ -45,48 +45,12 @@ namespace {
 constexpr int kLowMemoryMB = 1600;
 }  // namespace
 
-SystemManager* SystemManager::instance = nullptr;
-nlohmann::json SystemManager::serverData = nlohmann::json::object();
-SystemManager::ServerGroups SystemManager::serverList;
-std::vector<std::string> SystemManager::areaList;
-std::vector<int32_t> SystemManager::areaIdList;
-SystemManager::ServerTable SystemManager::RecList;
-SystemManager::ServerTable SystemManager::userList;
-SystemManager::ServerTable SystemManager::userServerList;
-std::string SystemManager::Username;
-std::string SystemManager::Password;
-std::string SystemManager::SDKCID;
-std::string SystemManager::timestamp;
-uint32_t SystemManager::_time = 0;
-int32_t SystemManager::ReleaseVersion = 0;
-int32_t SystemManager::DiamondScale = 10;
-int32_t SystemManager::sid = 0;
-std::string SystemManager::server_name;
-std::string SystemManager::GameStie;
-bool SystemManager::IsCrossServer = false;
-std::array<int32_t, 3> SystemManager::SeasonOpenTime{0, 0, 0};
-std::string SystemManager::server_config_url;
-float SystemManager::ServerLimit = 0;
-bool SystemManager::HasNotchInPhone = false;
-std::string SystemManager::deviceModel;
-bool SystemManager::IsChangingMap = false;
-bool SystemManager::IsNoMountMap = false;
 std::function<void()> SystemManager::LowMemoryTips;
-std::string SystemManager::PlatId = "1";
-std::string SystemManager::CanLoginServer = "-1";
-bool SystemManager::fromSDK = false;
-bool SystemManager::fromUpdate = false;
-std::string SystemManager::ServerName, SystemManager::ServerIp, SystemManager::PlatUid, SystemManager::Tm,
-    SystemManager::CheckServerIP, SystemManager::SnAddress, SystemManager::HintContent;
-int32_t SystemManager::ServerPort = 0, SystemManager::CheckServerPort = 0;
-std::vector<std::string> SystemManager::CheckUserName;
 
-SystemManager::SystemManager() : MaxTime(*common::DateTime::FromCivil(1, 1, 1)) {}
+SystemManager::SystemManager() = default;
 
 SystemManager::~SystemManager() {
     if (instance == this) instance = nullptr;
-    // The config layer's view of the language database goes with it (else it would dangle).
-    if (m_database && LoadConfigManager::languageDatabase == m_database.get()) LoadConfigManager::languageDatabase = nullptr;
 }
 
 void SystemManager::Awake() {
@@ -115,6 +79,7 @@ void SystemManager::WireNetworkLinks() {
     l.languageText = [](const std::string& group, const std::string& key) {
         return common::GameTexts::Language(group, key);
     };
+    LoginSession::links().enterServer = [](const Json& data) { EnterServer(data); };
     auto& p = PlatformSdkManager::links();
     p.sdkChangeAccount = [] {
         if (instance) instance->SdkChangeAccount();
@@ -140,18 +105,7 @@ void SystemManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-std::string SystemManager::AssetIp() { return engine::Settings::GetString(kAssetIpKey, ""); }
-
 // Language database.
-
-DataBase* SystemManager::database() { return instance ? instance->m_database.get() : nullptr; }
-
-void SystemManager::ClearDatabase() {
-    if (!instance) return;
-    if (instance->m_database && LoadConfigManager::languageDatabase == instance->m_database.get())
-        LoadConfigManager::languageDatabase = nullptr;
-    instance->m_database.reset();
-}
 
 std::string SystemManager::GetCurrentLanguageFileName(const std::string& _name) {
     CORV_HOTFIX_HOOK(std::string, "__SystemManager__GetCurrentLanguageFileName_String_String__Delegate", nullptr,

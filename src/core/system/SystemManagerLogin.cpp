@@ -10,7 +10,7 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "core/game/GameStepManager.h"
-#include "core/system/JsonFields.h"
+#include "session/JsonFields.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"

@@ -68,7 +68,7 @@ std::string SystemManager::IsMenuAuthorityOpened(int32_t id_) {
 void SystemManager::ShowExit() {
     GameErrorDialog* dialog = LoadingDialog();
     if (!dialog) return;
-    const GameStepManager* steps = GameManager::GameStep;
+    const GameStepManager* steps = GameStepManager::Current();
     if (steps && steps->CurGameStep == eGameStep::LoginStep) return;
     dialog->Show(true);
     dialog->Show(Lang("game", "quitTittle"), Lang("game", "quit2"), Lang("game", "quitSure"), Lang("game", "quitCancel"),

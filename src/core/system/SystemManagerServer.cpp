@@ -7,8 +7,8 @@
 #include "common/DateTime.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
-#include "core/game/GameStepInfo.h"
-#include "core/system/JsonFields.h"
+#include "session/GameStepInfo.h"
+#include "session/JsonFields.h"
 #include "core/system/SystemManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -30,50 +30,11 @@ using namespace corv::jsonfields;
 constexpr float kEntryGapSeconds = 5.0f;
 constexpr int kStepPointServer = 9998;
 
-const Json& ServerEntries() { return ArrayField(SystemManager::serverData, "gameConfigList"); }
-
-Json FirstWhere(const char* key, int64_t value) {
-    for (const Json& e : ServerEntries())
-        if (IntField(e, key) == value) return e;
-    return nullptr;
-}
-
 void ShowPanelTip(const std::string& text) {
     if (auto* panel = LoginPanel::Instance()) panel->ShowTips(text);
 }
 
 }  // namespace
-
-Json SystemManager::GetServerByType(const std::string& type) {
-    CORV_HOTFIX_HOOK(Json, "__SystemManager__GetServerByType_String_JsonData__Delegate", nullptr, type);
-    if (engine::Settings::HasKey(type)) {
-        const int stored = engine::Settings::GetInt(type, 0);
-        if (stored > 0) {
-            Json e = FirstWhere("serverno", stored);
-            if (!e.is_null()) return e;
-        }
-    }
-    Json fresh = FirstWhere("severState", 4);
-    if (!fresh.is_null()) return fresh;
-    const Json& all = ServerEntries();
-    return all.empty() ? Json() : all.back();
-}
-
-Json SystemManager::GetServerData() {
-    CORV_HOTFIX_HOOK(Json, "__SystemManager__GetServerData_JsonData__Delegate", nullptr);
-    return FirstWhere("serverno", sid);
-}
-
-Json SystemManager::GetServerData(int32_t id) {
-    CORV_HOTFIX_HOOK(Json, "__SystemManager__GetServerData_Int32_JsonData__Delegate", nullptr, id);
-    return FirstWhere("serverno", id);
-}
-
-std::string SystemManager::GetServerName(int32_t serverid) {
-    CORV_HOTFIX_HOOK(std::string, "__SystemManager__GetServerName_Int32_String__Delegate", nullptr, serverid);
-    Json e = FirstWhere("serverno", serverid);
-    return e.is_null() ? std::string() : TextField(e, "siteName");
-}
 
 void SystemManager::EnterServer(const Json& data) {
     CORV_HOTFIX_HOOK(void, "__SystemManager__EnterServer_JsonData_Void__Delegate", nullptr, data);

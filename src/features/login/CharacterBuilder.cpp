@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
-#include "core/game/GameStepInfo.h"
-#include "core/game/GameStepManager.h"
-#include "core/system/SystemManager.h"
+#include "session/GameStepInfo.h"
+#include "session/GameSteps.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
@@ -34,11 +34,10 @@
 #include "uikit/UIPanel.h"
 #include "common/FrameTimerHeap.h"
 #include "config/LoadConfigHelper.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "platform/SystemSettingController.h"
 #include "resources/DynamicUIManager.h"
-#include "core/game/Loading.h"
-#include "core/game/LoadingPad.h"
+#include "session/LoadingScreen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/render/Bloom.h"
 #include "features/login/role/CharBuildSceneBinds.h"
@@ -121,8 +120,8 @@ UIToggle* SlotToggle(const engine::Ref<engine::GameObject>& go) {
 }
 
 void ReconnectToLastServer() {
-    if (SystemManager::instance) SystemManager::instance->IsLogined = false;
-    SystemManager::EnterServer(SystemManager::GetServerByType(LoginPanel::LastLoginKey()));
+    if (LoginSession::instance) LoginSession::instance->IsLogined = false;
+    LoginSession::EnterServer(LoginSession::GetServerByType(LoginPanel::LastLoginKey()));
 }
 
 }  // namespace
@@ -137,11 +136,11 @@ void CharacterBuilder::Awake() {
     if (BackLab) BackLab->SetText(common::GameTexts::Language("CreatRole", "BackLab"));
     if (EnterLab) EnterLab->SetText(common::GameTexts::Language("CreatRole", "EnterLab"));
     _instance = this;
-    if (SystemManager::instance) SystemManager::instance->selectIndex = 0;
-    if (SystemSettingController* settings = GameManager::settingController) settings->InitSystemShowLevel();
+    if (LoginSession::instance) LoginSession::instance->selectIndex = 0;
+    if (SystemSettingController* settings = GameServices::settingController) settings->InitSystemShowLevel();
     ShieldDel();
     if (bloomOptimized) {
-        SystemSettingController* settings = GameManager::settingController;
+        SystemSettingController* settings = GameServices::settingController;
         bloomOptimized->SetEnabled(settings && settings->ShowBloom());
     }
     // A click on a career or sex toggle picks it (a toggle switched by code picks nothing).
@@ -164,7 +163,7 @@ void CharacterBuilder::ShieldDel() {
 
 void CharacterBuilder::Start() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__Start_Void__Delegate", this);
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     const bool hasRoles = sm && !sm->mCharList.empty();
     SetShown(mCharBuilderPanel, !hasRoles);
     SetShown(mCharChoosePanel, hasRoles);
@@ -180,7 +179,7 @@ void CharacterBuilder::Start() {
 
 void CharacterBuilder::ShowCharList(bool isdel) {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__ShowCharList_Boolean_Void__Delegate", this, isdel);
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     const size_t n = sm ? sm->mCharList.size() : 0;
     if (n > btn_choses.size() && !btn_choses.empty())
         engine::LogErrorF("CharacterBuilder: {} roles for {} slots, the rest not shown", n, btn_choses.size());
@@ -219,7 +218,7 @@ void CharacterBuilder::ShowCharList(bool isdel) {
 int32_t CharacterBuilder::GetLastSelectCid() { return engine::Settings::GetInt(kLastSelectCid, 0); }
 
 int32_t CharacterBuilder::GetLastSelectIndex(int32_t cid) {
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     if (!sm) return -1;
     for (size_t i = 0; i < sm->mCharList.size(); ++i)
         if (sm->mCharList[i].cid == cid) return int32_t(i);
@@ -232,7 +231,7 @@ int32_t CharacterBuilder::GetLastIndex() const {
         const int32_t at = GetLastSelectIndex(cid);
         if (at >= 0) return at;
     }
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     int32_t pick = 0, best = 0;
     for (size_t i = 0; sm && i < sm->mCharList.size(); ++i)
         if (sm->mCharList[i].lvl > best) {
@@ -244,7 +243,7 @@ int32_t CharacterBuilder::GetLastIndex() const {
 
 void CharacterBuilder::SelectSuitRole() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__SelectSuitRole_Void__Delegate", this);
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     if (!sm || sm->mCharList.empty()) return;
     SelectSlot(uint32_t(GetLastIndex()));
     UIToggle* held = UIToggle::current;
@@ -266,7 +265,7 @@ bool CharacterBuilder::SelectSlot(uint32_t index) {
 void CharacterBuilder::OnClickChar() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickChar_Void__Delegate", this);
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     if (!sm) return;
     UIToggle* tog = UIToggle::current;
     if (tog && tog->value()) {
@@ -324,7 +323,7 @@ void CharacterBuilder::HideShowSpawnedModel(bool isShow) {
 
 void CharacterBuilder::spawnChar() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__spawnChar_Void__Delegate", this);
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     const uint32_t index = sm ? sm->selectIndex : 0;
     if (!sm || index >= sm->mCharList.size()) {
         engine::LogErrorF("spawnChar Error info is NUll {}", index);
@@ -363,7 +362,7 @@ void CharacterBuilder::LoadChairSucceed() { LoadChirSucceed = true; }
 
 engine::Routine CharacterBuilder::DoloadScene(std::string sceneName) {
     co_await LoadScene(sceneName);
-    if (Loading* loading = LoadingPad::loading()) {
+    if (LoadingScreen* loading = LoadingScreen::Current()) {
         loading->AddLoadAction([] {
             if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
                 audio->PlayPersistSoundWithName("cjmusic", "enter", true, false);
@@ -371,7 +370,7 @@ engine::Routine CharacterBuilder::DoloadScene(std::string sceneName) {
         loading->UpadteStep(5, 5, false);
     }
     engine::LogInfoF("EnterCharBuilderScene End{}", engine::Time().realtimeSinceStartup());
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     if (currPage != 0) {
         if (sm && sm->selectIndex < sm->mCharList.size()) {
             const CharInfo& role = sm->mCharList[sm->selectIndex];
@@ -386,7 +385,7 @@ engine::Routine CharacterBuilder::DoloadScene(std::string sceneName) {
     fpsTimer = Tavik::Util::FrameTimerHeap::AddTimer(kFpsWatchDelayMs, 0, [self] {
         if (!self) return;
         self->fpsTimer = 0;
-        if (SystemSettingController* settings = GameManager::settingController)
+        if (SystemSettingController* settings = GameServices::settingController)
             settings->InitialFpsCheck([self](int fps) { if (self) self->SetParticleUnshow(fps); }, kFpsCheckInterval,
                                       kFpsSingleThreshold, kFpsAverageThreshold, true);
     });
@@ -422,7 +421,7 @@ void CharacterBuilder::OnUIEvent(const std::string& text, const std::string& p1,
 
 engine::Routine CharacterBuilder::DeleCharacter() {
     co_await engine::NextFrame{};
-    while (SystemManager::instance && !SystemManager::instance->mCharList.empty()) {
+    while (LoginSession::instance && !LoginSession::instance->mCharList.empty()) {
         co_await engine::WaitForSeconds{1.0f};
         OnClickSureDel();
         co_await engine::WaitForSeconds{3.0f};
@@ -466,8 +465,8 @@ void CharacterBuilder::Update() {
 
 void CharacterBuilder::OnDestroy() {
     if (_instance == this) _instance = nullptr;
-    if (GameManager::Instance())
-        if (SystemSettingController* settings = GameManager::settingController) settings->StopFpsCheck();
+    if (GameServices::Instance())
+        if (SystemSettingController* settings = GameServices::settingController) settings->StopFpsCheck();
     if (fpsTimer != 0) Tavik::Util::FrameTimerHeap::DelTimer(fpsTimer);
     fpsTimer = 0;
 }
@@ -486,7 +485,7 @@ void CharacterBuilder::OnClickEnter(bool force) {
 
 bool CharacterBuilder::CheckCanEnterGame() {
     CORV_HOTFIX_HOOK(bool, "__CharacterBuilder__CheckCanEnterGame_Boolean__Delegate", this);
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     if (!NetSocket::NetworkManager::ClientHandle().IsConnected() || !sm || !sm->IsLogined) return false;
     ProcessCacheUIOpration();
     return true;
@@ -498,7 +497,7 @@ void CharacterBuilder::ProcessCacheUIOpration() {
     cachedUIOperationType = eCharbuidlerOperationType::None;
     switch (op) {
         case eCharbuidlerOperationType::Enter:
-            if (auto* steps = GameStepManager::Current()) steps->ChangeGameStep(eGameStep::Map);
+            if (auto* steps = GameSteps::Current()) steps->ChangeGameStep(eGameStep::Map);
             break;
         case eCharbuidlerOperationType::Delete:
             OnClickSureDel();
@@ -513,7 +512,7 @@ void CharacterBuilder::ProcessCacheUIOpration() {
 
 void CharacterBuilder::OnClickSureDel() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickSureDel_Void__Delegate", this);
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     if (NetSocket::NetworkManager::ClientHandle().IsConnected()) {
         if (sm && sm->selectIndex < sm->mCharList.size())
             CServicesLogin::SendUserDeletePlayer(sm->mCharList[sm->selectIndex].cid);
@@ -526,7 +525,7 @@ void CharacterBuilder::OnClickSureDel() {
 
 void CharacterBuilder::OnUserDeletePlayer(int32_t playerId) {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnUserDeletePlayer_Int32_Void__Delegate", this, playerId);
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     if (!sm) return;
     auto& list = sm->mCharList;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -539,9 +538,9 @@ void CharacterBuilder::OnUserDeletePlayer(int32_t playerId) {
 
 void CharacterBuilder::OnClickBack() {
     CORV_HOTFIX_HOOK(void, "__CharacterBuilder__OnClickBack_Void__Delegate", this);
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     if (!ActiveInHierarchy(mCharBuilderPanel) || !sm || sm->mCharList.empty()) {
-        if (auto* steps = GameStepManager::Current()) steps->ChangeGameStep(eGameStep::LoginStep);
+        if (auto* steps = GameSteps::Current()) steps->ChangeGameStep(eGameStep::LoginStep);
         return;
     }
     SetShown(mCharChoosePanel, true);
@@ -592,7 +591,7 @@ void CharacterBuilder::OnSelectGender(int32_t resule, const Com::Message::RoleMs
         engine::LogError("OnSelectGender Error  ");
         return;
     }
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     if (!sm) return;
     CharInfo c;
     c.name = roleMsg->name();

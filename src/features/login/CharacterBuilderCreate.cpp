@@ -11,7 +11,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_createrole.h"
 #include "config/tables/T_base_general.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/object/GameObject.h"
@@ -282,8 +282,8 @@ void CharacterBuilder::OnClickCreat() {
     StopAllSound();
     if (!NetSocket::NetworkManager::ClientHandle().IsConnected()) {
         cachedUIOperationType = eCharbuidlerOperationType::Create;
-        if (SystemManager::instance) SystemManager::instance->IsLogined = false;
-        SystemManager::EnterServer(SystemManager::GetServerByType(LoginPanel::LastLoginKey()));
+        if (LoginSession::instance) LoginSession::instance->IsLogined = false;
+        LoginSession::EnterServer(LoginSession::GetServerByType(LoginPanel::LastLoginKey()));
         return;
     }
     engine::LogInfo("name:" + name + " carr:" + std::to_string(carr) + " sex:" + std::to_string(sex) +

@@ -1,6 +1,6 @@
 #include "features/login/CharbuilderManager.h"
 
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -53,7 +53,7 @@ void CharbuilderManager::Awake() {
     engine::DontDestroyOnLoad(gameObject());
     for (auto& go : freedomStartGos)
         if (go) engine::DontDestroyOnLoad(go);
-    if (auto* gm = GameManager::Instance(); gm && panelParent) gm->UIPanelRoot = panelParent->transform();
+    if (auto* gm = GameServices::Instance(); gm && panelParent) gm->UIPanelRoot = panelParent->transform();
 }
 
 void CharbuilderManager::OnDestroy() {

@@ -15,7 +15,7 @@
 #include "features/login/HeadData.h"
 #include <nlohmann/json.hpp>
 #include "core/data/GameDataManager.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
 #include "features/role/RoleInfo.h"
@@ -131,12 +131,12 @@ void HeadControl::OnEnable() {
 }
 
 engine::Routine HeadControl::DownloadHead(int64_t playerid) {
-    const int32_t server = playerid / HeadData::CrossNum == 0 ? SystemManager::sid
+    const int32_t server = playerid / HeadData::CrossNum == 0 ? LoginSession::sid
                                                                : int32_t(playerid / HeadData::CrossNum);
     const int64_t uid = playerid % HeadData::CrossNum;
     const std::string url = HeadData::GetDownloadUrl(server);
     if (url.empty()) co_return;
-    const nlohmann::json entry = SystemManager::GetServerData(server);
+    const nlohmann::json entry = LoginSession::GetServerData(server);
     const std::string site = entry.is_object() ? entry.value("gameSite", std::string()) : std::string();
     engine::WebForm form;
     form.AddField("uid", std::to_string(uid));

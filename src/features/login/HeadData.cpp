@@ -6,7 +6,7 @@
 
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/SingleMsg.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 
 namespace {
@@ -77,12 +77,12 @@ std::string HeadData::BackstageUrl(const nlohmann::json& entry, const std::strin
 
 std::string HeadData::GetDownloadUrl(int32_t serverNo) {
     CORV_HOTFIX_HOOK(std::string, "__HeadData__GetDownloadUrl_Int32_String__Delegate", nullptr, serverNo);
-    return BackstageUrl(SystemManager::GetServerData(serverNo), "/upload/playerDownload");
+    return BackstageUrl(LoginSession::GetServerData(serverNo), "/upload/playerDownload");
 }
 
 std::string HeadData::GetUploadUrl() {
     CORV_HOTFIX_HOOK(std::string, "__HeadData__GetUploadUrl_String__Delegate", nullptr);
-    return BackstageUrl(SystemManager::GetServerData(), "/upload/playerUpload");
+    return BackstageUrl(LoginSession::GetServerData(), "/upload/playerUpload");
 }
 
 void HeadData::UpdateSelfHead() {

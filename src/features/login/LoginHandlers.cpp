@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
-#include "core/game/GameManager.h"
-#include "core/game/GameStepManager.h"
-#include "core/system/SystemManager.h"
+#include "session/GameServices.h"
+#include "session/GameSteps.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/io/Device.h"
 #include "engine/io/Settings.h"
@@ -39,7 +39,7 @@ void SetConnectFail() {
 
 void BackToLoginStep() {
     if (auto& release = NetworkManager::links().releaseBlockConfigID) release();
-    if (GameStepManager* steps = GameManager::GameStep) steps->ChangeGameStep(eGameStep::LoginStep);
+    if (GameSteps* steps = GameServices::GameStep) steps->ChangeGameStep(eGameStep::LoginStep);
 }
 
 // A system tip with the text and the dialog's default captions; false without a tip manager
@@ -77,7 +77,7 @@ constexpr SUserLogout::Reason kReasons[] = {
 
 void SUserLoginNewHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserLoginNewHandler__action_Void__Delegate", this);
-    SystemManager* sys = SystemManager::instance;
+    LoginSession* sys = LoginSession::instance;
     if (!sys) {
         engine::LogError("S_USER_LOGIN_NEW without a system manager, ignored");
         return;
@@ -89,14 +89,14 @@ void SUserLoginNewHandler::action() {
         if (LoginPanel* panel = LoginPanel::Instance()) panel->OnLoginRoleList(*_msg);
     }
     // The account's last server: the entry of the chosen server number.
-    for (const auto& [order, group] : SystemManager::serverList) {
+    for (const auto& [order, group] : LoginSession::serverList) {
         for (const auto& entry : group) {
             if (!entry.is_object() || !entry.contains("serverno")) continue;
             const auto& no = entry["serverno"];
-            const bool match = (no.is_number_integer() && no.get<int32_t>() == SystemManager::sid) ||
-                               (no.is_string() && no.get<std::string>() == std::to_string(SystemManager::sid));
+            const bool match = (no.is_number_integer() && no.get<int32_t>() == LoginSession::sid) ||
+                               (no.is_string() && no.get<std::string>() == std::to_string(LoginSession::sid));
             if (!match) continue;
-            engine::Settings::SetInt(LoginPanel::LastLoginKey(), SystemManager::sid);
+            engine::Settings::SetInt(LoginPanel::LastLoginKey(), LoginSession::sid);
             if (entry.contains("siteName") && entry["siteName"].is_string())
                 engine::Settings::SetString("currSerName", entry["siteName"].get<std::string>());
         }
@@ -137,7 +137,7 @@ const SUserLogout::Reason* SUserLogout::FindReason(int32_t rlt) {
 
 void SUserLogout::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserLogout__action_Void__Delegate", this);
-    if (GameManager::isApplicationPause) return;
+    if (GameServices::isApplicationPause) return;
     const Reason* reason = FindReason(_msg->rlt());
     if (reason) {
         const std::string text = common::GameTexts::Language("user", "logout" + std::to_string(reason->rlt));

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
-#include "core/game/GameStepManager.h"
-#include "core/system/SystemManager.h"
+#include "session/GameSteps.h"
+#include "session/LoginSession.h"
 #include "config/LoadConfigHelper.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -226,13 +226,13 @@ std::string LoginPanel::username() const { return _username ? _username->value()
 std::string LoginPanel::password() const { return _password ? _password->value() : std::string(); }
 
 std::string LoginPanel::LastLoginKey() {
-    return engine::Settings::GetString(SystemManager::kLoginNameKey) + kLastLoginSuffix;
+    return engine::Settings::GetString(LoginSession::kLoginNameKey) + kLastLoginSuffix;
 }
 
 void LoginPanel::Start() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__Start_Void__Delegate", this);
     securitySet();
-    if (_username) _username->SetValue(engine::Settings::GetString(SystemManager::kLoginNameKey));
+    if (_username) _username->SetValue(engine::Settings::GetString(LoginSession::kLoginNameKey));
     if (_password) _password->SetValue({});
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
         audio->PlayPersistSoundWithName("loginmusic", "enter", true, false);
@@ -241,16 +241,16 @@ void LoginPanel::Start() {
         UIUtility::AdjustBg(gameObject()->GetComponentInParent<UIRoot>(), &bgs);
     }
     PlayBgVideo();
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     if (sm && sm->isLoginSDK) {
         SetShown(login, false);
         SetShown(bg, false);
         SetShown(waitPanel, true);
         SetShown(notice, true);
         first = true;
-        const bool noAccount = SystemManager::Username.empty();
-        SystemManager::Username = SystemManager::kGetList;
-        SystemManager::Password = SystemManager::kGetList;
+        const bool noAccount = LoginSession::Username.empty();
+        LoginSession::Username = LoginSession::kGetList;
+        LoginSession::Password = LoginSession::kGetList;
         auto* sdk = PlatformSdkManager::Instance();
         if (sdk && sdk->Connector() && !sdk->Connector()->ParamLogin.empty()) {
             sm->SDKDoLogin();
@@ -261,13 +261,13 @@ void LoginPanel::Start() {
             return;
         }
         nlohmann::ordered_json held;
-        held["uid"] = SystemManager::Username;
-        held["token"] = SystemManager::Password;
-        held["channelid"] = SystemManager::SDKCID;
+        held["uid"] = LoginSession::Username;
+        held["token"] = LoginSession::Password;
+        held["channelid"] = LoginSession::SDKCID;
         sm->StartCoroutine(sm->_SDKDoLogin(held.dump()));
         return;
     }
-    if (!SystemManager::serverList.empty()) ShowWait();
+    if (!LoginSession::serverList.empty()) ShowWait();
 }
 
 void LoginPanel::Update() {
@@ -281,7 +281,7 @@ void LoginPanel::Update() {
 
 void LoginPanel::securitySet() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__securitySet_Void__Delegate", this);
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     auto& handler = NetSocket::NetworkManager::ClientHandle();
     if (!sm || sm->Securitytype != NetSocket::Crypt::kTypeRc4) {
         handler.encrypt.reset();
@@ -325,7 +325,7 @@ void LoginPanel::ShowWait() {
     SetShown(bg, false);
     SetShown(login, false);
     SetShown(reg, false);
-    const nlohmann::json last = SystemManager::GetServerByType(LastLoginKey());
+    const nlohmann::json last = LoginSession::GetServerByType(LastLoginKey());
     if (last.is_object()) {
         if (quick_label) quick_label->SetText(last.value("siteName", std::string()));
         const auto state = last.find("severState");
@@ -342,7 +342,7 @@ void LoginPanel::ShowWait() {
         }
     }
     if (first) {
-        if (SystemManager::instance) SystemManager::instance->DoJoinGameEx();
+        if (LoginSession::instance) LoginSession::instance->DoJoinGameEx();
         first = false;
     }
 }
@@ -351,7 +351,7 @@ void LoginPanel::DoLogin() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__DoLogin_Void__Delegate", this);
     ClickSound();
     if (username().empty() || password().empty()) return;
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     if (!sm) {
         engine::LogError("LoginPanel.DoLogin: no system manager");
         return;
@@ -362,11 +362,11 @@ void LoginPanel::DoLogin() {
 void LoginPanel::OnClickQuickLogin() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__OnClickQuickLogin_Void__Delegate", this);
     ClickSound();
-    if (SystemManager::Username == SystemManager::kGetList && SystemManager::Password == SystemManager::kGetList) {
-        if (SystemManager::instance) SystemManager::instance->DoJoinGameEx();
+    if (LoginSession::Username == LoginSession::kGetList && LoginSession::Password == LoginSession::kGetList) {
+        if (LoginSession::instance) LoginSession::instance->DoJoinGameEx();
         return;
     }
-    SystemManager::EnterServer(SystemManager::GetServerByType(LastLoginKey()));
+    LoginSession::EnterServer(LoginSession::GetServerByType(LastLoginKey()));
 }
 
 void LoginPanel::OnClickRepair() {
@@ -382,8 +382,8 @@ void LoginPanel::OnClickWaitBack() {
     if (sdk) sdk->LogOutCallBack();
     if (_username) _username->SetValue({});
     if (_password) _password->SetValue({});
-    SystemManager::Username = SystemManager::kGetList;
-    SystemManager::Password = SystemManager::kGetList;
+    LoginSession::Username = LoginSession::kGetList;
+    LoginSession::Password = LoginSession::kGetList;
     if (sdk) sdk->OnClickLogout();
 }
 
@@ -456,7 +456,7 @@ void LoginPanel::OnClickReg() {
 }
 
 engine::Routine LoginPanel::DoReg() {
-    SystemManager* sm = SystemManager::instance;
+    LoginSession* sm = LoginSession::instance;
     const std::string account = InputText(_reg_username);
     const std::string pass = InputText(_reg_password);
     // The password goes only over https, in the form's body; it is never logged.
@@ -467,14 +467,14 @@ engine::Routine LoginPanel::DoReg() {
         HideShowMask(false);
         co_return;
     }
-    SystemManager::_time = uint32_t(TimerManager::ConvertDateTimeInt(common::DateTime::LocalNow()));
+    LoginSession::_time = uint32_t(TimerManager::ConvertDateTimeInt(common::DateTime::LocalNow()));
     engine::WebForm form;
     form.AddField("agent", sm->Agent);
     form.AddField("username", account);
     form.AddField("password", pass);
-    form.AddField("time", std::to_string(SystemManager::_time));
+    form.AddField("time", std::to_string(LoginSession::_time));
     if (sm->TestServerNo != 0) form.AddField("serverno", std::to_string(sm->TestServerNo));
-    form.AddField("version", std::to_string(SystemManager::ReleaseVersion));
+    form.AddField("version", std::to_string(LoginSession::ReleaseVersion));
     auto req = engine::WebRequest::Post(url, form)->Send();
     co_await req;
     const std::string error = req->error();
@@ -495,7 +495,7 @@ engine::Routine LoginPanel::DoReg() {
     if (_password) _password->SetValue(pass);
     User_Dot();
     co_await engine::WaitForSeconds{3.0f};
-    if (SystemManager::instance) co_await SystemManager::instance->_DoLogin();
+    if (LoginSession::instance) co_await LoginSession::instance->_DoLogin();
     HideShowMask(false);
 }
 
@@ -521,7 +521,7 @@ bool LoginPanel::CanPlayBgVideo() {
 void LoginPanel::PlayBgVideo() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__PlayBgVideo_Void__Delegate", this);
     if (BgAnimation)
-        if (auto* steps = GameStepManager::Current()) BgAnimation->SetMainTexture(steps->DyLoginFirstFram);
+        if (auto* steps = GameSteps::Current()) BgAnimation->SetMainTexture(steps->DyLoginFirstFram);
     if (!CanPlayBgVideo()) return;
     const std::string packaged = AssetBundles::AssetbundlePath::GetLoadFromFileStreammingAssetsAssetBundlePath("", VideoName);
     std::string downloaded = AssetBundles::AssetbundlePath::GetPersistAssetBundlePath("", VideoName);
@@ -543,7 +543,7 @@ engine::Routine LoginPanel::ShowBgVideoWhenPrepared() {
 void LoginPanel::OnLoginRoleList(const Com::Message::S_USER_LOGIN_NEW& msg) {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__OnLoginRoleList_S_USER_LOGIN_NEW_Void__Delegate", this, msg);
     if (PlayerManager::characterInfo) PlayerManager::characterInfo->UserId = msg.userid();
-    if (SystemManager* sm = SystemManager::instance) {
+    if (LoginSession* sm = LoginSession::instance) {
         for (const auto& r : msg.rolelist()) {
             CharInfo c;
             c.name = r.name();
@@ -566,7 +566,7 @@ void LoginPanel::OnLoginRoleList(const Com::Message::S_USER_LOGIN_NEW& msg) {
         }
     }
     SetShown(server, false);
-    if (auto* steps = GameStepManager::Current()) steps->ChangeGameStep(eGameStep::CharBuilder);
+    if (auto* steps = GameSteps::Current()) steps->ChangeGameStep(eGameStep::CharBuilder);
     if (engine::Settings::GetInt("server_selecte", 0) == 0) {
         PlatformSdkManager::SDKEventPoint("custom_loss", "server_selecte", "1");
         engine::Settings::SetInt("server_selecte", 1);

@@ -2,8 +2,8 @@
 // one per area), the grid of server entries for the chosen toggle and the account's servers.
 #include <nlohmann/json.hpp>
 
-#include "core/system/JsonFields.h"
-#include "core/system/SystemManager.h"
+#include "session/JsonFields.h"
+#include "session/LoginSession.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -82,7 +82,7 @@ void LoginPanel::OnClickSelectServer() {
     if (toggleParent)
         for (auto& tog : toggleParent->GetComponentsInChildren<UIToggle>(true)) tog->Set(false, true);
     GameObjectRef pick;
-    if (SystemManager::userServerList.Count() == 0) {
+    if (LoginSession::userServerList.Count() == 0) {
         pick = Child(toggleParent, kRecommended);
     } else {
         pick = Child(toggleParent, kHaveRole);
@@ -99,7 +99,7 @@ void LoginPanel::OnClickSelectServer() {
 
 void LoginPanel::ShowServerArea() {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__ShowServerArea_Void__Delegate", this);
-    serverArea = int(SystemManager::areaList.size());
+    serverArea = int(LoginSession::areaList.size());
     AddArea();
     while (int(LeftList.size()) < serverArea && area_tmp && toggleParent) {
         GameObjectRef go = Copy(area_tmp, toggleParent);
@@ -114,13 +114,13 @@ void LoginPanel::ShowServerArea() {
         const bool used = int(i) < serverArea;
         Show(go, used);
         if (!used) continue;
-        go->SetName(kAreaPrefix + std::to_string(SystemManager::areaIdList[i]));
-        SetLabels(go, SystemManager::areaList[i]);
+        go->SetName(kAreaPrefix + std::to_string(LoginSession::areaIdList[i]));
+        SetLabels(go, LoginSession::areaList[i]);
     }
     Reposition(toggleParent);
     if (btn_lastLogin)
         if (auto label = btn_lastLogin->GetComponentInChildren<UILabel>(true))
-            label->SetText(TextField(SystemManager::GetServerByType(LastLoginKey()), "siteName"));
+            label->SetText(TextField(LoginSession::GetServerByType(LastLoginKey()), "siteName"));
     SetHaveRoleServer();
 }
 
@@ -160,14 +160,14 @@ void LoginPanel::OnClickArea() {
     ShowServerList(end && *end == '\0' && !digits.empty() ? int(n) : 0);
 }
 
-void LoginPanel::SetHaveRoleServer() { AddSeverInfoToGrid(Entries(SystemManager::userServerList), HaveRoleGrid); }
+void LoginPanel::SetHaveRoleServer() { AddSeverInfoToGrid(Entries(LoginSession::userServerList), HaveRoleGrid); }
 
 void LoginPanel::ShowServerList(int page) {
     CORV_HOTFIX_HOOK(void, "__LoginPanel__ShowServerList_Int32_Void__Delegate", this, page);
-    if (page == -2) return AddSeverInfoToGrid(Entries(SystemManager::userServerList), btnParent);
-    if (page == -1) return AddSeverInfoToGrid(Entries(SystemManager::RecList), btnParent);
+    if (page == -2) return AddSeverInfoToGrid(Entries(LoginSession::userServerList), btnParent);
+    if (page == -1) return AddSeverInfoToGrid(Entries(LoginSession::RecList), btnParent);
     std::vector<const Json*> list;
-    if (auto it = SystemManager::serverList.find(page); it != SystemManager::serverList.end())
+    if (auto it = LoginSession::serverList.find(page); it != LoginSession::serverList.end())
         for (const Json& e : it->second) list.push_back(&e);
     AddSeverInfoToGrid(list, btnParent);
 }

@@ -47,7 +47,7 @@
 #include "common/SingleMsg.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "config/tables/T_base_menu_authority.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "features/guild/ClanData.h"
 #include "features/haoli/Pad_HaoliData.h"
 #include "features/instance/LevelData.h"
@@ -172,7 +172,7 @@ void SUserRequestDataNew::DoAct3() {
         chat->CurBubbleID = p.bubbleid();
         chat->SetBubbleVaildTime(p.bubblelist());
     }
-    if (SystemManager* sm = SystemManager::instance)
+    if (LoginSession* sm = LoginSession::instance)
         sm->RefreshDailyData(Data().dailydatamsg(), false);
     else
         Role().ApplyDailyData(Data().dailydatamsg());

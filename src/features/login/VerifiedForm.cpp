@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
@@ -219,9 +219,9 @@ engine::Routine VerifiedForm::confirmReg() {
 engine::Routine VerifiedForm::SendVerifiedInfoToServer() {
     const std::string base = SecureSetting(kRecordUrlKey);
     if (base.empty()) co_return;
-    const std::string agent = SystemManager::SDKCID.empty() ? std::string("ngame") : SystemManager::SDKCID;
+    const std::string agent = LoginSession::SDKCID.empty() ? std::string("ngame") : LoginSession::SDKCID;
     const std::string url = base + "1&username=" +
-                            engine::WebForm::Escape(engine::Settings::GetString(SystemManager::kLoginNameKey)) +
+                            engine::WebForm::Escape(engine::Settings::GetString(LoginSession::kLoginNameKey)) +
                             "&agent=" + engine::WebForm::Escape(agent);
     std::shared_ptr<VerifiedFetch> req = Fetch(url);
     while (!req->isDone()) co_await engine::NextFrame{};

@@ -4,8 +4,8 @@
 
 #include "common/DateTime.h"
 #include "common/TimerManager.h"
-#include "core/system/JsonFields.h"
-#include "core/system/SystemManager.h"
+#include "session/JsonFields.h"
+#include "session/LoginSession.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "uikit/UILabel.h"
@@ -51,7 +51,7 @@ void server_list::UpdateData(const nlohmann::json& record) {
     const int32_t no = int32_t(IntField(record, "serverno"));
     Text(servername, site);
     Text(servername2, site);
-    if (const nlohmann::json* login = SystemManager::userList.Find(no)) {
+    if (const nlohmann::json* login = LoginSession::userList.Find(no)) {
         Show(hasCharacter, true);
         Text(characterlvl, TextField(*login, "level"));
         Sprite(headicon, "head_" + TextField(*login, "career") + "_" + std::to_string(IntField(*login, "gender")) + "_q");
@@ -72,7 +72,7 @@ void server_list::UpdateData(const nlohmann::json& record) {
     Show(corner, true);
     const common::DateTime opened =
         TimerManager::Main().ConvertIntDateTime(double(IntField(record, "openServerDate")));
-    if (SystemManager::RecList.ContainsKey(no)) {
+    if (LoginSession::RecList.ContainsKey(no)) {
         Show(cornericon, true);
         Sprite(cornericon, "推荐服务器角标");
         Text(corner, "荐");
@@ -88,5 +88,5 @@ void server_list::UpdateData(const nlohmann::json& record) {
 
 void server_list::OnClickServer() {
     if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
-    if (data) SystemManager::EnterServer(*data);
+    if (data) LoginSession::EnterServer(*data);
 }

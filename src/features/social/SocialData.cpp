@@ -9,7 +9,7 @@
 #include "common/TimerManager.h"
 #include "config/GeneralValues.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/CServicesRelation.h"
 #include "features/team/CServicesTeam.h"
@@ -342,7 +342,7 @@ OperateData SocialData::GetOperateData18(const msg_buddy& buddy, bool isFriend) 
     return Button("giveflowers", "MainHead01", buddy, [buddy, isFriend] {
         const RoleInfo* role = PlayerManager::characterInfo;
         const int own = role ? int(role->level) : 0;
-        const int least = GameManager::GameConst ? GameManager::GameConst->GiveFlowersLevel() : 0;
+        const int least = GameServices::GameConst ? GameServices::GameConst->GiveFlowersLevel() : 0;
         const char* refused = !isFriend            ? "MainHead02"
                               : buddy.flag == 0    ? "flag"
                               : buddy.online == 0  ? "online"

@@ -14,10 +14,9 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_headshow.h"
 #include "config/tables/T_base_shop.h"
-#include "core/game/GameStepManager.h"
-#include "core/game/Loading.h"
-#include "core/game/LoadingPad.h"
-#include "core/system/SystemManager.h"
+#include "session/GameSteps.h"
+#include "session/LoadingScreen.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/object/GameObject.h"
@@ -32,7 +31,7 @@
 #include "platform/SystemSettingController.h"
 #include "platform/panel/PadSystemEvents.h"
 #include "platform/settings/Pad_SystemSetData.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
@@ -364,7 +363,7 @@ void Pad_SystemSet::OnChangeGraphicQuality() {
     Pad_SystemSetData& d = Pad_SystemSetData::Instance();
     if (d.GetData("ShowLevel").value_or("") == level) return;
     d.SetData("ShowLevel", level);
-    if (GameManager::settingController) GameManager::settingController->UpdateSettingInfo(ParseInt(level));
+    if (GameServices::settingController) GameServices::settingController->UpdateSettingInfo(ParseInt(level));
 }
 
 void Pad_SystemSet::OnClickSingleSwitch() {
@@ -396,16 +395,16 @@ void Pad_SystemSet::OnChangeSlider() {
     if (name == "ShowPlayerNum") {
         const int n = value == 0 ? 5 : int(value * std::trunc(d.DefaultShowPlayerNum)) + 5;
         d.ShowPlayerNum = n;
-        if (GameManager::settingController) GameManager::settingController->OnMaxSettingShowChange(n);
+        if (GameServices::settingController) GameServices::settingController->OnMaxSettingShowChange(n);
         d.SetData("ShowPlayerNum", std::to_string(n));
         SetText(showPlayerLabel, std::to_string(n));
         return;
     }
     if (d.SystemSet.count(name)) {
         if (name == "autoHpValue") d.AutoHpValue = value;
-        if (GameManager::settingController) {
-            if (name == "musicValue") GameManager::settingController->ControlMusicVolome(value);
-            if (name == "soundValue") GameManager::settingController->ControlSoundVolome(value);
+        if (GameServices::settingController) {
+            if (name == "musicValue") GameServices::settingController->ControlMusicVolome(value);
+            if (name == "soundValue") GameServices::settingController->ControlSoundVolome(value);
         }
     }
     if (name == "GameView") {
@@ -429,7 +428,7 @@ void Pad_SystemSet::OnClickCloseBtn() {
 void Pad_SystemSet::OnClickLeaveDelay() {
     Click();
     Dialog(Text("setting", "leavedelay"), [] {
-        if (!SystemManager::IsChangingMap) {
+        if (!LoginSession::IsChangingMap) {
             MapManager* mm = MapManager::Instance();
             if (mm && mm->IsCopyMap()) CServicesMap::SendCheckPos();
             else if (mm && Role()) CServicesMap::Transfer(mm->currentId, 1, 0, 0, 0, true);
@@ -456,8 +455,8 @@ void Pad_SystemSet::CloseNoticePanel() {
 void Pad_SystemSet::OnClickChangeRole() {
     Click();
     Dialog(Text("setting", "changerole"), [] {
-        if (Loading* screen = LoadingPad::loading()) screen->UpadteStep(1, 5, false);
-        if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::CharBuilder);
+        if (LoadingScreen* screen = LoadingScreen::Current()) screen->UpadteStep(1, 5, false);
+        if (GameSteps* step = GameSteps::Current()) step->ChangeGameStep(eGameStep::CharBuilder);
         SvrMapConfig::Instance().ReleaseBlockConfigID();
     });
 }

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/GameTexts.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/asset/Texture2D.h"
@@ -173,7 +173,7 @@ void UpLoadObjControl::FillRole() {
         d.Uname = r->name;
         d.PlayerId = r->playerid;
     }
-    d.GameSite = SystemManager::GameStie;
+    d.GameSite = LoginSession::GameStie;
 }
 
 void UpLoadObjControl::Awake() {
@@ -313,9 +313,9 @@ void UpLoadObjControl::TogValueChange() {
 // ---- list ----
 
 std::string GetPostQuestion::GetUrl(const std::string& urlTemplate) {
-    if (!SystemManager::instance) return urlTemplate;
-    if (SystemManager::serverList.empty() || SystemManager::serverList.begin()->second.empty()) return urlTemplate;
-    const auto& entry = SystemManager::serverList.begin()->second.front();
+    if (!LoginSession::instance) return urlTemplate;
+    if (LoginSession::serverList.empty() || LoginSession::serverList.begin()->second.empty()) return urlTemplate;
+    const auto& entry = LoginSession::serverList.begin()->second.front();
     auto text = [&](const char* key) -> std::string {
         auto it = entry.find(key);
         if (it == entry.end()) return {};
@@ -341,7 +341,7 @@ void GetPostQuestion::OnClickGetQuest() {
         d.Uname = r->name;
         d.PlayerId = r->playerid;
     }
-    d.GameSite = SystemManager::GameStie;
+    d.GameSite = LoginSession::GameStie;
     PostD(d);
 }
 
@@ -366,7 +366,7 @@ void GetPostQuestion::PostD(const PostGetData& data) {
         _first = false;
     }
     // On the system manager's object, so that hiding the view does not stop it.
-    engine::Behaviour* host = SystemManager::instance ? static_cast<engine::Behaviour*>(SystemManager::instance)
+    engine::Behaviour* host = LoginSession::instance ? static_cast<engine::Behaviour*>(LoginSession::instance)
                                                       : static_cast<engine::Behaviour*>(this);
     host->StartCoroutine(RequestList(engine::Ref<GetPostQuestion>(this), _getUrl, data));
 }

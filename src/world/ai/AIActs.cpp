@@ -14,7 +14,7 @@
 #include "config/tables/T_base_scene_monster.h"
 #include "config/tables/T_base_skill_release.h"
 #include "core/data/Const.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -117,7 +117,7 @@ void AIActMoveTo::active() {
 }
 
 bool AIActMoveTo::process() {
-    if (ReachPos || SystemManager::IsChangingMap) return true;
+    if (ReachPos || LoginSession::IsChangingMap) return true;
     BaseController* m = Major();
     if (!m) return false;
     const engine::Vector2 target{_posX, _posY};
@@ -558,7 +558,7 @@ bool AIActGatherMoveTo::process() {
         SendUiString(kSetCurSelFightID, _fightid);
         return true;
     }
-    if (SystemManager::IsChangingMap) return true;
+    if (LoginSession::IsChangingMap) return true;
     BaseController* m = Major();
     if (!m || m->ObState != ObjectState::Idle) return false;
     if (GroundSqr(VehicleGround(m), {_posX, _posY}) < Const::MOVESTOP_SQRDISTANCE) return true;
@@ -705,7 +705,7 @@ bool AIActCrossMapMove::OpenNpcFunction(bool arrivalOrder) {
 bool AIActCrossMapMove::_onProcess() {
     if (_reachLastMap) return true;
     BaseController* major = Major();
-    if (SystemManager::IsChangingMap) {
+    if (LoginSession::IsChangingMap) {
         if (major && AImgr::World) AImgr::World->StopAutoMoveDoAction(*major);
         return false;
     }
@@ -792,7 +792,7 @@ AIActFollow::AIActFollow(BaseController* major, int32_t mapid_, engine::Vector3 
     : MajorCharacter(major), checkGap(checkGap_), followSqrDistance(followSqrRange), endPos(endPos_), mapid(mapid_) {}
 
 bool AIActFollow::_onProcess() {
-    if (SystemManager::IsChangingMap) {
+    if (LoginSession::IsChangingMap) {
         canFollow = false;
         DartCar = nullptr;
         return false;

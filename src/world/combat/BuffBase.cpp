@@ -10,7 +10,7 @@
 #include "config/tables/T_base_buff_show.h"
 #include "config/tables/T_base_skill_buff.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Log.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -94,7 +94,7 @@ void GoToState(BaseController* bc, const std::string& name) {
 }
 
 void SendChangeTips(bool show) {
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     auto* m = MsgTwoParam<bool, int32_t>::Allocate(kShowChangeTips, show, gc ? gc->CloakingID() : 0);
     CorvEventFrame::UIBase::SendMsg(*m);
     MsgTwoParam<bool, int32_t>::Release(m);
@@ -240,7 +240,7 @@ void BuffBase::RemoveEffect(bool includeAttr) {
     if (!buffShowData) return;
     BaseController* o = ownerControler;
     FixedRemove();
-    if (EntityManager* em = GameManager::Entity)
+    if (EntityManager* em = GameServices::Entity)
         for (int id : buffEffectIDs) em->DestroyEffect(id);
     buffEffectIDs.clear();
     BuffMgr* mgr = Mgr();
@@ -344,7 +344,7 @@ void BuffBase::Refresh(int buffSuperposed) {
 }
 
 void BuffBase::ShowEffectParticle(bool isShow) {
-    if (EntityManager* em = GameManager::Entity)
+    if (EntityManager* em = GameServices::Entity)
         for (int id : buffEffectIDs) em->ShowHideEffectParticle(id, isShow);
 }
 

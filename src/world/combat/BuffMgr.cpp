@@ -8,7 +8,7 @@
 #include "config/tables/T_base_buff_show.h"
 #include "config/tables/T_base_skill_buff.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/combat_records.pb.h"
@@ -25,7 +25,7 @@ constexpr int kRotateForbid[] = {26, 38, 39, 50, 72, 62};
 constexpr int kFrozen = 62, kCloaking = 59, kPlotBuff = 944, kDurationBuff = 321, kMakeUpBuffType = 101;
 
 int64_t ServerMs() { return TimerManager::Main().GetServerMilliseconds(); }
-const GameConst* Consts() { return GameManager::GameConst; }
+const GameConst* Consts() { return GameServices::GameConst; }
 
 const T_base_buff_show* ShowRow(int id) {
     const auto* t = LoadConfigManager::BuffShowContainer;

@@ -7,7 +7,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_combo_skill_client.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -220,7 +220,7 @@ void ComboSkillSystem::ResetComparer(uint32_t guid) {
 // ---- the target ring ----
 
 std::string TargetSelectRootManager::RingName() {
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     return gc ? gc->TargetSelectEffectName() : std::string();
 }
 
@@ -276,7 +276,7 @@ void TargetSelectRootManager::RemoveSelectRoot() {
     if (!ringObject && !SelectRootParticle) return;
     ObjectCacheManager* cache = ObjectCacheManager::Instance();
     if (SelectRootParticle && SelectRootParticle->TargetGone()) {
-        if (cache && GameManager::GameConst) cache->RemoveAssetInPerCache(RingName(), SelectRootParticle);
+        if (cache && GameServices::GameConst) cache->RemoveAssetInPerCache(RingName(), SelectRootParticle);
         SelectRootParticle = nullptr;
         ringObject = {};
         return;

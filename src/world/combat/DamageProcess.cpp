@@ -10,7 +10,7 @@
 #include "config/tables/T_base_delaydamageshow.h"
 #include "config/tables/T_base_skill_buff.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/Log.h"
@@ -409,7 +409,7 @@ void DamageProcess::ShowBuffDamageWords(int32_t buffid, const std::string& targe
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role || (targetID != role->fighterId && fromID != role->fighterId)) return;
     int32_t atkType = 0, passive = 0;
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     auto listed = [buffid](const std::vector<int32_t>& ids) {
         return std::find(ids.begin(), ids.end(), buffid) != ids.end();
     };

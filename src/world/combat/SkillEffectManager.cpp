@@ -11,8 +11,8 @@
 #include "config/tables/T_base_buff_show.h"
 #include "config/tables/T_base_skill_release.h"
 #include "config/tables/T_base_skill_warning.h"
-#include "core/game/GameManager.h"
-#include "core/system/SystemManager.h"
+#include "session/GameServices.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/camera/CameraShake.h"
@@ -43,7 +43,7 @@
 
 namespace {
 
-const DataBase* Db() { return SystemManager::database(); }
+const DataBase* Db() { return LoginSession::database(); }
 
 bool HideOthersEffects() { return Pad_SystemSetData::Instance().HideSkillEffects; }
 bool Vibration() { return Pad_SystemSetData::Instance().Vibration; }
@@ -105,7 +105,7 @@ int SkillEffectManager::Spawn(std::shared_ptr<EffectDate> data) {
         engine::LogWarning("effect name refused (not a plain asset name): " + data->EffectName);
         return 0;
     }
-    EntityManager* em = GameManager::Entity;
+    EntityManager* em = GameServices::Entity;
     if (!em) return 0;
     ++spawnedEffects;
     return em->SpawnEffect(std::move(data));
@@ -234,7 +234,7 @@ void SkillEffectManager::_PlaySkillEffect(const SkillEffect& eff, BaseController
         bind = GetEffectBindPoint(src, eff.srcCharacterPoint);
     if (!bind) return;
     std::string name = Lower(eff.particleName);
-    const SystemSettingController* settings = GameManager::settingController;
+    const SystemSettingController* settings = GameServices::settingController;
     const bool low = src->ObType == eObjectType::RemoteCharacter ||
                      (src->ObType == eObjectType::MajorCharacter && settings && settings->ShowLowLevelParticleEffect());
     if (low && !src->SkillModel && !name.empty()) {
@@ -276,9 +276,9 @@ void SkillEffectManager::_PlaySkillEffect(const SkillEffect& eff, BaseController
 
 void SkillEffectManager::PlaySkillScreenEffect(const Skill& sk) {
     const DataBase* db = Db();
-    if (sk.TimeScaleCurveID != 0 && db && GameManager::timeScaleController)
+    if (sk.TimeScaleCurveID != 0 && db && GameServices::timeScaleController)
         if (const TimeScaleCurve* c = db->GetTimeScaleCurve(sk.TimeScaleCurveID))
-            GameManager::timeScaleController->DelayStartTimeCurve(c);
+            GameServices::timeScaleController->DelayStartTimeCurve(c);
     if (sk.UseLensDistortion)
         Tavik::Util::FrameTimerHeap::AddTimer(static_cast<uint32_t>(std::max(0.0f, sk.LensDistortionDelay)), 0, [] {
             if (CamerasManager* cams = CamerasManager::Instance()) cams->ShowHideCameraDistortion(true);
@@ -294,9 +294,9 @@ void SkillEffectManager::PlaySkillScreenEffect(const Skill& sk) {
 
 void SkillEffectManager::playSkillShowScreenEffect(const Skill& sk) {
     const DataBase* db = Db();
-    if (sk.TimeScaleCurveID != 0 && db && GameManager::timeScaleController)
+    if (sk.TimeScaleCurveID != 0 && db && GameServices::timeScaleController)
         if (const TimeScaleCurve* c = db->GetTimeScaleCurve(sk.TimeScaleCurveID))
-            GameManager::timeScaleController->DelayStartTimeCurve(c);
+            GameServices::timeScaleController->DelayStartTimeCurve(c);
     for (int32_t t : sk.ChongPingEffTime)
         Tavik::Util::FrameTimerHeap::AddTimer(static_cast<uint32_t>(std::max(0, t)), 0,
                                               [] { GameEvents::TriggerEvent(eGameEventTypes::ShowSkillModelEffect); });
@@ -333,7 +333,7 @@ void SkillEffectManager::PlayHitShake(int bsid) {
 }
 
 void SkillEffectManager::PlayBossDieSlowPlay() {
-    TimeScaleController* tsc = GameManager::timeScaleController;
+    TimeScaleController* tsc = GameServices::timeScaleController;
     if (!tsc) return;
     tsc->StopTimeScaleCur();
     if (const DataBase* db = Db())
@@ -453,7 +453,7 @@ int SkillEffectManager::CreateSkillWarningEffect(BaseController* src, eSkillWarn
             grow->TotalTime = existTime;
             grow->Init();
         }
-        if (EntityManager* em = GameManager::Entity)
+        if (EntityManager* em = GameServices::Entity)
             if (auto e = std::dynamic_pointer_cast<EffectEntity>(em->GetEntity(eEntityType::ParticleEffect, guid)))
                 e->LastTime = existTime;
         if (!face) return;

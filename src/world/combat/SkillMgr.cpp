@@ -6,7 +6,7 @@
 
 #include "config/DataBase.h"
 #include "config/GeneralValues.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/EffectEntity.h"
 #include "config/LoadConfigManager.h"
@@ -35,7 +35,7 @@
 #include "config/tables/T_base_mosterAIAction.h"
 #include "core/data/GameConst.h"
 #include "core/data/GameDataManager.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Random.h"
 #include "features/boss/Pad_BossData.h"
 #include "world/combat/SkillBtnContainer.h"
@@ -130,7 +130,7 @@ PooledRelease SkillManager::GetSkillReleaseInfo(int32_t skillID, bool isMonsterS
 void SkillManager::PlaySkillToSelf(int32_t skillID, engine::Ref<engine::Transform> parentObj,
                                    ICharacterGeneOwner* baseController, std::function<void(int)> action,
                                    std::function<void(engine::Ref<engine::GameObject>)> loadSucceed) {
-    const DataBase* db = SystemManager::database();
+    const DataBase* db = LoginSession::database();
     const Skill* sk = db ? db->GetPlayerSkillEff(skillID) : nullptr;
     if (!sk) return;
     auto* bc = dynamic_cast<BaseController*>(baseController);
@@ -157,11 +157,11 @@ void SkillManager::PlaySkillToSelf(int32_t skillID, engine::Ref<engine::Transfor
         d->IsWorld = false;
         if (loadSucceed)
             d->LoadSuccessCallBack = [loadSucceed](int, engine::Ref<engine::GameObject> go) { loadSucceed(go); };
-        if (!SkillEffectManager::IsPlainAssetName(name) || !GameManager::Entity) {
+        if (!SkillEffectManager::IsPlainAssetName(name) || !GameServices::Entity) {
             engine::LogWarning("skill effect name refused or no entity manager: " + name);
             continue;
         }
-        const int id = GameManager::Entity->SpawnEffect(d);
+        const int id = GameServices::Entity->SpawnEffect(d);
         if (action) action(id);
     }
 }
@@ -465,7 +465,7 @@ void SkillMgr::SetPreskInfo(const SkillReleaseInfo& info) {
     preSkillTemplate.CoolDownTime = now + info.ACTIONCD;
     preSkillTemplate.LoseSerialTime = now + (info.SkReleaseCfg ? info.SkReleaseCfg->LOSECOMBTM / 10.0f : 0.0f);
     if (info.IsASDSkill) {
-        const GameConst* gc = GameManager::GameConst;
+        const GameConst* gc = GameServices::GameConst;
         preSkillTemplate.LoseComboTime = now + info.ACTIONCD + (gc ? gc->LoseComboTime() : 0.0f);
     }
     preSkillTemplate.ISASDSKILL = info.IsASDSkill;

@@ -8,8 +8,8 @@
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
-#include "core/system/SystemManager.h"
+#include "session/GameServices.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-const GameConst* Values() { return GameManager::GameConst; }
+const GameConst* Values() { return GameServices::GameConst; }
 
 std::vector<int32_t> RodItemIds() {
     const GameConst* gc = Values();
@@ -203,9 +203,9 @@ engine::Routine FishMgr::FishSucceedOrFail(std::weak_ptr<int> life, FishMgr* sel
     if (step == eFishStep::Success) {
         co_await engine::WaitForSeconds{0.5f};
         if (life.expired()) co_return;
-        const DataBase* db = SystemManager::database();
+        const DataBase* db = LoginSession::database();
         if (const TimeScaleCurve* curve = db ? db->GetTimeScaleCurve(kCatchSlowMotionCurve) : nullptr)
-            if (GameManager::timeScaleController) GameManager::timeScaleController->DelayStartTimeCurve(curve);
+            if (GameServices::timeScaleController) GameServices::timeScaleController->DelayStartTimeCurve(curve);
         co_await engine::WaitForSeconds{0.6f};
         if (life.expired()) co_return;
         self->CloseFish();

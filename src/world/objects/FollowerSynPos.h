@@ -3,14 +3,14 @@
 // unless a skill moved it, and only when its cell changed. Included by the followers' sources.
 #include <cstdint>
 
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "world/scene/CServicesMap.h"
 
 // True with the cell to report in x, y; the follower's timer and last cell move on.
 template <class Follower>
 bool TakeSynPos(Follower& f, bool skillMove, int32_t& x, int32_t& y) {
-    if (SystemManager::IsChangingMap) return false;
+    if (LoginSession::IsChangingMap) return false;
     const float now = engine::Time().time();
     if (!skillMove && f.synPartnerPosTimer > now) return false;
     f.synPartnerPosTimer = now + Follower::synPartnerPosTick;

@@ -5,7 +5,7 @@
 #include "common/FrameTimerHeap.h"
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_scene_monster.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "config/DataBase.h"
 #include "engine/Clock.h"
 #include "world/ai/monster/MonsterAI.h"
@@ -57,7 +57,7 @@ std::vector<int32_t> SplitInts(const std::string& text) {
 }
 
 std::string MonsterName(int32_t sceneMonsterId) {
-    const DataBase* db = SystemManager::database();
+    const DataBase* db = LoginSession::database();
     return db ? db->GetLanguagePark("MonsterName", sceneMonsterId) : std::string();
 }
 

@@ -16,7 +16,7 @@
 #include "config/tables/T_base_skill_warning.h"
 #include "protocol/proto/combat.pb.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/combat/SkillEffectManager.h"
 #include "world/entity/controller/WorldServices.h"
@@ -332,7 +332,7 @@ constexpr int32_t kNoTurnSkill = 6100;
 engine::Vector3 WorldPoint(int32_t x, int32_t y) { return {x / Astar::Scale, 0, y / Astar::Scale}; }
 
 bool ShowsWarning(int32_t skillId) {
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     if (!gc) return false;
     const auto& ids = gc->ShowSkillWarningID();
     return std::find(ids.begin(), ids.end(), skillId) != ids.end();

@@ -5,8 +5,8 @@
 #include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_npc.h"
-#include "core/system/APP.h"
-#include "core/system/SystemManager.h"
+#include "session/GameGrid.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
@@ -35,7 +35,7 @@ const T_base_npc* NpcRow(int32_t id) {
 }
 
 std::string NpcText(std::string_view group, int32_t id) {
-    const DataBase* db = SystemManager::database();
+    const DataBase* db = LoginSession::database();
     return db ? db->GetLanguagePark(group, id) : std::string();
 }
 
@@ -230,7 +230,7 @@ void NpcManager::AddNPC(int32_t mapID) {
         if (row.MAP_ID != mapID || !AcceptedKind(row.TYPE)) continue;
         std::shared_ptr<NPCInfo> info = MakeInfo(row);
         info->NpcID = row.NPC_ID;
-        info->pos = APP::GetGamePos(engine::Vector3(float(row.POS_X), 0, float(row.POS_Y)));
+        info->pos = GameGrid::GetGamePos(engine::Vector3(float(row.POS_X), 0, float(row.POS_Y)));
         info->Type = row.TYPE;
         info->Angle = row.ANGLE;
         info->isShow = !(row.TYPE == 11 || row.TYPE == 10);

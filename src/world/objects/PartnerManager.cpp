@@ -2,7 +2,7 @@
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_partner.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"

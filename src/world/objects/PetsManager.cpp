@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "world/entity/PlayerManager.h"
@@ -14,7 +14,7 @@ PetsManager::PetsManager(BaseController* owner) : IPetsPart(owner) {}
 PetsManager::~PetsManager() { Clear(); }
 
 bool PetsManager::CanSpanBaoBao() const {
-    const GameConst* consts = GameManager::GameConst;
+    const GameConst* consts = GameServices::GameConst;
     const MapManager* maps = MapManager::Instance();
     if (!consts || !maps) return true;
     const auto& ids = consts->NoPetMapIDs();

@@ -6,7 +6,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_transform.h"
 #include "config/tables/T_base_summon.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"

@@ -6,8 +6,8 @@
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_jump_point.h"
-#include "core/game/GameManager.h"
-#include "core/system/SystemManager.h"
+#include "session/GameServices.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "features/marry/ChairManager.h"
 #include "features/role/PlayerFunData.h"
@@ -74,7 +74,7 @@ bool PlaceFighter(const std::string& id, int32_t x, int32_t y) {
 
 void AddPlayerAndWalk(RemotePlayerManager& players, const PlayerDataMsg& msg, bool noteChair) {
     // The low-memory map filter is read with the first player of the manager.
-    const SystemSettingController* settings = GameManager::settingController;
+    const SystemSettingController* settings = GameServices::settingController;
     players.InitNotSpwanMaps(settings && settings->IsLowMemorySize);
     RemotePlayerInfo* p = players.AddPlayer(msg);
     if (!p) return;
@@ -106,7 +106,7 @@ bool SSynAroundDataHandler::IsSimplePvp(const S_SYN_AROUND_DATA& msg) {
 
 void SSynAroundDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynAroundDataHandler__action_Void__Delegate", this);
-    if (SystemManager::IsChangingMap) return;
+    if (LoginSession::IsChangingMap) return;
     if (IsSimplePvp(*_msg)) {
         // A one-against-one arena fight: the opponent is shown as the player it copies.
         if (RoleInfo* role = PlayerManager::characterInfo) role->pk_state = uint32_t(PKStateType::Whole);
@@ -141,7 +141,7 @@ void SSynAroundDataHandler::action() {
 
 void SSomeBodyEnterView::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSomeBodyEnterView__action_Void__Delegate", this);
-    if (SystemManager::IsChangingMap || !_msg->has_playermsg()) return;
+    if (LoginSession::IsChangingMap || !_msg->has_playermsg()) return;
     const PlayerDataMsg& p = _msg->playermsg();
     if (IsMainPlayerId(p.playerid()) || IsMainFighter(p.fighterid())) return;
     AddPlayerAndWalk(RemotePlayerManager::CreateInstance(), p, false);

@@ -6,7 +6,7 @@
 #include "common/SingleMsg.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
-#include "core/game/GameStepManager.h"
+#include "session/GameSteps.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "ui/GUIManager.h"
@@ -23,7 +23,7 @@ void SendUi(uint16_t id) {
 }
 
 void CloseAllPanels() {
-    if (GameStepManager* steps = GameStepManager::Current()) steps->CloseAllUIPanel();
+    if (GameSteps* steps = GameSteps::Current()) steps->CloseAllUIPanel();
 }
 
 void PushLater(eAutoGameCommandType type) {

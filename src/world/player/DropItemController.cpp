@@ -6,7 +6,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -76,7 +76,7 @@ void DropItemController::InitBcInfo(std::shared_ptr<dropItem> record) {
     dpitem = std::move(record);
     MainObject = gameObject();
     CacheTrans = gameObject() ? gameObject()->transform() : engine::Ref<engine::Transform>();
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     showNameDic = gc ? gc->AutoShowPickNameDic() : 0;
     GetDicPos = engine::Vector2(dpitem->x, dpitem->y);
 }
@@ -173,7 +173,7 @@ void DropItemController::StepFlights() {
         EndPickFlight();
         return;
     }
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     const float k = std::clamp(dt * float(gc ? gc->DropFlyspeed() : 1), 0.0f, 1.0f);
     SetPosition(pos + (target - pos) * k);
 }

@@ -5,7 +5,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_item.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -27,7 +27,7 @@ CORV_TYPE(DropItemManager, engine::Behaviour);
 namespace {
 
 float GameNow() { return engine::Time().time(); }
-const GameConst* Consts() { return GameManager::GameConst; }
+const GameConst* Consts() { return GameServices::GameConst; }
 
 float Dist2D(const dropItem& d, engine::Vector3 p) {
     const float dx = d.x - p.x, dz = d.y - p.z;

@@ -13,7 +13,7 @@
 #include "common/OrderedMap.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
-#include "world/player/DropDicNoAutoPick.h"
+#include "core/data/DropDicNoAutoPick.h"
 #include "world/player/DropItemController.h"
 
 namespace Com::Message {

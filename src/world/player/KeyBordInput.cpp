@@ -1,7 +1,7 @@
 #include "world/player/KeyBordInput.h"
 
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/input/Input.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/role/RoleInfo.h"
@@ -18,7 +18,7 @@ void KeyBordInput::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Z)) {
         if (PlayController* p = PlayController::Instance()) {
             p->FishWhole();
-            const GameConst* gc = GameManager::GameConst;
+            const GameConst* gc = GameServices::GameConst;
             if (gc && WorldObjectHooks::AddSkillBuff) WorldObjectHooks::AddSkillBuff(*p, gc->FishWholeGrodModelID());
         }
     }

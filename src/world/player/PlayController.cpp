@@ -11,8 +11,8 @@
 #include "common/StringFormat.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
-#include "core/game/GameStepManager.h"
-#include "core/system/SystemManager.h"
+#include "session/GameSteps.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -256,7 +256,7 @@ void PlayController::WhenSpawned() {
     SetPosOnGround();
     // Once the map change is over: the career's skills are cached, the main screen's head
     // model refreshes and the minimap shows the player.
-    if (GameStepManager* steps = GameStepManager::Current()) {
+    if (GameSteps* steps = GameSteps::Current()) {
         const int career = PlayerManager::characterInfo ? int(PlayerManager::characterInfo->CAREER) : 0;
         steps->SetMapChangeOverCallBack([self = engine::Ref<PlayController>(this), career](int) {
             PreCacheManager::CacheMajorSkills(career);
@@ -346,8 +346,8 @@ void PlayController::Update() {
 bool PlayController::SendSynPos(bool force, int movetype) {
     const double real = RealNow();
     if (!force && real < sendPositionTime) return false;
-    if (SystemManager::IsChangingMap) {
-        engine::LogDebug(std::string("1__changemap ==") + (SystemManager::IsChangingMap ? "True" : "False"));
+    if (LoginSession::IsChangingMap) {
+        engine::LogDebug(std::string("1__changemap ==") + (LoginSession::IsChangingMap ? "True" : "False"));
         return false;
     }
     sendPositionTime = real + kSynPosInterval;
@@ -404,14 +404,14 @@ void PlayController::StartChangeMap(bool isStart) {
 void PlayController::DragPos(int32_t mapid, int32_t posx, int32_t posy, bool isServerDrag) {
     MapManager* maps = MapManager::Instance();
     if (!maps) return;
-    if (SystemManager::IsChangingMap && !isServerDrag) return;
+    if (LoginSession::IsChangingMap && !isServerDrag) return;
     HideMount(false);
     if (mapid == maps->currentId) {
         SetPosition(engine::Vector3(float(posx) / Astar::Scale, 0, float(posy) / Astar::Scale));
         SetPosOnGround();
         return;
     }
-    if (SystemManager::IsChangingMap) {
+    if (LoginSession::IsChangingMap) {
         engine::LogError("processMapChange CurGameStepState is MapToMap, return");
         return;
     }

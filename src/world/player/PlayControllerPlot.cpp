@@ -12,7 +12,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_petspeak.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
@@ -34,7 +34,7 @@
 
 namespace {
 
-const GameConst* Consts() { return GameManager::GameConst; }
+const GameConst* Consts() { return GameServices::GameConst; }
 double RealNow() { return engine::Time().realtimeSinceStartup(); }
 
 void Terrain(eTerrainTaskOp op, int taskID, const std::string& name = {}) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
 #include "engine/object/GameObject.h"
@@ -65,7 +65,7 @@ void PlayerDump::Write(engine::DumpWriter& w) {
                    "," + DumpWriter::Num(c->dpitem->y) + (c->IsFlyingToPlayer() ? " flying" : ""));
         }
     }
-    if (const AutoGameManager* a = GameManager::AutoGame)
+    if (const AutoGameManager* a = GameServices::AutoGame)
         w.Line(std::string("auto-run ") + (a->IsAutoRunGame ? "on" : "off") + ", " + std::to_string(a->commands.size()) +
                " queued");
 }

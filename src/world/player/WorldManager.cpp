@@ -4,11 +4,10 @@
 
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
-#include "core/game/GameManager.h"
-#include "core/game/GameStepManager.h"
-#include "core/game/Loading.h"
-#include "core/game/LoadingPad.h"
-#include "core/system/SystemManager.h"
+#include "session/GameServices.h"
+#include "session/GameSteps.h"
+#include "session/LoadingScreen.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/LogLevelQuery.h"
@@ -50,7 +49,7 @@ BaseController* ControllerInParents(const engine::RaycastHit& hit) {
 }
 
 bool LoadingShown() {
-    Loading* l = LoadingPad::loading();
+    LoadingScreen* l = LoadingScreen::Current();
     return l && l->gameObject() && l->gameObject()->activeInHierarchy();
 }
 
@@ -84,7 +83,7 @@ void WorldManager::OnDestroy() {
 }
 
 bool WorldManager::InMapStep() {
-    const GameStepManager* steps = GameStepManager::Current();
+    const GameSteps* steps = GameSteps::Current();
     return steps && steps->CurGameStep == eGameStep::Map;
 }
 
@@ -92,8 +91,8 @@ bool WorldManager::InMapStep() {
 // the first frame of each stay in the map step, when a role has been chosen.
 void WorldManager::FirstMapFrame() {
     CORV_HOTFIX_HOOK(void, "__WorldManager__Start_Void__Delegate", this);
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->GameMode == eGameMode::Online && SystemManager::instance) SystemManager::instance->DoJoinGame();
+    GameServices* gm = GameServices::Instance();
+    if (gm && gm->GameMode == eGameMode::Online && LoginSession::instance) LoginSession::instance->DoJoinGame();
     if (const auto v = common::GameTexts::General("savepowertime"); v && !v->empty()) {
         checkSavingPowerMode = true;
         goPowerSavingModeTime = std::atoi(v->c_str());
@@ -159,7 +158,7 @@ void WorldManager::Update() {
     const bool inMap = InMapStep();
     if (inMap && !started_) FirstMapFrame();
     started_ = inMap;
-    if (!inMap || SystemManager::IsChangingMap) return;
+    if (!inMap || LoginSession::IsChangingMap) return;
     CheckPowerSavingMode();
     CheckSleep();
     if (engine::Input::GetMouseButtonDown(0) || engine::Input::touchCount() > 0) {
@@ -181,11 +180,11 @@ void WorldManager::CheckPowerSavingMode() {
         else
             on = true;
     }
-    if (GameManager* gm = GameManager::Instance()) gm->SetIsPowerSavingMode(on);
+    if (GameServices* gm = GameServices::Instance()) gm->SetIsPowerSavingMode(on);
 }
 
 void WorldManager::CheckSleep() {
-    GameManager* gm = GameManager::Instance();
+    GameServices* gm = GameServices::Instance();
     const bool saving = gm && gm->IsPowerSavingMode();
     if (!isSleeping && !saving) return;
     PlayController* p = PlayController::Instance();

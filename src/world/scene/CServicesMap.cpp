@@ -1,6 +1,6 @@
 #include "world/scene/CServicesMap.h"
 
-#include "core/game/GameErrorCheck.h"
+#include "session/GameErrorWatch.h"
 #include "engine/Log.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
@@ -41,7 +41,7 @@ void CServicesMap::SendEnterMap(int mapId) {
     // The answer to a new map is watched; a re-entry of the current map is not.
     const MapManager* maps = MapManager::Instance();
     if (!maps || maps->currentId != mapId)
-        if (GameErrorCheck* watch = GameErrorCheck::Instance())
+        if (GameErrorWatch* watch = GameErrorWatch::Instance())
             watch->RegisterGameErrorEvent(GameEoorrEnum::EntryMap, "SceneLoadTitle", "SceneLoadDesc", 10.0f, true);
     engine::LogInfo("Client Msg, Entry Map Msg , MapID Is" + std::to_string(mapId));
     C_ENTER_MAP msg;

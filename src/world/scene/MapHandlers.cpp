@@ -4,10 +4,10 @@
 
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
-#include "core/game/GameErrorCheck.h"
-#include "core/game/GameManager.h"
-#include "core/game/GameStepManager.h"
-#include "core/system/SystemManager.h"
+#include "session/GameErrorWatch.h"
+#include "session/GameServices.h"
+#include "session/GameSteps.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "config/LoadConfigManager.h"
@@ -81,7 +81,7 @@ void SpreadNewRole(engine::Vector3& pos) {
 }
 
 bool IsChangingMapState() {
-    const GameStepManager* steps = GameManager::GameStep;
+    const GameSteps* steps = GameServices::GameStep;
     return steps && steps->CurGameStepState == eGameStepState::MapToMap;
 }
 
@@ -95,7 +95,7 @@ void SendUiMsg(uint16_t id, T value) {
 }  // namespace
 
 bool SEnterMap::ExitBattleHandler(int32_t battleType, bool fromEnterMapHandler) {
-    const SystemManager* sys = SystemManager::instance;
+    const LoginSession* sys = LoginSession::instance;
     const RoleInfo* role = PlayerManager::characterInfo;
     if (battleType != kBattleBigMap || !sys || !sys->IsFirstEnterMapScene || !role) return false;
     for (const ReEntry& e : kReEntries) {
@@ -219,7 +219,7 @@ void SEnterMap::action() {
     if (!maps) maps = &MapManager::CreateInstance();
     PlayerMapInfo& info = maps->PlayerMapInfo();
     info.UpdateMapData(*_msg);
-    if (GameErrorCheck* watch = GameErrorCheck::instance()) watch->UnregisterGameErrorEvent(GameEoorrEnum::EntryMap);
+    if (GameErrorWatch* watch = GameErrorWatch::instance()) watch->UnregisterGameErrorEvent(GameEoorrEnum::EntryMap);
     // During a change the change itself takes the stored data up when it ends.
     if (IsChangingMapState()) return;
     EntryProcessing(info, true);

@@ -19,9 +19,9 @@
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "core/data/GameDataManager.h"
-#include "core/game/GameManager.h"
-#include "core/game/GameStepManager.h"
-#include "core/system/SystemManager.h"
+#include "session/GameServices.h"
+#include "session/GameSteps.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -570,7 +570,7 @@ void MapManager::SetBedData() {
     CORV_HOTFIX_HOOK(void, "__MapManager__SetBedData_Void__Delegate", this);
     PlayerFunData* fun = GameDataManager::playerFunData.get();
     if (!fun) return;
-    const SystemSettingController* settings = GameManager::settingController;
+    const SystemSettingController* settings = GameServices::settingController;
     if (settings && settings->IsLowMemorySize) {
         fun->BedInfos.clear();
         return;
@@ -591,7 +591,7 @@ void MapManager::SetBedData() {
 
 bool MapManager::processMapChange(int32_t mapId) {
     CORV_HOTFIX_HOOK(bool, "__MapManager__processMapChange_Int32_Boolean__Delegate", this, mapId);
-    GameStepManager* steps = GameManager::GameStep;
+    GameSteps* steps = GameServices::GameStep;
     if (!steps) {
         engine::LogError("processMapChange without the step machine, map " + std::to_string(mapId));
         return false;
@@ -789,8 +789,8 @@ void MapManager::AddHomeEntry(int32_t id) {
         }
         HomeEntry.GetOrAdd(id) = std::move(list);
     }
-    if (SystemManager::IsChangingMap)
-        if (GameStepManager* steps = GameManager::GameStep)
+    if (LoginSession::IsChangingMap)
+        if (GameSteps* steps = GameServices::GameStep)
             steps->SetMapChangeOverCallBack([](int) {
                 if (TerrainWorldManager* terrain = TerrainWorldManager::Instance()) terrain->ResetHomeEntryHeight();
             });

@@ -2,7 +2,7 @@
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_scenetrigger.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/SphereCollider.h"
 #include "hotfix/Hook.h"
@@ -11,7 +11,7 @@
 #include "world/scene/TerrainWorldManager.h"
 
 void TaskTrigger::Spawn(int32_t modelid, const std::string& bind, int32_t posx, int32_t posz, bool timeline) {
-    EntityManager* entities = GameManager::Entity;
+    EntityManager* entities = GameServices::Entity;
     if (!entities) return;
     auto data = std::make_shared<ModelData>();
     data->ModelID = modelid;

@@ -7,7 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/ModelEntityManager.h"
 
@@ -35,7 +35,7 @@ void TerrainLevelItem::CreatTerrainWorldtem() {
         GUID = TerrainLevelItemManager::modelSpawner(ItemModeleID, loaded);
         return;
     }
-    EntityManager* entities = GameManager::Entity;
+    EntityManager* entities = GameServices::Entity;
     if (!entities) return;
     auto data = std::make_shared<ModelData>();
     data->ModelID = ItemModeleID;
@@ -59,7 +59,7 @@ void TerrainLevelItem::Dispose() {
     ItemModeleID = -1;
     if (GUID != 0) {
         if (TerrainLevelItemManager::modelDestroyer) TerrainLevelItemManager::modelDestroyer(GUID);
-        else if (EntityManager* entities = GameManager::Entity) entities->DestroyModel(GUID);
+        else if (EntityManager* entities = GameServices::Entity) entities->DestroyModel(GUID);
     }
     GUID = 0;
     CacheObject = {};

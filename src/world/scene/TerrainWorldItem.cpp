@@ -5,7 +5,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
 #include "config/tables/T_base_terraitem.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -124,7 +124,7 @@ void TerrainTaskItems::CreatTerrainWorldtem(const T_base_terraitem& row, const s
     ++loadCount;
     if (row.ITEMTYPE == 3) blanktItem.GetOrAdd(row.MODELNAME);
     if (row.ITEMTYPE == 1) caijiItem.GetOrAdd(row.MODELNAME);
-    EntityManager* entities = GameManager::Entity;
+    EntityManager* entities = GameServices::Entity;
     if (!entities) return;
     auto data = std::make_shared<ModelData>();
     data->ModelID = row.MODELDID;

@@ -12,8 +12,8 @@
 #include "config/tables/T_base_map_effect.h"
 #include "config/tables/T_base_scenefestivalskin.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
-#include "core/system/SystemManager.h"
+#include "session/GameServices.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -65,7 +65,7 @@ const T_base_map* MapRow(int32_t id) {
 }
 
 bool LowMemory() {
-    const SystemSettingController* s = GameManager::settingController;
+    const SystemSettingController* s = GameServices::settingController;
     return s && s->IsLowMemorySize;
 }
 
@@ -113,7 +113,7 @@ void TerrainWorldManager::Update() {
 
 bool TerrainWorldManager::CheckMapIsTextureMap(int32_t mapID) {
     CORV_HOTFIX_HOOK(bool, "__TerrainWorldManager__CheckMapIsTextureMap_Int32_Boolean__Delegate", nullptr, mapID);
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     if (!gc) return false;
     const auto& ids = gc->TextureMapIds();
     return std::find(ids.begin(), ids.end(), mapID) != ids.end();
@@ -174,7 +174,7 @@ engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
         if (auto holder = engine::FindObject("FestivaAlllData")) festivaAlllData_ = holder->GetComponent<FestivaAlllData>();
     if (!festival.empty() && festivaAlllData_) {
         const std::string skin = festivaAlllData_->GetSceneSkinName(festival, scene);
-        EntityManager* entities = GameManager::Entity;
+        EntityManager* entities = GameServices::Entity;
         if (!skin.empty() && entities) {
             auto data = std::make_shared<SceneModelData>();
             data->ModelName = skin;
@@ -248,7 +248,7 @@ void TerrainWorldManager::UnloadScene(const std::string& sceneName, bool OnlySel
     if (OnlySelf) return;
     if (engine::SceneManager::GetSceneByName(sceneName).IsValid()) engine::SceneManager::UnloadSceneAsync(sceneName);
     if (loadedSceneName == sceneName) loadedSceneName.clear();
-    if (GameManager* gm = GameManager::Instance()) gm->ReleaseMapCacheMemory();
+    if (GameServices* gm = GameServices::Instance()) gm->ReleaseMapCacheMemory();
 }
 
 void TerrainWorldManager::LoadTerrainObject(int32_t mapId) {
@@ -262,7 +262,7 @@ void TerrainWorldManager::LoadTerrainObject(int32_t mapId) {
     if (!terrainRootGo) return;
     // The player's graphics settings; without the settings controller the low water and the
     // scene's own particle choice (level 3 changes nothing).
-    const SystemSettingController* settings = GameManager::settingController;
+    const SystemSettingController* settings = GameServices::settingController;
     ControlWaterEffect(settings ? settings->Waterlevel() : 0);
     ControlSceneParticle(settings ? settings->ShowSceneParticleLevel() : 3);
 }
@@ -399,7 +399,7 @@ void TerrainWorldManager::LoadSceneSkin(engine::Ref<engine::GameObject> obj, eng
         auto renderer = target_go ? target_go->GetComponentInChildren<engine::Renderer>() : engine::Ref<engine::Renderer>();
         std::shared_ptr<engine::Material> target = renderer ? renderer->sharedMaterial() : nullptr;
         if (!target) continue;
-        for (int id : GameManager::ShaderSceneSkinTexturePropertyIds) {
+        for (int id : GameServices::ShaderSceneSkinTexturePropertyIds) {
             auto tex = entry.material->HasProperty(id) ? entry.material->GetTexture(id) : nullptr;
             if (tex && target->HasProperty(id)) target->SetTexture(id, tex);
         }
@@ -436,7 +436,7 @@ void TerrainWorldManager::LoadSceneBloomParam() {
         cameras->SetBloomParam(weather->bloomThreshold, weather->bloomIntensity);
     } else {
         engine::LogInfo("Set Scene Bloom With default");
-        const SystemSettingController* s = GameManager::settingController;
+        const SystemSettingController* s = GameServices::settingController;
         cameras->SetBloomParam(s ? s->defaultBloomThreshold : 0.5f, s ? s->defaultBloomIntensity : 0.55f);
     }
 }
@@ -530,7 +530,7 @@ void TerrainWorldManager::Hide2DTerrain() {
 
 engine::Routine TerrainWorldManager::LoadUIScene(std::string sceneName, std::function<void(const std::string&)> act) {
     if (std::find(allLoadedUIScene.begin(), allLoadedUIScene.end(), sceneName) != allLoadedUIScene.end() ||
-        SystemManager::IsChangingMap)
+        LoginSession::IsChangingMap)
         co_return;
     allLoadedUIScene.push_back(sceneName);
     engine::LogInfo("LoadUIScene start" + sceneName + std::to_string(RealNow()));
@@ -598,7 +598,7 @@ int32_t TerrainWorldManager::AddDynamicTerrianEffect(const std::string& particle
     CORV_HOTFIX_HOOK(int32_t, "__TerrainWorldManager__AddDynamicTerrianEffect_String_Action`2_Int32__Delegate", nullptr,
                      particleName, loadSuccessCallBack);
     if (effectSpawner) return effectSpawner(particleName, std::move(loadSuccessCallBack));
-    EntityManager* entities = GameManager::Entity;
+    EntityManager* entities = GameServices::Entity;
     if (!entities) {
         // Without the entity manager the effect's load ends at once without an object.
         if (loadSuccessCallBack) loadSuccessCallBack(0, {});
@@ -620,12 +620,12 @@ int32_t TerrainWorldManager::AddDynamicTerrianEffect(const std::string& particle
 void TerrainWorldManager::DestroyDynamicTerrianEffect(int32_t guid) {
     if (guid == 0) return;
     if (effectDestroyer) effectDestroyer(guid);
-    else if (EntityManager* entities = GameManager::Entity) entities->DestroyEffect(guid);
+    else if (EntityManager* entities = GameServices::Entity) entities->DestroyEffect(guid);
 }
 
 bool TerrainWorldManager::EffectGone(int32_t guid) {
     if (guid == 0 || effectSpawner) return false;
-    EntityManager* entities = GameManager::Entity;
+    EntityManager* entities = GameServices::Entity;
     return entities && !entities->GetEntity(eEntityType::ParticleEffect, guid);
 }
 

@@ -12,7 +12,7 @@
 #include "config/tables/T_base_transform_skill.h"
 #include "config/tables/T_base_zd_skill.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
@@ -51,7 +51,7 @@ void PostEntry(const std::shared_ptr<AllSkillInfo>& entry) {
     if (entry) PostOne<AllSkillInfo*>(PadNewSkillEvents::UpSkillRes, entry.get());
 }
 
-const GameConst* Consts() { return GameManager::GameConst; }
+const GameConst* Consts() { return GameServices::GameConst; }
 
 }  // namespace
 

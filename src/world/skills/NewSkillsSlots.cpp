@@ -5,7 +5,7 @@
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/skill.pb.h"
 #include "protocol/proto/skill_records.pb.h"
@@ -45,7 +45,7 @@ void PostSlots(uint16_t id, const SlotMap& slots) { PostOne<const SlotMap*>(id, 
 
 const std::vector<int32_t>& LevelList(bool xin) {
     static const std::vector<int32_t> none;
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     if (!gc) return none;
     return xin ? gc->UnlockXinSkillLevel() : gc->AutoLearnSkillLevel();
 }

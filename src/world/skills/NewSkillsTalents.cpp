@@ -5,7 +5,7 @@
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/skill.pb.h"
@@ -68,7 +68,7 @@ NewSkillsData::SkillPtr NewSkillsData::GetNextSk(int32_t baseId, const std::vect
 }
 
 bool NewSkillsData::MiniTypeCan(const skillsInfo* sk) const {
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     if (!sk || !gc) return false;
     const auto& limits = gc->TargetSkillLimit();
     if (sk->MiniType < 1 || static_cast<size_t>(sk->MiniType) > limits.size()) return false;

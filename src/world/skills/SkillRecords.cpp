@@ -7,7 +7,7 @@
 #include "config/tables/T_base_skill_ambit.h"
 #include "config/tables/T_base_zd_skill.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
@@ -96,7 +96,7 @@ CombSkillInfo::CombSkillInfo(std::string_view entry) {
 }
 
 bool SkillBaseRed::LevelGateOpen() {
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     const int32_t need = gc ? gc->CheckSkillLevel() : -1;
     const RoleInfo* role = PlayerManager::characterInfo;
     return need < 0 || (role && static_cast<int64_t>(role->level) >= need);
@@ -192,7 +192,7 @@ std::string FlySkillInfo::GetNextAttStr() {
 
 bool FlySkillInfo::CanUpSkill() {
     CORV_HOTFIX_HOOK(bool, "__FlySkillInfo__CanUpSkill_Boolean__Delegate", this);
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     const RoleInfo* role = PlayerManager::characterInfo;
     const int32_t open = gc ? gc->OpenSkillFlyLevel() : -1;
     if (open >= 0 && (!role || static_cast<int64_t>(role->level) < open)) return false;

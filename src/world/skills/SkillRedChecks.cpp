@@ -1,7 +1,7 @@
 // The skill red dots: the feature's one dot (with the growth guide's skill flags), the
 // panel's red-dot tree, and the common rule of the skills data object.
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -39,7 +39,7 @@ bool NewSkillsData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__NewSkillsData__CheckSingleRed_Boolean__Delegate", this);
     _strong->Clear();
     Pad_RoleInfoData::Instance().StrongRed.AddList(_strong);
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     if (!LevelReached(gc ? gc->CheckSkillLevel() : -1)) return false;
     const bool a = CheckToggleShowIndex(0) && CheckTogSkill(GetNormalSkill().get());
     _strong->Add(StrongEnum::NORMAL_SKILL, a);

@@ -3,7 +3,7 @@
 #include "common/GameTexts.h"
 #include "common/UtilityTools.h"
 #include "core/data/GameDataManager.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/asset/Texture2D.h"
 #include "engine/object/TypeRegistry.h"
@@ -76,7 +76,7 @@ engine::Routine HeadPost::Upload(std::string url, PostData data) {
             picture->height() > HeadData::kMaxPictureEdge) {
             engine::LogError("Upload Error: the stored picture is no picture of a usable size");
         } else if (RoleInfo* role = PlayerManager::characterInfo) {
-            const int64_t own = HeadData::GlobalId(role->playerid, SystemManager::sid);
+            const int64_t own = HeadData::GlobalId(role->playerid, LoginSession::sid);
             if (GameDataManager::headData) GameDataManager::headData->AddHead(own, std::move(body));
             role->HaveCustomHead = true;
             HeadData::UpdateSelfHead();

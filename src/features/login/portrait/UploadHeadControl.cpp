@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
@@ -49,7 +49,7 @@ void UploadHeadControl::Start() {
     if (Data) return;
     Data = std::make_unique<HeadPost::PostData>();
     if (const RoleInfo* role = PlayerManager::characterInfo) Data->Uid = int32_t(role->cid);
-    Data->GameSite = SystemManager::GameStie;
+    Data->GameSite = LoginSession::GameStie;
 }
 
 void UploadHeadControl::SetPath(const std::string& path) {

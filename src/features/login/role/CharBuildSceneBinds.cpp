@@ -14,7 +14,7 @@
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "hotfix/Hook.h"
 #include "platform/SystemSettingController.h"
 #include "world/effects/audio/AudioManager.h"
@@ -293,7 +293,7 @@ void CharBuildSceneBinds::Start() {
         return;
     }
     if (auto bloom = MainCamera->gameObject()->GetComponent<engine::Bloom>()) {
-        SystemSettingController* settings = GameManager::settingController;
+        SystemSettingController* settings = GameServices::settingController;
         bloom->SetEnabled(settings && settings->ShowBloom());
     }
 }

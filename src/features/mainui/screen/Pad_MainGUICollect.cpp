@@ -9,7 +9,7 @@
 #include "config/tables/T_base_scene_monster.h"
 #include "config/tables/T_base_zldt.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -39,7 +39,7 @@ namespace {
 // axe, taken back after 4 s), feed (the feeding look taken back after 3 s), haul the whole fish,
 // or gather (or, for item "0", teleport).
 void PlayCollectAction(Pad_MainGUI& gui, PlayController& player, const std::string& itemId) {
-    const ::GameConst* gc = GameManager::GameConst;
+    const ::GameConst* gc = GameServices::GameConst;
     const RoleInfo* role = PlayerManager::characterInfo;
     const int task = role ? role->cur_mission_id : 0;
     if (gc) {

@@ -23,7 +23,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/activity/Pad_DailyChargeData.h"
-#include "features/login/CharInfo.h"
+#include "session/CharInfo.h"
 #include "features/lottery/Pad_TreasureData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"

@@ -11,7 +11,7 @@
 #include "config/LoadConfigManager.h"
 #include "core/data/GameConst.h"
 #include "core/data/GameDataManager.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -461,7 +461,7 @@ void PlayerSkillUseController::LockSkill(SkillBtnContainer* c) {
     if (!c) return;
     int a = -1;
     if (c->skillPos >= 1 && c->skillPos <= 4) {
-        const GameConst* gc = GameManager::GameConst;
+        const GameConst* gc = GameServices::GameConst;
         const size_t k = size_t(c->skillPos - 1);
         // A short level list leaves the slot without a level text.
         if (gc && k < gc->AutoLearnSkillLevel().size()) a = gc->AutoLearnSkillLevel()[k];

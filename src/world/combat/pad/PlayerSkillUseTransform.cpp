@@ -39,7 +39,7 @@
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "world/effects/audio/AudioManager.h"
 #include "common/Util.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
@@ -348,7 +348,7 @@ void PlayerSkillUseController::UpdateShamMakeUpSkillData(int noramlSkillID, cons
 }
 
 void PlayerSkillUseController::DownLoadEffect(const std::string& effectName) {
-    if (!transformEffect || !GameManager::Entity) return;
+    if (!transformEffect || !GameServices::Entity) return;
     auto d = std::make_shared<EffectDate>();
     d->EffectName = effectName;
     d->EffectType = eParticleEffectType::Other;
@@ -362,5 +362,5 @@ void PlayerSkillUseController::DownLoadEffect(const std::string& effectName) {
         go->SetActive(true);
         Util::SetObjectLayerWithTagFilter(128, go, "ModelEffect", 23);
     };
-    GameManager::Entity->SpawnEffect(d);
+    GameServices::Entity->SpawnEffect(d);
 }

@@ -2,7 +2,7 @@
 
 #include "common/GameEvents.h"
 #include "common/TimerHeap.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -47,7 +47,7 @@ void CamerasManager::Awake() {
 }
 
 void CamerasManager::Start() {
-    EntityManager* entities = GameManager::Entity;
+    EntityManager* entities = GameServices::Entity;
     if (!entities) return;
     auto data = std::make_shared<EffectDate>();
     data->EffectName = "chongping_eff";
@@ -75,7 +75,7 @@ void CamerasManager::OnDestroy() {
 }
 
 bool CamerasManager::LensAllowed() const {
-    const SystemSettingController* settings = GameManager::settingController;
+    const SystemSettingController* settings = GameServices::settingController;
     if (settings && !settings->ShowLens()) return false;
     return bool(lensDistor);
 }
@@ -223,7 +223,7 @@ void CamerasManager::ShowHideFashionShow(bool flag) {
 }
 
 void CamerasManager::ShowHideDofCamera(bool flag) {
-    SystemSettingController* settings = GameManager::settingController;
+    SystemSettingController* settings = GameServices::settingController;
     if (!settings) return;
     settings->ControlBloom(!flag);
     if (dofCameraDeprecated) dofCameraDeprecated->SetEnabled(flag && settings->OpenMainCameraDepth());
@@ -236,7 +236,7 @@ void CamerasManager::StopAll() {
 
 void CamerasManager::Dispose() {
     StopAll();
-    if (ChongPingEffId != 0 && GameManager::Entity) GameManager::Entity->DestroyEffect(ChongPingEffId);
+    if (ChongPingEffId != 0 && GameServices::Entity) GameServices::Entity->DestroyEffect(ChongPingEffId);
     ChongPingEffId = 0;
     ChongPingEff = {};
 }

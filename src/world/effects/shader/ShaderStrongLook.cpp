@@ -7,7 +7,7 @@
 #include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_strongeffect.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -69,7 +69,7 @@ void ShaderEfectManagerN::ChangeSkinShaderFlow(engine::GameObject* obj, bool isS
     }
     if (row->EFFECT_TYPE != 1) return;
     HideModelFlow(obj);
-    const DataBase* db = SystemManager::database();
+    const DataBase* db = LoginSession::database();
     const Skill* effects = db ? db->GetPlayerSkillEff(row->EFFECT_EQUAL) : nullptr;
     if (!effects) {
         HideStrongModeParticle(strongId, allParticle);

@@ -7,7 +7,7 @@
 #include "common/GameEvents.h"
 #include "common/eCheckTimelineConditionsTyps.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Log.h"
 #include "engine/media/TrackTimeline.h"
 #include "engine/object/GameObject.h"
@@ -17,7 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
-#include "core/game/GameStepManager.h"
+#include "session/GameSteps.h"
 #include "features/bag/Pad_Bag.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/npc/pad_npc.h"
@@ -136,7 +136,7 @@ engine::Ref<TimelineInstance> TimelineManager::TimelineInst() const {
 void TimelineManager::CheckTimeline(int condition, int param1, std::string param2) {
     (void)condition;
     (void)param2;
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     const int32_t* id = gc ? gc->TimelineTask().Find(param1) : nullptr;
     if (!id) return;
     if (PlayController* pc = PlayController::Instance()) {
@@ -286,7 +286,7 @@ void TimelineManager::OpenOrCloseUI(bool isOpen) {
         ShowRemotePets(false);
         // Closing every panel also hides the mini map, which later tells the opening to show
         // the remote players' pets again.
-        if (GameStepManager* steps = GameStepManager::Current()) steps->CloseAllUIPanel();
+        if (GameSteps* steps = GameSteps::Current()) steps->CloseAllUIPanel();
         if (PanelActive(mainObj)) SendBool(kShowPadMainGui, false);
         if (PanelActive(PanelObj("Pad_Bag"))) SendShowPadBag(PadConst::OpenUiType::NODE);
         if (headTexts) {
@@ -556,7 +556,7 @@ void TimelineManager::Dialogue(const std::string& str, eCharacterType eCharacter
             talkPaused_ = true;
         }
         if (talk && talk->npcName) talk->npcName->SetText("可爱兔兔");
-        if (Audio::AudioManager* audio = GameManager::audioManager())
+        if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
             audio->PlayPersistSoundWithName("Dialogue", str, false, true);
     } else if (eCharacter == eCharacterType::player) {
         PlayController* pc = PlayController::Instance();

@@ -12,7 +12,7 @@
 #include "config/tables/T_base_scene_monster.h"
 #include "config/tables/T_base_worldmap.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -229,7 +229,7 @@ void mapNpcMonsterInfo::OnClickTransfer() {
     if (role && role->VipLevel >= 3) {
         DoTransfer();
     } else {
-        const GameConst* gc = GameManager::GameConst;
+        const GameConst* gc = GameServices::GameConst;
         const int64_t items = gc ? BagPacks::Instance().GetItemCount(gc->TransferItemId()) : 0;
         UIToolTipManager* tips = UIToolTipManager::Instance();
         if (items < 1) {

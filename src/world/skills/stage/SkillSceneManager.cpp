@@ -5,8 +5,8 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_skill_damagetrigger.h"
 #include "config/tables/T_base_skill_release.h"
-#include "core/game/GameManager.h"
-#include "core/system/SystemManager.h"
+#include "session/GameServices.h"
+#include "session/LoginSession.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/dump/DumpHooks.h"
@@ -125,7 +125,7 @@ void SkillSceneManager::SetUpModels(const std::string& landName) {
 }
 
 void SkillSceneManager::SpawnFlash() {
-    EntityManager* entities = GameManager::Entity;
+    EntityManager* entities = GameServices::Entity;
     if (!entities) return;
     auto data = std::make_shared<EffectDate>();
     data->EffectName = "chongping_eff";
@@ -152,7 +152,7 @@ void SkillSceneManager::Disable() {
     UiSceneManagerBase::Disable();
     Unsubscribe();
     // The scene's objects go with the scene; the flash was spawned under its camera.
-    if (ChongPingEffId != 0 && GameManager::Entity) GameManager::Entity->DestroyEffect(ChongPingEffId);
+    if (ChongPingEffId != 0 && GameServices::Entity) GameServices::Entity->DestroyEffect(ChongPingEffId);
     ChongPingEffId = 0;
     ChongPingEff = {};
     _self = {};
@@ -185,7 +185,7 @@ void SkillSceneManager::UseSkils(int32_t skillId) {
     int effectId = row ? row->ATTACK_EFFECT : 0;
     if (row && _self->Carrer() != 0)
         effectId = SkillEffectManager::GetRealSkillEffectId(_self->Sex(), row->ATTACK_EFFECT, row->ATTACK_EFFECT_WOMAN);
-    const DataBase* db = SystemManager::database();
+    const DataBase* db = LoginSession::database();
     if (const Skill* sk = db ? db->GetPlayerSkillEff(effectId) : nullptr) {
         Audio::AudioManager* audio = Audio::AudioManager::Instance();
         for (const SkillEffect& eff : sk->data) {

@@ -5,7 +5,7 @@
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/GameTexts.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -110,7 +110,7 @@ using skillui::SkillName;
 using skillui::Text;
 
 bool LevelGate() {
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     return !NewSkillsData::LevelReached(gc ? gc->CheckSkillLevel() : -1);
 }
 
@@ -512,7 +512,7 @@ void RightSkillControl::ResetTable(int32_t delayFrames) {
 void SkillTog::SetTitle(int32_t type) {
     Type = type;
     SetText(TitleName, Text("SkillNewType" + std::to_string(type)));
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     if (type == SkillConst::NEW_TYPE_CRI && gc) {
         SetOpenLevel(!NewSkillsData::LevelReached(gc->UnlockCriSkill()), gc->UnlockCriSkill());
     } else if (type == SkillConst::NEW_TYPE_XIN && gc && !gc->UnlockXinSkillLevel().empty()) {
@@ -836,7 +836,7 @@ void SkillDetail::ShowEquip(bool show) {
     if (Box) Box->SetMinus(nullptr);
     const skillsInfo* s = _skill ? _skill->Skinfo.get() : nullptr;
     if (!show || !s || Equipped(*s) || s->SkLvl == 0) return;
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     if (!gc) return;
     auto first = [](const std::vector<int32_t>& list) { return list.empty() ? -1 : list.front(); };
     const bool xinOk = s->NewType != SkillConst::NEW_TYPE_XIN || NewSkillsData::LevelReached(first(gc->UnlockXinSkillLevel()));
@@ -1024,7 +1024,7 @@ void EquipSkillControl::SetCriSkill() {
 
 void EquipSkillControl::SetCarrSkill() {
     NewSkillsData* data = NewSkillsData::Instance();
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     if (!data || !gc) return;
     const auto& levels = gc->AutoLearnSkillLevel();
     for (size_t i = 0; i < CarrSkills.size(); ++i) {

@@ -8,7 +8,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/TypeRegistry.h"
@@ -170,7 +170,7 @@ void TalentSkillControl::SetTalentSkillPos(TALENT_TYPE type) {
 }
 
 void TalentSkillControl::SetLevelLimit() {
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     const std::vector<int32_t> none;
     const auto& levels = gc ? gc->TargetSkillLimit() : none;
     const int64_t level = NewSkillsData::PlayerLevel();
@@ -183,7 +183,7 @@ void TalentSkillControl::SetLevelLimit() {
 }
 
 void TalentSkillControl::OnClickTogLimit(int32_t index) {
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     const std::vector<int32_t> none;
     const auto& levels = gc ? gc->TargetSkillLimit() : none;
     if (index < 0 || static_cast<size_t>(index) >= levels.size()) {

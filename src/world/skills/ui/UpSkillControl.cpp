@@ -7,7 +7,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_bd_skill.h"
 #include "core/data/GameConst.h"
-#include "core/game/GameManager.h"
+#include "session/GameServices.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -347,7 +347,7 @@ void UpSkillControl::SetXinFaAttribute(const common::OrderedMap<int32_t, float>*
 bool UpSkillControl::CanOpenFlyObj() const {
     const skillsInfo* s = RecordOf(_selectSkill);
     if (!s || IsXin(*s)) return false;
-    const GameConst* gc = GameManager::GameConst;
+    const GameConst* gc = GameServices::GameConst;
     if (!NewSkillsData::LevelReached(gc ? gc->OpenSkillFlyLevel() : -1)) return false;
     return _selectSkill->FlySkInfo != nullptr;
 }
@@ -367,7 +367,7 @@ void UpSkillControl::OnClickFlyTog() {
         OpenNormalSkillFly();
         SetAutoBtn(false);
     } else {
-        const GameConst* gc = GameManager::GameConst;
+        const GameConst* gc = GameServices::GameConst;
         PopTip(Replace1(Text("OpenLevelTip"), std::to_string(gc ? gc->OpenSkillFlyLevel() : -1)));
     }
     ClickSound();

@@ -1,4 +1,4 @@
-#include "core/game/GameStepInfo.h"
+#include "session/GameStepInfo.h"
 
 #include <array>
 

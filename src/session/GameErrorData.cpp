@@ -1,4 +1,4 @@
-#include "core/game/GameErrorData.h"
+#include "session/GameErrorData.h"
 
 #include "common/ObjectPool.h"
 #include "engine/Clock.h"

@@ -1,4 +1,4 @@
-#include "core/game/GameStepStateParam.h"
+#include "session/GameStepStateParam.h"
 
 #include "common/ObjectPool.h"
 

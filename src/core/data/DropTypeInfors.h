@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/OrderedMap.h"
-#include "world/player/DropInfo.h"
+#include "core/data/DropInfo.h"
 
 class DropTypeInfors {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Reading the login service's JSON the way the client needs it: a missing or odd value reads
-// as 0 or "", never throws. For the system manager's sources only (includes the full JSON).
+// as 0 or "", never throws. For the readers of the login replies only (includes the full JSON).
 #include <charconv>
 #include <cstdint>
 #include <string>
