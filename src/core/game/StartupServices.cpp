@@ -6,8 +6,10 @@
 #include "config/tables/T_base_loading_tips.h"
 #include "core/game/Loading.h"
 #include "features/bag/CServicesBackPack.h"
+#include "features/mainui/screen/MainGUILinks.h"
 #include "features/role/RoleInfo.h"
 #include "net/NetworkManager.h"
+#include "world/combat/CombatLinks.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/WorldObjectDump.h"
 #include "world/objects/ObjectsDump.h"
@@ -26,6 +28,8 @@ void StartupServices::Install() {
     InstallCombat();
     InstallAI();
     InstallSkills();
+    InstallCombatLinks();
+    InstallMainGUILinks();
     Loading::SetTipSource({.tips =
                                [] {
                                    std::vector<std::string> tips;

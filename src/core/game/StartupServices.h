@@ -13,8 +13,9 @@ public:
     // game manager installs it right after Install).
     static void InstallWorld();
 
-    // A service hook that start-up leaves empty because its owner is not built yet; the issue
-    // building the owner sets the hook and takes it off the list.
+    // A service hook that start-up leaves empty because its owner is not built yet (the issue
+    // building the owner sets the hook and takes it off the list), or a seam that stays empty on
+    // purpose (subsystem 0, owner "none: why").
     struct AwaitingOwner {
         std::string_view hook;  // "header:name", the header under src/
         int subsystem;

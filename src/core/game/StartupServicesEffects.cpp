@@ -48,8 +48,8 @@ void InstallHeadWords() {
         if (!role || info.TargetFighterID != role->fighterId) m->SetHpShowState(info.TargetFighterID, true);
         m->AddDamageHeadTextByDelayDamageInfo(info);
     };
-    // A leaving object's head display goes back to the free list (the head plates of the main
-    // screen's name displays are not built yet).
+    // A leaving object's head texts go; the head plates and the minimap icon follow (the heads
+    // installer chains them after this).
     WorldObjectHooks::RemoveHeadEntries = [](BaseController& bc) {
         if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->RemoveHeadHudText(bc.FighterID);
     };

@@ -116,15 +116,15 @@ void StartupServices::InstallNetwork() {
 }
 
 const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitingOwner() {
-    // Each entry: the hook as "header:name", the subsystem whose issue builds its owner.
+    // Each entry: the hook as "header:name", the subsystem whose issue builds its owner (23 or
+    // later), or 0 with an owner "none: ..." for a seam that start-up leaves empty on purpose.
     static const std::vector<AwaitingOwner> list = {
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
         {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
-        {"ui/PadHost.h:CurrentGuideAllowedPanels", 31, "tutorial guide"},
+        {"ui/PadHost.h:CurrentGuideAllowedPanels", 25, "tutorial guide"},
         {"ui/PadHost.h:GetCheckDivineRed", 23, "player-function data"},
-        {"ui/PadHost.h:CreateShadow", 19, "shadow factory"},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", 39, "UIToolJiaoFeiTip.UpdateNpcNum"},
         {"features/task/MissionData.h:RunFollowUp", 24, "task submission (follow-up auto-play)"},
         {"world/player/PlayController.h:SystemChatLine", 40, "ChatData.SendMsg (a local system line)"},
@@ -132,9 +132,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},
         {"world/entity/controller/EquipModelMgr.h:GetMainPlayerLookSources", 26, "bag, mount, tail, glove, wing, fashion data"},
         {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", 26, "bag model and mount button messages"},
-        {"world/entity/controller/BaseController.h:AddSkillBuff", 17, "buff manager"},
-        {"world/entity/controller/BaseController.h:RemoveSkillBuff", 17, "buff manager"},
-        {"world/entity/controller/BaseController.h:MainScreenSwim", 21, "Pad_MainGUI"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
         {"world/entity/controller/EquipModelMgr.h:CurPetHelpType", 46, "CopyMapData.GetCurPetHelpType"},
         {"world/entity/controller/EquipModelMgr.h:MainShowPets", 46, "CopyMapData.GetShowPet"},
@@ -143,20 +140,16 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
-        {"world/entity/controller/CommonStates.h:VehicleForbid", 17, "buff manager VehicleForbid"},
-        {"world/entity/controller/CommonStates.h:StopMakeUp", 17, "MakeUpMgr.StopMakeUp"},
         {"ui/tips/TipServices.h:Get().wornEquipment", 26, "BagPacks.EquipmentPackIndexs (worn equipment)"},
         {"ui/tips/TipServices.h:Get().useItem", 26, "BagPacks.UseItem (the client's item-use rules)"},
-        {"ui/tips/TipServices.h:Get().showOfflineReward", 21, "Pad_MainGUI offline-reward entry"},
-        // A one-shot action the tutorial's next step runs; only scripts set it.
-        {"core/system/SystemManager.h:LowMemoryTips", 25, "none: a scripts' one-shot action"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
-        {"world/scene/SceneHandlers.h:actionBack", 18, "AI manager"},
-        // A one-shot action a mission act sets on its way into an instance.
-        {"world/scene/SceneHandlers.h:QuitMapAc", 19, "none: the mission act's one-shot action"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
+        // One-shot actions: their setters arm them for one event, which runs and clears them.
+        {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},
+        {"world/scene/SceneHandlers.h:actionBack", 0, "none: the continuation a transfer's caller arms"},
+        {"world/scene/SceneHandlers.h:QuitMapAc", 0, "none: the mission act's or timeline's quit-map action"},
         // Tests put their own answer here; the walk grid answers in the client.
-        {"world/scene/Astar.h:reachableOverride", 12, "none: a test seam"},
+        {"world/scene/Astar.h:reachableOverride", 0, "none: a test seam"},
     };
     return list;
 }
