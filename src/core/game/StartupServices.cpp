@@ -5,6 +5,20 @@
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_loading_tips.h"
 #include "core/game/Loading.h"
+#include "core/game/LoadingPad.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "world/ai/AILinks.h"
+#include "world/effects/EffectsDump.h"
+#include "world/effects/audio/AudioLinks.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/effects/bullets/BulletLinks.h"
+#include "world/effects/headwords/HeadsLinks.h"
+#include "world/effects/shader/UIEffectLinks.h"
+#include "world/effects/timeline/TimelineLinks.h"
+#include "world/entity/controller/WorldObjectLinks.h"
+#include "world/objects/ObjectsLinks.h"
+#include "world/player/PlayerLinks.h"
+#include "world/skills/SkillsLinks.h"
 #include "features/bag/CServicesBackPack.h"
 #include "features/mainui/screen/MainGUILinks.h"
 #include "features/role/RoleInfo.h"
@@ -16,19 +30,38 @@
 #include "world/scene/SceneDump.h"
 #include "world/scene/SvrMapConfig.h"
 
+// The game manager's own hooks: what the layers below read of the loading screen.
+void StartupServices::InstallLoadingReads() {
+    Audio::AudioManager::IsLoading = [] {
+        Loading* loading = LoadingPad::loading();
+        return loading && loading->IsLoading();
+    };
+    Pad_MainGUI::LoadingShown = [] {
+        const LoadingPad* pad = LoadingPad::Instance();
+        return pad && pad->CheckIsLoading();
+    };
+}
+
+// Each home sets the hooks it provides; the order keeps the chains (the objects' death
+// handling runs after the registry's, set first) and the shader manager made before the
+// settings apply.
 void StartupServices::Install() {
     InstallUiHelpers();
     InstallTips();
     InstallResources();
-    InstallEntity();
+    InstallUIEffectLinks();
+    InstallWorldObjectLinks();
     InstallPlatform();
-    InstallObjects();
-    InstallEffects();
-    InstallHeads();
-    InstallCombat();
-    InstallAI();
-    InstallSkills();
+    InstallObjectsLinks();
+    InstallTimelineLinks();
+    InstallAudioLinks();
+    InstallBulletLinks();
+    EffectsDump::Install();
+    InstallLoadingReads();
+    InstallHeadsLinks();
     InstallCombatLinks();
+    InstallAILinks();
+    InstallSkillsLinks();
     InstallMainGUILinks();
     Loading::SetTipSource({.tips =
                                [] {
@@ -72,3 +105,5 @@ void StartupServices::Install() {
     InstallNetwork();
     InstallPanelHooks();
 }
+
+void StartupServices::InstallWorld() { InstallPlayerLinks(); }

@@ -9,8 +9,8 @@ public:
     static void Install();
     // The panel framework's menu gate and tab conditions (part of Install).
     static void InstallPanelHooks();
-    // The main player, its joystick and camera rig, the drops and the auto-run driver (the
-    // game manager installs it right after Install).
+    // The main player, its joystick and camera rig and the drops (the game manager installs it
+    // right after Install).
     static void InstallWorld();
 
     // A service hook that start-up leaves empty because its owner is not built yet (the issue
@@ -32,20 +32,8 @@ private:
     static void InstallResources();
     // The tips layer: its reads of the role and the map change, the number keypad, the layer itself.
     static void InstallTips();
-    // The world entities: flags, reports, ground and grid, constants, scene model and effect spawners.
-    static void InstallEntity();
-    // The settings controller's targets and the reads of its level and bloom.
+    // The settings controller's targets, the reads of its level, bloom and particle limits.
     static void InstallPlatform();
-    // The world-object managers' message routes.
-    static void InstallObjects();
-    // Sound and screen effects: the click sound, the audio manager's gates.
-    static void InstallEffects();
-    // Head plates and the mini map: the objects' model and leave steps, the registry's refreshes.
-    static void InstallHeads();
-    // Combat: skill uses and cooldown corrections.
-    static void InstallCombat();
-    // Auto-play: the world the acts drive.
-    static void InstallAI();
-    // Skills: the effect texts of raised rows and automatic learning on a level change.
-    static void InstallSkills();
+    // What the layers below read of the loading screen.
+    static void InstallLoadingReads();
 };

@@ -39,6 +39,7 @@
 #include "world/ai/AImgr.h"
 #include "world/combat/SkillMgr.h"
 #include "world/effects/camera/CamerasManager.h"
+#include "world/effects/particles/ParticleEntityManager.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 
@@ -256,6 +257,18 @@ void StartupServices::InstallPlatform() {
     // Each new resource server address loads the push notices again.
     UpdateManager::GetAssetIpCallBack = [] {
         if (PushMesManager* push = PushMesManager::Instance()) push->LoadPushContent();
+    };
+    ParticleEntityManager::SettingsParticleLevel = [] {
+        const SystemSettingController* s = GameManager::settingController;
+        return s ? s->ShowParticleLevel() : 2;
+    };
+    ParticleEntityManager::SettingsMaxParticleNum = [] {
+        const SystemSettingController* s = GameManager::settingController;
+        return s ? s->MaxParticleShowNum() : ParticleEntityManager::MaxParticlePlayers;
+    };
+    ParticleEntityManager::ShowStateParticle = [] {
+        const SystemSettingController* s = GameManager::settingController;
+        return s ? s->ShowStateParticle() : true;
     };
     TerrainLevelItemManager::graphicLevel = [] {
         return GameManager::settingController ? GameManager::settingController->GraphicLevel() : 3;

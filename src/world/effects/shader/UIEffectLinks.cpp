@@ -1,0 +1,33 @@
+// Effects in panels (models, rewards): entity effects under the given parent; the role shaders
+// the panels tell apart from their own.
+#include "world/effects/shader/UIEffectLinks.h"
+
+#include <memory>
+
+#include "core/game/GameManager.h"
+#include "ui/PadHost.h"
+#include "world/effects/ShaderEfectManagerN.h"
+#include "world/entity/EffectEntity.h"
+#include "world/entity/EntityManager.h"
+
+void InstallUIEffectLinks() {
+    PadHost::SpawnUIEffect = [](const std::string& name, engine::Ref<engine::Transform> parent,
+                                PadHost::EffectLoaded done) -> int {
+        EntityManager* entities = GameManager::Entity;
+        if (!entities) return 0;
+        auto data = std::make_shared<EffectDate>();
+        data->EffectName = name;
+        data->Parent = parent;
+        data->EffectType = eParticleEffectType::Other;
+        data->EffectShowPosType = eEntityModelShowType::UseParent;
+        data->IsWorld = false;
+        data->LoadSuccessCallBack = std::move(done);
+        return entities->SpawnEffect(data);
+    };
+    PadHost::DestroyEffect = [](int guid) {
+        if (EntityManager* entities = GameManager::Entity) entities->DestroyEffect(guid);
+    };
+    ShaderEfectManagerN* shaders = ShaderEfectManagerN::Create();
+    PadHost::RoleShaderInstanceIds = {shaders->MainRoleInstanceID, shaders->OtherRoleInstanceID,
+                                      shaders->QorxRoleShaderInstanceID, shaders->MainRoleOtherShaderInstanceID};
+}
