@@ -22,6 +22,7 @@
 #include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/Components.h"
+#include "net/UpkeepHandlers.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void InstallEffectLinks() {
 }
 
 void InstallSkillLinks() {
+    NetSocket::Handler::Upkeep::links().sendPlayerRevival = [](int type, int flag) { CServicesBattle::SendPlayerRevival(type, flag); };
     CServicesBattle::OnReleaseSkillSent = [] {
         if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap = false;
     };

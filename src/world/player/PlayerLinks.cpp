@@ -46,6 +46,9 @@
 #include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/Components.h"
 #include "core/system/SystemManager.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "world/ai/AImgr.h"
+#include "world/combat/SkillMgr.h"
 
 namespace {
 
@@ -281,9 +284,49 @@ void InstallDrops() {
     };
 }
 
+
+// The settings' reads of the main player: its role view, the anger skill of its auto-play, the
+// camera distance and the potion use each frame.
+void InstallSettingsReads() {
+    Pad_SystemSetData::links().role = [] {
+        Pad_SystemSetData::RoleView v;
+        const RoleInfo* r = PlayerManager::characterInfo;
+        if (!r) return v;
+        v.present = true;
+        v.career = r->CAREER;
+        v.sex = int32_t(r->sex);
+        v.level = int32_t(r->level);
+        v.vipLevel = r->VipLevel;
+        v.hp = r->HP;
+        v.maxHp = r->Max_HP;
+        v.gold = r->gold;
+        if (PlayController* pc = PlayController::Instance()) {
+            v.mainPlayer = true;
+            v.dead = pc->ObState == ObjectState::Death;
+        }
+        return v;
+    };
+    // The anger skill of auto-play: only while the main player's auto-play runs.
+    Pad_SystemSetData::links().autoPlayAnger = [](int32_t* skillId) {
+        PlayController* player = PlayController::Instance();
+        AImgr* ai = player ? player->aiMgr() : nullptr;
+        if (!ai || !ai->running()) return false;
+        if (skillId) *skillId = SkillMgr::GetAngrySkillID();
+        return true;
+    };
+    Pad_SystemSetData::links().cameraDistance = [](float value) {
+        if (FreeLookCam* cam = FreeLookCam::Instance()) cam->CameraSceneDraw(value);
+    };
+    // The potion use of the settings runs each frame while the main player exists.
+    PlayerManagerHooks::FrameServices = [] {
+        if (PlayController::Instance()) Pad_SystemSetData::Instance().AutoUsePotion();
+    };
+}
+
 }  // namespace
 
 void InstallPlayerLinks() {
+    InstallSettingsReads();
     PlayerDump::Install();
     InstallPlayer();
     InstallJoystickAndCamera();

@@ -1,5 +1,5 @@
 // Effects in panels (models, rewards): entity effects under the given parent; the role shaders
-// the panels tell apart from their own.
+// the panels tell apart from their own; cached effect instances marked as such.
 #include "world/effects/shader/UIEffectLinks.h"
 
 #include <memory>
@@ -9,8 +9,14 @@
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
+#include "resources/ResourceHooks.h"
+#include "world/effects/EffectControl.h"
+#include "engine/object/GameObject.h"
 
 void InstallUIEffectLinks() {
+    resources::links().markCachedEffect = [](engine::GameObject& instance) {
+        if (auto effect = instance.GetComponent<EffectControl>()) effect->isCached = true;
+    };
     PadHost::SpawnUIEffect = [](const std::string& name, engine::Ref<engine::Transform> parent,
                                 PadHost::EffectLoaded done) -> int {
         EntityManager* entities = GameManager::Entity;

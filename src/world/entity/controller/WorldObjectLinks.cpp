@@ -39,6 +39,9 @@
 #include "world/scene/MapManager.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "platform/PlatformSdkManager.h"
+#include "world/effects/particles/ParticleEntityManager.h"
 
 namespace {
 
@@ -146,6 +149,28 @@ void InstallRegistryLinks() {
 }
 
 void InstallLookLinks() {
+    Pad_SystemSetData::links().refreshHeads = [](bool show) {
+        if (PlayerManager* pm = PlayerManager::Instance()) pm->RefreshHead(show, 0);
+    };
+    TerrainLevelItemManager::graphicLevel = [] {
+        return GameManager::settingController ? GameManager::settingController->GraphicLevel() : 3;
+    };
+    ParticleEntityManager::SettingsParticleLevel = [] {
+        const SystemSettingController* s = GameManager::settingController;
+        return s ? s->ShowParticleLevel() : 2;
+    };
+    ParticleEntityManager::SettingsMaxParticleNum = [] {
+        const SystemSettingController* s = GameManager::settingController;
+        return s ? s->MaxParticleShowNum() : ParticleEntityManager::MaxParticlePlayers;
+    };
+    ParticleEntityManager::ShowStateParticle = [] {
+        const SystemSettingController* s = GameManager::settingController;
+        return s ? s->ShowStateParticle() : true;
+    };
+    PlatformSdkManager::links().mapLoaded = [] {
+        MapManager* mm = MapManager::Instance();
+        return mm && mm->currentId != 0;
+    };
     WorldObjectHooks::RefreshShownPlayers = [] {
         if (SystemSettingController* settings = GameManager::settingController) settings->RefreshPlayerNum(false);
     };
