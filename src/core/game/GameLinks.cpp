@@ -13,6 +13,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_loading_tips.h"
 #include "core/game/GameErrorCheck.h"
+#include "core/game/GameErrorDialog.h"
 #include "core/game/GameManager.h"
 #include "core/game/GameStepInfo.h"
 #include "core/game/GameStepManager.h"
@@ -20,8 +21,6 @@
 #include "core/game/LoadingPad.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
-#include "features/mainui/Pad_MainGUI.h"
-#include "world/effects/audio/AudioManager.h"
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
@@ -29,17 +28,22 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "features/login/SUserRequestDataNew.h"
+#include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/HFManager.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
 #include "platform/PlatformSdkManager.h"
 #include "platform/SystemSettingController.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "resources/PreloadObjectManager.h"
 #include "resources/ResourceHooks.h"
 #include "resources/bundles/AssetInstances.h"
+#include "resources/update/UpdateManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "ui/widgets/CheckRedManager.h"
+#include "world/effects/audio/AudioManager.h"
 #include "world/effects/camera/CamerasManager.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
@@ -47,7 +51,6 @@
 #include "world/objects/NpcManager.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
-#include "core/game/GameErrorDialog.h"
 
 namespace {
 
@@ -158,9 +161,31 @@ public:
     }
 };
 
-}  // namespace
+// The step changes asked for from below: the end of the update step (after the scripts) and the
+// network manager's changes.
+void InstallStepLinks() {
+    // The end of the update step: the preload, then (from its done action) the login step.
+    ILH::HFManager::AfterScripts = [] {
+        auto toLogin = [] {
+            if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::LoginStep);
+        };
+        // The announcement address is fetched first when there is a resource server; the login
+        // step follows whatever that request gives.
+        auto afterPreload = [toLogin] {
+            UpdateManager* um = UpdateManager::Instance();
+            if (um && !um->assetIp.empty()) um->StartCoroutine(um->InitialAnouncementPath(toLogin));
+            else toLogin();
+        };
+        if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) pre->StartPreloadObject(afterPreload);
+        else afterPreload();
+    };
+    NetSocket::NetworkManager::links().changeGameStep = [](int step) {
+        if (GameStepManager* m = GameStepManager::Current()) m->ChangeGameStep(static_cast<eGameStep>(step));
+    };
+}
 
-void InstallGameLinks() {
+// What the layers below read of the loading screen, and its tips.
+void InstallLoadingLinks() {
     Audio::AudioManager::IsLoading = [] {
         Loading* loading = LoadingPad::loading();
         return loading && loading->IsLoading();
@@ -169,6 +194,23 @@ void InstallGameLinks() {
         const LoadingPad* pad = LoadingPad::Instance();
         return pad && pad->CheckIsLoading();
     };
+    Loading::SetTipSource({.tips =
+                               [] {
+                                   std::vector<std::string> tips;
+                                   if (const auto* t = LoadConfigManager::LoadingTipsContainer)
+                                       for (const auto& row : t->list) tips.push_back(row.CONTENT);
+                                   return tips;
+                               },
+                           .roleLevel =
+                               [] {
+                                   const RoleInfo* role = PlayerManager::characterInfo;
+                                   return role ? int(role->level) : 0;
+                               }});
+}
+
+// The connection's way out, its user-request watch, the server's game errors and the
+// reconnection reply's look at the game.
+void InstallConnectionLinks() {
     NetSocket::NetworkManager::links().quitApplication = [] { engine::Device::Quit(); };
     NetSocket::Handler::SUserRequestDataNew::links().userRequestAnswered = [] {
         if (GameErrorCheck* watch = GameErrorCheck::instance()) watch->UnregisterGameErrorEvent(GameEoorrEnum::UserRequest);
@@ -188,6 +230,10 @@ void InstallGameLinks() {
         return loading && loading->IsLoading();
     };
     NetSocket::Handler::Upkeep::links().clearApplicationPause = [] { GameManager::isApplicationPause = false; };
+}
+
+// The asset layer's steps, scene loads, preload watchdog and loading dialogs.
+void InstallAssetLinks() {
     resources::links().useLowTextures = [] {
         GameManager* gm = GameManager::Instance();
         return GameManager::settingController && GameManager::settingController->IsLowMemorySize && gm &&
@@ -243,6 +289,11 @@ void InstallGameLinks() {
         copy->SetActive(true);
         engine::DontDestroyOnLoad(copy);
     };
+}
+
+// The settings controller's targets in the client, its bloom, the platform's loading and cache
+// calls, the settings applied per scene, and the red-dot queue's warnings.
+void InstallSettingsTargets() {
     SystemSettingController::InstallTargets(std::make_shared<ClientSettingTargets>());
     if (GameManager::settingController)
         GameManager::settingController->SetTargets(std::make_shared<ClientSettingTargets>());
@@ -277,16 +328,14 @@ void InstallGameLinks() {
                                             std::function<void()> clear) {
         GameManager::ExceptionsWarning(std::move(text), std::move(warning), std::move(clear));
     };
-    Loading::SetTipSource({.tips =
-                               [] {
-                                   std::vector<std::string> tips;
-                                   if (const auto* t = LoadConfigManager::LoadingTipsContainer)
-                                       for (const auto& row : t->list) tips.push_back(row.CONTENT);
-                                   return tips;
-                               },
-                           .roleLevel =
-                               [] {
-                                   const RoleInfo* role = PlayerManager::characterInfo;
-                                   return role ? int(role->level) : 0;
-                               }});
+}
+
+}  // namespace
+
+void InstallGameLinks() {
+    InstallStepLinks();
+    InstallLoadingLinks();
+    InstallConnectionLinks();
+    InstallAssetLinks();
+    InstallSettingsTargets();
 }

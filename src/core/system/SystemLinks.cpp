@@ -10,6 +10,7 @@
 
 #include "common/DateTime.h"
 #include "common/SceneTestTools.h"
+#include "common/TimerManager.h"
 #include "config/DataBase.h"
 #include "config/LoadConfigManager.h"
 #include "core/data/GameData.h"
@@ -21,25 +22,24 @@
 #include "engine/object/GameObject.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/guild/CServicesGuild.h"
+#include "features/guild/ClanData.h"
+#include "features/instance/LevelData.h"
 #include "features/role/Pad_RoleInfoData.h"
+#include "features/role/PlayerFunData.h"
+#include "features/social/MailData.h"
+#include "features/welfare/AwardData.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
 #include "platform/PlatformSdkManager.h"
 #include "resources/ResourceHooks.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/PadData_base.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/TipServices.h"
 #include "world/combat/CServicesTask.h"
+#include "world/combat/PlayerSkillsData.h"
 #include "world/scene/CServicesMap.h"
 #include "world/skills/CServicesSkill.h"
-#include "features/instance/LevelData.h"
-#include "common/TimerManager.h"
-#include "ui/DataRedCheckCommonds.h"
-#include "ui/PadData_base.h"
-#include "features/role/PlayerFunData.h"
-#include "world/combat/PlayerSkillsData.h"
-#include "features/social/MailData.h"
-#include "features/welfare/AwardData.h"
-#include "features/guild/ClanData.h"
 
 namespace {
 
@@ -83,9 +83,8 @@ void SetGameDataField(const std::string& field, const std::string& value) {
     else engine::LogError("update: unknown game-data field " + field);
 }
 
-}  // namespace
-
-void InstallSystemLinks() {
+// The connection's error texts and the reconnection reply's steps.
+void InstallReconnectionLinks() {
     NetSocket::Handler::SExceptionMsgHandler::ErrorCodeText = [](int code) {
         DataBase* db = SystemManager::database();
         return db ? db->GetErrorCode(code) : std::string();
@@ -110,6 +109,10 @@ void InstallSystemLinks() {
         CServicesGuild::SendGuildTaskGetList();
         if (SystemManager::instance) SystemManager::instance->InitGameData();
     };
+}
+
+// The language database, what it answers, and the update steps' facts.
+void InstallDatabaseLinks() {
     resources::links().bindDatabase = [](std::shared_ptr<DataBase> db) {
         SystemManager* sm = SystemManager::instance;
         if (!sm || !db) {
@@ -132,6 +135,10 @@ void InstallSystemLinks() {
         return row->unloadWhenClosed == 1;
     };
     resources::links().setGameData = SetGameDataField;
+}
+
+// The account and server facts, the map change, the level, the server clock and the game data.
+void InstallStateReads() {
     PlatformSdkManager::links().userName = [] { return SystemManager::Username; };
     PlatformSdkManager::links().serverNumber = [] { return int(SystemManager::sid); };
     PlatformSdkManager::links().mainRoleId = [] { return SystemManager::instance ? (long long)SystemManager::instance->cid : 0LL; };
@@ -156,4 +163,12 @@ void InstallSystemLinks() {
         if (exit_control* exit = exit_control::instance()) out.push_back(exit->gameObject());
         return out;
     });
+}
+
+}  // namespace
+
+void InstallSystemLinks() {
+    InstallReconnectionLinks();
+    InstallDatabaseLinks();
+    InstallStateReads();
 }

@@ -3,9 +3,9 @@
 
 #include "features/welfare/CServicesOpenActivity.h"
 #include "features/welfare/Pad_WelFareData.h"
+#include "ui/DataRedCheckCommonds.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
-#include "ui/DataRedCheckCommonds.h"
 
 void InstallWelfareLinks() {
     TipServices::Get().hasOffLineAward = [] {

@@ -6,6 +6,7 @@
 
 #include "engine/object/GameObject.h"
 #include "features/role/RoleInfo.h"
+#include "net/UpkeepHandlers.h"
 #include "ui/PadHost.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatDump.h"
@@ -16,13 +17,12 @@
 #include "world/effects/particles/ParticleEntityManager.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
-#include "world/skills/NewSkillsData.h"
-#include "world/skills/SkillHandlers.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/Components.h"
-#include "net/UpkeepHandlers.h"
+#include "world/skills/NewSkillsData.h"
+#include "world/skills/SkillHandlers.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "core/game/GameManager.h"
+#include "engine/object/GameObject.h"
+#include "resources/ResourceHooks.h"
 #include "ui/PadHost.h"
+#include "world/effects/EffectControl.h"
 #include "world/effects/ShaderEfectManagerN.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
-#include "resources/ResourceHooks.h"
-#include "world/effects/EffectControl.h"
-#include "engine/object/GameObject.h"
 
 void InstallUIEffectLinks() {
     resources::links().markCachedEffect = [](engine::GameObject& instance) {
