@@ -4,7 +4,6 @@
 #include "features/glove/Pad_GloveData.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
-#include "ui/UIUtility.h"
 #include "ui/utility/UIUtilityHost.h"
 
 void InstallGloveLinks() {

@@ -3,7 +3,6 @@
 
 #include "features/holyequip/Pad_ShengZhuangData.h"
 #include "ui/PadDataManager.h"
-#include "ui/UIUtility.h"
 #include "ui/utility/UIUtilityHost.h"
 
 void InstallHolyEquipLinks() {

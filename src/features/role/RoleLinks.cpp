@@ -11,7 +11,6 @@
 #include "config/LoadConfigManager.h"
 #include "features/role/RoleInfo.h"
 #include "platform/settings/Pad_SystemSetData.h"
-#include "ui/UIUtility.h"
 #include "ui/tips/TipServices.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/entity/PlayerManager.h"

@@ -3,7 +3,6 @@
 
 #include "features/tail/Pad_TailData.h"
 #include "ui/PadDataManager.h"
-#include "ui/UIUtility.h"
 #include "ui/utility/UIUtilityHost.h"
 
 void InstallTailLinks() {

@@ -18,14 +18,10 @@
 #include "platform/PlatformSdkManager.h"
 #include "platform/SystemSettingController.h"
 #include "protocol/proto/combat_drop.pb.h"
-#include "resources/ResourceHooks.h"
-#include "world/ai/AIDump.h"
 #include "world/ai/AImgr.h"
 #include "world/ai/follower/FollowerAI.h"
-#include "world/ai/monster/MonsterAI.h"
 #include "world/combat/CombatDropHandlers.h"
 #include "world/combat/DamageProcess.h"
-#include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/PlayerManager.h"
@@ -335,10 +331,9 @@ void InstallAIWorld() {
     SkillMgrAutoPlay::links().autoFight = [] { return world.IsAutoGame(); };
 }
 
-}  // namespace
-
-void InstallObjectsLinks() {
-    InstallReads();
+// Monsters, partners, NPC states and boss graves from the combat and view messages; the mount
+// and fishing parts.
+void InstallMonsterLinks() {
     using NetSocket::Handler::CombatDrops;
     CombatDrops::links().monsterRelive = [](const Com::Message::S_MONSTER_RELIVE& msg) {
         if (MonsterManager* m = MonsterManager::Instance()) m->AddMonster(msg.monsterdatamsg(), true);
@@ -372,7 +367,11 @@ void InstallObjectsLinks() {
     BossGraveLinks::RemoveBossGrave = [](const std::string& id) {
         if (BossGraveManagerComponent* graves = BossGraveManagerComponent::Instance()) graves->RemoveBossGrave(id);
     };
-    // Other players: their deaths, revivals, killers' red names and shown buffs.
+}
+
+// Other players: their deaths, revivals, killers' red names, shown buffs, fishing and hit moves.
+void InstallRemotePlayerLinks() {
+    using NetSocket::Handler::CombatDrops;
     FighterRegistryHooks::RemotePlayerDie = [](const std::string& id) {
         if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->PlayerDie(id);
     };
@@ -400,7 +399,11 @@ void InstallObjectsLinks() {
     NetSocket::Handler::SSynAroundDataHandler::OtherFithtId = [](const std::string& id) {
         PvpData::Instance().OtherFithtId = id;
     };
-    // Characters' following figures: baby pets, the magic weapon, NPC followers.
+}
+
+// Characters' following figures: baby pets, the magic weapon, NPC followers; summons and the
+// shown count of other players.
+void InstallFollowerLinks() {
     WorldObjectHooks::MakePetsManager = [](BaseController& bc) { return std::make_unique<PetsManager>(&bc); };
     WorldObjectHooks::HidePets = [](BaseController& bc, bool show) {
         if (auto* pets = bc.components ? dynamic_cast<PetsManager*>(bc.components->petMgr.get()) : nullptr)
@@ -442,5 +445,14 @@ void InstallObjectsLinks() {
         const SystemSettingController* settings = GameManager::settingController;
         return settings ? settings->unShiedRemotePlayerCount : RemotePlayerController::kDefaultDisplayLimit;
     };
+}
+
+}  // namespace
+
+void InstallObjectsLinks() {
+    InstallReads();
+    InstallMonsterLinks();
+    InstallRemotePlayerLinks();
+    InstallFollowerLinks();
     InstallAIWorld();
 }

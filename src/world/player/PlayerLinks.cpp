@@ -18,7 +18,6 @@
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "world/combat/CombatDropHandlers.h"
-#include "world/combat/CombatServices.h"
 #include "world/entity/controller/WorldServices.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AutoCullingManager.h"
@@ -32,17 +31,14 @@
 #include "world/player/PlayController.h"
 #include "world/player/PlayerDump.h"
 #include "world/player/WorldManager.h"
-#include "world/scene/CServicesMap.h"
 #include "world/scene/DynamicSceneCollider.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/TaskTrigger.h"
-#include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldItem.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "ui/UIToolTipManager.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/SkillEffectManager.h"
-#include "features/role/RoleHandlers.h"
 #include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/Components.h"
 #include "core/system/SystemManager.h"
@@ -56,7 +52,8 @@ Locomotor* LocomotorOf(BaseController& bc) {
     return bc.components ? dynamic_cast<Locomotor*>(bc.components->locomotor.get()) : nullptr;
 }
 
-void InstallPlayer() {
+// The main player found from below: the states, the culling, the upkeep and the story steps.
+void InstallMainPlayerLinks() {
     WorldObjectHooks::MakeLocomotor = [](BaseController& bc) { return std::make_unique<Locomotor>(&bc); };
     // The action states and the figure culling find the main player here.
     StateHooks::MainPlayer = []() -> BaseController* { return PlayController::Instance(); };
@@ -87,6 +84,10 @@ void InstallPlayer() {
             case eTerrainTaskOp::RemoveSceneTrigger: break;
         }
     };
+}
+
+// What the player asks of the buffs, the camp mark and the death dialog.
+void InstallCombatReads() {
     // The buff part: the player's skill buff of a type, make-up buffs.
     PlayerHooks::SkillBuffId = [](PlayController& pc, int buffType) {
         return pc.components && pc.components->buffmgr ? pc.components->buffmgr->GetSkillBuffId(buffType) : 0;
@@ -105,6 +106,10 @@ void InstallPlayer() {
             tips->ShowDeathTip([] { CServicesBattle::SendPlayerRevival(1, 0); },
                                [] { CServicesBattle::SendPlayerRevival(2, 0); }, atkerName, 0);
     };
+}
+
+// The controller and its movement part reached from the states, the culling and the connection.
+void InstallMovementLinks() {
     PlayerHooks::CameraYaw = []() -> float {
         const FreeLookCam* rig = FreeLookCam::Instance();
         return rig && rig->m_Cam ? rig->m_Cam->eulerAngles().y : 0.0f;
@@ -169,6 +174,10 @@ void InstallPlayer() {
     NetSocket::Handler::CombatDrops::links().relive = [](const Com::Message::S_PLAYER_REVIVAL& msg) {
         if (PlayController* p = PlayController::Instance()) p->Relive(msg.posx(), msg.posy());
     };
+}
+
+// The combo sets and the tail the player wears.
+void InstallPlayerLooks() {
     PlayerHooks::AddAllComboSet = [](int career, uint32_t guid) {
         if (WorldServices::ComboSystem) WorldServices::ComboSystem->AddAllComboSet(career, guid);
     };
@@ -328,7 +337,10 @@ void InstallSettingsReads() {
 void InstallPlayerLinks() {
     InstallSettingsReads();
     PlayerDump::Install();
-    InstallPlayer();
+    InstallMainPlayerLinks();
+    InstallCombatReads();
+    InstallMovementLinks();
+    InstallPlayerLooks();
     InstallJoystickAndCamera();
     InstallDrops();
 }

@@ -1,6 +1,7 @@
 // The world objects' reach into the map (flags, ground, walk grid, path reports, scene models and
 // effects), the entity manager (local effects), the settings (shown players, other players'
-// looks), the sound and the game constants; the fighter registry's services.
+// looks, heads, scene item level, particle limits), the sound and the game constants; the
+// fighter registry's services.
 #include "world/entity/controller/WorldObjectLinks.h"
 
 #include <algorithm>
@@ -148,7 +149,9 @@ void InstallRegistryLinks() {
     };
 }
 
-void InstallLookLinks() {
+// The settings' reach into the registry's heads, the scene items' level and the particle
+// limits; the platform's check for a loaded map.
+void InstallSettingsReach() {
     Pad_SystemSetData::links().refreshHeads = [](bool show) {
         if (PlayerManager* pm = PlayerManager::Instance()) pm->RefreshHead(show, 0);
     };
@@ -171,6 +174,9 @@ void InstallLookLinks() {
         MapManager* mm = MapManager::Instance();
         return mm && mm->currentId != 0;
     };
+}
+
+void InstallLookLinks() {
     WorldObjectHooks::RefreshShownPlayers = [] {
         if (SystemSettingController* settings = GameManager::settingController) settings->RefreshPlayerNum(false);
     };
@@ -226,4 +232,5 @@ void InstallWorldObjectLinks() {
     InstallMapLinks();
     InstallRegistryLinks();
     InstallLookLinks();
+    InstallSettingsReach();
 }
