@@ -122,6 +122,25 @@ function(corv_bench NAME)
   target_link_libraries(bench_${NAME} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
 endfunction()
 
+# corv_unique_file_names(WHAT file...): stops the configuration when two of the files share a
+# file name. Files copied into one folder by name would otherwise overwrite each other, the one
+# copied last winning; WHAT names the kind in the message.
+function(corv_unique_file_names WHAT)
+  list(REMOVE_DUPLICATES ARGN)
+  set(_names)
+  foreach(_f IN LISTS ARGN)
+    get_filename_component(_n ${_f} NAME)
+    list(FIND _names ${_n} _at)
+    if(NOT _at EQUAL -1)
+      list(GET ARGN ${_at} _first)
+      file(RELATIVE_PATH _a ${PROJECT_SOURCE_DIR} ${_first})
+      file(RELATIVE_PATH _b ${PROJECT_SOURCE_DIR} ${_f})
+      message(FATAL_ERROR "two ${WHAT} named ${_n}: ${_a} and ${_b}; keep one of them")
+    endif()
+    list(APPEND _names ${_n})
+  endforeach()
+endfunction()
+
 # Adds every child folder of the calling folder that has a CMakeLists.txt.
 function(corv_add_children)
   file(GLOB _children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)

@@ -217,6 +217,7 @@ bool LoadConfigManager::StoreTable(int queueNo, std::span<const uint8_t> data, s
         std::shared_ptr<void> table = info->build(bytes);
         Holders()[queueNo - 1] = table;
         e.store(table.get());
+        ++tablesChanged;
     } catch (const std::exception& ex) {
         engine::LogError(fmt::format("config table {} refused: {}", configName, ex.what()));
         return false;
@@ -255,6 +256,7 @@ bool LoadConfigManager::isLoadComplate() {
 }
 
 void LoadConfigManager::ResetTables() {
+    ++tablesChanged;
     for (const QueueEntry& e : kQueue) e.store(nullptr);
     for (auto& h : Holders()) h.reset();
     gSkillBooks.reset();

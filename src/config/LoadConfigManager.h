@@ -85,6 +85,9 @@ public:
     static inline int32_t sid = 0;
     // Run after the general table is stored (the game constants read it then).
     static inline std::function<void()> onGeneralLoaded;
+    // Counts table stores and resets: what is derived from the tables is built again only
+    // when it has changed.
+    static inline uint32_t tablesChanged = 0;
     // The current player for the derived lists; unset means career 0, sex 0, camp 0.
     static inline std::function<PlayerFilter()> currentPlayer;
 

@@ -722,19 +722,25 @@ TEST_F(ServiceHooks, StartUpSetsEveryHookWithAnOwner) {
     ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
     ASSERT_NE(GameManager::Instance(), nullptr);
     fx_.Frames(3, 0.05f);
-    std::map<std::string, int> awaiting;
+    // Subsystems 1-22 are built: a hook they own is set, never awaited.
+    constexpr int kLastBuilt = 22, kLastSubsystem = 56;
+    std::set<std::string> awaiting;
     for (const auto& a : StartupServices::HooksAwaitingOwner()) {
-        EXPECT_TRUE(HookChecks().count(std::string(a.hook))) << a.hook << ": not a hook";
-        EXPECT_TRUE(awaiting.emplace(std::string(a.hook), a.subsystem).second) << a.hook << " listed twice";
-        EXPECT_GT(a.subsystem, 0) << a.hook;
+        const std::string hook(a.hook);
+        EXPECT_TRUE(HookChecks().count(hook)) << hook << ": not a hook";
+        EXPECT_TRUE(awaiting.insert(hook).second) << hook << " listed twice";
+        if (a.owner.starts_with("none:")) {
+            EXPECT_EQ(a.subsystem, 0) << hook << ": a seam names no subsystem";
+        } else {
+            EXPECT_GT(a.subsystem, kLastBuilt) << hook << ": its owner (" << a.owner << ") is built; set it there";
+            EXPECT_LE(a.subsystem, kLastSubsystem) << hook;
+        }
     }
     for (const auto& [h, check] : HookChecks()) {
-        if (awaiting.count(h)) {
-            // Not a failure: the owner's issue takes its hook off the list.
-            if (check()) std::printf("note: %s is set now; take it off the list of hooks awaiting an owner\n", h.c_str());
-        } else {
+        if (awaiting.count(h))
+            EXPECT_FALSE(check()) << h << " is set now; take it off the list of hooks awaiting an owner";
+        else
             EXPECT_TRUE(check()) << h << " is empty after start-up and not on the list of hooks awaiting an owner";
-        }
     }
 }
 

@@ -185,24 +185,6 @@ void GameManager::Awake() {
     StartupServices::InstallWorld();
     // The auto-run driver exists only when the start scene asks for it.
     if (CanAutoRunGame && !AutoGame) AutoGame = new AutoGameManager();
-    // The end of the update step: the preload, then (from its done action) the login step.
-    HFManager::AfterScripts = [] {
-        auto toLogin = [] {
-            if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::LoginStep);
-        };
-        // The announcement address is fetched first when there is a resource server; the login
-        // step follows whatever that request gives.
-        auto afterPreload = [toLogin] {
-            UpdateManager* um = UpdateManager::Instance();
-            if (um && !um->assetIp.empty()) um->StartCoroutine(um->InitialAnouncementPath(toLogin));
-            else toLogin();
-        };
-        if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) pre->StartPreloadObject(afterPreload);
-        else afterPreload();
-    };
-    NetSocket::NetworkManager::links().changeGameStep = [](int step) {
-        if (GameStepManager* m = GameStepManager::Current()) m->ChangeGameStep(static_cast<eGameStep>(step));
-    };
 
     checkResTimer_ = 0;
     updateGap_ = engine::Time().realtimeSinceStartup();

@@ -1,70 +1,122 @@
+// Start-up: every home sets the hooks it provides (its own Install...Links()); this only calls
+// the installers, in an order that keeps the chains (the objects' death handling runs after the
+// registry's, set first) and makes the shader manager before the settings apply.
 #include "core/game/StartupServices.h"
 
-#include "common/ItemServices.h"
-#include "config/LoadConfigManager.h"
-#include "config/tables/T_base_item.h"
-#include "config/tables/T_base_loading_tips.h"
-#include "core/game/Loading.h"
-#include "features/bag/CServicesBackPack.h"
-#include "features/role/RoleInfo.h"
-#include "net/NetworkManager.h"
-#include "world/entity/PlayerManager.h"
+#include "core/game/GameLinks.h"
+#include "core/system/SystemLinks.h"
+#include "features/activity/ActivityLinks.h"
+#include "features/bag/BagLinks.h"
+#include "features/equip/EquipLinks.h"
+#include "features/glove/GloveLinks.h"
+#include "features/guild/GuildLinks.h"
+#include "features/holyequip/HolyEquipLinks.h"
+#include "features/login/LoginLinks.h"
+#include "features/mainui/screen/MainGUILinks.h"
+#include "features/role/RoleLinks.h"
+#include "features/tail/TailLinks.h"
+#include "features/welfare/WelfareLinks.h"
+#include "hotfix/manager/HFLinks.h"
+#include "platform/settings/SettingsLinks.h"
+#include "resources/ResourceLinks.h"
+#include "resources/panel/ResPanelLinks.h"
+#include "ui/UiLinks.h"
+#include "world/ai/AILinks.h"
+#include "world/combat/CombatLinks.h"
+#include "world/effects/EffectsDump.h"
+#include "world/effects/audio/AudioLinks.h"
+#include "world/effects/bullets/BulletLinks.h"
+#include "world/effects/headwords/HeadsLinks.h"
+#include "world/effects/shader/UIEffectLinks.h"
+#include "world/effects/timeline/TimelineLinks.h"
+#include "world/entity/OtherEntityGroups.h"
 #include "world/entity/controller/WorldObjectDump.h"
+#include "world/entity/controller/WorldObjectLinks.h"
 #include "world/objects/ObjectsDump.h"
+#include "world/objects/ObjectsLinks.h"
+#include "world/player/PlayerLinks.h"
 #include "world/scene/SceneDump.h"
-#include "world/scene/SvrMapConfig.h"
+#include "world/scene/SceneLinks.h"
+#include "world/skills/SkillsLinks.h"
 
 void StartupServices::Install() {
-    InstallUiHelpers();
-    InstallTips();
-    InstallResources();
-    InstallEntity();
-    InstallPlatform();
-    InstallObjects();
-    InstallEffects();
-    InstallHeads();
-    InstallCombat();
-    InstallAI();
-    InstallSkills();
-    Loading::SetTipSource({.tips =
-                               [] {
-                                   std::vector<std::string> tips;
-                                   if (const auto* t = LoadConfigManager::LoadingTipsContainer)
-                                       for (const auto& row : t->list) tips.push_back(row.CONTENT);
-                                   return tips;
-                               },
-                           .roleLevel =
-                               [] {
-                                   const RoleInfo* role = PlayerManager::characterInfo;
-                                   return role ? int(role->level) : 0;
-                               }});
-    common::ItemServices::SetItems([](std::string_view id) -> std::optional<common::ItemServices::ItemFacts> {
-        const T_base_item* row = LoadConfigManager::GetItemBaseConfig(id);
-        if (!row) return std::nullopt;
-        return common::ItemServices::ItemFacts{row->TYPE, row->SEX, row->CAREER, row->CAMP};
-    });
-    common::ItemServices::SetRole([]() -> std::optional<common::ItemServices::RoleFacts> {
-        const RoleInfo* role = PlayerManager::characterInfo;
-        if (!role) return std::nullopt;
-        common::ItemServices::RoleFacts f;
-        f.sex = role->sex;
-        f.CAREER = role->CAREER;
-        f.camp = role->camp;
-        f.gold = role->gold;
-        f.bndyb = role->bndyb;
-        f.yb = role->yb;
-        f.redyb = role->redyb;
-        return f;
-    });
-    // The partner-info request has no sender yet; it stays unset (a logged miss).
-    common::ItemServices::SetBagRequests(
-        [](int32_t playerID, int32_t playerBackpackID) { CServicesBackPack::SendSelectItemInfo(playerID, playerBackpackID); },
-        nullptr);
-    // Every way out of the map step forgets the loaded walk grid, so the next entry reads it again.
-    NetSocket::NetworkManager::links().releaseBlockConfigID = [] { SvrMapConfig::Instance().ReleaseBlockConfigID(); };
+    // The UI layer and what its helpers, tips and red dots read of the features.
+    InstallUiLinks();
+    InstallGuildLinks();
+    InstallHolyEquipLinks();
+    InstallTailLinks();
+    InstallGloveLinks();
+    InstallRoleLinks();
+    InstallBagLinks();
+    InstallEquipLinks();
+    InstallActivityLinks();
+    InstallWelfareLinks();
+    // The game's central managers, the asset layer and the screens before the world.
+    InstallSystemLinks();
+    InstallUIEffectLinks();
+    InstallGameLinks();
+    DynamicUIEntityManager::LinkDynamicUILoads();
+    InstallResourceLinks();
+    InstallResPanelLinks();
+    InstallHFLinks();
+    InstallLoginLinks();
+    InstallSceneLinks();
+    InstallSettingsLinks();
+    // The world.
+    InstallWorldObjectLinks();
+    InstallObjectsLinks();
+    InstallTimelineLinks();
+    InstallAudioLinks();
+    InstallBulletLinks();
+    EffectsDump::Install();
+    InstallHeadsLinks();
+    InstallCombatLinks();
+    InstallAILinks();
+    InstallSkillsLinks();
+    InstallMainGUILinks();
     SceneDump::Install();
     WorldObjectDump::Install();
     ObjectsDump::Install();
-    InstallNetwork();
     InstallPanelHooks();
+}
+
+void StartupServices::InstallWorld() { InstallPlayerLinks(); }
+
+const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitingOwner() {
+    // Each entry: the hook as "header:name", the subsystem whose issue builds its owner (23 or
+    // later), or 0 with an owner "none: ..." for a seam that start-up leaves empty on purpose.
+    static const std::vector<AwaitingOwner> list = {
+        {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
+        {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
+        {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
+        {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
+        {"ui/PadHost.h:CurrentGuideAllowedPanels", 25, "tutorial guide"},
+        {"ui/PadHost.h:GetCheckDivineRed", 23, "player-function data"},
+        {"world/objects/NpcManager.h:JiaoFeiTipUpdate", 39, "UIToolJiaoFeiTip.UpdateNpcNum"},
+        {"features/task/MissionData.h:RunFollowUp", 24, "task submission (follow-up auto-play)"},
+        {"world/player/PlayController.h:SystemChatLine", 40, "ChatData.SendMsg (a local system line)"},
+        {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},
+        {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},
+        {"world/entity/controller/EquipModelMgr.h:GetMainPlayerLookSources", 26, "bag, mount, tail, glove, wing, fashion data"},
+        {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", 26, "bag model and mount button messages"},
+        {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
+        {"world/entity/controller/EquipModelMgr.h:CurPetHelpType", 46, "CopyMapData.GetCurPetHelpType"},
+        {"world/entity/controller/EquipModelMgr.h:MainShowPets", 46, "CopyMapData.GetShowPet"},
+        {"world/entity/controller/EquipModelMgr.h:PetGrade", 31, "PetData.GetPetInfoById Grade"},
+        {"world/entity/controller/FighterRegistryHooks.h:CrossNum", 43, "PvpData.CrossNum"},
+        {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
+        {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},
+        {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
+        {"ui/tips/TipServices.h:Get().wornEquipment", 26, "BagPacks.EquipmentPackIndexs (worn equipment)"},
+        {"ui/tips/TipServices.h:Get().useItem", 26, "BagPacks.UseItem (the client's item-use rules)"},
+        {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
+        {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
+        // One-shot actions: their setters arm them for one event, which runs and clears them.
+        {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},
+        {"world/scene/SceneHandlers.h:actionBack", 0, "none: the continuation a transfer's caller arms"},
+        {"world/scene/SceneHandlers.h:QuitMapAc", 0, "none: the mission act's or timeline's quit-map action"},
+        // Tests put their own answer here; the walk grid answers in the client.
+        {"world/scene/Astar.h:reachableOverride", 0, "none: a test seam"},
+    };
+    return list;
 }

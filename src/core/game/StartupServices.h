@@ -1,50 +1,25 @@
 #pragma once
-// The lookups the lower layers (common, ui) wait for, installed once at start-up by the
-// client: item facts from the item table, the main player's role facts, the bag requests.
+// Start-up of the hooks: each home installs the hooks it provides; Install calls the installers
+// in order, and the list below names the hooks still awaiting an owner.
 #include <string_view>
 #include <vector>
 
 class StartupServices {
 public:
     static void Install();
-    // The panel framework's menu gate and tab conditions (part of Install).
+    // The menu opening rule: the panel framework's menu gate and tab conditions (part of Install).
     static void InstallPanelHooks();
-    // The main player, its joystick and camera rig, the drops and the auto-run driver (the
-    // game manager installs it right after Install).
+    // The main player, its joystick and camera rig and the drops (the game manager installs it
+    // right after Install).
     static void InstallWorld();
 
-    // A service hook that start-up leaves empty because its owner is not built yet; the issue
-    // building the owner sets the hook and takes it off the list.
+    // A service hook that start-up leaves empty because its owner is not built yet (the issue
+    // building the owner sets the hook and takes it off the list), or a seam that stays empty on
+    // purpose (subsystem 0, owner "none: why").
     struct AwaitingOwner {
         std::string_view hook;  // "header:name", the header under src/
         int subsystem;
         std::string_view owner;
     };
     static const std::vector<AwaitingOwner>& HooksAwaitingOwner();
-
-private:
-    // The network layer's hooks: error texts, the upkeep replies, the login-failure tip.
-    static void InstallNetwork();
-    // The shared UI helpers: label styles, reward cells, the role reads of the cost checks.
-    static void InstallUiHelpers();
-    // The asset layer's hooks: steps, loading dialog, role button, resource panel, database.
-    static void InstallResources();
-    // The tips layer: its reads of the role and the map change, the number keypad, the layer itself.
-    static void InstallTips();
-    // The world entities: flags, reports, ground and grid, constants, scene model and effect spawners.
-    static void InstallEntity();
-    // The settings controller's targets and the reads of its level and bloom.
-    static void InstallPlatform();
-    // The world-object managers' message routes.
-    static void InstallObjects();
-    // Sound and screen effects: the click sound, the audio manager's gates.
-    static void InstallEffects();
-    // Head plates and the mini map: the objects' model and leave steps, the registry's refreshes.
-    static void InstallHeads();
-    // Combat: skill uses and cooldown corrections.
-    static void InstallCombat();
-    // Auto-play: the world the acts drive.
-    static void InstallAI();
-    // Skills: the effect texts of raised rows and automatic learning on a level change.
-    static void InstallSkills();
 };

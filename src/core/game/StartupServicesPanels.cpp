@@ -1,6 +1,5 @@
-// Start-up wiring of what the panel framework asks of the game: the menu gate of a panel key
-// (from the menu-authority table) and the tab conditions of a panel (from the system-opening
-// table).
+// The menu opening rule the panel framework asks of the game: the menu gate of a panel key (from
+// the menu-authority table) and the tab conditions of a panel (from the system-opening table).
 #include <charconv>
 #include <string>
 #include <vector>
@@ -9,13 +8,7 @@
 #include "config/tables/T_base_menu_authority.h"
 #include "config/tables/T_base_systemopen.h"
 #include "core/game/StartupServices.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Objects.h"
-#include "features/login/CharbuilderManager.h"
 #include "features/role/RoleInfo.h"
-#include "hotfix/GeneralPadManager.h"
-#include "resources/AssetBundleManager.h"
-#include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "ui/SystemOpenData.h"
 #include "world/entity/PlayerManager.h"
@@ -62,32 +55,5 @@ void StartupServices::InstallPanelHooks() {
         if (!table || !table->SplitData) return nullptr;
         const ConfigStringDataBase* entry = table->SplitData->GetSplitData(lowerPad, index);
         return entry ? &entry->data : nullptr;
-    };
-    // Bundle panels come through the game manager's bundle manager: an instance of the panel's
-    // template, the bundle closed again once the instance is made (the caller owns the panel).
-    ILH::GeneralPadManager::CreatePanel = [](const std::string& path) -> std::optional<ILH::GeneralPadManager::PanelLoad> {
-        AssetBundles::AssetBundleManager* bundles = AssetBundles::AssetBundleManager::Instance();
-        AssetBundles::ABLoadInfo* h = bundles ? bundles->CreatePanel(path, "", false, false) : nullptr;
-        if (!h) return std::nullopt;
-        // A bundle manager that goes away (the return to the update step) never finishes its
-        // loads: the wait ends then, without a panel.
-        return ILH::GeneralPadManager::PanelLoad{
-            [h] { return h->IsDone() || !AssetBundles::AssetBundleManager::Instance(); },
-            [h] {
-                return h->IsDone() && h->AssetOjbect ? h->AssetOjbect->instance : engine::Ref<engine::GameObject>();
-            },
-            [h] {
-                // An unfinished handle may still be written by its load: it is not given back.
-                if (!h->IsDone()) return;
-                if (h->AssetOjbect) AssetBundles::LoadedAssetOjbect::Release(h->AssetOjbect);
-                AssetBundles::ABLoadInfo::Release(h);
-            }};
-    };
-    // Panels loaded from bundles in the role step go under the panel parent of its UI manager.
-    ILH::GeneralPadManager::RoleStepUIRoot = []() -> engine::Ref<engine::Transform> {
-        if (!CharbuilderManager::Instance()) return {};
-        engine::Ref<engine::GameObject> root = engine::FindObject("UI Root");
-        engine::Ref<GUIManager> ui = root ? root->GetComponent<GUIManager>() : engine::Ref<GUIManager>();
-        return ui ? ui->UIParent : engine::Ref<engine::Transform>();
     };
 }

@@ -84,8 +84,8 @@ public:
     void InitializeRegistrations() override {
         if (registered_) return;
         registered_ = true;
-        // The delegate conversions are a fixed table; rows whose compiled type is not built
-        // yet are named for their owners.
+        // The delegate conversions are a fixed table; rows without a conversion are logged with
+        // what they lack.
         std::size_t built = 0;
         for (const DelegateConversion& row : DelegateConversions()) {
             if (row.convert) ++built;

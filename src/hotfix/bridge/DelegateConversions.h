@@ -3,7 +3,7 @@
 // may give (the no-argument UI action first, then the convertors, then the general shapes).
 // A conversion keeps the script delegate and gives the compiled callable; the callable checks
 // the delegate's shape when it is called (another shape: InvalidCastException, thrown as
-// ScriptException). Rows whose compiled type is not built yet name the subsystem that owns it.
+// ScriptException). Rows without a conversion name what their type lacks and who owns it.
 #include <any>
 #include <stdexcept>
 #include <span>
@@ -16,9 +16,9 @@ namespace ILH::bridge {
 struct DelegateConversion {
     const char* target;          // the compiled delegate type, or the shape for the general rows
     const char* shape;           // the script shape the callable calls ("Action<Int32, String>")
-    const std::type_info* type;  // the compiled callable (a std::function); null: not built yet
+    const std::type_info* type;  // the compiled callable (a std::function); null: no conversion
     std::any (*convert)(MonoObject* scriptDelegate);
-    const char* owner;           // who builds the type of a row that is not built yet
+    const char* owner;           // for a row without a conversion: its owner and what is missing
 };
 
 std::span<const DelegateConversion> DelegateConversions();

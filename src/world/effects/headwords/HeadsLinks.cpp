@@ -1,6 +1,9 @@
-// Start-up links of the head displays and the mini map: the world objects' model and leave
-// steps, the registry's name, guild, title and emoticon refreshes, the minimap pass, the pet's
-// speech, the panel fade, and what the plates read of the main player and the login tables.
+// The hooks the head displays provide: damage words and HP bars, the world objects' model and
+// leave steps, the registry's name, guild, title and emoticon refreshes, the minimap pass, the
+// pet's and monsters' speech, the combo words and counter, the panel fades, and what the plates
+// read of the main player and the login tables.
+#include "world/effects/headwords/HeadsLinks.h"
+
 #include <algorithm>
 #include <string>
 
@@ -9,48 +12,36 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_biaoqing.h"
 #include "config/tables/T_base_combo_skill_client.h"
-#include "config/tables/T_base_link.h"
-#include "core/data/GameDataManager.h"
-#include "core/game/StartupServices.h"
-#include "core/system/SystemManager.h"
+#include "session/LoginSession.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "features/bag/BagPacks.h"
-#include "features/guild/ClanData.h"
-#include "features/mainui/HpReserveTip.h"
-#include "features/mainui/MobileInfo.h"
-#include "protocol/proto/item_records.pb.h"
-#include "features/mainui/Pad_MainGUI.h"
-#include "features/mainui/tempTipIcon.h"
-#include "features/mainui/TitleShow.h"
-#include "features/mainui/ToolTimeTips.h"
-#include "ui/UIToolTipManager.h"
-#include "net/NetworkManager.h"
+#include "features/mainui/UIFollowTarget.h"
 #include "features/role/RoleInfo.h"
-#include "features/team/Pad_TeamData.h"
 #include "ui/PadHost.h"
+#include "uikit/UICamera.h"
 #include "world/ai/monster/MonsterAI.h"
+#include "world/combat/DamageProcess.h"
+#include "world/combat/SkillBuffHooks.h"
 #include "world/combat/SkillMgr.h"
 #include "world/effects/headwords/HeadDisplayOwners.h"
-#include "world/effects/headwords/HeadTexInfo.h"
-#include "world/effects/headwords/HeadsDisplay.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
+#include "world/effects/headwords/HeadsDisplay.h"
 #include "world/effects/headwords/MiniMap.h"
 #include "world/entity/CacheModelInfo.h"
-#include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/entity/controller/BuffState.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/entity/controller/WorldServices.h"
 #include "world/objects/MonsterController.h"
+#include "world/objects/ViewHandlers.h"
 #include "world/player/PlayController.h"
+#include "world/player/WorldManager.h"
 
 namespace {
 
 std::string SiteName(int64_t serverNo) {
-    const auto& data = SystemManager::serverData;
+    const auto& data = LoginSession::serverData;
     if (!data.is_object()) return {};
     auto list = data.find("gameConfigList");
     if (list == data.end() || !list->is_array()) return {};
@@ -77,9 +68,61 @@ IHeadDisplay* MainTarget(engine::Ref<engine::Transform>* anchor) {
     return t;
 }
 
-}  // namespace
+// Head words and head HP bars: combat's damage words, the panels that hide or fade the head
+// layers, and the cameras the head displays follow with.
+void InstallHeadWords() {
+    DamageProcess::ShowDamageWords = [](const DelayDamageInfo& info) {
+        HeadTextEffectManager* m = HeadTextEffectManager::Instance();
+        if (!m) return;
+        // A fighter in combat with the player's side shows its bar from then on.
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (!role || info.TargetFighterID != role->fighterId) m->SetHpShowState(info.TargetFighterID, true);
+        m->AddDamageHeadTextByDelayDamageInfo(info);
+    };
+    PadHost::HeadTextSetHideShow = [](bool show) {
+        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->SetHideShow(show);
+    };
+    PadHost::HeadTextChangeAlpha = [](float alpha) {
+        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->ChangeAlpha(alpha);
+    };
+    PadHost::SetHpHudRectAlpha = [](float alpha) {
+        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->SetHpHudRectAlpha(alpha);
+    };
+    UIFollowTarget::DefaultCameras = [](engine::Ref<engine::Camera>& world, engine::Ref<UICamera>& ui) {
+        if (!world)
+            if (WorldManager* w = WorldManager::Instance()) world = w->MainCamera;
+        if (!ui) ui = UICamera::mainCamera();
+    };
+    // Newcomers in view that are team mates show their hit points.
+    NetSocket::Handler::SSynAroundDataHandler::TeamListHpShow = [] {
+        if (HeadTextEffectManager* heads = HeadTextEffectManager::Instance()) heads->SetTeamListHpShow();
+    };
+}
 
-void StartupServices::InstallHeads() {
+// The skill use of the main player with the combo counter over its head: one more for each
+// matched step, back to 0 when the combo ends (finished or failed).
+ePlayerUseSkillResult UseSkill(PlayController& pc, int skillId, bool isAI, const std::string& combo,
+                               engine::Vector2 target) {
+    SkillMgr* skills = SkillMgr::Of(&pc);
+    if (!skills) return ePlayerUseSkillResult::NotValid;
+    const ePlayerUseSkillResult r = combo.empty() ? skills->MajorPlayerUseSkill(skillId, isAI, target)
+                                                  : skills->MajorUseComboSkill(combo, isAI, target);
+    if (HeadTextEffectManager* words = HeadTextEffectManager::Instance()) {
+        if (r == ePlayerUseSkillResult::ComboMatch || r == ePlayerUseSkillResult::ComboFinishMatch) words->ShowCombo(1);
+        switch (r) {
+            case ePlayerUseSkillResult::ComboFinishMatch:
+            case ePlayerUseSkillResult::ComboXpNotEnough:
+            case ePlayerUseSkillResult::InComboCD:
+            case ePlayerUseSkillResult::ComboTimeOut:
+            case ePlayerUseSkillResult::ComboNoMatch:
+            case ePlayerUseSkillResult::ComboUnknown: words->ResetCombo(); break;
+            default: break;
+        }
+    }
+    return r;
+}
+
+void InstallHeadPlates() {
     PadHost::HeadsDisplayChangeAlpha = [](float alpha) {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->ChangeAlpha(alpha);
     };
@@ -91,9 +134,9 @@ void StartupServices::InstallHeads() {
         if (HeadsDisplay* hd = HeadsDisplay::Instance(); hd && mc.mHeadSpeakIndex >= 0)
             mc.mHeadSpeakIndex = hd->RemoveHeadInfo_general(mc.mHeadSpeakIndex, GeneralHeadInfoGroup::generalSpeak);
     };
-    // The head texts' removal (set with the effects) runs first, then the plates and the icon go.
-    WorldObjectHooks::RemoveHeadEntries = [texts = WorldObjectHooks::RemoveHeadEntries](BaseController& bc) {
-        if (texts) texts(bc);
+    // A leaving object's head texts go first, then its plates and its minimap icon.
+    WorldObjectHooks::RemoveHeadEntries = [](BaseController& bc) {
+        if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->RemoveHeadHudText(bc.FighterID);
         HeadDisplayOwners::OnLeave(bc);
     };
     FighterRegistryHooks::UpdateHeadDisplay = [](BaseController& bc, int64_t serverNo) {
@@ -115,6 +158,22 @@ void StartupServices::InstallHeads() {
         if (MiniMap* mm = MiniMap::instance(); mm && bc.CacheTrans)
             mm->UpdatePos(bc.GUID, bc.ObType, bc.MonsterType, bc.CacheTrans->position());
     };
+    // A buff that changes head displays: the main player's head display is drawn again.
+    SkillBuffHooks::HeadDisplaysChanged = [](const std::vector<int>&) {
+        HeadsDisplay* heads = HeadsDisplay::Instance();
+        PlayController* me = PlayController::Instance();
+        if (heads && me) heads->UpdateHeadDisplay(me, "", "", 0, nullptr);
+    };
+    HeadsDisplay::MainPlayerReady = [] {
+        PlayController* pc = PlayController::Instance();
+        return pc && pc->components;
+    };
+    HeadsDisplay::MainPlayerTarget = &MainTarget;
+    HeadsDisplay::OwnServerName = [] { return LoginSession::server_name; };
+    HeadsDisplay::SiteNameOf = &SiteName;
+}
+
+void InstallSpeech() {
     PlotHooks::PetHeadSpeak = [](BaseController& pet, const std::string& text, int seconds) {
         HeadsDisplay* hd = HeadsDisplay::Instance();
         if (!hd) return -1;
@@ -123,6 +182,7 @@ void StartupServices::InstallHeads() {
         hd->ShowSpeak_general(&pet, true, text, uint32_t(std::max(seconds, 0)));
         return pet.mHeadSpeakIndex;
     };
+    PlayerHooks::UseSkill = &UseSkill;
     PlayerHooks::ComboHeadWords = [](PlayController& pc, ePlayerUseSkillResult r) {
         HeadsDisplay* hd = HeadsDisplay::Instance();
         if (!hd) return;
@@ -136,24 +196,6 @@ void StartupServices::InstallHeads() {
         } else {
             hd->ShowComboFail(&pc, true);
         }
-    };
-    HeadTexInfo::MainScreenBuffIds = [] {
-        std::vector<int32_t> ids;
-        if (Pad_MainGUI* gui = Pad_MainGUI::Instance())
-            for (const auto& b : gui->BuffSkillList())
-                if (b) ids.push_back(b->BuffId);
-        return ids;
-    };
-    tempTipIcon::ShowTeamInvite = [] { Pad_TeamData::Instance().ShowInviteTip(); };
-    tempTipIcon::ShowGuildInvite = [] {
-        if (ClanData* clan = GameDataManager::clanData.get()) clan->ShowInviteToGuidTip();
-    };
-    Pad_TeamData::PlayerBattleType = [] {
-        const RoleInfo* r = PlayerManager::characterInfo;
-        return r ? r->PlayerBattleType : 0;
-    };
-    tempTipIcon::RemoveTipIcon = [](TipsIconType kind) {
-        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->RemoveTipIcon(int(kind));
     };
     SkillMgr::MonsterTargetHead = [](BaseController& monster, const std::string& line) {
         HeadsDisplay* hd = HeadsDisplay::Instance();
@@ -174,45 +216,12 @@ void StartupServices::InstallHeads() {
         }
         hd->ShowSpeak_general(&monster, true, words, 3);
     };
-    HeadsDisplay::MainPlayerReady = [] {
-        PlayController* pc = PlayController::Instance();
-        return pc && pc->components;
-    };
-    HeadsDisplay::MainPlayerTarget = &MainTarget;
-    HeadsDisplay::OwnServerName = [] { return SystemManager::server_name; };
-    HeadsDisplay::SiteNameOf = &SiteName;
-    MobileInfo::Latency = [] { return int(NetSocket::NetworkManager::ClientHandle().Ping()); };
-    ToolTimeTips::CurrentPower = [] {
-        const RoleInfo* r = PlayerManager::characterInfo;
-        return r ? int(r->combpt) : 0;
-    };
-    ToolTimeTips::IsChangingMap = [] { return SystemManager::IsChangingMap; };
-    ToolTimeTips::ClosePetTip = [] {
-        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowGetPetTips(0, false, std::string());
-    };
-    HpReserveTip::BagCount = [](int32_t itemId) {
-        HpReserveTip::BagEntry e;
-        const BagPacks& bag = BagPacks::Instance();
-        e.count = int(bag.GetItemCount(itemId));
-        for (const auto& [id, rec] : bag.bag)
-            if (rec.itemid() == itemId) {
-                e.backpackId = id;
-                break;
-            }
-        return e;
-    };
-    HpReserveTip::Reserve = [] {
-        const RoleInfo* r = PlayerManager::characterInfo;
-        return r ? int64_t(r->BloodPool) : int64_t(0);
-    };
-    TitleShow::Amounts = [] {
-        TitleShow::Money m;
-        if (const RoleInfo* r = PlayerManager::characterInfo) m = {r->yb, r->bndyb, r->redyb, r->gold};
-        return m;
-    };
-    TitleShow::LinkText = [](int linkId) {
-        const auto* table = LoadConfigManager::LinkContainer;
-        const T_base_link* row = table ? table->Dic.Get(linkId) : nullptr;
-        return row ? row->LINK : std::string();
-    };
+}
+
+}  // namespace
+
+void InstallHeadsLinks() {
+    InstallHeadWords();
+    InstallHeadPlates();
+    InstallSpeech();
 }

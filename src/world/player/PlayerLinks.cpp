@@ -1,36 +1,23 @@
-// Start-up wiring of the main player, its joystick and camera rig, the drops and the auto-run
-// driver: the hooks through which the layers below reach them.
-#include "core/game/StartupServices.h"
+// The hooks the main player provides: its controller and movement part, its joystick and camera
+// rig, its story steps and its drops, reached from the layers below; and what the player asks
+// of the buffs, the death dialog and the tail data.
+#include "world/player/PlayerLinks.h"
 
 #include "common/ScreenCaptureHelp.h"
 #include "config/DataBase.h"
 #include "config/tables/T_base_tail.h"
-#include "core/game/LoadingPad.h"
-#include "core/system/SystemManager.h"
 #include "engine/object/GameObject.h"
-#include "features/bag/BagPacks.h"
-#include "features/guild/GuildTaskHandlers.h"
-#include "features/shop/ShopHandlers.h"
-#include "features/mainui/Pad_MainGUI.h"
-#include "session/CharInfo.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
-#include "features/task/MissionData.h"
 #include "net/UpkeepHandlers.h"
-#include "platform/PlatformSdkManager.h"
 #include "protocol/proto/combat_drop.pb.h"
-#include "protocol/proto/item_records.pb.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "ui/GUIManager.h"
-#include "ui/PadConst.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
-#include "world/ai/AImgr.h"
 #include "world/combat/CombatDropHandlers.h"
-#include "world/combat/CServicesTask.h"
-#include "world/combat/CombatServices.h"
 #include "world/entity/controller/WorldServices.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AutoCullingManager.h"
@@ -38,15 +25,26 @@
 #include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
-#include "world/objects/MonsterManager.h"
 #include "world/player/DropItemManager.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
 #include "world/player/PlayerDump.h"
 #include "world/player/WorldManager.h"
-#include "world/scene/CServicesMap.h"
 #include "world/scene/DynamicSceneCollider.h"
+#include "world/scene/MapManager.h"
+#include "world/scene/TaskTrigger.h"
+#include "world/scene/TerrainWorldItem.h"
+#include "world/scene/TerrainWorldManager.h"
+#include "ui/UIToolTipManager.h"
+#include "world/combat/CServicesBattle.h"
+#include "world/combat/SkillEffectManager.h"
+#include "world/entity/controller/BuffMgr.h"
+#include "world/entity/controller/Components.h"
+#include "session/LoginSession.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "world/ai/AImgr.h"
+#include "world/combat/SkillMgr.h"
 
 namespace {
 
@@ -54,11 +52,64 @@ Locomotor* LocomotorOf(BaseController& bc) {
     return bc.components ? dynamic_cast<Locomotor*>(bc.components->locomotor.get()) : nullptr;
 }
 
-void InstallPlayer() {
-    PlayerHooks::MonsterCount = []() -> int {
-        const MonsterManager* m = MonsterManager::Instance();
-        return m ? int(m->Count()) : -1;
+// The main player found from below: the states, the culling, the upkeep and the story steps.
+void InstallMainPlayerLinks() {
+    WorldObjectHooks::MakeLocomotor = [](BaseController& bc) { return std::make_unique<Locomotor>(&bc); };
+    // The action states and the figure culling find the main player here.
+    StateHooks::MainPlayer = []() -> BaseController* { return PlayController::Instance(); };
+    CullingHooks::MainPlayerPosition = [](engine::Vector3& p) {
+        PlayController* pc = PlayController::Instance();
+        if (!pc) return false;
+        p = pc->Position();
+        return true;
     };
+    NetSocket::Handler::Upkeep::links().mainPlayerValid = [] {
+        const PlayController* p = PlayController::Instance();
+        return p && p->IsValid();
+    };
+    // The main player's story steps reach the scene's task items and triggers.
+    PlotHooks::TerrainTask = [](eTerrainTaskOp op, int taskID, const std::string& name) {
+        TerrainWorldManager* t = TerrainWorldManager::Instance();
+        if (!t) return;
+        switch (op) {
+            case eTerrainTaskOp::InitItem: t->TaskItems->InitItem(taskID, t->loadedSceneName); break;
+            case eTerrainTaskOp::CheckSceneTrigger: {
+                const MapManager* maps = MapManager::Instance();
+                if (t->SceneTriggers) t->SceneTriggers->CheckSceneTrigger(taskID, maps ? maps->currentId : 0);
+                break;
+            }
+            case eTerrainTaskOp::SetShowItem: t->TaskItems->SetShowItem(name, false); break;
+            case eTerrainTaskOp::SetAllShow: t->TaskItems->SetAllShow(); break;
+            // Removal by mission leaves the registry as it is.
+            case eTerrainTaskOp::RemoveSceneTrigger: break;
+        }
+    };
+}
+
+// What the player asks of the buffs, the camp mark and the death dialog.
+void InstallCombatReads() {
+    // The buff part: the player's skill buff of a type, make-up buffs.
+    PlayerHooks::SkillBuffId = [](PlayController& pc, int buffType) {
+        return pc.components && pc.components->buffmgr ? pc.components->buffmgr->GetSkillBuffId(buffType) : 0;
+    };
+    PlotHooks::RemoveAllMakeUpBuff = [](PlayController& pc) {
+        if (pc.components && pc.components->buffmgr) pc.components->buffmgr->RemoveAllMakeUpBuff();
+    };
+    // A camp chosen: its mark plays on the main player.
+    NetSocket::Handler::SSelectCampHandler::PlayCampEffect = [] {
+        if (PlayController* me = PlayController::Instance())
+            SkillEffectManager::PlayGroundEffect("zhengying", "effect_root", me, false);
+    };
+    // The death dialog: revival in place, or at the birth point (also after its countdown).
+    PlayerHooks::ShowDeathTip = [](const std::string& atkerName) {
+        if (UIToolTipManager* tips = UIToolTipManager::Instance())
+            tips->ShowDeathTip([] { CServicesBattle::SendPlayerRevival(1, 0); },
+                               [] { CServicesBattle::SendPlayerRevival(2, 0); }, atkerName, 0);
+    };
+}
+
+// The controller and its movement part reached from the states, the culling and the connection.
+void InstallMovementLinks() {
     PlayerHooks::CameraYaw = []() -> float {
         const FreeLookCam* rig = FreeLookCam::Instance();
         return rig && rig->m_Cam ? rig->m_Cam->eulerAngles().y : 0.0f;
@@ -123,95 +174,10 @@ void InstallPlayer() {
     NetSocket::Handler::CombatDrops::links().relive = [](const Com::Message::S_PLAYER_REVIVAL& msg) {
         if (PlayController* p = PlayController::Instance()) p->Relive(msg.posx(), msg.posy());
     };
-    NetSocket::Handler::GuildTasks::links().acceptExp = [](int32_t chuanAction) {
-        if (RoleInfo* role = PlayerManager::characterInfo) {
-            role->AcceptExpState = 1;
-            role->ActionState = chuanAction;
-        }
-        if (PlayController* p = PlayController::Instance())
-            if (Locomotor* loco = p->locomotor()) loco->StopWithoutDone();
-        CServicesMap::Transfer(29, 6, 0, 0, 0, false);
-    };
-    // A handed-in task's reward and a new main task reach the role. The reward's items come
-    // with the server's bag update.
-    MissionLinks::ApplyReward = [](const Com::Message::RewardMsg& r) {
-        RoleInfo* role = PlayerManager::characterInfo;
-        if (!role) return;
-        if (r.exp() > 0) role->OnExpChange(r.exp(), false);
-        if (r.binddiamond() > 0) role->OnMoneyChange(MoneyType::bndyb, r.binddiamond());
-        if (r.diamond() > 0) role->OnMoneyChange(MoneyType::yb, r.diamond());
-        if (r.money() > 0) role->OnMoneyChange(MoneyType::gold, r.money());
-    };
-    MissionLinks::MainTaskAccepted = [](int32_t taskId) {
-        if (RoleInfo* role = PlayerManager::characterInfo) {
-            role->cur_mission_id = taskId;
-            role->SetMenuAuthority();
-        }
-    };
-    MissionLinks::StoryMilestone = [](int32_t level, const std::string& key, const std::string& step) {
-        PlatformSdkManager* sdk = PlatformSdkManager::Instance();
-        const RoleInfo* role = PlayController::Instance() ? PlayerManager::characterInfo : nullptr;
-        if (!sdk || !role) return;
-        const bool atLevel = int32_t(role->level) == level;
-        sdk->InlandGameRecordPoint(std::to_string(role->UserId), atLevel ? key : "", atLevel ? step : "");
-    };
-    MissionLinks::EventPoint = [](const std::string& name, const std::string& key, const std::string& value) {
-        PlatformSdkManager::SDKEventPoint(name, key, value);
-    };
-    MissionLinks::RunLink = [](const std::string& link) {
-        if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::NODE);
-    };
-    MissionLinks::CheckAppTip = [] {
-        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->CheckAppTip();
-    };
-    // The task gates and the daily titles read the role; the entries the account's role list.
-    MissionLinks::RoleLevelAndLoginDays = []() -> std::pair<int32_t, int32_t> {
-        const RoleInfo* role = PlayerManager::characterInfo;
-        return role ? std::pair<int32_t, int32_t>{int32_t(role->level), role->Playloginday} : std::pair<int32_t, int32_t>{0, 0};
-    };
-    Pad_MainGUI::AccountRoleOf = [](int cid) -> const CharInfo* {
-        SystemManager* sm = SystemManager::instance;
-        if (!sm) return nullptr;
-        for (const CharInfo& c : sm->mCharList)
-            if (c.cid == cid) return &c;
-        return nullptr;
-    };
-    Pad_MainGUI::LoadingShown = [] {
-        const LoadingPad* pad = LoadingPad::Instance();
-        return pad && pad->CheckIsLoading();
-    };
-    MissionLinks::DailyProgress = [](int32_t type) -> int32_t {
-        const RoleInfo* role = PlayerManager::characterInfo;
-        if (!role) return 0;
-        switch (type) {
-            case 2: return role->dailyLiLianTask;
-            case 5: return role->dailyWabaoTask;
-            case 8: return role->dailyRunTask;
-            // The entrust and predict counts are not kept on the role yet.
-            case 9:
-            case 10:
-            case 17: return 0;
-            case 11: return role->weekRunTask;
-            case 62: return role->dailyCampWarTask;
-            default: return role->dailyExpTask;
-        }
-    };
-    // The goal texts count items in the bags, read the role's experience points and hand in
-    // finished daily tasks.
-    MissionLinks::ItemCount = [](int32_t itemId) -> int64_t { return BagPacks::Instance().GetItemCount(itemId); };
-    MissionLinks::RoleSkexp = []() -> int32_t {
-        const RoleInfo* role = PlayerManager::characterInfo;
-        return role ? role->skexp : 0;
-    };
-    MissionLinks::RoleCareer = []() -> int32_t {
-        const RoleInfo* role = PlayerManager::characterInfo;
-        return role ? int32_t(role->CAREER) : 0;
-    };
-    MissionLinks::SubmitDailyTask = [](int32_t taskId, int32_t finish) { CServicesTask::SendSubmitDailyTask(taskId, finish); };
-    // A shop purchase's reply reaches the bag, which runs the purchasing panel's answer.
-    NetSocket::Handler::ShopLinks::ShopBought = [](int32_t itemId, int32_t num) {
-        BagPacks::Instance().OnShopBuyBackCall(itemId, num);
-    };
+}
+
+// The combo sets and the tail the player wears.
+void InstallPlayerLooks() {
     PlayerHooks::AddAllComboSet = [](int career, uint32_t guid) {
         if (WorldServices::ComboSystem) WorldServices::ComboSystem->AddAllComboSet(career, guid);
     };
@@ -284,7 +250,7 @@ void InstallJoystickAndCamera() {
         if (FreeLookCam* rig = FreeLookCam::Instance()) rig->PlayCameraCurve(curve);
     };
     FreeLookCam::GetCameraCurve = [](int id) -> const CameraCurve* {
-        const DataBase* db = SystemManager::database();
+        const DataBase* db = LoginSession::database();
         return db ? db->GetCameraCurve(id) : nullptr;
     };
     StateHooks::CameraStayFollow = [] {
@@ -295,18 +261,6 @@ void InstallJoystickAndCamera() {
 }
 
 void InstallDrops() {
-    DropItemManager::MonsterPlace = [](const std::string& id) -> std::optional<DropItemManager::MonsterWhere> {
-        MonsterManager* m = MonsterManager::Instance();
-        const MonsterInfo* info = m ? m->Find(id) : nullptr;
-        if (!info) return std::nullopt;
-        DropItemManager::MonsterWhere w;
-        w.recordPos = engine::Vector3(float(info->posX) / CServicesMap::kScale, 0, float(info->posY) / CServicesMap::kScale);
-        if (info->controller) {
-            w.hasController = true;
-            w.controllerPos = info->controller->Position();
-        }
-        return w;
-    };
     Locomotor::PickNearDrop = [](BaseController& bc) {
         DropItemManager* drops = DropItemManager::Instance();
         if (!drops) return;
@@ -339,11 +293,54 @@ void InstallDrops() {
     };
 }
 
+
+// The settings' reads of the main player: its role view, the anger skill of its auto-play, the
+// camera distance and the potion use each frame.
+void InstallSettingsReads() {
+    Pad_SystemSetData::links().role = [] {
+        Pad_SystemSetData::RoleView v;
+        const RoleInfo* r = PlayerManager::characterInfo;
+        if (!r) return v;
+        v.present = true;
+        v.career = r->CAREER;
+        v.sex = int32_t(r->sex);
+        v.level = int32_t(r->level);
+        v.vipLevel = r->VipLevel;
+        v.hp = r->HP;
+        v.maxHp = r->Max_HP;
+        v.gold = r->gold;
+        if (PlayController* pc = PlayController::Instance()) {
+            v.mainPlayer = true;
+            v.dead = pc->ObState == ObjectState::Death;
+        }
+        return v;
+    };
+    // The anger skill of auto-play: only while the main player's auto-play runs.
+    Pad_SystemSetData::links().autoPlayAnger = [](int32_t* skillId) {
+        PlayController* player = PlayController::Instance();
+        AImgr* ai = player ? player->aiMgr() : nullptr;
+        if (!ai || !ai->running()) return false;
+        if (skillId) *skillId = SkillMgr::GetAngrySkillID();
+        return true;
+    };
+    Pad_SystemSetData::links().cameraDistance = [](float value) {
+        if (FreeLookCam* cam = FreeLookCam::Instance()) cam->CameraSceneDraw(value);
+    };
+    // The potion use of the settings runs each frame while the main player exists.
+    PlayerManagerHooks::FrameServices = [] {
+        if (PlayController::Instance()) Pad_SystemSetData::Instance().AutoUsePotion();
+    };
+}
+
 }  // namespace
 
-void StartupServices::InstallWorld() {
+void InstallPlayerLinks() {
+    InstallSettingsReads();
     PlayerDump::Install();
-    InstallPlayer();
+    InstallMainPlayerLinks();
+    InstallCombatReads();
+    InstallMovementLinks();
+    InstallPlayerLooks();
     InstallJoystickAndCamera();
     InstallDrops();
 }

@@ -1,0 +1,341 @@
+// The hooks the game manager provides: the loading screen and its dialogs, the preload
+// watchdog, the step changes and scene loads asked for by the asset layer, the application's
+// quit and pause, the user-request watch, the settings controller's targets in the client, and
+// the loading tips.
+#include "core/game/GameLinks.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/DataBase.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_loading_tips.h"
+#include "core/game/GameErrorCheck.h"
+#include "core/game/GameErrorDialog.h"
+#include "core/game/GameManager.h"
+#include "session/GameStepInfo.h"
+#include "core/game/GameStepManager.h"
+#include "core/game/Loading.h"
+#include "core/game/LoadingPad.h"
+#include "core/system/SystemManager.h"
+#include "engine/Log.h"
+#include "engine/io/Device.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/render/Bloom.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "features/login/SUserRequestDataNew.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/HFManager.h"
+#include "net/NetworkManager.h"
+#include "net/UpkeepHandlers.h"
+#include "platform/PlatformSdkManager.h"
+#include "platform/SystemSettingController.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "resources/PreloadObjectManager.h"
+#include "resources/ResourceHooks.h"
+#include "resources/bundles/AssetInstances.h"
+#include "resources/update/UpdateManager.h"
+#include "ui/GUIManager.h"
+#include "ui/PadHost.h"
+#include "ui/widgets/CheckRedManager.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/effects/camera/CamerasManager.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/objects/NpcManager.h"
+#include "world/scene/TerrainLevelItemManager.h"
+#include "world/scene/TerrainWorldManager.h"
+
+namespace {
+
+using Ctl = SystemSettingController;
+
+constexpr const char* kPreloadTitle = "PreloadTitle";
+constexpr const char* kPreloadDesc = "PreloadDesc";
+
+void ArmPreload(float seconds) {
+    GameErrorCheck* check = GameErrorCheck::Instance();
+    if (!check) {
+        engine::LogError("preload watchdog: no game manager to report on");
+        return;
+    }
+    check->UnregisterGameErrorEvent(GameEoorrEnum::Preload);
+    check->RegisterGameErrorEvent(GameEoorrEnum::Preload, kPreloadTitle, kPreloadDesc, seconds, false);
+}
+class ClientSettingTargets : public Ctl::Targets {
+public:
+    void HideNpc(bool hide) override {
+        if (NpcManager* npcs = NpcManager::Instance()) npcs->ShieldAll(hide);
+    }
+    const DataBase* Database() override { return SystemManager::database(); }
+    void SetCachePanelCount(int n) override {
+        if (GUIManager* ui = GUIManager::Instance()) ui->SetCachePanelCount(n);
+    }
+    bool SetMainCameraLayer(int layer, bool on) override {
+        auto cam = engine::Camera::main();
+        if (!cam) return false;
+        if (on) cam->cullingMask |= (1 << layer);
+        else cam->cullingMask &= ~(1 << layer);
+        return true;
+    }
+    void ControlSceneParticle(int level) override {
+        if (auto* t = TerrainWorldManager::Instance()) t->ControlSceneParticle(level);
+    }
+    void SetFogEndDistance(float f) override {
+        if (auto* t = TerrainWorldManager::Instance()) t->ControlFogEndDis(f);
+    }
+    void SetWaterEffectLevel(int level) override {
+        if (auto* t = TerrainWorldManager::Instance()) t->ControlWaterEffect(level);
+    }
+    void ControlStateEffect(bool on) override {
+        if (EntityManager* entities = GameManager::Entity) entities->ShowHideAllStateParticle(on);
+    }
+    void SetBloom(bool on) override {
+        CamerasManager* cameras = CamerasManager::Instance();
+        if (cameras && cameras->Bloom) cameras->Bloom->SetEnabled(on);
+    }
+    void SetCameraDepth(bool on) override {
+        if (auto cam = engine::Camera::main()) cam->depthTextureMode = on ? engine::DepthTextureDepth : engine::DepthTextureNone;
+    }
+    void SetCameraHDR(bool on) override {
+        if (auto cam = engine::Camera::main()) cam->allowHDR = on;
+    }
+    void SetCameraMSAA(bool on) override {
+        if (auto cam = engine::Camera::main()) cam->allowMSAA = on;
+    }
+    void UpdateSceneLevelItem(int level) override {
+        if (auto* items = TerrainLevelItemManager::Instance()) items->UpdateSceneLvelItem(level);
+    }
+    bool InMap() override {
+        GameStepManager* step = GameStepManager::Current();
+        return step && step->CurGameStep == eGameStep::Map;
+    }
+
+    bool CollectShownObjects(std::vector<Ctl::ShownObject>& out) override {
+        PlayerManager* pm = PlayerManager::Instance();
+        if (!pm) return false;
+        BaseController* main = nullptr;
+        for (const auto& [id, c] : pm->Recipients)
+            if (c && c->ObType == eObjectType::MajorCharacter) main = c;
+        if (!main || !main->IsValid()) return false;
+        const engine::Vector3 me = main->Position();
+        for (const auto& [id, c] : pm->Recipients) {
+            if (!c || !c->IsValid()) continue;
+            Ctl::ShownKind kind;
+            switch (c->ObType) {
+                case eObjectType::MajorCharacter: kind = Ctl::ShownKind::MainCharacter; break;
+                case eObjectType::RemoteCharacter: kind = Ctl::ShownKind::RemoteCharacter; break;
+                case eObjectType::Npc: kind = Ctl::ShownKind::Npc; break;
+                case eObjectType::Partner: kind = Ctl::ShownKind::Partner; break;
+                case eObjectType::Summon: kind = Ctl::ShownKind::Summon; break;
+                default: continue;
+            }
+            const engine::Vector3 p = c->Position();
+            const float dx = p.x - me.x, dz = p.z - me.z;
+            out.push_back({id, kind, dx * dx + dz * dz});
+        }
+        return true;
+    }
+    bool ObjectState(const std::string& id, bool& valid, bool& shielded) override {
+        PlayerManager* pm = PlayerManager::Instance();
+        BaseController* c = pm ? pm->GetRecipient(id) : nullptr;
+        if (!c) return false;
+        valid = c->IsValid();
+        shielded = c->IsShield();
+        return true;
+    }
+    bool EnterShield(const std::string& id) override {
+        PlayerManager* pm = PlayerManager::Instance();
+        BaseController* c = pm ? pm->GetRecipient(id) : nullptr;
+        return c && c->OnShiedStateEnter();
+    }
+    void ExitShield(const std::string& id) override {
+        PlayerManager* pm = PlayerManager::Instance();
+        if (BaseController* c = pm ? pm->GetRecipient(id) : nullptr) c->OnShieldStateExit();
+    }
+};
+
+// The step changes asked for from below: the end of the update step (after the scripts) and the
+// network manager's changes.
+void InstallStepLinks() {
+    // The end of the update step: the preload, then (from its done action) the login step.
+    ILH::HFManager::AfterScripts = [] {
+        auto toLogin = [] {
+            if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::LoginStep);
+        };
+        // The announcement address is fetched first when there is a resource server; the login
+        // step follows whatever that request gives.
+        auto afterPreload = [toLogin] {
+            UpdateManager* um = UpdateManager::Instance();
+            if (um && !um->assetIp.empty()) um->StartCoroutine(um->InitialAnouncementPath(toLogin));
+            else toLogin();
+        };
+        if (PreloadObjectManager* pre = PreloadObjectManager::Instance()) pre->StartPreloadObject(afterPreload);
+        else afterPreload();
+    };
+    NetSocket::NetworkManager::links().changeGameStep = [](int step) {
+        if (GameStepManager* m = GameStepManager::Current()) m->ChangeGameStep(static_cast<eGameStep>(step));
+    };
+}
+
+// What the layers below read of the loading screen, and its tips.
+void InstallLoadingLinks() {
+    Audio::AudioManager::IsLoading = [] {
+        Loading* loading = LoadingPad::loading();
+        return loading && loading->IsLoading();
+    };
+    Pad_MainGUI::LoadingShown = [] {
+        const LoadingPad* pad = LoadingPad::Instance();
+        return pad && pad->CheckIsLoading();
+    };
+    Loading::SetTipSource({.tips =
+                               [] {
+                                   std::vector<std::string> tips;
+                                   if (const auto* t = LoadConfigManager::LoadingTipsContainer)
+                                       for (const auto& row : t->list) tips.push_back(row.CONTENT);
+                                   return tips;
+                               },
+                           .roleLevel =
+                               [] {
+                                   const RoleInfo* role = PlayerManager::characterInfo;
+                                   return role ? int(role->level) : 0;
+                               }});
+}
+
+// The connection's way out, its user-request watch, the server's game errors and the
+// reconnection reply's look at the game.
+void InstallConnectionLinks() {
+    NetSocket::NetworkManager::links().quitApplication = [] { engine::Device::Quit(); };
+    NetSocket::Handler::SUserRequestDataNew::links().userRequestAnswered = [] {
+        if (GameErrorCheck* watch = GameErrorCheck::instance()) watch->UnregisterGameErrorEvent(GameEoorrEnum::UserRequest);
+    };
+    NetSocket::NetworkManager::links().watchUserRequest = [] {
+        if (GameErrorCheck* watch = GameErrorCheck::Instance())
+            watch->RegisterGameErrorEvent(GameEoorrEnum::UserRequest, "UserRequestTitle", "UserRequestDesc", 10.0f, true);
+    };
+    NetSocket::Handler::Upkeep::links().showServerGameError = [](const std::string& text) {
+        LoadingPad* pad = LoadingPad::Instance();
+        if (pad && pad->mGameErrorDialog) pad->mGameErrorDialog->ShowServerGameError(text);
+    };
+    NetSocket::Handler::Upkeep::links().replyBlocked = [] {
+        if (!SystemManager::instance || !PlayerManager::characterInfo) return true;
+        if (SystemManager::IsChangingMap) return true;
+        const Loading* loading = LoadingPad::loading();
+        return loading && loading->IsLoading();
+    };
+    NetSocket::Handler::Upkeep::links().clearApplicationPause = [] { GameManager::isApplicationPause = false; };
+}
+
+// The asset layer's steps, scene loads, preload watchdog and loading dialogs.
+void InstallAssetLinks() {
+    resources::links().useLowTextures = [] {
+        GameManager* gm = GameManager::Instance();
+        return GameManager::settingController && GameManager::settingController->IsLowMemorySize && gm &&
+               gm->useLowTextureOnLowDevice;
+    };
+    resources::links().lowMemoryDevice = [] { return GameManager::settingController && GameManager::settingController->IsLowMemorySize; };
+    resources::links().setBundlesInitialized = [](bool v) { GameManager::AssetbundleNewInitialized = v; };
+    resources::links().setDownLoadError = [] { GameManager::SetDownLoadError(); };
+    resources::links().loadScene = [](std::string scene, bool additive) { return GameManager::LoadSceneAsync(std::move(scene), additive, nullptr); };
+    resources::links().armPreloadWatchdog = ArmPreload;
+    // A failure that is certain is shown at the watchdog's next check.
+    resources::links().preloadFailed = [](const std::string&) { ArmPreload(0.0f); };
+    resources::links().disarmPreloadWatchdog = [] {
+        if (GameErrorCheck* check = GameErrorCheck::instance()) check->UnregisterGameErrorEvent(GameEoorrEnum::Preload);
+    };
+    resources::links().inRoleStep = [] {
+        GameStepManager* step = GameStepManager::Current();
+        return step && step->CurGameStepState == eGameStepState::Charbuilder;
+    };
+    resources::links().changeGameLoginStep = [] {
+        if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameLoginStep();
+    };
+    resources::links().changeGameStepUpdate = [] {
+        if (GameStepManager* step = GameStepManager::Current()) step->ChangeGameStep(eGameStep::UpdateStep);
+    };
+    resources::links().inMapStep = [] {
+        GameStepManager* step = GameStepManager::Current();
+        return step && step->CurGameStep == eGameStep::Map;
+    };
+    resources::links().destroyLoadingScreen = [] {
+        if (Loading* loading = Loading::Instance()) engine::Destroy(loading->gameObject());
+    };
+    resources::links().changeStateLoginToUpdate = [] {
+        if (GameStepManager* step = GameStepManager::Current())
+            step->ChangeState(eGameStepState::LoginToUpdate, EmptyGameStepStatParams::Allocate());
+    };
+    resources::links().showLoadingErrorDialog = [](const std::string& title, const std::string& desc, const std::string& ok,
+                                  const std::string& cancel, bool one, std::function<void()> sure,
+                                  std::function<void()> no) {
+        LoadingPad* pad = LoadingPad::Instance();
+        if (!pad || !pad->mGameErrorDialog) return false;
+        pad->mGameErrorDialog->Show(true);
+        pad->mGameErrorDialog->Show(title, desc, ok, cancel, one, std::move(sure), std::move(no));
+        return true;
+    };
+    resources::links().replaceLoadingPanel = [](engine::AssetPtr tmpl) {
+        if (LoadingPad* pad = LoadingPad::Instance()) engine::Destroy(pad->gameObject());
+        engine::Ref<engine::GameObject> copy = AssetBundles::InstantiateAsset(tmpl);
+        if (!copy) {
+            engine::LogError("the loaded loading panel is not an object template");
+            return;
+        }
+        copy->SetActive(true);
+        engine::DontDestroyOnLoad(copy);
+    };
+}
+
+// The settings controller's targets in the client, its bloom, the platform's loading and cache
+// calls, the settings applied per scene, and the red-dot queue's warnings.
+void InstallSettingsTargets() {
+    SystemSettingController::InstallTargets(std::make_shared<ClientSettingTargets>());
+    if (GameManager::settingController)
+        GameManager::settingController->SetTargets(std::make_shared<ClientSettingTargets>());
+    PadHost::ControlBloom_Panel = [](bool on) {
+        if (GameManager::settingController) GameManager::settingController->ControlBloom_Panel(on);
+    };
+    PlatformSdkManager::links().loadingBusy = [] {
+        LoadingPad* pad = LoadingPad::Instance();
+        return pad && pad->CheckIsLoading();
+    };
+    PlatformSdkManager::links().releaseMapCache = [] {
+        if (GameManager* gm = GameManager::Instance()) gm->ReleaseMapCacheMemory();
+    };
+    Pad_SystemSetData::links().controller = [] { return GameManager::settingController; };
+    // The role scene picks the start-up level; the login and role scenes read the settings,
+    // a map applies them in full.
+    static int sceneListener = -1;
+    if (sceneListener >= 0) engine::SceneManager::RemoveSceneLoadedListener(sceneListener);
+    sceneListener = engine::SceneManager::AddSceneLoadedListener([](engine::Scene scene, engine::LoadSceneMode) {
+        const std::string name = scene.name();
+        if (name == GameStepInfo::CharbuilderStepName) {
+            if (GameManager::settingController) GameManager::settingController->InitSystemShowLevel();
+            Pad_SystemSetData::Instance().InitSystemSet(false, false);
+        } else if (name == GameStepInfo::LoginStepName) {
+            Pad_SystemSetData::Instance().InitSystemSet(false, false);
+        } else if (name == GameStepInfo::MapStepName) {
+            Pad_SystemSetData::Instance().InitSystemSet(true, true);
+        }
+    });
+    // The red-dot queue.
+    CheckRedManager::ExceptionsWarning = [](std::string text, std::function<void()> warning,
+                                            std::function<void()> clear) {
+        GameManager::ExceptionsWarning(std::move(text), std::move(warning), std::move(clear));
+    };
+}
+
+}  // namespace
+
+void InstallGameLinks() {
+    InstallStepLinks();
+    InstallLoadingLinks();
+    InstallConnectionLinks();
+    InstallAssetLinks();
+    InstallSettingsTargets();
+}

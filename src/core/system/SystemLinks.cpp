@@ -1,0 +1,174 @@
+// The hooks the system manager and the game data provide: the language database and what it
+// answers (error texts, file names, atlas rules), the update steps' facts, the account and
+// server facts, the map-change flag, the server clock, and the reconnection reply's steps.
+#include "core/system/SystemLinks.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/DateTime.h"
+#include "common/SceneTestTools.h"
+#include "common/TimerManager.h"
+#include "config/DataBase.h"
+#include "config/LoadConfigManager.h"
+#include "core/data/GameData.h"
+#include "core/data/GameDataManager.h"
+#include "core/data/exit_control.h"
+#include "core/system/APP.h"
+#include "core/system/SystemManager.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/guild/CServicesGuild.h"
+#include "features/guild/ClanData.h"
+#include "features/instance/LevelData.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/role/PlayerFunData.h"
+#include "features/social/MailData.h"
+#include "features/welfare/AwardData.h"
+#include "net/NetworkManager.h"
+#include "net/UpkeepHandlers.h"
+#include "platform/PlatformSdkManager.h"
+#include "resources/ResourceHooks.h"
+#include "ui/DataRedCheckCommonds.h"
+#include "ui/PadData_base.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/TipServices.h"
+#include "world/combat/CServicesTask.h"
+#include "world/combat/PlayerSkillsData.h"
+#include "world/scene/CServicesMap.h"
+#include "world/skills/CServicesSkill.h"
+
+namespace {
+
+std::vector<std::string> SplitComma(const std::string& v) {
+    std::vector<std::string> out;
+    if (v.empty()) return out;
+    size_t start = 0;
+    while (true) {
+        const size_t c = v.find(',', start);
+        out.push_back(v.substr(start, c == std::string::npos ? std::string::npos : c - start));
+        if (c == std::string::npos) break;
+        start = c + 1;
+    }
+    return out;
+}
+
+int ToInt(const std::string& v, int fallback) {
+    try {
+        return std::stoi(v);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+// The update steps' facts for the game.
+void SetGameDataField(const std::string& field, const std::string& value) {
+    if (field == "AssetIp") GameData::AssetIp = value;
+    else if (field == "AssetVersion") GameData::AssetVersion = ToInt(value, GameData::AssetVersion);
+    else if (field == "ServerGameConfigUrl") GameData::ServerGameConfigUrl = value;
+    else if (field == "HintContent") GameData::HintContent = value;
+    else if (field == "CheckUserName") GameData::CheckUserName = SplitComma(value);
+    else if (field == "CheckServerIP") GameData::CheckServerIP = value;
+    else if (field == "CheckServerPort") GameData::CheckServerPort = value;
+    else if (field == "CheckType") GameData::CheckType = ToInt(value, GameData::CheckType);
+    else if (field == "CheckUserIp") GameData::CheckUserIp = SplitComma(value);
+    else if (field == "SnAddress") GameData::SnAddress = value;
+    else if (field == "SdkPayBackUrl") GameData::SdkPayBackUrl = value;
+    else if (field == "fromUpdate") GameData::fromUpdate = value == "True";
+    else if (field == "Enable_UpdateResources") GameData::Enable_UpdateResources = value == "True";
+    else if (field == "ReleaseVersion") SystemManager::ReleaseVersion = ToInt(value, SystemManager::ReleaseVersion);
+    else engine::LogError("update: unknown game-data field " + field);
+}
+
+// The connection's error texts and the reconnection reply's steps.
+void InstallReconnectionLinks() {
+    NetSocket::Handler::SExceptionMsgHandler::ErrorCodeText = [](int code) {
+        DataBase* db = SystemManager::database();
+        return db ? db->GetErrorCode(code) : std::string();
+    };
+    NetSocket::Handler::Upkeep::links().clientInLevel = [] { return GameDataManager::levelData && GameDataManager::levelData->InLevel; };
+    NetSocket::Handler::Upkeep::links().doAct1 = [] {
+        if (SystemManager::instance) SystemManager::instance->SetDefault();
+        CServicesMap::SendReqAroundData();
+        if (GameDataManager::playerFunData) GameDataManager::playerFunData->InTower = false;
+        // Built once per role: nothing when the login data already built it.
+        if (GameDataManager::skillsData) GameDataManager::skillsData->InitSkillBase();
+        CServicesSkill::SendGetSkillData();
+        CServicesSkill::SendGetSkillPosData();
+        Pad_RoleInfoData::Instance().GetAutoAddPoinTog();
+    };
+    NetSocket::Handler::Upkeep::links().doActBid = [](const std::vector<std::pair<int, int>>& states) {
+        Pad_BossData::Instance().ApplyReconnectAuctionStates(states);
+    };
+    NetSocket::Handler::Upkeep::links().doAct2 = [] {
+        if (const auto& initSystemSet = NetSocket::NetworkManager::links().initSystemSet) initSystemSet(true);
+        CServicesTask::SendGetPlayerTaskList();
+        CServicesGuild::SendGuildTaskGetList();
+        if (SystemManager::instance) SystemManager::instance->InitGameData();
+    };
+}
+
+// The language database, what it answers, and the update steps' facts.
+void InstallDatabaseLinks() {
+    resources::links().bindDatabase = [](std::shared_ptr<DataBase> db) {
+        SystemManager* sm = SystemManager::instance;
+        if (!sm || !db) {
+            engine::LogError("the language database has no system manager to bind to");
+            return;
+        }
+        sm->SetDatabase(db);
+        sm->BindDB();
+        if (DataBase* bound = SystemManager::database()) {
+            bound->BindTexts();
+            LoadConfigManager::languageDatabase = bound;
+        }
+    };
+    resources::links().dynamicAtlasOn = [] { return SystemManager::instance && !SystemManager::instance->disableDynamicLoadAtlas; };
+    resources::links().languageFileName = [](const std::string& name) { return SystemManager::GetCurrentLanguageFileName(name); };
+    resources::links().atlasUnloadWhenClosed = [](const std::string& atlasName) -> std::optional<bool> {
+        const DataBase* db = SystemManager::database();
+        const AtlasCtrlConfig* row = db ? db->GetAtlasConfig(atlasName) : nullptr;
+        if (!row) return std::nullopt;
+        return row->unloadWhenClosed == 1;
+    };
+    resources::links().setGameData = SetGameDataField;
+}
+
+// The account and server facts, the map change, the level, the server clock and the game data.
+void InstallStateReads() {
+    PlatformSdkManager::links().userName = [] { return SystemManager::Username; };
+    PlatformSdkManager::links().serverNumber = [] { return int(SystemManager::sid); };
+    PlatformSdkManager::links().mainRoleId = [] { return SystemManager::instance ? (long long)SystemManager::instance->cid : 0LL; };
+    TipServices::Get().isChangingMap = [] { return SystemManager::IsChangingMap; };
+    TipServices::Get().inLevel = [] { return GameDataManager::levelData && GameDataManager::levelData->InLevel; };
+    TipServices::Get().serverTime = []() -> TipServices::ServerTime {
+        APP* app = APP::Instance();
+        if (!app || !app->timer) return {};
+        const common::DateTime t = app->timer->GetServerTime();
+        return {t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second()};
+    };
+    DataRedCheckCommond::GameDataObject = [](std::string_view field) -> PadData_base* {
+        if (field == "mailData") return GameDataManager::mailData.get();
+        if (field == "awardData") return GameDataManager::awardData.get();
+        if (field == "clanData") return GameDataManager::clanData.get();
+        return nullptr;
+    };
+    // The debug show/hide buttons reach the layers that exist so far: the tips layer and the exit control.
+    SceneTestTools::SetTargets([] {
+        std::vector<engine::Ref<engine::GameObject>> out;
+        if (UIToolTipManager* tips = UIToolTipManager::Instance()) out.push_back(tips->gameObject());
+        if (exit_control* exit = exit_control::instance()) out.push_back(exit->gameObject());
+        return out;
+    });
+}
+
+}  // namespace
+
+void InstallSystemLinks() {
+    InstallReconnectionLinks();
+    InstallDatabaseLinks();
+    InstallStateReads();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The tips' list of today's activities.
+void InstallActivityLinks();

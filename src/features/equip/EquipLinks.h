@@ -1,0 +1,3 @@
+#pragma once
+// The tips' equipment slots and the put-on request.
+void InstallEquipLinks();

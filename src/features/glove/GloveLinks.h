@@ -1,0 +1,3 @@
+#pragma once
+// The glove models the cost helpers and the bag panel's model wear.
+void InstallGloveLinks();

@@ -1,0 +1,222 @@
+// The hooks the main screen provides: the swimming look of its controls, the offline-reward
+// entry the tips layer offers, its buff row, its boss and cart bars, and what its small pieces
+// (bottom tip icons, ping, power and money lines, blood reserve) and the task track read of the
+// game.
+#include "features/mainui/screen/MainGUILinks.h"
+
+#include <string>
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_link.h"
+#include "core/data/GameDataManager.h"
+#include "session/LoginSession.h"
+#include "features/bag/BagPacks.h"
+#include "features/guild/ClanData.h"
+#include "features/guild/GuildTaskHandlers.h"
+#include "session/CharInfo.h"
+#include "features/mainui/HpReserveTip.h"
+#include "features/mainui/MobileInfo.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/mainui/TitleShow.h"
+#include "features/mainui/ToolTimeTips.h"
+#include "features/mainui/screen/MainScreenHealthDisplays.h"
+#include "features/mainui/tempTipIcon.h"
+#include "features/role/RoleInfo.h"
+#include "features/shop/ShopHandlers.h"
+#include "features/task/MissionData.h"
+#include "features/team/Pad_TeamData.h"
+#include "net/NetworkManager.h"
+#include "platform/PlatformSdkManager.h"
+#include "protocol/proto/item_records.pb.h"
+#include "ui/PadConst.h"
+#include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/TipServices.h"
+#include "world/combat/CServicesTask.h"
+#include "world/combat/SkillBuffHooks.h"
+#include "world/effects/headwords/HeadTexInfo.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/BuffState.h"
+#include "world/entity/controller/Health.h"
+#include "world/player/Locomotor.h"
+#include "world/player/PlayController.h"
+#include "world/scene/CServicesMap.h"
+
+namespace {
+
+// The bottom tip icons, the ping, the power and money lines and the blood reserve.
+void InstallScreenPieces() {
+    tempTipIcon::ShowTeamInvite = [] { Pad_TeamData::Instance().ShowInviteTip(); };
+    tempTipIcon::ShowGuildInvite = [] {
+        if (ClanData* clan = GameDataManager::clanData.get()) clan->ShowInviteToGuidTip();
+    };
+    tempTipIcon::RemoveTipIcon = [](TipsIconType kind) {
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->RemoveTipIcon(int(kind));
+    };
+    Pad_TeamData::PlayerBattleType = [] {
+        const RoleInfo* r = PlayerManager::characterInfo;
+        return r ? r->PlayerBattleType : 0;
+    };
+    MobileInfo::Latency = [] { return int(NetSocket::NetworkManager::ClientHandle().Ping()); };
+    ToolTimeTips::CurrentPower = [] {
+        const RoleInfo* r = PlayerManager::characterInfo;
+        return r ? int(r->combpt) : 0;
+    };
+    ToolTimeTips::IsChangingMap = [] { return LoginSession::IsChangingMap; };
+    ToolTimeTips::ClosePetTip = [] {
+        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowGetPetTips(0, false, std::string());
+    };
+    HpReserveTip::BagCount = [](int32_t itemId) {
+        HpReserveTip::BagEntry e;
+        const BagPacks& bag = BagPacks::Instance();
+        e.count = int(bag.GetItemCount(itemId));
+        for (const auto& [id, rec] : bag.bag)
+            if (rec.itemid() == itemId) {
+                e.backpackId = id;
+                break;
+            }
+        return e;
+    };
+    HpReserveTip::Reserve = [] {
+        const RoleInfo* r = PlayerManager::characterInfo;
+        return r ? int64_t(r->BloodPool) : int64_t(0);
+    };
+    TitleShow::Amounts = [] {
+        TitleShow::Money m;
+        if (const RoleInfo* r = PlayerManager::characterInfo) m = {r->yb, r->bndyb, r->redyb, r->gold};
+        return m;
+    };
+    TitleShow::LinkText = [](int linkId) {
+        const auto* table = LoadConfigManager::LinkContainer;
+        const T_base_link* row = table ? table->Dic.Get(linkId) : nullptr;
+        return row ? row->LINK : std::string();
+    };
+}
+
+// The buff row: the skill-buff message's main-player icons, read back by the head texts.
+void InstallBuffRow() {
+    SkillBuffHooks::MainScreenBuffRow = []() -> std::vector<std::shared_ptr<BuffSkill>>* {
+        Pad_MainGUI* gui = Pad_MainGUI::Instance();
+        return gui ? &gui->BuffSkillList() : nullptr;
+    };
+    HeadTexInfo::MainScreenBuffIds = [] {
+        std::vector<int32_t> ids;
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance())
+            for (const auto& b : gui->BuffSkillList())
+                if (b) ids.push_back(b->BuffId);
+        return ids;
+    };
+}
+
+// What the task feature reads and asks of the role, the bag, the platform and the screen; the
+// accounts' roles of the entries; a shop purchase and a guild task's experience run.
+void InstallTaskLinks() {
+    // A handed-in task's reward and a new main task reach the role. The reward's items come
+    // with the server's bag update.
+    MissionLinks::ApplyReward = [](const Com::Message::RewardMsg& r) {
+        RoleInfo* role = PlayerManager::characterInfo;
+        if (!role) return;
+        if (r.exp() > 0) role->OnExpChange(r.exp(), false);
+        if (r.binddiamond() > 0) role->OnMoneyChange(MoneyType::bndyb, r.binddiamond());
+        if (r.diamond() > 0) role->OnMoneyChange(MoneyType::yb, r.diamond());
+        if (r.money() > 0) role->OnMoneyChange(MoneyType::gold, r.money());
+    };
+    MissionLinks::MainTaskAccepted = [](int32_t taskId) {
+        if (RoleInfo* role = PlayerManager::characterInfo) {
+            role->cur_mission_id = taskId;
+            role->SetMenuAuthority();
+        }
+    };
+    MissionLinks::StoryMilestone = [](int32_t level, const std::string& key, const std::string& step) {
+        PlatformSdkManager* sdk = PlatformSdkManager::Instance();
+        const RoleInfo* role = PlayController::Instance() ? PlayerManager::characterInfo : nullptr;
+        if (!sdk || !role) return;
+        const bool atLevel = int32_t(role->level) == level;
+        sdk->InlandGameRecordPoint(std::to_string(role->UserId), atLevel ? key : "", atLevel ? step : "");
+    };
+    MissionLinks::EventPoint = [](const std::string& name, const std::string& key, const std::string& value) {
+        PlatformSdkManager::SDKEventPoint(name, key, value);
+    };
+    MissionLinks::RunLink = [](const std::string& link) {
+        if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::NODE);
+    };
+    MissionLinks::CheckAppTip = [] {
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->CheckAppTip();
+    };
+    // The task gates and the daily titles read the role; the entries the account's role list.
+    MissionLinks::RoleLevelAndLoginDays = []() -> std::pair<int32_t, int32_t> {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? std::pair<int32_t, int32_t>{int32_t(role->level), role->Playloginday} : std::pair<int32_t, int32_t>{0, 0};
+    };
+    Pad_MainGUI::AccountRoleOf = [](int cid) -> const CharInfo* {
+        LoginSession* sm = LoginSession::instance;
+        if (!sm) return nullptr;
+        for (const CharInfo& c : sm->mCharList)
+            if (c.cid == cid) return &c;
+        return nullptr;
+    };
+    MissionLinks::DailyProgress = [](int32_t type) -> int32_t {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (!role) return 0;
+        switch (type) {
+            case 2: return role->dailyLiLianTask;
+            case 5: return role->dailyWabaoTask;
+            case 8: return role->dailyRunTask;
+            // The entrust and predict counts are not kept on the role yet.
+            case 9:
+            case 10:
+            case 17: return 0;
+            case 11: return role->weekRunTask;
+            case 62: return role->dailyCampWarTask;
+            default: return role->dailyExpTask;
+        }
+    };
+    // The goal texts count items in the bags, read the role's experience points and hand in
+    // finished daily tasks.
+    MissionLinks::ItemCount = [](int32_t itemId) -> int64_t { return BagPacks::Instance().GetItemCount(itemId); };
+    MissionLinks::RoleSkexp = []() -> int32_t {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? role->skexp : 0;
+    };
+    MissionLinks::RoleCareer = []() -> int32_t {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? int32_t(role->CAREER) : 0;
+    };
+    MissionLinks::SubmitDailyTask = [](int32_t taskId, int32_t finish) { CServicesTask::SendSubmitDailyTask(taskId, finish); };
+    // A shop purchase's reply reaches the bag, which runs the purchasing panel's answer.
+    NetSocket::Handler::ShopLinks::ShopBought = [](int32_t itemId, int32_t num) {
+        BagPacks::Instance().OnShopBuyBackCall(itemId, num);
+    };
+    NetSocket::Handler::GuildTasks::links().acceptExp = [](int32_t chuanAction) {
+        if (RoleInfo* role = PlayerManager::characterInfo) {
+            role->AcceptExpState = 1;
+            role->ActionState = chuanAction;
+        }
+        if (PlayController* p = PlayController::Instance())
+            if (Locomotor* loco = p->locomotor()) loco->StopWithoutDone();
+        CServicesMap::Transfer(29, 6, 0, 0, 0, false);
+    };
+}
+
+}  // namespace
+
+void InstallMainGUILinks() {
+    // The main screen's boss and cart bars ride on the head texts' displays.
+    static MainScreenHealthDisplays displays;
+    Health::Displays = &displays;
+    InstallScreenPieces();
+    InstallBuffRow();
+    InstallTaskLinks();
+    // Swimming hides the right-hand controls behind the change tip; leaving the water brings
+    // them back.
+    WorldObjectHooks::MainScreenSwim = [](bool swimming) {
+        Pad_MainGUI* gui = Pad_MainGUI::Instance();
+        if (!gui) return;
+        gui->HideRightControl(swimming);
+        gui->ShowChangeTips(swimming, swimming ? std::string("正在变身游泳，请尽情嬉戏玩耍吧！") : std::string());
+    };
+    TipServices::Get().showOfflineReward = [] {
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->ShowOfflineReward(true);
+    };
+}

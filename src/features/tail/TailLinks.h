@@ -1,0 +1,3 @@
+#pragma once
+// The cost helpers read the tail model of a level.
+void InstallTailLinks();

@@ -1,0 +1,5 @@
+#pragma once
+// The hooks the UI layer provides to the layers below and beside it: widget styles and head
+// frames, preloaded atlases, the resource panel's show, backgrounds fitted to the root, the
+// confirm dialog, text links from the platform, the number keypad and the tips layer itself.
+void InstallUiLinks();

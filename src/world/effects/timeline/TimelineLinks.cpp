@@ -1,0 +1,24 @@
+// The hooks the cutscenes provide: the timeline talk pauses the playing cutscene, the debug key
+// loads one, task triggers fill their timeline part, and a cutscene may forbid skills.
+#include "world/effects/timeline/TimelineLinks.h"
+
+#include "ui/PadHost.h"
+#include "world/effects/timeline/TaskTimeLineTrigger.h"
+#include "world/effects/timeline/TimelineManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/player/KeyBordInput.h"
+#include "world/scene/TaskTrigger.h"
+
+void InstallTimelineLinks() {
+    PadHost::PauseTimeline = [] {
+        if (TimelineManager* t = TimelineManager::Instance()) t->Pause();
+    };
+    KeyBordInput::LoadTimeline = [](int timelineId) {
+        if (TimelineManager* t = TimelineManager::Instance()) t->LoadTimeline(timelineId);
+    };
+    TaskTrigger::FillTimelineTrigger = &TaskTimeLineTrigger::Fill;
+    WorldObjectHooks::TimelineForbidSkill = [] {
+        TimelineManager* t = TimelineManager::Instance();
+        return t && t->forbidSkill;
+    };
+}

@@ -1,0 +1,236 @@
+// The world objects' reach into the map (flags, ground, walk grid, path reports, scene models and
+// effects), the entity manager (local effects), the settings (shown players, other players'
+// looks, heads, scene item level, particle limits), the sound and the game constants; the
+// fighter registry's services.
+#include "world/entity/controller/WorldObjectLinks.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_general.h"
+#include "core/data/Const.h"
+#include "core/data/GameConst.h"
+#include "core/data/GameDataManager.h"
+#include "session/GameServices.h"
+#include "session/LoginSession.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "features/role/PlayerFunData.h"
+#include "features/team/Pad_TeamData.h"
+#include "net/CServicesPlayer.h"
+#include "platform/SystemSettingController.h"
+#include "protocol/proto/combat_drop.pb.h"
+#include "ui/UIUtility.h"
+#include "world/combat/CombatDropHandlers.h"
+#include "world/effects/TimeScaleController.h"
+#include "world/effects/audio/AudioManager.h"
+#include "world/entity/CharacterGene.h"
+#include "world/entity/EffectEntity.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/ModelEntityManager.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/AutoCullingManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/CommonStates.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/scene/Astar.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
+#include "world/scene/TerrainLevelItemManager.h"
+#include "world/scene/TerrainWorldManager.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "platform/PlatformSdkManager.h"
+#include "world/effects/particles/ParticleEntityManager.h"
+
+namespace {
+
+WorldObjectConsts ReadConsts() {
+    WorldObjectConsts c;
+    if (const T_base_general* red = LoadConfigManager::GetGeneralConfig("RedName_1")) c.RedNameLimit = std::atoi(red->VALUE.c_str());
+    if (const GameConst* g = GameServices::GameConst) {
+        if (g->SwimManBuff()) c.SwimManBuffID = g->SwimManBuff()->SwimBuffID;
+        if (g->SwimWomanBuff()) c.SwimWomanBuffID = g->SwimWomanBuff()->SwimBuffID;
+        c.FuTouBufflD = g->FuTouBufflD();
+        c.SwimParticleName = g->SwimParticleName();
+        c.SwimSpacTme = g->SwimSpacTme();
+    }
+    return c;
+}
+
+// Read on every red-name and swim check: built again only after the tables or the game
+// constants object have changed.
+WorldObjectConsts CachedConsts() {
+    static WorldObjectConsts cached;
+    static uint32_t tables = 0;
+    static const GameConst* consts = nullptr;
+    static bool built = false;
+    if (!built || tables != LoadConfigManager::tablesChanged || consts != GameServices::GameConst) {
+        cached = ReadConsts();
+        tables = LoadConfigManager::tablesChanged;
+        consts = GameServices::GameConst;
+        built = true;
+    }
+    return cached;
+}
+
+void InstallMapLinks() {
+    WorldObjectHooks::IsChangingMap = [] { return LoginSession::IsChangingMap; };
+    WorldObjectHooks::IsNoMountMap = [] { return LoginSession::IsNoMountMap; };
+    WorldObjectHooks::SendMountOperation = [](int state) { CServicesPlayer::SendMountOperation(state); };
+    WorldObjectHooks::SendSynPath = [](engine::Vector3 p, int movetype) { CServicesMap::SendSynPath(p.x, p.z, movetype); };
+    WorldObjectHooks::RaycastPos = [](engine::Vector3 p) { return TerrainWorldManager::RaycastPos(p); };
+    // World units: one cell per world unit, so world / Size at the map scale.
+    WorldObjectHooks::IsBlock = [](float x, float z) {
+        return Astar::IsBlock(x / float(Astar::Size), z / float(Astar::Size), Astar::Scale);
+    };
+    // Offline beds: the player's data builds them, the map places them.
+    PlayerFunData::Current = [] { return GameDataManager::playerFunData.get(); };
+    PlayerFunData::PlaceBeds = [] {
+        if (MapManager* maps = MapManager::Instance()) maps->SetBedData();
+    };
+    // Scene items and scene effects are model and effect entities.
+    TerrainLevelItemManager::modelSpawner = [](int32_t modelId, TerrainLevelItemManager::ModelLoaded done) -> int32_t {
+        EntityManager* em = GameServices::Entity;
+        if (!em) return 0;
+        auto data = std::make_shared<ModelData>();
+        data->ModelID = modelId;
+        data->EntityShowType = eEntityModelShowType::None;
+        data->ModelType = eModelType::Scene;
+        data->LoadAssetSuccessCallBack = [done](bool ok, int guid, engine::Ref<engine::GameObject> go, const std::string&) {
+            if (done) done(ok, guid, go);
+        };
+        return em->SpawnModel(data);
+    };
+    TerrainLevelItemManager::modelDestroyer = [](int32_t guid) {
+        if (EntityManager* em = GameServices::Entity) em->DestroyModel(guid);
+    };
+    TerrainWorldManager::effectSpawner = [](const std::string& name, TerrainWorldManager::EffectLoaded done) -> int32_t {
+        EntityManager* em = GameServices::Entity;
+        if (!em) return 0;
+        auto data = std::make_shared<EffectDate>();
+        data->EffectName = name;
+        data->EffectType = eParticleEffectType::Scene;
+        data->EffectShowPosType = eEntityModelShowType::UsePosition;
+        data->LoadSuccessCallBack = [done](int guid, engine::Ref<engine::GameObject> go) {
+            if (done) done(guid, go);
+        };
+        return em->SpawnEffect(data);
+    };
+    TerrainWorldManager::effectDestroyer = [](int32_t guid) {
+        if (EntityManager* em = GameServices::Entity) em->DestroyEffect(guid);
+    };
+}
+
+void InstallRegistryLinks() {
+    WorldObjectHooks::Consts = &CachedConsts;
+    // The fighters present, from the map's registry.
+    WorldObjectHooks::GetRecipient = [](const std::string& id) -> BaseController* {
+        PlayerManager* pm = PlayerManager::Instance();
+        return pm ? pm->GetRecipient(id) : nullptr;
+    };
+    WorldObjectHooks::Fighters = [] {
+        PlayerManager* pm = PlayerManager::Instance();
+        return pm ? pm->Recipients.Values() : std::vector<BaseController*>{};
+    };
+    CullingHooks::NpcRemoveSqrDistance = [] { return Const::NpcRemoveSqrDistance(); };
+    // The fighter registry's services and what they ask of the server data.
+    PlayerManager::InstallServices();
+    FighterRegistryHooks::IsTeamMate = [](const std::string& id) { return Pad_TeamData::Instance().IsTeamMate(id); };
+    FighterRegistryHooks::ServerId = [] { return int64_t(LoginSession::sid); };
+    FighterRegistryHooks::IsInCrossServer = [] { return LoginSession::IsCrossServer; };
+    // A player died: the registry plays it (the main player's death or a remote player's).
+    NetSocket::Handler::CombatDrops::links().playerDead = [](const Com::Message::S_PLAYER_DEAD& msg) {
+        if (PlayerManager* pm = PlayerManager::Instance())
+            pm->OnPlayerDie(msg);
+        else
+            engine::LogWarning("S_PLAYER_DEAD before the map's fighter registry exists: dropped");
+    };
+}
+
+// The settings' reach into the registry's heads, the scene items' level and the particle
+// limits; the platform's check for a loaded map.
+void InstallSettingsReach() {
+    Pad_SystemSetData::links().refreshHeads = [](bool show) {
+        if (PlayerManager* pm = PlayerManager::Instance()) pm->RefreshHead(show, 0);
+    };
+    TerrainLevelItemManager::graphicLevel = [] {
+        return GameServices::settingController ? GameServices::settingController->GraphicLevel() : 3;
+    };
+    ParticleEntityManager::SettingsParticleLevel = [] {
+        const SystemSettingController* s = GameServices::settingController;
+        return s ? s->ShowParticleLevel() : 2;
+    };
+    ParticleEntityManager::SettingsMaxParticleNum = [] {
+        const SystemSettingController* s = GameServices::settingController;
+        return s ? s->MaxParticleShowNum() : ParticleEntityManager::MaxParticlePlayers;
+    };
+    ParticleEntityManager::ShowStateParticle = [] {
+        const SystemSettingController* s = GameServices::settingController;
+        return s ? s->ShowStateParticle() : true;
+    };
+    PlatformSdkManager::links().mapLoaded = [] {
+        MapManager* mm = MapManager::Instance();
+        return mm && mm->currentId != 0;
+    };
+}
+
+void InstallLookLinks() {
+    WorldObjectHooks::RefreshShownPlayers = [] {
+        if (SystemSettingController* settings = GameServices::settingController) settings->RefreshPlayerNum(false);
+    };
+    EquipModelMgr::GetOtherPlayersDisplay = [] {
+        OtherPlayersDisplay d;
+        if (const SystemSettingController* s = GameServices::settingController) {
+            d.ShowOtherWeapon = s->ShowOtherWeapon();
+            d.ShowOtherCloth = s->ShowOtherCloth();
+            d.ShowOtherWing = s->ShowOtherWing();
+            d.ShowOtherPet = s->ShowOtherPet();
+        }
+        if (const GameConst* g = GameServices::GameConst) {
+            const auto& w = g->Shieldingweapons();
+            std::copy(w.begin(), w.end(), d.Shieldingweapons.begin());
+        }
+        return d;
+    };
+    // An effect of the object itself, following its root anchor (or the object).
+    WorldObjectHooks::AddLocalParticle = [](BaseController& bc, const std::string& name) {
+        EntityManager* em = GameServices::Entity;
+        if (!em || name.empty()) return;
+        auto data = std::make_shared<EffectDate>();
+        data->EffectName = name;
+        data->EffectType = eParticleEffectType::Model;
+        data->EffectShowPosType = eEntityModelShowType::UseParent;
+        data->Parent = bc.GetBindParent("Root");
+        if (!data->Parent) data->Parent = bc.CacheTrans;
+        data->Src = engine::Ref<BaseController>(&bc);
+        data->ParticleEndType = eParticleEffectEndType::ExistTime;
+        em->SpawnEffect(data);
+    };
+    // Models dressed for a UI view draw in the panel's render order.
+    CharacterGene::SetUiRenderQueue = [](engine::Ref<engine::GameObject> go) { UIUtility::SetUiRenderQueue(go); };
+    CharacterGene::LookValues = [] {
+        ModelLookValues v;
+        if (const GameConst* g = GameServices::GameConst) {
+            v.QorxMpdelOutLineWidth = g->QorxMpdelOutLineWidth();
+            v.FishRodID.assign(g->FishRodID().begin(), g->FishRodID().end());
+        }
+        return v;
+    };
+    WorldObjectHooks::PlayCacheSound = [](const std::string& name) {
+        if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayAndCacheSoundWithName(name);
+    };
+    StateHooks::StopSimulateTimeScaleCur = [] {
+        if (TimeScaleController* t = GameServices::timeScaleController) t->StopSimulateTimeScaleCur();
+    };
+}
+
+}  // namespace
+
+void InstallWorldObjectLinks() {
+    InstallMapLinks();
+    InstallRegistryLinks();
+    InstallLookLinks();
+    InstallSettingsReach();
+}

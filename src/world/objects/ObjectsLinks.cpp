@@ -1,0 +1,458 @@
+// The hooks the world-object managers provide: the monster, partner and remote-player messages
+// of the combat handlers, the parts they make, graves, pets and summons, what the drops and the
+// player read of the monsters, and the world the auto-play drives.
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_scene_monster.h"
+#include "core/data/GameDataManager.h"
+#include "session/GameServices.h"
+#include "engine/Log.h"
+#include "features/activity/SmallEventHandlers.h"
+#include "features/boss/BossGraveManagerComponent.h"
+#include "features/boss/Pad_BossData.h"
+#include "features/instance/CServicesInstance.h"
+#include "features/instance/CopyMapData.h"
+#include "features/instance/LevelData.h"
+#include "features/pvp/PvpData.h"
+#include "features/role/RoleInfo.h"
+#include "features/transform/Pad_TransformData.h"
+#include "platform/PlatformSdkManager.h"
+#include "platform/SystemSettingController.h"
+#include "protocol/proto/combat_drop.pb.h"
+#include "world/ai/AImgr.h"
+#include "world/ai/follower/FollowerAI.h"
+#include "world/combat/CombatDropHandlers.h"
+#include "world/combat/DamageProcess.h"
+#include "world/combat/SkillBuffHooks.h"
+#include "world/combat/SkillMgrAutoPlay.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/EquipModelMgr.h"
+#include "world/entity/controller/FighterRegistryHooks.h"
+#include "world/entity/controller/WorldServices.h"
+#include "world/objects/FishMgr.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/MonsterManager.h"
+#include "world/objects/Mount.h"
+#include "world/objects/NpcManager.h"
+#include "world/objects/NpcStateLinks.h"
+#include "world/objects/ObjectsLinks.h"
+#include "world/objects/PartnerManager.h"
+#include "world/objects/PetsManager.h"
+#include "world/objects/RemotePlayerController.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/objects/SummonManager.h"
+#include "world/objects/ViewHandlers.h"
+#include "world/player/DropItemController.h"
+#include "world/player/DropItemManager.h"
+#include "world/scene/CServicesMap.h"
+#include "world/player/Locomotor.h"
+#include "world/player/PlayController.h"
+#include "world/player/QorxJoystickInput.h"
+
+namespace {
+
+Locomotor* LocomotorOf(BaseController& bc) {
+    return bc.components ? dynamic_cast<Locomotor*>(bc.components->locomotor.get()) : nullptr;
+}
+
+std::optional<AIDropView> View(const dropItem* d) {
+    if (!d) return std::nullopt;
+    return AIDropView{d->DropID, d->x, d->y};
+}
+
+DropItemManager::OnPickupFilter Adapt(const OnPickupFilter& f) {
+    if (!f) return nullptr;
+    return [f](const dropItem& d) { return f(AIDropView{d.DropID, d.x, d.y}); };
+}
+
+class AIWorld final : public IAIWorld {
+public:
+    BaseController* MainPlayer() override { return PlayController::Instance(); }
+    bool IsAutoGame() override {
+        const PlayController* p = PlayController::Instance();
+        return p && p->IsAutoGame();
+    }
+    bool JoyStickMoving() override { return QorxJoystickInput::IsJoyStickMoving; }
+
+    void StopAutoMoveDoAction(BaseController& bc) override {
+        if (Locomotor* l = LocomotorOf(bc)) l->StopAutoMoveDoAction();
+    }
+    bool MoveMessageDue(BaseController& bc, int32_t now) override {
+        const Locomotor* l = LocomotorOf(bc);
+        return l && now - l->LastSendMoveMsg() >= l->MoveMsgInterval();
+    }
+    void ReportReached(BaseController& bc) override {
+        if (Locomotor* l = LocomotorOf(bc)) l->ReportReachPos();
+    }
+    void MoveTo(BaseController& bc, engine::Vector2 end, std::vector<MapGrid> path) override {
+        Locomotor* l = LocomotorOf(bc);
+        if (!l) return;
+        // The locomotor walks the path it is handed and keeps it; the last one lives here.
+        path_ = std::move(path);
+        l->MoveTo(end, nullptr, &path_);
+    }
+
+    void MoveWithArrival(BaseController& bc, engine::Vector2 goal, std::function<void()> onReach) override {
+        if (Locomotor* l = LocomotorOf(bc)) l->MoveTo(goal, std::move(onReach));
+    }
+    void StopWithoutDone(BaseController& bc) override {
+        if (Locomotor* l = LocomotorOf(bc)) l->StopWithoutDone();
+    }
+    // A summon moves as its table row says (a summon of no kind known follows).
+    int32_t SummonFollowerType(const BaseController* bc) override {
+        const auto* sc = dynamic_cast<const SummonController*>(bc);
+        return sc && sc->info ? int32_t(sc->info->FollowerType) : int32_t(eSummonFollowType::Follow);
+    }
+
+    std::vector<AIMonsterView> Monsters() override {
+        std::vector<AIMonsterView> out;
+        const MonsterManager* m = MonsterManager::Instance();
+        if (!m) return out;
+        for (const auto& [id, info] : m->MonsterInfos)
+            if (MonsterController* mc = m->GetMonsterBcByFighterID(id)) out.push_back(ViewOf(*mc));
+        return out;
+    }
+    std::optional<AIMonsterView> MonsterOf(const BaseController* bc) override {
+        const MonsterManager* m = MonsterManager::Instance();
+        if (!m || !bc) return std::nullopt;
+        MonsterController* mc = m->GetMonsterBcByFighterID(bc->FighterID);
+        if (!mc || mc != bc) return std::nullopt;
+        return ViewOf(*mc);
+    }
+    std::vector<BaseController*> RemotePlayers() override {
+        std::vector<BaseController*> out;
+        if (const RemotePlayerManager* r = RemotePlayerManager::Instance())
+            for (const auto& [id, rp] : r->RemotePlayerControllers)
+                if (BaseController* bc = rp.get()) out.push_back(bc);
+        return out;
+    }
+    bool RemoteShownAsMonster(const BaseController* bc) override {
+        const RemotePlayerInfo* info = RemoteInfo(bc);
+        return info && info->fromArenaMonster;
+    }
+    int32_t RemotePlayerLevel(const BaseController* bc) override {
+        const RemotePlayerInfo* info = RemoteInfo(bc);
+        return info ? info->level : 0;
+    }
+    std::vector<BaseController*> Summons() override {
+        std::vector<BaseController*> out;
+        if (const SummonManager* m = SummonManager::Instance())
+            for (const auto& [id, sc] : m->SummonControllers)
+                if (BaseController* bc = sc.get()) out.push_back(bc);
+        return out;
+    }
+    std::vector<BaseController*> Partners() override {
+        std::vector<BaseController*> out;
+        const PartnerManager* p = PartnerManager::Instance();
+        if (!p) return out;
+        for (const auto& [id, info] : p->PartnerInfos)
+            if (BaseController* bc = info.controller.get()) out.push_back(bc);
+        return out;
+    }
+
+    bool IsAutoPickMap() override {
+        const DropItemManager* d = DropItemManager::Instance();
+        return d && d->IsAutoPickMap();
+    }
+    std::optional<AIDropView> GetNearDropItem(int range, engine::Vector3 centre, const OnPickupFilter& f) override {
+        DropItemManager* d = DropItemManager::Instance();
+        return d ? View(d->GetNearDropItem(range, centre, Adapt(f))) : std::nullopt;
+    }
+    std::optional<AIDropView> GetBestNearDropItem(engine::Vector3 centre) override {
+        DropItemManager* d = DropItemManager::Instance();
+        return d ? View(d->GetBestNearDropItem(centre)) : std::nullopt;
+    }
+    std::optional<AIDropView> FindNearDropItems(int distance, int maxCnt, const OnPickupFilter& f) override {
+        DropItemManager* d = DropItemManager::Instance();
+        return d ? View(d->FindNearDropItems(distance, maxCnt, Adapt(f))) : std::nullopt;
+    }
+    size_t DropCount() override {
+        const DropItemManager* d = DropItemManager::Instance();
+        return d ? d->DropItems.size() : 0;
+    }
+    // The bag does not count its free cells for the world yet: one is assumed, so fly-drop
+    // maps keep collecting.
+    int32_t BagEmptyGrids() override { return 1; }
+    bool PickDropItem(const std::string& dropId, engine::Vector3 centre, float range) override {
+        DropItemManager* d = DropItemManager::Instance();
+        return d && d->PickDropItem(dropId, centre, range);
+    }
+    bool HasDrop(const std::string& dropId) override {
+        DropItemManager* d = DropItemManager::Instance();
+        return d && d->GetDropItemByDropID(dropId) != nullptr;
+    }
+
+    // The instance screens are not built: no instance id, no guide.
+    int32_t CurrentInstanceID() override {
+        const CopyMapData* copy = CopyMapData::Get();
+        return copy ? copy->CurrentInstanceID : 0;
+    }
+    bool InLevel() override { return GameDataManager::levelData && GameDataManager::levelData->InLevel; }
+    bool InstanceGuide(const Com::Message::S_SYN_INS_MONS_SEQ*&, const Com::Message::S_SYN_INS_MONS_KILL_NUM*&) override {
+        return false;
+    }
+    bool MainScreenAutoFight() override { return IsAutoGame(); }
+    void MainScreenClickAutoGame() override {
+        if (PlayController* p = PlayController::Instance()) p->ChangeGameAiMode(!p->IsAutoGame());
+    }
+
+    bool MainPlayerGathering() override {
+        const PlayController* p = PlayController::Instance();
+        return p && p->ContainsCaiJi;
+    }
+    bool IsInRange(engine::Vector3 pos, int range) override {
+        PlayController* p = PlayController::Instance();
+        return p && p->IsInRange(pos, range);
+    }
+    // The living cart of the player's side among the monsters.
+    BaseController* MajorDartcar() override {
+        const MonsterManager* m = MonsterManager::Instance();
+        if (!m) return nullptr;
+        for (const auto& [id, info] : m->MonsterInfos) {
+            MonsterController* mc = m->GetMonsterBcByFighterID(id);
+            if (mc && mc->IsValid() && mc->MonsterType == eMonsterType::Dartcar &&
+                mc->AllianceType() != ::AllianceType::EnemyMonster)
+                return mc;
+        }
+        return nullptr;
+    }
+    // The bag's use tips are not built; the request is logged.
+    void ShowSingleItemUseTip(int32_t playerpackId) override {
+        engine::LogDebug("auto-play arrival: use tip of bag item " + std::to_string(playerpackId));
+    }
+    void SendEnterInstance(int32_t instanceId) override { CServicesInstance::SendEnterInstance(instanceId, 0); }
+    engine::Vector3 GetNearPos(const std::vector<std::string>& pos) override {
+        PlayController* p = PlayController::Instance();
+        return p ? p->GetNearPos(pos) : engine::Vector3{};
+    }
+    bool FollowingLeader() override {
+        const PlayController* p = PlayController::Instance();
+        return p && p->FollowerState();
+    }
+    void TurnToward(engine::Vector3 worldPos) override {
+        if (PlayController* p = PlayController::Instance()) p->LookAtTargePos(worldPos);
+    }
+
+private:
+    static AIMonsterView ViewOf(MonsterController& mc) {
+        AIMonsterView v;
+        v.bc = &mc;
+        v.sceneMonsterId = mc.SceneMonsterId;
+        v.isCollect = mc.is_collect;
+        v.canSelectToAttack = mc.CanSelectToAttack();
+        const MonsterManager* m = MonsterManager::Instance();
+        if (const MonsterInfo* info = m ? m->Find(mc.FighterID) : nullptr) v.wabaofightid = info->wabaofightid;
+        return v;
+    }
+    static const RemotePlayerInfo* RemoteInfo(const BaseController* bc) {
+        RemotePlayerManager* r = RemotePlayerManager::Instance();
+        if (!r || !bc) return nullptr;
+        const RemotePlayerInfo* info = r->Find(bc->FighterID);
+        return info && info->controller.get() == bc ? info : nullptr;
+    }
+
+    std::vector<MapGrid> path_;
+};
+
+
+// The boss-fight report: the main player killed a boss shown on the boss lists.
+void UserDotFightBoss(const Com::Message::S_MONSTER_DEAD& msg) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const MonsterManager* monsters = MonsterManager::Instance();
+    if (!role || !monsters || msg.killerid() != role->fighterId) return;
+    const MonsterInfo* info = monsters->Find(msg.figherid());
+    const auto* table = LoadConfigManager::SceneMonsterContainer;
+    const T_base_scene_monster* row = info && table ? table->dict.Get(std::to_string(info->SceneMonsterID)) : nullptr;
+    if (!row) return;
+    const int32_t t = row->BOSS_SHOW_TYPE;
+    if (t == 1 || t == 3 || t == 4) PlatformSdkManager::SDKEventPoint("custom_active", "fight_boss", "1");
+}
+
+
+// The registry's and the looks' reads of the monsters and other players; the world of the
+// auto-play.
+void InstallReads() {
+    PlayerManager::FindMonster = [](const std::string& id) -> BaseController* {
+        MonsterManager* m = MonsterManager::Instance();
+        MonsterInfo* info = m ? m->Find(id) : nullptr;
+        return info ? info->controller.get() : nullptr;
+    };
+    FighterRegistryHooks::RemoteTitles = [](const std::string& id) {
+        RemotePlayerManager* m = RemotePlayerManager::Instance();
+        RemotePlayerInfo* info = m ? m->Find(id) : nullptr;
+        return info ? info->titles : std::vector<int32_t>{};
+    };
+    // Other players' looks: their held record.
+    EquipModelMgr::GetRemoteLookRecord = [](BaseController& bc) -> std::optional<RemoteLookRecord> {
+        RemotePlayerManager* m = RemotePlayerManager::Instance();
+        const RemotePlayerInfo* info = m ? m->Find(bc.FighterID) : nullptr;
+        if (!info) return std::nullopt;
+        RemoteLookRecord r;
+        r.equips.assign(info->equips.begin(), info->equips.end());
+        r.fashion.assign(info->fashions.begin(), info->fashions.end());
+        r.starEquipStyle = info->starPrecious;
+        r.isMonster = info->fromArenaMonster;
+        return r;
+    };
+    PlayerHooks::MonsterCount = []() -> int {
+        const MonsterManager* m = MonsterManager::Instance();
+        return m ? int(m->Count()) : -1;
+    };
+    DropItemManager::MonsterPlace = [](const std::string& id) -> std::optional<DropItemManager::MonsterWhere> {
+        MonsterManager* m = MonsterManager::Instance();
+        const MonsterInfo* info = m ? m->Find(id) : nullptr;
+        if (!info) return std::nullopt;
+        DropItemManager::MonsterWhere w;
+        w.recordPos = engine::Vector3(float(info->posX) / CServicesMap::kScale, 0, float(info->posY) / CServicesMap::kScale);
+        if (info->controller) {
+            w.hasController = true;
+            w.controllerPos = info->controller->Position();
+        }
+        return w;
+    };
+}
+
+void InstallAIWorld() {
+    static AIWorld world;
+    AImgr::World = &world;
+    WorldObjectHooks::MakeFollowerAI = [](BaseController& bc) -> std::unique_ptr<ComponentBase> {
+        std::unique_ptr<FollowerAIBase> ai;
+        if (bc.ObType == eObjectType::Partner)
+            ai = std::make_unique<PartnerFollowerAI>(&bc);
+        else if (bc.ObType == eObjectType::Elf)
+            ai = std::make_unique<ElfFollowerAI>(&bc);
+        else if (bc.ObType == eObjectType::Summon && world.SummonFollowerType(&bc) != int32_t(eSummonFollowType::NoAI))
+            ai = std::make_unique<SummonAI>(&bc);
+        if (ai) ai->InitAI();
+        return ai;
+    };
+    // The skill part reads the main screen's auto-fight switch (the player's auto mode until
+    // the main screen exists).
+    SkillMgrAutoPlay::links().autoFight = [] { return world.IsAutoGame(); };
+}
+
+// Monsters, partners, NPC states and boss graves from the combat and view messages; the mount
+// and fishing parts.
+void InstallMonsterLinks() {
+    using NetSocket::Handler::CombatDrops;
+    CombatDrops::links().monsterRelive = [](const Com::Message::S_MONSTER_RELIVE& msg) {
+        if (MonsterManager* m = MonsterManager::Instance()) m->AddMonster(msg.monsterdatamsg(), true);
+    };
+    CombatDrops::links().monsterDead = [](const Com::Message::S_MONSTER_DEAD& msg) {
+        UserDotFightBoss(msg);
+        if (MonsterManager* m = MonsterManager::Instance()) m->MonsterDie(msg.figherid(), msg.killerid());
+    };
+    // A dead partner is removed, not played dying.
+    CombatDrops::links().partnerDead = [](const std::string& id) {
+        if (PartnerManager* m = PartnerManager::Instance()) m->OnPartnerLeave(id);
+    };
+    // Characters with a look ride through their mount part.
+    WorldObjectHooks::MakeMount = [](BaseController& bc) { return std::make_unique<Mount>(&bc); };
+    // Every world object can fish.
+    WorldObjectHooks::MakeFishMgr = [](BaseController& bc) { return std::make_unique<FishMgr>(&bc); };
+    NpcStateLinks::instanceNpcState = [](const Com::Message::S_INSTANCE_NPC_STATE& msg) {
+        if (NpcManager* m = NpcManager::Instance()) m->SetInstanceNpcState(msg);
+    };
+    NpcStateLinks::jiaoFeiNpcState = [](const Com::Message::S_JIAOFEI_NPC_STATE& msg) {
+        if (NpcManager* m = NpcManager::Instance()) m->SetJiaoFeiNpcState(msg);
+    };
+    // Dead bosses waiting for their revival stand as graves.
+    BossGraveLinks::GetBossReviveTime = [](const T_base_scene_monster& row, int64_t deathTime) {
+        return Pad_BossData::GetBossReviveTime(row, deathTime);
+    };
+    BossGraveLinks::AddBossGrave = [](const std::string& id, const T_base_scene_monster& sm, const T_base_monster& m,
+                                      int64_t reviveTime, engine::Vector3 pos) {
+        BossGraveManagerComponent::EnsureInstance().AddBossGrave(id, sm, m, reviveTime, pos);
+    };
+    BossGraveLinks::RemoveBossGrave = [](const std::string& id) {
+        if (BossGraveManagerComponent* graves = BossGraveManagerComponent::Instance()) graves->RemoveBossGrave(id);
+    };
+}
+
+// Other players: their deaths, revivals, killers' red names, shown buffs, fishing and hit moves.
+void InstallRemotePlayerLinks() {
+    using NetSocket::Handler::CombatDrops;
+    FighterRegistryHooks::RemotePlayerDie = [](const std::string& id) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->PlayerDie(id);
+    };
+    CombatDrops::links().somebodyRevival = [](const Com::Message::S_SOMEBODY_REVIVAL& msg) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->Relive(msg.figherid(), msg.posx(), msg.posy());
+    };
+    CombatDrops::links().playerDead = [died = CombatDrops::links().playerDead](const Com::Message::S_PLAYER_DEAD& msg) {
+        if (died) died(msg);
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (msg.killerfighterid().empty() || (role && msg.killerfighterid() == role->fighterId)) return;
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance())
+            m->UpdateRemotePalyerRedName(msg.killerfighterid(), msg.redkiller());
+    };
+    SkillBuffHooks::RemotePlayerBuff = [](const std::string& id, int buffId) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->AddShowBuff(id, buffId);
+    };
+    NetSocket::Handler::FishingLinks::remoteFishing = [](const Com::Message::S_DO_FISHING& msg) {
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->OnRemotePlayerFishing(msg.fighterid(), msg.fishing());
+    };
+    // A hit move that waits for the attacker's hit is queued on the damage process.
+    NetSocket::Handler::SSynPath::delayedHitMove = [](const std::string& id, const std::string& atk,
+                                                      engine::Vector2 target) {
+        if (DamageProcess* damage = WorldServices::DamageProcess.get()) damage->InitialHitMoveDelayAct(atk, id, 2, target);
+    };
+    NetSocket::Handler::SSynAroundDataHandler::OtherFithtId = [](const std::string& id) {
+        PvpData::Instance().OtherFithtId = id;
+    };
+}
+
+// Characters' following figures: baby pets, the magic weapon, NPC followers; summons and the
+// shown count of other players.
+void InstallFollowerLinks() {
+    WorldObjectHooks::MakePetsManager = [](BaseController& bc) { return std::make_unique<PetsManager>(&bc); };
+    WorldObjectHooks::HidePets = [](BaseController& bc, bool show) {
+        if (auto* pets = bc.components ? dynamic_cast<PetsManager*>(bc.components->petMgr.get()) : nullptr)
+            pets->HidePets(show);
+    };
+    PlotHooks::DefaultPet = [](PlayController& pc) -> BaseController* {
+        auto* pets = pc.components ? dynamic_cast<PetsManager*>(pc.components->petMgr.get()) : nullptr;
+        return pets ? pets->GetDefaultPet() : nullptr;
+    };
+    FighterRegistryHooks::MagicWeapon = [](BaseController& bc, bool on, int avatarId) {
+        if (on)
+            bc.AddMaigcWeapon(avatarId);
+        else
+            bc.RemoveMagic();
+    };
+    EquipModelMgr::ChangeFollowPet = [](const std::string& id, bool add, int style) {
+        const SystemSettingController* settings = GameServices::settingController;
+        if (RemotePlayerManager* m = RemotePlayerManager::Instance())
+            m->ChangeFollowPet(id, add, style, !settings || !settings->dontShowElf());
+    };
+    EquipModelMgr::RemoteHelpPets = [](const std::string& id, int helpType) {
+        const RemotePlayerManager* m = RemotePlayerManager::Instance();
+        const RemotePlayerInfo* info = m ? m->Find(id) : nullptr;
+        auto pets = info ? info->GetHelpPets(helpType) : std::nullopt;
+        return pets ? *pets : std::vector<std::pair<int, int>>{};
+    };
+    // Other players' summons show as the settings say of their partners.
+    SummonController::ShowOtherSummons = [] {
+        const SystemSettingController* settings = GameServices::settingController;
+        return !settings || settings->ShowOtherPatner();
+    };
+    // Summons of the worn-transformation kind look like the transformation the player wears.
+    SummonController::CurEquipTransformID = [] {
+        const Pad_TransformData* data = Pad_TransformData::Get();
+        return data ? data->CurEquipTransformID : 0;
+    };
+    // Other players' models: no more than the settings allow to be shown.
+    RemotePlayerController::DisplayLimitOf = [] {
+        const SystemSettingController* settings = GameServices::settingController;
+        return settings ? settings->unShiedRemotePlayerCount : RemotePlayerController::kDefaultDisplayLimit;
+    };
+}
+
+}  // namespace
+
+void InstallObjectsLinks() {
+    InstallReads();
+    InstallMonsterLinks();
+    InstallRemotePlayerLinks();
+    InstallFollowerLinks();
+    InstallAIWorld();
+}

@@ -1,0 +1,36 @@
+// The hooks the map provides: the walk grid forgotten on the way out of the map step, the
+// quit-map request, the cross-server maps, the server's current map and the model stages of
+// panels.
+#include "world/scene/SceneLinks.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/GeneralValues.h"
+#include "net/NetworkManager.h"
+#include "net/UpkeepHandlers.h"
+#include "ui/widgets/UiSceneManagerBase.h"
+#include "world/scene/CServicesMap.h"
+#include "world/scene/MapManager.h"
+#include "world/scene/SvrMapConfig.h"
+#include "world/scene/TerrainWorldManager.h"
+
+void InstallSceneLinks() {
+    // Every way out of the map step forgets the loaded walk grid, so the next entry reads it again.
+    NetSocket::NetworkManager::links().releaseBlockConfigID = [] { SvrMapConfig::Instance().ReleaseBlockConfigID(); };
+    NetSocket::Handler::Upkeep::links().sendQuitMap = [] { CServicesMap::SendQuitMap(); };
+    NetSocket::Handler::Upkeep::links().crossServerMaps = [] { return config::GeneralValues::GetStringValue("crossservermap"); };
+    NetSocket::Handler::Upkeep::links().serverCurrentMapId = [] { return int(MapManager::ServerCurrentMapID); };
+    // Model stages inside panels load through the terrain world manager.
+    UiSceneManagerBase::LoadUIScene = [](std::string sceneName, std::function<void(const std::string&)> act) {
+        TerrainWorldManager* tw = TerrainWorldManager::Instance();
+        if (!tw) return false;
+        tw->StartCoroutine(tw->LoadUIScene(std::move(sceneName), std::move(act)));
+        return true;
+    };
+    UiSceneManagerBase::UnloadUIScene = [](const std::string& sceneName) {
+        if (TerrainWorldManager* tw = TerrainWorldManager::Instance()) tw->UnloadUIScene(sceneName);
+    };
+}
