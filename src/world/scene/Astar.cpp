@@ -356,30 +356,60 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
 }
 
 void Astar::Label() {
-    // Right after the grid is set, the walkable cells are the unreached ones of the padded grid.
-    const size_t n = size_t(_col) * size_t(_row);
-    _regions.assign(n, 0);
-    const Cell* cells = _cells.data();
-    const size_t w = size_t(_padCols);
-    const auto walkable = [&](size_t c, size_t r) { return cells[(r + 1) * w + c + 1].state == kUnreached; };
-    std::vector<uint32_t> todo;
-    int32_t next = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (_regions[i] != 0 || !walkable(i % size_t(_col), i / size_t(_col))) continue;
-        _regions[i] = ++next;
-        todo.assign(1, uint32_t(i));
-        while (!todo.empty()) {
-            const uint32_t cur = todo.back();
-            todo.pop_back();
-            const int32_t c0 = int32_t(cur % uint32_t(_col)), r0 = int32_t(cur / uint32_t(_col));
-            for (int32_t r = std::max(r0 - 1, 0); r <= std::min(r0 + 1, _row - 1); ++r)
-                for (int32_t c = std::max(c0 - 1, 0); c <= std::min(c0 + 1, _col - 1); ++c) {
-                    const size_t j = size_t(r) * size_t(_col) + size_t(c);
-                    if (_regions[j] != 0 || !walkable(size_t(c), size_t(r))) continue;
-                    _regions[j] = next;
-                    todo.push_back(uint32_t(j));
-                }
+    // One pass over the rows joins each walkable cell with its labelled neighbours above and
+    // to the left (union-find of provisional labels); a second pass gives every cell its
+    // region's root. 0 marks a blocked cell.
+    const size_t cols = size_t(_col), rows = size_t(_row);
+    _regions.assign(cols * rows, 0);
+    if (cols == 0 || rows == 0 || ListBlock.size() != rows) return;
+    // Provisional labels in a grid with an empty row above and an empty column on each side,
+    // so that the four neighbours read need no bounds test.
+    const size_t w = cols + 2;
+    std::vector<int32_t> label(w * (rows + 1), 0);
+    std::vector<int32_t> parent(1, 0);
+    const auto find = [&](int32_t x) {
+        while (parent[size_t(x)] != x) {
+            parent[size_t(x)] = parent[size_t(parent[size_t(x)])];
+            x = parent[size_t(x)];
         }
+        return x;
+    };
+    const auto join = [&](int32_t a, int32_t b) {
+        a = find(a);
+        b = find(b);
+        if (a == b) return;
+        if (a < b) std::swap(a, b);
+        parent[size_t(a)] = b;
+    };
+    for (size_t r = 0; r < rows; ++r) {
+        const uint8_t* flags = ListBlock[r].data();
+        int32_t* cur = label.data() + (r + 1) * w + 1;
+        const int32_t* up = cur - w;
+        for (size_t c = 0; c < cols; ++c) {
+            if ((flags[c] & BlockMask) == 0) continue;
+            // A labelled cell straight above already shares a region with the cells beside it
+            // (they were joined when they were labelled).
+            if (up[c] != 0) {
+                cur[c] = up[c];
+                continue;
+            }
+            const int32_t left = cur[c - 1] != 0 ? cur[c - 1] : up[c - 1];
+            if (left != 0) {
+                cur[c] = left;
+                if (up[c + 1] != 0) join(left, up[c + 1]);
+            } else if (up[c + 1] != 0) {
+                cur[c] = up[c + 1];
+            } else {
+                cur[c] = int32_t(parent.size());
+                parent.push_back(cur[c]);
+            }
+        }
+    }
+    for (size_t r = 0; r < rows; ++r) {
+        const int32_t* from = label.data() + (r + 1) * w + 1;
+        int32_t* to = _regions.data() + r * cols;
+        for (size_t c = 0; c < cols; ++c)
+            if (from[c] != 0) to[c] = find(from[c]);
     }
 }
 
