@@ -7,6 +7,8 @@
 // once warm; the process's peak memory is reported.
 #include <benchmark/benchmark.h>
 
+#include "AllocCount.h"
+
 #include <sys/resource.h>
 #include <time.h>
 
@@ -30,18 +32,6 @@
 #include "world/objects/MonsterManager.h"
 #include "world/objects/RemotePlayerManager.h"
 
-namespace {
-std::atomic<long> g_allocs{0};
-thread_local bool t_counted = false;
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (t_counted) g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -149,17 +139,17 @@ Run RunClient() {
         }
         if (out.ms.size() >= size_t(kFrames)) return;
         inFrame = true;
-        allocStart = g_allocs.load(std::memory_order_relaxed);
-        t_counted = true;
+        allocStart = bench_alloc::Count();
+        bench_alloc::Counted() = true;
         start = ThreadMs();
     });
     const int last = engine::Runtime::AddFrameHook(engine::FramePhase::EndOfFrame, [&] {
         if (!inFrame) return;
         const double ms = ThreadMs() - start;
-        t_counted = false;
+        bench_alloc::Counted() = false;
         inFrame = false;
         out.ms.push_back(ms);
-        out.allocs.push_back(g_allocs.load(std::memory_order_relaxed) - allocStart);
+        out.allocs.push_back(bench_alloc::Count() - allocStart);
         if (out.ms.size() >= size_t(kFrames)) {
             if (const auto* p = RemotePlayerManager::Instance()) out.players = p->Count();
             if (const auto* m = MonsterManager::Instance()) out.monsters = m->Count();

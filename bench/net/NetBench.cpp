@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocCount.h"
+
 #include "engine/Log.h"
 #include "net/ClientHandler.h"
 #include "net/FrameFormat.h"
@@ -24,27 +26,15 @@
 using namespace NetSocket;
 
 // Allocations of the threads that count them (the sender and the I/O thread; not the peer's).
-namespace {
-std::atomic<long> g_allocs{0};
-thread_local bool t_counted = false;
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (t_counted) g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 // Counting on or off for this thread and the I/O thread.
 void CountAllocations(bool on) {
-    t_counted = on;
+    bench_alloc::Counted() = on;
     std::promise<void> done;
     asio::post(NetIoThread::Context(), [&] {
-        t_counted = on;
+        bench_alloc::Counted() = on;
         done.set_value();
     });
     done.get_future().wait();
@@ -101,7 +91,7 @@ static void BM_Send64(benchmark::State& state) {
     }
     const size_t warm = sent;
     CountAllocations(true);
-    const long before = g_allocs.load();
+    const long before = bench_alloc::Count();
     for (auto _ : state) {
         for (int i = 0; i < kBurst; ++i) client.Send(msg);
         sent += kBurst;
@@ -109,7 +99,7 @@ static void BM_Send64(benchmark::State& state) {
         server.WaitForFrames(sent, std::chrono::seconds(10));
         state.ResumeTiming();
     }
-    const long allocs = g_allocs.load() - before;
+    const long allocs = bench_alloc::Count() - before;
     CountAllocations(false);
     state.SetItemsProcessed(int64_t(sent - warm));
     state.counters["allocs_per_msg"] = double(allocs) / double(sent > warm ? sent - warm : 1);
