@@ -31,7 +31,7 @@ void Astar::Init(const mapfile::Grid& grid) {
     ListBlock.assign(static_cast<size_t>(_row), {});
     // The search's padded grid: blocked border and blocked cells are closed from the start.
     _padCols = _col + 2;
-    _cells.assign(size_t(_padCols) * size_t(_row + 2), Cell{kClosed, kClosedCost, kNoStep});
+    _cells.assign(size_t(_padCols) * size_t(_row + 2), Cell{kClosed, kClosedCost});
     for (int32_t r = 0; r < _row; ++r) {
         const auto* start = grid.cells.data() + size_t(r) * size_t(_col);
         ListBlock[size_t(r)].assign(start, start + _col);
@@ -257,7 +257,7 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     // blocked or border one, until the next search puts it back.
     _searchStart = startKey;
     _searchStartCell = cells[startKey];
-    cells[startKey] = Cell{kClosed, kClosedCost, kNoStep};
+    cells[startKey] = Cell{kNoStep << kStepShift, kClosedCost};
     int32_t made = 1;
 
     // One neighbour of an expanded node at step idx, with cost g and estimate h: opened when
@@ -273,9 +273,9 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
             // stays. Same h, so a lower f is a lower g.
             if (g < cell.g) [[unlikely]] {
                 const int32_t h = 10 * (std::abs(row - b) + std::abs(col - a));
-                _openGrids[_slotPlace[st]].rank = RankOf(g + h, h);
+                _openGrids[_slotPlace[st & kSlotMask]].rank = RankOf(g + h, h);
                 cell.g = g;
-                cell.step = idx;
+                cell.state = idx << kStepShift | (st & kSlotMask);
             }
             return false;
         }
@@ -288,9 +288,8 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
             slot = _freeSlots.back();
             _freeSlots.pop_back();
         }
-        cell.state = slot;
+        cell.state = idx << kStepShift | slot;
         cell.g = g;
-        cell.step = idx;
         _touched.push_back(k);
         ++made;
         OpenPush({RankOf(g + h, h), slot, uint32_t(row + 1) << 16 | uint32_t(col + 1)});
@@ -319,8 +318,8 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
         }
         Cell& node = cells[k];
         const int32_t ng = node.g;
-        const uint32_t from = node.step;
-        node.state = kClosed;
+        const uint32_t from = StepOf(node.state);
+        node.state = from << kStepShift;
         node.g = kClosedCost;
         const int32_t nx = int32_t(at & 0xFFFFu) - 1, ny = int32_t(at >> 16) - 1;
         // A step in another direction than the one that reached the node costs 10 more.
@@ -340,16 +339,17 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     if (!found) return std::nullopt;
     // From the first cell after the start to the target, then the target's corner again.
     size_t steps = 0;
-    for (uint32_t k = targetKey; cells[k].step != kNoStep; k -= uint32_t(offset[cells[k].step])) ++steps;
+    for (uint32_t k = targetKey; StepOf(cells[k].state) != kNoStep; k -= uint32_t(offset[StepOf(cells[k].state)]))
+        ++steps;
     Path path(steps + 1);
     path[steps].X = a * Size;
     path[steps].Y = b * Size;
     size_t i = steps;
-    for (uint32_t k = targetKey; cells[k].step != kNoStep; k -= uint32_t(offset[cells[k].step])) {
+    for (uint32_t k = targetKey; StepOf(cells[k].state) != kNoStep; k -= uint32_t(offset[StepOf(cells[k].state)])) {
         MapGrid& p = path[--i];
         p.X = (int32_t(k % uint32_t(w)) - 1) * Size;
         p.Y = (int32_t(k / uint32_t(w)) - 1) * Size;
-        const uint32_t step = cells[k].step;
+        const uint32_t step = StepOf(cells[k].state);
         p.isCorner = step == 0 || step == 2 || step == 6 || step == 8;
     }
     return path;
