@@ -1,21 +1,44 @@
 // Hot paths of the game connection: framing and queuing a request, cutting and
 // unscrambling received frames.
+#include <asio/io_context.hpp>
+#include <asio/post.hpp>
+
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <future>
+#include <new>
 #include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "AllocCount.h"
+
 #include "engine/Log.h"
 #include "net/ClientHandler.h"
 #include "net/FrameFormat.h"
+#include "net/NetIoThread.h"
 #include "net/ReceiveBuffer.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/login.pb.h"
 
 using namespace NetSocket;
 
+// Allocations of the threads that count them (the sender and the I/O thread; not the peer's).
+
 namespace {
+
+// Counting on or off for this thread and the I/O thread.
+void CountAllocations(bool on) {
+    bench_alloc::Counted() = on;
+    std::promise<void> done;
+    asio::post(NetIoThread::Context(), [&] {
+        bench_alloc::Counted() = on;
+        done.set_value();
+    });
+    done.get_future().wait();
+}
 
 // A request whose payload is 64 bytes.
 Com::Message::C_GM_COMMAND Message64() {
@@ -39,7 +62,9 @@ static void BM_Frame64(benchmark::State& state) {
 BENCHMARK(BM_Frame64);
 
 // The whole send path of a 64-byte request on a live loopback link: id lookup, frame,
-// scramble and the send queue (the I/O thread drains it meanwhile).
+// scramble and the send queue (the I/O thread drains it meanwhile). Goal: at least 2 M
+// messages a second, and no allocation per message once the link is warm (allocs_per_msg
+// counts those of the sender and the I/O thread, sends to the socket included).
 static void BM_Send64(benchmark::State& state) {
     engine::SetStderrLevel(engine::LogLevel::Error);
     ClientHandler::InitMsgIdMaps();
@@ -58,6 +83,15 @@ static void BM_Send64(benchmark::State& state) {
     const auto msg = Message64();
     constexpr int kBurst = 256;
     size_t sent = 0;
+    // Warm: the queue and the send buffers reach their size.
+    for (int b = 0; b < 8; ++b) {
+        for (int i = 0; i < kBurst; ++i) client.Send(msg);
+        sent += kBurst;
+        server.WaitForFrames(sent, std::chrono::seconds(10));
+    }
+    const size_t warm = sent;
+    CountAllocations(true);
+    const long before = bench_alloc::Count();
     for (auto _ : state) {
         for (int i = 0; i < kBurst; ++i) client.Send(msg);
         sent += kBurst;
@@ -65,7 +99,10 @@ static void BM_Send64(benchmark::State& state) {
         server.WaitForFrames(sent, std::chrono::seconds(10));
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(int64_t(sent));
+    const long allocs = bench_alloc::Count() - before;
+    CountAllocations(false);
+    state.SetItemsProcessed(int64_t(sent - warm));
+    state.counters["allocs_per_msg"] = double(allocs) / double(sent > warm ? sent - warm : 1);
     client.Disconnect();
 }
 BENCHMARK(BM_Send64);

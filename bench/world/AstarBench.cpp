@@ -1,15 +1,19 @@
 // Speed goals of the path search on a 512 x 512-cell grid: open ground corner to corner under
-// 100 us; a long detour through walls (about a fifth of the cells blocked) under 2 ms; a
+// 50 us; a long detour through walls (about a fifth of the cells blocked) at most 30 ns a
+// generated cell, and per cell at most half the cost of a plain reference search; a
 // walled-in target under 25 ms (answered from the grid's regions without a search). The
 // grid's regions are built with the grid (once per map load), which is measured with a first
 // search; the other searches run on a grid that has them. The estimate is the Manhattan
 // distance, so the detour fills most of the map in front of the walls before it turns.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <cstdint>
 #include <random>
 #include <vector>
 
+#include "ReferenceAstar.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapFileFormat.h"
 
@@ -106,5 +110,50 @@ void BM_AstarFind_UnreachableFloodsTheMap(benchmark::State& state) {
     Run(state, g, t, t, false);
 }
 BENCHMARK(BM_AstarFind_UnreachableFloodsTheMap)->Unit(benchmark::kMillisecond);
+
+// Our cost per generated cell over the plain reference search's, both timed in the same run
+// on this thread's CPU clock (the ratio holds on a loaded machine, where wall times do not).
+// Goal: at most 0.5 on the detour and on open ground.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void RunAgainstReference(benchmark::State& state, const mapfile::Grid& g, int32_t tx, int32_t ty) {
+    Astar::Init(g);
+    double ours = 0, ref = 0;
+    double ourNodes = 0, refNodes = 0;
+    for (auto _ : state) {
+        const double t0 = ThreadSeconds();
+        auto path = Astar::Find(C(0), C(0), C(tx), C(ty));
+        const double t1 = ThreadSeconds();
+        const bench_ref::Result r = bench_ref::Astar(g, 0, 0, tx, ty);
+        const double t2 = ThreadSeconds();
+        if (!path || !r.found) state.SkipWithError("no path");
+        benchmark::DoNotOptimize(path);
+        ours += t1 - t0;
+        ref += t2 - t1;
+        ourNodes += Astar::lastNodes;
+        refNodes += r.generated;
+    }
+    const double ourPerNode = ours / ourNodes * 1e9, refPerNode = ref / refNodes * 1e9;
+    state.counters["ns_per_node"] = ourPerNode;
+    state.counters["ref_ns_per_node"] = refPerNode;
+    state.counters["ratio"] = ourPerNode / refPerNode;
+    state.counters["nodes"] = Astar::lastNodes;
+    state.counters["ref_nodes"] = refNodes / double(state.iterations());
+    Astar::Clear();
+}
+
+void BM_AstarOverReference_Detour(benchmark::State& state) {
+    RunAgainstReference(state, WalledGrid(), kSide - 1, kSide - 1);
+}
+BENCHMARK(BM_AstarOverReference_Detour)->Unit(benchmark::kMillisecond);
+
+void BM_AstarOverReference_OpenGround(benchmark::State& state) {
+    RunAgainstReference(state, OpenGrid(), kSide - 1, kSide - 1);
+}
+BENCHMARK(BM_AstarOverReference_OpenGround)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,16 +20,23 @@ public:
 class ChainBase {
 public:
     virtual ~ChainBase() = default;
-    virtual const void* Signature() const = 0;
+    // Read on every trigger: a plain field, not a virtual call.
+    const void* Signature() const { return signature_; }
     virtual std::string TypeName() const = 0;
     virtual size_t Size() const = 0;
+
+protected:
+    explicit ChainBase(const void* signature) : signature_(signature) {}
+
+private:
+    const void* signature_;
 };
 
 template <class... A>
 class Chain final : public ChainBase {
 public:
+    Chain() : ChainBase(Delegate<A...>::Signature()) {}
     std::vector<Delegate<A...>> items;
-    const void* Signature() const override { return Delegate<A...>::Signature(); }
     std::string TypeName() const override { return Delegate<A...>::TypeName(); }
     size_t Size() const override { return items.size(); }
 };
@@ -43,10 +50,14 @@ public:
     template <class... A>
     static const Chain<A...>* As(const ChainPtr& c) {
         if (!c) return nullptr;
-        if (c->Signature() != Delegate<A...>::Signature())
-            throw InvalidCastException("listener of type " + Delegate<A...>::TypeName() + " used where " + c->TypeName() +
+        return As<A...>(*c);
+    }
+    template <class... A>
+    static const Chain<A...>* As(const ChainBase& c) {
+        if (c.Signature() != Delegate<A...>::Signature()) [[unlikely]]
+            throw InvalidCastException("listener of type " + Delegate<A...>::TypeName() + " used where " + c.TypeName() +
                                        " is stored");
-        return static_cast<const Chain<A...>*>(c.get());
+        return static_cast<const Chain<A...>*>(&c);
     }
     template <class... A>
     static ChainPtr Append(const ChainPtr& c, const Delegate<A...>& d) {

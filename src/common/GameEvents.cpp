@@ -1,6 +1,7 @@
 #include "common/GameEvents.h"
 
 #include <array>
+#include <vector>
 
 #include "common/StringFormat.h"
 #include "engine/Log.h"
@@ -39,15 +40,38 @@ void GameEvents::OnGameEventRemoved(eGameEventTypes gType) {
     if (e && e->present && !e->chain) e->present = false;
 }
 
-bool GameEvents::GetCallBack(eGameEventTypes gType, common::ChainPtr& d, bool checkNull) {
+bool GameEvents::GetCallBack(eGameEventTypes gType, const common::ChainBase*& d, bool checkNull) {
     Entry* e = Slot(gType);
     if (!e || !e->present) {
         d = nullptr;
         if (!checkNull) engine::LogErrorF("game event {} has no entry", GameEventTypeName(gType));
         return false;
     }
-    d = e->chain;
+    d = e->chain.get();
     return true;
+}
+
+namespace {
+// Chains replaced during a trigger, released when the outermost trigger ends.
+std::vector<common::ChainPtr>& Retired() {
+    static std::vector<common::ChainPtr> retired;
+    return retired;
+}
+}  // namespace
+
+void GameEvents::Replace(Entry& e, common::ChainPtr next) {
+    if (triggerDepth_ > 0 && e.chain) {
+        Retired().push_back(std::move(e.chain));
+        retiredAny_ = true;
+    }
+    e.chain = std::move(next);
+}
+
+void GameEvents::ReleaseRetired() {
+    // Released outside the flag: a listener's destructor may trigger again.
+    std::vector<common::ChainPtr> done;
+    done.swap(Retired());
+    retiredAny_ = false;
 }
 
 void GameEvents::RefuseEmpty(eGameEventTypes gType) {

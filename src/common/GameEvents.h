@@ -36,14 +36,14 @@ private:
             RefuseEmpty(gType);
             return;
         }
-        e->chain = common::DelegateChain::Append(e->chain, callBack);
+        Replace(*e, common::DelegateChain::Append(e->chain, callBack));
     }
     template <class... A>
     static void RemoveTyped(eGameEventTypes gType, const GameCallBack<A...>& callBack) {
         Entry* e = OnAddGameEvent(gType, Signature<A...>(), GameCallBack<A...>::TypeName());
         if (!e) return;
         try {
-            e->chain = common::DelegateChain::RemoveLast(e->chain, callBack);
+            Replace(*e, common::DelegateChain::RemoveLast(e->chain, callBack));
         } catch (...) {
             OnGameEventRemoved(gType);
             throw;
@@ -95,17 +95,32 @@ private:
     // nullptr for an event outside the enumeration (logged).
     static Entry* OnAddGameEvent(eGameEventTypes type, const void* signature, const std::string& typeName);
     static void OnGameEventRemoved(eGameEventTypes gType);
-    static bool GetCallBack(eGameEventTypes gType, common::ChainPtr& d, bool checkNull);
+    static bool GetCallBack(eGameEventTypes gType, const common::ChainBase*& d, bool checkNull);
+    // A new chain for the entry. The one it replaces stays alive while a trigger walks it
+    // (until the outermost trigger ends), so triggers hold no reference of their own.
+    static void Replace(Entry& e, common::ChainPtr next);
+    struct TriggerScope {
+        TriggerScope() { ++triggerDepth_; }
+        ~TriggerScope() {
+            if (--triggerDepth_ == 0 && retiredAny_) ReleaseRetired();
+        }
+        TriggerScope(const TriggerScope&) = delete;
+        TriggerScope& operator=(const TriggerScope&) = delete;
+    };
+    static void ReleaseRetired();
+    inline static int triggerDepth_ = 0;
+    inline static bool retiredAny_ = false;
     static void RefuseEmpty(eGameEventTypes gType);
     static Entry* Slot(eGameEventTypes gType);
     static std::array<Entry, kGameEventTypeCount>& Table();
 
     template <class... A, class... U>
     static void Trigger(eGameEventTypes gType, U&&... args) {
-        common::ChainPtr chain;
+        const common::ChainBase* chain = nullptr;
         if (!GetCallBack(gType, chain, true) || !chain) return;
-        const auto* c = common::DelegateChain::As<A...>(chain);
-        // `chain` keeps the list read here alive while listeners change the table.
+        const auto* c = common::DelegateChain::As<A...>(*chain);
+        // The scope keeps the list read here alive while listeners change the table.
+        TriggerScope scope;
         for (const auto& listener : c->items) listener(args...);
     }
 };

@@ -228,6 +228,13 @@ void ClientHandler::BuildFrame(const google::protobuf::Message& msg, int32_t id,
 }
 
 namespace {
+// The frame being built by this thread's Send: it keeps its room, so a warm sender allocates
+// nothing per message (the connection copies the bytes into its queue).
+ClientHandler::Bytes& FrameScratch() {
+    thread_local ClientHandler::Bytes frame;
+    return frame;
+}
+
 // The walk and position reports: the server answers none of them to the sender.
 constexpr int32_t kNoAnswerIds[] = {2002 /* C_SYN_PATH */, 2004 /* C_SYN_POS */};
 bool ExpectsAnswer(int32_t id) { return std::find(std::begin(kNoAnswerIds), std::end(kNoAnswerIds), id) == std::end(kNoAnswerIds); }
@@ -245,15 +252,15 @@ void ClientHandler::Send(const google::protobuf::Message& msg, std::string_view 
     }
     try {
         const int32_t id = GetMsgId(msgName.empty() ? std::string_view(msg.GetDescriptor()->name()) : msgName);
-        auto frame = std::make_shared<Bytes>();
-        BuildFrame(msg, id, *frame);
+        Bytes& frame = FrameScratch();
+        BuildFrame(msg, id, frame);
         const uint32_t cuts[3] = {uint32_t(FrameFormat::kLengthWidth), uint32_t(FrameFormat::kIdWidth),
-                                  uint32_t(frame->size() - FrameFormat::kHeaderSize)};
+                                  uint32_t(frame.size() - FrameFormat::kHeaderSize)};
         if (auto conn = Socket()) {
             // Counted before the write: an answer that comes back at once still finds it. The
             // position reports get no answer, so nothing waits for one.
             if (ExpectsAnswer(id)) sentSeq_.fetch_add(1, std::memory_order_acq_rel);
-            conn->WritePieces(std::move(frame), cuts);
+            conn->WritePieces(frame, cuts);
         }
     } catch (const std::exception& e) {
         engine::LogError(e.what());
@@ -268,16 +275,17 @@ void ClientHandler::SendEncoded(std::string_view msgName, std::span<const uint8_
     const int32_t id = GetMsgId(msgName);
     if (id == 0) return;
     try {
-        auto frame = std::make_shared<Bytes>(FrameFormat::kHeaderSize + payload.size());
-        std::copy(payload.begin(), payload.end(), frame->begin() + FrameFormat::kHeaderSize);
-        encryptForDis(frame->data() + FrameFormat::kHeaderSize, payload.size());
-        FrameFormat::PutInt32BE(frame->data(), int32_t(payload.size() + 4));
-        FrameFormat::PutInt32BE(frame->data() + FrameFormat::kLengthWidth, id);
+        Bytes& frame = FrameScratch();
+        frame.resize(FrameFormat::kHeaderSize + payload.size());
+        std::copy(payload.begin(), payload.end(), frame.begin() + FrameFormat::kHeaderSize);
+        encryptForDis(frame.data() + FrameFormat::kHeaderSize, payload.size());
+        FrameFormat::PutInt32BE(frame.data(), int32_t(payload.size() + 4));
+        FrameFormat::PutInt32BE(frame.data() + FrameFormat::kLengthWidth, id);
         const uint32_t cuts[3] = {uint32_t(FrameFormat::kLengthWidth), uint32_t(FrameFormat::kIdWidth),
                                   uint32_t(payload.size())};
         if (auto conn = Socket()) {
             if (ExpectsAnswer(id)) sentSeq_.fetch_add(1, std::memory_order_acq_rel);
-            conn->WritePieces(std::move(frame), cuts);
+            conn->WritePieces(frame, cuts);
         }
     } catch (const std::exception& e) {
         engine::LogError(e.what());
@@ -293,7 +301,7 @@ void ClientHandler::Send(std::span<const uint8_t> bytes) {
         engine::LogDebug("msg_send_o");
         Bytes data(bytes.begin(), bytes.end());
         if (encrypt) encrypt->Encrypt(0, data);
-        if (auto conn = Socket()) conn->Write(std::move(data));
+        if (auto conn = Socket()) conn->Write(data);
     } catch (const std::exception& e) {
         engine::LogError(e.what());
     }
@@ -306,7 +314,7 @@ void ClientHandler::SendText(std::string_view text) {
     }
     try {
         Bytes data(text.begin(), text.end());
-        if (auto conn = Socket()) conn->Write(std::move(data));
+        if (auto conn = Socket()) conn->Write(data);
     } catch (const std::exception& e) {
         engine::LogError(e.what());
     }

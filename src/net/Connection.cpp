@@ -151,62 +151,85 @@ struct Connection::Impl {
         if (self->isConnected()) StartReceive(self, gen);
     }
 
-    // At most this many queued buffers go out in one gather write.
-    static constexpr size_t kMaxBatch = 64;
-    struct Batch {
-        std::vector<Piece> pieces;
-        std::vector<asio::const_buffer> buffers;
-    };
-
+    // The whole queue goes out in one write: the batch takes the queued bytes and leaves the
+    // queue its own emptied buffers.
     static void StartSendHead(const std::shared_ptr<Connection>& self, uint64_t gen) {
         Impl& m = *self->impl_;
-        auto batch = std::make_shared<Batch>();
+        std::unique_ptr<SendBatch> batch;
         {
             std::lock_guard lock(self->msgListMutex_);
             if (self->generation_.load() != gen) return;  // the queue was cleared; its owner reset sending_
-            if (!m.socket || m.socketGen != gen || self->msgList_.empty()) {
+            if (!m.socket || m.socketGen != gen || self->msgList_.cuts.empty()) {
                 self->sending_ = false;
                 return;
             }
-            const size_t n = std::min(kMaxBatch, self->msgList_.size());
-            batch->pieces.reserve(n);
-            for (size_t i = 0; i < n; ++i) {
-                batch->pieces.push_back(std::move(self->msgList_.front()));
-                self->msgList_.pop_front();
+            if (self->spareBatches_.empty()) {
+                batch = std::make_unique<SendBatch>();
+            } else {
+                batch = std::move(self->spareBatches_.back());
+                self->spareBatches_.pop_back();
             }
+            std::swap(batch->bytes, self->msgList_.bytes);
+            std::swap(batch->cuts, self->msgList_.cuts);
         }
         WriteBatch(self, gen, std::move(batch));
     }
 
-    static void WriteBatch(const std::shared_ptr<Connection>& self, uint64_t gen,
-                           std::shared_ptr<Batch> batch) {
-        batch->buffers.clear();
-        for (const Piece& p : batch->pieces) batch->buffers.emplace_back(p.data->data() + p.offset, p.size);
+    static void WriteBatch(const std::shared_ptr<Connection>& self, uint64_t gen, std::unique_ptr<SendBatch> batch) {
         // async_write completes partial writes itself: the whole batch in order, or an error.
-        // The batch (pieces and buffer list) lives until the completion.
-        asio::async_write(*self->impl_->socket, batch->buffers, [self, gen, batch](const asio::error_code& ec, size_t) {
-            DoWrite(self, gen, batch, ec);
-        });
+        // The handler owns the batch until the completion.
+        const SendBatch* sending = batch.get();
+        asio::async_write(*self->impl_->socket, asio::buffer(sending->bytes),
+                          [self, gen, batch = std::move(batch)](const asio::error_code& ec, size_t) mutable {
+                              DoWrite(self, gen, std::move(batch), ec);
+                          });
     }
 
-    static void DoWrite(const std::shared_ptr<Connection>& self, uint64_t gen,
-                        const std::shared_ptr<Batch>& sent, const asio::error_code& ec) {
-        if (!self->isConnected() || self->generation_.load() != gen) return;
+    static void DoWrite(const std::shared_ptr<Connection>& self, uint64_t gen, std::unique_ptr<SendBatch> sent,
+                        const asio::error_code& ec) {
+        if (!self->isConnected() || self->generation_.load() != gen) {
+            self->Recycle(std::move(sent));
+            return;
+        }
         if (!ec) {
             const auto callbacks = self->LoadCallbacks();
-            if (callbacks && callbacks->OnDataWrite)
-                for (const Piece& p : sent->pieces) callbacks->OnDataWrite(p.bytes());
+            if (callbacks && callbacks->OnDataWrite) {
+                size_t at = 0;
+                for (uint32_t len : sent->cuts) {
+                    callbacks->OnDataWrite(std::span<const uint8_t>(sent->bytes.data() + at, len));
+                    at += len;
+                }
+            }
+            self->Recycle(std::move(sent));
             StartSendHead(self, gen);
             return;
         }
         if (ec == asio::error::would_block || ec == asio::error::in_progress) {
-            if (self->impl_->socket && self->impl_->socketGen == gen) WriteBatch(self, gen, sent);
+            if (self->impl_->socket && self->impl_->socketGen == gen) {
+                WriteBatch(self, gen, std::move(sent));
+                return;
+            }
+            self->Recycle(std::move(sent));
             return;
         }
+        self->Recycle(std::move(sent));
         self->MarkAsDisConnect();
         self->HandleError(eNetworkErrorCode::WriteError, " DoWrite:" + ec.message());
     }
 };
+
+void Connection::Recycle(std::unique_ptr<SendBatch> batch) {
+    // A burst far above the usual leaves its memory to the allocator rather than to the link.
+    constexpr size_t kKeepBytes = size_t(1) << 20;
+    constexpr size_t kKeepBatches = 4;
+    batch->Clear();
+    if (batch->bytes.capacity() > kKeepBytes) {
+        batch->bytes.shrink_to_fit();
+        batch->cuts.shrink_to_fit();
+    }
+    std::lock_guard lock(msgListMutex_);
+    if (spareBatches_.size() < kKeepBatches) spareBatches_.push_back(std::move(batch));
+}
 
 Connection::Connection() : impl_(std::make_unique<Impl>(NetIoThread::Context())) {}
 
@@ -260,25 +283,29 @@ void Connection::Reconnect(const std::string& host, int port) {
     BeginConnectTcp(host, port, cb ? cb->OnReConnect : nullptr, cb ? cb->OnReconnectFailed : nullptr);
 }
 
-void Connection::Write(Bytes buffer) {
+void Connection::Write(std::span<const uint8_t> buffer) {
     const uint32_t size = uint32_t(buffer.size());
-    WritePieces(std::make_shared<const Bytes>(std::move(buffer)), std::span<const uint32_t>(&size, 1));
+    WritePieces(buffer, std::span<const uint32_t>(&size, 1));
 }
 
-void Connection::WritePieces(std::shared_ptr<const Bytes> buffer, std::span<const uint32_t> cuts) {
+void Connection::WritePieces(std::span<const uint8_t> buffer, std::span<const uint32_t> cuts) {
     if (!isConnected()) {
         HandleError(eNetworkErrorCode::WriteError, "Write exMsg on connection: the connection is not open");
+        return;
+    }
+    size_t total = 0;
+    for (uint32_t len : cuts) total += len;
+    if (total != buffer.size()) {
+        HandleError(eNetworkErrorCode::WriteError, "Write exMsg on connection: pieces of " + std::to_string(total) +
+                                                       " bytes for a buffer of " + std::to_string(buffer.size()));
         return;
     }
     bool start = false;
     const uint64_t gen = generation_.load();
     {
         std::lock_guard lock(msgListMutex_);
-        uint32_t at = 0;
-        for (uint32_t len : cuts) {
-            msgList_.push_back(Piece{buffer, at, len});
-            at += len;
-        }
+        msgList_.bytes.insert(msgList_.bytes.end(), buffer.begin(), buffer.end());
+        msgList_.cuts.insert(msgList_.cuts.end(), cuts.begin(), cuts.end());
         start = !sending_;
         sending_ = true;
     }
@@ -289,12 +316,12 @@ void Connection::WritePieces(std::shared_ptr<const Bytes> buffer, std::span<cons
 
 size_t Connection::QueuedBuffers() const {
     std::lock_guard lock(msgListMutex_);
-    return msgList_.size();
+    return msgList_.cuts.size();
 }
 
 void Connection::ClearQueue() {
     std::lock_guard lock(msgListMutex_);
-    msgList_.clear();
+    msgList_.Clear();
     sending_ = false;  // a send still in flight belongs to an abandoned generation
 }
 

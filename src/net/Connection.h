@@ -8,7 +8,6 @@
 // previous socket (before a reconnect or close) are ignored.
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,12 +38,15 @@ public:
     using DisConnectionDelegate = std::function<void()>;
     using OnErrorDelegate = std::function<void(eNetworkErrorCode, const std::string&)>;
     using OnDataWriteDelegate = std::function<void(std::span<const uint8_t>)>;
-    // One queued buffer: a range of a shared frame buffer (a frame's pieces share one).
-    struct Piece {
-        std::shared_ptr<const Bytes> data;
-        uint32_t offset = 0;
-        uint32_t size = 0;
-        std::span<const uint8_t> bytes() const { return {data->data() + offset, size}; }
+    // Queued bytes with the lengths of the pieces they were queued as, back to back. The
+    // queue and the sends reuse these buffers, so a warm link allocates nothing per message.
+    struct SendBatch {
+        Bytes bytes;
+        std::vector<uint32_t> cuts;
+        void Clear() {
+            bytes.clear();
+            cuts.clear();
+        }
     };
 
     static constexpr int32_t buffSize = 1048575;
@@ -73,10 +75,11 @@ public:
     void Reconnect(const std::string& host, int port);
 
     // Queues one buffer (any thread).
-    void Write(Bytes buffer);
+    void Write(std::span<const uint8_t> buffer);
     // Queues consecutive ranges of one buffer as separate pieces, back to back, with no other
-    // Write between them; cuts are the piece lengths in order.
-    void WritePieces(std::shared_ptr<const Bytes> buffer, std::span<const uint32_t> cuts);
+    // Write between them; cuts are the piece lengths in order and add up to the buffer's
+    // length. The bytes are copied.
+    void WritePieces(std::span<const uint8_t> buffer, std::span<const uint32_t> cuts);
 
     void Close();
     void ClientClose();
@@ -102,6 +105,8 @@ private:
 
     std::shared_ptr<const Callbacks> LoadCallbacks() const;
     void ClearQueue();
+    // Takes back a batch whose send is over (emptied, for the next send).
+    void Recycle(std::unique_ptr<SendBatch> batch);
     void PostCloseSocket(uint64_t gen);
 
     std::unique_ptr<Impl> impl_;
@@ -110,9 +115,11 @@ private:
     int32_t latency_ms_ = 0;
 
     // The send queue. sending_ is true while a send is in flight (or about to start); the
-    // buffers in flight have left msgList_ and are held by the send itself.
+    // bytes in flight have left msgList_ and are held by the send itself, in a batch that
+    // comes back to spareBatches_ when the send completes.
     mutable std::mutex msgListMutex_;
-    std::deque<Piece> msgList_;
+    SendBatch msgList_;
+    std::vector<std::unique_ptr<SendBatch>> spareBatches_;
     bool sending_ = false;
 
     mutable std::mutex callbacksMutex_;

@@ -240,6 +240,38 @@ void UIPanel::UpdateDrawCallsIfNeeded() {
     if (s.dirty || s.builtFrame != Time().frameCount()) RebuildAllDrawCalls();
 }
 
+namespace {
+// Material keys ranked once, so the sort compares numbers.
+struct KeyedWidget {
+    int depth, rank, id;
+    UIWidget* w;
+    const std::string* key;
+};
+// What a rebuild works with, kept between frames so that their room is reused (main thread
+// only; a rebuild that a listener starts inside another works with its own).
+struct RebuildScratch {
+    std::vector<std::shared_ptr<UIDrawCall>> calls;
+    std::vector<Ref<UIPanel>> alivePanels;
+    std::vector<Ref<UIWidget>> aliveWidgets;
+    std::vector<UIPanel*> panels;
+    // Each drawn widget with its nearest panel, grouped by panel afterwards.
+    std::vector<std::pair<UIPanel*, UIWidget*>> drawn;
+    // Nearest panels found so far, by transform: an open-addressing table (siblings share
+    // the walk).
+    std::vector<std::pair<const Transform*, UIPanel*>> panelOf;
+    size_t panelOfUsed = 0;
+    std::vector<const Transform*> walked;
+    std::vector<std::string> keys;
+    std::vector<size_t> byKey;
+    std::vector<int> rankOf;
+    std::vector<KeyedWidget> keyed;
+};
+RebuildScratch& Scratch() {
+    static RebuildScratch s;
+    return s;
+}
+}  // namespace
+
 void UIPanel::RebuildAllDrawCalls() {
     DrawState& s = State();
     s.dirty = false;
@@ -247,34 +279,61 @@ void UIPanel::RebuildAllDrawCalls() {
     // Each rebuild is one alpha pass (never 0).
     static int pass = 0;
     if (++pass == 0) pass = 1;
-    std::vector<std::shared_ptr<UIDrawCall>> calls;
+    static bool busy = false;
+    RebuildScratch nested;
+    RebuildScratch& x = busy ? nested : Scratch();
+    struct Busy {
+        bool& flag;
+        bool was;
+        ~Busy() { flag = was; }
+    } holding{busy, busy};
+    busy = true;
+    std::vector<std::shared_ptr<UIDrawCall>>& calls = x.calls;
+    calls.clear();
 
-    std::vector<UIPanel*> panels;
-    for (auto& r : s.panels.Alive())
+    std::vector<UIPanel*>& panels = x.panels;
+    panels.clear();
+    s.panels.AliveInto(x.alivePanels);
+    for (auto& r : x.alivePanels)
         if (r->isActiveAndEnabled()) panels.push_back(r.get());
     std::stable_sort(panels.begin(), panels.end(), PanelOrder);
 
-    // Widgets by their nearest panel (memoised per parent: siblings share the walk).
-    std::map<const UIPanel*, std::vector<UIWidget*>> byPanel;
-    std::unordered_map<const Transform*, UIPanel*> panelOf;
-    auto findPanel = [&panelOf](const Transform* t) {
-        std::vector<const Transform*> walked;
+    s.widgets.AliveInto(x.aliveWidgets);
+    // Room for every transform a widget's walk can pass while at most half the table fills.
+    size_t room = 64;
+    while (room < 8 * x.aliveWidgets.size()) room *= 2;
+    x.panelOf.assign(room, {nullptr, nullptr});
+    x.panelOfUsed = 0;
+    const auto memo = [&x](const Transform* t) -> std::pair<const Transform*, UIPanel*>& {
+        const size_t mask = x.panelOf.size() - 1;
+        size_t h = size_t((uintptr_t(t) >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+        while (x.panelOf[h].first && x.panelOf[h].first != t) h = (h + 1) & mask;
+        return x.panelOf[h];
+    };
+    auto findPanel = [&](const Transform* t) {
+        x.walked.clear();
         UIPanel* found = nullptr;
         for (; t; t = t->parentPtr()) {
-            if (auto it = panelOf.find(t); it != panelOf.end()) {
-                found = it->second;
+            if (auto& m = memo(t); m.first) {
+                found = m.second;
                 break;
             }
-            walked.push_back(t);
+            x.walked.push_back(t);
             if (auto p = t->owner()->GetComponent<UIPanel>()) {
                 found = p.get();
                 break;
             }
         }
-        for (const Transform* w : walked) panelOf[w] = found;
+        for (const Transform* w : x.walked) {
+            if (2 * (x.panelOfUsed + 1) > x.panelOf.size()) break;  // full enough: walk again next time
+            auto& m = memo(w);
+            if (!m.first) ++x.panelOfUsed;
+            m = {w, found};
+        }
         return found;
     };
-    for (const Ref<UIWidget>& r : s.widgets.Alive()) {
+    x.drawn.clear();
+    for (const Ref<UIWidget>& r : x.aliveWidgets) {
         UIWidget* w = r.get();
         float fa = w->CalculateFinalAlpha(pass);
         if (fa != w->lastFinalAlpha_) {
@@ -283,34 +342,42 @@ void UIPanel::RebuildAllDrawCalls() {
         }
         w->drawCall_.reset();
         if (!w->isActiveAndEnabled() || fa <= 0.001f || !w->hasVertices()) continue;
-        if (UIPanel* p = findPanel(&w->owner()->transformRef())) byPanel[p].push_back(w);
+        if (UIPanel* p = findPanel(&w->owner()->transformRef())) x.drawn.push_back({p, w});
     }
+    // By panel; within a panel the order is the sort's below.
+    std::sort(x.drawn.begin(), x.drawn.end(), [](const auto& a, const auto& b) {
+        return std::less<const UIPanel*>()(a.first, b.first);
+    });
 
     int rq = 3000;
     for (UIPanel* p : panels) {
-        auto it = byPanel.find(p);
-        std::vector<std::shared_ptr<UIDrawCall>> mine;
-        if (it != byPanel.end()) {
-            auto& ws = it->second;
-            // Material keys ranked once, so the sort compares numbers.
-            struct Item {
-                int depth, rank, id;
-                UIWidget* w;
-                const std::string* key;
-            };
-            std::vector<std::string> keys;
-            keys.reserve(ws.size());
-            for (UIWidget* w : ws) keys.push_back(w->materialKey());
-            std::vector<const std::string*> distinct;
-            for (auto& k : keys) distinct.push_back(&k);
-            std::sort(distinct.begin(), distinct.end(), [](auto* a, auto* b) { return *a < *b; });
-            std::unordered_map<std::string_view, int> rankOf;
-            for (auto* k : distinct) rankOf.emplace(*k, int(rankOf.size()));
-            std::vector<Item> keyed;
-            keyed.reserve(ws.size());
-            for (size_t i = 0; i < ws.size(); ++i)
-                keyed.push_back({ws[i]->depth(), rankOf[keys[i]], ws[i]->GetInstanceID(), ws[i], &keys[i]});
-            std::sort(keyed.begin(), keyed.end(), [](const Item& a, const Item& b) {
+        const auto range = std::equal_range(x.drawn.begin(), x.drawn.end(), std::pair<UIPanel*, UIWidget*>{p, nullptr},
+                                            [](const auto& a, const auto& b) {
+                                                return std::less<const UIPanel*>()(a.first, b.first);
+                                            });
+        // This panel's draw calls go straight onto the list, from index first.
+        const size_t first = calls.size();
+        const size_t count = size_t(range.second - range.first);
+        if (count > 0) {
+            const auto* ws = &*range.first;
+            if (x.keys.size() < count) x.keys.resize(count);
+            for (size_t i = 0; i < count; ++i) x.keys[i] = ws[i].second->materialKey();
+            x.byKey.resize(count);
+            for (size_t i = 0; i < count; ++i) x.byKey[i] = i;
+            std::sort(x.byKey.begin(), x.byKey.end(), [&x](size_t a, size_t b) { return x.keys[a] < x.keys[b]; });
+            x.rankOf.resize(count);
+            int rank = -1;
+            for (size_t j = 0; j < count; ++j) {
+                if (j == 0 || x.keys[x.byKey[j]] != x.keys[x.byKey[j - 1]]) ++rank;
+                x.rankOf[x.byKey[j]] = rank;
+            }
+            std::vector<KeyedWidget>& keyed = x.keyed;
+            keyed.clear();
+            for (size_t i = 0; i < count; ++i) {
+                UIWidget* w = ws[i].second;
+                keyed.push_back({w->depth(), x.rankOf[i], w->GetInstanceID(), w, &x.keys[i]});
+            }
+            std::sort(keyed.begin(), keyed.end(), [](const KeyedWidget& a, const KeyedWidget& b) {
                 if (a.depth != b.depth) return a.depth < b.depth;
                 if (a.rank != b.rank) return a.rank < b.rank;
                 return a.id < b.id;
@@ -318,21 +385,22 @@ void UIPanel::RebuildAllDrawCalls() {
             for (auto& item : keyed) {
                 const std::string& key = *item.key;
                 UIWidget* w = item.w;
-                if (mine.empty() || mine.back()->materialKey != key) {
+                if (calls.size() == first || calls.back()->materialKey != key) {
                     auto dc = std::make_shared<UIDrawCall>();
                     dc->panel = RefOf(p);
                     dc->materialKey = key;
                     dc->mainTexture = w->mainTexture();
                     dc->sortingOrder = p->sortingOrder();
                     dc->depthStart = w->depth();
-                    mine.push_back(dc);
+                    calls.push_back(std::move(dc));
                 }
-                mine.back()->depthEnd = w->depth();
-                mine.back()->widgets.push_back(RefOf(w));
-                w->drawCall_ = mine.back();
+                calls.back()->depthEnd = w->depth();
+                calls.back()->widgets.push_back(RefOf(w));
+                w->drawCall_ = calls.back();
             }
         }
-        int n = int(mine.size());
+        const int n = int(calls.size() - first);
+        std::shared_ptr<UIDrawCall>* mine = calls.data() + first;
         switch (p->renderQueue) {
             case RenderQueue::Automatic:
                 for (int i = 0; i < n; ++i) mine[i]->renderQueue = rq + i;
@@ -347,9 +415,11 @@ void UIPanel::RebuildAllDrawCalls() {
                 if (n) rq = std::max(rq, p->startingRenderQueue + 1);
                 break;
         }
-        calls.insert(calls.end(), mine.begin(), mine.end());
     }
-    s.calls = std::move(calls);
+    // The previous list's draw calls go now (widgets that left see theirs expire), its room
+    // stays for the next rebuild.
+    s.calls.swap(calls);
+    calls.clear();
 }
 
 const std::vector<std::shared_ptr<UIDrawCall>>& UIDrawCall::activeList() {

@@ -24,6 +24,14 @@ public:
         items_.resize(keep);
         return items_;
     }
+    // The same into out, whose room is kept (for work done every frame).
+    void AliveInto(std::vector<engine::Ref<T>>& out) {
+        size_t keep = 0;
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (items_[i]) items_[keep++] = items_[i];
+        items_.resize(keep);
+        out.assign(items_.begin(), items_.end());
+    }
     std::vector<engine::Ref<T>>& raw() { return items_; }
 
 private:

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -120,6 +121,55 @@ TEST_F(ClientLoopback, ManySendsKeepTheirOrder) {
         Com::Message::C_UPDATE_GAME_STEP m;
         ASSERT_TRUE(m.ParseFromArray(frames[size_t(i - 1)].payload.data(), int(frames[size_t(i - 1)].payload.size())));
         ASSERT_EQ(m.gamestep(), i);
+    }
+}
+
+// Two threads send at once: each thread's frames reach the server in its order, whole, and
+// every frame is reported written as its three pieces (length, id, payload).
+TEST_F(ClientLoopback, SendsFromTwoThreadsKeepEachOrderAndArePiecesOfThree) {
+    std::mutex piecesMutex;
+    std::vector<size_t> pieces;
+    client.onClientDataWrite = [&](std::span<const uint8_t> bytes) {
+        std::lock_guard lock(piecesMutex);
+        pieces.push_back(bytes.size());
+    };
+    ConnectNow();
+    constexpr int kEach = 2000;
+    const auto sender = [this](int base) {
+        for (int i = 1; i <= kEach; ++i) {
+            Com::Message::C_UPDATE_GAME_STEP m;
+            m.set_gamestep(base + i);
+            client.Send(m);
+        }
+    };
+    std::thread other(sender, 100000);
+    sender(0);
+    other.join();
+    ASSERT_TRUE(server.WaitForFrames(2 * kEach, std::chrono::seconds(20)));
+    int lastOwn = 0, lastOther = 100000;
+    for (const auto& f : server.Received()) {
+        Com::Message::C_UPDATE_GAME_STEP m;
+        ASSERT_TRUE(m.ParseFromArray(f.payload.data(), int(f.payload.size())));
+        int& last = m.gamestep() > 100000 ? lastOther : lastOwn;
+        ASSERT_EQ(m.gamestep(), last + 1);
+        last = m.gamestep();
+    }
+    EXPECT_EQ(lastOwn, kEach);
+    EXPECT_EQ(lastOther, 100000 + kEach);
+    // The last pieces are reported once the write completes.
+    for (int i = 0; i < 200; ++i) {
+        {
+            std::lock_guard lock(piecesMutex);
+            if (pieces.size() >= size_t(6 * kEach)) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::lock_guard lock(piecesMutex);
+    ASSERT_EQ(pieces.size(), size_t(6 * kEach));
+    for (size_t i = 0; i < pieces.size(); i += 3) {
+        ASSERT_EQ(pieces[i], 4u);
+        ASSERT_EQ(pieces[i + 1], 4u);
+        ASSERT_GT(pieces[i + 2], 0u);
     }
 }
 

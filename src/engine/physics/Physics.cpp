@@ -206,14 +206,29 @@ void Physics::CollidersNear(const Bounds& box, std::vector<Collider*>& out) {
             // their norm is taken in anyway), then the shape's reach at that scale.
             const Transform& t = *tp;
             float scale = 1;
+            // With the scale, a bound of how far the pivot lies from the root's position (each
+            // level's offset at most its length, grown by the levels above), so that shapes far
+            // from the box are passed over without working out their world position.
+            const auto length = [](Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
+            float away = 0;
+            const Transform* root = &t;
             for (const Transform* p = &t; p; p = p->parentPtr()) {
                 const Vector3 sc = p->localScale();
                 const Quaternion q = p->localRotation();
                 const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-                scale *= Mathf::Max(std::fabs(sc.x), Mathf::Max(std::fabs(sc.y), std::fabs(sc.z))) * Mathf::Max(1.0f, n);
+                const float grow = Mathf::Max(std::fabs(sc.x), Mathf::Max(std::fabs(sc.y), std::fabs(sc.z))) * Mathf::Max(1.0f, n);
+                scale *= grow;
+                if (p != &t) away *= grow;
+                if (p->parentPtr()) away += length(p->localPosition());
+                root = p;
             }
             const float reach = c->PivotReach(scale);
             if (reach >= 0 && std::isfinite(reach)) {
+                const Vector3 o = root->localPosition();
+                const float rough = (reach + away) * 1.01f + 0.01f * (1.0f + length(o)) + 0.01f;
+                if (std::isfinite(rough) && (o.x + rough < lo.x || o.x - rough > hi.x || o.y + rough < lo.y ||
+                                             o.y - rough > hi.y || o.z + rough < lo.z || o.z - rough > hi.z))
+                    continue;
                 const Vector3 p = t.position();
                 // The world shape is built with its own rounding: leave a margin for it.
                 const float big = Mathf::Max(std::fabs(p.x), Mathf::Max(std::fabs(p.y), std::fabs(p.z)));

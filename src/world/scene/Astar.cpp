@@ -31,7 +31,7 @@ void Astar::Init(const mapfile::Grid& grid) {
     ListBlock.assign(static_cast<size_t>(_row), {});
     // The search's padded grid: blocked border and blocked cells are closed from the start.
     _padCols = _col + 2;
-    _cells.assign(size_t(_padCols) * size_t(_row + 2), Cell{kClosed, kClosedCost, kNoStep});
+    _cells.assign(size_t(_padCols) * size_t(_row + 2), Cell{kClosed, kClosedCost});
     for (int32_t r = 0; r < _row; ++r) {
         const auto* start = grid.cells.data() + size_t(r) * size_t(_col);
         ListBlock[size_t(r)].assign(start, start + _col);
@@ -257,7 +257,7 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     // blocked or border one, until the next search puts it back.
     _searchStart = startKey;
     _searchStartCell = cells[startKey];
-    cells[startKey] = Cell{kClosed, kClosedCost, kNoStep};
+    cells[startKey] = Cell{kNoStep << kStepShift, kClosedCost};
     int32_t made = 1;
 
     // One neighbour of an expanded node at step idx, with cost g and estimate h: opened when
@@ -273,9 +273,9 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
             // stays. Same h, so a lower f is a lower g.
             if (g < cell.g) [[unlikely]] {
                 const int32_t h = 10 * (std::abs(row - b) + std::abs(col - a));
-                _openGrids[_slotPlace[st]].rank = RankOf(g + h, h);
+                _openGrids[_slotPlace[st & kSlotMask]].rank = RankOf(g + h, h);
                 cell.g = g;
-                cell.step = idx;
+                cell.state = idx << kStepShift | (st & kSlotMask);
             }
             return false;
         }
@@ -288,9 +288,8 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
             slot = _freeSlots.back();
             _freeSlots.pop_back();
         }
-        cell.state = slot;
+        cell.state = idx << kStepShift | slot;
         cell.g = g;
-        cell.step = idx;
         _touched.push_back(k);
         ++made;
         OpenPush({RankOf(g + h, h), slot, uint32_t(row + 1) << 16 | uint32_t(col + 1)});
@@ -319,8 +318,8 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
         }
         Cell& node = cells[k];
         const int32_t ng = node.g;
-        const uint32_t from = node.step;
-        node.state = kClosed;
+        const uint32_t from = StepOf(node.state);
+        node.state = from << kStepShift;
         node.g = kClosedCost;
         const int32_t nx = int32_t(at & 0xFFFFu) - 1, ny = int32_t(at >> 16) - 1;
         // A step in another direction than the one that reached the node costs 10 more.
@@ -340,46 +339,77 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     if (!found) return std::nullopt;
     // From the first cell after the start to the target, then the target's corner again.
     size_t steps = 0;
-    for (uint32_t k = targetKey; cells[k].step != kNoStep; k -= uint32_t(offset[cells[k].step])) ++steps;
+    for (uint32_t k = targetKey; StepOf(cells[k].state) != kNoStep; k -= uint32_t(offset[StepOf(cells[k].state)]))
+        ++steps;
     Path path(steps + 1);
     path[steps].X = a * Size;
     path[steps].Y = b * Size;
     size_t i = steps;
-    for (uint32_t k = targetKey; cells[k].step != kNoStep; k -= uint32_t(offset[cells[k].step])) {
+    for (uint32_t k = targetKey; StepOf(cells[k].state) != kNoStep; k -= uint32_t(offset[StepOf(cells[k].state)])) {
         MapGrid& p = path[--i];
         p.X = (int32_t(k % uint32_t(w)) - 1) * Size;
         p.Y = (int32_t(k / uint32_t(w)) - 1) * Size;
-        const uint32_t step = cells[k].step;
+        const uint32_t step = StepOf(cells[k].state);
         p.isCorner = step == 0 || step == 2 || step == 6 || step == 8;
     }
     return path;
 }
 
 void Astar::Label() {
-    // Right after the grid is set, the walkable cells are the unreached ones of the padded grid.
-    const size_t n = size_t(_col) * size_t(_row);
-    _regions.assign(n, 0);
-    const Cell* cells = _cells.data();
-    const size_t w = size_t(_padCols);
-    const auto walkable = [&](size_t c, size_t r) { return cells[(r + 1) * w + c + 1].state == kUnreached; };
-    std::vector<uint32_t> todo;
-    int32_t next = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (_regions[i] != 0 || !walkable(i % size_t(_col), i / size_t(_col))) continue;
-        _regions[i] = ++next;
-        todo.assign(1, uint32_t(i));
-        while (!todo.empty()) {
-            const uint32_t cur = todo.back();
-            todo.pop_back();
-            const int32_t c0 = int32_t(cur % uint32_t(_col)), r0 = int32_t(cur / uint32_t(_col));
-            for (int32_t r = std::max(r0 - 1, 0); r <= std::min(r0 + 1, _row - 1); ++r)
-                for (int32_t c = std::max(c0 - 1, 0); c <= std::min(c0 + 1, _col - 1); ++c) {
-                    const size_t j = size_t(r) * size_t(_col) + size_t(c);
-                    if (_regions[j] != 0 || !walkable(size_t(c), size_t(r))) continue;
-                    _regions[j] = next;
-                    todo.push_back(uint32_t(j));
-                }
+    // One pass over the rows joins each walkable cell with its labelled neighbours above and
+    // to the left (union-find of provisional labels); a second pass gives every cell its
+    // region's root. 0 marks a blocked cell.
+    const size_t cols = size_t(_col), rows = size_t(_row);
+    _regions.assign(cols * rows, 0);
+    if (cols == 0 || rows == 0 || ListBlock.size() != rows) return;
+    // Provisional labels in a grid with an empty row above and an empty column on each side,
+    // so that the four neighbours read need no bounds test.
+    const size_t w = cols + 2;
+    std::vector<int32_t> label(w * (rows + 1), 0);
+    std::vector<int32_t> parent(1, 0);
+    const auto find = [&](int32_t x) {
+        while (parent[size_t(x)] != x) {
+            parent[size_t(x)] = parent[size_t(parent[size_t(x)])];
+            x = parent[size_t(x)];
         }
+        return x;
+    };
+    const auto join = [&](int32_t a, int32_t b) {
+        a = find(a);
+        b = find(b);
+        if (a == b) return;
+        if (a < b) std::swap(a, b);
+        parent[size_t(a)] = b;
+    };
+    for (size_t r = 0; r < rows; ++r) {
+        const uint8_t* flags = ListBlock[r].data();
+        int32_t* cur = label.data() + (r + 1) * w + 1;
+        const int32_t* up = cur - w;
+        for (size_t c = 0; c < cols; ++c) {
+            if ((flags[c] & BlockMask) == 0) continue;
+            // A labelled cell straight above already shares a region with the cells beside it
+            // (they were joined when they were labelled).
+            if (up[c] != 0) {
+                cur[c] = up[c];
+                continue;
+            }
+            const int32_t left = cur[c - 1] != 0 ? cur[c - 1] : up[c - 1];
+            if (left != 0) {
+                cur[c] = left;
+                if (up[c + 1] != 0) join(left, up[c + 1]);
+            } else if (up[c + 1] != 0) {
+                cur[c] = up[c + 1];
+            } else {
+                cur[c] = int32_t(parent.size());
+                parent.push_back(cur[c]);
+            }
+        }
+    }
+    for (size_t r = 0; r < rows; ++r) {
+        const int32_t* from = label.data() + (r + 1) * w + 1;
+        int32_t* to = _regions.data() + r * cols;
+        for (size_t c = 0; c < cols; ++c)
+            if (from[c] != 0) to[c] = find(from[c]);
     }
 }
 

@@ -96,14 +96,17 @@ private:
     // cell on the grid needs a bounds test), one record per cell indexed by its place in that
     // padded grid (row + 1) * (columns + 2) + column + 1, which no two cells share.
     struct Cell {
-        // kUnreached; kClosed (0) blocked, border or expanded; else the cell's slot in the
-        // open list's slot table.
+        // kUnreached; else the step that reached the cell in the top four bits (its offset
+        // index (dr + 1) * 3 + (dc + 1), kNoStep for the start; the parent is the cell that
+        // step came from) and below them its slot in the open list's slot table while it is
+        // open, 0 once closed. Blocked and border cells are 0 throughout. Eight bytes a cell,
+        // so that the neighbours of a node share few cache lines.
         uint32_t state;
         int32_t g;  // kClosedCost once closed
-        // The step from the parent as an offset index (dr + 1) * 3 + (dc + 1); kNoStep for the
-        // start. The parent is the cell that step came from.
-        uint32_t step;
     };
+    static constexpr int kStepShift = 28;
+    static constexpr uint32_t kSlotMask = (1u << kStepShift) - 1;
+    static uint32_t StepOf(uint32_t state) { return state >> kStepShift; }
     inline static int32_t _padCols = 0;
     inline static std::vector<Cell> _cells;         // the padded grid
     inline static std::vector<uint32_t> _touched;  // cells a search reached, reset by the next
