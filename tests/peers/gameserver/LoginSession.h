@@ -21,6 +21,10 @@ struct LoginRoleExtras {
     int32_t level = 12;
     // The role's VIP level in the login data (0: no VIP).
     int32_t vipLevel = 0;
+    // The role's career and sex in the login data (a role created in the session replaces them
+    // and the name with its own).
+    int32_t career = 1;
+    int32_t gender = 0;
 };
 
 class LoginSession {
@@ -45,7 +49,8 @@ public:
     // and sex at level 1; the name of the existing role is refused as taken (result 1).
     static void SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender);
     static void SendHeartbeatReply(GameServerStandIn& server, int64_t serverTimeMs);
-    static void SendLoginData(GameServerStandIn& server, const RoleExtras& extras = {});
+    // The role's data: the role of the list (or the named one) with the extras.
+    static void SendLoginData(GameServerStandIn& server, const RoleExtras& extras = {}, const std::string& name = {});
     static void SendEnterMap(GameServerStandIn& server);
     static void SendReconnectionReply(GameServerStandIn& server);
 };
