@@ -26,7 +26,9 @@ constexpr const char* kRoleName = "英雄";
 }  // namespace
 
 void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExtras extras) {
-    server.OnFrame(kUserLogin, [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendRoleList(s); });
+    const bool withRole = !extras.noRoles;
+    server.OnFrame(kUserLogin,
+                   [withRole](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendRoleList(s, withRole); });
     server.OnFrame(kHeartBeat, [clock = std::move(clock)](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         SendHeartbeatReply(s, clock());
     });
@@ -67,10 +69,14 @@ void LoginSession::SendCreatedRole(GameServerStandIn& server, const std::string&
     server.SendMessage(kSelectGenderReply, reply);
 }
 
-void LoginSession::SendRoleList(GameServerStandIn& server) {
+void LoginSession::SendRoleList(GameServerStandIn& server, bool withRole) {
     Com::Message::S_USER_LOGIN_NEW reply;
     reply.set_userid(kUserId);
     reply.set_connectionflag(3);
+    if (!withRole) {
+        server.SendMessage(kUserLoginReply, reply);
+        return;
+    }
     auto* role = reply.add_rolelist();
     role->set_playerid(kPlayerId);
     role->set_name(kRoleName);

@@ -25,6 +25,8 @@ struct LoginRoleExtras {
     // and the name with its own).
     int32_t career = 1;
     int32_t gender = 0;
+    // A new account: the game-server login lists no role, so the client opens the creation page.
+    bool noRoles = false;
 };
 
 class LoginSession {
@@ -43,8 +45,8 @@ public:
 
     static void Install(GameServerStandIn& server, ServerClock clock, RoleExtras extras = {});
 
-    // The login reply with one role, "英雄" at level 12.
-    static void SendRoleList(GameServerStandIn& server);
+    // The login reply with one role, "英雄" at level 12 (none with `withRole` false).
+    static void SendRoleList(GameServerStandIn& server, bool withRole = true);
     // The answer to a role creation: the new role under kPlayerId with the asked name, career
     // and sex at level 1; the name of the existing role is refused as taken (result 1).
     static void SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender);
