@@ -1,6 +1,7 @@
 // Every career and sex of the creation page in the built game_client: a new account picks
 // them by taps, its showcase figure stands in the role scene, the created role enters map 1
-// in its own body model, and nothing the package should hold is missing on the way.
+// in its own body model whose face blinks, and nothing the package should hold is missing on
+// the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +82,11 @@ TEST_P(CareerRoles, TheCreatedRoleEntersMapOneInItsBody) {
     const std::string body = "role_" + std::to_string(c.career) + "_" + std::to_string(c.sex);
     EXPECT_NE(screens[1].find("scene 3d 1 land_xsc"), std::string::npos) << screens[1];
     EXPECT_NE(screens[1].find(body), std::string::npos) << screens[1];
+
+    // Its face blinks: open on the face material's open offset, then closed on the closed one.
+    EXPECT_NE(screens[1].find("blink eyes open offset (0.00, 0.00)"), std::string::npos) << screens[1];
+    ASSERT_GE(screens.size(), 3u) << out;
+    EXPECT_NE(screens[2].find("blink eyes closed offset (0.25, 0.00)"), std::string::npos) << screens[2];
 
     // Every bundle, table row and text the road names is in the package.
     std::vector<std::string> errors;
