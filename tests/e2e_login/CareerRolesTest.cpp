@@ -31,6 +31,7 @@ struct CareerCase {
     int sex;
     const char* figure;  // the showcase figure of the role scene
     const char* other;   // the same career's figure of the other sex
+    const char* transfer;  // the career's first transfer on the creation page
 };
 
 void PrintTo(const CareerCase& c, std::ostream* os) { *os << "career " << c.career << " sex " << c.sex; }
@@ -66,9 +67,10 @@ TEST_P(CareerRoles, TheCreatedRoleEntersMapOneInItsBody) {
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 2u) << out;
 
-    // The role scene shows the picked career's figure of the picked sex alone.
+    // The role scene shows the picked career's figure of the picked sex alone; the page its transfers.
     EXPECT_NE(screens[0].find(std::string(c.figure) + "/"), std::string::npos) << screens[0];
     EXPECT_EQ(screens[0].find(std::string(c.other) + "/"), std::string::npos) << screens[0];
+    EXPECT_NE(screens[0].find(c.transfer), std::string::npos) << screens[0];
 
     // One creation request with the picked career and sex.
     std::vector<Com::Message::C_SELECT_GENDER> asks;
@@ -97,10 +99,14 @@ TEST_P(CareerRoles, TheCreatedRoleEntersMapOneInItsBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCareer, CareerRoles,
-                         ::testing::Values(CareerCase{1, 0, "job1_male", "job1_female"}, CareerCase{1, 1, "job1_female", "job1_male"},
-                                           CareerCase{2, 0, "job2_male", "job2_female"}, CareerCase{2, 1, "job2_female", "job2_male"},
-                                           CareerCase{3, 0, "job3_male", "job3_female"}, CareerCase{3, 1, "job3_female", "job3_male"},
-                                           CareerCase{4, 0, "job4_male", "job4_female"}, CareerCase{4, 1, "job4_female", "job4_male"}),
+                         ::testing::Values(CareerCase{1, 0, "job1_male", "job1_female", "剑客"},
+                                           CareerCase{1, 1, "job1_female", "job1_male", "剑客"},
+                                           CareerCase{2, 0, "job2_male", "job2_female", "术士"},
+                                           CareerCase{2, 1, "job2_female", "job2_male", "术士"},
+                                           CareerCase{3, 0, "job3_male", "job3_female", "猎手"},
+                                           CareerCase{3, 1, "job3_female", "job3_male", "猎手"},
+                                           CareerCase{4, 0, "job4_male", "job4_female", "影刺"},
+                                           CareerCase{4, 1, "job4_female", "job4_male", "影刺"}),
                          PrintCase);
 
 }  // namespace
