@@ -7,8 +7,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build=${CORV_BUILD_DIR:-build}  # the build folder; CORV_BUILD_DIR overrides it
+# The compiler cache keys on paths relative to the checkout, so fresh clones share it.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target game_client login_service_standin game_server_standin resource_server_standin
+# The client with its whole package (bundles and their resource list, config tables, map data,
+# scenes, panel templates, the hot-fix script) and the three stand-ins with the demo's site.
+package=(package_bundles package_bundles_ui package_resource_list package_update_config config_tables map_data
+         demo_scenes ui_templates hotfix_demo_script)
+cmake --build "$build" -j"$(nproc)" --target game_client "${package[@]}" \
+  login_service_standin game_server_standin resource_server_standin
 
 client=./$build/src/app/game_client
 certs=$build/tests/peers/login/certs

@@ -192,6 +192,10 @@ engine::Routine PreloadObjectManager::_StartPreloadObject() {
     PreloadDynamicUI();
     while (DynamicAtlasOn() && !isAllUIDownLoadedOver) co_await engine::NextFrame{};
     StartCoroutine(PreloadLoadingPadAndBagItem());
+    // The map scene's managers read the config tables as they wake (the map manager its general
+    // values), so the scene loads once the tables are complete; a failed table is reported by
+    // the per-frame check.
+    while (!LoadCfgOver) co_await engine::NextFrame{};
     co_await LoadMapScene();
     engine::LogInfo("-----------> LoadMapScene Done");
     loadMapSceneDone = true;

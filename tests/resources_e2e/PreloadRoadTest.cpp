@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ using e2e::Quoted;
 using e2e::ReadFile;
 
 namespace fs = std::filesystem;
+
+// The demo's loading tips (t_base_loading_tips).
+constexpr const char* kLoadingTips[] = {"组队挑战副本", "每日任务每天凌晨刷新", "背包满了就无法拾取"};
 
 class PreloadRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -59,7 +63,9 @@ TEST_F(PreloadRoad, StepsInOrderLanguageAndConfigInUseMapBeforeLogin) {
     // The server's state text comes from the database bundle's language table.
     EXPECT_NE(out.find("流畅"), std::string::npos) << out;
     // A loading tip of the config tables while the role step loads.
-    EXPECT_NE(out.find("content_"), std::string::npos) << out;
+    const bool tip = std::any_of(std::begin(kLoadingTips), std::end(kLoadingTips),
+                                 [&](const char* t) { return out.find(t) != std::string::npos; });
+    EXPECT_TRUE(tip) << out;
     // The loading screen's picture is a dynamic UI copy: one entity, its bundle held by the
     // bundle manager while the screen shows it.
     const size_t shown = out.find("texture \"loading0\"");

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "engine/sdk/JavaBridge.h"
 #include "engine/web/WebRequest.h"
 #include "resources/ResourceHooks.h"
@@ -87,6 +88,12 @@ std::optional<std::string> UpdateStep_GetIp::PackageAssetIp(const GameConfigText
     if (a1) {
         engine::LogWarning("streamasse 只存在一个 Assetip！无法切换！");
         return a1;
+    }
+    // A package built without an address runs against the build's development address setting:
+    // keeping that address is the expected road, not an error.
+    if (!engine::Settings::GetString("AssetIp", "").empty() || engine::Settings::HasKey("UpdateManager.assetIp")) {
+        engine::LogInfo("the package GameConfig names no assetIp: the development address stays");
+        return std::nullopt;
     }
     engine::LogError("-->CheckStreamingAssetsGameConfig()JsonData do not Contain assetIp key ");
     return std::nullopt;

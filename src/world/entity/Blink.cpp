@@ -3,6 +3,8 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/asset/Texture2D.h"
+#include "engine/dump/DumpHooks.h"
+#include "engine/dump/DumpWriter.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -15,7 +17,16 @@ CORV_TYPE(BlinkWithTexture, engine::Behaviour, engine::Field("openTexture", &Bli
 
 namespace {
 constexpr float kClosedSeconds = 0.1f;
-}
+
+// The screen shows a blinking face's eyes and the offset its material shows them with.
+const int kDumpHook = engine::DumpHooks::Register<Blink>([](const Blink& b, engine::DumpWriter& w) {
+    std::string line = std::string("blink eyes ") + (b.eyeopenstate ? "open" : "closed");
+    if (b.mat) {
+        line += " offset " + engine::DumpWriter::Vec(b.mat->GetTextureOffset("_MainTex"));
+    }
+    w.Line(line);
+});
+}  // namespace
 
 void Blink::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__Blink__OnEnable_Void__Delegate", this);

@@ -14,6 +14,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/render/Material.h"
 #include "engine/template/Template.h"
 
 namespace {
@@ -49,7 +50,7 @@ std::map<std::string, std::shared_ptr<Pending>>& InFlight() {
     return m;
 }
 
-// Assets a model names by reference (its animator's controller): "<kind>/<name>.corvpak" of the
+// Assets a model names by reference (its animator's controller, its materials): "<kind>/<name>.corvpak" of the
 // bundle folders, loaded once and shared by every model that names it. A missing one is
 // remembered too, so each later model does not open the folders again.
 std::map<std::string, engine::AssetPtr>& SharedAssets() {
@@ -57,8 +58,32 @@ std::map<std::string, engine::AssetPtr>& SharedAssets() {
     return m;
 }
 
+// The asset kinds a model may name by reference: its animator's controller and the materials
+// its renderers and face components share.
+struct SharedKind {
+    const char* name;
+    engine::AssetKind kind;
+    std::type_index type;
+};
+const SharedKind* FindSharedKind(std::string_view kind, std::type_index wanted) {
+    static const SharedKind kinds[] = {
+        {"controller", engine::AssetKind::AnimatorController, typeid(engine::RuntimeAnimatorController)},
+        {"material", engine::AssetKind::Material, typeid(engine::Material)},
+    };
+    for (const SharedKind& k : kinds)
+        if (kind == k.name && wanted == k.type) return &k;
+    return nullptr;
+}
+
+std::shared_ptr<void> CastShared(const SharedKind& k, const engine::AssetPtr& asset) {
+    if (k.kind == engine::AssetKind::Material)
+        return std::static_pointer_cast<void>(std::dynamic_pointer_cast<engine::Material>(asset));
+    return std::static_pointer_cast<void>(std::dynamic_pointer_cast<engine::RuntimeAnimatorController>(asset));
+}
+
 std::shared_ptr<void> ResolveSharedAsset(std::string_view kind, std::string_view path, std::type_index wanted) {
-    if (kind != "controller" || wanted != std::type_index(typeid(engine::RuntimeAnimatorController))) return nullptr;
+    const SharedKind* shared = FindSharedKind(kind, wanted);
+    if (!shared) return nullptr;
     const std::string name = Lower(std::string(path));
     if (name.empty() || !engine::paths::IsSafeRelativeName(name)) {
         engine::LogError("entity asset: refused " + std::string(kind) + " name \"" + std::string(path) + "\"");
@@ -74,14 +99,14 @@ std::shared_ptr<void> ResolveSharedAsset(std::string_view kind, std::string_view
             if (std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromFile(file)) {
                 std::string assetName = name;
                 if (!bundle->Contains(assetName) && bundle->assets().size() == 1) assetName = bundle->assets().front().name;
-                asset = bundle->LoadAsset(assetName, engine::AssetKind::AnimatorController);
+                asset = bundle->LoadAsset(assetName, shared->kind);
                 bundle->Unload(false);
             }
         }
         if (!asset) engine::LogError("entity asset: no " + key);
         it = SharedAssets().emplace(key, asset).first;
     }
-    return std::static_pointer_cast<void>(std::dynamic_pointer_cast<engine::RuntimeAnimatorController>(it->second));
+    return CastShared(*shared, it->second);
 }
 
 void Finish(EntityAssetLoad& out, const std::shared_ptr<const engine::Template>& t) {

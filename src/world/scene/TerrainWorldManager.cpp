@@ -150,7 +150,7 @@ engine::Routine TerrainWorldManager::Load3DTerrain(const T_base_map* info) {
         const T_base_map* loaded = MapRow(CurTerrainSceneMapID);
         if (CurTerrainSceneMapID == mapId || (loaded && loaded->MININAME == mininame)) {
             CurTerrainSceneMapID = mapId;
-            engine::LogError("_load3DTerrain  Success  " + std::to_string(mapId));
+            engine::LogInfo("_load3DTerrain  Success  " + std::to_string(mapId));  // a success, not an error
             co_return;
         }
     }

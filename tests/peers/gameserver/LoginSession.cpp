@@ -1,5 +1,7 @@
 #include "peers/gameserver/LoginSession.h"
 
+#include <memory>
+
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/player.pb.h"
@@ -24,20 +26,29 @@ constexpr const char* kRoleName = "英雄";
 }  // namespace
 
 void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExtras extras) {
-    server.OnFrame(kUserLogin, [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendRoleList(s); });
+    const bool withRole = !extras.noRoles;
+    server.OnFrame(kUserLogin,
+                   [withRole](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendRoleList(s, withRole); });
     server.OnFrame(kHeartBeat, [clock = std::move(clock)](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         SendHeartbeatReply(s, clock());
     });
-    server.OnFrame(kUserRequestData, [extras = std::move(extras)](GameServerStandIn& s, const GameServerStandIn::Frame&) {
-        SendLoginData(s, extras);
+    // A role created in this session enters with its own name, career and sex.
+    auto role = std::make_shared<RoleExtras>(std::move(extras));
+    auto created = std::make_shared<std::string>();
+    server.OnFrame(kUserRequestData, [role, created](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        SendLoginData(s, *role, *created);
     });
     server.OnFrame(kReqEnterMap, [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendEnterMap(s); });
     server.OnFrame(kReconnection,
                    [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendReconnectionReply(s); });
-    server.OnFrame(kSelectGender, [](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    server.OnFrame(kSelectGender, [role, created](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         Com::Message::C_SELECT_GENDER ask;
         if (!ask.ParseFromArray(f.payload.data(), int(f.payload.size()))) return;
         SendCreatedRole(s, ask.name(), ask.career(), ask.gender());
+        if (ask.name() == kRoleName) return;
+        *created = ask.name();
+        role->career = ask.career();
+        role->gender = ask.gender();
     });
 }
 
@@ -58,10 +69,14 @@ void LoginSession::SendCreatedRole(GameServerStandIn& server, const std::string&
     server.SendMessage(kSelectGenderReply, reply);
 }
 
-void LoginSession::SendRoleList(GameServerStandIn& server) {
+void LoginSession::SendRoleList(GameServerStandIn& server, bool withRole) {
     Com::Message::S_USER_LOGIN_NEW reply;
     reply.set_userid(kUserId);
     reply.set_connectionflag(3);
+    if (!withRole) {
+        server.SendMessage(kUserLoginReply, reply);
+        return;
+    }
     auto* role = reply.add_rolelist();
     role->set_playerid(kPlayerId);
     role->set_name(kRoleName);
@@ -76,20 +91,23 @@ void LoginSession::SendHeartbeatReply(GameServerStandIn& server, int64_t serverT
     server.SendMessage(kHeartBeatReply, reply);
 }
 
-void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& extras) {
+void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& extras, const std::string& name) {
     Com::Message::S_USER_REQUEST_DATA_NEW reply;
     auto* property = reply.mutable_logindata()->mutable_playerpropertymsg();
     property->set_playerid(kPlayerId);
-    property->set_name(kRoleName);
+    property->set_name(name.empty() ? kRoleName : name);
     property->set_mapid(kMapId);
     property->set_fighterid(kFighterId);
-    property->set_career(1);
+    property->set_career(extras.career);
+    property->set_gender(extras.gender);
     property->set_level(extras.level);
     property->set_guildid(extras.guildId);
     property->set_guildname(extras.guildName);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();
     fighter->set_hp(500);
     fighter->set_maxhp(500);
+    fighter->set_mp(200);
+    fighter->set_maxmp(200);
     fighter->set_movespeed(kMoveSpeed);
     reply.mutable_logindata()->set_gametaskid(extras.mainTaskId);
     if (extras.vipLevel > 0) reply.mutable_logindata()->mutable_playerext()->set_viplevel(extras.vipLevel);

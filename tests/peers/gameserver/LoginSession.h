@@ -21,6 +21,12 @@ struct LoginRoleExtras {
     int32_t level = 12;
     // The role's VIP level in the login data (0: no VIP).
     int32_t vipLevel = 0;
+    // The role's career and sex in the login data (a role created in the session replaces them
+    // and the name with its own).
+    int32_t career = 1;
+    int32_t gender = 0;
+    // A new account: the game-server login lists no role, so the client opens the creation page.
+    bool noRoles = false;
 };
 
 class LoginSession {
@@ -39,13 +45,14 @@ public:
 
     static void Install(GameServerStandIn& server, ServerClock clock, RoleExtras extras = {});
 
-    // The login reply with one role, "英雄" at level 12.
-    static void SendRoleList(GameServerStandIn& server);
+    // The login reply with one role, "英雄" at level 12 (none with `withRole` false).
+    static void SendRoleList(GameServerStandIn& server, bool withRole = true);
     // The answer to a role creation: the new role under kPlayerId with the asked name, career
     // and sex at level 1; the name of the existing role is refused as taken (result 1).
     static void SendCreatedRole(GameServerStandIn& server, const std::string& name, int32_t career, int32_t gender);
     static void SendHeartbeatReply(GameServerStandIn& server, int64_t serverTimeMs);
-    static void SendLoginData(GameServerStandIn& server, const RoleExtras& extras = {});
+    // The role's data: the role of the list (or the named one) with the extras.
+    static void SendLoginData(GameServerStandIn& server, const RoleExtras& extras = {}, const std::string& name = {});
     static void SendEnterMap(GameServerStandIn& server);
     static void SendReconnectionReply(GameServerStandIn& server);
 };
