@@ -11,6 +11,7 @@
 #include "engine/object/Transform.h"
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/BuffState.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
@@ -278,6 +279,30 @@ TEST_F(BaseControllerTest, AutomaticFishingSequenceAndItsCancel) {
     EXPECT_EQ(bc->CurFishStep(), eFishStep::Lagan);
     EXPECT_EQ(catches, 1);
     WorldObjectHooks::FishCatchIn = nullptr;
+}
+
+TEST_F(BaseControllerTest, SwimmingEndsATransformationThroughTheMakeUpPart) {
+    WorldObjectHooks::Consts = [] {
+        WorldObjectConsts c;
+        c.SwimSpacTme = 1;
+        return c;
+    };
+    int stops = 0;
+    StateHooks::StopMakeUp = [&](BaseController& who) {
+        ++stops;
+        who.BodyShape = eBodyShape::Normal;
+    };
+    BaseController* bc = Make(eObjectType::RemoteCharacter);
+    bc->BodyShape = eBodyShape::MakeUp;
+    bc->SetIsInSwimmingArea(true);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(bc->BodyShape, eBodyShape::Normal);
+    rt.Frames(60, 0.02f);
+    bc->SetIsInSwimmingArea(false);
+    rt.Frames(60, 0.02f);
+    bc->SetIsInSwimmingArea(true);  // not transformed now: nothing to end
+    EXPECT_EQ(stops, 1);
+    StateHooks::StopMakeUp = nullptr;
 }
 
 TEST_F(BaseControllerTest, SwimmingChangesAtMostOncePerInterval) {

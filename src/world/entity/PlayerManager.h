@@ -36,7 +36,8 @@ struct PlayerManagerHooks {
     // where absent and started when the component is created, cleared and dropped when it goes.
     static inline std::function<void()> StartCombatServices;
     static inline std::function<void()> ClearCombatServices;
-    // Per frame: the potion use of the settings and the combat-flag lapse; then the damage step.
+    // Per frame: the potion use of the settings; then the damage step (the combat flag lapses in
+    // the player controller's own update).
     static inline std::function<void()> FrameServices;
     static inline std::function<void()> StepCombat;
     // The id of the target-selection ring (0 without the service).

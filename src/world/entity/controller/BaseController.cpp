@@ -808,7 +808,8 @@ void BaseController::StartSwimming() {
         if (WorldObjectHooks::MainScreenSwim) WorldObjectHooks::MainScreenSwim(true);
     }
     if (MountState == eMountState::Mount) HideMount(false);
-    if (BodyShape == eBodyShape::MakeUp) BodyShape = eBodyShape::Normal;
+    // A transformation ends through the make-up part, which also drops the make-up model.
+    if (BodyShape == eBodyShape::MakeUp && StateHooks::StopMakeUp) StateHooks::StopMakeUp(*this);
     const BaseAttrInfo* a = BaseAttr();
     if (!a || a->sex > 1) return;
     const WorldObjectConsts c = Consts();
