@@ -1,6 +1,7 @@
-// The fighter registry the managers spawn into outlives none of its objects: a newer registry
-// (the map scene loaded again) takes over, and one dropped with every object (the runtime torn
-// down between runs) is never read again; the next spawn registers in the live one.
+// Links between world objects outlive none of their ends: a newer fighter registry (the map
+// scene loaded again) takes over, one dropped with every object (the runtime torn down between
+// runs) is never read again and the next spawn registers in the live one; a partner whose owner
+// left first keeps no link to it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +11,10 @@
 #include "engine/object/Runtime.h"
 #include "engine/object/RuntimeFixture.h"
 #include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/scene_records.pb.h"
 #include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/PartnerManager.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/player/Locomotor.h"
@@ -34,6 +38,7 @@ protected:
         WorldObjectHooks::MakeLocomotor = [](BaseController& bc) { return std::make_unique<Locomotor>(&bc); };
     }
     void TearDown() override {
+        PartnerManager::DestroyInstance();
         RemotePlayerManager::DestroyInstance();
         if (PlayerManager* pm = PlayerManager::Instance()) engine::DestroyImmediate(pm->gameObject());
         WorldObjectHooks::MakeLocomotor = nullptr;
@@ -75,6 +80,26 @@ TEST_F(RegistryLifetimeTest, ARegistryDroppedWithTheRuntimeIsNeverReadAgain) {
     players.AddRemotePlayer(Player("p1"));
     EXPECT_EQ(fresh.GetRecipient("p1"), players.GetController("p1"));
     EXPECT_EQ(fresh.Recipients.size(), 1u) << "nothing of the dropped registry";
+}
+
+TEST_F(RegistryLifetimeTest, APartnerWhoseOwnerLeftFirstKeepsNoLinkToIt) {
+    PlayerManager::EnsureInstance();
+    RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
+    PartnerManager& partners = PartnerManager::CreateInstance();
+    players.AddRemotePlayer(Player("p1"));
+    Com::Message::PartnerDataMsg m;
+    m.set_fighterid("pa1");
+    m.set_ownerid("p1");
+    m.set_hp(50);
+    partners.AddPartner(m);
+    BaseController* partner = PlayerManager::Instance()->GetRecipient("pa1");
+    ASSERT_NE(partner, nullptr);
+    ASSERT_EQ(partner->components->master, players.GetController("p1"));
+
+    ASSERT_TRUE(players.OnRemotePlayerLeave("p1"));
+    rt.Frames(2);
+    EXPECT_EQ(partner->components->master, nullptr);
+    EXPECT_TRUE(partners.OnPartnerLeave("pa1"));
 }
 
 }  // namespace
