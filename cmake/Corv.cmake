@@ -103,23 +103,44 @@ function(corv_test NAME)
   # so every value here must be a single item: labels joined with ':' (ctest -L matches a
   # regular expression), one variable per environment property.
   list(JOIN _labels ":" _label)
+  # The end-to-end tests run the whole client along the login road; on a loaded machine with
+  # every core busy one takes over a minute, so the limit only catches a hang.
   gtest_discover_tests(test_${NAME}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES TIMEOUT 120 LABELS "${_label}" ENVIRONMENT "CORV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    PROPERTIES TIMEOUT 300 LABELS "${_label}" ENVIRONMENT "CORV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                ENVIRONMENT_MODIFICATION "CORV_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
   set_property(GLOBAL APPEND PROPERTY CORV_TEST_TARGETS test_${NAME})
 endfunction()
 
-# corv_bench(NAME LAYERS layer... [SOURCES src...])
+# corv_bench(NAME LAYERS layer... [SOURCES src...] [LIBS lib...] [NO_SANITIZE])
+# The benchmark program bench_NAME. The sanitizer build also runs it once, briefly, as the test
+# bench.NAME (a crash or a sanitizer report fails it; the figures are not checked); a program
+# that cannot be in the sanitizer builds (NO_SANITIZE) has that run in the normal build.
 function(corv_bench NAME)
-  cmake_parse_arguments(B "" "" "LAYERS;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "NO_SANITIZE" "" "LAYERS;SOURCES;LIBS" ${ARGN})
+  if(CORV_SANITIZE AND B_NO_SANITIZE)
+    return()
+  endif()
   if(NOT B_SOURCES)
     file(GLOB_RECURSE B_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(bench_${NAME} ${B_SOURCES})
   corv_link(bench_${NAME} ${B_LAYERS})
   target_link_libraries(bench_${NAME} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
+  if(CORV_SANITIZE OR B_NO_SANITIZE)
+    # Every benchmark once at the smallest measuring time (those with a fixed iteration count
+    # keep it); all of them in one process, in order, as a whole run does.
+    add_test(NAME bench.${NAME} COMMAND bench_${NAME} --benchmark_min_time=0.0001 --benchmark_color=false)
+    set(_labels bench)
+    if(CORV_SANITIZE)
+      list(APPEND _labels sanitize)
+    endif()
+    set_tests_properties(bench.${NAME} PROPERTIES LABELS "${_labels}" TIMEOUT 600
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      ENVIRONMENT "CORV_SOURCE_DIR=${PROJECT_SOURCE_DIR};CORV_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    set_property(GLOBAL APPEND PROPERTY CORV_TEST_TARGETS bench_${NAME})
+  endif()
 endfunction()
 
 # corv_unique_file_names(WHAT file...): stops the configuration when two of the files share a

@@ -3,8 +3,10 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # Each target (a folder of fuzz/) runs SECONDS (default 60) on FUZZ_JOBS cores (default: all),
 # from its seed corpus fuzz/<target>/corpus and its dictionary fuzz/<target>/fuzz.dict. New
-# inputs go to build-fuzz/fuzz-work/<target>, never into the tree; once that work corpus has
+# inputs go to build-sanitize/fuzz-work/<target>, never into the tree; once that work corpus has
 # grown by half it is merged down to the inputs that add coverage before the run.
+# The fuzzers link the objects of the sanitizer build (scripts/test.sh --sanitize configures the
+# same tree), so after that build only the fuzzers' own sources are compiled.
 # FUZZ_PARALLEL=N (default 1) runs N targets at once, each on FUZZ_JOBS cores; on a shared
 # machine FUZZ_PARALLEL=4 FUZZ_JOBS=1 scripts/fuzz.sh 600 keeps to four cores. A crash, leak,
 # timeout or out-of-memory input is minimised into fuzz/<target>/corpus, where the corpus
@@ -24,7 +26,7 @@ if ! [[ $jobs =~ ^[1-9][0-9]*$ && $parallel =~ ^[1-9][0-9]*$ ]]; then
   echo "fuzz: FUZZ_JOBS and FUZZ_PARALLEL are counts of cores and targets" >&2
   exit 2
 fi
-build=${FUZZ_BUILD_DIR:-build-fuzz}
+build=${FUZZ_BUILD_DIR:-build-sanitize}
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -43,10 +45,9 @@ done
 bash scripts/setup.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # The libFuzzer runtime is clang's: every layer is built with its coverage hooks, the fuzzer
-# binaries link its main.
-CC=clang-16 CXX=clang++-16 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCORV_SANITIZE=ON -DCORV_FUZZ=ON -DCORV_BENCH=OFF \
-  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+# binaries link its main. The options are those of scripts/test.sh --sanitize.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DCORV_SANITIZE=ON -DCORV_FUZZ=ON >/dev/null
 # A folder whose CMakeLists does not use corv_fuzz has no libFuzzer binary: skipped, said so.
 known=$(ninja -C "$build" -t targets all | sed -nE 's/^(fuzzer_[A-Za-z0-9_]+): phony$/\1/p')
 build_targets=()

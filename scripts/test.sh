@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the tests.
 #   scripts/test.sh             normal build, every test
-#   scripts/test.sh --sanitize  AddressSanitizer + UBSan build of the parser tests
+#   scripts/test.sh --sanitize  AddressSanitizer + UBSan build (clang) of the parser tests,
+#                               with one brief run of every benchmark program
 #   scripts/test.sh --tsan      ThreadSanitizer build of the threaded tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,8 +27,13 @@ case $mode in
     ctest --test-dir build --output-on-failure -j"$jobs" --no-tests=error
     ;;
   sanitize)
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORV_SANITIZE=ON
+    # Built with clang and libFuzzer's coverage hooks, so that scripts/fuzz.sh links its
+    # fuzzers from this tree too.
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DCORV_SANITIZE=ON -DCORV_FUZZ=ON
     cmake --build build-sanitize -j"$jobs" --target check_targets
+    # Reports name functions and lines when the symbolizer is there (package llvm).
+    if sym=$(command -v llvm-symbolizer); then export ASAN_SYMBOLIZER_PATH=$sym UBSAN_SYMBOLIZER_PATH=$sym; fi
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -L sanitize --no-tests=error
     ;;

@@ -43,6 +43,7 @@ std::string FunctionPath(std::string_view fn) {
         char c = fn[i];
         if (c == '<') ++depth;
         else if (c == '>') --depth;
+        else if (c == '(' && fn.substr(i).starts_with("(anonymous namespace)")) i += 20;  // clang's spelling
         else if (c == '(' && depth == 0) {
             paren = i;
             break;
@@ -53,8 +54,8 @@ std::string FunctionPath(std::string_view fn) {
     size_t start = 0;
     for (size_t i = head.size(); i-- > 0;) {
         char c = head[i];
-        if (c == '>') ++depth;
-        else if (c == '<') --depth;
+        if (c == '>' || c == ')') ++depth;
+        else if (c == '<' || c == '(') --depth;
         else if (c == ' ' && depth == 0) {
             start = i + 1;
             break;

@@ -1,6 +1,8 @@
 #include "features/login/Notice.h"
 
 #include <charconv>
+#include <cstdint>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -46,11 +48,26 @@ void SetAllLabels(const engine::Ref<UIToggle>& tog, const std::string& text) {
     for (auto& label : tog->gameObject()->GetComponentsInChildren<UILabel>(true)) label->SetText(text);
 }
 
+// A number of the list as an int (a fraction cut); one that does not fit refuses the list like
+// any other bad value, never wrapping (nor, for a fraction, an undefined conversion).
+int IntOf(const nlohmann::json& v) {
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (!(d > -2147483649.0 && d < 2147483648.0)) throw std::out_of_range("a number beyond the int range");
+        return int(d);
+    }
+    if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT32_MAX))
+        throw std::out_of_range("a number beyond the int range");
+    if (v.is_number_integer() && (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX))
+        throw std::out_of_range("a number beyond the int range");
+    return v.get<int>();
+}
+
 }  // namespace
 
 Notice::NoticeData::NoticeData(const nlohmann::json& element)
-    : Type(element.at("type").get<int>()),
-      Style(element.at("style").get<int>()),
+    : Type(IntOf(element.at("type"))),
+      Style(IntOf(element.at("style"))),
       Content(element.at("content").get<std::string>()),
       Name(element.at("name").get<std::string>()) {}
 
@@ -69,7 +86,7 @@ bool Notice::ReadList(const std::string& text, NoticeMap& out, std::string& erro
         const nlohmann::json list = nlohmann::json::parse(text);
         if (!list.is_array()) throw std::runtime_error("the announcement list is not a JSON array");
         for (const nlohmann::json& element : list) {
-            const int type = element.at("type").get<int>();
+            const int type = IntOf(element.at("type"));
             auto [it, added] = out.try_emplace(type);
             if (added) it->second.reserve(50);
             it->second.emplace_back(element);

@@ -210,7 +210,7 @@ std::vector<std::optional<baseSkillInfo>> UIUtility::GetSkillByString(std::strin
         auto f = Split(entries[i], ',');
         if (f.size() != 2) continue;
         auto a = UInt(f[0]), b = UInt(f[1]);
-        if (a && b) out[i] = baseSkillInfo{*a, *b};
+        if (a && b) out[i] = baseSkillInfo{*a, int32_t(*b)};
     }
     return out;
 }

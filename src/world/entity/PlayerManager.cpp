@@ -27,13 +27,13 @@ void PlayerManager::Awake() {
     // One registry for the run: the map scene's object keeps itself across scene loads; a newer
     // one (the scene loaded again) takes over the registered objects and the old one retires
     // without clearing the combat services the newer one starts.
-    if (PlayerManager* old = s_instance; old && old != this) {
+    if (PlayerManager* old = s_instance.get(); old && old != this) {
         for (const auto& [id, bc] : old->Recipients) Recipients.Set(id, bc);
         old->yielded_ = true;
         if (old->gameObject() && old->gameObject() != gameObject())
             engine::Destroy(engine::Ref<engine::Object>(old->gameObject()));
     }
-    s_instance = this;
+    s_instance = engine::RefOf(*this);
     if (gameObject() && !gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     bclist.reserve(50);
     for (auto* l : {&bcNpc, &bcMonster, &bcPasserby, &bcPet}) l->reserve(50);
@@ -43,7 +43,7 @@ void PlayerManager::Awake() {
 }
 
 PlayerManager& PlayerManager::EnsureInstance() {
-    if (s_instance) return *s_instance;
+    if (PlayerManager* live = s_instance.get()) return *live;
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("PlayerManager");
     engine::DontDestroyOnLoad(go);
     go->AddComponent<PlayerManager>();
@@ -66,7 +66,7 @@ void PlayerManager::OnDestroy() {
     if (PlayerManagerHooks::ClearCombatServices) PlayerManagerHooks::ClearCombatServices();
     // The registry outlives the component only as long as the objects themselves: a later map
     // makes its own.
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance.get() == this) s_instance.reset();
 }
 
 void PlayerManager::AddRecipients(const std::string& fightID, BaseController* bc) {

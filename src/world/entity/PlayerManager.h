@@ -58,9 +58,11 @@ public:
     // The current player's role data; set once the role data has arrived (main thread).
     static RoleInfo* characterInfo;
 
-    // The live component, none before the map scene made one.
-    static PlayerManager* Instance() { return s_instance; }
-    static void SetInstance(PlayerManager* m) { s_instance = m; }
+    // The live component, none before the map scene made one. Held by handle: a component that
+    // is gone (destroyed, or dropped with every object when the runtime is torn down) answers
+    // none, never a freed object.
+    static PlayerManager* Instance() { return s_instance.get(); }
+    static void SetInstance(PlayerManager* m) { s_instance = engine::Ref<PlayerManager>(m); }
     // The live component; made on its own kept object when the map scene brought none (a map
     // entered before the map scene's objects exist).
     static PlayerManager& EnsureInstance();
@@ -121,6 +123,6 @@ public:
     std::vector<std::string> bcNpc, bcMonster, bcPasserby, bcSelf, bcPet;
 
 private:
-    inline static PlayerManager* s_instance = nullptr;
+    inline static engine::Ref<PlayerManager> s_instance;
     bool yielded_ = false;
 };

@@ -169,11 +169,11 @@ void DropItemManager::Awake() {
     if (gameObject() && !gameObject()->transform()->parent()) engine::DontDestroyOnLoad(gameObject());
     if (const GameConst* gc = Consts())
         for (const DropDicNoAutoPick& d : gc->NotAutoPickMapIDs()) notAutoPickMap.Set(d.mapID, d);
-    s_instance = this;
+    s_instance = engine::RefOf(*this);
 }
 
 void DropItemManager::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance.get() == this) s_instance.reset();
 }
 
 void DropItemManager::LateUpdate() {

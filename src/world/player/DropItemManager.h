@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "core/data/DropDicNoAutoPick.h"
+#include "engine/object/Ref.h"
 #include "world/player/DropItemController.h"
 
 namespace Com::Message {
@@ -81,7 +82,8 @@ public:
         float spaceDic;
     };
 
-    static DropItemManager* Instance() { return s_instance; }
+    // Held by handle: one dropped with every object (the runtime torn down) answers none.
+    static DropItemManager* Instance() { return s_instance.get(); }
 
     common::OrderedMap<int32_t, DropDicNoAutoPick> notAutoPickMap;
     common::OrderedMap<std::string, DropItemController*> DropItems;
@@ -131,5 +133,5 @@ public:
 
 private:
     void SendPick(const std::vector<std::string>& ids);
-    inline static DropItemManager* s_instance = nullptr;
+    inline static engine::Ref<DropItemManager> s_instance;
 };

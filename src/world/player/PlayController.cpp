@@ -525,7 +525,7 @@ void PlayController::Relive(int32_t posX, int32_t posY) {
         if (components && components->health) components->health->currenthp = role->HP;
     }
     {
-        CorvEventFrame::MsgBase msg(uint16_t(PadMainGuiEvents::UpdateRoleValue));
+        CorvEventFrame::MsgBase msg(static_cast<uint16_t>(PadMainGuiEvents::UpdateRoleValue));
         CorvEventFrame::UIManager::instance().SendMsg(msg);
     }
     if (components && components->health) components->health->UpdateUI(0);

@@ -1,5 +1,8 @@
 #include "world/effects/timeline/TimelineClips.h"
 
+#include <limits>
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/object/GameObject.h"
@@ -39,6 +42,16 @@ bool ReadNumber(const nlohmann::json& f, const char* key, T& out, std::string& e
     if (!it->is_number()) {
         error = std::string("\"") + key + "\" must be a number";
         return false;
+    }
+    if constexpr (std::is_integral_v<T>) {
+        // A number the field cannot hold is refused, never converted (undefined for a fraction).
+        const double d = it->get<double>();
+        const double low = std::is_signed_v<T> ? double(std::numeric_limits<T>::min()) : 0.0;
+        const double end = std::is_signed_v<T> ? -low : double(std::numeric_limits<T>::max()) + 1.0;
+        if (!(d >= low && d < end)) {
+            error = std::string("\"") + key + "\" out of range";
+            return false;
+        }
     }
     out = it->get<T>();
     return true;

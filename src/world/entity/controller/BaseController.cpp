@@ -413,6 +413,10 @@ void BaseController::RemoveFromScene() {
     RemoveSelectRingIfOnMe();
     if (WorldObjectHooks::RemoveHeadEntries) WorldObjectHooks::RemoveHeadEntries(*this);
     if (components) {
+        // Its partner, summon and scene buff may stay (their managers remove them later): none
+        // keeps a link to this object, which may be gone by then.
+        for (BaseController* f : {components->partner, components->summon, components->sceneBuff})
+            if (f && f != this && f->components && f->components->master == this) f->components->master = nullptr;
         components->Clear();
         components.reset();
     }

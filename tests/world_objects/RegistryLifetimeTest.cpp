@@ -1,0 +1,105 @@
+// Links between world objects outlive none of their ends: a newer fighter registry (the map
+// scene loaded again) takes over, one dropped with every object (the runtime torn down between
+// runs) is never read again and the next spawn registers in the live one; a partner whose owner
+// left first keeps no link to it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Runtime.h"
+#include "engine/object/RuntimeFixture.h"
+#include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/scene_records.pb.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/objects/PartnerManager.h"
+#include "world/objects/RemotePlayerController.h"
+#include "world/objects/RemotePlayerManager.h"
+#include "world/player/Locomotor.h"
+
+namespace {
+
+Com::Message::PlayerDataMsg Player(const std::string& id) {
+    Com::Message::PlayerDataMsg m;
+    m.set_fighterid(id);
+    m.set_name(id);
+    m.set_hp(100);
+    m.set_maxhp(100);
+    m.set_posx(100);
+    m.set_posy(100);
+    return m;
+}
+
+class RegistryLifetimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WorldObjectHooks::MakeLocomotor = [](BaseController& bc) { return std::make_unique<Locomotor>(&bc); };
+    }
+    void TearDown() override {
+        PartnerManager::DestroyInstance();
+        RemotePlayerManager::DestroyInstance();
+        if (PlayerManager* pm = PlayerManager::Instance()) engine::DestroyImmediate(pm->gameObject());
+        WorldObjectHooks::MakeLocomotor = nullptr;
+    }
+    engine::testing::RuntimeFixture rt;
+};
+
+TEST_F(RegistryLifetimeTest, ANewerRegistryTakesOverAndTheNextSpawnRegistersThere) {
+    PlayerManager& first = PlayerManager::EnsureInstance();
+    RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
+    players.AddRemotePlayer(Player("p1"));
+    ASSERT_NE(first.GetRecipient("p1"), nullptr);
+
+    engine::Ref<engine::GameObject> again = engine::GameObject::Create("PlayerManager");
+    PlayerManager* newer = again->AddComponent<PlayerManager>().get();
+    ASSERT_EQ(PlayerManager::Instance(), newer);
+    rt.Frames(1);  // the retired registry's object goes
+    EXPECT_EQ(PlayerManager::Instance(), newer);
+    EXPECT_EQ(newer->GetRecipient("p1"), players.GetController("p1")) << "the registered objects carried over";
+
+    players.AddRemotePlayer(Player("p2"));
+    players.AddRemotePlayer(Player("p1"));  // offered again: replaces its object
+    EXPECT_EQ(newer->GetRecipient("p2"), players.GetController("p2"));
+    EXPECT_EQ(newer->GetRecipient("p1"), players.GetController("p1"));
+    EXPECT_EQ(players.Count(), 2u);
+}
+
+TEST_F(RegistryLifetimeTest, ARegistryDroppedWithTheRuntimeIsNeverReadAgain) {
+    PlayerManager::EnsureInstance();
+    RemotePlayerManager::CreateInstance().AddRemotePlayer(Player("p1"));
+    RemotePlayerManager::DestroyInstance();
+    // Every object goes without its callbacks, the registry with them.
+    engine::Runtime::Reset(false);
+    EXPECT_EQ(PlayerManager::Instance(), nullptr);
+
+    PlayerManager& fresh = PlayerManager::EnsureInstance();
+    EXPECT_EQ(PlayerManager::Instance(), &fresh);
+    RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
+    players.AddRemotePlayer(Player("p1"));
+    EXPECT_EQ(fresh.GetRecipient("p1"), players.GetController("p1"));
+    EXPECT_EQ(fresh.Recipients.size(), 1u) << "nothing of the dropped registry";
+}
+
+TEST_F(RegistryLifetimeTest, APartnerWhoseOwnerLeftFirstKeepsNoLinkToIt) {
+    PlayerManager::EnsureInstance();
+    RemotePlayerManager& players = RemotePlayerManager::CreateInstance();
+    PartnerManager& partners = PartnerManager::CreateInstance();
+    players.AddRemotePlayer(Player("p1"));
+    Com::Message::PartnerDataMsg m;
+    m.set_fighterid("pa1");
+    m.set_ownerid("p1");
+    m.set_hp(50);
+    partners.AddPartner(m);
+    BaseController* partner = PlayerManager::Instance()->GetRecipient("pa1");
+    ASSERT_NE(partner, nullptr);
+    ASSERT_EQ(partner->components->master, players.GetController("p1"));
+
+    ASSERT_TRUE(players.OnRemotePlayerLeave("p1"));
+    rt.Frames(2);
+    EXPECT_EQ(partner->components->master, nullptr);
+    EXPECT_TRUE(partners.OnPartnerLeave("pa1"));
+}
+
+}  // namespace
