@@ -179,7 +179,7 @@ TEST_F(EmoticonRoad, TheServersEmoticonShowsOnThePlayersPlate) {
     ASSERT_EQ(RunClient("emoticon.txt", &out, &err), 0) << err << "\n" << out;
     const size_t at = out.rfind("=== screen");
     ASSERT_NE(at, std::string::npos) << out;
-    EXPECT_NE(out.find("icon_1", at), std::string::npos) << out.substr(at);
+    EXPECT_NE(out.find("bq_weixiao", at), std::string::npos) << out.substr(at);
 }
 
 // A fifth road: the task list holds a treasure hunt (daily kind 15), which the main screen shows
