@@ -318,4 +318,16 @@ TEST_F(TaskTracker, GuildEntriesShowTheirProgressOrTheirHandIn) {
     EXPECT_EQ(texts[1], "[FFCC26]tasktitle.clantask[-][FFFFFF]tasktitle.clantask11[-]\ntaskdesc.clantask11(3/10)");
 }
 
+TEST_F(TaskTracker, ATimedOfferNamesItselfFromTheMissionNames) {
+    engine::Ref<engine::GameObject> row = engine::GameObject::Create("timed");
+    engine::Ref<missionTemplate> e = row->AddComponent<missionTemplate>();
+    e->desc = row->AddComponent<UILabel>();
+    T_base_maintasktime offer;
+    offer.NAME = "name_90020";
+    offer.TIME = 60;
+    e->SetMainTimeInfo(&offer, 1);
+    EXPECT_EQ(e->desc->text().rfind("[FFCC26]MissionName.name_90020[-]\n", 0), 0u) << e->desc->text();
+    engine::DestroyImmediate(engine::Ref<engine::Object>(row));
+}
+
 }  // namespace

@@ -120,12 +120,13 @@ void missionTemplate::SetMainTimeInfo(const T_base_maintasktime* row, int32_t ow
     RefreshCountdown();
 }
 
-// The offer's end: the stored start plus the row's seconds.
+// The offer's name (a key of the mission names) and its end: the stored start plus the row's
+// seconds.
 void missionTemplate::RefreshCountdown() {
     if (!mainTimeCof) return;
     const int32_t start = engine::Settings::GetInt("MainTaskTime", 0);
     const int32_t left = std::max(0, start + mainTimeCof->TIME - TimerManager::Main().GetServerSeconds());
-    SetText("[FFCC26]" + mainTimeCof->NAME + "[-]\n" + TimeData(left).ToFormatString(3, false, true));
+    SetText("[FFCC26]" + common::GameTexts::Language("MissionName", mainTimeCof->NAME) + "[-]\n" + TimeData(left).ToFormatString(3, false, true));
 }
 
 void missionTemplate::Update() {
