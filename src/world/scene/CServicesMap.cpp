@@ -20,7 +20,6 @@
 #include "features/role/RoleInfo.h"
 #include "features/team/CServicesTeam.h"
 #include "ui/UIToolTipManager.h"
-#include "world/ai/AImgr.h"
 #include "world/entity/PlayerManager.h"
 #include <optional>
 
@@ -64,8 +63,7 @@ void CServicesMap::SendChangeLine(int line) {
 
 void CServicesMap::Transfer(int objId, int type, int transferType, int posx, int posy, bool isleavedelay) {
     PlayController* player = PlayController::Instance();
-    if (isleavedelay && player)
-        if (AImgr* ai = player->aiMgr()) ai->stop();
+    if (isleavedelay && player && MapManager::StopAutoPlay) MapManager::StopAutoPlay();
     if (player && player->FollowerState()) CServicesTeam::SendFollowSelf(0);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t roleMap = role ? int64_t(role->map_id) : -1;
