@@ -522,6 +522,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/SceneHandlers.h:actionBack", [] { return bool(NetSocket::Handler::SMapTransferHandler::actionBack); }},
         {"world/scene/SceneHandlers.h:QuitMapAc", [] { return bool(NetSocket::Handler::SQuitMapHandler::QuitMapAc); }},
         {"world/scene/MapManager.h:AddBedData", [] { return bool(MapManager::AddBedData); }},
+        {"world/scene/MapManager.h:PickAllDrops", [] { return bool(MapManager::PickAllDrops); }},
+        {"world/scene/MapManager.h:ClearDrops", [] { return bool(MapManager::ClearDrops); }},
         {"world/scene/MapManager.h:StopAutoPlay", [] { return bool(MapManager::StopAutoPlay); }},
         {"world/scene/MapManager.h:AutoPlayRunning", [] { return bool(MapManager::AutoPlayRunning); }},
         {"world/scene/MapManager.h:CrossMapMoveTo", [] { return bool(MapManager::CrossMapMoveTo); }},

@@ -305,6 +305,12 @@ void InstallJoystickAndCamera() {
 }
 
 void InstallDrops() {
+    MapManager::PickAllDrops = [] {
+        if (DropItemManager* drops = DropItemManager::Instance()) drops->AutoPickAllDropItem();
+    };
+    MapManager::ClearDrops = [] {
+        if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoveAllItem();
+    };
     Locomotor::PickNearDrop = [](BaseController& bc) {
         DropItemManager* drops = DropItemManager::Instance();
         if (!drops) return;

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
-#include "world/player/DropItemManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
 #include "common/CorvEventFrame/MsgParams.h"
@@ -126,9 +125,9 @@ void CServicesMap::SendQuitMap() {
         const auto* acts = LoadConfigManager::DailyActivityContainer;
         const T_base_daily_activity* act = acts ? acts->dict.Get(kDropsStayActivity) : nullptr;
         if (act && act->MAP_ID != maps->currentId)
-            if (DropItemManager* drops = DropItemManager::Instance()) drops->AutoPickAllDropItem();
+            if (MapManager::PickAllDrops) MapManager::PickAllDrops();
     }
-    PlayController::CanSendSynPos = false;
+    MapManager::CanSendSynPos = false;
     Send(C_QUIT_MAP());
     if (PlayerFunData* fun = GameDataManager::playerFunData.get()) fun->InTower = false;
     engine::LogDebug("C_QUIT_MAP+C_QUIT_MAP+C_QUIT_MAP");

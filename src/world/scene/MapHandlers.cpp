@@ -32,7 +32,6 @@
 #include "uikit/UIGrid.h"
 #include "features/instance/LevelData.h"
 #include "core/data/GameDataManager.h"
-#include "world/player/DropItemManager.h"
 #include "world/scene/ui/Pad_Map.h"
 #include "world/scene/ui/mapPanel.h"
 #include <algorithm>
@@ -170,7 +169,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
     }
     if (ChairManager* chairs = ChairManager::Instance()) chairs->ClearAll();
     SendUiMsg<bool>(39211, true);  // SetMapHideShow
-    if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoveAllItem();
+    if (MapManager::ClearDrops) MapManager::ClearDrops();
     // The open world (1) and the sign-up map (25) are the only places outside a level.
     const bool inLevel = info.BattleType != kBattleBigMap && info.BattleType != 25;
     if (GameDataManager::levelData) GameDataManager::levelData->InLevel = inLevel;
