@@ -10,9 +10,9 @@
 #include "config/tables/T_base_stone_cuiqu.h"
 #include "config/tables/T_base_strong_cost.h"
 #include "config/tables/T_base_strong_pro.h"
-#include "features/equip/BesetData.h"
-#include "features/equip/StoneCuiQuUpData.h"
-#include "features/equip/StrongConstData.h"
+#include "config/tables/extras/BesetData.h"
+#include "config/tables/extras/StoneCuiQuUpData.h"
+#include "config/tables/extras/StrongConstData.h"
 
 using namespace config_tables_test;
 

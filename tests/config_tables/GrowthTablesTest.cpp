@@ -14,10 +14,10 @@
 #include "config/tables/T_base_transfer_pro.h"
 #include "config/tables/T_base_transfer_star.h"
 #include "engine/Log.h"
-#include "features/prestige/BedData.h"
-#include "features/prestige/RealmData.h"
-#include "features/transfer/TranferStarData.h"
-#include "features/transfer/TransferData.h"
+#include "config/tables/extras/BedData.h"
+#include "config/tables/extras/RealmData.h"
+#include "config/tables/extras/TranferStarData.h"
+#include "config/tables/extras/TransferData.h"
 
 using namespace config_tables_test;
 using Ints = std::vector<int32_t>;

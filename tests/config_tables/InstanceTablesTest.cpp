@@ -5,8 +5,8 @@
 #include "config/tables/T_base_challenge.h"
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_thief.h"
-#include "features/boss/BossSpeakData.h"
-#include "features/trial/ChallengeData.h"
+#include "config/tables/extras/BossSpeakData.h"
+#include "config/tables/extras/ChallengeData.h"
 
 using namespace config_tables_test;
 

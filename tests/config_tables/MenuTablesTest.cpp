@@ -4,7 +4,7 @@
 #include "TableFixture.h"
 #include "config/tables/T_base_link.h"
 #include "config/tables/T_base_systemopen.h"
-#include "ui/SystemOpenData.h"
+#include "config/tables/extras/SystemOpenData.h"
 
 using namespace config_tables_test;
 

@@ -53,8 +53,8 @@ TEST(PetHelpAndOrder, Lookups) {
 }  // namespace
 
 #include "config/tables/T_base_pet_level.h"
-#include "features/pet/PetLevelData.h"
-#include "features/pet/PetOrderData.h"
+#include "config/tables/extras/PetLevelData.h"
+#include "config/tables/extras/PetOrderData.h"
 
 namespace {
 

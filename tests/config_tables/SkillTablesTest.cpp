@@ -9,7 +9,7 @@
 #include "config/tables/T_base_skill_release.h"
 #include "config/tables/T_base_zd_skill.h"
 #include "engine/Log.h"
-#include "world/skills/SkillXinFaData.h"
+#include "config/tables/extras/SkillXinFaData.h"
 
 using namespace config_tables_test;
 

@@ -37,8 +37,8 @@ TEST(TujianShow, TaskIdsByShowId) {
 
 #include "config/tables/T_base_transform.h"
 #include "config/tables/T_base_transform_up.h"
-#include "features/transform/TransformData.h"
-#include "features/transform/TransformUpData.h"
+#include "config/tables/extras/TransformData.h"
+#include "config/tables/extras/TransformUpData.h"
 
 namespace {
 

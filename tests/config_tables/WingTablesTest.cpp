@@ -44,9 +44,9 @@ TEST(Fashion, CostsAttributesAndLevelCosts) {
 #include "config/tables/T_base_mount.h"
 #include "config/tables/T_base_mount_recombine.h"
 #include "config/tables/T_base_mount_star.h"
-#include "features/mount/MountData.h"
-#include "features/mount/MountRecombineData.h"
-#include "features/mount/MountStarData.h"
+#include "config/tables/extras/MountData.h"
+#include "config/tables/extras/MountRecombineData.h"
+#include "config/tables/extras/MountStarData.h"
 
 namespace {
 

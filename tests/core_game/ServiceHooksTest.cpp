@@ -107,6 +107,9 @@
 #include "world/effects/particles/ParticleEntityManager.h"
 #include "resources/update/UpdateManager.h"
 #include "world/combat/SkillBuffHooks.h"
+#include "world/combat/UIToolDeathTip.h"
+#include "world/combat/WarningsManager.h"
+#include "world/scene/WeatherManger.h"
 #include "features/role/RoleHandlers.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
 #include "resources/update/UpdateStep_CompareAndLoadFiles.h"
@@ -509,6 +512,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/widgets/CheckRedManager.h:ExceptionsWarning", [] { return bool(CheckRedManager::ExceptionsWarning); }},
         {"world/scene/MapLinks.h:enterMszc", [] { return bool(MapLinks::enterMszc); }},
         {"world/scene/MapLinks.h:synMszcStep", [] { return bool(MapLinks::synMszcStep); }},
+        {"world/scene/MapLinks.h:sendGetMonsterDeadTime", [] { return bool(MapLinks::sendGetMonsterDeadTime); }},
         {"world/scene/MapLinks.h:enterMszcWaitRoom", [] { return bool(MapLinks::enterMszcWaitRoom); }},
         {"world/scene/MapLinks.h:transferCorpsBattle", [] { return bool(MapLinks::transferCorpsBattle); }},
         {"world/scene/MapLinks.h:reliveBoss", [] { return bool(MapLinks::reliveBoss); }},
@@ -518,11 +522,20 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/SceneHandlers.h:actionBack", [] { return bool(NetSocket::Handler::SMapTransferHandler::actionBack); }},
         {"world/scene/SceneHandlers.h:QuitMapAc", [] { return bool(NetSocket::Handler::SQuitMapHandler::QuitMapAc); }},
         {"world/scene/MapManager.h:AddBedData", [] { return bool(MapManager::AddBedData); }},
+        {"world/scene/MapManager.h:PickAllDrops", [] { return bool(MapManager::PickAllDrops); }},
+        {"world/scene/MapManager.h:ClearDrops", [] { return bool(MapManager::ClearDrops); }},
+        {"world/scene/MapManager.h:StopAutoPlay", [] { return bool(MapManager::StopAutoPlay); }},
+        {"world/scene/MapManager.h:AutoPlayRunning", [] { return bool(MapManager::AutoPlayRunning); }},
+        {"world/scene/MapManager.h:CrossMapMoveTo", [] { return bool(MapManager::CrossMapMoveTo); }},
+        {"world/scene/MapManager.h:MiniMapChangeMap", [] { return bool(MapManager::MiniMapChangeMap); }},
+        {"world/scene/MapManager.h:DropMainTargets", [] { return bool(MapManager::DropMainTargets); }},
         {"world/scene/ui/Pad_Map.h:AutoMoveTo", [] { return bool(Pad_Map::AutoMoveTo); }},
         {"features/role/PlayerFunData.h:Current", [] { return bool(PlayerFunData::Current); }},
         {"features/role/PlayerFunData.h:PlaceBeds", [] { return bool(PlayerFunData::PlaceBeds); }},
         {"world/scene/TerrainWorldManager.h:effectSpawner", [] { return bool(TerrainWorldManager::effectSpawner); }},
         {"world/scene/TerrainWorldManager.h:effectDestroyer", [] { return bool(TerrainWorldManager::effectDestroyer); }},
+        {"world/scene/TerrainWorldManager.h:DirLight", [] { return bool(TerrainWorldManager::DirLight); }},
+        {"world/scene/WeatherManger.h:CameraRig", [] { return bool(WeatherEffect::CameraRig); }},
         {"world/player/PlayController.h:MonsterCount", [] { return bool(PlayerHooks::MonsterCount); }},
         {"world/player/PlayController.h:UseSkill", [] { return bool(PlayerHooks::UseSkill); }},
         {"world/skills/SkillHandlers.h:changeSkillCd", [] { return bool(SkillHandlerLinks::changeSkillCd); }},
@@ -539,6 +552,10 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/SkillBuffHooks.h:MainScreenBuffRow", [] { return bool(SkillBuffHooks::MainScreenBuffRow); }},
         {"world/combat/SkillBuffHooks.h:HeadDisplaysChanged", [] { return bool(SkillBuffHooks::HeadDisplaysChanged); }},
         {"world/combat/SkillBuffHooks.h:RemotePlayerBuff", [] { return bool(SkillBuffHooks::RemotePlayerBuff); }},
+        {"world/combat/SkillBuffHooks.h:ShowHeadBuff", [] { return bool(SkillBuffHooks::ShowHeadBuff); }},
+        {"world/combat/SkillBuffHooks.h:RemoveHeadTexts", [] { return bool(SkillBuffHooks::RemoveHeadTexts); }},
+        {"world/combat/WarningsManager.h:CameraYaw", [] { return bool(WarningsManager::CameraYaw); }},
+        {"world/combat/UIToolDeathTip.h:ShowJoyStick", [] { return bool(UIToolDeathTip::ShowJoyStick); }},
         {"features/role/RoleHandlers.h:PlayCampEffect", [] { return bool(NetSocket::Handler::SSelectCampHandler::PlayCampEffect); }},
         {"world/player/KeyBordInput.h:LoadTimeline", [] { return bool(KeyBordInput::LoadTimeline); }},
         {"world/player/PlayController.h:TerrainTask", [] { return bool(PlotHooks::TerrainTask); }},
@@ -566,6 +583,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/objects/SummonManager.h:ShowOtherSummons", [] { return bool(SummonController::ShowOtherSummons); }},
         {"world/objects/SummonManager.h:CurEquipTransformID", [] { return bool(SummonController::CurEquipTransformID); }},
         {"world/objects/MonsterController.h:LeaveViewHeads", [] { return bool(MonsterController::LeaveViewHeads); }},
+        {"world/objects/MonsterController.h:DeathHeads", [] { return bool(MonsterController::DeathHeads); }},
         {"world/objects/MonsterManager.h:GetBossReviveTime", [] { return bool(BossGraveLinks::GetBossReviveTime); }},
         {"world/objects/MonsterManager.h:AddBossGrave", [] { return bool(BossGraveLinks::AddBossGrave); }},
         {"world/objects/MonsterManager.h:RemoveBossGrave", [] { return bool(BossGraveLinks::RemoveBossGrave); }},

@@ -554,6 +554,7 @@ TEST_F(LoginData, ViewRepliesReachEveryRequesterInOrder) {
 }
 
 #include "world/player/PlayController.h"
+#include "world/scene/MapManager.h"
 #include "world/scene/SynPath.h"
 
 TEST_F(LoginData, DailyResetEventAsksForAFreshRecord) {
@@ -573,14 +574,14 @@ TEST_F(LoginData, DailyResetEventAsksForAFreshRecord) {
 }
 
 TEST_F(LoginData, QuitMapReplyReentersTheMap) {
-    PlayController::CanSendSynPos = false;
+    MapManager::CanSendSynPos = false;
     S_QUIT_MAP q;
     q.set_mapid(12);
     server.SendMessage(2016, q);
     const auto f = Requests(1);
     EXPECT_EQ(f[0].id, 2001);
     EXPECT_EQ(ParseFrame<C_ENTER_MAP>(f[0]).mapid(), 12);
-    EXPECT_TRUE(PlayController::CanSendSynPos);
+    EXPECT_TRUE(MapManager::CanSendSynPos);
 }
 
 TEST(SynPathPoints, OnlyCompletePairsAreRead) {

@@ -93,7 +93,7 @@ TEST_F(Loopback, QuitMapHoldsPositionReportsBack) {
     p.Place(1, 0, 0);
     CServicesMap::SendQuitMap();
     EXPECT_FALSE(p.pc->SendSynPos(true, 0));
-    PlayController::CanSendSynPos = true;
+    MapManager::CanSendSynPos = true;
     EXPECT_FALSE(p.pc->SendSynPos(true, 0)) << "the held-back position was remembered";
     p.Place(2, 0, 0);
     EXPECT_TRUE(p.pc->SendSynPos(true, 0));

@@ -1,7 +1,7 @@
 // The opening conditions of panel tabs, parsed once per panel.
 #include <gtest/gtest.h>
 
-#include "ui/SystemOpenData.h"
+#include "config/tables/extras/SystemOpenData.h"
 
 namespace {
 

@@ -82,6 +82,7 @@ protected:
         role.level = 30;
     }
     void TearDown() override {
+        MapManager::StopAutoPlay = nullptr;
         MapManager::DestroyInstance();
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
         PlayerManager::characterInfo = nullptr;
@@ -198,6 +199,8 @@ TEST_F(MapRules, CopyMapNpcEntersWithATeamAndStopsTheAutoPlayOfAPlayerAlone) {
     player.components = std::make_unique<Components>();
     player.components->aiMgr = std::make_unique<AImgr>(&player);
     AImgr& ai = *static_cast<AImgr*>(player.components->aiMgr.get());
+    // The main player's links stop its auto-play for the map.
+    MapManager::StopAutoPlay = [&ai] { ai.stop(); };
     MissionData::Instance().canEnter = true;
     MapManager& m = Maps(1);
     struct Case {

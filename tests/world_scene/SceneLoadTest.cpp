@@ -165,6 +165,8 @@ TEST_F(SceneLoad, SkinMaterialsAndWeatherAndTheMapsLight) {
     auto worldGo = engine::GameObject::Create("World");
     auto world = worldGo->AddComponent<WorldManager>();
     world->DirLight = engine::GameObject::Create("DirLight");
+    // The main player's world hands its light to the terrain.
+    TerrainWorldManager::DirLight = [world] { return world->DirLight; };
     terrain->SetDirLightRotation();
     EXPECT_NEAR(world->DirLight->transform()->localEulerAngles().x, 45.0f, 1e-3f);
     EXPECT_NEAR(world->DirLight->transform()->localEulerAngles().y, 180.0f, 1e-3f);
@@ -172,6 +174,7 @@ TEST_F(SceneLoad, SkinMaterialsAndWeatherAndTheMapsLight) {
     mainLight->transform()->SetLocalEulerAngles({30, 60, 0});
     terrain->SetDirLightRotation();
     EXPECT_NEAR(world->DirLight->transform()->localEulerAngles().y, 60.0f, 1e-3f);
+    TerrainWorldManager::DirLight = nullptr;
     GameManager::ShaderSceneSkinTexturePropertyIds.clear();
 }
 

@@ -108,6 +108,11 @@ TEST(Weather, EffectsFollowTheCameraRigAndASharedEffectIsBuiltOnce) {
     engine::testing::RuntimeFixture rt;
     auto rigGo = engine::GameObject::Create("CameraRig");
     auto rig = rigGo->AddComponent<FreeLookCam>();
+    // The main player's links hand the follow camera's rig to the weather.
+    WeatherEffect::CameraRig = [] {
+        const FreeLookCam* r = FreeLookCam::Instance();
+        return r ? r->gameObject() : engine::Ref<engine::GameObject>();
+    };
     auto rain = engine::GameObject::Create("rain");
     auto stars = engine::GameObject::Create("stars");
     auto rainAgain = engine::GameObject::Create("rain");
@@ -145,6 +150,7 @@ TEST(Weather, EffectsFollowTheCameraRigAndASharedEffectIsBuiltOnce) {
     EXPECT_EQ(w->weatherType, WeatherType::WeatherAndEffect);
     w->ChangeEffect(rain, stars);
     EXPECT_EQ(w->weatherType, WeatherType::Effect);
+    WeatherEffect::CameraRig = nullptr;
     (void)rig;
 }
 

@@ -10,7 +10,7 @@
 #include "core/game/StartupServices.h"
 #include "features/role/RoleInfo.h"
 #include "ui/PadHost.h"
-#include "ui/SystemOpenData.h"
+#include "config/tables/extras/SystemOpenData.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {

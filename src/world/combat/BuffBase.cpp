@@ -19,10 +19,10 @@
 #include "hotfix/Hook.h"
 #include "ui/GUIManager.h"
 #include "world/combat/MakeUpMgr.h"
+#include "world/combat/SkillBuffHooks.h"
 #include "world/combat/SkillEffectManager.h"
 #include "world/combat/SkillMgr.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
-#include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/PlayController.h"
@@ -307,7 +307,7 @@ void BuffBase::CloakingBuff(bool add) {
             SendChangeTips(true);
             o->SkillStealthEfect(true, "translucent");
         } else {
-            if (HeadTextEffectManager* h = HeadTextEffectManager::Instance()) h->RemoveHeadHudText(o->FighterID);
+            if (SkillBuffHooks::RemoveHeadTexts) SkillBuffHooks::RemoveHeadTexts(o->FighterID);
             if (BaseController* me = PlayController::Instance())
                 if (SkillMgr* mgr = SkillMgr::Of(me); mgr && mgr->skillmgrtarget() == o) mgr->set_skillmgrtarget(nullptr);
             o->SetCloakingSkill(true);

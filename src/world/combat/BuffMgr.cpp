@@ -13,7 +13,7 @@
 #include "hotfix/Hook.h"
 #include "protocol/proto/combat_records.pb.h"
 #include "world/combat/BuffBase.h"
-#include "world/effects/headwords/HeadTextEffectManager.h"
+#include "world/combat/SkillBuffHooks.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 
@@ -112,7 +112,7 @@ void BuffMgr::AddBuff(const Com::Message::SkillBuffMsg& msg) {
     }
     const RoleInfo* role = PlayerManager::characterInfo;
     if (role && msg.targetid() == role->fighterId)
-        if (HeadTextEffectManager* h = HeadTextEffectManager::Instance()) h->ShowBuff(msg.targetid(), id);
+        if (SkillBuffHooks::ShowHeadBuff) SkillBuffHooks::ShowHeadBuff(msg.targetid(), id);
 }
 
 void BuffMgr::AddBuff(const Com::Message::ItemBuffMsg& msg) {

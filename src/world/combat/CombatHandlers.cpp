@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/entity/controller/BuffState.h"
-#include "world/objects/MonsterController.h"
 
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"

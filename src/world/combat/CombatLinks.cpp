@@ -21,6 +21,7 @@
 #include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/Components.h"
+#include "world/scene/MapLinks.h"
 #include "world/skills/NewSkillsData.h"
 #include "world/skills/SkillHandlers.h"
 
@@ -69,6 +70,7 @@ void InstallEffectLinks() {
 
 void InstallSkillLinks() {
     NetSocket::Handler::Upkeep::links().sendPlayerRevival = [](int type, int flag) { CServicesBattle::SendPlayerRevival(type, flag); };
+    MapLinks::sendGetMonsterDeadTime = &CServicesBattle::SendGetMonsterDeadTime;
     CServicesBattle::OnReleaseSkillSent = [] {
         if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap = false;
     };

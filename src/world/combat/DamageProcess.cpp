@@ -22,7 +22,6 @@
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
-#include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/player/PlayController.h"
 #include "world/skills/SkillConst.h"

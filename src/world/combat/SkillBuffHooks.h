@@ -15,4 +15,8 @@ struct SkillBuffHooks {
     static inline std::function<void(const std::vector<int>& buffIds)> HeadDisplaysChanged;
     // A remote player's record lists the buff (once).
     static inline std::function<void(const std::string& fighterId, int buffId)> RemotePlayerBuff;
+    // The main player's head shows the buff it has just got.
+    static inline std::function<void(const std::string& fighterId, int buffId)> ShowHeadBuff;
+    // An object that goes invisible drops its floating head texts.
+    static inline std::function<void(const std::string& fighterId)> RemoveHeadTexts;
 };

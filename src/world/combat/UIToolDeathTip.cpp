@@ -20,7 +20,6 @@
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
-#include "world/player/WorldManager.h"
 #include "world/scene/CServicesMap.h"
 
 CORV_TYPE(UIToolDeathTip, engine::Behaviour, engine::Field("vipLabTex", &UIToolDeathTip::vipLabTex),
@@ -155,12 +154,12 @@ void UIToolDeathTip::OnClickSure() {
             Show(false, type, "");
         }
     }
-    WorldManager::ShowJoyStick(true);
+    if (ShowJoyStick) ShowJoyStick(true);
 }
 
 void UIToolDeathTip::OnClickCancel() {
     Show(false, type, "");
-    WorldManager::ShowJoyStick(true);
+    if (ShowJoyStick) ShowJoyStick(true);
     if (ActionOnCancel) ActionOnCancel();
     Pad_BossData::Instance().OpenBossHurtRank = false;
     auto* m = MsgOneParam<bool>::Allocate(kOpenBossHurtRank, false);

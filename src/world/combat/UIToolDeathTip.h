@@ -22,6 +22,9 @@ public:
     static constexpr int kAutoRevivalSeconds = 30;
     static constexpr float kExitSeconds = 10;
     static constexpr int kHeroTestBattle = 19;
+    // Shows or hides the movement joystick as the dialog closes (the main player sets it at
+    // start-up).
+    static inline std::function<void(bool)> ShowJoyStick;
 
     // Takes the given confirm and cancel actions (each only when given) and shows the dialog of
     // that type naming the killer.

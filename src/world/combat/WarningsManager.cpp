@@ -14,7 +14,6 @@
 #include "resources/bundles/ABLoadInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/player/FreeLookCam.h"
 
 namespace {
 
@@ -142,8 +141,7 @@ void WarningsManager::SetWarningTransformPos(engine::Ref<engine::GameObject> tra
 
 engine::Vector2 WarningsManager::GetTrueDir(engine::Vector2 v, bool isTrueDir) {
     if (isTrueDir) return v;
-    const FreeLookCam* rig = FreeLookCam::Instance();
-    const float yaw = rig && rig->m_Cam ? rig->m_Cam->eulerAngles().y : 0.0f;
+    const float yaw = CameraYaw ? CameraYaw() : 0.0f;
     const float a = yaw * 0.017453292f;
     return {v.x * std::cos(a) + v.y * std::sin(a), -v.x * std::sin(a) + v.y * std::cos(a)};
 }

@@ -3,6 +3,7 @@
 // distance and a shape for the skill's area (arrow, 120-degree sector, small circle, rectangle)
 // that follows the aiming direction, kept centred on the main player every frame and tinted
 // blue or red by the cancel state. One scene behaviour; the shapes load once and are reused.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     static WarningsManager& CreateInstance();
 
     static inline float smallCircleOffset = 0;
+    // The follow camera's yaw in degrees (0 without a camera; the main player sets it at start-up).
+    static inline std::function<float()> CameraYaw;
     static constexpr float bigCircleOffsetY = 0.2f;
     static constexpr float smallCircleOffsetY = 0.5f;
 

@@ -19,8 +19,6 @@
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/SkillMgr.h"
 #include "world/effects/ShaderEfectManagerN.h"
-#include "world/effects/headwords/HeadsDisplay.h"
-#include "world/effects/headwords/MiniMap.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/controller/AttributeInfo.h"
@@ -397,13 +395,7 @@ void MonsterController::OnDeath(int type, int deadEffectID, const std::string& a
         if (SkillMgr* skills = SkillMgr::Of(major);
             skills && skills->skillmgrtarget() && skills->skillmgrtarget()->FighterID == FighterID)
             skills->set_skillmgrtarget(nullptr);
-    // A dead monster shows no plates: its own (any valid index, 0 included) and the picked
-    // monster's plate; its minimap icon goes.
-    if (HeadsDisplay* heads = HeadsDisplay::Instance()) {
-        if (mHeadInfoIndex >= 0) heads->Hide(this);
-        heads->MonsterHide();
-    }
-    if (MiniMap* map = MiniMap::instance()) map->RemoveMiniMapIcon(GUID, ObType, MonsterType);
+    if (DeathHeads) DeathHeads(*this);
     // The body stays a while, then goes (a buff monster at once).
     RemoveFadeTimer();
     engine::Ref<BaseController> self(this);

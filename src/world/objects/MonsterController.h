@@ -88,6 +88,9 @@ public:
     // A monster leaving view drops its floating head texts, its minimap icon and its speech
     // plate; its name plate stays for its return (the head displays; set at start-up).
     static inline std::function<void(MonsterController&)> LeaveViewHeads;
+    // A dead monster shows no plates (its own and the picked monster's) and loses its minimap
+    // icon (the head displays; set at start-up).
+    static inline std::function<void(MonsterController&)> DeathHeads;
     bool CanSelectToAttack() const;
     // Gathers a buff monster while the running main player is within 5 world units.
     void CheckAroundMonster();

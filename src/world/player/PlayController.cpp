@@ -360,7 +360,7 @@ bool PlayController::SendSynPos(bool force, int movetype) {
     prePosX = posX;
     prePosY = posY;
     preAngle = Angle;
-    if (!CanSendSynPos) {
+    if (!MapManager::CanSendSynPos) {
         engine::LogDebug("0__CanSendSynPos ==False");
         return false;
     }

@@ -93,8 +93,6 @@ public:
     static PlayController* Instance() { return s_instance; }
     static void SetInstance(PlayController* controller) { s_instance = controller; }
 
-    // Cleared when C_QUIT_MAP goes out, set again when S_QUIT_MAP arrives.
-    inline static bool CanSendSynPos = true;
     static constexpr double kSynPosInterval = 0.01;  // real seconds between reports
     static constexpr double kMoveTick = 0.1;         // real seconds between movement checks
     static constexpr float kBattleStateSeconds = 6;

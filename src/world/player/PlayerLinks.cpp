@@ -18,6 +18,8 @@
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "world/combat/CombatDropHandlers.h"
+#include "world/combat/UIToolDeathTip.h"
+#include "world/combat/WarningsManager.h"
 #include "world/entity/controller/WorldServices.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AutoCullingManager.h"
@@ -36,6 +38,7 @@
 #include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainWorldItem.h"
 #include "world/scene/TerrainWorldManager.h"
+#include "world/scene/WeatherManger.h"
 #include "ui/UIToolTipManager.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/SkillEffectManager.h"
@@ -43,6 +46,7 @@
 #include "world/entity/controller/Components.h"
 #include "session/LoginSession.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "world/ai/AIActs.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/SkillMgr.h"
 
@@ -106,6 +110,7 @@ void InstallCombatReads() {
             tips->ShowDeathTip([] { CServicesBattle::SendPlayerRevival(1, 0); },
                                [] { CServicesBattle::SendPlayerRevival(2, 0); }, atkerName, 0);
     };
+    UIToolDeathTip::ShowJoyStick = &WorldManager::ShowJoyStick;
 }
 
 // The controller and its movement part reached from the states, the culling and the connection.
@@ -113,6 +118,13 @@ void InstallMovementLinks() {
     PlayerHooks::CameraYaw = []() -> float {
         const FreeLookCam* rig = FreeLookCam::Instance();
         return rig && rig->m_Cam ? rig->m_Cam->eulerAngles().y : 0.0f;
+    };
+    // The skill aiming shapes turn with the camera too.
+    WarningsManager::CameraYaw = PlayerHooks::CameraYaw;
+    // The weather effects ride on the camera rig.
+    WeatherEffect::CameraRig = [] {
+        const FreeLookCam* rig = FreeLookCam::Instance();
+        return rig ? rig->gameObject() : engine::Ref<engine::GameObject>();
     };
     WorldObjectHooks::RemovePlotBuff = [] {
         if (PlayController* p = PlayController::Instance()) p->RemovePlotBuff();
@@ -177,6 +189,38 @@ void InstallMovementLinks() {
 }
 
 // The combo sets and the tail the player wears.
+// The main player's auto-play as the map's transfers and panels drive it.
+void InstallMapAutoPlay() {
+    MapManager::StopAutoPlay = [] {
+        if (PlayController* p = PlayController::Instance())
+            if (AImgr* ai = p->aiMgr()) ai->stop();
+    };
+    MapManager::AutoPlayRunning = [] {
+        PlayController* p = PlayController::Instance();
+        AImgr* ai = p ? p->aiMgr() : nullptr;
+        return ai && ai->running();
+    };
+    MapManager::DropMainTargets = [] {
+        if (PlayController* me = PlayController::Instance()) {
+            if (SkillMgr* skills = SkillMgr::Of(me)) skills->set_skillmgrtarget(nullptr);
+            BaseController* partner = me->components ? me->components->partner : nullptr;
+            if (SkillMgr* theirs = SkillMgr::Of(partner)) theirs->set_skillmgrtarget(nullptr);
+        }
+    };
+    MapManager::CrossMapMoveTo = [](int32_t map, int32_t x, int32_t y) {
+        if (AImgr* ai = AImgr::MajorAI())
+            ai->doAct(std::make_unique<AIActCrossMapMove>(0, map, x, y, 0, 0, std::string(), nullptr));
+    };
+}
+
+// The world's light, which the terrain turns to its scene's and the dump reports.
+void InstallWorldLight() {
+    TerrainWorldManager::DirLight = [] {
+        const WorldManager* world = WorldManager::Instance();
+        return world ? world->DirLight : engine::Ref<engine::GameObject>();
+    };
+}
+
 void InstallPlayerLooks() {
     PlayerHooks::AddAllComboSet = [](int career, uint32_t guid) {
         if (WorldServices::ComboSystem) WorldServices::ComboSystem->AddAllComboSet(career, guid);
@@ -261,6 +305,12 @@ void InstallJoystickAndCamera() {
 }
 
 void InstallDrops() {
+    MapManager::PickAllDrops = [] {
+        if (DropItemManager* drops = DropItemManager::Instance()) drops->AutoPickAllDropItem();
+    };
+    MapManager::ClearDrops = [] {
+        if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoveAllItem();
+    };
     Locomotor::PickNearDrop = [](BaseController& bc) {
         DropItemManager* drops = DropItemManager::Instance();
         if (!drops) return;
@@ -343,4 +393,6 @@ void InstallPlayerLinks() {
     InstallPlayerLooks();
     InstallJoystickAndCamera();
     InstallDrops();
+    InstallWorldLight();
+    InstallMapAutoPlay();
 }

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
-#include "world/player/DropItemManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
 #include "common/CorvEventFrame/MsgParams.h"
@@ -20,7 +19,6 @@
 #include "features/role/RoleInfo.h"
 #include "features/team/CServicesTeam.h"
 #include "ui/UIToolTipManager.h"
-#include "world/ai/AImgr.h"
 #include "world/entity/PlayerManager.h"
 #include <optional>
 
@@ -64,8 +62,7 @@ void CServicesMap::SendChangeLine(int line) {
 
 void CServicesMap::Transfer(int objId, int type, int transferType, int posx, int posy, bool isleavedelay) {
     PlayController* player = PlayController::Instance();
-    if (isleavedelay && player)
-        if (AImgr* ai = player->aiMgr()) ai->stop();
+    if (isleavedelay && player && MapManager::StopAutoPlay) MapManager::StopAutoPlay();
     if (player && player->FollowerState()) CServicesTeam::SendFollowSelf(0);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t roleMap = role ? int64_t(role->map_id) : -1;
@@ -128,9 +125,9 @@ void CServicesMap::SendQuitMap() {
         const auto* acts = LoadConfigManager::DailyActivityContainer;
         const T_base_daily_activity* act = acts ? acts->dict.Get(kDropsStayActivity) : nullptr;
         if (act && act->MAP_ID != maps->currentId)
-            if (DropItemManager* drops = DropItemManager::Instance()) drops->AutoPickAllDropItem();
+            if (MapManager::PickAllDrops) MapManager::PickAllDrops();
     }
-    PlayController::CanSendSynPos = false;
+    MapManager::CanSendSynPos = false;
     Send(C_QUIT_MAP());
     if (PlayerFunData* fun = GameDataManager::playerFunData.get()) fun->InTower = false;
     engine::LogDebug("C_QUIT_MAP+C_QUIT_MAP+C_QUIT_MAP");

@@ -21,7 +21,6 @@
 #include "ui/PadConst.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
-#include "world/ai/AImgr.h"
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
@@ -43,8 +42,7 @@ struct VipTarget {
 };
 
 void StopAutoPlay() {
-    if (PlayController* p = PlayController::Instance())
-        if (AImgr* ai = p->aiMgr()) ai->stop();
+    if (MapManager::StopAutoPlay) MapManager::StopAutoPlay();
 }
 
 void SendVip(const VipTarget& t) {

@@ -16,7 +16,6 @@
 #include "features/activity/ToolActivityTip.h"
 #include "features/boss/ToolBossAttention.h"
 #include "features/marry/ChairManager.h"
-#include "world/effects/headwords/MiniMap.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/CServicesInstance.h"
@@ -26,16 +25,13 @@
 #include "net/MessageHandler.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/PlayController.h"
-#include "world/combat/SkillMgr.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "world/scene/MapManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/EquipModelMgr.h"
-#include "world/entity/controller/Components.h"
 #include "uikit/UIGrid.h"
 #include "features/instance/LevelData.h"
 #include "core/data/GameDataManager.h"
-#include "world/player/DropItemManager.h"
 #include "world/scene/ui/Pad_Map.h"
 #include "world/scene/ui/mapPanel.h"
 #include <algorithm>
@@ -173,7 +169,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
     }
     if (ChairManager* chairs = ChairManager::Instance()) chairs->ClearAll();
     SendUiMsg<bool>(39211, true);  // SetMapHideShow
-    if (DropItemManager* drops = DropItemManager::Instance()) drops->RemoveAllItem();
+    if (MapManager::ClearDrops) MapManager::ClearDrops();
     // The open world (1) and the sign-up map (25) are the only places outside a level.
     const bool inLevel = info.BattleType != kBattleBigMap && info.BattleType != 25;
     if (GameDataManager::levelData) GameDataManager::levelData->InLevel = inLevel;
@@ -202,7 +198,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
     }
     MapManager* maps = MapManager::Instance();
     if (maps) maps->processMapChange(info.MapID);
-    if (MiniMap* mini = MiniMap::instance()) mini->OnChangeMap(info.MapID);
+    if (MapManager::MiniMapChangeMap) MapManager::MiniMapChangeMap(info.MapID);
     if (maps) {
         maps->FishZoneCheck(true);
         maps->currentLine = info.Line;
@@ -253,11 +249,7 @@ void SChangePKStateHandler::action() {
     role->pk_state = static_cast<uint32_t>(mode);
     if (PlayerManagerHooks::UpdateAlliance) PlayerManagerHooks::UpdateAlliance();
     // Who may be attacked changed: the main player and its partner drop their targets.
-    if (PlayController* me = PlayController::Instance()) {
-        if (SkillMgr* skills = SkillMgr::Of(me)) skills->set_skillmgrtarget(nullptr);
-        BaseController* partner = me->components ? me->components->partner : nullptr;
-        if (SkillMgr* theirs = SkillMgr::Of(partner)) theirs->set_skillmgrtarget(nullptr);
-    }
+    if (MapManager::DropMainTargets) MapManager::DropMainTargets();
     SendUiMsg<int32_t>(kSetModeState, mode);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(common::GameTexts::Language("textmsg", "text5"), PopTipMsgType::SYSMSG_TYPE_RB1,

@@ -12,7 +12,6 @@
 #include "protocol/proto/instance.pb.h"
 #include "protocol/proto/timed_instance.pb.h"
 #include "ui/UIToolTipManager.h"
-#include "world/combat/CServicesBattle.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
@@ -92,7 +91,7 @@ void TransferCorpsBattle(const S_TRANSFER_CORPS_BATTLE&) {
 }
 
 void ReliveBoss(const S_RELIVE_BOSS&) {
-    CServicesBattle::SendGetMonsterDeadTime();
+    if (MapLinks::sendGetMonsterDeadTime) MapLinks::sendGetMonsterDeadTime();
     const MapManager* maps = MapManager::Instance();
     CServicesInstance::SendReqWorldBossData(maps ? maps->currentId : 0);
     CServicesInstance::SendReqZldtData(13);

@@ -18,4 +18,6 @@ struct MapLinks {
     inline static std::function<void(const Com::Message::S_ENTER_MSZC_WAIT_ROOM&)> enterMszcWaitRoom;
     inline static std::function<void(const Com::Message::S_TRANSFER_CORPS_BATTLE&)> transferCorpsBattle;
     inline static std::function<void(const Com::Message::S_RELIVE_BOSS&)> reliveBoss;
+    // The boss revival asks combat for the monsters' revival times (combat sets it at start-up).
+    inline static std::function<void()> sendGetMonsterDeadTime;
 };

@@ -42,10 +42,8 @@
 #include "protocol/proto/scene.pb.h"
 #include "resources/downloads/SectionUpdateManager.h"
 #include "ui/UIToolTipManager.h"
-#include "world/ai/AImgr.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/Astar.h"
@@ -512,8 +510,7 @@ void MapManager::EnterCopyMap() {
         if (npc->MAP_ID != currentId || !(Dist(pos, float(npc->POS_X), float(npc->POS_Y)) < kCopyNpcDistance)) continue;
         // Alone the player does not enter: auto-play stops here instead.
         if (!Pad_TeamData::Instance().hasTwoMate) {
-            if (PlayController* player = PlayController::Instance())
-                if (AImgr* ai = player->aiMgr()) ai->stop();
+            if (StopAutoPlay) StopAutoPlay();
             return;
         }
         CServicesInstance::SendEnterInstance(npc->TO_COPYMAP_ID, 0);

@@ -124,6 +124,23 @@ public:
     void SetBedData();
     // The bed manager's placement of one offline bed (set at start-up).
     static inline std::function<void(const BedInfo&)> AddBedData;
+    // Whether the main player's position may go to the server: cleared when C_QUIT_MAP goes out,
+    // set again when S_QUIT_MAP arrives.
+    inline static bool CanSendSynPos = true;
+    // The map's drops: all picked up on leaving a map that keeps them, all gone on entering one
+    // (the drop manager of the main player sets them at start-up).
+    static inline std::function<void()> PickAllDrops;
+    static inline std::function<void()> ClearDrops;
+    // The main player's auto-play, as the map's transfers and panels drive it: stop it, whether it
+    // runs, and a walk across to a spot of another map (the main player sets them at start-up).
+    static inline std::function<void()> StopAutoPlay;
+    static inline std::function<bool()> AutoPlayRunning;
+    static inline std::function<void(int32_t map, int32_t x, int32_t y)> CrossMapMoveTo;
+    // The mini map follows the entered map (the head displays set it at start-up).
+    static inline std::function<void(int32_t mapId)> MiniMapChangeMap;
+    // Who may be attacked changed: the main player and its partner drop their skill targets (the
+    // main player sets it at start-up).
+    static inline std::function<void()> DropMainTargets;
 
     // Map change.
     bool processMapChange(int32_t mapId);

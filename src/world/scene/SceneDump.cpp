@@ -21,7 +21,6 @@
 #include "world/scene/TextureMapManager.h"
 #include "world/scene/WeatherManger.h"
 #include "engine/object/Transform.h"
-#include "world/player/WorldManager.h"
 
 namespace {
 
@@ -128,8 +127,9 @@ void SceneDump::Write(engine::DumpWriter& w) {
                DumpWriter::Num(weather->blendRatio) + " darkness " + DumpWriter::Num(weather->tempDarkness) +
                " bloom " + DumpWriter::Num(weather->bloomThreshold) + "/" + DumpWriter::Num(weather->bloomIntensity));
     }
-    if (const WorldManager* world = WorldManager::Instance(); world && world->DirLight) {
-        const engine::Vector3 e = world->DirLight->transform()->eulerAngles();
+    if (const engine::Ref<engine::GameObject> light =
+            TerrainWorldManager::DirLight ? TerrainWorldManager::DirLight() : engine::Ref<engine::GameObject>()) {
+        const engine::Vector3 e = light->transform()->eulerAngles();
         w.Line("light " + DumpWriter::Num(e.x) + "," + DumpWriter::Num(e.y) + "," + DumpWriter::Num(e.z));
     }
 }

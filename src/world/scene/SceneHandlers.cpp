@@ -14,14 +14,13 @@
 #include "world/scene/MapHandlers.h"
 #include "world/scene/MapManager.h"
 #include "net/MessageHandler.h"
-#include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 
 namespace NetSocket::Handler {
 
 void SQuitMapHandler::action() {
     engine::LogInfo("Server Msg, Quit Map Msg , MapID Is" + std::to_string(_msg->mapid()));
-    PlayController::CanSendSynPos = true;
+    MapManager::CanSendSynPos = true;
     CServicesMap::SendEnterMap(_msg->mapid());
     if (auto ac = std::move(QuitMapAc)) {
         QuitMapAc = nullptr;

@@ -4,7 +4,6 @@
 #include "engine/object/GameObject.h"
 #include "hotfix/Hook.h"
 #include "world/effects/headwords/HeadsDisplay.h"
-#include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/PlayController.h"
 #include "world/scene/TerrainWorldManager.h"
 

@@ -34,7 +34,6 @@
 #include "features/team/CServicesTeam.h"
 #include "world/effects/camera/CamerasManager.h"
 #include "world/player/PlayController.h"
-#include "world/player/WorldManager.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UITexture.h"
@@ -442,12 +441,12 @@ void TerrainWorldManager::LoadSceneBloomParam() {
 }
 
 void TerrainWorldManager::SetDirLightRotation() {
-    const WorldManager* world = WorldManager::Instance();
-    if (!world || !world->DirLight) return;
+    const engine::Ref<engine::GameObject> light = DirLight ? DirLight() : engine::Ref<engine::GameObject>();
+    if (!light) return;
     if (auto main = engine::FindObject("MainLight"))
-        world->DirLight->transform()->SetRotation(main->transform()->rotation());
+        light->transform()->SetRotation(main->transform()->rotation());
     else
-        world->DirLight->transform()->SetLocalEulerAngles({45, 180, 0});
+        light->transform()->SetLocalEulerAngles({45, 180, 0});
 }
 
 void TerrainWorldManager::LoadMapCameraEffect(int32_t mapID) {

@@ -42,6 +42,9 @@ public:
     ~TerrainWorldManager() override;
 
     static TerrainWorldManager* Instance();
+    // The world's directional light (null before the world is up; the main player's world sets
+    // it at start-up).
+    static inline std::function<engine::Ref<engine::GameObject>()> DirLight;
 
     eSceneTerrainType CurSceneTerrainType = eSceneTerrainType::None;
     int32_t CurTerrainSceneMapID = 0;

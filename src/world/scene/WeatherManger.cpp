@@ -12,7 +12,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "hotfix/Hook.h"
-#include "world/player/FreeLookCam.h"
 #include "world/scene/WeatherTime.h"
 
 namespace {
@@ -63,8 +62,8 @@ WeatherEffect::~WeatherEffect() = default;
 void WeatherEffect::ChangeEffectGameobject(WeatherEnum state, engine::Ref<engine::GameObject> white,
                                            engine::Ref<engine::GameObject> night) {
     Dispose();
-    FreeLookCam* rig = FreeLookCam::Instance();
-    if (!rig || !rig->gameObject()) {
+    const engine::Ref<engine::GameObject> rig = CameraRig ? CameraRig() : engine::Ref<engine::GameObject>();
+    if (!rig) {
         weatherEffectType = WeatherEffectType::None;
         return;
     }
@@ -73,7 +72,7 @@ void WeatherEffect::ChangeEffectGameobject(WeatherEnum state, engine::Ref<engine
     else if (white->name() == night->name()) weatherEffectType = WeatherEffectType::WhiteAndNight;
     else weatherEffectType = WeatherEffectType::WhiteOrNight;
     auto make = [&](const engine::Ref<engine::GameObject>& templ) {
-        auto go = engine::Instantiate(templ, rig->gameObject()->transform());
+        auto go = engine::Instantiate(templ, rig->transform());
         go->transform()->SetLocalScale({1, 1, 1});
         go->transform()->SetLocalPosition({0, 0, 0});
         go->transform()->SetLocalEulerAngles({0, 0, 0});

@@ -36,6 +36,10 @@ public:
     void NightWeatherEffectShow(bool isShow);
     void Dispose();
 
+    // The follow camera's rig, which carries the weather effects (null without one; the main
+    // player sets it at start-up).
+    static inline std::function<engine::Ref<engine::GameObject>()> CameraRig;
+
     WeatherEffectType weatherEffectType = WeatherEffectType::None;
     engine::Ref<engine::GameObject> whiteEffect, nightEffect;
 };

@@ -27,7 +27,7 @@
 #include "world/skills/CombInfo.h"
 #include "world/skills/FlySkillInfo.h"
 #include "world/skills/SkillConst.h"
-#include "world/skills/SkillXinFaData.h"
+#include "config/tables/extras/SkillXinFaData.h"
 #include "world/skills/skillsInfo.h"
 
 namespace {

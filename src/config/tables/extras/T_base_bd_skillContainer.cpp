@@ -1,5 +1,5 @@
 #include "config/tables/T_base_bd_skill.h"
-#include "world/skills/SkillXinFaData.h"
+#include "config/tables/extras/SkillXinFaData.h"
 
 std::shared_ptr<SkillXinFaData> T_base_bd_skillContainer::NewSkillXinFaData() {
     return std::make_shared<::SkillXinFaData>();

@@ -1,5 +1,5 @@
 #include "config/tables/T_base_bed.h"
-#include "features/prestige/BedData.h"
+#include "config/tables/extras/BedData.h"
 
 std::shared_ptr<BedData> T_base_bedContainer::NewSplitData() { return std::make_shared<BedData>(); }
 

@@ -1,4 +1,4 @@
-#include "features/equip/BesetData.h"
+#include "config/tables/extras/BesetData.h"
 #include "config/tables/T_base_beset.h"
 
 std::shared_ptr<BesetData> T_base_besetContainer::NewSplitData() { return std::make_shared<BesetData>(); }

@@ -1,5 +1,5 @@
 #include "config/tables/T_base_challenge.h"
-#include "features/trial/ChallengeData.h"
+#include "config/tables/extras/ChallengeData.h"
 
 std::shared_ptr<ChallengeData> T_base_challengeContainer::NewSplitData() { return std::make_shared<ChallengeData>(); }
 

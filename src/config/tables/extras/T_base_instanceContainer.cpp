@@ -1,5 +1,5 @@
 #include "config/tables/T_base_instance.h"
-#include "features/boss/BossSpeakData.h"
+#include "config/tables/extras/BossSpeakData.h"
 
 namespace {
 constexpr int32_t kMarryType = 350;

@@ -1,4 +1,4 @@
-#include "features/mount/MountRecombineData.h"
+#include "config/tables/extras/MountRecombineData.h"
 #include "config/tables/T_base_mount_recombine.h"
 
 std::shared_ptr<MountRecombineData> T_base_mount_recombineContainer::NewSplitData() { return std::make_shared<MountRecombineData>(); }

@@ -1,4 +1,4 @@
-#include "features/pet/PetHandBookData.h"
+#include "config/tables/extras/PetHandBookData.h"
 #include "config/tables/T_base_pet_handbook.h"
 
 std::shared_ptr<PetHandBookData> T_base_pet_handbookContainer::NewSplitData() { return std::make_shared<PetHandBookData>(); }

@@ -1,5 +1,5 @@
 #include "config/tables/T_base_pet_order.h"
-#include "features/pet/PetOrderData.h"
+#include "config/tables/extras/PetOrderData.h"
 
 std::shared_ptr<PetOrderData> T_base_pet_orderContainer::NewSplitData() { return std::make_shared<PetOrderData>(); }
 

@@ -1,6 +1,6 @@
 #include "common/GameTexts.h"
 #include "config/tables/T_base_realm.h"
-#include "features/prestige/RealmData.h"
+#include "config/tables/extras/RealmData.h"
 
 std::shared_ptr<RealmData> T_base_realmContainer::NewSplitData() { return std::make_shared<RealmData>(); }
 

@@ -1,4 +1,4 @@
-#include "features/equip/StoneCuiQuUpData.h"
+#include "config/tables/extras/StoneCuiQuUpData.h"
 #include "config/tables/T_base_stone_cuiqu.h"
 
 std::shared_ptr<StoneCuiQuUpData> T_base_stone_cuiquContainer::NewSplitData() { return std::make_shared<StoneCuiQuUpData>(); }

@@ -1,4 +1,4 @@
-#include "features/equip/StoneLevelUpData.h"
+#include "config/tables/extras/StoneLevelUpData.h"
 #include "config/tables/T_base_stone_levelup.h"
 
 std::shared_ptr<StoneLevelUpData> T_base_stone_levelupContainer::NewSplitData() { return std::make_shared<StoneLevelUpData>(); }

@@ -1,5 +1,5 @@
 #include "config/tables/T_base_strong_cost.h"
-#include "features/equip/StrongConstData.h"
+#include "config/tables/extras/StrongConstData.h"
 
 std::shared_ptr<StrongConstData> T_base_strong_costContainer::NewSplitData() { return std::make_shared<StrongConstData>(); }
 

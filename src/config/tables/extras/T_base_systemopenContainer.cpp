@@ -1,5 +1,5 @@
 #include "config/tables/T_base_systemopen.h"
-#include "ui/SystemOpenData.h"
+#include "config/tables/extras/SystemOpenData.h"
 
 std::shared_ptr<SystemOpenData> T_base_systemopenContainer::NewSplitData() {
     return std::make_shared<SystemOpenData>();

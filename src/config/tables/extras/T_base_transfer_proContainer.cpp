@@ -1,5 +1,5 @@
 #include "config/tables/T_base_transfer_pro.h"
-#include "features/transfer/TransferData.h"
+#include "config/tables/extras/TransferData.h"
 
 std::shared_ptr<TransferData> T_base_transfer_proContainer::NewSplitData() { return std::make_shared<TransferData>(); }
 

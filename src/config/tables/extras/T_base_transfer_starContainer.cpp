@@ -1,5 +1,5 @@
 #include "config/tables/T_base_transfer_star.h"
-#include "features/transfer/TranferStarData.h"
+#include "config/tables/extras/TranferStarData.h"
 
 void T_base_transfer_starContainer::OnRow(const T_base_transfer_star& row) {
     auto star = std::make_shared<TranferStarData>();

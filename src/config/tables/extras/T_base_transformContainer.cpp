@@ -1,4 +1,4 @@
-#include "features/transform/TransformData.h"
+#include "config/tables/extras/TransformData.h"
 #include "config/tables/T_base_transform.h"
 
 std::shared_ptr<TransformData> T_base_transformContainer::NewSplitData() { return std::make_shared<TransformData>(); }

@@ -1,4 +1,4 @@
-#include "features/transform/TransformUpData.h"
+#include "config/tables/extras/TransformUpData.h"
 #include "config/tables/T_base_transform_up.h"
 
 std::shared_ptr<TransformUpData> T_base_transform_upContainer::NewSplitData() { return std::make_shared<TransformUpData>(); }

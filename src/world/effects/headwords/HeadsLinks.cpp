@@ -37,6 +37,7 @@
 #include "world/objects/ViewHandlers.h"
 #include "world/player/PlayController.h"
 #include "world/player/WorldManager.h"
+#include "world/scene/MapManager.h"
 
 namespace {
 
@@ -134,6 +135,14 @@ void InstallHeadPlates() {
         if (HeadsDisplay* hd = HeadsDisplay::Instance(); hd && mc.mHeadSpeakIndex >= 0)
             mc.mHeadSpeakIndex = hd->RemoveHeadInfo_general(mc.mHeadSpeakIndex, GeneralHeadInfoGroup::generalSpeak);
     };
+    // A dead monster's plates: its own (any valid index, 0 included) and the picked monster's.
+    MonsterController::DeathHeads = [](MonsterController& mc) {
+        if (HeadsDisplay* heads = HeadsDisplay::Instance()) {
+            if (mc.mHeadInfoIndex_HeadDisplay() >= 0) heads->Hide(&mc);
+            heads->MonsterHide();
+        }
+        if (MiniMap* map = MiniMap::instance()) map->RemoveMiniMapIcon(mc.GUID, mc.ObType, mc.MonsterType);
+    };
     // A leaving object's head texts go first, then its plates and its minimap icon.
     WorldObjectHooks::RemoveHeadEntries = [](BaseController& bc) {
         if (HeadTextEffectManager* m = HeadTextEffectManager::Instance()) m->RemoveHeadHudText(bc.FighterID);
@@ -163,6 +172,15 @@ void InstallHeadPlates() {
         HeadsDisplay* heads = HeadsDisplay::Instance();
         PlayController* me = PlayController::Instance();
         if (heads && me) heads->UpdateHeadDisplay(me, "", "", 0, nullptr);
+    };
+    MapManager::MiniMapChangeMap = [](int32_t mapId) {
+        if (MiniMap* mini = MiniMap::instance()) mini->OnChangeMap(mapId);
+    };
+    SkillBuffHooks::ShowHeadBuff = [](const std::string& fighterId, int buffId) {
+        if (HeadTextEffectManager* h = HeadTextEffectManager::Instance()) h->ShowBuff(fighterId, buffId);
+    };
+    SkillBuffHooks::RemoveHeadTexts = [](const std::string& fighterId) {
+        if (HeadTextEffectManager* h = HeadTextEffectManager::Instance()) h->RemoveHeadHudText(fighterId);
     };
     HeadsDisplay::MainPlayerReady = [] {
         PlayController* pc = PlayController::Instance();

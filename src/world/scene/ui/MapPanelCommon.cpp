@@ -14,7 +14,7 @@
 #include "ui/UIToolTipManager.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
-#include "world/ai/AImgr.h"
+#include "world/scene/MapManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/MapGrid.h"
 
@@ -56,15 +56,10 @@ void RunLink(const std::string& link) {
 }
 
 void StopAutoPlay() {
-    if (PlayController* p = PlayController::Instance())
-        if (AImgr* ai = p->aiMgr()) ai->stop();
+    if (MapManager::StopAutoPlay) MapManager::StopAutoPlay();
 }
 
-bool AutoPlayRunning() {
-    PlayController* p = PlayController::Instance();
-    AImgr* ai = p ? p->aiMgr() : nullptr;
-    return ai && ai->running();
-}
+bool AutoPlayRunning() { return MapManager::AutoPlayRunning && MapManager::AutoPlayRunning(); }
 
 void ShowHiddenMount() {
     if (PlayController* p = PlayController::Instance())

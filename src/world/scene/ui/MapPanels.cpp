@@ -29,8 +29,6 @@
 #include "uikit/UICamera.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UIToggle.h"
-#include "world/ai/AImgr.h"
-#include "world/ai/AIActs.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
@@ -809,8 +807,7 @@ void Pad_WorldMap::OnClickMapAt(engine::Vector2 local) {
         const int32_t x = int32_t(target.x), y = int32_t(target.y);
         // Once the request is away, auto-play takes the player across to the tapped spot.
         CServicesMap::SendMapTransfer(map, 1, [map, x, y] {
-            if (AImgr* ai = AImgr::MajorAI())
-                ai->doAct(std::make_unique<AIActCrossMapMove>(0, map, x, y, 0, 0, std::string(), nullptr));
+            if (MapManager::CrossMapMoveTo) MapManager::CrossMapMoveTo(map, x, y);
         }, 0, 0, 0);
     } else if (Pad_Map::AutoMoveTo) {
         Pad_Map::AutoMoveTo(target.x / 25.0f, target.y / 25.0f);

@@ -38,7 +38,6 @@
 #include "uikit/UIWidget.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/entity/PlayerManager.h"
-#include "world/entity/controller/BaseController.h"
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
 #include "world/player/WorldManager.h"

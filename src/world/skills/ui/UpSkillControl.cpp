@@ -28,7 +28,7 @@
 #include "world/skills/NewSkillsData.h"
 #include "world/skills/SkillConst.h"
 #include "world/skills/SkillRecords.h"
-#include "world/skills/SkillXinFaData.h"
+#include "config/tables/extras/SkillXinFaData.h"
 #include "world/skills/ui/Pad_NewSkill.h"
 #include "world/skills/ui/SkillPages.h"
 #include "world/skills/ui/SkillUiHelpers.h"

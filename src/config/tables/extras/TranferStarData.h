@@ -1,7 +1,6 @@
 #pragma once
 // One star of the transfer star chart: its row, its chart positions and its attribute bonus.
-// The star table's container makes one per row while it reads the table; kept in this header
-// so that the config layer needs nothing linked from this folder.
+// The star table's container makes one per row while it reads the table.
 #include <vector>
 
 #include "common/ExtensionMethods.h"

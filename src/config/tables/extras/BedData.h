@@ -1,7 +1,6 @@
 #pragma once
 // The cost and attribute groups of each bed, by BED_ID. Filled by the bed table's container as
-// it reads its rows; kept in this header so that the config layer, which fills it, needs
-// nothing linked from this folder.
+// it reads its rows.
 #include <cstdint>
 #include <vector>
 

@@ -1,8 +1,7 @@
 #pragma once
 // The attribute maps of the passive skills (skill id -> attribute id -> value), parsed from
 // the bd_skill table's SKILL_EFFECT3 as its container reads the rows; the first row of a
-// skill id wins. Kept in this header so that the config layer, which fills it, needs nothing
-// linked from this layer.
+// skill id wins.
 #include <cstdint>
 #include <string>
 

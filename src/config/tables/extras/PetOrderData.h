@@ -1,6 +1,5 @@
 #pragma once
-// The order attributes, costs and compose items by pet base id and order level. Filled by the table's container as it reads its rows; kept in this header so that
-// the config layer, which fills it, needs nothing linked from this folder.
+// The order attributes, costs and compose items by pet base id and order level. Filled by the table's container as it reads its rows.
 #include <cstdint>
 
 #include "config/LevelCostGroups.h"

@@ -1,8 +1,7 @@
 #pragma once
 // The opening conditions of each panel, parsed from the system-opening table: lower-case panel
 // name -> one entry per condition of OPENVALUE. Filled by the table's container as it reads
-// its rows (the first row of a panel with conditions wins); panels read it by index. Kept in
-// this header so that the config layer, which fills it, needs nothing linked from here.
+// its rows (the first row of a panel with conditions wins); panels read it by index.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,7 +1,6 @@
 #pragma once
 // The outfit and skill previews and the attribute bonus of each transfer row, by TRANSFER_ID.
-// Filled by the table's container as it reads its rows; kept in this header so that the config
-// layer, which fills it, needs nothing linked from this folder.
+// Filled by the table's container as it reads its rows.
 #include <cstdint>
 #include <string_view>
 #include <vector>

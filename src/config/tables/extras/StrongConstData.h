@@ -1,7 +1,6 @@
 #pragma once
 // The strengthening costs: TYPE -> STRONG_LEVEL -> number groups of COST_ITEM, every row's
-// groups appended to its level's list. Filled by the table's container; kept in this header so
-// that the config layer needs nothing linked from this folder.
+// groups appended to its level's list. Filled by the table's container.
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 // The recombination costs by mount id and level. Filled by the table's container as it reads
-// its rows; kept in this header so that the config layer, which fills it, needs nothing linked
-// from this folder.
+// its rows.
 #include <cstdint>
 
 #include "config/LevelCostGroups.h"

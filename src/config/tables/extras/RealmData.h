@@ -1,7 +1,6 @@
 #pragma once
 // The attribute groups of each realm, by REALM_ID. Filled by the realm table's container as it
-// reads its rows; kept in this header so that the config layer, which fills it, needs nothing
-// linked from this folder.
+// reads its rows.
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 // The star attributes and costs by mount id and star level. Filled by the table's container as
-// it reads its rows; kept in this header so that the config layer, which fills it, needs
-// nothing linked from this folder.
+// it reads its rows.
 #include <cstdint>
 
 #include "config/LevelCostGroups.h"

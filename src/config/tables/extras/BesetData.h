@@ -1,7 +1,6 @@
 #pragma once
 // The gem sub types of each socket by POS, parsed from GEM_SUBTYPE as the table's container reads its rows (the first row of
-// a POS with a text wins). Kept in this header so that the config layer, which fills it,
-// needs nothing linked from this folder.
+// a POS with a text wins).
 #include "config/FirstCostGroups.h"
 #include "config/tables/T_base_beset.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 // The parsed texts of the challenge letters by challenge id: rewards as texts, the conditions
 // to challenge and to enter as numbers; the first row of an id wins. Filled by the challenge
-// table's container; kept in this header so that the config layer needs nothing linked from
-// this folder.
+// table's container.
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 // The advancement item experience by group id and group level. Filled by the table's container
-// as it reads its rows; kept in this header so that the config layer, which fills it, needs
-// nothing linked from this folder.
+// as it reads its rows.
 #include <cstdint>
 
 #include "config/LevelCostGroups.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The gem level-up costs by ITEM_ID, parsed from COST_ITEM as the table's container reads its rows (the first row of
-// a ITEM_ID with a text wins). Kept in this header so that the config layer, which fills it,
-// needs nothing linked from this folder.
+// a ITEM_ID with a text wins).
 #include "config/FirstCostGroups.h"
 #include "config/tables/T_base_stone_levelup.h"
 

@@ -1,6 +1,5 @@
 #pragma once
-// The star attributes and costs by pet base id and star level. Filled by the table's container as it reads its rows; kept in this header so that
-// the config layer, which fills it, needs nothing linked from this folder.
+// The star attributes and costs by pet base id and star level. Filled by the table's container as it reads its rows.
 #include <cstdint>
 
 #include "config/LevelCostGroups.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The handbook attributes by base id and level. Filled by the table's container as it reads its rows; kept in this header so that
-// the config layer, which fills it, needs nothing linked from this folder.
+// The handbook attributes by base id and level. Filled by the table's container as it reads its rows.
 #include <cstdint>
 
 #include "config/LevelCostGroups.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The gem extraction costs by LEVEL, parsed from COST_ITEM as the table's container reads its rows (the first row of
-// a LEVEL with a text wins). Kept in this header so that the config layer, which fills it,
-// needs nothing linked from this folder.
+// a LEVEL with a text wins).
 #include "config/FirstCostGroups.h"
 #include "config/tables/T_base_stone_cuiqu.h"
 

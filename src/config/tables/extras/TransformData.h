@@ -1,7 +1,6 @@
 #pragma once
 // The transformation costs by transformation id and star level. Filled by the table's container
-// as it reads its rows; kept in this header so that the config layer, which fills it, needs
-// nothing linked from this folder.
+// as it reads its rows.
 #include <cstdint>
 
 #include "config/LevelCostGroups.h"

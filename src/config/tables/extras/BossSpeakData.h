@@ -1,7 +1,6 @@
 #pragma once
 // The boss speech of the instances: instance id -> sequence number -> monster-AI action id,
-// parsed from SPEAK_ID as the instance table's container reads its rows. Kept in this header
-// so that the config layer, which fills it, needs nothing linked from this folder.
+// parsed from SPEAK_ID as the instance table's container reads its rows.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
