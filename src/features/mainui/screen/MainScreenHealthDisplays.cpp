@@ -29,6 +29,6 @@ void MainScreenHealthDisplays::UpdateBiaoCheHp(int hp, int maxHp) {
 
 void MainScreenHealthDisplays::UpdateRoleValue() {
     // A plain message: the open main screen (or a script's panel) redraws the role values.
-    CorvEventFrame::MsgBase msg(uint16_t(PadMainGuiEvents::UpdateRoleValue));
+    CorvEventFrame::MsgBase msg(static_cast<uint16_t>(PadMainGuiEvents::UpdateRoleValue));
     CorvEventFrame::UIBase::SendMsg(msg);
 }
