@@ -227,22 +227,45 @@ TEST_F(PhysicsQueries, MoverBroadPhaseKeepsEveryColliderWhoseBoundsMeetTheBox) {
     }
     std::vector<Collider*> near;
     size_t leftOut = 0;
-    for (float x = -9; x <= 9; x += 1.5f)
-        for (float z = -9; z <= 9; z += 1.5f)
-            for (float size : {0.05f, 0.7f, 3.0f}) {
-                const Bounds box({x, 0.5f, z}, Vector3(size, size * 2, size));
-                Physics::CollidersNear(box, near);
-                std::vector<Collider*> meeting;
-                for (Collider* c : Physics::LiveColliders())
-                    if (c->bounds().Intersects(box)) meeting.push_back(c);
-                // Every collider the exact test keeps is there, in the same order.
-                size_t at = 0;
-                for (Collider* c : near)
-                    if (at < meeting.size() && c == meeting[at]) ++at;
-                EXPECT_EQ(at, meeting.size()) << x << "," << z << " size " << size;
-                leftOut += Physics::LiveColliders().size() - near.size();
-            }
+    const auto sweep = [&](const char* stage) {
+        for (float x = -9; x <= 9; x += 1.5f)
+            for (float z = -9; z <= 9; z += 1.5f)
+                for (float size : {0.05f, 0.7f, 3.0f}) {
+                    const Bounds box({x, 0.5f, z}, Vector3(size, size * 2, size));
+                    Physics::CollidersNear(box, near);
+                    std::vector<Collider*> meeting;
+                    for (Collider* c : Physics::LiveColliders())
+                        if (c->bounds().Intersects(box)) meeting.push_back(c);
+                    // Every collider the exact test keeps is there, in the same order.
+                    size_t at = 0;
+                    for (Collider* c : near)
+                        if (at < meeting.size() && c == meeting[at]) ++at;
+                    EXPECT_EQ(at, meeting.size()) << stage << ": " << x << "," << z << " size " << size;
+                    leftOut += Physics::LiveColliders().size() - near.size();
+                }
+    };
+    sweep("placed");
     EXPECT_GT(leftOut, 0u);  // far ones are left out
+    // What the broad phase knows of each shape follows every later change: the parent moved,
+    // turned and scaled, shapes moved, reparented and unparented, a shape grown.
+    parent->transform()->SetPosition({-4, 0, 3});
+    parent->transform()->Rotate({0, 90, 0}, Space::World);
+    parent->transform()->SetLocalScale({0.7f, 2, 1.2f});
+    sweep("parent changed");
+    auto second = GameObject::Create("second parent");
+    second->transform()->SetPosition({6, 0, 6});
+    int i = 0;
+    for (Collider* c : Physics::LiveColliders()) {
+        Ref<Transform> t = c->transform();
+        if (i % 4 == 0) t->SetParent(second->transform(), false);
+        if (i % 4 == 1) t->SetParent({}, true);
+        if (i % 4 == 2) t->Translate({2.5f, 0, -3}, Space::World);
+        if (auto s = dynamic_cast<SphereCollider*>(c)) s->radius *= 4;
+        ++i;
+    }
+    sweep("shapes changed");
+    second->transform()->SetLocalPosition({-7, 1, -5});
+    sweep("second parent moved");
 }
 
 }  // namespace

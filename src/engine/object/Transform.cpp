@@ -24,7 +24,10 @@ Vector3 Transform::position() const {
     return p;
 }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Moved();
+}
 
 Quaternion Transform::rotation() const {
     Quaternion q = localRotation_;
@@ -34,6 +37,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -132,6 +136,7 @@ void Transform::SetParent(Ref<Transform> parentRef, bool worldPositionStays) {
         SetRotation(wr);
         localScale_ = p ? SafeDiv(ws, p->lossyScale()) : ws;
     }
+    Moved();
     ObjectLifecycle::RefreshActive(*owner());
 }
 
@@ -224,6 +229,7 @@ std::string Transform::GetPath() const {
 }
 
 void Transform::Unlink() {
+    Moved();
     if (parent_) {
         auto& v = parent_->children_;
         // Children are usually removed from the end (destroying lists), so search from there.
@@ -239,6 +245,7 @@ void Transform::Unlink() {
 }
 
 void Transform::LinkUnder(Transform* parent, int index) {
+    Moved();
     parent_ = parent;
     auto& v = parent->children_;
     index = std::clamp(index, 0, int(v.size()));

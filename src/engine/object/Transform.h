@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a GameObject: local position, rotation and scale under an optional parent,
 // with ordered children. World values are derived from the parent chain on demand.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,25 @@ public:
     ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Moved();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -89,11 +102,21 @@ public:
     // Names from the root down, joined with '/'.
     std::string GetPath() const;
 
+    // A stamp from one counter shared by every transform, taken whenever this transform's local
+    // values or its parent change: a cache of anything derived from a parent chain is still
+    // good while no transform on the chain has a stamp newer than the cache's.
+    uint64_t changedAt() const { return changedAt_; }
+    static uint64_t changeCount() { return changes_; }
+
 private:
     friend class GameObject;
     friend class ObjectLifecycle;
     void Unlink();
     void LinkUnder(Transform* parent, int index);
+    void Moved() { changedAt_ = ++changes_; }
+
+    inline static uint64_t changes_ = 0;
+    uint64_t changedAt_ = ++changes_;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

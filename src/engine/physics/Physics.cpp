@@ -36,12 +36,18 @@ struct State {
     std::vector<Pair> touching;  // trigger pairs overlapping after the last pass
     std::vector<Collider*> live;  // the trigger pass's working lists
     std::vector<Pair> now, previous;
-    // The colliders again, in the same order, with their transform once known (a component's
-    // owner and an object's transform never change), so that the broad phase of a move reads
-    // each shape's transform without going through its object.
+    // The colliders again, in the same order, with what the broad phase of a move derives from
+    // each one's parent chain (its transform, the chain's largest scale, how far the pivot can
+    // lie from the root, the root's and the pivot's positions), kept until a transform on the
+    // chain changes, so that a move reads most shapes without walking their chain. A collider
+    // leaves this list in its destructor, so c is good while it is listed.
     struct Shape {
         ObjectId id;
-        const Transform* t;
+        Collider* c;
+        const Transform* t = nullptr;
+        uint64_t at = 0;  // transform stamp the values below were derived at; 0: not yet
+        float scale = 1, away = 0;
+        Vector3 rootPos, pivot;
     };
     std::vector<Shape> shapes;
 };
@@ -176,7 +182,7 @@ void Physics::SetQueriesHitTriggers(bool on) { S().hitTriggers = on; }
 
 void Physics::AddCollider(Collider* c) {
     S().colliders.Add(c);
-    S().shapes.push_back({c->objectId(), nullptr});
+    S().shapes.push_back({c->objectId(), c});
 }
 void Physics::RemoveCollider(Collider* c) {
     S().colliders.Remove(c);
@@ -193,43 +199,62 @@ std::vector<Collider*> Physics::LiveColliders() {
     return out;
 }
 
+namespace {
+
+// Whether no transform on the shape's chain changed since its values were derived.
+bool Current(const State::Shape& s) {
+    if (s.at == 0) return false;
+    for (const Transform* p = s.t; p; p = p->parentPtr())
+        if (p->changedAt() > s.at) return false;
+    return true;
+}
+
+void Derive(State::Shape& s) {
+    // A bound of the largest scale axis along the parent chain (rotations are unit; their norm
+    // is taken in anyway), and a bound of how far the pivot lies from the root's position (each
+    // level's offset at most its length, grown by the levels above).
+    const auto length = [](Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
+    const Transform& t = *s.t;
+    float scale = 1, away = 0;
+    const Transform* root = &t;
+    for (const Transform* p = &t; p; p = p->parentPtr()) {
+        const Vector3 sc = p->localScale();
+        const Quaternion q = p->localRotation();
+        const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+        const float grow = Mathf::Max(std::fabs(sc.x), Mathf::Max(std::fabs(sc.y), std::fabs(sc.z))) * Mathf::Max(1.0f, n);
+        scale *= grow;
+        if (p != &t) away *= grow;
+        if (p->parentPtr()) away += length(p->localPosition());
+        root = p;
+    }
+    s.scale = scale;
+    s.away = away;
+    s.rootPos = root->localPosition();
+    s.pivot = t.position();
+    s.at = Transform::changeCount();
+}
+
+}  // namespace
+
 void Physics::CollidersNear(const Bounds& box, std::vector<Collider*>& out) {
     out.clear();
     const Vector3 lo = box.min(), hi = box.max();
+    const auto length = [](Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
     for (State::Shape& s : S().shapes) {
-        Collider* c = Ref<Collider>(s.id).get();
-        if (!c) continue;
+        Collider* c = s.c;
         if (!s.t)
             if (const GameObject* go = c->owner()) s.t = &go->transformRef();
-        if (const Transform* tp = s.t) {
-            // A bound of the largest scale axis along the parent chain (rotations are unit;
-            // their norm is taken in anyway), then the shape's reach at that scale.
-            const Transform& t = *tp;
-            float scale = 1;
-            // With the scale, a bound of how far the pivot lies from the root's position (each
-            // level's offset at most its length, grown by the levels above), so that shapes far
-            // from the box are passed over without working out their world position.
-            const auto length = [](Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
-            float away = 0;
-            const Transform* root = &t;
-            for (const Transform* p = &t; p; p = p->parentPtr()) {
-                const Vector3 sc = p->localScale();
-                const Quaternion q = p->localRotation();
-                const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-                const float grow = Mathf::Max(std::fabs(sc.x), Mathf::Max(std::fabs(sc.y), std::fabs(sc.z))) * Mathf::Max(1.0f, n);
-                scale *= grow;
-                if (p != &t) away *= grow;
-                if (p->parentPtr()) away += length(p->localPosition());
-                root = p;
-            }
-            const float reach = c->PivotReach(scale);
+        if (s.t) {
+            if (!Current(s)) Derive(s);
+            const float reach = c->PivotReach(s.scale);
             if (reach >= 0 && std::isfinite(reach)) {
-                const Vector3 o = root->localPosition();
-                const float rough = (reach + away) * 1.01f + 0.01f * (1.0f + length(o)) + 0.01f;
+                // Shapes far from the box are passed over on the root's position first.
+                const Vector3 o = s.rootPos;
+                const float rough = (reach + s.away) * 1.01f + 0.01f * (1.0f + length(o)) + 0.01f;
                 if (std::isfinite(rough) && (o.x + rough < lo.x || o.x - rough > hi.x || o.y + rough < lo.y ||
                                              o.y - rough > hi.y || o.z + rough < lo.z || o.z - rough > hi.z))
                     continue;
-                const Vector3 p = t.position();
+                const Vector3 p = s.pivot;
                 // The world shape is built with its own rounding: leave a margin for it.
                 const float big = Mathf::Max(std::fabs(p.x), Mathf::Max(std::fabs(p.y), std::fabs(p.z)));
                 const float r = reach * 1.001f + (big + reach) * 1e-4f + 1e-3f;
@@ -239,6 +264,8 @@ void Physics::CollidersNear(const Bounds& box, std::vector<Collider*>& out) {
                     continue;
             }
         }
+        // A collider whose object is already gone (its handle absent) is no candidate.
+        if (!Ref<Collider>(s.id)) continue;
         out.push_back(c);
     }
 }
