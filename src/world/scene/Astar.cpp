@@ -385,7 +385,8 @@ void Astar::Label() {
         const uint8_t* flags = ListBlock[r].data();
         int32_t* cur = label.data() + (r + 1) * w + 1;
         const int32_t* up = cur - w;
-        for (size_t c = 0; c < cols; ++c) {
+        // A signed column: the cells left of column 0 are the padding, read at index -1.
+        for (ptrdiff_t c = 0; c < ptrdiff_t(cols); ++c) {
             if ((flags[c] & BlockMask) == 0) continue;
             // A labelled cell straight above already shares a region with the cells beside it
             // (they were joined when they were labelled).
