@@ -28,6 +28,7 @@ std::map<int, std::deque<CServicesPlayer::ShowPlayerInfoCallback>>& Waiters() {
 }  // namespace
 
 void CServicesPlayer::SendUpdateGameStep(int step) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendUpdateGameStep_Int32_Void__Delegate", nullptr, step);
     C_UPDATE_GAME_STEP msg;
     msg.set_gamestep(step);
     Send(msg);
@@ -35,15 +36,21 @@ void CServicesPlayer::SendUpdateGameStep(int step) {
 
 void CServicesPlayer::SendReConnection(const std::string& userName, int playerId, const std::string& site,
                                        int connectionFlag) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendReConnection_String_Int32_String_Void__Delegate", nullptr, userName,
+                     playerId, site);
     C_USER_RECONNECTION msg;
     msg.set_username(userName);
     msg.set_site(site);
-    msg.set_playerid(playerId);
+    // A reconnection before any map was entered names no role.
+    const bool inMap = !CurrentMapId || CurrentMapId() != 0;
+    msg.set_playerid(inMap ? playerId : 0);
     msg.set_connectionflag(connectionFlag);
     Send(msg);
 }
 
 void CServicesPlayer::SendSelectBasePlayer(int playerID, int from) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendSelectBasePlayer_Int32_Int32_Void__Delegate", nullptr,
+                     playerID, from);
     C_SELECT_BASE_PLAYER msg;
     msg.set_playerid(playerID);
     msg.set_from(from);
@@ -51,6 +58,8 @@ void CServicesPlayer::SendSelectBasePlayer(int playerID, int from) {
 }
 
 void CServicesPlayer::SendSelectPlayerFacade(std::span<const int32_t> playerIDList, int from) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendSelectPlayerFacade_List_Int32_Void__Delegate", nullptr,
+                     playerIDList, from);
     C_SELECT_PLAYER_FACADE msg;
     for (int32_t id : playerIDList) msg.add_playeridlist(id);
     msg.set_from(from);
@@ -58,6 +67,15 @@ void CServicesPlayer::SendSelectPlayerFacade(std::span<const int32_t> playerIDLi
 }
 
 bool CServicesPlayer::SendShowPlayerInfo(int playerID, int type, int showType, ShowPlayerInfoCallback callback) {
+    // The script's form returns nothing: the slot sits in a lambda of that shape, and a
+    // replacement that ran counts as sent.
+    bool replaced = true;
+    [&] {
+        CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendShowPlayerInfo_Int32_Int32_Int32_Action_Void__Delegate", nullptr,
+                         playerID, type, showType, callback);
+        replaced = false;
+    }();
+    if (replaced) return true;
     auto& queue = Waiters()[showType];
     if (queue.size() >= kMaxShowPlayerInfoWaiters) {
         engine::LogWarningF("C_SHOW_PLAYER_INFO refused: {} requests of show type {} still wait", queue.size(),
@@ -90,39 +108,60 @@ size_t CServicesPlayer::ShowPlayerInfoWaiting(int showType) {
 
 void CServicesPlayer::ClearShowPlayerInfoWaiters() { Waiters().clear(); }
 
-void CServicesPlayer::SendReqDailyData() { Send(C_REQ_DAILY_DATA()); }
-void CServicesPlayer::SendGetShengwangDailyReward() { Send(C_GET_SHENGWANG_DAILYREWARD()); }
+void CServicesPlayer::SendReqDailyData() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendReqDailyData_Void__Delegate", nullptr);
+    Send(C_REQ_DAILY_DATA());
+}
+void CServicesPlayer::SendGetShengwangDailyReward() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendGetShengwangDailyReward_Void__Delegate", nullptr);
+    Send(C_GET_SHENGWANG_DAILYREWARD());
+}
 
 void CServicesPlayer::SendPutOnTitle(int titleID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendPutOnTitle_Int32_Void__Delegate", nullptr, titleID);
     C_PUT_ON_TITLE msg;
     msg.set_titleid(titleID);
     Send(msg);
 }
 
 void CServicesPlayer::SendPutDownTitle(int titleID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendPutDownTitle_Int32_Void__Delegate", nullptr, titleID);
     C_PUT_DOWN_TITLE msg;
     msg.set_titleid(titleID);
     Send(msg);
 }
 
 void CServicesPlayer::SendLoseTitle(int titleID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendLoseTitle_Int32_Void__Delegate", nullptr, titleID);
     C_LOSE_TITLE msg;
     msg.set_titleid(titleID);
     Send(msg);
 }
 
-void CServicesPlayer::SendGetTitleData() { Send(C_GET_TITLE_DATA()); }
-void CServicesPlayer::SendBuyTitleBox() { Send(C_BUY_TITLE_CNT()); }
+void CServicesPlayer::SendGetTitleData() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendGetTitleData_Void__Delegate", nullptr);
+    Send(C_GET_TITLE_DATA());
+}
+void CServicesPlayer::SendBuyTitleBox() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendBuyTitleBox_Void__Delegate", nullptr);
+    Send(C_BUY_TITLE_CNT());
+}
 
 void CServicesPlayer::SendTransferFirst(int zzCareer) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendTransferFirst_Int32_Void__Delegate", nullptr, zzCareer);
     C_TRANSFER_FIRST msg;
     msg.set_zzcareer(zzCareer);
     Send(msg);
 }
 
-void CServicesPlayer::SendTransferLevel() { Send(C_TRANSFER_LEVEL()); }
+void CServicesPlayer::SendTransferLevel() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendTransferLevel_Void__Delegate", nullptr);
+    Send(C_TRANSFER_LEVEL());
+}
 
 void CServicesPlayer::SendTransferStarUpLevel(int subType, int zzLevel, int orderLevel, int starLevel, int type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendTransferStarUpLevel_Int32_Int32_Int32_Int32_Int32_Void__Delegate", nullptr,
+                     subType, zzLevel, orderLevel, starLevel, type);
     C_TRANSFER_LEVEL_STAR msg;
     msg.set_type(type);
     msg.set_subtype(subType);
@@ -132,18 +171,27 @@ void CServicesPlayer::SendTransferStarUpLevel(int subType, int zzLevel, int orde
     Send(msg);
 }
 
-void CServicesPlayer::SendCheckTransferFlag() { Send(C_CHECK_TRANSFER_FLAG()); }
+void CServicesPlayer::SendCheckTransferFlag() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendCheckTransferFlag_Void__Delegate", nullptr);
+    Send(C_CHECK_TRANSFER_FLAG());
+}
 
 void CServicesPlayer::SendChangeRoleName(const std::string& newRoleName) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendChangeRoleName_String_Void__Delegate", nullptr, newRoleName);
     C_MODIFY_PLAYER_NAME msg;
     msg.set_name(newRoleName);
     Send(msg);
 }
 
-void CServicesPlayer::SendReincarnation() { Send(C_REINCARNATION()); }
+void CServicesPlayer::SendReincarnation() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendReincarnation_Void__Delegate", nullptr);
+    Send(C_REINCARNATION());
+}
 
 void CServicesPlayer::SendAttPoint(int operation, const std::vector<std::pair<int32_t, float>>* points,
                                    int planIndex) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendAttPoint_Int32_Dictionary_Int32_Void__Delegate", nullptr, operation,
+                     points, planIndex);
     C_DO_ATTRIBUTE_POINT msg;
     if (points) {
         for (const auto& [id, count] : *points) {
@@ -158,6 +206,7 @@ void CServicesPlayer::SendAttPoint(int operation, const std::vector<std::pair<in
 }
 
 void CServicesPlayer::SendBedUpLevel(int type, int subType) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendBedUpLevel_Int32_Int32_Void__Delegate", nullptr, type, subType);
     C_BED_UPLEVEL msg;
     msg.set_type(type);
     msg.set_subtype(subType);
@@ -165,22 +214,36 @@ void CServicesPlayer::SendBedUpLevel(int type, int subType) {
 }
 
 void CServicesPlayer::SendSelectBed(int bedID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendSelectBed_Int32_Void__Delegate", nullptr, bedID);
     C_BED_USED msg;
     msg.set_bedid(bedID);
     Send(msg);
 }
 
-void CServicesPlayer::SendWuXunUpLevel() { Send(C_WUXUN_UPLEVEL()); }
-void CServicesPlayer::SendXunShouUpLevel() { Send(C_XUNSHOU_UPLEVEL()); }
-void CServicesPlayer::SendUseBlood() { Send(C_USE_BLOOD()); }
+void CServicesPlayer::SendWuXunUpLevel() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendWuXunUpLevel_Void__Delegate", nullptr);
+    Send(C_WUXUN_UPLEVEL());
+}
+void CServicesPlayer::SendXunShouUpLevel() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendXunShouUpLevel_Void__Delegate", nullptr);
+    Send(C_XUNSHOU_UPLEVEL());
+}
+void CServicesPlayer::SendUseBlood() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendUseBlood_Void__Delegate", nullptr);
+    Send(C_USE_BLOOD());
+}
 
 void CServicesPlayer::SendMountOperation(int mountState) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendMountOperation_Int32_Void__Delegate", nullptr, mountState);
     C_MOUNT_OPERATION msg;
     msg.set_mountstate(mountState);
     Send(msg);
 }
 
-void CServicesPlayer::SendGetPlayerWealthExt() { Send(C_GET_PLAYER_WEALTH_EXT()); }
+void CServicesPlayer::SendGetPlayerWealthExt() {
+    CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendGetPlayerWealthExt_Void__Delegate", nullptr);
+    Send(C_GET_PLAYER_WEALTH_EXT());
+}
 
 void CServicesPlayer::SendShengqiStrong(int32_t id) {
     CORV_HOTFIX_HOOK(void, "__CServicesPlayer__SendShengqiStrong_Int32_Void__Delegate", nullptr, id);

@@ -1,6 +1,8 @@
 #pragma once
-// Player requests: progress and reconnection, player lookups and view, daily data, titles,
-// job transfer, rename, growth and blood pool.
+// The main player's own requests: progress and reconnection, player lookups and view, daily
+// data, titles, job transfer, rename, beds and growth, attribute points, holy weapons and the
+// blood pool. Each builds one request from its arguments and queues it; none waits for its
+// answer.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,9 +20,11 @@ class CServicesPlayer {
 public:
     // C_UPDATE_GAME_STEP with a progress code (20 once the game connection is open).
     static void SendUpdateGameStep(int step);
-    // C_USER_RECONNECTION after a reconnect; playerId 0 when the role stands in no map.
+    // C_USER_RECONNECTION after a reconnect; playerId goes as 0 while the current map id is 0.
     static void SendReConnection(const std::string& userName, int playerId, const std::string& site,
                                  int connectionFlag);
+    // The map manager's current map id (0 without a map manager); set by the map's home.
+    static inline std::function<int32_t()> CurrentMapId;
 
     static void SendSelectBasePlayer(int playerID, int from);
     static void SendSelectPlayerFacade(std::span<const int32_t> playerIDList, int from);

@@ -42,6 +42,7 @@
 #include "features/login/HeadData.h"
 #include "hotfix/HFManager.h"
 #include "items/GuiBagItem.h"
+#include "net/CServicesPlayer.h"
 #include "net/NetworkManager.h"
 #include "features/login/SUserRequestDataNew.h"
 #include "net/UpkeepHandlers.h"
@@ -110,6 +111,7 @@
 #include "world/combat/UIToolDeathTip.h"
 #include "world/combat/WarningsManager.h"
 #include "world/scene/WeatherManger.h"
+#include "features/role/RoleDailyHandlers.h"
 #include "features/role/RoleHandlers.h"
 #include "resources/update/UpdateStep_CheckVersionNum.h"
 #include "resources/update/UpdateStep_CompareAndLoadFiles.h"
@@ -557,6 +559,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/combat/WarningsManager.h:CameraYaw", [] { return bool(WarningsManager::CameraYaw); }},
         {"world/combat/UIToolDeathTip.h:ShowJoyStick", [] { return bool(UIToolDeathTip::ShowJoyStick); }},
         {"features/role/RoleHandlers.h:PlayCampEffect", [] { return bool(NetSocket::Handler::SSelectCampHandler::PlayCampEffect); }},
+        {"net/CServicesPlayer.h:CurrentMapId", [] { return bool(CServicesPlayer::CurrentMapId); }},
+        {"features/role/RoleDailyHandlers.h:SetMainVipName", [] { return bool(NetSocket::Handler::RoleDailyLinks::SetMainVipName); }},
+        {"features/role/RoleDailyHandlers.h:UpdateMainHeadDisplay", [] { return bool(NetSocket::Handler::RoleDailyLinks::UpdateMainHeadDisplay); }},
         {"world/player/KeyBordInput.h:LoadTimeline", [] { return bool(KeyBordInput::LoadTimeline); }},
         {"world/player/PlayController.h:TerrainTask", [] { return bool(PlotHooks::TerrainTask); }},
         {"world/player/PlayController.h:DefaultPet", [] { return bool(PlotHooks::DefaultPet); }},

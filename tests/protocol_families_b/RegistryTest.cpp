@@ -30,6 +30,7 @@
 #include "features/pvp/CorpsBattleHandlers.h"
 #include "features/pvp/CrossHandlers.h"
 #include "features/pvp/PvpHandlers.h"
+#include "features/role/RoleDailyHandlers.h"
 #include "features/rank/RankHandlers.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/shop/TradeMarketHandlers.h"
@@ -66,7 +67,9 @@ std::vector<std::span<const HandlerEntry>> FamilyTables() {
             OperatorActivityHandlerEntries(), FestivalHandlerEntries(), TreasureHuntHandlerEntries(),
             LuckyTreasuryHandlerEntries(), HuntRollHandlerEntries(),    TimedInstanceHandlerEntries(),
             SmallEventHandlerEntries(),   NewServerHandlerEntries(),    WelfareHallHandlerEntries(),
-            WelfareGiftHandlerEntries(),  DailyActivityHandlerEntries()};
+            WelfareGiftHandlerEntries(),  DailyActivityHandlerEntries(),
+            // The VIP purchase writes the role record: the role's table holds it.
+            RoleDailyHandlerEntries()};
 }
 
 // id -> (class names the id's enumerators convert to, handler class), from the game's table.

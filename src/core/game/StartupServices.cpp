@@ -91,7 +91,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
         {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
         {"ui/PadHost.h:CurrentGuideAllowedPanels", 25, "tutorial guide"},
-        {"ui/PadHost.h:GetCheckDivineRed", 23, "player-function data"},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", 39, "UIToolJiaoFeiTip.UpdateNpcNum"},
         {"features/task/MissionData.h:RunFollowUp", 24, "task submission (follow-up auto-play)"},
         {"world/player/PlayController.h:SystemChatLine", 40, "ChatData.SendMsg (a local system line)"},

@@ -13,6 +13,7 @@
 #include "features/haoli/CServicesHaoli.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/pet/CServicesJct.h"
+#include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/CServicesShop.h"
 #include "features/social/CServicesMail.h"
@@ -80,4 +81,6 @@ void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg
         level->BuyJctTimes = msg.buyjcttimes();
     }
     if (RoleInfo* role = PlayerManager::characterInfo) role->ApplyDailyData(msg);
+    // Last: the prestige reward bit; at the day change its panels are told.
+    Pad_PrestigeData::Instance().UpdatePrestigeDailyReceive(msg.flag(), zeroclock);
 }

@@ -7,6 +7,7 @@
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "net/MessageHandler.h"
 #include "ui/UIToolTipManager.h"
@@ -48,7 +49,8 @@ void STidyStorageHandler::action() { BagPacks::Instance().SetStorage(*_msg->muta
 void SStorageGetBackPackListHandler::action() { BagPacks::Instance().SetStorage(*_msg->mutable_backpacklist()); }
 
 void SStorageOpenHandler::action() {
-    if (RoleInfo* r = MainRole("SStorageOpenHandler")) r->storageFlag = (_msg->flag() & 1) != 0;
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStorageOpenHandler__action_Void__Delegate", this);
+    if (RoleInfo* r = MainRole("SStorageOpenHandler")) r->GetValueByPosition(_msg->flag(), 1);
 }
 
 void SStorageBuyHandler::action() {

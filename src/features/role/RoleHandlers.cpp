@@ -29,10 +29,6 @@ void SSelectCampHandler::action() {
     if (PlayCampEffect) PlayCampEffect();
 }
 
-void SChangeRoleNameHandler::action() {
-    if (RoleInfo* r = MainRole("SChangeRoleNameHandler")) r->name = _msg->name();
-}
-
 void SSynFighterPropertyHandler::action() {
     RoleInfo* r = MainRole("SSynFighterPropertyHandler");
     if (!r) return;
@@ -121,26 +117,6 @@ void SSynPropertyNewHandler::action() {
     for (const auto& e : _msg->propertylist()) Apply(*r, e, _msg->login());
 }
 
-void SSynPlayerDailyDataHandler::action() {
-    if (!_msg->has_dailydatamsg()) {
-        engine::LogWarning("S_SYN_PLAYER_DAILY_DATA without its record, ignored");
-        return;
-    }
-    if (RoleInfo* r = MainRole("SSynPlayerDailyDataHandler")) r->ApplyDailyData(_msg->dailydatamsg());
-}
-
-void SReqDailyDataHandler::action() {
-    if (!_msg->has_dailydatamsg()) {
-        engine::LogWarning("S_REQ_DAILY_DATA without its record, ignored");
-        return;
-    }
-    if (RoleInfo* r = MainRole("SReqDailyDataHandler")) r->ApplyDailyData(_msg->dailydatamsg());
-}
-
-void SSynPlayerDailyDataResetHandler::action() {
-    if (RoleInfo* r = MainRole("SSynPlayerDailyDataResetHandler")) r->ResetDailyTasks();
-}
-
 void SSynPlayerTitleHandler::action() {
     for (const auto& t : _msg->titlemsg()) Pad_RoleInfoData::Instance().ApplyTitle(t, true);
 }
@@ -199,15 +175,6 @@ void SDoAttributePointHandler::action() {
     r->AttributePointType = _msg->attributetype();
     r->AttributePointConf.clear();
     for (const auto& e : _msg->attributepointconf()) r->AttributePointConf.push_back({e.key(), e.value()});
-}
-
-void SSBedHandler::action() {
-    // A group that already has an entry gets a second one; lookups take the first.
-    if (RoleInfo* r = MainRole("SSBedHandler")) r->BedList.push_back({_msg->subtype(), _msg->bedid()});
-}
-
-void SSelectBedHandler::action() {
-    if (RoleInfo* r = MainRole("SSelectBedHandler")) r->UseBedId = _msg->bedid();
 }
 
 void SWuxunUplevelHandler::action() {
@@ -282,17 +249,12 @@ constexpr HandlerEntry kEntries[] = {
     {1006, "SSelectCareerHandler", &MakeHandler<SSelectCareerHandler>},
     {1008, "SSelectCampHandler", &MakeHandler<SSelectCampHandler>},
     {3056, "SDoAttributePointHandler", &MakeHandler<SDoAttributePointHandler>},
-    {3575, "SSelectBedHandler", &MakeHandler<SSelectBedHandler>},
     {4001, "SSynFighterPropertyHandler", &MakeHandler<SSynFighterPropertyHandler>},
     {4002, "SSynPropertyHandler", &MakeHandler<SSynPropertyHandler>},
-    {4003, "SSynOtherProperty", &MakeHandler<SSynOtherProperty>},
     {4004, "SSynPropertyNewHandler", &MakeHandler<SSynPropertyNewHandler>},
     {4014, "SSelectBasePlayerInfoHandler", &MakeHandler<SSelectBasePlayerInfoHandler>},
-    {4011, "SSynPlayerDailyDataHandler", &MakeHandler<SSynPlayerDailyDataHandler>},
-    {4012, "SSynPlayerDailyDataResetHandler", &MakeHandler<SSynPlayerDailyDataResetHandler>},
     {7102, "SXunshouUplevelHandler", &MakeHandler<SXunshouUplevelHandler>},
     {7202, "SWuxunUplevelHandler", &MakeHandler<SWuxunUplevelHandler>},
-    {7204, "SSBedHandler", &MakeHandler<SSBedHandler>},
     {7312, "STransferLevelHandler", &MakeHandler<STransferLevelHandler>},
     {7318, "STransferfirstHandler", &MakeHandler<STransferfirstHandler>},
     {7419, "SSynPlayerTitleHandler", &MakeHandler<SSynPlayerTitleHandler>},
@@ -301,7 +263,6 @@ constexpr HandlerEntry kEntries[] = {
     {7425, "SPutDownTitleHandler", &MakeHandler<SPutDownTitleHandler>},
     {7426, "SLoseTitleHandler", &MakeHandler<SLoseTitleHandler>},
     {7427, "SGetNewTitleHandler", &MakeHandler<SGetNewTitleHandler>},
-    {7429, "SChangeRoleNameHandler", &MakeHandler<SChangeRoleNameHandler>},
     {7431, "SGetBuyTitleCntHandler", &MakeHandler<SGetBuyTitleCntHandler>},
     {8420, "SShowPlayerWxInfoHandler", &MakeHandler<SShowPlayerWxInfoHandler>},
     {8421, "SShowPlayerSzInfoHandler", &MakeHandler<SShowPlayerSzInfoHandler>},
@@ -309,7 +270,6 @@ constexpr HandlerEntry kEntries[] = {
     {8622, "SUseBloodHandler", &MakeHandler<SUseBloodHandler>},
     {8852, "SGetPlayerWealthExtHandler", &MakeHandler<SGetPlayerWealthExtHandler>},
     {12001, "SCommonSynEventHandler", &MakeHandler<SCommonSynEventHandler>},
-    {13105, "SReqDailyDataHandler", &MakeHandler<SReqDailyDataHandler>},
 };
 
 const HandlerEntryList kRegistered{kEntries};

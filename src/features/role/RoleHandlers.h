@@ -1,6 +1,6 @@
 #pragma once
-// Handlers of the own role's server messages: keyed property updates, daily data, titles,
-// job transfer, rename, growth replies and the player view.
+// Handlers of the own role's server messages: keyed property updates, titles, job transfer,
+// growth replies and the player view (the day's data, beds and the rename: RoleDailyHandlers.h).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,11 +26,8 @@ public:
     // The camp's mark on the main player (the effects sit above this layer; start-up sets it).
     static inline std::function<void()> PlayCampEffect;
 };
-class SChangeRoleNameHandler : public MessageHandlerOf<S_MODIFY_PLAYER_NAME> { public: void action() override; };
 class SSynFighterPropertyHandler : public MessageHandlerOf<S_SYN_FIGHTER_PROPERTY> { public: void action() override; };
 class SSynPropertyHandler : public MessageHandlerOf<S_SYN_PROPERTY> { public: void action() override; };
-// Behaviour comes from the hot-fix scripts only.
-class SSynOtherProperty : public MessageHandlerOf<S_SYN_OTHER_PROPERTY> { public: void action() override {} };
 
 class SSynPropertyNewHandler : public MessageHandlerOf<S_SYN_PROPERTY_NEW> {
 public:
@@ -43,10 +40,6 @@ public:
     static bool Apply(RoleInfo& role, const IntIntStringMsg& e, int32_t login);
 };
 
-class SSynPlayerDailyDataHandler : public MessageHandlerOf<S_SYN_PLAYER_DAILY_DATA> { public: void action() override; };
-class SReqDailyDataHandler : public MessageHandlerOf<S_REQ_DAILY_DATA> { public: void action() override; };
-class SSynPlayerDailyDataResetHandler : public MessageHandlerOf<S_SYN_PLAYER_DAILY_DATA_RESET> { public: void action() override; };
-
 class SSynPlayerTitleHandler : public MessageHandlerOf<S_SYN_PLAYER_TITLE> { public: void action() override; };
 class SGetTitleDataHandler : public MessageHandlerOf<S_GET_TITLE_DATA> { public: void action() override; };
 class SPutOnTitleHandler : public MessageHandlerOf<S_PUT_ON_TITLE> { public: void action() override; };
@@ -58,8 +51,6 @@ class SGetBuyTitleCntHandler : public MessageHandlerOf<S_BUY_TITLE_CNT> { public
 class STransferfirstHandler : public MessageHandlerOf<S_TRANSFER_FIRST> { public: void action() override; };
 class STransferLevelHandler : public MessageHandlerOf<S_TRANSFER_LEVEL> { public: void action() override; };
 class SDoAttributePointHandler : public MessageHandlerOf<S_DO_ATTRIBUTE_POINT> { public: void action() override; };
-class SSBedHandler : public MessageHandlerOf<S_BED_UPLEVEL> { public: void action() override; };
-class SSelectBedHandler : public MessageHandlerOf<S_BED_USED> { public: void action() override; };
 class SWuxunUplevelHandler : public MessageHandlerOf<S_WUXUN_UPLEVEL> { public: void action() override; };
 class SXunshouUplevelHandler : public MessageHandlerOf<S_XUNSHOU_UPLEVEL> { public: void action() override; };
 class SUseBloodHandler : public MessageHandlerOf<S_USE_BLOOD> { public: void action() override; };

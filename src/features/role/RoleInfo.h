@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "hotfix/Hook.h"
 #include "world/entity/BaseAttrInfo.h"
 
 namespace Com::Message {
@@ -216,4 +217,13 @@ public:
     void SetPlayerAttPoint(int32_t value) { AttributePoint = value; }
     // Free attribute points: |AttributePoint - sum of the assigned points|.
     int32_t FreeAttributePoints() const;
+
+    // daily records
+    // GetValueByPosition(int value_, int pos_): the warehouse flag (prepo, here storageFlag)
+    // takes bit pos_ - 1 of value_; bit 31 and positions outside 1..31 give false.
+    void GetValueByPosition(int32_t value_, int32_t pos_) {
+        CORV_HOTFIX_HOOK(void, "__RoleInfo__GetValueByPosition_Int32_Int32_Void__Delegate", this, value_, pos_);
+        const int32_t bit = pos_ - 1;
+        storageFlag = bit >= 0 && bit < 31 && ((uint32_t(value_) >> bit) & 1u) != 0;
+    }
 };

@@ -9,8 +9,10 @@
 
 #include "common/ItemServices.h"
 #include "config/LoadConfigManager.h"
+#include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "ui/PadHost.h"
 #include "ui/tips/TipServices.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/entity/PlayerManager.h"
@@ -68,6 +70,11 @@ void InstallRoleLinks() {
     UIUtilityHost::CreateRoleTime = [] {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? role->CreateRoleTime : 0;
+    };
+    // The divination entry's red dot is the player-function data's rule.
+    PadHost::GetCheckDivineRed = [] {
+        PlayerFunData* fun = PlayerFunData::Current ? PlayerFunData::Current() : nullptr;
+        return fun && fun->GetCheckDivineRed();
     };
     UIUtilityHost::RoleEnergy = [] {
         const RoleInfo* role = PlayerManager::characterInfo;

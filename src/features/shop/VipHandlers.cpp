@@ -4,10 +4,6 @@
 
 namespace NetSocket::Handler {
 
-void SVipBuyHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SVipBuyHandler__action_Void__Delegate", this);
-}
-
 void SVipReceiveFirstHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SVipReceiveFirstHandler__action_Void__Delegate", this);
 }
@@ -59,7 +55,6 @@ void SGetHongliRewardHandler::action() {
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
-    {8802, "SVipBuyHandler", &MakeHandler<SVipBuyHandler>},
     {8804, "SVipReceiveFirstHandler", &MakeHandler<SVipReceiveFirstHandler>},
     {8808, "SSupervipBuy", &MakeHandler<SSupervipBuy>},
     {8811, "SReceiveFirstPay", &MakeHandler<SReceiveFirstPay>},

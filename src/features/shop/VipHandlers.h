@@ -1,6 +1,7 @@
 #pragma once
 // Handlers of the VIP, cards and payment totals replies and pushes. Each parses its message;
-// the feature's data object applies it (until then the action is the patch slot alone).
+// the feature's data object applies it (until then the action is the patch slot alone). The VIP
+// purchase (8802) writes the role record, so the role feature above holds and registers it.
 #include <span>
 
 #include "net/IMessageHandler.h"
@@ -9,7 +10,6 @@
 
 namespace NetSocket::Handler {
 
-class SVipBuyHandler : public MessageHandlerOf<Com::Message::S_VIP_BUY> { public: void action() override; };
 class SVipReceiveFirstHandler : public MessageHandlerOf<Com::Message::S_VIP_RECEIVE_FIRST> { public: void action() override; };
 class SSupervipBuy : public MessageHandlerOf<Com::Message::S_SUPERVIP_BUY> { public: void action() override; };
 class SReceiveFirstPay : public MessageHandlerOf<Com::Message::S_RECEIVE_FIRST_PAY> { public: void action() override; };

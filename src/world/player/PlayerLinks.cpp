@@ -7,6 +7,7 @@
 #include "config/DataBase.h"
 #include "config/tables/T_base_tail.h"
 #include "engine/object/GameObject.h"
+#include "features/role/RoleDailyHandlers.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
@@ -103,6 +104,11 @@ void InstallCombatReads() {
     NetSocket::Handler::SSelectCampHandler::PlayCampEffect = [] {
         if (PlayController* me = PlayController::Instance())
             SkillEffectManager::PlayGroundEffect("zhengying", "effect_root", me, false);
+    };
+    // A VIP purchase: the main player's VIP name.
+    NetSocket::Handler::RoleDailyLinks::SetMainVipName = [](uint32_t vipEndTime, bool remove) {
+        if (PlayerManager* players = PlayerManager::Instance())
+            players->SetVipName(PlayController::Instance(), int(vipEndTime), remove);
     };
     // The death dialog: revival in place, or at the birth point (also after its countdown).
     PlayerHooks::ShowDeathTip = [](const std::string& atkerName) {

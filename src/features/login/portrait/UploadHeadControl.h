@@ -1,8 +1,8 @@
 #pragma once
 // The settings panel's head upload controller: takes a picture file, loads it at the next
-// frame, shrinks it to its edge length when both sides exceed it, cuts it into a circle and
-// hands it to the head uploader. It lives beside the uploader it feeds (the role feature's
-// settings page holds it in its template).
+// frame, shrinks it to the head size when both sides exceed it, cuts it into a circle with a
+// transparent outside and hands it to the head uploader. It lives beside the uploader it feeds
+// (the settings panel's head page holds it in its template).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,34 +21,44 @@ class Texture2D;
 
 class UploadHeadControl : public engine::Behaviour {
 public:
-    // Binds the album button: the picker on Android, a logged error on Windows, nothing elsewhere.
     void Awake() override;
     void Start() override;
     void Update() override;
 
-    // The picture to load next: "file://" + path, loaded at the next frame.
-    void SetPath(const std::string& path);
+    // Binds the album button: the picker on Android, OnClickLocal on Windows, nothing elsewhere.
+    void InitEvent();
+    // Picking a file is not offered on desktop: logged only.
+    void OnClickLocal();
+    // The upload record: the role and its server's game site (kept from the first enable on).
+    void Init();
+    // The picture to load next: "file://" + url (backslashes on Windows), loaded next frame.
+    void SetPath(const std::string& url);
+    // Posts tex, or the picture the preview shows when tex is null.
+    void DoPost(std::shared_ptr<engine::Texture2D> tex);
 
-    // The upload preview (may be absent), the uploader, the edge the picture is shrunk to.
-    engine::Ref<UITexture> Texture;
-    engine::Ref<HeadPost> Post;
-    int32_t Length = 64;
-    // The album button and the picker it opens.
-    engine::Ref<engine::GameObject> AlbumBtn;
-    engine::Ref<HeadSelectPicture> Picker;
-    // Made at the first frame: the role and its server's game site.
-    std::unique_ptr<HeadPost::PostData> Data;
-
-    // A width x height copy by bilinear samples; none for a zero side.
-    static std::shared_ptr<engine::Texture2D> ResizeTex(const engine::Texture2D& source, uint32_t width,
-                                                        uint32_t height);
-    // The pixels within the shorter side's half of the centre copied, the rest transparent.
+    // A width x height copy by bilinear samples; null for a zero side.
+    static std::shared_ptr<engine::Texture2D> ResizeTex(const engine::Texture2D& source, int32_t width,
+                                                        int32_t height);
+    // aftertex (the same size as tex) takes the pixels of tex within half the shorter side of
+    // the centre; the rest is transparent black.
     static void MakeCircle(const engine::Texture2D& tex, engine::Texture2D& aftertex);
 
-    const std::string& url() const { return _url; }
+    // The location of the picture to load ("file://..."), empty when nothing is pending.
+    std::string GetPathStr;
+    // A load of GetPathStr is asked for.
+    bool SetTexture = false;
+    // Template fields: the album button, the uploader, the Android album picker, the preview.
+    engine::Ref<engine::GameObject> OpenAlbumBtn;
+    engine::Ref<HeadPost> Post;
+    engine::Ref<HeadSelectPicture> AndroidBack;
+    std::unique_ptr<HeadPost::PostData> _postData;
+    std::shared_ptr<engine::Texture2D> _uploadTex;  // not used here
+    engine::Ref<UITexture> Texture;
+    // The edge in pixels of the uploaded head picture.
+    int32_t _texLength = 64;
+
+    const std::string& url() const { return GetPathStr; }
 
 private:
-    engine::Routine LoadAndPost(std::string url);
-    std::string _url;
-    bool _load = false;
+    engine::Routine HttpGetTexture(std::string url);
 };

@@ -16,6 +16,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/mainui/UIFollowTarget.h"
+#include "features/role/RoleDailyHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "ui/PadHost.h"
 #include "uikit/UICamera.h"
@@ -169,6 +170,12 @@ void InstallHeadPlates() {
     };
     // A buff that changes head displays: the main player's head display is drawn again.
     SkillBuffHooks::HeadDisplaysChanged = [](const std::vector<int>&) {
+        HeadsDisplay* heads = HeadsDisplay::Instance();
+        PlayController* me = PlayController::Instance();
+        if (heads && me) heads->UpdateHeadDisplay(me, "", "", 0, nullptr);
+    };
+    // A new name: the main player's head display is drawn again.
+    NetSocket::Handler::RoleDailyLinks::UpdateMainHeadDisplay = [] {
         HeadsDisplay* heads = HeadsDisplay::Instance();
         PlayController* me = PlayController::Instance();
         if (heads && me) heads->UpdateHeadDisplay(me, "", "", 0, nullptr);

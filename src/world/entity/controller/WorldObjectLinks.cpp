@@ -85,6 +85,11 @@ void InstallMapLinks() {
     WorldObjectHooks::IsBlock = [](float x, float z) {
         return Astar::IsBlock(x / float(Astar::Size), z / float(Astar::Size), Astar::Scale);
     };
+    // The reconnection names the role only once a map was entered.
+    CServicesPlayer::CurrentMapId = []() -> int32_t {
+        const MapManager* maps = MapManager::Instance();
+        return maps ? maps->currentId : 0;
+    };
     // Offline beds: the player's data builds them, the map places them.
     PlayerFunData::Current = [] { return GameDataManager::playerFunData.get(); };
     PlayerFunData::PlaceBeds = [] {

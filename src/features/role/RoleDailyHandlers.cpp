@@ -1,0 +1,151 @@
+#include "features/role/RoleDailyHandlers.h"
+
+#include <string>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
+#include "engine/Log.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/role/Pad_PrestigeData.h"
+#include "features/role/RoleHandlers.h"
+#include "features/role/RoleInfo.h"
+#include "features/shop/CServicesVip.h"
+#include "hotfix/Hook.h"
+#include "session/LoginSession.h"
+#include "world/entity/PlayerManager.h"
+
+namespace NetSocket::Handler {
+
+using namespace Com::Message;
+
+namespace {
+
+// The settings panel's name messages (PadSystemEvents of the panel above this layer).
+constexpr uint16_t kUpdateCharacterName = 40138;
+constexpr uint16_t kChangeCharacterNameSuccessed = 40139;
+// The platform report a rename makes.
+constexpr int32_t kRenameReport = 5;
+
+void PostUi(uint16_t id) {
+    SingleMsg* m = SingleMsg::Allocate(id);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+}
+
+// Both daily-data messages hand their record to the system manager's daily refresh.
+void RefreshDaily(const char* message, bool present, const PlayerDailyDataMsg& record, bool zeroclock) {
+    if (!present) {
+        engine::LogWarningF("{} without its record, nothing stored", message);
+        return;
+    }
+    if (LoginSession* system = LoginSession::instance) {
+        system->RefreshDailyData(record, zeroclock);
+        return;
+    }
+    // Without a system manager (as the login data does) only the role's share is kept.
+    engine::LogWarningF("{}: no system manager, only the role's counters are stored", message);
+    if (RoleInfo* r = MainRole(message)) r->ApplyDailyData(record);
+}
+
+}  // namespace
+
+void SSynPlayerDailyDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerDailyDataHandler__action_Void__Delegate", this);
+    RefreshDaily("S_SYN_PLAYER_DAILY_DATA", _msg->has_dailydatamsg(), _msg->dailydatamsg(), false);
+}
+
+void SReqDailyDataHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqDailyDataHandler__action_Void__Delegate", this);
+    RefreshDaily("S_REQ_DAILY_DATA", _msg->has_dailydatamsg(), _msg->dailydatamsg(), true);
+}
+
+void SSynPlayerDailyDataResetHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerDailyDataResetHandler__action_Void__Delegate", this);
+    if (RoleInfo* r = MainRole("SSynPlayerDailyDataResetHandler")) r->ResetDailyTasks();
+}
+
+void SSynOtherProperty::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynOtherProperty__action_Void__Delegate", this);
+}
+
+void SVipBuyHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SVipBuyHandler__action_Void__Delegate", this);
+    RoleInfo* r = MainRole("SVipBuyHandler");
+    if (!r) return;
+    r->VipEndTime = _msg->vipendtime();
+    PostUi(uint16_t(PadMainGuiEvents::UpdateBuffCount));
+    // The name display takes the end time's low 32 bits.
+    if (RoleDailyLinks::SetMainVipName) RoleDailyLinks::SetMainVipName(uint32_t(uint64_t(r->VipEndTime)), !(r->VipLevel > 0));
+    if (r->VipFlag == 0) CServicesVip::SendVipReceiveFirst();
+}
+
+void SSBedHandler::ChangeBenList(int32_t bedId, int32_t groupId, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSBedHandler__ChangeBenList_Int32_Int32_Int32_Void__Delegate", this,
+                     bedId, groupId, type);
+    // Lookups take the group's first entry.
+    if (RoleInfo* r = MainRole("SSBedHandler")) r->BedList.push_back({groupId, bedId});
+}
+
+void SSBedHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSBedHandler__action_Void__Delegate", this);
+    const int32_t bedId = _msg->bedid(), group = _msg->subtype(), type = _msg->type();
+    ChangeBenList(bedId, group, type);
+    Pad_PrestigeData& prestige = Pad_PrestigeData::Instance();
+    prestige.RefreshShowBedTogData(bedId, group, type);
+    prestige.RefreshAllBed(bedId);
+    prestige.RefreshShowBedTog(group, bedId);
+    MsgOneParam<int> changed(Pad_PrestigeData::kRefreshBed, bedId);
+    CorvEventFrame::UIBase::SendMsg(changed);
+    auto* effect = MsgTwoParam<int, int>::Allocate(Pad_PrestigeData::kShowPrestigeUpLvLEffect, 2, bedId);
+    CorvEventFrame::UIBase::SendMsg(*effect);
+    MsgTwoParam<int, int>::Release(effect);
+}
+
+void SSelectBedHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectBedHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (RoleInfo* r = MainRole("SSelectBedHandler")) r->UseBedId = _msg->bedid();
+    MsgOneParam<int> changed(Pad_PrestigeData::kRefreshBed, _msg->bedid());
+    CorvEventFrame::UIBase::SendMsg(changed);
+}
+
+void SChangeRoleNameHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SChangeRoleNameHandler__action_Void__Delegate", this);
+    RoleInfo* r = MainRole("SChangeRoleNameHandler");
+    if (!r) return;
+    r->name = _msg->name();
+    // One holder, its id changed between the two sends.
+    SingleMsg* m = SingleMsg::Allocate(uint16_t(PadMainGuiEvents::SetCharacterInfo));
+    CorvEventFrame::UIBase::SendMsg(*m);
+    m->ChangeMsg(kUpdateCharacterName);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+    if (RoleDailyLinks::UpdateMainHeadDisplay) RoleDailyLinks::UpdateMainHeadDisplay();
+    PostUi(kChangeCharacterNameSuccessed);
+    if (LoginSession* system = LoginSession::instance)
+        system->SendPlayerInfoPoint(kRenameReport, r->cid, 0, std::string(), std::string());
+    else
+        engine::LogError("SChangeRoleNameHandler: no system manager, the rename is not reported to the platform");
+}
+
+namespace {
+
+constexpr HandlerEntry kEntries[] = {
+    {3575, "SSelectBedHandler", &MakeHandler<SSelectBedHandler>},
+    {4003, "SSynOtherProperty", &MakeHandler<SSynOtherProperty>},
+    {4011, "SSynPlayerDailyDataHandler", &MakeHandler<SSynPlayerDailyDataHandler>},
+    {4012, "SSynPlayerDailyDataResetHandler", &MakeHandler<SSynPlayerDailyDataResetHandler>},
+    {7204, "SSBedHandler", &MakeHandler<SSBedHandler>},
+    {7429, "SChangeRoleNameHandler", &MakeHandler<SChangeRoleNameHandler>},
+    {8802, "SVipBuyHandler", &MakeHandler<SVipBuyHandler>},
+    {13105, "SReqDailyDataHandler", &MakeHandler<SReqDailyDataHandler>},
+};
+
+const HandlerEntryList kRegistered{kEntries};
+
+}  // namespace
+
+std::span<const HandlerEntry> RoleDailyHandlerEntries() { return kEntries; }
+
+}  // namespace NetSocket::Handler
