@@ -1,6 +1,7 @@
 #pragma once
-// Handlers of the own role's server messages: keyed property updates, daily data, titles,
-// job transfer, rename, growth replies and the player view.
+// Handlers of the own role's server messages: keyed property updates, daily data, job
+// transfer, rename and growth replies (titles: TitleHandlers.h; the player view:
+// LookInfoHandlers.h).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,14 +48,6 @@ class SSynPlayerDailyDataHandler : public MessageHandlerOf<S_SYN_PLAYER_DAILY_DA
 class SReqDailyDataHandler : public MessageHandlerOf<S_REQ_DAILY_DATA> { public: void action() override; };
 class SSynPlayerDailyDataResetHandler : public MessageHandlerOf<S_SYN_PLAYER_DAILY_DATA_RESET> { public: void action() override; };
 
-class SSynPlayerTitleHandler : public MessageHandlerOf<S_SYN_PLAYER_TITLE> { public: void action() override; };
-class SGetTitleDataHandler : public MessageHandlerOf<S_GET_TITLE_DATA> { public: void action() override; };
-class SPutOnTitleHandler : public MessageHandlerOf<S_PUT_ON_TITLE> { public: void action() override; };
-class SPutDownTitleHandler : public MessageHandlerOf<S_PUT_DOWN_TITLE> { public: void action() override; };
-class SLoseTitleHandler : public MessageHandlerOf<S_LOSE_TITLE> { public: void action() override; };
-class SGetNewTitleHandler : public MessageHandlerOf<S_GET_NEW_TITLE> { public: void action() override; };
-class SGetBuyTitleCntHandler : public MessageHandlerOf<S_BUY_TITLE_CNT> { public: void action() override; };
-
 class STransferfirstHandler : public MessageHandlerOf<S_TRANSFER_FIRST> { public: void action() override; };
 class STransferLevelHandler : public MessageHandlerOf<S_TRANSFER_LEVEL> { public: void action() override; };
 class SDoAttributePointHandler : public MessageHandlerOf<S_DO_ATTRIBUTE_POINT> { public: void action() override; };
@@ -77,10 +70,5 @@ public:
     static void SetReceiver(int32_t from, Receiver receiver);
     static void ClearReceivers();
 };
-
-// Hands the reply to the oldest requester waiting under its show type.
-class SShowPlayerInfoHandler : public MessageHandlerOf<S_SHOW_PLAYER_INFO> { public: void action() override; };
-class SShowPlayerSzInfoHandler : public MessageHandlerOf<S_SHOW_PLAYER_SZ_INFO> { public: void action() override {} };
-class SShowPlayerWxInfoHandler : public MessageHandlerOf<S_SHOW_PLAYER_WX_INFO> { public: void action() override {} };
 
 }  // namespace NetSocket::Handler
