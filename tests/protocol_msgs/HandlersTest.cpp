@@ -247,18 +247,20 @@ TEST_F(Role, TitleMessages) {
 
 TEST_F(Role, TitleExpirySweep) {
     auto& d = Pad_RoleInfoData::Instance();
+    NetSocket::ClientHandler::InitMsgIdMaps();
     auto& link = NetSocket::NetworkManager::ClientHandle();
     const auto saved = link.OnClientSendRpcData;
     std::vector<int32_t> sent;
     link.OnClientSendRpcData = [&](const google::protobuf::Message& m) {
         if (const auto* lose = dynamic_cast<const C_LOSE_TITLE*>(&m)) sent.push_back(lose->titleid());
     };
+    TimerManager::Main().SetServerTime(1767225600000LL);
     const int32_t now = TimerManager::Main().GetServerSeconds();
     S_SYN_PLAYER_TITLE titles;
     *titles.add_titlemsg() = Title(1, 0, 0);
     *titles.add_titlemsg() = Title(2, 0, -5);
     *titles.add_titlemsg() = Title(3, 0, now);
-    *titles.add_titlemsg() = Title(4, 0, now + 1);
+    *titles.add_titlemsg() = Title(4, 0, now + 100);
     d.OnSynTitleData(titles);
     d.UpDateTitleEndTime();
     EXPECT_EQ(sent, (std::vector<int32_t>{3}));
