@@ -15,7 +15,7 @@
 #include "core/game/StartupServices.h"
 #include "engine/Log.h"
 #include "engine/object/RuntimeFixture.h"
-#include "features/role/Pad_RoleInfoData.h"
+#include "ui/PadDataManager.h"
 #include "features/role/RoleInfo.h"
 #include "net/ClientHandler.h"
 #include "net/MessageHandler.h"
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A fresh main role each time, so an input acts the same whatever ran before it.
     static RoleInfo* role = new RoleInfo();
     *role = RoleInfo();
-    Pad_RoleInfoData::Instance().Reset();
+    PadDataManager::Dispos();
     PlayerManager::characterInfo = role;
     try {
         auto handler = NetSocket::MessageHandler::Handler(std::span<const uint8_t>(data + 2, size - 2), id);

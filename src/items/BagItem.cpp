@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "config/LoadConfigManager.h"
@@ -11,23 +12,26 @@ namespace {
 
 constexpr size_t kPoolCap = 256;
 
-std::vector<std::unique_ptr<BagItem>>& Pool() {
-    static std::vector<std::unique_ptr<BagItem>> pool;
-    return pool;
+// Equipment and the other kinds wait in pools of their own, so a taken item is of its kind.
+std::vector<std::unique_ptr<BagItem>>& Pool(bool equipment) {
+    static std::vector<std::unique_ptr<BagItem>> plain, equip;
+    return equipment ? equip : plain;
+}
+
+template <class T>
+std::unique_ptr<BagItem> Take() {
+    auto& pool = Pool(std::is_same_v<T, EquipmentItem>);
+    if (pool.empty()) return std::make_unique<T>();
+    std::unique_ptr<BagItem> item = std::move(pool.back());
+    pool.pop_back();
+    *static_cast<T*>(item.get()) = T();
+    return item;
 }
 
 }  // namespace
 
 BagItem* BagItem::Create(BagItemType itType, int32_t itemid) {
-    auto& pool = Pool();
-    std::unique_ptr<BagItem> item;
-    if (!pool.empty()) {
-        item = std::move(pool.back());
-        pool.pop_back();
-        *item = BagItem();
-    } else {
-        item = std::make_unique<BagItem>();
-    }
+    std::unique_ptr<BagItem> item = itType == BagItemType::Equement ? Take<EquipmentItem>() : Take<BagItem>();
     item->type = itType;
     item->SetBagitem(itemid, 0);
     return item.release();
@@ -46,14 +50,14 @@ void BagItem::SetBagitem(int32_t id, int32_t cnt) {
 }
 
 BagItem* BagItem::Clone() const {
-    BagItem* copy = Create(type, ItemId);
+    BagItem* copy = Create(type, ItemId);  // the same kind, since the kind follows `type`
     *copy = *this;
     return copy;
 }
 
 void BagItemEntity::Release(BagItem* item) {
     if (!item) return;
-    auto& pool = Pool();
+    auto& pool = Pool(dynamic_cast<EquipmentItem*>(item) != nullptr);
     if (pool.size() >= kPoolCap) {
         delete item;
         return;
@@ -61,4 +65,4 @@ void BagItemEntity::Release(BagItem* item) {
     pool.emplace_back(item);
 }
 
-size_t BagItemEntity::PooledCount() { return Pool().size(); }
+size_t BagItemEntity::PooledCount() { return Pool(false).size() + Pool(true).size(); }

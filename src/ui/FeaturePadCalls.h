@@ -29,6 +29,8 @@ struct ElfStateCalls {
 struct LookInfoCalls {
     virtual ~LookInfoCalls() = default;
     virtual void ShowPad(bool isShow, int cid, int type) = 0;
+    // A fresh answer about player cid arrived: the view rebuilds its model when it shows cid.
+    virtual void TryRefreshModel(int cid) = 0;
 };
 
 // The main screen's title display.

@@ -36,6 +36,7 @@
 #include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "features/bag/BagHandlers.h"
+#include "features/role/AchivesData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/GeneralPadManager.h"
 #include "features/login/HeadControl.h"
@@ -460,6 +461,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/PlayerManager.h:AfterFrame", [] { return bool(PlayerManagerHooks::AfterFrame); }},
         {"world/entity/PlayerManager.h:MainCamera", [] { return bool(PlayerManagerHooks::MainCamera); }},
         {"world/entity/PlayerManager.h:FindMonster", [] { return bool(PlayerManager::FindMonster); }},
+        {"features/role/AchivesData.h:SetMainPlayerTitles", [] { return bool(AchivesLinks::SetMainPlayerTitles); }},
         {"world/entity/PlayerManager.h:UpdateAlliance", [] { return bool(PlayerManagerHooks::UpdateAlliance); }},
         {"world/entity/controller/FighterRegistryHooks.h:IsTeamMate", [] { return bool(FighterRegistryHooks::IsTeamMate); }},
         {"world/entity/controller/FighterRegistryHooks.h:CrossNum", [] { return bool(FighterRegistryHooks::CrossNum); }},

@@ -17,6 +17,7 @@
 #include "features/role/AchivesData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleHandlers.h"
+#include "ui/PadDataManager.h"
 #include "features/role/RoleInfo.h"
 #include "net/CServicesPlayer.h"
 #include "net/MessageHandler.h"
@@ -37,8 +38,7 @@ class Role : public ::testing::Test {
 protected:
     void SetUp() override {
         PlayerManager::characterInfo = &role;
-        Pad_RoleInfoData::Instance().Reset();
-        AchivesData::Instance().actAchives.clear();
+        PadDataManager::Dispos();
         BagPacks::Instance().Reset();
         BagPacks::Instance().itemKnown = [](int32_t id) { return id != 404; };
         BagPacks::Instance().onGain = [this](int32_t item, int32_t gain, int32_t) { gains.push_back({item, gain}); };
@@ -188,8 +188,8 @@ TEST_F(Role, TitleMessages) {
     S_SYN_PLAYER_TITLE syn;
     *syn.add_titlemsg() = Title(1, 1, 500, 7);
     Apply(7419, syn);
-    ASSERT_TRUE(d.titleOwnedList.count(1));
-    EXPECT_TRUE(d.titleOwnedList[1].isTakeOn);
+    ASSERT_TRUE(d.TitleOwnedList().ContainsKey(1));
+    EXPECT_TRUE(d.TitleOwnedList().At(1).isTakeOn);
 
     S_GET_TITLE_DATA all;
     *all.add_titlemsg() = Title(1, 0, 900);
@@ -197,48 +197,48 @@ TEST_F(Role, TitleMessages) {
     all.set_titlecnt(3);
     Apply(7421, all);
     EXPECT_EQ(d.titleOpened, 3);
-    EXPECT_FALSE(d.titleOwnedList[1].isTakeOn);
-    EXPECT_EQ(d.titleOwnedList[1].endTime, 500) << "the full list keeps the old end time";
-    EXPECT_FALSE(d.titleOwnedList[2].isTakeOn) << "state 2 is not worn";
+    EXPECT_FALSE(d.TitleOwnedList().At(1).isTakeOn);
+    EXPECT_EQ(d.TitleOwnedList().At(1).endTime, 500) << "the full list keeps the old end time";
+    EXPECT_FALSE(d.TitleOwnedList().At(2).isTakeOn) << "state 2 is not worn";
 
     S_SYN_PLAYER_TITLE moved;
     *moved.add_titlemsg() = Title(1, 0, 900, 8);
     Apply(7419, moved);
-    EXPECT_EQ(d.titleOwnedList[1].endTime, 900);
-    EXPECT_EQ(d.titleOwnedList[1].putOnTime, 8);
+    EXPECT_EQ(d.TitleOwnedList().At(1).endTime, 900);
+    EXPECT_EQ(d.TitleOwnedList().At(1).putOnTime, 8);
 
     S_GET_NEW_TITLE again;
     *again.mutable_titlemsg() = Title(1, 1, 5);
     Apply(7427, again);
-    EXPECT_FALSE(d.titleOwnedList[1].isTakeOn) << "a known title is left alone";
-    EXPECT_EQ(d.titleOwnedList[1].endTime, 900);
+    EXPECT_FALSE(d.TitleOwnedList().At(1).isTakeOn) << "a known title is left alone";
+    EXPECT_EQ(d.TitleOwnedList().At(1).endTime, 900);
 
     S_PUT_ON_TITLE refused;
     refused.set_titleid(2);
     refused.set_errmsg(5);
     Apply(7423, refused);
-    EXPECT_FALSE(d.titleOwnedList[2].isTakeOn);
+    EXPECT_FALSE(d.TitleOwnedList().At(2).isTakeOn);
     S_PUT_ON_TITLE on;
     on.set_titleid(2);
     Apply(7423, on);
-    EXPECT_TRUE(d.titleOwnedList[2].isTakeOn);
+    EXPECT_TRUE(d.TitleOwnedList().At(2).isTakeOn);
     EXPECT_EQ(role.achs, (std::vector<int32_t>{2}));
-    EXPECT_EQ(AchivesData::Instance().actAchives, (std::vector<int32_t>{2}));
+    EXPECT_EQ(AchivesData::Instance()._actAchives, (std::vector<int32_t>{2}));
 
     S_PUT_DOWN_TITLE down;
     down.set_titleid(2);
     down.set_errmsg(3);
     Apply(7425, down);
-    EXPECT_FALSE(d.titleOwnedList[2].isTakeOn) << "taken off whatever ErrMsg holds";
+    EXPECT_FALSE(d.TitleOwnedList().At(2).isTakeOn) << "taken off whatever ErrMsg holds";
     EXPECT_TRUE(role.achs.empty());
 
     S_LOSE_TITLE lose;
     lose.set_titleid(99);
     Apply(7426, lose);
-    EXPECT_EQ(d.titleOwnedList.size(), 2u);
+    EXPECT_EQ(d.TitleOwnedList().size(), 2u);
     lose.set_titleid(1);
     Apply(7426, lose);
-    EXPECT_EQ(d.titleOwnedList.count(1), 0u);
+    EXPECT_FALSE(d.TitleOwnedList().ContainsKey(1));
 
     S_BUY_TITLE_CNT cnt;
     Apply(7431, cnt);
@@ -247,17 +247,26 @@ TEST_F(Role, TitleMessages) {
 
 TEST_F(Role, TitleExpirySweep) {
     auto& d = Pad_RoleInfoData::Instance();
+    NetSocket::ClientHandler::InitMsgIdMaps();
+    auto& link = NetSocket::NetworkManager::ClientHandle();
+    const auto saved = link.OnClientSendRpcData;
     std::vector<int32_t> sent;
-    d.sendLoseTitle = [&](int32_t id) { sent.push_back(id); };
-    d.AddNewTitle(Title(1, 0, 0));
-    d.AddNewTitle(Title(2, 0, -5));
-    d.AddNewTitle(Title(3, 0, 1000));
-    d.AddNewTitle(Title(4, 0, 1001));
-    EXPECT_EQ(d.UpDateTitleEndTime(10.0, 1000), 1);
+    link.OnClientSendRpcData = [&](const google::protobuf::Message& m) {
+        if (const auto* lose = dynamic_cast<const C_LOSE_TITLE*>(&m)) sent.push_back(lose->titleid());
+    };
+    TimerManager::Main().SetServerTime(1767225600000LL);
+    const int32_t now = TimerManager::Main().GetServerSeconds();
+    S_SYN_PLAYER_TITLE titles;
+    *titles.add_titlemsg() = Title(1, 0, 0);
+    *titles.add_titlemsg() = Title(2, 0, -5);
+    *titles.add_titlemsg() = Title(3, 0, now);
+    *titles.add_titlemsg() = Title(4, 0, now + 100);
+    d.OnSynTitleData(titles);
+    d.UpDateTitleEndTime();
     EXPECT_EQ(sent, (std::vector<int32_t>{3}));
-    EXPECT_EQ(d.UpDateTitleEndTime(14.0, 2000), 0) << "not more than 4 s after the last sweep";
-    EXPECT_EQ(d.UpDateTitleEndTime(14.5, 2000), 2) << "reported again until it is removed";
-    d.sendLoseTitle = nullptr;
+    d.UpDateTitleEndTime();
+    EXPECT_EQ(sent, (std::vector<int32_t>{3, 3})) << "reported again until it is removed";
+    link.OnClientSendRpcData = saved;
 }
 
 TEST_F(Role, DailyDataAndReset) {

@@ -248,7 +248,7 @@ TEST_F(ItemInfoTip, ShowsTheItemWithoutButtonsAndAnUnknownItemChangesNothing) {
     Answer(30001);
     ASSERT_TRUE(tip->item);
     EXPECT_EQ(tip->item->ItemId, 30001);
-    EXPECT_EQ(tip->item->type, BagItemType::Equipment);
+    EXPECT_EQ(tip->item->type, BagItemType::Equement);
     EXPECT_EQ(tip->item->StrongLevel, 7);
     EXPECT_FALSE(tip->showButtons);
     EXPECT_TRUE(tip->gameObject()->activeSelf());

@@ -226,7 +226,7 @@ void GameManager::Update() {
     const float real = engine::Time().realtimeSinceStartup();
     if (real - updateGap_ > kFourSecondGap) {
         updateGap_ = real;
-        Pad_RoleInfoData::Instance().UpDateTitleEndTime(real, TimerManager::Main().GetServerSeconds());
+        Pad_RoleInfoData::Instance().UpDateTitleEndTime();
     }
 }
 

@@ -87,7 +87,7 @@ void SSelectItemInfoHandler::action() {
     }
     // The item lives for the tip only: the next answer's item replaces it.
     static BagItem* shown = nullptr;
-    BagItem* bi = BagItem::Create(IsEquipType(row->TYPE) ? BagItemType::Equipment : BagItemType::Generic, item.itemid());
+    BagItem* bi = BagItem::Create(IsEquipType(row->TYPE) ? BagItemType::Equement : BagItemType::Generic, item.itemid());
     bi->ItemConfig = row;
     bi->posType = PositionType::Normal;
     bi->PlayerBackpackID = item.playerbackpackid();

@@ -2,13 +2,69 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
+#include "hotfix/Hook.h"
+#include "protocol/proto/role.pb.h"
+#include "ui/PadDataManager.h"
+
+namespace {
+const PadDataManager::Registration<AchivesData> kRegistration("_achivesData");
+}  // namespace
+
 AchivesData& AchivesData::Instance() {
-    static AchivesData d;
-    return d;
+    // The registry registers this class before main, so the field always holds one.
+    return *PadDataManager::Get<AchivesData>("_achivesData");
 }
 
-void AchivesData::AddWorn(int32_t titleID) {
-    if (std::find(actAchives.begin(), actAchives.end(), titleID) == actAchives.end()) actAchives.push_back(titleID);
+void AchivesData::PushToPlate(const std::vector<int32_t>& ids) {
+    if (AchivesLinks::SetMainPlayerTitles) AchivesLinks::SetMainPlayerTitles(ids);
 }
 
-void AchivesData::RemoveWorn(int32_t titleID) { std::erase(actAchives, titleID); }
+void AchivesData::InitAchives(const Com::Message::S_GET_TITLE_DATA& msg) {
+    CORV_HOTFIX_HOOK(void, "__AchivesData__InitAchives_S_GET_TITLE_DATA_Void__Delegate", this, msg);
+    if (!bFirst) {
+        bFirst = true;
+        return;
+    }
+    ClearAchive();
+    if (msg.titlemsg().empty()) return;
+    for (const auto& t : msg.titlemsg())
+        if (t.state() != 0) _actAchives.push_back(t.titleid());
+    RefreshAchives();
+}
+
+void AchivesData::AddTitle(int32_t titleId) {
+    CORV_HOTFIX_HOOK(void, "__AchivesData__AddTitle_Int32_Void__Delegate", this, titleId);
+    if (std::find(_actAchives.begin(), _actAchives.end(), titleId) != _actAchives.end()) return;
+    _actAchives.push_back(titleId);
+    RefreshAchives();
+}
+
+void AchivesData::RemoveTitle(int32_t titleId) {
+    CORV_HOTFIX_HOOK(void, "__AchivesData__RemoveTitle_Int32_Void__Delegate", this, titleId);
+    RemoveAchive(titleId);
+}
+
+void AchivesData::RefreshAchives() {
+    CORV_HOTFIX_HOOK(void, "__AchivesData__RefreshAchives_Void__Delegate", this);
+    if (_showAchTitle) PushToPlate(_actAchives);
+}
+
+void AchivesData::AddAchive(int32_t achid) {
+    CORV_HOTFIX_HOOK(void, "__AchivesData__AddAchive_Int32_Void__Delegate", this, achid);
+    if (_showAchTitle) PushToPlate(_actAchives);
+}
+
+void AchivesData::RemoveAchive(int32_t achid) {
+    CORV_HOTFIX_HOOK(void, "__AchivesData__RemoveAchive_Int32_Void__Delegate", this, achid);
+    auto it = std::find(_actAchives.begin(), _actAchives.end(), achid);
+    if (it == _actAchives.end()) return;
+    _actAchives.erase(it);
+    if (_showAchTitle) PushToPlate(_actAchives);
+}
+
+void AchivesData::ClearAchive() {
+    CORV_HOTFIX_HOOK(void, "__AchivesData__ClearAchive_Void__Delegate", this);
+    _actAchives.clear();
+    if (_showAchTitle) PushToPlate(_actAchives);
+}

@@ -12,3 +12,9 @@ void Pad_LookPlayerInfo::ShowPad(bool isShow, int cid, int type) {
     CurrentToggleIndex = type;
     SetCurrentToggle(type);
 }
+
+void Pad_LookPlayerInfo::TryRefreshModel(int cid) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LookPlayerInfo__TryRefreshModel_Int32_Void__Delegate", this, cid);
+    if (cid != _cid || !IsShow()) return;
+    modelRefreshCid = cid;
+}

@@ -1,49 +1,71 @@
 #pragma once
-// The role panel's data. Partial: the owned titles, the open title slots and the expiry sweep.
+// The role panel's data object ("RoleInfoData" of PadDataManager). Partial: the owned titles,
+// the open title slots, the expiry sweep, the growth guide's sources and the automatic
+// attribute-point switch.
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <string>
+#include <utility>
 
+#include "common/OrderedMap.h"
 #include "features/transfer/BeStrongRed.h"
+#include "ui/PadData_base.h"
 
 namespace Com::Message {
 class PlayerTitleMsg;
-}
+class S_GET_TITLE_DATA;
+class S_SYN_PLAYER_TITLE;
+class S_GET_NEW_TITLE;
+class S_PUT_ON_TITLE;
+}  // namespace Com::Message
 
+// One owned title.
 struct RoleTitleData {
     int32_t TitleID = 0;
+    int32_t CreatTime = 0;  // server seconds it was gained; the put-on confirmation renews it
     bool isOwned = false;
     bool isTakeOn = false;
-    int32_t endTime = 0;  // server seconds; 0 or less never expires
+    int32_t endTime = 0;  // server seconds; 0 or less never ends
     int32_t putOnTime = 0;
-    int32_t CreatTime = 0;
 };
 
-class Pad_RoleInfoData {
+class Pad_RoleInfoData : public PadData_base {
 public:
+    explicit Pad_RoleInfoData(std::string padName = {}, std::string padMemu = {})
+        : PadData_base(std::move(padName), std::move(padMemu)) {}
+    // The registry's current object (made anew whenever play leaves the map step): hold no
+    // reference to it across frames.
     static Pad_RoleInfoData& Instance();
 
-    std::map<int32_t, RoleTitleData> titleOwnedList;
+    using TitleMap = common::OrderedMap<int32_t, RoleTitleData>;
+
+    // The number of titles the role may wear at once.
     int32_t titleOpened = 1;
+    // Run once when the next new title is added, then cleared.
+    std::function<void()> OnGetNewTitle;
     // The growth guide's sources (the features hand theirs in when they check their red dots).
     BeStrongRed StrongRed;
 
-    // The three ways a title record arrives. existingTakesTimes: an owned title also takes
-    // its end and put-on time (S_SYN_PLAYER_TITLE); otherwise only its worn state.
-    void ApplyTitle(const Com::Message::PlayerTitleMsg& msg, bool existingTakesTimes);
-    // S_GET_NEW_TITLE: added unless already owned.
-    void AddNewTitle(const Com::Message::PlayerTitleMsg& msg);
-    // S_GET_TITLE_DATA; from its second arrival on the worn display list is rebuilt.
-    void OnGetTitleData(const Com::Message::PlayerTitleMsg* const* titles, int count, int32_t titleCnt);
-    void OnPutOnTitle(int32_t titleID, int32_t errMsg, int32_t serverSeconds);
-    void OnPutDownTitle(int32_t titleID);
-    void OnLoseTitle(int32_t titleID);
+    // Owned titles in arrival order (the title page and the queries walk it in that order).
+    const TitleMap& TitleOwnedList() const { return _titleOwnedList; }
 
-    // Expiry sweep: at most once per 4 s of real time, one C_LOSE_TITLE per owned title
-    // whose end time is above 0 and not later than the server second. Returns the number sent.
-    int UpDateTitleEndTime(double realTime, int32_t serverSeconds);
-    // Sender of the sweep (tests replace it); default CServicesPlayer::SendLoseTitle.
-    std::function<void(int32_t)> sendLoseTitle;
+    // S_GET_TITLE_DATA: the slot count, new titles added, owned ones take only their worn flag.
+    void OnGetTitleData(const Com::Message::S_GET_TITLE_DATA& msg);
+    // S_SYN_PLAYER_TITLE: owned titles take worn flag, end and put-on time; new ones are added.
+    void OnSynTitleData(const Com::Message::S_SYN_PLAYER_TITLE& msg);
+    // S_GET_NEW_TITLE: added unless already owned.
+    void SetNewTitleData(const Com::Message::S_GET_NEW_TITLE& msg);
+    void OnLoseTitle(int32_t titleid);
+    void SPutOnTitle(const Com::Message::S_PUT_ON_TITLE& msg);
+    void SPutDownTitle(int32_t titleId);
+    void OnGetBuyTitleCnt(int32_t cnt);
+    // Asks the server to remove every owned title whose end time has come (the game manager
+    // calls it at most once per 4 s; the title goes when the server answers).
+    void UpDateTitleEndTime();
+    // The largest owned title id of category 3, or 0.
+    int32_t GetBestUpStepTitleId() const;
+    // The first worn title in arrival order, or 0.
+    int32_t GetNowShowTitleId() const;
 
     // The automatic attribute-point switch, stored per role under "AutoAddPointPrefab" + cid:
     // a stored text sets it ("True" is on); without one it keeps its value (on at first).
@@ -51,9 +73,6 @@ public:
     bool GetAutoAddPoinTog();
     void SetAutoAddPointTog(bool tog);
 
-    void Reset();
-
 private:
-    double lastSweep_ = -1e300;
-    int getTitleDataCount_ = 0;
+    TitleMap _titleOwnedList;
 };

@@ -5,7 +5,6 @@
 
 #include "common/TimerManager.h"
 #include "engine/Log.h"
-#include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "net/CServicesPlayer.h"
@@ -117,40 +116,6 @@ void SSynPropertyNewHandler::action() {
     for (const auto& e : _msg->propertylist()) Apply(*r, e, _msg->login());
 }
 
-void SSynPlayerTitleHandler::action() {
-    for (const auto& t : _msg->titlemsg()) Pad_RoleInfoData::Instance().ApplyTitle(t, true);
-}
-
-void SGetTitleDataHandler::action() {
-    if (_msg->titlecnt() < 0) {
-        engine::LogWarningF("S_GET_TITLE_DATA with {} slots; the slot count is kept", _msg->titlecnt());
-        _msg->set_titlecnt(Pad_RoleInfoData::Instance().titleOpened);
-    }
-    std::vector<const PlayerTitleMsg*> titles;
-    for (const auto& t : _msg->titlemsg()) titles.push_back(&t);
-    Pad_RoleInfoData::Instance().OnGetTitleData(titles.data(), int(titles.size()), _msg->titlecnt());
-}
-
-void SPutOnTitleHandler::action() {
-    Pad_RoleInfoData::Instance().OnPutOnTitle(_msg->titleid(), _msg->errmsg(),
-                                              TimerManager::Main().GetServerSeconds());
-}
-
-void SPutDownTitleHandler::action() { Pad_RoleInfoData::Instance().OnPutDownTitle(_msg->titleid()); }
-void SLoseTitleHandler::action() { Pad_RoleInfoData::Instance().OnLoseTitle(_msg->titleid()); }
-
-void SGetNewTitleHandler::action() {
-    if (_msg->has_titlemsg()) Pad_RoleInfoData::Instance().AddNewTitle(_msg->titlemsg());
-}
-
-void SGetBuyTitleCntHandler::action() {
-    if (_msg->titlecnt() < 0) {
-        engine::LogWarningF("S_BUY_TITLE_CNT with {} slots, ignored", _msg->titlecnt());
-        return;
-    }
-    Pad_RoleInfoData::Instance().titleOpened = _msg->titlecnt();
-}
-
 void STransferfirstHandler::action() {
     if (RoleInfo* r = MainRole("STransferfirstHandler")) {
         r->ZzLevel = _msg->zzlevel();
@@ -234,15 +199,6 @@ void SSelectBasePlayerInfoHandler::action() {
     it->second(_msg->playermsg());
 }
 
-void SShowPlayerInfoHandler::action() {
-    auto cb = CServicesPlayer::TakeShowPlayerInfoCallback(_msg->showtype());
-    if (!cb) {
-        engine::LogF(engine::LogLevel::Debug, "S_SHOW_PLAYER_INFO with show type {}: nobody waits", _msg->showtype());
-        return;
-    }
-    (*cb)(*_msg);
-}
-
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
@@ -257,16 +213,6 @@ constexpr HandlerEntry kEntries[] = {
     {7202, "SWuxunUplevelHandler", &MakeHandler<SWuxunUplevelHandler>},
     {7312, "STransferLevelHandler", &MakeHandler<STransferLevelHandler>},
     {7318, "STransferfirstHandler", &MakeHandler<STransferfirstHandler>},
-    {7419, "SSynPlayerTitleHandler", &MakeHandler<SSynPlayerTitleHandler>},
-    {7421, "SGetTitleDataHandler", &MakeHandler<SGetTitleDataHandler>},
-    {7423, "SPutOnTitleHandler", &MakeHandler<SPutOnTitleHandler>},
-    {7425, "SPutDownTitleHandler", &MakeHandler<SPutDownTitleHandler>},
-    {7426, "SLoseTitleHandler", &MakeHandler<SLoseTitleHandler>},
-    {7427, "SGetNewTitleHandler", &MakeHandler<SGetNewTitleHandler>},
-    {7431, "SGetBuyTitleCntHandler", &MakeHandler<SGetBuyTitleCntHandler>},
-    {8420, "SShowPlayerWxInfoHandler", &MakeHandler<SShowPlayerWxInfoHandler>},
-    {8421, "SShowPlayerSzInfoHandler", &MakeHandler<SShowPlayerSzInfoHandler>},
-    {8423, "SShowPlayerInfoHandler", &MakeHandler<SShowPlayerInfoHandler>},
     {8622, "SUseBloodHandler", &MakeHandler<SUseBloodHandler>},
     {8852, "SGetPlayerWealthExtHandler", &MakeHandler<SGetPlayerWealthExtHandler>},
     {12001, "SCommonSynEventHandler", &MakeHandler<SCommonSynEventHandler>},

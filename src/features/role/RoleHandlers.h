@@ -1,6 +1,7 @@
 #pragma once
-// Handlers of the own role's server messages: keyed property updates, titles, job transfer,
-// growth replies and the player view (the day's data, beds and the rename: RoleDailyHandlers.h).
+// Handlers of the own role's server messages: keyed property updates, job transfer and growth
+// replies (the day's data, beds and the rename: RoleDailyHandlers.h; titles: TitleHandlers.h;
+// the player view: LookInfoHandlers.h).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,13 +41,6 @@ public:
     static bool Apply(RoleInfo& role, const IntIntStringMsg& e, int32_t login);
 };
 
-class SSynPlayerTitleHandler : public MessageHandlerOf<S_SYN_PLAYER_TITLE> { public: void action() override; };
-class SGetTitleDataHandler : public MessageHandlerOf<S_GET_TITLE_DATA> { public: void action() override; };
-class SPutOnTitleHandler : public MessageHandlerOf<S_PUT_ON_TITLE> { public: void action() override; };
-class SPutDownTitleHandler : public MessageHandlerOf<S_PUT_DOWN_TITLE> { public: void action() override; };
-class SLoseTitleHandler : public MessageHandlerOf<S_LOSE_TITLE> { public: void action() override; };
-class SGetNewTitleHandler : public MessageHandlerOf<S_GET_NEW_TITLE> { public: void action() override; };
-class SGetBuyTitleCntHandler : public MessageHandlerOf<S_BUY_TITLE_CNT> { public: void action() override; };
 
 class STransferfirstHandler : public MessageHandlerOf<S_TRANSFER_FIRST> { public: void action() override; };
 class STransferLevelHandler : public MessageHandlerOf<S_TRANSFER_LEVEL> { public: void action() override; };
@@ -68,10 +62,5 @@ public:
     static void SetReceiver(int32_t from, Receiver receiver);
     static void ClearReceivers();
 };
-
-// Hands the reply to the oldest requester waiting under its show type.
-class SShowPlayerInfoHandler : public MessageHandlerOf<S_SHOW_PLAYER_INFO> { public: void action() override; };
-class SShowPlayerSzInfoHandler : public MessageHandlerOf<S_SHOW_PLAYER_SZ_INFO> { public: void action() override {} };
-class SShowPlayerWxInfoHandler : public MessageHandlerOf<S_SHOW_PLAYER_WX_INFO> { public: void action() override {} };
 
 }  // namespace NetSocket::Handler

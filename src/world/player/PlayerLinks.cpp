@@ -7,6 +7,7 @@
 #include "config/DataBase.h"
 #include "config/tables/T_base_tail.h"
 #include "engine/object/GameObject.h"
+#include "features/role/AchivesData.h"
 #include "features/role/RoleDailyHandlers.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
@@ -67,6 +68,11 @@ void InstallMainPlayerLinks() {
         if (!pc) return false;
         p = pc->Position();
         return true;
+    };
+    // The worn-title lists reach the main player's head plate.
+    AchivesLinks::SetMainPlayerTitles = [](const std::vector<int32_t>& ids) {
+        PlayerManager* registry = PlayerManager::Instance();
+        if (PlayController* pc = PlayController::Instance(); registry && pc) registry->SetTitleByID(pc, ids);
     };
     NetSocket::Handler::Upkeep::links().mainPlayerValid = [] {
         const PlayController* p = PlayController::Instance();

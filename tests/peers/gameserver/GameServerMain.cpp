@@ -4,7 +4,7 @@
 // --session it also answers the login road: the role list on the game-server login, the
 // role's data (the role in a guild), the map entry and the world around the player (a
 // monster, another player, the monster's drops and their grants), the role's skills and pad
-// slots, and the trip to the guild's home.
+// slots, the trip to the guild's home, and the role's titles, syncs and info answers.
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -16,6 +16,7 @@
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
+#include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/WorldSession.h"
 
@@ -75,11 +76,14 @@ int main(int argc, char** argv) {
         peers::LoginSession::RoleExtras role;
         role.guildId = 7;
         role.guildName = "龙门";
+        role.titles = {peers::RoleSession::kTitleId};
+        role.withServerTime = true;
         peers::LoginSession::Install(server, NowMs, role);
         peers::WorldSession::Install(server);
         peers::GuildSession::Install(server);
         peers::FightSession::Install(server);
         peers::SkillSession::Install(server);
+        peers::RoleSession::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

@@ -29,14 +29,16 @@ void LoginSession::Install(GameServerStandIn& server, ServerClock clock, RoleExt
     const bool withRole = !extras.noRoles;
     server.OnFrame(kUserLogin,
                    [withRole](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendRoleList(s, withRole); });
-    server.OnFrame(kHeartBeat, [clock = std::move(clock)](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+    server.OnFrame(kHeartBeat, [clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         SendHeartbeatReply(s, clock());
     });
     // A role created in this session enters with its own name, career and sex.
     auto role = std::make_shared<RoleExtras>(std::move(extras));
     auto created = std::make_shared<std::string>();
-    server.OnFrame(kUserRequestData, [role, created](GameServerStandIn& s, const GameServerStandIn::Frame&) {
-        SendLoginData(s, *role, *created);
+    server.OnFrame(kUserRequestData, [role, created, clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        RoleExtras now = *role;
+        if (now.withServerTime) now.serverTimeMs = clock();
+        SendLoginData(s, now, *created);
     });
     server.OnFrame(kReqEnterMap, [](GameServerStandIn& s, const GameServerStandIn::Frame&) { SendEnterMap(s); });
     server.OnFrame(kReconnection,
@@ -103,6 +105,8 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     property->set_level(extras.level);
     property->set_guildid(extras.guildId);
     property->set_guildname(extras.guildName);
+    for (int32_t title : extras.titles) property->add_titleidlist(title);
+    if (extras.serverTimeMs > 0) reply.mutable_logindata()->mutable_otherdatamsg()->set_servertime(extras.serverTimeMs);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();
     fighter->set_hp(500);
     fighter->set_maxhp(500);

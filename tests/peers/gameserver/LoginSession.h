@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace peers {
 
@@ -27,6 +28,12 @@ struct LoginRoleExtras {
     int32_t gender = 0;
     // A new account: the game-server login lists no role, so the client opens the creation page.
     bool noRoles = false;
+    // The titles the role wears at login.
+    std::vector<int32_t> titles;
+    // The login data carries the server clock's time (the client's server time until the next
+    // heartbeat answer); otherwise it carries none.
+    bool withServerTime = false;
+    int64_t serverTimeMs = 0;
 };
 
 class LoginSession {

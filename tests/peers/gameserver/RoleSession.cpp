@@ -1,0 +1,124 @@
+#include "peers/gameserver/RoleSession.h"
+
+#include <map>
+#include <memory>
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/player.pb.h"
+#include "protocol/proto/player_records.pb.h"
+#include "protocol/proto/role.pb.h"
+#include "protocol/proto/role_records.pb.h"
+
+namespace peers {
+
+namespace {
+
+constexpr int32_t kGetTitleData = 7420, kGetTitleDataReply = 7421;
+constexpr int32_t kLoseTitle = 7418, kLoseTitleReply = 7426;
+constexpr int32_t kSynFighterProperty = 4001, kSynProperty = 4002, kSynPropertyNew = 4004;
+constexpr int32_t kShowPlayerInfo = 8422, kShowPlayerInfoReply = 8423;
+constexpr int32_t kSelectFacade = 4015, kSelectFacadeReply = 4016;
+constexpr int32_t kModifyName = 7428, kModifyNameReply = 7429;
+// Property keys of the burst.
+constexpr int32_t kKeyMoney = 1, kKeyLevel = 21, kKeyPower = 99, kKeyWingEnergy = 61;
+
+template <class M>
+bool Parse(const GameServerStandIn::Frame& f, M& m) {
+    return m.ParseFromArray(f.payload.data(), int(f.payload.size()));
+}
+
+void SendBurst(GameServerStandIn& s) {
+    Com::Message::S_SYN_PROPERTY property;
+    auto* money = property.add_mapmsg();
+    money->set_key(kKeyMoney);
+    money->set_intvalue(RoleSession::kMoney);
+    auto* level = property.add_mapmsg();
+    level->set_key(kKeyLevel);
+    level->set_intvalue(RoleSession::kLevel);
+    s.SendMessage(kSynProperty, property);
+
+    Com::Message::S_SYN_FIGHTER_PROPERTY fighter;
+    auto* power = fighter.add_mapmsg();
+    power->set_key(kKeyPower);
+    power->set_value(RoleSession::kPower);
+    s.SendMessage(kSynFighterProperty, fighter);
+
+    Com::Message::S_SYN_PROPERTY_NEW numbered;
+    numbered.set_login(1);
+    auto* wing = numbered.add_propertylist();
+    wing->set_key(kKeyWingEnergy);
+    wing->set_value(RoleSession::kWingEnergy);
+    s.SendMessage(kSynPropertyNew, numbered);
+}
+
+}  // namespace
+
+void RoleSession::Install(GameServerStandIn& server, ServerClock clock) {
+    server.OnFrame(kGetTitleData, [clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        Com::Message::S_GET_TITLE_DATA titles;
+        auto* t = titles.add_titlemsg();
+        const int32_t now = int32_t(clock() / 1000);
+        t->set_titleid(kTitleId);
+        t->set_state(1);
+        t->set_createtime(now - 3600);
+        t->set_avoidtime(now + kTitleEndsIn);
+        titles.set_titlecnt(kTitleSlots);
+        s.SendMessage(kGetTitleDataReply, titles);
+        SendBurst(s);
+    });
+    // A server slow to confirm: the first removal request of a title is only recorded.
+    auto asked = std::make_shared<std::map<int32_t, int>>();
+    server.OnFrame(kLoseTitle, [asked](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_LOSE_TITLE lose;
+        if (!Parse(f, lose)) return;
+        if (++(*asked)[lose.titleid()] != 2) return;
+        Com::Message::S_LOSE_TITLE gone;
+        gone.set_titleid(lose.titleid());
+        gone.set_sucflag(1);
+        s.SendMessage(kLoseTitleReply, gone);
+    });
+    server.OnFrame(kShowPlayerInfo, [](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_SHOW_PLAYER_INFO ask;
+        if (!Parse(f, ask)) return;
+        Com::Message::S_SHOW_PLAYER_INFO info;
+        auto* player = info.mutable_playermsg();
+        player->set_playerid(ask.playerid());
+        player->set_name(kOtherName);
+        player->set_level(20);
+        info.set_showtype(ask.showtype());
+        auto* worn = info.add_backpacklist();
+        worn->set_playerbackpackid(1);
+        worn->set_playerid(ask.playerid());
+        worn->set_itemid(1002);
+        worn->set_num(1);
+        worn->set_stronglevel(3);
+        auto* pos = info.mutable_playerfacademsg()->add_playerposinfomsglist();
+        pos->set_pos(1);
+        pos->set_stronglevel(3);
+        auto* fighter = info.mutable_fighterproperty();
+        fighter->set_maxhp(900);
+        fighter->set_atk(80);
+        fighter->set_def(40);
+        s.SendMessage(kShowPlayerInfoReply, info);
+    });
+    server.OnFrame(kSelectFacade, [](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_SELECT_PLAYER_FACADE ask;
+        if (!Parse(f, ask)) return;
+        Com::Message::S_SELECT_PLAYER_FACADE look;
+        for (int32_t id : ask.playeridlist()) {
+            look.add_playeridlist(id);
+            look.add_facademsglist();
+        }
+        look.set_from(ask.from());
+        s.SendMessage(kSelectFacadeReply, look);
+    });
+    server.OnFrame(kModifyName, [](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_MODIFY_PLAYER_NAME ask;
+        if (!Parse(f, ask)) return;
+        Com::Message::S_MODIFY_PLAYER_NAME renamed;
+        renamed.set_name(ask.name());
+        s.SendMessage(kModifyNameReply, renamed);
+    });
+}
+
+}  // namespace peers
