@@ -140,7 +140,7 @@ MapGrid* Astar::PopPriorityQueue(std::vector<MapGrid*>& heap) {
 
 // The open list is kept from index 1 (children of i at 2i and 2i + 1: the same tree as a heap
 // rooted at 0); index 0 is a scratch entry that slot 0 (held by every closed cell) points at.
-inline void Astar::OpenPush(OpenEntry* heap, uint32_t* place, size_t& n, OpenEntry e) {
+__attribute__((always_inline)) inline void Astar::OpenPush(OpenEntry* heap, uint32_t* place, size_t& n, OpenEntry e) {
     size_t i = n++;
     // Rises past every ancestor that ranks at or after it (equal f and h included).
     while (i > 1) {
@@ -155,7 +155,7 @@ inline void Astar::OpenPush(OpenEntry* heap, uint32_t* place, size_t& n, OpenEnt
     place[e.slot] = uint32_t(i);
 }
 
-inline Astar::OpenEntry Astar::OpenPop(OpenEntry* heap, uint32_t* place, size_t& n) {
+__attribute__((always_inline)) inline Astar::OpenEntry Astar::OpenPop(OpenEntry* heap, uint32_t* place, size_t& n) {
     const OpenEntry top = heap[1];
     const OpenEntry last = heap[--n];
     const size_t end = n;  // one past the last entry
@@ -352,13 +352,17 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     Path path(steps + 1);
     path[steps].X = a * Size;
     path[steps].Y = b * Size;
+    // The cell's column and row follow each step back (no division by the row length).
+    int32_t col = a, row = b;
     size_t i = steps;
     for (uint32_t k = targetKey; StepOf(cells[k].state) != kNoStep; k -= uint32_t(offset[StepOf(cells[k].state)])) {
         MapGrid& p = path[--i];
-        p.X = (int32_t(k % uint32_t(w)) - 1) * Size;
-        p.Y = (int32_t(k / uint32_t(w)) - 1) * Size;
+        p.X = col * Size;
+        p.Y = row * Size;
         const uint32_t step = StepOf(cells[k].state);
         p.isCorner = step == 0 || step == 2 || step == 6 || step == 8;
+        col -= int32_t(step % 3) - 1;
+        row -= int32_t(step / 3) - 1;
     }
     return path;
 }
