@@ -75,6 +75,10 @@ void Run(benchmark::State& state, const mapfile::Grid& g, int32_t tx, int32_t ty
 void BM_AstarFind_OpenCornerToCorner(benchmark::State& state) { Run(state, OpenGrid(), kSide - 1, kSide - 1, true); }
 BENCHMARK(BM_AstarFind_OpenCornerToCorner)->Unit(benchmark::kMicrosecond);
 
+// The fixed cost of a search: the target is the start's neighbour, opened with the start.
+void BM_AstarFind_NextCell(benchmark::State& state) { Run(state, OpenGrid(), 1, 0, true); }
+BENCHMARK(BM_AstarFind_NextCell)->Unit(benchmark::kMicrosecond);
+
 void BM_AstarFind_ThroughScatteredRocks(benchmark::State& state) {
     Run(state, RockyGrid(), kSide - 1, kSide - 1, true);
 }

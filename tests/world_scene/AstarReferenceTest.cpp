@@ -182,21 +182,34 @@ TEST_F(AstarReferenceTest, RandomGridsGiveThePathsOfThePlainSearch) {
 
 // The bench's kind of map, smaller: rocks and two long walls open only near opposite edges,
 // so the search fills most of the map and improves many open nodes on the way round.
-TEST_F(AstarReferenceTest, ALongDetourBehindTwoWallsGivesThePathOfThePlainSearch) {
-    constexpr int32_t side = 160;
+mapfile::Grid DetourGrid(int32_t side) {
     mapfile::Grid g;
     g.cols = g.rows = side, g.width = g.height = side * 25;
-    g.cells.assign(size_t(side) * side, 7);
+    g.cells.assign(size_t(side) * size_t(side), 7);
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> pct(0, 99);
     for (auto& v : g.cells)
         if (pct(rng) < 18) v = 6;
     for (int32_t i = 0; i < side - 8; ++i) {
-        g.cells[size_t(i) * side + 53] = 6;
-        g.cells[size_t(side - 1 - i) * side + 106] = 6;
+        g.cells[size_t(i) * size_t(side) + size_t(side / 3)] = 6;
+        g.cells[size_t(side - 1 - i) * size_t(side) + size_t(2 * side / 3)] = 6;
     }
     g.cells[0] = g.cells.back() = 7;
-    Astar::Init(g);
+    return g;
+}
+
+void ExpectThePlainSearch(float x, float y, float tx, float ty) {
+    const Ref want = ReferenceFind(x, y, tx, ty);
+    const auto got = Astar::Find(x, y, tx, ty);
+    ASSERT_EQ(got.has_value(), want.path.has_value()) << x << "," << y << " -> " << tx << "," << ty;
+    if (!got) return;
+    EXPECT_EQ(Points(*got), Points(*want.path)) << x << "," << y << " -> " << tx << "," << ty;
+    if (!got->empty() && want.made > 0) EXPECT_EQ(Astar::lastNodes, want.made);
+}
+
+TEST_F(AstarReferenceTest, ALongDetourBehindTwoWallsGivesThePathOfThePlainSearch) {
+    constexpr int32_t side = 160;
+    Astar::Init(DetourGrid(side));
     const float from = 0.5f, to = float(side) - 0.5f;
     const Ref want = ReferenceFind(from, from, to, to);
     const auto got = Astar::Find(from, from, to, to);
@@ -205,6 +218,24 @@ TEST_F(AstarReferenceTest, ALongDetourBehindTwoWallsGivesThePathOfThePlainSearch
     EXPECT_EQ(Points(*got), Points(*want.path));
     EXPECT_EQ(Astar::lastNodes, want.made);
     EXPECT_GT(want.made, side * side / 2);  // the detour really floods the map
+}
+
+// A flood past the search lists' first room (5000 entries) grows them; the searches after it,
+// on the same grid and on the next map's, start from clean records.
+TEST_F(AstarReferenceTest, SearchesAfterAFloodStartClean) {
+    constexpr int32_t side = 200;
+    Astar::Init(DetourGrid(side));
+    const float from = 0.5f, to = float(side) - 0.5f;
+    ExpectThePlainSearch(from, from, to, to);
+    ASSERT_GT(Astar::lastNodes, 20000);
+    ExpectThePlainSearch(from, from, to, to);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> p(0.0f, float(side));
+    for (int q = 0; q < 8; ++q) ExpectThePlainSearch(p(rng), p(rng), p(rng), p(rng));
+    ExpectThePlainSearch(to, to, from, from);
+    Astar::Init(RandomGrid(rng, 40, 30, 20, 1));
+    std::uniform_real_distribution<float> px(0.0f, 40.0f), py(0.0f, 30.0f);
+    for (int q = 0; q < 8; ++q) ExpectThePlainSearch(px(rng), py(rng), px(rng), py(rng));
 }
 
 }  // namespace

@@ -47,10 +47,9 @@ void Astar::Clear() {
     _width = _height = _col = _row = 0;
     ListBlock.clear();
     _regions.clear();
-    _openGrids.clear();
     _padCols = 0;
     _cells.clear();
-    _touched.clear();
+    _touchedCount = 0;
     _searchStart = kNone;
 }
 
@@ -141,11 +140,8 @@ MapGrid* Astar::PopPriorityQueue(std::vector<MapGrid*>& heap) {
 
 // The open list is kept from index 1 (children of i at 2i and 2i + 1: the same tree as a heap
 // rooted at 0); index 0 is a scratch entry that slot 0 (held by every closed cell) points at.
-void Astar::OpenPush(OpenEntry e) {
-    size_t i = _openGrids.size();
-    _openGrids.push_back(e);
-    OpenEntry* heap = _openGrids.data();
-    uint32_t* place = _slotPlace.data();
+__attribute__((always_inline)) inline void Astar::OpenPush(OpenEntry* heap, uint32_t* place, size_t& n, OpenEntry e) {
+    size_t i = n++;
     // Rises past every ancestor that ranks at or after it (equal f and h included).
     while (i > 1) {
         const size_t parent = i / 2;
@@ -159,14 +155,10 @@ void Astar::OpenPush(OpenEntry e) {
     place[e.slot] = uint32_t(i);
 }
 
-Astar::OpenEntry Astar::OpenPop() {
-    OpenEntry* heap = _openGrids.data();
-    uint32_t* place = _slotPlace.data();
+__attribute__((always_inline)) inline Astar::OpenEntry Astar::OpenPop(OpenEntry* heap, uint32_t* place, size_t& n) {
     const OpenEntry top = heap[1];
-    const OpenEntry last = _openGrids.back();
-    _openGrids.pop_back();
-    _freeSlots.push_back(top.slot);
-    const size_t end = _openGrids.size();  // one past the last entry
+    const OpenEntry last = heap[--n];
+    const size_t end = n;  // one past the last entry
     if (end == 1) return top;
     // The hole left by the root sinks to the bottom along the better children (the left one
     // unless the right one ranks before it)...
@@ -208,18 +200,18 @@ Astar::OpenEntry Astar::OpenPop() {
     return top;
 }
 
+void Astar::GrowSearchLists(size_t room) {
+    for (auto* v : {&_slotPlace, &_freeSlots, &_touched}) v->resize(room);
+    _openGrids.resize(room);
+}
+
 void Astar::ResetSearch() {
-    // Every structure keeps the room of the largest search so far (at least 5000 nodes).
-    if (_openGrids.capacity() < 5000) _openGrids.reserve(5000);
-    for (auto* v : {&_slotPlace, &_freeSlots, &_touched})
-        if (v->capacity() < 5000) v->reserve(5000);
-    _openGrids.assign(1, OpenEntry{});  // the scratch entry
-    // Slot 0 stays at the scratch entry; freed slots are handed out again before new ones.
-    _slotPlace.assign(1, 0);
-    _freeSlots.clear();
+    // Every list keeps the room of the largest search so far (at least 5000 nodes).
+    if (_openGrids.size() < 5000) GrowSearchLists(5000);
     Cell* cells = _cells.data();
-    for (uint32_t k : _touched) cells[k].state = kUnreached;  // only walkable cells are ever reached
-    _touched.clear();
+    // Only walkable cells are ever reached.
+    for (size_t i = 0; i < _touchedCount; ++i) cells[_touched[i]].state = kUnreached;
+    _touchedCount = 0;
     if (_searchStart != kNone) cells[_searchStart] = _searchStartCell;
     _searchStart = kNone;
 }
@@ -258,7 +250,26 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     _searchStart = startKey;
     _searchStartCell = cells[startKey];
     cells[startKey] = Cell{kNoStep << kStepShift, kClosedCost};
-    int32_t made = 1;
+
+    // The open list, its slots, the free slots and the reached cells, filled from locals.
+    OpenEntry* heap = _openGrids.data();
+    uint32_t* place = _slotPlace.data();
+    uint32_t* freeSlots = _freeSlots.data();
+    uint32_t* touched = _touched.data();
+    size_t room = _openGrids.size();
+    size_t open = 1, freeCount = 0, slots = 1, reached = 0;  // open: one past the heap's last entry
+    place[0] = 0;  // slot 0 stays at the scratch entry
+    // One expansion adds at most eight entries to each list.
+    const auto makeRoom = [&] {
+        if (open + 8 <= room && slots + 8 <= room && reached + 8 <= room) [[likely]]
+            return;
+        room *= 2;
+        GrowSearchLists(room);
+        heap = _openGrids.data();
+        place = _slotPlace.data();
+        freeSlots = _freeSlots.data();
+        touched = _touched.data();
+    };
 
     // One neighbour of an expanded node at step idx, with cost g and estimate h: opened when
     // not reached yet (true when it is the target), else improved when the cost is lower.
@@ -273,26 +284,18 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
             // stays. Same h, so a lower f is a lower g.
             if (g < cell.g) [[unlikely]] {
                 const int32_t h = 10 * (std::abs(row - b) + std::abs(col - a));
-                _openGrids[_slotPlace[st & kSlotMask]].rank = RankOf(g + h, h);
+                heap[place[st & kSlotMask]].rank = RankOf(g + h, h);
                 cell.g = g;
                 cell.state = idx << kStepShift | (st & kSlotMask);
             }
             return false;
         }
         const int32_t h = 10 * (std::abs(row - b) + std::abs(col - a));
-        uint32_t slot;
-        if (_freeSlots.empty()) {
-            slot = uint32_t(_slotPlace.size());
-            _slotPlace.push_back(0);
-        } else {
-            slot = _freeSlots.back();
-            _freeSlots.pop_back();
-        }
+        const uint32_t slot = freeCount != 0 ? freeSlots[--freeCount] : uint32_t(slots++);
         cell.state = idx << kStepShift | slot;
         cell.g = g;
-        _touched.push_back(k);
-        ++made;
-        OpenPush({RankOf(g + h, h), slot, uint32_t(row + 1) << 16 | uint32_t(col + 1)});
+        touched[reached++] = k;
+        OpenPush(heap, place, open, {RankOf(g + h, h), slot, uint32_t(row + 1) << 16 | uint32_t(col + 1)});
         return k == targetKey;
     };
     static constexpr int32_t kStepCost[9] = {14, 10, 14, 10, 0, 10, 14, 10, 14};
@@ -305,12 +308,15 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
             const uint32_t idx = uint32_t((dr + 1) * 3 + dc + 1);
             found = visit(startKey + uint32_t(offset[idx]), idx, kStepCost[idx], c, r);
         }
-    while (!found && _openGrids.size() > 1) {
-        const uint32_t at = OpenPop().at;
+    while (!found && open > 1) {
+        makeRoom();
+        const OpenEntry top = OpenPop(heap, place, open);
+        freeSlots[freeCount++] = top.slot;
+        const uint32_t at = top.at;
         const uint32_t k = (at >> 16) * uint32_t(w) + (at & 0xFFFFu);
-        if (_openGrids.size() > 1) {
+        if (open > 1) {
             // The node most likely expanded next: its neighbours' records load meanwhile.
-            const uint32_t next = _openGrids[1].at;
+            const uint32_t next = heap[1].at;
             const Cell* around = cells + ((next >> 16) * uint32_t(w) + (next & 0xFFFFu));
             __builtin_prefetch(around - w - 1);
             __builtin_prefetch(around - 1);
@@ -335,6 +341,8 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
                 visit(k + uint32_t(offset[7]), 7, g(7), nx, ny + 1) ||
                 visit(k + uint32_t(offset[8]), 8, g(8), nx + 1, ny + 1);
     }
+    _touchedCount = reached;
+    const int32_t made = int32_t(reached) + 1;
     lastNodes = made;
     if (!found) return std::nullopt;
     // From the first cell after the start to the target, then the target's corner again.
@@ -344,13 +352,17 @@ std::optional<Astar::Path> Astar::Find(float x, float y, float tx, float ty) {
     Path path(steps + 1);
     path[steps].X = a * Size;
     path[steps].Y = b * Size;
+    // The cell's column and row follow each step back (no division by the row length).
+    int32_t col = a, row = b;
     size_t i = steps;
     for (uint32_t k = targetKey; StepOf(cells[k].state) != kNoStep; k -= uint32_t(offset[StepOf(cells[k].state)])) {
         MapGrid& p = path[--i];
-        p.X = (int32_t(k % uint32_t(w)) - 1) * Size;
-        p.Y = (int32_t(k / uint32_t(w)) - 1) * Size;
+        p.X = col * Size;
+        p.Y = row * Size;
         const uint32_t step = StepOf(cells[k].state);
         p.isCorner = step == 0 || step == 2 || step == 6 || step == 8;
+        col -= int32_t(step % 3) - 1;
+        row -= int32_t(step / 3) - 1;
     }
     return path;
 }

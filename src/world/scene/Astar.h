@@ -109,23 +109,29 @@ private:
     static uint32_t StepOf(uint32_t state) { return state >> kStepShift; }
     inline static int32_t _padCols = 0;
     inline static std::vector<Cell> _cells;         // the padded grid
-    inline static std::vector<uint32_t> _touched;  // cells a search reached, reset by the next
+    // Cells the last search reached (the first _touchedCount entries), reset by the next.
+    inline static std::vector<uint32_t> _touched;
+    inline static size_t _touchedCount = 0;
     // The open list: the heap of PushHeap / PopPriorityQueue (from index 1; index 0 is scratch),
     // holding each node's ranking values beside its cell so that sifting reads no cell record.
     // An open cell holds a slot (a small number, reused once its node leaves the list) whose
     // entry in _slotPlace follows the node's place in the heap: sifting writes that short
-    // table, not cell records spread over the whole grid.
+    // table, not cell records spread over the whole grid. The four lists are plain buffers of
+    // one common length (at least 5000, doubled when a search needs more); a search keeps
+    // their fill counts in locals, so that no push or pop goes through a list's size in memory.
     struct OpenEntry {
         uint64_t rank;  // f in the high half, h in the low half (both never negative)
         uint32_t slot;
         uint32_t at;  // the cell in the padded grid: row << 16 | column (at most 4,096 cells a side)
     };
     static uint64_t RankOf(int32_t f, int32_t h) { return (uint64_t(uint32_t(f)) << 32) | uint32_t(h); }
-    static void OpenPush(OpenEntry e);
-    static OpenEntry OpenPop();
+    // The open list of n - 1 entries at heap[1..n-1]; both change n.
+    static void OpenPush(OpenEntry* heap, uint32_t* place, size_t& n, OpenEntry e);
+    static OpenEntry OpenPop(OpenEntry* heap, uint32_t* place, size_t& n);
     inline static std::vector<OpenEntry> _openGrids;
     inline static std::vector<uint32_t> _slotPlace;  // by slot: the node's place in the heap
     inline static std::vector<uint32_t> _freeSlots;
+    static void GrowSearchLists(size_t room);
     static constexpr uint32_t kClosed = 0;
     static constexpr uint32_t kUnreached = 0xFFFFFFFFu;
     static constexpr uint32_t kNoStep = 9;
