@@ -25,6 +25,7 @@
 #include "world/combat/CombatLinks.h"
 #include "world/effects/EffectsDump.h"
 #include "world/effects/audio/AudioLinks.h"
+#include "world/effects/camera/CameraLinks.h"
 #include "world/effects/bullets/BulletLinks.h"
 #include "world/effects/headwords/HeadsLinks.h"
 #include "world/effects/shader/UIEffectLinks.h"
@@ -67,6 +68,7 @@ void StartupServices::Install() {
     InstallObjectsLinks();
     InstallTimelineLinks();
     InstallAudioLinks();
+    InstallCameraLinks();
     InstallBulletLinks();
     EffectsDump::Install();
     InstallHeadsLinks();

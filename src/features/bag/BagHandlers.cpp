@@ -48,7 +48,7 @@ void STidyStorageHandler::action() { BagPacks::Instance().SetStorage(*_msg->muta
 void SStorageGetBackPackListHandler::action() { BagPacks::Instance().SetStorage(*_msg->mutable_backpacklist()); }
 
 void SStorageOpenHandler::action() {
-    if (RoleInfo* r = MainRole("SStorageOpenHandler")) r->storageFlag = (_msg->flag() & 1) != 0;
+    if (RoleInfo* r = MainRole("SStorageOpenHandler")) r->prepo = (_msg->flag() & 1) != 0;
 }
 
 void SStorageBuyHandler::action() {
