@@ -26,6 +26,11 @@ public:
     static std::vector<Pair> PairArray(std::string_view text, char entrySep = ';', char valueSep = ',');
     // A plain list text converted value by value (not-a-number gives 0).
     static std::vector<int32_t> IntList(std::string_view text, char sep = ',');
+    // The same list, but an empty text is an empty list (the server's "none").
+    static std::vector<int32_t> IntListOrNone(std::string_view text, char sep = ',');
+    // One pair per entry that has exactly two values; other entries are skipped (server lists
+    // of key/value pieces).
+    static std::vector<Pair> ExactPairs(std::string_view text, char entrySep = ';', char valueSep = ',');
 };
 
 }  // namespace config

@@ -8,13 +8,16 @@
 #include "features/activity/ActivityLinks.h"
 #include "features/bag/BagLinks.h"
 #include "features/equip/EquipLinks.h"
+#include "features/fish/FishLinks.h"
 #include "features/glove/GloveLinks.h"
 #include "features/guild/GuildLinks.h"
+#include "features/haoli/HaoliLinks.h"
 #include "features/holyequip/HolyEquipLinks.h"
 #include "features/login/LoginLinks.h"
 #include "features/mainui/screen/MainGUILinks.h"
 #include "features/role/RoleLinks.h"
 #include "features/tail/TailLinks.h"
+#include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
 #include "hotfix/manager/HFLinks.h"
 #include "platform/settings/SettingsLinks.h"
@@ -52,6 +55,9 @@ void StartupServices::Install() {
     InstallEquipLinks();
     InstallActivityLinks();
     InstallWelfareLinks();
+    InstallHaoliLinks();
+    InstallFishLinks();
+    InstallTutorialLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();

@@ -12,6 +12,7 @@
 #include "common/NumberFormat.h"
 #include "common/SingleMsg.h"
 #include "common/StringFormat.h"
+#include "config/ConfigTextForms.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_player.h"
 #include "engine/Log.h"
@@ -61,16 +62,7 @@ bool AutoFighting() {
 // part that is no number reads 0.
 std::vector<IntIntPair> ParsePairs(std::string_view text) {
     std::vector<IntIntPair> out;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(';', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view piece = text.substr(start, end - start);
-        const size_t comma = piece.find(',');
-        if (comma != std::string_view::npos && piece.find(',', comma + 1) == std::string_view::npos)
-            out.push_back({ExtensionMethods::ToInt(piece.substr(0, comma)), ExtensionMethods::ToInt(piece.substr(comma + 1))});
-        start = end + 1;
-    }
+    for (const auto& [k, v] : config::ConfigTextForms::ExactPairs(text)) out.push_back({k, v});
     return out;
 }
 
