@@ -778,4 +778,15 @@ TEST_F(ServiceHooks, StartUpSetsEveryHookWithAnOwner) {
     }
 }
 
+// The numbered properties whose data objects live above the role: each key's home has installed
+// its receiver by the end of start-up.
+TEST_F(ServiceHooks, StartUpInstallsEveryNumberedPropertyReceiver) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
+    fx_.Frames(3, 0.05f);
+    using NetSocket::Handler::SSynPropertyNewHandler;
+    const std::vector<int32_t> keys = SSynPropertyNewHandler::FeatureKeys();
+    ASSERT_GT(keys.size(), 50u);
+    for (int32_t key : keys) EXPECT_TRUE(SSynPropertyNewHandler::HasReceiver(key)) << "numbered property " << key;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/game/GameLinks.h"
 #include "core/system/SystemLinks.h"
 #include "features/activity/ActivityLinks.h"
+#include "features/artifact/ArtifactLinks.h"
 #include "features/bag/BagLinks.h"
 #include "features/equip/EquipLinks.h"
 #include "features/fish/FishLinks.h"
@@ -15,10 +16,13 @@
 #include "features/holyequip/HolyEquipLinks.h"
 #include "features/login/LoginLinks.h"
 #include "features/mainui/screen/MainGUILinks.h"
+#include "features/pvp/PvpLinks.h"
 #include "features/role/RoleLinks.h"
 #include "features/tail/TailLinks.h"
+#include "features/transform/TransformLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
+#include "features/wing/WingLinks.h"
 #include "hotfix/manager/HFLinks.h"
 #include "platform/settings/SettingsLinks.h"
 #include "resources/ResourceLinks.h"
@@ -58,6 +62,10 @@ void StartupServices::Install() {
     InstallHaoliLinks();
     InstallFishLinks();
     InstallTutorialLinks();
+    InstallTransformLinks();
+    InstallWingLinks();
+    InstallPvpLinks();
+    InstallArtifactLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "net/IMessageHandler.h"
 #include "protocol/proto/login.pb.h"
@@ -60,6 +61,8 @@ public:
     static void ClearReceivers();
     // Whether a receiver is installed for the key.
     static bool HasReceiver(int32_t key);
+    // The numbered keys that go to a receiver (their data objects live above the role).
+    static std::vector<int32_t> FeatureKeys();
     // Hands one entry to its key's receiver; a key without one is logged once and dropped.
     static void Deliver(const IntIntStringMsg& e, int32_t login);
 };

@@ -208,8 +208,10 @@ int32_t RoleInfo::GetLeftAddPoint() const {
 
 bool RoleInfo::hasOwnProperty(std::string_view name) {
     CORV_HOTFIX_HOOK(bool, "__RoleInfo__hasOwnProperty_String_Boolean__Delegate", this, std::string(name));
-    if (cacheProperty.empty())
+    if (cacheProperty.empty()) {
+        cacheProperty.reserve(std::size(kPublicNames));
         for (std::string_view n : kPublicNames) cacheProperty.emplace(std::string(n), 0);
+    }
     return cacheProperty.find(name) != cacheProperty.end();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -279,7 +280,12 @@ public:
 
 private:
     std::vector<int32_t> tempFlagList, list;  // work lists of HaveReceiveReward
-    std::map<std::string, int32_t, std::less<>> cacheProperty;  // the name cache of hasOwnProperty
+    // The name cache of hasOwnProperty (looked up by view, without making a string).
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> cacheProperty;
 
 public:
     int32_t prestige = 0;

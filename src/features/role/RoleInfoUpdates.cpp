@@ -131,6 +131,13 @@ const NumberedKey* FindNumbered(int32_t key) {
 
 }  // namespace
 
+std::vector<int32_t> NetSocket::Handler::SSynPropertyNewHandler::FeatureKeys() {
+    std::vector<int32_t> keys;
+    for (const NumberedKey& k : kNumberedKeys)
+        if (!k.act) keys.push_back(k.key);
+    return keys;
+}
+
 bool RoleInfo::isRedVip() const {
     const auto& left = RoleLinks::links().redCardLeftTime;
     return left && left() > 0;

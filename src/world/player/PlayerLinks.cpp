@@ -240,9 +240,6 @@ void InstallPlayerLooks() {
         if (player && player->components && player->components->equipModelMgr)
             player->components->equipModelMgr->UpdateTail(modelId);
     };
-    NetSocket::Handler::SSynPropertyNewHandler::SetReceiver(36, [](int32_t value, const std::string&, int32_t) {
-        if (Pad_TailData* tail = PadDataManager::Get<Pad_TailData>("TailData")) tail->SetTailLevel(value);
-    });
 }
 
 void InstallJoystickAndCamera() {
