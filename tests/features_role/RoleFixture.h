@@ -3,6 +3,8 @@
 // posts, and spies in the patch slots of the calls the role makes on tips, reports and senders.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,7 +75,12 @@ protected:
         NetSocket::ClientHandler::InitMsgIdMaps();
         auto& h = NetSocket::NetworkManager::ClientHandle();
         savedSend_ = h.OnClientSendRpcData;
-        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) { Call("send " + m.GetDescriptor()->name()); };
+        // A request is its class name and its payload bytes in hex (none for an empty one).
+        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
+            std::string c = "send " + m.GetDescriptor()->name();
+            for (unsigned char b : m.SerializeAsString()) c += fmt::format(" {:02X}", b);
+            Call(std::move(c));
+        };
         Constants({{2387, 10}});
     }
     void TearDown() override {

@@ -16,6 +16,7 @@
 #include "common/SingleMsg.h"
 #include "common/StringFormat.h"
 #include "common/TimerManager.h"
+#include "common/WrapInt.h"
 #include "engine/Log.h"
 #include "features/lottery/Pad_LuckyBagData.h"
 #include "features/mainui/Pad_MainGUI.h"
@@ -114,13 +115,13 @@ void OnLevel(RoleInfo& role, int32_t v) {
 }
 
 void OnExpPool(RoleInfo& role, int64_t v) {
-    const int64_t d = v - role.exp_pool;
+    const int64_t d = common::WrapInt::Sub(v, role.exp_pool);
     role.exp_pool = v;
     if (d > 0)
         if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolPopTip)
             tips->ToolPopTip->ShowMoney(common::StringFormat::Format("+{0}", d), TipType::TYPE_EXP, BonusText(role.ExpAdd));
     Pad_MainGUI* main = Pad_MainGUI::Instance();
-    role.Online_Exp = main && main->isAutoFight() ? role.Online_Exp + d : 0;
+    role.Online_Exp = main && main->isAutoFight() ? common::WrapInt::Add(role.Online_Exp, d) : 0;
     PostOne<int64_t>(RoleUiEvents::RefreshOnlineExpInfo, role.Online_Exp);
 }
 
@@ -164,7 +165,7 @@ void SSynPropertyHandler::BaseAction() {
             }
             case K::WUXUN: role.wuxun = v; break;
             case K::SHENGWANG:
-                PopGain(v - role.prestige, "getwuxun");
+                PopGain(common::WrapInt::Sub(v, role.prestige), "getwuxun");
                 role.prestige = v;
                 Post(RoleUiEvents::SendCheckRedMsg);
                 Post(RoleUiEvents::CheckWarLetter);
@@ -172,13 +173,13 @@ void SSynPropertyHandler::BaseAction() {
             case K::XUNSHOU: role.xunshou = v; break;
             case K::HUNLI: role.OnSetHunliValue(v); break;
             case K::NENGLIANG:
-                PopGain(v - role.Energy, "getenergy");
+                PopGain(common::WrapInt::Sub(v, role.Energy), "getenergy");
                 role.Energy = v;
                 Post(RoleUiEvents::RefreshPrice);
                 Post(RoleUiEvents::SendCheckRedMsg);
                 break;
             case K::GEMNENGLIANG: {
-                PopGain(v - role.GemEnergy, "getstoneenergy");
+                PopGain(common::WrapInt::Sub(v, role.GemEnergy), "getstoneenergy");
                 role.GemEnergy = v;
                 SingleMsg* m = SingleMsg::Allocate(RoleUiEvents::RefreshPrice);
                 CorvEventFrame::UIBase::SendMsg(*m);
@@ -190,13 +191,13 @@ void SSynPropertyHandler::BaseAction() {
                 break;
             }
             case K::XINFANENGLIANG:
-                PopGain(v - role.XinFaEnergy, "getxinfaenergy");
+                PopGain(common::WrapInt::Sub(v, role.XinFaEnergy), "getxinfaenergy");
                 role.XinFaEnergy = v;
                 Post(RoleUiEvents::RefreshPrice);
                 Post(RoleUiEvents::RefreshXinSkillPoint);
                 break;
             case K::BINDYB: {
-                const int32_t d = v - static_cast<int32_t>(role.bndyb);
+                const int32_t d = common::WrapInt::Sub(v, common::WrapInt::ToInt32(role.bndyb));
                 role.OnMoneyChange(3, v);
                 Post(RoleUiEvents::SendCheckRedMsg);
                 if (d >= 1)
@@ -206,7 +207,7 @@ void SSynPropertyHandler::BaseAction() {
                 break;
             }
             case K::YB: {
-                const int32_t d = v - static_cast<int32_t>(role.yb);
+                const int32_t d = common::WrapInt::Sub(v, common::WrapInt::ToInt32(role.yb));
                 role.OnMoneyChange(2, v);
                 PostOne<bool>(RoleUiEvents::UpdateVipInfo, false);
                 if (d >= 1)
@@ -225,7 +226,7 @@ void SSynPropertyHandler::BaseAction() {
                 PostOne<int32_t>(RoleUiEvents::RefreshShopHonor, 0);
                 break;
             case K::SACRED_GOLD:
-                if (const int32_t d = v - role.Sacred_Gold; d >= 1)
+                if (const int32_t d = common::WrapInt::Sub(v, role.Sacred_Gold); d >= 1)
                     if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolPopTip)
                         tips->ToolPopTip->ShowItemPop(142114, d);
                 role.Sacred_Gold = v;
@@ -238,13 +239,13 @@ void SSynPropertyHandler::BaseAction() {
             case K::ZZ_SKILL_POINT: role.ZzSkillPoint = v; break;
             case K::HOME_PET_NUM: role.HomePetNum = v; break;
             case K::REDYB: {
-                const int32_t d = v - static_cast<int32_t>(role.redyb);
+                const int32_t d = common::WrapInt::Sub(v, common::WrapInt::ToInt32(role.redyb));
                 role.OnMoneyChange(7, v);
                 if (d < 0) UsesDot_Goldingot_cost(from);
                 break;
             }
             case K::BLOODPOOL: {
-                PopGain(v - role.BloodPool, "getbloodpool");
+                PopGain(common::WrapInt::Sub(v, role.BloodPool), "getbloodpool");
                 role.BloodPool = v;
                 Post(RoleUiEvents::UpDataReserveHp);
                 break;

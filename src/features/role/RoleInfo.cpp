@@ -14,6 +14,7 @@
 #include "common/GameTexts.h"
 #include "common/SingleMsg.h"
 #include "common/TimerManager.h"
+#include "common/WrapInt.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_player.h"
 #include "engine/Log.h"
@@ -481,7 +482,7 @@ bool RoleInfo::UpDataFighterProperty(int32_t key, int32_t value, int32_t type) {
         case 99: {
             if (type == 3) return true;
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
-                const int32_t offset = value - combpt;
+                const int32_t offset = common::WrapInt::Sub(value, combpt);
                 if (offset > 0) {
                     TimerManager::Main().doOnce(1000, common::Action([offset] { ShowPowerOnPetTip(offset); }));
                     tips->ShowPowerChangeEff(offset);

@@ -12,6 +12,7 @@
 #include "common/NumberFormat.h"
 #include "common/SingleMsg.h"
 #include "common/StringFormat.h"
+#include "common/WrapInt.h"
 #include "config/ConfigTextForms.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_player.h"
@@ -159,7 +160,7 @@ void RoleInfo::OnMoneyChange(uint8_t type_, int32_t num_) {
         const int32_t old = static_cast<int32_t>(*held);
         if (old == num_) return;
         *held = num_;
-        const int32_t gain = static_cast<int32_t>(static_cast<uint32_t>(num_) - static_cast<uint32_t>(old));
+        const int32_t gain = common::WrapInt::Sub(num_, old);
         if (type_ == 1) {
             if (gain > LoadConfigManager::GetCommonConstant("2387")) ShowItemPop(special, gain);
             Post(RoleUiEvents::UpdateCoin);
@@ -180,9 +181,9 @@ void RoleInfo::OnExpChange(int64_t num_, bool fromMonsger) {
     CORV_HOTFIX_HOOK(void, "__RoleInfo__OnExpChange_Int64_Boolean_Void__Delegate", this, num_, fromMonsger);
     int64_t delta = 0;
     if (num_ == 0)
-        delta = max_exp_ - exp;  // the level was completed: the gain is what was missing
+        delta = common::WrapInt::Sub(max_exp_, exp);  // the level was completed: the gain is what was missing
     else if (num_ >= exp)
-        delta = num_ - exp;
+        delta = common::WrapInt::Sub(num_, exp);
     exp = num_;
     const std::string amount = delta < 0 ? std::to_string(delta) : common::StringFormat::Format("+{0}", delta);
     const auto& cutScene = RoleLinks::links().isCurmapCutSceneMap;
@@ -194,13 +195,13 @@ void RoleInfo::OnExpChange(int64_t num_, bool fromMonsger) {
         std::erase(plain, '+');
         PostOne<std::string>(RoleUiEvents::AddQuestPopMsg, plain);
     }
-    Online_Exp = AutoFighting() ? Online_Exp + delta : 0;
+    Online_Exp = AutoFighting() ? common::WrapInt::Add(Online_Exp, delta) : 0;
     PostOne<int64_t>(RoleUiEvents::RefreshOnlineExpInfo, Online_Exp);
 }
 
 void RoleInfo::OnExpChange(int32_t num_) {
     CORV_HOTFIX_HOOK(void, "__RoleInfo__OnExpChange_Int32_Void__Delegate", this, num_);
-    exp += num_;
+    exp = common::WrapInt::Add(exp, int64_t(num_));
     if (UIToolPopTip* pop = PopArea()) pop->ShowMoney(common::StringFormat::Format("+{0}", num_), TipType::TYPE_EXP, "");
     Post(RoleUiEvents::UpdateExp);
 }
@@ -299,7 +300,7 @@ void RoleInfo::AutoUseTreasureMap(bool v) {
 void RoleInfo::UpdateWingEnergy(int32_t num, int32_t type) {
     CORV_HOTFIX_HOOK(void, "__RoleInfo__UpdateWingEnergy_Int32_Int32_Void__Delegate", this, num, type);
     if (type != 1) {
-        const int32_t gain = num - WingEnergy;
+        const int32_t gain = common::WrapInt::Sub(num, WingEnergy);
         if (gain >= 1)
             if (UIToolTipManager* tips = UIToolTipManager::Instance())
                 tips->ShowPopTipMessage(common::StringFormat::Format(common::GameTexts::Language("wing", "getwingenergy"), gain),
