@@ -234,8 +234,8 @@ bool RoleInfo::haveReceive() {
     CORV_HOTFIX_HOOK(bool, "__RoleInfo__haveReceive_Boolean__Delegate", this);
     const int64_t now = TimerManager::Main().GetServerMilliseconds() / 1000;
     const float days = static_cast<float>(superVipEndTime - now) / 86400.0f;
-    const int32_t daysLeft = static_cast<int32_t>(std::ceil(days));
-    return HaveReceiveReward(superVipFlag, 30 - daysLeft);
+    const int32_t daysLeft = common::WrapInt::CastToInt32(std::ceil(days));
+    return HaveReceiveReward(superVipFlag, common::WrapInt::Sub(30, daysLeft));
 }
 
 std::string RoleInfo::GetCarrName(uint32_t _camp, uint32_t _carr, uint32_t _carrlvl) const {
@@ -247,7 +247,7 @@ std::string RoleInfo::GetCarrName(uint32_t _camp, uint32_t _carr, uint32_t _carr
 
 void RoleInfo::GetValueByPosition(int32_t value_, int32_t pos_) {
     CORV_HOTFIX_HOOK(void, "__RoleInfo__GetValueByPosition_Int32_Int32_Void__Delegate", this, value_, pos_);
-    const int32_t bit = pos_ - 1;
+    const int32_t bit = common::WrapInt::Sub(pos_, 1);
     prepo = bit >= 0 && bit < 31 && ((uint32_t(value_) >> bit) & 1u) != 0;
 }
 
