@@ -49,4 +49,24 @@ std::vector<int32_t> ConfigTextForms::IntList(std::string_view text, char sep) {
     return out;
 }
 
+std::vector<int32_t> ConfigTextForms::IntListOrNone(std::string_view text, char sep) {
+    return text.empty() ? std::vector<int32_t>{} : IntList(text, sep);
+}
+
+std::map<int32_t, int32_t> ConfigTextForms::Positional(std::string_view text, int32_t firstKey) {
+    std::map<int32_t, int32_t> out;
+    for (int32_t v : IntListOrNone(text)) out[firstKey++] = v;
+    return out;
+}
+
+std::vector<ConfigTextForms::Pair> ConfigTextForms::ExactPairs(std::string_view text, char entrySep, char valueSep) {
+    std::vector<Pair> out;
+    std::vector<std::string> values;
+    for (const std::string& entry : SplitKeep(text, entrySep)) {
+        SplitKeep(entry, valueSep, values);
+        if (values.size() == 2) out.emplace_back(ExtensionMethods::ToInt(values[0]), ExtensionMethods::ToInt(values[1]));
+    }
+    return out;
+}
+
 }  // namespace config

@@ -17,6 +17,7 @@
 #include "core/data/GameConst.h"
 #include "engine/Log.h"
 #include "features/role/RoleInfo.h"
+#include "features/role/RoleLinks.h"
 #include "protocol/proto/role_records.pb.h"
 #include "world/entity/PlayerManager.h"
 
@@ -196,9 +197,12 @@ TEST_F(GameConstTest, CreationValuesAndRoleKey) {
     EXPECT_FALSE(gc.SelectAutoPlayerPrefKey());
     RoleInfo role;
     PlayerManager::characterInfo = &role;
+    // What the game links install: the login fill tells the constants.
+    RoleLinks::links().onValuesSet = [this] { gc.SetPlayerInfoRefersConst(); };
     Com::Message::PlayerPropertyMsg msg;
     msg.set_playerid(123);
     role.SetValues(msg);
+    RoleLinks::links().onValuesSet = nullptr;
     PlayerManager::characterInfo = nullptr;
     CorvEventFrame::UIBase::UnRegistSelf(&screen, kCharacterInfo);
     EXPECT_EQ(gc.SelectAutoPlayerPrefKey(), "AutoSkill_123");

@@ -38,6 +38,7 @@
 #include "features/bag/BagHandlers.h"
 #include "features/role/AchivesData.h"
 #include "features/role/RoleInfo.h"
+#include "features/role/RoleLinks.h"
 #include "hotfix/GeneralPadManager.h"
 #include "features/login/HeadControl.h"
 #include "features/login/HeadData.h"
@@ -503,8 +504,23 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/mainui/tempTipIcon.h:RemoveTipIcon", [] { return bool(tempTipIcon::RemoveTipIcon); }},
         {"features/team/Pad_TeamData.h:PlayerBattleType", [] { return bool(Pad_TeamData::PlayerBattleType); }},
         {"hotfix/HFManager.h:AfterScripts", [] { return bool(HFManager::AfterScripts); }},
-        {"features/role/RoleInfo.h:onValuesSet", [] { return bool(RoleInfo::onValuesSet); }},
-        {"features/role/RoleInfo.h:onLevelSet", [] { return bool(RoleInfo::onLevelSet); }},
+        {"features/role/RoleLinks.h:links().onLevelSet", [] { return bool(RoleLinks::links().onLevelSet); }},
+        {"features/role/RoleLinks.h:links().onValuesSet", [] { return bool(RoleLinks::links().onValuesSet); }},
+        {"features/role/RoleLinks.h:links().showUpGradeEffect", [] { return bool(RoleLinks::links().showUpGradeEffect); }},
+        {"features/role/RoleLinks.h:links().shakeCamera", [] { return bool(RoleLinks::links().shakeCamera); }},
+        {"features/role/RoleLinks.h:links().bagRefreshWhenLevelUp", [] { return bool(RoleLinks::links().bagRefreshWhenLevelUp); }},
+        {"features/role/RoleLinks.h:links().bagCheckHighQuality", [] { return bool(RoleLinks::links().bagCheckHighQuality); }},
+        {"features/role/RoleLinks.h:links().offerTreasureMap", [] { return bool(RoleLinks::links().offerTreasureMap); }},
+        {"features/role/RoleLinks.h:links().sendPlayerInfoPoint", [] { return bool(RoleLinks::links().sendPlayerInfoPoint); }},
+        {"features/role/RoleLinks.h:links().refreshDailyData", [] { return bool(RoleLinks::links().refreshDailyData); }},
+        {"features/role/RoleLinks.h:links().updateMainHeadDisplay", [] { return bool(RoleLinks::links().updateMainHeadDisplay); }},
+        {"features/role/RoleLinks.h:links().isCurmapCutSceneMap", [] { return bool(RoleLinks::links().isCurmapCutSceneMap); }},
+        {"features/role/RoleLinks.h:links().currentMapId", [] { return bool(RoleLinks::links().currentMapId); }},
+        {"features/role/RoleLinks.h:links().refreshPlayerAttributes", [] { return bool(RoleLinks::links().refreshPlayerAttributes); }},
+        {"features/role/RoleLinks.h:links().checkTutorial", [] { return bool(RoleLinks::links().checkTutorial); }},
+        {"features/role/RoleLinks.h:links().redCardLeftTime", [] { return bool(RoleLinks::links().redCardLeftTime); }},
+        {"features/role/RoleLinks.h:links().checkAppTip", [] { return bool(RoleLinks::links().checkAppTip); }},
+        {"features/role/RoleLinks.h:links().checkAutoFish", [] { return bool(RoleLinks::links().checkAutoFish); }},
         {"core/system/SystemManager.h:LowMemoryTips", [] { return bool(SystemManager::LowMemoryTips); }},
         {"session/LoginSession.h:links().enterServer", [] { return bool(LoginSession::links().enterServer); }},
         {"core/data/GameDataManager.h:links().renew", [] { return bool(GameDataManager::links().renew); }},
@@ -767,6 +783,17 @@ TEST_F(ServiceHooks, StartUpSetsEveryHookWithAnOwner) {
         else
             EXPECT_TRUE(check()) << h << " is empty after start-up and not on the list of hooks awaiting an owner";
     }
+}
+
+// The numbered properties whose data objects live above the role: each key's home has installed
+// its receiver by the end of start-up.
+TEST_F(ServiceHooks, StartUpInstallsEveryNumberedPropertyReceiver) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("UpdateStep"));
+    fx_.Frames(3, 0.05f);
+    using NetSocket::Handler::SSynPropertyNewHandler;
+    const std::vector<int32_t> keys = SSynPropertyNewHandler::FeatureKeys();
+    ASSERT_GT(keys.size(), 50u);
+    for (int32_t key : keys) EXPECT_TRUE(SSynPropertyNewHandler::HasReceiver(key)) << "numbered property " << key;
 }
 
 }  // namespace

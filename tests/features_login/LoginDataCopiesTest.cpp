@@ -114,7 +114,7 @@ TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
     EXPECT_EQ(BagPacks::Instance().BackpackSize, 96);
     EXPECT_EQ(BagPacks::Instance().OpenCellTime, 40);
     EXPECT_EQ(role.StorageSize, 60);
-    EXPECT_TRUE(role.storageFlag);
+    EXPECT_TRUE(role.prepo);
     auto* chat = PadDataManager::Get<ChatData>("chatData");
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->EmojiEndTime.at(5), 8000);

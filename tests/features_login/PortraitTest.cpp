@@ -184,7 +184,7 @@ TEST_F(Portraits, AnAlbumPickIsPreparedAndGoesUpAsACircle) {
     std::ofstream(data / "gallery" / "pick.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(photo.data()), std::streamsize(photo.size()));
     uploadReply_ = std::string(1024, 'x');
-    role_.VipLevel = 1;
+    role_.viplvl = 1;
     role_.cid = 4321;
 
     auto holder = Make("HeadUpload");

@@ -616,7 +616,7 @@ TEST_F(Bars, FishIconTurnsThePlayerToTheNearestFishingPointAndOpensFishing) {
 TEST_F(Bars, BuyingTheTransferItemTransfersOnceThePurchaseReturns) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);
-    role.VipLevel = 2;
+    role.viplvl = 2;
     engine::Ref<engine::GameObject> tipGo = engine::GameObject::Create("AttrTip");
     engine::Ref<FakeAttrBuyTip> tip = tipGo->AddComponent<FakeAttrBuyTip>();
     tips.toolAttrTip = tip;
@@ -673,7 +673,7 @@ TEST_F(Bars, OnlineExperienceNoticeShowsFromTenThousandOnlyWhileAutoPlaysAndTheW
     gui->RefreshOnlineExpInfo(10000);
     EXPECT_FALSE(gui->Online_ExpObj->activeSelf());
     EXPECT_TRUE(gui->OnlineExpVipInfo->gameObject()->activeSelf());
-    role.VipLevel = 5;
+    role.viplvl = 5;
     gui->RefreshOnlineExpInfo(12000);
     EXPECT_FALSE(gui->OnlineExpVipInfo->gameObject()->activeSelf());
 

@@ -121,17 +121,17 @@ TEST_F(DailyHandlers, WarehouseFlagIsBitZero) {
     for (const Case c : {Case{5, true}, Case{4, false}, Case{1, true}, Case{int32_t(0x80000000u), false}}) {
         S_STORAGE_OPEN m;
         m.set_flag(c.flag);
-        role.storageFlag = !c.open;
+        role.prepo = !c.open;
         Apply(6108, m);
-        EXPECT_EQ(role.storageFlag, c.open) << c.flag;
+        EXPECT_EQ(role.prepo, c.open) << c.flag;
     }
     // Bit 31 and positions outside the word give false.
     role.GetValueByPosition(-1, 32);
-    EXPECT_FALSE(role.storageFlag);
+    EXPECT_FALSE(role.prepo);
     role.GetValueByPosition(-1, 0);
-    EXPECT_FALSE(role.storageFlag);
+    EXPECT_FALSE(role.prepo);
     role.GetValueByPosition(-1, 31);
-    EXPECT_TRUE(role.storageFlag);
+    EXPECT_TRUE(role.prepo);
 }
 
 TEST_F(DailyHandlers, VipPurchaseAsksForTheFirstGiftWhileItIsUnclaimed) {
@@ -148,12 +148,12 @@ TEST_F(DailyHandlers, VipPurchaseAsksForTheFirstGiftWhileItIsUnclaimed) {
         SCOPED_TRACE(c.vipFlag);
         ClearSeen();
         names.clear();
-        role.VipFlag = c.vipFlag;
-        role.VipLevel = c.vipLevel;
+        role.vipFlag = c.vipFlag;
+        role.viplvl = c.vipLevel;
         S_VIP_BUY m;
         m.set_vipendtime(end);
         for (int i = 0; i < 2; ++i) Apply(8802, m);
-        EXPECT_EQ(role.VipEndTime, end);
+        EXPECT_EQ(role.vipEndTime, end);
         EXPECT_EQ(ui.got, (std::vector<UiMsg>{{39171, {}}, {39171, {}}}));
         const std::pair<uint32_t, bool> shown{1767225600u, c.vipLevel == 0};
         EXPECT_EQ(names, (std::vector<std::pair<uint32_t, bool>>{shown, shown}));

@@ -65,7 +65,7 @@ protected:
         GameManager::settingController = ctl_.get();
         Pad_SystemSetData::links().controller = [this] { return ctl_.get(); };
         role.name = "甲";
-        role.VipLevel = 4;
+        role.viplvl = 4;
         PlayerManager::characterInfo = &role;
         auto& h = NetSocket::NetworkManager::ClientHandle();
         saved_ = h.OnClientSendRpcData;
@@ -179,7 +179,7 @@ TEST_F(SystemSetPanel, AutomaticTransformationNeedsVipFive) {
     Tap(pad->AutoTransform);
     EXPECT_FALSE(pad->AutoTransform->value());
     EXPECT_EQ(Settings::GetString("AutoTransform"), "False");
-    role.VipLevel = 5;
+    role.viplvl = 5;
     Tap(pad->AutoTransform);
     EXPECT_TRUE(pad->AutoTransform->value());
     EXPECT_EQ(Settings::GetString("AutoTransform"), "True");
@@ -312,7 +312,7 @@ TEST_F(SystemSetPanel, UploadTapsReachThePickersUploadOnlyForVipRolesAfterTheTip
         int uploads;    // taps that reach the picker's upload
     };
     for (const Case& c : {Case{4, true, 1}, Case{0, false, 0}}) {
-        role.VipLevel = c.vip;
+        role.viplvl = c.vip;
         pad->OpenHeadShow();
         // The prepared picture of this case: the upload hands it to the controller.
         pad->headSelect->filePath = "prepared" + std::to_string(c.vip) + ".png";

@@ -118,31 +118,7 @@ TEST_F(Role, FighterAttributeKeys) {
     EXPECT_EQ(role.hjz, 8);
 }
 
-TEST_F(Role, ExperienceSourceComesFromKey24) {
-    struct Case {
-        std::vector<std::pair<int32_t, int64_t>> entries;
-        bool fromMonster;
-    };
-    const Case cases[] = {
-        {{{2, 500}, {24, 0}}, true},
-        {{{24, 0}, {2, 500}}, true},
-        {{{2, 500}}, false},
-        {{{2, 500}, {24, 1}}, false},
-    };
-    for (const auto& c : cases) {
-        bool flag = !c.fromMonster;
-        role.onExpChanged = [&](int64_t, int64_t v, bool m) {
-            EXPECT_EQ(v, 500);
-            flag = m;
-        };
-        Apply(4002, Property(c.entries));
-        EXPECT_EQ(flag, c.fromMonster);
-    }
-}
-
 TEST_F(Role, PropertyKeys) {
-    std::vector<std::tuple<MoneyType, int64_t, int64_t>> money;
-    role.onMoneyChanged = [&](MoneyType t, int64_t o, int64_t n) { money.emplace_back(t, o, n); };
     role.gold = 10;
     Apply(4002, Property({{407, 6000000000LL}, {1, 30}, {15, 99}, {21, 45}, {3, 5}, {26, 12}, {31, 777}}));
     EXPECT_EQ(role.exp_pool, 6000000000LL);
@@ -151,8 +127,6 @@ TEST_F(Role, PropertyKeys) {
     EXPECT_EQ(role.level, 45);
     EXPECT_EQ(role.AttributePoint, 12);
     EXPECT_EQ(role.BloodPool, 777);
-    ASSERT_EQ(money.size(), 2u);
-    EXPECT_EQ(money[0], std::make_tuple(MoneyType::gold, int64_t(10), int64_t(30)));
     // Key 1 takes the low 32 bits of the 64-bit value.
     Apply(4002, Property({{1, 0x1'0000'0005LL}}));
     EXPECT_EQ(role.gold, 5);
@@ -280,7 +254,7 @@ TEST_F(Role, DailyDataAndReset) {
     EXPECT_EQ(role.dailyExpTask, 3);
     EXPECT_EQ(role.weekRunTask, 4);
     EXPECT_EQ(role.dailyCampWarTask, 10);
-    EXPECT_EQ(role.dayTotalPayFlag, 131072);
+    EXPECT_EQ(role.meirileichong, 131072);
     role.yabiaoNum = 2;
     Apply(4012, S_SYN_PLAYER_DAILY_DATA_RESET());
     EXPECT_EQ(role.dailyExpTask, 0);
@@ -352,7 +326,7 @@ TEST_F(Role, BagSynchronisation) {
     S_STORAGE_OPEN open;
     open.set_flag(6);
     Apply(6108, open);
-    EXPECT_FALSE(role.storageFlag) << "only bit 0 counts";
+    EXPECT_FALSE(role.prepo) << "only bit 0 counts";
 }
 
 TEST_F(Role, GrowthReplies) {
@@ -361,7 +335,7 @@ TEST_F(Role, GrowthReplies) {
     Apply(3056, ap);
     EXPECT_EQ(role.AttributePointType, 2);
     role.AttributePoint = 5;
-    EXPECT_EQ(role.FreeAttributePoints(), 5) << "an empty assignment leaves every point free";
+    EXPECT_EQ(role.GetLeftAddPoint(), 5) << "an empty assignment leaves every point free";
     S_BED_UPLEVEL bed;
     bed.set_bedid(3);
     bed.set_subtype(1);

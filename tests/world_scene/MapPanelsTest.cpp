@@ -247,7 +247,7 @@ TEST_F(MapPanels, WorldMapOpensAReachedMapWithItsNpcRows) {
     // A transfer: at once from VIP level 3; without it and without a transfer item, a tip.
     pad->mapNpcInfoList[0]->OnClickTransfer();
     EXPECT_TRUE(transfers.empty());
-    role.VipLevel = 3;
+    role.viplvl = 3;
     pad->mapNpcInfoList[0]->OnClickTransfer();
     EXPECT_EQ(transfers, (std::vector<int32_t>{2001}));
 
@@ -474,12 +474,12 @@ TEST_F(MapPanels, ListsStayEmptyInAnInstanceAndTheWorldMapSendsATapAcross) {
     EXPECT_FALSE(world->gameObject()->activeSelf());
     world->ShowPad(true);
     world->ShowMiniMap(1);
-    role.AutoUseTreasureMap = true;
+    role.AutoUseTreasureMap(true);
     world->OnClickMapAt({100, 215});
     ASSERT_EQ(walks.size(), 1u);
     EXPECT_FLOAT_EQ(walks[0].x, 200.0f);
     EXPECT_FLOAT_EQ(walks[0].y, 430.0f);
-    EXPECT_FALSE(role.AutoUseTreasureMap);
+    EXPECT_FALSE(role.AutoUseTreasureMap());
     Pad_Map::AutoMoveTo = nullptr;
 }
 

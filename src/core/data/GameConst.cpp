@@ -67,14 +67,12 @@ GameConst::GameConst() {
     targetSkillLimit_.reserve(4);
     wired_ = this;
     LoadConfigManager::onGeneralLoaded = [this] { InitialGeneralGameConst(); };
-    RoleInfo::onValuesSet = [this] { SetPlayerInfoRefersConst(); };
 }
 
 GameConst::~GameConst() {
     if (wired_ != this) return;
     wired_ = nullptr;
     LoadConfigManager::onGeneralLoaded = nullptr;
-    RoleInfo::onValuesSet = nullptr;
 }
 
 int32_t GameConst::GetIntValue(std::string_view key) {

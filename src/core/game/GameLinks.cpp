@@ -29,7 +29,9 @@
 #include "engine/scene/SceneManager.h"
 #include "features/login/SUserRequestDataNew.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "core/data/GameConst.h"
 #include "features/role/RoleInfo.h"
+#include "features/role/RoleLinks.h"
 #include "hotfix/HFManager.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
@@ -333,6 +335,10 @@ void InstallSettingsTargets() {
 }  // namespace
 
 void InstallGameLinks() {
+    // The login fill lets the game constants derive the role's settings keys.
+    RoleLinks::links().onValuesSet = [] {
+        if (::GameConst* gc = GameServices::GameConst) gc->SetPlayerInfoRefersConst();
+    };
     InstallStepLinks();
     InstallLoadingLinks();
     InstallConnectionLinks();

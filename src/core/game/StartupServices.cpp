@@ -6,16 +6,23 @@
 #include "core/game/GameLinks.h"
 #include "core/system/SystemLinks.h"
 #include "features/activity/ActivityLinks.h"
+#include "features/artifact/ArtifactLinks.h"
 #include "features/bag/BagLinks.h"
 #include "features/equip/EquipLinks.h"
+#include "features/fish/FishLinks.h"
 #include "features/glove/GloveLinks.h"
 #include "features/guild/GuildLinks.h"
+#include "features/haoli/HaoliLinks.h"
 #include "features/holyequip/HolyEquipLinks.h"
 #include "features/login/LoginLinks.h"
 #include "features/mainui/screen/MainGUILinks.h"
+#include "features/pvp/PvpLinks.h"
 #include "features/role/RoleLinks.h"
 #include "features/tail/TailLinks.h"
+#include "features/transform/TransformLinks.h"
+#include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
+#include "features/wing/WingLinks.h"
 #include "hotfix/manager/HFLinks.h"
 #include "platform/settings/SettingsLinks.h"
 #include "resources/ResourceLinks.h"
@@ -25,6 +32,7 @@
 #include "world/combat/CombatLinks.h"
 #include "world/effects/EffectsDump.h"
 #include "world/effects/audio/AudioLinks.h"
+#include "world/effects/camera/CameraLinks.h"
 #include "world/effects/bullets/BulletLinks.h"
 #include "world/effects/headwords/HeadsLinks.h"
 #include "world/effects/shader/UIEffectLinks.h"
@@ -51,6 +59,13 @@ void StartupServices::Install() {
     InstallEquipLinks();
     InstallActivityLinks();
     InstallWelfareLinks();
+    InstallHaoliLinks();
+    InstallFishLinks();
+    InstallTutorialLinks();
+    InstallTransformLinks();
+    InstallWingLinks();
+    InstallPvpLinks();
+    InstallArtifactLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();
@@ -67,6 +82,7 @@ void StartupServices::Install() {
     InstallObjectsLinks();
     InstallTimelineLinks();
     InstallAudioLinks();
+    InstallCameraLinks();
     InstallBulletLinks();
     EffectsDump::Install();
     InstallHeadsLinks();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common/DateTime.h"
+#include "features/role/RoleLinks.h"
+#include "protocol/proto/role_records.pb.h"
 #include "common/SceneTestTools.h"
 #include "common/TimerManager.h"
 #include "config/DataBase.h"
@@ -168,6 +170,14 @@ void InstallStateReads() {
 }  // namespace
 
 void InstallSystemLinks() {
+    // The role's level-up report and the daily data's refresh go through the system manager.
+    RoleLinks::links().sendPlayerInfoPoint = [](int32_t type, uint32_t cid, int32_t guildid, const std::string& guildType,
+                                                const std::string& content) {
+        if (SystemManager* sm = SystemManager::instance) sm->SendPlayerInfoPoint(type, cid, guildid, guildType, content);
+    };
+    RoleLinks::links().refreshDailyData = [](const Com::Message::PlayerDailyDataMsg& msg, bool zeroclock) {
+        if (SystemManager* sm = SystemManager::instance) sm->RefreshDailyData(msg, zeroclock);
+    };
     InstallReconnectionLinks();
     InstallDatabaseLinks();
     InstallStateReads();

@@ -127,7 +127,7 @@ void SystemManager::SendPlayerInfoPoint(int32_t type, uint32_t cid_, int32_t gui
         r["serverid"] = std::to_string(sid);
         r["laborunion"] = "0";
         r["servername"] = server_name;
-        r["viplevel"] = std::to_string(role ? role->VipLevel : 0);
+        r["viplevel"] = std::to_string(role ? role->viplvl : 0);
         r["coinnum"] = std::to_string(role ? role->yb : 0);
         r["combpt"] = std::to_string(role ? role->combpt : 0);
         r["roleCreateTime"] = std::to_string(c.crtm);

@@ -6,11 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "features/activity/BackStageAppData.h"
 #include "features/activity/Pad_ActiveData.h"
+#include "features/activity/Pad_DailyChargeData.h"
+#include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
 
+namespace {
+const PadDataManager::Registration<BackStageAppData> kBackStageApp("BackStageAppData");
+}
+
 void InstallActivityLinks() {
+    using Recv = NetSocket::Handler::SSynPropertyNewHandler;
+    static constexpr auto charge = [] { return &Pad_DailyChargeData::Instance(); };
+    Recv::SetReceiver(231, [](int32_t v, const std::string&, int32_t) { charge()->UpdateDailyLevel(v); });
+    Recv::SetReceiver(232, [](int32_t v, const std::string&, int32_t) { charge()->UpdateWeekLevel(v); });
+    Recv::SetReceiver(233, [](int32_t v, const std::string&, int32_t) { charge()->UpdatePayDays(v); });
+    Recv::SetReceiver(234, [](int32_t, const std::string& s, int32_t) { charge()->UpdateReceiveState(s); });
+    Recv::SetReceiver(406, [](int32_t v, const std::string&, int32_t) {
+        if (auto* d = PadDataManager::Get<BackStageAppData>("BackStageAppData")) d->rankScore = v;
+    });
     // Today's activities, rebuilt by the activity data while the list is empty.
     TipServices::Get().currentDayActive = []() -> const std::vector<int>& {
         static const std::vector<int> none;

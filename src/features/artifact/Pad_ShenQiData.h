@@ -26,4 +26,6 @@ public:
     };
     ShenQiState state;
     const ShenQiState& GetShenQiData() const { return state; }
+    // The artifact forging purchases of the day (numbered properties 243 and 244).
+    int32_t BuyJFCnt = 0, BuyJLCnt = 0;
 };

@@ -15,12 +15,40 @@
 #include "common/ItemServices.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/CServicesBackPack.h"
+#include "features/bag/Pad_Bag.h"
+#include "features/role/RoleLinks.h"
+#include "engine/object/GameObject.h"
+#include "items/BagItem.h"
+#include "ui/GUIManager.h"
+#include "ui/UIToolRightBottonTip.h"
+#include "ui/UIToolTipManager.h"
 #include "features/role/RoleInfo.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/tips/TipServices.h"
 #include "world/entity/PlayerManager.h"
 
 void InstallBagLinks() {
+    // The role's level-up refreshes the bag panel and re-runs the high-quality scan; switching
+    // automatic treasure-map use off offers the first treasure map of the bag, unless the
+    // quick-use tip already shows the treasure map 120000.
+    RoleLinks::links().bagRefreshWhenLevelUp = [] {
+        if (GUIManager* gui = GUIManager::Instance())
+            if (auto* bag = dynamic_cast<Pad_Bag*>(gui->pad_Bag.get())) bag->RefreshWhenLevelUp();
+    };
+    RoleLinks::links().bagCheckHighQuality = [] {
+        BagPacks::Instance().HaveChecked = false;
+        BagPacks::Instance().CheckHighQuialty();
+    };
+    RoleLinks::links().offerTreasureMap = [] {
+        const auto maps = BagPacks::Instance().GetAllItemBySubType(17001);
+        if (maps.empty()) return;
+        if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolRightBottonTip) {
+            auto* tip = dynamic_cast<UIToolRightBottonTip*>(tips->ToolRightBottonTip.get());
+            const auto go = tips->ToolRightBottonTip->gameObject();
+            if (tip && go && go->activeInHierarchy() && tip->current && tip->current->ItemId == 120000) return;
+        }
+        BagPacks::Instance().ShowSingleItemRightDownTip(*maps.front());
+    };
     common::ItemServices::SetItems([](std::string_view id) -> std::optional<common::ItemServices::ItemFacts> {
         const T_base_item* row = LoadConfigManager::GetItemBaseConfig(id);
         if (!row) return std::nullopt;

@@ -196,6 +196,12 @@ void BagPacks::CheckHighQuialty() {
     HaveChecked = true;
 }
 
+void BagPacks::ShowSingleItemRightDownTip(const Com::Message::PlayerBackpackMsg& item) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__ShowSingleItemRightDownTip_PlayerBackpackMsg_Void__Delegate", this, item);
+    std::erase(HighQualityItems, item.playerbackpackid());
+    HighQualityItems.insert(HighQualityItems.begin(), item.playerbackpackid());
+}
+
 int64_t BagPacks::GetItemCount(int32_t typeId) const {
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role) return 0;

@@ -41,6 +41,8 @@ public:
     std::vector<int32_t> HighQualityItems;
     // Once the bag list has arrived and only once: rebuilds HighQualityItems, marks the scan done.
     void CheckHighQuialty();
+    // One stack offered in the right-bottom quick-use tip: it goes first among the offers.
+    void ShowSingleItemRightDownTip(const Com::Message::PlayerBackpackMsg& item);
 
     // Whether an item id has an item-table row; records of unknown items are skipped.
     std::function<bool(int32_t itemId)> itemKnown;

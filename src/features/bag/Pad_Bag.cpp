@@ -27,3 +27,5 @@ void Pad_Bag::ChangeAlpha(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_Bag__ChangeAlpha_Boolean_Void__Delegate", this, isShow);
     if (auto panel = gameObject()->GetComponent<UIPanel>()) panel->SetAlpha(isShow ? 1.0f : 0.0f);
 }
+
+void Pad_Bag::RefreshWhenLevelUp() { CORV_HOTFIX_HOOK(void, "__Pad_Bag__RefreshWhenLevelUp_Void__Delegate", this); }

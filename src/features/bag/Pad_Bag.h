@@ -12,4 +12,7 @@ public:
     void ShowModel(bool isShow) override;
     // The panel fully shown or see-through (a cutscene hides the UI without closing it).
     void ChangeAlpha(bool isShow);
+    // A level change: the attribute page redraws from the role record (the bag holds no
+    // attribute page yet, so only a script gives it work).
+    void RefreshWhenLevelUp();
 };

@@ -3,9 +3,19 @@
 
 #include "features/equip/CServicesEquipment.h"
 #include "features/equip/EquipConst.h"
+#include "features/equip/Pad_BuildEquipData.h"
+#include "features/role/RoleHandlers.h"
+#include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
 
+namespace {
+const PadDataManager::Registration<Pad_BuildEquipData> kBuildEquip("BuildEquip");
+}
+
 void InstallEquipLinks() {
+    NetSocket::Handler::SSynPropertyNewHandler::SetReceiver(216, [](int32_t v, const std::string&, int32_t) {
+        if (auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip")) d->SuccinctProNum = v;
+    });
     TipServices::Get().equipSvrPos = [](int subType, bool suit) {
         return suit ? EquipConst::GetSuitEquipSvrPosBySubType(subType) : EquipConst::GetEquipSvrPosBySubType(subType);
     };

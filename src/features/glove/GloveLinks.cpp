@@ -1,12 +1,32 @@
 // The glove models the cost helpers and the bag panel's model wear.
 #include "features/glove/GloveLinks.h"
 
+#include <string>
+
 #include "features/glove/Pad_GloveData.h"
+#include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "ui/utility/UIUtilityHost.h"
 
 void InstallGloveLinks() {
+    using Recv = NetSocket::Handler::SSynPropertyNewHandler;
+    using Text = void (Pad_GloveData::*)(const std::string&);
+    static constexpr auto glove = [] { return PadDataManager::Get<Pad_GloveData>("GloveData"); };
+    struct TextKey {
+        int32_t key;
+        Text update;
+    };
+    static constexpr TextKey kText[] = {
+        {44, &Pad_GloveData::UpdateLevel},       {45, &Pad_GloveData::UpdateExp},     {46, &Pad_GloveData::UpdateForge},
+        {47, &Pad_GloveData::UpdateForgeFailNum}, {48, &Pad_GloveData::UpdateTalent}, {49, &Pad_GloveData::UpdateRuneData},
+        {51, &Pad_GloveData::UpdateRunePage},    {52, &Pad_GloveData::UpdateSuitLvl},
+    };
+    for (const TextKey& k : kText)
+        Recv::SetReceiver(k.key, [update = k.update](int32_t, const std::string& s, int32_t) {
+            if (Pad_GloveData* g = glove()) (g->*update)(s);
+        });
+    Recv::SetReceiver(50, [](int32_t v, const std::string&, int32_t) { if (Pad_GloveData* g = glove()) g->equipGloveId = v; });
     UIUtilityHost::GloveModel = [](int32_t gloveId, int32_t level) {
         auto* data = PadDataManager::Get<Pad_GloveData>("GloveData");
         return data ? data->GetEquipRightModelID(gloveId, level) : 0;

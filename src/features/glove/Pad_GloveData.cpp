@@ -1,4 +1,5 @@
 #include "features/glove/Pad_GloveData.h"
+#include "config/ConfigTextForms.h"
 
 #include "config/LoadConfigHelper.h"
 #include "engine/Log.h"
@@ -24,4 +25,49 @@ int32_t Pad_GloveData::GetEquipRightModelID(int32_t id, int32_t lvl) {
 void Pad_GloveData::HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& msg) {
     CORV_HOTFIX_HOOK(void, "__Pad_GloveData__HandleUpgradeSkill_S_BD_SKILL_UPGRADE_Void__Delegate", this, &msg);
     engine::LogInfoF("glove skill {} raised to {}", msg.skillid(), msg.newskillid());
+}
+
+void Pad_GloveData::UpdateLevel(const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__UpdateLevel_String_Void__Delegate", this, value);
+    gloveLevel = config::ConfigTextForms::Positional(value);
+}
+
+void Pad_GloveData::UpdateExp(const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__UpdateExp_String_Void__Delegate", this, value);
+    gloveExp = config::ConfigTextForms::Positional(value);
+}
+
+void Pad_GloveData::UpdateForge(const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__UpdateForge_String_Void__Delegate", this, value);
+    forgeLevel = config::ConfigTextForms::Positional(value);
+}
+
+void Pad_GloveData::UpdateForgeFailNum(const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__UpdateForgeFailNum_String_Void__Delegate", this, value);
+    forgeFailNum = config::ConfigTextForms::Positional(value);
+}
+
+void Pad_GloveData::UpdateTalent(const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__UpdateTalent_String_Void__Delegate", this, value);
+    talent = config::ConfigTextForms::Positional(value);
+}
+
+void Pad_GloveData::UpdateRunePage(const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__UpdateRunePage_String_Void__Delegate", this, value);
+    runePage = config::ConfigTextForms::Positional(value);
+}
+
+void Pad_GloveData::UpdateSuitLvl(const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__UpdateSuitLvl_String_Void__Delegate", this, value);
+    suitLvl = config::ConfigTextForms::Positional(value);
+}
+
+void Pad_GloveData::UpdateRuneData(const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_GloveData__UpdateRuneData_String_Void__Delegate", this, value);
+    if (value.empty()) return;
+    int32_t slot = 1;
+    for (const auto& piece : config::ConfigTextForms::NumberForm(value)) {
+        auto& list = runeData[slot++];
+        list.insert(list.end(), piece.data.begin(), piece.data.end());
+    }
 }

@@ -2,6 +2,8 @@
 // The glove data object (registry field "GloveData"). Partial: the glove feature completes it
 // (it fills the worn glove and the forge levels); so far the right-hand model of a glove.
 #include <cstdint>
+#include <string>
+#include <vector>
 #include <map>
 
 #include "ui/PadData_base.h"
@@ -26,4 +28,16 @@ public:
     bool IsActive = false;                 // the glove system is open to the player
     int32_t CurEquipID() const { return equipGloveId; }
     std::map<int32_t, int32_t> forgeLevel;  // by glove id
+    // The glove's numbered properties, keyed 1, 2, 3 ... by position.
+    std::map<int32_t, int32_t> gloveLevel, gloveExp, forgeFailNum, talent, runePage, suitLvl;
+    std::map<int32_t, std::vector<int32_t>> runeData;  // rune slot -> its numbers
+    void UpdateLevel(const std::string& value);
+    void UpdateExp(const std::string& value);
+    void UpdateForge(const std::string& value);
+    void UpdateForgeFailNum(const std::string& value);
+    void UpdateTalent(const std::string& value);
+    // Each ";" piece (slot 1, 2, ...) appends its numbers to that slot's list.
+    void UpdateRuneData(const std::string& value);
+    void UpdateRunePage(const std::string& value);
+    void UpdateSuitLvl(const std::string& value);
 };

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/RewardCell.h"
+#include "core/data/GameDataManager.h"
+#include "features/role/RoleHandlers.h"
 #include "features/bag/BagPacks.h"
 #include "features/guild/ClanData.h"
 #include "items/BagItem.h"
@@ -14,6 +16,12 @@
 #include "ui/utility/UIUtilityHost.h"
 
 void InstallGuildLinks() {
+    using Recv = NetSocket::Handler::SSynPropertyNewHandler;
+    Recv::SetReceiver(207, [](int32_t v, const std::string&, int32_t) { if (auto& c = GameDataManager::clanData) c->qiuZhuTimes = v; });
+    Recv::SetReceiver(208, [](int32_t v, const std::string&, int32_t) { if (auto& c = GameDataManager::clanData) c->GuildShopRefrshCount = v; });
+    Recv::SetReceiver(212, [](int32_t v, const std::string&, int32_t) {
+        if (auto& c = GameDataManager::clanData) c->GuildShopJieBiaoRefrshCount = v;
+    });
     RewardCell::SetServices(
         {.makeItem = [](const std::vector<std::string>& fields, bool needsex) -> std::optional<RewardItem> {
              BagItem* item = ClanData::GetBagItem(fields, needsex);

@@ -1,8 +1,10 @@
 #pragma once
 // The gift hall's data object. Partial: the gift feature completes it.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/PadData_base.h"
 
@@ -20,4 +22,15 @@ public:
         WeekCardEndTime = weekcardTime;
         MonthCardEndTime = monthcardTime;
     }
+    // The red card's seconds left by the server clock, -1 once it has expired (or never ran).
+    int32_t GetRedCardLeftTime() const;
+    // The numbered properties of the recharge gifts: the last-charge rewards taken, the last
+    // charge day, the day rewards taken, and day -> charges.
+    std::vector<int32_t> receiveLastCharge, receiveDayReward;
+    int32_t lastChargeDay = 0;
+    std::map<int32_t, int32_t> chargeNumByDay;
+    void UpdateReceiveLastCharge(const std::string& value);
+    void UpdateLastChargeDay(int32_t value);
+    void UpdateReceiveDayReward(const std::string& value);
+    void UpdateChargeNumByDay(const std::string& value);
 };

@@ -68,7 +68,7 @@ void HeadSelectPicture::SelectPic() {
     CORV_HOTFIX_HOOK(void, "__HeadSelectPicture__SelectPic_Void__Delegate", this);
     engine::LogDebug("SelectPic start");
     const RoleInfo* role = PlayerManager::characterInfo;
-    if (uploadNoticePending || !role || role->VipLevel <= 0) return;
+    if (uploadNoticePending || !role || role->viplvl <= 0) return;
     auto& bridge = engine::sdk::JavaBridge::Instance();
     bridge.Call("setListener", {receiverName});
     bridge.Call("startActivityForResult", {"android.intent.action.PICK", "image/*", std::to_string(kPickRequest)});

@@ -92,9 +92,9 @@ void ApplyOther(RoleInfo& r, const OtherDataMsg& o) {
 }
 
 void ApplyVip(RoleInfo& r, const VipMsg& v) {
-    r.VipEndTime = v.vipendtime();
+    r.vipEndTime = v.vipendtime();
     r.yb = v.diamond();
-    r.VipFlag = v.flag();
+    r.vipFlag = v.flag();
     r.vipfigs = v.flag();
     std::map<int32_t, int32_t> chargeTimes;
     for (const auto& p : v.vipnummap()) chargeTimes[p.key()] = p.value();
@@ -190,7 +190,7 @@ void SUserRequestDataNew::DoAct5() {
     const PlayerExtMsg& e = Data().playerext();
     if (auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData"))
         haoli->SetEndTime(e.weekcardtime(), e.monthcardtime());
-    r.Playloginday = e.playloginday();
+    r.LoginDay = e.playloginday();
     if (auto* gifts = PadDataManager::Get<Pad_LoginGiftData>("_logingiftData"))
         gifts->UpdateHaveReceiveList(std::vector<int32_t>(e.getloginreward().begin(), e.getloginreward().end()), false);
     r.useOffineTm = e.sumexittime();
@@ -205,7 +205,7 @@ void SUserRequestDataNew::DoAct5() {
     r.HaveCustomHead = e.playercustomheadshow() == 1;
     if (auto* haoli = PadDataManager::Get<Pad_HaoliData>("HaoliData")) haoli->RedCardEndTime = e.honglivipendtime();
     if (auto* chat = PadDataManager::Get<ChatData>("chatData")) chat->UpdateEmojiEndTime(e.memes());
-    r.Charm = e.charm();
+    r.charm = e.charm();
     Pad_NewServerData::Instance().KingCardState = e.wzjxstate();
     r.ZzSkillPoint = e.zzskillpoint();
 }
@@ -252,7 +252,7 @@ void SUserRequestDataNew::DoAct8() {
         welfare->CheckOfflineExpRed();
         welfare->firstShowOff = true;
     }
-    r.VipLevel = e.viplevel();
+    r.viplvl = e.viplevel();
     Pad_ShoppingMallData::UpdateHaveBuyVipReward(std::vector<int32_t>(e.vipbox().begin(), e.vipbox().end()));
     Pad_BossData::Instance().NextBossTransferTime = e.transfertime();
 }
@@ -277,8 +277,8 @@ void SUserRequestDataNew::DoAct10() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUserRequestDataNew__DoAct10_Void__Delegate", this);
     RoleInfo& r = Role();
     ApplyVip(r, Data().vipmsg());
-    r.SuperVipEndTime = Data().playerext().supervipendtime();
-    r.SuperVipFlag = Data().playerext().supervipflag();
+    r.superVipEndTime = Data().playerext().supervipendtime();
+    r.superVipFlag = Data().playerext().supervipflag();
     if (r.isSuperVip()) r.haveReceive();
     r.totalPayDiamond = Data().playerwealthextmsg().totalpaydiamond();
     r.TodayPayDiamond = Data().playerwealthextmsg().todaypaydiamond();

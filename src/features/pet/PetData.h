@@ -22,4 +22,6 @@ public:
         return it == pets.end() ? nullptr : &it->second;
     }
     std::map<int32_t, PetInfo> pets;
+    // The pet panel's level red dot: set when the role reaches the pet opening level.
+    bool LevelRed = false;
 };

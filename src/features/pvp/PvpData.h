@@ -26,4 +26,19 @@ public:
     // Replaces the order, tells the player in a middle tip and the PvP panel by its two
     // messages (the second with page 3).
     void UpDataBianShenData(std::vector<int32_t> order);
+
+    // The arenas' numbered properties.
+    static constexpr uint16_t kPvpExtNumChanged = 39856, kPvpPointChanged = 39857;
+    int32_t PvpRefreshCnt = 0, AreanRefreshCnt = 0, TotalPvpPoint = 0;
+    std::map<int32_t, int32_t> buyPvpNum, pvpTotalEnter, pvpExtNum;  // kind -> count
+    std::map<int32_t, int32_t> pvpPoint;                              // point kind -> point
+    std::vector<int32_t> receivePvpReward, receiveGongxunReward;
+    void UpdateBuyPvpNum(const std::string& value);
+    void UpdatePvpTotalEnter(const std::string& value);
+    void UpdatePvpExtNum(const std::string& value);
+    // Stores the point of kind type and tells the arena panel (39857 with the kind); the rank
+    // tip of a higher stage belongs to the arena feature's rank table.
+    void UpdatePvpPoint(int32_t type, int32_t point, bool isinit);
+    void UpdateReceivePvpReward(const std::string& value);
+    void UpdateReceiveGongxunReward(const std::string& value);
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "common/ExtensionMethods.h"
+#include "config/ConfigTextForms.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/role.pb.h"
 
 namespace {
@@ -37,4 +40,23 @@ bool Pad_TransferData::IsStarLit(int32_t zzLevel, int32_t orderLevel, int32_t st
 bool Pad_TransferData::IsBigStarLit(int32_t zzLevel, int32_t orderLevel) const {
     auto it = litBigStars.find(zzLevel);
     return Holds(it == litBigStars.end() ? nullptr : &it->second, orderLevel);
+}
+
+void Pad_TransferData::InitServerTransferStarData(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__Pad_TransferData__InitServerTransferStarData_String_Void__Delegate", this, text);
+    serverStarData.clear();
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('|', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view piece = std::string_view(text).substr(start, end - start);
+        start = end + 1;
+        const size_t semi = piece.find(';');
+        if (semi == std::string_view::npos) {
+            engine::LogWarningF("transfer star data piece '{}' has no star list; skipped", piece);
+            continue;
+        }
+        const int32_t key = ExtensionMethods::ToInt(piece.substr(0, semi));
+        serverStarData[{key / 10, key % 10}] = config::ConfigTextForms::IntList(piece.substr(semi + 1));
+    }
 }

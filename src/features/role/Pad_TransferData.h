@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,4 +28,9 @@ public:
     void OnTransferUpLevelMsgReturn(const Com::Message::S_TRANSFER_LEVEL_STAR& msg);
     bool IsStarLit(int32_t zzLevel, int32_t orderLevel, int32_t starLevel) const;
     bool IsBigStarLit(int32_t zzLevel, int32_t orderLevel) const;
+    // The server's star data (numbered property 408): (transfer step, sub-step) -> star ids.
+    std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> serverStarData;
+    // Rebuilds serverStarData from "<key>;<ids>|<key>;<ids>", key/10 the step and key%10 the
+    // sub-step; a piece without its two parts is skipped (logged).
+    void InitServerTransferStarData(const std::string& serverStarData);
 };

@@ -73,11 +73,11 @@ void SVipBuyHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SVipBuyHandler__action_Void__Delegate", this);
     RoleInfo* r = MainRole("SVipBuyHandler");
     if (!r) return;
-    r->VipEndTime = _msg->vipendtime();
+    r->vipEndTime = _msg->vipendtime();
     PostUi(uint16_t(PadMainGuiEvents::UpdateBuffCount));
     // The name display takes the end time's low 32 bits.
-    if (RoleDailyLinks::SetMainVipName) RoleDailyLinks::SetMainVipName(uint32_t(uint64_t(r->VipEndTime)), !(r->VipLevel > 0));
-    if (r->VipFlag == 0) CServicesVip::SendVipReceiveFirst();
+    if (RoleDailyLinks::SetMainVipName) RoleDailyLinks::SetMainVipName(uint32_t(uint64_t(r->vipEndTime)), !(r->viplvl > 0));
+    if (r->vipFlag == 0) CServicesVip::SendVipReceiveFirst();
 }
 
 void SSBedHandler::ChangeBenList(int32_t bedId, int32_t groupId, int32_t type) {

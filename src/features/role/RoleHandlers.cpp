@@ -3,8 +3,38 @@
 #include <map>
 #include <vector>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameEvents.h"
+#include "common/GameTexts.h"
+#include "common/NumberFormat.h"
+#include "common/RewardTypeConstant.h"
+#include "common/SingleMsg.h"
+#include "common/StringFormat.h"
 #include "common/TimerManager.h"
+#include "common/WrapInt.h"
 #include "engine/Log.h"
+#include "features/lottery/Pad_LuckyBagData.h"
+#include "features/mainui/Pad_MainGUI.h"
+#include "features/pet/PetData.h"
+#include "features/role/RoleLinks.h"
+#include "features/role/RolePosts.h"
+#include "features/role/RoleUiEvents.h"
+#include "features/team/CServicesTeam.h"
+#include "features/team/Pad_TeamData.h"
+#include "features/transfer/Pad_StrongerData.h"
+#include "features/welfare/CServicesWelfareHall.h"
+#include "features/welfare/Pad_NewServerData.h"
+#include "hotfix/Hook.h"
+#include "platform/PlatformSdkManager.h"
+#include "ui/PadHost.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolPopTip.h"
+#include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "net/CServicesPlayer.h"
@@ -29,109 +59,276 @@ void SSelectCampHandler::action() {
 }
 
 void SSynFighterPropertyHandler::action() {
-    RoleInfo* r = MainRole("SSynFighterPropertyHandler");
-    if (!r) return;
-    for (const auto& e : _msg->mapmsg()) r->UpDataFighterProperty(e.key(), e.value(), _msg->type());
-}
-
-void SSynPropertyHandler::action() {
-    RoleInfo* r = MainRole("SSynPropertyHandler");
-    if (!r) return;
-    // The source of the experience in this message: the first key-24 entry, 0 = monsters.
-    bool fromMonster = false;
-    for (const auto& e : _msg->mapmsg()) {
-        if (e.key() == 24) {
-            fromMonster = e.intvalue() == 0;
-            break;
-        }
-    }
-    for (const auto& e : _msg->mapmsg()) r->SetProperty(e.key(), e.intvalue(), fromMonster);
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynFighterPropertyHandler__action_Void__Delegate", this);
+    if (RoleInfo* r = MainRole("SSynFighterPropertyHandler")) r->UpDataFighterProperty(*_msg);
 }
 
 namespace {
 
+// A rise of one of the role's counters shows the language text (group "common") with the gain.
+using RolePosts::BonusText;
+using RolePosts::Post;
+using RolePosts::PostOne;
+
+void PopGain(int32_t gain, std::string_view key) {
+    if (gain < 1) return;
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(common::StringFormat::Format(common::GameTexts::Language("common", key), gain),
+                                UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
+}
+
+void MoneyReport(std::string_view key, std::string_view value) {
+    PlatformSdkManager::SDKEventPoint("custom_money_change", std::string(key), std::string(value));
+}
+
+// The pet opening level: the first number of condition group 4 of the "Pad_Pet" system-open row.
+std::optional<int64_t> PetOpenLevel() {
+    if (!PadHost::GetSplitData) return std::nullopt;
+    const std::vector<int>* group = PadHost::GetSplitData("pad_pet", 4);
+    if (!group || group->empty()) return std::nullopt;
+    return (*group)[0];
+}
+
+void OnLevel(RoleInfo& role, int32_t v) {
+    if (const auto open = PetOpenLevel(); open && int64_t(role.level) < *open && int64_t(v) == *open)
+        PetData::Instance().LevelRed = true;
+    role.SetPlayerLevel(v);
+    if (v % 10 == 0) CServicesWelfareHall::SendGetReceiveFcLevel();
+    if (Pad_TeamData::Instance().TeamId != 0) CServicesTeam::SendReqTeamData();
+    Pad_NewServerData::Instance().SetLevelTime(v, TimerManager::Main().GetServerMilliseconds() / 1000);
+    if (Pad_StrongerData* stronger = Pad_StrongerData::Get()) stronger->RefreshAllFightValue();
+    SingleMsg* m = SingleMsg::Allocate(RoleUiEvents::SendCheckRedMsg);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    if (Pad_LuckyBagData* bag = Pad_LuckyBagData::Get()) bag->CheckShow();
+    m->ChangeMsg(RoleUiEvents::CheckWarLetter);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    m->ChangeMsg(RoleUiEvents::UpDateDailyReward);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+    if (const auto& appTip = RoleLinks::links().checkAppTip) appTip();
+    if (const auto& fish = RoleLinks::links().checkAutoFish) fish();
+    if (const auto& bag = RoleLinks::links().bagCheckHighQuality) bag();
+}
+
+void OnExpPool(RoleInfo& role, int64_t v) {
+    const int64_t d = common::WrapInt::Sub(v, role.exp_pool);
+    role.exp_pool = v;
+    if (d > 0)
+        if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolPopTip)
+            tips->ToolPopTip->ShowMoney(common::StringFormat::Format("+{0}", d), TipType::TYPE_EXP, BonusText(role.ExpAdd));
+    Pad_MainGUI* main = Pad_MainGUI::Instance();
+    role.Online_Exp = main && main->isAutoFight() ? common::WrapInt::Add(role.Online_Exp, d) : 0;
+    PostOne<int64_t>(RoleUiEvents::RefreshOnlineExpInfo, role.Online_Exp);
+}
+
+}  // namespace
+
+void SSynPropertyHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyHandler__action_Void__Delegate", this);
+    BaseAction();
+}
+
+void SSynPropertyHandler::DoAct(const IntObjMapMsg& m) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyHandler__DoAct_IntObjMapMsg_Void__Delegate", this, m);
+}
+
+void SSynPropertyHandler::BaseAction() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyHandler__BaseAction_Void__Delegate", this);
+    RoleInfo* r = MainRole("SSynPropertyHandler");
+    if (!r) return;
+    RoleInfo& role = *r;
+    using K = RewardTypeConstant;
+    fromMonster = false;
+    const int32_t from = _msg->from();
+    for (const IntObjMapMsg& e : _msg->mapmsg()) {
+        const int32_t v = static_cast<int32_t>(e.intvalue());  // the low 32 bits, but for EXP, EXPFROM, EXP_POOL
+        switch (e.key()) {
+            case K::MONEY:
+                role.OnMoneyChange(1, v);
+                Post(RoleUiEvents::RefreshPrice);
+                Post(RoleUiEvents::SendCheckRedMsg);
+                GameEvents::TriggerCheckEvent(eGameEventTypes::RefreshCurPadGoldAndItem);
+                break;
+            case K::EXP: {
+                // The message's first EXPFROM decides, wherever it stands.
+                for (const IntObjMapMsg& f : _msg->mapmsg())
+                    if (f.key() == K::EXPFROM) {
+                        fromMonster = f.intvalue() == 0;
+                        break;
+                    }
+                role.OnExpChange(e.intvalue(), fromMonster);
+                break;
+            }
+            case K::WUXUN: role.wuxun = v; break;
+            case K::SHENGWANG:
+                PopGain(common::WrapInt::Sub(v, role.prestige), "getwuxun");
+                role.prestige = v;
+                Post(RoleUiEvents::SendCheckRedMsg);
+                Post(RoleUiEvents::CheckWarLetter);
+                break;
+            case K::XUNSHOU: role.xunshou = v; break;
+            case K::HUNLI: role.OnSetHunliValue(v); break;
+            case K::NENGLIANG:
+                PopGain(common::WrapInt::Sub(v, role.Energy), "getenergy");
+                role.Energy = v;
+                Post(RoleUiEvents::RefreshPrice);
+                Post(RoleUiEvents::SendCheckRedMsg);
+                break;
+            case K::GEMNENGLIANG: {
+                PopGain(common::WrapInt::Sub(v, role.GemEnergy), "getstoneenergy");
+                role.GemEnergy = v;
+                SingleMsg* m = SingleMsg::Allocate(RoleUiEvents::RefreshPrice);
+                CorvEventFrame::UIBase::SendMsg(*m);
+                m->ChangeMsg(RoleUiEvents::SendCheckRedMsg);
+                CorvEventFrame::UIBase::SendMsg(*m);
+                m->ChangeMsg(RoleUiEvents::SetStoneUpLevelData);
+                CorvEventFrame::UIBase::SendMsg(*m);
+                SingleMsg::Release(m);
+                break;
+            }
+            case K::XINFANENGLIANG:
+                PopGain(common::WrapInt::Sub(v, role.XinFaEnergy), "getxinfaenergy");
+                role.XinFaEnergy = v;
+                Post(RoleUiEvents::RefreshPrice);
+                Post(RoleUiEvents::RefreshXinSkillPoint);
+                break;
+            case K::BINDYB: {
+                const int32_t d = common::WrapInt::Sub(v, common::WrapInt::ToInt32(role.bndyb));
+                role.OnMoneyChange(3, v);
+                Post(RoleUiEvents::SendCheckRedMsg);
+                if (d >= 1)
+                    UsesDot_Gold_get(from);
+                else
+                    UsesDot_Gold_cost(from);
+                break;
+            }
+            case K::YB: {
+                const int32_t d = common::WrapInt::Sub(v, common::WrapInt::ToInt32(role.yb));
+                role.OnMoneyChange(2, v);
+                PostOne<bool>(RoleUiEvents::UpdateVipInfo, false);
+                if (d >= 1)
+                    UsersDot_Goldingot_Get(from);
+                else
+                    UsersDot_Goldingot_cost(from);
+                break;
+            }
+            case K::SKILLPOINT:
+                role.SkillPoint = v;
+                Post(RoleUiEvents::RefreshSkillPoint);
+                Post(RoleUiEvents::SendCheckRedMsg);
+                break;
+            case K::HONOR_GOLD:
+                role.Honor_Gold = v;
+                PostOne<int32_t>(RoleUiEvents::RefreshShopHonor, 0);
+                break;
+            case K::SACRED_GOLD:
+                if (const int32_t d = common::WrapInt::Sub(v, role.Sacred_Gold); d >= 1)
+                    if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolPopTip)
+                        tips->ToolPopTip->ShowItemPop(142114, d);
+                role.Sacred_Gold = v;
+                PostOne<int32_t>(RoleUiEvents::RefreshShopHonor, 1);
+                break;
+            case K::RANKSACRED_GOLD: role.RankSacred_Gold = v; break;
+            case K::LEVEL: OnLevel(role, v); break;
+            case K::EXPFROM: fromMonster = e.intvalue() == 0; break;
+            case K::ATTRIBUTE_POINT: role.SetPlayerAttPoint(v); break;
+            case K::ZZ_SKILL_POINT: role.ZzSkillPoint = v; break;
+            case K::HOME_PET_NUM: role.HomePetNum = v; break;
+            case K::REDYB: {
+                const int32_t d = common::WrapInt::Sub(v, common::WrapInt::ToInt32(role.redyb));
+                role.OnMoneyChange(7, v);
+                if (d < 0) UsesDot_Goldingot_cost(from);
+                break;
+            }
+            case K::BLOODPOOL: {
+                PopGain(common::WrapInt::Sub(v, role.BloodPool), "getbloodpool");
+                role.BloodPool = v;
+                Post(RoleUiEvents::UpDataReserveHp);
+                break;
+            }
+            case K::EXP_POOL: OnExpPool(role, e.intvalue()); break;
+            default: break;
+        }
+        DoAct(e);
+    }
+}
+
+void SSynPropertyHandler::UsesDot_Gold_get(int32_t flag) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyHandler__UsesDot_Gold_get_Int32_Void__Delegate", this, flag);
+    MoneyReport("gold_get", flag == 795 ? "12" : flag == 512 ? "14" : "11");
+}
+
+void SSynPropertyHandler::UsesDot_Gold_cost(int32_t flag) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyHandler__UsesDot_Gold_cost_Int32_Void__Delegate", this, flag);
+    if (flag == 422 || flag == 908)
+        MoneyReport("gold_cost", "1");
+    else if (flag == 570)
+        MoneyReport("gold_cost", "2");
+}
+
+void SSynPropertyHandler::UsersDot_Goldingot_Get(int32_t flag) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyHandler__UsersDot_Goldingot_Get_Int32_Void__Delegate", this,
+                     flag);
+    MoneyReport("goldingot_get", flag == 105 ? "1" : "2");
+}
+
+void SSynPropertyHandler::UsersDot_Goldingot_cost(int32_t flag) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyHandler__UsersDot_Goldingot_cost_Int32_Void__Delegate", this,
+                     flag);
+    if (flag >= 91501 && flag <= 91505)
+        MoneyReport("goldingot_cost", std::to_string(flag - 91500));
+    else if (flag == 808)
+        MoneyReport("goldingot_cost", "8");
+    else if (flag == 422)
+        MoneyReport("gold_cost", "1");
+    else
+        MoneyReport("goldingot_cost", "7");
+}
+
+void SSynPropertyHandler::UsesDot_Goldingot_cost(int32_t flag) {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyHandler__UsesDot_Goldingot_cost_Int32_Void__Delegate", this,
+                     flag);
+    if (flag == 422) MoneyReport("goldingot_cost", "10");
+}
+
+namespace {
+
+// Receivers by numbered key; the keys stay within 32-65, 201-247 and 402-410.
 std::map<int32_t, SSynPropertyNewHandler::Receiver>& Receivers() {
     static std::map<int32_t, SSynPropertyNewHandler::Receiver> r;
     return r;
 }
-
-// "k,v;k,v": pieces that do not split into two parts are skipped.
-std::vector<IntIntPair> ParsePairs(const std::string& text) {
-    std::vector<IntIntPair> out;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(';', start);
-        if (end == std::string::npos) end = text.size();
-        std::string piece = text.substr(start, end - start);
-        if (size_t comma = piece.find(','); comma != std::string::npos && piece.find(',', comma + 1) == std::string::npos)
-            out.push_back({std::atoi(piece.c_str()), std::atoi(piece.c_str() + comma + 1)});
-        start = end + 1;
-    }
-    return out;
-}
-
-// Property numbers the role keeps itself (V: the entry's Value).
-struct RoleKey {
-    int32_t key;
-    void (*set)(RoleInfo&, const IntIntStringMsg&, int32_t login);
-};
-#define CORV_V(k, field) {k, [](RoleInfo& r, const IntIntStringMsg& e, int32_t) { r.field = e.value(); }}
-constexpr RoleKey kRoleKeys[] = {
-    CORV_V(201, yabiaoEndTime), CORV_V(202, yabiaoPathID), CORV_V(203, saveBiaoCheId), CORV_V(204, yabiaoNum),
-    CORV_V(205, refreshYabiaoNum), CORV_V(211, jieBiaoHuoBi), CORV_V(213, jieBiaoNum), CORV_V(214, jieBiaoState),
-    CORV_V(215, biaoCheDeadNum), CORV_V(219, DigongBossKillNum), CORV_V(220, ActivityPayDiamond), CORV_V(223, Merit),
-    CORV_V(239, PetExpeditionFreeCnt), CORV_V(246, totalCostDiamond), CORV_V(247, PetVipCompleteExpeditionCnt),
-    CORV_V(61, WingEnergy), CORV_V(65, RedNameValue), CORV_V(404, MarryCopyBuyCnt),
-    {402, [](RoleInfo& r, const IntIntStringMsg& e, int32_t) { r.ZzPointConf = ParsePairs(e.strvalue()); }},
-    {403, [](RoleInfo& r, const IntIntStringMsg& e, int32_t) { r.PetExpeditionCnt = ParsePairs(e.strvalue()); }},
-};
-#undef CORV_V
 
 }  // namespace
 
 void SSynPropertyNewHandler::SetReceiver(int32_t key, Receiver receiver) { Receivers()[key] = std::move(receiver); }
 void SSynPropertyNewHandler::ClearReceivers() { Receivers().clear(); }
 
-bool SSynPropertyNewHandler::Apply(RoleInfo& role, const IntIntStringMsg& e, int32_t login) {
-    if (e.key() == 410) {
-        role.useOffineTm = e.value();
-        return true;
+bool SSynPropertyNewHandler::HasReceiver(int32_t key) {
+    auto it = Receivers().find(key);
+    return it != Receivers().end() && it->second;
+}
+
+void SSynPropertyNewHandler::Deliver(const IntIntStringMsg& e, int32_t login) {
+    auto it = Receivers().find(e.key());
+    if (it == Receivers().end() || !it->second) {
+        engine::LogF(engine::LogLevel::Debug, "S_SYN_PROPERTY_NEW key {}: its feature data is not installed", e.key());
+        return;
     }
-    for (const auto& k : kRoleKeys) {
-        if (k.key == e.key()) {
-            k.set(role, e, login);
-            return true;
-        }
-    }
-    if (auto it = Receivers().find(e.key()); it != Receivers().end() && it->second) {
-        it->second(e.value(), e.strvalue(), login);
-        return true;
-    }
-    return false;
+    it->second(e.value(), e.strvalue(), login);
 }
 
 void SSynPropertyNewHandler::action() {
-    RoleInfo* r = MainRole("SSynPropertyNewHandler");
-    if (!r) return;
-    for (const auto& e : _msg->propertylist()) Apply(*r, e, _msg->login());
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPropertyNewHandler__action_Void__Delegate", this);
+    if (RoleInfo* r = MainRole("SSynPropertyNewHandler")) r->UpdateSynPropertyNew(*_msg);
 }
 
 void STransferfirstHandler::action() {
-    if (RoleInfo* r = MainRole("STransferfirstHandler")) {
-        r->ZzLevel = _msg->zzlevel();
-        r->ZzCAREER = _msg->zzcareer();
-    }
-    // A transfer made uses up the server's permission; the panels ask again.
-    MissionData::Instance().IsCanTransfer = false;
+    if (RoleInfo* r = MainRole("STransferfirstHandler")) r->OnTransferFirst(*_msg);
 }
 
 void STransferLevelHandler::action() {
-    if (RoleInfo* r = MainRole("STransferLevelHandler")) {
-        r->ZzLevel = _msg->zzlevel();
-        r->ZzCAREER = _msg->zzcareer();
-    }
-    // A transfer made uses up the server's permission; the panels ask again.
-    MissionData::Instance().IsCanTransfer = false;
+    if (RoleInfo* r = MainRole("STransferLevelHandler")) r->OnTransferLevel(*_msg);
 }
 
 void SDoAttributePointHandler::action() {

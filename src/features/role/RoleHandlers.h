@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "net/IMessageHandler.h"
 #include "protocol/proto/login.pb.h"
@@ -28,17 +29,40 @@ public:
     static inline std::function<void()> PlayCampEffect;
 };
 class SSynFighterPropertyHandler : public MessageHandlerOf<S_SYN_FIGHTER_PROPERTY> { public: void action() override; };
-class SSynPropertyHandler : public MessageHandlerOf<S_SYN_PROPERTY> { public: void action() override; };
+
+// The role's scalar properties by RewardTypeConstant key (currencies, experience, level, ...).
+class SSynPropertyHandler : public MessageHandlerOf<S_SYN_PROPERTY> {
+public:
+    void action() override;
+    // One walk of the entries, each through its key's effect and then DoAct.
+    void BaseAction();
+    // Extension point after each entry's own effect (a script gives it behaviour).
+    void DoAct(const IntObjMapMsg& m);
+    // Money-change reports to the platform's event point; flag is the message's cause code.
+    void UsesDot_Gold_get(int32_t flag);
+    void UsesDot_Gold_cost(int32_t flag);
+    void UsersDot_Goldingot_Get(int32_t flag);
+    void UsersDot_Goldingot_cost(int32_t flag);
+    void UsesDot_Goldingot_cost(int32_t flag);
+
+    // The walk's state: the experience source of the message (EXPFROM 0 = monsters).
+    bool fromMonster = false;
+};
 
 class SSynPropertyNewHandler : public MessageHandlerOf<S_SYN_PROPERTY_NEW> {
 public:
     void action() override;
-    // Receivers of the property numbers kept by feature data objects: value, text, login.
+    // Receivers of the numbered properties kept by feature data objects above the role: value,
+    // text, login. Each data object's home installs its keys' receivers.
     using Receiver = std::function<void(int32_t value, const std::string& text, int32_t login)>;
     static void SetReceiver(int32_t key, Receiver receiver);
     static void ClearReceivers();
-    // Applies one entry to the role or a registered receiver; false when nobody takes it.
-    static bool Apply(RoleInfo& role, const IntIntStringMsg& e, int32_t login);
+    // Whether a receiver is installed for the key.
+    static bool HasReceiver(int32_t key);
+    // The numbered keys that go to a receiver (their data objects live above the role).
+    static std::vector<int32_t> FeatureKeys();
+    // Hands one entry to its key's receiver; a key without one is logged once and dropped.
+    static void Deliver(const IntIntStringMsg& e, int32_t login);
 };
 
 

@@ -17,6 +17,11 @@
 #include "ui/utility/UIUtilityHost.h"
 #include "world/entity/PlayerManager.h"
 
+RoleLinks& RoleLinks::links() {
+    static RoleLinks l;
+    return l;
+}
+
 void InstallRoleLinks() {
     // Derived reward lists follow the main player's career and sex; camp filtering is off (0).
     LoadConfigManager::currentPlayer = [] {
@@ -61,7 +66,7 @@ void InstallRoleLinks() {
     };
     TipServices::Get().vipLevel = [] {
         const RoleInfo* role = PlayerManager::characterInfo;
-        return role ? int(role->VipLevel) : 0;
+        return role ? int(role->viplvl) : 0;
     };
     TipServices::Get().openServiceDays = [] {
         const RoleInfo* role = PlayerManager::characterInfo;

@@ -1,4 +1,60 @@
 #pragma once
+// The role record's calls into the layers above it (skills, cameras, the bag, the system
+// manager, head displays, the map and the player controller). Each provider's installer sets its
+// calls; an unset call is skipped (or answers the neutral value) so the record still updates.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Com::Message {
+class PlayerDailyDataMsg;
+}
+
+struct RoleLinks {
+    // The level has changed: the skills learn what the new level opens
+    // (NewSkillsData.CheckAutoLearnSkill).
+    std::function<void()> onLevelSet;
+    // The login fill is done: the game constants derive the role's settings keys
+    // (GameConst.SetPlayerInfoRefersConst, when the game manager has its constants).
+    std::function<void()> onValuesSet;
+    // CamerasManager.ShowUpGradeEffect.
+    std::function<void()> showUpGradeEffect;
+    // SkillEffectManager.ShakeCamera(index).
+    std::function<void(int32_t)> shakeCamera;
+    // Pad_Bag.RefreshWhenLevelUp on the bag panel.
+    std::function<void()> bagRefreshWhenLevelUp;
+    // BagPacks.HaveChecked = false, then BagPacks.CheckHighQuialty.
+    std::function<void()> bagCheckHighQuality;
+    // The treasure-map quick-use offer when automatic use is switched off: the first treasure
+    // map of the bag in the right-bottom quick-use tip.
+    std::function<void()> offerTreasureMap;
+    // SystemManager.SendPlayerInfoPoint(type, cid, guildid, guildType, content) when the system
+    // manager exists.
+    std::function<void(int32_t, uint32_t, int32_t, const std::string&, const std::string&)> sendPlayerInfoPoint;
+    // SystemManager.RefreshDailyData(msg, zeroclock) when the system manager exists.
+    std::function<void(const Com::Message::PlayerDailyDataMsg&, bool)> refreshDailyData;
+    // HeadsDisplay.UpdateHeadDisplay(player, "", "", 0, null) and UpdateSchool(player) of the
+    // main player.
+    std::function<void()> updateMainHeadDisplay;
+    // MapManager.isCurmapCutSceneMap().
+    std::function<bool()> isCurmapCutSceneMap;
+    // MapManager.currentId.
+    std::function<int32_t()> currentMapId;
+    // The player controller's attribute component takes the record
+    // (AttributeInfo.SetPlayerAttribValue) and its life bar redraws (Health.UpdateUI(0)).
+    std::function<void()> refreshPlayerAttributes;
+    // Pad_Tutorial.CheckTutorial(false) on the running tutorial.
+    std::function<void()> checkTutorial;
+    // Pad_HaoliData.GetRedCardLeftTime(): the red card's time left (0: none).
+    std::function<int64_t()> redCardLeftTime;
+    // Pad_MainGUI.CheckAppTip() on the main screen panel.
+    std::function<void()> checkAppTip;
+    // Pad_FishData.CheckAutoFish().
+    std::function<void()> checkAutoFish;
+
+    static RoleLinks& links();
+};
+
 // The hooks the role record provides: the player filter of derived reward lists, the role facts
 // of item checks, tips and cost helpers, and the role's settings flags.
 void InstallRoleLinks();

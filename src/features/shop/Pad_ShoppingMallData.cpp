@@ -1,5 +1,6 @@
 #include "features/shop/Pad_ShoppingMallData.h"
 
+#include "config/ConfigTextForms.h"
 #include "hotfix/Hook.h"
 
 int32_t Pad_ShoppingMallData::GetShopIDByItemID(int32_t itemId) {
@@ -13,4 +14,12 @@ int32_t Pad_ShoppingMallData::GetShopIDByItemID(int32_t itemId) {
         return first->second.ShopID;
     }
     return first != FirstItemList.end() ? first->second.ShopID : 0;
+}
+
+void Pad_ShoppingMallData::UpdatePrivilege(const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShoppingMallData__UpdatePrivilege_String_Void__Delegate", nullptr, value);
+    privilegeValues.clear();
+    if (value.empty()) return;
+    int32_t i = 0;
+    for (int32_t v : config::ConfigTextForms::IntList(value)) privilegeValues[i++] = v;
 }

@@ -3,6 +3,7 @@
 // server's shop records; other features ask which mall entry sells an item.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     // The entry of the second list, or the first list's when the second's limit is reached
     // (or only the first has the item); 0 when the mall does not sell the item.
     static int32_t GetShopIDByItemID(int32_t itemId);
+    // The privilege values of the mall, keyed 0, 1, 2 ... by position (numbered property 63).
+    static inline std::map<int32_t, int32_t> privilegeValues;
+    static void UpdatePrivilege(const std::string& value);
 
     // The trade market's earnings as the login data gives them.
     static inline int32_t MyProfit = 0;

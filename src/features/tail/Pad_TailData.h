@@ -2,6 +2,7 @@
 // The tail data object (registry field "TailData"). Partial: the tail feature completes it;
 // so far the model of a tail level and the level the server synchronises.
 #include <cstdint>
+#include <string>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -29,4 +30,14 @@ public:
 
     // Base skill id -> levels the worn tail adds to that skill, in the server's order.
     std::vector<std::pair<int32_t, int32_t>> CurSkills;
+    // The tail's numbered properties.
+    std::vector<std::pair<int32_t, int32_t>> NewSkills;
+    std::vector<bool> blessActive;  // one per row of the tail blessing table
+    int32_t EnchantLevel = 0, CurEnchantPoint = 0;
+    std::vector<int32_t> fiveProPoint;
+    void UpdateNewSkills(const std::string& value);
+    void UpdateCurSkills(const std::string& value);
+    // The blessing states from the bits of flag, lowest bit first (0 past the highest bit).
+    void UpdateBlessActive(int32_t flag);
+    void UpdateFiveProPoint(const std::string& value);
 };

@@ -13,6 +13,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameEvents.h"
@@ -404,4 +405,8 @@ int32_t PlayerTaskData::OwnerKey(const void* record) {
     const auto v = reinterpret_cast<uintptr_t>(record);
     const auto k = int32_t(uint32_t(v ^ (v >> 32)));
     return record && k == 0 ? 1 : k;
+}
+
+void MissionData::GetUnopenedTask(int32_t level, bool sendmsg) {
+    CORV_HOTFIX_HOOK(void, "__MissionData__GetUnopenedTask_Int32_Boolean_Void__Delegate", this, level, sendmsg);
 }

@@ -66,6 +66,9 @@ public:
     MissionData();
 
     bool IsCanTransfer = false;
+    // Re-checks the tasks not yet open against a new level; the task list keeps no unopened
+    // tasks yet, so only a script gives it work.
+    void GetUnopenedTask(int32_t level, bool sendmsg);
     // Entering instances by walking to their NPC is allowed.
     bool canEnter = false;
 

@@ -20,6 +20,8 @@ public:
     static constexpr int32_t kFromTeamModels = 90, kFromPlayerView = 100;
 
     static Pad_TeamData& Instance();
+    // The player's team id, 0 in no team.
+    int32_t TeamId = 0;
 
     // Model style by player id: reset to the default and filled from the last facade.
     common::OrderedMap<int32_t, Com::Message::PlayerFacadeMsg> playerStyles;

@@ -2,6 +2,9 @@
 // The card data object (registry field "CardData"). Partial: the card feature completes it;
 // so far the passive upgrade reply of a card skill.
 #include "ui/PadData_base.h"
+#include <map>
+#include <string>
+#include <vector>
 
 namespace Com::Message {
 class S_BD_SKILL_UPGRADE;
@@ -13,4 +16,18 @@ public:
 
     // A passive upgrade reply whose new row is a card skill (category 4).
     void HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& msg);
+
+    // The card book's numbered properties.
+    int32_t CurExp = 0;
+    int32_t playerLvl = 0, skillPoint = 0, cardExp = 0;
+    std::vector<int32_t> typeExp, targetReceive;
+    std::map<int32_t, int32_t> cardLevels;  // card id -> level
+    void UpdateTypeExp(const std::string& value);
+    // A rise outside the login shows the level-up tip and the card level-up effect.
+    void UpdatePlayerLvl(int32_t value, int32_t type);
+    void UpdateSkillPoint(int32_t value);
+    // A rise outside the login shows the experience gain.
+    void UpdateCardExp(int32_t value, int32_t type);
+    void UpdataCardLevel(const std::string& value);
+    void UpdateTargetReceive(const std::string& value);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/ConfigTextForms.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 
@@ -17,4 +18,9 @@ void Pad_ElfPredictData::UpdateState() {
         ElfState = AskTrust;
     else
         ElfState = MiniGameFirst + std::clamp(currentGameKind, 0, StateCount - 1 - MiniGameFirst);
+}
+
+void Pad_ElfPredictData::UpdateSucPredictTask(const std::string& value) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ElfPredictData__UpdateSucPredictTask_String_Void__Delegate", this, value);
+    sucPredictTasks = config::ConfigTextForms::IntListOrNone(value);
 }

@@ -1,6 +1,10 @@
 #pragma once
 // The elf-prediction data object (registry field "ElfPredictData"). So far: the state the
 // panel shows, recomputed from the trust value and the daily tasks.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadData_base.h"
 
@@ -19,4 +23,7 @@ public:
     // Game kind (0-2) of the current task, from the daily-task table.
     int currentGameKind = 0;
     int ElfState = AskTrust;
+    // The prediction tasks that succeeded (numbered property 245).
+    std::vector<int32_t> sucPredictTasks;
+    void UpdateSucPredictTask(const std::string& value);
 };

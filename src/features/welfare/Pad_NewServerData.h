@@ -2,6 +2,7 @@
 // The new-server activities. Partial: whether their entry and the zero-cost purchase entry
 // show (the main screen's entries ask); the new-server feature completes the checks.
 #include <cstdint>
+#include <map>
 
 class Pad_NewServerData {
 public:
@@ -18,4 +19,7 @@ public:
     // until the feature fills them).
     void CheckAppShow() {}
     void CheckZeroBuyShow() {}
+    // The server time (seconds) at which each level was reached; a later report wins.
+    std::map<int32_t, int32_t> levelTimes;
+    void SetLevelTime(int32_t level, int32_t time) { levelTimes[level] = time; }
 };

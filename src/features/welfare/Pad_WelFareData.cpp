@@ -1,6 +1,8 @@
 #include "features/welfare/Pad_WelFareData.h"
 
+#include "config/ConfigTextForms.h"
 #include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/welfare_hall.pb.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/PlayerManager.h"
@@ -17,4 +19,10 @@ bool Pad_WelFareData::HasOffLineAward() const {
 void Pad_WelFareData::CheckOfflineExpRed() {
     const RoleInfo* role = PlayerManager::characterInfo;
     offlineExpRed = role && role->SumExitTime > 0;
+}
+
+void Pad_WelFareData::UpdateReceiveReward(const std::string& strvalue) {
+    CORV_HOTFIX_HOOK(void, "__Pad_WelFareData__UpdateReceiveReward_String_Void__Delegate", this, strvalue);
+    if (strvalue.empty()) return;
+    for (int32_t id : config::ConfigTextForms::IntList(strvalue)) receivedTicketRewards.insert(id);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The welfare-hall data object (registry field "WelfareData"). Partial: the welfare hall
 // completes it; so far the offline report and the offer test the tips layer reads.
+#include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "ui/PadData_base.h"
 
@@ -24,4 +27,7 @@ public:
     void CheckOfflineExpRed();
     // The last offline report of the server (the kinds that are neither 1 nor 2).
     std::shared_ptr<const Com::Message::S_OFFLINE_INFO> offlineMsg;
+    // The ticket rewards taken (numbered property 206): the ids of the comma-separated text.
+    std::set<int32_t> receivedTicketRewards;
+    void UpdateReceiveReward(const std::string& strvalue);
 };

@@ -377,7 +377,7 @@ void Pad_SystemSet::OnClickSingleSwitch() {
     d.SetSystemSet(name, on ? "True" : "False");
     if (!on) return;
     if (name == "AutoTransform") {
-        if (!Role() || Role()->VipLevel <= 4) {
+        if (!Role() || Role()->viplvl <= 4) {
             PopTip(Format0(Text("setting", "viplimit"), "5"));
             t->Set(false, true);
         }

@@ -323,7 +323,7 @@ void Pad_SystemSet::StartPictureUpload() {
 
 void Pad_SystemSet::OnClickUpload() {
     Click();
-    if (Role() && Role()->VipLevel > 0) {
+    if (Role() && Role()->viplvl > 0) {
         if (firstupload) {
             firstupload = false;
             if (headSelect) headSelect->uploadNoticePending = false;

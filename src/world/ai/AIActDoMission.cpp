@@ -195,7 +195,7 @@ void AIActDoMission::DoNewGtConfFunType() {
 // ---------------------------------------------------------------- activation
 
 void AIActDoMission::active() {
-    if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap = false;
+    if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap(false);
     if (!_gtConf && !_dtConf) {
         _state = DOMISSION_STATE_COMPLETE;
         return;

@@ -31,7 +31,7 @@ std::string Fill(std::string fmt, std::initializer_list<std::string> args) {
 }  // namespace
 
 BuffState::BuffState() {
-    if (const RoleInfo* role = PlayerManager::characterInfo) EndTime = role->VipEndTime;
+    if (const RoleInfo* role = PlayerManager::characterInfo) EndTime = role->vipEndTime;
 }
 
 BuffItem::BuffItem(const Com::Message::ItemBuffMsg& msg) : BuffState(NoEnd{}) {

@@ -6,6 +6,7 @@
 
 #include "engine/object/GameObject.h"
 #include "features/role/RoleInfo.h"
+#include "features/role/RoleLinks.h"
 #include "net/UpkeepHandlers.h"
 #include "ui/PadHost.h"
 #include "world/combat/CServicesBattle.h"
@@ -69,10 +70,11 @@ void InstallEffectLinks() {
 }
 
 void InstallSkillLinks() {
+    RoleLinks::links().shakeCamera = [](int32_t index) { SkillEffectManager::ShakeCamera(index); };
     NetSocket::Handler::Upkeep::links().sendPlayerRevival = [](int type, int flag) { CServicesBattle::SendPlayerRevival(type, flag); };
     MapLinks::sendGetMonsterDeadTime = &CServicesBattle::SendGetMonsterDeadTime;
     CServicesBattle::OnReleaseSkillSent = [] {
-        if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap = false;
+        if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap(false);
     };
     SkillHandlerLinks::changeSkillCd = [](int32_t skillId, int64_t seconds) {
         if (SkillMgr* skills = SkillMgr::Of(BaseController::MainCharacter)) skills->ChangeSkillCD(skillId, seconds);

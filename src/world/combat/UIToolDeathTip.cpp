@@ -97,8 +97,8 @@ void UIToolDeathTip::Show(std::function<void()> sure, std::function<void()> canc
 void UIToolDeathTip::Show(bool isShow, int type_, const std::string& fighter) {
     CORV_HOTFIX_HOOK(void, "__UIToolDeathTip__Show_Boolean_Int32_String_Void__Delegate", this, isShow, type_, fighter);
     const RoleInfo* role = Role();
-    const int vip = role ? role->VipLevel : 0;
-    const int used = role ? role->RevivalTimes : 0;
+    const int vip = role ? role->viplvl : 0;
+    const int used = role ? role->RevivalTime : 0;
     MaxFuhuo = FreeRevivals(vip);
     if (isShow) {
         const bool isVip = vip > 0;
@@ -145,8 +145,8 @@ void UIToolDeathTip::OnEnable() {
 void UIToolDeathTip::OnClickSure() {
     if (ActionOnSure) {
         const RoleInfo* role = Role();
-        const bool isVip = role && role->VipLevel > 0;
-        const bool freeLeft = isVip && MaxFuhuo != (role ? role->RevivalTimes : 0);
+        const bool isVip = role && role->viplvl > 0;
+        const bool freeLeft = isVip && MaxFuhuo != (role ? role->RevivalTime : 0);
         if (!freeLeft && ReviveItems() <= 0) {
             if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyTipPad(true, kReviveItem, true);
         } else {

@@ -10,6 +10,7 @@
 #include "features/role/AchivesData.h"
 #include "features/role/RoleDailyHandlers.h"
 #include "features/role/RoleHandlers.h"
+#include "features/role/RoleLinks.h"
 #include "features/role/RoleInfo.h"
 #include "features/tail/Pad_TailData.h"
 #include "net/UpkeepHandlers.h"
@@ -46,6 +47,8 @@
 #include "world/combat/SkillEffectManager.h"
 #include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/Components.h"
+#include "world/entity/controller/Health.h"
+#include "world/entity/controller/AttributeInfo.h"
 #include "session/LoginSession.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "world/ai/AIActs.h"
@@ -249,9 +252,6 @@ void InstallPlayerLooks() {
         if (player && player->components && player->components->equipModelMgr)
             player->components->equipModelMgr->UpdateTail(modelId);
     };
-    NetSocket::Handler::SSynPropertyNewHandler::SetReceiver(36, [](int32_t value, const std::string&, int32_t) {
-        if (Pad_TailData* tail = PadDataManager::Get<Pad_TailData>("TailData")) tail->SetTailLevel(value);
-    });
 }
 
 void InstallJoystickAndCamera() {
@@ -367,7 +367,7 @@ void InstallSettingsReads() {
         v.career = r->CAREER;
         v.sex = int32_t(r->sex);
         v.level = int32_t(r->level);
-        v.vipLevel = r->VipLevel;
+        v.vipLevel = r->viplvl;
         v.hp = r->HP;
         v.maxHp = r->Max_HP;
         v.gold = r->gold;
@@ -397,6 +397,15 @@ void InstallSettingsReads() {
 }  // namespace
 
 void InstallPlayerLinks() {
+    // After a fighter-attribute sync the main player's attribute part takes the record and its
+    // life bar redraws.
+    RoleLinks::links().refreshPlayerAttributes = [] {
+        PlayController* me = PlayController::Instance();
+        RoleInfo* role = PlayerManager::characterInfo;
+        if (!me || !role || !me->components || !me->components->attr) return;
+        me->components->attr->SetPlayerAttribValue(role);
+        if (me->components->health) me->components->health->UpdateUI(0);
+    };
     InstallSettingsReads();
     PlayerDump::Install();
     InstallMainPlayerLinks();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/GeneralValues.h"
+#include "features/role/RoleLinks.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
 #include "ui/widgets/UiSceneManagerBase.h"
@@ -18,6 +19,15 @@
 #include "world/scene/TerrainWorldManager.h"
 
 void InstallSceneLinks() {
+    // The role's experience tip waits outside cut-scene maps; its boss allowance names the map.
+    RoleLinks::links().isCurmapCutSceneMap = [] {
+        const MapManager* maps = MapManager::Instance();
+        return maps && maps->isCurmapCutSceneMap();
+    };
+    RoleLinks::links().currentMapId = [] {
+        const MapManager* maps = MapManager::Instance();
+        return maps ? maps->currentId : 0;
+    };
     // Every way out of the map step forgets the loaded walk grid, so the next entry reads it again.
     NetSocket::NetworkManager::links().releaseBlockConfigID = [] { SvrMapConfig::Instance().ReleaseBlockConfigID(); };
     NetSocket::Handler::Upkeep::links().sendQuitMap = [] { CServicesMap::SendQuitMap(); };

@@ -22,6 +22,7 @@
 #include "features/mainui/screen/MainScreenHealthDisplays.h"
 #include "features/mainui/tempTipIcon.h"
 #include "features/role/RoleInfo.h"
+#include "features/role/RoleLinks.h"
 #include "features/shop/ShopHandlers.h"
 #include "features/task/MissionData.h"
 #include "features/team/Pad_TeamData.h"
@@ -141,13 +142,16 @@ void InstallTaskLinks() {
     MissionLinks::RunLink = [](const std::string& link) {
         if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::NODE);
     };
+    RoleLinks::links().checkAppTip = [] {
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->CheckAppTip();
+    };
     MissionLinks::CheckAppTip = [] {
         if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->CheckAppTip();
     };
     // The task gates and the daily titles read the role; the entries the account's role list.
     MissionLinks::RoleLevelAndLoginDays = []() -> std::pair<int32_t, int32_t> {
         const RoleInfo* role = PlayerManager::characterInfo;
-        return role ? std::pair<int32_t, int32_t>{int32_t(role->level), role->Playloginday} : std::pair<int32_t, int32_t>{0, 0};
+        return role ? std::pair<int32_t, int32_t>{int32_t(role->level), role->LoginDay} : std::pair<int32_t, int32_t>{0, 0};
     };
     Pad_MainGUI::AccountRoleOf = [](int cid) -> const CharInfo* {
         LoginSession* sm = LoginSession::instance;

@@ -337,7 +337,7 @@ void Pad_MainGUI::OnClickTanBaoBtn() {
 void Pad_MainGUI::SendBuyTransfer(bool needCheck) {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__SendBuyTransfer_Boolean_Void__Delegate", this, needCheck);
     const RoleInfo* role = Role();
-    const int vip = role ? role->VipLevel : 0;
+    const int vip = role ? role->viplvl : 0;
     const int item = config::GeneralValues::TryGetInt("TransferItemId").value_or(0);
     if (needCheck && vip <= 2 && BagPacks::Instance().GetItemCount(item) < 1) return;
     // A task target wins over a guild task, which wins over an NPC action.

@@ -60,11 +60,11 @@ void Pad_MainGUI::UpdateBuff() {
     if (buffs.empty()) return;
     const RoleInfo* role = PlayerManager::characterInfo;
     if (buffs[0]) {
-        if (role && role->VipEndTime > ServerMs()) {
+        if (role && role->vipEndTime > ServerMs()) {
             if (!_vipBuff) _vipBuff = std::make_shared<BuffState>();
             _vipBuff->BuffIcon = "buff_vip";
             _vipBuff->Desc = common::GameTexts::Language("ui_text", "mdlg_vip_1");
-            _vipBuff->EndTime = role->VipEndTime;
+            _vipBuff->EndTime = role->vipEndTime;
             buffs[0]->gameObject()->SetActive(true);
             buffs[0]->UpdateBuff(*_vipBuff);
         } else {
@@ -90,7 +90,7 @@ void Pad_MainGUI::UpdateBuffCount() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__UpdateBuffCount_Void__Delegate", this);
     std::lock_guard lock(buffTimeLock);
     const RoleInfo* role = PlayerManager::characterInfo;
-    if (role && role->VipEndTime > ServerMs()) BuffTimeDic[0] = role->VipEndTime;
+    if (role && role->vipEndTime > ServerMs()) BuffTimeDic[0] = role->vipEndTime;
     for (const auto& b : _buffItemList)
         if (b) BuffTimeDic[b->BuffId] = b->EndTime;
     for (const auto& b : _buffSkillList)

@@ -128,7 +128,7 @@ void Pad_MainGUI::StopCollect() {
     if (!CollectObj || !CollectObj->activeSelf()) return;
     CollectObj->SetActive(false);
     const RoleInfo* role = PlayerManager::characterInfo;
-    ShowTreatureTip(role && role->AutoUseTreasureMap);
+    ShowTreatureTip(role && role->AutoUseTreasureMap());
     if (CollectSlider) CollectSlider->SetValue(0);
     collectTime = 0;
     colletDo = {};

@@ -155,7 +155,7 @@ bool Pad_MainGUI::CheckAppShow(int id) const {
     switch (id) {
         case kFirstCharge: {
             const RoleInfo* role = PlayerManager::characterInfo;
-            return shown && !(role && role->HaveReceiveChargeReward);
+            return shown && !(role && role->HaveReceiveChargeReward());
         }
         case kNewServer: {
             Pad_NewServerData& data = Pad_NewServerData::Instance();

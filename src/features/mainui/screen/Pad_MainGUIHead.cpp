@@ -75,7 +75,7 @@ void Pad_MainGUI::SetCharacterInfo() {
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role) return;
     if (PlayerHead) PlayerHead->SetIcon(role->HaveCustomHead, -1, -1, -1, -1, -1);
-    SetVip(role->VipLevel);
+    SetVip(role->viplvl);
     SetText(PlayerName, role->name);
     RefreshHeadModel();
     SetText(PlayerLvLab, std::to_string(role->level));

@@ -480,7 +480,7 @@ void Pad_MainGUI::ProcessDailyTask(bool change) {
         if (!e) continue;
         Show(e);
         std::string text = MissionData::GetDailyTaskTitle(row, false);
-        if (row->TYPE == 11 && role && role->VipLevel == 0) text += T("dailymission", "vipWeekTips");
+        if (row->TYPE == 11 && role && role->viplvl == 0) text += T("dailymission", "vipWeekTips");
         e->SetDianPos(text);
         text += "     " + MissionData::GetDailyTaskFunDesc(row, &task);
         e->SetDailyTaskInfo(text, Key(&task), row, &task);
@@ -508,7 +508,7 @@ void Pad_MainGUI::ProcessAcceptTask(bool change) {
             }
             text = MissionData::GetDailyTaskTitle(row, false);
             if (row->TYPE == 11) {
-                if (role && role->VipLevel >= 5) text += T("dailymission", "vipWeekTips");
+                if (role && role->viplvl >= 5) text += T("dailymission", "vipWeekTips");
                 const int32_t days = data.GetDailyTaskCount(kWeekRunDayTask);
                 if (role && role->weekRunDayTask < days)
                     text += autoLink(msg->taskid(), "_1");
@@ -615,7 +615,7 @@ void Pad_MainGUI::RefreshOnlineExpInfo(int64_t exp) {
         if (OnlineExpVipInfo) {
             OnlineExpVipInfo->gameObject()->SetActive(false);
             const RoleInfo* role = PlayerManager::characterInfo;
-            if (role && role->VipLevel <= 4) {
+            if (role && role->viplvl <= 4) {
                 OnlineExpVipInfo->gameObject()->SetActive(true);
                 OnlineExpVipInfo->SetText(common::GameTexts::Language("maingui", "onlineExpVipInfo"));
             }
@@ -733,7 +733,7 @@ void Pad_MainGUI::OnClickTransfer() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__OnClickTransfer_GameObject_Void__Delegate", this);
     // VIP 3 and above transfer for free; below, one transfer item pays (the buy tip when none).
     const RoleInfo* role = PlayerManager::characterInfo;
-    if (role && role->VipLevel > 2)
+    if (role && role->viplvl > 2)
         SendBuyTransfer(true);
     else if (BagPacks::Instance().GetItemCount(config::GeneralValues::TryGetInt("TransferItemId").value_or(0)) < 1) {
         if (UIToolTipManager* tips = UIToolTipManager::Instance())

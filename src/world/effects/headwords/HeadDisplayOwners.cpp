@@ -53,7 +53,7 @@ void LendPlayerPlate(HeadsDisplay& hd, BaseController& bc, engine::Ref<engine::G
     HeadTitleInfo info;
     info.Playername = attr ? attr->name : bc.Name();
     info.ForceId = attr ? attr->camp : 0;
-    if (major && PlayerManager::characterInfo) info.Vip = PlayerManager::characterInfo->VipEndTime > 0;
+    if (major && PlayerManager::characterInfo) info.Vip = PlayerManager::characterInfo->vipEndTime > 0;
     if (remote) {
         info.Vip = remote->vipEndTime > 0;
         info.MateName = remote->MateName;

@@ -36,6 +36,7 @@
 #include "world/entity/controller/WorldServices.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/ViewHandlers.h"
+#include "features/role/RoleLinks.h"
 #include "world/player/PlayController.h"
 #include "world/player/WorldManager.h"
 #include "world/scene/MapManager.h"
@@ -246,6 +247,15 @@ void InstallSpeech() {
 }  // namespace
 
 void InstallHeadsLinks() {
+    // A numbered property that the main player's head shows (the escort robbery state): its
+    // head display and school line are drawn again.
+    RoleLinks::links().updateMainHeadDisplay = [] {
+        HeadsDisplay* heads = HeadsDisplay::Instance();
+        PlayController* me = PlayController::Instance();
+        if (!heads || !me) return;
+        heads->UpdateHeadDisplay(me, "", "", 0, nullptr);
+        heads->UpdateSchool(me);
+    };
     InstallHeadWords();
     InstallHeadPlates();
     InstallSpeech();

@@ -224,7 +224,7 @@ void mapNpcMonsterInfo::DoTransfer() {
 void mapNpcMonsterInfo::OnClickTransfer() {
     CORV_HOTFIX_HOOK(void, "__mapNpcMonsterInfo__OnClickTransfer_Void__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
-    if (role && role->VipLevel >= 3) {
+    if (role && role->viplvl >= 3) {
         DoTransfer();
     } else {
         const GameConst* gc = GameServices::GameConst;
@@ -813,5 +813,5 @@ void Pad_WorldMap::OnClickMapAt(engine::Vector2 local) {
         Pad_Map::AutoMoveTo(target.x / 25.0f, target.y / 25.0f);
     }
     ShowPad(false);
-    if (role) role->AutoUseTreasureMap = false;
+    if (role) role->AutoUseTreasureMap(false);
 }

@@ -1,0 +1,20 @@
+// The hooks the card book provides: its numbered properties of the role's property sync.
+#include "features/transform/TransformLinks.h"
+
+#include <string>
+
+#include "features/transform/Pad_CardData.h"
+#include "features/role/RoleHandlers.h"
+#include "ui/PadDataManager.h"
+
+void InstallTransformLinks() {
+    using Recv = NetSocket::Handler::SSynPropertyNewHandler;
+    static constexpr auto card = [] { return PadDataManager::Get<Pad_CardData>("CardData"); };
+    Recv::SetReceiver(32, [](int32_t v, const std::string&, int32_t) { if (auto* c = card()) c->CurExp = v; });
+    Recv::SetReceiver(33, [](int32_t, const std::string& s, int32_t) { if (auto* c = card()) c->UpdateTypeExp(s); });
+    Recv::SetReceiver(34, [](int32_t v, const std::string&, int32_t t) { if (auto* c = card()) c->UpdatePlayerLvl(v, t); });
+    Recv::SetReceiver(35, [](int32_t v, const std::string&, int32_t) { if (auto* c = card()) c->UpdateSkillPoint(v); });
+    Recv::SetReceiver(55, [](int32_t v, const std::string&, int32_t t) { if (auto* c = card()) c->UpdateCardExp(v, t); });
+    Recv::SetReceiver(56, [](int32_t, const std::string& s, int32_t) { if (auto* c = card()) c->UpdataCardLevel(s); });
+    Recv::SetReceiver(57, [](int32_t, const std::string& s, int32_t) { if (auto* c = card()) c->UpdateTargetReceive(s); });
+}
