@@ -15,6 +15,7 @@
 #include "engine/object/RuntimeFixture.h"
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleDailyHandlers.h"
+#include "features/role/RoleLinks.h"
 #include "hotfix/FillSlot.h"
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
@@ -24,7 +25,6 @@
 #include "protocol/proto/vip.pb.h"
 
 using namespace Com::Message;
-using NetSocket::Handler::RoleDailyLinks;
 using roledaily::UiMsg;
 
 namespace {
@@ -136,7 +136,7 @@ TEST_F(DailyHandlers, WarehouseFlagIsBitZero) {
 
 TEST_F(DailyHandlers, VipPurchaseAsksForTheFirstGiftWhileItIsUnclaimed) {
     std::vector<std::pair<uint32_t, bool>> names;
-    RoleDailyLinks::SetMainVipName = [&](uint32_t end, bool remove) { names.emplace_back(end, remove); };
+    RoleLinks::links().setMainVipName = [&](uint32_t end, bool remove) { names.emplace_back(end, remove); };
     struct Case {
         int32_t vipFlag;
         int32_t vipLevel;
@@ -159,7 +159,7 @@ TEST_F(DailyHandlers, VipPurchaseAsksForTheFirstGiftWhileItIsUnclaimed) {
         EXPECT_EQ(names, (std::vector<std::pair<uint32_t, bool>>{shown, shown}));
         EXPECT_EQ(names_, std::vector<std::string>(size_t(2 * c.sent), "C_VIP_RECEIVE_FIRST"));
     }
-    RoleDailyLinks::SetMainVipName = nullptr;
+    RoleLinks::links().setMainVipName = nullptr;
 }
 
 TEST_F(DailyHandlers, BedRaisedAndChosen) {
@@ -195,7 +195,7 @@ TEST_F(DailyHandlers, RenameShowsTheNameEverywhereAndReportsIt) {
     role.cid = 4321;
     role.name = "old";
     int heads = 0;
-    RoleDailyLinks::UpdateMainHeadDisplay = [&] {
+    RoleLinks::links().redrawMainHeadDisplay = [&] {
         ++heads;
         EXPECT_EQ(ui.got.size(), 2u) << "after both name messages";
     };
@@ -211,7 +211,7 @@ TEST_F(DailyHandlers, RenameShowsTheNameEverywhereAndReportsIt) {
     m.set_name("新名字");
     Apply(7429, m);
     hotfix::FillSlot(kReport, std::function<void(void*, int32_t, uint32_t, int32_t, const std::string&, const std::string&)>());
-    RoleDailyLinks::UpdateMainHeadDisplay = nullptr;
+    RoleLinks::links().redrawMainHeadDisplay = nullptr;
     EXPECT_EQ(role.name, "新名字");
     EXPECT_EQ(ui.got, (std::vector<UiMsg>{{39154, {}}, {40138, {}}, {40139, {}}}));
     EXPECT_EQ(heads, 1);

@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "features/role/AchivesData.h"
+#include "features/role/RoleLinks.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/TitleHandlers.h"
@@ -60,10 +61,10 @@ protected:
         savedClock = engine::SetClock(std::make_shared<engine::VirtualClock>());
         PadDataManager::Dispos();
         PlayerManager::characterInfo = &role;
-        AchivesLinks::SetMainPlayerTitles = [this](const std::vector<int32_t>& ids) { plates.push_back(ids); };
+        RoleLinks::links().setMainPlayerTitles = [this](const std::vector<int32_t>& ids) { plates.push_back(ids); };
     }
     void TearDown() override {
-        AchivesLinks::SetMainPlayerTitles = nullptr;
+        RoleLinks::links().setMainPlayerTitles = nullptr;
         PlayerManager::characterInfo = nullptr;
         PadDataManager::Dispos();
         engine::SetClock(savedClock);

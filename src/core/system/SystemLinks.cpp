@@ -176,7 +176,9 @@ void InstallSystemLinks() {
         if (SystemManager* sm = SystemManager::instance) sm->SendPlayerInfoPoint(type, cid, guildid, guildType, content);
     };
     RoleLinks::links().refreshDailyData = [](const Com::Message::PlayerDailyDataMsg& msg, bool zeroclock) {
-        if (SystemManager* sm = SystemManager::instance) sm->RefreshDailyData(msg, zeroclock);
+        SystemManager* sm = SystemManager::instance;
+        if (sm) sm->RefreshDailyData(msg, zeroclock);
+        return sm != nullptr;
     };
     InstallReconnectionLinks();
     InstallDatabaseLinks();

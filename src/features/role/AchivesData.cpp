@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "features/role/RoleLinks.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/role.pb.h"
 #include "ui/PadDataManager.h"
@@ -17,7 +18,7 @@ AchivesData& AchivesData::Instance() {
 }
 
 void AchivesData::PushToPlate(const std::vector<int32_t>& ids) {
-    if (AchivesLinks::SetMainPlayerTitles) AchivesLinks::SetMainPlayerTitles(ids);
+    if (const auto& titles = RoleLinks::links().setMainPlayerTitles) titles(ids);
 }
 
 void AchivesData::InitAchives(const Com::Message::S_GET_TITLE_DATA& msg) {

@@ -11,12 +11,6 @@ namespace Com::Message {
 class S_GET_TITLE_DATA;
 }
 
-// What the title lists need of the world above the role layer.
-struct AchivesLinks {
-    // Shows the title ids on the main player's head plate (nothing without a main player).
-    static inline std::function<void(const std::vector<int32_t>& ids)> SetMainPlayerTitles;
-};
-
 class AchivesData : public PadData_base {
 public:
     using PadData_base::PadData_base;

@@ -9,6 +9,7 @@
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
+#include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "net/CServicesPlayer.h"
@@ -31,11 +32,6 @@ constexpr int kInfoType = 1, kShowType = 1;
 constexpr int kFacadeFrom = 100;
 // The callback overload reuses an answer this long.
 constexpr int64_t kCallbackCD = 180;
-
-// The role's attribute id lists, in the order the pages show them.
-constexpr int32_t kBaseAtt[] = {62, 61, 60, 79, 113, 63};
-constexpr int32_t kSecondBaseAtt[] = {1,  3,  4,   7,   8,   122, 23,  85,  86,  5,   6,   106, 107, 17, 18,
-                                      19, 20, 184, 185, 186, 224, 225, 64, 145, 146, 147, 148, 149, 150};
 
 using Getter = int32_t (PlayerFighterPropertyMsg::*)() const;
 struct AttField {
@@ -235,7 +231,7 @@ Pad_lookInfoData::AttMap Pad_lookInfoData::GetAtt(bool isBase, const PlayerFight
     AttMap out;
     const T_base_fighter_propertyContainer* table = LoadConfigManager::FighterPropertyContainer;
     if (!table) return out;
-    const std::span<const int32_t> ids = isBase ? std::span<const int32_t>(kBaseAtt) : std::span<const int32_t>(kSecondBaseAtt);
+    const std::span<const int32_t> ids = isBase ? std::span<const int32_t>(RoleInfoConst::BASE_ATT) : std::span<const int32_t>(RoleInfoConst::SECOND_BASE_ATT);
     for (int32_t id : ids)
         if (const T_base_fighter_property* row = table->dict.Get(std::to_string(id)))
             out.Set(row->TYPE, float(GetAttById(row->TYPE, fighterProperty)));

@@ -10,9 +10,9 @@
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
+#include "features/role/RoleLinks.h"
 #include "features/shop/CServicesVip.h"
 #include "hotfix/Hook.h"
-#include "session/LoginSession.h"
 #include "world/entity/PlayerManager.h"
 
 namespace NetSocket::Handler {
@@ -39,10 +39,7 @@ void RefreshDaily(const char* message, bool present, const PlayerDailyDataMsg& r
         engine::LogWarningF("{} without its record, nothing stored", message);
         return;
     }
-    if (LoginSession* system = LoginSession::instance) {
-        system->RefreshDailyData(record, zeroclock);
-        return;
-    }
+    if (const auto& refresh = RoleLinks::links().refreshDailyData; refresh && refresh(record, zeroclock)) return;
     // Without a system manager (as the login data does) only the role's share is kept.
     engine::LogWarningF("{}: no system manager, only the role's counters are stored", message);
     if (RoleInfo* r = MainRole(message)) r->ApplyDailyData(record);
@@ -76,7 +73,7 @@ void SVipBuyHandler::action() {
     r->vipEndTime = _msg->vipendtime();
     PostUi(uint16_t(PadMainGuiEvents::UpdateBuffCount));
     // The name display takes the end time's low 32 bits.
-    if (RoleDailyLinks::SetMainVipName) RoleDailyLinks::SetMainVipName(uint32_t(uint64_t(r->vipEndTime)), !(r->viplvl > 0));
+    if (const auto& vipName = RoleLinks::links().setMainVipName) vipName(uint32_t(uint64_t(r->vipEndTime)), !(r->viplvl > 0));
     if (r->vipFlag == 0) CServicesVip::SendVipReceiveFirst();
 }
 
@@ -121,10 +118,10 @@ void SChangeRoleNameHandler::action() {
     m->ChangeMsg(kUpdateCharacterName);
     CorvEventFrame::UIBase::SendMsg(*m);
     SingleMsg::Release(m);
-    if (RoleDailyLinks::UpdateMainHeadDisplay) RoleDailyLinks::UpdateMainHeadDisplay();
+    if (const auto& redraw = RoleLinks::links().redrawMainHeadDisplay) redraw();
     PostUi(kChangeCharacterNameSuccessed);
-    if (LoginSession* system = LoginSession::instance)
-        system->SendPlayerInfoPoint(kRenameReport, r->cid, 0, std::string(), std::string());
+    if (const auto& report = RoleLinks::links().sendPlayerInfoPoint)
+        report(kRenameReport, r->cid, 0, std::string(), std::string());
     else
         engine::LogError("SChangeRoleNameHandler: no system manager, the rename is not reported to the platform");
 }

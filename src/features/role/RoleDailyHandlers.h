@@ -13,14 +13,6 @@
 
 namespace NetSocket::Handler {
 
-// Calls of these handlers into the layers above the role (set by their homes at start-up).
-struct RoleDailyLinks {
-    // PlayerManager.SetVipName for the main player's controller: VIP end time, remove.
-    static inline std::function<void(uint32_t vipEndTime, bool remove)> SetMainVipName;
-    // The main player's head display drawn again (no realm, colour, server or buffs).
-    static inline std::function<void()> UpdateMainHeadDisplay;
-};
-
 // 4011: the day's counters through the system manager's daily refresh (not the day change).
 class SSynPlayerDailyDataHandler : public MessageHandlerOf<Com::Message::S_SYN_PLAYER_DAILY_DATA> {
 public:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Com::Message {
 class PlayerDailyDataMsg;
@@ -31,11 +32,17 @@ struct RoleLinks {
     // SystemManager.SendPlayerInfoPoint(type, cid, guildid, guildType, content) when the system
     // manager exists.
     std::function<void(int32_t, uint32_t, int32_t, const std::string&, const std::string&)> sendPlayerInfoPoint;
-    // SystemManager.RefreshDailyData(msg, zeroclock) when the system manager exists.
-    std::function<void(const Com::Message::PlayerDailyDataMsg&, bool)> refreshDailyData;
+    // SystemManager.RefreshDailyData(msg, zeroclock); false when there is no system manager.
+    std::function<bool(const Com::Message::PlayerDailyDataMsg&, bool)> refreshDailyData;
     // HeadsDisplay.UpdateHeadDisplay(player, "", "", 0, null) and UpdateSchool(player) of the
     // main player.
     std::function<void()> updateMainHeadDisplay;
+    // HeadsDisplay.UpdateHeadDisplay(player, "", "", 0, null) of the main player alone (the rename).
+    std::function<void()> redrawMainHeadDisplay;
+    // PlayerManager.SetVipName(main player's controller, VIP end time, remove).
+    std::function<void(uint32_t vipEndTime, bool remove)> setMainVipName;
+    // PlayerManager.SetTitleByID(main player's controller, ids): the worn titles on the head plate.
+    std::function<void(const std::vector<int32_t>& ids)> setMainPlayerTitles;
     // MapManager.isCurmapCutSceneMap().
     std::function<bool()> isCurmapCutSceneMap;
     // MapManager.currentId.

@@ -7,8 +7,6 @@
 #include "config/DataBase.h"
 #include "config/tables/T_base_tail.h"
 #include "engine/object/GameObject.h"
-#include "features/role/AchivesData.h"
-#include "features/role/RoleDailyHandlers.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
 #include "features/role/RoleInfo.h"
@@ -73,7 +71,7 @@ void InstallMainPlayerLinks() {
         return true;
     };
     // The worn-title lists reach the main player's head plate.
-    AchivesLinks::SetMainPlayerTitles = [](const std::vector<int32_t>& ids) {
+    RoleLinks::links().setMainPlayerTitles = [](const std::vector<int32_t>& ids) {
         PlayerManager* registry = PlayerManager::Instance();
         if (PlayController* pc = PlayController::Instance(); registry && pc) registry->SetTitleByID(pc, ids);
     };
@@ -115,7 +113,7 @@ void InstallCombatReads() {
             SkillEffectManager::PlayGroundEffect("zhengying", "effect_root", me, false);
     };
     // A VIP purchase: the main player's VIP name.
-    NetSocket::Handler::RoleDailyLinks::SetMainVipName = [](uint32_t vipEndTime, bool remove) {
+    RoleLinks::links().setMainVipName = [](uint32_t vipEndTime, bool remove) {
         if (PlayerManager* players = PlayerManager::Instance())
             players->SetVipName(PlayController::Instance(), int(vipEndTime), remove);
     };

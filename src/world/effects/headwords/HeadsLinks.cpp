@@ -16,7 +16,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "features/mainui/UIFollowTarget.h"
-#include "features/role/RoleDailyHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "ui/PadHost.h"
 #include "uikit/UICamera.h"
@@ -176,7 +175,7 @@ void InstallHeadPlates() {
         if (heads && me) heads->UpdateHeadDisplay(me, "", "", 0, nullptr);
     };
     // A new name: the main player's head display is drawn again.
-    NetSocket::Handler::RoleDailyLinks::UpdateMainHeadDisplay = [] {
+    RoleLinks::links().redrawMainHeadDisplay = [] {
         HeadsDisplay* heads = HeadsDisplay::Instance();
         PlayController* me = PlayController::Instance();
         if (heads && me) heads->UpdateHeadDisplay(me, "", "", 0, nullptr);
