@@ -4,13 +4,14 @@
 
 #include "features/task/MissionData.h"
 #include "protocol/proto/task.pb.h"
+#include "ui/PadDataManager.h"
 
 namespace {
 
 class MissionLists : public ::testing::Test {
 protected:
-    void SetUp() override { MissionData::Instance() = MissionData(); }
-    void TearDown() override { MissionData::Instance() = MissionData(); }
+    void SetUp() override { PadDataManager::DisposAll(); }
+    void TearDown() override { PadDataManager::DisposAll(); }
     static void Add(Com::Message::S_GET_PLAYER_TASK_LIST& list, int32_t id, int32_t type, const char* track) {
         Com::Message::PlayerTaskMsg* t = list.add_playertasklist();
         t->set_taskid(id);
@@ -22,15 +23,15 @@ protected:
 
 TEST_F(MissionLists, TheFullListReplacesTheListsAndProgressFollowsTheServerId) {
     MissionData& data = MissionData::Instance();
-    data.playerTasks[1] = PlayerTaskData(1, 0, 0, 1, 0);
+    data.mPlayerTask.push_back(PlayerTaskData(1, 0, 0, 1, 0));
     Com::Message::S_GET_PLAYER_TASK_LIST list;
     Add(list, 10, 1, "1,5,10,4");
     Add(list, 11, 2, "");
     Add(list, 12, 8, "");
     list.set_gametaskid(20);
     data.GetPlayerTaskResult(list);
-    EXPECT_EQ(data.playerTasks.size(), 2u) << "the earlier list is gone";
-    EXPECT_EQ(data.tujianTasks.count(12), 1u);
+    EXPECT_EQ(data.mPlayerTask.size(), 2u) << "the earlier list is gone";
+    EXPECT_TRUE(data.mTujianTask.ContainsKey(12));
     EXPECT_EQ(data.GameTaskID, 20);
 
     Com::Message::S_SYN_PLAYER_TASK_TRACK track;
@@ -39,15 +40,15 @@ TEST_F(MissionLists, TheFullListReplacesTheListsAndProgressFollowsTheServerId) {
     track.set_submitstate(1);
     track.set_currenttrack("1,5,10,10");
     data.GetSynPlayerTaskTrack(track);
-    EXPECT_EQ(data.playerTasks[10].CurrentTrack, "1,5,10,10");
-    EXPECT_EQ(data.playerTasks[10].SubmitState, 1);
-    EXPECT_EQ(data.playerTasks[11].CurrentTrack, "");
+    EXPECT_EQ(data.GetMisMsgByID(10, false)->CurrentTrack, "1,5,10,10");
+    EXPECT_EQ(data.GetMisMsgByID(10, false)->SubmitState, 1);
+    EXPECT_EQ(data.GetMisMsgByID(11, false)->CurrentTrack, "");
 
     Com::Message::S_DELETE_TASK del;
     del.set_taskid(11);
     data.OnDeleteMis(del);
-    EXPECT_EQ(data.playerTasks.count(11), 0u);
-    EXPECT_EQ(data.playerTasks.count(10), 1u);
+    EXPECT_EQ(data.GetMisMsgByID(11, false), nullptr);
+    EXPECT_NE(data.GetMisMsgByID(10, false), nullptr);
 }
 
 }  // namespace
