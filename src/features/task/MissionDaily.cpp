@@ -27,10 +27,7 @@ namespace posts = missionposts;
 
 namespace {
 
-const T_base_daily_task* DailyRow(int32_t id) {
-    const auto* t = LoadConfigManager::DailyTaskContainer;
-    return t ? t->dict.Get(id) : nullptr;
-}
+const T_base_daily_task* DailyRow(int32_t id) { return MissionData::DailyTaskRow(id); }
 
 int32_t Count(int32_t kind) { return MissionLinks::DailyProgress ? MissionLinks::DailyProgress(kind) : 0; }
 

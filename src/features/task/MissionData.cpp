@@ -34,16 +34,6 @@ const PadDataManager::Registration<MissionData> kRegistration("_missionData");
 // The delay of the quit-map request after a finished instance goal.
 constexpr int kLeaveDelayMs = 2000;
 
-const T_base_game_task* GameRow(int32_t id) {
-    const auto* t = LoadConfigManager::GameTaskContainer;
-    return t ? t->dict.Get(id) : nullptr;
-}
-
-const T_base_daily_task* DailyRow(int32_t id) {
-    const auto* t = LoadConfigManager::DailyTaskContainer;
-    return t ? t->dict.Get(id) : nullptr;
-}
-
 int32_t RoleLevel() { return MissionLinks::RoleLevelAndLoginDays ? MissionLinks::RoleLevelAndLoginDays().first : 0; }
 
 // The first record of a list with a task id; end when none.
@@ -75,6 +65,16 @@ MissionData::MissionData(std::string padName, std::string padMemu)
     DailyTaskReward.reserve(1000);
     MissionTaskDes::InitGameTaskFun();
     DailyTaskDes::InitGameTaskFun();
+}
+
+const T_base_game_task* MissionData::GameTaskRow(int32_t id) {
+    const auto* t = LoadConfigManager::GameTaskContainer;
+    return t ? t->dict.Get(id) : nullptr;
+}
+
+const T_base_daily_task* MissionData::DailyTaskRow(int32_t id) {
+    const auto* t = LoadConfigManager::DailyTaskContainer;
+    return t ? t->dict.Get(id) : nullptr;
 }
 
 PlayerTaskData MissionData::MakeRecord(const Com::Message::PlayerTaskMsg& msg) { return PlayerTaskData(msg, false); }
@@ -113,7 +113,7 @@ void MissionData::GetPlayerTaskResult(const Com::Message::S_GET_PLAYER_TASK_LIST
         }
     }
     for (const auto& t : msg_.dailytasklist()) {
-        const T_base_daily_task* row = DailyRow(t.taskid());
+        const T_base_daily_task* row = MissionData::DailyTaskRow(t.taskid());
         if (!row) continue;
         if (row->TYPE == TanBaoTask) {
             mTanBaoTask = MakeRecord(t);
@@ -129,7 +129,7 @@ void MissionData::GetPlayerTaskResult(const Com::Message::S_GET_PLAYER_TASK_LIST
         }
     }
     for (const auto& a : msg_.taskmsg()) {
-        const T_base_daily_task* row = DailyRow(a.taskid());
+        const T_base_daily_task* row = MissionData::DailyTaskRow(a.taskid());
         if (row && row->TYPE == TanBaoTask) continue;
         mAcceptTask.push_back(std::make_shared<Com::Message::PlayerAcceptTaskMsg>(a));
     }
@@ -263,7 +263,7 @@ void MissionData::GetAcceptTask(const Com::Message::S_ACCEPT_TASK& msg_) {
 void MissionData::RemoveTask(const Com::Message::S_REMOVE_TASK& msg_) {
     CORV_HOTFIX_HOOK(void, "__MissionData__RemoveTask_S_REMOVE_TASK_Void__Delegate", this, &msg_);
     const int32_t id = msg_.taskid();
-    const T_base_daily_task* row = DailyRow(id);
+    const T_base_daily_task* row = MissionData::DailyTaskRow(id);
     if (row && (row->TYPE == DailyEntrustTask || row->TYPE == DailyRepeatEntrustTask)) {
         // The last record of the task: a repeatable entrust task may be listed more than once.
         for (auto it = mDailyTask.end(); it != mDailyTask.begin();) {
@@ -332,7 +332,7 @@ void MissionData::first_mis_npc(int32_t npcid, const T_base_game_task*& npcTaskC
     subState = 0;
     dsubState = 0;
     for (const PlayerTaskData& t : mPlayerTask) {
-        const T_base_game_task* row = GameRow(t.TaskID);
+        const T_base_game_task* row = MissionData::GameTaskRow(t.TaskID);
         if (!row) continue;
         if (row->FINISH_NPC_ID != 0) {
             if (row->FINISH_NPC_ID == npcid && t.SubmitState == 1) {
@@ -347,14 +347,14 @@ void MissionData::first_mis_npc(int32_t npcid, const T_base_game_task*& npcTaskC
         }
     }
     for (const PlayerTaskData& t : mDailyTask) {
-        const T_base_daily_task* row = DailyRow(t.TaskID);
+        const T_base_daily_task* row = MissionData::DailyTaskRow(t.TaskID);
         if (!row || !DailyAtNpc(*row, npcid)) continue;
         dnpcTaskConfig = row;
         dsubState = t.SubmitState;
         return;
     }
     if (mTanBaoTask) {
-        const T_base_daily_task* row = DailyRow(mTanBaoTask->TaskID);
+        const T_base_daily_task* row = MissionData::DailyTaskRow(mTanBaoTask->TaskID);
         if (row && DailyAtNpc(*row, npcid)) {
             dnpcTaskConfig = row;
             dsubState = mTanBaoTask->SubmitState;

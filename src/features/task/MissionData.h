@@ -188,6 +188,9 @@ public:
     void first_mis_npc(int32_t npcid, const T_base_game_task*& npcTaskConfig, const T_base_daily_task*& dnpcTaskConfig,
                        int32_t& subState, int32_t& dsubState);
 
+    // The config rows of a task id, none when the table or the row is missing.
+    static const T_base_game_task* GameTaskRow(int32_t id);
+    static const T_base_daily_task* DailyTaskRow(int32_t id);
     // A record of a server task.
     static PlayerTaskData MakeRecord(const Com::Message::PlayerTaskMsg& msg);
 

@@ -12,17 +12,8 @@
 #include "protocol/proto/combat_records.pb.h"
 
 namespace {
-
-const T_base_game_task* GameTaskRow(int32_t id) {
-    const auto* t = LoadConfigManager::GameTaskContainer;
-    return t ? t->dict.Get(id) : nullptr;
-}
-
-const T_base_daily_task* DailyTaskRow(int32_t id) {
-    const auto* t = LoadConfigManager::DailyTaskContainer;
-    return t ? t->dict.Get(id) : nullptr;
-}
-
+const T_base_game_task* GameTaskRow(int32_t id) { return MissionData::GameTaskRow(id); }
+const T_base_daily_task* DailyTaskRow(int32_t id) { return MissionData::DailyTaskRow(id); }
 }  // namespace
 
 PlayerTaskData::PlayerTaskData(const Com::Message::PlayerTaskMsg& msg, bool teaser)
