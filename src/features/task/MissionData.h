@@ -201,6 +201,8 @@ public:
     static void MainTaskPoint(int32_t taskID);
     static void BranchTaskPoint(int32_t taskID);
     static void SaveMainTaskTime(int32_t taskId);
+    // The collection experience of a reward text: N of its first entry "0,32,N", none without.
+    static std::optional<int32_t> CollectionExp(const std::string& rewardInfo);
 
     // ---- daily, star and entrust tasks ----
     void GetAcceptDailyTask(const Com::Message::S_ACCEPT_DAILY_TASK& msg_);

@@ -28,16 +28,15 @@ namespace {
 // The condition kind of timelines that wait for a hand-in.
 constexpr int32_t kTimelineSubmitTask = 1;
 
-// The collection experience of a reward text: the first entry "0,32,N" (more than two fields).
-std::optional<int32_t> CollectionExp(const std::string& rewardInfo) {
+}  // namespace
+
+std::optional<int32_t> MissionData::CollectionExp(const std::string& rewardInfo) {
     for (const std::string& entry : config::SplitKeep(rewardInfo, ';')) {
         const std::vector<std::string> f = config::SplitKeep(entry, ',');
         if (f.size() > 2 && f[0] == "0" && f[1] == "32") return ExtensionMethods::ToInt(f[2]);
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg_) {
     CORV_HOTFIX_HOOK(void, "__MissionData__GetSubmitTask_S_SUBMIT_TASK_Void__Delegate", this, &msg_);
