@@ -265,3 +265,48 @@ TEST_F(Dailies, JoinResetAndEntrustOffers) {
 }
 
 }  // namespace
+
+#include "core/data/GameDataManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "features/instance/LevelData.h"
+#include "session/LoginSession.h"
+#include "world/ai/AILinks.h"
+#include "world/scene/MapManager.h"
+#include "world/scene/SceneHandlers.h"
+
+namespace {
+
+// The auto-play's follow-up: at once outside an instance, after the map change inside one.
+TEST_F(HandIn, AFollowUpInAnInstanceWaitsForTheMapChange) {
+    InstallAILinks();
+    auto go = engine::GameObject::Create("maps");
+    MapManager* maps = go->AddComponent<MapManager>().get();
+    GameDataManager::levelData = std::make_shared<LevelData>();
+    struct Case {
+        const char* what;
+        bool inLevel, changingMap;
+        bool storedNow, storedAfterTransfer;
+    } cases[] = {
+        {"outside an instance: now", false, false, false, false},
+        {"in an instance: stored for the next map change", true, false, true, true},
+        {"in an instance while the map changes: stored by the transfer's answer", true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        maps->RevmoveTask();
+        NetSocket::Handler::SMapTransferHandler::actionBack = nullptr;
+        GameDataManager::levelData->InLevel = c.inLevel;
+        LoginSession::IsChangingMap = c.changingMap;
+        MissionLinks::RunFollowUp(90012);
+        EXPECT_EQ(bool(maps->TaskAction), c.storedNow);
+        if (auto back = NetSocket::Handler::SMapTransferHandler::actionBack) back();
+        EXPECT_EQ(bool(maps->TaskAction), c.storedAfterTransfer);
+    }
+    LoginSession::IsChangingMap = false;
+    NetSocket::Handler::SMapTransferHandler::actionBack = nullptr;
+    GameDataManager::levelData.reset();
+    engine::DestroyImmediate(go);
+}
+
+}  // namespace
