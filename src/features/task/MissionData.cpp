@@ -320,6 +320,8 @@ PlayerTaskData* MissionData::GetMisMsgByID(int32_t id_, bool isdailytask) {
 }
 
 const Com::Message::PlayerAcceptTaskMsg* MissionData::GetAcceptMisByID(int32_t id_) const {
+    CORV_HOTFIX_HOOK(const Com::Message::PlayerAcceptTaskMsg*,
+                     "__MissionData__GetAcceptMisByID_Int32_PlayerAcceptTaskMsg__Delegate", this, id_);
     for (const auto& a : mAcceptTask)
         if (a && a->taskid() == id_) return a.get();
     return nullptr;
@@ -327,6 +329,7 @@ const Com::Message::PlayerAcceptTaskMsg* MissionData::GetAcceptMisByID(int32_t i
 
 void MissionData::first_mis_npc(int32_t npcid, const T_base_game_task*& npcTaskConfig,
                                  const T_base_daily_task*& dnpcTaskConfig, int32_t& subState, int32_t& dsubState) {
+    // No patch slot: a replacement could not write the four results.
     npcTaskConfig = nullptr;
     dnpcTaskConfig = nullptr;
     subState = 0;

@@ -88,6 +88,7 @@ std::vector<int32_t> MissionData::GetHaveCollectTask() const {
 }
 
 PlayerTaskData* MissionData::GetTujianTask(int32_t id) {
+    CORV_HOTFIX_HOOK(PlayerTaskData*, "__MissionData__GetTujianTask_Int32_PlayerTaskData__Delegate", this, id);
     int32_t unused = 0;
     return GetTujianTask(id, unused);
 }

@@ -127,6 +127,7 @@ std::string MissionData::GetDailyTaskTitle(const T_base_daily_task* config, bool
 }
 
 std::string MissionData::GetDiffColor(int diff) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionData__GetDiffColor_Int32_String__Delegate", nullptr, diff);
     switch (diff) {
         case 1: return "[6EF285]";
         case 2: return "[FFEA4B]";
@@ -136,6 +137,7 @@ std::string MissionData::GetDiffColor(int diff) {
 }
 
 std::optional<std::vector<int32_t>> MissionData::GetTransformationTask() const {
+    CORV_HOTFIX_HOOK(std::optional<std::vector<int32_t>>, "__MissionData__GetTransformationTask_List_String__Delegate", this);
     const T_base_general* row = LoadConfigManager::GetGeneralConfig("Transformation_task");
     if (!row) return std::nullopt;
     std::vector<int32_t> ids;
@@ -172,23 +174,32 @@ void MissionData::SetStepEquipNum() {
 }
 
 const T_base_chapter_reward* MissionData::GetChapterRewardConfig(int32_t taskId) {
+    CORV_HOTFIX_HOOK(const T_base_chapter_reward*, "__MissionData__GetChapterRewardConfig_Int32_T_base_chapter_reward__Delegate",
+                     nullptr, taskId);
     const auto* table = LoadConfigManager::ChapterRewardContainer;
     return table ? table->dict.Get(taskId) : nullptr;
 }
 
 const T_base_zd_skill* MissionData::GetTransferZDSkillConfig(int32_t baseSkillId) {
+    CORV_HOTFIX_HOOK(const T_base_zd_skill*, "__MissionData__GetTransferZDSkillConfig_Int32_T_base_zd_skill__Delegate",
+                     nullptr, baseSkillId);
     return FirstByBaseSkill(LoadConfigManager::ZdSkillContainer, baseSkillId);
 }
 
 const T_base_fz_skill* MissionData::GetFzSkillConfig(int32_t baseSkillId) {
+    CORV_HOTFIX_HOOK(const T_base_fz_skill*, "__MissionData__GetFzSkillConfig_Int32_T_base_fz_skill__Delegate", nullptr,
+                     baseSkillId);
     return FirstByBaseSkill(LoadConfigManager::FzSkillContainer, baseSkillId);
 }
 
 const T_base_bd_skill* MissionData::GetBdSkillConfig(int32_t baseSkillId) {
+    CORV_HOTFIX_HOOK(const T_base_bd_skill*, "__MissionData__GetBdSkillConfig_Int32_T_base_bd_skill__Delegate", nullptr,
+                     baseSkillId);
     return FirstByBaseSkill(LoadConfigManager::BdSkillContainer, baseSkillId);
 }
 
 std::string MissionData::GetEqpQuilyDesc(const std::optional<std::string>& quily) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionData__GetEqpQuilyDesc_String_String__Delegate", nullptr, quily);
     if (quily == "3") return "蓝色";
     if (quily == "4") return "金色";
     if (quily == "5") return "紫色";
@@ -197,6 +208,7 @@ std::string MissionData::GetEqpQuilyDesc(const std::optional<std::string>& quily
 }
 
 std::string MissionData::GetEqpTypeDesc(const std::optional<std::string>& type) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionData__GetEqpTypeDesc_String_String__Delegate", nullptr, type);
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kSlots{{
         {"100", "武器"},     {"200", "衣服"},     {"300", "护手"},     {"400", "鞋子"},     {"500", "项链"},
         {"600", "指环"},     {"700", "耳环"},     {"800", "武勋武器"}, {"900", "武勋衣服"}, {"1000", "武勋护手"},
