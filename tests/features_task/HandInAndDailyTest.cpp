@@ -310,3 +310,46 @@ TEST_F(HandIn, AFollowUpInAnInstanceWaitsForTheMapChange) {
 }
 
 }  // namespace
+
+#include "config/tables/T_base_npc.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
+#include "world/player/WorldManager.h"
+
+namespace {
+
+// A ring-run NPC offers the substitute row while an offer waits and no ring run was done.
+TEST_F(Dailies, TheRingRunNpcOffersTheSubstituteRowWhileAnOfferWaits) {
+    DailyTasks("59999,sub,8,60,,,1001,0,0,0\n95020,run,8,61,,,,,0,0\n");
+    config_tables_test::Store<T_base_npc>("NpcContainer", "NPC_ID,TYPE,TASK_TYPE,DIFF_TYPE\n1001,1,0,0\n1002,1,9,3\n");
+    RoleInfo role;
+    PlayerManager::characterInfo = &role;
+    struct Case {
+        const char* what;
+        int npc;
+        int32_t runsToday;
+        bool offer;
+        std::vector<uint16_t> ui;
+        std::vector<std::string> sent;
+        int32_t cached;
+    } cases[] = {
+        {"an offer waits", 1001, 0, true, {39008, 39288}, {}, 95020},
+        {"a ring run done today", 1001, 1, true, {39008, 39286}, {}, 0},
+        {"no offer", 1001, 0, false, {39008, 39286}, {}, 0},
+        {"an entrust NPC", 1002, 0, true, {}, {"C_GET_WEITUO_TASK"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PadDataManager::DisposAll();
+        ui.Clear(), sent.clear();
+        role.dailyRunTask = c.runsToday;
+        if (c.offer) Data().mAcceptTask.push_back(std::make_shared<Com::Message::PlayerAcceptTaskMsg>(Offer(95020)));
+        WorldManager::OpenNpcTalk(c.npc);
+        EXPECT_EQ(ui.ids, c.ui);
+        EXPECT_EQ(SentNames(), c.sent);
+        EXPECT_EQ(Data().CacheDailyTask, c.cached);
+    }
+    PlayerManager::characterInfo = nullptr;
+}
+
+}  // namespace

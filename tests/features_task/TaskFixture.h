@@ -39,7 +39,7 @@ using Bytes = std::vector<uint8_t>;
 // elf-predict panel its show flag; for the collect bar its action.
 class UiRecorder : public CorvEventFrame::KrellBase {
 public:
-    static constexpr uint16_t kIds[] = {39008, 39043, 39134, 39136, 39137, 39144, 39196, 39204,
+    static constexpr uint16_t kIds[] = {39008, 39043, 39286, 39288, 39134, 39136, 39137, 39144, 39196, 39204,
                                         39206, 39268, 39269, 39272, 39974, 40253};
     UiRecorder() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
     ~UiRecorder() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
