@@ -55,7 +55,7 @@ struct Track {
             task.TaskID = 2000 + i;
             task.Type = 2;
             task.CurrentTrack = "0,1102,10,0,4";
-            data.playerTasks[task.TaskID] = task;
+            data.mPlayerTask.push_back(task);
         }
         ByteArray bytes(config::WriteResFromCsv(T_base_game_task::Desc(), csv));
         tasks = std::make_unique<T_base_game_taskContainer>(bytes);

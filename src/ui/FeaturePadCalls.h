@@ -25,6 +25,26 @@ struct ElfStateCalls {
     virtual void UpdateState() = 0;
 };
 
+// The elf-prediction data object as the task data reaches it: the task being played, the task
+// handed in last, the trust, the success check and the step of the chain handed in.
+struct ElfPredictDataCalls : ElfStateCalls {
+    virtual int CurDoTask() const = 0;
+    virtual void SetCurDoTask(int taskId) = 0;
+    virtual int LastSubmitTask() const = 0;
+    virtual void SetLastSubmitTask(int taskId) = 0;
+    virtual int TrustValue() const = 0;
+    virtual void SetTrustValue(int value) = 0;
+    // Ends the prediction when the trust (-999: the stored one) is below req.
+    virtual void CheckSucc(int req, int trust) = 0;
+    virtual int GetTaskSubmitNum() const = 0;
+};
+
+// The tutorial guide: checks whether a step is due (a main task arrived, the level changed).
+struct TutorialCalls {
+    virtual ~TutorialCalls() = default;
+    virtual void CheckTutorial(bool force) = 0;
+};
+
 // The panel that shows another player's information.
 struct LookInfoCalls {
     virtual ~LookInfoCalls() = default;

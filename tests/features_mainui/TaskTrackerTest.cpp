@@ -12,6 +12,7 @@
 
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_game_task.h"
 #include "config/tables/T_base_guild_task.h"
@@ -151,9 +152,9 @@ TEST_F(TaskTracker, EntriesAreMadeReusedAndHiddenByWhatTheyShow) {
     ASSERT_NE(gui, nullptr);
     ASSERT_TRUE(gui->BranchStoryList && gui->_missionTemplate && gui->_taskList);
     MissionData& data = MissionData::Instance();
-    data.playerTasks[1001] = Task(1001, 1);
-    data.playerTasks[2001] = Task(2001, 2);
-    data.playerTasks[2002] = Task(2002, 2);
+    data.mPlayerTask.push_back(Task(1001, 1));
+    data.mPlayerTask.push_back(Task(2001, 2));
+    data.mPlayerTask.push_back(Task(2002, 2));
     gui->SetTaskData(false, 4095);
     std::vector<engine::Ref<missionTemplate>> entries = Entries();
     ASSERT_EQ(entries.size(), 3u);  // the main entry and two new ones
@@ -171,7 +172,7 @@ TEST_F(TaskTracker, EntriesAreMadeReusedAndHiddenByWhatTheyShow) {
     EXPECT_EQ(entries[1]->desc->text(), "kept");
 
     // One branch task fewer: its entry is hidden, kept for later, and the other keeps its widget.
-    data.playerTasks.erase(2001);
+    data.mPlayerTask.remove_if([](const PlayerTaskData& t) { return t.TaskID == 2001; });
     gui->SetTaskData(false, Pad_MainGUI::Change_zhiXianTask);
     EXPECT_EQ(Entries().size(), 3u);
     EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"tasktitle.extensiontask[FFFFFF]MissionName.name_b2[-]\n      "}));
@@ -181,16 +182,16 @@ TEST_F(TaskTracker, MainEntryShowsTheLastMainTaskOrTheNextTasksLevel) {
     gui = Load();
     ASSERT_NE(gui, nullptr);
     MissionData& data = MissionData::Instance();
-    data.playerTasks[1001] = Task(1001, 1);
-    data.playerTasks[1002] = Task(1002, 1);
+    data.mPlayerTask.push_back(Task(1001, 1));
+    data.mPlayerTask.push_back(Task(1002, 1));
     gui->SetTaskData(false, 4095);
     EXPECT_NE(MainText().find("name_main2"), std::string::npos) << MainText();
     EXPECT_EQ(gui->MainTask()->TaskID, 1002);
 
     // No main task: the next one's title with its level texts, no dot; the main entry comes
     // second after the top entry.
-    data.playerTasks.clear();
-    data.playerTasks[2001] = Task(2001, 2);
+    data.mPlayerTask.clear();
+    data.mPlayerTask.push_back(Task(2001, 2));
     data.GameTaskID = 1001;
     GameTasks("1001,1,1,40,,name_main,0\n2001,2,1,0,,name_b1,0\n");
     gui->SetTaskData(false, 4095);
@@ -213,9 +214,9 @@ TEST_F(TaskTracker, AcceptableEntriesCarryTheirLinksAndTheWeeklyRunLimit) {
         auto m = std::make_shared<Com::Message::PlayerAcceptTaskMsg>();
         m->set_taskid(id);
         m->set_type(3);
-        data.acceptTasks[id] = m;
+        data.mAcceptTask.push_back(m);
     }
-    data.dailyTaskCounts[111] = 2;
+    config_tables_test::Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n1485,2,\n");
     role.weekRunDayTask = 2;
     gui->SetTaskData(false, 4095);
     const std::vector<std::string> texts = ShownTexts();
@@ -229,7 +230,7 @@ TEST_F(TaskTracker, AcceptableEntriesCarryTheirLinksAndTheWeeklyRunLimit) {
 TEST_F(TaskTracker, ADoneTransferGoalIsHandedInOnEveryRefresh) {
     gui = Load();
     ASSERT_NE(gui, nullptr);
-    MissionData::Instance().playerTasks[6001] = Task(6001, 6, "1,2,5,5;1,2,3,4");
+    MissionData::Instance().mPlayerTask.push_back(Task(6001, 6, "1,2,5,5;1,2,3,4"));
     gui->SetTaskData(false, 4095);
     gui->SetTaskData(false, Pad_MainGUI::Change_zhuanZhiTask);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "Com.Message.C_SUBMIT_TASK"), 2);
@@ -240,13 +241,13 @@ TEST_F(TaskTracker, SortOrderTable) {
     gui = Load();
     ASSERT_NE(gui, nullptr);
     MissionData& data = MissionData::Instance();
-    data.playerTasks[1001] = Task(1001, 1);
+    data.mPlayerTask.push_back(Task(1001, 1));
     // Equal keys but the id: the smaller id first; a newer accept time first.
     PlayerTaskData b3 = Task(2003, 2), b2 = Task(2002, 2), b1 = Task(2001, 2);
     b1.AcceptTime = 5;
-    data.playerTasks[2003] = b3;
-    data.playerTasks[2002] = b2;
-    data.playerTasks[2001] = b1;
+    data.mPlayerTask.push_back(b3);
+    data.mPlayerTask.push_back(b2);
+    data.mPlayerTask.push_back(b1);
     gui->ExtTaskList[7] = Pad_MainGUI::ExtTaskShow{"ext", "[url=openui_x][/url]", ""};
     gui->SetTaskData(false, 4095);
     std::vector<std::string> order;
@@ -258,9 +259,9 @@ TEST_F(TaskTracker, DoZhiXianTaskRunsEveryShownEntrysLinkInChildOrder) {
     gui = Load();
     ASSERT_NE(gui, nullptr);
     MissionData& data = MissionData::Instance();
-    data.playerTasks[1001] = Task(1001, 1);
-    data.playerTasks[2001] = Task(2001, 2);
-    data.playerTasks[2002] = Task(2002, 2);
+    data.mPlayerTask.push_back(Task(1001, 1));
+    data.mPlayerTask.push_back(Task(2001, 2));
+    data.mPlayerTask.push_back(Task(2002, 2));
     gui->SetTaskData(false, 4095);
     const auto entries = Entries();
     entries[0]->desc->SetText("[url=MoveToNpc_1]a[/url]");

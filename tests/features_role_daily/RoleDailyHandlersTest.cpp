@@ -16,6 +16,7 @@
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleDailyHandlers.h"
 #include "features/role/RoleLinks.h"
+#include "core/system/SystemLinks.h"
 #include "hotfix/FillSlot.h"
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
@@ -38,6 +39,8 @@ protected:
     void TearDown() override {
         if (go) engine::DestroyImmediate(go);
         Pad_PrestigeData::Instance() = Pad_PrestigeData();
+        RoleLinks::links().refreshDailyData = nullptr;
+        RoleLinks::links().sendPlayerInfoPoint = nullptr;
         RoleDaily::TearDown();
     }
     // The system manager whose daily refresh the daily messages go through.
@@ -47,6 +50,8 @@ protected:
         go->AddComponent<PlatformSdkManager>();
         go->AddComponent<SystemManager>();
         ASSERT_NE(LoginSession::instance, nullptr);
+        // The role reaches the system manager through its links, as start-up sets them.
+        InstallSystemLinks();
     }
     engine::testing::RuntimeFixture rt;
     engine::Ref<engine::GameObject> go;

@@ -23,7 +23,7 @@
 #include "net/CServicesPlayer.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
-#include "world/combat/CServicesTask.h"
+#include "features/task/CServicesTask.h"
 #include "world/skills/CServicesSkill.h"
 
 using senders::Bytes;

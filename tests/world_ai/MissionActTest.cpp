@@ -95,7 +95,7 @@ protected:
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
         PadHost::Linkfun = nullptr;
         MissionData& md = MissionData::Instance();
-        md.playerTasks.clear(), md.dailyTasks.clear(), md.acceptTasks.clear();
+        md.mPlayerTask.clear(), md.mDailyTask.clear(), md.mAcceptTask.clear();
         LoadConfigManager::SceneMonsterContainer = nullptr;
         LoadConfigManager::InstanceContainer = nullptr;
         LoadConfigManager::generalContainer = nullptr;
@@ -108,8 +108,9 @@ protected:
     }
     PlayerTaskData& Hold(int id, int submit, bool daily = false, int type = 0) {
         PlayerTaskData p(type, 0, 0, id, submit);
-        auto& list = daily ? MissionData::Instance().dailyTasks : MissionData::Instance().playerTasks;
-        return list[id] = p;
+        auto& list = daily ? MissionData::Instance().mDailyTask : MissionData::Instance().mPlayerTask;
+        list.push_back(p);
+        return list.back();
     }
     // The act's sub-acts from the top (the one that runs first).
     static std::vector<std::unique_ptr<BaseAI>> Drain(M& act) {
@@ -151,7 +152,7 @@ TEST_F(MissionAct, GameTaskActivationAndHandIn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sent.clear(), links.clear();
-        MissionData::Instance().playerTasks.clear();
+        MissionData::Instance().mPlayerTask.clear();
         if (c.submit >= 0) Hold(1, c.submit, false, c.entryType);
         T_base_general row;
         row.KEY = "Transformation_task", row.VALUE = "5,1";
@@ -181,7 +182,7 @@ TEST_F(MissionAct, DailyTaskActivation) {
     T_base_daily_task offered = Daily(51, 60, "1001,5", "", 4);
     auto patm = std::make_shared<Com::Message::PlayerAcceptTaskMsg>();
     patm->set_taskid(51), patm->set_type(3);
-    MissionData::Instance().acceptTasks[51] = patm;
+    MissionData::Instance().mAcceptTask.push_back(patm);
     M b(&offered);
     b.active();
     EXPECT_EQ(b.state(), M::DOMISSION_STATE_DOACCEPT);
@@ -230,6 +231,7 @@ TEST_F(MissionAct, DoingStepByFunctionType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         links.clear();
+        MissionData::Instance().mPlayerTask.clear();
         Hold(1, 0);
         role_->skexp = c.skexp, role_->ZzLevel = c.zz;
         M act(&c.task);

@@ -44,7 +44,7 @@ protected:
         LoadConfigManager::openPanelContainer = nullptr;
         LoadConfigManager::LinkContainer = nullptr;
         LoadConfigManager::MenuAuthorityContainer = nullptr;
-        MissionData::Instance().playerTasks.clear();
+        MissionData::Instance().mPlayerTask.clear();
         MissionData::Instance().GameTaskID = 0;
     }
     void Switch(const char* value) {

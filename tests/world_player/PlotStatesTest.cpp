@@ -112,7 +112,7 @@ TEST_F(PlotStates, TaskMessagesOfTheServerReachTheStoryStates) {
     int64_t exp = 0;
     MissionLinks::ApplyReward = [&](const Com::Message::RewardMsg& r) { exp += r.exp(); };
     MissionData& missions = MissionData::Instance();
-    missions.playerTasks.clear();
+    missions.mPlayerTask.clear();
     const auto run = [](auto handler, const google::protobuf::Message& msg, int32_t id) {
         const std::string bytes = msg.SerializeAsString();
         handler.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), id);
@@ -125,8 +125,8 @@ TEST_F(PlotStates, TaskMessagesOfTheServerReachTheStoryStates) {
     t->set_type(2);
     t->set_playertaskid(7);
     run(NetSocket::Handler::SAcceptTaskHandler(), accept, 5005);
-    ASSERT_EQ(missions.playerTasks.count(102), 1u);
-    EXPECT_EQ(missions.playerTasks.at(102).PlayerTaskID, 7);
+    ASSERT_NE(missions.GetMisMsgByID(102, false), nullptr);
+    EXPECT_EQ(missions.GetMisMsgByID(102, false)->PlayerTaskID, 7);
     EXPECT_TRUE(buffs.empty());
 
     GameEvents::TriggerCheckEvent<int>(eGameEventTypes::CheckAcceptTaskEvent, 101);  // carrying since
@@ -140,21 +140,21 @@ TEST_F(PlotStates, TaskMessagesOfTheServerReachTheStoryStates) {
     submit.mutable_reward()->set_exp(50);
     run(NetSocket::Handler::SSubmitTaskHandler(), submit, 5011);
     EXPECT_EQ(buffs, (std::vector<int>{9001, -9001, 9101}));
-    EXPECT_EQ(missions.playerTasks.count(102), 0u);
-    EXPECT_EQ(missions.playerTasks.count(201), 1u);
+    EXPECT_EQ(missions.GetMisMsgByID(102, false), nullptr);
+    EXPECT_NE(missions.GetMisMsgByID(201, false), nullptr);
     EXPECT_EQ(missions.GameTaskID, 300);
     EXPECT_EQ(exp, 50);
 
     // A collection task only leaves its own list: no story reaction.
-    missions.tujianTasks[401] = PlayerTaskData();
+    missions.mTujianTask.Set(401, PlayerTaskData());
     Com::Message::S_SUBMIT_TASK collected;
     collected.set_submittaskid(401);
     collected.set_submittasktype(8);
     run(NetSocket::Handler::SSubmitTaskHandler(), collected, 5011);
-    EXPECT_TRUE(missions.tujianTasks.empty());
+    EXPECT_TRUE(missions.mTujianTask.empty());
     EXPECT_EQ(buffs.size(), 3u);
     MissionLinks::ApplyReward = nullptr;
-    missions.playerTasks.clear();
+    missions.mPlayerTask.clear();
     missions.GameTaskID = 0;
 }
 

@@ -50,7 +50,7 @@
 #include "world/entity/EntityManager.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/camera/CamerasManager.h"
-#include "world/combat/CServicesTask.h"
+#include "features/task/CServicesTask.h"
 #include "world/entity/controller/WorldServices.h"
 #include "world/skills/CServicesSkill.h"
 #include "features/guild/CServicesGuild.h"

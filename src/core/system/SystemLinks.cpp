@@ -38,7 +38,7 @@
 #include "ui/PadData_base.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/TipServices.h"
-#include "world/combat/CServicesTask.h"
+#include "features/task/CServicesTask.h"
 #include "world/combat/PlayerSkillsData.h"
 #include "world/scene/CServicesMap.h"
 #include "world/skills/CServicesSkill.h"

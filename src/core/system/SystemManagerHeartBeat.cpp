@@ -19,6 +19,7 @@
 #include "features/social/CServicesMail.h"
 #include "features/social/CServicesRelation.h"
 #include "features/welfare/CServicesWelfareHall.h"
+#include "features/task/MissionData.h"
 #include "hotfix/Hook.h"
 #include "net/CServicesCommon.h"
 #include "net/CServicesPlayer.h"
@@ -47,6 +48,7 @@ void SystemManager::InitGameData() {
     CORV_HOTFIX_HOOK(void, "__SystemManager__InitGameData_Void__Delegate", this);
     // In the fixed order the features expect; each request goes out again on every call.
     LoadConfigManager::ClearFashionData();
+    MissionData::Instance().InitDailyTaskReward();
     CServicesRelation::SendRelationGetList();
     CServicesMail::SendGetInboxPageList(1);
     CServicesShop::SendShopBuyLog();

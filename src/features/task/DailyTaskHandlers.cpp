@@ -1,31 +1,38 @@
 #include "features/task/DailyTaskHandlers.h"
 
+#include "features/task/MissionData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
 
 void SGetAcceptableTaskListHandle::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAcceptableTaskListHandle__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().JoinDailyTask(*_msg);
 }
 
 void SSubmitDailyTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSubmitDailyTaskHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().GetSubmitDailyTask(*_msg);
 }
 
 void SRefreshTaskStarHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRefreshTaskStarHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().GetRefreshTaskStar(*_msg);
 }
 
 void SAcceptDailyTaskHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SAcceptDailyTaskHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().GetAcceptDailyTask(*_msg);
 }
 
 void SGetNewDailyTaskInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetNewDailyTaskInfoHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().GetNewDailyTaskInfo(*_msg);
 }
 
 void SGetDailyTaskRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetDailyTaskRewardHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().GetDailyTaskReward(*_msg);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "features/task/EntrustTaskHandlers.h"
 
+#include "engine/Log.h"
+#include "features/task/MissionData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -10,18 +12,22 @@ void SCanGiveHelpItemHandler::action() {
 
 void SGiveHelpItemHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGiveHelpItemHandler__action_Void__Delegate", this);
+    engine::LogDebug(">>>>>>>>>>>>>>成功救助<<<<<<<<<<<<<<");
 }
 
 void SGetWeituoTaskInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetWeituoTaskInfoHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().GetWeituoTask(*_msg);
 }
 
 void SRemoveTaskInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SRemoveTaskInfoHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().RemoveTask(*_msg);
 }
 
 void SChangeTaskStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SChangeTaskStateHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().ChangeWeiTuoTaskState(*_msg);
 }
 
 namespace {

@@ -1,412 +1,366 @@
+// The task lists: the full list, the track synchronisation, accepted, given-up and deleted
+// tasks, the teasers of tasks not yet open and the queries that panels and acts ask.
 #include "features/task/MissionData.h"
 
-#include "features/task/DailyTaskDes.h"
-#include "features/task/MissionTaskDes.h"
-
+#include <algorithm>
 #include <string>
 
 #include "common/ExtensionMethods.h"
-#include "common/GameTexts.h"
-#include "config/DataBase.h"
-#include "config/tables/T_base_daily_task.h"
-#include "config/tables/T_base_game_task.h"
-#include "config/LoadConfigManager.h"
-#include "config/tables/T_base_general.h"
-#include "engine/Log.h"
-#include "hotfix/Hook.h"
-#include "common/CorvEventFrame/MsgParams.h"
-#include "common/CorvEventFrame/UIBase.h"
+#include "common/FrameTimerHeap.h"
 #include "common/GameEvents.h"
-#include "common/SingleMsg.h"
+#include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
+#include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_false_task.h"
+#include "config/tables/T_base_game_task.h"
+#include "engine/Log.h"
+#include "features/task/CServicesTask.h"
+#include "features/task/DailyTaskDes.h"
+#include "features/task/MissionPosts.h"
+#include "features/task/MissionTaskDes.h"
+#include "features/task/TaskTutorialCalls.h"
+#include "hotfix/Hook.h"
 #include "protocol/proto/combat_records.pb.h"
+#include "protocol/proto/entrust_task.pb.h"
 #include "protocol/proto/task.pb.h"
+#include "ui/PadDataManager.h"
 
-MissionData& MissionData::Instance() {
-    static MissionData data;
-    return data;
+namespace posts = missionposts;
+
+namespace {
+
+const PadDataManager::Registration<MissionData> kRegistration("_missionData");
+
+// The delay of the quit-map request after a finished instance goal.
+constexpr int kLeaveDelayMs = 2000;
+
+int32_t RoleLevel() { return MissionLinks::RoleLevelAndLoginDays ? MissionLinks::RoleLevelAndLoginDays().first : 0; }
+
+// The first record of a list with a task id; end when none.
+std::list<PlayerTaskData>::iterator FirstOf(std::list<PlayerTaskData>& list, int32_t taskId) {
+    return std::find_if(list.begin(), list.end(), [taskId](const PlayerTaskData& t) { return t.TaskID == taskId; });
 }
 
-MissionData::MissionData() {
+// Whether a daily row belongs to an NPC: its finish NPC list, or its target NPC when the list
+// holds "0".
+bool DailyAtNpc(const T_base_daily_task& row, int32_t npcid) {
+    const std::vector<std::string> npcs = config::SplitKeep(row.FINISH_NPC_ID, ',');
+    if (std::find(npcs.begin(), npcs.end(), "0") != npcs.end()) return row.TARGET_NPC_ID == npcid;
+    const std::string id = std::to_string(npcid);
+    return std::find(npcs.begin(), npcs.end(), id) != npcs.end();
+}
+
+}  // namespace
+
+MissionData& MissionData::Instance() {
+    if (auto* data = PadDataManager::Get<MissionData>("_missionData")) return *data;
+    // Only when the registry lost its field; a logged stand-in keeps callers working.
+    engine::LogError("MissionData: the registry holds no _missionData object");
+    static MissionData standIn;
+    return standIn;
+}
+
+MissionData::MissionData(std::string padName, std::string padMemu)
+    : PadData_base(std::move(padName), std::move(padMemu)) {
+    DailyTaskReward.reserve(1000);
     MissionTaskDes::InitGameTaskFun();
     DailyTaskDes::InitGameTaskFun();
 }
 
-void MissionData::StartGather(int32_t itemId, int32_t sceneMonsterId) {
-    // The gather bar belongs to the mission screens, which do not exist yet.
-    engine::LogDebug("StartGather item " + std::to_string(itemId) + " at scene monster " + std::to_string(sceneMonsterId));
+const T_base_game_task* MissionData::GameTaskRow(int32_t id) {
+    const auto* t = LoadConfigManager::GameTaskContainer;
+    return t ? t->dict.Get(id) : nullptr;
 }
 
-PlayerTaskData* MissionData::GetMisMsgByID(int32_t id, bool isdailytask) {
-    auto& list = isdailytask ? dailyTasks : playerTasks;
-    auto it = list.find(id);
-    return it == list.end() ? nullptr : &it->second;
+const T_base_daily_task* MissionData::DailyTaskRow(int32_t id) {
+    const auto* t = LoadConfigManager::DailyTaskContainer;
+    return t ? t->dict.Get(id) : nullptr;
 }
 
-const Com::Message::PlayerAcceptTaskMsg* MissionData::GetAcceptMisByID(int32_t id) const {
-    auto it = acceptTasks.find(id);
-    return it == acceptTasks.end() ? nullptr : it->second.get();
-}
+PlayerTaskData MissionData::MakeRecord(const Com::Message::PlayerTaskMsg& msg) { return PlayerTaskData(msg, false); }
 
-std::optional<std::vector<int32_t>> MissionData::GetTransformationTask() const {
-    const T_base_general* row = LoadConfigManager::GetGeneralConfig("Transformation_task");
-    if (!row) return std::nullopt;
-    std::vector<int32_t> ids;
-    for (const std::string& s : ExtensionMethods::StringSplit(row->VALUE, ","))
-        if (!s.empty()) ids.push_back(ExtensionMethods::ToInt(s));
-    return ids;
-}
-
-namespace {
-
-// UI messages of the task changes: the NPC dialog, the task track (whole or the lists named
-// by the change flags), the task panel and the screen effects.
-constexpr uint16_t kShowPadNpc = 39008, kCheckLevelOrMission = 39134, kUpdateTanBaoTip = 39196,
-                   kSendCheckRedMsg = 39206, kSetTaskData = 39136, kSetTaskDataPartial = 39137, kTaskPanelUpdate = 39268,
-                   kShowEffect = 39974;
-// Change flags of the track refresh: main 1, branch 2, transfer 4, daily 8, the acceptable
-// tasks 16.
-constexpr int32_t kChangedAcceptable = 16, kChangedDaily = 8;
-// Daily kinds the full list keeps apart: the treasure hunt and the elf's predictions.
-constexpr int32_t kTreasureHuntDaily = 15, kElfPredictDaily = 17;
-// The condition kind of timelines that wait for a hand-in.
-constexpr int32_t kTimelineSubmitTask = 1;
-
-int32_t TypeBit(int32_t type) { return type == 1 ? 1 : type == 2 ? 2 : type == 6 ? 4 : 0; }
-
-void SendBool(uint16_t id, bool v) {
-    auto* m = MsgOneParam<bool>::Allocate(id, v);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgOneParam<bool>::Release(m);
-}
-
-void SendSingle(uint16_t id) {
-    SingleMsg* m = SingleMsg::Allocate(id);
-    CorvEventFrame::UIBase::SendMsg(*m);
-    SingleMsg::Release(m);
-}
-
-}  // namespace
-
-PlayerTaskData MissionData::MakeRecord(const Com::Message::PlayerTaskMsg& msg) {
-    PlayerTaskData r;
-    r.PlayerTaskID = msg.playertaskid();
-    r.TaskID = msg.taskid();
-    r.Type = msg.type();
-    r.CurrentTrack = msg.currenttrack();
-    r.SubmitState = msg.submitstate();
-    r.Star = msg.star();
-    r.wabaoPosX = msg.wabaoposx();
-    r.wabaoPosY = msg.wabaoposy();
-    r.AcceptTime = msg.tasktime();
-    return r;
-}
-
-void MissionData::GetAcceptTask(const Com::Message::S_ACCEPT_TASK& msg) {
-    for (const auto& t : msg.playertask()) {
-        if (t.type() == 8) {
-            tujianTasks[t.taskid()] = MakeRecord(t);
-            continue;
-        }
-        playerTasks[t.taskid()] = MakeRecord(t);
-        SendBool(kShowPadNpc, t.type() == 1);
-        SendBool(kSetTaskData, false);
-        SendSingle(kTaskPanelUpdate);
+uint32_t MissionData::GetChangeFlag(int32_t missionType, uint32_t currentFlag) {
+    CORV_HOTFIX_HOOK(uint32_t, "__MissionData__GetChangeFlag_Int32_UInt32_UInt32__Delegate", nullptr, missionType,
+                     currentFlag);
+    switch (missionType) {
+        case TRANSFER_TASK: return currentFlag | FlagTransfer;
+        case MAIN_TASK: return currentFlag | FlagMain;
+        case EXTENSION_TASK: return currentFlag | FlagBranch;
+        default: return currentFlag;
     }
 }
 
-void MissionData::GetSubmitTask(const Com::Message::S_SUBMIT_TASK& msg) {
-    const int32_t id = msg.submittaskid();
-    SubmitMilestones(msg.submittasktype(), id);
-    if (msg.submittasktype() == 8) {
-        // A collection task leaves its own list; the track and auto-play are not touched.
-        tujianTasks.erase(id);
-        return;
-    }
-    GameEvents::TriggerCheckEvent<int>(eGameEventTypes::CheckSubmitTaskEvent, id);
-    GameTaskID = msg.unacceptabletask();
-    if (msg.has_reward() && MissionLinks::ApplyReward) MissionLinks::ApplyReward(msg.reward());
-
-    int32_t changed = kChangedAcceptable;
-    int32_t followUp = 0, followUpType = 0;
-    const bool held = playerTasks.count(id) > 0, heldDaily = dailyTasks.count(id) > 0;
-    if (msg.has_playertask()) {
-        const auto& next = msg.playertask();
-        if (TypeBit(next.type()) != 0) {
-            changed |= TypeBit(next.type());
-            playerTasks[next.taskid()] = MakeRecord(next);
-            followUp = next.taskid();
-            followUpType = next.type();
-            if (next.type() == 1) {
-                if (MissionLinks::MainTaskAccepted) MissionLinks::MainTaskAccepted(next.taskid());
-                GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
-                GameEvents::TriggerCheckEvent<int>(eGameEventTypes::CheckAcceptTaskEvent, next.taskid());
-            }
-        } else if (next.type() == 3) {
-            dailyTasks[next.taskid()] = MakeRecord(next);
-            changed |= kChangedDaily;
-        }
-    }
-    // The handed-in task leaves the held and the daily tasks; a follow-up of the same id
-    // (kept under that id) stays.
-    const int32_t nextId = msg.has_playertask() ? msg.playertask().taskid() : 0;
-    const int32_t nextType = msg.has_playertask() ? msg.playertask().type() : 0;
-    if (held) {
-        if (!(nextId == id && TypeBit(nextType) != 0)) playerTasks.erase(id);
-        changed |= TypeBit(msg.submittasktype());
-    }
-    if (heldDaily) {
-        if (!(nextId == id && nextType == 3)) dailyTasks.erase(id);
-        changed |= kChangedDaily;
-    }
-
-    SendBool(kShowPadNpc, false);
-    {
-        auto* m = MsgTwoParam<bool, uint32_t>::Allocate(kSetTaskDataPartial, false, uint32_t(changed));
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgTwoParam<bool, uint32_t>::Release(m);
-    }
-    SendSingle(kTaskPanelUpdate);
-    {
-        auto* m = MsgThreeParam<std::string, bool, bool>::Allocate(kShowEffect, std::string("任务完成"), true, false);
-        CorvEventFrame::UIBase::SendMsg(*m);
-        MsgThreeParam<std::string, bool, bool>::Release(m);
-    }
-    if (followUp != 0 && (followUpType == 1 || followUpType == 2) && MissionLinks::RunFollowUp)
-        MissionLinks::RunFollowUp(followUp);
-    GameEvents::TriggerCheckEvent<int, int, std::string>(eGameEventTypes::CheckTimeLineCondition, kTimelineSubmitTask,
-                                                         id, std::string());
-}
-
-void MissionData::GetPlayerTaskResult(const Com::Message::S_GET_PLAYER_TASK_LIST& msg) {
-    playerTasks.clear();
-    dailyTasks.clear();
-    acceptTasks.clear();
-    tujianTasks.clear();
-    GameTaskID = msg.gametaskid();
-    if (MissionLinks::MainTaskAccepted) MissionLinks::MainTaskAccepted(GameTaskID);
+void MissionData::GetPlayerTaskResult(const Com::Message::S_GET_PLAYER_TASK_LIST& msg_) {
+    CORV_HOTFIX_HOOK(void, "__MissionData__GetPlayerTaskResult_S_GET_PLAYER_TASK_LIST_Void__Delegate", this, &msg_);
+    mPlayerTask.clear();
+    mDailyTask.clear();
+    mAcceptTask.clear();
+    mTujianTask.Clear();
+    GameTaskID = msg_.gametaskid();
+    if (MissionLinks::SetCurMissionId) MissionLinks::SetCurMissionId(GameTaskID);
     GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
-    for (const auto& t : msg.playertasklist()) {
-        if (t.type() == 8) {
-            tujianTasks[t.taskid()] = MakeRecord(t);
+    for (const auto& t : msg_.playertasklist()) {
+        if (t.type() == TUJIAN_TASK) {
+            mTujianTask.Set(t.taskid(), MakeRecord(t));
             continue;
         }
-        playerTasks[t.taskid()] = MakeRecord(t);
-        if (t.type() == 1) {
-            if (MissionLinks::MainTaskAccepted) MissionLinks::MainTaskAccepted(t.taskid());
-            SendSingle(kCheckLevelOrMission);
+        mPlayerTask.push_back(MakeRecord(t));
+        if (t.type() == MAIN_TASK) {
+            if (MissionLinks::SetCurMissionId) MissionLinks::SetCurMissionId(t.taskid());
+            posts::Post(posts::CheckLevelOrMission);
+            tasktutorial::CheckTutorial(false);
             GameEvents::TriggerCheckEvent(eGameEventTypes::CheckPetSpeak);
         }
     }
-    const auto* daily = LoadConfigManager::DailyTaskContainer;
-    const auto dailyRow = [daily](int32_t id) { return daily ? daily->dict.Get(id) : nullptr; };
-    for (const auto& t : msg.dailytasklist()) {
-        const T_base_daily_task* row = dailyRow(t.taskid());
+    for (const auto& t : msg_.dailytasklist()) {
+        const T_base_daily_task* row = MissionData::DailyTaskRow(t.taskid());
         if (!row) continue;
-        if (row->TYPE == kTreasureHuntDaily) {
+        if (row->TYPE == TanBaoTask) {
             mTanBaoTask = MakeRecord(t);
-            SendSingle(kUpdateTanBaoTip);
-            continue;
-        }
-        dailyTasks[t.taskid()] = MakeRecord(t);
-        // A predict mini-game left open is handed in as failed.
-        if (row->TYPE == kElfPredictDaily && (row->FUN_TYPE == 72 || row->FUN_TYPE == 73 || row->FUN_TYPE == 74) &&
-            MissionLinks::SubmitDailyTask)
-            MissionLinks::SubmitDailyTask(t.taskid(), 0);
-    }
-    for (const auto& a : msg.taskmsg()) {
-        const T_base_daily_task* row = dailyRow(a.taskid());
-        if (row && row->TYPE == kTreasureHuntDaily) continue;
-        acceptTasks[a.taskid()] = std::make_shared<Com::Message::PlayerAcceptTaskMsg>(a);
-    }
-    SendBool(kSetTaskData, false);
-    SendSingle(kTaskPanelUpdate);
-    if (GameTaskID > 0) SendSingle(kCheckLevelOrMission);
-}
-
-void MissionData::GetSynPlayerTaskTrack(const Com::Message::S_SYN_PLAYER_TASK_TRACK& msg) {
-    const auto update = [&msg](PlayerTaskData& t) {
-        t.SubmitState = msg.submitstate();
-        t.CurrentTrack = msg.currenttrack();
-    };
-    int32_t flags = 0;
-    if (msg.type() == 3) {
-        if (mTanBaoTask && mTanBaoTask->PlayerTaskID == msg.playertaskid()) {
-            update(*mTanBaoTask);
-            SendSingle(kUpdateTanBaoTip);
+            posts::Post(posts::UpdateTanBaoTip);
         } else {
-            for (auto& [id, t] : dailyTasks)
-                if (t.PlayerTaskID == msg.playertaskid()) update(t);
+            mDailyTask.push_back(MakeRecord(t));
         }
-        flags = kChangedDaily;
-    } else if (msg.type() == 8) {
-        for (auto& [id, t] : tujianTasks) {
-            if (t.PlayerTaskID != msg.playertaskid()) continue;
-            update(t);
-            if (msg.submitstate() == 1) SendSingle(kSendCheckRedMsg);
-            break;
-        }
-        return;
-    } else {
-        for (auto& [id, t] : playerTasks) {
-            if (t.PlayerTaskID != msg.playertaskid()) continue;
-            flags |= TypeBit(t.Type);
-            update(t);
+        if (row->TYPE == Predict) {
+            tasktutorial::SetCurDoTask(t.taskid());
+            // A predict mini-game left open is handed in as failed.
+            if (row->FUN_TYPE == FUN_TYPE_72 || row->FUN_TYPE == FUN_TYPE_73 || row->FUN_TYPE == FUN_TYPE_74)
+                CServicesTask::SendSubmitDailyTask(t.taskid(), 0);
         }
     }
-    auto* m = MsgTwoParam<bool, uint32_t>::Allocate(kSetTaskDataPartial, false, uint32_t(flags));
-    CorvEventFrame::UIBase::SendMsg(*m);
-    MsgTwoParam<bool, uint32_t>::Release(m);
-    SendSingle(kTaskPanelUpdate);
-}
-
-void MissionData::OnDeleteMis(const Com::Message::S_DELETE_TASK& msg) {
-    playerTasks.erase(msg.taskid());
-    dailyTasks.erase(msg.taskid());
-    acceptTasks.erase(msg.taskid());
-    SendBool(kShowPadNpc, false);
-}
-
-// ---------------------------------------------------------------- what the task track reads
-
-
-namespace {
-std::string T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
-
-// The kind key of a daily task's type in the "dailymission" texts.
-const char* DailyKindKey(int type) {
-    switch (type) {
-        case 1: return "dailyExp";
-        case 2: return "dailyLiLian";
-        case 5: return "dailywabao";
-        case 8: return "dailypaohuan";
-        case 9: return "dailyentrusttask";
-        case 10: return "dailyrepeatentrusttask";
-        case 11: return "dailyzhoupaohuan";
-        case 17: return "predict";
-        default: return "dailydaily";
+    for (const auto& a : msg_.taskmsg()) {
+        const T_base_daily_task* row = MissionData::DailyTaskRow(a.taskid());
+        if (row && row->TYPE == TanBaoTask) continue;
+        mAcceptTask.push_back(std::make_shared<Com::Message::PlayerAcceptTaskMsg>(a));
     }
-}
-
-std::string Replace0(std::string text, const std::string& v) {
-    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, v);
-    return text;
-}
-}  // namespace
-
-std::string MissionData::GetBaseGameTaskTitle(int type, const T_base_game_task* config, bool isTaskPanel) {
-    if (!config) return {};
-    const std::string name = T("MissionName", config->NAME);
-    if (isTaskPanel && (type == 1 || type == 2 || type == 6 || type == 7 || type == 111))
-        return "[FFFFFF]" + name + "[-]";
-    switch (type) {
-        case 1:
-        case 111: return "[FFCC26]" + T("tasktitle", "maintask") + "[-][FFFFFF]" + name + "[-]\n";
-        case 6: return "[FFCC26]" + T("tasktitle", "transfertask") + "[-][FFFFFF]" + name + "[-]\n";
-        case 7: return "[FFFFFF]" + name + "[-]\n";
-        case 2: {
-            std::string tag = T("tasktitle", "extensiontask");
-            const std::string own = "gametaskid_" + std::to_string(config->GAME_TASK_ID);
-            if (!tag.empty() && LoadConfigManager::languageDatabase && LoadConfigManager::languageDatabase->ContainsKey("tasktitle", own)) tag = T("tasktitle", own);
-            return tag + "[FFFFFF]" + name + "[-]\n";
-        }
-        default:
-            engine::LogInfo("未知任务类型--" + std::to_string(type));
-            return {};
-    }
-}
-
-int32_t MissionData::GetDailyTaskProgress(int type) {
-    const auto count = [](int kind) { return MissionLinks::DailyProgress ? MissionLinks::DailyProgress(kind) : 0; };
-    switch (type) {
-        case 2:
-        case 11:
-        case 17: return count(type) + 1;
-        case 1:
-        case 5:
-        case 8:
-        case 9:
-        case 10: return count(type);
-        default: return count(1);
-    }
-}
-
-std::string MissionData::GetDailyTaskTitle(const T_base_daily_task* config, bool isTaskPanel) {
-    if (!config) return {};
-    const std::string id = std::to_string(config->DAILY_TASK_ID);
-    if (config->FUN_TYPE == 62) {
-        const int camp = MissionLinks::DailyProgress ? MissionLinks::DailyProgress(62) : 0;
-        return "[68FF54]" + Replace0(T("DailyMissionDesc", id), std::to_string(camp)) + "[-]\n";
-    }
-    if (config->FUN_TYPE == 61) return "[68FF54]" + T("DailyMissionDesc", id) + "[-]\n";
-    const std::string kind = T("dailymission", DailyKindKey(config->TYPE));
-    if (isTaskPanel) return "[FFFFFF]" + kind + "[-]";
-    const std::string name = T("MissionName", config->NAME);
-    switch (config->TYPE) {
-        case 9:
-        case 10: return "[68FF54]" + T("tasktitle", "weituo") + "[-][FFFFFF]" + name + "\n";
-        case 16: return "[ffcc26]" + T("tasktitle", "mijing") + "[-][FFFFFF]" + name + "[-]\n";
-        case 17:
-            return "[68FF54]" + T("tasktitle", "yuyan") + "[-][FFFFFF]" + kind + "[-]" +
-                   std::to_string(GetDailyTaskProgress(17)) + "/10[-]\n";
-        default: {
-            const int most = config->TYPE == 8 ? 20 : config->TYPE == 11 ? 200 : 10;
-            return "[68FF54]" + T("tasktitle", "dailytask") + "[-][FFFFFF]" + kind + "[-]" +
-                   std::to_string(GetDailyTaskProgress(config->TYPE)) + "/" + std::to_string(most) + "[-]\n";
-        }
-    }
-}
-
-std::string MissionData::GetBaseTaskFunDesc(const T_base_game_task* config, const PlayerTaskData* task) {
-    if (!config) return {};
-    return MissionTaskDes::HandleGameTaskFunDes(config->FUN_TYPE, config, task);
-}
-
-std::string MissionData::GetDailyTaskFunDesc(const T_base_daily_task* config, const PlayerTaskData* task) {
-    if (!config) return {};
-    return DailyTaskDes::HandleGameTaskFunDes(config->FUN_TYPE, config, task);
-}
-
-int32_t MissionData::GetDailyTaskCount(int32_t kind) const {
-    const auto it = dailyTaskCounts.find(kind);
-    return it == dailyTaskCounts.end() ? 0 : it->second;
-}
-
-// ---------------------------------------------------------------- the record's gates
-
-const T_base_game_task* PlayerTaskData::GameRow() const {
-    if (TaskData) return TaskData;
-    const auto* table = LoadConfigManager::GameTaskContainer;
-    return table ? table->dict.Get(TaskID) : nullptr;
-}
-
-int PlayerTaskData::IsLimit() const {
-    const auto gate = [](int32_t funType, const std::string& target) {
-        if (funType != 84 && funType != 158) return 1;
-        const auto [level, days] =
-            MissionLinks::RoleLevelAndLoginDays ? MissionLinks::RoleLevelAndLoginDays() : std::pair<int32_t, int32_t>{0, 0};
-        const int32_t need = ExtensionMethods::ToInt(target);
-        return (funType == 84 ? level : days) < need ? 0 : 1;
-    };
-    if (const T_base_game_task* row = GameRow()) return gate(row->FUN_TYPE, row->TARGET_INFO);
-    const auto* daily = LoadConfigManager::DailyTaskContainer;
-    if (const T_base_daily_task* row = daily ? daily->dict.Get(TaskID) : nullptr) return gate(row->FUN_TYPE, row->TARGET_INFO);
-    return 1;
-}
-
-bool PlayerTaskData::NeedSortToTop() const {
-    const T_base_game_task* row = GameRow();
-    if (!row || row->TYPE != 2 || row->TASK_SORT == 0) return false;
-    if (row->BEFORE_TASK_ID.empty() || row->BEFORE_TASK_ID == "0") return false;
-    return IsLimit() != 0;
-}
-
-int32_t PlayerTaskData::OwnerKey(const void* record) {
-    // Folded address: the same object gives the same key for its whole life.
-    const auto v = reinterpret_cast<uintptr_t>(record);
-    const auto k = int32_t(uint32_t(v ^ (v >> 32)));
-    return record && k == 0 ? 1 : k;
+    GetUnopenedTask(RoleLevel(), false);
+    posts::TaskData();
+    posts::Post(posts::TaskUpdateData);
+    if (GameTaskID > 0) posts::Post(posts::CheckLevelOrMission);
+    tasktutorial::UpdateElfState();
 }
 
 void MissionData::GetUnopenedTask(int32_t level, bool sendmsg) {
     CORV_HOTFIX_HOOK(void, "__MissionData__GetUnopenedTask_Int32_Boolean_Void__Delegate", this, level, sendmsg);
+    // The window reads the role's level; the argument is the same level.
+    const int32_t L = RoleLevel();
+    const auto* table = LoadConfigManager::FalseTaskContainer;
+    const auto inWindow = [L](const T_base_false_task& row) { return L >= row.SHOW && L <= row.DISAPPEAR; };
+    bool changed = false;
+    for (auto it = mUnopenedTask.begin(); it != mUnopenedTask.end();) {
+        const T_base_false_task* row = table ? table->dic.Get(it->TaskID) : nullptr;
+        if (row && inWindow(*row)) {
+            ++it;
+            continue;
+        }
+        it = mUnopenedTask.erase(it);
+        changed = true;
+    }
+    if (table) {
+        for (const T_base_false_task& row : table->list) {
+            if (!inWindow(row)) continue;
+            const bool listed = std::any_of(mUnopenedTask.begin(), mUnopenedTask.end(),
+                                            [&row](const PlayerTaskData& t) { return t.TaskID == row.ID; });
+            if (listed) continue;
+            mUnopenedTask.emplace_back("", 0, 0, 0, row.ID, row.TYPE, 0, 0, true, 0);
+            changed = true;
+        }
+    }
+    if (changed && sendmsg) {
+        posts::TaskDataPartial(FlagUnopened);
+        posts::Post(posts::TaskUpdateData);
+    }
+}
+
+void MissionData::StartLeaveTimer(int32_t submitState) {
+    if (submitState != 1) return;
+    if (MissionLinks::OnBigMap && MissionLinks::OnBigMap()) return;
+    // Kept as the game has it: the timer is never cancelled, also when the player leaves first.
+    Tavik::Util::FrameTimerHeap::AddTimer(kLeaveDelayMs, 0, [] {
+        if (MissionLinks::QuitMap) MissionLinks::QuitMap();
+    });
+}
+
+void MissionData::FeedTrackSegment(const std::vector<std::string>& f, bool leaveTimer, int32_t submitState) {
+    const auto kill = [](const std::string& field) {
+        if (MissionLinks::OnKillMon) MissionLinks::OnKillMon(ExtensionMethods::ToInt(field));
+    };
+    switch (f.size()) {
+        case 3: kill(f[2]); break;
+        case 4:
+            kill(f[3]);
+            if (leaveTimer) StartLeaveTimer(submitState);
+            break;
+        case 5: kill(f[4]); break;
+        case 6:
+            if (MissionLinks::OnKillCollect)
+                MissionLinks::OnKillCollect(ExtensionMethods::ToInt(f[2]), ExtensionMethods::ToInt(f[5]));
+            break;
+        default: break;
+    }
+}
+
+void MissionData::GetSynPlayerTaskTrack(const Com::Message::S_SYN_PLAYER_TASK_TRACK& msg_) {
+    CORV_HOTFIX_HOOK(void, "__MissionData__GetSynPlayerTaskTrack_S_SYN_PLAYER_TASK_TRACK_Void__Delegate", this, &msg_);
+    const int32_t id = msg_.playertaskid(), state = msg_.submitstate();
+    const auto update = [&msg_](PlayerTaskData& t) {
+        t.SubmitState = msg_.submitstate();
+        t.CurrentTrack = msg_.currenttrack();
+    };
+    uint32_t flags = 0;
+    if (msg_.type() == DAILY_TASK) {
+        if (mTanBaoTask && mTanBaoTask->PlayerTaskID == id) {
+            update(*mTanBaoTask);
+            const std::vector<std::string> f = config::SplitKeep(msg_.currenttrack(), ',');
+            if (MissionLinks::OnKillMon && f.size() > 3) MissionLinks::OnKillMon(ExtensionMethods::ToInt(f[3]));
+            else if (MissionLinks::OnKillMon && f.size() == 3) MissionLinks::OnKillMon(ExtensionMethods::ToInt(f[2]));
+            posts::Post(posts::UpdateTanBaoTip);
+        } else {
+            for (PlayerTaskData& t : mDailyTask) {
+                if (t.PlayerTaskID != id) continue;
+                update(t);
+                // A daily track is one segment.
+                FeedTrackSegment(config::SplitKeep(msg_.currenttrack(), ','), true, state);
+            }
+        }
+        flags = FlagDaily;
+    } else if (msg_.type() == TUJIAN_TASK) {
+        for (auto& [taskId, t] : mTujianTask) {
+            if (t.PlayerTaskID != id) continue;
+            update(t);
+            if (state == 1) posts::Post(posts::SendCheckRedMsg);
+            break;
+        }
+        return;
+    } else {
+        for (PlayerTaskData& t : mPlayerTask) {
+            if (t.PlayerTaskID != id) continue;
+            flags = GetChangeFlag(t.Type, flags);
+            update(t);
+            for (const std::string& segment : config::SplitKeep(msg_.currenttrack(), ';'))
+                FeedTrackSegment(config::SplitKeep(segment, ','), true, state);
+        }
+    }
+    posts::TaskDataPartial(flags);
+    posts::Post(posts::TaskUpdateData);
+    if (msg_.type() == DAILY_TASK && state == 1) AutoSubmitDailyTask();
+}
+
+void MissionData::GetAcceptTask(const Com::Message::S_ACCEPT_TASK& msg_) {
+    CORV_HOTFIX_HOOK(void, "__MissionData__GetAcceptTask_S_ACCEPT_TASK_Void__Delegate", this, &msg_);
+    for (const auto& t : msg_.playertask()) {
+        if (t.type() == TUJIAN_TASK) {
+            mTujianTask.Set(t.taskid(), MakeRecord(t));
+            continue;
+        }
+        mPlayerTask.push_back(MakeRecord(t));
+        posts::NpcDialog(t.type() == MAIN_TASK);
+        posts::TaskData();
+        posts::Post(posts::TaskUpdateData);
+    }
+}
+
+void MissionData::RemoveTask(const Com::Message::S_REMOVE_TASK& msg_) {
+    CORV_HOTFIX_HOOK(void, "__MissionData__RemoveTask_S_REMOVE_TASK_Void__Delegate", this, &msg_);
+    const int32_t id = msg_.taskid();
+    const T_base_daily_task* row = MissionData::DailyTaskRow(id);
+    if (row && (row->TYPE == DailyEntrustTask || row->TYPE == DailyRepeatEntrustTask)) {
+        // The last record of the task: a repeatable entrust task may be listed more than once.
+        for (auto it = mDailyTask.end(); it != mDailyTask.begin();) {
+            --it;
+            if (it->TaskID != id) continue;
+            mDailyTask.erase(it);
+            break;
+        }
+        auto& offers = row->TYPE == DailyEntrustTask ? mDayWeiTuoTask : mRepeatWeiTuoTask;
+        for (const auto& o : offers)
+            if (o && o->taskid() == id) o->set_taskstate(0);
+    }
+    posts::TaskData();
+    posts::Post(posts::TaskRefreshEntrustData);
+    posts::Post(posts::TaskUpdateData);
+}
+
+void MissionData::OnDeleteMis(const Com::Message::S_DELETE_TASK& msg) {
+    CORV_HOTFIX_HOOK(void, "__MissionData__OnDeleteMis_S_DELETE_TASK_Void__Delegate", this, &msg);
+    const int32_t id = msg.taskid();
+    if (auto it = FirstOf(mPlayerTask, id); it != mPlayerTask.end()) mPlayerTask.erase(it);
+    if (auto it = FirstOf(mDailyTask, id); it != mDailyTask.end()) mDailyTask.erase(it);
+    const auto a = std::find_if(mAcceptTask.begin(), mAcceptTask.end(),
+                                [id](const auto& e) { return e && e->taskid() == id; });
+    if (a != mAcceptTask.end()) mAcceptTask.erase(a);
+    posts::NpcDialog(false);
+}
+
+PlayerTaskData* MissionData::GetMainTask() {
+    CORV_HOTFIX_HOOK(PlayerTaskData*, "__MissionData__GetMainTask_PlayerTaskData__Delegate", this);
+    for (PlayerTaskData& t : mPlayerTask)
+        if (t.Type == MAIN_TASK) return &t;
+    return nullptr;
+}
+
+PlayerTaskData* MissionData::GetTransferTask() {
+    CORV_HOTFIX_HOOK(PlayerTaskData*, "__MissionData__GetTransferTask_PlayerTaskData__Delegate", this);
+    for (PlayerTaskData& t : mPlayerTask)
+        if (t.Type == TRANSFER_TASK) return &t;
+    return nullptr;
+}
+
+PlayerTaskData* MissionData::GetMisMsgByID(int32_t id_, bool isdailytask) {
+    CORV_HOTFIX_HOOK(PlayerTaskData*, "__MissionData__GetMisMsgByID_Int32_Boolean_PlayerTaskData__Delegate", this, id_,
+                     isdailytask);
+    if (isdailytask) {
+        if (auto it = FirstOf(mDailyTask, id_); it != mDailyTask.end()) return &*it;
+    } else {
+        if (auto it = FirstOf(mPlayerTask, id_); it != mPlayerTask.end()) return &*it;
+        if (PlayerTaskData* t = mTujianTask.Find(id_)) return t;
+    }
+    if (mTanBaoTask && mTanBaoTask->TaskID == id_) return &*mTanBaoTask;
+    return nullptr;
+}
+
+const Com::Message::PlayerAcceptTaskMsg* MissionData::GetAcceptMisByID(int32_t id_) const {
+    CORV_HOTFIX_HOOK(const Com::Message::PlayerAcceptTaskMsg*,
+                     "__MissionData__GetAcceptMisByID_Int32_PlayerAcceptTaskMsg__Delegate", this, id_);
+    for (const auto& a : mAcceptTask)
+        if (a && a->taskid() == id_) return a.get();
+    return nullptr;
+}
+
+void MissionData::first_mis_npc(int32_t npcid, const T_base_game_task*& npcTaskConfig,
+                                 const T_base_daily_task*& dnpcTaskConfig, int32_t& subState, int32_t& dsubState) {
+    // No patch slot: a replacement could not write the four results.
+    npcTaskConfig = nullptr;
+    dnpcTaskConfig = nullptr;
+    subState = 0;
+    dsubState = 0;
+    for (const PlayerTaskData& t : mPlayerTask) {
+        const T_base_game_task* row = MissionData::GameTaskRow(t.TaskID);
+        if (!row) continue;
+        if (row->FINISH_NPC_ID != 0) {
+            if (row->FINISH_NPC_ID == npcid && t.SubmitState == 1) {
+                npcTaskConfig = row;
+                subState = 1;
+                return;
+            }
+        } else if (row->TARGET_NPC_ID == npcid) {
+            // The walk goes on: the last such record wins.
+            npcTaskConfig = row;
+            subState = t.SubmitState;
+        }
+    }
+    for (const PlayerTaskData& t : mDailyTask) {
+        const T_base_daily_task* row = MissionData::DailyTaskRow(t.TaskID);
+        if (!row || !DailyAtNpc(*row, npcid)) continue;
+        dnpcTaskConfig = row;
+        dsubState = t.SubmitState;
+        return;
+    }
+    if (mTanBaoTask) {
+        const T_base_daily_task* row = MissionData::DailyTaskRow(mTanBaoTask->TaskID);
+        if (row && DailyAtNpc(*row, npcid)) {
+            dnpcTaskConfig = row;
+            dsubState = mTanBaoTask->SubmitState;
+        }
+    }
 }

@@ -1,37 +1,47 @@
 #pragma once
-// The state of one task the player holds. Partial: the task feature completes it.
+// One task of the main player: an accepted main, branch, transfer, daily, collection or
+// treasure-hunt task, a daily task still on offer, a teaser of a task not yet open, or the
+// record auto-play prepares for a daily task it is about to accept.
 #include <cstdint>
 #include <string>
 
 struct T_base_game_task;
+namespace Com::Message {
+class PlayerTaskMsg;
+}
 
 class PlayerTaskData {
 public:
     PlayerTaskData() = default;
-    // A task entry made on the client's side (a daily task standing in for another).
-    PlayerTaskData(int32_t type, int32_t finishNpc, int32_t funType, int32_t taskId, int32_t submitState)
-        : TaskID(taskId), Type(type), SubmitState(submitState), FinishNpc(finishNpc), FunType(funType) {}
+    // From a server record (teaser false for every server task).
+    PlayerTaskData(const Com::Message::PlayerTaskMsg& msg, bool teaser);
+    // From values: the task panel's offers and the teasers.
+    PlayerTaskData(std::string track, int32_t playerTaskId, int32_t star, int32_t submitState, int32_t taskId,
+                   int32_t type, int32_t digX, int32_t digY, bool teaser, int32_t acceptTime);
+    // For auto-play: a daily task prepared before the server accepted it.
+    PlayerTaskData(int32_t type, int32_t finishNpcId, int32_t funType, int32_t taskId, int32_t submitState);
 
-    // The server's id of this accepted instance of the task (track messages name it).
+    // The server's progress text of the task (segments separated by ";"); empty for a teaser.
+    std::string CurrentTrack;
+    // The server's id of this task instance (track messages name it); 0 for client records.
     int32_t PlayerTaskID = 0;
+    int32_t Star = 0;
+    // -1 offered, 0 in progress, 1 goal reached (may be handed in), 2 reward to collect.
+    int32_t SubmitState = 0;
     int32_t TaskID = 0;
     int32_t Type = 0;
-    int32_t Star = 0;
-    int32_t AcceptTime = 0;
-    // 1: the goal is reached and the task can be handed in; 2: a daily task handed in whose
-    // reward waits; 7: a game task to be handed in at once.
-    int32_t SubmitState = 0;
-    // The server's progress text of the task (segments separated by ";").
-    std::string CurrentTrack;
-    // Where a treasure hunt's monster waits (grid units).
+    // Where a treasure dig's monster waits.
     int32_t wabaoPosX = 0, wabaoPosY = 0;
-    int32_t FinishNpc = 0;
+    // Filled only by the auto-play constructor.
+    int32_t FinishNpcId = 0;
     int32_t FunType = 0;
+    bool isUnopened = false;
+    int32_t AcceptTime = 0;
     int32_t Sort = 0;
+    // Its game-task row; set only by the server-record constructor for ids of that table.
+    const T_base_game_task* TaskData = nullptr;
     // Set once the track's order pulled this task to the top (the view then resets once).
     bool isSortTop = false;
-    // Its game-task row, null when unknown (looked up when not set).
-    const T_base_game_task* TaskData = nullptr;
 
     // The row of the task: TaskData, else the game-task table's row of TaskID.
     const T_base_game_task* GameRow() const;
@@ -41,4 +51,8 @@ public:
     bool NeedSortToTop() const;
     // The identity of a record object, as the task track's entries keep it.
     static int32_t OwnerKey(const void* record);
+
+private:
+    // The daily row's TASK_SORT, else the game row's, else 0.
+    void SortFromEitherTable();
 };

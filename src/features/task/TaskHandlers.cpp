@@ -44,6 +44,10 @@ void SGetDeleteTaskHandler::action() {
     if (_msg) MissionData::Instance().OnDeleteMis(*_msg);
 }
 
+void SGetUpdatePlayerTaskHandle::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetUpdatePlayerTaskHandle__action_Void__Delegate", this);
+}
+
 namespace {
 
 constexpr HandlerEntry kEntries[] = {

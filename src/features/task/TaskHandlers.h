@@ -33,6 +33,13 @@ public:
     void action() override;
 };
 
+// A single task's update: parsed only; the registry holds no entry for it (a script may
+// register one).
+class SGetUpdatePlayerTaskHandle : public MessageHandlerOf<Com::Message::S_UPDATE_PLAYER_TASK> {
+public:
+    void action() override;
+};
+
 // The registry entries of this family (id, handler class, factory).
 std::span<const HandlerEntry> TaskHandlerEntries();
 

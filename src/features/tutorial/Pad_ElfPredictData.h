@@ -8,7 +8,7 @@
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadData_base.h"
 
-class Pad_ElfPredictData : public PadData_base, public ElfStateCalls {
+class Pad_ElfPredictData : public PadData_base, public ElfPredictDataCalls {
 public:
     // The five states the panel has a group for; the mini-game states follow the current
     // task's game kind.
@@ -16,6 +16,15 @@ public:
 
     using PadData_base::PadData_base;
     void UpdateState() override;
+    // What the task data sets and asks.
+    int CurDoTask() const override { return curDailyTaskId; }
+    void SetCurDoTask(int taskId) override { curDailyTaskId = taskId; }
+    int LastSubmitTask() const override { return lastSubmitTaskId; }
+    void SetLastSubmitTask(int taskId) override { lastSubmitTaskId = taskId; }
+    int TrustValue() const override { return trust; }
+    void SetTrustValue(int value) override { trust = value; }
+    void CheckSucc(int req, int trust) override;
+    int GetTaskSubmitNum() const override;
 
     int trust = 0;
     int curDailyTaskId = 0;

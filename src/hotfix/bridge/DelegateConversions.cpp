@@ -24,6 +24,10 @@
 #include "hotfix/manager/GeneralScriptBehaviour.h"
 #include "scripthost/ScriptRuntime.h"
 
+struct T_base_game_task;
+struct T_base_daily_task;
+class PlayerTaskData;
+
 namespace ILH::bridge {
 namespace {
 
@@ -196,8 +200,11 @@ const std::vector<DelegateConversion>& Table() {
         Row("UIScrollView.OnDragNotification", "Action", As<void()>),
         Owned("Comparison<ShopItmsInfo>", "Func<ShopItmsInfo, ShopItmsInfo, Int32>", "shop: ShopItmsInfo has no script type"),
         Row("UIEventListener.BoolDelegate", "Action<SceneObject, Boolean>", As<void(GoRef, bool)>),
-        Owned("MissionTaskFunHandle", "Func<T_base_game_task, PlayerTaskData, String>", "tasks: config records have no script type"),
-        Owned("DailyTaskFunHandle", "Func<T_base_daily_task, PlayerTaskData, String>", "tasks: config records have no script type"),
+        // The goal-text builders: the task's row and record reach script code as native objects.
+        Row("MissionTaskFunHandle", "Func<NativeObject, NativeObject, String>",
+            As<std::string(const T_base_game_task*, const PlayerTaskData*)>),
+        Row("DailyTaskFunHandle", "Func<NativeObject, NativeObject, String>",
+            As<std::string(const T_base_daily_task*, const PlayerTaskData*)>),
         Row("ToolNormanBuyTip.BuyVoidFun", "Action<Int32>", As<void(int)>),
         Row("ToolNormanBuyTip.BuyTwoParamFun", "Action<Int32, Int32>", As<void(int, int)>),
         Row("BossCenterOnChild.OnCenterCallback", "Action<SceneObject>", As<void(GoRef)>),

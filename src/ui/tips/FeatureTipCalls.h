@@ -40,6 +40,20 @@ struct UseItemTipCalls {
     virtual void Show(BagItem* bi, bool isShow, int useType) = 0;
 };
 
+// The elf-prediction effect: the task-complete effect (1) and the chain's next-step effect (3),
+// whose end runs the closing action.
+struct PredictEffectCalls {
+    virtual ~PredictEffectCalls() = default;
+    virtual void ShowEffect1() = 0;
+    virtual void ShowEffect3(std::function<void()> onClose) = 0;
+};
+
+// The chapter banner of a new main task.
+struct ChapterBannerCalls {
+    virtual ~ChapterBannerCalls() = default;
+    virtual void SetChapter(int taskId) = 0;
+};
+
 // The chapter-opening tip.
 struct OpenChapterTipCalls {
     virtual ~OpenChapterTipCalls() = default;

@@ -29,7 +29,7 @@
 #include "world/ai/AIActs.h"
 #include "world/ai/AIMissionDetail.h"
 #include "world/ai/AImgr.h"
-#include "world/combat/CServicesTask.h"
+#include "features/task/CServicesTask.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/MapManager.h"
 #include "features/tutorial/Pad_Tutorial.h"

@@ -24,7 +24,7 @@
 #include "world/ai/AIActs.h"
 #include "world/ai/AIMissionDetail.h"
 #include "world/ai/AImgr.h"
-#include "world/combat/CServicesTask.h"
+#include "features/task/CServicesTask.h"
 #include "world/entity/PlayerManager.h"
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"

@@ -30,7 +30,7 @@
 #include "ui/UIToolTipManager.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/Alliance.h"
-#include "world/combat/CServicesTask.h"
+#include "features/task/CServicesTask.h"
 #include "world/combat/SkillMgr.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"

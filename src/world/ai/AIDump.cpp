@@ -4,12 +4,19 @@
 
 #include "engine/dump/DumpHooks.h"
 #include "engine/dump/DumpWriter.h"
+#include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_game_task.h"
+#include "world/ai/AIActDoMission.h"
 #include "world/ai/AImgr.h"
 
 namespace {
 
-// The act's short name and, for a fight, its target.
+// The act's short name and, for a fight its target, for a task act its task.
 std::string Describe(const BaseAI* a) {
+    if (auto* m = dynamic_cast<const AIActDoMission*>(a)) {
+        const int32_t id = m->gtConf() ? m->gtConf()->GAME_TASK_ID : m->dtConf() ? m->dtConf()->DAILY_TASK_ID : 0;
+        return "domission " + std::to_string(id);
+    }
     if (dynamic_cast<const AIActAutoGame*>(a)) return "autofight";
     if (dynamic_cast<const AIActKillMon*>(a)) return "killmon";
     if (auto* k = dynamic_cast<const AIActKillTarget*>(a)) return "killtarget " + (k->fighterID().empty() ? "-" : k->fighterID());

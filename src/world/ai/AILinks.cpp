@@ -5,7 +5,16 @@
 
 #include <memory>
 
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_game_task.h"
+#include "core/data/GameDataManager.h"
+#include "features/instance/CopyMapData.h"
+#include "features/instance/LevelData.h"
+#include "features/task/MissionData.h"
 #include "resources/ResourceHooks.h"
+#include "session/LoginSession.h"
+#include "ui/GUIManager.h"
+#include "world/ai/AIActDoMission.h"
 #include "world/ai/AIActs.h"
 #include "world/ai/AIDump.h"
 #include "world/ai/AImgr.h"
@@ -14,9 +23,68 @@
 #include "world/combat/DamageProcess.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/scene/MapManager.h"
+#include "world/scene/SceneHandlers.h"
 #include "world/scene/ui/Pad_Map.h"
 
+namespace {
+
+// A handed-in task's follow-up on auto-play: its act, unless it has no row or the guide panel
+// shows (the player then starts it from the track).
+void RunFollowUpNow(int32_t taskId) {
+    const auto* games = LoadConfigManager::GameTaskContainer;
+    const T_base_game_task* row = games ? games->dict.Get(taskId) : nullptr;
+    if (!row) return;
+    if (GUIManager* gui = GUIManager::Instance(); gui && gui->GetPanelIsShowByName("pad_tutorial")) return;
+    if (AImgr* ai = AImgr::MajorAI()) ai->doAct(std::make_unique<AIActDoMission>(row));
+}
+
+// Joins an action to what the map transfer's continuation already holds.
+void AfterMapTransfer(std::function<void()> act) {
+    auto& back = NetSocket::Handler::SMapTransferHandler::actionBack;
+    back = [before = std::move(back), act = std::move(act)] {
+        if (before) before();
+        act();
+    };
+}
+
+// The task data's reach into the main player's auto-play.
+void InstallTaskLinks() {
+    MissionLinks::RunFollowUp = [](int32_t taskId) {
+        const LevelData* level = GameDataManager::levelData.get();
+        const CopyMapData* copy = CopyMapData::Get();
+        if (!level || !level->InLevel || (copy && copy->InMarryInstance)) {
+            RunFollowUpNow(taskId);
+            return;
+        }
+        // In an instance: the follow-up waits for the map change that leaves it.
+        const auto stored = [taskId] { MapManager::AddTaskCache([taskId] { RunFollowUpNow(taskId); }); };
+        if (LoginSession::IsChangingMap)
+            AfterMapTransfer(stored);
+        else
+            stored();
+    };
+    MissionLinks::OnKillMon = [](int32_t count) {
+        if (AImgr* ai = AImgr::MajorAI()) ai->OnKillMon(count);
+    };
+    MissionLinks::OnKillCollect = [](int32_t itemId, int32_t count) {
+        if (AImgr* ai = AImgr::MajorAI()) ai->OnKillCollect(itemId, count);
+    };
+    MissionLinks::DoDailyMission = [](const T_base_daily_task& row, bool waitForTransfer) {
+        const auto push = [r = &row] {
+            if (AImgr* ai = AImgr::MajorAI()) ai->doAct(std::make_unique<AIActDoMission>(r));
+        };
+        if (waitForTransfer)
+            AfterMapTransfer(push);
+        else
+            push();
+    };
+}
+
+}  // namespace
+
 void InstallAILinks() {
+    InstallTaskLinks();
     AIDump::Install();
     MonsterAIManager::Registrar = RegisterMonsterAI;
     // A first entry that needs more resources stops the auto-play before it goes back to the update step.

@@ -1,6 +1,11 @@
 #include "world/combat/CombatDropHandlers.h"
 
+#include "common/DebugTrace.h"
+#include "common/GameTexts.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_monster.h"
 #include "engine/Log.h"
+#include "features/task/MissionData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "ui/UIToolTipManager.h"
@@ -88,6 +93,7 @@ void SSomebodyRevivalHandler::action() {
 
 void SStartGatherHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStartGatherHandler__action_Void__Delegate", this);
+    if (_msg) MissionData::Instance().StartGather(*_msg);
 }
 
 void SFinishGatherHandler::action() {
@@ -101,6 +107,18 @@ void SPartnerDeadHandler::action() {
 
 void SGetGatherRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGatherRewardHandler__action_Void__Delegate", this);
+    // One tip per gathered monster whose row counts its gathers: name, count and the row's count.
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    const auto* monsters = LoadConfigManager::MonsterContainer;
+    for (const auto& entry : _msg->gathercntmap()) {
+        const std::string id = std::to_string(entry.key());
+        const T_base_monster* row = monsters ? monsters->dict.Get(id) : nullptr;
+        if (!row || row->GATHER_CNT == 0) continue;
+        const std::string text = DebugTrace::Printf(common::GameTexts::Language("common", "FreeCollect"),
+                                                    common::GameTexts::Language("MonsterName", id),
+                                                    std::to_string(entry.value()), std::to_string(row->GATHER_CNT));
+        if (tips) tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+    }
 }
 
 void SummonDeadHandler::action() {

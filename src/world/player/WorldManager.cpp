@@ -1,8 +1,19 @@
 #include "world/player/WorldManager.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIManager.h"
 #include "common/GameEvents.h"
+#include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
+#include "config/tables/T_base_daily_task.h"
+#include "config/tables/T_base_npc.h"
+#include "features/task/CServicesTask.h"
+#include "features/task/MissionData.h"
 #include "common/GameTexts.h"
 #include "session/GameServices.h"
 #include "session/GameSteps.h"
@@ -23,6 +34,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
+#include "ui/NpcTalkType.h"
 #include "ui/PadHost.h"
 #include "uikit/UICamera.h"
 #include "world/ai/AImgr.h"
@@ -274,5 +286,49 @@ void WorldManager::TapNpc(BaseController& npc) {
     }
     const int npcId = std::atoi(npc.FighterID.c_str());
     if (OpenNpcPanel(npcId)) return;
-    engine::LogDebug("NPC talk " + npc.FighterID);
+    OpenNpcTalk(npcId);
+}
+
+namespace {
+
+template <class... T>
+void PostUi(uint16_t id, T... values) {
+    auto* m = MsgParams<T...>::Allocate(id, std::move(values)...);
+    CorvEventFrame::UIManager::instance().SendMsg(*m);
+    MsgParams<T...>::Release(m);
+}
+
+bool ListsNpc(const std::string& finishNpcs, int npcId) {
+    const std::vector<std::string> ids = config::SplitKeep(finishNpcs, ',');
+    return std::find(ids.begin(), ids.end(), std::to_string(npcId)) != ids.end();
+}
+
+}  // namespace
+
+void WorldManager::OpenNpcTalk(int npcId) {
+    constexpr uint16_t kShowPadNpc = 39008, kOpenNPCFunOne = 39286, kOpenNPCFunFour = 39288;
+    constexpr int kNpcDailyMission = 2;  // NpcFunType.NPC_DAILYMISSION
+    const auto* npcs = LoadConfigManager::NpcContainer;
+    const T_base_npc* row = npcs ? npcs->dict.Get(npcId) : nullptr;
+    MissionData& missions = MissionData::Instance();
+    const T_base_daily_task* special = MissionData::DailyTaskRow(missions.SpecialDailyTaskID);
+    if (!row || !special) return;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    // A ring-run NPC offers the substitute row while no ring run was done today.
+    const int32_t offered = ListsNpc(special->FINISH_NPC_ID, npcId) && role && role->dailyRunTask == 0
+                                ? missions.GetCanAcceptDailyTask(MissionData::DailyRunTask)
+                                : 0;
+    if (offered != 0) {
+        missions.CacheDailyTask = offered;
+        PostUi(kShowPadNpc, true);
+        PostUi(kOpenNPCFunFour, npcId, NpcTalkType::TALK_TYPE_DOWN, missions.SpecialDailyTaskID, kNpcDailyMission);
+    } else if (row->TASK_TYPE == 9 || row->TASK_TYPE == 10) {
+        CServicesTask::SendGetWeiTuoTaskList(row->DIFF_TYPE, 0);
+    } else if (row->TYPE == 14) {
+        if (PadHost::Linkfun) PadHost::Linkfun("openui_getmarry_" + std::to_string(row->STYLE), PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    } else {
+        CorvEventFrame::UIManager::instance().isUI = false;
+        PostUi(kShowPadNpc, true);
+        PostUi(kOpenNPCFunOne, npcId);
+    }
 }

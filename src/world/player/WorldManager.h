@@ -39,6 +39,9 @@ public:
     void SetIsMajorSleeping(bool value);
     bool CheckSavingPowerMode() const { return checkSavingPowerMode; }
     bool OpenNpcPanel(int npcId);
+    // A tapped NPC within reach without a panel of its own: its talk (the ring run's
+    // substitute offer, the entrust list, the wedding link or the NPC dialog).
+    static void OpenNpcTalk(int npcId);
     void SetPowerSavingMode(bool on, bool flag);
 
     void Awake() override;

@@ -21,6 +21,7 @@
 #include "features/mainui/ToolTimeTips.h"
 #include "features/mainui/screen/MainScreenHealthDisplays.h"
 #include "features/mainui/tempTipIcon.h"
+#include "features/campwar/CServicesCampWar.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
 #include "features/shop/ShopHandlers.h"
@@ -33,14 +34,18 @@
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/TipServices.h"
-#include "world/combat/CServicesTask.h"
+#include "features/task/CServicesTask.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/effects/headwords/HeadTexInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/BuffState.h"
 #include "world/entity/controller/Health.h"
+#include "protocol/BattleType.h"
+#include "world/objects/MonsterController.h"
+#include "world/objects/MonsterManager.h"
 #include "world/player/Locomotor.h"
+#include "world/player/WorldManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 
@@ -160,22 +165,39 @@ void InstallTaskLinks() {
             if (c.cid == cid) return &c;
         return nullptr;
     };
+    MissionLinks::SetCurMissionId = [](int32_t taskId) {
+        if (RoleInfo* role = PlayerManager::characterInfo) role->cur_mission_id = taskId;
+    };
     MissionLinks::DailyProgress = [](int32_t type) -> int32_t {
         const RoleInfo* role = PlayerManager::characterInfo;
         if (!role) return 0;
         switch (type) {
             case 2: return role->dailyLiLianTask;
+            case 4:
+            case 62: return role->dailyCampWarTask;
             case 5: return role->dailyWabaoTask;
             case 8: return role->dailyRunTask;
-            // The entrust and predict counts are not kept on the role yet.
-            case 9:
-            case 10:
-            case 17: return 0;
+            case 9: return role->dailyEntrustTask;
+            case 10: return role->dailyRepeatEntrustTask;
             case 11: return role->weekRunTask;
-            case 62: return role->dailyCampWarTask;
+            case 111: return role->weekRunDayTask;
             default: return role->dailyExpTask;
         }
     };
+    MissionLinks::ResetDailyCounters = [] {
+        if (RoleInfo* role = PlayerManager::characterInfo)
+            role->dailyExpTask = role->dailyLiLianTask = role->dailyRunTask = role->weekRunDayTask = 0;
+    };
+    MissionLinks::RoleVipLevel = []() -> int32_t {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? int32_t(role->viplvl) : 0;
+    };
+    MissionLinks::OnBigMap = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role && role->PlayerBattleType == int32_t(BattleType::BATTLE_TYPE_BIG_MAP);
+    };
+    MissionLinks::QuitMap = [] { CServicesMap::SendQuitMap(); };
+    MissionLinks::ReceiveCampWarReward = [] { CServicesCampWar::SendReceiveCampWarReward(); };
     // The goal texts count items in the bags, read the role's experience points and hand in
     // finished daily tasks.
     MissionLinks::ItemCount = [](int32_t itemId) -> int64_t { return BagPacks::Instance().GetItemCount(itemId); };
@@ -188,6 +210,34 @@ void InstallTaskLinks() {
         return role ? int32_t(role->CAREER) : 0;
     };
     MissionLinks::SubmitDailyTask = [](int32_t taskId, int32_t finish) { CServicesTask::SendSubmitDailyTask(taskId, finish); };
+    // The gather: the living gather object, the player's vehicle, its turn, the make-up
+    // shape's transformation and the world's touch with the joystick.
+    MissionLinks::GatherTargetPos = [](int32_t sceneMonsterId) -> std::optional<engine::Vector3> {
+        MonsterManager* monsters = MonsterManager::Instance();
+        MonsterController* mc = monsters ? monsters->GetDeadMC(sceneMonsterId) : nullptr;
+        if (!mc) return std::nullopt;
+        return mc->gameObject()->transform()->position();
+    };
+    MissionLinks::MainVehiclePos = []() -> std::optional<engine::Vector3> {
+        PlayController* player = PlayController::Instance();
+        BaseController* vehicle = player ? player->GetVehicle() : nullptr;
+        if (!vehicle) return std::nullopt;
+        return vehicle->gameObject()->transform()->position();
+    };
+    MissionLinks::FaceMainPlayerTo = [](engine::Vector3 pos) {
+        if (PlayController* player = PlayController::Instance()) player->LookAtTargePos(pos);
+    };
+    MissionLinks::MainPlayerInMakeUp = [] {
+        const PlayController* player = PlayController::Instance();
+        return player && player->BodyShape == eBodyShape::MakeUp;
+    };
+    MissionLinks::SetWorldTouch = [](bool can) {
+        if (WorldManager* world = WorldManager::Instance()) world->canTouch = can;
+        WorldManager::ShowJoyStick(can);
+    };
+    MissionLinks::PlayBianSheng = [] {
+        if (PlayController* player = PlayController::Instance()) player->PlayBianSheng();
+    };
     // A shop purchase's reply reaches the bag, which runs the purchasing panel's answer.
     NetSocket::Handler::ShopLinks::ShopBought = [](int32_t itemId, int32_t num) {
         BagPacks::Instance().OnShopBuyBackCall(itemId, num);

@@ -44,7 +44,7 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/WorldObjectTypes.h"
-#include "world/combat/CServicesTask.h"
+#include "features/task/CServicesTask.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "world/player/PlayController.h"
 #include "world/scene/Astar.h"

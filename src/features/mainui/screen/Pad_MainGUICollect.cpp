@@ -21,7 +21,7 @@
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
 #include "world/ai/AImgr.h"
-#include "world/combat/CServicesTask.h"
+#include "features/task/CServicesTask.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BuffMgr.h"
 #include "world/entity/controller/Components.h"
@@ -208,7 +208,7 @@ void Pad_MainGUI::FinishFreeCollect() {
     StopFreeCollect();
     if (!FreeMonster.empty()) {
         const int type = ZldtType12(FindMonster(FreeMonster)) ? 3 : 2;
-        CServicesTask::SendGetGatherReward(type, FreeMonster, 0);
+        CServicesTask::SendGetGatherReward(0, type, FreeMonster);
         FreeMonster.clear();
     }
     if (PlayController* player = PlayController::Instance()) player->ContainsCaiJi = false;

@@ -34,7 +34,7 @@
 #include "protocol/proto/task.pb.h"
 #include "uikit/UILabel.h"
 #include "uikit/UITools.h"
-#include "world/combat/CServicesTask.h"
+#include "features/task/CServicesTask.h"
 #include "world/entity/PlayerManager.h"
 #include "common/StringFormat.h"
 #include "config/GeneralValues.h"
@@ -116,12 +116,12 @@ const RoleInfo* Role() { return PlayerManager::characterInfo; }
 
 // Whether a pointer still names one of the mission data's held game tasks.
 bool HeldTask(const PlayerTaskData* p) {
-    for (const auto& [id, t] : MissionData::Instance().playerTasks)
+    for (const auto& t : MissionData::Instance().mPlayerTask)
         if (&t == p) return true;
     return false;
 }
 bool OfferedTask(const Com::Message::PlayerAcceptTaskMsg* p) {
-    for (const auto& [id, t] : MissionData::Instance().acceptTasks)
+    for (const auto& t : MissionData::Instance().mAcceptTask)
         if (t.get() == p) return true;
     return false;
 }
@@ -150,7 +150,7 @@ std::string GuildText(const T_base_guild_task& row, const Com::Message::GuildTas
 PlayerTaskData* Pad_MainGUI::MainTask() const {
     // The last type-1 task of the held tasks, as the list sort chose it.
     PlayerTaskData* main = nullptr;
-    for (auto& [id, t] : MissionData::Instance().playerTasks)
+    for (auto& t : MissionData::Instance().mPlayerTask)
         if (t.Type == 1) main = &t;
     return main;
 }
@@ -201,7 +201,7 @@ void Pad_MainGUI::ProcessTaskLists(bool isZhuXianTaskChange, bool isZhuanZhiTask
                                    bool isCanAcceptTaskChange, bool) {
     MissionData& data = MissionData::Instance();
     PlayerTaskData* main = nullptr;
-    for (auto& [id, t] : data.playerTasks) {
+    for (auto& t : data.mPlayerTask) {
         if (t.Type == 1) {
             if (isZhuXianTaskChange) _zhuXianTask.push_back(&t);
             main = &t;
@@ -222,7 +222,7 @@ void Pad_MainGUI::ProcessTaskLists(bool isZhuXianTaskChange, bool isZhuanZhiTask
         }
     }
     if (isCanAcceptTaskChange) {
-        for (const auto& [id, msg] : data.acceptTasks) {
+        for (const auto& msg : data.mAcceptTask) {
             if (!msg) continue;
             if (msg->type() != 3) {
                 _canAcceptTask.push_back(msg.get());
@@ -271,8 +271,8 @@ void Pad_MainGUI::CheckAddItem() {
     unusedMissionTemplate = std::move(all);
 
     std::vector<int> keys;
-    for (const PlayerTaskData& t : data.unopenedTasks) keys.push_back(Key(&t));
-    for (const auto& [id, t] : data.dailyTasks) keys.push_back(Key(&t));
+    for (const PlayerTaskData& t : data.mUnopenedTask) keys.push_back(Key(&t));
+    for (const auto& t : data.mDailyTask) keys.push_back(Key(&t));
     for (const PlayerTaskData* t : _zhiXianTask) keys.push_back(Key(t));
     for (const PlayerTaskData* t : _zhuanZhiTask) keys.push_back(Key(t));
     for (const auto* m : _canAcceptTask) keys.push_back(Key(m));
@@ -412,7 +412,7 @@ void Pad_MainGUI::ProcessUnopenedTask(bool change) {
     MissionData& data = MissionData::Instance();
     data.canEnter = false;
     if (!change) return;
-    for (const PlayerTaskData& task : data.unopenedTasks) {
+    for (const PlayerTaskData& task : data.mUnopenedTask) {
         const T_base_false_task* row = FalseRow(task.TaskID);
         if (!row) {
             HideClaimed(Key(&task));
@@ -463,8 +463,8 @@ void Pad_MainGUI::ProcessDailyTask(bool change) {
     MissionData& data = MissionData::Instance();
     data.canEnter = false;
     const RoleInfo* role = Role();
-    // The mission data keeps its daily tasks ordered by id already.
-    for (auto& [id, task] : data.dailyTasks) {
+    // In arrival order; the table sorts the entries for display.
+    for (auto& task : data.mDailyTask) {
         if (task.Type != 3) {
             engine::LogInfo("不是日常任务，类型为" + std::to_string(task.Type));
             HideClaimed(Key(&task));

@@ -230,7 +230,7 @@ void Pad_MainGUI::DoMainTask() {
 
 void Pad_MainGUI::DoDailyTask() {
     CORV_HOTFIX_HOOK(void, "__Pad_MainGUI__DoDailyTask_Void__Delegate", this);
-    if (!MissionData::Instance().dailyTasks.empty() || isDailyAcceptTask()) {
+    if (!MissionData::Instance().mDailyTask.empty() || isDailyAcceptTask()) {
         if (BranchStoryList && BranchStoryList->childCount() > 0) RunEntryLink(Entry(BranchStoryList->children()[0]));
         return;
     }
@@ -238,7 +238,7 @@ void Pad_MainGUI::DoDailyTask() {
 }
 
 bool Pad_MainGUI::isDailyAcceptTask() const {
-    for (const auto& [id, msg] : MissionData::Instance().acceptTasks)
+    for (const auto& msg : MissionData::Instance().mAcceptTask)
         if (msg && msg->type() == 3) return true;
     return false;
 }
@@ -259,7 +259,7 @@ bool Pad_MainGUI::CheckCurrentMainTask() const {
 }
 
 bool Pad_MainGUI::CheckCurrentZhiXianTask() const {
-    for (const auto& [id, t] : MissionData::Instance().playerTasks) {
+    for (const auto& t : MissionData::Instance().mPlayerTask) {
         if (t.Type != 2) continue;
         const std::vector<std::string> f = FirstTrackFields(t.CurrentTrack);
         if (f.size() > 1 && ExtensionMethods::ToInt(f[1]) < ExtensionMethods::ToInt(f[0])) return true;

@@ -1,5 +1,5 @@
 #pragma once
-// Requests of CServicesTask: each fills its message from the arguments, in field order, and sends it.
+// The task requests: each fills its message from the arguments, in field order, and sends it.
 // Fields the caller leaves at their defaults stay off the wire.
 #include <cstdint>
 #include <string>
@@ -9,7 +9,7 @@ class CServicesTask {
 public:
     static void SendFinishGather(const std::string& FighterID);
     static void SendStartGather(const std::string& FighterID, int32_t ItemID);
-    static void SendGetGatherReward(int32_t Type, const std::string& FighterID, int32_t SceneMonsterID);
+    static void SendGetGatherReward(int32_t SceneMonid, int32_t type, const std::string& fighterID);
     static void SendStopGather(const std::string& FighterID);
     static void SendGetPlayerTaskList();
     static void SendSubmitTask(int32_t taskID);

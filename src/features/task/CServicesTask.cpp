@@ -1,4 +1,4 @@
-#include "world/combat/CServicesTask.h"
+#include "features/task/CServicesTask.h"
 
 #include "hotfix/Hook.h"
 #include "net/NetworkManager.h"
@@ -22,12 +22,13 @@ void CServicesTask::SendStartGather(const std::string& FighterID, int32_t ItemID
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesTask::SendGetGatherReward(int32_t Type, const std::string& FighterID, int32_t SceneMonsterID) {
-    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendGetGatherReward_Int32_String_Int32_Void__Delegate", nullptr, Type, FighterID, SceneMonsterID);
+void CServicesTask::SendGetGatherReward(int32_t SceneMonid, int32_t type, const std::string& fighterID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesTask__SendGetGatherReward_Int32_Int32_String_Void__Delegate", nullptr, SceneMonid,
+                     type, fighterID);
     Com::Message::C_START_GATHER_MONSTER msg;
-    msg.set_type(Type);
-    msg.set_fighterid(FighterID);
-    msg.set_scenemonsterid(SceneMonsterID);
+    msg.set_scenemonsterid(SceneMonid);
+    msg.set_type(type);
+    msg.set_fighterid(fighterID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
