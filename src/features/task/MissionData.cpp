@@ -2,6 +2,7 @@
 
 #include "features/task/DailyTaskDes.h"
 #include "features/task/MissionTaskDes.h"
+#include "features/task/PanelTaskDes.h"
 
 #include <string>
 
@@ -28,6 +29,7 @@ MissionData& MissionData::Instance() {
 MissionData::MissionData() {
     MissionTaskDes::InitGameTaskFun();
     DailyTaskDes::InitGameTaskFun();
+    PanelTaskDes::InitGameTaskFun();
 }
 
 void MissionData::StartGather(int32_t itemId, int32_t sceneMonsterId) {
