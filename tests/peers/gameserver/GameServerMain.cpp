@@ -4,7 +4,7 @@
 // --session it also answers the login road: the role list on the game-server login, the
 // role's data (the role in a guild), the map entry and the world around the player (a
 // monster, another player, the monster's drops and their grants), the role's skills and pad
-// slots, and the trip to the guild's home.
+// slots, the trip to the guild's home, and the role's tasks.
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -17,6 +17,7 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         peers::GuildSession::Install(server);
         peers::FightSession::Install(server);
         peers::SkillSession::Install(server);
+        peers::TaskSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
