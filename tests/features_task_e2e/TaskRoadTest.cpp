@@ -58,31 +58,38 @@ std::string AiLine(const std::string& screen) {
 
 TEST_F(TaskRoad, DailyHandInAcceptsTheNextOfferAndTheMainFollowUpRuns) {
     std::string out, err;
-    ASSERT_EQ(RunClient("task_road.txt", &out, &err), 0) << err << "\n" << out;
+    // A wait that times out fails the script, which still ends with its last screen.
+    EXPECT_EQ(RunClient("task_road.txt", &out, &err), 0) << err;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_FALSE(screens.empty()) << out;
-    const std::string& screen = screens.back();
-    ASSERT_NE(screen.find("Pad_MainGUI"), std::string::npos) << screen;
+    ASSERT_FALSE(screens.empty()) << err << "\n" << out;
+    // The follow-up's act shows while it runs; the daily offer stays tracked.
+    std::string running = screens.back();
+    for (const std::string& s : screens)
+        if (AiLine(s).find("domission") != std::string::npos) {
+            running = s;
+            break;
+        }
+    const std::string& last = screens.back();
+    ASSERT_NE(last.find("Pad_MainGUI"), std::string::npos) << last;
+
+    // The follow-up main task stands in the main entry with its talk line, and runs.
+    const std::string main = After(running, "mainmission");
+    EXPECT_NE(main.find("[FFCC26][主线][-][FFFFFF]拜见村长[-]"), std::string::npos) << running;
+    EXPECT_NE(main.find("[e0efff]对话[url=AutoMis_90012]村长[/url][-]"), std::string::npos) << running;
+    EXPECT_EQ(running.find("AutoMis_90010"), std::string::npos) << running;
+    EXPECT_NE(AiLine(running).find("domission 90012"), std::string::npos) << AiLine(running);
 
     // The completed goal-61 daily task is handed in with success 1, and only that one.
     const std::vector<std::vector<uint8_t>> submits = Payloads(kSubmitDaily);
-    EXPECT_FALSE(submits.empty()) << err;
+    EXPECT_FALSE(submits.empty());
     for (const auto& p : submits) EXPECT_EQ(p, (std::vector<uint8_t>{0x08, 0xAC, 0xE6, 0x05, 0x10, 0x01}));
     // The ring run's next offer is accepted at once, once.
     const std::vector<std::vector<uint8_t>> accepts = Payloads(kAcceptDaily);
-    EXPECT_EQ(accepts.size(), 1u) << err;
+    EXPECT_EQ(accepts.size(), 1u);
     for (const auto& p : accepts) EXPECT_EQ(p, (std::vector<uint8_t>{0x08, 0xAD, 0xE6, 0x05}));
-
-    // The accepted offer is tracked with its kill line; the handed-in task left the track.
-    EXPECT_NE(screen.find("击败[url=AutoMis_95021_1]狼王(0/10)"), std::string::npos) << screen;
-    EXPECT_EQ(screen.find("AutoMis_95020_1"), std::string::npos) << screen;
-
-    // The follow-up main task stands in the main entry with its talk line, and runs.
-    const std::string main = After(screen, "mainmission");
-    EXPECT_NE(main.find("[FFCC26][主线][-][FFFFFF]拜见村长[-]"), std::string::npos) << screen;
-    EXPECT_NE(main.find("[e0efff]对话[url=AutoMis_90012]村长[/url][-]"), std::string::npos) << screen;
-    EXPECT_EQ(screen.find("AutoMis_90010"), std::string::npos) << screen;
-    EXPECT_NE(AiLine(screen).find("domission 90012"), std::string::npos) << AiLine(screen) << "\n" << screen;
+    // The accepted offer is tracked with its kill line; the handed-in task left the lists.
+    EXPECT_NE(last.find("[e0efff]击败[url=AutoMis_95021_1]狼王(0/10)[/url]"), std::string::npos) << last;
+    EXPECT_EQ(last.find("AutoMis_95020_1"), std::string::npos) << last;
 }
 
 }  // namespace
