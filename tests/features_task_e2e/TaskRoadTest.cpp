@@ -51,8 +51,9 @@ std::string After(const std::string& screen, const std::string& node) {
     return n == std::string::npos ? std::string() : screen.substr(n, 400);
 }
 
+// The world section's auto-play line ("- ai run domission 90012 > ...").
 std::string AiLine(const std::string& screen) {
-    const size_t at = screen.find("\n  ai ");
+    const size_t at = screen.find("\n  - ai ");
     return at == std::string::npos ? std::string() : screen.substr(at + 1, screen.find('\n', at + 1) - at - 1);
 }
 
