@@ -1,8 +1,8 @@
 #include "features/task/DailyTaskDes.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
 #include "common/StringFormat.h"
@@ -123,18 +123,11 @@ std::string DailyTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_dai
                                                const PlayerTaskData* task) {
     const auto it = GameTaskFunDesHandle().find(funType);
     if (it == GameTaskFunDesHandle().end()) {
-        engine::LogError("任务描述处理 funtype " + std::to_string(funType) + " 没有注册");
+        goaltrack::LogUnregistered(funType);
         return {};
     }
-    try {
-        return it->second(config, task);
-    } catch (const std::exception& e) {
-        engine::LogError("DailyTaskDes-> HandleGameTaskFunDes 错误 funType -> " + std::to_string(funType) +
-                         " dailyTaskID -> " + (config ? std::to_string(config->DAILY_TASK_ID) : std::string("null")) +
-                         " CurrentTrack -> " + (task ? task->CurrentTrack : std::string("null")) + " (" + e.what() +
-                         ")");
-        return {};
-    }
+    const std::string rowId = "dailyTaskID -> " + (config ? std::to_string(config->DAILY_TASK_ID) : std::string("null"));
+    return goaltrack::Guarded("DailyTaskDes", funType, rowId, task, [&] { return it->second(config, task); });
 }
 
 std::string DailyTaskDes::GetTrackInfoArr(const T_base_daily_task*, const PlayerTaskData* task) {
@@ -148,13 +141,15 @@ std::string DailyTaskDes::GetTrackInfoArr(const T_base_daily_task*, const Player
 
 std::string DailyTaskDes::CheckTaskSubmit(const T_base_daily_task* config, const PlayerTaskData* task) {
     const T_base_daily_task& row = Need(config);
-    const std::vector<std::string> finishNpcs = Split(row.FINISH_NPC_ID, ',');
+    // The finish NPCs split plainly: an empty list is one empty id, which names no NPC.
+    const std::vector<std::string> finishNpcs = ExtensionMethods::StringSplit(row.FINISH_NPC_ID, ",");
     if (Need(task).SubmitState != 1) return desc;
     const std::string run = Run(row.DAILY_TASK_ID);
     if (row.TYPE == 1 || row.TYPE == 2) {
         desc = color + T("task", "duihua") + run + "[/url][-]" + OverName;
-    } else if (std::find(finishNpcs.begin(), finishNpcs.end(), "0") == finishNpcs.end() && !finishNpcs.empty()) {
-        desc = color + T("task", "duihua") + run + T("NpcName", finishNpcs.front()) + "[/url][-]";
+    } else if (std::find(finishNpcs.begin(), finishNpcs.end(), "0") == finishNpcs.end()) {
+        desc = color + T("task", "duihua") + run + T("NpcName", finishNpcs.empty() ? std::string() : finishNpcs.front()) +
+               "[/url][-]";
     }
     return desc;
 }

@@ -2,10 +2,14 @@
 // The track text the goal builders read: entries split at ';', fields at ',', empty pieces
 // dropped (so the fields behind an empty one move forward). A field read beyond an entry's
 // end, or a number that does not read, is a GoalTrackError the describer's dispatch logs.
+#include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class PlayerTaskData;
 
 namespace goaltrack {
 
@@ -43,6 +47,26 @@ template <class Row>
 const Row& Need(const Row* row, const char* missing) {
     if (!row) throw GoalTrackError(missing);
     return *row;
+}
+
+// A language format filled with the goal's arguments (at most five). A placeholder beyond
+// the arguments is a GoalTrackError: the goal's line would show the bare "{N}".
+std::string Fill(std::string_view format, const std::vector<std::string>& args);
+
+// The describers' shared dispatch ends: the log line of a goal type no chain serves, and
+// the guarded run of a chain, whose failure is logged (who, the goal type, the row's id,
+// "gameTaskID -> 500" or "... -> null", the track or "null") and gives the empty text.
+void LogUnregistered(int32_t funType);
+void LogFailure(const char* who, int32_t funType, const std::string& rowId, const PlayerTaskData* task,
+                const std::exception& e);
+template <class Run>
+std::string Guarded(const char* who, int32_t funType, const std::string& rowId, const PlayerTaskData* task, Run run) {
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        LogFailure(who, funType, rowId, task, e);
+        return {};
+    }
 }
 
 }  // namespace goaltrack

@@ -3,6 +3,7 @@
 #include "features/task/MissionData.h"
 
 #include <algorithm>
+#include "features/task/PanelTaskDes.h"
 #include <string>
 
 #include "common/ExtensionMethods.h"
@@ -65,6 +66,7 @@ MissionData::MissionData(std::string padName, std::string padMemu)
     DailyTaskReward.reserve(1000);
     MissionTaskDes::InitGameTaskFun();
     DailyTaskDes::InitGameTaskFun();
+    PanelTaskDes::InitGameTaskFun();
 }
 
 const T_base_game_task* MissionData::GameTaskRow(int32_t id) {

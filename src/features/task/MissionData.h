@@ -238,6 +238,8 @@ public:
     std::optional<std::vector<int32_t>> GetTransformationTask() const;
     static std::string GetBaseTaskFunDesc(const T_base_game_task* config, const PlayerTaskData* task);
     static std::string GetDailyTaskFunDesc(const T_base_daily_task* config, const PlayerTaskData* task);
+    // The task panel's goal text of a main or branch row.
+    static std::string GetBaseGetTaskTarget(const T_base_game_task* config, const PlayerTaskData* task);
     void SetStepEquipNum();
     static const T_base_chapter_reward* GetChapterRewardConfig(int32_t taskId);
     static const T_base_zd_skill* GetTransferZDSkillConfig(int32_t baseSkillId);

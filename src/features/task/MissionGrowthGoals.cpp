@@ -137,19 +137,6 @@ const GrowthGoal kGoals[] = {
 #undef LINK
 #undef ARGS
 
-// The formats take at most five arguments.
-std::string Fill(std::string_view format, const std::vector<std::string>& a) {
-    using common::StringFormat;
-    switch (a.size()) {
-        case 1: return StringFormat::Format(format, {a[0]});
-        case 2: return StringFormat::Format(format, {a[0], a[1]});
-        case 3: return StringFormat::Format(format, {a[0], a[1], a[2]});
-        case 4: return StringFormat::Format(format, {a[0], a[1], a[2], a[3]});
-        case 5: return StringFormat::Format(format, {a[0], a[1], a[2], a[3], a[4]});
-        default: return StringFormat::Format(format, {});
-    }
-}
-
 std::string Describe(const GrowthGoal& g, const PlayerTaskData* task) {
     if (!task) throw goaltrack::GoalTrackError("no task record");
     if (task->SubmitState == 1) {
@@ -162,13 +149,37 @@ std::string Describe(const GrowthGoal& g, const PlayerTaskData* task) {
     for (size_t i = 0; i < n; ++i, D::index = int32_t(i)) {
         const Fields f = Split(D::trackInfoArr[i], ',');
         if (g.funType == 170 && f.size() < 3) continue;
-        D::desc += D::color + Fill(T("missiondata", g.key(f)), g.args(f)) + g.link(f, *task);
+        D::desc += D::color + goaltrack::Fill(T("missiondata", g.key(f)), g.args(f)) + g.link(f, *task);
         D::desc += std::string(g.lineBreak && i + 1 < n ? "\n" : "") + g.close;
     }
     return D::desc;
 }
 
 }  // namespace
+
+std::string goaltrack::Fill(std::string_view format, const std::vector<std::string>& a) {
+    // Every "{N" (not an escaped "{{") must name an argument given.
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '{') continue;
+        if (i + 1 < format.size() && format[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        size_t n = 0, j = i + 1;
+        while (j < format.size() && format[j] >= '0' && format[j] <= '9') n = n * 10 + size_t(format[j++] - '0');
+        if (j > i + 1 && n >= a.size())
+            throw GoalTrackError("placeholder {" + std::to_string(n) + "} of " + std::to_string(a.size()) + " arguments");
+    }
+    using common::StringFormat;
+    switch (a.size()) {
+        case 1: return StringFormat::Format(format, {a[0]});
+        case 2: return StringFormat::Format(format, {a[0], a[1]});
+        case 3: return StringFormat::Format(format, {a[0], a[1], a[2]});
+        case 4: return StringFormat::Format(format, {a[0], a[1], a[2], a[3]});
+        case 5: return StringFormat::Format(format, {a[0], a[1], a[2], a[3], a[4]});
+        default: return StringFormat::Format(format, {});
+    }
+}
 
 void MissionTaskDes::InitGrowthGoals() {
     for (const GrowthGoal& g : kGoals) {

@@ -17,6 +17,7 @@
 #include "config/tables/T_base_zd_skill.h"
 #include "engine/Log.h"
 #include "features/task/DailyTaskDes.h"
+#include "features/task/PanelTaskDes.h"
 #include "features/task/MissionData.h"
 #include "features/task/MissionTaskDes.h"
 #include "features/task/TaskTutorialCalls.h"
@@ -151,6 +152,13 @@ std::string MissionData::GetBaseTaskFunDesc(const T_base_game_task* config, cons
                      nullptr, config, task);
     if (!config) return {};
     return MissionTaskDes::HandleGameTaskFunDes(config->FUN_TYPE, config, task);
+}
+
+std::string MissionData::GetBaseGetTaskTarget(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionData__GetBaseGetTaskTarget_T_base_game_task_PlayerTaskData_String__Delegate",
+                     nullptr, config, task);
+    if (!config) return {};
+    return PanelTaskDes::HandleGameTaskFunDes(config->FUN_TYPE, config, task);
 }
 
 std::string MissionData::GetDailyTaskFunDesc(const T_base_daily_task* config, const PlayerTaskData* task) {

@@ -1,7 +1,6 @@
 #include "features/task/MissionTaskDes.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "common/GameTexts.h"
 #include "common/NumberFormat.h"
@@ -21,6 +20,17 @@ int32_t goaltrack::Number(const std::string& text) {
 }
 
 std::string goaltrack::T(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }
+
+void goaltrack::LogUnregistered(int32_t funType) {
+    engine::LogError("任务描述处理 funtype " + std::to_string(funType) + " 没有注册");
+}
+
+void goaltrack::LogFailure(const char* who, int32_t funType, const std::string& rowId, const PlayerTaskData* task,
+                           const std::exception& e) {
+    engine::LogError(std::string(who) + "-> HandleGameTaskFunDes 错误 funType -> " + std::to_string(funType) +
+                     " " + rowId + " CurrentTrack -> " + (task ? task->CurrentTrack : std::string("null")) +
+                     " (" + e.what() + ")");
+}
 
 namespace {
 
@@ -95,20 +105,15 @@ std::string MissionTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_g
                                                  const PlayerTaskData* task) {
     const auto it = GameTaskFunDesHandle().find(funType);
     if (it == GameTaskFunDesHandle().end()) {
-        engine::LogError("任务描述处理 funtype " + std::to_string(funType) + " 没有注册");
+        goaltrack::LogUnregistered(funType);
         return {};
     }
-    try {
+    const std::string rowId = "gameTaskID -> " + (config ? std::to_string(config->GAME_TASK_ID) : std::string("null"));
+    return goaltrack::Guarded("MissionTaskDes", funType, rowId, task, [&] {
         std::string result;
         for (const MissionTaskFunHandle& step : it->second) result = step(config, task);
         return result;
-    } catch (const std::exception& e) {
-        engine::LogError("MissionTaskDes-> HandleGameTaskFunDes 错误 funType -> " + std::to_string(funType) +
-                         " gameTaskID -> " + (config ? std::to_string(config->GAME_TASK_ID) : std::string("null")) +
-                         " CurrentTrack -> " + (task ? task->CurrentTrack : std::string("null")) + " (" + e.what() +
-                         ")");
-        return {};
-    }
+    });
 }
 
 std::string MissionTaskDes::GetTrackInfoArr(const T_base_game_task*, const PlayerTaskData* task) {
@@ -334,7 +339,7 @@ std::string MissionTaskDes::HandleFunType_19(const T_base_game_task*, const Play
     const auto* towers = LoadConfigManager::JctContainer;
     const T_base_jct* row = towers ? towers->dict.Get(id) : nullptr;
     if (!row) throw goaltrack::GoalTrackError("no tower row " + std::to_string(id));
-    desc = color + common::StringFormat::Format(T("missiondata", "funtype_19"), {row->STEP, row->FLOOR}) +
+    desc = color + goaltrack::Fill(T("missiondata", "funtype_19"), {std::to_string(row->STEP), std::to_string(row->FLOOR)}) +
            "[url=openui_CopyMap_2][/url][-]";
     return desc;
 }

@@ -4,7 +4,8 @@
 // --session it also answers the login road: the role list on the game-server login, the
 // role's data (the role in a guild), the map entry and the world around the player (a
 // monster, another player, the monster's drops and their grants), the role's skills and pad
-// slots, the trip to the guild's home, and the role's titles, syncs and info answers.
+// slots, the trip to the guild's home, the role's titles, syncs and info answers, and the role's
+// tasks.
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SkillSession.h"
+#include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
         peers::FightSession::Install(server);
         peers::SkillSession::Install(server);
         peers::RoleSession::Install(server, NowMs);
+        peers::TaskSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

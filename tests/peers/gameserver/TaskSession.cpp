@@ -1,0 +1,134 @@
+#include "peers/gameserver/TaskSession.h"
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/combat_drop.pb.h"
+#include "protocol/proto/combat_records.pb.h"
+#include "protocol/proto/daily_task.pb.h"
+#include "protocol/proto/entrust_task.pb.h"
+#include "protocol/proto/item_records.pb.h"
+#include "protocol/proto/map_records.pb.h"
+#include "protocol/proto/task.pb.h"
+
+namespace peers {
+
+namespace {
+
+constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kSubmitTask = 5010;
+constexpr int32_t kSubmitDaily = 5014, kSubmitDailyReply = 5015, kAcceptDaily = 5023, kAcceptDailyReply = 5024;
+constexpr int32_t kGatherReward = 3035, kGatherRewardReply = 3036, kGetEntrust = 5060, kEntrustReply = 5061;
+// A daily task handed in.
+constexpr int32_t kHandedIn = 2;
+
+template <class M>
+M Parse(const GameServerStandIn::Frame& f) {
+    M m;
+    m.ParseFromArray(f.payload.data(), int(f.payload.size()));
+    return m;
+}
+
+void Fill(Com::Message::PlayerTaskMsg* t, const TaskSession::TaskRow& row) {
+    t->set_playertaskid(row.taskId);
+    t->set_taskid(row.taskId);
+    t->set_type(row.type);
+    t->set_currenttrack(row.track);
+}
+
+}  // namespace
+
+Com::Message::S_SYN_PLAYER_TASK_TRACK TaskSession::Track(int32_t playerTaskId, int32_t submitState,
+                                                         const std::string& track, int32_t type) {
+    Com::Message::S_SYN_PLAYER_TASK_TRACK msg;
+    msg.set_playertaskid(playerTaskId);
+    msg.set_submitstate(submitState);
+    msg.set_currenttrack(track);
+    msg.set_type(type);
+    return msg;
+}
+
+Com::Message::S_SUBMIT_TASK TaskSession::SubmitReply(int32_t taskId) {
+    Com::Message::S_SUBMIT_TASK reply;
+    reply.set_submittaskid(taskId);
+    reply.set_submittasktype(taskId == kBranch.taskId ? kBranch.type : kMain.type);
+    reply.mutable_reward()->set_exp(kSubmitExp);
+    if (taskId == kMain.taskId) Fill(reply.mutable_playertask(), kFollowUp);
+    return reply;
+}
+
+std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& server,
+                                                          std::function<void(GameServerStandIn&)> afterList) {
+    auto record = std::make_shared<Record>();
+    // Returns whether this is the first request of its id.
+    auto note = [record](int32_t id, int32_t a, int32_t b) {
+        std::lock_guard<std::mutex> g(record->lock);
+        bool first = true;
+        for (const Request& r : record->requests) first = first && r.id != id;
+        record->requests.push_back({id, a, b});
+        return first;
+    };
+
+    server.OnFrame(kGetTaskList, [note, afterList = std::move(afterList)](GameServerStandIn& s,
+                                                                         const GameServerStandIn::Frame&) {
+        const bool first = note(kGetTaskList, 0, 0);
+        Com::Message::S_GET_PLAYER_TASK_LIST list;
+        Fill(list.add_playertasklist(), kMain);
+        Fill(list.add_playertasklist(), kBranch);
+        Fill(list.add_dailytasklist(), kDaily);
+        s.SendMessage(kTaskList, list);
+        if (first && afterList) afterList(s);
+    });
+    server.OnFrame(kSubmitDaily, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        const auto req = Parse<Com::Message::C_SUBMIT_DAILY_TASK>(f);
+        note(kSubmitDaily, req.taskid(), req.finish());
+        Com::Message::S_SUBMIT_DAILY_TASK reply;
+        reply.set_taskid(req.taskid());
+        reply.set_submitstate(kHandedIn);
+        if (req.taskid() == kDaily.taskId) {
+            Com::Message::PlayerAcceptTaskMsg* next = reply.mutable_taskmsg();
+            next->set_taskid(kNextDaily.taskId);
+            next->set_type(kNextDaily.type);
+            next->set_currenttrack(kNextDaily.track);
+        }
+        s.SendMessage(kSubmitDailyReply, reply);
+    });
+    server.OnFrame(kAcceptDaily, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        const auto req = Parse<Com::Message::C_ACCEPT_DAILY_TASK>(f);
+        note(kAcceptDaily, req.taskid(), req.param());
+        Com::Message::S_ACCEPT_DAILY_TASK reply;
+        const TaskRow accepted{req.taskid(), kNextDaily.type,
+                               req.taskid() == kNextDaily.taskId ? kNextDaily.track : ""};
+        Fill(reply.mutable_playertask(), accepted);
+        s.SendMessage(kAcceptDailyReply, reply);
+    });
+    server.OnFrame(kSubmitTask, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        const auto req = Parse<Com::Message::C_SUBMIT_TASK>(f);
+        note(kSubmitTask, req.taskid(), req.doubleflag());
+        s.SendMessage(kSubmitTaskReply, SubmitReply(req.taskid()));
+    });
+    server.OnFrame(kGatherReward, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        const auto req = Parse<Com::Message::C_START_GATHER_MONSTER>(f);
+        note(kGatherReward, req.type(), req.scenemonsterid());
+        Com::Message::S_START_GATHER_MONSTER reply;
+        Com::Message::IntIntMapMsg* count = reply.add_gathercntmap();
+        count->set_key(kGatherMonster);
+        count->set_value(kGatherCount);
+        s.SendMessage(kGatherRewardReply, reply);
+    });
+    server.OnFrame(kGetEntrust, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        const auto req = Parse<Com::Message::C_GET_WEITUO_TASK>(f);
+        note(kGetEntrust, req.type(), req.isrefresh());
+        Com::Message::S_GET_WEITUO_TASK reply;
+        reply.set_type(req.type());
+        reply.set_diff(req.type());
+        reply.set_refreshnum(kEntrustRefreshes);
+        for (int32_t id : kEntrustOffers) {
+            reply.add_tasklist(id);
+            Com::Message::weiTuoTaskMessage* offer = reply.add_weituotaskinfo();
+            offer->set_taskid(id);
+            offer->set_taskstate(0);
+        }
+        s.SendMessage(kEntrustReply, reply);
+    });
+    return record;
+}
+
+}  // namespace peers

@@ -1,0 +1,67 @@
+#pragma once
+// The game server's side of the player's tasks for the end-to-end tests and the demo (the
+// task rows of assets/config): the task list after the map entry (the main task 90010, the
+// branch task 90011 and the ring-run daily task 95020), the daily hand-in with the ring run's
+// next offer 95021 and its acceptance, the main task's hand-in with its follow-up 90012, the
+// gather counts and the entrust offers. It records the task requests it receives.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Com::Message {
+class S_SUBMIT_TASK;
+class S_SYN_PLAYER_TASK_TRACK;
+}  // namespace Com::Message
+
+namespace peers {
+
+class GameServerStandIn;
+
+class TaskSession {
+public:
+    struct TaskRow {
+        int32_t taskId, type;
+        const char* track;
+    };
+    // The held tasks of the list (a task's player task id is its task id).
+    static constexpr TaskRow kMain{90010, 1, "1,1102,10,5"};
+    static constexpr TaskRow kBranch{90011, 2, "1,2001,5,2"};
+    static constexpr TaskRow kDaily{95020, 3, "5,1,0"};
+    // The ring run's next offer and the track it is accepted with.
+    static constexpr TaskRow kNextDaily{95021, 3, "1102,10,0,0"};
+    // The main task that follows 90010, and the hand-in's experience.
+    static constexpr TaskRow kFollowUp{90012, 1, ""};
+    static constexpr int32_t kSubmitExp = 100;
+    // The gather counts: the demo monster, one gathered.
+    static constexpr int32_t kGatherMonster = 1001, kGatherCount = 1;
+    // The entrust offers of either difficulty, both open.
+    static constexpr int32_t kEntrustOffers[] = {95030, 95031};
+    static constexpr int32_t kEntrustRefreshes = 3;
+
+    static constexpr int32_t kTaskTrack = 5046, kSubmitTaskReply = 5011;
+
+    struct Request {
+        int32_t id = 0;       // message id
+        int32_t a = 0, b = 0;  // the request's first two number fields in field-number order
+    };
+    struct Record {
+        std::mutex lock;
+        std::vector<Request> requests;
+    };
+
+    // afterList runs once, right after the first task list is queued (what a test pushes
+    // once the client holds the list).
+    static std::shared_ptr<Record> Install(GameServerStandIn& server,
+                                           std::function<void(GameServerStandIn&)> afterList = {});
+
+    // The messages a test pushes: a task's new track and state, and the hand-in of a main
+    // or branch task (with the follow-up for 90010).
+    static Com::Message::S_SYN_PLAYER_TASK_TRACK Track(int32_t playerTaskId, int32_t submitState,
+                                                       const std::string& track, int32_t type);
+    static Com::Message::S_SUBMIT_TASK SubmitReply(int32_t taskId);
+};
+
+}  // namespace peers
