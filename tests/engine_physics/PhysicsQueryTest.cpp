@@ -20,6 +20,19 @@ namespace {
 constexpr int kGround = 22;
 constexpr int kGroundMask = 1 << kGround;
 
+// The movers' broad phase for box into near: every collider whose bounds meet the box is
+// there, in the same (creation) order.
+bool NearKeepsEveryMeeting(const Bounds& box, std::vector<Collider*>& near) {
+    Physics::CollidersNear(box, near);
+    std::vector<Collider*> meeting;
+    for (Collider* c : Physics::LiveColliders())
+        if (c->bounds().Intersects(box)) meeting.push_back(c);
+    size_t at = 0;
+    for (Collider* c : near)
+        if (at < meeting.size() && c == meeting[at]) ++at;
+    return at == meeting.size();
+}
+
 class PhysicsQueries : public ::testing::Test {
 protected:
     testing::RuntimeFixture rt;
@@ -234,15 +247,7 @@ TEST_F(PhysicsQueries, MoverBroadPhaseKeepsEveryColliderWhoseBoundsMeetTheBox) {
             for (float z = -9; z <= 9; z += 1.5f)
                 for (float size : {0.05f, 0.7f, 3.0f}) {
                     const Bounds box({x, 0.5f, z}, Vector3(size, size * 2, size));
-                    Physics::CollidersNear(box, near);
-                    std::vector<Collider*> meeting;
-                    for (Collider* c : Physics::LiveColliders())
-                        if (c->bounds().Intersects(box)) meeting.push_back(c);
-                    // Every collider the exact test keeps is there, in the same order.
-                    size_t at = 0;
-                    for (Collider* c : near)
-                        if (at < meeting.size() && c == meeting[at]) ++at;
-                    EXPECT_EQ(at, meeting.size()) << stage << ": " << x << "," << z << " size " << size;
+                    EXPECT_TRUE(NearKeepsEveryMeeting(box, near)) << stage << ": " << x << "," << z << " size " << size;
                     leftOut += Physics::LiveColliders().size() - near.size();
                 }
     };
@@ -280,14 +285,7 @@ TEST_F(PhysicsQueries, MoverBroadPhaseFollowsCrowdsAcrossTheGrid) {
             for (float z = -40; z <= 40; z += 3.5f)
                 for (float size : {0.5f, 6.0f, 200.0f}) {
                     const Bounds box({x, 1, z}, Vector3(size, 3, size));
-                    Physics::CollidersNear(box, near);
-                    std::vector<Collider*> meeting;
-                    for (Collider* c : Physics::LiveColliders())
-                        if (c->bounds().Intersects(box)) meeting.push_back(c);
-                    size_t at = 0;
-                    for (Collider* c : near)
-                        if (at < meeting.size() && c == meeting[at]) ++at;
-                    ASSERT_EQ(at, meeting.size()) << stage << ": " << x << "," << z << " size " << size;
+                    ASSERT_TRUE(NearKeepsEveryMeeting(box, near)) << stage << ": " << x << "," << z << " size " << size;
                     ASSERT_TRUE(std::is_sorted(near.begin(), near.end(), [](Collider* a, Collider* b) {
                         return a->GetInstanceID() < b->GetInstanceID();
                     })) << stage;
