@@ -203,13 +203,16 @@ void detail::ComponentsOfType(bool includeInactive, bool (*isA)(const Component&
 
 void detail::SortInSceneOrder(std::vector<Component*>& items) {
     if (items.empty()) return;
-    static std::unordered_map<const Transform*, int> rootPlace;
+    // Each walked root's place, sorted by address for the look-ups below.
+    static std::vector<std::pair<const Transform*, int>> rootPlace;
     rootPlace.clear();
     int place = 0;
     ForEachRoot([&](GameObject& root) {
-        rootPlace[&root.transformRef()] = place++;
+        rootPlace.push_back({&root.transformRef(), place++});
         return true;
     });
+    std::sort(rootPlace.begin(), rootPlace.end(),
+              [](const auto& a, const auto& b) { return std::less<const Transform*>()(a.first, b.first); });
     // Each item's place in the walk as a run of numbers from the root down: the root's place,
     // the sibling places, then a mark that puts an object's own components before its children,
     // then the component's place on its object.
@@ -233,8 +236,10 @@ void detail::SortInSceneOrder(std::vector<Component*>& items) {
             const auto& sib = t->parentPtr()->children();
             keys.push_back(int(std::find(sib.begin(), sib.end(), t) - sib.begin()));
         }
-        auto it = rootPlace.find(t);
-        if (it == rootPlace.end()) {
+        auto it = std::lower_bound(rootPlace.begin(), rootPlace.end(), t, [](const auto& a, const Transform* b) {
+            return std::less<const Transform*>()(a.first, b);
+        });
+        if (it == rootPlace.end() || it->first != t) {
             keys.resize(start);
             continue;
         }

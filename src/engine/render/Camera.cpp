@@ -199,6 +199,7 @@ void Camera::Render() {
     rendering_ = true;
     RenderStack().push_back(objectId());
     Ref<Camera> self = RefOf(this);
+    for (BlitRecord& b : lastBlits_) spareBlits_.push_back(std::move(b));
     lastBlits_.clear();
     ++renderCount_;
     RenderScratch& x = ScratchAt(RenderStack().size());
@@ -255,14 +256,27 @@ void Camera::Render() {
 
 void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination,
                     const std::shared_ptr<Material>& material, int pass) {
-    BlitRecord rec{source ? source->name() : std::string(), destination ? destination->name() : std::string("screen"),
-                   material ? material->name() : std::string(), pass};
     if (Ref<Camera> cam = Camera::current())
-        cam->RecordBlit(std::move(rec));
+        cam->RecordBlit(source ? std::string_view(source->name()) : std::string_view(),
+                        destination ? std::string_view(destination->name()) : std::string_view("screen"),
+                        material ? std::string_view(material->name()) : std::string_view(), pass);
     else
         ++BlitsOutsideRender();
 }
 
 int Graphics::blitsOutsideRender() { return BlitsOutsideRender(); }
+
+void Camera::RecordBlit(std::string_view source, std::string_view destination, std::string_view material, int pass) {
+    BlitRecord rec;
+    if (!spareBlits_.empty()) {
+        rec = std::move(spareBlits_.back());
+        spareBlits_.pop_back();
+    }
+    rec.source.assign(source);
+    rec.destination.assign(destination);
+    rec.material.assign(material);
+    rec.pass = pass;
+    lastBlits_.push_back(std::move(rec));
+}
 
 }  // namespace engine
