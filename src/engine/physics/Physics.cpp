@@ -290,7 +290,11 @@ void File(State& s, uint32_t slot) {
         return;
     }
     for (int32_t x = x0; x <= x1; ++x)
-        for (int32_t z = z0; z <= z1; ++z) s.cells[CellKey(x, z)].push_back(slot);
+        for (int32_t z = z0; z <= z1; ++z) {
+            std::vector<uint32_t>& cell = s.cells[CellKey(x, z)];
+            if (cell.capacity() == 0) cell.reserve(8);  // walkers pass through: room for a few at once
+            cell.push_back(slot);
+        }
 }
 
 // Follows the transform at this depth of the shape's chain, unless it already does.
