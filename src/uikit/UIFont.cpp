@@ -60,7 +60,9 @@ const UIFont::Symbol* UIFont::MatchSymbol(const std::string& text, size_t pos) c
     return best;
 }
 
-std::string UIFont::materialKey() const {
-    if (!isDynamic && !atlasName.empty()) return "atlas:" + atlasName;
-    return "font:" + name();
+void UIFont::MaterialKeyInto(std::string& out) const {
+    if (!isDynamic && !atlasName.empty())
+        out.assign("atlas:").append(atlasName);
+    else
+        out.assign("font:").append(name());
 }

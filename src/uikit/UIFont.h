@@ -37,5 +37,11 @@ public:
     // The longest symbol whose sequence starts text at pos (null when none).
     const Symbol* MatchSymbol(const std::string& text, size_t pos) const;
     // What labels of this font batch by.
-    std::string materialKey() const;
+    std::string materialKey() const {
+        std::string key;
+        MaterialKeyInto(key);
+        return key;
+    }
+    // The same into out (replaced, its room kept).
+    void MaterialKeyInto(std::string& out) const;
 };

@@ -258,9 +258,12 @@ void UILabel::AssumeNaturalSize() {
     ProcessText();
 }
 
-std::string UILabel::materialKey() const {
-    const UIFont* f = activeFont();
-    return f ? f->materialKey() : std::string("font:");
+void UILabel::MaterialKeyInto(std::string& out) const {
+    if (const UIFont* f = activeFont()) {
+        f->MaterialKeyInto(out);
+        return;
+    }
+    out.assign("font:");
 }
 
 std::string UILabel::DumpDetails() const {

@@ -90,7 +90,7 @@ public:
     void MakePixelPerfect() override;
     void AssumeNaturalSize();
 
-    std::string materialKey() const override;
+    void MaterialKeyInto(std::string& out) const override;
     bool hasVertices() const override { return !mText.empty(); }
     std::string DumpDetails() const override;
     // The screen dump shows the text as '*' (one per UTF-16 unit): a secret typed into an

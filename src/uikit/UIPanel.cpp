@@ -265,6 +265,7 @@ struct RebuildScratch {
     std::vector<size_t> byKey;
     std::vector<int> rankOf;
     std::vector<KeyedWidget> keyed;
+    std::vector<std::pair<size_t, size_t>> batches;  // runs of keyed with one material key
 };
 RebuildScratch& Scratch() {
     static RebuildScratch s;
@@ -340,9 +341,16 @@ void UIPanel::RebuildAllDrawCalls() {
             w->lastFinalAlpha_ = fa;
             if (w->onFinalAlphaChanged) w->onFinalAlphaChanged(fa);
         }
-        w->drawCall_.reset();
-        if (!w->isActiveAndEnabled() || fa <= 0.001f || !w->hasVertices()) continue;
-        if (UIPanel* p = findPanel(&w->owner()->transformRef())) x.drawn.push_back({p, w});
+        // A drawn widget keeps its draw call until its batch is known: an unchanged batch keeps
+        // the same draw call object.
+        if (!w->isActiveAndEnabled() || fa <= 0.001f || !w->hasVertices()) {
+            w->drawCall_.reset();
+            continue;
+        }
+        if (UIPanel* p = findPanel(&w->owner()->transformRef()))
+            x.drawn.push_back({p, w});
+        else
+            w->drawCall_.reset();
     }
     // By panel; within a panel the order is the sort's below.
     std::sort(x.drawn.begin(), x.drawn.end(), [](const auto& a, const auto& b) {
@@ -355,13 +363,12 @@ void UIPanel::RebuildAllDrawCalls() {
                                             [](const auto& a, const auto& b) {
                                                 return std::less<const UIPanel*>()(a.first, b.first);
                                             });
-        // This panel's draw calls go straight onto the list, from index first.
-        const size_t first = calls.size();
+        // This panel's draw calls go straight onto the list.
         const size_t count = size_t(range.second - range.first);
         if (count > 0) {
             const auto* ws = &*range.first;
             if (x.keys.size() < count) x.keys.resize(count);
-            for (size_t i = 0; i < count; ++i) x.keys[i] = ws[i].second->materialKey();
+            for (size_t i = 0; i < count; ++i) ws[i].second->MaterialKeyInto(x.keys[i]);
             x.byKey.resize(count);
             for (size_t i = 0; i < count; ++i) x.byKey[i] = i;
             std::sort(x.byKey.begin(), x.byKey.end(), [&x](size_t a, size_t b) { return x.keys[a] < x.keys[b]; });
@@ -382,40 +389,64 @@ void UIPanel::RebuildAllDrawCalls() {
                 if (a.rank != b.rank) return a.rank < b.rank;
                 return a.id < b.id;
             });
-            for (auto& item : keyed) {
-                const std::string& key = *item.key;
-                UIWidget* w = item.w;
-                if (calls.size() == first || calls.back()->materialKey != key) {
-                    auto dc = std::make_shared<UIDrawCall>();
-                    dc->panel = RefOf(p);
-                    dc->materialKey = key;
-                    dc->mainTexture = w->mainTexture();
-                    dc->sortingOrder = p->sortingOrder();
-                    dc->depthStart = w->depth();
-                    calls.push_back(std::move(dc));
-                }
-                calls.back()->depthEnd = w->depth();
-                calls.back()->widgets.push_back(RefOf(w));
-                w->drawCall_ = calls.back();
+            x.batches.clear();
+            for (size_t i = 0; i < keyed.size(); ++i) {
+                if (i == 0 || *keyed[i].key != *keyed[i - 1].key)
+                    x.batches.push_back({i, i + 1});
+                else
+                    x.batches.back().second = i + 1;
             }
+        } else {
+            x.batches.clear();
         }
-        const int n = int(calls.size() - first);
-        std::shared_ptr<UIDrawCall>* mine = calls.data() + first;
+        const int n = int(x.batches.size());
+        for (int i = 0; i < n; ++i) {
+            int queue = 0;
+            switch (p->renderQueue) {
+                case RenderQueue::Automatic: queue = rq + i; break;
+                case RenderQueue::StartAt: queue = p->startingRenderQueue + i; break;
+                case RenderQueue::Explicit: queue = p->startingRenderQueue; break;
+            }
+            const auto [from, to] = x.batches[size_t(i)];
+            const std::string& key = *x.keyed[from].key;
+            UIWidget* head = x.keyed[from].w;
+            // The widgets' draw call of the last rebuild stays when nothing about it changed.
+            std::shared_ptr<UIDrawCall> dc = head->drawCall_.lock();
+            bool same = dc && dc->panel.get() == p && dc->materialKey == key && dc->mainTexture == head->mainTexture() &&
+                        dc->sortingOrder == p->sortingOrder() && dc->depthStart == head->depth() &&
+                        dc->depthEnd == x.keyed[to - 1].w->depth() && dc->renderQueue == queue &&
+                        dc->widgets.size() == to - from;
+            for (size_t k = from; same && k < to; ++k) same = dc->widgets[k - from].get() == x.keyed[k].w;
+            if (!same) {
+                dc = std::make_shared<UIDrawCall>();
+                dc->panel = RefOf(p);
+                dc->materialKey = key;
+                dc->mainTexture = head->mainTexture();
+                dc->sortingOrder = p->sortingOrder();
+                dc->depthStart = head->depth();
+                dc->depthEnd = x.keyed[to - 1].w->depth();
+                dc->renderQueue = queue;
+                for (size_t k = from; k < to; ++k) dc->widgets.push_back(RefOf(x.keyed[k].w));
+            }
+            for (size_t k = from; k < to; ++k) {
+                x.keyed[k].w->drawCall_ = dc;
+                x.keyed[k].w->drawnPass_ = pass;
+            }
+            calls.push_back(std::move(dc));
+        }
         switch (p->renderQueue) {
-            case RenderQueue::Automatic:
-                for (int i = 0; i < n; ++i) mine[i]->renderQueue = rq + i;
-                rq += n;
-                break;
+            case RenderQueue::Automatic: rq += n; break;
             case RenderQueue::StartAt:
-                for (int i = 0; i < n; ++i) mine[i]->renderQueue = p->startingRenderQueue + i;
                 if (n) rq = std::max(rq, p->startingRenderQueue + n);
                 break;
             case RenderQueue::Explicit:
-                for (int i = 0; i < n; ++i) mine[i]->renderQueue = p->startingRenderQueue;
                 if (n) rq = std::max(rq, p->startingRenderQueue + 1);
                 break;
         }
     }
+    // Widgets under a panel that draws nothing now have no draw call.
+    for (const auto& [p, w] : x.drawn)
+        if (w->drawnPass_ != pass) w->drawCall_.reset();
     // The previous list's draw calls go now (widgets that left see theirs expire), its room
     // stays for the next rebuild.
     s.calls.swap(calls);

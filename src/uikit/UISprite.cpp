@@ -49,10 +49,12 @@ void UISprite::MakePixelPerfect() {
     SetDimensions(w, h);
 }
 
-std::string UISprite::materialKey() const {
-    if (!mAtlas) return {};
+void UISprite::MaterialKeyInto(std::string& out) const {
+    out.clear();
+    if (!mAtlas) return;
     // Grey sprites draw with a second material of the atlas.
-    return "atlas:" + mAtlas->name() + (mGray ? "#gray" : "");
+    out.append("atlas:").append(mAtlas->name());
+    if (mGray) out.append("#gray");
 }
 
 std::shared_ptr<Texture2D> UISprite::mainTexture() const { return mAtlas ? mAtlas->texture : nullptr; }

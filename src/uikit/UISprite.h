@@ -23,7 +23,7 @@ public:
 
     // Native size of the atlas entry (sliced and tiled sprites keep their size).
     void MakePixelPerfect() override;
-    std::string materialKey() const override;
+    void MaterialKeyInto(std::string& out) const override;
     std::shared_ptr<engine::Texture2D> mainTexture() const override;
     engine::Vector4 border() const;
     std::string DumpDetails() const override;

@@ -1,6 +1,7 @@
 #include "uikit/UIWidget.h"
 
 #include <cmath>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -127,13 +128,18 @@ std::shared_ptr<UIDrawCall> UIWidget::drawCall() const {
 
 Ref<UIPanel> UIWidget::panel() const { return UIPanel::Find(owner()->transformRef()); }
 
-std::string UIWidget::materialKey() const {
+void UIWidget::MaterialKeyInto(std::string& out) const {
+    out.clear();
     auto tex = mainTexture();
-    if (!tex) return {};
-    return fmt::format("tex:{}@{}", tex->name(), static_cast<const void*>(tex.get()));
+    if (!tex) return;
+    fmt::format_to(std::back_inserter(out), "tex:{}@{}", tex->name(), static_cast<const void*>(tex.get()));
 }
 
-bool UIWidget::hasVertices() const { return !materialKey().empty(); }
+bool UIWidget::hasVertices() const {
+    static std::string key;  // main thread only; its room is reused
+    MaterialKeyInto(key);
+    return !key.empty();
+}
 
 bool UIWidget::isVisible() {
     return isActiveAndEnabled() && CalculateFinalAlpha(0) > 0.001f;

@@ -70,7 +70,13 @@ public:
     // What the widget draws with; widgets batch into one draw call while this matches.
     virtual std::shared_ptr<engine::Texture2D> mainTexture() const { return nullptr; }
     virtual void SetMainTexture(std::shared_ptr<engine::Texture2D>) {}
-    virtual std::string materialKey() const;
+    std::string materialKey() const {
+        std::string key;
+        MaterialKeyInto(key);
+        return key;
+    }
+    // The same into out (emptied first, its room kept), for passes over every widget.
+    virtual void MaterialKeyInto(std::string& out) const;
     // False when the widget produces nothing to draw (no material, no text).
     virtual bool hasVertices() const;
     // Drawn: enabled, active, final alpha above 0.001.
@@ -118,5 +124,6 @@ private:
     friend class UIPanel;
     std::weak_ptr<UIDrawCall> drawCall_;
     float lastFinalAlpha_ = -1;
+    int drawnPass_ = 0;  // the last rebuild that gave it a draw call
     bool listed_ = false;  // in the panels' widget list
 };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 
 namespace {
@@ -75,6 +77,66 @@ TEST_F(Objects, FindByNamePathTypeAndTag) {
     engine::Destroy(cam);
     rt.Frames(1);
     EXPECT_FALSE(engine::FindObject("UI Root/Camera"));
+}
+
+// Not registered with the type registry: found through its registered base.
+struct Unlisted : Marker {};
+
+// What a walk of the whole scene finds, the order the search by type keeps.
+template <class T>
+std::vector<Ref<T>> Walked(bool includeInactive) {
+    std::vector<Ref<T>> out;
+    engine::detail::VisitAllComponents(includeInactive, [&](engine::Component& c) {
+        if (auto* t = dynamic_cast<T*>(&c)) out.push_back(Ref<T>(t));
+        return true;
+    });
+    return out;
+}
+
+TEST_F(Objects, SearchByTypeFindsWhatTheSceneWalkFindsInItsOrder) {
+    const auto same = [](const char* stage) {
+        for (bool inactive : {false, true}) {
+            EXPECT_EQ(engine::FindObjectsOfType<Marker>(inactive), Walked<Marker>(inactive)) << stage << inactive;
+            EXPECT_EQ(engine::FindObjectsOfType<engine::Behaviour>(inactive), Walked<engine::Behaviour>(inactive))
+                << stage << inactive;
+            EXPECT_EQ(engine::FindObjectsOfType<Unlisted>(inactive), Walked<Unlisted>(inactive)) << stage << inactive;
+            EXPECT_EQ(engine::FindObjectsOfType<engine::Transform>(inactive), Walked<engine::Transform>(inactive))
+                << stage << inactive;
+            const auto all = Walked<Marker>(inactive);
+            EXPECT_EQ(engine::FindObjectOfType<Marker>(inactive), all.empty() ? Ref<Marker>() : all.front()) << stage;
+        }
+    };
+    auto b = GameObject::Create("b");
+    auto a = GameObject::Create("a");
+    a->transform()->SetSiblingIndex(b->transform()->GetSiblingIndex());
+    auto kept = GameObject::Create("kept");
+    kept->AddComponent<Marker>();
+    engine::DontDestroyOnLoad(kept);
+    auto b2 = GameObject::Create("b2", b->transform());
+    auto b1 = GameObject::Create("b1", b->transform());
+    b1->transform()->SetAsFirstSibling();
+    b2->AddComponent<Other>();
+    b2->AddComponent<Marker>();
+    b1->AddComponent<Unlisted>();
+    b->AddComponent<Marker>();
+    a->AddComponent<Marker>();
+    auto hidden = GameObject::Create("hidden", a->transform());
+    hidden->AddComponent<Unlisted>();
+    hidden->SetActive(false);
+    same("built");
+
+    auto moved = GameObject::Create("moved");
+    moved->AddComponent<Marker>();
+    moved->transform()->SetParent(b1->transform(), false);
+    hidden->SetActive(true);
+    b2->SetActive(false);
+    engine::Destroy(b1->GetComponent<Unlisted>().get());  // found until the frame ends
+    same("changed");
+    rt.Frames(1);
+    same("a frame on");
+    engine::DestroyImmediate(a.get());
+    b2->AddComponent<Unlisted>();
+    same("destroyed and added");
 }
 
 TEST_F(Objects, InstantiateCopiesFieldsRemapsReferencesAndNamesTheClone) {

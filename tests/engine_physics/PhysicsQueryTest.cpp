@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -17,6 +19,19 @@ namespace {
 
 constexpr int kGround = 22;
 constexpr int kGroundMask = 1 << kGround;
+
+// The movers' broad phase for box into near: every collider whose bounds meet the box is
+// there, in the same (creation) order.
+bool NearKeepsEveryMeeting(const Bounds& box, std::vector<Collider*>& near) {
+    Physics::CollidersNear(box, near);
+    std::vector<Collider*> meeting;
+    for (Collider* c : Physics::LiveColliders())
+        if (c->bounds().Intersects(box)) meeting.push_back(c);
+    size_t at = 0;
+    for (Collider* c : near)
+        if (at < meeting.size() && c == meeting[at]) ++at;
+    return at == meeting.size();
+}
 
 class PhysicsQueries : public ::testing::Test {
 protected:
@@ -232,15 +247,7 @@ TEST_F(PhysicsQueries, MoverBroadPhaseKeepsEveryColliderWhoseBoundsMeetTheBox) {
             for (float z = -9; z <= 9; z += 1.5f)
                 for (float size : {0.05f, 0.7f, 3.0f}) {
                     const Bounds box({x, 0.5f, z}, Vector3(size, size * 2, size));
-                    Physics::CollidersNear(box, near);
-                    std::vector<Collider*> meeting;
-                    for (Collider* c : Physics::LiveColliders())
-                        if (c->bounds().Intersects(box)) meeting.push_back(c);
-                    // Every collider the exact test keeps is there, in the same order.
-                    size_t at = 0;
-                    for (Collider* c : near)
-                        if (at < meeting.size() && c == meeting[at]) ++at;
-                    EXPECT_EQ(at, meeting.size()) << stage << ": " << x << "," << z << " size " << size;
+                    EXPECT_TRUE(NearKeepsEveryMeeting(box, near)) << stage << ": " << x << "," << z << " size " << size;
                     leftOut += Physics::LiveColliders().size() - near.size();
                 }
     };
@@ -266,6 +273,56 @@ TEST_F(PhysicsQueries, MoverBroadPhaseKeepsEveryColliderWhoseBoundsMeetTheBox) {
     sweep("shapes changed");
     second->transform()->SetLocalPosition({-7, 1, -5});
     sweep("second parent moved");
+}
+
+TEST_F(PhysicsQueries, MoverBroadPhaseFollowsCrowdsAcrossTheGrid) {
+    // Walkers spread over many grid cells, a wall longer than the grid files, a shape far out
+    // and a shape under a moving carrier; then walkers come and go (their slots are reused),
+    // walk into other cells and one grows without moving.
+    const auto check = [](const char* stage) {
+        std::vector<Collider*> near;
+        for (float x = -40; x <= 40; x += 3.5f)
+            for (float z = -40; z <= 40; z += 3.5f)
+                for (float size : {0.5f, 6.0f, 200.0f}) {
+                    const Bounds box({x, 1, z}, Vector3(size, 3, size));
+                    ASSERT_TRUE(NearKeepsEveryMeeting(box, near)) << stage << ": " << x << "," << z << " size " << size;
+                    ASSERT_TRUE(std::is_sorted(near.begin(), near.end(), [](Collider* a, Collider* b) {
+                        return a->GetInstanceID() < b->GetInstanceID();
+                    })) << stage;
+                }
+    };
+    std::vector<Ref<GameObject>> walkers;
+    for (int i = 0; i < 60; ++i) {
+        auto go = GameObject::Create("walker");
+        go->transform()->SetPosition({float((i * 37) % 80) - 40, 0, float((i * 53) % 80) - 40});
+        auto cc = go->AddComponent<CharacterController>();
+        cc->center = {0, 1, 0};
+        cc->height = 2;
+        walkers.push_back(go);
+    }
+    Box("wall", {0, 1, 0}, {300, 2, 0.5f});
+    Sphere("far", {1e7f, 0, -1e7f}, 2);
+    auto carrier = GameObject::Create("carrier");
+    auto rider = Sphere("rider", {0, 0, 0}, 0.7f);
+    rider->transform()->SetParent(carrier->transform(), false);
+    rider->transform()->SetLocalPosition({1, 0.5f, 0});
+    check("placed");
+
+    carrier->transform()->SetPosition({25, 0, -18});
+    carrier->transform()->SetLocalScale({3, 3, 3});
+    for (int i = 0; i < 60; i += 3) {
+        DestroyImmediate(walkers[size_t(i)].get());
+        auto go = GameObject::Create("new walker");
+        go->transform()->SetPosition({float((i * 11) % 70) - 35, 0, float((i * 7) % 70) - 35});
+        go->AddComponent<CapsuleCollider>()->height = 3;
+        walkers[size_t(i)] = go;
+    }
+    for (int i = 1; i < 60; i += 3) walkers[size_t(i)]->transform()->Translate({9.5f, 0, -7.25f}, Space::World);
+    check("moved, gone and new");
+
+    // A shape grown in place is seen by the next query.
+    rider->GetComponent<SphereCollider>()->radius = 12;
+    check("grown");
 }
 
 }  // namespace

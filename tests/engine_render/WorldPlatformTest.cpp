@@ -173,6 +173,47 @@ TEST_F(WorldPlatform, ImageEffectsRecordTheirBlitsAndGiveTemporariesBack) {
     EXPECT_EQ(RenderTexture::GetTemporary(64, 64), t1);  // the pool hands it out again
 }
 
+// Names itself when its object is about to be drawn.
+class NamedProbe : public Behaviour {
+public:
+    void OnWillRenderObject() override { g_seen.push_back(owner()->name()); }
+};
+
+TEST_F(WorldPlatform, ObjectsHearTheyAreDrawnInSceneOrderNotCreationOrder) {
+    auto cam = GameObject::Create("Cam")->AddComponent<Camera>();
+    const auto drawn = [](const char* name, Ref<Transform> parent = {}) {
+        auto go = GameObject::Create(name, parent);
+        go->AddComponent<MeshRenderer>();
+        go->AddComponent<NamedProbe>();
+        return go;
+    };
+    auto kept = drawn("kept");  // survives scene loads: walked after every other root
+    DontDestroyOnLoad(kept);
+    auto b = drawn("b");
+    auto a = drawn("a");
+    a->transform()->SetSiblingIndex(b->transform()->GetSiblingIndex());  // a's root before b's
+    auto child2 = drawn("b/2", b->transform());
+    auto child1 = drawn("b/1", b->transform());
+    child1->transform()->SetAsFirstSibling();
+    auto deep = drawn("b/1/x", child1->transform());
+    auto hidden = drawn("hidden", a->transform());
+    hidden->SetActive(false);
+    auto plain = GameObject::Create("no probe", b->transform());
+    plain->AddComponent<MeshRenderer>();
+    auto moved = drawn("moved");
+    moved->transform()->SetParent(child2->transform(), false);
+    auto off = drawn("off");
+    off->GetComponent<MeshRenderer>()->SetEnabled(false);
+
+    cam->Render();
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"a", "b", "b/1", "b/1/x", "b/2", "moved", "kept"}));
+    // The same walk as the scene-wide search for renderers.
+    std::vector<std::string> walk;
+    for (const auto& r : FindObjectsOfType<MeshRenderer>())
+        if (r->isVisible() && r->GetComponent<NamedProbe>()) walk.push_back(r->owner()->name());
+    EXPECT_EQ(walk, g_seen);
+}
+
 TEST_F(WorldPlatform, ProjectorMeshFilterAndSkinWeights) {
     auto go = GameObject::Create("Shadow");
     auto pj = go->AddComponent<Projector>();

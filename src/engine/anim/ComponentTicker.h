@@ -3,6 +3,7 @@
 // volumes). The phase hook exists only while the list has members, so an engine reset (which
 // drops hooks after destroying every object) leaves nothing stale behind.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Ref.h"
@@ -28,14 +29,31 @@ public:
             hook_ = 0;
         }
     }
-    // Handles of the members, in creation order; a member destroyed while the caller walks
-    // them tests absent.
-    std::vector<Ref<T>> Snapshot() const {
-        std::vector<Ref<T>> out;
-        out.reserve(ids_.size());
-        for (ObjectId id : ids_) out.push_back(Ref<T>(id));
-        return out;
-    }
+    // Handles of the members, in creation order, for a caller that walks them while members
+    // come and go: a member destroyed meanwhile tests absent. The list's room is kept between
+    // walks, so that a steady tick allocates nothing (a walk inside a walk gets room of its own).
+    class Handles {
+    public:
+        explicit Handles(const ComponentTicker& t) : t_(t), refs_(std::move(t.spare_)) {
+            refs_.clear();
+            refs_.reserve(t.ids_.size());
+            for (ObjectId id : t.ids_) refs_.push_back(Ref<T>(id));
+        }
+        ~Handles() {
+            refs_.clear();
+            if (refs_.capacity() > t_.spare_.capacity()) t_.spare_ = std::move(refs_);
+        }
+        Handles(const Handles&) = delete;
+        Handles& operator=(const Handles&) = delete;
+        auto begin() { return refs_.begin(); }
+        auto end() { return refs_.end(); }
+        size_t size() const { return refs_.size(); }
+
+    private:
+        const ComponentTicker& t_;
+        std::vector<Ref<T>> refs_;
+    };
+    Handles Snapshot() const { return Handles(*this); }
     // Calls f on every live member in creation order, without copying the list; f must not
     // create or destroy members (queries only).
     template <class F>
@@ -49,6 +67,7 @@ private:
     FramePhase phase_;
     void (*tick_)();
     std::vector<ObjectId> ids_;
+    mutable std::vector<Ref<T>> spare_;
     int hook_ = 0;
 };
 

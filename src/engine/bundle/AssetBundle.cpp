@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/KeptList.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/asset/AssetDecoders.h"
@@ -30,8 +31,8 @@ std::map<std::string, std::shared_ptr<AssetBundle>, std::less<>>& Registry() {
     return registry;
 }
 
-std::deque<std::function<void()>>& Pending() {
-    static std::deque<std::function<void()>> pending;
+std::vector<std::function<void()>>& Pending() {
+    static std::vector<std::function<void()>> pending;
     return pending;
 }
 
@@ -382,8 +383,11 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
 namespace bundle {
 
 void PollAll() {
-    // Work queued while polling waits for the next frame.
-    std::deque<std::function<void()>> now;
+    // Work queued while polling waits for the next frame; the running list keeps its room.
+    static KeptList<std::function<void()>> running;
+    if (Pending().empty()) return;
+    KeptList<std::function<void()>>::Use use(running);
+    std::vector<std::function<void()>>& now = use.list();
     now.swap(Pending());
     for (auto& job : now) job();
 }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Behaviour::Behaviour() = default;
+Behaviour::Behaviour() { isBehaviour_ = true; }
 
 Behaviour::~Behaviour() {
     RoutineScheduler::StopAll(*this);

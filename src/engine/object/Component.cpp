@@ -1,6 +1,7 @@
 #include "engine/object/Component.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 
@@ -10,8 +11,8 @@ namespace {
 const std::string kEmpty;
 }
 
-Component::Component() = default;
-Component::~Component() = default;
+Component::Component() { detail::ComponentCreated(*this); }
+Component::~Component() { detail::ComponentDestroyed(*this); }
 
 Ref<GameObject> Component::gameObject() const { return Ref<GameObject>(owner_); }
 

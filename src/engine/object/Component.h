@@ -38,6 +38,12 @@ public:
     template <class T>
     Ref<T> GetComponentInParent() const;
 
+    // Whether this is a Behaviour: a test without a cast for walks over many components.
+    bool isBehaviour() const { return isBehaviour_; }
+
+protected:
+    bool isBehaviour_ = false;
+
 private:
     friend class GameObject;
     friend class ObjectLifecycle;

@@ -1,5 +1,8 @@
 #include "engine/object/Objects.h"
 
+#include <algorithm>
+#include <memory>
+#include <typeindex>
 #include <unordered_map>
 
 #include "engine/Log.h"
@@ -116,6 +119,144 @@ std::vector<Ref<GameObject>> AllRootObjects() {
         return true;
     });
     return out;
+}
+
+namespace {
+
+// The live components by their dynamic type. A component is filed once it has its object (its
+// constructor has run to the end by then, so its type is read right); until then it waits.
+struct ComponentRegistry {
+    struct Bucket {
+        std::vector<Component*> members;
+        std::vector<std::pair<bool (*)(const Component&), bool>> accepted;  // cached answers of isA
+    };
+    std::vector<Component*> waiting;
+    std::vector<std::unique_ptr<Bucket>> buckets;
+    std::unordered_map<std::type_index, size_t> bucketOf;
+    // Where each live component is listed: its bucket (-1: waiting) and place there.
+    std::unordered_map<const Component*, std::pair<long, size_t>> where;
+
+    std::vector<Component*>& ListOf(long bucket) { return bucket < 0 ? waiting : buckets[size_t(bucket)]->members; }
+    void Unlist(const Component* c) {
+        auto it = where.find(c);
+        if (it == where.end()) return;
+        auto [bucket, place] = it->second;
+        where.erase(it);
+        std::vector<Component*>& list = ListOf(bucket);
+        if (place + 1 < list.size()) {
+            list[place] = list.back();
+            where[list[place]].second = place;
+        }
+        list.pop_back();
+    }
+    void FileWaiting() {
+        for (size_t i = 0; i < waiting.size();) {
+            Component* c = waiting[i];
+            if (!c->owner()) {
+                ++i;
+                continue;
+            }
+            Unlist(c);  // takes it out of waiting (the last one moves to i)
+            const std::type_index type(typeid(*c));
+            auto [it, added] = bucketOf.try_emplace(type, buckets.size());
+            if (added) buckets.push_back(std::make_unique<Bucket>());
+            auto& members = buckets[it->second]->members;
+            where[c] = {long(it->second), members.size()};
+            members.push_back(c);
+        }
+    }
+};
+
+ComponentRegistry& Registry() {
+    // Never destroyed: components held in static storage may die after any other static.
+    static ComponentRegistry* r = new ComponentRegistry();
+    return *r;
+}
+
+}  // namespace
+
+void detail::ComponentCreated(Component& c) {
+    ComponentRegistry& r = Registry();
+    r.where[&c] = {-1, r.waiting.size()};
+    r.waiting.push_back(&c);
+}
+
+void detail::ComponentDestroyed(Component& c) { Registry().Unlist(&c); }
+
+void detail::ComponentsOfType(bool includeInactive, bool (*isA)(const Component&), std::vector<Component*>& out) {
+    out.clear();
+    ComponentRegistry& r = Registry();
+    r.FileWaiting();
+    for (auto& b : r.buckets) {
+        if (b->members.empty()) continue;
+        auto known = std::find_if(b->accepted.begin(), b->accepted.end(), [&](const auto& a) { return a.first == isA; });
+        if (known == b->accepted.end()) {
+            b->accepted.emplace_back(isA, isA(*b->members.front()));
+            known = b->accepted.end() - 1;
+        }
+        if (!known->second) continue;
+        for (Component* c : b->members)
+            if (includeInactive || c->owner()->activeInHierarchy()) out.push_back(c);
+    }
+    SortInSceneOrder(out);
+}
+
+void detail::SortInSceneOrder(std::vector<Component*>& items) {
+    if (items.empty()) return;
+    // Each walked root's place, sorted by address for the look-ups below.
+    static std::vector<std::pair<const Transform*, int>> rootPlace;
+    rootPlace.clear();
+    int place = 0;
+    ForEachRoot([&](GameObject& root) {
+        rootPlace.push_back({&root.transformRef(), place++});
+        return true;
+    });
+    std::sort(rootPlace.begin(), rootPlace.end(),
+              [](const auto& a, const auto& b) { return std::less<const Transform*>()(a.first, b.first); });
+    // Each item's place in the walk as a run of numbers from the root down: the root's place,
+    // the sibling places, then a mark that puts an object's own components before its children,
+    // then the component's place on its object.
+    // Working lists kept between calls (nothing in here calls out, so no call nests).
+    static std::vector<int> keys;
+    static std::vector<std::pair<uint32_t, uint32_t>> runs;  // start and length in keys
+    static std::vector<Component*> kept;
+    static std::vector<uint32_t> order;
+    keys.clear();
+    runs.clear();
+    kept.clear();
+    for (Component* c : items) {
+        const GameObject* go = c->owner();
+        if (!go) continue;
+        const auto& comps = go->components();
+        const size_t start = keys.size();
+        keys.push_back(int(std::find(comps.begin(), comps.end(), c) - comps.begin()));
+        keys.push_back(-1);
+        const Transform* t = &go->transformRef();
+        for (; t->parentPtr(); t = t->parentPtr()) {
+            const auto& sib = t->parentPtr()->children();
+            keys.push_back(int(std::find(sib.begin(), sib.end(), t) - sib.begin()));
+        }
+        auto it = std::lower_bound(rootPlace.begin(), rootPlace.end(), t, [](const auto& a, const Transform* b) {
+            return std::less<const Transform*>()(a.first, b);
+        });
+        if (it == rootPlace.end() || it->first != t) {
+            keys.resize(start);
+            continue;
+        }
+        keys.push_back(it->second);
+        std::reverse(keys.begin() + std::ptrdiff_t(start), keys.end());
+        runs.push_back({uint32_t(start), uint32_t(keys.size() - start)});
+        kept.push_back(c);
+    }
+    order.resize(kept.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        const int* ka = keys.data() + runs[a].first;
+        const int* kb = keys.data() + runs[b].first;
+        return std::lexicographical_compare(ka, ka + runs[a].second, kb, kb + runs[b].second);
+    });
+    items.clear();
+    for (uint32_t i : order) items.push_back(kept[i]);
 }
 
 void detail::VisitAllComponents(bool includeInactive, const std::function<bool(Component&)>& fn) {

@@ -42,17 +42,42 @@ std::vector<Ref<GameObject>> AllRootObjects();
 namespace detail {
 // Visits components of every root's tree in root order until fn returns false.
 void VisitAllComponents(bool includeInactive, const std::function<bool(Component&)>& fn);
+// The live components that isA accepts, from the registry of live components by type, into
+// out (emptied first) in the order of the walk above; inactive subtrees left out unless
+// includeInactive. isA tells one type (and those derived from it) for the registry's cache.
+void ComponentsOfType(bool includeInactive, bool (*isA)(const Component&), std::vector<Component*>& out);
+// Puts components into the order of that walk (roots in order, those that survive scene loads
+// last; each object's components in order before its children) and drops those the walk does
+// not reach (under a scene being unloaded, or outside every root's tree).
+void SortInSceneOrder(std::vector<Component*>& items);
+// The registry's bookkeeping (Component's constructor and destructor).
+void ComponentCreated(Component& c);
+void ComponentDestroyed(Component& c);
 // The component of copyRoot's tree at the place srcComp has in srcRoot's tree.
 Component* MatchingComponent(const GameObject& srcRoot, const Component& srcComp, const GameObject& copyRoot);
 }  // namespace detail
 
+namespace detail {
+template <class T>
+bool IsA(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+}
+}  // namespace detail
+
 template <class T>
 Ref<T> FindObjectOfType(bool includeInactive = false) {
-    return detail::FirstOfType<T>([&](auto&& fn) { detail::VisitAllComponents(includeInactive, fn); });
+    std::vector<Component*> found;
+    detail::ComponentsOfType(includeInactive, &detail::IsA<T>, found);
+    return found.empty() ? Ref<T>() : Ref<T>(dynamic_cast<T*>(found.front()));
 }
 template <class T>
 std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) {
-    return detail::AllOfType<T>([&](auto&& fn) { detail::VisitAllComponents(includeInactive, fn); });
+    std::vector<Component*> found;
+    detail::ComponentsOfType(includeInactive, &detail::IsA<T>, found);
+    std::vector<Ref<T>> out;
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(Ref<T>(dynamic_cast<T*>(c)));
+    return out;
 }
 
 // A copy of original's tree (serialised fields of registered components copied, references

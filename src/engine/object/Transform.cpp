@@ -15,7 +15,9 @@ Vector3 SafeDiv(Vector3 a, Vector3 b) { return {SafeDiv(a.x, b.x), SafeDiv(a.y, 
 }  // namespace
 
 Transform::Transform() = default;
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (watch_ && watchGone_) watchGone_(watch_);
+}
 
 Vector3 Transform::position() const {
     Vector3 p = localPosition_;

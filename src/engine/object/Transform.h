@@ -108,15 +108,32 @@ public:
     uint64_t changedAt() const { return changedAt_; }
     static uint64_t changeCount() { return changes_; }
 
+    // One follower of placement changes (the physics broad phase) may give a transform a slot
+    // number: every change of the transform then reports the slot to the follower's hook, and
+    // so does its destructor. 0: not followed. Bookkeeping only, so settable on a const one.
+    using WatchHook = void (*)(uint32_t slot);
+    uint32_t watchSlot() const { return watch_; }
+    void SetWatchSlot(uint32_t slot) const { watch_ = slot; }
+    static void SetWatchHooks(WatchHook moved, WatchHook gone) {
+        watchMoved_ = moved;
+        watchGone_ = gone;
+    }
+
 private:
     friend class GameObject;
     friend class ObjectLifecycle;
     void Unlink();
     void LinkUnder(Transform* parent, int index);
-    void Moved() { changedAt_ = ++changes_; }
+    void Moved() {
+        changedAt_ = ++changes_;
+        if (watch_ && watchMoved_) watchMoved_(watch_);
+    }
 
     inline static uint64_t changes_ = 0;
+    inline static WatchHook watchMoved_ = nullptr;
+    inline static WatchHook watchGone_ = nullptr;
     uint64_t changedAt_ = ++changes_;
+    mutable uint32_t watch_ = 0;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

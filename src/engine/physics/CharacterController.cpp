@@ -37,13 +37,12 @@ float CharacterController::PivotReach(float scale) const {
     return scale * (L1(center) + std::fabs(height) * 0.5f + std::fabs(radius));
 }
 
-bool CharacterController::Sweep(Vector3 from, Vector3 dir, float distance, float lift, bool skipWalkable,
-                                RaycastHit& best) const {
+bool CharacterController::Sweep(const CapsuleCollider::World& w, Vector3 pivot, Vector3 from, Vector3 dir, float distance,
+                                float lift, bool skipWalkable, RaycastHit& best) const {
     const Transform& t = owner()->transformRef();
-    CapsuleCollider::World w = world();
     float r = w.r;
-    Vector3 offA = w.a - t.position() + Vector3::up() * Mathf::Min(lift, (w.b - w.a).magnitude());
-    Vector3 offB = w.b - t.position();
+    Vector3 offA = w.a - pivot + Vector3::up() * Mathf::Min(lift, (w.b - w.a).magnitude());
+    Vector3 offB = w.b - pivot;
     int n = shape::CoverGaps((offB - offA).magnitude(), r);
     int myLayer = owner()->layer();
     bool found = false;
@@ -87,11 +86,12 @@ uint32_t CharacterController::Move(Vector3 delta) {
     }
 
     Vector3 h(delta.x, 0, delta.z);
+    // The capsule where the move starts: nothing moves while the move runs.
+    const CapsuleCollider::World w = world();
     {
         // The broad phase once for the whole move: nothing else moves while it runs, and
         // every sweep below stays within this box (the slides never travel further than the
         // horizontal delta, the vertical sweeps no further than a step and the vertical delta).
-        const CapsuleCollider::World w = world();
         const Vector3 offA = w.a - start, offB = w.b - start;
         const float reach = h.magnitude() + std::fabs(delta.y) + std::fabs(stepOffset) + 2 * std::fabs(skinWidth);
         Bounds box(start + offA, Vector3::zero());
@@ -106,7 +106,7 @@ uint32_t CharacterController::Move(Vector3 delta) {
         if (dist < 1e-6f) break;
         Vector3 dir = h / dist;
         RaycastHit hit;
-        if (!Sweep(pos, dir, dist + skinWidth, stepOffset, true, hit)) {
+        if (!Sweep(w, start, pos, dir, dist + skinWidth, stepOffset, true, hit)) {
             pos += h;
             break;
         }
@@ -127,7 +127,7 @@ uint32_t CharacterController::Move(Vector3 delta) {
         float reach = stepOffset + (-dy);
         Vector3 from = pos + Vector3::up() * stepOffset;
         RaycastHit hit;
-        if (Sweep(from, Vector3::down(), reach + skinWidth, 0, false, hit)) {
+        if (Sweep(w, start, from, Vector3::down(), reach + skinWidth, 0, false, hit)) {
             float landY = from.y - Mathf::Max(0.0f, hit.distance - skinWidth);
             if (landY >= pos.y + dy - skinWidth) {
                 flags_ |= CollidedBelow;
@@ -140,7 +140,7 @@ uint32_t CharacterController::Move(Vector3 delta) {
         }
     } else {
         RaycastHit hit;
-        if (Sweep(pos, Vector3::up(), dy + skinWidth, 0, false, hit)) {
+        if (Sweep(w, start, pos, Vector3::up(), dy + skinWidth, 0, false, hit)) {
             pos.y += Mathf::Max(0.0f, Mathf::Min(dy, hit.distance - skinWidth));
             flags_ |= CollidedAbove;
         } else {

@@ -44,7 +44,9 @@ public:
 private:
     // Nearest solid hit of the capsule (as a sphere swept from its bottom or top) moving along dir.
     // With skipWalkable, surfaces no steeper than slopeLimit do not stop it (ground it walks on).
-    bool Sweep(Vector3 from, Vector3 dir, float distance, float lift, bool skipWalkable, RaycastHit& hit) const;
+    // w: the capsule where the move starts, its pivot at pivot (neither changes during a move).
+    bool Sweep(const CapsuleCollider::World& w, Vector3 pivot, Vector3 from, Vector3 dir, float distance, float lift,
+               bool skipWalkable, RaycastHit& hit) const;
     // The colliders near this move (filled by Move for its sweeps; its room kept).
     std::vector<Collider*> near_;
     bool grounded_ = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/Log.h"
@@ -29,6 +30,9 @@ struct Pair {
     bool operator==(const Pair&) const = default;
 };
 
+void WatchMoved(uint32_t w);
+void WatchGone(uint32_t w);
+
 struct State {
     ComponentTicker<Collider> colliders{FramePhase::FixedUpdate, &Physics::SimulateTriggers};
     std::array<uint32_t, 32> ignore{};  // bit j of row i: layers i and j do not meet
@@ -36,20 +40,44 @@ struct State {
     std::vector<Pair> touching;  // trigger pairs overlapping after the last pass
     std::vector<Collider*> live;  // the trigger pass's working lists
     std::vector<Pair> now, previous;
-    // The colliders again, in the same order, with what the broad phase of a move derives from
-    // each one's parent chain (its transform, the chain's largest scale, how far the pivot can
-    // lie from the root, the root's and the pivot's positions), kept until a transform on the
-    // chain changes, so that a move reads most shapes without walking their chain. A collider
-    // leaves this list in its destructor, so c is good while it is listed.
+    // The broad phase of movers: every collider in a slot (slots are reused), with what a move
+    // derives from its parent chain (the chain's largest scale, how far the pivot can lie from
+    // the root, the root's and the pivot's positions, the shape's reach), filed in the cells of
+    // a uniform grid over x and z that its reach around the pivot covers. The transforms on a
+    // collider's chain are followed (Transform's watch slots), so a change anywhere on the
+    // chain marks the collider for a new derivation at the next query; the reach, which reads
+    // the collider's own fields, is taken again at every query. A collider leaves its slot in
+    // its destructor, so c is good while the slot is used.
     struct Shape {
         ObjectId id;
-        Collider* c;
+        Collider* c = nullptr;  // null: a free slot
         const Transform* t = nullptr;
-        uint64_t at = 0;  // transform stamp the values below were derived at; 0: not yet
-        float scale = 1, away = 0;
+        uint64_t seq = 0;  // creation order
+        bool dirty = true;
+        bool always = true;  // in no cell: a candidate of every query
+        uint32_t mark = 0;   // the last query that took it
+        float scale = 1, away = 0, reach = -1;
         Vector3 rootPos, pivot;
+        int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // the cells it is filed in
+        std::vector<std::pair<uint32_t, uint32_t>> chain;  // watch slot and its generation, pivot up
+    };
+    struct Watch {
+        const Transform* t = nullptr;
+        uint32_t generation = 0;
+        std::vector<uint32_t> shapes;  // may hold stale slots: they are only told once too often
     };
     std::vector<Shape> shapes;
+    std::vector<uint32_t> freeShapes;
+    std::vector<uint32_t> order;  // used slots in creation order
+    std::vector<uint32_t> dirty, always, found;
+    std::vector<Watch> watches{1};  // slot 0 means "not followed"
+    std::vector<uint32_t> freeWatches;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+    uint64_t nextSeq = 0;
+    uint32_t queries = 0;
+
+    State() { Transform::SetWatchHooks(&WatchMoved, &WatchGone); }
+    ~State() { Transform::SetWatchHooks(nullptr, nullptr); }
 };
 
 State& S() {
@@ -175,21 +203,226 @@ void Deliver(Ref<Collider> atRef, Ref<Collider> otherRef, TriggerEvent ev) {
     }
 }
 
+
+constexpr float kCell = 2.0f;        // a grid cell's side in world units
+constexpr int64_t kMaxCells = 1024;  // a shape or query over more cells goes past the grid
+
+uint64_t CellKey(int32_t x, int32_t z) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(z); }
+
+// The cells that [x0f, x1f] x [z0f, z1f] touches; false when that is not a small finite range.
+bool CellRange(float x0f, float z0f, float x1f, float z1f, int32_t& x0, int32_t& z0, int32_t& x1, int32_t& z1) {
+    const double ax = std::floor(double(x0f) / kCell), bx = std::floor(double(x1f) / kCell);
+    const double az = std::floor(double(z0f) / kCell), bz = std::floor(double(z1f) / kCell);
+    if (!(ax <= bx && az <= bz)) return false;  // NaN included
+    if (!((bx - ax + 1) * (bz - az + 1) <= double(kMaxCells))) return false;
+    if (ax < -2e9 || bx > 2e9 || az < -2e9 || bz > 2e9) return false;
+    x0 = int32_t(ax), x1 = int32_t(bx), z0 = int32_t(az), z1 = int32_t(bz);
+    return true;
+}
+
+void MarkDirty(State& s, uint32_t slot) {
+    State::Shape& sh = s.shapes[slot];
+    if (!sh.c || sh.dirty) return;
+    sh.dirty = true;
+    s.dirty.push_back(slot);
+}
+
+void WatchMoved(uint32_t w) {
+    State& s = S();
+    if (w >= s.watches.size()) return;
+    for (uint32_t slot : s.watches[w].shapes) MarkDirty(s, slot);
+}
+
+void WatchGone(uint32_t w) {
+    State& s = S();
+    if (w == 0 || w >= s.watches.size()) return;
+    State::Watch& watch = s.watches[w];
+    for (uint32_t slot : watch.shapes) MarkDirty(s, slot);
+    watch.shapes.clear();
+    watch.t = nullptr;
+    ++watch.generation;
+    s.freeWatches.push_back(w);
+}
+
+void DropFrom(std::vector<uint32_t>& v, uint32_t slot) {
+    auto it = std::find(v.begin(), v.end(), slot);
+    if (it == v.end()) return;
+    *it = v.back();
+    v.pop_back();
+}
+
+// Takes the shape out of the cells (or the list of shapes every query sees) it is filed in.
+void Unfile(State& s, uint32_t slot) {
+    State::Shape& sh = s.shapes[slot];
+    if (sh.always) DropFrom(s.always, slot);
+    for (int32_t x = sh.x0; x <= sh.x1; ++x)
+        for (int32_t z = sh.z0; z <= sh.z1; ++z) {
+            auto it = s.cells.find(CellKey(x, z));
+            if (it != s.cells.end()) DropFrom(it->second, slot);
+        }
+    sh.always = false;
+    sh.x1 = sh.x0 - 1;
+}
+
+// The cube of half side r around the pivot holds the shape's bounds; the query's own test
+// below reads the same sums, so a shape it keeps is always filed in a cell the query visits.
+float CubeHalfSide(Vector3 p, float reach) {
+    const float big = Mathf::Max(std::fabs(p.x), Mathf::Max(std::fabs(p.y), std::fabs(p.z)));
+    return reach * 1.001f + (big + reach) * 1e-4f + 1e-3f;
+}
+
+void File(State& s, uint32_t slot) {
+    State::Shape& sh = s.shapes[slot];
+    int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+    bool always = true;
+    if (sh.t && sh.reach >= 0 && std::isfinite(sh.reach)) {
+        const Vector3 p = sh.pivot;
+        const float r = CubeHalfSide(p, sh.reach);
+        always = !CellRange(p.x - r, p.z - r, p.x + r, p.z + r, x0, z0, x1, z1);
+    }
+    if (always) x0 = z0 = 0, x1 = z1 = -1;
+    if (always == sh.always && x0 == sh.x0 && x1 == sh.x1 && z0 == sh.z0 && z1 == sh.z1) return;
+    Unfile(s, slot);
+    sh.always = always;
+    sh.x0 = x0, sh.z0 = z0, sh.x1 = x1, sh.z1 = z1;
+    if (always) {
+        s.always.push_back(slot);
+        return;
+    }
+    for (int32_t x = x0; x <= x1; ++x)
+        for (int32_t z = z0; z <= z1; ++z) {
+            std::vector<uint32_t>& cell = s.cells[CellKey(x, z)];
+            if (cell.capacity() == 0) cell.reserve(8);  // walkers pass through: room for a few at once
+            cell.push_back(slot);
+        }
+}
+
+// Follows the transform at this depth of the shape's chain, unless it already does.
+void Follow(State& s, uint32_t slot, size_t depth, const Transform* p) {
+    uint32_t w = p->watchSlot();
+    if (w == 0) {
+        if (!s.freeWatches.empty()) {
+            w = s.freeWatches.back();
+            s.freeWatches.pop_back();
+        } else {
+            w = uint32_t(s.watches.size());
+            s.watches.emplace_back();
+        }
+        s.watches[w].t = p;
+        p->SetWatchSlot(w);
+    }
+    const std::pair<uint32_t, uint32_t> link(w, s.watches[w].generation);
+    auto& chain = s.shapes[slot].chain;
+    if (depth < chain.size() && chain[depth] == link) return;
+    auto& list = s.watches[w].shapes;
+    if (std::find(list.begin(), list.end(), slot) == list.end()) list.push_back(slot);
+    if (depth < chain.size())
+        chain[depth] = link;
+    else
+        chain.push_back(link);
+}
+
+void Derive(State& s, uint32_t slot) {
+    State::Shape& sh = s.shapes[slot];
+    sh.dirty = false;
+    if (!sh.t)
+        if (const GameObject* go = sh.c->owner()) sh.t = &go->transformRef();
+    if (!sh.t) {
+        File(s, slot);
+        return;
+    }
+    // A bound of the largest scale axis along the parent chain (rotations are unit; their norm
+    // is taken in anyway), and a bound of how far the pivot lies from the root's position (each
+    // level's offset at most its length, grown by the levels above).
+    const auto length = [](Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
+    const Transform& t = *sh.t;
+    float scale = 1, away = 0;
+    const Transform* root = &t;
+    size_t depth = 0;
+    for (const Transform* p = &t; p; p = p->parentPtr(), ++depth) {
+        const Vector3 sc = p->localScale();
+        const Quaternion q = p->localRotation();
+        const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+        const float grow = Mathf::Max(std::fabs(sc.x), Mathf::Max(std::fabs(sc.y), std::fabs(sc.z))) * Mathf::Max(1.0f, n);
+        scale *= grow;
+        if (p != &t) away *= grow;
+        if (p->parentPtr()) away += length(p->localPosition());
+        root = p;
+        Follow(s, slot, depth, p);
+    }
+    State::Shape& d = s.shapes[slot];
+    if (d.chain.size() > depth) d.chain.resize(depth);
+    d.scale = scale;
+    d.away = away;
+    d.rootPos = root->localPosition();
+    d.pivot = t.position();
+    d.reach = d.c->PivotReach(scale);
+    File(s, slot);
+}
+
+// Brings the grid up to date: the shapes whose chain changed, and those whose own size did (a
+// collider's fields are plain values, so each one's reach is taken again here: the one
+// pass over every collider a query still makes, and a light one).
+void Sync(State& s) {
+    for (uint32_t slot : s.order) {
+        State::Shape& sh = s.shapes[slot];
+        if (sh.dirty || !sh.t) continue;
+        const float reach = sh.c->PivotReach(sh.scale);
+        if (reach != sh.reach) {
+            sh.reach = reach;
+            File(s, slot);
+        }
+    }
+    while (!s.dirty.empty()) {
+        const uint32_t slot = s.dirty.back();
+        s.dirty.pop_back();
+        if (s.shapes[slot].c && s.shapes[slot].dirty) Derive(s, slot);
+    }
+}
+
 }  // namespace
 
 bool Physics::queriesHitTriggers() { return S().hitTriggers; }
 void Physics::SetQueriesHitTriggers(bool on) { S().hitTriggers = on; }
 
 void Physics::AddCollider(Collider* c) {
-    S().colliders.Add(c);
-    S().shapes.push_back({c->objectId(), c});
+    State& s = S();
+    s.colliders.Add(c);
+    uint32_t slot;
+    if (!s.freeShapes.empty()) {
+        slot = s.freeShapes.back();
+        s.freeShapes.pop_back();
+    } else {
+        slot = uint32_t(s.shapes.size());
+        s.shapes.emplace_back();
+    }
+    State::Shape& sh = s.shapes[slot];
+    sh.id = c->objectId();
+    sh.c = c;
+    sh.t = nullptr;
+    sh.seq = s.nextSeq++;
+    sh.dirty = true;
+    sh.always = true;
+    sh.reach = -1;
+    sh.chain.clear();
+    s.order.push_back(slot);
+    s.always.push_back(slot);
+    s.dirty.push_back(slot);
 }
+
 void Physics::RemoveCollider(Collider* c) {
-    S().colliders.Remove(c);
-    auto& shapes = S().shapes;
-    const ObjectId id = c->objectId();
-    auto it = std::find_if(shapes.begin(), shapes.end(), [&](const State::Shape& s) { return s.id == id; });
-    if (it != shapes.end()) shapes.erase(it);
+    State& s = S();
+    s.colliders.Remove(c);
+    auto it = std::find_if(s.order.begin(), s.order.end(), [&](uint32_t i) { return s.shapes[i].c == c; });
+    if (it == s.order.end()) return;
+    const uint32_t slot = *it;
+    s.order.erase(it);
+    Unfile(s, slot);
+    State::Shape& sh = s.shapes[slot];
+    sh.c = nullptr;
+    sh.t = nullptr;
+    sh.dirty = false;
+    s.freeShapes.push_back(slot);
 }
 
 std::vector<Collider*> Physics::LiveColliders() {
@@ -199,65 +432,55 @@ std::vector<Collider*> Physics::LiveColliders() {
     return out;
 }
 
-namespace {
-
-// Whether no transform on the shape's chain changed since its values were derived.
-bool Current(const State::Shape& s) {
-    if (s.at == 0) return false;
-    for (const Transform* p = s.t; p; p = p->parentPtr())
-        if (p->changedAt() > s.at) return false;
-    return true;
-}
-
-void Derive(State::Shape& s) {
-    // A bound of the largest scale axis along the parent chain (rotations are unit; their norm
-    // is taken in anyway), and a bound of how far the pivot lies from the root's position (each
-    // level's offset at most its length, grown by the levels above).
-    const auto length = [](Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
-    const Transform& t = *s.t;
-    float scale = 1, away = 0;
-    const Transform* root = &t;
-    for (const Transform* p = &t; p; p = p->parentPtr()) {
-        const Vector3 sc = p->localScale();
-        const Quaternion q = p->localRotation();
-        const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-        const float grow = Mathf::Max(std::fabs(sc.x), Mathf::Max(std::fabs(sc.y), std::fabs(sc.z))) * Mathf::Max(1.0f, n);
-        scale *= grow;
-        if (p != &t) away *= grow;
-        if (p->parentPtr()) away += length(p->localPosition());
-        root = p;
-    }
-    s.scale = scale;
-    s.away = away;
-    s.rootPos = root->localPosition();
-    s.pivot = t.position();
-    s.at = Transform::changeCount();
-}
-
-}  // namespace
-
 void Physics::CollidersNear(const Bounds& box, std::vector<Collider*>& out) {
     out.clear();
+    State& s = S();
+    Sync(s);
     const Vector3 lo = box.min(), hi = box.max();
     const auto length = [](Vector3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
-    for (State::Shape& s : S().shapes) {
-        Collider* c = s.c;
-        if (!s.t)
-            if (const GameObject* go = c->owner()) s.t = &go->transformRef();
-        if (s.t) {
-            if (!Current(s)) Derive(s);
-            const float reach = c->PivotReach(s.scale);
+    std::vector<uint32_t>& found = s.found;
+    found.clear();
+    int32_t x0, z0, x1, z1;
+    if (CellRange(lo.x, lo.z, hi.x, hi.z, x0, z0, x1, z1)) {
+        if (++s.queries == 0) {
+            for (State::Shape& sh : s.shapes) sh.mark = 0;
+            s.queries = 1;
+        }
+        const uint32_t q = s.queries;
+        const auto take = [&](const std::vector<uint32_t>& slots) {
+            for (uint32_t slot : slots) {
+                State::Shape& sh = s.shapes[slot];
+                if (sh.mark == q) continue;
+                sh.mark = q;
+                found.push_back(slot);
+            }
+        };
+        for (int32_t x = x0; x <= x1; ++x)
+            for (int32_t z = z0; z <= z1; ++z) {
+                auto it = s.cells.find(CellKey(x, z));
+                if (it != s.cells.end()) take(it->second);
+            }
+        take(s.always);
+        std::sort(found.begin(), found.end(),
+                  [&](uint32_t a, uint32_t b) { return s.shapes[a].seq < s.shapes[b].seq; });
+    } else {
+        found.assign(s.order.begin(), s.order.end());
+    }
+    for (uint32_t slot : found) {
+        State::Shape& sh = s.shapes[slot];
+        Collider* c = sh.c;
+        if (sh.t) {
+            const float reach = sh.reach;
             if (reach >= 0 && std::isfinite(reach)) {
                 // Shapes far from the box are passed over on the root's position first.
-                const Vector3 o = s.rootPos;
-                const float rough = (reach + s.away) * 1.01f + 0.01f * (1.0f + length(o)) + 0.01f;
+                const Vector3 o = sh.rootPos;
+                const float rough = (reach + sh.away) * 1.01f + 0.01f * (1.0f + length(o)) + 0.01f;
                 if (std::isfinite(rough) && (o.x + rough < lo.x || o.x - rough > hi.x || o.y + rough < lo.y ||
                                              o.y - rough > hi.y || o.z + rough < lo.z || o.z - rough > hi.z))
                     continue;
-                const Vector3 p = s.pivot;
+                const Vector3 p = sh.pivot;
                 // The world shape is built with its own rounding: leave a margin for it.
-                const float big = Mathf::Max(std::fabs(p.x), Mathf::Max(std::fabs(p.y), std::fabs(p.z)));
-                const float r = reach * 1.001f + (big + reach) * 1e-4f + 1e-3f;
+                const float r = CubeHalfSide(p, reach);
                 // The shape's bounds lie in the cube of half side r around the pivot.
                 if (p.x + r < lo.x || p.x - r > hi.x || p.y + r < lo.y || p.y - r > hi.y || p.z + r < lo.z ||
                     p.z - r > hi.z)
@@ -265,11 +488,10 @@ void Physics::CollidersNear(const Bounds& box, std::vector<Collider*>& out) {
             }
         }
         // A collider whose object is already gone (its handle absent) is no candidate.
-        if (!Ref<Collider>(s.id)) continue;
+        if (!Ref<Collider>(sh.id)) continue;
         out.push_back(c);
     }
 }
-
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
     return CastNearest(ray, 0, maxDistance, layerMask, q, hit);
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/io/Device.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/Objects.h"
@@ -150,6 +152,39 @@ int& BlitsOutsideRender() {
     static int n = 0;
     return n;
 }
+
+// What one render works with, one set per depth of nested renders (a mirror renders its own
+// camera inside another's), kept between frames so that a steady frame allocates nothing.
+struct RenderScratch {
+    std::vector<Component*> found;
+    std::vector<Ref<Renderer>> receivers;
+    std::vector<Ref<Behaviour>> behaviours;
+    std::vector<Ref<ImageEffect>> effects;
+};
+
+RenderScratch& ScratchAt(size_t depth) {
+    static std::vector<std::unique_ptr<RenderScratch>> pool;
+    while (pool.size() <= depth) pool.push_back(std::make_unique<RenderScratch>());
+    return *pool[depth];
+}
+
+// The renderers whose objects may hear OnWillRenderObject (active, with a behaviour), in the
+// order of a walk of the scene.
+void Receivers(RenderScratch& x) {
+    x.found.clear();
+    for (Renderer* r : Renderer::All()) {
+        const GameObject* go = r->owner();
+        if (!go || !go->activeInHierarchy()) continue;
+        for (const Component* c : go->components())
+            if (c && c->isBehaviour()) {
+                x.found.push_back(r);
+                break;
+            }
+    }
+    detail::SortInSceneOrder(x.found);
+    x.receivers.clear();
+    for (Component* c : x.found) x.receivers.push_back(RefOf(static_cast<Renderer*>(c)));
+}
 }  // namespace
 
 Ref<Camera> Camera::current() {
@@ -164,14 +199,20 @@ void Camera::Render() {
     rendering_ = true;
     RenderStack().push_back(objectId());
     Ref<Camera> self = RefOf(this);
+    for (BlitRecord& b : lastBlits_) spareBlits_.push_back(std::move(b));
     lastBlits_.clear();
     ++renderCount_;
+    RenderScratch& x = ScratchAt(RenderStack().size());
     try {
         // The objects about to be drawn hear it first (a mirror renders its own camera here).
-        for (auto& r : FindObjectsOfType<Renderer>()) {
+        Receivers(x);
+        for (auto& r : x.receivers) {
             Renderer* rp = r.get();
             if (!rp || !rp->isVisible() || !SeesLayer(rp->owner()->layer())) continue;
-            for (auto& b : rp->owner()->GetComponents<Behaviour>()) {
+            x.behaviours.clear();
+            for (const Component* c : rp->owner()->components())
+                if (c && c->isBehaviour()) x.behaviours.push_back(RefOf(static_cast<Behaviour*>(const_cast<Component*>(c))));
+            for (auto& b : x.behaviours) {
                 if (!b || !b->isActiveAndEnabled()) continue;
                 try {
                     b->OnWillRenderObject();
@@ -183,9 +224,11 @@ void Camera::Render() {
             if (!self) break;
         }
         if (self) {
-            std::vector<Ref<ImageEffect>> effects;
-            for (auto& e : owner()->GetComponents<ImageEffect>())
-                if (e && e->isActiveAndEnabled()) effects.push_back(e);
+            std::vector<Ref<ImageEffect>>& effects = x.effects;
+            effects.clear();
+            for (const Component* c : owner()->components())
+                if (auto* e = dynamic_cast<const ImageEffect*>(c); e && e->isActiveAndEnabled())
+                    effects.push_back(RefOf(const_cast<ImageEffect*>(e)));
             int w = int(pixelWidth()), h = int(pixelHeight());
             std::shared_ptr<RenderTexture> frame = effects.empty() ? nullptr : RenderTexture::GetTemporary(w, h, 24);
             for (size_t i = 0; i < effects.size() && self; ++i) {
@@ -213,14 +256,27 @@ void Camera::Render() {
 
 void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination,
                     const std::shared_ptr<Material>& material, int pass) {
-    BlitRecord rec{source ? source->name() : std::string(), destination ? destination->name() : std::string("screen"),
-                   material ? material->name() : std::string(), pass};
     if (Ref<Camera> cam = Camera::current())
-        cam->RecordBlit(std::move(rec));
+        cam->RecordBlit(source ? std::string_view(source->name()) : std::string_view(),
+                        destination ? std::string_view(destination->name()) : std::string_view("screen"),
+                        material ? std::string_view(material->name()) : std::string_view(), pass);
     else
         ++BlitsOutsideRender();
 }
 
 int Graphics::blitsOutsideRender() { return BlitsOutsideRender(); }
+
+void Camera::RecordBlit(std::string_view source, std::string_view destination, std::string_view material, int pass) {
+    BlitRecord rec;
+    if (!spareBlits_.empty()) {
+        rec = std::move(spareBlits_.back());
+        spareBlits_.pop_back();
+    }
+    rec.source.assign(source);
+    rec.destination.assign(destination);
+    rec.material.assign(material);
+    rec.pass = pass;
+    lastBlits_.push_back(std::move(rec));
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // screen that taps need. The screen is the device's screen size.
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -61,6 +62,8 @@ public:
     const std::vector<BlitRecord>& lastBlits() const { return lastBlits_; }
     int renderCount() const { return renderCount_; }
     void RecordBlit(BlitRecord b) { lastBlits_.push_back(std::move(b)); }
+    // The same from names; the records of the last render lend their strings' room.
+    void RecordBlit(std::string_view source, std::string_view destination, std::string_view material, int pass);
 
     // Whether the camera draws layer (culling mask bit).
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && ((unsigned(cullingMask) >> layer) & 1u); }
@@ -97,6 +100,7 @@ public:
 
 private:
     std::vector<BlitRecord> lastBlits_;
+    std::vector<BlitRecord> spareBlits_;  // the records of the render before, to be filled again
     Matrix4x4 viewOverride_;
     bool hasViewOverride_ = false;
     int renderCount_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/ImageEffect.h"
 
+#include "engine/KeptList.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -29,7 +31,9 @@ void ImageEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& source,
 }
 
 void ImageEffect::RenderEffectCameras() {
-    std::vector<Ref<Camera>> cameras;
+    static KeptList<Ref<Camera>> kept;
+    KeptList<Ref<Camera>>::Use use(kept);
+    std::vector<Ref<Camera>>& cameras = use.list();
     for (auto& e : Effects().Snapshot()) {
         if (!e || !e->isActiveAndEnabled()) continue;
         Ref<Camera> cam = e->owner()->GetComponent<Camera>();

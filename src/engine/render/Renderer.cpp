@@ -17,6 +17,29 @@ CORV_TYPE(Renderer, Component, Field("enabled", RendererFields::Enabled()),
           Field("sortingLayerID", &Renderer::sortingLayerID), Field("sortingLayerName", &Renderer::sortingLayerName),
           Field("shadowCastingMode", &Renderer::shadowCastingMode), Field("receiveShadows", &Renderer::receiveShadows));
 
+namespace {
+std::vector<Renderer*>& Live() {
+    static std::vector<Renderer*> all;
+    return all;
+}
+}  // namespace
+
+Renderer::Renderer() {
+    listed_ = Live().size();
+    Live().push_back(this);
+}
+
+Renderer::~Renderer() {
+    auto& all = Live();
+    if (listed_ < all.size() && all[listed_] == this) {
+        all[listed_] = all.back();
+        all[listed_]->listed_ = listed_;
+        all.pop_back();
+    }
+}
+
+const std::vector<Renderer*>& Renderer::All() { return Live(); }
+
 bool Renderer::isVisible() const { return enabled_ && owner() && owner()->activeInHierarchy(); }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> m) { sharedMaterials_ = std::move(m); }

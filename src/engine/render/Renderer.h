@@ -16,6 +16,13 @@ enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
 class Renderer : public Component {
 public:
+    Renderer();
+    ~Renderer() override;
+
+    // Every renderer alive, in no set order (cameras walk these instead of the scene). A
+    // renderer leaves the list in its destructor.
+    static const std::vector<Renderer*>& All();
+
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on) { enabled_ = on; }
     // Enabled on an active object.
@@ -50,6 +57,7 @@ public:
 private:
     friend struct RendererFields;
     bool enabled_ = true;
+    size_t listed_ = 0;  // its place in All()
     std::vector<std::shared_ptr<Material>> sharedMaterials_;
     std::vector<int> ownIds_;  // instance ids of the copies this renderer made or was given
     MaterialPropertyBlock block_;

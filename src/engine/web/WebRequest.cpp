@@ -10,6 +10,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/KeptList.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/asset/Texture2D.h"
@@ -74,7 +75,9 @@ long CurlMillis(double seconds) { return seconds <= 0 ? 0L : long(seconds * 1000
 struct WebPoller {
     CURLM* multi = nullptr;
     std::unordered_map<CURL*, WebRequest*> running;
-    std::deque<std::weak_ptr<WebRequest>> files;
+    std::vector<std::weak_ptr<WebRequest>> files;
+    // The files one poll serves, its room kept so that a steady frame allocates nothing.
+    KeptList<std::weak_ptr<WebRequest>> serving;
 
     static WebPoller& Get() {
         // Never destroyed: requests held in static storage may outlive any other static.
@@ -120,7 +123,9 @@ struct WebPoller {
             }
         }
         // Files asked for before this poll are served now; later ones wait for the next.
-        std::deque<std::weak_ptr<WebRequest>> now;
+        if (files.empty()) return;
+        KeptList<std::weak_ptr<WebRequest>>::Use use(serving);
+        std::vector<std::weak_ptr<WebRequest>>& now = use.list();
         now.swap(files);
         for (auto& w : now)
             if (auto req = w.lock()) req->ServeFile();
