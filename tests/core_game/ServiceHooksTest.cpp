@@ -451,6 +451,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:PlaySkillEffect", [] { return bool(WorldObjectHooks::PlaySkillEffect); }},
         {"world/entity/PlayerManager.h:StartCombatServices", [] { return bool(PlayerManagerHooks::StartCombatServices); }},
         {"world/entity/PlayerManager.h:ClearCombatServices", [] { return bool(PlayerManagerHooks::ClearCombatServices); }},
+        {"world/entity/PlayerManager.h:StartMonsterAI", [] { return bool(PlayerManagerHooks::StartMonsterAI); }},
+        {"world/entity/PlayerManager.h:ClearMonsterAI", [] { return bool(PlayerManagerHooks::ClearMonsterAI); }},
         {"world/entity/PlayerManager.h:FrameServices", [] { return bool(PlayerManagerHooks::FrameServices); }},
         {"world/entity/PlayerManager.h:StepCombat", [] { return bool(PlayerManagerHooks::StepCombat); }},
         {"world/entity/PlayerManager.h:SelectRootGuid", [] { return bool(PlayerManagerHooks::SelectRootGuid); }},

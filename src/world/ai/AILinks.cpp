@@ -13,11 +13,26 @@
 #include "world/ai/monster/MonsterAI.h"
 #include "world/combat/DamageProcess.h"
 #include "world/combat/SkillMgrAutoPlay.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/scene/ui/Pad_Map.h"
 
+void InstallMonsterAILinks() {
+    using S = AIServices;
+    // Made where absent and started on every creation of the fighter registry.
+    PlayerManagerHooks::StartMonsterAI = [] {
+        if (!S::MonsterAIMgr) S::MonsterAIMgr = std::make_unique<MonsterAIManager>();
+        S::MonsterAIMgr->Init();
+    };
+    PlayerManagerHooks::ClearMonsterAI = [] {
+        if (S::MonsterAIMgr) S::MonsterAIMgr->Clear();
+        S::MonsterAIMgr.reset();
+    };
+}
+
 void InstallAILinks() {
     AIDump::Install();
+    InstallMonsterAILinks();
     MonsterAIManager::Registrar = RegisterMonsterAI;
     // A first entry that needs more resources stops the auto-play before it goes back to the update step.
     resources::links().stopAutoPlay = [] {

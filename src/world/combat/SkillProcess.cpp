@@ -29,7 +29,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CharStateBase.h"
 #include "world/entity/controller/StateGraphInstance.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/objects/MonsterController.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapManager.h"

@@ -28,7 +28,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/objects/FishMgr.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"

@@ -20,7 +20,7 @@
 #include "world/combat/CombatDropHandlers.h"
 #include "world/combat/UIToolDeathTip.h"
 #include "world/combat/WarningsManager.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"

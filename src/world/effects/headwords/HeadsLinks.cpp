@@ -32,7 +32,7 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/ViewHandlers.h"
 #include "world/player/PlayController.h"

@@ -14,15 +14,12 @@
 #include "core/data/GameDataManager.h"
 #include "session/GameServices.h"
 #include "session/LoginSession.h"
-#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "features/role/PlayerFunData.h"
 #include "features/team/Pad_TeamData.h"
 #include "net/CServicesPlayer.h"
 #include "platform/SystemSettingController.h"
-#include "protocol/proto/combat_drop.pb.h"
 #include "ui/UIUtility.h"
-#include "world/combat/CombatDropHandlers.h"
 #include "world/effects/TimeScaleController.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/CharacterGene.h"
@@ -140,13 +137,6 @@ void InstallRegistryLinks() {
     FighterRegistryHooks::IsTeamMate = [](const std::string& id) { return Pad_TeamData::Instance().IsTeamMate(id); };
     FighterRegistryHooks::ServerId = [] { return int64_t(LoginSession::sid); };
     FighterRegistryHooks::IsInCrossServer = [] { return LoginSession::IsCrossServer; };
-    // A player died: the registry plays it (the main player's death or a remote player's).
-    NetSocket::Handler::CombatDrops::links().playerDead = [](const Com::Message::S_PLAYER_DEAD& msg) {
-        if (PlayerManager* pm = PlayerManager::Instance())
-            pm->OnPlayerDie(msg);
-        else
-            engine::LogWarning("S_PLAYER_DEAD before the map's fighter registry exists: dropped");
-    };
 }
 
 // The settings' reach into the registry's heads, the scene items' level and the particle
