@@ -23,8 +23,10 @@
 #include "ui/UiLinks.h"
 #include "world/ai/AILinks.h"
 #include "world/combat/CombatLinks.h"
+#include "world/combat/pad/SkillPadLinks.h"
 #include "world/effects/EffectsDump.h"
 #include "world/effects/audio/AudioLinks.h"
+#include "world/effects/camera/CameraLinks.h"
 #include "world/effects/bullets/BulletLinks.h"
 #include "world/effects/headwords/HeadsLinks.h"
 #include "world/effects/shader/UIEffectLinks.h"
@@ -71,6 +73,8 @@ void StartupServices::Install() {
     EffectsDump::Install();
     InstallHeadsLinks();
     InstallCombatLinks();
+    InstallSkillPadLinks();
+    InstallCameraLinks();
     InstallAILinks();
     InstallSkillsLinks();
     InstallMainGUILinks();

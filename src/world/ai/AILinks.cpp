@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "features/guild/ClanData.h"
 #include "resources/ResourceHooks.h"
 #include "world/ai/AIActs.h"
 #include "world/ai/AIDump.h"
@@ -52,6 +53,9 @@ void InstallAILinks() {
     };
     skills.setTargetKill = [](bool value) {
         if (AImgr* ai = AImgr::MajorAI()) ai->isTargeKill = value;
+    };
+    ClanData::StopAutoPlay = [] {
+        if (AImgr* ai = AImgr::MajorAI()) ai->stop();
     };
     // The small map's walks (a tap, a monster row) are auto-play moves of the main player.
     Pad_Map::AutoMoveTo = [](float x, float z) {

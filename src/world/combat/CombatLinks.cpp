@@ -1,5 +1,5 @@
 // The hooks combat provides: the world's combat services the fighter registry makes and drops,
-// the players' deaths, buffs added, removed and cleared on a world object, the main
+// buffs added, removed and cleared on a world object, the main
 // player's vehicle buffs, the end of a transformation, skill effects on objects and models, the
 // blob shadow under panel models, the effect texts of skill rows and the server's cooldown
 // corrections.
@@ -7,13 +7,11 @@
 
 #include <memory>
 
-#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "features/role/RoleInfo.h"
 #include "net/UpkeepHandlers.h"
 #include "ui/PadHost.h"
 #include "world/combat/CServicesBattle.h"
-#include "world/combat/CombatDropHandlers.h"
 #include "world/combat/CombatDump.h"
 #include "world/combat/MakeUpMgr.h"
 #include "world/combat/PlayerSkillsData.h"
@@ -88,16 +86,6 @@ void InstallSkillLinks() {
     };
 }
 
-// A player died: the registry plays it (the main player's death or a remote player's).
-void InstallDeathLinks() {
-    NetSocket::Handler::CombatDrops::links().playerDead = [](const Com::Message::S_PLAYER_DEAD& msg) {
-        if (PlayerManager* pm = PlayerManager::Instance())
-            pm->OnPlayerDie(msg);
-        else
-            engine::LogWarning("S_PLAYER_DEAD before the map's fighter registry exists: dropped");
-    };
-}
-
 }  // namespace
 
 void InstallCombatServiceLinks() {
@@ -129,7 +117,6 @@ void InstallCombatServiceLinks() {
 void InstallCombatLinks() {
     CombatDump::Install();
     InstallCombatServiceLinks();
-    InstallDeathLinks();
     InstallBuffLinks();
     InstallEffectLinks();
     InstallSkillLinks();

@@ -1,6 +1,6 @@
 // The hooks the main player provides: its controller and movement part, its joystick and camera
 // rig, its story steps and its drops, reached from the layers below; and what the player asks
-// of the buffs, the death dialog and the tail data.
+// of the buffs, the death dialog and the tail data; what combat reads of the main player.
 #include "world/player/PlayerLinks.h"
 
 #include "common/ScreenCaptureHelp.h"
@@ -18,6 +18,7 @@
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "world/combat/CombatDropHandlers.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/combat/UIToolDeathTip.h"
 #include "world/combat/WarningsManager.h"
 #include "world/combat/WorldServices.h"
@@ -32,6 +33,7 @@
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
 #include "world/player/PlayerDump.h"
+#include "world/player/QorxJoystickInput.h"
 #include "world/player/WorldManager.h"
 #include "world/scene/DynamicSceneCollider.h"
 #include "world/scene/MapManager.h"
@@ -384,11 +386,40 @@ void InstallSettingsReads() {
 
 }  // namespace
 
+// What combat reads of the main player's control and tells it.
+void InstallPlayerCombatLinks() {
+    CombatWorldLinks::MainPlayer = []() -> BaseController* { return PlayController::Instance(); };
+    CombatWorldLinks::IsMainPlayerPartner = [](const std::string& id) {
+        const PlayController* pc = PlayController::Instance();
+        return pc && pc->IsPlayerPartner(id);
+    };
+    CombatWorldLinks::MainPlayerAutoGame = [] {
+        const PlayController* pc = PlayController::Instance();
+        return pc && pc->IsAutoGame();
+    };
+    CombatWorldLinks::XpValueEnough = [](const BaseController& bc) {
+        const auto* pc = dynamic_cast<const PlayController*>(&bc);
+        return pc && pc->CheckXpValueEnough();
+    };
+    CombatWorldLinks::MarkInCombat = [](float seconds) {
+        if (PlayController* pc = PlayController::Instance()) pc->MarkInCombat(seconds);
+    };
+    CombatWorldLinks::LookAtWhileMoving = [] {
+        if (!QorxJoystickInput::IsJoyStickMoving) return;
+        if (PlayController* pc = PlayController::Instance()) pc->LookAtWhenAttacking();
+    };
+    CombatWorldLinks::AutoFightList = []() -> const std::vector<SkillBtnContainer*>* {
+        const PlayController* pc = PlayController::Instance();
+        return pc ? &pc->AutoFightList : nullptr;
+    };
+}
+
 void InstallPlayerLinks() {
     InstallSettingsReads();
     PlayerDump::Install();
     InstallMainPlayerLinks();
     InstallCombatReads();
+    InstallPlayerCombatLinks();
     InstallMovementLinks();
     InstallPlayerLooks();
     InstallJoystickAndCamera();

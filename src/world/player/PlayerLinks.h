@@ -2,3 +2,5 @@
 // Sets the hooks through which the layers below reach the main player, its camera rig and its
 // drops.
 void InstallPlayerLinks();
+// What combat reads of the main player's control and tells it (a part of the above).
+void InstallPlayerCombatLinks();

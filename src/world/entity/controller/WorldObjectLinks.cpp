@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
@@ -147,6 +148,12 @@ void InstallSettingsReach() {
     };
     TerrainLevelItemManager::graphicLevel = [] {
         return GameServices::settingController ? GameServices::settingController->GraphicLevel() : 3;
+    };
+    // An effect's source is a world object: the particle group below reads these of it.
+    ParticleEntityManager::SourceOf = [](const EffectDate& r) -> std::optional<ParticleEntityManager::SourceFacts> {
+        const BaseController* src = r.Src.get();
+        if (!src) return std::nullopt;
+        return ParticleEntityManager::SourceFacts{src->GUID, src->ObType == eObjectType::MajorCharacter, src->CacheTrans};
     };
     ParticleEntityManager::SettingsParticleLevel = [] {
         const SystemSettingController* s = GameServices::settingController;
