@@ -100,6 +100,7 @@
 #include "world/scene/Astar.h"
 #include "world/scene/DynamicSceneCollider.h"
 #include "world/scene/MapLinks.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/SceneHandlers.h"
 #include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainLevelItemManager.h"
@@ -519,6 +520,34 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/widgets/CheckRedManager.h:ExceptionsWarning", [] { return bool(CheckRedManager::ExceptionsWarning); }},
         {"features/activity/TimedInstanceHandlers.h:enterMszc", [] { return bool(TimedInstanceLinks::enterMszc); }},
         {"features/activity/TimedInstanceHandlers.h:synMszcStep", [] { return bool(TimedInstanceLinks::synMszcStep); }},
+        {"world/scene/MapWorldLinks.h:HasMainPlayer", [] { return bool(MapWorldLinks::HasMainPlayer); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerPosition", [] { return bool(MapWorldLinks::MainPlayerPosition); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerMoving", [] { return bool(MapWorldLinks::MainPlayerMoving); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerWalk", [] { return bool(MapWorldLinks::MainPlayerWalk); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerYaw", [] { return bool(MapWorldLinks::MainPlayerYaw); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerHasParts", [] { return bool(MapWorldLinks::MainPlayerHasParts); }},
+        {"world/scene/MapWorldLinks.h:FollowerState", [] { return bool(MapWorldLinks::FollowerState); }},
+        {"world/scene/MapWorldLinks.h:IsFollower", [] { return bool(MapWorldLinks::IsFollower); }},
+        {"world/scene/MapWorldLinks.h:RemovePlotBuff", [] { return bool(MapWorldLinks::RemovePlotBuff); }},
+        {"world/scene/MapWorldLinks.h:DragPos", [] { return bool(MapWorldLinks::DragPos); }},
+        {"world/scene/MapWorldLinks.h:SendSynPos", [] { return bool(MapWorldLinks::SendSynPos); }},
+        {"world/scene/MapWorldLinks.h:InRange", [] { return bool(MapWorldLinks::InRange); }},
+        {"world/scene/MapWorldLinks.h:NearPos", [] { return bool(MapWorldLinks::NearPos); }},
+        {"world/scene/MapWorldLinks.h:LookAt", [] { return bool(MapWorldLinks::LookAt); }},
+        {"world/scene/MapWorldLinks.h:SetInFishArea", [] { return bool(MapWorldLinks::SetInFishArea); }},
+        {"world/scene/MapWorldLinks.h:ShowHiddenMount", [] { return bool(MapWorldLinks::ShowHiddenMount); }},
+        {"world/scene/MapWorldLinks.h:SetJoystickMoving", [] { return bool(MapWorldLinks::SetJoystickMoving); }},
+        {"world/scene/MapWorldLinks.h:AllowWorldClicks", [] { return bool(MapWorldLinks::AllowWorldClicks); }},
+        {"world/scene/MapWorldLinks.h:RefreshEquips", [] { return bool(MapWorldLinks::RefreshEquips); }},
+        {"world/scene/MapWorldLinks.h:MonsterPlaces", [] { return bool(MapWorldLinks::MonsterPlaces); }},
+        {"world/scene/MapWorldLinks.h:ClearChairs", [] { return bool(MapWorldLinks::ClearChairs); }},
+        {"world/scene/MapWorldLinks.h:FighterPlaces", [] { return bool(MapWorldLinks::FighterPlaces); }},
+        {"world/scene/MapWorldLinks.h:AddDeliveryHead", [] { return bool(MapWorldLinks::AddDeliveryHead); }},
+        {"world/scene/MapWorldLinks.h:RemoveDeliveryHead", [] { return bool(MapWorldLinks::RemoveDeliveryHead); }},
+        {"world/scene/MapWorldLinks.h:ShowHeads", [] { return bool(MapWorldLinks::ShowHeads); }},
+        {"world/scene/MapWorldLinks.h:HasBloom", [] { return bool(MapWorldLinks::HasBloom); }},
+        {"world/scene/MapWorldLinks.h:SetBloom", [] { return bool(MapWorldLinks::SetBloom); }},
+        {"world/scene/MapWorldLinks.h:LoadSceneCameraEffect", [] { return bool(MapWorldLinks::LoadSceneCameraEffect); }},
         {"world/scene/MapLinks.h:sendGetMonsterDeadTime", [] { return bool(MapLinks::sendGetMonsterDeadTime); }},
         {"features/activity/TimedInstanceHandlers.h:enterMszcWaitRoom", [] { return bool(TimedInstanceLinks::enterMszcWaitRoom); }},
         {"features/pvp/CorpsBattleHandlers.h:transferCorpsBattle", [] { return bool(CorpsBattleLinks::transferCorpsBattle); }},

@@ -1,7 +1,7 @@
 // The hooks the world-object managers provide: the monster, partner and remote-player messages
 // of the combat handlers, the parts they make, graves, pets and summons, what the drops and the
-// player read of the monsters, what combat reads of their records, and the world the auto-play
-// drives.
+// player read of the monsters, what combat and the map read of them, and the world the
+// auto-play drives.
 #include <optional>
 #include <string>
 
@@ -13,6 +13,7 @@
 #include "features/activity/SmallEventHandlers.h"
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/boss/BossGraveManagerComponent.h"
+#include "features/marry/ChairManager.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/CopyMapData.h"
@@ -47,6 +48,7 @@
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/objects/SummonManager.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/objects/ViewHandlers.h"
 #include "world/player/DropItemController.h"
 #include "world/player/DropItemManager.h"
@@ -499,6 +501,20 @@ void InstallCombatReadsOfMonsters() {
 
 }  // namespace
 
+// What the map reads of the monsters and asks of the chairs.
+void InstallMapReadsOfObjects() {
+    MapWorldLinks::MonsterPlaces = [] {
+        std::vector<MapWorldLinks::MonsterPlace> out;
+        if (const MonsterManager* monsters = MonsterManager::Instance())
+            for (const auto& [id, info] : monsters->MonsterInfos)
+                if (info && info->controller) out.push_back({info->SceneMonsterID, info->controller->Position()});
+        return out;
+    };
+    MapWorldLinks::ClearChairs = [] {
+        if (ChairManager* chairs = ChairManager::Instance()) chairs->ClearAll();
+    };
+}
+
 void InstallObjectsLinks() {
     InstallReads();
     InstallMonsterLinks();
@@ -506,4 +522,5 @@ void InstallObjectsLinks() {
     InstallFollowerLinks();
     InstallAIWorld();
     InstallCombatReadsOfMonsters();
+    InstallMapReadsOfObjects();
 }

@@ -1,4 +1,4 @@
 #pragma once
 // Sets the hooks through which the layers below reach the cameras: a skill's lens distortion and
-// its screen flash.
+// its screen flash, the map's bloom and camera effects.
 void InstallCameraLinks();

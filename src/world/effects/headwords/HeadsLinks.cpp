@@ -26,6 +26,7 @@
 #include "world/effects/headwords/HeadDisplayOwners.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/effects/headwords/HeadsDisplay.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/effects/headwords/MiniMap.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/PlayerManager.h"
@@ -238,8 +239,24 @@ void InstallSpeech() {
 
 }  // namespace
 
+// The map's portals carry a delivery name over them; the map's panels hide the heads.
+void InstallMapHeads() {
+    MapWorldLinks::AddDeliveryHead = [](engine::Ref<engine::GameObject> go, const std::string& name) -> int32_t {
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        return hd ? hd->AddHeadInfo_general(go, eObjectType::Chair, name, nullptr, GeneralHeadInfoGroup::delivery, 0, nullptr)
+                  : -1;
+    };
+    MapWorldLinks::RemoveDeliveryHead = [](int32_t index) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->RemoveHeadInfo_general(index, GeneralHeadInfoGroup::delivery);
+    };
+    MapWorldLinks::ShowHeads = [](bool show) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->SetHideShow(show);
+    };
+}
+
 void InstallHeadsLinks() {
     InstallHeadWords();
     InstallHeadPlates();
     InstallSpeech();
+    InstallMapHeads();
 }

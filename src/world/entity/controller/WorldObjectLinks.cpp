@@ -31,11 +31,13 @@
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
+#include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "platform/settings/Pad_SystemSetData.h"
@@ -225,9 +227,35 @@ void InstallLookLinks() {
 
 }  // namespace
 
+// What the map reads of the registered world objects and asks of them.
+void InstallMapReadsOfWorldObjects() {
+    // The map refreshes the player's own look for a new map.
+    MapWorldLinks::RefreshEquips = [](const std::string& fighterId) {
+        PlayerManager* pm = PlayerManager::Instance();
+        if (!pm) return;
+        if (BaseController* const* bc = pm->Recipients.Find(fighterId);
+            bc && *bc && (*bc)->components && (*bc)->components->equipModelMgr)
+            (*bc)->components->equipModelMgr->RefreshEquips();
+    };
+    // The NPCs and the main character the small maps mark.
+    MapWorldLinks::FighterPlaces = [] {
+        std::vector<MapWorldLinks::FighterPlace> out;
+        const PlayerManager* pm = PlayerManager::Instance();
+        if (!pm) return out;
+        for (const auto& [id, bc] : pm->Recipients) {
+            if (!bc || !bc->CacheTrans) continue;
+            const bool npc = bc->ObType == eObjectType::Npc;
+            if (!npc && bc->ObType != eObjectType::MajorCharacter) continue;
+            out.push_back({id, npc, bc->CacheTrans->gameObject()->activeInHierarchy(), bc->Position()});
+        }
+        return out;
+    };
+}
+
 void InstallWorldObjectLinks() {
     InstallMapLinks();
     InstallRegistryLinks();
     InstallLookLinks();
     InstallSettingsReach();
+    InstallMapReadsOfWorldObjects();
 }
