@@ -484,6 +484,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:MakeMount", [] { return bool(WorldObjectHooks::MakeMount); }},
         {"world/entity/controller/BaseController.h:MakeFishMgr", [] { return bool(WorldObjectHooks::MakeFishMgr); }},
         {"world/entity/controller/BaseController.h:MakeBedMgr", [] { return bool(WorldObjectHooks::MakeBedMgr); }},
+        {"world/entity/controller/BaseController.h:MakeBuffMgr", [] { return bool(WorldObjectHooks::MakeBuffMgr); }},
         {"world/entity/controller/BaseController.h:MakePetsManager", [] { return bool(WorldObjectHooks::MakePetsManager); }},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", [] { return BaseAttrInfo::ServerIdOffset != nullptr; }},
         {"world/entity/controller/BaseController.h:ModelHeadEntries", [] { return bool(WorldObjectHooks::ModelHeadEntries); }},
