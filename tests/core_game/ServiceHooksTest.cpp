@@ -37,6 +37,8 @@
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "features/bag/BagHandlers.h"
 #include "features/guild/ClanData.h"
+#include "features/welfare/Pad_WelFareData.h"
+#include "features/welfare/WelfareHallHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/GeneralPadManager.h"
 #include "features/login/HeadControl.h"
@@ -549,6 +551,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/MapWorldLinks.h:HasBloom", [] { return bool(MapWorldLinks::HasBloom); }},
         {"world/scene/MapWorldLinks.h:SetBloom", [] { return bool(MapWorldLinks::SetBloom); }},
         {"world/scene/MapWorldLinks.h:LoadSceneCameraEffect", [] { return bool(MapWorldLinks::LoadSceneCameraEffect); }},
+        {"features/welfare/WelfareHallHandlers.h:offlineBed", [] { return bool(WelfareHallLinks::offlineBed); }},
+        {"features/welfare/Pad_WelFareData.h:RoleOfflineTimes", [] { return bool(Pad_WelFareData::RoleOfflineTimes); }},
         {"world/scene/MapLinks.h:sendGetMonsterDeadTime", [] { return bool(MapLinks::sendGetMonsterDeadTime); }},
         {"features/activity/TimedInstanceHandlers.h:enterMszcWaitRoom", [] { return bool(TimedInstanceLinks::enterMszcWaitRoom); }},
         {"features/pvp/CorpsBattleHandlers.h:transferCorpsBattle", [] { return bool(CorpsBattleLinks::transferCorpsBattle); }},

@@ -17,6 +17,9 @@
 #include "session/LoginSession.h"
 #include "engine/object/GameObject.h"
 #include "features/role/PlayerFunData.h"
+#include "features/role/RoleInfo.h"
+#include "features/welfare/Pad_WelFareData.h"
+#include "features/welfare/WelfareHallHandlers.h"
 #include "features/team/Pad_TeamData.h"
 #include "net/CServicesPlayer.h"
 #include "platform/SystemSettingController.h"
@@ -252,10 +255,23 @@ void InstallMapReadsOfWorldObjects() {
     };
 }
 
+// What the welfare hall reads of the registry's role data and hands to the player's data.
+void InstallWelfareReadsOfRole() {
+    WelfareHallLinks::offlineBed = [](const Com::Message::S_OFFLINE_BED& msg) {
+        if (PlayerFunData* fun = PlayerFunData::Current ? PlayerFunData::Current() : nullptr) fun->SetBedData(&msg);
+    };
+    Pad_WelFareData::RoleOfflineTimes = []() -> std::optional<Pad_WelFareData::RoleOffline> {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (!role) return std::nullopt;
+        return Pad_WelFareData::RoleOffline{role->useOffineTm, role->SumExitTime};
+    };
+}
+
 void InstallWorldObjectLinks() {
     InstallMapLinks();
     InstallRegistryLinks();
     InstallLookLinks();
     InstallSettingsReach();
     InstallMapReadsOfWorldObjects();
+    InstallWelfareReadsOfRole();
 }

@@ -4,3 +4,5 @@
 void InstallWorldObjectLinks();
 // What the map reads of the registered world objects and asks of them (a part of the above).
 void InstallMapReadsOfWorldObjects();
+// What the welfare hall reads of the registry's role data (a part of the above).
+void InstallWelfareReadsOfRole();
