@@ -20,6 +20,7 @@
 
 #include "common/GameTexts.h"
 #include "common/OrderedMap.h"
+#include "config/tables/extras/ItemQuality.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
@@ -98,19 +99,17 @@ public:
 
     // --- Quality colours and names ------------------------------------------------------
     static std::string GetColor(int32_t ownCnt, int32_t needCnt);
-    static std::string GetItemColorbyQual(int32_t qual) { return Pick(qual, QualColours(0)); }
+    static std::string GetItemColorbyQual(int32_t qual) { return ItemQuality::Colour(qual, ItemQuality::Colours::Name); }
     // Colour markup of quality 1..7; "" for any other quality.
-    static std::string GetItemTipsColorbyQual(int32_t qual) { return Pick(qual, QualColours(1)); }
-    static std::string GetChatItemColorbyQual(int32_t qual) { return Pick(qual, QualColours(2)); }
+    static std::string GetItemTipsColorbyQual(int32_t qual) { return ItemQuality::Colour(qual, ItemQuality::Colours::Tips); }
+    static std::string GetChatItemColorbyQual(int32_t qual) { return ItemQuality::Colour(qual, ItemQuality::Colours::Chat); }
     static std::string GetItemQualColorName(int32_t qual);
     static std::string GetItemQualBgColorName(int32_t qual);
     static std::string GetItemQualFuYinColorName(int32_t qual);
     static std::string GetItemQualFont(std::string_view qual);
     static std::string GetPartnerColorByStar(int32_t star);
     // The language text "qual_<quality>" of group "common".
-    static std::string GetQualLab(int32_t qual) {
-        return common::GameTexts::Language("common", "qual_" + std::to_string(qual));
-    }
+    static std::string GetQualLab(int32_t qual) { return ItemQuality::Label(qual); }
     static std::string GetQualWhole(int32_t qual) {
         return common::GameTexts::Language("common", "qual2_" + std::to_string(qual));
     }
@@ -283,19 +282,6 @@ public:
 
 private:
     static std::vector<BaseItemInfo*>& TempList();
-    static std::string Pick(int32_t qual, const std::array<std::string_view, 7>& t) {
-        if (qual < 1 || qual > 7) return {};
-        return std::string(t[static_cast<size_t>(qual - 1)]);
-    }
-    static const std::array<std::string_view, 7>& QualColours(int which) {
-        static constexpr std::array<std::string_view, 7> kName = {
-            "[FFFFFF]", "[76ff39]", "[3fb0ff]", "[d07eff]", "[ff9936]", "[ff4b4b]", "[ff7391]"};
-        static constexpr std::array<std::string_view, 7> kTips = {
-            "[ffffff]", "[76ff39]", "[3fb0ff]", "[d07eff]", "[ff9936]", "[ff4b4b]", "[ff7391]"};
-        static constexpr std::array<std::string_view, 7> kChat = {
-            "[a1a1a1]", "[76ff39]", "[3fb0ff]", "[d07eff]", "[ff9936]", "[ff4b4b]", "[ff7391]"};
-        return which == 0 ? kName : which == 1 ? kTips : kChat;
-    }
 };
 
 #include "common/StringFormat.h"

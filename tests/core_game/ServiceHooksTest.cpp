@@ -37,6 +37,9 @@
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "features/bag/BagHandlers.h"
 #include "features/role/AchivesData.h"
+#include "features/guild/ClanData.h"
+#include "features/welfare/Pad_WelFareData.h"
+#include "features/welfare/WelfareHallHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "features/role/RoleLinks.h"
 #include "hotfix/GeneralPadManager.h"
@@ -57,6 +60,7 @@
 #include "ui/tips/TipServices.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/entity/AnimatorStateHelp.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CharacterGene.h"
@@ -72,7 +76,9 @@
 #include "ui/widgets/CheckRedManager.h"
 #include "ui/widgets/UiSceneManagerBase.h"
 #include "world/objects/NpcManager.h"
-#include "world/objects/NpcStateLinks.h"
+#include "features/activity/TimedInstanceHandlers.h"
+#include "features/instance/InstanceHandlers.h"
+#include "features/pvp/CorpsBattleHandlers.h"
 #include "world/objects/RemotePlayerController.h"
 #include "features/activity/SmallEventHandlers.h"
 #include "world/objects/MonsterManager.h"
@@ -99,6 +105,7 @@
 #include "world/scene/Astar.h"
 #include "world/scene/DynamicSceneCollider.h"
 #include "world/scene/MapLinks.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/SceneHandlers.h"
 #include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainLevelItemManager.h"
@@ -340,6 +347,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/effects/particles/ParticleEntityManager.h:WireBullet", [] { return bool(ParticleEntityManager::WireBullet); }},
         {"world/effects/particles/ParticleEntityManager.h:WirePoisonArray", [] { return bool(ParticleEntityManager::WirePoisonArray); }},
         {"world/effects/particles/ParticleEntityManager.h:SkillTargetsPosition", [] { return bool(ParticleEntityManager::SkillTargetsPosition); }},
+        {"world/effects/particles/ParticleEntityManager.h:SourceOf", [] { return bool(ParticleEntityManager::SourceOf); }},
         {"ui/PadHost.h:CheckInInstance", [] { return bool(PadHost::CheckInInstance); }},
         {"ui/PadHost.h:ShowJoyStick", [] { return bool(PadHost::ShowJoyStick); }},
         {"ui/PadHost.h:Linkfun", [] { return bool(PadHost::Linkfun); }},
@@ -455,6 +463,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:PlaySkillEffect", [] { return bool(WorldObjectHooks::PlaySkillEffect); }},
         {"world/entity/PlayerManager.h:StartCombatServices", [] { return bool(PlayerManagerHooks::StartCombatServices); }},
         {"world/entity/PlayerManager.h:ClearCombatServices", [] { return bool(PlayerManagerHooks::ClearCombatServices); }},
+        {"world/entity/PlayerManager.h:StartMonsterAI", [] { return bool(PlayerManagerHooks::StartMonsterAI); }},
+        {"world/entity/PlayerManager.h:ClearMonsterAI", [] { return bool(PlayerManagerHooks::ClearMonsterAI); }},
         {"world/entity/PlayerManager.h:FrameServices", [] { return bool(PlayerManagerHooks::FrameServices); }},
         {"world/entity/PlayerManager.h:StepCombat", [] { return bool(PlayerManagerHooks::StepCombat); }},
         {"world/entity/PlayerManager.h:SelectRootGuid", [] { return bool(PlayerManagerHooks::SelectRootGuid); }},
@@ -480,6 +490,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/BaseController.h:MakeMount", [] { return bool(WorldObjectHooks::MakeMount); }},
         {"world/entity/controller/BaseController.h:MakeFishMgr", [] { return bool(WorldObjectHooks::MakeFishMgr); }},
         {"world/entity/controller/BaseController.h:MakeBedMgr", [] { return bool(WorldObjectHooks::MakeBedMgr); }},
+        {"world/entity/controller/BaseController.h:MakeBuffMgr", [] { return bool(WorldObjectHooks::MakeBuffMgr); }},
         {"world/entity/controller/BaseController.h:MakePetsManager", [] { return bool(WorldObjectHooks::MakePetsManager); }},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", [] { return BaseAttrInfo::ServerIdOffset != nullptr; }},
         {"world/entity/controller/BaseController.h:ModelHeadEntries", [] { return bool(WorldObjectHooks::ModelHeadEntries); }},
@@ -529,12 +540,42 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/widgets/UiSceneManagerBase.h:LoadUIScene", [] { return bool(UiSceneManagerBase::LoadUIScene); }},
         {"ui/widgets/UiSceneManagerBase.h:UnloadUIScene", [] { return bool(UiSceneManagerBase::UnloadUIScene); }},
         {"ui/widgets/CheckRedManager.h:ExceptionsWarning", [] { return bool(CheckRedManager::ExceptionsWarning); }},
-        {"world/scene/MapLinks.h:enterMszc", [] { return bool(MapLinks::enterMszc); }},
-        {"world/scene/MapLinks.h:synMszcStep", [] { return bool(MapLinks::synMszcStep); }},
+        {"features/activity/TimedInstanceHandlers.h:enterMszc", [] { return bool(TimedInstanceLinks::enterMszc); }},
+        {"features/activity/TimedInstanceHandlers.h:synMszcStep", [] { return bool(TimedInstanceLinks::synMszcStep); }},
+        {"world/scene/MapWorldLinks.h:HasMainPlayer", [] { return bool(MapWorldLinks::HasMainPlayer); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerPosition", [] { return bool(MapWorldLinks::MainPlayerPosition); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerMoving", [] { return bool(MapWorldLinks::MainPlayerMoving); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerWalk", [] { return bool(MapWorldLinks::MainPlayerWalk); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerYaw", [] { return bool(MapWorldLinks::MainPlayerYaw); }},
+        {"world/scene/MapWorldLinks.h:MainPlayerHasParts", [] { return bool(MapWorldLinks::MainPlayerHasParts); }},
+        {"world/scene/MapWorldLinks.h:FollowerState", [] { return bool(MapWorldLinks::FollowerState); }},
+        {"world/scene/MapWorldLinks.h:IsFollower", [] { return bool(MapWorldLinks::IsFollower); }},
+        {"world/scene/MapWorldLinks.h:RemovePlotBuff", [] { return bool(MapWorldLinks::RemovePlotBuff); }},
+        {"world/scene/MapWorldLinks.h:DragPos", [] { return bool(MapWorldLinks::DragPos); }},
+        {"world/scene/MapWorldLinks.h:SendSynPos", [] { return bool(MapWorldLinks::SendSynPos); }},
+        {"world/scene/MapWorldLinks.h:InRange", [] { return bool(MapWorldLinks::InRange); }},
+        {"world/scene/MapWorldLinks.h:NearPos", [] { return bool(MapWorldLinks::NearPos); }},
+        {"world/scene/MapWorldLinks.h:LookAt", [] { return bool(MapWorldLinks::LookAt); }},
+        {"world/scene/MapWorldLinks.h:SetInFishArea", [] { return bool(MapWorldLinks::SetInFishArea); }},
+        {"world/scene/MapWorldLinks.h:ShowHiddenMount", [] { return bool(MapWorldLinks::ShowHiddenMount); }},
+        {"world/scene/MapWorldLinks.h:SetJoystickMoving", [] { return bool(MapWorldLinks::SetJoystickMoving); }},
+        {"world/scene/MapWorldLinks.h:AllowWorldClicks", [] { return bool(MapWorldLinks::AllowWorldClicks); }},
+        {"world/scene/MapWorldLinks.h:RefreshEquips", [] { return bool(MapWorldLinks::RefreshEquips); }},
+        {"world/scene/MapWorldLinks.h:MonsterPlaces", [] { return bool(MapWorldLinks::MonsterPlaces); }},
+        {"world/scene/MapWorldLinks.h:ClearChairs", [] { return bool(MapWorldLinks::ClearChairs); }},
+        {"world/scene/MapWorldLinks.h:FighterPlaces", [] { return bool(MapWorldLinks::FighterPlaces); }},
+        {"world/scene/MapWorldLinks.h:AddDeliveryHead", [] { return bool(MapWorldLinks::AddDeliveryHead); }},
+        {"world/scene/MapWorldLinks.h:RemoveDeliveryHead", [] { return bool(MapWorldLinks::RemoveDeliveryHead); }},
+        {"world/scene/MapWorldLinks.h:ShowHeads", [] { return bool(MapWorldLinks::ShowHeads); }},
+        {"world/scene/MapWorldLinks.h:HasBloom", [] { return bool(MapWorldLinks::HasBloom); }},
+        {"world/scene/MapWorldLinks.h:SetBloom", [] { return bool(MapWorldLinks::SetBloom); }},
+        {"world/scene/MapWorldLinks.h:LoadSceneCameraEffect", [] { return bool(MapWorldLinks::LoadSceneCameraEffect); }},
+        {"features/welfare/WelfareHallHandlers.h:offlineBed", [] { return bool(WelfareHallLinks::offlineBed); }},
+        {"features/welfare/Pad_WelFareData.h:RoleOfflineTimes", [] { return bool(Pad_WelFareData::RoleOfflineTimes); }},
         {"world/scene/MapLinks.h:sendGetMonsterDeadTime", [] { return bool(MapLinks::sendGetMonsterDeadTime); }},
-        {"world/scene/MapLinks.h:enterMszcWaitRoom", [] { return bool(MapLinks::enterMszcWaitRoom); }},
-        {"world/scene/MapLinks.h:transferCorpsBattle", [] { return bool(MapLinks::transferCorpsBattle); }},
-        {"world/scene/MapLinks.h:reliveBoss", [] { return bool(MapLinks::reliveBoss); }},
+        {"features/activity/TimedInstanceHandlers.h:enterMszcWaitRoom", [] { return bool(TimedInstanceLinks::enterMszcWaitRoom); }},
+        {"features/pvp/CorpsBattleHandlers.h:transferCorpsBattle", [] { return bool(CorpsBattleLinks::transferCorpsBattle); }},
+        {"features/instance/InstanceHandlers.h:reliveBoss", [] { return bool(InstanceLinks::reliveBoss); }},
         {"world/scene/TerrainLevelItemManager.h:graphicLevel", [] { return bool(TerrainLevelItemManager::graphicLevel); }},
         {"world/scene/TerrainLevelItemManager.h:modelSpawner", [] { return bool(TerrainLevelItemManager::modelSpawner); }},
         {"world/scene/TerrainLevelItemManager.h:modelDestroyer", [] { return bool(TerrainLevelItemManager::modelDestroyer); }},
@@ -543,6 +584,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/MapManager.h:AddBedData", [] { return bool(MapManager::AddBedData); }},
         {"world/scene/MapManager.h:PickAllDrops", [] { return bool(MapManager::PickAllDrops); }},
         {"world/scene/MapManager.h:ClearDrops", [] { return bool(MapManager::ClearDrops); }},
+        {"features/guild/ClanData.h:CurrentMapId", [] { return bool(ClanData::CurrentMapId); }},
+        {"features/guild/ClanData.h:StopAutoPlay", [] { return bool(ClanData::StopAutoPlay); }},
         {"world/scene/MapManager.h:StopAutoPlay", [] { return bool(MapManager::StopAutoPlay); }},
         {"world/scene/MapManager.h:AutoPlayRunning", [] { return bool(MapManager::AutoPlayRunning); }},
         {"world/scene/MapManager.h:CrossMapMoveTo", [] { return bool(MapManager::CrossMapMoveTo); }},
@@ -613,10 +656,27 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/activity/SmallEventHandlers.h:remoteFishing", [] { return bool(NetSocket::Handler::FishingLinks::remoteFishing); }},
         {"world/objects/ViewHandlers.h:OtherFithtId", [] { return bool(NetSocket::Handler::SSynAroundDataHandler::OtherFithtId); }},
         {"world/combat/CombatDropHandlers.h:links().partnerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().partnerDead); }},
+        {"world/combat/CombatWorldLinks.h:MainPlayer", [] { return bool(CombatWorldLinks::MainPlayer); }},
+        {"world/combat/CombatWorldLinks.h:IsMainPlayerPartner", [] { return bool(CombatWorldLinks::IsMainPlayerPartner); }},
+        {"world/combat/CombatWorldLinks.h:MainPlayerAutoGame", [] { return bool(CombatWorldLinks::MainPlayerAutoGame); }},
+        {"world/combat/CombatWorldLinks.h:XpValueEnough", [] { return bool(CombatWorldLinks::XpValueEnough); }},
+        {"world/combat/CombatWorldLinks.h:MarkInCombat", [] { return bool(CombatWorldLinks::MarkInCombat); }},
+        {"world/combat/CombatWorldLinks.h:LookAtWhileMoving", [] { return bool(CombatWorldLinks::LookAtWhileMoving); }},
+        {"world/combat/CombatWorldLinks.h:AutoFightList", [] { return bool(CombatWorldLinks::AutoFightList); }},
+        {"world/combat/CombatWorldLinks.h:MonsterSelectable", [] { return bool(CombatWorldLinks::MonsterSelectable); }},
+        {"world/combat/CombatWorldLinks.h:MonsterType", [] { return bool(CombatWorldLinks::MonsterType); }},
+        {"world/combat/CombatWorldLinks.h:MonsterHeadLine", [] { return bool(CombatWorldLinks::MonsterHeadLine); }},
+        {"world/combat/CombatWorldLinks.h:MonsterRecordHp", [] { return bool(CombatWorldLinks::MonsterRecordHp); }},
+        {"world/combat/CombatWorldLinks.h:PadShamHandler", [] { return bool(CombatWorldLinks::PadShamHandler); }},
+        {"world/combat/CombatWorldLinks.h:PadTransFace", [] { return bool(CombatWorldLinks::PadTransFace); }},
+        {"world/combat/CombatWorldLinks.h:PadTransformEffect", [] { return bool(CombatWorldLinks::PadTransformEffect); }},
+        {"world/combat/CombatWorldLinks.h:ShowCameraDistortion", [] { return bool(CombatWorldLinks::ShowCameraDistortion); }},
+        {"world/combat/CombatWorldLinks.h:ShowChongPingEff", [] { return bool(CombatWorldLinks::ShowChongPingEff); }},
+        {"world/combat/CombatDropHandlers.h:links().summonDead", [] { return bool(NetSocket::Handler::CombatDrops::links().summonDead); }},
         {"world/combat/CombatDropHandlers.h:links().playerDead", [] { return bool(NetSocket::Handler::CombatDrops::links().playerDead); }},
         {"world/objects/RemotePlayerController.h:DisplayLimitOf", [] { return bool(RemotePlayerController::DisplayLimitOf); }},
-        {"world/objects/NpcStateLinks.h:instanceNpcState", [] { return bool(NpcStateLinks::instanceNpcState); }},
-        {"world/objects/NpcStateLinks.h:jiaoFeiNpcState", [] { return bool(NpcStateLinks::jiaoFeiNpcState); }},
+        {"features/instance/InstanceHandlers.h:instanceNpcState", [] { return bool(InstanceLinks::instanceNpcState); }},
+        {"features/activity/TimedInstanceHandlers.h:jiaoFeiNpcState", [] { return bool(TimedInstanceLinks::jiaoFeiNpcState); }},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", [] { return bool(NpcManager::JiaoFeiTipUpdate); }},
         {"features/guild/GuildTaskHandlers.h:links().acceptExp", [] { return bool(NetSocket::Handler::GuildTasks::links().acceptExp); }},
         {"features/task/MissionData.h:ApplyReward", [] { return bool(MissionLinks::ApplyReward); }},

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "world/entity/controller/WorldObjectLinks.h"
+
 #include "core/data/GameDataManager.h"
 #include "engine/object/RuntimeFixture.h"
 #include "features/bag/BagPacks.h"
@@ -40,6 +42,7 @@ protected:
     void SetUp() override {
         PadDataManager::DisposAll();
         PlayerManager::characterInfo = &role;
+        InstallWelfareReadsOfRole();  // as start-up sets it
         GameDataManager::levelData = std::make_shared<LevelData>();
         GameDataManager::clanData = std::make_shared<ClanData>();
     }

@@ -24,7 +24,7 @@
 #include "hotfix/manager/GeneralScriptBehaviour.h"
 #include "protocol/proto/login.pb.h"
 #include "scripthost/ScriptRuntime.h"
-#include "world/entity/controller/GeneralObjectControllerComponentBase.h"
+#include "hotfix/manager/GeneralObjectControllerComponentBase.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // activities and the offline-award offer.
 #include <gtest/gtest.h>
 
+#include "world/entity/controller/WorldObjectLinks.h"
+
 #include <map>
 #include <string>
 #include <variant>
@@ -108,6 +110,7 @@ TEST(OfflineAward, OfferedOnlyWithTimeTheFirstShowAndItems) {
         std::shared_ptr<const Com::Message::S_OFFLINE_INFO> msg;
         bool offered;
     };
+    InstallWelfareReadsOfRole();  // as start-up sets it
     for (const Case& c : std::vector<Case>{{true, 30, true, withItems, true},
                                            {false, 30, true, withItems, false},
                                            {true, 0, true, withItems, false},

@@ -19,7 +19,7 @@
 #include "ui/UIUtility.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/entity/ModelEquipInfo.h"
-#include "world/skills/baseSkillInfo.h"
+#include "ui/utility/baseSkillInfo.h"
 
 using Values = std::map<std::string, std::variant<int32_t, std::string>>;
 

@@ -17,7 +17,7 @@
 #include "engine/object/Transform.h"
 #include "world/ai/monster/MonsterAI.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/ai/MonsterAIManager.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ protected:
             return group == "MonsterSpeak" && !key.empty() ? "words " + std::string(key) : std::string();
         });
         MonsterAIManager::Registrar = RegisterMonsterAI;
-        WorldServices::MonsterAIMgr = std::make_unique<MonsterAIManager>();
-        WorldServices::MonsterAIMgr->Init();
+        AIServices::MonsterAIMgr = std::make_unique<MonsterAIManager>();
+        AIServices::MonsterAIMgr->Init();
         go = engine::GameObject::Create("monster");
         monster = go->AddComponent<BaseController>().get();
         monster->ObType = eObjectType::Monster;
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         engine::DestroyImmediate(go);
-        WorldServices::MonsterAIMgr.reset();
+        AIServices::MonsterAIMgr.reset();
         MonsterAIManager::Registrar = nullptr;
         common::GameTexts::SetLanguage(nullptr);
         LoadConfigManager::MosterAIConditionContainer = nullptr;

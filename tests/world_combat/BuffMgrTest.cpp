@@ -23,7 +23,7 @@
 #include "world/combat/CombatHandlers.h"
 #include "world/combat/SkillBuffHooks.h"
 #include "world/combat/DamageProcess.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/combat/UIToolBuffTip.h"
 #include "uikit/UILabel.h"
 #include "engine/object/Objects.h"

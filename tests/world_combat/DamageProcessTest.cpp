@@ -13,7 +13,7 @@
 #include "world/combat/CombatHandlers.h"
 #include "world/combat/DamageProcess.h"
 #include "world/entity/PlayerManager.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 
 namespace {
 

@@ -21,10 +21,12 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "net/NetworkManager.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/combat/SkillMgr.h"
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/PlayerManager.h"
 #include "world/player/PlayController.h"
+#include "world/player/PlayerLinks.h"
 
 namespace {
 
@@ -236,6 +238,7 @@ class MainPlayerSkills : public SkillMgrTest {
 protected:
     void SetUp() override {
         SkillMgrTest::SetUp();
+        InstallPlayerCombatLinks();
         auto& h = NetSocket::NetworkManager::ClientHandle();
         savedSend_ = h.OnClientSendRpcData;
         h.OnClientSendRpcData = [this](const google::protobuf::Message& m) { sent.push_back(m.GetTypeName()); };
@@ -259,6 +262,13 @@ protected:
         engine::DestroyImmediate(monsterGo);
         engine::DestroyImmediate(body);
         SkillMgrAutoPlay::links() = {};
+        CombatWorldLinks::MainPlayer = nullptr;
+        CombatWorldLinks::IsMainPlayerPartner = nullptr;
+        CombatWorldLinks::MainPlayerAutoGame = nullptr;
+        CombatWorldLinks::XpValueEnough = nullptr;
+        CombatWorldLinks::MarkInCombat = nullptr;
+        CombatWorldLinks::LookAtWhileMoving = nullptr;
+        CombatWorldLinks::AutoFightList = nullptr;
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = savedSend_;
         SkillMgrTest::TearDown();
     }

@@ -18,7 +18,10 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/entity/controller/WorldObjectSpawner.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/ai/AILinks.h"
+#include "world/ai/MonsterAIManager.h"
+#include "world/combat/CombatLinks.h"
+#include "world/combat/WorldServices.h"
 #include "protocol/proto/player_records.pb.h"
 #include "world/objects/RemotePlayerManager.h"
 
@@ -150,12 +153,14 @@ TEST_F(FighterRegistryTest, NearestSortHalvesNpcDistancesAndPhotoListsStartAfres
 
 TEST_F(FighterRegistryTest, CombatServicesLiveWithTheComponent) {
     PlayerManager::InstallServices();
+    InstallCombatServiceLinks();
+    InstallMonsterAILinks();
     engine::Ref<engine::GameObject> second = engine::GameObject::Create("PlayerManager2");
     PlayerManager* made = second->AddComponent<PlayerManager>().get();
     EXPECT_EQ(PlayerManager::Instance(), made);  // a new component replaces the instance
     ASSERT_TRUE(WorldServices::DamageProcess && WorldServices::TargetSelectEffect);
     EXPECT_TRUE(WorldServices::ComboSystem->initialised);
-    EXPECT_TRUE(WorldServices::MonsterAIMgr->running);
+    EXPECT_TRUE(AIServices::MonsterAIMgr->running);
     WorldServices::TargetSelectEffect->SelectRootGuid = 100000007;
     EXPECT_EQ(made->SelectRootGuid(), 100000007u);
     bool ran = false;
@@ -163,11 +168,13 @@ TEST_F(FighterRegistryTest, CombatServicesLiveWithTheComponent) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(second));
     EXPECT_TRUE(ran);  // pending delayed actions run when the services are cleared
     EXPECT_FALSE(WorldServices::DamageProcess);
-    EXPECT_FALSE(WorldServices::MonsterAIMgr);
+    EXPECT_FALSE(AIServices::MonsterAIMgr);
     EXPECT_EQ(PlayerManager::Instance(), nullptr);
     PlayerManager::SetInstance(pm);
     PlayerManagerHooks::StartCombatServices = nullptr;
     PlayerManagerHooks::ClearCombatServices = nullptr;
+    PlayerManagerHooks::StartMonsterAI = nullptr;
+    PlayerManagerHooks::ClearMonsterAI = nullptr;
     PlayerManagerHooks::StepCombat = nullptr;
     PlayerManagerHooks::SelectRootGuid = nullptr;
     PlayerManagerHooks::AfterFrame = nullptr;

@@ -29,7 +29,7 @@
 #include "world/entity/EntityAssetLoader.h"
 #include "world/entity/EntityInstancePool.h"
 #include "world/entity/EntityManager.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/ai/MonsterAIManager.h"
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/Clock.h"
@@ -370,11 +370,11 @@ protected:
         });
         MonsterAI::HeadSpeak = [this](BaseController& m, const std::string& words) { spoken.push_back(m.FighterID + " " + words); };
         MonsterAIManager::Registrar = RegisterMonsterAI;
-        WorldServices::MonsterAIMgr = std::make_unique<MonsterAIManager>();
-        WorldServices::MonsterAIMgr->Init();
+        AIServices::MonsterAIMgr = std::make_unique<MonsterAIManager>();
+        AIServices::MonsterAIMgr->Init();
     }
     void TearDown() override {
-        WorldServices::MonsterAIMgr.reset();
+        AIServices::MonsterAIMgr.reset();
         MonsterAIManager::Registrar = nullptr;
         MonsterAI::HeadSpeak = nullptr;
         common::GameTexts::SetLanguage(nullptr);

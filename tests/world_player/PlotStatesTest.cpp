@@ -35,6 +35,7 @@
 #include "engine/input/Input.h"
 #include "world/player/FreeLookCam.h"
 #include "world/player/KeyBordInput.h"
+#include "world/combat/SkillMgr.h"
 #include "world/player/PlayController.h"
 #include "world/player/ProtectCameraFromWallClip.h"
 #include "world/scene/MapManager.h"

@@ -511,6 +511,8 @@ TEST_F(MapPanels, TheBackToGuildButtonTravelsHomeOnlyWithAGuildFromAnOrdinaryMap
     auto savedClan = GameDataManager::clanData;
     GameDataManager::clanData = std::make_shared<ClanData>();
     ClanData& clan = *GameDataManager::clanData;
+    // The map's answer, as start-up sets it.
+    ClanData::CurrentMapId = []() -> std::optional<int32_t> { return MapManager::Instance()->currentId; };
     TravelBar bar;
     const struct {
         const char* name;
@@ -544,6 +546,7 @@ TEST_F(MapPanels, TheBackToGuildButtonTravelsHomeOnlyWithAGuildFromAnOrdinaryMap
     bar.actions.clear();
     go->GetComponent<mapPanel>()->OnClickBackGuild();
     EXPECT_EQ(bar.actions.size(), 1u);
+    ClanData::CurrentMapId = nullptr;
     GameDataManager::clanData = savedClan;
 }
 

@@ -51,7 +51,7 @@
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/camera/CamerasManager.h"
 #include "features/task/CServicesTask.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/skills/CServicesSkill.h"
 #include "features/guild/CServicesGuild.h"
 #include "net/CServicesLogin.h"

@@ -30,6 +30,7 @@
 #include "ui/UiLinks.h"
 #include "world/ai/AILinks.h"
 #include "world/combat/CombatLinks.h"
+#include "world/combat/pad/SkillPadLinks.h"
 #include "world/effects/EffectsDump.h"
 #include "world/effects/audio/AudioLinks.h"
 #include "world/effects/camera/CameraLinks.h"
@@ -82,11 +83,12 @@ void StartupServices::Install() {
     InstallObjectsLinks();
     InstallTimelineLinks();
     InstallAudioLinks();
-    InstallCameraLinks();
     InstallBulletLinks();
     EffectsDump::Install();
     InstallHeadsLinks();
     InstallCombatLinks();
+    InstallSkillPadLinks();
+    InstallCameraLinks();
     InstallAILinks();
     InstallSkillsLinks();
     InstallMainGUILinks();

@@ -1,8 +1,6 @@
 #include "features/activity/TimedInstanceHandlers.h"
 
 #include "hotfix/Hook.h"
-#include "world/objects/NpcStateLinks.h"
-#include "world/scene/MapLinks.h"
 
 namespace NetSocket::Handler {
 
@@ -88,22 +86,22 @@ void SWLXZOverHandler::action() {
 
 void SJiaoFeiStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SJiaoFeiStateHandler__action_Void__Delegate", this);
-    if (NpcStateLinks::jiaoFeiNpcState) NpcStateLinks::jiaoFeiNpcState(*_msg);
+    if (TimedInstanceLinks::jiaoFeiNpcState) TimedInstanceLinks::jiaoFeiNpcState(*_msg);
 }
 
 void SEnterMszcHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMszcHandler__action_Void__Delegate", this);
-    if (MapLinks::enterMszc) MapLinks::enterMszc(*_msg);
+    if (TimedInstanceLinks::enterMszc) TimedInstanceLinks::enterMszc(*_msg);
 }
 
 void SSynMszcStepHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynMszcStepHandler__action_Void__Delegate", this);
-    if (MapLinks::synMszcStep) MapLinks::synMszcStep(*_msg);
+    if (TimedInstanceLinks::synMszcStep) TimedInstanceLinks::synMszcStep(*_msg);
 }
 
 void SEnterMszcWaitRoomHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterMszcWaitRoomHandler__action_Void__Delegate", this);
-    if (MapLinks::enterMszcWaitRoom) MapLinks::enterMszcWaitRoom(*_msg);
+    if (TimedInstanceLinks::enterMszcWaitRoom) TimedInstanceLinks::enterMszcWaitRoom(*_msg);
 }
 
 void SSynMszcMonsterNumHandler::action() {

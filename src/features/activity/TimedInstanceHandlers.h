@@ -1,11 +1,21 @@
 #pragma once
 // Handlers of the timed activity instances replies and pushes. Each parses its message;
 // the feature's data object applies it (until then the action is the patch slot alone).
+#include <functional>
 #include <span>
 
 #include "net/IMessageHandler.h"
 #include "net/MessageHandler.h"
 #include "protocol/proto/timed_instance.pb.h"
+
+// What the war-room and bandit messages need of the map and its NPC manager above (set at
+// start-up; the feature layer's own tests link without them, the handlers then do nothing).
+struct TimedInstanceLinks {
+    inline static std::function<void(const Com::Message::S_ENTER_MSZC&)> enterMszc;
+    inline static std::function<void(const Com::Message::S_SYN_MSZC_STEP&)> synMszcStep;
+    inline static std::function<void(const Com::Message::S_ENTER_MSZC_WAIT_ROOM&)> enterMszcWaitRoom;
+    inline static std::function<void(const Com::Message::S_JIAOFEI_NPC_STATE&)> jiaoFeiNpcState;
+};
 
 namespace NetSocket::Handler {
 

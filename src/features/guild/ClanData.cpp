@@ -20,8 +20,6 @@
 #include "config/tables/T_base_map.h"
 #include "core/data/GameDataManager.h"
 #include "features/instance/CServicesInstance.h"
-#include "world/ai/AImgr.h"
-#include "world/scene/MapManager.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -190,14 +188,14 @@ int32_t ClanData::TransferToGuild() {
     }
     const auto* instances = LoadConfigManager::InstanceContainer;
     if (!instances || !instances->dict.Get(std::to_string(GuildInstanceID))) return -1;
-    const MapManager* maps = MapManager::Instance();
+    const std::optional<int32_t> mapId = CurrentMapId ? CurrentMapId() : std::nullopt;
     const auto* mapTable = LoadConfigManager::MapContainer;
-    if (const T_base_map* row = maps && mapTable ? mapTable->dict.Get(maps->currentId) : nullptr; row && row->TYPE != 1) {
+    if (const T_base_map* row = mapId && mapTable ? mapTable->dict.Get(*mapId) : nullptr; row && row->TYPE != 1) {
         if (auto hint = common::GameTexts::TextHint("t_cantTrans"); hint && tips)
             tips->ShowPopTipMessage(*hint, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
         return 10;
     }
-    if (AImgr* ai = AImgr::MajorAI()) ai->stop();
+    if (StopAutoPlay) StopAutoPlay();
     using Action = std::function<void()>;
     const int32_t instanceId = GuildInstanceID;
     auto* travel = MsgOneParam<Action>::Allocate(39148, Action([instanceId] {  // InitLoadObj: the travel bar

@@ -1,7 +1,9 @@
 #pragma once
 // Guild data of the current role. Partial: the guild feature completes it.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@ class S_INVITE_TO_GUILD;
 // A data object without panel name or menu key, so its red dot follows the guild's own rule.
 class ClanData : public PadData_base {
 public:
+    // What the walk to the guild's instance asks of the map and the auto-play above (set at
+    // start-up; unset: no current map, nothing to stop).
+    static inline std::function<std::optional<int32_t>()> CurrentMapId;
+    static inline std::function<void()> StopAutoPlay;
+
     ClanData() : PadData_base("", "") {}
 
     int32_t qiuZhuTimes = 0;

@@ -2,8 +2,6 @@
 
 #include "hotfix/Hook.h"
 #include "features/instance/CServicesInstance.h"
-#include "world/objects/NpcStateLinks.h"
-#include "world/scene/MapLinks.h"
 
 namespace NetSocket::Handler {
 
@@ -13,7 +11,7 @@ void SReqInstanceDataHandler::action() {
 
 void SInstanceNpcStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInstanceNpcStateHandler__action_Void__Delegate", this);
-    if (NpcStateLinks::instanceNpcState) NpcStateLinks::instanceNpcState(*_msg);
+    if (InstanceLinks::instanceNpcState) InstanceLinks::instanceNpcState(*_msg);
 }
 
 void SEnterInstanceHandler::action() {
@@ -54,7 +52,7 @@ void SSynInstanceEffectHandler::action() {
 
 void SReliveBossHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReliveBossHandler__action_Void__Delegate", this);
-    if (MapLinks::reliveBoss) MapLinks::reliveBoss(*_msg);
+    if (InstanceLinks::reliveBoss) InstanceLinks::reliveBoss(*_msg);
 }
 
 namespace {

@@ -1,10 +1,19 @@
 #pragma once
 // Server-message handlers of instances: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
+#include <functional>
 #include <span>
 
 #include "net/MessageHandler.h"
 #include "protocol/proto/instance.pb.h"
+
+// What the instance NPC states and the boss revivals need of the map and its NPC manager above
+// (set at start-up; the feature layer's own tests link without them, the handlers then do
+// nothing).
+struct InstanceLinks {
+    inline static std::function<void(const Com::Message::S_INSTANCE_NPC_STATE&)> instanceNpcState;
+    inline static std::function<void(const Com::Message::S_RELIVE_BOSS&)> reliveBoss;
+};
 
 namespace NetSocket::Handler {
 

@@ -1,7 +1,6 @@
 #include "features/pvp/CorpsBattleHandlers.h"
 
 #include "hotfix/Hook.h"
-#include "world/scene/MapLinks.h"
 
 namespace NetSocket::Handler {
 
@@ -11,7 +10,7 @@ void SEnterCorpsBattleHandler::action() {
 
 void STransferCorpsBattleHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STransferCorpsBattleHandler__action_Void__Delegate", this);
-    if (MapLinks::transferCorpsBattle) MapLinks::transferCorpsBattle(*_msg);
+    if (CorpsBattleLinks::transferCorpsBattle) CorpsBattleLinks::transferCorpsBattle(*_msg);
 }
 
 void SSynCorpsRankHandler::action() {

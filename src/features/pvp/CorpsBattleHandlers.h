@@ -1,11 +1,18 @@
 #pragma once
 // Handlers of the corps battle replies and pushes. Each parses its message;
 // the feature's data object applies it (until then the action is the patch slot alone).
+#include <functional>
 #include <span>
 
 #include "net/IMessageHandler.h"
 #include "net/MessageHandler.h"
 #include "protocol/proto/corps_battle.pb.h"
+
+// The corps battle's transfer needs the map's PK mode above (set at start-up; the feature
+// layer's own tests link without it, the handler then does nothing).
+struct CorpsBattleLinks {
+    inline static std::function<void(const Com::Message::S_TRANSFER_CORPS_BATTLE&)> transferCorpsBattle;
+};
 
 namespace NetSocket::Handler {
 

@@ -2,7 +2,9 @@
 // The welfare-hall data object (registry field "WelfareData"). Partial: the welfare hall
 // completes it; so far the offline report and the offer test the tips layer reads.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -14,6 +16,14 @@ class S_OFFLINE_INFO;
 
 class Pad_WelFareData : public PadData_base {
 public:
+    // The main role's offline times, read from the role data above (set at start-up; unset: no
+    // role).
+    struct RoleOffline {
+        int32_t useOffineTm = 0;
+        int32_t SumExitTime = 0;
+    };
+    static inline std::function<std::optional<RoleOffline>()> RoleOfflineTimes;
+
     using PadData_base::PadData_base;
 
     // An offline award waits: the role has offline minutes in use, the offer has not been

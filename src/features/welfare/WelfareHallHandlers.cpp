@@ -1,6 +1,5 @@
 #include "features/welfare/WelfareHallHandlers.h"
 
-#include "features/role/PlayerFunData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -11,7 +10,7 @@ void S_OFFLINE_INFO::action() {
 
 void SGetOfflineBedHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetOfflineBedHandler__action_Void__Delegate", this);
-    if (PlayerFunData* fun = PlayerFunData::Current ? PlayerFunData::Current() : nullptr) fun->SetBedData(_msg.get());
+    if (WelfareHallLinks::offlineBed) WelfareHallLinks::offlineBed(*_msg);
 }
 
 void SWelfareHallSignInfoHandler::action() {

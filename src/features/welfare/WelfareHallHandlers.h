@@ -1,11 +1,18 @@
 #pragma once
 // Handlers of the welfare hall replies and pushes. Each parses its message;
 // the feature's data object applies it (until then the action is the patch slot alone).
+#include <functional>
 #include <span>
 
 #include "net/IMessageHandler.h"
 #include "net/MessageHandler.h"
 #include "protocol/proto/welfare_hall.pb.h"
+
+// The offline bed report goes to the player's data above (set at start-up; the feature layer's
+// own tests link without it, the handler then does nothing).
+struct WelfareHallLinks {
+    inline static std::function<void(const Com::Message::S_OFFLINE_BED&)> offlineBed;
+};
 
 namespace NetSocket::Handler {
 

@@ -11,7 +11,7 @@
 #include "hotfix/bridge/Marshal.h"
 #include "hotfix/manager/GeneralComponents.h"
 #include "scripthost/ScriptRuntime.h"
-#include "world/entity/controller/GeneralObjectControllerComponentBase.h"
+#include "hotfix/manager/GeneralObjectControllerComponentBase.h"
 
 namespace ILH::bridge {
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/UIUtility.h"
 #include "ui/utility/TextSplit.h"
 #include "ui/utility/UIUtilityHost.h"
-#include "world/skills/baseSkillInfo.h"
+#include "ui/utility/baseSkillInfo.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "features/instance/CopyMapData.h"
 #include "features/instance/LevelData.h"
 #include "features/task/MissionData.h"
+#include "features/guild/ClanData.h"
 #include "resources/ResourceHooks.h"
 #include "session/LoginSession.h"
 #include "ui/GUIManager.h"
@@ -22,6 +23,7 @@
 #include "world/ai/monster/MonsterAI.h"
 #include "world/combat/DamageProcess.h"
 #include "world/combat/SkillMgrAutoPlay.h"
+#include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SceneHandlers.h"
@@ -83,9 +85,23 @@ void InstallTaskLinks() {
 
 }  // namespace
 
+void InstallMonsterAILinks() {
+    using S = AIServices;
+    // Made where absent and started on every creation of the fighter registry.
+    PlayerManagerHooks::StartMonsterAI = [] {
+        if (!S::MonsterAIMgr) S::MonsterAIMgr = std::make_unique<MonsterAIManager>();
+        S::MonsterAIMgr->Init();
+    };
+    PlayerManagerHooks::ClearMonsterAI = [] {
+        if (S::MonsterAIMgr) S::MonsterAIMgr->Clear();
+        S::MonsterAIMgr.reset();
+    };
+}
+
 void InstallAILinks() {
     InstallTaskLinks();
     AIDump::Install();
+    InstallMonsterAILinks();
     MonsterAIManager::Registrar = RegisterMonsterAI;
     // A first entry that needs more resources stops the auto-play before it goes back to the update step.
     resources::links().stopAutoPlay = [] {
@@ -105,6 +121,9 @@ void InstallAILinks() {
     };
     skills.setTargetKill = [](bool value) {
         if (AImgr* ai = AImgr::MajorAI()) ai->isTargeKill = value;
+    };
+    ClanData::StopAutoPlay = [] {
+        if (AImgr* ai = AImgr::MajorAI()) ai->stop();
     };
     // The small map's walks (a tap, a monster row) are auto-play moves of the main player.
     Pad_Map::AutoMoveTo = [](float x, float z) {

@@ -1,7 +1,7 @@
 #pragma once
 // Monster AI of the map: the condition checkers and action handlers every monster's condition
 // AI shares, and the cool-downs of the actions per event kind. One manager, made and started
-// with the fighter registry (WorldServices::MonsterAIMgr); the checkers themselves come from
+// with the fighter registry (AIServices::MonsterAIMgr); the checkers themselves come from
 // the auto-play layer through Registrar, set at start-up.
 #include <cstdint>
 #include <functional>
@@ -67,4 +67,9 @@ public:
     std::map<eMonsterAIActionType, std::unique_ptr<IMonsterAIAction>> AllMonsterAIActions;
     std::map<int32_t, BaseController*> speakMonster;
     std::map<eMonsterAICheckParamType, std::map<int32_t, float>> monsteSpeakTime;
+};
+
+// The map's one manager, made and dropped with the fighter registry.
+struct AIServices {
+    static inline std::unique_ptr<MonsterAIManager> MonsterAIMgr;
 };

@@ -11,8 +11,8 @@
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/player/PlayController.h"
 #include "world/scene/MapManager.h"
+#include "world/combat/CombatWorldLinks.h"
 
 namespace {
 
@@ -86,8 +86,7 @@ bool Alliance::isEnemy(const BaseController* target) const {
     if (o == eObjectType::Monster) {
         if (t == eObjectType::MajorCharacter) return true;
         if (t == eObjectType::Partner) {
-            const PlayController* pc = PlayController::Instance();
-            return pc && pc->IsPlayerPartner(target->FighterID);
+            return CombatWorldLinks::IsMainPlayerPartner && CombatWorldLinks::IsMainPlayerPartner(target->FighterID);
         }
         if (t == eObjectType::Summon) return MasterOf(target) && MasterOf(target) == BaseController::MainCharacter;
     }

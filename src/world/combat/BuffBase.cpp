@@ -22,10 +22,9 @@
 #include "world/combat/SkillBuffHooks.h"
 #include "world/combat/SkillEffectManager.h"
 #include "world/combat/SkillMgr.h"
-#include "world/combat/pad/PlayerSkillUseController.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/PlayerManager.h"
-#include "world/player/PlayController.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/StateGraphInstance.h"
@@ -65,15 +64,8 @@ const ShamSet kShamTeam{2020101, {2020401, 2020501, 2020601}};
 
 void AddSham(BaseController* owner, const ShamSet& set) {
     MakeUpMgr* mu = MakeUpMgr::Of(owner);
-    PlayerSkillUseController* pad = PlayerSkillUseController::Current();
     if (!mu) return;
-    MakeUpMgr::ShamHandler h;
-    if (pad) {
-        engine::Ref<PlayerSkillUseController> ref(pad);
-        h = [ref](int normal, const std::vector<int>& ids) {
-            if (ref) ref->UpdateShamMakeUpSkillData(normal, ids);
-        };
-    }
+    MakeUpMgr::ShamHandler h = CombatWorldLinks::PadShamHandler ? CombatWorldLinks::PadShamHandler() : nullptr;
     mu->AddShamMakeUpEvent(std::move(h), set.normal, set.skills);
 }
 
@@ -308,7 +300,7 @@ void BuffBase::CloakingBuff(bool add) {
             o->SkillStealthEfect(true, "translucent");
         } else {
             if (SkillBuffHooks::RemoveHeadTexts) SkillBuffHooks::RemoveHeadTexts(o->FighterID);
-            if (BaseController* me = PlayController::Instance())
+            if (BaseController* me = CombatWorldLinks::MainPlayer ? CombatWorldLinks::MainPlayer() : nullptr)
                 if (SkillMgr* mgr = SkillMgr::Of(me); mgr && mgr->skillmgrtarget() == o) mgr->set_skillmgrtarget(nullptr);
             o->SetCloakingSkill(true);
         }

@@ -2,6 +2,7 @@
 #include "world/entity/controller/BuffMgr.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
@@ -18,6 +19,12 @@
 #include "world/entity/controller/BaseController.h"
 
 namespace {
+
+// Set before main: every world object made from here on gets its buff part.
+const bool kBuffPartInstalled = [] {
+    WorldObjectHooks::MakeBuffMgr = [](BaseController& bc) { return std::make_unique<BuffMgr>(&bc); };
+    return true;
+}();
 
 constexpr int kSkillForbid[] = {26, 16, 38, 39, 49, 50, 72, 62};
 constexpr int kMoveForbid[] = {26, 1, 38, 39, 50, 72, 62};

@@ -14,7 +14,6 @@
 #include "world/entity/PlayerManager.h"
 #include "world/scene/CServicesMap.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/objects/SummonManager.h"
 
 namespace NetSocket::Handler {
 
@@ -24,9 +23,6 @@ CombatDrops::Links& CombatDrops::links() {
 }
 
 namespace {
-// The death effect of a summon killed in the fight.
-constexpr int kSummonDeathEffect = 100145;
-
 template <class F, class... A>
 void Route(const F& f, const char* what, A&&... args) {
     if (f)
@@ -123,14 +119,7 @@ void SGetGatherRewardHandler::action() {
 
 void SummonDeadHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SummonDeadHandler__action_Void__Delegate", this);
-    // The summon plays its death and stays registered until it leaves the view.
-    SummonManager* summons = SummonManager::Instance();
-    SummonInfo* info = summons ? summons->Find(_msg->figherid()) : nullptr;
-    if (!info || !info->controller) {
-        engine::LogDebug("S_SUMMON_MONSTER_DEAD for an unknown summon " + _msg->figherid());
-        return;
-    }
-    info->controller->OnDeath(1, kSummonDeathEffect, "");
+    Route(CombatDrops::links().summonDead, "S_SUMMON_MONSTER_DEAD", _msg->figherid());
 }
 
 void SPlayerKillHandler::action() {

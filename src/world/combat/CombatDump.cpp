@@ -19,7 +19,7 @@
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/scene/MapManager.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "world/combat/DamageProcess.h"
 #include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/objects/MonsterManager.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"

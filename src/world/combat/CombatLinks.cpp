@@ -1,8 +1,11 @@
-// The hooks combat provides: buffs added, removed and cleared on a world object, the main
+// The hooks combat provides: the world's combat services the fighter registry makes and drops,
+// buffs added, removed and cleared on a world object, the main
 // player's vehicle buffs, the end of a transformation, skill effects on objects and models, the
 // blob shadow under panel models, the effect texts of skill rows and the server's cooldown
 // corrections.
 #include "world/combat/CombatLinks.h"
+
+#include <memory>
 
 #include "engine/object/GameObject.h"
 #include "features/role/RoleInfo.h"
@@ -15,6 +18,7 @@
 #include "world/combat/PlayerSkillsData.h"
 #include "world/combat/SkillEffectManager.h"
 #include "world/combat/SkillMgr.h"
+#include "world/combat/WorldServices.h"
 #include "world/effects/particles/ParticleEntityManager.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
@@ -86,8 +90,35 @@ void InstallSkillLinks() {
 
 }  // namespace
 
+void InstallCombatServiceLinks() {
+    using S = WorldServices;
+    // Made where absent; the combo skills start on every creation.
+    PlayerManagerHooks::StartCombatServices = [] {
+        if (!S::DamageProcess) S::DamageProcess = std::make_unique<DamageProcess>();
+        if (!S::ComboSystem) S::ComboSystem = std::make_unique<ComboSkillSystem>();
+        if (!S::TargetSelectEffect) S::TargetSelectEffect = std::make_unique<TargetSelectRootManager>();
+        S::ComboSystem->Init();
+    };
+    PlayerManagerHooks::ClearCombatServices = [] {
+        if (S::DamageProcess) S::DamageProcess->ClearAllDelayAction();
+        S::DamageProcess.reset();
+        if (S::ComboSystem) S::ComboSystem->Clear();
+        S::ComboSystem.reset();
+        if (S::TargetSelectEffect) S::TargetSelectEffect->Clear();
+        S::TargetSelectEffect.reset();
+    };
+    PlayerManagerHooks::StepCombat = [] {
+        if (S::DamageProcess) S::DamageProcess->Update();
+    };
+    PlayerManagerHooks::SelectRootGuid = [] { return S::TargetSelectEffect ? S::TargetSelectEffect->SelectRootGuid : 0u; };
+    WorldObjectHooks::RemoveSelectRoot = [] {
+        if (S::TargetSelectEffect) S::TargetSelectEffect->RemoveSelectRoot();
+    };
+}
+
 void InstallCombatLinks() {
     CombatDump::Install();
+    InstallCombatServiceLinks();
     InstallBuffLinks();
     InstallEffectLinks();
     InstallSkillLinks();

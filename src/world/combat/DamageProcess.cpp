@@ -22,9 +22,8 @@
 #include "world/entity/controller/AttributeInfo.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Health.h"
-#include "world/objects/MonsterManager.h"
-#include "world/player/PlayController.h"
 #include "world/skills/SkillConst.h"
+#include "world/combat/CombatWorldLinks.h"
 
 namespace {
 
@@ -321,15 +320,11 @@ void DamageProcess::WhenAttChange(const DelayDamageInfo& info) {
         if (main && main->components && main->components->attr) main->components->attr->SetPlayerAttribValue(role);
         UpdateSelfArmor(info);
         // A hit taken keeps the player in combat for the out-of-fight delay.
-        if (PlayController* pc = PlayController::Instance()) pc->MarkInCombat(SkillConst::OUT_FIGHT_ITME);
+        if (CombatWorldLinks::MarkInCombat) CombatWorldLinks::MarkInCombat(SkillConst::OUT_FIGHT_ITME);
         if (ShowDamageWords) ShowDamageWords(info);
         return;
     }
-    if (MonsterManager* monsters = MonsterManager::Instance())
-        if (MonsterInfo* m = monsters->Find(T)) {
-            m->HP = info.Hp;
-            if (m->Max_fhValue > 0 && info.Hd >= 0 && info.Hd != m->CurrentFhValue) m->CurrentFhValue = info.Hd;
-        }
+    if (CombatWorldLinks::MonsterRecordHp) CombatWorldLinks::MonsterRecordHp(T, info.Hp, info.Hd);
     BaseController* bc = Fighter(T);
     if (!bc || !bc->IsValid() || !bc->components) return;
     if (BaseAttrInfo* attr = bc->BaseAttr()) {

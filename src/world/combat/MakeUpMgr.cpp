@@ -8,8 +8,8 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "world/combat/SkillMgr.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "features/mainui/Pad_MainGUI.h"
-#include "world/combat/pad/PlayerSkillUseController.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -99,11 +99,10 @@ void MakeUpMgr::ChangeModelToMakeUp() {
     for (const ShamHandler& h : std::vector<ShamHandler>(ShamMakeUpSkillDataEvent))
         if (h) h(normalSkillid, Skillids);
     const bool client = o->components && o->components->buffmgr && o->components->buffmgr->HasClientMakeUp();
-    if (!client)
-        if (PlayerSkillUseController* pad = PlayerSkillUseController::Current()) {
-            pad->UpdateTransFace(true);
-            pad->ShowTransformEffect(true);
-        }
+    if (!client) {
+        if (CombatWorldLinks::PadTransFace) CombatWorldLinks::PadTransFace(true);
+        if (CombatWorldLinks::PadTransformEffect) CombatWorldLinks::PadTransformEffect(true);
+    }
     if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->ShowTransformFamiliar(true, curMakeUpData->BaseModelId);
 }
 
@@ -126,11 +125,10 @@ void MakeUpMgr::ChangeModelToNormal(bool IsClient) {
     if (o->sg) o->GotoReadyState();
     if (!IsMainPlayer() || !curMakeUpData || !curMakeUpData->IsTransform) return;
     GameEvents::TriggerCheckEvent<bool>(eGameEventTypes::ChangeMakeupSkillPadState, false);
-    PlayerSkillUseController* pad = PlayerSkillUseController::Current();
-    if (pad) pad->UpdateTransFace(false);
+    if (CombatWorldLinks::PadTransFace) CombatWorldLinks::PadTransFace(false);
     Pad_MainGUI* gui = Pad_MainGUI::Instance();
     if (!IsClient) {
-        if (pad) pad->ShowTransformEffect(false);
+        if (CombatWorldLinks::PadTransformEffect) CombatWorldLinks::PadTransformEffect(false);
         if (gui && gui->AngerSlider) gui->AngerSlider->SetFillAmount(0);
         GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUpdateAngerValue, Pad_MainGUI::AngerValue);
     }

@@ -22,12 +22,13 @@
 #include "platform/SystemSettingController.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "world/combat/PlayerSkillsData.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "core/data/GameDataManager.h"
 #include "world/effects/EffectTemplateParts.h"
 #include "world/effects/SlowPlay.h"
 #include "world/effects/TimeScaleController.h"
 #include "world/effects/audio/AudioManager.h"
-#include "world/effects/camera/CamerasManager.h"
+#include "world/entity/BaseAttrInfo.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
@@ -37,7 +38,6 @@
 #include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
-#include "world/objects/MonsterController.h"
 #include "world/scene/Astar.h"
 #include "world/scene/TerrainWorldManager.h"
 
@@ -202,10 +202,9 @@ void SkillEffectManager::PlaySkillEffect(BaseController* src, int resourceId, Ba
     const Skill* sk = IsPlayerKind(src->ObType) ? db->GetPlayerSkillEff(resourceId) : db->GetMonsterSkillEff(resourceId);
     if (!sk) return;
     bool bigMonster = false;
-    if (src->ObType == eObjectType::Monster)
-        if (const auto* m = dynamic_cast<const MonsterController*>(src))
-            if (const MonsterInfo* info = m->Moninfo())
-                bigMonster = info->MT == eMonsterType::Cream || info->MT == eMonsterType::Boss;
+    if (src->ObType == eObjectType::Monster && CombatWorldLinks::MonsterType)
+        if (const std::optional<eMonsterType> mt = CombatWorldLinks::MonsterType(*src))
+            bigMonster = *mt == eMonsterType::Cream || *mt == eMonsterType::Boss;
     if (src->ObType == eObjectType::MajorCharacter || bigMonster)
         PlaySkillScreenEffect(*sk);
     else if (src->ObType == eObjectType::RemoteCharacter && src->SkillModel)
@@ -281,11 +280,11 @@ void SkillEffectManager::PlaySkillScreenEffect(const Skill& sk) {
             GameServices::timeScaleController->DelayStartTimeCurve(c);
     if (sk.UseLensDistortion)
         Tavik::Util::FrameTimerHeap::AddTimer(static_cast<uint32_t>(std::max(0.0f, sk.LensDistortionDelay)), 0, [] {
-            if (CamerasManager* cams = CamerasManager::Instance()) cams->ShowHideCameraDistortion(true);
+            if (CombatWorldLinks::ShowCameraDistortion) CombatWorldLinks::ShowCameraDistortion();
         });
     for (int32_t t : sk.ChongPingEffTime)
         Tavik::Util::FrameTimerHeap::AddTimer(static_cast<uint32_t>(std::max(0, t)), 0, [] {
-            if (CamerasManager* cams = CamerasManager::Instance()) cams->ShowChongPingEff();
+            if (CombatWorldLinks::ShowChongPingEff) CombatWorldLinks::ShowChongPingEff();
         });
     if (!Vibration()) return;
     if (sk.CameraShakeId != 0) ShakeCamera(sk.CameraShakeId);

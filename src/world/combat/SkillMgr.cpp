@@ -24,8 +24,7 @@
 #include "world/combat/SkillProcess.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/entity/controller/WorldServices.h"
-#include "world/player/PlayController.h"
+#include "world/combat/WorldServices.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapManager.h"
 #include "common/CorvEventFrame/MsgBase.h"
@@ -42,13 +41,12 @@
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/combat/PlayerSkillsData.h"
 #include "world/combat/SkillEffectManager.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/ElfController.h"
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
-#include "world/objects/MonsterController.h"
-#include "world/player/QorxJoystickInput.h"
 #include "world/skills/SkillConst.h"
 #include "world/skills/skillsInfo.h"
 
@@ -219,8 +217,7 @@ ePlayerUseSkillResult SkillMgr::MajorPlayerUseSkill(int32_t skillID, bool isAI_,
     // The crit box and the skill of position 13 pressed while auto-play fights: a skill the
     // auto-play queued for them is spent by this press.
     if (pos == 5 || pos == 13) {
-        const PlayController* pc = PlayController::Instance();
-        if ((pc && pc->IsAutoGame()) || SkillMgrAutoPlay::TargetKill()) {
+        if ((CombatWorldLinks::MainPlayerAutoGame && CombatWorldLinks::MainPlayerAutoGame()) || SkillMgrAutoPlay::TargetKill()) {
             aiQueueSkil = AutoSkillInfo{};
             hasQueuedSkill = false;
         }
@@ -299,8 +296,8 @@ eCheckComboUseResult SkillMgr::CheckCanComboSkillCast(const std::string& cmd) {
     switch (WorldServices::ComboSystem->CompareComboCmd(controller->GUID, cmd)) {
         case eComboSkillCompareResult::NoMatch: return eCheckComboUseResult::NoMatch;
         case eComboSkillCompareResult::FirstMacth: {
-            const PlayController* pc = dynamic_cast<const PlayController*>(controller);
-            return pc && pc->CheckXpValueEnough() ? eCheckComboUseResult::FirstMacth : eCheckComboUseResult::XpNotEnough;
+            const bool xp = CombatWorldLinks::XpValueEnough && CombatWorldLinks::XpValueEnough(*controller);
+            return xp ? eCheckComboUseResult::FirstMacth : eCheckComboUseResult::XpNotEnough;
         }
         case eComboSkillCompareResult::Match:
             return preSkillTemplate.LoseComboTime < now ? eCheckComboUseResult::TimeOut : eCheckComboUseResult::Match;
@@ -319,8 +316,7 @@ SkillReleaseInfo* SkillMgr::MajorTryUseSkill(SkillReleaseInfo* info) {
         info->ReleaseSkillResult = static_cast<int32_t>(ePlayerUseSkillResult::NoEnoughMp);
         return info;
     }
-    if (IsMainCharacter() && QorxJoystickInput::IsJoyStickMoving)
-        if (PlayController* pc = PlayController::Instance()) pc->LookAtWhenAttacking();
+    if (IsMainCharacter() && CombatWorldLinks::LookAtWhileMoving) CombatWorldLinks::LookAtWhileMoving();
     const bool aimed = info->SkReleaseCfg && info->SkReleaseCfg->IS_WARNINGS == 1;
     if (!aimed || MainScreenAutoFight() || info->AutomaticRelease)
         FindSkillTarget(*info);
@@ -328,7 +324,7 @@ SkillReleaseInfo* SkillMgr::MajorTryUseSkill(SkillReleaseInfo* info) {
         set_skillmgrtarget(nullptr);
     CheckCastSkillDistance(*info);
     if (info->ReleaseSkillResult == static_cast<int32_t>(ePlayerUseSkillResult::NoEnoughDistance)) return info;
-    if (PlayController* pc = PlayController::Instance()) pc->MarkInCombat(SkillConst::OUT_FIGHT_ITME);
+    if (CombatWorldLinks::MarkInCombat) CombatWorldLinks::MarkInCombat(SkillConst::OUT_FIGHT_ITME);
     if (info->IsMultistage) {
         SetPreMultisSKInfo(*info);
         MultistageSkillCD(*info);
@@ -499,13 +495,12 @@ void SkillMgr::ReFreshSkillCdInfo(int32_t skillpos, float skillcd, float actionc
 }
 
 void SkillMgr::ShowTargetInfo(BaseController* target) {
-    auto* mon = dynamic_cast<MonsterController*>(target);
-    if (!mon) return;
+    std::string line;
+    if (!target || !CombatWorldLinks::MonsterHeadLine || !CombatWorldLinks::MonsterHeadLine(*target, line)) return;
     // The head line "lv. N name" belongs to the main screen's head display; the boss check reads the map.
-    if (const MonsterInfo* info = mon->Moninfo()) {
-        engine::LogDebug("target lv. " + std::to_string(info->level) + " " + info->name);
-        if (MonsterTargetHead && IsMainCharacter())
-            MonsterTargetHead(*mon, "lv. " + std::to_string(info->level) + " " + info->name);
+    if (!line.empty()) {
+        engine::LogDebug("target " + line);
+        if (MonsterTargetHead && IsMainCharacter()) MonsterTargetHead(*target, line);
     }
     if (const MapManager* mm = MapManager::Instance()) Pad_BossData::Instance().currentMapId = mm->currentId;
 }
@@ -652,9 +647,9 @@ std::string SkillMgr::GetSpeakWords(const std::string& p1, const std::string& p2
 void SkillMgr::ProcessSkillSynDmg(SkillReleaseInfo& info) {
     CORV_HOTFIX_HOOK(void, "__SkillMgr__ProcessSkillSynDmg_SkillReleaseInfo_Void__Delegate", this, &info);
     if (!controller || !info.SkReleaseCfg) return;
-    const PlayController* pc = PlayController::Instance();
     const bool own = IsMainCharacter() ||
-                     (controller->ObType == eObjectType::Partner && pc && pc->IsPlayerPartner(controller->FighterID)) ||
+                     (controller->ObType == eObjectType::Partner && CombatWorldLinks::IsMainPlayerPartner &&
+                      CombatWorldLinks::IsMainPlayerPartner(controller->FighterID)) ||
                      (controller->ObType == eObjectType::Summon && controller->components &&
                       controller->components->master == BaseController::MainCharacter && BaseController::MainCharacter);
     if (!own) return;
@@ -785,8 +780,8 @@ const AutoSkillInfo& SkillMgr::GetPlayerAutoNextSkillID() {
     PlayerSkillsData* data = GameDataManager::skillsData.get();
     const int32_t mp = PlayerManager::characterInfo ? PlayerManager::characterInfo->MP : 0;
     static const std::vector<SkillBtnContainer*> none;
-    const PlayController* pc = PlayController::Instance();
-    const std::vector<SkillBtnContainer*>& buttons = pc ? pc->AutoFightList : none;
+    const std::vector<SkillBtnContainer*>* list = CombatWorldLinks::AutoFightList ? CombatWorldLinks::AutoFightList() : nullptr;
+    const std::vector<SkillBtnContainer*>& buttons = list ? *list : none;
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         if (!*it) continue;
         const int32_t id = (*it)->skillId;

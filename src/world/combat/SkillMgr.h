@@ -21,7 +21,12 @@ namespace engine {
 class GameObject;
 class Transform;
 }
-enum class ePlayerUseSkillResult : int32_t;
+// What the skill manager answers a skill use.
+enum class ePlayerUseSkillResult : int32_t {
+    Success = 0, NotValid = 1, NoEnoughMp = 2, InCD = 3, ComboXpNotEnough = 4, InComboCD = 5, ComboTimeOut = 6,
+    ComboNoMatch = 7, ComboMatch = 8, ComboFinishMatch = 9, ComboUnknown = 10, ConfigError = 11,
+    NoEnoughDistance = 12, OtherPrevent = 13
+};
 
 enum class eCheckComboUseResult : int32_t {
     UnKnown = 0, XpNotEnough = 1, InComboCd = 2, TimeOut = 3, NoMatch = 4, FirstMacth = 5, Match = 6, FinishedMatch = 7

@@ -29,8 +29,8 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CharStateBase.h"
 #include "world/entity/controller/StateGraphInstance.h"
-#include "world/entity/controller/WorldServices.h"
-#include "world/objects/MonsterController.h"
+#include "world/combat/WorldServices.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapManager.h"
 
@@ -55,8 +55,7 @@ float FlatD2(engine::Vector3 p, engine::Vector3 q) {
 
 bool SelectableMonster(const BaseController& f) {
     if (f.ObType != eObjectType::Monster) return true;
-    const auto* m = dynamic_cast<const MonsterController*>(&f);
-    return !m || m->CanSelectToAttack();
+    return !CombatWorldLinks::MonsterSelectable || CombatWorldLinks::MonsterSelectable(f);
 }
 
 // The candidate filter of every search: valid, selectable, of the alliance, near in height.
@@ -75,10 +74,9 @@ bool CandidateAt(const BaseController& caster, float casterY, const BaseControll
 }
 
 bool IsBoss(const BaseController& f) {
-    if (f.ObType != eObjectType::Monster) return false;
-    const auto* m = dynamic_cast<const MonsterController*>(&f);
-    const MonsterInfo* info = m ? m->Moninfo() : nullptr;
-    return info && info->MT == eMonsterType::Boss;
+    if (f.ObType != eObjectType::Monster || !CombatWorldLinks::MonsterType) return false;
+    const std::optional<eMonsterType> mt = CombatWorldLinks::MonsterType(f);
+    return mt && *mt == eMonsterType::Boss;
 }
 
 BaseController* Fighter(const std::string& id) {

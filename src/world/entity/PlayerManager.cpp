@@ -40,6 +40,7 @@ void PlayerManager::Awake() {
     if (!cam) cameraCurrent();
     if (!cam) cam = engine::Camera::main();
     if (PlayerManagerHooks::StartCombatServices) PlayerManagerHooks::StartCombatServices();
+    if (PlayerManagerHooks::StartMonsterAI) PlayerManagerHooks::StartMonsterAI();
 }
 
 PlayerManager& PlayerManager::EnsureInstance() {
@@ -64,6 +65,7 @@ void PlayerManager::LateUpdate() {
 void PlayerManager::OnDestroy() {
     if (yielded_) return;
     if (PlayerManagerHooks::ClearCombatServices) PlayerManagerHooks::ClearCombatServices();
+    if (PlayerManagerHooks::ClearMonsterAI) PlayerManagerHooks::ClearMonsterAI();
     // The registry outlives the component only as long as the objects themselves: a later map
     // makes its own.
     if (s_instance.get() == this) s_instance.reset();

@@ -32,10 +32,13 @@ class PlayerManager;
 
 // Services of other subsystems; unset, each does nothing (or answers the neutral value).
 struct PlayerManagerHooks {
-    // The combat services of the world (damage, combos, the target ring, monster AI): made
-    // where absent and started when the component is created, cleared and dropped when it goes.
+    // The combat services of the world (damage, combos, the target ring), then the monster AI:
+    // made where absent and started when the component is created, cleared and dropped when it
+    // goes.
     static inline std::function<void()> StartCombatServices;
     static inline std::function<void()> ClearCombatServices;
+    static inline std::function<void()> StartMonsterAI;
+    static inline std::function<void()> ClearMonsterAI;
     // Per frame: the potion use of the settings; then the damage step (the combat flag lapses in
     // the player controller's own update).
     static inline std::function<void()> FrameServices;

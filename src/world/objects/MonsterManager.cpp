@@ -19,7 +19,7 @@
 #include "session/GameServices.h"
 #include "world/combat/ServerSynControllerManagerHelper.h"
 #include "world/combat/SkillEffectManager.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/ai/MonsterAIManager.h"
 #include "world/scene/Astar.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -407,7 +407,7 @@ void MonsterManager::HandleMonsterAIAction(int32_t actionId, const std::string& 
                      fighterId);
     MonsterController* mc = GetMonsterBcByFighterID(fighterId);
     if (!mc) return;
-    MonsterAIManager* ai = WorldServices::MonsterAIMgr.get();
+    MonsterAIManager* ai = AIServices::MonsterAIMgr.get();
     if (!ai) {
         engine::LogWarningF("monster {}: AI action {} without the monster AI manager", fighterId, actionId);
         return;

@@ -1,16 +1,23 @@
 // The hooks the world-object managers provide: the monster, partner and remote-player messages
 // of the combat handlers, the parts they make, graves, pets and summons, what the drops and the
-// player read of the monsters, and the world the auto-play drives.
+// player read of the monsters, what combat and the map read of them, and the world the
+// auto-play drives.
+#include <optional>
+#include <string>
+
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_scene_monster.h"
 #include "core/data/GameDataManager.h"
 #include "session/GameServices.h"
 #include "engine/Log.h"
 #include "features/activity/SmallEventHandlers.h"
+#include "features/activity/TimedInstanceHandlers.h"
 #include "features/boss/BossGraveManagerComponent.h"
+#include "features/marry/ChairManager.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/CopyMapData.h"
+#include "features/instance/InstanceHandlers.h"
 #include "features/instance/LevelData.h"
 #include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
@@ -28,19 +35,20 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/objects/FishMgr.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/MonsterManager.h"
 #include "world/objects/Mount.h"
 #include "world/objects/NpcManager.h"
-#include "world/objects/NpcStateLinks.h"
 #include "world/objects/ObjectsLinks.h"
 #include "world/objects/PartnerManager.h"
 #include "world/objects/PetsManager.h"
 #include "world/objects/RemotePlayerController.h"
 #include "world/objects/RemotePlayerManager.h"
 #include "world/objects/SummonManager.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/objects/ViewHandlers.h"
 #include "world/player/DropItemController.h"
 #include "world/player/DropItemManager.h"
@@ -342,6 +350,18 @@ void InstallMonsterLinks() {
         UserDotFightBoss(msg);
         if (MonsterManager* m = MonsterManager::Instance()) m->MonsterDie(msg.figherid(), msg.killerid());
     };
+    // The summon plays its death and stays registered until it leaves the view.
+    CombatDrops::links().summonDead = [](const std::string& id) {
+        // The death effect of a summon killed in the fight.
+        constexpr int kSummonDeathEffect = 100145;
+        SummonManager* summons = SummonManager::Instance();
+        SummonInfo* info = summons ? summons->Find(id) : nullptr;
+        if (!info || !info->controller) {
+            engine::LogDebug("S_SUMMON_MONSTER_DEAD for an unknown summon " + id);
+            return;
+        }
+        info->controller->OnDeath(1, kSummonDeathEffect, "");
+    };
     // A dead partner is removed, not played dying.
     CombatDrops::links().partnerDead = [](const std::string& id) {
         if (PartnerManager* m = PartnerManager::Instance()) m->OnPartnerLeave(id);
@@ -350,10 +370,10 @@ void InstallMonsterLinks() {
     WorldObjectHooks::MakeMount = [](BaseController& bc) { return std::make_unique<Mount>(&bc); };
     // Every world object can fish.
     WorldObjectHooks::MakeFishMgr = [](BaseController& bc) { return std::make_unique<FishMgr>(&bc); };
-    NpcStateLinks::instanceNpcState = [](const Com::Message::S_INSTANCE_NPC_STATE& msg) {
+    InstanceLinks::instanceNpcState = [](const Com::Message::S_INSTANCE_NPC_STATE& msg) {
         if (NpcManager* m = NpcManager::Instance()) m->SetInstanceNpcState(msg);
     };
-    NpcStateLinks::jiaoFeiNpcState = [](const Com::Message::S_JIAOFEI_NPC_STATE& msg) {
+    TimedInstanceLinks::jiaoFeiNpcState = [](const Com::Message::S_JIAOFEI_NPC_STATE& msg) {
         if (NpcManager* m = NpcManager::Instance()) m->SetJiaoFeiNpcState(msg);
     };
     // Dead bosses waiting for their revival stand as graves.
@@ -378,8 +398,13 @@ void InstallRemotePlayerLinks() {
     CombatDrops::links().somebodyRevival = [](const Com::Message::S_SOMEBODY_REVIVAL& msg) {
         if (RemotePlayerManager* m = RemotePlayerManager::Instance()) m->Relive(msg.figherid(), msg.posx(), msg.posy());
     };
-    CombatDrops::links().playerDead = [died = CombatDrops::links().playerDead](const Com::Message::S_PLAYER_DEAD& msg) {
-        if (died) died(msg);
+    // A player died: the registry plays it (the main player's death or a remote player's), then
+    // the killer's red name follows.
+    CombatDrops::links().playerDead = [](const Com::Message::S_PLAYER_DEAD& msg) {
+        if (PlayerManager* pm = PlayerManager::Instance())
+            pm->OnPlayerDie(msg);
+        else
+            engine::LogWarning("S_PLAYER_DEAD before the map's fighter registry exists: dropped");
         const RoleInfo* role = PlayerManager::characterInfo;
         if (msg.killerfighterid().empty() || (role && msg.killerfighterid() == role->fighterId)) return;
         if (RemotePlayerManager* m = RemotePlayerManager::Instance())
@@ -447,7 +472,48 @@ void InstallFollowerLinks() {
     };
 }
 
+// What combat reads of the monsters' records and writes into them.
+void InstallCombatReadsOfMonsters() {
+    CombatWorldLinks::MonsterSelectable = [](const BaseController& bc) {
+        const auto* m = dynamic_cast<const MonsterController*>(&bc);
+        return !m || m->CanSelectToAttack();
+    };
+    CombatWorldLinks::MonsterType = [](const BaseController& bc) -> std::optional<eMonsterType> {
+        const auto* m = dynamic_cast<const MonsterController*>(&bc);
+        const MonsterInfo* info = m ? m->Moninfo() : nullptr;
+        return info ? std::optional<eMonsterType>(info->MT) : std::nullopt;
+    };
+    CombatWorldLinks::MonsterHeadLine = [](const BaseController& bc, std::string& line) {
+        const auto* m = dynamic_cast<const MonsterController*>(&bc);
+        if (!m) return false;
+        const MonsterInfo* info = m->Moninfo();
+        line = info ? "lv. " + std::to_string(info->level) + " " + info->name : std::string();
+        return true;
+    };
+    CombatWorldLinks::MonsterRecordHp = [](const std::string& id, int32_t hp, int32_t hd) {
+        MonsterManager* monsters = MonsterManager::Instance();
+        MonsterInfo* m = monsters ? monsters->Find(id) : nullptr;
+        if (!m) return;
+        m->HP = hp;
+        if (m->Max_fhValue > 0 && hd >= 0 && hd != m->CurrentFhValue) m->CurrentFhValue = hd;
+    };
+}
+
 }  // namespace
+
+// What the map reads of the monsters and asks of the chairs.
+void InstallMapReadsOfObjects() {
+    MapWorldLinks::MonsterPlaces = [] {
+        std::vector<MapWorldLinks::MonsterPlace> out;
+        if (const MonsterManager* monsters = MonsterManager::Instance())
+            for (const auto& [id, info] : monsters->MonsterInfos)
+                if (info && info->controller) out.push_back({info->SceneMonsterID, info->controller->Position()});
+        return out;
+    };
+    MapWorldLinks::ClearChairs = [] {
+        if (ChairManager* chairs = ChairManager::Instance()) chairs->ClearAll();
+    };
+}
 
 void InstallObjectsLinks() {
     InstallReads();
@@ -455,4 +521,6 @@ void InstallObjectsLinks() {
     InstallRemotePlayerLinks();
     InstallFollowerLinks();
     InstallAIWorld();
+    InstallCombatReadsOfMonsters();
+    InstallMapReadsOfObjects();
 }

@@ -29,7 +29,7 @@
 #include "world/combat/DamageProcess.h"
 #include "world/combat/SkillBtnContainer.h"
 #include "world/combat/SkillMgr.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/marry/ChairManager.h"

@@ -30,12 +30,8 @@ class S_PLAYER_REVIVAL;
 
 enum class eGameAIMode : int32_t { Hand = 0, Auto = 1 };
 enum class eAffectSpeedType : int32_t { DartcarStart = 0, DartcarEnd = 1, RemoveTask = 2 };
-// What the skill manager answers a skill use.
-enum class ePlayerUseSkillResult : int32_t {
-    Success = 0, NotValid = 1, NoEnoughMp = 2, InCD = 3, ComboXpNotEnough = 4, InComboCD = 5, ComboTimeOut = 6,
-    ComboNoMatch = 7, ComboMatch = 8, ComboFinishMatch = 9, ComboUnknown = 10, ConfigError = 11,
-    NoEnoughDistance = 12, OtherPrevent = 13
-};
+// What the skill manager answers a skill use (the skill manager's header has the values).
+enum class ePlayerUseSkillResult : int32_t;
 
 // What the controller needs of the subsystems above it (combat, head words, chat, tails); their
 // homes set them, unset each gives the neutral answer.

@@ -1,7 +1,12 @@
 // The hooks the main player provides: its controller and movement part, its joystick and camera
 // rig, its story steps and its drops, reached from the layers below; and what the player asks
-// of the buffs, the death dialog and the tail data.
+// of the buffs, the death dialog and the tail data; what combat and the map read of the main
+// player.
 #include "world/player/PlayerLinks.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/ScreenCaptureHelp.h"
 #include "config/DataBase.h"
@@ -19,9 +24,10 @@
 #include "ui/PadDataManager.h"
 #include "ui/PadHost.h"
 #include "world/combat/CombatDropHandlers.h"
+#include "world/combat/CombatWorldLinks.h"
 #include "world/combat/UIToolDeathTip.h"
 #include "world/combat/WarningsManager.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -33,9 +39,12 @@
 #include "world/player/Locomotor.h"
 #include "world/player/PlayController.h"
 #include "world/player/PlayerDump.h"
+#include "world/player/QorxJoystick.h"
+#include "world/player/QorxJoystickInput.h"
 #include "world/player/WorldManager.h"
 #include "world/scene/DynamicSceneCollider.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/TaskTrigger.h"
 #include "world/scene/TerrainWorldItem.h"
 #include "world/scene/TerrainWorldManager.h"
@@ -394,6 +403,117 @@ void InstallSettingsReads() {
 
 }  // namespace
 
+// What combat reads of the main player's control and tells it.
+void InstallPlayerCombatLinks() {
+    CombatWorldLinks::MainPlayer = []() -> BaseController* { return PlayController::Instance(); };
+    CombatWorldLinks::IsMainPlayerPartner = [](const std::string& id) {
+        const PlayController* pc = PlayController::Instance();
+        return pc && pc->IsPlayerPartner(id);
+    };
+    CombatWorldLinks::MainPlayerAutoGame = [] {
+        const PlayController* pc = PlayController::Instance();
+        return pc && pc->IsAutoGame();
+    };
+    CombatWorldLinks::XpValueEnough = [](const BaseController& bc) {
+        const auto* pc = dynamic_cast<const PlayController*>(&bc);
+        return pc && pc->CheckXpValueEnough();
+    };
+    CombatWorldLinks::MarkInCombat = [](float seconds) {
+        if (PlayController* pc = PlayController::Instance()) pc->MarkInCombat(seconds);
+    };
+    CombatWorldLinks::LookAtWhileMoving = [] {
+        if (!QorxJoystickInput::IsJoyStickMoving) return;
+        if (PlayController* pc = PlayController::Instance()) pc->LookAtWhenAttacking();
+    };
+    CombatWorldLinks::AutoFightList = []() -> const std::vector<SkillBtnContainer*>* {
+        const PlayController* pc = PlayController::Instance();
+        return pc ? &pc->AutoFightList : nullptr;
+    };
+}
+
+// What the map, its handlers and its panels read of the main player and tell it.
+void InstallPlayerMapLinks() {
+    using L = MapWorldLinks;
+    auto placed = []() -> PlayController* {
+        PlayController* p = PlayController::Instance();
+        return p && p->CacheTrans ? p : nullptr;
+    };
+    L::HasMainPlayer = [] { return PlayController::Instance() != nullptr; };
+    L::MainPlayerPosition = [placed]() -> std::optional<engine::Vector3> {
+        const PlayController* p = placed();
+        return p ? std::optional<engine::Vector3>(p->Position()) : std::nullopt;
+    };
+    L::MainPlayerMoving = [placed] {
+        const PlayController* p = placed();
+        return p && (p->ObState == ObjectState::Run || p->ObState == ObjectState::Attack);
+    };
+    L::MainPlayerWalk = [placed](const std::vector<MapGrid>*& path, int& index) {
+        const PlayController* p = placed();
+        const Locomotor* loco = p ? p->locomotor() : nullptr;
+        if (!loco) return false;
+        path = loco->Path();
+        index = loco->PickIndex();
+        return true;
+    };
+    L::MainPlayerYaw = [placed]() -> std::optional<float> {
+        PlayController* p = placed();
+        if (!p) return std::nullopt;
+        BaseController* v = p->GetVehicle();
+        return (v && v->CacheTrans ? v : static_cast<BaseController*>(p))->CacheTrans->localEulerAngles().y;
+    };
+    L::MainPlayerHasParts = [] {
+        const PlayController* p = PlayController::Instance();
+        return p && p->components;
+    };
+    L::FollowerState = [] {
+        const PlayController* p = PlayController::Instance();
+        return p && p->FollowerState();
+    };
+    L::IsFollower = [] {
+        const PlayController* p = PlayController::Instance();
+        return p && p->IsFollower;
+    };
+    L::RemovePlotBuff = [] {
+        if (PlayController* p = PlayController::Instance()) p->RemovePlotBuff();
+    };
+    L::DragPos = [](int32_t map, int32_t x, int32_t y, bool isServerDrag) {
+        if (PlayController* p = PlayController::Instance()) p->DragPos(map, x, y, isServerDrag);
+    };
+    L::SendSynPos = [](bool force, int movetype) {
+        if (PlayController* p = PlayController::Instance()) p->SendSynPos(force, movetype);
+    };
+    L::InRange = [](engine::Vector3 point, int range) {
+        PlayController* p = PlayController::Instance();
+        return p && p->IsInRange(point, range);
+    };
+    L::NearPos = [](const std::vector<std::string>& points) {
+        PlayController* p = PlayController::Instance();
+        return p ? p->GetNearPos(points) : engine::Vector3{};
+    };
+    L::LookAt = [](engine::Vector3 target) {
+        if (PlayController* p = PlayController::Instance()) p->LookAtTargePos(target);
+    };
+    L::SetInFishArea = [](bool fish) {
+        PlayController* p = PlayController::Instance();
+        if (!p || fish == p->IsInFishArea) return false;
+        p->IsInFishArea = fish;
+        return true;
+    };
+    L::ShowHiddenMount = [] {
+        if (PlayController* p = PlayController::Instance())
+            if (p->MountState == eMountState::HideMount) p->ShowMount(false);
+    };
+    L::SetJoystickMoving = [](bool moving) {
+        if (QorxJoystick* pad = QorxJoystick::Instance()) pad->isJoystickMoving = moving;
+    };
+    L::AllowWorldClicks = [] {
+        if (WorldManager* world = WorldManager::Instance()) {
+            world->SetCanClickMonster(true);
+            world->SetCanClickMove(true);
+        }
+    };
+}
+
 void InstallPlayerLinks() {
     // After a fighter-attribute sync the main player's attribute part takes the record and its
     // life bar redraws.
@@ -408,6 +528,8 @@ void InstallPlayerLinks() {
     PlayerDump::Install();
     InstallMainPlayerLinks();
     InstallCombatReads();
+    InstallPlayerCombatLinks();
+    InstallPlayerMapLinks();
     InstallMovementLinks();
     InstallPlayerLooks();
     InstallJoystickAndCamera();

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/scene.pb.h"
-#include "world/player/PlayController.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/MapManager.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
@@ -61,9 +61,9 @@ void CServicesMap::SendChangeLine(int line) {
 }
 
 void CServicesMap::Transfer(int objId, int type, int transferType, int posx, int posy, bool isleavedelay) {
-    PlayController* player = PlayController::Instance();
+    const bool player = MapWorldLinks::PlayerExists();
     if (isleavedelay && player && MapManager::StopAutoPlay) MapManager::StopAutoPlay();
-    if (player && player->FollowerState()) CServicesTeam::SendFollowSelf(0);
+    if (player && MapWorldLinks::PlayerFollowing()) CServicesTeam::SendFollowSelf(0);
     const RoleInfo* role = PlayerManager::characterInfo;
     const int64_t roleMap = role ? int64_t(role->map_id) : -1;
     std::optional<int64_t> target;

@@ -21,7 +21,7 @@
 #include "ui/PadConst.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
-#include "world/player/PlayController.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SceneHandlers.h"
@@ -62,8 +62,7 @@ bool Run(const VipTarget& t) {
         StopAutoPlay();
         return false;
     }
-    PlayController* player = PlayController::Instance();
-    bool ask = player && player->IsInRange(t.point, CServicesMap::kStartTransferDistance);
+    bool ask = MapWorldLinks::InRange && MapWorldLinks::InRange(t.point, CServicesMap::kStartTransferDistance);
     if (ask && t.askOnlyInSameMap) {
         const MapManager* maps = MapManager::Instance();
         ask = !maps || maps->currentId == t.mapId;
@@ -175,9 +174,8 @@ engine::Vector3 CServicesMap::GetNearPos(const T_base_scene_monster& sm) {
     for (const std::string& a : config::SplitKeep(sm.POS, ';'))
         for (std::string& b : config::SplitKeep(a, ','))
             if (!b.empty()) pieces.push_back(std::move(b));
-    PlayController* player = PlayController::Instance();
-    if (pieces.size() <= 1 || !player) return {};
-    return player->GetNearPos(pieces);
+    if (pieces.size() <= 1 || !MapWorldLinks::NearPos) return {};
+    return MapWorldLinks::NearPos(pieces);
 }
 
 void CServicesMap::SetMapVipTransfer(const std::function<void()>& action, int npcId) {

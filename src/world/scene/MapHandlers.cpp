@@ -15,7 +15,6 @@
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/activity/ToolActivityTip.h"
 #include "features/boss/ToolBossAttention.h"
-#include "features/marry/ChairManager.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/CServicesInstance.h"
@@ -24,11 +23,9 @@
 #include "hotfix/Hook.h"
 #include "net/MessageHandler.h"
 #include "world/entity/PlayerManager.h"
-#include "world/player/PlayController.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "world/scene/MapManager.h"
-#include "world/entity/controller/BaseController.h"
-#include "world/entity/controller/EquipModelMgr.h"
+#include "world/scene/MapWorldLinks.h"
 #include "uikit/UIGrid.h"
 #include "features/instance/LevelData.h"
 #include "core/data/GameDataManager.h"
@@ -160,14 +157,14 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         return;
     }
     engine::LogInfo("Server Msg, Entry Map Msg , MapID Is" + where);
-    if (PlayController* player = PlayController::Instance()) player->RemovePlotBuff();
+    if (MapWorldLinks::RemovePlotBuff) MapWorldLinks::RemovePlotBuff();
     MapManager::SetCurrentServerMapId(info.MapID);
     if (copy) {
         copy->CurrentInstanceID = info.InstanceID;
         const auto* instances = LoadConfigManager::InstanceContainer;
         copy->InMarryInstance = instances && instances->IsMarryInstatnce(info.InstanceID);
     }
-    if (ChairManager* chairs = ChairManager::Instance()) chairs->ClearAll();
+    if (MapWorldLinks::ClearChairs) MapWorldLinks::ClearChairs();
     SendUiMsg<bool>(39211, true);  // SetMapHideShow
     if (MapManager::ClearDrops) MapManager::ClearDrops();
     // The open world (1) and the sign-up map (25) are the only places outside a level.
@@ -187,10 +184,7 @@ void SEnterMap::EntryProcessing(const PlayerMapInfo& info, bool fromEnterMapHand
         if (info.MapID == 1 && role->exp < 1 && role->level < 2) SpreadNewRole(role->pos);
         role->PlayerBattleType = info.BattleType;
         // The player's own look is refreshed for the new map.
-        if (PlayerManager* pm = PlayerManager::Instance())
-            if (BaseController* const* bc = pm->Recipients.Find(role->fighterId); bc && *bc && (*bc)->components &&
-                                                                               (*bc)->components->equipModelMgr)
-                (*bc)->components->equipModelMgr->RefreshEquips();
+        if (MapWorldLinks::RefreshEquips) MapWorldLinks::RefreshEquips(role->fighterId);
     }
     {
         CorvEventFrame::MsgBase shapeChange(39112);  // UpdateShapeChangeBtnShow
@@ -223,14 +217,12 @@ void SEnterMap::action() {
 
 void SSynPosHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPosHandler__action_Void__Delegate", this);
-    if (PlayController* player = PlayController::Instance())
-        player->DragPos(_msg->mapid(), _msg->posx(), _msg->posy(), false);
+    if (MapWorldLinks::DragPos) MapWorldLinks::DragPos(_msg->mapid(), _msg->posx(), _msg->posy(), false);
 }
 
 void SCheckPlayerPosHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCheckPlayerPosHandler__action_Void__Delegate", this);
-    if (PlayController* player = PlayController::Instance())
-        player->DragPos(_msg->mapid(), _msg->posx(), _msg->posy(), true);
+    if (MapWorldLinks::DragPos) MapWorldLinks::DragPos(_msg->mapid(), _msg->posx(), _msg->posy(), true);
 }
 
 void SChangePKStateHandler::action() {

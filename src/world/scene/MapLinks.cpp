@@ -6,6 +6,9 @@
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/SingleMsg.h"
 #include "engine/Log.h"
+#include "features/activity/TimedInstanceHandlers.h"
+#include "features/instance/InstanceHandlers.h"
+#include "features/pvp/CorpsBattleHandlers.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/role/RoleInfo.h"
 #include "protocol/proto/corps_battle.pb.h"
@@ -99,11 +102,11 @@ void ReliveBoss(const S_RELIVE_BOSS&) {
 
 // Set before main: the handlers of the feature layers call the map rules through these.
 const bool kInstalled = [] {
-    MapLinks::enterMszc = &EnterMszc;
-    MapLinks::synMszcStep = &SynMszcStep;
-    MapLinks::enterMszcWaitRoom = &EnterMszcWaitRoom;
-    MapLinks::transferCorpsBattle = &TransferCorpsBattle;
-    MapLinks::reliveBoss = &ReliveBoss;
+    TimedInstanceLinks::enterMszc = &EnterMszc;
+    TimedInstanceLinks::synMszcStep = &SynMszcStep;
+    TimedInstanceLinks::enterMszcWaitRoom = &EnterMszcWaitRoom;
+    CorpsBattleLinks::transferCorpsBattle = &TransferCorpsBattle;
+    InstanceLinks::reliveBoss = &ReliveBoss;
     return true;
 }();
 

@@ -1,4 +1,5 @@
 #include "world/scene/MapManager.h"
+#include "world/scene/MapWorldLinks.h"
 
 #include <cmath>
 
@@ -43,9 +44,6 @@
 #include "resources/downloads/SectionUpdateManager.h"
 #include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
-#include "world/entity/controller/BaseController.h"
-#include "world/objects/MonsterManager.h"
-#include "world/player/PlayController.h"
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/SceneEffect.h"
@@ -441,10 +439,7 @@ void MapManager::CheckTaskCache() {
 // ---- proximity entries ----
 
 engine::Vector2 MapManager::PlayerWorldPos() {
-    if (const PlayController* p = PlayController::Instance(); p && p->CacheTrans) {
-        const engine::Vector3 at = p->Position();
-        return {at.x, at.z};
-    }
+    if (const std::optional<engine::Vector3> at = MapWorldLinks::PlayerPosition()) return {at->x, at->z};
     if (const RoleInfo* role = PlayerManager::characterInfo) return {role->pos.x, role->pos.z};
     return {};
 }
@@ -489,8 +484,7 @@ void MapManager::EnterJumpPoint() {
     const engine::Vector2 pos = PlayerServerPos();
     for (const T_base_jump_point* p : *points) {
         if (!(Dist(pos, float(p->POS_X), float(p->POS_Y)) < kJumpDistance)) continue;
-        if (PlayController* player = PlayController::Instance())
-            player->SendSynPos(true, 0);
+        if (MapWorldLinks::SendSynPos) MapWorldLinks::SendSynPos(true, 0);
         CServicesMap::SendJump(p->JUMP_ID);
         return;
     }
@@ -521,17 +515,14 @@ void MapManager::EnterCrossBoss() {
     CORV_HOTFIX_HOOK(void, "__MapManager__EnterCrossBoss_Void__Delegate", this);
     const RoleInfo* role = PlayerManager::characterInfo;
     if (!role || !role->IsInCrossBossCopy) return;
-    const MonsterManager* monsters = MonsterManager::Instance();
     const auto* smTable = LoadConfigManager::SceneMonsterContainer;
-    if (!monsters || !smTable) return;
+    if (!MapWorldLinks::MonsterPlaces || !smTable) return;
     const engine::Vector2 pos = PlayerServerPos();
-    for (const auto& [id, info] : monsters->MonsterInfos) {
-        if (!info) continue;
-        const T_base_scene_monster* sm = smTable->dict.Get(std::to_string(info->SceneMonsterID));
-        BaseController* bc = info->controller.get();
+    for (const MapWorldLinks::MonsterPlace& m : MapWorldLinks::MonsterPlaces()) {
+        const T_base_scene_monster* sm = smTable->dict.Get(std::to_string(m.SceneMonsterID));
         // Type 22 is the portal into the next level of the copy.
-        if (!sm || sm->MONSTER_TYPE != 22 || !bc) continue;
-        const engine::Vector3 at = bc->Position() * float(Astar::Scale);
+        if (!sm || sm->MONSTER_TYPE != 22) continue;
+        const engine::Vector3 at = m.Position * float(Astar::Scale);
         if (!(Dist(pos, at.x, at.z) < kEntryDistance)) continue;
         UIToolTipManager* tips = UIToolTipManager::Instance();
         if (!tips) return;
@@ -718,9 +709,7 @@ void MapManager::FishZoneCheck(bool isUseInfoPos) {
     if (isUseInfoPos)
         if (const RoleInfo* role = PlayerManager::characterInfo) w = {role->pos.x, role->pos.z};
     const bool fish = Astar::IsFish(static_cast<int32_t>(w.x * Astar::Scale), static_cast<int32_t>(w.y * Astar::Scale));
-    PlayController* player = PlayController::Instance();
-    if (!player || fish == player->IsInFishArea) return;
-    player->IsInFishArea = fish;
+    if (!MapWorldLinks::SetInFishArea || !MapWorldLinks::SetInFishArea(fish)) return;
     GameEvents::TriggerEvent(fish ? eGameEventTypes::MainPlayerEnterFishZone : eGameEventTypes::MainPlayerLeaveFishZone);
 }
 

@@ -1,4 +1,4 @@
-// The hooks the map provides: the walk grid forgotten on the way out of the map step, the
+// The hooks the map provides: the current map of the guild's walk, the walk grid forgotten on the way out of the map step, the
 // quit-map request, the cross-server maps, the server's current map and the model stages of
 // panels.
 #include "world/scene/SceneLinks.h"
@@ -10,6 +10,7 @@
 
 #include "config/GeneralValues.h"
 #include "features/role/RoleLinks.h"
+#include "features/guild/ClanData.h"
 #include "net/NetworkManager.h"
 #include "net/UpkeepHandlers.h"
 #include "ui/widgets/UiSceneManagerBase.h"
@@ -27,6 +28,10 @@ void InstallSceneLinks() {
     RoleLinks::links().currentMapId = [] {
         const MapManager* maps = MapManager::Instance();
         return maps ? maps->currentId : 0;
+    };
+    ClanData::CurrentMapId = []() -> std::optional<int32_t> {
+        const MapManager* maps = MapManager::Instance();
+        return maps ? std::optional<int32_t>(maps->currentId) : std::nullopt;
     };
     // Every way out of the map step forgets the loaded walk grid, so the next entry reads it again.
     NetSocket::NetworkManager::links().releaseBlockConfigID = [] { SvrMapConfig::Instance().ReleaseBlockConfigID(); };

@@ -3,8 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/object/GameObject.h"
 #include "hotfix/Hook.h"
-#include "world/effects/headwords/HeadsDisplay.h"
-#include "world/player/PlayController.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/TerrainWorldManager.h"
 
 namespace {
@@ -22,8 +21,7 @@ engine::Vector3 GroundAbove(engine::Vector2 p) {
 void SceneEffect::Destroy() {
     if (EntityId != 0) TerrainWorldManager::DestroyDynamicTerrianEffect(EntityId);
     if (IsPortal(EffectType))
-        if (HeadsDisplay* hd = HeadsDisplay::Instance())
-            hd->RemoveHeadInfo_general(HeadNameIndex, GeneralHeadInfoGroup::delivery);
+        if (MapWorldLinks::RemoveDeliveryHead) MapWorldLinks::RemoveDeliveryHead(HeadNameIndex);
     EntityId = 0;
     HeadNameIndex = -1;
 }
@@ -62,9 +60,8 @@ void TerrainEffectManager::OnAssetLoadOver(int guid, engine::Ref<engine::GameObj
     if (IsPortal(effectinfo->EffectType)) {
         // Hidden until the player comes near; its name label follows it.
         go->SetActive(false);
-        if (HeadsDisplay* hd = HeadsDisplay::Instance())
-            effectinfo->HeadNameIndex = hd->AddHeadInfo_general(go, eObjectType::Chair, effectinfo->SceneEffectName,
-                                                                nullptr, GeneralHeadInfoGroup::delivery, 0, nullptr);
+        if (MapWorldLinks::AddDeliveryHead)
+            effectinfo->HeadNameIndex = MapWorldLinks::AddDeliveryHead(go, effectinfo->SceneEffectName);
     }
 }
 
@@ -108,9 +105,8 @@ void TerrainEffectManager::CheckPlayerDis() {
     // An effect whose asset did not load counts as ended, so the later ones are checked.
     for (auto& e : SceneEffectList)
         if (!e->Loaded() && TerrainWorldManager::EffectGone(e->EntityId)) e->LoadFailed = true;
-    const PlayController* player = PlayController::Instance();
-    if (SceneEffectList.empty() || !player) return;
-    const engine::Vector3 at = player->Position();
+    if (SceneEffectList.empty() || !MapWorldLinks::PlayerExists()) return;
+    const engine::Vector3 at = MapWorldLinks::PlayerPosition().value_or(engine::Vector3{});
     const float px = at.x, pz = at.z;
     for (auto& e : SceneEffectList) {
         if (!e->Loaded()) return;

@@ -14,7 +14,7 @@
 #include "world/entity/EntityManager.h"
 #include "world/entity/ModelEntityManager.h"
 #include "world/entity/PlayerManager.h"
-#include "world/player/PlayController.h"
+#include "world/scene/MapWorldLinks.h"
 #include "engine/object/Transform.h"
 #include "world/scene/TerrainWorldManager.h"
 
@@ -202,8 +202,7 @@ void TerrainTaskItems::SetShowItem(const std::string& name, bool isFrist) {
 }
 
 void TerrainTaskItems::FaceItem(engine::GameObject& obj) {
-    if (PlayController* player = PlayController::Instance(); player && player->CacheTrans)
-        player->LookAtTargePos(obj.transform()->position());
+    if (MapWorldLinks::LookAt && MapWorldLinks::PlayerPosition()) MapWorldLinks::LookAt(obj.transform()->position());
 }
 
 void TerrainTaskItems::SetAllShow() {

@@ -32,8 +32,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "features/team/CServicesTeam.h"
-#include "world/effects/camera/CamerasManager.h"
-#include "world/player/PlayController.h"
+#include "world/scene/MapWorldLinks.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UITexture.h"
@@ -130,11 +129,11 @@ engine::Routine TerrainWorldManager::LoadMap(int32_t mapId, bool hide) {
     if (texture) co_await Load2DTerrain(info);
     else co_await Load3DTerrain(info);
     // Following a team leader does not go on into instance-like maps, and comes back elsewhere.
-    if (PlayController* player = PlayController::Instance()) {
+    if (MapWorldLinks::PlayerExists()) {
         const int32_t t = info->TYPE;
         if (t == 2 || t == 3 || t == 4 || t == 17) {
-            if (player->FollowerState()) CServicesTeam::SendFollowSelf(0);
-        } else if (player->IsFollower) {
+            if (MapWorldLinks::PlayerFollowing()) CServicesTeam::SendFollowSelf(0);
+        } else if (MapWorldLinks::IsFollower && MapWorldLinks::IsFollower()) {
             CServicesTeam::SendFollowSelf(1);
         }
     }
@@ -428,15 +427,14 @@ void TerrainWorldManager::LoadSceneSkin(engine::Ref<engine::GameObject> obj, eng
 }
 
 void TerrainWorldManager::LoadSceneBloomParam() {
-    CamerasManager* cameras = CamerasManager::Instance();
-    if (!cameras || !cameras->Bloom) return;
+    if (!MapWorldLinks::HasBloom || !MapWorldLinks::HasBloom() || !MapWorldLinks::SetBloom) return;
     if (const WeatherManger* weather = WeatherManger::Instance()) {
         engine::LogInfo("Set Scene Bloom With WeatherManager");
-        cameras->SetBloomParam(weather->bloomThreshold, weather->bloomIntensity);
+        MapWorldLinks::SetBloom(weather->bloomThreshold, weather->bloomIntensity);
     } else {
         engine::LogInfo("Set Scene Bloom With default");
         const SystemSettingController* s = GameServices::settingController;
-        cameras->SetBloomParam(s ? s->defaultBloomThreshold : 0.5f, s ? s->defaultBloomIntensity : 0.55f);
+        MapWorldLinks::SetBloom(s ? s->defaultBloomThreshold : 0.5f, s ? s->defaultBloomIntensity : 0.55f);
     }
 }
 
@@ -454,7 +452,7 @@ void TerrainWorldManager::LoadMapCameraEffect(int32_t mapID) {
     const T_base_map* row = MapRow(mapID);
     if (!row) return;
     sceneCameraEffect = static_cast<eSceneCameraEffectType>(row->CAMERAEFFECT);
-    if (CamerasManager* cameras = CamerasManager::Instance()) cameras->LoadSceneCameraEffect(sceneCameraEffect);
+    if (MapWorldLinks::LoadSceneCameraEffect) MapWorldLinks::LoadSceneCameraEffect(sceneCameraEffect);
 }
 
 void TerrainWorldManager::MapChangeInitPanel() {

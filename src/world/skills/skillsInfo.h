@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "world/skills/SkillCostItems.h"
-#include "world/skills/baseSkillInfo.h"
+#include "ui/utility/baseSkillInfo.h"
 
 struct skillsInfo : baseSkillInfo {
     int32_t SendSkillType = 0;

@@ -1,6 +1,6 @@
 #include "config/TableReader.h"
 #include "config/tables/T_base_item.h"
-#include "ui/UIUtility.h"
+#include "config/tables/extras/ItemQuality.h"
 
 void T_base_itemContainer::OnRow(const T_base_item&) {}
 
@@ -8,7 +8,7 @@ const T_base_item* T_base_itemContainer::GetItemData(int32_t tpid) const { retur
 
 std::string T_base_itemContainer::GetItemQualColor(int32_t tpid) const {
     const T_base_item* row = GetItemData(tpid);
-    return row ? UIUtility::GetItemTipsColorbyQual(row->QUALITY) : std::string("[ffffff]");
+    return row ? ItemQuality::Colour(row->QUALITY, ItemQuality::Colours::Tips) : std::string("[ffffff]");
 }
 
 bool T_base_itemContainer::IsEquip(int32_t tpid) const {
@@ -18,7 +18,7 @@ bool T_base_itemContainer::IsEquip(int32_t tpid) const {
 
 std::string T_base_itemContainer::GetItemQualName(int32_t tpid) const {
     const T_base_item* row = GetItemData(tpid);
-    return row ? UIUtility::GetQualLab(row->QUALITY) : std::string();
+    return row ? ItemQuality::Label(row->QUALITY) : std::string();
 }
 
 int32_t T_base_itemContainer::GetItemLevel(int32_t tpid) const {

@@ -22,7 +22,7 @@
 #include "world/entity/controller/StateGraphInstance.h"
 #include "world/entity/controller/StateParams.h"
 #include "world/entity/controller/WorldObjectTypes.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/scene/Astar.h"
 #include "world/scene/MapManager.h"
 

@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/ai/MonsterAIManager.h"
 
 namespace {
 
@@ -284,14 +284,14 @@ void MonsterAI::InitAIParams(const std::string& text) {
 }
 
 bool MonsterAI::isSpeak(eMonsterAICheckParamType paramType, int32_t guid) {
-    MonsterAIManager* mgr = WorldServices::MonsterAIMgr.get();
+    MonsterAIManager* mgr = AIServices::MonsterAIMgr.get();
     if (!mgr) return true;
     auto it = mgr->monsteSpeakTime.find(paramType);
     return it == mgr->monsteSpeakTime.end() || !it->second.count(guid);
 }
 
 void MonsterAI::CheckRemove(eMonsterAICheckParamType paramType) {
-    MonsterAIManager* mgr = WorldServices::MonsterAIMgr.get();
+    MonsterAIManager* mgr = AIServices::MonsterAIMgr.get();
     if (!mgr) return;
     auto it = mgr->monsteSpeakTime.find(paramType);
     if (it == mgr->monsteSpeakTime.end()) return;
@@ -300,7 +300,7 @@ void MonsterAI::CheckRemove(eMonsterAICheckParamType paramType) {
 }
 
 void MonsterAI::CheckMonsterAICondition(const MonsterAIConditionParam* param, eMonsterAICheckParamType paramType) {
-    MonsterAIManager* mgr = WorldServices::MonsterAIMgr.get();
+    MonsterAIManager* mgr = AIServices::MonsterAIMgr.get();
     if (!mgr || !controller) return;
     CheckRemove(paramType);
     int32_t best = 0;

@@ -16,7 +16,7 @@
 #include "world/combat/SkillProcess.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/player/PlayController.h"
 
 namespace {

@@ -26,13 +26,14 @@
 #include "world/effects/headwords/HeadDisplayOwners.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/effects/headwords/HeadsDisplay.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/effects/headwords/MiniMap.h"
 #include "world/entity/CacheModelInfo.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/Components.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
-#include "world/entity/controller/WorldServices.h"
+#include "world/combat/WorldServices.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/ViewHandlers.h"
 #include "features/role/RoleLinks.h"
@@ -245,6 +246,21 @@ void InstallSpeech() {
 
 }  // namespace
 
+// The map's portals carry a delivery name over them; the map's panels hide the heads.
+void InstallMapHeads() {
+    MapWorldLinks::AddDeliveryHead = [](engine::Ref<engine::GameObject> go, const std::string& name) -> int32_t {
+        HeadsDisplay* hd = HeadsDisplay::Instance();
+        return hd ? hd->AddHeadInfo_general(go, eObjectType::Chair, name, nullptr, GeneralHeadInfoGroup::delivery, 0, nullptr)
+                  : -1;
+    };
+    MapWorldLinks::RemoveDeliveryHead = [](int32_t index) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->RemoveHeadInfo_general(index, GeneralHeadInfoGroup::delivery);
+    };
+    MapWorldLinks::ShowHeads = [](bool show) {
+        if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->SetHideShow(show);
+    };
+}
+
 void InstallHeadsLinks() {
     // A numbered property that the main player's head shows (the escort robbery state): its
     // head display and school line are drawn again.
@@ -258,4 +274,5 @@ void InstallHeadsLinks() {
     InstallHeadWords();
     InstallHeadPlates();
     InstallSpeech();
+    InstallMapHeads();
 }

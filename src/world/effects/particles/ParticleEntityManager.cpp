@@ -12,16 +12,15 @@
 #include "world/effects/EffectControl.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityAssetLoader.h"
-#include "world/entity/controller/BaseController.h"
 
 namespace {
-// The source's fields only: this group is built below the world objects, so it reads them
-// without their type information (no checked cast).
-const BaseController* SourceOf(const EffectDate& record) { return record.Src.get(); }
+std::optional<ParticleEntityManager::SourceFacts> SourceFactsOf(const EffectDate& record) {
+    return ParticleEntityManager::SourceOf ? ParticleEntityManager::SourceOf(record) : std::nullopt;
+}
 }  // namespace
 
 uint32_t ParticleEntityManager::OwnerOf(const EffectDate& record) {
-    const BaseController* src = SourceOf(record);
+    const auto src = SourceFactsOf(record);
     return src ? src->GUID : record.SrcPlayerId;
 }
 
@@ -57,8 +56,8 @@ int ParticleEntityManager::SpwanEntityInternal(int GUID, EntityData data) {
     }
     const bool listed = record->EffectType == eParticleEffectType::Skill ||
                         record->EffectType == eParticleEffectType::ControllerGround;
-    const BaseController* src = SourceOf(*record);
-    const bool mainSource = record->SrcIsMainPlayer || (src && src->ObType == eObjectType::MajorCharacter);
+    const auto src = SourceFactsOf(*record);
+    const bool mainSource = record->SrcIsMainPlayer || (src && src->MainCharacter);
     const bool spared = mainSource && record->Source != "hit";
     if (!spared && !CanSkillParticleShow()) return GUID;
     auto entity = std::make_shared<EffectEntity>(GUID);
@@ -124,8 +123,8 @@ void ParticleEntityManager::CommonStart(EffectEntity& entity, EffectDate& record
     control->SetParticleLevel(ParticleLevel());
     entity.LastTime = control->delayTime;
     // The heat distortion only for the main player's own effects at a quality above the lowest.
-    if (const BaseController* src = SourceOf(record); src && control->DistortingObj) {
-        const bool on = src->ObType == eObjectType::MajorCharacter && control->ParticleLevel() > 1;
+    if (const auto src = SourceFactsOf(record); src && control->DistortingObj) {
+        const bool on = src->MainCharacter && control->ParticleLevel() > 1;
         if (control->DistortingObj->activeSelf() != on) control->DistortingObj->SetActive(on);
     }
     if (record.EffectType == eParticleEffectType::Skill) {
@@ -153,7 +152,7 @@ bool ParticleEntityManager::Place(int GUID, EffectEntity& entity, EffectDate& re
         CommonStart(entity, record, *go);
         if (record.EffectMoveType != MoveType::FollowTarget && WireBullet && !WireBullet(entity.EffData, *go))
             return cancel();
-        const BaseController* src = SourceOf(record);
+        const auto src = SourceFactsOf(record);
         engine::Ref<engine::Transform> ref = src ? src->CacheTrans : record.Parent;
         engine::Vector3 pos{};
         engine::Quaternion rot = ref ? ref->rotation() : engine::Quaternion::identity();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -59,6 +60,14 @@ public:
     static inline std::function<bool(const std::shared_ptr<EffectDate>& record, engine::GameObject& go)> WireBullet;
     static inline std::function<bool(const std::shared_ptr<EffectDate>& record, engine::GameObject& go)> WirePoisonArray;
     static inline std::function<const std::vector<engine::Vector3>*(const EffectDate& record)> SkillTargetsPosition;
+    // What the group reads of an effect's source object, whose class lives in the world-object
+    // layer above (set there at start-up); none: no source, or it is gone.
+    struct SourceFacts {
+        uint32_t GUID = 0;
+        bool MainCharacter = false;
+        engine::Ref<engine::Transform> CacheTrans;
+    };
+    static inline std::function<std::optional<SourceFacts>(const EffectDate& record)> SourceOf;
 
 protected:
     int SpwanEntityInternal(int GUID, EntityData data) override;

@@ -87,7 +87,7 @@ void BaseController::InitComponents() {
     InitMoveAgent();
     components = std::make_unique<Components>();
     components->health = std::make_unique<Health>(this);
-    components->buffmgr = std::make_unique<BuffMgr>(this);
+    if (WorldObjectHooks::MakeBuffMgr) components->buffmgr = WorldObjectHooks::MakeBuffMgr(*this);
     components->attr = std::make_unique<AttributeInfo>(this);
     if (WorldObjectHooks::MakeLocomotor) components->locomotor = WorldObjectHooks::MakeLocomotor(*this);
     switch (ObType) {

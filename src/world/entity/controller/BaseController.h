@@ -32,6 +32,7 @@ class CacheModelInfo;
 class StateGraphInstance;
 struct MonsterHealthRecord;
 class BaseAttrInfo;
+class BuffMgr;
 struct T_base_skill_release;
 
 // The mount part (the world-object managers make it): the mount instance and its moves.
@@ -148,6 +149,9 @@ struct WorldObjectHooks {
     static inline PartFactory MakeMount;
     static inline PartFactory MakeFishMgr;
     static inline PartFactory MakeBedMgr;
+    // Every object's buff part; its class lives with combat, which sets this before main (a
+    // program without combat makes objects without buffs).
+    static inline std::function<std::unique_ptr<BuffMgr>(BaseController&)> MakeBuffMgr;
     static inline PartFactory MakePetsManager;
 };
 

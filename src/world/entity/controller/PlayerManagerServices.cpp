@@ -20,7 +20,6 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
-#include "world/entity/controller/WorldServices.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 
@@ -48,35 +47,8 @@ bool IsTeamMate(const std::string& id) { return FighterRegistryHooks::IsTeamMate
 }  // namespace
 
 void PlayerManager::InstallServices() {
-    using S = WorldServices;
-    // Made where absent; the combo skills and the monster AI start on every creation.
-    PlayerManagerHooks::StartCombatServices = [] {
-        if (!S::DamageProcess) S::DamageProcess = std::make_unique<DamageProcess>();
-        if (!S::ComboSystem) S::ComboSystem = std::make_unique<ComboSkillSystem>();
-        if (!S::TargetSelectEffect) S::TargetSelectEffect = std::make_unique<TargetSelectRootManager>();
-        if (!S::MonsterAIMgr) S::MonsterAIMgr = std::make_unique<MonsterAIManager>();
-        S::ComboSystem->Init();
-        S::MonsterAIMgr->Init();
-    };
-    PlayerManagerHooks::ClearCombatServices = [] {
-        if (S::DamageProcess) S::DamageProcess->ClearAllDelayAction();
-        S::DamageProcess.reset();
-        if (S::ComboSystem) S::ComboSystem->Clear();
-        S::ComboSystem.reset();
-        if (S::TargetSelectEffect) S::TargetSelectEffect->Clear();
-        S::TargetSelectEffect.reset();
-        if (S::MonsterAIMgr) S::MonsterAIMgr->Clear();
-        S::MonsterAIMgr.reset();
-    };
     PlayerManagerHooks::UpdateAlliance = [] {
         if (PlayerManager* pm = PlayerManager::Instance()) pm->UpdateControllersAllianceType();
-    };
-    PlayerManagerHooks::StepCombat = [] {
-        if (S::DamageProcess) S::DamageProcess->Update();
-    };
-    PlayerManagerHooks::SelectRootGuid = [] { return S::TargetSelectEffect ? S::TargetSelectEffect->SelectRootGuid : 0u; };
-    WorldObjectHooks::RemoveSelectRoot = [] {
-        if (S::TargetSelectEffect) S::TargetSelectEffect->RemoveSelectRoot();
     };
     // Only objects on the move or fighting report: standing ones keep their minimap place.
     PlayerManagerHooks::AfterFrame = [](PlayerManager& pm) {

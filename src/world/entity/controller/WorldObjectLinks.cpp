@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_general.h"
@@ -14,15 +15,15 @@
 #include "core/data/GameDataManager.h"
 #include "session/GameServices.h"
 #include "session/LoginSession.h"
-#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "features/role/PlayerFunData.h"
+#include "features/role/RoleInfo.h"
+#include "features/welfare/Pad_WelFareData.h"
+#include "features/welfare/WelfareHallHandlers.h"
 #include "features/team/Pad_TeamData.h"
 #include "net/CServicesPlayer.h"
 #include "platform/SystemSettingController.h"
-#include "protocol/proto/combat_drop.pb.h"
 #include "ui/UIUtility.h"
-#include "world/combat/CombatDropHandlers.h"
 #include "world/effects/TimeScaleController.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/CharacterGene.h"
@@ -33,11 +34,13 @@
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/CommonStates.h"
+#include "world/entity/controller/Components.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/scene/Astar.h"
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/TerrainLevelItemManager.h"
 #include "world/scene/TerrainWorldManager.h"
 #include "platform/settings/Pad_SystemSetData.h"
@@ -145,13 +148,6 @@ void InstallRegistryLinks() {
     FighterRegistryHooks::IsTeamMate = [](const std::string& id) { return Pad_TeamData::Instance().IsTeamMate(id); };
     FighterRegistryHooks::ServerId = [] { return int64_t(LoginSession::sid); };
     FighterRegistryHooks::IsInCrossServer = [] { return LoginSession::IsCrossServer; };
-    // A player died: the registry plays it (the main player's death or a remote player's).
-    NetSocket::Handler::CombatDrops::links().playerDead = [](const Com::Message::S_PLAYER_DEAD& msg) {
-        if (PlayerManager* pm = PlayerManager::Instance())
-            pm->OnPlayerDie(msg);
-        else
-            engine::LogWarning("S_PLAYER_DEAD before the map's fighter registry exists: dropped");
-    };
 }
 
 // The settings' reach into the registry's heads, the scene items' level and the particle
@@ -162,6 +158,12 @@ void InstallSettingsReach() {
     };
     TerrainLevelItemManager::graphicLevel = [] {
         return GameServices::settingController ? GameServices::settingController->GraphicLevel() : 3;
+    };
+    // An effect's source is a world object: the particle group below reads these of it.
+    ParticleEntityManager::SourceOf = [](const EffectDate& r) -> std::optional<ParticleEntityManager::SourceFacts> {
+        const BaseController* src = r.Src.get();
+        if (!src) return std::nullopt;
+        return ParticleEntityManager::SourceFacts{src->GUID, src->ObType == eObjectType::MajorCharacter, src->CacheTrans};
     };
     ParticleEntityManager::SettingsParticleLevel = [] {
         const SystemSettingController* s = GameServices::settingController;
@@ -233,9 +235,48 @@ void InstallLookLinks() {
 
 }  // namespace
 
+// What the map reads of the registered world objects and asks of them.
+void InstallMapReadsOfWorldObjects() {
+    // The map refreshes the player's own look for a new map.
+    MapWorldLinks::RefreshEquips = [](const std::string& fighterId) {
+        PlayerManager* pm = PlayerManager::Instance();
+        if (!pm) return;
+        if (BaseController* const* bc = pm->Recipients.Find(fighterId);
+            bc && *bc && (*bc)->components && (*bc)->components->equipModelMgr)
+            (*bc)->components->equipModelMgr->RefreshEquips();
+    };
+    // The NPCs and the main character the small maps mark.
+    MapWorldLinks::FighterPlaces = [] {
+        std::vector<MapWorldLinks::FighterPlace> out;
+        const PlayerManager* pm = PlayerManager::Instance();
+        if (!pm) return out;
+        for (const auto& [id, bc] : pm->Recipients) {
+            if (!bc || !bc->CacheTrans) continue;
+            const bool npc = bc->ObType == eObjectType::Npc;
+            if (!npc && bc->ObType != eObjectType::MajorCharacter) continue;
+            out.push_back({id, npc, bc->CacheTrans->gameObject()->activeInHierarchy(), bc->Position()});
+        }
+        return out;
+    };
+}
+
+// What the welfare hall reads of the registry's role data and hands to the player's data.
+void InstallWelfareReadsOfRole() {
+    WelfareHallLinks::offlineBed = [](const Com::Message::S_OFFLINE_BED& msg) {
+        if (PlayerFunData* fun = PlayerFunData::Current ? PlayerFunData::Current() : nullptr) fun->SetBedData(&msg);
+    };
+    Pad_WelFareData::RoleOfflineTimes = []() -> std::optional<Pad_WelFareData::RoleOffline> {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        if (!role) return std::nullopt;
+        return Pad_WelFareData::RoleOffline{role->useOffineTm, role->SumExitTime};
+    };
+}
+
 void InstallWorldObjectLinks() {
     InstallMapLinks();
     InstallRegistryLinks();
     InstallLookLinks();
     InstallSettingsReach();
+    InstallMapReadsOfWorldObjects();
+    InstallWelfareReadsOfRole();
 }

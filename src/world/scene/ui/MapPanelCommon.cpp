@@ -15,7 +15,7 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "world/scene/MapManager.h"
-#include "world/player/PlayController.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/MapGrid.h"
 
 namespace mappanel {
@@ -62,8 +62,7 @@ void StopAutoPlay() {
 bool AutoPlayRunning() { return MapManager::AutoPlayRunning && MapManager::AutoPlayRunning(); }
 
 void ShowHiddenMount() {
-    if (PlayController* p = PlayController::Instance())
-        if (p->MountState == eMountState::HideMount) p->ShowMount(false);
+    if (MapWorldLinks::ShowHiddenMount) MapWorldLinks::ShowHiddenMount();
 }
 
 bool InTowerOrInstance() {
@@ -103,10 +102,7 @@ std::vector<engine::Vector3> PathPoints(const std::vector<MapGrid>& path, int cu
     if (n < 1 || currentIndex < 0) return out;
     for (int i = int(path.size()) - 1; i >= currentIndex; --i)
         out.push_back(serverToTexture(float(path[size_t(i)].X), float(path[size_t(i)].Y)));
-    if (PlayController* p = PlayController::Instance(); p && p->CacheTrans) {
-        const engine::Vector3 w = p->Position();
-        out.push_back(worldToTexture(w.x, w.z));
-    }
+    if (const std::optional<engine::Vector3> w = MapWorldLinks::PlayerPosition()) out.push_back(worldToTexture(w->x, w->z));
     return out;
 }
 

@@ -29,10 +29,6 @@
 #include "uikit/UICamera.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UIToggle.h"
-#include "world/entity/controller/BaseController.h"
-#include "world/player/Locomotor.h"
-#include "world/player/PlayController.h"
-#include "world/player/QorxJoystick.h"
 #include "world/scene/MapGrid.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -47,6 +43,7 @@
 #include "world/scene/CServicesMap.h"
 #include "world/scene/MapData.h"
 #include "world/scene/MapManager.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/SceneHandlers.h"
 #include "world/scene/ui/MapPanelCommon.h"
 #include "world/scene/ui/MapPanelRows.h"
@@ -309,7 +306,7 @@ void Pad_Map::ShowPad(bool isShow) {
     const MapManager* maps = MapManager::Instance();
     _currentMapId = maps ? maps->currentId : 0;
     PadBase::ShowPad(isShow);
-    if (QorxJoystick* pad = QorxJoystick::Instance()) pad->isJoystickMoving = !isShow;
+    if (MapWorldLinks::SetJoystickMoving) MapWorldLinks::SetJoystickMoving(!isShow);
     if (!isShow) return;
     SetLine(0);
     SetText(mapName, Text("MapName", std::to_string(_currentMapId), ""));
@@ -320,8 +317,7 @@ void Pad_Map::ShowPad(bool isShow) {
 }
 
 void Pad_Map::Update() {
-    PlayController* p = PlayController::Instance();
-    if (p && p->CacheTrans && _miniMap && (p->ObState == ObjectState::Run || p->ObState == ObjectState::Attack)) {
+    if (_miniMap && MapWorldLinks::MainPlayerMoving && MapWorldLinks::MainPlayerMoving()) {
         UpdatePlayerPos();
     } else if (isClickMap && !AutoPlayRunning()) {
         isClickMap = false;
@@ -361,17 +357,18 @@ void Pad_Map::SetEndSprite(engine::Vector3 at) {
 
 void Pad_Map::UpdatePlayerPos() {
     if (!mapPlayer) return;
-    PlayController* p = PlayController::Instance();
-    if (!p || !p->CacheTrans) return;
+    const std::optional<engine::Vector3> at = MapWorldLinks::PlayerPosition();
+    if (!at) return;
     const float now = engine::Time().realtimeSinceStartup();
     if (isClickMap && gameObject()->activeSelf() && now - time > TimeLimit && AutoPlayRunning()) {
-        if (Locomotor* loco = p->locomotor()) ShowLine(loco->Path(), loco->PickIndex());
+        const std::vector<MapGrid>* path = nullptr;
+        int index = 0;
+        if (MapWorldLinks::MainPlayerWalk && MapWorldLinks::MainPlayerWalk(path, index)) ShowLine(path, index);
         time = now;
     }
-    const engine::Vector3 w = p->Position();
+    const engine::Vector3 w = *at;
     mapPlayer->transform()->SetLocalPosition(PlayerMarker(w.x, w.z));
-    BaseController* v = p->GetVehicle();
-    const float yaw = (v && v->CacheTrans ? v : static_cast<BaseController*>(p))->CacheTrans->localEulerAngles().y;
+    const float yaw = MapWorldLinks::MainPlayerYaw ? MapWorldLinks::MainPlayerYaw().value_or(0.0f) : 0.0f;
     mapPlayer->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, -yaw));
 }
 
@@ -404,12 +401,10 @@ void Pad_Map::InitBossPos() {
 }
 
 void Pad_Map::InifSelfPos() {
-    const PlayerManager* registry = PlayerManager::Instance();
-    if (!registry) return;
-    for (const auto& [id, bc] : registry->Recipients) {
-        if (!bc || bc->ObType != eObjectType::MajorCharacter || !bc->CacheTrans) continue;
-        const engine::Vector3 w = bc->Position();
-        mapPlayer = Marker(playIcon, minimapPanel, "player", WorldToTexture(w.x, w.z), {1, 1, 1});
+    if (!MapWorldLinks::FighterPlaces) return;
+    for (const MapWorldLinks::FighterPlace& f : MapWorldLinks::FighterPlaces()) {
+        if (f.Npc) continue;
+        mapPlayer = Marker(playIcon, minimapPanel, "player", WorldToTexture(f.Position.x, f.Position.z), {1, 1, 1});
         return;
     }
 }
@@ -422,14 +417,13 @@ void Pad_Map::OnClickMap() {
 }
 
 void Pad_Map::OnClickMapAt(engine::Vector2 local) {
-    PlayController* p = PlayController::Instance();
-    if (p && p->components && AutoPlayRunning()) {
+    if (MapWorldLinks::MainPlayerHasParts && MapWorldLinks::MainPlayerHasParts() && AutoPlayRunning()) {
         // The main screen's stop of auto-play (a message without values).
         CorvEventFrame::MsgBase stop(39146);
         CorvEventFrame::UIBase::SendMsg(stop);
         StopAutoPlay();
     }
-    if (p && p->FollowerState()) CServicesTeam::SendFollowSelf(0);
+    if (MapWorldLinks::PlayerFollowing()) CServicesTeam::SendFollowSelf(0);
     const engine::Vector2 target = TapToServer(local.x, local.y);
     StopAutoPlay();
     ShowHiddenMount();
@@ -500,7 +494,7 @@ void Pad_Map::SetLine(int) {
 
 void Pad_Map::OnChangeMap(int mapid) {
     CORV_HOTFIX_HOOK(void, "__Pad_Map__OnChangeMap_Int32_Void__Delegate", this, mapid);
-    if (PlayController::Instance() && !AutoPlayRunning()) {
+    if (MapWorldLinks::PlayerExists() && !AutoPlayRunning()) {
         isClickMap = false;
         RemoveLine();
         if (endSprite) endSprite->SetActive(false);
@@ -803,7 +797,7 @@ void Pad_WorldMap::OnClickMapAt(engine::Vector2 local) {
     RoleInfo* role = PlayerManager::characterInfo;
     const int32_t map = _curminimap->MAP_ID;
     if (!role || int64_t(role->map_id) != map) {
-        if (PlayController* p = PlayController::Instance(); p && p->FollowerState()) CServicesTeam::SendFollowSelf(0);
+        if (MapWorldLinks::PlayerFollowing()) CServicesTeam::SendFollowSelf(0);
         const int32_t x = int32_t(target.x), y = int32_t(target.y);
         // Once the request is away, auto-play takes the player across to the tapped spot.
         CServicesMap::SendMapTransfer(map, 1, [map, x, y] {

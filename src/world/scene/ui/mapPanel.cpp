@@ -36,12 +36,9 @@
 #include "uikit/UILabel.h"
 #include "uikit/UITexture.h"
 #include "uikit/UIWidget.h"
-#include "world/effects/headwords/HeadsDisplay.h"
 #include "world/entity/PlayerManager.h"
-#include "world/player/Locomotor.h"
-#include "world/player/PlayController.h"
-#include "world/player/WorldManager.h"
 #include "world/scene/CServicesMap.h"
+#include "world/scene/MapWorldLinks.h"
 #include "world/scene/MapGrid.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/ui/MapPanelCommon.h"
@@ -323,16 +320,13 @@ void mapPanel::LoadBossData() {
 }
 
 void mapPanel::_intNpcPos() {
-    const PlayerManager* registry = PlayerManager::Instance();
-    if (!registry) return;
-    for (const auto& [id, bc] : registry->Recipients) {
-        if (!bc || !bc->CacheTrans) continue;
-        const engine::Vector3 w = bc->Position();
-        if (bc->ObType == eObjectType::Npc) {
+    if (!MapWorldLinks::FighterPlaces) return;
+    for (const MapWorldLinks::FighterPlace& f : MapWorldLinks::FighterPlaces()) {
+        const engine::Vector3 w = f.Position;
+        if (f.Npc) {
             // An NPC the scene shows (its object active) is marked where it stands.
-            if (bc->CacheTrans->gameObject()->activeInHierarchy())
-                Marker(npcIcon, minimapPanel, "live_" + id, WorldToTexture(w.x, w.z), {1, 1, 1});
-        } else if (bc->ObType == eObjectType::MajorCharacter) {
+            if (f.Shown) Marker(npcIcon, minimapPanel, "live_" + f.Id, WorldToTexture(w.x, w.z), {1, 1, 1});
+        } else {
             mapPlayer = Marker(playIcon, minimapPanel, "player", WorldToTexture(w.x, w.z), {1, 1, 1});
         }
     }
@@ -362,8 +356,7 @@ void mapPanel::InitBossPos() {
 }
 
 void mapPanel::Update() {
-    PlayController* p = PlayController::Instance();
-    if (p && p->CacheTrans && _miniMap && (p->ObState == ObjectState::Run || p->ObState == ObjectState::Attack)) {
+    if (_miniMap && MapWorldLinks::MainPlayerMoving && MapWorldLinks::MainPlayerMoving()) {
         UpdatePlayerPos();
         WritePlayerPos();
     }
@@ -371,14 +364,16 @@ void mapPanel::Update() {
 
 void mapPanel::UpdatePlayerPos() {
     if (!mapPlayer) return;
-    PlayController* p = PlayController::Instance();
-    if (!p || !p->CacheTrans) return;
+    const std::optional<engine::Vector3> at = MapWorldLinks::PlayerPosition();
+    if (!at) return;
     const float now = engine::Time().realtimeSinceStartup();
     if (isClickMap && gameObject()->activeSelf() && now - time > TimeLimit && AutoPlayRunning()) {
-        if (Locomotor* loco = p->locomotor()) ShowLine(loco->Path(), loco->PickIndex());
+        const std::vector<MapGrid>* path = nullptr;
+        int index = 0;
+        if (MapWorldLinks::MainPlayerWalk && MapWorldLinks::MainPlayerWalk(path, index)) ShowLine(path, index);
         time = now;
     }
-    const engine::Vector3 w = p->Position();
+    const engine::Vector3 w = *at;
     mapPlayer->transform()->SetLocalPosition(PlayerMarker(w.x, w.z));
 }
 
@@ -581,15 +576,12 @@ void mapPanel::ShowWorldMap() {
 }
 
 void mapPanel::ShowOtherPanel(bool isShow) {
-    if (WorldManager* world = WorldManager::Instance()) {
-        world->SetCanClickMonster(true);
-        world->SetCanClickMove(true);
-    }
+    if (MapWorldLinks::AllowWorldClicks) MapWorldLinks::AllowWorldClicks();
     auto* m = MsgOneParam<bool>::Allocate(39003, isShow);
     CorvEventFrame::UIBase::SendMsg(*m);
     MsgOneParam<bool>::Release(m);
     // The head plates and the head texts follow the main screen.
-    if (HeadsDisplay* heads = HeadsDisplay::Instance()) heads->SetHideShow(isShow);
+    if (MapWorldLinks::ShowHeads) MapWorldLinks::ShowHeads(isShow);
     if (PadHost::HeadTextSetHideShow) PadHost::HeadTextSetHideShow(isShow);
     if (PadHost::HeadTextChangeAlpha) PadHost::HeadTextChangeAlpha(isShow ? 1.0f : 0.001f);
 }

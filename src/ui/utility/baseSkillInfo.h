@@ -1,6 +1,6 @@
 #pragma once
-// A skill and its level, as reward and requirement texts name them. Partial: the skills
-// subsystem completes it.
+// A skill and its level, as reward and requirement texts name them: the UI's text readers make
+// it, the skills read it.
 #include <cstdint>
 
 struct baseSkillInfo {

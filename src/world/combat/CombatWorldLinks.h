@@ -1,0 +1,51 @@
+#pragma once
+// What combat reads of and tells to the layers above it: the main player's control, the
+// monsters' records, the skill pad and the cameras. Their owners set the links at start-up;
+// unset, combat acts as if there were no main player, no monster record, no pad and no camera.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "world/combat/MakeUpMgr.h"
+
+class BaseController;
+class SkillBtnContainer;
+enum class eMonsterType : int32_t;
+
+struct CombatWorldLinks {
+    // --- The main player's control (the player layer).
+    // The main player's controller, none before it is made.
+    static inline std::function<BaseController*()> MainPlayer;
+    static inline std::function<bool(const std::string& fighterId)> IsMainPlayerPartner;
+    static inline std::function<bool()> MainPlayerAutoGame;
+    // Whether the object is a player's control with enough XP for a combo's first step.
+    static inline std::function<bool(const BaseController&)> XpValueEnough;
+    // A hit or a skill keeps the main player in combat for the given seconds.
+    static inline std::function<void(float seconds)> MarkInCombat;
+    // The joystick is held: the main player turns to its target as it attacks.
+    static inline std::function<void()> LookAtWhileMoving;
+    // The buttons the main player's auto-fight presses, last first (none without a player).
+    static inline std::function<const std::vector<SkillBtnContainer*>*()> AutoFightList;
+
+    // --- The monsters' records (the world objects).
+    // Whether a monster's record lets it be picked as a target (true for any other object).
+    static inline std::function<bool(const BaseController&)> MonsterSelectable;
+    // A monster's kind, none for any other object or one without a record.
+    static inline std::function<std::optional<eMonsterType>(const BaseController&)> MonsterType;
+    // Whether the object is a monster's control; its "lv. N name" head line when it has a
+    // record ("" without one).
+    static inline std::function<bool(const BaseController&, std::string& headLine)> MonsterHeadLine;
+    // A damage message's hit points and armour reach the monster's record.
+    static inline std::function<void(const std::string& fighterId, int32_t hp, int32_t hd)> MonsterRecordHp;
+
+    // --- The skill pad of the main screen.
+    // The pad's update of a sham make-up's skills; empty without a pad.
+    static inline std::function<MakeUpMgr::ShamHandler()> PadShamHandler;
+    static inline std::function<void(bool active)> PadTransFace;
+    static inline std::function<void(bool show)> PadTransformEffect;
+
+    // --- The cameras.
+    static inline std::function<void()> ShowCameraDistortion;
+    static inline std::function<void()> ShowChongPingEff;
+};
