@@ -1,6 +1,6 @@
 // The built game_client on map 1 on its virtual clock, against the login service and the game
 // server's role session. The burst after the title list reaches the main screen (money, the
-// new level, combat power 1200). The login title 7 stands on the main player's plate; the
+// new level, combat power 1200) and the level-up glow shows on the camera. The login title 7 stands on the main player's plate; the
 // title list says it ends 6 s later: the client asks for its removal at the first sweep after
 // that and again 4 s later; the server answers the second request, the plate drops the title
 // and no further request follows.
@@ -84,6 +84,8 @@ TEST_F(RoleRoad, TheSyncBurstReachesTheMainScreen) {
     EXPECT_EQ(HeadLabel(first, "GoldLabel"), std::to_string(peers::RoleSession::kMoney)) << first;
     EXPECT_EQ(HeadLabel(first, "PlayerLvLab"), std::to_string(peers::RoleSession::kLevel)) << first;
     EXPECT_EQ(HeadLabel(first, "FightValue"), std::to_string(peers::RoleSession::kPower)) << first;
+    EXPECT_NE(first.find("camera effect level-up UpGradeEffect"), std::string::npos) << "the level-up glow\n" << first;
+    EXPECT_EQ(last.find("camera effect level-up"), std::string::npos) << "the glow ends\n" << last;
 }
 
 }  // namespace
