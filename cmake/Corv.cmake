@@ -1,3 +1,5 @@
+include(Pch)
+
 # Project helpers: layers are object libraries (so self-registering slots, types and
 # handlers are never dropped by the linker); tests link the closure of their layers.
 
@@ -23,6 +25,7 @@ function(corv_layer NAME)
     set(_srcs ${_stub})
   endif()
   add_library(corv_${NAME} OBJECT ${_srcs})
+  corv_build_speed(corv_${NAME} UNITY)
   target_include_directories(corv_${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
   foreach(_d IN LISTS L_DEPS)
     # Usage requirements only (transitively, through any depth of layers); an object library
@@ -54,6 +57,7 @@ endfunction()
 
 function(_corv_link_now TARGET)
   set(_wanted ${ARGN})
+  corv_build_speed(${TARGET})
   if("ALL" IN_LIST _wanted)
     # The whole program: every layer defined.
     get_property(_wanted GLOBAL PROPERTY CORV_ALL_LAYERS)
