@@ -25,7 +25,7 @@ function(corv_layer NAME)
     set(_srcs ${_stub})
   endif()
   add_library(corv_${NAME} OBJECT ${_srcs})
-  corv_build_speed(corv_${NAME} UNITY)
+  corv_build_speed(corv_${NAME})
   target_include_directories(corv_${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
   foreach(_d IN LISTS L_DEPS)
     # Usage requirements only (transitively, through any depth of layers); an object library

@@ -1,10 +1,11 @@
-# Build-time helpers: one precompiled header per target of the standard, fmt, protobuf and
-# engine headers most units include, and unity batches of the layers' sources.
+# Build time: one precompiled header per target of the standard, fmt, protobuf and engine
+# headers most units include.
+#
+# No unity batches: the self-registration macros (types, slots, handlers) name their statics by
+# __LINE__, so two units of a batch that register on the same line collide, in every layer.
 
 option(CORV_PCH "Precompile the headers most units include, once per target" ON)
-option(CORV_UNITY "Compile the layers' sources in batches (unity build)" OFF)
 set(CORV_PCH_MIN_SOURCES 3 CACHE STRING "Fewest C++ sources of a target that gets a precompiled header")
-set(CORV_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a layer")
 
 # The headers most units include. Angle brackets keep the generated header free of the
 # checkout's path, so fresh clones share the compiler cache.
@@ -14,11 +15,6 @@ set(CORV_PCH_HEADERS
   <fmt/core.h>
   <google/protobuf/message.h>
   <engine/Log.h> <engine/math/Vector3.h> <engine/object/GameObject.h> <engine/object/Behaviour.h>)
-
-# Units that cannot share a unity batch (names that collide across units, such as helpers in
-# unnamed namespaces); they compile on their own. Paths below src/.
-set(CORV_UNITY_SKIP
-)
 
 if(CORV_PCH AND CCACHE_PROGRAM)
   # The compiler cache takes a precompiled header only with these sloppiness settings (the
@@ -34,8 +30,28 @@ if(CORV_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
-# corv_build_speed(TARGET [UNITY]): the precompiled header for TARGET's C++ units and, with
-# UNITY, its unity batches.
+# GCC takes one precompiled header for every target whose flags match where it matters: one
+# built for the layers (position-independent code) and one for the programs (position-
+# independent executables), so a tree holds two, not one per target (each is ~100 MB). A macro
+# defined for a target but not for its carrier (the asio and test ones) is fine as long as the
+# headers do not use it; where they do, the compiler warns (invalid-pch) and reads the headers.
+# Clang refuses a header built with other macros, so there each target builds its own.
+set(CORV_PCH_SHARED OFF)
+if(CORV_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(CORV_PCH_SHARED ON)
+  set(_pch_src ${CMAKE_BINARY_DIR}/corv_pch_carrier.cpp)
+  file(WRITE ${_pch_src} "int main() { return 0; }\n")
+  list(TRANSFORM CORV_PCH_HEADERS REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>" OUTPUT_VARIABLE _h)
+  add_library(corv_pch_lib OBJECT ${_pch_src})
+  add_executable(corv_pch_exe ${_pch_src})
+  foreach(_t corv_pch_lib corv_pch_exe)
+    target_include_directories(${_t} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
+    target_link_libraries(${_t} PRIVATE fmt::fmt protobuf::libprotobuf)
+    target_precompile_headers(${_t} PRIVATE ${_h})
+  endforeach()
+endif()
+
+# corv_build_speed(TARGET): the precompiled header for TARGET's C++ units.
 function(corv_build_speed TARGET)
   get_target_property(_done ${TARGET} CORV_BUILD_SPEED)
   if(_done)
@@ -47,14 +63,14 @@ function(corv_build_speed TARGET)
   list(LENGTH _srcs _n)
   # A header compiled for one or two units costs more than it saves.
   if(CORV_PCH AND _n GREATER_EQUAL CORV_PCH_MIN_SOURCES)
-    list(TRANSFORM CORV_PCH_HEADERS REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>" OUTPUT_VARIABLE _h)
-    target_precompile_headers(${TARGET} PRIVATE ${_h})
-  endif()
-  if(CORV_UNITY AND "UNITY" IN_LIST ARGN)
-    set_target_properties(${TARGET} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CORV_UNITY_BATCH})
-    foreach(_f IN LISTS CORV_UNITY_SKIP)
-      set_source_files_properties(${PROJECT_SOURCE_DIR}/src/${_f} TARGET_DIRECTORY ${TARGET}
-        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endforeach()
+    get_target_property(_type ${TARGET} TYPE)
+    if(CORV_PCH_SHARED AND _type STREQUAL "EXECUTABLE")
+      target_precompile_headers(${TARGET} REUSE_FROM corv_pch_exe)
+    elseif(CORV_PCH_SHARED)
+      target_precompile_headers(${TARGET} REUSE_FROM corv_pch_lib)
+    else()
+      list(TRANSFORM CORV_PCH_HEADERS REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>" OUTPUT_VARIABLE _h)
+      target_precompile_headers(${TARGET} PRIVATE ${_h})
+    endif()
   endif()
 endfunction()
