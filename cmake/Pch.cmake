@@ -1,10 +1,10 @@
-# Build time: one precompiled header per target of the standard, fmt, protobuf and engine
-# headers most units include.
+# Build time: a precompiled header of the standard, fmt, protobuf and engine headers most
+# units include, for every target of the tree with a few units.
 #
 # No unity batches: the self-registration macros (types, slots, handlers) name their statics by
 # __LINE__, so two units of a batch that register on the same line collide, in every layer.
 
-option(CORV_PCH "Precompile the headers most units include, once per target" ON)
+option(CORV_PCH "Precompile the headers most units include" ON)
 set(CORV_PCH_MIN_SOURCES 3 CACHE STRING "Fewest C++ sources of a target that gets a precompiled header")
 
 # The headers most units include. Angle brackets keep the generated header free of the
@@ -35,7 +35,7 @@ endif()
 # independent executables), so a tree holds two, not one per target (each is ~100 MB). A macro
 # defined for a target but not for its carrier (the asio and test ones) is fine as long as the
 # headers do not use it; where they do, the compiler warns (invalid-pch) and reads the headers.
-# Clang refuses a header built with other macros, so there each target builds its own.
+# Clang is stricter about macros that differ from the header's, so there each target builds its own.
 set(CORV_PCH_SHARED OFF)
 if(CORV_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(CORV_PCH_SHARED ON)
