@@ -25,7 +25,9 @@ function(corv_layer NAME)
     set(_srcs ${_stub})
   endif()
   add_library(corv_${NAME} OBJECT ${_srcs})
-  corv_build_speed(corv_${NAME})
+  # Once every layer is declared, so that the closure is whole.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _corv_layer_speed ${NAME})")
   target_include_directories(corv_${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
   foreach(_d IN LISTS L_DEPS)
     # Usage requirements only (transitively, through any depth of layers); an object library
@@ -55,14 +57,19 @@ function(_corv_closure OUT)
   set(${OUT} ${_seen} PARENT_SCOPE)
 endfunction()
 
+function(_corv_layer_speed NAME)
+  _corv_closure(_closure ${NAME})
+  corv_build_speed(corv_${NAME} LAYERS ${_closure})
+endfunction()
+
 function(_corv_link_now TARGET)
   set(_wanted ${ARGN})
-  corv_build_speed(${TARGET})
   if("ALL" IN_LIST _wanted)
     # The whole program: every layer defined.
     get_property(_wanted GLOBAL PROPERTY CORV_ALL_LAYERS)
   endif()
   _corv_closure(_all ${_wanted})
+  corv_build_speed(${TARGET} LAYERS ${_all})
   foreach(_l IN LISTS _all)
     # Linking an object library directly links its objects too.
     target_link_libraries(${TARGET} PRIVATE corv_${_l})
