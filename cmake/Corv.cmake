@@ -1,3 +1,5 @@
+include(Pch)
+
 # Project helpers: layers are object libraries (so self-registering slots, types and
 # handlers are never dropped by the linker); tests link the closure of their layers.
 
@@ -23,6 +25,9 @@ function(corv_layer NAME)
     set(_srcs ${_stub})
   endif()
   add_library(corv_${NAME} OBJECT ${_srcs})
+  # Once every layer is declared, so that the closure is whole.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _corv_layer_speed ${NAME})")
   target_include_directories(corv_${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/src)
   foreach(_d IN LISTS L_DEPS)
     # Usage requirements only (transitively, through any depth of layers); an object library
@@ -52,6 +57,11 @@ function(_corv_closure OUT)
   set(${OUT} ${_seen} PARENT_SCOPE)
 endfunction()
 
+function(_corv_layer_speed NAME)
+  _corv_closure(_closure ${NAME})
+  corv_build_speed(corv_${NAME} LAYERS ${_closure})
+endfunction()
+
 function(_corv_link_now TARGET)
   set(_wanted ${ARGN})
   if("ALL" IN_LIST _wanted)
@@ -59,6 +69,7 @@ function(_corv_link_now TARGET)
     get_property(_wanted GLOBAL PROPERTY CORV_ALL_LAYERS)
   endif()
   _corv_closure(_all ${_wanted})
+  corv_build_speed(${TARGET} LAYERS ${_all})
   foreach(_l IN LISTS _all)
     # Linking an object library directly links its objects too.
     target_link_libraries(${TARGET} PRIVATE corv_${_l})
