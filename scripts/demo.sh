@@ -9,6 +9,8 @@ bash scripts/setup.sh
 build=${CORV_BUILD_DIR:-build}  # the build folder; CORV_BUILD_DIR overrides it
 # The compiler cache keys on paths relative to the checkout, so fresh clones share it.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+# Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 # The client with its whole package (bundles and their resource list, config tables, map data,
 # scenes, panel templates, the hot-fix script) and the three stand-ins with the demo's site.

@@ -44,6 +44,8 @@ done
 
 bash scripts/setup.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+# Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 # The libFuzzer runtime is clang's: every layer is built with its coverage hooks, the fuzzer
 # binaries link its main. The options are those of scripts/test.sh --sanitize.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \

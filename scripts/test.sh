@@ -19,6 +19,8 @@ bash scripts/setup.sh
 jobs=$(nproc)
 # The compiler cache keys on paths relative to the checkout, so fresh clones share it.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+# Room for the three build trees (normal, sanitizer, thread sanitizer) at once.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
 case $mode in
   normal)
