@@ -238,6 +238,8 @@ public:
     std::optional<std::vector<int32_t>> GetTransformationTask() const;
     static std::string GetBaseTaskFunDesc(const T_base_game_task* config, const PlayerTaskData* task);
     static std::string GetDailyTaskFunDesc(const T_base_daily_task* config, const PlayerTaskData* task);
+    // The card pages' goal text of a collection task.
+    static std::string GetTujianTaskDesc(const T_base_game_task* config, const PlayerTaskData* task);
     // The task panel's goal text of a main or branch row.
     static std::string GetBaseGetTaskTarget(const T_base_game_task* config, const PlayerTaskData* task);
     void SetStepEquipNum();

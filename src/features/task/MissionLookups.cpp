@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "features/task/DailyTaskDes.h"
 #include "features/task/PanelTaskDes.h"
+#include "features/task/TujianTaskDes.h"
 #include "features/task/MissionData.h"
 #include "features/task/MissionTaskDes.h"
 #include "features/task/TaskTutorialCalls.h"
@@ -152,6 +153,13 @@ std::string MissionData::GetBaseTaskFunDesc(const T_base_game_task* config, cons
                      nullptr, config, task);
     if (!config) return {};
     return MissionTaskDes::HandleGameTaskFunDes(config->FUN_TYPE, config, task);
+}
+
+std::string MissionData::GetTujianTaskDesc(const T_base_game_task* config, const PlayerTaskData* task) {
+    CORV_HOTFIX_HOOK(std::string, "__MissionData__GetTujianTaskDesc_T_base_game_task_PlayerTaskData_String__Delegate",
+                     nullptr, config, task);
+    if (!config) return {};
+    return TujianTaskDes::HandleGameTaskFunDes(config->FUN_TYPE, config, task);
 }
 
 std::string MissionData::GetBaseGetTaskTarget(const T_base_game_task* config, const PlayerTaskData* task) {
