@@ -110,6 +110,8 @@ Pad_Task* Pad_Task::Instance() { return s_panel.get(); }
 void Pad_Task::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_Task__Awake_Void__Delegate", this);
     s_panel = engine::Ref<Pad_Task>(this);
+    // The panel opens on the main tab, whose toggle the template turns on.
+    CurrentToggleIndex = MainTab;
     PadBase::Awake();
     if (Mask)
         UIEventListener::Get(Mask)->onClick = [](engine::Ref<engine::GameObject>) {
