@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/GameTexts.h"
+#include "config/TextPieces.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "ui/UIToolTipManager.h"
@@ -35,16 +36,7 @@ inline void MidTip(const std::string& text) {
         tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
 }
 // The fields of a text split at sep, empty ones kept.
-inline std::vector<std::string> SplitKeep(std::string_view s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = s.find(sep, start);
-        out.emplace_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return out;
-        start = at + 1;
-    }
-}
+using config::SplitKeep;
 
 // The target of a text's first link ("[url=target]"), empty without one.
 inline std::string FirstLink(std::string_view text) {
