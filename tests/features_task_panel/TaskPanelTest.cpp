@@ -17,6 +17,11 @@
 #include "features/role/RoleInfo.h"
 #include "features/task/screens/Pad_Task.h"
 #include "features/task/screens/WeiTuoItem.h"
+#include "features/task/screens/tempJiaoFei.h"
+#include "features/team/UIToolJiaoFeiTip.h"
+#include "config/tables/T_base_lhjf.h"
+#include "config/tables/T_base_npc.h"
+#include "world/objects/NpcManager.h"
 #include "features/task/screens/npc_type5.h"
 #include "features/task/screens/tempTask.h"
 #include "features_task/TaskFixture.h"
@@ -345,6 +350,62 @@ TEST_F(TaskPanel, RowGoLabelsAndStarRefresh) {
     row->OnClickRefreshBtn();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, "C_REFRESH_TASK_STAR");
+}
+
+}  // namespace
+
+namespace {
+
+// The bandit tip with its rows: filled once from the bandit table, recounted from the dead
+// bandits the NPC manager records; the go target is the first living bandit in table order.
+class JiaoFeiTip : public tasktest::TaskFixture {
+protected:
+    void SetUp() override {
+        TaskFixture::SetUp();
+        config_tables_test::Store<T_base_lhjf>("lhjfContainer", "lhjf_ID,TYPE,MAP_ID,VALUE,DETAIL,DES\n1,1,1,3,东郊,\n2,1,2,2,西岭,\n");
+        config_tables_test::Store<T_base_npc>("NpcContainer",
+                                              "NPC_ID,TYPE,NAME,MAP_ID\n5,11,a,1\n6,1,b,1\n7,11,c,1\n8,11,d,2\n");
+        tipObj = engine::GameObject::Create("ToolJiaoFeiTip");
+        tip = tipObj->AddComponent<UIToolJiaoFeiTip>();
+        for (int i = 0; i < 2; ++i) {
+            auto row = engine::GameObject::Create("Row" + std::to_string(i), tipObj->transform());
+            auto r = row->AddComponent<tempJiaoFei>();
+            r->numNpc = engine::GameObject::Create("numNpc", row->transform())->AddComponent<UILabel>();
+            r->mapName = engine::GameObject::Create("mapName", row->transform())->AddComponent<UILabel>();
+            row->SetActive(false);
+            rows.push_back(r);
+            tip->itemList.push_back(engine::Ref<engine::Behaviour>(r.get()));
+        }
+        NpcManager::CreateInstance();
+    }
+    engine::Ref<engine::GameObject> tipObj;
+    engine::Ref<UIToolJiaoFeiTip> tip;
+    std::vector<engine::Ref<tempJiaoFei>> rows;
+};
+
+TEST_F(JiaoFeiTip, RowsFillOnceAndCountTheLivingBandits) {
+    NpcManager& npcs = *NpcManager::Instance();
+    npcs.JiaoFeiNpcDeadNum.clear();
+    tip->Show(true);
+    EXPECT_TRUE(tip->isShow());
+    EXPECT_EQ(rows[0]->mapName->text(), "东郊");
+    EXPECT_EQ(rows[0]->numNpc->text(), "剩余数量：3");
+    EXPECT_TRUE(rows[1]->gameObject()->activeSelf());
+    // No dead bandit recorded: the first bandit of the map in table order.
+    ASSERT_TRUE(rows[0]->FirstLivingBandit());
+    EXPECT_EQ(rows[0]->FirstLivingBandit()->NPC_ID, 5);
+    npcs.JiaoFeiNpcDeadNum[1] = {{5, 2}};
+    tip->Show(true);
+    EXPECT_EQ(rows[0]->numNpc->text(), "剩余数量：2");
+    EXPECT_EQ(rows[0]->FirstLivingBandit()->NPC_ID, 7);
+    // All of a map's bandits dead: no target, the go button only closes the tip.
+    npcs.JiaoFeiNpcDeadNum[2] = {{8, 2}};
+    EXPECT_FALSE(rows[1]->FirstLivingBandit());
+    rows[1]->OnClickGo();
+    EXPECT_EQ(rows[1]->numNpc->text(), "剩余数量：2");
+    tip->Close();
+    EXPECT_FALSE(tip->isShow());
+    EXPECT_FALSE(tipObj->activeSelf());
 }
 
 }  // namespace
