@@ -20,6 +20,7 @@
 #include "features/task/screens/tempJiaoFei.h"
 #include "features/team/UIToolJiaoFeiTip.h"
 #include "config/tables/T_base_lhjf.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_npc.h"
 #include "world/objects/NpcManager.h"
 #include "features/task/screens/npc_type5.h"
@@ -314,8 +315,27 @@ TEST_F(TaskPanel, EntrustCardsStampTheirStateAndAcceptSendsTheTaskAlone) {
     EXPECT_EQ(sent[0].second, (tasktest::Bytes{0x08, 0xB6, 0xE6, 0x05}));
 }
 
+TEST_F(TaskPanel, ATabSwitchShowsThePageAtOnceAndFillsItThreeFramesLater) {
+    Data().mDailyTask = {Task(3, 3)};
+    ASSERT_TRUE(pad->dailyData.empty());
+    pad->Toggles[Pad_Task::DailyTab]->Set(true, true);
+    EXPECT_EQ(pad->CurrentToggleIndex, Pad_Task::DailyTab);
+    EXPECT_TRUE(Active(pad->ChildPanel[Pad_Task::DailyTab]));
+    EXPECT_FALSE(Active(pad->ChildPanel[Pad_Task::MainTab]));
+    EXPECT_TRUE(pad->dailyData.empty());
+    rt.Frames(3);
+    EXPECT_EQ(Ids(pad->dailyData), (std::vector<int32_t>{3}));
+    // An index past the last tab is ignored.
+    pad->UpdateTask(7);
+    pad->SetCurrentToggle(9);
+    EXPECT_EQ(pad->CurrentToggleIndex, Pad_Task::DailyTab);
+    EXPECT_EQ(pad->GetCallBackUrl(), "openui_task_3");
+}
+
 TEST_F(TaskPanel, RowGoLabelsAndStarRefresh) {
-    GameTasks("100,,1,83,,0,0,,0,m\n101,,1,11,,0,0,,0,m\n102,,1,10,,0,0,,0,m\n");
+    GameTasks("100,,1,83,,0,0,,0,m\n101,,1,11,,0,0,,0,m\n102,,1,10,,0,0,,0,m\n103,,1,11,,0,0,,0,m\n");
+    Daily("DAILY_TASK_ID,NAME,TYPE,FUN_TYPE\n3,c,1,60\n11,w,11,60\n");
+    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE,DESC\nTransformation_task,\"103,104\",\n");
     const tempTask& proto = *pad->temptask;
     engine::Ref<tempTask> row = engine::Instantiate(pad->temptask, proto.transform()->parent(), false);
     ASSERT_TRUE(row);
@@ -330,12 +350,18 @@ TEST_F(TaskPanel, RowGoLabelsAndStarRefresh) {
         {Task(102, 1, 1), "[url=AutoMis_102][/url]taskpanel.gonow", tempTask::kBlueSprite},
         {Task(101, 1, 1), "[url=AutoMis_101][/url]taskpanel.getreward", tempTask::kGreenSprite},
         {Task(3, 3, -1), "[url=DailyTask_3][/url]taskpanel.accept", tempTask::kYellowSprite},
+        // A finished transformation task is handed in.
+        {Task(103, 1, 1), "[url=SubmitTask_103][/url]taskpanel.getreward", tempTask::kGreenSprite},
     };
     for (const Case& c : cases) {
         row->SetInfo(c.task, 1);
         EXPECT_EQ(row->GoBtnLab->text(), c.label) << c.task.TaskID;
         EXPECT_EQ(row->GoBtnSp->spriteName(), c.sprite) << c.task.TaskID;
     }
+    // The weekly run at its week's limit: the limit text as goal and no go button.
+    row->SetInfo(Task(11, 3, 0, "1102,10,0"), 1);
+    EXPECT_EQ(row->Target->text(), "[229c9b]missiondata.dayruntask");
+    EXPECT_FALSE(row->GoBtnSp->gameObject()->activeSelf());
     // A "getreward" label leaves the panel as it is; the maximum star only tells.
     pad->gameObject()->SetActive(true);
     row->SetInfo(Task(101, 1, 1), 1);
