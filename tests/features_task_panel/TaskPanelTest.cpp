@@ -33,6 +33,7 @@
 #include "uikit/TweenAlpha.h"
 #include "uikit/TweenRotation.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
@@ -214,6 +215,10 @@ TEST_F(TaskPanel, MainTabKeepsOneGoLinkAndTheLockHidesAtTheUnlockLevel) {
     pad->UpdateMainTask();
     EXPECT_EQ(pad->GoBtnlab->text(), "前往[url=AutoMis_90010][/url]");
     EXPECT_EQ(pad->TaskName->text(), "MissionName.name_90010");
+    // The go button's tap runs its one link.
+    links.clear();
+    UIEventListener::Get(pad->GoBtnObj)->onClick(pad->GoBtnObj);
+    EXPECT_EQ(links, (std::vector<std::string>{"AutoMis_90010"}));
     // No chapter row: empty chapter labels, no bar, no mark.
     EXPECT_EQ(pad->ChapNum->text(), "");
     EXPECT_FALSE(Active(pad->Process->gameObject()));

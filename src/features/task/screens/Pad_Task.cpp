@@ -151,7 +151,10 @@ void Pad_Task::InitLanguage() {
             lab->SetText(T("task", "UpToggleLab1"));
     if (GoBtnObj)
         UIEventListener::Get(GoBtnObj)->onClick = [](engine::Ref<engine::GameObject>) {
-            if (Pad_Task* p = Pad_Task::Instance()) p->OnClickClose();
+            Pad_Task* p = Pad_Task::Instance();
+            if (!p) return;
+            p->OnClickClose();
+            RunFirstLink(p->GoBtnlab);
         };
     SetText(MainTaskReward, T("task", "MainTaskReward"));
     SetText(MainTaskGoBtnLab, T("task", "MainTaskGoBtnLab"));

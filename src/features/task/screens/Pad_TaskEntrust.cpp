@@ -48,11 +48,15 @@ const Difficulty* FindDifficulty(int diff) {
 
 constexpr int32_t kTalkGoal = 70;
 
+// A tap runs the handler, then the first link of the button's caption when it has one.
 template <class F>
-void OnTap(const engine::Ref<engine::GameObject>& go, F f) {
+void OnTap(const engine::Ref<engine::GameObject>& go, F f, engine::Ref<UILabel> Pad_Task::*caption = nullptr) {
     if (go)
-        UIEventListener::Get(go)->onClick = [f](engine::Ref<engine::GameObject>) {
-            if (Pad_Task* p = Pad_Task::Instance()) (p->*f)();
+        UIEventListener::Get(go)->onClick = [f, caption](engine::Ref<engine::GameObject>) {
+            Pad_Task* p = Pad_Task::Instance();
+            if (!p) return;
+            (p->*f)();
+            if (caption) RunFirstLink(p->*caption);
         };
 }
 
@@ -205,8 +209,8 @@ void Pad_Task::InitEntrustTaskLab() {
     OnTap(lingQu, &Pad_Task::OnClickLingQu);
     OnTap(wanCheng, &Pad_Task::OnClickWanCheng);
     OnTap(fangQi, &Pad_Task::OnClickFangQi);
-    OnTap(QianWang, &Pad_Task::OnClickQianWang);
-    OnTap(QianWangNpcObj, &Pad_Task::OnClickClose);
+    OnTap(QianWang, &Pad_Task::OnClickQianWang, &Pad_Task::QianWangLab);
+    OnTap(QianWangNpcObj, &Pad_Task::OnClickClose, &Pad_Task::QianWangNpc);
 }
 
 void Pad_Task::OnClickLingQu() {

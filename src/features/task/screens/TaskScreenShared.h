@@ -8,6 +8,7 @@
 #include "config/TextPieces.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "uikit/UILabel.h"
 #include "world/effects/audio/AudioManager.h"
@@ -44,6 +45,13 @@ inline std::string FirstLink(std::string_view text) {
     if (at == std::string_view::npos) return {};
     const size_t end = text.find(']', at);
     return end == std::string_view::npos ? std::string() : std::string(text.substr(at + 5, end - at - 5));
+}
+
+// Runs a caption's first link, as a tap on its button's text-link trigger does.
+inline void RunFirstLink(const engine::Ref<UILabel>& caption) {
+    if (!caption) return;
+    const std::string link = FirstLink(caption->text());
+    if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
 }  // namespace taskscreens

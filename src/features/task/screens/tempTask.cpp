@@ -324,8 +324,7 @@ void tempTask::OnClickGoBtn() {
                         (!accept.empty() && text.find(accept) != std::string::npos);
     if (leaves && Parent) Parent->ShowPad(false);
     ButtonSound();
-    const std::string link = FirstLink(text);
-    if (!link.empty() && PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    RunFirstLink(GoBtnLab);
 }
 
 void tempTask::OnClickRefreshBtn() {
