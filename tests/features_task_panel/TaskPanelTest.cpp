@@ -20,6 +20,7 @@
 #include "features/task/screens/tempJiaoFei.h"
 #include "features/team/UIToolJiaoFeiTip.h"
 #include "config/tables/T_base_lhjf.h"
+#include "config/tables/T_base_chapter_reward.h"
 #include "config/tables/T_base_general.h"
 #include "config/tables/T_base_npc.h"
 #include "world/objects/NpcManager.h"
@@ -222,6 +223,20 @@ TEST_F(TaskPanel, MainTabKeepsOneGoLinkAndTheLockHidesAtTheUnlockLevel) {
     // No chapter row: empty chapter labels, no bar, no mark.
     EXPECT_EQ(pad->ChapNum->text(), "");
     EXPECT_FALSE(Active(pad->Process->gameObject()));
+    struct Chapter {
+        const char* schedule;
+        bool mark;
+        float fill;
+    };
+    for (const Chapter& c : {Chapter{"100", true, 1.0f}, Chapter{"35", false, 0.35f}}) {
+        config_tables_test::Store<T_base_chapter_reward>(
+            "ChapterRewardContainer", std::string("TASK_ID,CHAPTER_TYPE,CHAPTER_SCHEDULE\n90010,2,") + c.schedule + "\n");
+        pad->UpdateMainTask();
+        EXPECT_EQ(pad->ChapNum->text(), "chapter.stitle_2");
+        EXPECT_EQ(Active(pad->SuccessTip), c.mark) << c.schedule;
+        EXPECT_TRUE(Active(pad->Process->gameObject()));
+        EXPECT_FLOAT_EQ(pad->Process->fillAmount(), c.fill);
+    }
 
     struct Lock {
         int unlock, level;
@@ -232,6 +247,34 @@ TEST_F(TaskPanel, MainTabKeepsOneGoLinkAndTheLockHidesAtTheUnlockLevel) {
         role.level_(uint32_t(l.level));
         pad->CheckEntrustLock();
         EXPECT_EQ(Active(pad->XuanShangOpen->gameObject()), l.shown) << l.unlock << " " << l.level;
+    }
+}
+
+TEST_F(TaskPanel, GoalLinesOfKillCollectAndTalk) {
+    GameTasks("201,,1,12,,0,0,,0,c\n202,,1,11,,0,0,,0,k\n203,,1,10,,0,9,,0,t\n");
+    Daily("DAILY_TASK_ID,NAME,TYPE,FUN_TYPE,TARGET_NPC_ID\n301,c,1,71,0\n302,k,1,60,0\n303,t,1,70,0\n");
+    struct Case {
+        int32_t id;
+        bool game;
+        const char* track;
+        const char* line;
+    };
+    const Case cases[] = {
+        {201, true, "0,77,5", "[6a4824]task.targetcol[229c9b]ItemName.77(0/5)"},
+        {201, true, "0,77,5,2", "[6a4824]task.targetcol[229c9b]ItemName.77(2/5)"},
+        {202, true, "1102,10,4", "[6a4824]task.targetkill[229c9b]MonsterName.1102(4/10)"},
+        {203, true, "", "[6a4824]task.targettalk[229c9b]NpcName.9"},
+        {301, false, "0,77,5", "[6a4824]task.targetcol[229c9b]ItemName.77(0/5)"},
+        {302, false, "1102,10,4", "[6a4824]task.targetkill[229c9b]MonsterName.1102(4/10)"},
+        // A track lacking the fields its goal reads gives the empty line.
+        {302, false, "1102", ""},
+        {201, true, "0", ""},
+    };
+    for (const Case& c : cases) {
+        const PlayerTaskData t = Task(c.id, c.game ? 1 : 3, 0, c.track);
+        const std::string line = c.game ? Pad_Task::GetTaskTarget(MissionData::GameTaskRow(c.id), t)
+                                        : Pad_Task::GetTaskTarget(MissionData::DailyTaskRow(c.id), t);
+        EXPECT_EQ(line, c.line) << c.id << " " << c.track;
     }
 }
 
@@ -266,6 +309,10 @@ TEST_F(TaskPanel, EntrustPageButtonsByStateAndDifficultyLooks) {
     EXPECT_EQ(pad->QianWangLab->text(), "[url=MoveToPos_12_34_5]taskpanel.gonow[/url]");
     EXPECT_EQ(pad->DiffBg->spriteName(), "普通底");
 
+    // Accept with the NPC page closed: only the hint, nothing sent.
+    sent.clear();
+    pad->OnClickLingQu();
+    EXPECT_TRUE(sent.empty());
     // The accepted entrust task shows with its complete button.
     Data().mDailyTask = {Task(2, 3), Task(95030, 3, 1, "1102,60,3"), Task(9, 3)};
     pad->UpdateEntrustTask();
