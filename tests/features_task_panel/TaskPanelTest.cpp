@@ -34,6 +34,8 @@
 #include "uikit/TweenAlpha.h"
 #include "uikit/TweenRotation.h"
 #include "uikit/UIButton.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
@@ -484,6 +486,70 @@ TEST_F(JiaoFeiTip, RowsFillOnceAndCountTheLivingBandits) {
     tip->Close();
     EXPECT_FALSE(tip->isShow());
     EXPECT_FALSE(tipObj->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The task panel's uses of the tips layer's real template: the star refresh's dialog and its
+// do-not-show-again choice, and the bandit tip's rows placed in the template.
+class TaskPanelTips : public TaskPanel {
+protected:
+    void SetUp() override {
+        TaskPanel::SetUp();
+        if (!pad) return;
+        auto t = engine::Template::Load(std::filesystem::path(std::getenv("CORV_SOURCE_DIR")) /
+                                        "src/ui/tips/ui/ToolTipsManager.json");
+        ASSERT_TRUE(t);
+        tipsGo = t->Instantiate();
+        tipsGo->SetName("ToolTipsManager");
+        tipsGo->SetActive(true);
+        rt.Frames(1);
+        ASSERT_TRUE(UIToolTipManager::Instance());
+    }
+    void TearDown() override {
+        if (tipsGo) engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
+        UIToolTipManager::SetInstance(nullptr);
+        TaskPanel::TearDown();
+    }
+    engine::Ref<engine::GameObject> tipsGo;
+};
+
+TEST_F(TaskPanelTips, ATickedConfirmSkipsTheDialogOfLaterStarRefreshes) {
+    Daily("DAILY_TASK_ID,NAME,TYPE,FUN_TYPE,COST\n3,c,1,60,20\n");
+    engine::Ref<tempTask> row = engine::Instantiate(pad->temptask, pad->temptask->transform()->parent(), false);
+    row->SetInfo(Task(3, 3, 0, "1102,10,0"), 1);
+    UIToolDialogTip& dialog = *UIToolTipManager::Instance()->ToolDialogTip;
+    sent.clear();
+    row->OnClickRefreshBtn();
+    EXPECT_TRUE(sent.empty());
+    ASSERT_TRUE(dialog.gameObject()->activeSelf());
+    ASSERT_TRUE(dialog.DontShowAgain && dialog.DontShowAgain->gameObject()->activeSelf());
+    EXPECT_FALSE(dialog.DontShowAgain->value());
+    dialog.DontShowAgain->Set(true, true);
+    dialog.OnClickSure();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "C_REFRESH_TASK_STAR");
+    EXPECT_FALSE(Data().ShowDailyStarRefreshTips);
+    row->OnClickRefreshBtn();
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_FALSE(dialog.gameObject()->activeSelf());
+}
+
+TEST_F(TaskPanelTips, TheBanditTipsRowsComeFromItsTemplate) {
+    config_tables_test::Store<T_base_lhjf>("lhjfContainer", "lhjf_ID,TYPE,MAP_ID,VALUE,DETAIL,DES\n1,1,1,3,东郊,\n");
+    UIToolTipManager::Instance()->ShowJiaoFei();
+    auto* tip = dynamic_cast<UIToolJiaoFeiTip*>(UIToolTipManager::Instance()->ToolJiaoFeiTip.get());
+    ASSERT_TRUE(tip);
+    ASSERT_GE(tip->itemList.size(), 3u);
+    auto* first = dynamic_cast<tempJiaoFei*>(tip->itemList[0].get());
+    ASSERT_TRUE(first && first->numNpc && first->mapName);
+    EXPECT_TRUE(tip->isShow());
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    EXPECT_EQ(first->mapName->text(), "东郊");
+    EXPECT_EQ(first->numNpc->text(), "剩余数量：3");
+    EXPECT_FALSE(tip->itemList[1]->gameObject()->activeSelf());
 }
 
 }  // namespace
