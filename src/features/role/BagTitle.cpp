@@ -304,6 +304,9 @@ void BagTitle::ShowTab1() {
         }
     }
     GotParent->Reposition();
+    // The entries also stand in the order the player sees them (the screen dump lists children).
+    const std::vector<engine::Ref<engine::Transform>> placed = GotParent->GetChildList();
+    for (size_t k = 0; k < placed.size(); ++k) placed[k]->SetSiblingIndex(int(k));
 }
 
 int BagTitle::CustomSort(engine::Transform* t1, engine::Transform* t2) {
