@@ -320,7 +320,7 @@ TEST_F(TitlePage, TheTipShowsConditionAttributesAndRemainingTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        page->ShowTitleTips(BagTitle::Row(c.id));
+        page->ShowTitleTips(*BagTitle::Row(c.id));
         EXPECT_TRUE(Active(page->TitleTipsObj));
         EXPECT_EQ(Text(tip.title_desc), "bagtitle.tiaojian_" + std::to_string(c.id) + ":{0}");
         EXPECT_EQ(Text(tip.title_attr_name), c.names);
@@ -328,7 +328,7 @@ TEST_F(TitlePage, TheTipShowsConditionAttributesAndRemainingTime) {
         EXPECT_EQ(Text(tip.title_time), c.time);
         EXPECT_EQ(tip.countTime > 0, c.counting);
     }
-    page->ShowTitleTips(BagTitle::Row(302));
+    page->ShowTitleTips(*BagTitle::Row(302));
     Advance(50, 0.02f);  // one second
     EXPECT_EQ(Text(tip.title_time), "bagtitle.time:{0}1common.Min:{0}29common.Second:{0}");
     ASSERT_TRUE(UICamera::TapObject(tip.mask));

@@ -42,7 +42,8 @@ CORV_TYPE(BagTitle, PageBase, Field("TitleTipsObj", &BagTitle::TitleTipsObj), Fi
           Field("empty_text", &BagTitle::empty_text), Field("firstPosion", &BagTitle::firstPosion),
           Field("tilteLeftScrollView", &BagTitle::tilteLeftScrollView),
           Field("template_categroy", &BagTitle::template_categroy), Field("template_got", &BagTitle::template_got),
-          Field("template_used", &BagTitle::template_used), Method("ChangeTitleTog", &BagTitle::ChangeTitleTog));
+          Field("template_used", &BagTitle::template_used), Field("Owner", &BagTitle::Owner),
+          Field("modelbag", &BagTitle::modelbag), Method("ChangeTitleTog", &BagTitle::ChangeTitleTog));
 
 namespace {
 
@@ -317,11 +318,11 @@ int BagTitle::CustomSort(engine::Transform* t1, engine::Transform* t2) {
     return b->CreatTime < a->CreatTime ? -1 : (b->CreatTime > a->CreatTime ? 1 : 0);
 }
 
-void BagTitle::ShowTitleTips(const T_base_title* tips) {
+void BagTitle::ShowTitleTips(const T_base_title& tips) {
     CORV_HOTFIX_HOOK(void, "__BagTitle__ShowTitleTips_T_base_title_Void__Delegate", this, tips);
     if (!TitleTipsObj) return;
     TitleTipsObj->gameObject()->SetActive(true);
-    TitleTipsObj->SetData(tips);
+    TitleTipsObj->SetData(&tips);
 }
 
 void BagTitle::CollectFightValue() {

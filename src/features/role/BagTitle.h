@@ -78,7 +78,7 @@ public:
     void OpenTopToggle(int index);
     void ChangeTitleTog();
     void OpenTitleChanged();
-    void ShowTitleTips(const T_base_title* tips);
+    void ShowTitleTips(const T_base_title& tips);
     void CollectFightValue();
     void UpdateUsedList();
     void SetPanelDrag();
