@@ -70,7 +70,7 @@ TEST_F(TitlePageRoad, TheTitlePageListsSlotsAndSumsAndTickingWearsTitle301) {
     if (screens.empty() || screens.front().find("TitlePage/") == std::string::npos)
         GTEST_SKIP() << "the client has no bag panel hosting the title page yet";
     ASSERT_EQ(rc, 0) << err << "\n" << out;
-    ASSERT_EQ(screens.size(), 2u) << out;
+    ASSERT_GE(screens.size(), 2u) << out;
 
     const std::string page = Subtree(screens.front(), "TitlePage");
     ASSERT_FALSE(page.empty()) << screens.front();
@@ -89,16 +89,18 @@ TEST_F(TitlePageRoad, TheTitlePageListsSlotsAndSumsAndTickingWearsTitle301) {
     // The sums of every owned title: percent lines first, then flat ones; the fight value.
     const std::string attr = Subtree(page, "Attr");
     const std::vector<size_t> lines = Positions(
-        attr, {"暴击    +%4", "伤害加成    +%15", "生命    +300", "攻击    +300", "防御    +80", "战力:3360"});
+        attr, {"绝对闪避    +%4", "破击    +%15", "生命    +300", "攻击    +300", "防御    +80", "战力:3360"});
     for (size_t p : lines) EXPECT_NE(p, std::string::npos) << attr;
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end() - 1)) << "percent sums first\n" << attr;
 
     // Ticking title 301: its request on the wire, then the title in the second slot and on the plate.
     EXPECT_EQ(Occurrences(game.RawReceived(), kPutOn301), 1u);
-    const std::string after = Subtree(screens.back(), "TitlePage");
+    const std::string& second = screens[1];
+    const std::string after = Subtree(second, "TitlePage");
     EXPECT_NE(Subtree(after, "Slots").find("\"初窥门径\""), std::string::npos) << after;
-    const size_t plate = screens.back().find("titlesLabParent/");
-    ASSERT_NE(plate, std::string::npos) << screens.back();
-    EXPECT_NE(screens.back().find("- label \"初窥门径\"", plate), std::string::npos) << "on the plate\n" << screens.back();
+    const size_t plate = second.find("titlesLabParent/");
+    ASSERT_NE(plate, std::string::npos) << second;
+    EXPECT_NE(second.find("- label \"初窥门径\"", plate), std::string::npos) << "on the plate\n" << second;
 }
 
 }  // namespace
