@@ -12,6 +12,7 @@
 #include "features/role/BagTitle_Tips.h"
 #include "features/role/RoleInfo.h"
 #include "platform/PlatformSdkManager.h"
+#include "ui/GuiModelBag.h"
 #include "uikit/UICamera.h"
 #include "uikit/UITable.h"
 #include "world/effects/headwords/HeadsDisplay.h"
@@ -333,6 +334,22 @@ TEST_F(TitlePage, TheTipShowsConditionAttributesAndRemainingTime) {
     EXPECT_EQ(Text(tip.title_time), "bagtitle.time:{0}1common.Min:{0}29common.Second:{0}");
     ASSERT_TRUE(UICamera::TapObject(tip.mask));
     EXPECT_FALSE(Active(page->TitleTipsObj)) << "a tap on the mask closes it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TitlePage, TheRoleModelHidesWhileTheTitlesShow) {
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("Model");
+    page->modelbag = holder->AddComponent<GuiModelBag>();
+    engine::Ref<engine::GameObject> model = engine::GameObject::Create("Role", holder->transform());
+    Show();
+    EXPECT_FALSE(model->activeSelf());
+    page->ShowPage(false);
+    EXPECT_TRUE(model->activeSelf());
+    EXPECT_FALSE(pageGo->activeSelf());
+    engine::DestroyImmediate(engine::Ref<engine::Object>(holder));
 }
 
 }  // namespace
