@@ -1,7 +1,9 @@
 #include "peers/gameserver/RoleSession.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/player.pb.h"
@@ -19,6 +21,8 @@ constexpr int32_t kSynFighterProperty = 4001, kSynProperty = 4002, kSynPropertyN
 constexpr int32_t kShowPlayerInfo = 8422, kShowPlayerInfoReply = 8423;
 constexpr int32_t kSelectFacade = 4015, kSelectFacadeReply = 4016;
 constexpr int32_t kModifyName = 7428, kModifyNameReply = 7429;
+constexpr int32_t kPutOnTitle = 7422, kPutOnTitleReply = 7423, kPutDownTitle = 7424, kPutDownTitleReply = 7425;
+constexpr int32_t kBuyTitleCnt = 7430, kBuyTitleCntReply = 7431;
 // Property keys of the burst.
 constexpr int32_t kKeyMoney = 1, kKeyLevel = 21, kKeyPower = 99, kKeyWingEnergy = 61;
 
@@ -60,8 +64,13 @@ void RoleSession::Install(GameServerStandIn& server, ServerClock clock) {
         const int32_t now = int32_t(clock() / 1000);
         t->set_titleid(kTitleId);
         t->set_state(1);
-        t->set_createtime(now - 3600);
+        t->set_createtime(now - kTitle7GainedAgo);
         t->set_avoidtime(now + kTitleEndsIn);
+        for (const OwnedTitle& o : kOwnedTitles) {
+            auto* owned = titles.add_titlemsg();
+            owned->set_titleid(o.id);
+            owned->set_createtime(now - o.gainedAgo);
+        }
         titles.set_titlecnt(kTitleSlots);
         s.SendMessage(kGetTitleDataReply, titles);
         SendBurst(s);
@@ -112,12 +121,50 @@ void RoleSession::Install(GameServerStandIn& server, ServerClock clock) {
         look.set_from(ask.from());
         s.SendMessage(kSelectFacadeReply, look);
     });
+    InstallTitlePage(server);
     server.OnFrame(kModifyName, [](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         Com::Message::C_MODIFY_PLAYER_NAME ask;
         if (!Parse(f, ask)) return;
         Com::Message::S_MODIFY_PLAYER_NAME renamed;
         renamed.set_name(ask.name());
         s.SendMessage(kModifyNameReply, renamed);
+    });
+}
+
+// --- title page (roletitle2) ---
+void RoleSession::InstallTitlePage(GameServerStandIn& server) {
+    // What the server holds of the role's titles: the worn ones (title 7 from the login) and the
+    // open slots.
+    struct Titles {
+        std::set<int32_t> worn{kTitleId};
+        int32_t slots = kTitleSlots;
+    };
+    auto held = std::make_shared<Titles>();
+    server.OnFrame(kPutOnTitle, [held](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_PUT_ON_TITLE ask;
+        if (!Parse(f, ask)) return;
+        Com::Message::S_PUT_ON_TITLE answer;
+        answer.set_titleid(ask.titleid());
+        const bool room = held->worn.count(ask.titleid()) || int32_t(held->worn.size()) < held->slots;
+        if (room)
+            held->worn.insert(ask.titleid());
+        else
+            answer.set_errmsg(1);
+        s.SendMessage(kPutOnTitleReply, answer);
+    });
+    server.OnFrame(kPutDownTitle, [held](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_PUT_DOWN_TITLE ask;
+        if (!Parse(f, ask)) return;
+        held->worn.erase(ask.titleid());
+        Com::Message::S_PUT_DOWN_TITLE answer;
+        answer.set_titleid(ask.titleid());
+        s.SendMessage(kPutDownTitleReply, answer);
+    });
+    server.OnFrame(kBuyTitleCnt, [held](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        held->slots = std::min(held->slots + 1, kMaxTitleSlots);
+        Com::Message::S_BUY_TITLE_CNT answer;
+        answer.set_titlecnt(held->slots);
+        s.SendMessage(kBuyTitleCntReply, answer);
     });
 }
 
