@@ -3,7 +3,8 @@
 // (title 7, which the login data lists as worn, ends a few seconds after the list is sent),
 // then a burst of role syncs (money, a level-up, combat power, a numbered property); the
 // title removal (the first request of a title is only recorded, the second answered); the
-// player-info and look answers; the rename answer. Install() after LoginSession.
+// player-info and look answers; the rename answer; the transfer answers. Install() after
+// LoginSession.
 #include <cstdint>
 #include <functional>
 
@@ -28,7 +29,16 @@ public:
     // The player that the info answers describe (the one asked about).
     static constexpr const char* kOtherName = "路人甲";
 
+    // ---- rolejob: the job change answers ----
+    // C_CHECK_TRANSFER_FLAG is answered with transferFlag (1: the transfer is allowed now);
+    // C_TRANSFER_FIRST with level 1 in the asked career; C_TRANSFER_LEVEL with the next level
+    // in the career of the first transfer.
+    struct JobOptions {
+        int32_t transferFlag = 1;
+    };
+
     static void Install(GameServerStandIn& server, ServerClock clock);
+    static void Install(GameServerStandIn& server, ServerClock clock, JobOptions job);
 };
 
 }  // namespace peers
