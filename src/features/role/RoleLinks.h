@@ -66,6 +66,10 @@ struct RoleLinks {
     std::function<void(int32_t, int32_t)> sendEnterInstance;
     // ChatData.SendMsg(chat type, text, false, false): a local chat line, nothing to the server.
     std::function<void(int32_t, const std::string&, bool, bool)> chatSendMsg;
+    // EquipConst.GetEquipPosBySvrPos(server position): the player view's cell of a position.
+    std::function<int(int)> equipPosBySvrPos;
+    // EquipConst.GetEquipByIndex(cell): the server position of a cell, 0 beyond the last.
+    std::function<int(int)> equipByIndex;
 
     static RoleLinks& links();
 };
