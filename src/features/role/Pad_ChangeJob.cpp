@@ -391,6 +391,11 @@ engine::Routine Pad_ChangeJob::_DownLoadCharacterEffect(int effectIndex, engine:
     AssetBundles::AssetBundleManager* bundles = AssetBundles::AssetBundleManager::Instance();
     if (!bundles) co_return;
     const std::string name = effectIndex == 1 ? "zhiyejinjie_eff" : "zhuanzhi_eff";
+    // Before the bundles' manifest is loaded nothing can load; the next show asks again.
+    if (!AssetBundles::AssetBundleManager::GetManifest(AssetBundles::eAssetbundleType::Normal)) {
+        engine::LogInfo("Pad_ChangeJob: no bundle manifest yet; the selection effect " + name + " waits for the next show");
+        co_return;
+    }
     AssetBundles::ABLoadInfo* load = bundles->CreatParticleAB(name, false, true);
     if (!load) {
         engine::LogErrorF("Pad_ChangeJob: the selection effect {} could not be asked for", name);
@@ -400,7 +405,8 @@ engine::Routine Pad_ChangeJob::_DownLoadCharacterEffect(int effectIndex, engine:
     engine::Ref<engine::GameObject> go = load->AssetOjbect ? load->AssetOjbect->instance : engine::Ref<engine::GameObject>{};
     AssetBundles::ABLoadInfo::Release(load);
     if (!go) {
-        engine::LogErrorF("Pad_ChangeJob: the selection effect {} did not load", name);
+        // The bundle manager has logged the failure; the next show asks again.
+        engine::LogInfo("Pad_ChangeJob: the selection effect " + name + " did not load");
         co_return;
     }
     engine::Ref<engine::GameObject>& slot = effectIndex == 1 ? CharacterEffect2 : CharacterEffect;

@@ -88,4 +88,6 @@ const HandlerEntryList kRegistered{kEntries};
 
 }  // namespace
 
+std::span<const HandlerEntry> RoleReplyHandlerEntries() { return kEntries; }
+
 }  // namespace NetSocket::Handler

@@ -1,7 +1,10 @@
 #pragma once
 // Handlers of the role-growth replies (prestige reward, transfer permission and stars, the
 // step-level update), the head-show reply, the treasure-dig buff tip and the appearance lookup.
+#include <span>
+
 #include "net/IMessageHandler.h"
+#include "net/MessageHandler.h"
 #include "protocol/proto/equip.pb.h"
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/role.pb.h"
@@ -45,5 +48,8 @@ class SSelectPlayerFacade : public MessageHandlerOf<Com::Message::S_SELECT_PLAYE
 public:
     void action() override;
 };
+
+// The registry entries of these handlers (the step-level update among them).
+std::span<const HandlerEntry> RoleReplyHandlerEntries();
 
 }  // namespace NetSocket::Handler
