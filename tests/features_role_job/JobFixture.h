@@ -48,7 +48,7 @@ protected:
         Table({Transfer(1, 5, 1, "no branch", "icon_5"),
                Transfer(11, 11, 1, "剑豪", "icon_11_1", "3,100;4,50", "1001,1002", 20),
                Transfer(12, 11, 2, "剑圣", "icon_11_2", "3,180;4,90", "1003,1005", 40),
-               Transfer(13, 11, 3, "剑神", "icon_11_3", "3,300;4,150", "1006", 60, 0),
+               Transfer(13, 11, 3, "剑神", "icon_11_3", "3,300;4,150", "1006", 60),
                Transfer(21, 12, 1, "狂战", "icon_12_1"), Transfer(22, 12, 2, "战神", "icon_12_2")});
     }
     void TearDown() override {

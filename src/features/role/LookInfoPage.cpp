@@ -113,7 +113,7 @@ void LookInfoPage::ShowPage(bool isShow, int cid) {
     CORV_HOTFIX_HOOK(void, "__LookInfoPage__ShowPage_Boolean_Int32_Void__Delegate", this, isShow, cid);
     PageBase::ShowPage(isShow);
     RemoveData();
-    const Pad_lookInfoData* data = PadDataManager::Get<Pad_lookInfoData>("LookInfoData");
+    const Pad_lookInfoData* data = &Pad_lookInfoData::Instance();
     std::unique_ptr<LookPlayerInfo> info = data ? data->GetCurQueryPlayerCid(cid) : nullptr;
     if (!info) return;
     SetInfoMsg(info->Info);
@@ -150,7 +150,7 @@ void LookInfoPage::SetInfoMsg(const Com::Message::S_SHOW_PLAYER_INFO& msg) {
 void LookInfoPage::SetEquipMent(const common::OrderedMap<int32_t, EquipmentItem*>& equipment) {
     CORV_HOTFIX_HOOK(void, "__LookInfoPage__SetEquipMent_Dictionary_Void__Delegate", this, &equipment);
     const RoleLinks& links = RoleLinks::links();
-    const Pad_lookInfoData* data = PadDataManager::Get<Pad_lookInfoData>("LookInfoData");
+    const Pad_lookInfoData* data = &Pad_lookInfoData::Instance();
     std::unique_ptr<LookPlayerInfo> shown = data ? data->GetCurQueryPlayerCid(Pad_LookPlayerInfo::playerID()) : nullptr;
     engine::Ref<LookInfoPage> self(this);
     for (const auto& [id, item] : equipment) {
@@ -280,7 +280,7 @@ void LookInfoPage::SetEquipmentBg() {
 
 void LookInfoPage::SetGuiModel(int32_t playerID) {
     CORV_HOTFIX_HOOK(void, "__LookInfoPage__SetGuiModel_Int32_Void__Delegate", this, playerID);
-    const Pad_lookInfoData* data = PadDataManager::Get<Pad_lookInfoData>("LookInfoData");
+    const Pad_lookInfoData* data = &Pad_lookInfoData::Instance();
     std::unique_ptr<LookPlayerInfo> info = data ? data->GetCurQueryPlayerCid(playerID) : nullptr;
     if (!info) return;
     const Com::Message::PlayerFacadeMsg* look = Pad_TeamData::Instance().playerStyles.Find(playerID);
