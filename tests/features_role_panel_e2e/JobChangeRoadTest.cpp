@@ -77,6 +77,10 @@ TEST_F(JobChangeRoad, TheRightBranchIsAskedForAndTheOverViewHoldsItsCloseForFour
     EXPECT_NE(choice.find("\"转职\""), std::string::npos) << "the main button's caption\n" << choice;
     EXPECT_NE(Block(choice, "job_right_check/").find("狂战"), std::string::npos) << choice;
     EXPECT_EQ(choice.find("job_right/"), std::string::npos) << "the unselected right button hides\n" << choice;
+    // Both selection effects moved onto the right model and shown.
+    const std::string rightModel = Block(choice, "rightModel/");
+    EXPECT_NE(rightModel.find("zhuanzhi_eff(Clone)/"), std::string::npos) << choice;
+    EXPECT_NE(rightModel.find("zhiyejinjie_eff(Clone)/"), std::string::npos) << choice;
 
     // The over view: branch 12's icon, the hint hidden.
     EXPECT_NE(Block(over, "ChooseCareerIcon/").find("zz_icon_12_1"), std::string::npos) << over;

@@ -432,10 +432,9 @@ engine::Routine Pad_ChangeJob::_DownLoadCharacterEffect(int effectIndex, engine:
 
 void Pad_ChangeJob::DownLoadTransferOverEffect() {
     CORV_HOTFIX_HOOK(void, "__Pad_ChangeJob__DownLoadTransferOverEffect_Void__Delegate", this);
-    if (!changeOverEffect.empty() || overEffectRequested_ || changeOverAwd.empty() || !changeOverAwd[0]) return;
+    if (!changeOverEffect.empty() || changeOverAwd.empty() || !changeOverAwd[0]) return;
     EntityManager* entities = EntityManager::Current();
     if (!entities) return;
-    overEffectRequested_ = true;
     auto data = std::make_shared<EffectDate>();
     data->EffectName = "ui_bao";
     data->Parent = changeOverAwd[0]->transform();
@@ -444,9 +443,12 @@ void Pad_ChangeJob::DownLoadTransferOverEffect() {
     data->IsWorld = false;
     engine::Ref<Pad_ChangeJob> self(this);
     data->LoadSuccessCallBack = [self](int, engine::Ref<engine::GameObject> go) {
-        if (!self) return;
-        self->overEffectRequested_ = false;
-        if (!go) return;
+        if (!self || !go) return;
+        // A second show asked again while the first load was under way: one set of copies.
+        if (!self->changeOverEffect.empty()) {
+            engine::Destroy(go);
+            return;
+        }
         engine::Ref<engine::Transform> t = go->transform();
         go->SetLayer(kUiModelLayer);
         t->SetLocalScale(engine::Vector3(30, 30, 30));

@@ -121,5 +121,4 @@ private:
     engine::Routine ShowCloseTipsLater();
     bool SelectedShown(const engine::Ref<UILabel>& checkLabel) const;
     bool firstShown_ = false;
-    bool overEffectRequested_ = false;
 };
