@@ -35,6 +35,10 @@ public:
     void SetClickEffect(bool show);
     void SetOnClickAction(std::function<void(GuiBagItem&)> act, bool canClick);
     void SetQualSprite(const std::string& qualName, const std::string& atlasName);
+    // The strengthen mark of a piece of equipment ("+level"; 0 clears it). Partial: kept as
+    // the cell's value.
+    void SetEquipStrongerLevel(int32_t level);
+    int32_t equipStrongerLevel = 0;
     void OnClick() override;
 
     // The item shown, or null.

@@ -5,6 +5,7 @@
 #include "features/equip/EquipConst.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/role/RoleHandlers.h"
+#include "features/role/RoleLinks.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
 
@@ -13,6 +14,9 @@ const PadDataManager::Registration<Pad_BuildEquipData> kBuildEquip("BuildEquip")
 }
 
 void InstallEquipLinks() {
+    // The player view's cells of the role layer.
+    RoleLinks::links().equipPosBySvrPos = [](int svrPos) { return EquipConst::GetEquipPosBySvrPos(svrPos); };
+    RoleLinks::links().equipByIndex = [](int slot) { return EquipConst::GetEquipByIndex(slot); };
     NetSocket::Handler::SSynPropertyNewHandler::SetReceiver(216, [](int32_t v, const std::string&, int32_t) {
         if (auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip")) d->SuccinctProNum = v;
     });

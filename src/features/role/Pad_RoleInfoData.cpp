@@ -189,3 +189,12 @@ bool Pad_RoleInfoData::GetAutoAddPoinTog() {
 }
 
 void Pad_RoleInfoData::SetAutoAddPointTog(bool tog) { engine::Settings::SetString(AutoAddPointKey(), tog ? "True" : "False"); }
+
+void Pad_RoleInfoData::UpdateStepsData(const std::vector<StepLvData>& list) {
+    CORV_HOTFIX_HOOK(void, "__Pad_RoleInfoData__UpdateStepsData_List_Void__Delegate", this, list);
+    for (const StepLvData& d : list) {
+        auto it = std::find_if(stepsData.begin(), stepsData.end(), [&](const StepLvData& s) { return s.step == d.step; });
+        if (it != stepsData.end()) *it = d;
+        else stepsData.push_back(d);
+    }
+}

@@ -7,7 +7,10 @@
 #include <string>
 #include <utility>
 
+#include <vector>
+
 #include "common/OrderedMap.h"
+#include "features/role/RoleRecords.h"
 #include "features/transfer/BeStrongRed.h"
 #include "ui/PadData_base.h"
 
@@ -72,6 +75,11 @@ public:
     bool AutoAddAttTog = true;
     bool GetAutoAddPoinTog();
     void SetAutoAddPointTog(bool tog);
+
+    // The step table: one record per step, in first-arrival order.
+    std::vector<StepLvData> stepsData;
+    // Each record replaces the one of its step (or is appended).
+    void UpdateStepsData(const std::vector<StepLvData>& list);
 
 private:
     TitleMap _titleOwnedList;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/player.pb.h"
@@ -55,9 +56,43 @@ void SendBurst(GameServerStandIn& s) {
     s.SendMessage(kSynPropertyNew, numbered);
 }
 
+// ---- rolejob: the job change answers ----
+constexpr int32_t kTransferLevel = 7311, kTransferLevelReply = 7312;
+constexpr int32_t kCheckTransferFlag = 7313, kCheckTransferFlagReply = 7314;
+constexpr int32_t kTransferFirst = 7317, kTransferFirstReply = 7318;
+
+void InstallJob(GameServerStandIn& server, RoleSession::JobOptions job) {
+    // The role's transfer as this server holds it: (level, career).
+    auto held = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);
+    server.OnFrame(kCheckTransferFlag, [job](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        Com::Message::S_CHECK_TRANSFER_FLAG flag;
+        flag.set_flag(job.transferFlag);
+        s.SendMessage(kCheckTransferFlagReply, flag);
+    });
+    server.OnFrame(kTransferFirst, [held](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_TRANSFER_FIRST ask;
+        if (!Parse(f, ask)) return;
+        *held = {1, ask.zzcareer()};
+        Com::Message::S_TRANSFER_FIRST done;
+        done.set_zzlevel(held->first);
+        done.set_zzcareer(held->second);
+        s.SendMessage(kTransferFirstReply, done);
+    });
+    server.OnFrame(kTransferLevel, [held](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        ++held->first;
+        Com::Message::S_TRANSFER_LEVEL done;
+        done.set_zzlevel(held->first);
+        done.set_zzcareer(held->second);
+        s.SendMessage(kTransferLevelReply, done);
+    });
+}
+
 }  // namespace
 
-void RoleSession::Install(GameServerStandIn& server, ServerClock clock) {
+void RoleSession::Install(GameServerStandIn& server, ServerClock clock) { Install(server, std::move(clock), JobOptions{}); }
+
+void RoleSession::Install(GameServerStandIn& server, ServerClock clock, JobOptions job) {
+    InstallJob(server, job);
     server.OnFrame(kGetTitleData, [clock](GameServerStandIn& s, const GameServerStandIn::Frame&) {
         Com::Message::S_GET_TITLE_DATA titles;
         auto* t = titles.add_titlemsg();

@@ -4,7 +4,8 @@
 // then a burst of role syncs (money, a level-up, combat power, a numbered property); the
 // title removal (the first request of a title is only recorded, the second answered); the
 // player-info and look answers; the rename answer; the title page's answers (a put-on succeeds
-// while a slot is free, a put-down always, a bought slot adds one up to seven). Install() after
+// while a slot is free, a put-down always, a bought slot adds one up to seven); the transfer
+// answers. Install() after
 // LoginSession.
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,16 @@ public:
     static void Install(GameServerStandIn& server, ServerClock clock);
     // The title page's answers alone (Install sets them too).
     static void InstallTitlePage(GameServerStandIn& server);
+
+    // ---- rolejob: the job change answers ----
+    // C_CHECK_TRANSFER_FLAG is answered with transferFlag (1: the transfer is allowed now);
+    // C_TRANSFER_FIRST with level 1 in the asked career; C_TRANSFER_LEVEL with the next level
+    // in the career of the first transfer.
+    struct JobOptions {
+        int32_t transferFlag = 1;
+    };
+
+    static void Install(GameServerStandIn& server, ServerClock clock, JobOptions job);
 };
 
 }  // namespace peers
