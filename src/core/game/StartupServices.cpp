@@ -20,6 +20,7 @@
 #include "features/role/RoleLinks.h"
 #include "features/tail/TailLinks.h"
 #include "features/transform/TransformLinks.h"
+#include "features/task/screens/TaskScreenLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
 #include "features/wing/WingLinks.h"
@@ -91,6 +92,7 @@ void StartupServices::Install() {
     InstallCameraLinks();
     InstallAILinks();
     InstallSkillsLinks();
+    InstallTaskScreenLinks();
     InstallMainGUILinks();
     SceneDump::Install();
     WorldObjectDump::Install();
