@@ -61,6 +61,20 @@ void ToolOpenChapter::_showPanle() {
     Replay(titleAph.get());
     Replay(desAph.get());
     Replay(chapPos.get());
+    // The tips layer may show itself only after this call: the delay then starts with it.
+    if (gameObject()->activeInHierarchy())
+        StartBgDelay();
+    else
+        bgPending_ = true;
+}
+
+void ToolOpenChapter::OnEnable() {
+    if (!bgPending_) return;
+    bgPending_ = false;
+    StartBgDelay();
+}
+
+void ToolOpenChapter::StartBgDelay() {
     engine::Ref<ToolOpenChapter> self(this);
     StartCoroutine(UtilityTools::DelayToInvokeDo(
         [self] {
@@ -77,5 +91,6 @@ void ToolOpenChapter::PlayBgAph() {
 void ToolOpenChapter::Close() {
     CORV_HOTFIX_HOOK(void, "__ToolOpenChapter__Close_Void__Delegate", this);
     if (PadHost::ShowJoyStick) PadHost::ShowJoyStick(true);
+    bgPending_ = false;
     gameObject()->SetActive(false);
 }

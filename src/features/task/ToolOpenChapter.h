@@ -38,4 +38,9 @@ public:
     void PlayBgAph();
     // Gives the joystick back and hides the tip (the player's tap).
     void Close();
+    void OnEnable() override;
+
+private:
+    void StartBgDelay();
+    bool bgPending_ = false;
 };
