@@ -715,6 +715,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/task/MissionData.h:SetWorldTouch", [] { return bool(MissionLinks::SetWorldTouch); }},
         {"features/task/MissionData.h:PlayBianSheng", [] { return bool(MissionLinks::PlayBianSheng); }},
         {"features/task/MissionData.h:StepUpEquipCount", [] { return bool(MissionLinks::StepUpEquipCount); }},
+        {"features/task/MissionData.h:StrongShowList", [] { return bool(MissionLinks::StrongShowList); }},
         {"features/shop/ShopHandlers.h:ShopBought", [] { return bool(NetSocket::Handler::ShopLinks::ShopBought); }},
         {"features/mainui/Pad_MainGUI.h:AccountRoleOf", [] { return bool(Pad_MainGUI::AccountRoleOf); }},
         {"features/mainui/Pad_MainGUI.h:LoadingShown", [] { return bool(Pad_MainGUI::LoadingShown); }},

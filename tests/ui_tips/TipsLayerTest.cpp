@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "config/tables/T_base_chapter_reward.h"
+#include "config_tables/TableFixture.h"
 #include "TipsFixture.h"
 #include "engine/Log.h"
 #include "engine/object/TypeRegistry.h"
@@ -123,6 +125,8 @@ TEST_F(TipsLayer, HideAllReachesTheFeatureTipsThroughTheirCalls) {
     tips->ShowApplyPanelTip();
     tips->ShowMarryDialogTip("marry?", "", "", "", [] {}, [] {}, false, 0);
     tips->ShowBuyTipPad(true, 10012, true);
+    // The chapter tip shows for a task with a chapter row.
+    config_tables_test::Store<T_base_chapter_reward>("ChapterRewardContainer", "TASK_ID,CHAPTER_TYPE\n42,1\n");
     tips->ShowOpenChapter(true, 42);
     tips->ShowToolShowRank(true, 3);
     for (const char* n : {"ToolApplyPanelTip", "ToolMarryTip", "ToolBuyTip", "ToolTipOpenChapter", "toolShowRank"})
@@ -131,6 +135,7 @@ TEST_F(TipsLayer, HideAllReachesTheFeatureTipsThroughTheirCalls) {
     for (const char* n : {"ToolApplyPanelTip", "ToolMarryTip", "ToolBuyTip", "toolShowRank"})
         EXPECT_FALSE(Node(n)->activeSelf()) << n;
     EXPECT_TRUE(Node("ToolTipOpenChapter")->activeSelf()) << "the chapter tip acts only on a show";
+    LoadConfigManager::ResetTables();
 }
 
 TEST_F(TipsLayer, ATapOutsideHidesNothingUnderAnOpenDialog) {

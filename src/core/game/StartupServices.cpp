@@ -22,6 +22,7 @@
 #include "features/social/SocialLinks.h"
 #include "features/tail/TailLinks.h"
 #include "features/transform/TransformLinks.h"
+#include "features/task/screens/TaskScreenLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
 #include "features/wing/WingLinks.h"
@@ -95,6 +96,7 @@ void StartupServices::Install() {
     InstallCameraLinks();
     InstallAILinks();
     InstallSkillsLinks();
+    InstallTaskScreenLinks();
     InstallMainGUILinks();
     SceneDump::Install();
     WorldObjectDump::Install();
