@@ -521,6 +521,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/role/RoleLinks.h:links().bagRefreshWhenLevelUp", [] { return bool(RoleLinks::links().bagRefreshWhenLevelUp); }},
         {"features/role/RoleLinks.h:links().bagCheckHighQuality", [] { return bool(RoleLinks::links().bagCheckHighQuality); }},
         {"features/role/RoleLinks.h:links().offerTreasureMap", [] { return bool(RoleLinks::links().offerTreasureMap); }},
+        {"features/role/RoleLinks.h:links().sendEquipmentDevelop", [] { return bool(RoleLinks::links().sendEquipmentDevelop); }},
+        {"features/role/RoleLinks.h:links().sendEquipmentUpLevel", [] { return bool(RoleLinks::links().sendEquipmentUpLevel); }},
         {"features/role/RoleLinks.h:links().sendPlayerInfoPoint", [] { return bool(RoleLinks::links().sendPlayerInfoPoint); }},
         {"features/role/RoleLinks.h:links().refreshDailyData", [] { return bool(RoleLinks::links().refreshDailyData); }},
         {"features/role/RoleLinks.h:links().updateMainHeadDisplay", [] { return bool(RoleLinks::links().updateMainHeadDisplay); }},

@@ -1,10 +1,11 @@
-// The tips' equipment slots and the put-on request.
+// The tips' equipment slots and the put-on request; the role panel data's forge requests.
 #include "features/equip/EquipLinks.h"
 
 #include "features/equip/CServicesEquipment.h"
 #include "features/equip/EquipConst.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/role/RoleHandlers.h"
+#include "features/role/RoleLinks.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
 
@@ -23,4 +24,6 @@ void InstallEquipLinks() {
     TipServices::Get().equipPutOn = [](int backpackId, int slot, int putOnType) {
         CServicesEquipment::SendEquipmentPutOn(backpackId, slot, putOnType);
     };
+    RoleLinks::links().sendEquipmentDevelop = [] { CServicesEquipment::SendEquipmentDevelop(); };
+    RoleLinks::links().sendEquipmentUpLevel = [](int32_t step) { CServicesEquipment::SendEquipmentUpLevel(step); };
 }

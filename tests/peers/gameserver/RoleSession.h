@@ -3,7 +3,8 @@
 // (title 7, which the login data lists as worn, ends a few seconds after the list is sent),
 // then a burst of role syncs (money, a level-up, combat power, a numbered property); the
 // title removal (the first request of a title is only recorded, the second answered); the
-// player-info and look answers; the rename answer. Install() after LoginSession.
+// player-info and look answers; the rename answer; the attribute-point assignment (reset, assign
+// within the granted points, switch plan). Install() after LoginSession.
 #include <cstdint>
 #include <functional>
 
@@ -27,6 +28,10 @@ public:
     static constexpr int32_t kWingEnergy = 30;
     // The player that the info answers describe (the one asked about).
     static constexpr const char* kOtherName = "路人甲";
+
+    // rolepage: the attribute points the server grants (the login data's when the test gives
+    // them there); the assignment and the plan are held here and answered to every 3055.
+    static constexpr int32_t kAttributePoints = 10;
 
     static void Install(GameServerStandIn& server, ServerClock clock);
 };
