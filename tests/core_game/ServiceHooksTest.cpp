@@ -340,6 +340,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"net/UpkeepHandlers.h:links().doAct2", [] { return bool(Upkeep::links().doAct2); }},
         {"net/UpkeepHandlers.h:links().doActBid", [] { return bool(Upkeep::links().doActBid); }},
         {"ui/PadHost.h:PlayUISound", [] { return bool(PadHost::PlayUISound); }},
+        {"ui/PadHost.h:ReadPlayer", [] { return bool(PadHost::ReadPlayer); }},
         {"world/effects/audio/AudioManager.h:IsLoading", [] { return bool(Audio::AudioManager::IsLoading); }},
         {"world/effects/particles/ParticleEntityManager.h:SettingsParticleLevel", [] { return bool(ParticleEntityManager::SettingsParticleLevel); }},
         {"world/effects/particles/ParticleEntityManager.h:SettingsMaxParticleNum", [] { return bool(ParticleEntityManager::SettingsMaxParticleNum); }},

@@ -81,6 +81,18 @@ void InstallRoleLinks() {
         PlayerFunData* fun = PlayerFunData::Current ? PlayerFunData::Current() : nullptr;
         return fun && fun->GetCheckDivineRed();
     };
+    // rolepage: the panels' tab and red-dot conditions read the role's level, transfer level and
+    // tasks.
+    PadHost::ReadPlayer = [] {
+        PadHost::PlayerFacts f;
+        if (const RoleInfo* role = PlayerManager::characterInfo) {
+            f.level = int(role->level);
+            f.ZzLevel = role->ZzLevel;
+            f.cur_mission_id = int(role->cur_mission_id);
+            f.GameTaskID = int(role->GameTaskID);
+        }
+        return f;
+    };
     UIUtilityHost::RoleEnergy = [] {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? int64_t(role->Energy) : int64_t(0);
