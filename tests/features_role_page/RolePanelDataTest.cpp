@@ -13,7 +13,12 @@
 #include "config/tables/T_base_character_class.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "engine/Log.h"
+#include "config/tables/T_base_item.h"
 #include "engine/object/GameObject.h"
+#include "features/role/RoleLinks.h"
+#include "features/task/MissionData.h"
+#include "items/BagItem.h"
+#include "ui/tips/TipServices.h"
 #include "ui/FeaturePadCalls.h"
 
 namespace {
@@ -180,6 +185,44 @@ TEST_F(RolePanelData, StepsUnlockByTheirClassLevelOneCondition) {
     EXPECT_EQ(d.LastStep.labels, (std::vector<std::string>{"P3", "P4"}));
     EXPECT_EQ(d.LastStep.values, (std::vector<std::string>{"120", "60"}));
     EXPECT_EQ(d.LastStep.nextValues, (std::vector<std::string>{"240", "120"}));
+}
+
+TEST_F(RolePanelData, TheStepUpGoalCountsWornEquipmentMeetingAnOpenStep) {
+    scene_test::Store("CharacterContainer", T_base_character_class::Desc(),
+                      {{{"UPLEVEL", 1}, {"CLASS_LEVEL", 1}, {"SUBTYPE", "100,200,300"}, {"EQU_LEVEL", 10},
+                        {"EQU_QUALITAT", 2}}});
+    // Worn: a sub-type 100 item that meets both, a 200 item of too low a quality.
+    T_base_item good, poor;
+    good.SUB_TYPE = 100;
+    good.LEVEL = 12;
+    good.QUALITY = 2;
+    poor.SUB_TYPE = 200;
+    poor.LEVEL = 30;
+    poor.QUALITY = 1;
+    BagItem* a = BagItem::Create(BagItemType::Generic, 1);
+    BagItem* b = BagItem::Create(BagItemType::Generic, 2);
+    a->ItemConfig = &good;
+    b->ItemConfig = &poor;
+    TipServices::Get().wornEquipment = [a, b] { return std::vector<BagItem*>{b, a}; };
+    EXPECT_EQ(MissionLinks::StepUpEquipCount, nullptr) << "set by the role's installer only";
+    InstallRoleLinks();
+    EXPECT_EQ(MissionLinks::StepUpEquipCount(1), 0) << "no steps read yet";
+    Data().UpdateStepsData({});
+    EXPECT_EQ(Data().GetEquipByPos(200), b);
+    EXPECT_EQ(Data().GetEquipByPos(300), nullptr);
+    EXPECT_EQ(MissionLinks::StepUpEquipCount(1), 1);
+    EXPECT_EQ(MissionLinks::StepUpEquipCount(2), 0);
+    Data().GetAdvancedData(1);
+    ASSERT_EQ(Data().LastStep.equips.size(), 3u);
+    EXPECT_TRUE(Data().LastStep.equips[1].levelMet);
+    EXPECT_FALSE(Data().LastStep.equips[1].qualityMet);
+    EXPECT_FALSE(Data().LastStep.equips[2].worn);
+    Data().UpdateStepsData({{1, 1, 0, false}});
+    EXPECT_EQ(MissionLinks::StepUpEquipCount(1), 0) << "a levelled step counts nothing";
+    MissionLinks::StepUpEquipCount = nullptr;
+    TipServices::Get().wornEquipment = nullptr;
+    BagItemEntity::Release(a);
+    BagItemEntity::Release(b);
 }
 
 TEST_F(RolePanelData, AStepWithoutClassLevelOneEndsTheUnlockingLogged) {

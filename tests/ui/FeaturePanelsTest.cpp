@@ -85,7 +85,7 @@ TEST_F(FeaturePanelsTest, BagOpensOnItsPageAndSwitchesItsModel) {
     engine::Ref<Pad_Bag> bag = RootPanel<Pad_Bag>(
         "Pad_Bag", "Pad_Bag",
         R"([{"name": "AttTog", "components": [{"type": "UIToggle", "fields": {"group": 1}}]},
-            {"name": "BagTog", "components": [{"type": "UIToggle", "fields": {"group": 1, "startsActive": true}}]},
+            {"name": "BagTog", "components": [{"type": "UIToggle", "fields": {"group": 1}}]},
             {"name": "Page0", "active": false, "components": [{"type": "PageBase"}]},
             {"name": "Page1", "components": [{"type": "PageBase"}]},
             {"name": "Model", "components": [{"type": "GuiModelBag"}]}])",
