@@ -134,3 +134,8 @@ void GuiBagItem::SetOwnedText(const std::optional<std::string>& text) {
     ownedLabel->gameObject()->SetActive(text.has_value());
     if (text) ownedLabel->SetText(*text);
 }
+
+void GuiBagItem::SetEquipStrongerLevel(int32_t level) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetEquipStrongerLevel_Int32_Void__Delegate", this, level);
+    equipStrongerLevel = level > 0 ? level : 0;
+}

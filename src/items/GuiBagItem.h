@@ -37,6 +37,10 @@ public:
     void SetQualSprite(const std::string& qualName, const std::string& atlasName);
     // The cell's background sprite from the named atlas.
     void SetBg(const std::string& bgName, const std::string& atlasName);
+    // The strengthen mark of a piece of equipment ("+level"; 0 clears it). Partial: kept as
+    // the cell's value.
+    void SetEquipStrongerLevel(int32_t level);
+    int32_t equipStrongerLevel = 0;
     void OnClick() override;
 
     // The item shown, or null.

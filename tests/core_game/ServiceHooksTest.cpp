@@ -534,6 +534,13 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/role/RoleLinks.h:links().redCardLeftTime", [] { return bool(RoleLinks::links().redCardLeftTime); }},
         {"features/role/RoleLinks.h:links().checkAppTip", [] { return bool(RoleLinks::links().checkAppTip); }},
         {"features/role/RoleLinks.h:links().checkAutoFish", [] { return bool(RoleLinks::links().checkAutoFish); }},
+        // rolejob: the job change panel and the player view.
+        {"features/role/RoleLinks.h:links().transferInstanceID", [] { return bool(RoleLinks::links().transferInstanceID); }},
+        {"features/role/RoleLinks.h:links().sendEnterInstance", [] { return bool(RoleLinks::links().sendEnterInstance); }},
+        {"features/role/RoleLinks.h:links().chatSendMsg", [] { return bool(RoleLinks::links().chatSendMsg); }},
+        {"features/role/RoleLinks.h:links().equipPosBySvrPos", [] { return bool(RoleLinks::links().equipPosBySvrPos); }},
+        {"features/role/RoleLinks.h:links().equipByIndex", [] { return bool(RoleLinks::links().equipByIndex); }},
+        {"features/team/Pad_TeamData.h:SetLookPlayerId", [] { return bool(Pad_TeamData::SetLookPlayerId); }},
         {"core/system/SystemManager.h:LowMemoryTips", [] { return bool(SystemManager::LowMemoryTips); }},
         {"session/LoginSession.h:links().enterServer", [] { return bool(LoginSession::links().enterServer); }},
         {"core/data/GameDataManager.h:links().renew", [] { return bool(GameDataManager::links().renew); }},

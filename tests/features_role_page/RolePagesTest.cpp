@@ -30,6 +30,7 @@
 #include "hotfix/Slot.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/player_records.pb.h"
+#include "items/GuiBagItem.h"
 #include "ui/GuiModelBag.h"
 #include "ui/SelfAdaptionList.h"
 #include "uikit/UIButton.h"
@@ -104,6 +105,20 @@ TEST_F(RolePages, EveryBoundPathOfTheTemplateIsThere) {
     // Room for the red name and all 29 second attributes, two labels a row.
     ASSERT_GE(a.DetailedAttributesParent->childCount(), 30);
     EXPECT_GE(a.DetailedAttributesParent->GetChild(0)->gameObject()->GetComponentsInChildren<UILabel>(true).size(), 2u);
+
+    // The title page and the job page of their own Parts, placed under the bag.
+    const BagTitle& t = *bag->PlayerTitle;
+    EXPECT_EQ(t.Owner.get(), static_cast<PadBase*>(bag));
+    EXPECT_EQ(t.modelbag, bag->modelbag);
+    EXPECT_TRUE(t.TitleTipsObj && t.grid && t.GotParent && t.usedParent && t.attrParent && t.empty &&
+                t.template_categroy && t.template_got && t.template_used);
+    const BagChangeJobPage& j = *bag->ChangeJobPage;
+    EXPECT_TRUE(j.title && j.left_job_icon && j.left_job_name && j.right_job_icon && j.right_job_name && j.attr_title &&
+                j.attParent && j.canget_title && j.cangetParent && j.condtion_title && j.needlevel_title && j.needlevel &&
+                j.needtask_title && j.needtask && j.noend && j.endobj && j.endChange && j.btn_changejob_text);
+    EXPECT_EQ(j.Atts.size(), j.AttIcons.size());
+    ASSERT_FALSE(j.itemList.empty());
+    for (auto& cell : j.itemList) EXPECT_TRUE(cell && cell->icon && cell->background);
 
     BagAddPointPage& p = AddPage();
     bag->Init();

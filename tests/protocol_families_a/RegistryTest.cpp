@@ -37,6 +37,7 @@
 #include "features/partner/PartnerHandlers.h"
 #include "features/pet/PetHandlers.h"
 #include "features/pet/PetHomeHandlers.h"
+#include "features/role/RoleReplyHandlers.h"
 #include "features/social/SocialHandlers.h"
 #include "features/stargem/StarGemHandlers.h"
 #include "features/tail/TailHandlers.h"
@@ -91,6 +92,8 @@ constexpr Family kFamilies[] = {
     {"equip_signet", &NetSocket::Handler::EquipSignetHandlerEntries},
     {"equip_strengthen", &NetSocket::Handler::EquipStrengthenHandlerEntries},
     {"equip", &NetSocket::Handler::EquipHandlerEntries},
+    // The step-level update of the equip family is a role reply.
+    {"role_reply", &NetSocket::Handler::RoleReplyHandlerEntries},
     {"skill", &NetSocket::Handler::SkillHandlerEntries},
     {"partner", &NetSocket::Handler::PartnerHandlerEntries},
     {"fashion", &NetSocket::Handler::FashionHandlerEntries},

@@ -14,10 +14,12 @@
 #include "features/guild/GuildLinks.h"
 #include "features/haoli/HaoliLinks.h"
 #include "features/holyequip/HolyEquipLinks.h"
+#include "features/instance/InstanceLinks.h"
 #include "features/login/LoginLinks.h"
 #include "features/mainui/screen/MainGUILinks.h"
 #include "features/pvp/PvpLinks.h"
 #include "features/role/RoleLinks.h"
+#include "features/social/SocialLinks.h"
 #include "features/tail/TailLinks.h"
 #include "features/transform/TransformLinks.h"
 #include "features/tutorial/TutorialLinks.h"
@@ -56,6 +58,8 @@ void StartupServices::Install() {
     InstallTailLinks();
     InstallGloveLinks();
     InstallRoleLinks();
+    InstallInstanceLinks();
+    InstallSocialLinks();
     InstallBagLinks();
     InstallEquipLinks();
     InstallActivityLinks();

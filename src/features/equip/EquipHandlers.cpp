@@ -20,10 +20,6 @@ void SEquipmentDueHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentDueHandler__action_Void__Delegate", this);
 }
 
-void SEquipmentUpLevelHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentUpLevelHandler__action_Void__Delegate", this);
-}
-
 void SEquipmentDevelopHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentDevelopHandler__action_Void__Delegate", this);
 }
@@ -35,7 +31,6 @@ constexpr HandlerEntry kEntries[] = {
     {6205, "SSynPlayerEquipHandler", &MakeHandler<SSynPlayerEquipHandler>},
     {6206, "SEquipmentPutOnHandler", &MakeHandler<SEquipmentPutOnHandler>},
     {6208, "SEquipmentDueHandler", &MakeHandler<SEquipmentDueHandler>},
-    {6210, "SEquipmentUpLevelHandler", &MakeHandler<SEquipmentUpLevelHandler>},
     {6212, "SEquipmentDevelopHandler", &MakeHandler<SEquipmentDevelopHandler>},
 };
 

@@ -28,11 +28,6 @@ public:
     void action() override;
 };
 
-class SEquipmentUpLevelHandler : public MessageHandlerOf<Com::Message::S_EQUIPMENT_UPLEVEL> {
-public:
-    void action() override;
-};
-
 class SEquipmentDevelopHandler : public MessageHandlerOf<Com::Message::S_EQUIPMENT_DEVELOP> {
 public:
     void action() override;

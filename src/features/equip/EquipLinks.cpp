@@ -14,6 +14,9 @@ const PadDataManager::Registration<Pad_BuildEquipData> kBuildEquip("BuildEquip")
 }
 
 void InstallEquipLinks() {
+    // The player view's cells of the role layer.
+    RoleLinks::links().equipPosBySvrPos = [](int svrPos) { return EquipConst::GetEquipPosBySvrPos(svrPos); };
+    RoleLinks::links().equipByIndex = [](int slot) { return EquipConst::GetEquipByIndex(slot); };
     NetSocket::Handler::SSynPropertyNewHandler::SetReceiver(216, [](int32_t v, const std::string&, int32_t) {
         if (auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip")) d->SuccinctProNum = v;
     });

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <vector>
+
 #include "common/OrderedMap.h"
 #include "config/tables/T_base_add_att_point.h"
 #include "config/tables/T_base_character_class.h"

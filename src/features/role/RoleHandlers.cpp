@@ -38,6 +38,7 @@
 #include "ui/tips/UIToolPopTip.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
+#include "features/task/CServicesTask.h"
 #include "features/task/MissionData.h"
 #include "net/CServicesPlayer.h"
 #include "net/MessageHandler.h"
@@ -52,7 +53,12 @@ RoleInfo* MainRole(const char* handler) {
 }
 
 void SSelectCareerHandler::action() {
-    if (RoleInfo* r = MainRole("SSelectCareerHandler")) r->CAREER = _msg->career();
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectCareerHandler__action_Void__Delegate", this);
+    RoleInfo* r = MainRole("SSelectCareerHandler");
+    if (!r) return;
+    r->CAREER = _msg->career();
+    RolePosts::Post(RoleUiEvents::SetCharacterInfo);
+    CServicesTask::SendSubmitTask(MissionData::SELECT_CAREER);
 }
 
 void SSelectCampHandler::action() {
@@ -326,10 +332,12 @@ void SSynPropertyNewHandler::action() {
 }
 
 void STransferfirstHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STransferfirstHandler__action_Void__Delegate", this);
     if (RoleInfo* r = MainRole("STransferfirstHandler")) r->OnTransferFirst(*_msg);
 }
 
 void STransferLevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STransferLevelHandler__action_Void__Delegate", this);
     if (RoleInfo* r = MainRole("STransferLevelHandler")) r->OnTransferLevel(*_msg);
 }
 

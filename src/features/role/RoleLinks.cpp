@@ -15,8 +15,10 @@
 #include "features/task/MissionData.h"
 #include "items/BagItem.h"
 #include "config/LoadConfigManager.h"
+#include "features/role/Pad_lookInfoData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
+#include "features/team/Pad_TeamData.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadHost.h"
 #include "ui/tips/TipServices.h"
@@ -123,4 +125,7 @@ void InstallRoleLinks() {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? int64_t(role->Energy) : int64_t(0);
     };
+    // ---- rolejob ----
+    // The team data's look answer for the player view waits here until the view takes it.
+    Pad_TeamData::SetLookPlayerId = [](int32_t id) { Pad_lookInfoData::PlayerId = id; };
 }

@@ -73,6 +73,9 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
         Fill(list.add_playertasklist(), kMain);
         Fill(list.add_playertasklist(), kBranch);
         Fill(list.add_dailytasklist(), kDaily);
+        Com::Message::PlayerTaskMsg* entrust = list.add_dailytasklist();
+        Fill(entrust, kEntrust);
+        entrust->set_submitstate(1);
         s.SendMessage(kTaskList, list);
         if (first && afterList) afterList(s);
     });

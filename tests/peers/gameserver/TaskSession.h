@@ -1,9 +1,10 @@
 #pragma once
 // The game server's side of the player's tasks for the end-to-end tests and the demo (the
 // task rows of assets/config): the task list after the map entry (the main task 90010, the
-// branch task 90011 and the ring-run daily task 95020), the daily hand-in with the ring run's
-// next offer 95021 and its acceptance, the main task's hand-in with its follow-up 90012, the
-// gather counts and the entrust offers. It records the task requests it receives.
+// branch task 90011, the ring-run daily task 95020 and the accepted entrust task 95030), the
+// daily hand-in with the ring run's next offer 95021 and its acceptance, the entrust task's
+// hand-in without a next offer, the main task's hand-in with its follow-up 90012, the gather
+// counts and the entrust offers. It records the task requests it receives.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@ public:
     static constexpr TaskRow kDaily{95020, 3, "5,1,0"};
     // The ring run's next offer and the track it is accepted with.
     static constexpr TaskRow kNextDaily{95021, 3, "1102,10,0,0"};
+    // The accepted entrust task, its goal reached (state 1); its hand-in offers no next task.
+    static constexpr TaskRow kEntrust{95030, 3, "1102,10,10"};
     // The main task that follows 90010, and the hand-in's experience.
     static constexpr TaskRow kFollowUp{90012, 1, ""};
     static constexpr int32_t kSubmitExp = 100;

@@ -1,0 +1,77 @@
+// The built game_client on map 1 against the task session: the task panel opened by its
+// opener shows the main task on its main tab; the entrust tab shows the accepted entrust task
+// 95030 (goal reached) with its complete button; the tap hands it in (5014) and, once the
+// stand-in's answer without a next offer arrives, the tab tells that none is accepted.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/TaskSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using Frame = peers::GameServerStandIn::Frame;
+using peers::TaskSession;
+
+constexpr int32_t kSubmitDaily = 5014;
+
+class TaskPanelRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
+        peers::WorldSession::Install(game);
+        tasks = TaskSession::Install(game);
+    }
+    std::vector<std::vector<uint8_t>> Payloads(int32_t id) const {
+        std::vector<std::vector<uint8_t>> out;
+        for (const Frame& f : game.Received())
+            if (f.id == id) out.push_back(f.payload);
+        return out;
+    }
+    std::shared_ptr<TaskSession::Record> tasks;
+};
+
+// The dump's lines of the panel's node `node` (its widgets follow it).
+std::string Section(const std::string& screen, const std::string& node) {
+    const size_t panel = screen.find("Pad_Task");
+    const size_t at = panel == std::string::npos ? panel : screen.find(" " + node + "/", panel);
+    return at == std::string::npos ? std::string() : screen.substr(at, 1500);
+}
+
+TEST_F(TaskPanelRoad, MainTabThenTheEntrustTaskIsHandedIn) {
+    std::string out, err;
+    EXPECT_EQ(RunClient("task_panel.txt", &out, &err), 0) << err;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    // The three dumps of the script, then the screen at its end.
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+
+    // The main tab: the main task's name and goal line.
+    const std::string main = Section(screens[0], "MainPage");
+    EXPECT_NE(main.find("初入江湖"), std::string::npos) << screens[0];
+    EXPECT_NE(main.find("[6a4824]击败[229c9b]狼王(5/10)"), std::string::npos) << screens[0];
+
+    // The entrust tab: the accepted task with only its complete button.
+    const std::string run = Section(screens[1], "RunPage");
+    EXPECT_NE(run.find("委托·驱狼"), std::string::npos) << screens[1];
+    EXPECT_NE(run.find("wanCheng/"), std::string::npos) << screens[1];
+    EXPECT_EQ(run.find("lingQu/"), std::string::npos) << screens[1];
+    EXPECT_EQ(screens[1].find("当前没有接取委托任务"), std::string::npos) << screens[1];
+
+    // The hand-in request, once: task 95030, finish 1.
+    const std::vector<std::vector<uint8_t>> submits = Payloads(kSubmitDaily);
+    ASSERT_EQ(submits.size(), 1u);
+    EXPECT_EQ(submits[0], (std::vector<uint8_t>{0x08, 0xB6, 0xE6, 0x05, 0x10, 0x01}));
+    // After the answer: no accepted entrust task.
+    const std::string after = Section(screens[2], "RunPage");
+    EXPECT_NE(after.find("当前没有接取委托任务"), std::string::npos) << screens[2];
+    EXPECT_EQ(after.find("wanCheng/"), std::string::npos) << screens[2];
+}
+
+}  // namespace
