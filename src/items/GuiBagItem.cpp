@@ -94,6 +94,14 @@ void GuiBagItem::SetQualSprite(const std::string& qualName, const std::string& a
     qualSprite->SetSpriteName(qualName);
 }
 
+void GuiBagItem::SetBg(const std::string& bgName, const std::string& atlasName) {
+    CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetBg_String_String_Void__Delegate", this, bgName, atlasName);
+    if (!background) return;
+    if (AtlasByName)
+        if (auto atlas = AtlasByName(atlasName)) background->SetAtlas(atlas);
+    background->SetSpriteName(bgName);
+}
+
 void GuiBagItem::OnClick() {
     if (canClick && onClick_) onClick_(*this);
 }

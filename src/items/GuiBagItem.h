@@ -35,6 +35,8 @@ public:
     void SetClickEffect(bool show);
     void SetOnClickAction(std::function<void(GuiBagItem&)> act, bool canClick);
     void SetQualSprite(const std::string& qualName, const std::string& atlasName);
+    // The cell's background sprite from the named atlas.
+    void SetBg(const std::string& bgName, const std::string& atlasName);
     // The strengthen mark of a piece of equipment ("+level"; 0 clears it). Partial: kept as
     // the cell's value.
     void SetEquipStrongerLevel(int32_t level);

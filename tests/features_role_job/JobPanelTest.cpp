@@ -3,6 +3,8 @@
 // reward slots and close gate; the templates' bound paths; the transfer messages.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -288,17 +290,18 @@ TEST_F(TransferMessages, TheCareerChoiceRefreshesAndSubmitsTaskFortyAndTheStepIs
     EXPECT_EQ(calls, std::vector<std::string>{"send C_SUBMIT_TASK 08 28"});
 
     Pad_RoleInfoData& data = Pad_RoleInfoData::Instance();
-    data.stepsData = {{1, 1, 0, false}, {2, 1, 5, true}};
+    // Two open steps of the role data; the answer's step takes its level and experience.
+    data.myStepData = std::map<int32_t, StepLvData>{{1, {1, 1, 0, false}}, {2, {2, 1, 5, false}}};
     Com::Message::S_EQUIPMENT_UPLEVEL up;
     up.set_advancelevel(2);
     up.set_uplevel(3);
     up.set_exp(120);
     Run<NetSocket::Handler::SEquipmentUpLevelHandler>(up);
-    ASSERT_EQ(data.stepsData.size(), 2u);
-    EXPECT_EQ(data.stepsData[1].step, 2);
-    EXPECT_EQ(data.stepsData[1].level, 3);
-    EXPECT_EQ(data.stepsData[1].exp, 120);
-    EXPECT_FALSE(data.stepsData[1].isClockStep);
+    ASSERT_EQ(data.myStepData->size(), 2u);
+    EXPECT_EQ(data.myStepData->at(2).step, 2);
+    EXPECT_EQ(data.myStepData->at(2).level, 3);
+    EXPECT_EQ(data.myStepData->at(2).exp, 120);
+    EXPECT_FALSE(data.myStepData->at(2).isClockStep);
 }
 
 }  // namespace

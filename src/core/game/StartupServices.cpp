@@ -116,7 +116,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
         {"ui/PadHost.h:CurrentGuideAllowedPanels", 25, "tutorial guide"},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", 39, "UIToolJiaoFeiTip.UpdateNpcNum"},
-        {"features/task/MissionData.h:StepUpEquipCount", 23, "Pad_RoleInfoData step records and worn equipment"},
         {"world/player/PlayController.h:SystemChatLine", 40, "ChatData.SendMsg (a local system line)"},
         {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},

@@ -1,4 +1,4 @@
-// The tips' equipment slots and the put-on request.
+// The tips' equipment slots and the put-on request; the role panel data's forge requests.
 #include "features/equip/EquipLinks.h"
 
 #include "features/equip/CServicesEquipment.h"
@@ -27,4 +27,6 @@ void InstallEquipLinks() {
     TipServices::Get().equipPutOn = [](int backpackId, int slot, int putOnType) {
         CServicesEquipment::SendEquipmentPutOn(backpackId, slot, putOnType);
     };
+    RoleLinks::links().sendEquipmentDevelop = [] { CServicesEquipment::SendEquipmentDevelop(); };
+    RoleLinks::links().sendEquipmentUpLevel = [](int32_t step) { CServicesEquipment::SendEquipmentUpLevel(step); };
 }

@@ -183,18 +183,13 @@ std::string AutoAddPointKey() {
 }  // namespace
 
 bool Pad_RoleInfoData::GetAutoAddPoinTog() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_RoleInfoData__GetAutoAddPoinTog_Boolean__Delegate", this);
     const std::string stored = engine::Settings::GetString(AutoAddPointKey());
     if (!stored.empty()) AutoAddAttTog = stored == "True";
     return AutoAddAttTog;
 }
 
-void Pad_RoleInfoData::SetAutoAddPointTog(bool tog) { engine::Settings::SetString(AutoAddPointKey(), tog ? "True" : "False"); }
-
-void Pad_RoleInfoData::UpdateStepsData(const std::vector<StepLvData>& list) {
-    CORV_HOTFIX_HOOK(void, "__Pad_RoleInfoData__UpdateStepsData_List_Void__Delegate", this, list);
-    for (const StepLvData& d : list) {
-        auto it = std::find_if(stepsData.begin(), stepsData.end(), [&](const StepLvData& s) { return s.step == d.step; });
-        if (it != stepsData.end()) *it = d;
-        else stepsData.push_back(d);
-    }
+void Pad_RoleInfoData::SetAutoAddPointTog(bool tog) {
+    CORV_HOTFIX_HOOK(void, "__Pad_RoleInfoData__SetAutoAddPointTog_Boolean_Void__Delegate", this, tog);
+    engine::Settings::SetString(AutoAddPointKey(), tog ? "True" : "False");
 }

@@ -31,6 +31,8 @@
 #include "features/welfare/Pad_NewServerData.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
+#include "ui/FeaturePadCalls.h"
+#include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolPopTip.h"
@@ -340,11 +342,18 @@ void STransferLevelHandler::action() {
 }
 
 void SDoAttributePointHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDoAttributePointHandler__action_Void__Delegate", this);
     RoleInfo* r = MainRole("SDoAttributePointHandler");
     if (!r) return;
     r->AttributePointType = _msg->attributetype();
     r->AttributePointConf.clear();
     for (const auto& e : _msg->attributepointconf()) r->AttributePointConf.push_back({e.key(), e.value()});
+    // The add-point page shows the server's assignment again (once the bag panel exists).
+    GUIManager* gui = GUIManager::Instance();
+    if (auto* bag = gui ? dynamic_cast<BagRolePageCalls*>(gui->pad_Bag.get()) : nullptr) {
+        bag->RefreshAddPoint();
+        bag->RefreshPointAtt();
+    }
 }
 
 void SWuxunUplevelHandler::action() {

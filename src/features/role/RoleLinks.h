@@ -59,6 +59,12 @@ struct RoleLinks {
     // Pad_FishData.CheckAutoFish().
     std::function<void()> checkAutoFish;
 
+    // --- rolepage: the role panel data's requests of the equipment forge ---
+    // CServicesEquipment.SendEquipmentDevelop().
+    std::function<void()> sendEquipmentDevelop;
+    // CServicesEquipment.SendEquipmentUpLevel(step).
+    std::function<void(int32_t step)> sendEquipmentUpLevel;
+
     // ---- rolejob: the job change panel's calls ----
     // CopyMapConst.TransferInstanceID(): the transfer trial instance.
     std::function<int32_t()> transferInstanceID;

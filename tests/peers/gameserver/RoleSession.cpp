@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/player.pb.h"
@@ -24,6 +25,7 @@ constexpr int32_t kSelectFacade = 4015, kSelectFacadeReply = 4016;
 constexpr int32_t kModifyName = 7428, kModifyNameReply = 7429;
 constexpr int32_t kPutOnTitle = 7422, kPutOnTitleReply = 7423, kPutDownTitle = 7424, kPutDownTitleReply = 7425;
 constexpr int32_t kBuyTitleCnt = 7430, kBuyTitleCntReply = 7431;
+constexpr int32_t kDoAttributePoint = 3055, kDoAttributePointReply = 3056;
 // Property keys of the burst.
 constexpr int32_t kKeyMoney = 1, kKeyLevel = 21, kKeyPower = 99, kKeyWingEnergy = 61;
 
@@ -163,6 +165,51 @@ void RoleSession::Install(GameServerStandIn& server, ServerClock clock, JobOptio
         Com::Message::S_MODIFY_PLAYER_NAME renamed;
         renamed.set_name(ask.name());
         s.SendMessage(kModifyNameReply, renamed);
+    });
+    // rolepage: the attribute points. The server holds the assignment (attribute id -> points, in
+    // the order first assigned) and the plan; every request is answered with what it holds. An
+    // assignment beyond the granted points, or of negative points, is refused (result 0).
+    struct Points {
+        std::vector<std::pair<int32_t, int32_t>> placed;
+        int32_t plan = 0;
+    };
+    auto held = std::make_shared<Points>();
+    server.OnFrame(kDoAttributePoint, [held](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        Com::Message::C_DO_ATTRIBUTE_POINT ask;
+        if (!Parse(f, ask)) return;
+        int32_t result = 1;
+        if (ask.funtp() == 1) {
+            held->placed.clear();
+        } else if (ask.funtp() == 2) {
+            int64_t total = 0;
+            for (const auto& [id, n] : held->placed) total += n;
+            for (const auto& e : ask.msglist()) {
+                if (e.value() < 0) result = 0;
+                total += e.value();
+            }
+            if (total > RoleSession::kAttributePoints) result = 0;
+            if (result == 1) {
+                for (const auto& e : ask.msglist()) {
+                    auto it = std::find_if(held->placed.begin(), held->placed.end(),
+                                           [&](const auto& p) { return p.first == e.key(); });
+                    if (it == held->placed.end())
+                        held->placed.emplace_back(e.key(), e.value());
+                    else
+                        it->second += e.value();
+                }
+            }
+        } else if (ask.funtp() == 3) {
+            held->plan = ask.attributetype();
+        }
+        Com::Message::S_DO_ATTRIBUTE_POINT answer;
+        answer.set_result(result);
+        answer.set_attributetype(held->plan);
+        for (const auto& [id, n] : held->placed) {
+            auto* e = answer.add_attributepointconf();
+            e->set_key(id);
+            e->set_value(n);
+        }
+        s.SendMessage(kDoAttributePointReply, answer);
     });
 }
 

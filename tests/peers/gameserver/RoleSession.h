@@ -5,8 +5,8 @@
 // title removal (the first request of a title is only recorded, the second answered); the
 // player-info and look answers; the rename answer; the title page's answers (a put-on succeeds
 // while a slot is free, a put-down always, a bought slot adds one up to seven); the transfer
-// answers. Install() after
-// LoginSession.
+// answers; the attribute-point assignment (reset, assign within the granted points, switch
+// plan). Install() after LoginSession.
 #include <cstdint>
 #include <functional>
 
@@ -42,6 +42,10 @@ public:
     static constexpr int32_t kTitle7GainedAgo = 3600;
     // The most slots a role may open.
     static constexpr int32_t kMaxTitleSlots = 7;
+
+    // rolepage: the attribute points the server grants (the login data's when the test gives
+    // them there); the assignment and the plan are held here and answered to every 3055.
+    static constexpr int32_t kAttributePoints = 10;
 
     static void Install(GameServerStandIn& server, ServerClock clock);
     // The title page's answers alone (Install sets them too).
