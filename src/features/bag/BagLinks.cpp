@@ -54,10 +54,7 @@ void InstallBagLinks() {
         if (!row) return std::nullopt;
         return common::ItemServices::ItemFacts{row->TYPE, row->SEX, row->CAREER, row->CAMP};
     });
-    // The partner-info request has no sender yet; it stays unset (a logged miss).
-    common::ItemServices::SetBagRequests(
-        [](int32_t playerID, int32_t playerBackpackID) { CServicesBackPack::SendSelectItemInfo(playerID, playerBackpackID); },
-        nullptr);
+    common::ItemServices::SetBagRequests(&CServicesBackPack::SendSelectItemInfo, &CServicesBackPack::SendGetPartnerInfo);
     Pad_SystemSetData::links().bag = [] {
         Pad_SystemSetData::BagView v;
         const BagPacks& packs = BagPacks::Instance();
@@ -67,9 +64,11 @@ void InstallBagLinks() {
         return v;
     };
     Pad_SystemSetData::links().sellItems = [](const std::vector<std::pair<int32_t, int32_t>>& items) {
-        CServicesBackPack::SendSellItems(items);
+        common::OrderedMap<int32_t, int32_t> sale;
+        for (const auto& [id, count] : items) sale.Set(id, count);
+        CServicesBackPack::SendSellBackPackItem(sale);
     };
     Pad_SystemSetData::links().itemCount = [](int32_t itemId) { return BagPacks::Instance().GetItemCount(itemId); };
-    Pad_SystemSetData::links().useItem = [](int32_t backpackId) { CServicesBackPack::SendUseItem(backpackId, 1, 0, 1); };
+    Pad_SystemSetData::links().useItem = [](int32_t backpackId) { CServicesBackPack::SendUseBackPackItem(backpackId, 1, 0, 1); };
     TipServices::Get().bagHasItem = [](int backpackId) { return BagPacks::Instance().GetHaveItem(backpackId); };
 }

@@ -494,7 +494,7 @@ void Pad_SystemSet::OnClickAddOfflineTime() {
     const BagPacks& packs = BagPacks::Instance();
     for (const auto& [backpackId, rec] : packs.bag)
         if (rec.itemid() == itemId) {
-            CServicesBackPack::SendUseItem(backpackId, 1);
+            CServicesBackPack::SendUseBackPackItem(backpackId, 1, 0, 1);
             return;
         }
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyTipPad(true, itemId, true);
