@@ -36,6 +36,7 @@
 #include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "features/bag/BagHandlers.h"
+#include "features/bag/BagUseLinks.h"
 #include "features/role/AchivesData.h"
 #include "features/guild/ClanData.h"
 #include "features/welfare/Pad_WelFareData.h"
@@ -685,6 +686,11 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/task/MissionData.h:EventPoint", [] { return bool(MissionLinks::EventPoint); }},
         {"features/task/MissionData.h:RunLink", [] { return bool(MissionLinks::RunLink); }},
         {"features/task/MissionData.h:CheckAppTip", [] { return bool(MissionLinks::CheckAppTip); }},
+        {"features/bag/BagUseLinks.h:CurrentMapId", [] { return bool(BagUseLinks::CurrentMapId); }},
+        {"features/bag/BagUseLinks.h:MainPlayerPosition", [] { return bool(BagUseLinks::MainPlayerPosition); }},
+        {"features/bag/BagUseLinks.h:MapTransfer", [] { return bool(BagUseLinks::MapTransfer); }},
+        {"features/bag/BagUseLinks.h:WalkToUsePlace", [] { return bool(BagUseLinks::WalkToUsePlace); }},
+        {"features/bag/BagUseLinks.h:HasBuffFromItemAtLeast", [] { return bool(BagUseLinks::HasBuffFromItemAtLeast); }},
         {"features/task/MissionData.h:RunFollowUp", [] { return bool(MissionLinks::RunFollowUp); }},
         {"features/task/MissionData.h:RoleLevelAndLoginDays", [] { return bool(MissionLinks::RoleLevelAndLoginDays); }},
         {"features/task/MissionData.h:DailyProgress", [] { return bool(MissionLinks::DailyProgress); }},
