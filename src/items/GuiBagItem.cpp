@@ -13,12 +13,11 @@ CORV_TYPE(GuiBagItem, engine::Behaviour, engine::Field("icon", &GuiBagItem::icon
           engine::Field("numLabel", &GuiBagItem::numLabel), engine::Field("nameLabel", &GuiBagItem::nameLabel),
           engine::Field("ownedLabel", &GuiBagItem::ownedLabel), engine::Field("clickEffect", &GuiBagItem::clickEffect));
 
-GuiBagItem::~GuiBagItem() { BagItemEntity::Release(item_); }
+GuiBagItem::~GuiBagItem() = default;
 
-void GuiBagItem::Take(BagItem* item) {
+void GuiBagItem::Take(BagItemPtr item) {
     if (item_ == item) return;
-    BagItemEntity::Release(item_);
-    item_ = item;
+    item_ = std::move(item);
     if (icon) {
         icon->gameObject()->SetActive(item_ != nullptr);
         if (item_ && item_->ItemConfig) icon->SetSpriteName(item_->ItemConfig->ICON);
@@ -35,26 +34,23 @@ void GuiBagItem::SetValue(Value arg, bool holdaction) {
         return;
     }
     if (const int32_t* id = std::get_if<int32_t>(&arg)) {
-        BagItem* item = BagItem::Create(BagItemType::Generic, *id);
+        BagItemPtr item = BagItem::Create(BagItemType::Generic, *id);
         item->Num = 1;
-        if (!item->ItemConfig) {
-            BagItemEntity::Release(item);
-            item = nullptr;
-        }
-        Take(item);
+        if (!item->ItemConfig) item = nullptr;
+        Take(std::move(item));
         return;
     }
-    const BagItem* src = std::get<const BagItem*>(arg);
-    Take(src && src->ItemConfig ? src->Clone() : nullptr);
+    const BagItemPtr& src = std::get<BagItemPtr>(arg);
+    Take(src && src->ItemConfig ? src : nullptr);
 }
 
 void GuiBagItem::SetValue(int32_t itemId, BagItemType bagtype, int32_t num, bool isBind) {
     CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetValue_Int32_BagItemType_Int32_Boolean_Void__Delegate", this, itemId,
                      bagtype, num, isBind);
-    BagItem* item = BagItem::Create(bagtype, itemId);
+    BagItemPtr item = BagItem::Create(bagtype, itemId);
     item->Num = num;
     item->IsBinding = isBind;
-    Take(item);
+    Take(std::move(item));
 }
 
 void GuiBagItem::SetSpecialNum(const std::string& txt, bool useSpecialFont, bool can, bool showone) {
@@ -99,10 +95,10 @@ void GuiBagItem::OnClick() {
 }
 
 void GuiBagItem::ShowRewardItem(const RewardItem& item) {
-    BagItem* b = BagItem::Create(BagItemType::Generic, item.id);
+    BagItemPtr b = BagItem::Create(BagItemType::Generic, item.id);
     b->Num = int32_t(item.count);
     b->posType = item.quickToBuy ? PositionType::QuickToBuy : PositionType::Other;
-    Take(b);
+    Take(std::move(b));
 }
 
 void GuiBagItem::SetClickAction(std::function<void(RewardCell&)> action) {

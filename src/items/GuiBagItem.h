@@ -26,7 +26,7 @@ public:
 
     // None clears the cell; an item id shows a new item of that template; a bag item shows a
     // copy of it (one without an item row leaves the cell empty).
-    using Value = std::variant<std::monostate, int32_t, const BagItem*>;
+    using Value = std::variant<std::monostate, int32_t, BagItemPtr>;
     void SetValue(Value arg, bool holdaction);
     void SetValue(int32_t itemId, BagItemType bagtype, int32_t num, bool isBind);
     // With showone false a number of 1 or less leaves the count as it was; any other text
@@ -38,7 +38,7 @@ public:
     void OnClick() override;
 
     // The item shown, or null.
-    BagItem* bagItem() const { return item_; }
+    const BagItemPtr& bagItem() const { return item_; }
 
     // RewardCell.
     void ShowRewardItem(const RewardItem& item) override;
@@ -61,7 +61,7 @@ public:
     static inline std::function<std::shared_ptr<UIAtlas>(const std::string& atlasName)> AtlasByName;
 
 private:
-    void Take(BagItem* item);
-    BagItem* item_ = nullptr;
+    void Take(BagItemPtr item);
+    BagItemPtr item_;
     std::function<void(GuiBagItem&)> onClick_;
 };

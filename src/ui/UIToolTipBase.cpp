@@ -18,7 +18,7 @@ ShowTipsType UIToolTipBase::CheckShowType(const T_base_item* row) {
     return equip ? ShowTipsType::Equip : ShowTipsType::Item;
 }
 
-void UIToolTipBase::Show(BagItem* bi, bool isShow, bool isShowBtn) {
+void UIToolTipBase::Show(BagItemPtr bi, bool isShow, bool isShowBtn) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__Show_BagItem_Boolean_Boolean_Void__Delegate", this, bi, isShow, isShowBtn);
     const bool shown = isShow && bi;
     item = shown ? bi : nullptr;
@@ -27,7 +27,7 @@ void UIToolTipBase::Show(BagItem* bi, bool isShow, bool isShowBtn) {
     gameObject()->SetActive(shown);
 }
 
-void UIToolTipBase::ShowCompareItem(BagItem* it, BagItem* myItem) {
+void UIToolTipBase::ShowCompareItem(BagItemPtr it, BagItemPtr myItem) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__ShowCompareItem_BagItem_BagItem_Void__Delegate", this, it, myItem);
     item = it;
     compared = myItem;

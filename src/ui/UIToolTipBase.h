@@ -13,15 +13,15 @@ enum class ShowTipsType { Item = 0, Equip = 1 };
 
 class UIToolTipBase : public engine::Behaviour, public ItemTipCalls {
 public:
-    void Show(BagItem* bi, bool isShow, bool isShowBtn) override;
-    void ShowCompareItem(BagItem* item, BagItem* myItem) override;
+    void Show(BagItemPtr bi, bool isShow, bool isShowBtn) override;
+    void ShowCompareItem(BagItemPtr item, BagItemPtr myItem) override;
 
     // Equipment (item types 6000, 750 and 11000) shows the equipment layout, except the
     // fishing rods of YuGanList; every other row and a missing one the item layout.
     static ShowTipsType CheckShowType(const T_base_item* row);
     static const std::vector<int> YuGanList;
 
-    BagItem* item = nullptr;
-    BagItem* compared = nullptr;
+    BagItemPtr item = nullptr;
+    BagItemPtr compared = nullptr;
     bool showButtons = false;
 };

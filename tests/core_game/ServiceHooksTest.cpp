@@ -58,6 +58,7 @@
 #include "resources/ResourceHooks.h"
 #include "common/RewardCell.h"
 #include "ui/PadHost.h"
+#include "items/ItemLinks.h"
 #include "ui/tips/TipServices.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
@@ -779,6 +780,13 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},
         {"ui/tips/TipServices.h:Get().useItem", [] { return bool(TipServices::Get().useItem); }},
         {"ui/tips/TipServices.h:Get().equipSvrPos", [] { return bool(TipServices::Get().equipSvrPos); }},
+        {"items/ItemLinks.h:Get().equipSvrPos", [] { return bool(ItemLinks::Get().equipSvrPos); }},
+        {"items/ItemLinks.h:Get().suitEquipSvrPos", [] { return bool(ItemLinks::Get().suitEquipSvrPos); }},
+        {"items/ItemLinks.h:Get().posInfo", [] { return bool(ItemLinks::Get().posInfo); }},
+        {"items/ItemLinks.h:Get().upLevelScore", [] { return bool(ItemLinks::Get().upLevelScore); }},
+        {"items/ItemLinks.h:Get().strengthenScore", [] { return bool(ItemLinks::Get().strengthenScore); }},
+        {"items/ItemLinks.h:Get().stoneScore", [] { return bool(ItemLinks::Get().stoneScore); }},
+        {"items/ItemLinks.h:Get().isWorn", [] { return bool(ItemLinks::Get().isWorn); }},
         {"ui/tips/TipServices.h:Get().equipPosBySvrPos", [] { return bool(TipServices::Get().equipPosBySvrPos); }},
         {"ui/tips/TipServices.h:Get().equipPutOn", [] { return bool(TipServices::Get().equipPutOn); }},
         {"ui/tips/TipServices.h:Get().vipLevel", [] { return bool(TipServices::Get().vipLevel); }},

@@ -248,14 +248,14 @@ TEST_F(ItemInfoTip, ShowsTheItemWithoutButtonsAndAnUnknownItemChangesNothing) {
     Answer(30001);
     ASSERT_TRUE(tip->item);
     EXPECT_EQ(tip->item->ItemId, 30001);
-    EXPECT_EQ(tip->item->type, BagItemType::Equement);
+    EXPECT_EQ(tip->item->type(), BagItemType::Equement);
     EXPECT_EQ(tip->item->StrongLevel, 7);
     EXPECT_FALSE(tip->showButtons);
     EXPECT_TRUE(tip->gameObject()->activeSelf());
     Answer(30002);
     ASSERT_TRUE(tip->item);
     EXPECT_EQ(tip->item->ItemId, 30002);
-    EXPECT_EQ(tip->item->type, BagItemType::Generic) << "the next answer replaces the shown item";
+    EXPECT_EQ(tip->item->type(), BagItemType::Generic) << "the next answer replaces the shown item";
     engine::LogCapture log;
     Answer(55555);
     EXPECT_EQ(tip->item->ItemId, 30002);

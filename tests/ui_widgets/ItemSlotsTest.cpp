@@ -58,14 +58,14 @@ TEST_F(ItemSlotsTest, CellsShowItemsAndMarkWhatIsShort) {
 
 TEST_F(ItemSlotsTest, CountsInsideCells) {
     auto cells = Cells(2);
-    BagItem* twelve = BagItem::Create(BagItemType::Generic, 1001);
+    BagItemPtr twelve = BagItem::Create(BagItemType::Generic, 1001);
     twelve->Num = 12;
-    BagItem* one = BagItem::Create(BagItemType::Generic, 1002);
+    BagItemPtr one = BagItem::Create(BagItemType::Generic, 1002);
     one->Num = 1;
     cells[1]->numLabel->SetText("as set");
     int taps = 0;
     cells[0]->SetOnClickAction([&](GuiBagItem&) { ++taps; }, true);
-    std::vector<BagItem*> items = {twelve, one};
+    std::vector<BagItemPtr> items = {twelve, one};
     UIUtility::SetItemNoLabes(&items, cells, grid_.get());
     cells[0]->OnClick();
     EXPECT_EQ(taps, 1);  // the list forms keep the cell's tap handler

@@ -86,10 +86,10 @@ void SSelectItemInfoHandler::action() {
         return;
     }
     // The item lives for the tip only: the next answer's item replaces it.
-    static BagItem* shown = nullptr;
-    BagItem* bi = BagItem::Create(IsEquipType(row->TYPE) ? BagItemType::Equement : BagItemType::Generic, item.itemid());
+    static BagItemPtr shown = nullptr;
+    BagItemPtr bi = BagItem::Create(IsEquipType(row->TYPE) ? BagItemType::Equement : BagItemType::Generic, item.itemid());
     bi->ItemConfig = row;
-    bi->posType = PositionType::Normal;
+    bi->posType = PositionType::Bag;
     bi->PlayerBackpackID = item.playerbackpackid();
     bi->PlayerID = item.playerid();
     bi->Num = item.num();

@@ -1,10 +1,11 @@
-// The tips' equipment slots and the put-on request.
+// The tips' equipment slots, the put-on request and the worn positions the item records score.
 #include "features/equip/EquipLinks.h"
 
 #include "features/equip/CServicesEquipment.h"
 #include "features/equip/EquipConst.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/role/RoleHandlers.h"
+#include "items/ItemLinks.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
 
@@ -22,5 +23,26 @@ void InstallEquipLinks() {
     TipServices::Get().equipPosBySvrPos = [](int svrPos) { return EquipConst::GetEquipPosBySvrPos(svrPos); };
     TipServices::Get().equipPutOn = [](int backpackId, int slot, int putOnType) {
         CServicesEquipment::SendEquipmentPutOn(backpackId, slot, putOnType);
+    };
+    ItemLinks& items = ItemLinks::Get();
+    items.equipSvrPos = [](int32_t subType) { return EquipConst::GetEquipSvrPosBySubType(subType); };
+    items.suitEquipSvrPos = [](int32_t subType) { return EquipConst::GetSuitEquipSvrPosBySubType(subType); };
+    items.posInfo = [](int32_t pos) {
+        if (auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip")) return d->GetPosInfo(pos);
+        Com::Message::playerPosInfoMsg fresh;
+        fresh.set_pos(pos);
+        return fresh;
+    };
+    items.upLevelScore = [](int32_t pos, int32_t level) {
+        auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+        return d ? d->GetCurrnPosEqpUpLevelCombpt(pos, level) : 0;
+    };
+    items.strengthenScore = [](const BagItem& item, int32_t pos, int32_t level) {
+        auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+        return d ? d->GetCurrnPosEqpStrengthenCombpt(item, pos, level) : 0;
+    };
+    items.stoneScore = [](int32_t pos) {
+        auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+        return d ? d->GetCurrnPosEqpStoneCombpt(pos) : 0;
     };
 }

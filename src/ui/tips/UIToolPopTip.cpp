@@ -161,7 +161,7 @@ void UIToolPopTip::ShowItem(const std::string& msg, int id, int cnt, bool isBnd,
     ExecuteNextQueue();
 }
 
-void UIToolPopTip::ShowTopItemEffect(BagItem* item) {
+void UIToolPopTip::ShowTopItemEffect(BagItemPtr item) {
     CORV_HOTFIX_HOOK(void, "__UIToolPopTip__ShowTopItemEffect_BagItem_Void__Delegate", this, item);
     if (!ShowTopItem || !item) return;
     engine::Ref<engine::Transform> t = ShowTopItem->transform();
