@@ -68,7 +68,7 @@ std::shared_ptr<google::protobuf::Message> BagSession::UseReply(int32_t itemId, 
 
 std::vector<BagSession::Push> BagSession::DemoScript() {
     const Stack raised{kStacks[0].backpackId, kStacks[0].itemId, 5};
-    return {{2, kSynBackPack, Gain(kFromMonsterDrop, raised)}};
+    return {{2, kSynBackPack, Gain(kFromMonsterDrop, raised)}, {3, kUseBackPackItemReply, UseReply(0, kUseReward)}};
 }
 
 std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& server, ServerClock clock,
