@@ -1,9 +1,12 @@
 #pragma once
 // Handlers of the bag and warehouse messages, the drug slots and the forge replies.
 #include <functional>
+#include <span>
 
 #include "net/IMessageHandler.h"
+#include "net/MessageHandler.h"
 #include "protocol/proto/bag.pb.h"
+#include "protocol/proto/equip.pb.h"
 #include "protocol/proto/forge.pb.h"
 
 namespace NetSocket::Handler {
@@ -28,6 +31,14 @@ public:
     void action() override;
     static bool IsEquipType(int32_t itemType);
 };
+// The worn-equipment messages (the equipment sits below the bag, whose store applies them).
+class SEquipmentGetListHandler : public MessageHandlerOf<S_EQUIPMENT_GET_LIST> { public: void action() override; };
+class SSynPlayerEquipHandler : public MessageHandlerOf<S_SYN_PLAYER_EQUIP> { public: void action() override; };
+class SEquipmentPutOnHandler : public MessageHandlerOf<S_EQUIPMENT_PUT_ON> { public: void action() override; };
+class SEquipmentDueHandler : public MessageHandlerOf<S_EQUIPMENT_DUE> { public: void action() override; };
+// The registry entries of the worn-equipment messages (id, handler class, factory).
+std::span<const HandlerEntry> BagEquipHandlerEntries();
+
 // Behaviour of these comes from the hot-fix scripts only.
 class SShowDrugInfoHandler : public MessageHandlerOf<S_SHOW_DRUG_INFO> { public: void action() override {} };
 class SPutDrugHandler : public MessageHandlerOf<S_PUT_DRUG> { public: void action() override {} };

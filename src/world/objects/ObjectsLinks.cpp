@@ -11,6 +11,7 @@
 #include "session/GameServices.h"
 #include "engine/Log.h"
 #include "features/activity/SmallEventHandlers.h"
+#include "features/bag/BagPacks.h"
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/boss/BossGraveManagerComponent.h"
 #include "features/marry/ChairManager.h"
@@ -178,9 +179,7 @@ public:
         const DropItemManager* d = DropItemManager::Instance();
         return d ? d->DropItems.size() : 0;
     }
-    // The bag does not count its free cells for the world yet: one is assumed, so fly-drop
-    // maps keep collecting.
-    int32_t BagEmptyGrids() override { return 1; }
+    int32_t BagEmptyGrids() override { return BagPacks::Instance().GetEmptyGrids(); }
     bool PickDropItem(const std::string& dropId, engine::Vector3 centre, float range) override {
         DropItemManager* d = DropItemManager::Instance();
         return d && d->PickDropItem(dropId, centre, range);
