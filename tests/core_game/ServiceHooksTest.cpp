@@ -60,6 +60,7 @@
 #include "ui/PadHost.h"
 #include "items/ItemLinks.h"
 #include "ui/tips/TipServices.h"
+#include "features/bag/BagPacks.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatWorldLinks.h"
@@ -777,6 +778,11 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/tips/TipServices.h:Get().combatPower", [] { return bool(TipServices::Get().combatPower); }},
         {"ui/tips/TipServices.h:Get().isChangingMap", [] { return bool(TipServices::Get().isChangingMap); }},
         {"ui/tips/TipServices.h:Get().wornEquipment", [] { return bool(TipServices::Get().wornEquipment); }},
+        {"features/bag/BagPacks.h:ReduceDropAutoTime", [] { return bool(BagPacksHooks::ReduceDropAutoTime); }},
+        {"features/bag/BagPacks.h:RefreshMainLook", [] { return bool(BagPacksHooks::RefreshMainLook); }},
+        {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
+        {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
+        {"features/bag/BagPacks.h:CheckChatRed", [] { return bool(BagPacksHooks::CheckChatRed); }},
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},
         {"ui/tips/TipServices.h:Get().useItem", [] { return bool(TipServices::Get().useItem); }},
         {"ui/tips/TipServices.h:Get().equipSvrPos", [] { return bool(TipServices::Get().equipSvrPos); }},

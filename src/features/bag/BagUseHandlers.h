@@ -13,4 +13,12 @@ public:
     void action() override;
 };
 
+// One item of some player, shown in the item tip without buttons: equipment when its item
+// row's TYPE is 6000, 6100 or 6200; an item without a row is not shown (logged).
+class SSelectItemInfoHandler : public MessageHandlerOf<Com::Message::S_SELECT_ITEM_INFO> {
+public:
+    void action() override;
+    static bool IsEquipType(int32_t itemType);
+};
+
 }  // namespace NetSocket::Handler

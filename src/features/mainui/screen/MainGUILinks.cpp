@@ -74,12 +74,15 @@ void InstallScreenPieces() {
     ToolTimeTips::ClosePetTip = [] {
         if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowGetPetTips(0, false, std::string());
     };
+    BagPacksHooks::CheckChatRed = [] {
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->CheckChatRed();
+    };
     HpReserveTip::BagCount = [](int32_t itemId) {
         HpReserveTip::BagEntry e;
         const BagPacks& bag = BagPacks::Instance();
         e.count = int(bag.GetItemCount(itemId));
-        for (const auto& [id, rec] : bag.bag)
-            if (rec.itemid() == itemId) {
+        for (const auto& [id, item] : bag.BagItemPackIndexs)
+            if (item->ItemId == itemId) {
                 e.backpackId = id;
                 break;
             }
