@@ -6,6 +6,7 @@
 // the stand-in raises 301 to 5 by a monster drop: the dump shows the item pop of 1001 with 2.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ class BagRoad : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
-        peers::LoginSession::Install(game, [] { return kServerMs; });
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
         bag = BagSession::Install(game, [] { return kServerMs; });
     }
@@ -49,6 +52,7 @@ std::string PopLines(const std::string& screen) {
 TEST_F(BagRoad, ListsAfterMapEntryExpiryEverySecondAndTheGainPop) {
     std::string out, err;
     EXPECT_EQ(RunClient("bag_road.txt", &out, &err), 0) << err;
+    { std::ofstream("/tmp/baguse/out.txt") << out; std::ofstream("/tmp/baguse/err.txt") << err; }
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
 
@@ -62,7 +66,7 @@ TEST_F(BagRoad, ListsAfterMapEntryExpiryEverySecondAndTheGainPop) {
 
     // About six seconds after the worn list: one expiry request per second, each for 401 only.
     const auto dues = Payloads(BagSession::kEquipmentDue);
-    EXPECT_GE(dues.size(), 4u);
+    EXPECT_GE(dues.size(), 4u) << err;
     EXPECT_LE(dues.size(), 8u);
     for (const auto& p : dues) EXPECT_EQ(p, kDue401);
 

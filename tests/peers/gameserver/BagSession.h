@@ -58,8 +58,8 @@ public:
     static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock,
                                            std::vector<Push> script = DemoScript());
 
-    // The reward text of the scripted use answer: item 1001 x 2.
-    static constexpr const char* kUseReward = "1,1001,2";
+    // The reward text of the scripted use answer: item 1003 x 1.
+    static constexpr const char* kUseReward = "1,1003,1";
     // The demo's script: after the second expiry answer, stack 301 is raised to 5 by a
     // monster drop; after the third, a use answer rewards kUseReward.
     static std::vector<Push> DemoScript();
