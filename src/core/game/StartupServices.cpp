@@ -127,6 +127,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/tips/TipServices.h:Get().wornEquipment", 26, "BagPacks.EquipmentPackIndexs (worn equipment)"},
         {"ui/tips/TipServices.h:Get().useItem", 26, "BagPacks.UseItem (the client's item-use rules)"},
         {"items/ItemLinks.h:Get().isWorn", 26, "BagPacks.GetItemInfoFromBody (worn equipment)"},
+        {"items/GuiBagItem.h:links().wornScore", 26, "BagPacks.GetEquipTotalScoreBySubType and its suit and signet forms"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
