@@ -13,6 +13,7 @@ CORV_TYPE(GuiBagItemTools, engine::Behaviour, engine::Field("guiBagItem", &GuiBa
 engine::Ref<GuiBagItem> GuiBagItemTools::Make(const engine::Ref<engine::Transform>& parent, engine::Vector3 at) {
     if (!guiBagItem || !parent) return {};
     auto copy = engine::Instantiate(guiBagItem, parent);
+    copy->SetActive(true);  // the factory keeps its template hidden
     copy->transform()->SetLocalPosition(at);
     copy->transform()->SetLocalScale(engine::Vector3::one());
     return copy->GetComponent<GuiBagItem>();

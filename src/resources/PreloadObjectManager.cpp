@@ -484,6 +484,7 @@ bool PreloadObjectManager::IsAllUIDownLoadedOver() {
 
 engine::Routine PreloadObjectManager::PreloadLoadingPadAndBagItem() {
     if (!DynamicAtlasOn()) {
+        if (auto& f = resources::links().setBagItemTemplate) f(nullptr);
         isPreloadLoadingPadAndBagItemDone = true;
         co_return;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ExtensionMethods.h"
 #include "common/WidgetServices.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_headshow.h"
@@ -62,7 +63,8 @@ static void InstallItemCellLinks() {
     resources::links().setBagItemTemplate = [](engine::AssetPtr tmpl) {
         GuiBagItemTools* tools = GuiBagItemTools::instance();
         if (!tools) return;
-        engine::Ref<engine::GameObject> copy = AssetBundles::InstantiateAsset(tmpl, tools->transform());
+        engine::Ref<engine::GameObject> copy = tmpl ? AssetBundles::InstantiateAsset(tmpl, tools->transform())
+                                                    : ExtensionMethods::LoadPrefebObject(tools->transform(), "template_bagitem");
         if (!copy) {
             engine::LogError("the loaded bag-item template is not an object template");
             return;

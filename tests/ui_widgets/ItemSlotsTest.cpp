@@ -1,7 +1,10 @@
 // Item slots, generated lists, attribute rows and full-screen backgrounds.
 #include <gtest/gtest.h>
 
+#include "../world_scene/TableRows.h"
 #include "common/RewardCell.h"
+#include "config/LoadConfigTables.h"
+#include "config/tables/T_base_item.h"
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
@@ -57,6 +60,8 @@ TEST_F(ItemSlotsTest, CellsShowItemsAndMarkWhatIsShort) {
 }
 
 TEST_F(ItemSlotsTest, CountsInsideCells) {
+    LoadConfigManager::ResetTables();
+    scene_test::Store("ItemContainer", T_base_item::Desc(), {{{"ITEM_ID", 1001}}, {{"ITEM_ID", 1002}}});
     auto cells = Cells(2);
     BagItemPtr twelve = BagItem::Create(BagItemType::Generic, 1001);
     twelve->Num = 12;
@@ -67,12 +72,13 @@ TEST_F(ItemSlotsTest, CountsInsideCells) {
     cells[0]->SetOnClickAction([&](GuiBagItem&) { ++taps; }, true);
     std::vector<BagItemPtr> items = {twelve, one};
     UIUtility::SetItemNoLabes(&items, cells, grid_.get());
-    cells[0]->OnClick();
+    cells[0]->OnClickItem();
     EXPECT_EQ(taps, 1);  // the list forms keep the cell's tap handler
     EXPECT_EQ(cells[0]->CountLabel->text(), "12");
-    EXPECT_EQ(cells[1]->CountLabel->text(), "as set");
+    EXPECT_EQ(cells[1]->CountLabel->text(), "") << "a filled cell starts plain; a count of 1 is not written";
     BagItemEntity::Release(twelve);
     BagItemEntity::Release(one);
+    LoadConfigManager::ResetTables();
 }
 
 TEST_F(ItemSlotsTest, GeneratedChildrenContinueTheNumbering) {
@@ -171,7 +177,9 @@ TEST_F(ItemSlotsTest, CellCountAndQualityFrame) {
     EXPECT_EQ(cell->QualSprite->width(), 82);
     EXPECT_EQ(cell->QualSprite->spriteName(), "紫");
     cell->SetValue(GuiBagItem::Value(int32_t(424242)), false);  // no item row: the cell stays empty
-    EXPECT_FALSE(cell->bagItem());
+    ASSERT_TRUE(cell->bagItem());
+    EXPECT_EQ(cell->bagItem()->ItemConfig, nullptr);
+    EXPECT_FALSE(cell->QualSprite->gameObject()->activeSelf());
 }
 
 }  // namespace
