@@ -19,6 +19,7 @@
 #include "features/role/RoleLinks.h"
 #include "engine/object/GameObject.h"
 #include "items/BagItem.h"
+#include "items/GuiBagItem.h"
 #include "items/ItemLinks.h"
 #include "ui/GUIManager.h"
 #include "ui/UIToolRightBottonTip.h"
@@ -79,6 +80,12 @@ void InstallBagLinks() {
     Pad_SystemSetData::links().useItem = [](int32_t backpackId) { CServicesBackPack::SendUseBackPackItem(backpackId, 1, 0, 1); };
     TipServices::Get().bagHasItem = [](int backpackId) { return BagPacks::Instance().GetHaveItem(backpackId); };
     TipServices::Get().useItem = [](BagItemPtr item, int num) { BagPacks::Instance().UseItem(std::move(item), num, 0); };
+    GuiBagItem::links().wornScore = [](int32_t type, int32_t subType) {
+        const BagPacks& packs = BagPacks::Instance();
+        if (type == 750) return packs.GetSuitEquipTotalScoreBySubType(subType);
+        if (type == 11000) return packs.GetSignetEquipTotalScoreBySubType(subType);
+        return packs.GetEquipTotalScoreBySubType(subType);
+    };
     ItemLinks::Get().isWorn = [](int32_t playerBackpackId) {
         return BagPacks::Instance().GetItemInfoFromBody(playerBackpackId) != nullptr;
     };
