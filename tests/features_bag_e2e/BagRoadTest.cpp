@@ -3,10 +3,10 @@
 // the stand-in answers 60 open cells with the stack 301 of item 1001 x 3, and the sword 1002
 // worn under 401 in slot 1 whose AvoidTime lies one second before the server's clock. The
 // client asks every second for that item's expiry (6207, ids [401]). After the second request
-// the stand-in raises 301 to 5 by a monster drop: the dump shows the item pop of 1001 with 2.
+// the stand-in raises 301 to 5 by a monster drop: the item pop shows 1001 with 2; after the
+// third, a use answer's reward shows in the reward tip.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,22 +40,29 @@ protected:
             if (f.id == id) out.push_back(f.payload);
         return out;
     }
+    // Runs the road once for the test's assertions.
+    void Run() {
+        std::string out;
+        ASSERT_EQ(RunClient("bag_road.txt", &out, &err), 0) << err;
+        screens = e2e::Screens(out);
+        ASSERT_EQ(screens.size(), 5u) << err << "\n" << out;
+    }
     std::shared_ptr<BagSession::Record> bag;
+    std::string err;
+    std::vector<std::string> screens;
 };
 
-// The dump's item pop: its lines from the pop tip's node on.
-std::string PopLines(const std::string& screen) {
-    const size_t at = screen.find("PopTip");
-    return at == std::string::npos ? std::string() : screen.substr(at, 600);
+// A tip's lines of the tips layer, up to the next tip at its depth.
+std::string TipLines(const std::string& screen, const std::string& tip) {
+    const size_t at = screen.find("      " + tip + "/\n");
+    if (at == std::string::npos) return {};
+    size_t end = at + 1;
+    while ((end = screen.find("\n      ", end)) != std::string::npos && screen.compare(end + 7, 1, " ") == 0) ++end;
+    return screen.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
-TEST_F(BagRoad, ListsAfterMapEntryExpiryEverySecondAndTheGainPop) {
-    std::string out, err;
-    EXPECT_EQ(RunClient("bag_road.txt", &out, &err), 0) << err;
-    { std::ofstream("/tmp/baguse/out.txt") << out; std::ofstream("/tmp/baguse/err.txt") << err; }
-    const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
-
+TEST_F(BagRoad, ListsAfterMapEntryThenAnExpiryRequestEverySecond) {
+    Run();
     // Both lists are asked for once, with empty payloads.
     const auto bagLists = Payloads(BagSession::kGetBackPackList);
     const auto wornLists = Payloads(BagSession::kGetEquipmentList);
@@ -63,19 +70,26 @@ TEST_F(BagRoad, ListsAfterMapEntryExpiryEverySecondAndTheGainPop) {
     ASSERT_EQ(wornLists.size(), 1u);
     EXPECT_TRUE(bagLists[0].empty());
     EXPECT_TRUE(wornLists[0].empty());
-
-    // About six seconds after the worn list: one expiry request per second, each for 401 only.
+    // The five dumps a second apart follow the worn list by about a second: one expiry request
+    // per second in between, each for 401 only, the bytes of the expiry request.
     const auto dues = Payloads(BagSession::kEquipmentDue);
     EXPECT_GE(dues.size(), 4u) << err;
-    EXPECT_LE(dues.size(), 8u);
+    EXPECT_LE(dues.size(), 7u) << err;
     for (const auto& p : dues) EXPECT_EQ(p, kDue401);
+    // The use answer's reward tip opens.
+    bool reward = false;
+    for (const std::string& s : screens) reward = reward || !TipLines(s, "ToolShowReward").empty();
+    EXPECT_TRUE(reward) << screens.back();
+}
 
-    // The monster drop's gain of 2 on item 1001 pops up.
-    std::string pop;
-    for (const std::string& s : screens)
-        if (const std::string lines = PopLines(s); lines.find("小还丹") != std::string::npos) pop = lines;
-    EXPECT_NE(pop.find("小还丹"), std::string::npos) << screens.back();
-    EXPECT_NE(pop.find('2'), std::string::npos) << pop;
+TEST_F(BagRoad, TheDropsGainPopsUpWithItsCount) {
+    Run();
+    bool shown = false;
+    for (const std::string& s : screens) {
+        const std::string pop = TipLines(s, "ToolPopTip");
+        shown = shown || (pop.find("\"icon_1001\"") != std::string::npos && pop.find("label \"2\"") != std::string::npos);
+    }
+    EXPECT_TRUE(shown) << TipLines(screens[1], "ToolPopTip") << "\n" << TipLines(screens[2], "ToolPopTip");
 }
 
 }  // namespace
