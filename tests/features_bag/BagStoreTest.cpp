@@ -72,13 +72,14 @@ TEST_F(BagStore, AMergeOrdersTheBagByRankAndKeepsEqualRanksInPlace) {
 TEST_F(BagStore, FullUpdatesByTheirOperation) {
     google::protobuf::RepeatedPtrField<PlayerBackpackMsg> held;
     *held.Add() = Rec(1, 1001, 3);
+    *held.Add() = Rec(9, 145010, 2);
     Bag().GetBagData(held, false);
     ClearAll();
 
     S_SYN_PLAYER_BACKPACK equal;
     equal.set_from(1);
     *equal.add_backpacklist() = Rec(1, 1001, 3);
-    *equal.add_backpacklist() = Rec(9, 145010, 0);  // the relive item tells its count even going down
+    *equal.add_backpacklist() = Rec(9, 145010, 1);  // the relive item tells its count even going down
     Apply(6011, equal);
     EXPECT_TRUE(Pops().empty()) << "an equal count is no gain";
     EXPECT_EQ(Posted(40137), 1u);
@@ -201,7 +202,6 @@ TEST_F(BagStore, OpenedCellsSetTheNextCountdown) {
 }
 
 TEST_F(BagStore, CountsAndCostCapacity) {
-    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
     role.gold = 5'000'000'000LL;
     EXPECT_EQ(Bag().GetItemCount(142101), INT32_MAX) << "an amount past 32 bits is not cut to its low bits";
     role.bndyb = 7;
