@@ -10,6 +10,7 @@
 #include "../config_tables/TableFixture.h"
 #include "../features_role/RoleFixture.h"
 #include "common/GameEvents.h"
+#include "core/data/GameDataManager.h"
 #include "config/tables/T_base_bag_open.h"
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_general.h"
@@ -53,6 +54,7 @@ protected:
         RoleFixture::SetUp();
         LoadConfigManager::ResetTables();
         BagPacks::Renew();
+        GameDataManager::itemData = nullptr;
         config_tables_test::Store<T_base_item>("ItemContainer", kItems);
         config_tables_test::Store<T_base_fighter_property>("FighterPropertyContainer", "TYPE,BATTLE_RATE\n1,1\n");
         config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
@@ -67,6 +69,7 @@ protected:
         GameEvents::RemoveGameEvent(eGameEventTypes::RefreshCurPadGoldAndItem, gainEvent);
         CorvEventFrame::UIBase::UnRegistSelf(&bagUi, kBagIds);
         BagPacks::Renew();
+        GameDataManager::itemData = nullptr;
         common::GameTexts::SetGeneral(nullptr);
         LoadConfigManager::ResetTables();
         RoleFixture::TearDown();

@@ -5,6 +5,7 @@
 #include "BagFixture.h"
 #include "config/tables/T_base_general.h"
 #include "engine/Log.h"
+#include "features/bag/ItemData.h"
 #include "items/BaseItemInfo.h"
 #include "protocol/proto/bag.pb.h"
 
@@ -180,6 +181,34 @@ TEST_F(BagStore, PartUpdatesAndDeletes) {
     EXPECT_EQ(gainEvents, 1);
     EXPECT_EQ(Posted(39941), 1u);
     EXPECT_EQ(Posted(40303), 0u);
+}
+
+TEST_F(BagStore, WarehouseMovesKeepTheCopyRight) {
+    google::protobuf::RepeatedPtrField<PlayerBackpackMsg> held;
+    *held.Add() = Rec(1, 1001, 3, 1, 4);
+    Bag().GetBagData(held, false);
+    S_SYN_PLAYER_BACKPACK_PART move;
+    move.set_from(FromConstant::OPERATION_BACKPACK_BAG2STORAGE);
+    auto* p = move.add_pblist();
+    p->set_playerbackpackid(1);
+    p->set_itemindex(5);
+    p->set_num(3);
+    Apply(6021, move);
+    EXPECT_FALSE(Bag().GetHaveItem(1));
+    const BagItemPtr stored = ItemData::Instance().GetWareHouseItem(1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ItemIndex, 5);
+    EXPECT_EQ(stored->posType, PositionType::StoreHouse);
+    EXPECT_EQ(ItemData::Instance().WareHouseCurNum, 1);
+
+    move.set_from(FromConstant::OPERATION_BACKPACK_STORAGE2BAG);
+    p->set_itemindex(2);
+    Apply(6021, move);
+    EXPECT_EQ(Bag().GetItemDataByBackId(1), stored) << "the warehouse's object comes into the bag";
+    EXPECT_EQ(stored->ItemIndex, 2);
+    EXPECT_EQ(stored->posType, PositionType::Bag);
+    EXPECT_EQ(ItemData::Instance().GetWareHouseItem(1), nullptr);
+    EXPECT_EQ(ItemData::Instance().WareHouseCurNum, 0);
 }
 
 TEST_F(BagStore, OpenedCellsSetTheNextCountdown) {
