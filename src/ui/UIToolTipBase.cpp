@@ -1,5 +1,9 @@
 #include "ui/UIToolTipBase.h"
 
+#include "uikit/UITextLayout.h"
+
+#include "uikit/UILabel.h"
+
 #include <algorithm>
 
 #include "config/tables/T_base_item.h"
@@ -32,4 +36,26 @@ void UIToolTipBase::ShowCompareItem(BagItemPtr it, BagItemPtr myItem) {
     item = it;
     compared = myItem;
     gameObject()->SetActive(it != nullptr);
+}
+
+void UIToolTipBase::SetStrongerLevelColor(UILabel* label, int32_t level) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetStrongerLevelColor_UILabel_Int32_Void__Delegate", nullptr, label, level);
+    if (!label) return;
+    struct Band {
+        int32_t from, to;
+        const char* text;
+        const char* outline;
+    };
+    static constexpr Band kBands[] = {{1, 4, "9cff82", "254030"},   {5, 7, "7ac2ff", "002e73"},
+                                      {8, 9, "c586ff", "46176f"},   {10, 10, "ffa32c", "672400"},
+                                      {11, 11, "ff2c2c", "580a0a"}, {12, INT32_MAX, "ff56f1", "610a58"}};
+    label->SetColor(engine::Color::white());
+    for (const Band& b : kBands)
+        if (level >= b.from && level <= b.to) {
+            label->SetColor(UITextLayout::ParseColor24(b.text));
+            label->SetEffectStyle(UILabel::Effect::Outline8);
+            label->SetEffectColor(UITextLayout::ParseColor24(b.outline));
+            label->SetEffectDistance(engine::Vector2(1.5f, 1.5f));
+            return;
+        }
 }

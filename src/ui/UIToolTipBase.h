@@ -11,10 +11,14 @@ struct T_base_item;
 // The two layouts of the item tip.
 enum class ShowTipsType { Item = 0, Equip = 1 };
 
+class UILabel;
+
 class UIToolTipBase : public engine::Behaviour, public ItemTipCalls {
 public:
     void Show(BagItemPtr bi, bool isShow, bool isShowBtn) override;
     void ShowCompareItem(BagItemPtr item, BagItemPtr myItem) override;
+    // Colours a strengthen-level label by level band (text and outline); nothing without a label.
+    static void SetStrongerLevelColor(UILabel* label, int32_t level);
 
     // Equipment (item types 6000, 750 and 11000) shows the equipment layout, except the
     // fishing rods of YuGanList; every other row and a missing one the item layout.

@@ -204,7 +204,7 @@ TEST_F(PopCells, TheTopDisplayAndAnItemBubbleShowTheirItemInACell) {
     ASSERT_TRUE(shown->bagitem) << "the bubble's cell under its item line";
     ASSERT_TRUE(shown->bagitem->bagItem());
     EXPECT_EQ(shown->bagitem->bagItem()->ItemId, 30002);
-    EXPECT_EQ(shown->bagitem->numLabel->text(), "") << "the count is in the line, not in the cell";
+    EXPECT_EQ(shown->bagitem->CountLabel->text(), "") << "the count is in the line, not in the cell";
     EXPECT_TRUE(shown->bagtext->gameObject()->activeSelf());
     EXPECT_FALSE(shown->label->gameObject()->activeSelf());
 }

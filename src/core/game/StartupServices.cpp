@@ -127,6 +127,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
         {"features/bag/BagPacks.h:PetHomesChange", 31, "PetData.PetHomesChange (the pet homes)"},
         {"ui/tips/TipServices.h:Get().useItem", 26, "BagPacks.UseItem (the client's item-use rules)"},
+        {"items/GuiBagItem.h:links().wornScore", 26, "BagPacks.GetEquipTotalScoreBySubType and its suit and signet forms"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.

@@ -32,9 +32,9 @@ void HpReserveTip::Show() {
 }
 
 void HpReserveTip::SetCount(GuiBagItem& cell, int n) {
-    if (!cell.numLabel) return;
-    cell.numLabel->SetText(CountText(n));
-    UIUtility::ChangeFontStyle(*cell.numLabel, n < 1 ? "a24" : "a1");
+    if (!cell.CountLabel) return;
+    cell.CountLabel->SetText(CountText(n));
+    UIUtility::ChangeFontStyle(*cell.CountLabel, n < 1 ? "a24" : "a1");
 }
 
 void HpReserveTip::SetItems() {

@@ -48,8 +48,8 @@ void UIToolPopTip::Awake() {
     CORV_HOTFIX_HOOK(void, "__UIToolPopTip__Awake_Void__Delegate", this);
     if (!itemIcon.empty()) return;
     engine::Ref<engine::Transform> parent = itemInfo ? itemInfo->transform() : transform();
-    if (GuiBagItemTools::instance) {
-        for (const auto& cell : GuiBagItemTools::instance->CreateGuiBagItems(parent, 6, 0)) {
+    if (GuiBagItemTools::instance() && GuiBagItemTools::instance()->guiBagItem) {
+        for (const auto& cell : GuiBagItemTools::instance()->CreateGuiBagItems(parent, 6, 0)) {
             cell->gameObject()->SetActive(false);
             itemIcon.push_back(cell->gameObject());
         }

@@ -124,14 +124,10 @@ void UIUtility::OnClickGuiBagItem(GuiBagItem& cell) {
         engine::LogError("item tip not shown: the tips layer does not exist");
         return;
     }
-    // The tip keeps showing the copy it is given, so the copy of the last tap lives until the
-    // next tap replaces it.
-    static BagItemPtr shown = nullptr;
+    // The tip keeps its own share of the copy it shows.
     BagItemPtr copy = item->Clone();
     copy->posType = PositionType::None;
     tips->ShowTip(copy, true);
-    BagItemEntity::Release(shown);
-    shown = copy;
 }
 
 void UIUtility::SetAttUiControl(const AttMap* cur, const AttMap* next, AttUiControl& control, bool showNextAttName,
