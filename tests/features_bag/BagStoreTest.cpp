@@ -53,6 +53,15 @@ TEST_F(BagStore, FullListsSetTheOpenCellsAndReplaceTheBags) {
     EXPECT_EQ(Bag().GetAllItems(), nullptr) << "an empty bag gives none";
     EXPECT_TRUE(Bag().SuitBagItemPackIndexs.empty());
     EXPECT_TRUE(Bag().SignetBagItemPackIndexs.empty());
+
+    S_GET_BACKPACK_LIST broken;
+    broken.set_backpacksize(-3);
+    *broken.add_backpacklist() = Rec(4, 1001, 1, 1);
+    Apply(6002, broken);
+    EXPECT_EQ(Bag().bagOpenCount(), 65) << "a size out of range leaves the open cells";
+    EXPECT_EQ(Bag().bagOpenChange, 0);
+    EXPECT_TRUE(Bag().GetHaveItem(4)) << "the list still applies";
+    EXPECT_TRUE(log.Contains("is negative"));
 }
 
 TEST_F(BagStore, AMergeOrdersTheBagByRankAndKeepsEqualRanksInPlace) {
