@@ -10,8 +10,10 @@
 #include "../config_tables/TableFixture.h"
 #include "../features_role/RoleFixture.h"
 #include "common/GameEvents.h"
+#include "core/data/GameDataManager.h"
 #include "config/tables/T_base_bag_open.h"
 #include "config/tables/T_base_fighter_property.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
 #include "features/bag/BagPacks.h"
 #include "net/MessageHandler.h"
@@ -24,17 +26,17 @@ namespace bagtest {
 inline constexpr const char* kItems =
     "ITEM_ID,LEVEL,TYPE,SUB_TYPE,PRO,ITEM_TIMES,IS_BIND,BACK_LOCATION,EFFECT_VALUE2\n"
     "1001,1,1000,0,,5,0,1,\n"
-    "1002,1,6000,100,1;100,0,0,1,\n"
-    "1003,1,6000,400,1;100,0,0,1,\n"
-    "1004,1,6000,400,1;101,0,0,1,\n"
+    "1002,1,6000,100,\"1,100\",0,0,1,\n"
+    "1003,1,6000,400,\"1,100\",0,0,1,\n"
+    "1004,1,6000,400,\"1,101\",0,0,1,\n"
     "1005,1,16000,0,,0,0,1,\n"
     "1006,1,21000,0,,0,0,1,\n"
     "1007,1,2000,0,,0,0,1,\n"
     "1008,1,6000,2600,,0,0,1,\n"
     "1009,1,3000,0,,0,0,7,\n"
     "7501,1,750,751,,0,0,7,\n"
-    "1101,1,11000,1101,,0,0,8,1,5;2,3\n"
-    "1102,1,11000,1102,,0,0,8,1,4;7\n"
+    "1101,1,11000,1101,,0,0,8,\"1,5;2,3\"\n"
+    "1102,1,11000,1102,,0,0,8,\"1,4;7\"\n"
     "5010,1,5000,5010,,0,0,1,\n"
     "5011,1,5000,5011,,0,0,1,\n"
     "145010,1,5000,0,,0,0,1,\n";
@@ -52,8 +54,14 @@ protected:
         RoleFixture::SetUp();
         LoadConfigManager::ResetTables();
         BagPacks::Renew();
+        GameDataManager::itemData = nullptr;
         config_tables_test::Store<T_base_item>("ItemContainer", kItems);
         config_tables_test::Store<T_base_fighter_property>("FighterPropertyContainer", "TYPE,BATTLE_RATE\n1,1\n");
+        config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
+        common::GameTexts::SetGeneral([](std::string_view key) -> std::optional<std::string> {
+            const T_base_general* row = LoadConfigManager::GetGeneralConfig(key);
+            return row ? std::optional<std::string>(row->VALUE) : std::nullopt;
+        });
         CorvEventFrame::UIBase::RegistSelf(&bagUi, kBagIds);
         GameEvents::AddGameEvent(eGameEventTypes::RefreshCurPadGoldAndItem, gainEvent);
     }
@@ -61,6 +69,8 @@ protected:
         GameEvents::RemoveGameEvent(eGameEventTypes::RefreshCurPadGoldAndItem, gainEvent);
         CorvEventFrame::UIBase::UnRegistSelf(&bagUi, kBagIds);
         BagPacks::Renew();
+        GameDataManager::itemData = nullptr;
+        common::GameTexts::SetGeneral(nullptr);
         LoadConfigManager::ResetTables();
         RoleFixture::TearDown();
     }

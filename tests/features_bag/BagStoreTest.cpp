@@ -5,6 +5,7 @@
 #include "BagFixture.h"
 #include "config/tables/T_base_general.h"
 #include "engine/Log.h"
+#include "features/bag/ItemData.h"
 #include "items/BaseItemInfo.h"
 #include "protocol/proto/bag.pb.h"
 
@@ -52,6 +53,15 @@ TEST_F(BagStore, FullListsSetTheOpenCellsAndReplaceTheBags) {
     EXPECT_EQ(Bag().GetAllItems(), nullptr) << "an empty bag gives none";
     EXPECT_TRUE(Bag().SuitBagItemPackIndexs.empty());
     EXPECT_TRUE(Bag().SignetBagItemPackIndexs.empty());
+
+    S_GET_BACKPACK_LIST broken;
+    broken.set_backpacksize(-3);
+    *broken.add_backpacklist() = Rec(4, 1001, 1, 1);
+    Apply(6002, broken);
+    EXPECT_EQ(Bag().bagOpenCount(), 65) << "a size out of range leaves the open cells";
+    EXPECT_EQ(Bag().bagOpenChange, 0);
+    EXPECT_TRUE(Bag().GetHaveItem(4)) << "the list still applies";
+    EXPECT_TRUE(log.Contains("is negative"));
 }
 
 TEST_F(BagStore, AMergeOrdersTheBagByRankAndKeepsEqualRanksInPlace) {
@@ -72,13 +82,14 @@ TEST_F(BagStore, AMergeOrdersTheBagByRankAndKeepsEqualRanksInPlace) {
 TEST_F(BagStore, FullUpdatesByTheirOperation) {
     google::protobuf::RepeatedPtrField<PlayerBackpackMsg> held;
     *held.Add() = Rec(1, 1001, 3);
+    *held.Add() = Rec(9, 145010, 2);
     Bag().GetBagData(held, false);
     ClearAll();
 
     S_SYN_PLAYER_BACKPACK equal;
     equal.set_from(1);
     *equal.add_backpacklist() = Rec(1, 1001, 3);
-    *equal.add_backpacklist() = Rec(9, 145010, 0);  // the relive item tells its count even going down
+    *equal.add_backpacklist() = Rec(9, 145010, 1);  // the relive item tells its count even going down
     Apply(6011, equal);
     EXPECT_TRUE(Pops().empty()) << "an equal count is no gain";
     EXPECT_EQ(Posted(40137), 1u);
@@ -181,6 +192,34 @@ TEST_F(BagStore, PartUpdatesAndDeletes) {
     EXPECT_EQ(Posted(40303), 0u);
 }
 
+TEST_F(BagStore, WarehouseMovesKeepTheCopyRight) {
+    google::protobuf::RepeatedPtrField<PlayerBackpackMsg> held;
+    *held.Add() = Rec(1, 1001, 3, 1, 4);
+    Bag().GetBagData(held, false);
+    S_SYN_PLAYER_BACKPACK_PART move;
+    move.set_from(FromConstant::OPERATION_BACKPACK_BAG2STORAGE);
+    auto* p = move.add_pblist();
+    p->set_playerbackpackid(1);
+    p->set_itemindex(5);
+    p->set_num(3);
+    Apply(6021, move);
+    EXPECT_FALSE(Bag().GetHaveItem(1));
+    const BagItemPtr stored = ItemData::Instance().GetWareHouseItem(1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ItemIndex, 5);
+    EXPECT_EQ(stored->posType, PositionType::StoreHouse);
+    EXPECT_EQ(ItemData::Instance().WareHouseCurNum, 1);
+
+    move.set_from(FromConstant::OPERATION_BACKPACK_STORAGE2BAG);
+    p->set_itemindex(2);
+    Apply(6021, move);
+    EXPECT_EQ(Bag().GetItemDataByBackId(1), stored) << "the warehouse's object comes into the bag";
+    EXPECT_EQ(stored->ItemIndex, 2);
+    EXPECT_EQ(stored->posType, PositionType::Bag);
+    EXPECT_EQ(ItemData::Instance().GetWareHouseItem(1), nullptr);
+    EXPECT_EQ(ItemData::Instance().WareHouseCurNum, 0);
+}
+
 TEST_F(BagStore, OpenedCellsSetTheNextCountdown) {
     config_tables_test::Store<T_base_bag_open>("BagOpenContainer", "CELL_INDEX,TIME\n61,30\n62,0\n");
     struct Case {
@@ -201,7 +240,6 @@ TEST_F(BagStore, OpenedCellsSetTheNextCountdown) {
 }
 
 TEST_F(BagStore, CountsAndCostCapacity) {
-    config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
     role.gold = 5'000'000'000LL;
     EXPECT_EQ(Bag().GetItemCount(142101), INT32_MAX) << "an amount past 32 bits is not cut to its low bits";
     role.bndyb = 7;

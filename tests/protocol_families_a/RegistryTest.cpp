@@ -18,6 +18,7 @@
 #include "features/boss/BossAuctionHandlers.h"
 #include "features/boss/BossHallHandlers.h"
 #include "features/boss/WorldBossHandlers.h"
+#include "features/bag/BagHandlers.h"
 #include "features/equip/EquipHandlers.h"
 #include "features/equip/EquipRefineHandlers.h"
 #include "features/equip/EquipSignetHandlers.h"
@@ -91,6 +92,7 @@ constexpr Family kFamilies[] = {
     {"equip_signet", &NetSocket::Handler::EquipSignetHandlerEntries},
     {"equip_strengthen", &NetSocket::Handler::EquipStrengthenHandlerEntries},
     {"equip", &NetSocket::Handler::EquipHandlerEntries},
+    {"equip worn (the bag's)", &NetSocket::Handler::BagEquipHandlerEntries},
     {"skill", &NetSocket::Handler::SkillHandlerEntries},
     {"partner", &NetSocket::Handler::PartnerHandlerEntries},
     {"fashion", &NetSocket::Handler::FashionHandlerEntries},

@@ -33,8 +33,10 @@ bool CountInRange(const char* what, int32_t value) {
 
 void SGetBackPackListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBackPackListHandler__action_Void__Delegate", this);
-    if (!CountInRange("S_GET_BACKPACK_LIST.BackpackSize", _msg->backpacksize())) _msg->set_backpacksize(0);
-    BagPacks::Instance().OnGetBackPackInfo(*_msg);
+    BagPacks& bag = BagPacks::Instance();
+    // The list still applies; a size out of range leaves the open cells as they were.
+    if (!CountInRange("S_GET_BACKPACK_LIST.BackpackSize", _msg->backpacksize())) _msg->set_backpacksize(bag.bagOpenCount());
+    bag.OnGetBackPackInfo(*_msg);
 }
 
 void STidyBackPackHandler::action() {

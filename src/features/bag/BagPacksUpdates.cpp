@@ -133,7 +133,14 @@ void BagPacks::OnBackBackPart(const Com::Message::S_SYN_PLAYER_BACKPACK_PART& ms
                 const BagItemPtr item = *held;
                 item->ItemIndex = r.itemindex();
                 item->posType = PositionType::StoreHouse;
-                if (BagPanelCalls* panel = BagPanel()) panel->OnAddItemToWareHouse(item, r.itemindex());
+                if (BagPanelCalls* panel = BagPanel()) {
+                    panel->OnAddItemToWareHouse(item, r.itemindex());
+                } else {
+                    // Without the panel the warehouse copy is kept right all the same.
+                    ItemData& ware = ItemData::Instance();
+                    ++ware.WareHouseCurNum;
+                    ware.AddToWareHouse(item->Clone());
+                }
                 OnBackPackDelete(r.playerbackpackid(), false);
                 OnBackPackChangeNumAndIndex(r);
             }
@@ -149,9 +156,13 @@ void BagPacks::OnBackBackPart(const Com::Message::S_SYN_PLAYER_BACKPACK_PART& ms
                 item->ItemIndex = r.itemindex();
                 item->posType = PositionType::Bag;
                 BagItemPackIndexs.Set(r.playerbackpackid(), item);
-                if (BagPanelCalls* panel = BagPanel()) panel->RemoveFromStoreHouse(r.playerbackpackid());
-                // Without the panel the copy is kept right all the same.
-                ItemData::Instance().RemoveWareHouse(item);
+                if (BagPanelCalls* panel = BagPanel()) {
+                    panel->RemoveFromStoreHouse(r.playerbackpackid());
+                } else {
+                    ItemData& ware = ItemData::Instance();
+                    --ware.WareHouseCurNum;
+                    ware.RemoveWareHouse(item);
+                }
             }
             if (BagPanelCalls* panel = BagPanel()) panel->RefreshItems();
             return;
