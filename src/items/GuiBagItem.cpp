@@ -88,7 +88,8 @@ GuiBagItem::~GuiBagItem() = default;
 
 void GuiBagItem::SetValue(Value arg, bool holdaction) {
     CORV_HOTFIX_HOOK(void, "__GuiBagItem__SetValue_Object_Boolean_Void__Delegate", this, arg, holdaction);
-    if (std::holds_alternative<std::monostate>(arg)) {
+    const BagItemPtr* bi = std::get_if<BagItemPtr>(&arg);
+    if (std::holds_alternative<std::monostate>(arg) || (bi && !*bi)) {
         ResetBagItem(holdaction);
         return;
     }
@@ -97,9 +98,8 @@ void GuiBagItem::SetValue(Value arg, bool holdaction) {
         SetIntValue(*id);
     } else if (const std::string* text = std::get_if<std::string>(&arg)) {
         if (!text->empty()) SetStringValue(*text);
-    } else if (const BagItemPtr* bi = std::get_if<BagItemPtr>(&arg)) {
-        if (*bi && (*bi)->ItemConfig) SetBagItemValue(*bi);
-        else if (!*bi) ResetBagItem(holdaction);
+    } else if (bi && (*bi)->ItemConfig) {
+        SetBagItemValue(*bi);
     }
 }
 

@@ -30,6 +30,10 @@
 namespace {
 
 std::unique_ptr<BagPacks>& Current() {
+    // The timers first: a store stops its timer when it goes, also at exit, so the timers must
+    // outlive the last store.
+    static TimerManager& timers = TimerManager::Main();
+    (void)timers;
     static std::unique_ptr<BagPacks> store;
     return store;
 }
