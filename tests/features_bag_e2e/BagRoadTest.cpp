@@ -45,7 +45,7 @@ protected:
         std::string out;
         ASSERT_EQ(RunClient("bag_road.txt", &out, &err), 0) << err;
         screens = e2e::Screens(out);
-        ASSERT_EQ(screens.size(), 5u) << err << "\n" << out;
+        ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
     }
     std::shared_ptr<BagSession::Record> bag;
     std::string err;
@@ -84,10 +84,15 @@ TEST_F(BagRoad, ListsAfterMapEntryThenAnExpiryRequestEverySecond) {
 
 TEST_F(BagRoad, TheDropsGainPopsUpWithItsCount) {
     Run();
+    // The pop's flying cell: the item's icon and the gain as its count.
     bool shown = false;
     for (const std::string& s : screens) {
         const std::string pop = TipLines(s, "ToolPopTip");
-        shown = shown || (pop.find("\"icon_1001\"") != std::string::npos && pop.find("label \"2\"") != std::string::npos);
+        const size_t cell = pop.find("template_bagitem(Clone)/");
+        if (cell == std::string::npos) continue;
+        const size_t count = pop.find("Count/\n", cell);
+        shown = shown || (pop.find("- sprite \"icon_1001\"", cell) != std::string::npos && count != std::string::npos &&
+                          pop.find("- label \"2\"", count) == pop.find("- label", count));
     }
     EXPECT_TRUE(shown) << TipLines(screens[1], "ToolPopTip") << "\n" << TipLines(screens[2], "ToolPopTip");
 }

@@ -96,6 +96,11 @@ public:
     static std::string MoneyLine(const std::string& msg, TipType type, const std::string& expAdd);
 
 private:
+    // The six flying slots: cells from the factory when it has its template, else plain objects.
+    void MakeItemSlots();
+    static bool FactoryReady();
+    bool plainSlots_ = false;
+
     engine::Routine DelayNormalEffect(int id, int cnt, bool isBnd);
     void Land(engine::Ref<engine::GameObject> slot);
     void TopEnded();
