@@ -2,6 +2,7 @@
 // The bag store over stored item tables and a main role, with the requests it sends and the
 // UI messages it posts recorded; the virtual clock drives its timers.
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameTexts.h"
 #include "config_tables/TableFixture.h"
@@ -36,9 +38,16 @@ public:
     static constexpr uint16_t kIds[] = {39144, 39200};
     UiRecorder() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
     ~UiRecorder() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
-    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { ids.push_back(msg.msgId); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        ids.push_back(msg.msgId);
+        if (msg.msgId == 39144)
+            barActions.push_back(
+                static_cast<MsgParams<float, std::string, std::function<void()>, std::string>&>(msg).DataThree());
+    }
     int Count(uint16_t id) const { return int(std::count(ids.begin(), ids.end(), id)); }
     std::vector<uint16_t> ids;
+    // The completion actions of the progress bars asked for.
+    std::vector<std::function<void()>> barActions;
 };
 
 class SendRecorder : public config_tables_test::StoredTables {
