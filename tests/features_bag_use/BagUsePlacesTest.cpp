@@ -93,6 +93,20 @@ TEST_F(BagUsePlaces, AnItemThatNeverTravelsIsOfferedFirstAndUsedSecond) {
     EXPECT_EQ(Uses(), (std::vector<std::pair<int32_t, int32_t>>{{302, 2}}));
 }
 
+TEST_F(BagUsePlaces, AutomaticUseTakesTheMapOfThisMapFirstAndStopsWithoutMaps) {
+    BagPacks& s = Store();
+    const BagItemPtr elsewhere = TreasureMap(301, 1);
+    elsewhere->UseMapid = 8;
+    TreasureMap(302, 1);
+    role.AutoUseTreasureMap(true);
+    s.AutoUseTreatureMap();
+    EXPECT_TRUE(s.IsShowBagItem(302)) << "the map of the current map goes first";
+    EXPECT_TRUE(walks.empty());
+    s.BagItemPackIndexs.Clear();
+    s.AutoUseTreatureMap();
+    EXPECT_FALSE(role.AutoUseTreasureMap());
+}
+
 TEST_F(BagUsePlaces, TheBloodPoolAnswerRestartsTheCooldown) {
     Com::Message::S_USE_BLOOD msg;
     msg.set_cdtime(1767225660);
