@@ -279,14 +279,7 @@ void GuiBagItem::SetIconParticle(bool isShow) {
     if (isShow && !isAddParticle) {
         isAddParticle = true;
         if (const auto& spawn = links().spawnRainbow) {
-            spawn(IconSprite->transform(), [](engine::Ref<engine::GameObject> eff) {
-                if (!eff) return;
-                eff->transform()->SetLocalScale({30.0f, 30.0f, 30.0f});
-                eff->transform()->SetLocalPosition({1.0f, 1.0f, 1.0f});
-                eff->transform()->SetLocalEulerAngles(engine::Vector3::zero());
-                eff->SetLayerRecursively(kUiLayer);
-                eff->SetActive(true);
-            });
+            spawn(IconSprite->transform());
         } else {
             engine::LogError("item cell: no effect loader for the rainbow effect");
         }

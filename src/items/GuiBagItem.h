@@ -46,10 +46,8 @@ public:
         // UIToolTipManager.ShowTip(item, true) and the UI click sound.
         std::function<void(const BagItemPtr& item)> showTip;
         std::function<void()> clickSound;
-        // The rainbow effect as an entity under the icon; the callback gets its object once loaded.
-        std::function<void(engine::Ref<engine::Transform> parent,
-                           std::function<void(engine::Ref<engine::GameObject>)> onLoaded)>
-            spawnRainbow;
+        // The rainbow effect as an entity under the icon, placed for the UI layer once loaded.
+        std::function<void(engine::Ref<engine::Transform> parent)> spawnRainbow;
         // DynamicUIManager.LoadTexture into a texture widget.
         std::function<void(engine::Ref<UITexture> texture, const std::string& name)> loadTexture;
         // The lowest base score among the worn items of a sub type (0 when none): TYPE 750 the

@@ -52,10 +52,9 @@ static void InstallItemCellLinks() {
     cell.clickSound = [] {
         if (PadHost::PlayUISound) PadHost::PlayUISound();
     };
-    cell.spawnRainbow = [](engine::Ref<engine::Transform> parent, std::function<void(engine::Ref<engine::GameObject>)> loaded) {
-        // The effect loader puts the effect on the UI layer at the cell's scale itself.
+    // The effect loader puts the loaded effect on the UI layer at the cell's scale.
+    cell.spawnRainbow = [](engine::Ref<engine::Transform> parent) {
         UIUtility::DownLoadEffect("ui_caihong", std::move(parent), engine::Vector3(30.0f, 30.0f, 30.0f));
-        (void)loaded;
     };
     cell.loadTexture = [](engine::Ref<UITexture> texture, const std::string& name) {
         DynamicUIManager::LoadTexture(name, std::move(texture), nullptr, false, nullptr);

@@ -211,6 +211,15 @@ TEST_F(ItemCell, ValueFormsResetsAndTheUnsuitableMark) {
     cell->SetValue(GuiBagItem::Value(other), false);
     EXPECT_FALSE(cell->MaskSprite->gameObject()->activeSelf());
 
+    // A colour-changed item asks for the rainbow effect once per cell.
+    int spawned = 0;
+    GuiBagItem::links().spawnRainbow = [&spawned](Ref<engine::Transform>) { ++spawned; };
+    BagItemPtr rainbow = Item(1001, 1);
+    rainbow->HuanCaiId = 3;
+    cell->SetValue(GuiBagItem::Value(rainbow), false);
+    cell->SetValue(GuiBagItem::Value(rainbow), false);
+    EXPECT_EQ(spawned, 1);
+
     // The cell shares the item: the bag letting it go leaves the shown record whole.
     BagItemPtr shown = Item(1001, 4);
     cell->SetValue(GuiBagItem::Value(shown), false);
