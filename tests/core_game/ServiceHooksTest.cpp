@@ -36,6 +36,7 @@
 #include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "features/bag/BagHandlers.h"
+#include "features/bag/BagUseLinks.h"
 #include "features/role/AchivesData.h"
 #include "features/guild/ClanData.h"
 #include "features/welfare/Pad_WelFareData.h"
@@ -57,7 +58,9 @@
 #include "resources/ResourceHooks.h"
 #include "common/RewardCell.h"
 #include "ui/PadHost.h"
+#include "items/ItemLinks.h"
 #include "ui/tips/TipServices.h"
+#include "features/bag/BagPacks.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatWorldLinks.h"
@@ -695,6 +698,11 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/task/MissionData.h:EventPoint", [] { return bool(MissionLinks::EventPoint); }},
         {"features/task/MissionData.h:RunLink", [] { return bool(MissionLinks::RunLink); }},
         {"features/task/MissionData.h:CheckAppTip", [] { return bool(MissionLinks::CheckAppTip); }},
+        {"features/bag/BagUseLinks.h:CurrentMapId", [] { return bool(BagUseLinks::CurrentMapId); }},
+        {"features/bag/BagUseLinks.h:MainPlayerPosition", [] { return bool(BagUseLinks::MainPlayerPosition); }},
+        {"features/bag/BagUseLinks.h:MapTransfer", [] { return bool(BagUseLinks::MapTransfer); }},
+        {"features/bag/BagUseLinks.h:WalkToUsePlace", [] { return bool(BagUseLinks::WalkToUsePlace); }},
+        {"features/bag/BagUseLinks.h:HasBuffFromItemAtLeast", [] { return bool(BagUseLinks::HasBuffFromItemAtLeast); }},
         {"features/task/MissionData.h:RunFollowUp", [] { return bool(MissionLinks::RunFollowUp); }},
         {"features/task/MissionData.h:RoleLevelAndLoginDays", [] { return bool(MissionLinks::RoleLevelAndLoginDays); }},
         {"features/task/MissionData.h:DailyProgress", [] { return bool(MissionLinks::DailyProgress); }},
@@ -781,9 +789,31 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/tips/TipServices.h:Get().combatPower", [] { return bool(TipServices::Get().combatPower); }},
         {"ui/tips/TipServices.h:Get().isChangingMap", [] { return bool(TipServices::Get().isChangingMap); }},
         {"ui/tips/TipServices.h:Get().wornEquipment", [] { return bool(TipServices::Get().wornEquipment); }},
+        {"features/bag/BagPacks.h:ReduceDropAutoTime", [] { return bool(BagPacksHooks::ReduceDropAutoTime); }},
+        {"features/bag/BagPacks.h:RefreshMainLook", [] { return bool(BagPacksHooks::RefreshMainLook); }},
+        {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
+        {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
+        {"features/bag/BagPacks.h:CheckChatRed", [] { return bool(BagPacksHooks::CheckChatRed); }},
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},
         {"ui/tips/TipServices.h:Get().useItem", [] { return bool(TipServices::Get().useItem); }},
         {"ui/tips/TipServices.h:Get().equipSvrPos", [] { return bool(TipServices::Get().equipSvrPos); }},
+        {"items/GuiBagItem.h:links().clickSound", [] { return bool(GuiBagItem::links().clickSound); }},
+        {"items/GuiBagItem.h:links().fontSetting", [] { return bool(GuiBagItem::links().fontSetting); }},
+        {"items/GuiBagItem.h:links().formatNum", [] { return bool(GuiBagItem::links().formatNum); }},
+        {"items/GuiBagItem.h:links().loadTexture", [] { return bool(GuiBagItem::links().loadTexture); }},
+        {"items/GuiBagItem.h:links().showTip", [] { return bool(GuiBagItem::links().showTip); }},
+        {"items/GuiBagItem.h:links().spawnRainbow", [] { return bool(GuiBagItem::links().spawnRainbow); }},
+        {"items/GuiBagItem.h:links().strongerLevelColor", [] { return bool(GuiBagItem::links().strongerLevelColor); }},
+        {"items/GuiBagItem.h:links().transformFont", [] { return bool(GuiBagItem::links().transformFont); }},
+        {"items/GuiBagItem.h:links().wornScore", [] { return bool(GuiBagItem::links().wornScore); }},
+        {"resources/ResourceHooks.h:links().setBagItemTemplate", [] { return bool(resources::links().setBagItemTemplate); }},
+        {"items/ItemLinks.h:Get().equipSvrPos", [] { return bool(ItemLinks::Get().equipSvrPos); }},
+        {"items/ItemLinks.h:Get().suitEquipSvrPos", [] { return bool(ItemLinks::Get().suitEquipSvrPos); }},
+        {"items/ItemLinks.h:Get().posInfo", [] { return bool(ItemLinks::Get().posInfo); }},
+        {"items/ItemLinks.h:Get().upLevelScore", [] { return bool(ItemLinks::Get().upLevelScore); }},
+        {"items/ItemLinks.h:Get().strengthenScore", [] { return bool(ItemLinks::Get().strengthenScore); }},
+        {"items/ItemLinks.h:Get().stoneScore", [] { return bool(ItemLinks::Get().stoneScore); }},
+        {"items/ItemLinks.h:Get().isWorn", [] { return bool(ItemLinks::Get().isWorn); }},
         {"ui/tips/TipServices.h:Get().equipPosBySvrPos", [] { return bool(TipServices::Get().equipPosBySvrPos); }},
         {"ui/tips/TipServices.h:Get().equipPutOn", [] { return bool(TipServices::Get().equipPutOn); }},
         {"ui/tips/TipServices.h:Get().vipLevel", [] { return bool(TipServices::Get().vipLevel); }},

@@ -18,6 +18,7 @@
 #include "features/boss/BossAuctionHandlers.h"
 #include "features/boss/BossHallHandlers.h"
 #include "features/boss/WorldBossHandlers.h"
+#include "features/bag/BagHandlers.h"
 #include "features/equip/EquipHandlers.h"
 #include "features/equip/EquipRefineHandlers.h"
 #include "features/equip/EquipSignetHandlers.h"
@@ -94,6 +95,7 @@ constexpr Family kFamilies[] = {
     {"equip", &NetSocket::Handler::EquipHandlerEntries},
     // The step-level update of the equip family is a role reply.
     {"role_reply", &NetSocket::Handler::RoleReplyHandlerEntries},
+    {"equip worn (the bag's)", &NetSocket::Handler::BagEquipHandlerEntries},
     {"skill", &NetSocket::Handler::SkillHandlerEntries},
     {"partner", &NetSocket::Handler::PartnerHandlerEntries},
     {"fashion", &NetSocket::Handler::FashionHandlerEntries},

@@ -173,24 +173,24 @@ TEST_F(TipsLayer, RightBottomIntakeUsesTimedAutoItemsAndListsTheRestOnce) {
     std::vector<int> used;
     auto& s = TipServices::Get();
     s.bagHasItem = [](int) { return true; };
-    s.useItem = [&](BagItem* b, int n) { used.push_back(b->ItemId * 10 + n); };
+    s.useItem = [&](BagItemPtr b, int n) { used.push_back(b->ItemId * 10 + n); };
     auto make = [](int id, int avoid, const T_base_item* row) {
-        BagItem* b = BagItem::Create(BagItemType::Generic, id);
+        BagItemPtr b = BagItem::Create(BagItemType::Generic, id);
         b->ItemId = id;
         b->AvoidTime = avoid;
         b->ItemConfig = row;
         b->Num = 4;
         return b;
     };
-    BagItem* timed = make(523301, 60, &consumable);
-    BagItem* plain = make(523301, 0, &consumable);
-    BagItem* typed = make(777, 0, &special);
-    std::vector<BagItem*> arrived{timed, plain, typed, plain};
+    BagItemPtr timed = make(523301, 60, &consumable);
+    BagItemPtr plain = make(523301, 0, &consumable);
+    BagItemPtr typed = make(777, 0, &special);
+    std::vector<BagItemPtr> arrived{timed, plain, typed, plain};
     tips->ShowRightBottonTip(&arrived, true);
     auto rb = tips->ToolRightBottonTip.as<UIToolRightBottonTip>();
     ASSERT_TRUE(rb);
     EXPECT_EQ(used, (std::vector<int>{5233011})) << "the timed one is used at once, one of it";
-    EXPECT_EQ(rb->ItemList(), (std::vector<BagItem*>{plain})) << "listed once; type 6200 never";
+    EXPECT_EQ(rb->ItemList(), (std::vector<BagItemPtr>{plain})) << "listed once; type 6200 never";
     EXPECT_EQ(rb->current, plain);
     s = {};
 }

@@ -4,22 +4,6 @@
 
 namespace NetSocket::Handler {
 
-void SEquipmentGetListHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentGetListHandler__action_Void__Delegate", this);
-}
-
-void SSynPlayerEquipHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerEquipHandler__action_Void__Delegate", this);
-}
-
-void SEquipmentPutOnHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentPutOnHandler__action_Void__Delegate", this);
-}
-
-void SEquipmentDueHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentDueHandler__action_Void__Delegate", this);
-}
-
 void SEquipmentDevelopHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentDevelopHandler__action_Void__Delegate", this);
 }
@@ -27,10 +11,6 @@ void SEquipmentDevelopHandler::action() {
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
-    {6202, "SEquipmentGetListHandler", &MakeHandler<SEquipmentGetListHandler>},
-    {6205, "SSynPlayerEquipHandler", &MakeHandler<SSynPlayerEquipHandler>},
-    {6206, "SEquipmentPutOnHandler", &MakeHandler<SEquipmentPutOnHandler>},
-    {6208, "SEquipmentDueHandler", &MakeHandler<SEquipmentDueHandler>},
     {6212, "SEquipmentDevelopHandler", &MakeHandler<SEquipmentDevelopHandler>},
 };
 

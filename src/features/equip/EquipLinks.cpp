@@ -1,4 +1,5 @@
-// The tips' equipment slots and the put-on request; the role panel data's forge requests.
+// The tips' equipment slots, the put-on request, the worn positions the item records score and
+// the role panel data's forge requests.
 #include "features/equip/EquipLinks.h"
 
 #include "features/equip/CServicesEquipment.h"
@@ -6,6 +7,7 @@
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
+#include "items/ItemLinks.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
 
@@ -29,4 +31,25 @@ void InstallEquipLinks() {
     };
     RoleLinks::links().sendEquipmentDevelop = [] { CServicesEquipment::SendEquipmentDevelop(); };
     RoleLinks::links().sendEquipmentUpLevel = [](int32_t step) { CServicesEquipment::SendEquipmentUpLevel(step); };
+    ItemLinks& items = ItemLinks::Get();
+    items.equipSvrPos = [](int32_t subType) { return EquipConst::GetEquipSvrPosBySubType(subType); };
+    items.suitEquipSvrPos = [](int32_t subType) { return EquipConst::GetSuitEquipSvrPosBySubType(subType); };
+    items.posInfo = [](int32_t pos) {
+        if (auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip")) return d->GetPosInfo(pos);
+        Com::Message::playerPosInfoMsg fresh;
+        fresh.set_pos(pos);
+        return fresh;
+    };
+    items.upLevelScore = [](int32_t pos, int32_t level) {
+        auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+        return d ? d->GetCurrnPosEqpUpLevelCombpt(pos, level) : 0;
+    };
+    items.strengthenScore = [](const BagItem& item, int32_t pos, int32_t level) {
+        auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+        return d ? d->GetCurrnPosEqpStrengthenCombpt(item, pos, level) : 0;
+    };
+    items.stoneScore = [](int32_t pos) {
+        auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+        return d ? d->GetCurrnPosEqpStoneCombpt(pos) : 0;
+    };
 }

@@ -368,7 +368,13 @@ void SXunshouUplevelHandler::action() {
 }
 
 void SUseBloodHandler::action() {
-    if (RoleInfo* r = MainRole("SUseBloodHandler")) r->BloodCdNew = _msg->cdtime();
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUseBloodHandler__action_Void__Delegate", this);
+    // The main screen's UpDataReserveCd: it restarts the blood-pool cooldown from BloodCdNew.
+    constexpr uint16_t kUpDataReserveCd = 39200;
+    RoleInfo* r = MainRole("SUseBloodHandler");
+    if (!r) return;
+    r->BloodCdNew = _msg->cdtime();
+    RolePosts::Post(kUpDataReserveCd);
 }
 
 void SGetPlayerWealthExtHandler::action() {

@@ -47,6 +47,8 @@ void InstallRoleLinks() {
         f.sex = role->sex;
         f.CAREER = role->CAREER;
         f.camp = role->camp;
+        f.playerid = role->playerid;
+        f.ZzCAREER = role->ZzCAREER;
         f.gold = role->gold;
         f.bndyb = role->bndyb;
         f.yb = role->yb;
