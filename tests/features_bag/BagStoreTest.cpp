@@ -221,6 +221,16 @@ TEST_F(BagStore, PartUpdatesAndDeletes) {
 }
 
 TEST_F(BagStore, WarehouseMovesKeepTheCopyRight) {
+    S_STORAGE_GET_BACKPACK_LIST ware;
+    *ware.add_backpacklist() = Rec(20, 1002, 1, 0, 1);
+    *ware.add_backpacklist() = Rec(21, 99999, 1, 0, 2);  // no item row: left out
+    Apply(6106, ware);
+    ASSERT_EQ(ItemData::Instance().StorageList().size(), 1u);
+    EXPECT_EQ(ItemData::Instance().StorageList()[0]->posType, PositionType::StoreHouse);
+    EXPECT_EQ(ItemData::Instance().StorageList()[0]->type(), BagItemType::Equement);
+    Apply(6104, S_TIDY_STORAGE());
+    EXPECT_TRUE(ItemData::Instance().StorageList().empty()) << "a tidy answer is the whole new list";
+
     google::protobuf::RepeatedPtrField<PlayerBackpackMsg> held;
     *held.Add() = Rec(1, 1001, 3, 1, 4);
     Bag().GetBagData(held, false);
