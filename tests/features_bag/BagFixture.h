@@ -39,7 +39,8 @@ inline constexpr const char* kItems =
     "1102,1,11000,1102,,0,0,8,\"1,4;7\"\n"
     "5010,1,5000,5010,,0,0,1,\n"
     "5011,1,5000,5011,,0,0,1,\n"
-    "145010,1,5000,0,,0,0,1,\n";
+    "145010,1,5000,0,,0,0,1,\n"
+    "1201,1,5000,4011,,0,0,1,\n";
 
 class BagFixture : public roletest::RoleFixture {
 protected:

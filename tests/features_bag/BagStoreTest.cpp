@@ -130,6 +130,34 @@ TEST_F(BagStore, FullUpdatesByTheirOperation) {
     for (const BagItemPtr& i : Bag().showItemList) EXPECT_NE(i->ItemId, 5011);
 }
 
+TEST_F(BagStore, GainsByTheirItemAndOperation) {
+    struct Case {
+        int32_t from, itemId;
+        std::vector<std::string> calls;  // the pops and requests of the gain
+    };
+    const Case cases[] = {
+        // An item used on arrival asks to use the whole stack and shows no gain.
+        {1, 1201, {"send C_USE_BACKPACK_ITEM 08 07 10 04 20 01"}},
+        // A drop shows its gain as the item pop, not as a floating text.
+        {FromConstant::KILL_MONSTER_DROP, 1001, {}},
+        // An item that goes to the suit bag says so.
+        {1, 1009, {"pop 1009,4", "pop textmsg.text52:{0}"}},
+    };
+    for (const Case& c : cases) {
+        BagPacks::Renew();
+        Clear();
+        S_SYN_PLAYER_BACKPACK gain;
+        gain.set_from(c.from);
+        *gain.add_backpacklist() = Rec(7, c.itemId, 4);
+        Apply(6011, gain);
+        std::vector<std::string> seen;
+        for (const std::string& s : calls)
+            if (s.rfind("pop ", 0) == 0 || s.rfind("send ", 0) == 0) seen.push_back(s);
+        EXPECT_EQ(seen, c.calls) << c.itemId;
+        EXPECT_EQ(Bag().GetItemCount(c.itemId), 4) << "merged all the same";
+    }
+}
+
 TEST_F(BagStore, PartUpdatesAndDeletes) {
     google::protobuf::RepeatedPtrField<PlayerBackpackMsg> held;
     *held.Add() = Rec(1, 1001, 3, 1, 4);
@@ -193,6 +221,16 @@ TEST_F(BagStore, PartUpdatesAndDeletes) {
 }
 
 TEST_F(BagStore, WarehouseMovesKeepTheCopyRight) {
+    S_STORAGE_GET_BACKPACK_LIST ware;
+    *ware.add_backpacklist() = Rec(20, 1002, 1, 0, 1);
+    *ware.add_backpacklist() = Rec(21, 99999, 1, 0, 2);  // no item row: left out
+    Apply(6106, ware);
+    ASSERT_EQ(ItemData::Instance().StorageList().size(), 1u);
+    EXPECT_EQ(ItemData::Instance().StorageList()[0]->posType, PositionType::StoreHouse);
+    EXPECT_EQ(ItemData::Instance().StorageList()[0]->type(), BagItemType::Equement);
+    Apply(6104, S_TIDY_STORAGE());
+    EXPECT_TRUE(ItemData::Instance().StorageList().empty()) << "a tidy answer is the whole new list";
+
     google::protobuf::RepeatedPtrField<PlayerBackpackMsg> held;
     *held.Add() = Rec(1, 1001, 3, 1, 4);
     Bag().GetBagData(held, false);
