@@ -86,7 +86,7 @@ TEST_F(LookView, CellsAreNumberedLeftBottomThenRightInReverse) {
     EXPECT_EQ(name(11), "RightEquip/Cell4");
     EXPECT_EQ(name(15), "RightEquip/Cell0");
     page->SetEquipmentBg();
-    EXPECT_EQ(page->Cell(3)->background->spriteName(), "pos_30");
+    EXPECT_EQ(page->Cell(3)->BgSprite->spriteName(), "pos_30");
 }
 
 TEST_F(LookView, SecondAttributesAreComparedFromTheMainPlayersSide) {
@@ -138,27 +138,29 @@ TEST_F(LookView, TheCachedAnswerFillsThePageAndThePartnerCellClears) {
 
     // A worn piece at server position 2 takes cell 2 with the strengthen mark of its slot.
     T_base_item row;
+    row.TYPE = 6000;  // common equipment: only it shows a strengthen mark
     row.SUB_TYPE = 2;
-    EquipmentItem piece;
-    piece.ItemIndex = 2;
-    piece.ItemConfig = &row;
-    common::OrderedMap<int32_t, EquipmentItem*> worn;
-    worn.Set(1, &piece);
+    auto piece = std::make_shared<EquipmentItem>();
+    piece->ItemIndex = 2;
+    piece->ItemConfig = &row;
+    common::OrderedMap<int32_t, std::shared_ptr<EquipmentItem>> worn;
+    worn.Set(1, piece);
     page->SetEquipMent(worn);
-    EXPECT_EQ(page->Cell(2)->equipStrongerLevel, 3);
-    EXPECT_EQ(page->Cell(1)->equipStrongerLevel, 0);
+    EXPECT_EQ(page->Cell(2)->CountLabel->text(), "+3");
+    EXPECT_EQ(page->Cell(1)->CountLabel->text(), "");
     ASSERT_NE(page->Cell(2)->bagItem(), nullptr);
 
     // A partner id of 0 clears cell 8 even with a worn piece placed there.
-    EquipmentItem eighth;
-    eighth.ItemIndex = 8;
-    eighth.ItemConfig = &row;
-    common::OrderedMap<int32_t, EquipmentItem*> atEight;
-    atEight.Set(2, &eighth);
+    auto eighth = std::make_shared<EquipmentItem>();
+    eighth->ItemIndex = 8;
+    eighth->ItemConfig = &row;
+    common::OrderedMap<int32_t, std::shared_ptr<EquipmentItem>> atEight;
+    atEight.Set(2, eighth);
     page->SetEquipMent(atEight);
     ASSERT_NE(page->Cell(8)->bagItem(), nullptr);
     page->SetSpecialEquip(info);
-    EXPECT_EQ(page->Cell(8)->bagItem(), nullptr);
+    ASSERT_NE(page->Cell(8)->bagItem(), nullptr) << "a cleared cell holds an empty record";
+    EXPECT_EQ(page->Cell(8)->bagItem()->ItemId, 0);
 }
 
 TEST_F(LookView, TheLookAnswerBuildsTheModelOfThePlayerShownAndWaitsWhenTheViewIsHidden) {

@@ -118,7 +118,7 @@ TEST_F(RolePages, EveryBoundPathOfTheTemplateIsThere) {
                 j.needtask_title && j.needtask && j.noend && j.endobj && j.endChange && j.btn_changejob_text);
     EXPECT_EQ(j.Atts.size(), j.AttIcons.size());
     ASSERT_FALSE(j.itemList.empty());
-    for (auto& cell : j.itemList) EXPECT_TRUE(cell && cell->icon && cell->background);
+    for (auto& cell : j.itemList) EXPECT_TRUE(cell && cell->IconSprite && cell->BgSprite);
 
     BagAddPointPage& p = AddPage();
     bag->Init();

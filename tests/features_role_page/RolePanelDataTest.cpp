@@ -199,11 +199,11 @@ TEST_F(RolePanelData, TheStepUpGoalCountsWornEquipmentMeetingAnOpenStep) {
     poor.SUB_TYPE = 200;
     poor.LEVEL = 30;
     poor.QUALITY = 1;
-    BagItem* a = BagItem::Create(BagItemType::Generic, 1);
-    BagItem* b = BagItem::Create(BagItemType::Generic, 2);
+    BagItemPtr a = BagItem::Create(BagItemType::Generic, 1);
+    BagItemPtr b = BagItem::Create(BagItemType::Generic, 2);
     a->ItemConfig = &good;
     b->ItemConfig = &poor;
-    TipServices::Get().wornEquipment = [a, b] { return std::vector<BagItem*>{b, a}; };
+    TipServices::Get().wornEquipment = [a, b] { return std::vector<BagItemPtr>{b, a}; };
     EXPECT_EQ(MissionLinks::StepUpEquipCount, nullptr) << "set by the role's installer only";
     InstallRoleLinks();
     EXPECT_EQ(MissionLinks::StepUpEquipCount(1), 0) << "no steps read yet";

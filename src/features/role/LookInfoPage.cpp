@@ -147,7 +147,7 @@ void LookInfoPage::SetInfoMsg(const Com::Message::S_SHOW_PLAYER_INFO& msg) {
     if (genderValue) genderValue->SetText(Text("bagpage", "gender_" + std::to_string(p.gender())));
 }
 
-void LookInfoPage::SetEquipMent(const common::OrderedMap<int32_t, EquipmentItem*>& equipment) {
+void LookInfoPage::SetEquipMent(const common::OrderedMap<int32_t, std::shared_ptr<EquipmentItem>>& equipment) {
     CORV_HOTFIX_HOOK(void, "__LookInfoPage__SetEquipMent_Dictionary_Void__Delegate", this, &equipment);
     const RoleLinks& links = RoleLinks::links();
     const Pad_lookInfoData* data = &Pad_lookInfoData::Instance();
@@ -158,7 +158,7 @@ void LookInfoPage::SetEquipMent(const common::OrderedMap<int32_t, EquipmentItem*
         const int cellNo = links.equipPosBySvrPos ? links.equipPosBySvrPos(item->ItemIndex) : 0;
         GuiBagItem* cell = Cell(cellNo);
         if (!cell) continue;
-        cell->SetValue(GuiBagItem::Value(static_cast<const BagItem*>(item)), false);
+        cell->SetValue(GuiBagItem::Value(BagItemPtr(item)), false);
         cell->SetOnClickAction([self](GuiBagItem& c) { if (self) self->OnClickCompareItem(c); }, true);
         cell->SetEquipStrongerLevel(0);
         const int subType = item->ItemConfig ? item->ItemConfig->SUB_TYPE : 0;
@@ -272,9 +272,9 @@ void LookInfoPage::SetEquipmentBg() {
     CORV_HOTFIX_HOOK(void, "__LookInfoPage__SetEquipmentBg_Void__Delegate", this);
     const RoleLinks& links = RoleLinks::links();
     for (auto& [n, cell] : _equipBagitems) {
-        if (!cell || !cell->background) continue;
+        if (!cell || !cell->BgSprite) continue;
         const int pos = links.equipByIndex ? links.equipByIndex(n) : 0;
-        cell->background->SetSpriteName("pos_" + std::to_string(pos));
+        cell->BgSprite->SetSpriteName("pos_" + std::to_string(pos));
     }
 }
 
@@ -315,11 +315,11 @@ void LookInfoPage::OnDragObject(engine::Ref<engine::GameObject>, engine::Vector2
 void LookInfoPage::OnClickCompareItem(GuiBagItem& cell) {
     CORV_HOTFIX_HOOK(void, "__LookInfoPage__OnClickCompareItem_GuiBagItem_Void__Delegate", this, &cell);
     UIToolTipManager* tips = UIToolTipManager::Instance();
-    BagItem* tapped = cell.bagItem();
+    BagItemPtr tapped = cell.bagItem();
     if (!tips || !tapped) return;
-    BagItem* mine = nullptr;
+    BagItemPtr mine;
     if (TipServices::Get().wornEquipment)
-        for (BagItem* own : TipServices::Get().wornEquipment())
+        for (const BagItemPtr& own : TipServices::Get().wornEquipment())
             if (own && own->ItemIndex == tapped->ItemIndex) {
                 mine = own;
                 break;

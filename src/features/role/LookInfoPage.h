@@ -37,7 +37,7 @@ public:
 
     void RemoveData();
     void SetInfoMsg(const Com::Message::S_SHOW_PLAYER_INFO& msg);
-    void SetEquipMent(const common::OrderedMap<int32_t, EquipmentItem*>& equipment);
+    void SetEquipMent(const common::OrderedMap<int32_t, std::shared_ptr<EquipmentItem>>& equipment);
     void SetSecondAtt(const common::OrderedMap<int32_t, float>& atts);
     void SetBaseAtt(const common::OrderedMap<int32_t, float>& atts);
     void SetCenterAttribute(const Com::Message::S_SHOW_PLAYER_INFO& msg);

@@ -49,8 +49,8 @@ void CopyPairs(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapM
 }
 
 // A worn piece of the answer as the card holds it.
-EquipmentItem* MakeItem(const PlayerBackpackMsg& rec, const T_base_item* row) {
-    auto* item = static_cast<EquipmentItem*>(BagItem::Create(BagItemType::Equement, rec.itemid()));
+std::shared_ptr<EquipmentItem> MakeItem(const PlayerBackpackMsg& rec, const T_base_item* row) {
+    auto item = std::static_pointer_cast<EquipmentItem>(BagItem::Create(BagItemType::Equement, rec.itemid()));
     item->ItemConfig = row;
     item->PlayerBackpackID = rec.playerbackpackid();
     item->PlayerID = rec.playerid();
@@ -159,19 +159,20 @@ void Pad_LookInfo::SetEquipmentData(const google::protobuf::RepeatedPtrField<Pla
     }
 }
 
-void Pad_LookInfo::AddEquipments(BagItem* item) {
-    CORV_HOTFIX_HOOK(void, "__Pad_LookInfo__AddEquipments_BagItem_Void__Delegate", this, item);
+void Pad_LookInfo::AddEquipments(const BagItemPtr& item) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LookInfo__AddEquipments_BagItem_Void__Delegate", this, item.get());
     if (!item) return;
     const bool cells = !gbisEquipmentItemsLeft.empty() && !gbisEquipmentItemsRight.empty() &&
                        !gbisEquipmentItemsBottom.empty();
-    auto* equip = dynamic_cast<EquipmentItem*>(item);
+    auto equip = std::dynamic_pointer_cast<EquipmentItem>(item);
     if (!cells || !equip) {
         BagItemEntity::Release(item);
         return;
     }
     equip->posType = PositionType::Other;
     // A repeated backpack id replaces the earlier piece.
-    if (EquipmentItem** old = EquipmentPackIndexs.Find(equip->PlayerBackpackID)) BagItemEntity::Release(*old);
+    if (std::shared_ptr<EquipmentItem>* old = EquipmentPackIndexs.Find(equip->PlayerBackpackID))
+        BagItemEntity::Release(*old);
     EquipmentPackIndexs.Set(equip->PlayerBackpackID, equip);
 }
 

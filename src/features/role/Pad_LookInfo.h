@@ -5,12 +5,14 @@
 // player view panel's is "Pad_LookInfo").
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "common/OrderedMap.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
+#include "items/BagItemPtr.h"
 #include "protocol/proto/player.pb.h"
 #include "ui/PadBase.h"
 
@@ -43,7 +45,7 @@ public:
     engine::Ref<UIDragRotation> _dragRotate;
     std::optional<Com::Message::S_SHOW_PLAYER_INFO> ModelData;
     // The worn equipment of the answer by backpack id; the card owns the items.
-    common::OrderedMap<int32_t, EquipmentItem*> EquipmentPackIndexs;
+    common::OrderedMap<int32_t, std::shared_ptr<EquipmentItem>> EquipmentPackIndexs;
     std::function<void()> OnCloseDo;
 
     void OnDisable() override;
@@ -58,7 +60,7 @@ public:
     void Closed();
     void removeData();
     void SetEquipmentData(const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>* list);
-    void AddEquipments(BagItem* item);
+    void AddEquipments(const BagItemPtr& item);
     void SetInfoMsg(const Com::Message::S_SHOW_PLAYER_INFO& msg);
     void SetPlayerMsg(const Com::Message::S_SHOW_PLAYER_INFO& msg);
     void OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta);

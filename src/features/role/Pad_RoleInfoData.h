@@ -19,6 +19,7 @@
 #include "config/tables/T_base_character_class.h"
 #include "features/role/RoleRecords.h"
 #include "features/transfer/BeStrongRed.h"
+#include "items/BagItemPtr.h"
 #include "ui/PadData_base.h"
 
 class BagItem;
@@ -139,7 +140,7 @@ public:
     void InitPropertyInfo(int32_t step, int32_t AdLevel, int32_t exp, bool isClockStep, bool isJiHuo);
     void InitAdvancedEquip(int32_t step);
     // The first worn item whose item sub-type is pos, in the worn-equipment order; null.
-    BagItem* GetEquipByPos(int32_t pos);
+    BagItemPtr GetEquipByPos(int32_t pos);
     void SendCultureMessage();
     void SendActiveMessage(int32_t step);
     bool isCanAdvanced();

@@ -344,7 +344,7 @@ void Pad_RoleInfoData::InitAdvancedEquip(int32_t step) {
     for (const std::string& piece : ExtensionMethods::StringSplit(first.SUBTYPE, ",")) {
         StepView::EquipCheck c;
         c.subType = common::NumberFormat::ParseInt32(piece).value_or(0);
-        if (const BagItem* item = GetEquipByPos(c.subType); item && item->ItemConfig) {
+        if (const BagItemPtr item = GetEquipByPos(c.subType); item && item->ItemConfig) {
             c.worn = true;
             c.levelMet = item->ItemConfig->LEVEL >= first.EQU_LEVEL;
             c.qualityMet = item->ItemConfig->QUALITY >= first.EQU_QUALITAT;
@@ -353,11 +353,11 @@ void Pad_RoleInfoData::InitAdvancedEquip(int32_t step) {
     }
 }
 
-BagItem* Pad_RoleInfoData::GetEquipByPos(int32_t pos) {
-    CORV_HOTFIX_HOOK(BagItem*, "__Pad_RoleInfoData__GetEquipByPos_Int32_EquipmentItem__Delegate", this, pos);
+BagItemPtr Pad_RoleInfoData::GetEquipByPos(int32_t pos) {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__Pad_RoleInfoData__GetEquipByPos_Int32_EquipmentItem__Delegate", this, pos);
     const auto& worn = TipServices::Get().wornEquipment;
     if (!worn) return nullptr;
-    for (BagItem* item : worn())
+    for (const BagItemPtr& item : worn())
         if (item && item->ItemConfig && item->ItemConfig->SUB_TYPE == pos) return item;
     return nullptr;
 }

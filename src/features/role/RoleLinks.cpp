@@ -116,7 +116,7 @@ void InstallRoleLinks() {
         const T_base_character_class& first = rows->second.at(1);
         int32_t count = 0;
         for (const std::string& piece : ExtensionMethods::StringSplit(first.SUBTYPE, ",")) {
-            const BagItem* item = data.GetEquipByPos(common::NumberFormat::ParseInt32(piece).value_or(0));
+            const BagItemPtr item = data.GetEquipByPos(common::NumberFormat::ParseInt32(piece).value_or(0));
             if (item && item->ItemConfig && item->ItemConfig->LEVEL >= first.EQU_LEVEL &&
                 item->ItemConfig->QUALITY >= first.EQU_QUALITAT)
                 ++count;

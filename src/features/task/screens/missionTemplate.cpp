@@ -314,8 +314,8 @@ void missionTemplate::SetMainTimeInfo(const T_base_maintasktime* cof, int32_t ow
         ShowBagItem(false);
     } else if (bagItem) {
         ShowBagItem(true);
-        if (BagItem* item = ClanData::GetBagItem(config::SplitKeep(cof->ITEM, ','), false)) {
-            bagItem->SetValue(static_cast<const BagItem*>(item), false);
+        if (BagItemPtr item = ClanData::GetBagItem(config::SplitKeep(cof->ITEM, ','), false)) {
+            bagItem->SetValue(GuiBagItem::Value(item), false);
             BagItemEntity::Release(item);
         }
     }
