@@ -11,7 +11,7 @@ CORV_TYPE(Pad_ElfPredict, PadBase, engine::Field("StateGroups", &Pad_ElfPredict:
 void Pad_ElfPredict::UpdateState() {
     CORV_HOTFIX_HOOK(void, "__Pad_ElfPredict__UpdateState_Void__Delegate", this);
     const auto* data = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData");
-    const int state = data ? data->ElfState : -1;
+    const int state = data ? int(data->ElfState) : -1;
     for (size_t i = 0; i < StateGroups.size(); ++i)
         if (engine::GameObject* g = StateGroups[i].get()) g->SetActive(int(i) == state);
 }
