@@ -29,11 +29,14 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
          [](PadBase& p) {
              auto* elf = dynamic_cast<Pad_ElfPredict*>(&p);
              ASSERT_NE(elf, nullptr);
-             ASSERT_EQ(elf->StateGroups.size(), size_t(Pad_ElfPredictData::StateCount));
-             for (size_t i = 0; i < elf->StateGroups.size(); ++i) {
-                 ASSERT_TRUE(elf->StateGroups[i]) << i;
-                 EXPECT_EQ(elf->StateGroups[i]->transformRef().parent(), p.transform());
-             }
+             // The five pages, the help tip and the ready page's reward list.
+             EXPECT_TRUE(elf->ElfPuzzle && elf->ElfAskTrust && elf->ElfReady && elf->ElfExam && elf->ElfFindDiff);
+             EXPECT_TRUE(elf->TipPanel && elf->TipLab && elf->TipMask);
+             EXPECT_TRUE(elf->RewardSv && elf->RewardGrid && elf->tempBagitem);
+             EXPECT_TRUE(elf->ReadyCont && elf->RewardTitle && elf->FunBtnLab);
+             ASSERT_TRUE(elf->ElfAskTrust);
+             EXPECT_TRUE(elf->ElfAskTrust->Point && elf->ElfAskTrust->FunBtnLab && elf->ElfAskTrust->TrustValue &&
+                         elf->ElfAskTrust->StartCont);
          }},
         {"Pad_Card",
          [](PadBase& p) {

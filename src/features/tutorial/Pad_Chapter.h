@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <functional>
 
+#include <optional>
+
 #include "engine/object/Ref.h"
+#include "features/task/PlayerTaskData.h"
 #include "ui/PadBase.h"
 
 class GuiModelBag;
-class PlayerTaskData;
 class UIButton;
 class UIGrid;
 class UILabel;
@@ -45,7 +47,8 @@ public:
     engine::Ref<UITexture> got_bg;
     engine::Ref<GuiModelBag> ModelParent;
 
-    PlayerTaskData* currentMainTask = nullptr;
+    // A copy: the task data rebuilds its lists.
+    std::optional<PlayerTaskData> currentMainTask;
     int32_t MainTaskID = 0;
     const T_base_chapter_reward* loadedConfig = nullptr;
     bool isShowProcessbarEffect = false;

@@ -60,10 +60,10 @@ void Pad_ChapterData::UpdateAward(int32_t taskid, int32_t status) {
 
 namespace chapterview {
 
-int32_t CurrentMainTaskId(int32_t kept, PlayerTaskData** task, const char* errorText) {
+int32_t CurrentMainTaskId(int32_t kept, std::optional<PlayerTaskData>* task, const char* errorText) {
     MissionData& missions = MissionData::Instance();
     if (PlayerTaskData* main = missions.GetMainTask(); main && main->TaskID != 0) {
-        if (task) *task = main;
+        if (task) *task = *main;
         return main->TaskID;
     }
     if (kept != 0) return kept;

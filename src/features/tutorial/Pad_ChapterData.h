@@ -45,9 +45,10 @@ class PlayerTaskData;
 // What the chapter panel and the main screen's chapter widget share: the current main task
 // and the chapter row it stands in.
 namespace chapterview {
-// The main task's id when the task data has one (task set to it), else `kept` while it is not
-// 0, else the task data's GameTaskID, else the role's current mission; 0 with errorText logged.
-int32_t CurrentMainTaskId(int32_t kept, PlayerTaskData** task, const char* errorText);
+// The main task's id when the task data has one (task set to a copy of it), else `kept` while
+// it is not 0, else the task data's GameTaskID, else the role's current mission; 0 with
+// errorText logged.
+int32_t CurrentMainTaskId(int32_t kept, std::optional<PlayerTaskData>* task, const char* errorText);
 // The first row in table order whose TASK_ID is at least taskId, else the last row; nullptr
 // for an empty or missing table.
 const T_base_chapter_reward* RowOfTask(int32_t taskId);

@@ -34,7 +34,8 @@ CORV_TYPE(ToolPredictEffect, engine::Behaviour, Field("tex1", &ToolPredictEffect
           Field("FunBtnLab", &ToolPredictEffect::FunBtnLab), Field("Grid", &ToolPredictEffect::Grid),
           Field("tempBagitem", &ToolPredictEffect::tempBagitem), Field("Effect3", &ToolPredictEffect::Effect3),
           Field("_holdEffect3", &ToolPredictEffect::_holdEffect3),
-          engine::Method("FinishEvent", &ToolPredictEffect::FinishEvent));
+          engine::Method("FinishEvent", &ToolPredictEffect::FinishEvent),
+          engine::Method("OnClickFunBtn", &ToolPredictEffect::OnClickFunBtn));
 
 namespace {
 

@@ -26,6 +26,8 @@ public:
     void ShowEffect2(bool issuc);
     void ShowEffect3(std::function<void()> action) override;
     void FinishEvent(int type);
+    // The result's button: ends the result.
+    void OnClickFunBtn() { FinishEvent(0); }
 
     engine::Ref<UITexture> tex1, tex2;
     engine::Ref<TweenScale> Effect1;

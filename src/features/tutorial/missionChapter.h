@@ -4,9 +4,11 @@
 #include <cstdint>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/Ref.h"
+#include <optional>
 
-class PlayerTaskData;
+#include "engine/object/Ref.h"
+#include "features/task/PlayerTaskData.h"
+
 class UILabel;
 class UISprite;
 struct T_base_chapter_reward;
@@ -20,6 +22,7 @@ public:
 
     engine::Ref<UILabel> missName, missProgress;
     engine::Ref<UISprite> redPoint;
-    PlayerTaskData* currentMainTask = nullptr;
+    // A copy: the task data rebuilds its lists.
+    std::optional<PlayerTaskData> currentMainTask;
     int32_t MainTaskID = 0;
 };
