@@ -108,8 +108,7 @@ void AskTrust::Update() {
 
 void AskTrust::Step(float dt) {
     if (!Point) return;
-    engine::Vector3 p = Point->localPosition();
-    const float x = p.x;
+    const float x = Point->localPosition().x;
     if (x <= kTotalLow) {
         _speed = 0.5f;
         _direction = engine::Vector3(1, 0, 0);
@@ -123,8 +122,8 @@ void AskTrust::Step(float dt) {
     } else {
         _speed = BetterSpeed;
     }
-    p.x += _direction.x * _speed * dt;
-    Point->SetLocalPosition(p);
+    // World units along the pointer's own axes: the UI root's scale sets the pace on the bar.
+    Point->Translate(_direction * (_speed * dt));
 }
 
 void AskTrust::OnClickFunBtn() {
