@@ -56,9 +56,11 @@ std::string T(std::string_view group, std::string_view key) { return common::Gam
 
 Pad_ElfPredictData* Data() { return PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData"); }
 
-// A general value the game reads without a fallback: a missing key is logged and reads as "".
+// A general value the game reads without a fallback: a key the loaded table lacks is logged
+// and reads as "" (before the tables load there is nothing to miss).
 std::string ElfValue(std::string_view key) {
     if (!config::GeneralValues::Has(key)) {
+        if (!LoadConfigManager::generalContainer) return {};
         engine::LogError("Pad_ElfPredict: the general value \"" + std::string(key) + "\" is missing; 0 is used");
         return {};
     }
