@@ -115,7 +115,7 @@ void Pad_Chapter::SetBar(float value) {
 }
 
 void Pad_Chapter::ReleaseTitles() {
-    if (!loadedConfig) return;
+    if (!loadedConfig || !title_num || !title_name) return;
     const std::string type = std::to_string(loadedConfig->CHAPTER_TYPE);
     DynamicUIManager::UnLoadDynamicUI("chapter_num_" + type, eUnLoadSource::ReleaseResource);
     DynamicUIManager::UnLoadDynamicUI("chapter_name_" + type, eUnLoadSource::ReleaseResource);
@@ -146,8 +146,8 @@ void Pad_Chapter::UpdateChapter(const T_base_chapter_reward* row) {
     ReleaseTitles();
     loadedConfig = row;
     const std::string type = std::to_string(row->CHAPTER_TYPE);
-    DynamicUIManager::LoadTexture("chapter_num_" + type, title_num, {}, true, {});
-    DynamicUIManager::LoadTexture("chapter_name_" + type, title_name, {}, true, {});
+    if (title_num) DynamicUIManager::LoadTexture("chapter_num_" + type, title_num, {}, true, {});
+    if (title_name) DynamicUIManager::LoadTexture("chapter_name_" + type, title_name, {}, true, {});
     if (desc) desc->SetText(T("chapter", "content_" + type));
 
     const T_base_chapter_reward* current = chapterview::RowOfTask(MainTaskID);
