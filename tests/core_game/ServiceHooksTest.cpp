@@ -37,6 +37,7 @@
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "features/bag/BagHandlers.h"
 #include "features/bag/BagUseLinks.h"
+#include "features/tutorial/DMissionData.h"
 #include "features/role/AchivesData.h"
 #include "features/guild/ClanData.h"
 #include "features/welfare/Pad_WelFareData.h"
@@ -323,6 +324,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"net/NetworkManager.h:links().languageText", [] { return bool(NetworkManager::links().languageText); }},
         {"net/NetworkManager.h:links().quitApplication", [] { return bool(NetworkManager::links().quitApplication); }},
         {"net/UpkeepHandlers.h:ErrorCodeText", [] { return bool(NetSocket::Handler::SExceptionMsgHandler::ErrorCodeText); }},
+        {"features/tutorial/DMissionData.h:Current", [] { return bool(DMissionData::Current); }},
         {"net/UpkeepHandlers.h:links().autoSellOn", [] { return bool(Upkeep::links().autoSellOn); }},
         {"net/UpkeepHandlers.h:links().checkSell", [] { return bool(Upkeep::links().checkSell); }},
         {"net/UpkeepHandlers.h:links().showServerGameError", [] { return bool(Upkeep::links().showServerGameError); }},

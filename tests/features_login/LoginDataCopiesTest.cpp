@@ -129,7 +129,7 @@ TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
     EXPECT_EQ(bag->CurEndTime, 12345);
     auto* chapters = PadDataManager::Get<Pad_ChapterData>("Pad_ChapterData");
     ASSERT_NE(chapters, nullptr);
-    EXPECT_TRUE(chapters->Rewarded.at(9001));
+    EXPECT_EQ(chapters->rewardPoint.at(9001), 1);
     auto* tanbao = PadDataManager::Get<Pad_TanBaoData>("TanBaoData");
     ASSERT_NE(tanbao, nullptr);
     EXPECT_EQ(tanbao->TanBaoState, 1);

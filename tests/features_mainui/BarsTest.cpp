@@ -39,6 +39,7 @@
 #include "features/social/template_mainchat.h"
 #include "features/task/PlayerTaskData.h"
 #include "features/transform/Pad_TransformData.h"
+#include "features/tutorial/missionChapter.h"
 #include <google/protobuf/message.h>
 
 #include "net/NetworkManager.h"
@@ -691,13 +692,17 @@ TEST_F(Bars, TaskArrowNodsBesideTheTrackAndTheSelectedEntryIsOutlinedGreen) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);
     ASSERT_TRUE(gui->misArrow && gui->BranchStoryList);
+    ASSERT_TRUE(gui->missionChapter);
     gui->ShowMainMisArrow(true);
     engine::Ref<TweenPosition> tween = gui->misArrow->GetComponent<TweenPosition>();
     ASSERT_TRUE(tween);
+    EXPECT_EQ(tween->to.y, -38) << "the chapter widget above the track: the lower place";
+    gui->missionChapter->gameObject()->SetActive(false);
+    gui->ShowMainMisArrow(true);
     EXPECT_TRUE(gui->misArrow->activeSelf());
     EXPECT_EQ(tween->from.x, 290);
     EXPECT_EQ(tween->to.x, 297);
-    EXPECT_EQ(tween->to.y, 17) << "no chapter banner: the upper place";
+    EXPECT_EQ(tween->to.y, 17) << "no chapter widget: the upper place";
     tween->from = tween->to = engine::Vector3(1, 2, 3);
     gui->ShowMainMisArrow(false);
     EXPECT_FALSE(gui->misArrow->activeSelf());

@@ -105,7 +105,7 @@ TEST_F(FeatureKeys, EachKeyReachesItsDataObject) {
         {242, 33, "", [] { return Data<Pad_ShengZhuangData>("_ShengZhuangData").ShengYuanNum == 33; }},
         {243, 2, "", [] { return Pad_ShenQiData::Instance().BuyJFCnt == 2; }},
         {244, 7, "", [] { return Pad_ShenQiData::Instance().BuyJLCnt == 7; }},
-        {245, 0, "501,502", [] { return Data<Pad_ElfPredictData>("ElfPredictData").sucPredictTasks.size() == 2; }},
+        {245, 0, "501,502", [] { return Data<Pad_ElfPredictData>("ElfPredictData").SucTask.size() == 2; }},
         {405, 40, "", [] { return Data<Pad_FishData>("_fishData").FishLimitCount == 40; }},
         {406, 1234, "", [] { return Data<BackStageAppData>("BackStageAppData").rankScore == 1234; }},
         {409, 2, "", [] { return Data<Pad_FirstChargeData>("_firstchargeData").firstChargeReceiveState == 2; }},

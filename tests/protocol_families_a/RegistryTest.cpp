@@ -52,6 +52,7 @@
 #include "features/trial/BabietaTowerHandlers.h"
 #include "features/trial/ChallengeTowerHandlers.h"
 #include "features/trial/HeroTrialHandlers.h"
+#include "features/tutorial/ChapterHandlers.h"
 #include "features/wing/WingHandlers.h"
 #include "world/combat/CombatDropHandlers.h"
 #include "world/combat/CombatHandlers.h"
@@ -85,6 +86,7 @@ constexpr Family kFamilies[] = {
     {"babieta_tower", &NetSocket::Handler::BabietaTowerHandlerEntries},
     {"guild_battle", &NetSocket::Handler::GuildBattleHandlerEntries},
     {"achievement", &NetSocket::Handler::AchievementHandlerEntries},
+    {"chapter", &NetSocket::Handler::ChapterHandlerEntries},
     {"daily_task", &NetSocket::Handler::DailyTaskHandlerEntries},
     {"task", &NetSocket::Handler::TaskHandlerEntries},
     {"team", &NetSocket::Handler::TeamHandlerEntries},

@@ -37,6 +37,7 @@
 #include "features/shop/VipHandlers.h"
 #include "features/trade/TradeHandlers.h"
 #include "features/warband/WarBandHandlers.h"
+#include "features/tutorial/DMissionDataHandlers.h"
 #include "features/welfare/DailyActivityHandlers.h"
 #include "features/welfare/NewServerHandlers.h"
 #include "features/welfare/WelfareGiftHandlers.h"
@@ -67,7 +68,7 @@ std::vector<std::span<const HandlerEntry>> FamilyTables() {
             OperatorActivityHandlerEntries(), FestivalHandlerEntries(), TreasureHuntHandlerEntries(),
             LuckyTreasuryHandlerEntries(), HuntRollHandlerEntries(),    TimedInstanceHandlerEntries(),
             SmallEventHandlerEntries(),   NewServerHandlerEntries(),    WelfareHallHandlerEntries(),
-            WelfareGiftHandlerEntries(),  DailyActivityHandlerEntries(),
+            WelfareGiftHandlerEntries(),  DailyActivityHandlerEntries(), ActivePointsHandlerEntries(),
             // The VIP purchase writes the role record: the role's table holds it.
             RoleDailyHandlerEntries()};
 }

@@ -146,17 +146,21 @@ TEST_F(FeaturePanelsTest, ElfPredictShownIsRefreshedNotReopened) {
     EXPECT_TRUE(elf->IsShow());
     EXPECT_EQ(done, 1);
     EXPECT_EQ(sounds, 0);  // silent opener
-    ASSERT_EQ(elf->StateGroups.size(), 5u);
+    ASSERT_TRUE(elf->ElfAskTrust);
+    ASSERT_TRUE(elf->ElfReady);
 
+    // A refresh recomputes the state and shows its page: a task handed in, the chain going on.
     auto* data = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData");
     ASSERT_NE(data, nullptr);
-    data->trust = 5;
-    data->currentGameKind = 1;
+    data->SetTrustValue(5);
+    data->SetCurDoTask(0);
+    data->SetLastSubmitTask(0);
     Send<Four>(39043, true, false, std::function<void()>([&] { ++done; }), OpenUiType::OPENTYPE_HEADMENU);
     EXPECT_EQ(done, 1);  // not opened again
     EXPECT_EQ(elf->OpenType, OpenUiType::NODE);
-    EXPECT_EQ(data->ElfState, Pad_ElfPredictData::MiniGameFirst + 1);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(elf->StateGroups[i]->activeSelf(), i == 3) << i;
+    EXPECT_EQ(data->ElfState, Pad_ElfPredictData::Ready);
+    EXPECT_TRUE(elf->ElfReady->activeSelf());
+    EXPECT_FALSE(elf->ElfAskTrust->gameObject()->activeSelf());
 
     Send<Four>(39043, false, false, std::function<void()>(), OpenUiType::OPENTYPE_HEADMENU);
     EXPECT_FALSE(elf->IsShow());

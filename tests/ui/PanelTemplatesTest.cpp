@@ -11,6 +11,9 @@
 #include "features/role/Pad_LookPlayerInfo.h"
 #include "features/transform/Pad_Card.h"
 #include "ui/PageBase.h"
+#include "features/task/MissionData.h"
+#include "features/tutorial/Pad_Chapter.h"
+#include "features/tutorial/Pad_ChapterEffect.h"
 #include "features/tutorial/Pad_ElfPredict.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "engine/object/Transform.h"
@@ -30,11 +33,30 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
          [](PadBase& p) {
              auto* elf = dynamic_cast<Pad_ElfPredict*>(&p);
              ASSERT_NE(elf, nullptr);
-             ASSERT_EQ(elf->StateGroups.size(), size_t(Pad_ElfPredictData::StateCount));
-             for (size_t i = 0; i < elf->StateGroups.size(); ++i) {
-                 ASSERT_TRUE(elf->StateGroups[i]) << i;
-                 EXPECT_EQ(elf->StateGroups[i]->transformRef().parent(), p.transform());
-             }
+             // The five pages, the help tip and the ready page's reward list.
+             EXPECT_TRUE(elf->ElfPuzzle && elf->ElfAskTrust && elf->ElfReady && elf->ElfExam && elf->ElfFindDiff);
+             EXPECT_TRUE(elf->TipPanel && elf->TipLab && elf->TipMask);
+             EXPECT_TRUE(elf->RewardSv && elf->RewardGrid && elf->tempBagitem);
+             EXPECT_TRUE(elf->ReadyCont && elf->RewardTitle && elf->FunBtnLab);
+             ASSERT_TRUE(elf->ElfAskTrust);
+             EXPECT_TRUE(elf->ElfAskTrust->Point && elf->ElfAskTrust->FunBtnLab && elf->ElfAskTrust->TrustValue &&
+                         elf->ElfAskTrust->StartCont);
+         }},
+        {"Pad_Chapter",
+         [](PadBase& p) {
+             auto* c = dynamic_cast<Pad_Chapter*>(&p);
+             ASSERT_NE(c, nullptr);
+             EXPECT_TRUE(c->bossbg && c->title_index && c->title_num && c->title_name && c->itemParent && c->desc);
+             EXPECT_TRUE(c->processbar && c->processbar_text && c->tempBagItem && c->awardInfo && c->downtext);
+             EXPECT_TRUE(c->btn_get_bg && c->btn_get && c->got_bg && c->ModelParent);
+         }},
+        {"Pad_ChapterEffect",
+         [](PadBase& p) {
+             auto* e = dynamic_cast<Pad_ChapterEffect*>(&p);
+             ASSERT_NE(e, nullptr);
+             EXPECT_TRUE(e->ChapterName && e->ChapterInfo && e->ChapterTips && e->PointTrans && e->bgCloseEvent);
+             EXPECT_TRUE(e->_bg && e->TweenScaleEffect && e->MainPanelObj && e->CloseTimeShow);
+             EXPECT_EQ(e->CloseTimeShow->text(), "12s");
          }},
         {"Pad_Card",
          [](PadBase& p) {
@@ -62,6 +84,8 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     // As in the client: panels that ask the server on show find their messages' ids.
     NetSocket::ClientHandler::InitMsgIdMaps();
     ui->SetCachePanelCount(1000);
+    // The chapter panel finds the player's main task (a missing one is a logged error).
+    MissionData::Instance().GameTaskID = 90010;
     for (auto [opener, templateName] : GUIManager::OpenerTemplates()) {
         SCOPED_TRACE(std::string(opener));
         engine::LogCapture cap;
@@ -85,6 +109,7 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
         EXPECT_NE(engine::ScreenDump::Render().find(std::string(templateName)), std::string::npos);
         if (auto it = ClassChecks().find(templateName); it != ClassChecks().end()) it->second(*pad);
     }
+    MissionData::Instance().GameTaskID = 0;
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "features/pet/ToolTipGetPet.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/ToolTaskQiuZhuTip.h"
+#include "features/tutorial/ToolChapter.h"
+#include "features/tutorial/ToolPredictEffect.h"
 #include "ui/PadHost.h"
 #include "ui/widgets/ShowVipBuyData.h"
 #include "uikit/UIButton.h"
@@ -100,6 +102,20 @@ TEST_F(FeatureTips, EachFeatureTipFieldHoldsTheComponentOfItsTip) {
         ASSERT_NE(actual, nullptr) << field;
         EXPECT_EQ(actual->name(), type) << field;
     }
+}
+
+// The prediction effect and the chapter banner: every widget they drive is bound.
+TEST_F(FeatureTips, PredictEffectAndChapterBannerNodesBindTheirWidgets) {
+    auto* fx = dynamic_cast<ToolPredictEffect*>(tips->ToolPredictEffect.get());
+    ASSERT_NE(fx, nullptr);
+    EXPECT_TRUE(fx->tex1 && fx->tex2 && fx->Effect1 && fx->Effect2 && fx->Des && fx->Tips && fx->FunBtnLab);
+    EXPECT_TRUE(fx->Grid && fx->tempBagitem && fx->Effect3);
+    EXPECT_EQ(fx->_holdEffect1, 1000);
+    EXPECT_EQ(fx->_holdEffect3, 1000);
+    auto* banner = dynamic_cast<ToolChapter*>(tips->ToolChapter.get());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->Chapter_db && banner->Chapter_rw && banner->NewChapter && banner->Label_UP &&
+                banner->Label_Down && banner->Label_Describe && banner->mTarget);
 }
 
 TEST_F(FeatureTips, HideAllLeavesTheDeathSweepPetFashionAndModelTipsOpen) {

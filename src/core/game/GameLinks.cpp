@@ -28,6 +28,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "features/login/SUserRequestDataNew.h"
+#include "features/tutorial/DMissionData.h"
+#include "core/data/GameDataManager.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "core/data/GameConst.h"
 #include "features/role/RoleInfo.h"
@@ -344,4 +346,6 @@ void InstallGameLinks() {
     InstallConnectionLinks();
     InstallAssetLinks();
     InstallSettingsTargets();
+    // The activity points' replies reach the game-data registry's current object.
+    DMissionData::Current = [] { return GameDataManager::dmissionData.get(); };
 }

@@ -21,9 +21,11 @@
 #include "features/social/CServicesRelation.h"
 #include "features/welfare/CServicesWelfareHall.h"
 #include "features/task/MissionData.h"
+#include "features/tutorial/Pad_ElfPredictData.h"
 #include "hotfix/Hook.h"
 #include "net/CServicesCommon.h"
 #include "net/CServicesPlayer.h"
+#include "ui/PadDataManager.h"
 #include "ui/UIUtility.h"
 #include "world/combat/CServicesBattle.h"
 #include "protocol/proto/role_records.pb.h"
@@ -50,6 +52,7 @@ void SystemManager::InitGameData() {
     // In the fixed order the features expect; each request goes out again on every call.
     LoadConfigManager::ClearFashionData();
     MissionData::Instance().InitDailyTaskReward();
+    if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) elf->InitData();
     CServicesRelation::SendRelationGetList();
     CServicesMail::SendGetInboxPageList(1);
     CServicesShop::SendShopBuyLog();
@@ -85,6 +88,10 @@ void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg
     }
     if (RoleInfo* role = PlayerManager::characterInfo) role->ApplyDailyData(msg);
     BagPacks::Instance().UpdateItemUseNum(msg.usenum());
+    if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) {
+        elf->SetLastSubmitTask(msg.trusttaskid());
+        elf->SetTrustValue(msg.trustvalue());
+    }
     // Last: the prestige reward bit; at the day change its panels are told.
     Pad_PrestigeData::Instance().UpdatePrestigeDailyReceive(msg.flag(), zeroclock);
 }

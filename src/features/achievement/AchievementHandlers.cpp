@@ -12,10 +12,6 @@ void SGetAchievementRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetAchievementRewardHandler__action_Void__Delegate", this);
 }
 
-void SGetChapterawardHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetChapterawardHandler__action_Void__Delegate", this);
-}
-
 void SGerWarLetterHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGerWarLetterHandler__action_Void__Delegate", this);
 }
@@ -25,7 +21,6 @@ namespace {
 constexpr HandlerEntry kEntries[] = {
     {4419, "SGetAchievementDataHandler", &MakeHandler<SGetAchievementDataHandler>},
     {4421, "SGetAchievementRewardHandler", &MakeHandler<SGetAchievementRewardHandler>},
-    {4423, "SGetChapterawardHandler", &MakeHandler<SGetChapterawardHandler>},
     {11491, "SGerWarLetterHandler", &MakeHandler<SGerWarLetterHandler>},
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Server-message handlers of achievements, chapters and battle analysis: each parses its message on the receive thread; the
+// Server-message handlers of achievements and battle analysis: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
 #include <span>
 
@@ -14,11 +14,6 @@ public:
 };
 
 class SGetAchievementRewardHandler : public MessageHandlerOf<Com::Message::S_RECEIVE_ACHIEVEMENT_REWARD> {
-public:
-    void action() override;
-};
-
-class SGetChapterawardHandler : public MessageHandlerOf<Com::Message::S_GET_CHAPTER_REWARD> {
 public:
     void action() override;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
 #include "config/LoadConfigTables.h"
@@ -11,6 +13,7 @@
 
 namespace {
 const PadDataManager::Registration<Pad_ActiveData> kRegistration("_activeData");
+constexpr uint16_t kUpDateActive = 39823;
 }
 
 void Pad_ActiveData::GetCurrentDayActive() {
@@ -25,4 +28,18 @@ void Pad_ActiveData::GetCurrentDayActive(int weekday) {
     const std::string day = std::to_string(weekday);
     for (const T_base_daily_activity& row : table->list)
         if (row.DATE.find(day) != std::string::npos) CurrentDayActive.push_back(row.ACTIVITY_ID);
+}
+
+void Pad_ActiveData::SetAwardData(ActiveMap* processD, ActiveMap* processW, ActiveMap* dayBoxState,
+                                  ActiveMap* weekBoxState, int activeValue, int weekActive) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ActiveData__SetAwardData_Dictionary_Dictionary_Dictionary_Dictionary_Int32_Int32_Void__Delegate",
+                     this, processD, processW, dayBoxState, weekBoxState, activeValue, weekActive);
+    processDaily = processD;
+    processWeek = processW;
+    dayBox = dayBoxState;
+    weekBox = weekBoxState;
+    ActiveValue = activeValue;
+    WeekActiveValue = weekActive;
+    CorvEventFrame::MsgBase changed(kUpDateActive);
+    CorvEventFrame::UIBase::SendMsg(changed);
 }

@@ -1,9 +1,16 @@
 #pragma once
 // The activity-calendar data object (registry field "_activeData"). Partial: the activity
-// calendar completes it; so far today's activity ids, which the tips layer's notices read.
+// calendar completes it; so far today's activity ids, which the tips layer's notices read, and
+// the activity points' state.
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "ui/PadData_base.h"
+
+namespace Com::Message {
+class IntIntMapMsg;
+}
 
 class Pad_ActiveData : public PadData_base {
 public:
@@ -14,6 +21,18 @@ public:
     void GetCurrentDayActive();
     // The same for a given weekday number (1-7).
     void GetCurrentDayActive(int weekday);
+
+    // The activity points' state (the maps are the points data's own, shared, not copied);
+    // posts UpDateActive (39823).
+    using ActiveMap = std::map<int32_t, Com::Message::IntIntMapMsg>;
+    void SetAwardData(ActiveMap* processD, ActiveMap* processW, ActiveMap* dayBoxState, ActiveMap* weekBoxState,
+                      int activeValue, int weekActive);
+    ActiveMap* processDaily = nullptr;
+    ActiveMap* processWeek = nullptr;
+    ActiveMap* dayBox = nullptr;
+    ActiveMap* weekBox = nullptr;
+    int ActiveValue = 0;
+    int WeekActiveValue = 0;
 
     std::vector<int> CurrentDayActive;
     // Activities running now (the activity calendar keeps them).

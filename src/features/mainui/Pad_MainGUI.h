@@ -64,7 +64,7 @@ class template_main_buff;
 class tempTipIcon;
 class PlayerTaskData;
 class missionTemplate;
-class MissionChapter;
+class missionChapter;
 struct CharInfo;
 struct T_base_maintasktime;
 struct T_base_menu_advance;
@@ -568,8 +568,8 @@ public:
     // ---- task track: entries, their order and the left tabs (Pad_MainGUITask*.cpp) ----
     engine::Ref<engine::GameObject> _taskList, _missionTemplate, mainMissionEffect, TaskInfo, TeamInfo;
     engine::Ref<engine::Transform> BranchStoryList;
-    // The chapter banner above the track (none until the task screens give the template one).
-    engine::Ref<MissionChapter> missionChapter;
+    // The chapter widget above the track.
+    engine::Ref<::missionChapter> missionChapter;
     engine::Ref<UISprite> ArrowSpr;
     // The panel's lists of the mission data's records (daily and unopened are the data's own).
     std::vector<PlayerTaskData*> _zhuXianTask, _zhiXianTask, _zhuanZhiTask;

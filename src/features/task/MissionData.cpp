@@ -19,6 +19,7 @@
 #include "features/task/DailyTaskDes.h"
 #include "features/task/MissionPosts.h"
 #include "features/task/MissionTaskDes.h"
+#include "features/task/TujianTaskDes.h"
 #include "features/task/TaskTutorialCalls.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/combat_records.pb.h"
@@ -65,6 +66,7 @@ MissionData::MissionData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)) {
     DailyTaskReward.reserve(1000);
     MissionTaskDes::InitGameTaskFun();
+    TujianTaskDes::InitGameTaskFun();
     DailyTaskDes::InitGameTaskFun();
     PanelTaskDes::InitGameTaskFun();
 }

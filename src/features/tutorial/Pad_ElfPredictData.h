@@ -1,38 +1,55 @@
 #pragma once
-// The elf-prediction data object (registry field "ElfPredictData"). So far: the state the
-// panel shows, recomputed from the trust value and the daily tasks.
+// The elf-prediction data object (registry field "ElfPredictData"): the day's trust, the
+// prediction task in play and the one handed in last, the tasks that succeeded and the exam's
+// question bank; the state the panel shows is computed from them.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "config/tables/T_base_tiku.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadData_base.h"
 
+struct T_base_daily_task;
+
 class Pad_ElfPredictData : public PadData_base, public ElfPredictDataCalls {
 public:
-    // The five states the panel has a group for; the mini-game states follow the current
-    // task's game kind.
-    enum State : int { ReadyWithReward = 0, AskTrust = 1, MiniGameFirst = 2, StateCount = 5 };
+    enum State : int { Ready = 0, AskTrust = 1, DoTask = 2, End = 3 };
+
+    // Stands for the stored trust in CheckSucc.
+    static constexpr int kStoredTrust = -999;
 
     using PadData_base::PadData_base;
+
+    void SetState(State state) { ElfState = state; }
     void UpdateState() override;
+    State GetState();
+    // The exam's question bank: every tiku row of TYPE 2, in table order.
+    void InitData();
+    void UpdateSucPredictTask(const std::string& value);
+
     // What the task data sets and asks.
-    int CurDoTask() const override { return curDailyTaskId; }
-    void SetCurDoTask(int taskId) override { curDailyTaskId = taskId; }
-    int LastSubmitTask() const override { return lastSubmitTaskId; }
-    void SetLastSubmitTask(int taskId) override { lastSubmitTaskId = taskId; }
-    int TrustValue() const override { return trust; }
-    void SetTrustValue(int value) override { trust = value; }
+    int CurDoTask() const override { return curDoTask; }
+    void SetCurDoTask(int taskId) override { curDoTask = taskId; }
+    int LastSubmitTask() const override { return lastSubmitTask; }
+    void SetLastSubmitTask(int taskId) override { lastSubmitTask = taskId; }
+    int TrustValue() const override { return _trustvalue; }
+    // Never negative: a negative value stores 0.
+    void SetTrustValue(int value) override { _trustvalue = value < 0 ? 0 : value; }
     void CheckSucc(int req, int trust) override;
     int GetTaskSubmitNum() const override;
 
-    int trust = 0;
-    int curDailyTaskId = 0;
-    int lastSubmitTaskId = 0;
-    // Game kind (0-2) of the current task, from the daily-task table.
-    int currentGameKind = 0;
-    int ElfState = AskTrust;
-    // The prediction tasks that succeeded (numbered property 245).
-    std::vector<int32_t> sucPredictTasks;
-    void UpdateSucPredictTask(const std::string& value);
+    // The daily-task row of a task id (nullptr without the table or the row), and whether a
+    // prediction chain ends at a row (NEXT_TASK_ID "0" or empty).
+    static const T_base_daily_task* DailyRow(int taskId);
+    static bool ChainEndsAt(const T_base_daily_task& row);
+
+    State ElfState = Ready;
+    int lastSubmitTask = 0;
+    int curDoTask = 0;
+    std::vector<T_base_tiku> Questions;
+    std::vector<int32_t> SucTask;
+
+private:
+    int _trustvalue = 0;
 };

@@ -4,18 +4,6 @@
 
 namespace NetSocket::Handler {
 
-void SActiveInfoHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveInfoHandler__action_Void__Delegate", this);
-}
-
-void SActiveReceiveHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveReceiveHandler__action_Void__Delegate", this);
-}
-
-void SActiveRewardBoxHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveRewardBoxHandler__action_Void__Delegate", this);
-}
-
 void SActiveItemInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SActiveItemInfoHandler__action_Void__Delegate", this);
 }
@@ -43,9 +31,6 @@ void SDayReceiveCommonRewardHandler::action() {
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
-    {9902, "SActiveInfoHandler", &MakeHandler<SActiveInfoHandler>},
-    {9904, "SActiveReceiveHandler", &MakeHandler<SActiveReceiveHandler>},
-    {9906, "SActiveRewardBoxHandler", &MakeHandler<SActiveRewardBoxHandler>},
     {9907, "SActiveItemInfoHandler", &MakeHandler<SActiveItemInfoHandler>},
     {9908, "SGetRedPointHandler", &MakeHandler<SGetRedPointHandler>},
     {9910, "SReceiveDailyTicketHandler", &MakeHandler<SReceiveDailyTicketHandler>},

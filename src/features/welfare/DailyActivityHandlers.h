@@ -1,5 +1,5 @@
 #pragma once
-// Handlers of the daily activity points and rebates replies and pushes. Each parses its message;
+// Handlers of the daily activity items, red points and rebates replies and pushes. Each parses its message;
 // the feature's data object applies it (until then the action is the patch slot alone).
 #include <span>
 
@@ -9,9 +9,6 @@
 
 namespace NetSocket::Handler {
 
-class SActiveInfoHandler : public MessageHandlerOf<Com::Message::S_ACTIVE_INFO> { public: void action() override; };
-class SActiveReceiveHandler : public MessageHandlerOf<Com::Message::S_ACTIVE_RECEIVE> { public: void action() override; };
-class SActiveRewardBoxHandler : public MessageHandlerOf<Com::Message::S_ACTIVE_REWARDBOX> { public: void action() override; };
 class SActiveItemInfoHandler : public MessageHandlerOf<Com::Message::S_GET_ACTIVE_ITEM_INFO> { public: void action() override; };
 class SGetRedPointHandler : public MessageHandlerOf<Com::Message::S_GET_RED_POINT> { public: void action() override; };
 class SReceiveDailyTicketHandler : public MessageHandlerOf<Com::Message::S_RECEIVE_DAILY_TICKET> { public: void action() override; };

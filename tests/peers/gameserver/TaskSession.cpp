@@ -1,8 +1,10 @@
 #include "peers/gameserver/TaskSession.h"
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/achievement.pb.h"
 #include "protocol/proto/combat_drop.pb.h"
 #include "protocol/proto/combat_records.pb.h"
+#include "protocol/proto/daily_activity.pb.h"
 #include "protocol/proto/daily_task.pb.h"
 #include "protocol/proto/entrust_task.pb.h"
 #include "protocol/proto/item_records.pb.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int32_t kGetTaskList = 5008, kTaskList = 5009, kSubmitTask = 5010;
 constexpr int32_t kSubmitDaily = 5014, kSubmitDailyReply = 5015, kAcceptDaily = 5023, kAcceptDailyReply = 5024;
 constexpr int32_t kGatherReward = 3035, kGatherRewardReply = 3036, kGetEntrust = 5060, kEntrustReply = 5061;
+constexpr int32_t kClaimChapter = 4422, kClaimChapterReply = 4423, kActiveInfo = 9901, kActiveInfoReply = 9902;
 // A daily task handed in.
 constexpr int32_t kHandedIn = 2;
 
@@ -130,6 +133,29 @@ std::shared_ptr<TaskSession::Record> TaskSession::Install(GameServerStandIn& ser
             offer->set_taskstate(0);
         }
         s.SendMessage(kEntrustReply, reply);
+    });
+    // The chapter claims: every claim succeeds.
+    server.OnFrame(kClaimChapter, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        const auto req = Parse<Com::Message::C_GET_CHAPTER_REWARD>(f);
+        note(kClaimChapter, req.taskid(), 0);
+        Com::Message::S_GET_CHAPTER_REWARD reply;
+        reply.set_success(1);
+        reply.set_taskid(req.taskid());
+        s.SendMessage(kClaimChapterReply, reply);
+    });
+    // The activity points: the day's and week's points, one target's progress and one open box.
+    server.OnFrame(kActiveInfo, [note](GameServerStandIn& s, const GameServerStandIn::Frame&) {
+        note(kActiveInfo, 0, 0);
+        Com::Message::S_ACTIVE_INFO reply;
+        Com::Message::IntIntMapMsg* progress = reply.add_processlist();
+        progress->set_key(kActiveTarget);
+        progress->set_value(1);
+        Com::Message::IntIntMapMsg* box = reply.add_daynumlist();
+        box->set_key(1);
+        box->set_value(1);
+        reply.set_active(kDayActive);
+        reply.set_weekactive(kWeekActive);
+        s.SendMessage(kActiveInfoReply, reply);
     });
     return record;
 }

@@ -4,7 +4,8 @@
 // branch task 90011, the ring-run daily task 95020 and the accepted entrust task 95030), the
 // daily hand-in with the ring run's next offer 95021 and its acceptance, the entrust task's
 // hand-in without a next offer, the main task's hand-in with its follow-up 90012, the gather
-// counts and the entrust offers. It records the task requests it receives.
+// counts, the entrust offers, the chapter reward claims (each succeeds) and the activity
+// points. It records the task requests it receives.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ public:
     // The entrust offers of either difficulty, both open.
     static constexpr int32_t kEntrustOffers[] = {95030, 95031};
     static constexpr int32_t kEntrustRefreshes = 3;
+    // The activity points answer: the elf-predict target's progress and the points.
+    static constexpr int32_t kActiveTarget = 71, kDayActive = 40, kWeekActive = 120;
 
     static constexpr int32_t kTaskTrack = 5046, kSubmitTaskReply = 5011;
 

@@ -30,7 +30,7 @@
 #include "features/social/template_mainchat.h"
 #include "features/team/MainTeam.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
-#include "features/task/MissionChapter.h"
+#include "features/tutorial/missionChapter.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/UITable.h"
 #include "uikit/UITweener.h"

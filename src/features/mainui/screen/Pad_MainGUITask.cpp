@@ -50,7 +50,7 @@
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "uikit/UIGrid.h"
-#include "features/task/MissionChapter.h"
+#include "features/tutorial/missionChapter.h"
 
 using namespace mainscreen;
 

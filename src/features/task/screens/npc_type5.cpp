@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "common/ExtensionMethods.h"
+#include "common/StringFormat.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_refresh_weituo_task.h"
+#include "features/task/CServicesTask.h"
 #include "engine/Log.h"
 #include "config/tables/T_base_daily_task.h"
 #include "engine/object/GameObject.h"
@@ -15,15 +19,75 @@
 #include "features/task/screens/WeiTuoItem.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/entrust_task.pb.h"
+#include "uikit/EventDelegate.h"
+#include "uikit/TweenScale.h"
+#include "uikit/UIEventListener.h"
 #include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
 #include "uikit/UIToggle.h"
 
 using engine::Field;
+using engine::Method;
 using namespace taskscreens;
 
-CORV_TYPE(npc_type5, engine::Behaviour, Field("TaskPad", &npc_type5::TaskPad), Field("Toggles", &npc_type5::Toggles),
-          Field("TempWeiTuoItem", &npc_type5::TempWeiTuoItem), Field("Parent", &npc_type5::Parent),
-          Field("NoTaskLab", &npc_type5::NoTaskLab), Field("NoTaskCard", &npc_type5::NoTaskCard));
+CORV_TYPE(npc_type5, engine::Behaviour, Field("TaskPad", &npc_type5::TaskPad), Field("Refresh", &npc_type5::Refresh),
+          Field("DailyTipDes", &npc_type5::DailyTipDes), Field("RefreshLab", &npc_type5::RefreshLab),
+          Field("Toggles", &npc_type5::Toggles), Field("TempWeiTuoItem", &npc_type5::TempWeiTuoItem),
+          Field("Parent", &npc_type5::Parent), Field("RefreshNeedItem", &npc_type5::RefreshNeedItem),
+          Field("Type5TweenScale", &npc_type5::Type5TweenScale), Field("NoTaskLab", &npc_type5::NoTaskLab),
+          Field("NoTaskCard", &npc_type5::NoTaskCard), Field("RepeatLab", &npc_type5::RepeatLab),
+          Field("DailyLab", &npc_type5::DailyLab), Method("OnClickRefresh", &npc_type5::OnClickRefresh));
+
+namespace {
+
+constexpr const char* kToggleNames[] = {"RepeatToggle", "DayToggle"};
+const engine::Color kTabOn(173 / 255.0f, 114 / 255.0f, 0, 1), kTabOff(67 / 255.0f, 94 / 255.0f, 169 / 255.0f, 1);
+const engine::Color kCardOn(197 / 255.0f, 111 / 255.0f, 0, 1);
+
+std::string ReplaceS(std::string text, const std::string& value) {
+    if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+const T_base_refresh_weituo_task* CostRow(int num) {
+    const auto* table = LoadConfigManager::RefreshWeiTuoTaskContainer;
+    return table ? table->dict.Get(num) : nullptr;
+}
+
+}  // namespace
+
+void npc_type5::Start() {
+    CORV_HOTFIX_HOOK(void, "__npc_type5__Start_Void__Delegate", this);
+    if (Refresh) {
+        engine::Ref<npc_type5> self(this);
+        UIEventListener::Get(Refresh)->onClick = [self](engine::Ref<engine::GameObject>) {
+            if (self) self->OnClickRefresh();
+        };
+    }
+    SetText(NoTaskLab, T("taskpanel", "notasklable"));
+    SetText(RepeatLab, T("taskpanel", "repeat"));
+    SetText(DailyLab, T("taskpanel", "daily"));
+    // The cost table's highest NUM and its prices stand for every paid refresh past it.
+    if (const auto* table = LoadConfigManager::RefreshWeiTuoTaskContainer)
+        for (const T_base_refresh_weituo_task& row : table->list)
+            if (row.NUM >= refreshMaxShconsume) {
+                refreshMaxShconsume = row.NUM;
+                refreshMaxGoldNum = row.COST_MONEY;
+                refreshMaxYbNum = row.COST_DIAMOND;
+                refreshMaxBdybNum = row.COST_BINDDIAMOND;
+            }
+    // The tabs tell the page with their captions; the cards with their names.
+    const engine::Ref<UILabel> captions[] = {RepeatLab, DailyLab};
+    for (size_t i = 0; i < Toggles.size() && i < 2; ++i)
+        if (Toggles[i]) {
+            engine::Ref<npc_type5> self(this);
+            engine::Ref<UILabel> caption = captions[i];
+            EventDelegate::Add(Toggles[i]->onChange, EventDelegate([self, caption] {
+                if (self) self->OnChangeToggle(caption);
+            }, this, kToggleNames[i]));
+        }
+}
 
 std::vector<std::shared_ptr<Com::Message::weiTuoTaskMessage>>* npc_type5::CurrentList() const {
     MissionData& md = MissionData::Instance();
@@ -34,8 +98,88 @@ std::vector<std::shared_ptr<Com::Message::weiTuoTaskMessage>>* npc_type5::Curren
 
 void npc_type5::Show(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__npc_type5__Show_Boolean_Void__Delegate", this, isShow);
-    if (isShow) SetText(NoTaskLab, T("taskpanel", "notasklable"));
+    if (isShow) {
+        gameObject()->SetActive(true);
+        if (Type5TweenScale) {
+            Type5TweenScale->ResetToBeginning();
+            Type5TweenScale->PlayForward();
+        }
+        SetToggle(CurrentIndex());
+        SetRefreshLab();
+    } else if (Type5TweenScale) {
+        Type5TweenScale->PlayReverse();
+    }
     gameObject()->SetActive(isShow);
+}
+
+void npc_type5::SetToggle(int index) {
+    CORV_HOTFIX_HOOK(void, "__npc_type5__SetToggle_Int32_Void__Delegate", this, index);
+    for (const engine::Ref<UIToggle>& t : Toggles)
+        if (t) t->Set(false, true);
+    if (index >= 0 && size_t(index) < Toggles.size() && Toggles[size_t(index)]) Toggles[size_t(index)]->Set(true, true);
+}
+
+void npc_type5::SetRefreshLab() {
+    CORV_HOTFIX_HOOK(void, "__npc_type5__SetRefreshLab_Void__Delegate", this);
+    const int refreshNum = MissionData::Instance().RefreshNum;
+    const int freeLeft = freeNum - refreshNum;
+    if (freeLeft >= 1) {
+        SetText(RefreshLab, ReplaceS(T("npcpanel", "refreshfreenum"), std::to_string(freeLeft)));
+        SetText(RefreshNeedItem, "");
+        return;
+    }
+    SetText(RefreshLab, T("npcpanel", "refresh"));
+    const int paid = refreshNum - freeNum;
+    const T_base_refresh_weituo_task* row = CostRow(std::min(refreshMaxShconsume, paid));
+    const bool past = paid > refreshMaxShconsume;
+    const int gold = past ? refreshMaxGoldNum : (row ? row->COST_MONEY : 0);
+    const int yb = past ? refreshMaxYbNum : (row ? row->COST_DIAMOND : 0);
+    const int bdyb = past ? refreshMaxBdybNum : (row ? row->COST_BINDDIAMOND : 0);
+    std::string line = T("npcpanel", "refreshconsume");
+    if ((row ? row->COST_MONEY : 0) > 0) line += ReplaceS(T("npcpanel", "refreshgold"), std::to_string(gold));
+    if ((row ? row->COST_DIAMOND : 0) > 0) line += ReplaceS(T("npcpanel", "refreshyb"), std::to_string(yb));
+    if ((row ? row->COST_BINDDIAMOND : 0) > 0) line += ReplaceS(T("npcpanel", "refreshbdyb"), std::to_string(bdyb));
+    SetText(RefreshNeedItem, line);
+}
+
+void npc_type5::OnChangeToggle(engine::Ref<UILabel> togname) {
+    CORV_HOTFIX_HOOK(void, "__npc_type5__OnChangeToggle_UILabel_Void__Delegate", this, togname);
+    UIToggle* t = UIToggle::current;
+    if (!t) return;
+    if (t->value()) {
+        const std::string& name = t->gameObject()->name();
+        if (name == kToggleNames[0]) currnIndex = RepeatTab;
+        if (name == kToggleNames[1]) currnIndex = DayTab;
+        SetMisData();
+        SetDefSelectCardIndex(0);
+        if (togname) togname->SetColor(kTabOn);
+        if (Parent)
+            if (engine::Ref<UIScrollView> sv = Parent->gameObject()->GetComponent<UIScrollView>()) sv->ResetPosition();
+    } else if (togname) {
+        togname->SetColor(kTabOff);
+    }
+}
+
+void npc_type5::OnChangeCardToggle(engine::Ref<UILabel> togname, engine::Ref<WeiTuoItem> item) {
+    CORV_HOTFIX_HOOK(void, "__npc_type5__OnChangeCardToggle_UILabel_WeiTuoItem_Void__Delegate", this, togname, item);
+    if (!item) return;
+    if (UIToggle::current && UIToggle::current->value()) {
+        if (TaskPad && item->MisData()) TaskPad->SetCurnSelectEntrustMisData(item->MisData(), item->MisState());
+        if (togname) togname->SetEffectColor(kCardOn);
+    } else {
+        SetEffectColor(togname, item->MisData());
+    }
+}
+
+void npc_type5::SetEffectColor(const engine::Ref<UILabel>& togname, const T_base_daily_task* misEntrust) {
+    if (!togname || !misEntrust) return;
+    if (std::optional<engine::Color> c = WeiTuoItem::EffectColor(misEntrust->DIFF)) togname->SetEffectColor(*c);
+}
+
+void npc_type5::OnClickRefresh() {
+    CORV_HOTFIX_HOOK(void, "__npc_type5__OnClickRefresh_Object_Void__Delegate", this);
+    // The server decides whether the refresh is free or paid.
+    CServicesTask::SendGetWeiTuoTaskList(MissionData::Instance().NpcDiffType, 1);
 }
 
 void npc_type5::SetMisData() {
@@ -78,6 +222,10 @@ void npc_type5::SetMisData() {
         }
     }
     SetDefSelectCardIndex(0);
+    if (currnIndex == DayTab)
+        SetText(DailyTipDes, T("taskpanel", "dailytipdes"));
+    else
+        SetText(DailyTipDes, common::StringFormat::Format(T("taskpanel", "repeattipdes"), int(misIds->size())));
     taskscreens::Show(NoTaskCard, shown.empty());
 }
 
@@ -106,6 +254,5 @@ void npc_type5::SetDefSelectCardIndex(int index) {
     const engine::Ref<WeiTuoItem>& card = _weiTuoList[size_t(index)];
     if (!card) return;
     if (engine::Ref<UIToggle> t = card->gameObject()->GetComponentInChildren<UIToggle>(true)) t->Set(true, true);
-    // The selected card's task shows on the entrust tab.
-    if (TaskPad && card->MisData()) TaskPad->SetCurnSelectEntrustMisData(card->MisData(), card->MisState());
+    OnChangeCardToggle(card->misName, card);
 }

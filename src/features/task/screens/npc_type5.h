@@ -1,7 +1,7 @@
 #pragma once
-// The entrust NPC page inside the task panel's entrust tab. Partial: what the task panel calls
-// (open and close, filling the cards of the current tab, selecting a card, the current tab);
-// the tutorial feature completes it.
+// The entrust NPC page inside the task panel's entrust tab: two tabs (repeat and day entrust
+// tasks), one card per task the NPC offers, the tip line, the refresh button with its free
+// refreshes and the price of the next paid one.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,7 +12,9 @@
 class Pad_Task;
 class UIGrid;
 class UILabel;
+class TweenScale;
 class UIToggle;
+struct T_base_daily_task;
 class WeiTuoItem;
 namespace Com::Message {
 class weiTuoTaskMessage;
@@ -26,11 +28,30 @@ public:
     static constexpr int RepeatTab = 0, DayTab = 1;
 
     engine::Ref<Pad_Task> TaskPad;
+    engine::Ref<engine::GameObject> Refresh;
+    engine::Ref<UILabel> DailyTipDes, RefreshLab;
     std::vector<engine::Ref<UIToggle>> Toggles;
     engine::Ref<WeiTuoItem> TempWeiTuoItem;
     engine::Ref<engine::Transform> Parent;
     engine::Ref<UILabel> NoTaskLab;
+    engine::Ref<UILabel> RefreshNeedItem;
+    engine::Ref<TweenScale> Type5TweenScale;
     engine::Ref<engine::GameObject> NoTaskCard;
+    engine::Ref<UILabel> RepeatLab, DailyLab;
+
+    // The daily free refreshes, the highest NUM of the refresh cost table and the prices shown
+    // past it: taken from the refresh cost table at start (see Start).
+    int freeNum = 0;
+    int refreshMaxShconsume = 0;
+    int refreshMaxGoldNum = 0, refreshMaxYbNum = 0, refreshMaxBdybNum = 0;
+
+    void Start() override;
+    void SetToggle(int index);
+    void SetRefreshLab();
+    void OnChangeToggle(engine::Ref<UILabel> togname);
+    void OnChangeCardToggle(engine::Ref<UILabel> togname, engine::Ref<WeiTuoItem> item);
+    static void SetEffectColor(const engine::Ref<UILabel>& togname, const T_base_daily_task* misEntrust);
+    void OnClickRefresh();
 
     void Show(bool isShow);
     // Fills a card per entry of the current tab's list (accepted and done entries first).
