@@ -7,6 +7,7 @@
 #include "config/tables/T_base_common_reward.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/tutorial/DMissionData.h"
+#include "config/tables/T_base_item.h"
 #include "items/BagItem.h"
 #include "ui/utility/UIUtilityHost.h"
 
@@ -95,8 +96,10 @@ TEST_F(ActivePoints, BoxAndTargetStates) {
 }
 
 TEST_F(ActivePoints, ThresholdsFromTheCommonRewards) {
+    // Records take their id only from an item row.
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME\n7,a\n8,b\n9,c\n");
     int built = 0;
-    UIUtilityHost::GetBagItem = [&built](const std::vector<std::string>& f, bool) -> BagItem* {
+    UIUtilityHost::GetBagItem = [&built](const std::vector<std::string>& f, bool) -> BagItemPtr {
         ++built;
         return f.size() < 3 ? nullptr : BagItem::Create(1, std::stoi(f[1]));
     };

@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "features/tutorial/ToolPredictEffect.h"
+#include "config/tables/T_base_item.h"
 #include "items/BagItem.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/utility/UIUtilityHost.h"
@@ -128,13 +129,15 @@ TEST_F(ElfPredict, SucceededTasksAndQuestionBank) {
 }
 
 TEST_F(ElfPredict, ResultMergesTheRewardsOfTheSucceededTasks) {
+    // Records take their id only from an item row.
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,NAME\n7,a\n8,b\n9,c\n");
     // 501 and 502 both give item 7 (5 and 3), 502 also item 9; 503 has no reward row, 999 no task.
     config_tables_test::Store<T_base_daily_task_reward>("DailyTaskRewardContainer",
                                                         "DAILY_TASK_ID,STAR,REWARD_INFO\n501,0,\"1,7,5\"\n"
                                                         "502,0,\"1,7,3;1,9,2\"\n502,1,\"1,8,1\"\n");
-    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool) -> BagItem* {
+    UIUtilityHost::GetBagItem = [](const std::vector<std::string>& f, bool) -> BagItemPtr {
         if (f.size() < 3) return nullptr;
-        BagItem* item = BagItem::Create(1, std::stoi(f[1]));
+        BagItemPtr item = BagItem::Create(1, std::stoi(f[1]));
         item->Num = std::stoi(f[2]);
         return item;
     };

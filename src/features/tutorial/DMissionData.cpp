@@ -81,7 +81,7 @@ void DMissionData::SetActiveConfig() {
     if (!table) return;
     for (const T_base_common_reward& row : table->list) {
         if (row.REWARD_TYPE != kActiveRewardType) continue;
-        BagItem* item = UIUtilityHost::GetBagItem ? UIUtilityHost::GetBagItem(config::SplitKeep(row.REWARD, ','), false)
+        BagItemPtr item = UIUtilityHost::GetBagItem ? UIUtilityHost::GetBagItem(config::SplitKeep(row.REWARD, ','), false)
                                                   : nullptr;
         activeAwards->push_back({row.REQUIREMENT, item});
     }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "items/BagItemPtr.h"
 #include "protocol/proto/daily_activity.pb.h"
 
 class BagItem;
@@ -15,7 +16,7 @@ class BagItem;
 // One point threshold of the common reward table and its reward item.
 struct ActiveAward {
     int32_t requireMent = 0;
-    BagItem* item = nullptr;
+    BagItemPtr item;
 };
 
 class DMissionData {

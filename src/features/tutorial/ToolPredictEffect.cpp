@@ -115,7 +115,7 @@ void ToolPredictEffect::ShowEffect2(bool issuc) {
     ReleaseMerged();
     if (!rewards.empty() && UIUtilityHost::GetBagItem)
         for (const std::string& piece : config::SplitKeep(rewards, ';')) {
-            BagItem* item = UIUtilityHost::GetBagItem(config::SplitKeep(piece, ','), false);
+            BagItemPtr item = UIUtilityHost::GetBagItem(config::SplitKeep(piece, ','), false);
             if (!item) continue;
             if (auto it = _tmp.find(item->ItemId); it != _tmp.end()) {
                 it->second->Num += item->Num;
@@ -126,12 +126,12 @@ void ToolPredictEffect::ShowEffect2(bool issuc) {
             }
         }
     std::vector<std::optional<RewardItem>> cells;
-    for (const BagItem* item : _tmp2) cells.push_back(RewardItem{item->ItemId, item->Num});
+    for (const BagItemPtr& item : _tmp2) cells.push_back(RewardItem{item->ItemId, item->Num});
     UtilityTools::AddRewardToGrid(tempBagitem, cells, Grid, true, false, "", "", "", {});
 }
 
 void ToolPredictEffect::ReleaseMerged() {
-    for (BagItem* item : _tmp2) BagItemEntity::Release(item);
+    for (const BagItemPtr& item : _tmp2) BagItemEntity::Release(item);
     _tmp.clear();
     _tmp2.clear();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "items/BagItemPtr.h"
 #include "ui/tips/FeatureTipCalls.h"
 
 class BagItem;
@@ -36,8 +37,8 @@ public:
     engine::Ref<UILabel> Des, Tips, FunBtnLab;
     engine::Ref<UIGrid> Grid;
     engine::Ref<engine::GameObject> tempBagitem;
-    std::map<int, BagItem*> _tmp;
-    std::vector<BagItem*> _tmp2;
+    std::map<int, BagItemPtr> _tmp;
+    std::vector<BagItemPtr> _tmp2;
     engine::Ref<TweenAlpha> Effect3;
     int _holdEffect3 = 1000;
 
