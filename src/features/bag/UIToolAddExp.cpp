@@ -53,6 +53,8 @@ void UIToolAddExp::OnClickSure() {
 
 void UIToolAddExp::close() {
     CORV_HOTFIX_HOOK(void, "__UIToolAddExp__close_Void__Delegate", this);
+    // The tip manager's hide-all does not know this tip: it hides itself.
+    gameObject()->SetActive(false);
     CloseAllTips();
     ClickSound();
 }

@@ -66,12 +66,15 @@ void UIToolBatchUseTip::OnClickBatchUse() {
     } else {
         engine::LogInfo("batch use: bag id " + std::to_string(id) + " left the bag, nothing used");
     }
+    // The tip manager's hide-all does not know this tip: it hides itself.
+    gameObject()->SetActive(false);
     CloseAllTips();
     ClickSound();
 }
 
 void UIToolBatchUseTip::OnCloseTip() {
     CORV_HOTFIX_HOOK(void, "__UIToolBatchUseTip__OnCloseTip_Void__Delegate", this);
+    gameObject()->SetActive(false);
     CloseAllTips();
     ClickSound();
 }
