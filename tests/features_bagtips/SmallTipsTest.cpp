@@ -18,6 +18,7 @@
 #include "items/GuiBagItemTools.h"
 #include "protocol/proto/bag.pb.h"
 #include "ui/PadHost.h"
+#include "uikit/UIButton.h"
 #include "uikit/UIGrid.h"
 #include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
@@ -183,7 +184,7 @@ TEST_F(SmallTips, TheItemListShowsOwnedCountsAndReusesItsCells) {
 }
 
 TEST_F(SmallTips, TheSourceTipAndTheSourceList) {
-    config_tables_test::Store<T_base_itemlink>("ItemLinkContainer", "ID,LINK\n1234,\"1,5\"\n1001,\"1,2,3,4,5,6\"\n");
+    config_tables_test::Store<T_base_itemlink>("ItemLinkContainer", "ID,LINK\n1234,\"1,5\"\n1001,\"1,2,3,4,5,6\"\n1002,5\n");
     config_tables_test::Store<T_base_link>("LinkContainer",
                                            "LINL_ID,NAME,LINK,TYPE,DES\n1,摆摊,[url=playerShop],1,\n5,商城,[url=openui_shop_1],1,\n");
     std::vector<std::string> ran;
@@ -199,6 +200,11 @@ TEST_F(SmallTips, TheSourceTipAndTheSourceList) {
     EXPECT_FALSE(Shown("ToolLinkFuncTips"));
     src.Show(true, 1001);
     EXPECT_EQ(src.Bg->height(), 450);
+    // One source: the first button keeps the shop link, the others hide.
+    src.Show(true, 1002);
+    EXPECT_EQ(src.Bg->height(), 150);
+    EXPECT_EQ(src.LinkItemList[0].LinkText->text(), "[url=openui_shop_1]LinkName.5");
+    EXPECT_FALSE(src.LinkItemList[1].LinkBtn->gameObject()->activeSelf());
     src.Show(true, 0);
     EXPECT_FALSE(Shown("ToolLinkFuncTips"));
     PadHost::Linkfun = saved;
