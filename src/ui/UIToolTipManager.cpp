@@ -360,7 +360,7 @@ void UIToolTipManager::ShowCompareTip(BagItemPtr item) {
 void UIToolTipManager::SetToolTipsHide() {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__SetToolTipsHide_Void__Delegate", this);
     if (auto* t = Tip<ItemTipCalls>(ToolTipItem)) t->Show(nullptr, false, true);
-    if (auto* t = Tip<UseItemTipCalls>(ToolUseItems)) t->Show(nullptr, false, 0);
+    if (auto* t = Tip<UseItemTipCalls>(ToolUseItems)) t->Show(nullptr, false, UseItemType::None);
     if (auto* t = Tip<OpenChapterTipCalls>(ToolTipOpenChapter)) t->Show(0, false);
     if (ToolDialogTip) ToolDialogTip->Show(false);
     if (auto* t = Tip<TipShowCalls>(ToolMarryTip)) t->Show(false);
@@ -401,7 +401,7 @@ void UIToolTipManager::ShowTip(BagItemPtr item, BagItemPtr myItem) {
     Background();
 }
 
-void UIToolTipManager::ShowToolUseItem(BagItemPtr bi, int useType) {
+void UIToolTipManager::ShowToolUseItem(BagItemPtr bi, UseItemType useType) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowToolUseItem_BagItem_UseItemType_Void__Delegate", this, bi, useType);
     if (!bi) return;
     Background();

@@ -14,6 +14,7 @@
 #include "engine/object/Routine.h"
 #include "ui/PadBase.h"
 #include "ui/tips/TipType.h"
+#include "ui/tips/UseItemType.h"
 #include "items/BagItemPtr.h"
 
 class NewShowPower;
@@ -241,8 +242,7 @@ public:
     void ShowCompareTip(BagItemPtr item);
     void SetToolTipsHide();
     void ShowTip(BagItemPtr item, BagItemPtr myItem);
-    // useType as ToolUseItem::UseItemType.
-    void ShowToolUseItem(BagItemPtr bi, int useType);
+    void ShowToolUseItem(BagItemPtr bi, UseItemType useType);
     void ShowToolShowRank(bool isShow, int rankID);
     void ShowBuffPad(bool isShow, const std::string& desc_, int64_t _endtime);
     void OnClick();

@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "items/BagItemPtr.h"
+#include "ui/tips/UseItemType.h"
 
 struct SaoDangData;
 struct ShowVipBuyData;
@@ -34,10 +35,10 @@ struct ItemTipCalls {
     virtual void ShowCompareItem(BagItemPtr item, BagItemPtr myItem) = 0;
 };
 
-// The item-use tip; useType as ToolUseItem.UseItemType.
+// The item-use tip.
 struct UseItemTipCalls {
     virtual ~UseItemTipCalls() = default;
-    virtual void Show(BagItemPtr bi, bool isShow, int useType) = 0;
+    virtual void Show(BagItemPtr bi, bool isShow, UseItemType useType) = 0;
 };
 
 // The elf-prediction effect: the task-complete effect (1) and the chain's next-step effect (3),

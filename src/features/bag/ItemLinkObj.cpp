@@ -1,0 +1,32 @@
+#include "features/bag/ItemLinkObj.h"
+
+#include "engine/Log.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/bag/BagTipSteps.h"
+#include "hotfix/Hook.h"
+#include "ui/PadHost.h"
+#include "ui/widgets/RichText.h"
+#include "uikit/UISprite.h"
+
+CORV_TYPE(ItemLinkObj, engine::Behaviour, engine::Field("Desc", &ItemLinkObj::Desc), engine::Field("bg", &ItemLinkObj::bg),
+          engine::Method("SetLinkFun", &ItemLinkObj::SetLinkFun));
+
+void ItemLinkObj::SetLinkInfo(const std::string& linkName, const std::string& linkgStr) {
+    CORV_HOTFIX_HOOK(void, "__ItemLinkObj__SetLinkInfo_String_String_Void__Delegate", this, linkName, linkgStr);
+    _linkStr = linkgStr;
+    SetName(linkName + linkgStr);
+    // A tap on the link in the text closes the tips before the link runs: that step belongs to
+    // the text-link component of the label, which reads the link from the text itself.
+}
+
+void ItemLinkObj::SetName(const std::string& text) {
+    CORV_HOTFIX_HOOK(void, "__ItemLinkObj__SetName_String_Void__Delegate", this, text);
+    if (Desc) Desc->SetText(text);
+}
+
+void ItemLinkObj::SetLinkFun() {
+    CORV_HOTFIX_HOOK(void, "__ItemLinkObj__SetLinkFun_Void__Delegate", this);
+    if (PadHost::Linkfun) PadHost::Linkfun(_linkStr, PadConst::OpenUiType::OPENTYPE_DEFAULT);
+    else engine::LogError("source entry: no text-link dispatcher for " + _linkStr);
+    bagtips::CloseAllTips();
+}

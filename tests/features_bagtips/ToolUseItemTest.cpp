@@ -1,0 +1,190 @@
+// The item-use dialog on the tips layer: the counts it offers, the daily limit, the limited
+// direct-use item, gift packets with a choice, key packets, the price question and sales.
+#include <gtest/gtest.h>
+
+#include "common/ExtensionMethods.h"
+#include "features/bag/ToolUseItem.h"
+#include "features_bagtips/BagTipsFixture.h"
+#include "items/GuiBagItem.h"
+#include "protocol/proto/bag.pb.h"
+#include "uikit/UIGrid.h"
+
+namespace {
+
+constexpr int32_t kPotion = 1001, kBloodPool = 9101, kDaily = 6001, kLimited = 112222, kChoice = 4001, kKeyed = 4002,
+                  kKey = 4100, kPriced = 4003, kArmour = 6100, kReward = 1002;
+
+class UseDialog : public bagtips_test::BagTips {
+protected:
+    void SetUp() override {
+        BagTips::SetUp();
+        Items(kItemColumns,
+              "1001,小还丹,1,0,2,2,1000,0,1,0,0,0,0,0,0,0,0,,0\n"
+              "1002,大还丹,1,0,2,2,1000,0,2,0,0,0,0,0,0,0,0,,0\n"
+              "9101,血池丹,1,0,2,2,1000,9000,1,300000,0,0,0,0,1,0,0,,0\n"
+              "6001,每日礼,1,0,2,2,1000,0,1,0,0,5,1,13,1,0,0,,0\n"
+              "112222,地宫令,1,0,2,2,1000,0,1,0,0,0,0,0,0,0,0,,1\n"
+              "4001,自选礼包,1,0,2,2,4000,0,3,501,0,0,0,0,0,0,0,,0\n"
+              "4004,小自选礼包,1,0,2,2,4000,0,3,504,0,0,0,0,0,0,0,,0\n"
+              "4002,钥匙礼包,1,0,2,2,4000,4012,3,502,0,0,0,0,0,0,0,,0\n"
+              "4100,钥匙,1,0,2,2,1000,0,2,0,0,0,0,0,0,0,0,,0\n"
+              "4003,钻石礼包,1,0,2,2,4000,0,3,503,0,0,0,0,0,0,0,,0\n"
+              "6100,战甲,30,0,2,2,6000,0,5,0,0,0,0,0,0,0,0,,0\n");
+        Packages("501,\"1,1002,5;1,1001,2;1,1002,1\",,3,0,0,\n"
+                 "502,\"1,1001,1\",,1,0,0,\"4100,2\"\n"
+                 "503,\"1,1001,1\",,1,0,20,\n"
+                 "504,\"1,1002,5;1,1001,2\",,3,0,0,\n");
+        dialog = &Tip<ToolUseItem>("ToolUseItems");
+    }
+    int32_t Count() const { return dialog->UseItemCount ? ExtensionMethods::ToInt(dialog->UseItemCount->text()) : -1; }
+    void Open(const BagItemPtr& item, UseItemType type = UseItemType::None) { tips->ShowToolUseItem(item, type); }
+
+    ToolUseItem* dialog = nullptr;
+};
+
+TEST_F(UseDialog, CountsFollowTheBloodPoolAndTheDailyUses) {
+    BagPacks& s = Store();
+    role.BloodPool = 29000000;
+    Open(Put(s.BagItemPackIndexs, 301, kBloodPool, 10));
+    EXPECT_EQ(dialog->useType, UseItemType::Default);
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(dialog->GetMax(), 3);
+
+    // Five a day, three used: two left of a stack of ten; a VIP below 13 sees the VIP line.
+    google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg> used;
+    auto* e = used.Add();
+    e->set_key(kDaily);
+    e->set_value(3);
+    const BagItemPtr daily = Put(s.BagItemPackIndexs, 302, kDaily, 10);
+    s.UpdateItemUseNum(used);
+    role.viplvl = 2;
+    Open(daily);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(dialog->vipLimitTips->text(), "ToopTip.LimitUseTips");
+    dialog->OnClickAddUseItem();
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(tips->lastPopTip, "ToopTip.HasUseMax");
+    dialog->OnOprationBtnClick();
+    EXPECT_EQ(Uses(), (std::vector<std::pair<int32_t, int32_t>>{{302, 2}}));
+    EXPECT_FALSE(Shown("ToolUseItems"));
+
+    // A use type the dialog cannot show is shown as an ordinary use.
+    Open(Put(s.BagItemPackIndexs, 303, kPotion, 4), UseItemType::LinkItem);
+    EXPECT_EQ(dialog->useType, UseItemType::Default);
+    EXPECT_EQ(Count(), 4);
+}
+
+TEST_F(UseDialog, TheLimitedDirectUseItemCountsVipThirteenAsOneMore) {
+    BagPacks& s = Store();
+    role.DigongBossKillLimitNum = 3;
+    for (int vip : {12, 13}) {
+        sent.clear();
+        role.viplvl = vip;
+        Open(Put(s.BagItemPackIndexs, 301, kLimited, 2));
+        EXPECT_EQ(dialog->useType, UseItemType::AutoUse);
+        EXPECT_EQ(Uses().size(), vip == 13 ? 1u : 0u) << vip;
+        if (vip == 12) EXPECT_EQ(tips->lastPopTip, "tooltip.digongtimesmax");
+    }
+}
+
+TEST_F(UseDialog, AChoicePacketReusesItsCellsAndSendsTheChosenIndex) {
+    BagPacks& s = Store();
+    Open(Put(s.BagItemPackIndexs, 301, kChoice, 3));
+    ASSERT_EQ(dialog->useType, UseItemType::SelectPacket);
+    ASSERT_TRUE(Shown("ToolUseItems/SelectPanel"));
+    auto grid = dialog->SelectPacketGrid->transform();
+    ASSERT_EQ(grid->childCount(), 3);
+    // Three packets: five per packet shows fifteen; one shows five again.
+    EXPECT_EQ(dialog->TempSelectList[0]->bagItem()->Num, 5);
+    dialog->OnClickAddUseItem();
+    dialog->OnClickAddUseItem();
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(dialog->TempSelectList[0]->bagItem()->Num, 15);
+    dialog->OnClickMinuseUseItem();
+    dialog->OnClickMinuseUseItem();
+    EXPECT_EQ(dialog->TempSelectList[0]->bagItem()->Num, 5);
+    // Sending without a choice is refused.
+    dialog->OnClickSendSelectPacket();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(tips->lastPopTip, "ToopTip.SelectPacketSprite");
+    dialog->OnPacketItemSelect(*dialog->TempSelectList[2]);
+    dialog->OnClickSendSelectPacket();
+    const auto uses = SentOf<Com::Message::C_USE_BACKPACK_ITEM>();
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].index(), 2);
+    EXPECT_EQ(uses[0].num(), 1);
+    EXPECT_EQ(uses[0].playerbackpackid(), 301);
+
+    // A packet of two records shows two of the three cells.
+    Open(Put(s.BagItemPackIndexs, 302, 4004, 1));
+    EXPECT_EQ(grid->childCount(), 3);
+    EXPECT_TRUE(grid->GetChild(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(grid->GetChild(2)->gameObject()->activeSelf());
+}
+
+TEST_F(UseDialog, KeyPacketsOpenOnlyWholePackets) {
+    BagPacks& s = Store();
+    struct Case {
+        int32_t keys;
+        int32_t openable;
+    };
+    for (const Case& c : {Case{5, 2}, Case{4, 2}, Case{1, 0}, Case{0, 0}}) {
+        sent.clear();
+        s.BagItemPackIndexs.Clear();
+        if (c.keys) Put(s.BagItemPackIndexs, 400, kKey, c.keys);
+        Open(Put(s.BagItemPackIndexs, 301, kKeyed, 10));
+        ASSERT_EQ(dialog->useType, UseItemType::NeedKeyPacket);
+        EXPECT_EQ(dialog->PacketKeyID, kKey);
+        EXPECT_EQ(Count(), c.openable) << c.keys;
+        dialog->OnOprationBtnClick();
+        if (c.openable == 0) {
+            EXPECT_EQ(tips->lastPopTip, "ToopTip.NoPacketKey") << c.keys;
+            EXPECT_TRUE(Uses().empty());
+        } else {
+            EXPECT_EQ(Uses(), (std::vector<std::pair<int32_t, int32_t>>{{301, c.openable}})) << c.keys;
+        }
+    }
+    // No keys per packet opens none (never a division by zero).
+    dialog->PacketKeyNeedNum = 0;
+    Packages("502,\"1,1001,1\",,1,0,0,\"4100,0\"\n");
+    s.BagItemPackIndexs.Clear();
+    Put(s.BagItemPackIndexs, 400, kKey, 9);
+    Open(Put(s.BagItemPackIndexs, 301, kKeyed, 10));
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(UseDialog, ThePriceQuestionShowsTheDialogAgainWhenConfirmed) {
+    BagPacks& s = Store();
+    Open(Put(s.BagItemPackIndexs, 301, kPriced, 4));
+    EXPECT_FALSE(Shown("ToolUseItems"));
+    ASSERT_TRUE(DialogShown());
+    EXPECT_EQ(DialogTitle(), "tooltip.buyopen");
+    Confirm();
+    EXPECT_TRUE(Shown("ToolUseItems"));
+    EXPECT_EQ(dialog->useType, UseItemType::RandomPacket);
+    EXPECT_EQ(Count(), 4);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(UseDialog, ValuableItemsMatchWholeEntriesOfTheNoWarningList) {
+    BagItemPtr armour = BagItem::Create(BagItemType::Generic, kArmour);
+    armour->ItemId = kArmour;
+    armour->ItemConfig = LoadConfigManager::GetItemBaseConfig("6100");
+    struct Case {
+        const char* list;
+        bool valuable;
+    };
+    for (const Case& c : {Case{"", true}, Case{"61000,9", true}, Case{"5,6100", false}, Case{"161001", true}}) {
+        config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                                              std::string("KEY,VALUE,DESC\n77,\"") + c.list + "\",\n");
+        EXPECT_EQ(ToolUseItem::IsValuable(*armour), c.valuable) << c.list;
+    }
+    // The sale half of the dialog asks the two-button question for a valuable item.
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE,DESC\n77,1,\n");
+    BagPacks& s = Store();
+    Open(Put(s.BagItemPackIndexs, 301, kArmour, 1), UseItemType::Sale);
+    dialog->OnOprationBtnClick();
+    EXPECT_EQ(DialogTitle(), "bagpage.tips_0");
+}
+
+}  // namespace
