@@ -19,6 +19,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionPosts.h"
+#include "features/role/RoleLinks.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "features/tutorial/UIGuide.h"
 #include "features/tutorial/moveDetected.h"
@@ -73,7 +74,7 @@ RoleInfo* Role() { return PlayerManager::characterInfo; }
 int64_t RoleLevel() { return Role() ? int64_t(Role()->level_()) : 0; }
 int64_t CurMission() { return Role() ? int64_t(Role()->cur_mission_id) : 0; }
 int32_t MapId() {
-    auto& f = TutorialHooks::Get().currentMapId;
+    auto& f = RoleLinks::links().currentMapId;
     return f ? f() : 0;
 }
 
@@ -136,7 +137,7 @@ int Pad_Tutorial::GetGuildID() { return engine::Settings::GetInt(KeyPrefix() + "
 
 // ---------------------------------------------------------------- lifecycle
 
-Pad_Tutorial::Pad_Tutorial() = default;
+Pad_Tutorial::Pad_Tutorial() { Current = this; }
 Pad_Tutorial::~Pad_Tutorial() {
     if (Current == this) Current = nullptr;
 }
@@ -476,8 +477,7 @@ void Pad_Tutorial::UpdateGuildData(GuildData Data) {
             };
         }
     } else if (M == "ShowMainMisArrow") {
-        if (GUIManager* ui = GUIManager::Instance())
-            if (auto* gui = dynamic_cast<Pad_MainGUI*>(ui->_MainGUIPanel.get())) gui->ShowMainMisArrow(true);
+        if (auto& arrow = TutorialHooks::Get().showMainMisArrow) arrow();
         FireAuto(kCmdCloseAllPanel);
         FireAuto(kCmdMainTask);
         SetThisGuildOver();

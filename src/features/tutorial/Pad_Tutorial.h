@@ -20,7 +20,6 @@
 namespace engine {
 class BoxCollider;
 }
-class Pad_MainGUI;
 class TweenScale;
 class UIEventListener;
 class UIGuide;
@@ -60,7 +59,7 @@ public:
 
     // --- starts ---
     void CheckTutorial(bool isQuitMap) override;
-    void DoGuildById(const std::vector<std::string>& ids);
+    void DoGuildById(const std::vector<std::string>& ids) override;
     void DoNextGuildId();
     void DoGuildNow();
 
@@ -182,7 +181,8 @@ public:
     int index = 0;
     bool isRuning = false;
     std::vector<engine::Ref<engine::GameObject>> comboSkillBtnList;
-    engine::Ref<Pad_MainGUI> pad_MainGUIScprit;
+    // The main screen panel whose per-frame behaviour a lesson switches off.
+    engine::Ref<PadBase> pad_MainGUIScprit;
     std::vector<engine::Ref<engine::GameObject>> changeSkillChild;
     bool isFirstGuild = false;
     int delayTime = 0;

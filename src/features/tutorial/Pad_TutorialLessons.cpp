@@ -17,6 +17,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/task/MissionPosts.h"
 #include "features/tutorial/Pad_Tutorial.h"
+#include "features/role/RoleLinks.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "hotfix/Hook.h"
 #include "session/LoginSession.h"
@@ -103,7 +104,7 @@ void Pad_Tutorial::SkillTutorial() {
         DoGuildNow();
     }
     PostCheckLevelOrMission();
-    if (auto& map = TutorialHooks::Get().currentMapId; map && map() == 29) missionposts::Post(kAppExpand, false);
+    if (auto& map = RoleLinks::links().currentMapId; map && map() == 29) missionposts::Post(kAppExpand, false);
 }
 
 void Pad_Tutorial::NomalAttackTutorial() {
@@ -121,7 +122,7 @@ void Pad_Tutorial::NomalAttackTutorial() {
         DoGuildNow();
     }
     PostCheckLevelOrMission();
-    if (auto& map = TutorialHooks::Get().currentMapId; map && map() == 29) missionposts::Post(kAppExpand, false);
+    if (auto& map = RoleLinks::links().currentMapId; map && map() == 29) missionposts::Post(kAppExpand, false);
 }
 
 void Pad_Tutorial::InitSkillBtn() {
@@ -132,11 +133,9 @@ void Pad_Tutorial::InitSkillBtn() {
     GUIManager* ui = GUIManager::Instance();
     Ref<GameObject> main = ui ? ui->GetPanelObj("Pad_MainGUI") : Ref<GameObject>();
     if (!main) return;
-    pad_MainGUIScprit = main->GetComponent<Pad_MainGUI>();
-    if (pad_MainGUIScprit) {
-        pad_MainGUIScprit->SetEnabled(false);
-        pad_MainGUIScprit->ResetRightSkillPanel();
-    }
+    pad_MainGUIScprit = main->GetComponent<PadBase>();
+    if (pad_MainGUIScprit) pad_MainGUIScprit->SetEnabled(false);
+    if (auto& reset = TutorialHooks::Get().resetRightSkillPanel) reset();
     Ref<GameObject> area = FindBelow(main, "RightInfo/RightDown/skill");
     if (!area) return;
     Transform& skills = area->transformRef();
@@ -164,11 +163,9 @@ void Pad_Tutorial::InitNomalSkillBtn() {
     CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__InitNomalSkillBtn_Void__Delegate", this);
     GUIManager* ui = GUIManager::Instance();
     Ref<GameObject> main = ui ? ui->GetPanelObj("Pad_MainGUI") : Ref<GameObject>();
-    pad_MainGUIScprit = main ? main->GetComponent<Pad_MainGUI>() : Ref<Pad_MainGUI>();
-    if (pad_MainGUIScprit) {
-        pad_MainGUIScprit->SetEnabled(false);
-        pad_MainGUIScprit->ResetRightSkillPanel();
-    }
+    pad_MainGUIScprit = main ? main->GetComponent<PadBase>() : Ref<PadBase>();
+    if (pad_MainGUIScprit) pad_MainGUIScprit->SetEnabled(false);
+    if (auto& reset = TutorialHooks::Get().resetRightSkillPanel) reset();
 }
 
 // ---------------------------------------------------------------- combo pointer

@@ -11,8 +11,6 @@ class GameObject;
 }
 
 struct TutorialHooks {
-    // The id of the map the player is on (0 before the first map).
-    std::function<int32_t()> currentMapId;
     // Stops the main player's auto-play (the guide takes over).
     std::function<void()> stopAutoPlay;
     // Queues an auto-play driver command (eAutoGameCommandType value).
@@ -21,6 +19,9 @@ struct TutorialHooks {
     std::function<void(const std::string&)> mainPlayerUseSkill;
     // Fills the main player's XP to the maximum and tells the main screen.
     std::function<void()> fillMainPlayerXp;
+    // The main screen: its main-task arrow, and the reset of its right skill panel.
+    std::function<void()> showMainMisArrow;
+    std::function<void()> resetRightSkillPanel;
     // The main screen's normal attack with the id of the real attack button.
     std::function<void(int32_t)> normalAttack;
     // Shows or hides the head-text layer.

@@ -28,6 +28,7 @@
 #include "world/scene/MapManager.h"
 #include "world/scene/SceneHandlers.h"
 #include "world/scene/ui/Pad_Map.h"
+#include "features/tutorial/TutorialHooks.h"
 
 namespace {
 
@@ -99,6 +100,10 @@ void InstallMonsterAILinks() {
 }
 
 void InstallAILinks() {
+    // The guide stops the main player's auto-play when it starts.
+    TutorialHooks::Get().stopAutoPlay = [] {
+        if (AImgr* ai = AImgr::MajorAI()) ai->stop();
+    };
     InstallTaskLinks();
     AIDump::Install();
     InstallMonsterAILinks();
