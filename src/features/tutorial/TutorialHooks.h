@@ -41,8 +41,5 @@ struct TutorialHooks {
     // Runs and clears the system manager's pending one-shot action.
     std::function<void()> runLowMemoryTips;
 
-    static TutorialHooks& Get() {
-        static TutorialHooks hooks;
-        return hooks;
-    }
+    static TutorialHooks& Get();
 };
