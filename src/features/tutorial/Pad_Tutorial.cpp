@@ -212,7 +212,7 @@ void Pad_Tutorial::Update() {
 
 void Pad_Tutorial::FillGuildDataList() {
     if (!GuildDataList.empty()) return;
-    DataBase* db = LoginSession::database();
+    const DataBase* db = LoadConfigManager::languageDatabase;
     if (!db) return;
     for (int id = 1; id <= 99; ++id) {
         const GuildData* row = db->GetGuildDataByID(id, 1);
@@ -248,7 +248,7 @@ void Pad_Tutorial::DoGuildById(const std::vector<std::string>& ids) {
 
 void Pad_Tutorial::DoNextGuildId() {
     CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__DoNextGuildId_Void__Delegate", this);
-    DataBase* db = LoginSession::database();
+    const DataBase* db = LoadConfigManager::languageDatabase;
     const uint32_t camp = Role() ? Role()->camp : 0;
     for (_guildIndex = 0; _guildIndex < int(GuildIds.size()); ++_guildIndex) {
         const int id = ExtensionMethods::ToInt(GuildIds[_guildIndex]);
@@ -295,7 +295,7 @@ void Pad_Tutorial::ReadGuildTxt() {
         engine::Settings::SetInt(KeyPrefix() + "guildid", GuildID);
         engine::Settings::SetInt(KeyPrefix() + "guildindex", GuildIndex);
     }
-    DataBase* db = LoginSession::database();
+    const DataBase* db = LoadConfigManager::languageDatabase;
     const GuildData* row = db ? db->GetGuildDataByID(GuildID, GuildIndex) : nullptr;
     if (!row) {
         // A hole in the step numbers would leave the full-screen layer up for good.
@@ -319,7 +319,7 @@ void Pad_Tutorial::ReadGuildTxt() {
 void Pad_Tutorial::ShowDelayed(uint64_t serial, int guildId, int guildIndex) {
     // A tap during the delay moved on: the skipped step is not shown over the next one.
     if (serial != stepSerial || guildId != GuildID || guildIndex != GuildIndex || !IsShow()) return;
-    DataBase* db = LoginSession::database();
+    const DataBase* db = LoadConfigManager::languageDatabase;
     if (const GuildData* row = db ? db->GetGuildDataByID(guildId, guildIndex) : nullptr) UpdateGuildData(*row);
 }
 
@@ -667,7 +667,7 @@ void Pad_Tutorial::CheckTestTutorial() {
 // ---------------------------------------------------------------- small operations
 
 int Pad_Tutorial::GetMaxGuildIndex(int guildID) {
-    DataBase* db = LoginSession::database();
+    const DataBase* db = LoadConfigManager::languageDatabase;
     for (int n = 1;; ++n) {
         const GuildData* row = db ? db->GetGuildDataByID(guildID, n) : nullptr;
         if (!row || row->GuildIsOver == 1) return n;

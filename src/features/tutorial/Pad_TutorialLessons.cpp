@@ -7,6 +7,7 @@
 
 #include "common/TimerManager.h"
 #include "config/DataBase.h"
+#include "config/LoadConfigManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/io/Device.h"
