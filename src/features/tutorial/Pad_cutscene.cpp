@@ -22,6 +22,18 @@ using engine::Ref;
 using engine::Transform;
 using Tavik::Util::FrameTimerHeap;
 
+namespace {
+// The cutscene scripts' calls, on the panel while it exists.
+template <auto M, class... A>
+void OnPanel(A... a) {
+    if (Pad_cutscene* p = Pad_cutscene::Current) (p->*M)(a...);
+}
+bool ScriptIsSkillClicked(int index) { return Pad_cutscene::Current && Pad_cutscene::Current->isSkillClicked(index); }
+void ScriptSetThisGuildOver(int type) {
+    if (Pad_cutscene* p = Pad_cutscene::Current) p->SetThisGuildOver(static_cast<Pad_cutscene::CutsTutType>(type));
+}
+}  // namespace
+
 CORV_TYPE(Pad_cutscene, PadBase, Field("SelectFrame", &Pad_cutscene::SelectFrame), Field("Arrow", &Pad_cutscene::Arrow),
           Field("WidgetCollider", &Pad_cutscene::WidgetCollider), Field("LevaBtn", &Pad_cutscene::LevaBtn),
           Field("scenenametexture", &Pad_cutscene::scenenametexture),
@@ -35,7 +47,20 @@ CORV_TYPE(Pad_cutscene, PadBase, Field("SelectFrame", &Pad_cutscene::SelectFrame
           Field("CollectingWords", &Pad_cutscene::CollectingWords),
           Field("guidTalkCenterTarget", &Pad_cutscene::guidTalkCenterTarget),
           engine::Method("OnClickExit", &Pad_cutscene::OnClickExit),
-          engine::Method("HideNpcTalkGuild", &Pad_cutscene::HideNpcTalkGuild));
+          engine::Method("HideNpcTalkGuild", &Pad_cutscene::HideNpcTalkGuild),
+          engine::StaticMethod("DoGuildNow", &OnPanel<&Pad_cutscene::DoGuildNow>),
+          engine::StaticMethod("ShowNpcTalkGuild", &OnPanel<&Pad_cutscene::ShowNpcTalkGuild, std::string, float>),
+          engine::StaticMethod("HideNpcTalkGuild", &OnPanel<&Pad_cutscene::HideNpcTalkGuild>),
+          engine::StaticMethod("ShowHideJoyStickGuild", &OnPanel<&Pad_cutscene::ShowHideJoyStickGuild, bool>),
+          engine::StaticMethod("ShowHideSkipBtn", &OnPanel<&Pad_cutscene::ShowHideSkipBtn, bool>),
+          engine::StaticMethod("ShowHideSkillBtnSwipe", &OnPanel<&Pad_cutscene::ShowHideSkillBtnSwipe, bool>),
+          engine::StaticMethod("ShowHideJiJiaGuild", &OnPanel<&Pad_cutscene::ShowHideJiJiaGuild, bool>),
+          engine::StaticMethod("OnButton0Click", &OnPanel<&Pad_cutscene::OnButton0Click, int>),
+          engine::StaticMethod("isSkillClicked", &ScriptIsSkillClicked),
+          engine::StaticMethod("ShowSceneName", &OnPanel<&Pad_cutscene::ShowSceneName, bool, std::string>),
+          engine::StaticMethod("SetThisGuildOver", &ScriptSetThisGuildOver),
+          engine::StaticMethod("ResetCutScenePad", &OnPanel<&Pad_cutscene::ResetCutScenePad>),
+          engine::StaticMethod("OnClickExit", &OnPanel<&Pad_cutscene::OnClickExit>));
 
 namespace {
 void Hide(const Ref<GameObject>& go) {

@@ -25,6 +25,13 @@ class Pad_cutscene : public PadBase {
 public:
     enum class CutsTutType : int { joystick = 0, skill = 1, move = 2, clickmon = 3 };
 
+    // The panel while it exists: the cutscene scripts reach it through the class's static calls.
+    static inline Pad_cutscene* Current = nullptr;
+    Pad_cutscene() { Current = this; }
+    ~Pad_cutscene() override {
+        if (Current == this) Current = nullptr;
+    }
+
     void OnEnable() override;
     void OnDisable() override;
 
