@@ -6,6 +6,9 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/tutorial/Pad_Tutorial.h"
 #include "hotfix/Hook.h"
+#include "resources/DynamicUIManager.h"
+#include "ui/UIUtility.h"
+#include "uikit/UIRoot.h"
 #include "uikit/UICamera.h"
 #include "uikit/UITexture.h"
 
@@ -15,7 +18,15 @@ CORV_TYPE(UIGuide, engine::Behaviour, engine::Field("radius", &UIGuide::radius),
 
 void UIGuide::Awake() {
     CORV_HOTFIX_HOOK(void, "__UIGuide__Awake_Void__Delegate", this);
-    if (!uITexture) uITexture = gameObject()->GetComponent<UITexture>();
+    if (!uITexture) {
+        uITexture = gameObject()->GetComponent<UITexture>();
+        return;
+    }
+    if (uITexture->mainTexture()) return;
+    // The dark mask picture, stretched over the whole screen.
+    DynamicUIManager::LoadTexture("hesemask", uITexture, {}, true, {});
+    const std::vector<engine::Ref<UIWidget>> bg{uITexture};
+    UIUtility::AdjustBg({}, &bg);
 }
 
 void UIGuide::Play() {
