@@ -2,9 +2,13 @@
 // heaviest messages of entering the game. Goal: both together under 200 us.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 
+#include "config/LoadConfigManager.h"
+#include "config/ResWriter.h"
+#include "config/tables/T_base_item.h"
 #include "engine/Log.h"
 #include "features/bag/BagPacks.h"
 #include "features/role/RoleInfo.h"
@@ -80,11 +84,26 @@ std::span<const uint8_t> Span(const std::string& s) {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
 }
 
+int ItemTableNo() {
+#define CORV_QUEUE_NO(no, file, record, container, f) \
+    if (std::string_view(#f) == "ItemContainer") return no;
+    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
+#undef CORV_QUEUE_NO
+    return 0;
+}
+
 struct Quiet {
     Quiet() {
         static RoleInfo role;
         PlayerManager::characterInfo = &role;
-        BagPacks::Instance().itemKnown = [](int32_t) { return true; };
+        // Rows for the 50 item ids of the bag list, so that every record is filed.
+        static const bool rows = [] {
+            std::string csv = "ITEM_ID,TYPE\n";
+            for (int i = 0; i < 50; ++i) csv += std::to_string(200000 + i) + ",1000\n";
+            const auto bytes = config::WriteResFromCsv(T_base_item::Desc(), csv);
+            return LoadConfigManager::StoreTable(ItemTableNo(), bytes, "ItemContainer");
+        }();
+        (void)rows;
     }
 };
 
@@ -168,7 +187,7 @@ void BM_BagApplyOnly(benchmark::State& state) {
         state.PauseTiming();
         S_GET_BACKPACK_LIST copy = m;
         state.ResumeTiming();
-        BagPacks::Instance().GetBagData(*copy.mutable_backpacklist());
+        BagPacks::Instance().GetBagData(copy.backpacklist(), false);
     }
 }
 BENCHMARK(BM_BagApplyOnly);

@@ -24,6 +24,8 @@ public:
         int32_t CAREER = 0;
         int64_t camp = 0;
         int64_t gold = 0, bndyb = 0, yb = 0, redyb = 0;
+        int32_t playerid = 0;
+        int32_t ZzCAREER = 0;
     };
     using ItemLookup = std::function<std::optional<ItemFacts>(std::string_view id)>;
     using RoleLookup = std::function<std::optional<RoleFacts>()>;

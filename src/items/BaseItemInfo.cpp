@@ -4,26 +4,64 @@
 #include <vector>
 
 namespace {
-std::vector<std::unique_ptr<BaseItemInfo>>& Pool() {
-    static std::vector<std::unique_ptr<BaseItemInfo>> pool;
+
+constexpr size_t kPoolStart = 50;
+constexpr size_t kPoolGrowth = 50;
+
+struct InfoPool {
+    std::vector<std::unique_ptr<BaseItemInfo>> free;
+    bool made = false;
+
+    void Grow(size_t n) {
+        for (size_t i = 0; i < n; ++i) free.push_back(std::make_unique<BaseItemInfo>());
+    }
+};
+
+InfoPool& Pool() {
+    static InfoPool pool;
+    if (!pool.made) {
+        pool.made = true;
+        pool.Grow(kPoolStart);
+    }
     return pool;
 }
+
 }  // namespace
 
 BaseItemInfo* BaseItemInfo::Allocate() {
-    auto& pool = Pool();
-    if (pool.empty()) return new BaseItemInfo();
-    BaseItemInfo* info = pool.back().release();
-    pool.pop_back();
-    *info = BaseItemInfo();
+    InfoPool& pool = Pool();
+    if (pool.free.empty()) pool.Grow(kPoolGrowth);
+    BaseItemInfo* info = pool.free.back().release();
+    pool.free.pop_back();
     return info;
 }
 
 void BaseItemInfo::Release(BaseItemInfo* info) {
     if (!info) return;
-    if (Pool().size() >= 256) {
+    info->id = info->tpid = info->expire = info->qual = 0;
+    info->index = 0;
+    info->bnd = info->pick = false;
+    info->cnt = 1;
+    // Only plain records go back: a derived record carries more than the reset covers.
+    if (typeid(*info) != typeid(BaseItemInfo)) {
         delete info;
         return;
     }
-    Pool().emplace_back(info);
+    Pool().free.emplace_back(info);
+}
+
+void BaseItemInfo::Release(std::vector<BaseItemInfo*>* list) {
+    if (!list) return;
+    for (BaseItemInfo* info : *list) Release(info);
+}
+
+size_t BaseItemInfo::PooledCount() { return Pool().free.size(); }
+
+EquipInfo EquipInfo::Clone() const {
+    EquipInfo copy = *this;
+    copy.pick = false;
+    copy.qual = 0;
+    copy.index = 0;
+    copy.add_att = false;
+    return copy;
 }

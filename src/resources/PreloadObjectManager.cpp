@@ -484,6 +484,7 @@ bool PreloadObjectManager::IsAllUIDownLoadedOver() {
 
 engine::Routine PreloadObjectManager::PreloadLoadingPadAndBagItem() {
     if (!DynamicAtlasOn()) {
+        if (auto& f = resources::links().setBagItemTemplate) f(nullptr);
         isPreloadLoadingPadAndBagItemDone = true;
         co_return;
     }
@@ -505,6 +506,8 @@ engine::Routine PreloadObjectManager::PreloadLoadingPadAndBagItem() {
         co_return;
     }
     if (auto& f = resources::links().replaceLoadingPanel) f(pad->AssetOjbect->asset);
+    if (auto& f = resources::links().setBagItemTemplate) f(bag->AssetOjbect->asset);
+    else engine::LogError("Preload bagitem: no cell factory link to take the template");
     AssetBundles::ABLoadInfo::Release(pad);
     AssetBundles::ABLoadInfo::Release(bag);
     isPreloadLoadingPadAndBagItemDone = true;

@@ -53,6 +53,9 @@ struct Links {
     std::function<void()> disarmPreloadWatchdog;
     // The loaded loading-panel template replaces the package's loading panel.
     std::function<void(engine::AssetPtr loadingPadTemplate)> replaceLoadingPanel;
+    // The loaded item cell template becomes the cell factory's template (when the factory exists);
+    // without dynamic loading (null) the package's copy does.
+    std::function<void(engine::AssetPtr bagItemTemplate)> setBagItemTemplate;
 
     // Game steps.
     std::function<bool()> inRoleStep;           // the step state is Charbuilder

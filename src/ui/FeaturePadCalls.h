@@ -4,9 +4,15 @@
 // What the UI framework calls on feature panels, the title display and feature data objects
 // beyond PadBase. The feature classes derive from these, so the framework reaches them
 // through a cast and needs none of the features' headers or objects.
+#include <cstdint>
 #include <string>
 
+#include "common/OrderedMap.h"
 #include "ui/NpcTalkType.h"
+
+namespace Com::Message {
+class BasePlayerMsg;
+}
 
 // The NPC dialog.
 struct NpcTalkCalls {
@@ -96,4 +102,24 @@ struct JoystickCalls {
 struct CardResourceCalls {
     virtual ~CardResourceCalls() = default;
     virtual void InitResource() = 0;
+};
+
+// The bag panel as the role data and the attribute-point answer reach it (the bag sits above the
+// role): the attribute lists go to its pages, the answer and a level change refresh them.
+struct BagRolePageCalls {
+    // Attribute id -> value, in the order the pages show them.
+    using AttMap = common::OrderedMap<int32_t, float>;
+    virtual ~BagRolePageCalls() = default;
+    virtual void SetBaseAtt(bool isAddPage, const AttMap& atts) = 0;
+    virtual void SetSecondAtt(bool isAddPage, const AttMap& atts) = 0;
+    virtual void RefreshAddPoint() = 0;
+    virtual void RefreshPointAtt() = 0;
+    virtual void RefreshWhenLevelUp() = 0;
+};
+
+// The marriage data object's spouse record, as the role card reads it.
+struct MateInfoCalls {
+    virtual ~MateInfoCalls() = default;
+    // The spouse's player record, or null.
+    virtual const Com::Message::BasePlayerMsg* MateRecord() const = 0;
 };

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
@@ -134,6 +135,14 @@ void GUIManager::Awake() {
     _cachePanel.clear();
     refreshListener_ = GameCallBack<>::Bind<&GUIManager::RefreshCurPadGoldAndItem>(this);
     GameEvents::AddGameEvent(eGameEventTypes::RefreshCurPadGoldAndItem, refreshListener_);
+}
+
+void GUIManager::Start() {
+    CORV_HOTFIX_HOOK(void, "__GUIManager__Start_Void__Delegate", this);
+    if (s_instacne != this || pad_Bag) return;
+    // The bag panel is one of the panels that live under the UI root for the whole run.
+    pad_Bag = LoadPrefeb<PadBase>("Pad_Bag");
+    if (!pad_Bag) engine::LogWarning("the UI root has no bag panel: the package holds no UIPrefabs/Pad_Bag");
 }
 
 void GUIManager::OnDisable() {

@@ -38,6 +38,8 @@ public:
     static GUIManager* Instance() { return s_instacne; }
 
     void Awake() override;
+    // Makes the bag panel under the UI root once (it stays for the run).
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
     void OnDisable() override;

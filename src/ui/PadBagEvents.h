@@ -10,6 +10,7 @@ enum class PadBagEvents : uint16_t {
     RefreshStoreBoxCnt = 39935,
     RefreshPadBagModel = 39936,
     RefreshPrice = 39937,
+    ShowTitleTips = 39938,
     ShowPanelByType = 39939,
     ClickTail = 39940,
     UpdateSale = 39941,

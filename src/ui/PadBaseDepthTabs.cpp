@@ -74,7 +74,7 @@ void PadBase::CheckToggleShow() {
     std::string lower = padName();
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (!PadHost::GetSplitData(lower, 0)) return;
-    const PadPlayerFacts& player = PadHost::Player;
+    const PadPlayerFacts& player = PadHost::CurrentPlayer();
     bool closedStartActive = false;
     bool anyOn = false;
     for (size_t i = 0; i < Toggles.size(); ++i) {

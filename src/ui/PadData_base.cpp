@@ -27,7 +27,7 @@ bool PadData_base::CheckRedCanShow() {
 
 bool PadData_base::CheckBaseSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__PadData_base__CheckBaseSingleRed_Boolean__Delegate", this);
-    return CheckRedCanShow() && PadHost::Player.level >= 15 && CheckSingleRed();
+    return CheckRedCanShow() && PadHost::CurrentPlayer().level >= 15 && CheckSingleRed();
 }
 
 bool PadData_base::CheckToggleShow(const std::string& padname, int index) {
@@ -38,7 +38,7 @@ bool PadData_base::CheckToggleShow(const std::string& padname, int index) {
     if (!entry) return true;
     auto at = [&](size_t i) { return i < entry->size() ? (*entry)[i] : 0; };
     const int minLevel = at(0), minTransfer = at(1), missionId = at(2);
-    const PadHost::PlayerFacts& p = PadHost::Player;
+    const PadHost::PlayerFacts& p = PadHost::CurrentPlayer();
     if (p.level < minLevel) return false;
     if (p.ZzLevel < minTransfer) return false;
     if (missionId < p.cur_mission_id) return true;

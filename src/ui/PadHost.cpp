@@ -38,6 +38,7 @@ void PadHost::Reset() {
     GetCheckDivineRed = {};
     GetSplitData = {};
     Player = {};
+    ReadPlayer = {};
     CreateShadow = {};
     SpawnUIEffect = {};
     DestroyEffect = {};

@@ -85,6 +85,12 @@ struct PadHost {
     static inline std::function<const std::vector<int>*(const std::string& lowerPad, int index)> GetSplitData;
     using PlayerFacts = PadPlayerFacts;
     static inline PlayerFacts Player;
+    // The role's facts now (the role record's); when set, CurrentPlayer refreshes Player from it.
+    static inline std::function<PlayerFacts()> ReadPlayer;
+    static const PlayerFacts& CurrentPlayer() {
+        if (ReadPlayer) Player = ReadPlayer();
+        return Player;
+    }
 
     // Models in panels: the shadow factory (returns the entity id, 0 when none), the UI effect
     // spawner (effect name, parent, completion; returns the entity id) and the destroying of

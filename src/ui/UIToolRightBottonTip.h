@@ -9,11 +9,11 @@
 class UIToolRightBottonTip : public engine::Behaviour, public RightBottonTipCalls {
 public:
     void SetShowData() override;
-    std::vector<BagItem*>& ItemList() override { return ItemList_; }
+    std::vector<BagItemPtr>& ItemList() override { return ItemList_; }
 
     // The item shown now (the list's first), or none.
-    BagItem* current = nullptr;
+    BagItemPtr current = nullptr;
 
 private:
-    std::vector<BagItem*> ItemList_;
+    std::vector<BagItemPtr> ItemList_;
 };

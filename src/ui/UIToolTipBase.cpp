@@ -1,5 +1,9 @@
 #include "ui/UIToolTipBase.h"
 
+#include "uikit/UITextLayout.h"
+
+#include "uikit/UILabel.h"
+
 #include <algorithm>
 
 #include "config/tables/T_base_item.h"
@@ -18,7 +22,7 @@ ShowTipsType UIToolTipBase::CheckShowType(const T_base_item* row) {
     return equip ? ShowTipsType::Equip : ShowTipsType::Item;
 }
 
-void UIToolTipBase::Show(BagItem* bi, bool isShow, bool isShowBtn) {
+void UIToolTipBase::Show(BagItemPtr bi, bool isShow, bool isShowBtn) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__Show_BagItem_Boolean_Boolean_Void__Delegate", this, bi, isShow, isShowBtn);
     const bool shown = isShow && bi;
     item = shown ? bi : nullptr;
@@ -27,9 +31,31 @@ void UIToolTipBase::Show(BagItem* bi, bool isShow, bool isShowBtn) {
     gameObject()->SetActive(shown);
 }
 
-void UIToolTipBase::ShowCompareItem(BagItem* it, BagItem* myItem) {
+void UIToolTipBase::ShowCompareItem(BagItemPtr it, BagItemPtr myItem) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__ShowCompareItem_BagItem_BagItem_Void__Delegate", this, it, myItem);
     item = it;
     compared = myItem;
     gameObject()->SetActive(it != nullptr);
+}
+
+void UIToolTipBase::SetStrongerLevelColor(UILabel* label, int32_t level) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetStrongerLevelColor_UILabel_Int32_Void__Delegate", nullptr, label, level);
+    if (!label) return;
+    struct Band {
+        int32_t from, to;
+        const char* text;
+        const char* outline;
+    };
+    static constexpr Band kBands[] = {{1, 4, "9cff82", "254030"},   {5, 7, "7ac2ff", "002e73"},
+                                      {8, 9, "c586ff", "46176f"},   {10, 10, "ffa32c", "672400"},
+                                      {11, 11, "ff2c2c", "580a0a"}, {12, INT32_MAX, "ff56f1", "610a58"}};
+    label->SetColor(engine::Color::white());
+    for (const Band& b : kBands)
+        if (level >= b.from && level <= b.to) {
+            label->SetColor(UITextLayout::ParseColor24(b.text));
+            label->SetEffectStyle(UILabel::Effect::Outline8);
+            label->SetEffectColor(UITextLayout::ParseColor24(b.outline));
+            label->SetEffectDistance(engine::Vector2(1.5f, 1.5f));
+            return;
+        }
 }

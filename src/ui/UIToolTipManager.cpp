@@ -219,7 +219,7 @@ void UIToolTipManager::PopHide() {
 
 // ---------------------------------------------------------------- operations
 
-void UIToolTipManager::ShowPad(bool isShow, BagItem* bi, bool isShowBtn) {
+void UIToolTipManager::ShowPad(bool isShow, BagItemPtr bi, bool isShowBtn) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowPad_Boolean_BagItem_Boolean_Void__Delegate", this, isShow, bi,
                      isShowBtn);
     if (isShow) {
@@ -231,7 +231,7 @@ void UIToolTipManager::ShowPad(bool isShow, BagItem* bi, bool isShowBtn) {
     LayerAsAsked(isShow);
 }
 
-void UIToolTipManager::ShowTip(BagItem* bi, bool isShowBtn) {
+void UIToolTipManager::ShowTip(BagItemPtr bi, bool isShowBtn) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowTip_BagItem_Boolean_Void__Delegate", this, bi, isShowBtn);
     if (auto* t = Tip<ItemTipCalls>(ToolTipItem)) t->Show(bi, true, isShowBtn);
     Background();
@@ -337,17 +337,17 @@ void UIToolTipManager::ShowPK() {
     if (auto* t = m->Tip<ChangePkTipCalls>(m->ToolChangePk)) t->showPad(true);
 }
 
-void UIToolTipManager::ShowCompareTip(BagItem* item) {
+void UIToolTipManager::ShowCompareTip(BagItemPtr item) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowCompareTip_BagItem_Void__Delegate", this, item);
     if (!item) return;
     const TipServices& s = TipServices::Get();
-    auto slotOf = [&s](BagItem* b) -> std::optional<int> {
+    auto slotOf = [&s](BagItemPtr b) -> std::optional<int> {
         if (!b || !b->ItemConfig || !s.equipSvrPos || !s.equipPosBySvrPos) return std::nullopt;
         return s.equipPosBySvrPos(s.equipSvrPos(b->ItemConfig->SUB_TYPE, false));
     };
     std::optional<int> slot = slotOf(item);
     if (slot && s.wornEquipment) {
-        for (BagItem* worn : s.wornEquipment()) {
+        for (BagItemPtr worn : s.wornEquipment()) {
             if (slotOf(worn) != slot) continue;
             SetToolTipsHide();
             if (auto* t = Tip<ItemTipCalls>(ToolTipItem)) t->ShowCompareItem(item, worn);
@@ -394,14 +394,14 @@ void UIToolTipManager::SetToolTipsHide() {
     if (toolDialogBuyTip) toolDialogBuyTip->Show(false, "", 0, 0, 0, nullptr);
 }
 
-void UIToolTipManager::ShowTip(BagItem* item, BagItem* myItem) {
+void UIToolTipManager::ShowTip(BagItemPtr item, BagItemPtr myItem) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowTip_BagItem_BagItem_Void__Delegate", this, item, myItem);
     SetToolTipsHide();
     if (auto* t = Tip<ItemTipCalls>(ToolTipItem)) t->ShowCompareItem(item, myItem);
     Background();
 }
 
-void UIToolTipManager::ShowToolUseItem(BagItem* bi, int useType) {
+void UIToolTipManager::ShowToolUseItem(BagItemPtr bi, int useType) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowToolUseItem_BagItem_UseItemType_Void__Delegate", this, bi, useType);
     if (!bi) return;
     Background();
@@ -685,7 +685,7 @@ void UIToolTipManager::ShowToolDialogBuyTip(bool isShow, const std::string& _ite
         toolDialogBuyTip->Show(isShow, _itemName, _costType, _singlePrice, maxCnt, std::move(buyCallBack));
 }
 
-void UIToolTipManager::ShowItem(bool show, const std::vector<BagItem*>* items, std::function<void()> act,
+void UIToolTipManager::ShowItem(bool show, const std::vector<BagItemPtr>* items, std::function<void()> act,
                                 const std::string& title, const std::string& desc, const std::string& button,
                                 bool gray) {
     Layer();
@@ -702,19 +702,19 @@ void UIToolTipManager::ShowCheckTip(const std::vector<int>* BtnName, const std::
         t->Show(BtnName, name, cid, IsShow, std::move(OnClose), lvl, carr, sex);
 }
 
-void UIToolTipManager::ShowRightBottonTip(const std::vector<BagItem*>* Sisterdata, bool IsShow) {
+void UIToolTipManager::ShowRightBottonTip(const std::vector<BagItemPtr>* Sisterdata, bool IsShow) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowRightBottonTip_List_Boolean_Void__Delegate", this, Sisterdata,
                      IsShow);
     if (!Sisterdata || Sisterdata->empty()) return;
     auto* rb = Tip<RightBottonTipCalls>(ToolRightBottonTip);
-    for (BagItem* item : *Sisterdata) {
+    for (BagItemPtr item : *Sisterdata) {
         if (!item) continue;
         if (item->AvoidTime > 0 && std::find(autoItem.begin(), autoItem.end(), item->ItemId) != autoItem.end()) {
             AutoItem(item);
             continue;
         }
         if (!rb) continue;
-        std::vector<BagItem*>& list = rb->ItemList();
+        std::vector<BagItemPtr>& list = rb->ItemList();
         if (std::find(list.begin(), list.end(), item) != list.end()) continue;
         if (!item->ItemConfig || item->ItemConfig->TYPE == 6200) continue;
         list.push_back(item);
@@ -722,7 +722,7 @@ void UIToolTipManager::ShowRightBottonTip(const std::vector<BagItem*>* Sisterdat
     if (rb) rb->SetShowData();
 }
 
-void UIToolTipManager::AutoItem(BagItem* _curItem) {
+void UIToolTipManager::AutoItem(BagItemPtr _curItem) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__AutoItem_BagItem_Void__Delegate", this, _curItem);
     if (!_curItem || !_curItem->ItemConfig) return;
     const T_base_item& row = *_curItem->ItemConfig;
@@ -736,15 +736,15 @@ void UIToolTipManager::AutoItem(BagItem* _curItem) {
     }
     int slot = -1, putOnType = 0;
     switch (_curItem->posType) {
-        case PositionType::Normal:
+        case PositionType::Bag:
             slot = s.equipSvrPos ? s.equipSvrPos(row.SUB_TYPE, false) : -1;
             putOnType = 0;
             break;
-        case PositionType::SuitB:
+        case PositionType::SignetBag:
             slot = s.equipSvrPos ? s.equipSvrPos(row.SUB_TYPE, true) : -1;
             putOnType = 2;
             break;
-        case PositionType::SuitA:
+        case PositionType::SuitBag:
             slot = s.equipSvrPos ? s.equipSvrPos(row.SUB_TYPE, true) : -1;
             putOnType = 1;
             break;
@@ -753,14 +753,14 @@ void UIToolTipManager::AutoItem(BagItem* _curItem) {
     if (slot != -1 && slot != 0 && s.equipPutOn) s.equipPutOn(_curItem->PlayerBackpackID, slot, putOnType);
 }
 
-void UIToolTipManager::ShowRightBottonTip(BagItem* Sisterdata, bool IsShow) {
+void UIToolTipManager::ShowRightBottonTip(BagItemPtr Sisterdata, bool IsShow) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipManager__ShowRightBottonTip_BagItem_Boolean_Void__Delegate", this, Sisterdata,
                      IsShow);
     if (!Sisterdata) return;
     if (bg) bg->SetActive(false);
     auto* rb = Tip<RightBottonTipCalls>(ToolRightBottonTip);
     if (!rb) return;
-    std::vector<BagItem*>& list = rb->ItemList();
+    std::vector<BagItemPtr>& list = rb->ItemList();
     if (!list.empty()) {
         list.clear();
         ToolRightBottonTip->gameObject()->SetActive(false);

@@ -14,8 +14,8 @@
 #include "engine/object/Routine.h"
 #include "ui/PadBase.h"
 #include "ui/tips/TipType.h"
+#include "items/BagItemPtr.h"
 
-class BagItem;
 class NewShowPower;
 struct NormalBuyInfo;
 struct SaoDangData;
@@ -223,8 +223,8 @@ public:
     void Update() override;
 
     // --- operations ---
-    void ShowPad(bool isShow, BagItem* bi, bool isShowBtn);
-    void ShowTip(BagItem* bi, bool isShowBtn);
+    void ShowPad(bool isShow, BagItemPtr bi, bool isShowBtn);
+    void ShowTip(BagItemPtr bi, bool isShowBtn);
     void OpenOrCloseChildPanel(engine::Ref<engine::GameObject> go);
     void ChangeAlpha(float value);
     void ShowOpenChapter(bool isShow, int taskid);
@@ -238,11 +238,11 @@ public:
     void ShowVerifiedPanel(bool isShow);
     void ShowPreviewTips(const T_base_menu_advance* data);
     static void ShowPK();
-    void ShowCompareTip(BagItem* item);
+    void ShowCompareTip(BagItemPtr item);
     void SetToolTipsHide();
-    void ShowTip(BagItem* item, BagItem* myItem);
+    void ShowTip(BagItemPtr item, BagItemPtr myItem);
     // useType as ToolUseItem::UseItemType.
-    void ShowToolUseItem(BagItem* bi, int useType);
+    void ShowToolUseItem(BagItemPtr bi, int useType);
     void ShowToolShowRank(bool isShow, int rankID);
     void ShowBuffPad(bool isShow, const std::string& desc_, int64_t _endtime);
     void OnClick();
@@ -285,13 +285,13 @@ public:
     void ShowApplyPanelTip();
     void ShowToolDialogBuyTip(bool isShow, const std::string& _itemName, int _costType, int _singlePrice, int maxCnt,
                               std::function<void(int)> buyCallBack);
-    void ShowItem(bool show, const std::vector<BagItem*>* items, std::function<void()> act, const std::string& title,
+    void ShowItem(bool show, const std::vector<BagItemPtr>* items, std::function<void()> act, const std::string& title,
                   const std::string& desc, const std::string& button, bool gray);
     void ShowCheckTip(const std::vector<int>* BtnName, const std::string& name, uint32_t cid, bool IsShow,
                       std::function<void()> OnClose, uint32_t lvl, uint32_t carr, uint32_t sex);
-    void ShowRightBottonTip(const std::vector<BagItem*>* Sisterdata, bool IsShow);
-    void AutoItem(BagItem* _curItem);
-    void ShowRightBottonTip(BagItem* Sisterdata, bool IsShow);
+    void ShowRightBottonTip(const std::vector<BagItemPtr>* Sisterdata, bool IsShow);
+    void AutoItem(BagItemPtr _curItem);
+    void ShowRightBottonTip(BagItemPtr Sisterdata, bool IsShow);
     bool isRepeatDialogShowTips(int tipType);
     void ClearRepeatDialogShowTips(int tipType);
     void ShowRepeatDialogTip(int tipType, const std::string& title, std::function<void()> sure,

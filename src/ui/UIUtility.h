@@ -24,6 +24,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "items/BagItemPtr.h"
 
 class UILabel;
 class UIGrid;
@@ -37,7 +38,6 @@ class AttUiControl;
 struct ConfigStringDataBase;
 struct T_base_fighter_property;
 struct ModelEquipInfo;
-class BagItem;
 class BaseItemInfo;
 class GuiBagItem;
 struct baseSkillInfo;
@@ -165,9 +165,9 @@ public:
     // "id,count" entries joined by ";"; null, "" and "0" mean no items (none). Entries with
     // another field count are skipped; numbers that do not read are logged and skipped.
     // Shared result (the same list and items while the groups are unchanged).
-    static const std::vector<BagItem*>* GetListItemByStr(const std::vector<ConfigStringDataBase>* groups);
+    static const std::vector<BagItemPtr>* GetListItemByStr(const std::vector<ConfigStringDataBase>* groups);
     // A new list; the caller gives the items back (BagItemEntity::Release).
-    static std::optional<std::vector<BagItem*>> GetListItemByStr(std::string_view text);
+    static std::optional<std::vector<BagItemPtr>> GetListItemByStr(std::string_view text);
     // One slot per group or entry; malformed ones stay empty.
     static std::optional<std::vector<std::unique_ptr<BaseItemInfo>>> GetItemByString(
         const std::vector<ConfigStringDataBase>* groups);
@@ -184,16 +184,16 @@ public:
     // Typed reward entries through ClanData.GetBagItem; empty entries skipped. The text form
     // gives the caller the items; the group form's shared list gives back its previous items
     // on each call.
-    static std::vector<BagItem*> GetRechargeInfo(std::string_view text);
-    static const std::vector<BagItem*>& GetRechargeInfo(const std::vector<ConfigStringDataBase>& groups);
+    static std::vector<BagItemPtr> GetRechargeInfo(std::string_view text);
+    static const std::vector<BagItemPtr>& GetRechargeInfo(const std::vector<ConfigStringDataBase>& groups);
 
     // --- Owned items and amount texts ---------------------------------------------------
     static bool HasEngouchItem(int32_t tpid, int64_t cnt);
     // Every entry owned in its count (a null list: nothing to pay); `itemId` gets the first
     // short entry's id, else 0.
-    static bool HasEngouchItem(const std::vector<BagItem*>* items, int32_t* itemId = nullptr);
+    static bool HasEngouchItem(const std::vector<BagItemPtr>* items, int32_t* itemId = nullptr);
     static bool HasEngouchItem(const std::vector<BaseItemInfo*>* items, int32_t* itemId = nullptr);
-    static bool CheckGetEnoutgItem(const std::vector<BagItem*>* items);
+    static bool CheckGetEnoutgItem(const std::vector<BagItemPtr>* items);
     static bool CheckGetEnoutgItem(const std::vector<BaseItemInfo*>* items);
     static std::string GetOwnItemStr(int32_t tpid, int32_t needCnt, std::string_view symbol);
     static bool GetOwnItemBool(int32_t tpid, int32_t needCnt);
@@ -225,12 +225,12 @@ public:
     // the player lacks; `num` gets the own/need texts. The array form opens the item tip on tap.
     static void SetItem(const std::vector<BaseItemInfo*>* items, const std::vector<engine::Ref<GuiBagItem>>& cells,
                         UIGrid* grid, const std::vector<engine::Ref<UILabel>>* num, bool showInsideNum, bool require);
-    static void SetItem(const std::vector<BagItem*>* items, const std::vector<engine::Ref<GuiBagItem>>& cells,
+    static void SetItem(const std::vector<BagItemPtr>* items, const std::vector<engine::Ref<GuiBagItem>>& cells,
                         UIGrid* grid, const std::vector<engine::Ref<UILabel>>* num, bool showInsideNum, bool require);
-    static void SetItemAndName(const std::vector<BagItem*>* items, const std::vector<engine::Ref<GuiBagItem>>& cells,
+    static void SetItemAndName(const std::vector<BagItemPtr>* items, const std::vector<engine::Ref<GuiBagItem>>& cells,
                                UIGrid* grid, const std::vector<engine::Ref<UILabel>>* num,
                                const std::vector<engine::Ref<UILabel>>* names, bool showInsideNum, bool require);
-    static void SetItemNoLabes(const std::vector<BagItem*>* items, const std::vector<engine::Ref<GuiBagItem>>& cells,
+    static void SetItemNoLabes(const std::vector<BagItemPtr>* items, const std::vector<engine::Ref<GuiBagItem>>& cells,
                                UIGrid* grid);
     static void OnClickGuiBagItem(GuiBagItem& cell);
     static void SetAttUiControl(const AttMap* cur, const AttMap* next, AttUiControl& control, bool showNextAttName,

@@ -8,14 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "common/ExtensionMethods.h"
 #include "common/WidgetServices.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_headshow.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "items/GuiBagItem.h"
+#include "items/GuiBagItemTools.h"
+#include "resources/bundles/AssetInstances.h"
 #include "platform/PlatformSdkManager.h"
+#include "resources/DynamicUIManager.h"
 #include "resources/PreloadObjectManager.h"
+#include "ui/UIToolTipBase.h"
+#include "ui/utility/UIConst.h"
 #include "resources/ResourceHooks.h"
 #include "ui/GUIManager.h"
 #include "ui/PadHost.h"
@@ -26,6 +34,45 @@
 #include "uikit/UILabel.h"
 #include "uikit/UIRoot.h"
 #include "uikit/UITexture.h"
+
+// What the item cell and its factory reach of the UI layer: number and font forms, the item tip,
+// the click sound, the rainbow effect, texture icons and the preloaded cell template.
+static void InstallItemCellLinks() {
+    GuiBagItem::Links& cell = GuiBagItem::links();
+    cell.formatNum = [](const std::string& text) { return UIUtility::FormatNum(text, 0); };
+    cell.fontSetting = [](UILabel& label, std::string_view setting) {
+        UIUtility::TransfromFont(&label, setting == "Font_A14" ? &UIConst::Font_A14() : &UIConst::Font_Guibagitem_count());
+    };
+    cell.transformFont = [](UILabel& label, const FontParm& font) { UIUtility::TransfromFont(&label, &font); };
+    cell.strongerLevelColor = [](UILabel& label, int32_t level) { UIToolTipBase::SetStrongerLevelColor(&label, level); };
+    cell.showTip = [](const BagItemPtr& item) {
+        if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowTip(item, true);
+        else engine::LogError("item tip not shown: the tips layer does not exist");
+    };
+    cell.clickSound = [] {
+        if (PadHost::PlayUISound) PadHost::PlayUISound();
+    };
+    // The effect loader puts the loaded effect on the UI layer at the cell's scale.
+    cell.spawnRainbow = [](engine::Ref<engine::Transform> parent) {
+        UIUtility::DownLoadEffect("ui_caihong", std::move(parent), engine::Vector3(30.0f, 30.0f, 30.0f));
+    };
+    cell.loadTexture = [](engine::Ref<UITexture> texture, const std::string& name) {
+        DynamicUIManager::LoadTexture(name, std::move(texture), nullptr, false, nullptr);
+    };
+    resources::links().setBagItemTemplate = [](engine::AssetPtr tmpl) {
+        GuiBagItemTools* tools = GuiBagItemTools::instance();
+        if (!tools) return;
+        engine::Ref<engine::GameObject> copy = tmpl ? AssetBundles::InstantiateAsset(tmpl, tools->transform())
+                                                    : ExtensionMethods::LoadPrefebObject(tools->transform(), "template_bagitem");
+        if (!copy) {
+            engine::LogError("the loaded bag-item template is not an object template");
+            return;
+        }
+        copy->SetActive(false);  // a template only: cells are its copies
+        if (tools->guiBagItem && tools->guiBagItem != copy) engine::Destroy(tools->guiBagItem);
+        tools->guiBagItem = copy;
+    };
+}
 
 void InstallUiLinks() {
     PadHost::GetPreloadUI = [](const std::string& atlasName) -> std::shared_ptr<UIAtlas> {
@@ -58,6 +105,7 @@ void InstallUiLinks() {
         PreloadObjectManager* pre = PreloadObjectManager::Instance();
         return pre ? pre->GetPreloadUI(atlasName) : nullptr;
     };
+    InstallItemCellLinks();
     PlatformSdkManager::links().openTextLink = [](const std::string& link) {
         if (PadHost::Linkfun) PadHost::Linkfun(link, PadConst::OpenUiType::OPENTYPE_DEFAULT);
         else engine::LogError("PlatformSdkManager: no text-link dispatcher for " + link);

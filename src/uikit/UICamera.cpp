@@ -327,6 +327,9 @@ void UICamera::TouchDown(int touchId, Vector2 pos) {
     t.current = hoveredObject;
     t.pressed = t.current;
     if (t.pressed) {
+        // A finger has no hover of its own: the press puts it over the object, the release
+        // takes it off.
+        Notify(t.pressed, Event::Hover, EventArgs{true});
         Notify(t.pressed, Event::Press, EventArgs{true});
         if (onPress) onPress(t.pressed, true);
     }
@@ -548,6 +551,7 @@ void UICamera::TouchDownOn(Ref<GameObject> go, int touchId) {
     t.current = t.pressed = go;
     MakeCurrent(&t);
     hoveredObject = go;
+    Notify(go, Event::Hover, EventArgs{true});
     Notify(go, Event::Press, EventArgs{true});
     if (onPress) onPress(go, true);
     if (!(Selected() == go)) SetSelectedObject(go);
@@ -570,6 +574,7 @@ void UICamera::TouchUpOn(Ref<GameObject> target, int touchId) {
         Notify(pressed, Event::Click);
         if (onClick) onClick(pressed);
     }
+    if (pressed) Notify(pressed, Event::Hover, EventArgs{false});
     t.isDown = false;
     t.pressed = {};
     t.dragged = {};

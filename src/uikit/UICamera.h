@@ -6,7 +6,8 @@
 // camera hit-tests box colliders on the layers of its event mask, keeps the one whose widget
 // draws on top (panel depth x 1000 + widget depth; later in the scene on a tie) and only where
 // every clipping panel above it shows the point, and delivers hover, press, select, drag,
-// drop and click events to that object. Every finger is a touch of its own: a finger held
+// drop and click events to that object (a press puts the touch over the pressed object,
+// hover true, and its release takes it off, hover false). Every finger is a touch of its own: a finger held
 // on one widget (the joystick) keeps its press while another finger taps elsewhere. While a
 // drag is on, the object the touch enters is told "drag over" and the one it leaves "drag
 // out", each with the dragged object.

@@ -36,6 +36,7 @@
 #include "world/effects/headwords/HeadTexInfo.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "features/bag/BagHandlers.h"
+#include "features/bag/BagUseLinks.h"
 #include "features/role/AchivesData.h"
 #include "features/guild/ClanData.h"
 #include "features/welfare/Pad_WelFareData.h"
@@ -57,7 +58,9 @@
 #include "resources/ResourceHooks.h"
 #include "common/RewardCell.h"
 #include "ui/PadHost.h"
+#include "items/ItemLinks.h"
 #include "ui/tips/TipServices.h"
+#include "features/bag/BagPacks.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatWorldLinks.h"
@@ -356,6 +359,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"net/UpkeepHandlers.h:links().doAct2", [] { return bool(Upkeep::links().doAct2); }},
         {"net/UpkeepHandlers.h:links().doActBid", [] { return bool(Upkeep::links().doActBid); }},
         {"ui/PadHost.h:PlayUISound", [] { return bool(PadHost::PlayUISound); }},
+        {"ui/PadHost.h:ReadPlayer", [] { return bool(PadHost::ReadPlayer); }},
         {"world/effects/audio/AudioManager.h:IsLoading", [] { return bool(Audio::AudioManager::IsLoading); }},
         {"world/effects/particles/ParticleEntityManager.h:SettingsParticleLevel", [] { return bool(ParticleEntityManager::SettingsParticleLevel); }},
         {"world/effects/particles/ParticleEntityManager.h:SettingsMaxParticleNum", [] { return bool(ParticleEntityManager::SettingsMaxParticleNum); }},
@@ -537,6 +541,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/role/RoleLinks.h:links().bagRefreshWhenLevelUp", [] { return bool(RoleLinks::links().bagRefreshWhenLevelUp); }},
         {"features/role/RoleLinks.h:links().bagCheckHighQuality", [] { return bool(RoleLinks::links().bagCheckHighQuality); }},
         {"features/role/RoleLinks.h:links().offerTreasureMap", [] { return bool(RoleLinks::links().offerTreasureMap); }},
+        {"features/role/RoleLinks.h:links().sendEquipmentDevelop", [] { return bool(RoleLinks::links().sendEquipmentDevelop); }},
+        {"features/role/RoleLinks.h:links().sendEquipmentUpLevel", [] { return bool(RoleLinks::links().sendEquipmentUpLevel); }},
         {"features/role/RoleLinks.h:links().sendPlayerInfoPoint", [] { return bool(RoleLinks::links().sendPlayerInfoPoint); }},
         {"features/role/RoleLinks.h:links().refreshDailyData", [] { return bool(RoleLinks::links().refreshDailyData); }},
         {"features/role/RoleLinks.h:links().updateMainHeadDisplay", [] { return bool(RoleLinks::links().updateMainHeadDisplay); }},
@@ -547,6 +553,13 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/role/RoleLinks.h:links().redCardLeftTime", [] { return bool(RoleLinks::links().redCardLeftTime); }},
         {"features/role/RoleLinks.h:links().checkAppTip", [] { return bool(RoleLinks::links().checkAppTip); }},
         {"features/role/RoleLinks.h:links().checkAutoFish", [] { return bool(RoleLinks::links().checkAutoFish); }},
+        // rolejob: the job change panel and the player view.
+        {"features/role/RoleLinks.h:links().transferInstanceID", [] { return bool(RoleLinks::links().transferInstanceID); }},
+        {"features/role/RoleLinks.h:links().sendEnterInstance", [] { return bool(RoleLinks::links().sendEnterInstance); }},
+        {"features/role/RoleLinks.h:links().chatSendMsg", [] { return bool(RoleLinks::links().chatSendMsg); }},
+        {"features/role/RoleLinks.h:links().equipPosBySvrPos", [] { return bool(RoleLinks::links().equipPosBySvrPos); }},
+        {"features/role/RoleLinks.h:links().equipByIndex", [] { return bool(RoleLinks::links().equipByIndex); }},
+        {"features/team/Pad_TeamData.h:SetLookPlayerId", [] { return bool(Pad_TeamData::SetLookPlayerId); }},
         {"core/system/SystemManager.h:LowMemoryTips", [] { return bool(SystemManager::LowMemoryTips); }},
         {"session/LoginSession.h:links().enterServer", [] { return bool(LoginSession::links().enterServer); }},
         {"core/data/GameDataManager.h:links().renew", [] { return bool(GameDataManager::links().renew); }},
@@ -701,6 +714,11 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/task/MissionData.h:EventPoint", [] { return bool(MissionLinks::EventPoint); }},
         {"features/task/MissionData.h:RunLink", [] { return bool(MissionLinks::RunLink); }},
         {"features/task/MissionData.h:CheckAppTip", [] { return bool(MissionLinks::CheckAppTip); }},
+        {"features/bag/BagUseLinks.h:CurrentMapId", [] { return bool(BagUseLinks::CurrentMapId); }},
+        {"features/bag/BagUseLinks.h:MainPlayerPosition", [] { return bool(BagUseLinks::MainPlayerPosition); }},
+        {"features/bag/BagUseLinks.h:MapTransfer", [] { return bool(BagUseLinks::MapTransfer); }},
+        {"features/bag/BagUseLinks.h:WalkToUsePlace", [] { return bool(BagUseLinks::WalkToUsePlace); }},
+        {"features/bag/BagUseLinks.h:HasBuffFromItemAtLeast", [] { return bool(BagUseLinks::HasBuffFromItemAtLeast); }},
         {"features/task/MissionData.h:RunFollowUp", [] { return bool(MissionLinks::RunFollowUp); }},
         {"features/task/MissionData.h:RoleLevelAndLoginDays", [] { return bool(MissionLinks::RoleLevelAndLoginDays); }},
         {"features/task/MissionData.h:DailyProgress", [] { return bool(MissionLinks::DailyProgress); }},
@@ -724,6 +742,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/task/MissionData.h:SetWorldTouch", [] { return bool(MissionLinks::SetWorldTouch); }},
         {"features/task/MissionData.h:PlayBianSheng", [] { return bool(MissionLinks::PlayBianSheng); }},
         {"features/task/MissionData.h:StepUpEquipCount", [] { return bool(MissionLinks::StepUpEquipCount); }},
+        {"features/task/MissionData.h:StrongShowList", [] { return bool(MissionLinks::StrongShowList); }},
         {"features/shop/ShopHandlers.h:ShopBought", [] { return bool(NetSocket::Handler::ShopLinks::ShopBought); }},
         {"features/mainui/Pad_MainGUI.h:AccountRoleOf", [] { return bool(Pad_MainGUI::AccountRoleOf); }},
         {"features/mainui/Pad_MainGUI.h:LoadingShown", [] { return bool(Pad_MainGUI::LoadingShown); }},
@@ -786,9 +805,31 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/tips/TipServices.h:Get().combatPower", [] { return bool(TipServices::Get().combatPower); }},
         {"ui/tips/TipServices.h:Get().isChangingMap", [] { return bool(TipServices::Get().isChangingMap); }},
         {"ui/tips/TipServices.h:Get().wornEquipment", [] { return bool(TipServices::Get().wornEquipment); }},
+        {"features/bag/BagPacks.h:ReduceDropAutoTime", [] { return bool(BagPacksHooks::ReduceDropAutoTime); }},
+        {"features/bag/BagPacks.h:RefreshMainLook", [] { return bool(BagPacksHooks::RefreshMainLook); }},
+        {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
+        {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
+        {"features/bag/BagPacks.h:CheckChatRed", [] { return bool(BagPacksHooks::CheckChatRed); }},
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},
         {"ui/tips/TipServices.h:Get().useItem", [] { return bool(TipServices::Get().useItem); }},
         {"ui/tips/TipServices.h:Get().equipSvrPos", [] { return bool(TipServices::Get().equipSvrPos); }},
+        {"items/GuiBagItem.h:links().clickSound", [] { return bool(GuiBagItem::links().clickSound); }},
+        {"items/GuiBagItem.h:links().fontSetting", [] { return bool(GuiBagItem::links().fontSetting); }},
+        {"items/GuiBagItem.h:links().formatNum", [] { return bool(GuiBagItem::links().formatNum); }},
+        {"items/GuiBagItem.h:links().loadTexture", [] { return bool(GuiBagItem::links().loadTexture); }},
+        {"items/GuiBagItem.h:links().showTip", [] { return bool(GuiBagItem::links().showTip); }},
+        {"items/GuiBagItem.h:links().spawnRainbow", [] { return bool(GuiBagItem::links().spawnRainbow); }},
+        {"items/GuiBagItem.h:links().strongerLevelColor", [] { return bool(GuiBagItem::links().strongerLevelColor); }},
+        {"items/GuiBagItem.h:links().transformFont", [] { return bool(GuiBagItem::links().transformFont); }},
+        {"items/GuiBagItem.h:links().wornScore", [] { return bool(GuiBagItem::links().wornScore); }},
+        {"resources/ResourceHooks.h:links().setBagItemTemplate", [] { return bool(resources::links().setBagItemTemplate); }},
+        {"items/ItemLinks.h:Get().equipSvrPos", [] { return bool(ItemLinks::Get().equipSvrPos); }},
+        {"items/ItemLinks.h:Get().suitEquipSvrPos", [] { return bool(ItemLinks::Get().suitEquipSvrPos); }},
+        {"items/ItemLinks.h:Get().posInfo", [] { return bool(ItemLinks::Get().posInfo); }},
+        {"items/ItemLinks.h:Get().upLevelScore", [] { return bool(ItemLinks::Get().upLevelScore); }},
+        {"items/ItemLinks.h:Get().strengthenScore", [] { return bool(ItemLinks::Get().strengthenScore); }},
+        {"items/ItemLinks.h:Get().stoneScore", [] { return bool(ItemLinks::Get().stoneScore); }},
+        {"items/ItemLinks.h:Get().isWorn", [] { return bool(ItemLinks::Get().isWorn); }},
         {"ui/tips/TipServices.h:Get().equipPosBySvrPos", [] { return bool(TipServices::Get().equipPosBySvrPos); }},
         {"ui/tips/TipServices.h:Get().equipPutOn", [] { return bool(TipServices::Get().equipPutOn); }},
         {"ui/tips/TipServices.h:Get().vipLevel", [] { return bool(TipServices::Get().vipLevel); }},

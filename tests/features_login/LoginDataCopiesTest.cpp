@@ -114,8 +114,8 @@ TEST_F(LoginDataCopies, TheExtensionDataReachesEveryFeature) {
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->haveReceiveList, (std::vector<int32_t>{3, 1})) << "a repeated id is kept once";
     EXPECT_EQ(GameDataManager::levelData->JctId, 17);
-    EXPECT_EQ(BagPacks::Instance().BackpackSize, 96);
-    EXPECT_EQ(BagPacks::Instance().OpenCellTime, 40);
+    EXPECT_EQ(BagPacks::Instance().bagOpenCount(), 96);
+    EXPECT_EQ(BagPacks::Instance().BackPackOpenTime, 40);
     EXPECT_EQ(role.StorageSize, 60);
     EXPECT_TRUE(role.prepo);
     auto* chat = PadDataManager::Get<ChatData>("chatData");

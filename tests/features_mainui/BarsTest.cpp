@@ -25,7 +25,7 @@
 #include "engine/template/Template.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features_mainui/MainGuiTemplate.h"
-#include "features/task/missionTemplate.h"
+#include "features/task/screens/missionTemplate.h"
 #include "features/mainui/TipsIconType.h"
 #include "features/mainui/tempTipIcon.h"
 #include "features/bag/BagPacks.h"

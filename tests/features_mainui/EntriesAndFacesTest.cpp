@@ -76,7 +76,7 @@ protected:
         Pad_MainGUI::AccountRoleOf = nullptr;
         Pad_MainGUI::LoadingShown = nullptr;
         PetData::Instance().pets.clear();
-        BagPacks::Instance().Reset();
+        BagPacks::Renew();
         PadHost::Reset();
         engine::paths::SetDataFolder(savedData_);
         std::filesystem::remove_all(dir_);
@@ -257,9 +257,10 @@ TEST_F(Entries, PetFeedTipTiming) {
     ASSERT_TRUE(gui->PetFeed);
     role.PetUseId = 3;
     PetData::Instance().pets[3] = PetInfo{3, 3, 1};
-    Com::Message::PlayerBackpackMsg food;
-    food.set_itemid(801);
-    BagPacks::Instance().bag[1] = food;
+    google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg> food;
+    food.Add()->set_itemid(801);
+    food[0].set_location(1);
+    BagPacks::Instance().GetBagData(food, false);
     gui->_currentTime = -100;
     gui->CheckPetFeedTime = 0;
     const auto run = [this](float seconds) {

@@ -978,13 +978,15 @@ TEST_F(MainScreen, StrongerButtonFollowsItsMenuAndItsRedDot) {
 TEST_F(MainScreen, FirstBuffCountAsksTheBagForItsHighQualityScanOnce) {
     Pad_MainGUI* gui = Load();
     ASSERT_NE(gui, nullptr);
+    BagPacks::Renew();
     BagPacks& bags = BagPacks::Instance();
-    bags.Reset();
-    bags.BagLoaded = true;
+    bags._haveLoadEquip = true;
+    bags.HaveLoadItemBuffer(false);
+    bags.BagItemPackIndexs.Set(1, BagItem::Create(BagItemType::Generic, 0));
     gui->UpdateBuffCount();
-    EXPECT_TRUE(bags.HaveLoadItemBuffer);
-    EXPECT_TRUE(bags.HaveChecked);
-    bags.Reset();
+    EXPECT_TRUE(bags.HaveLoadItemBuffer());
+    EXPECT_TRUE(bags.HaveChecked());
+    BagPacks::Renew();
 }
 
 TEST_F(MainScreen, TreasureHuntTipShowsTheHeldHuntAndHidesWithoutOne) {

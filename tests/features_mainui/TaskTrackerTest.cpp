@@ -32,7 +32,7 @@
 #include "features_mainui/MainGuiTemplate.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
-#include "features/task/missionTemplate.h"
+#include "features/task/screens/missionTemplate.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/guild_task.pb.h"
 #include "protocol/proto/task.pb.h"
@@ -73,6 +73,7 @@ protected:
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
             if (g == "taskpanel" && k == "mismaxlv") return std::string("[Lv%s]");
             if (g == "missiondata" && k == "dayruntask") return std::string("done {0}");
+            if (g == "missionmiantime" && k == "titlename") return std::string("[FFCC26]{0}[-]");
             return std::string(g) + "." + std::string(k);
         });
         MissionLinks::RoleLevelAndLoginDays = [this] { return std::pair<int32_t, int32_t>{int32_t(role.level), 1}; };
@@ -196,7 +197,7 @@ TEST_F(TaskTracker, MainEntryShowsTheLastMainTaskOrTheNextTasksLevel) {
     GameTasks("1001,1,1,40,,name_main,0\n2001,2,1,0,,name_b1,0\n");
     gui->SetTaskData(false, 4095);
     EXPECT_EQ(MainText(), "[FFCC26]tasktitle.maintask[-][FFFFFF]MissionName.name_main[-]\n[Lv40]taskpanel.mismaxlv_40");
-    EXPECT_FALSE(Entries().front()->dian->gameObject()->activeSelf());
+    EXPECT_FALSE(Entries().front()->Dian->gameObject()->activeSelf());
     ASSERT_TRUE(gui->IsMainTaskLimitLevel());
     const auto order = Sorted();
     ASSERT_EQ(order.size(), 2u);

@@ -199,13 +199,13 @@ TEST_F(LookCache, ViewModelOfACachedPlayer) {
     auto model = data().GetCurQueryPlayerCid(9);
     ASSERT_NE(model, nullptr);
     ASSERT_EQ(model->EquipmentPackIndexs.size(), 1u);
-    EquipmentItem* item = model->EquipmentPackIndexs.At(11);
+    EquipmentItem* item = model->EquipmentPackIndexs.At(11).get();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->ItemId, 1002);
     EXPECT_EQ(item->StrongLevel, 5);
     EXPECT_EQ(item->UseNum, 3);
     EXPECT_EQ(item->posType, PositionType::LookInfo);
-    EXPECT_EQ(item->type, BagItemType::Equement);
+    EXPECT_EQ(item->type(), BagItemType::Equement);
     EXPECT_EQ(item->gHuaProMsg, (std::vector<IntintMapMsg>{{3, 5}}));
     EXPECT_EQ(model->EquipmentPosInfo.At(1).stronglevel(), 6) << "a later record of a position replaces";
 

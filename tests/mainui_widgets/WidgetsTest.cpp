@@ -248,20 +248,20 @@ TEST_F(Widgets, TheReserveWindowShowsTheReserveAgainstItsMaximumAndTheCounts) {
     auto tip = win->AddComponent<HpReserveTip>();
     tip->curnHpText = Child<UILabel>(win, "hp");
     auto cell = Child<GuiBagItem>(win, "item0");
-    cell->numLabel = Child<UILabel>(win, "num0");
+    cell->CountLabel = Child<UILabel>(win, "num0");
     tip->Items = {cell};
     HpReserveTip::Reserve = [] { return int64_t(123456); };
     HpReserveTip::BagCount = nullptr;
     tip->Show();
     EXPECT_EQ(tip->curnHpText->text(), "储备12.3wan/3000wan");
-    EXPECT_EQ(cell->numLabel->text(), "x0");
+    EXPECT_EQ(cell->CountLabel->text(), "x0");
     HpReserveTip::BagCount = [](int32_t) { return HpReserveTip::BagEntry{2, 77}; };
     win->SetActive(false);
     tip->UpDataReserveHp();
-    EXPECT_EQ(cell->numLabel->text(), "x0");  // closed: nothing changes
+    EXPECT_EQ(cell->CountLabel->text(), "x0");  // closed: nothing changes
     win->SetActive(true);
     tip->UpDataReserveHp();
-    EXPECT_EQ(cell->numLabel->text(), "x2");
+    EXPECT_EQ(cell->CountLabel->text(), "x2");
     HpReserveTip::BagCount = nullptr;
     HpReserveTip::Reserve = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_fighter_property.h"
 #include "config_tables/TableFixture.h"
+#include "config/tables/T_base_item.h"
 #include "core/game/GameManager.h"
 #include "engine/Paths.h"
 #include "engine/io/Files.h"
@@ -205,11 +206,14 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
                                                "13,1,icon_free,,0,2,,\n"
                                                "14,1,icon_other,,3,2,,\n");
     role.CAREER = 1;
-    Com::Message::PlayerBackpackMsg stack;
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID\n5001\n");
+    google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg> stacks;
+    Com::Message::PlayerBackpackMsg& stack = *stacks.Add();
     stack.set_playerbackpackid(1);
     stack.set_itemid(5001);
     stack.set_num(3);
-    BagPacks::Instance().bag[1] = stack;
+    stack.set_location(1);
+    BagPacks::Instance().GetBagData(stacks, false);
     auto saved = Pad_SystemSetData::links();
     Pad_SystemSetData::links().itemCount = [](int32_t id) { return BagPacks::Instance().GetItemCount(id); };
     Pad_SystemSetData::Instance().UpdateOwnHeads({});
@@ -240,7 +244,7 @@ TEST_F(SystemSetPanel, HeadShowPageMarksActivatableFramesAndActivatesBeforeWeari
     ASSERT_EQ(wears.size(), 2u);
     EXPECT_EQ(wears[1].headshowid(), 11);
     Pad_SystemSetData::links() = saved;
-    BagPacks::Instance().Reset();
+    BagPacks::Renew();
     LoadConfigManager::ResetTables();
     // The lists point into the table just dropped.
     Pad_SystemSetData::Instance().InitHead();

@@ -219,7 +219,9 @@ TEST_F(AutoBehaviours, SellingAFullBagGoesInMessagesOfTwenty) {
             batches.push_back(size_t(sell->playerbackpackmap_size()));
     };
     Pad_SystemSetData::links().sellItems = [](const std::vector<std::pair<int32_t, int32_t>>& items) {
-        CServicesBackPack::SendSellItems(items);
+        common::OrderedMap<int32_t, int32_t> sale;
+        for (const auto& [id, count] : items) sale.Set(id, count);
+        CServicesBackPack::SendSellBackPackItem(sale);
     };
     struct Case {
         int qualifying, others, openSlots;

@@ -18,6 +18,7 @@
 #include "features/boss/BossAuctionHandlers.h"
 #include "features/boss/BossHallHandlers.h"
 #include "features/boss/WorldBossHandlers.h"
+#include "features/bag/BagHandlers.h"
 #include "features/equip/EquipHandlers.h"
 #include "features/equip/EquipRefineHandlers.h"
 #include "features/equip/EquipSignetHandlers.h"
@@ -37,6 +38,7 @@
 #include "features/partner/PartnerHandlers.h"
 #include "features/pet/PetHandlers.h"
 #include "features/pet/PetHomeHandlers.h"
+#include "features/role/RoleReplyHandlers.h"
 #include "features/social/SocialHandlers.h"
 #include "features/stargem/StarGemHandlers.h"
 #include "features/tail/TailHandlers.h"
@@ -91,6 +93,9 @@ constexpr Family kFamilies[] = {
     {"equip_signet", &NetSocket::Handler::EquipSignetHandlerEntries},
     {"equip_strengthen", &NetSocket::Handler::EquipStrengthenHandlerEntries},
     {"equip", &NetSocket::Handler::EquipHandlerEntries},
+    // The step-level update of the equip family is a role reply.
+    {"role_reply", &NetSocket::Handler::RoleReplyHandlerEntries},
+    {"equip worn (the bag's)", &NetSocket::Handler::BagEquipHandlerEntries},
     {"skill", &NetSocket::Handler::SkillHandlerEntries},
     {"partner", &NetSocket::Handler::PartnerHandlerEntries},
     {"fashion", &NetSocket::Handler::FashionHandlerEntries},

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../config_tables/TableFixture.h"
 #include "../registry/GameHandlerTable.h"
+#include "config/tables/T_base_item.h"
 #include "LoopbackFixture.h"
 #include "common/TimerManager.h"
 #include "engine/Log.h"
@@ -39,18 +41,15 @@ protected:
     void SetUp() override {
         PlayerManager::characterInfo = &role;
         PadDataManager::Dispos();
-        BagPacks::Instance().Reset();
-        BagPacks::Instance().itemKnown = [](int32_t id) { return id != 404; };
-        BagPacks::Instance().onGain = [this](int32_t item, int32_t gain, int32_t) { gains.push_back({item, gain}); };
+        BagPacks::Renew();
     }
     void TearDown() override {
         PlayerManager::characterInfo = nullptr;
-        BagPacks::Instance().itemKnown = nullptr;
-        BagPacks::Instance().onGain = nullptr;
+        BagPacks::Renew();
+        LoadConfigManager::ResetTables();
         NetSocket::Handler::SSynPropertyNewHandler::ClearReceivers();
     }
     RoleInfo role;
-    std::vector<std::pair<int32_t, int32_t>> gains;
 };
 
 S_SYN_FIGHTER_PROPERTY Fighter(std::vector<std::pair<int32_t, int32_t>> kv, int32_t type = 0) {
@@ -268,6 +267,7 @@ TEST_F(Role, DailyDataAndReset) {
 }
 
 TEST_F(Role, BagSynchronisation) {
+    config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE\n100,1000\n200,750\n300,1000\n500,1000\n900,1000\n");
     auto& bag = BagPacks::Instance();
     S_GET_BACKPACK_LIST list;
     *list.add_backpacklist() = Item(1, 100, 5);
@@ -276,9 +276,9 @@ TEST_F(Role, BagSynchronisation) {
     *list.add_backpacklist() = Item(4, 404, 1);      // no item row
     list.set_backpacksize(60);
     Apply(6002, list);
-    EXPECT_EQ(bag.bag.size(), 1u);
-    EXPECT_EQ(bag.suitBag.size(), 1u);
-    EXPECT_EQ(bag.BackpackSize, 60);
+    EXPECT_EQ(bag.BagItemPackIndexs.size(), 1u);
+    EXPECT_EQ(bag.SuitBagItemPackIndexs.size(), 1u);
+    EXPECT_EQ(bag.bagOpenCount(), 60);
 
     S_SYN_PLAYER_BACKPACK syn;
     syn.set_from(1);
@@ -286,19 +286,18 @@ TEST_F(Role, BagSynchronisation) {
     *syn.add_backpacklist() = Item(5, 500, 3);  // new stack: the whole count
     *syn.add_backpacklist() = Item(1, 100, 9);  // raised by 4
     Apply(6011, syn);
-    EXPECT_EQ(gains, (std::vector<std::pair<int32_t, int32_t>>{{500, 3}, {100, 4}}));
-    gains.clear();
+    EXPECT_EQ(bag.GetItemCount(100), 9);
+    EXPECT_EQ(bag.GetItemCount(500), 3);
     syn.set_from(103);
     syn.mutable_backpacklist(1)->set_num(8);
     Apply(6011, syn);
-    EXPECT_TRUE(gains.empty());
-    EXPECT_EQ(bag.bag[5].num(), 8);
+    EXPECT_EQ(bag.GetItemDataByBackId(5)->Num, 8);
 
     S_TIDY_BACKPACK tidy;
     tidy.set_location(8);
     *tidy.add_backpacklist() = Item(9, 900, 1);
     Apply(6004, tidy);
-    EXPECT_EQ(bag.bag.size(), 2u) << "location 8 is not tidied";
+    EXPECT_EQ(bag.BagItemPackIndexs.size(), 2u) << "location 8 is not tidied";
 
     S_SYN_PLAYER_BACKPACK_PART part;
     part.set_from(113);
@@ -306,18 +305,17 @@ TEST_F(Role, BagSynchronisation) {
     p->set_playerbackpackid(5);
     p->set_itemindex(4);
     Apply(6021, part);
-    EXPECT_EQ(bag.bag.count(5), 0u);
-    ASSERT_EQ(bag.storage.count(5), 1u) << "a zero count under 113 moves the stack";
-    EXPECT_EQ(bag.storage[5].itemindex(), 4);
+    EXPECT_FALSE(bag.GetHaveItem(5)) << "moved to the warehouse";
     part.set_from(115);
     p->set_playerbackpackid(1);
+    p->set_location(1);
     Apply(6021, part);
-    EXPECT_EQ(bag.bag.count(1), 0u) << "a zero count removes the stack";
+    EXPECT_FALSE(bag.GetHaveItem(1)) << "a zero count removes the stack";
 
     S_SYN_PLAYER_BACKPACK_DELETE del;
     del.add_idlist(2);
     Apply(6014, del);
-    EXPECT_TRUE(bag.suitBag.empty());
+    EXPECT_TRUE(bag.SuitBagItemPackIndexs.empty());
 
     S_STORAGE_BUY buy;
     buy.set_storagesize(48);
@@ -381,7 +379,7 @@ protected:
     void SetUp() override {
         Loopback::SetUp();
         PlayerManager::characterInfo = nullptr;
-        BagPacks::Instance().Reset();
+        BagPacks::Renew();
     }
     void TearDown() override {
         CServicesPlayer::ClearShowPlayerInfoWaiters();
@@ -436,7 +434,7 @@ TEST_F(LoginData, AppliesTheRoleAndSendsTheFirstRequests) {
     EXPECT_EQ(r.ExitBattleType, 4) << "the first entry counts";
     EXPECT_EQ(r.OpenServiceDays, 3);
     EXPECT_EQ(r.GameTaskID, 5001);
-    EXPECT_EQ(BagPacks::Instance().BackpackSize, 80);
+    EXPECT_EQ(BagPacks::Instance().bagOpenCount(), 80);
     EXPECT_LT(std::llabs(TimerManager::Main().GetServerMilliseconds() - (open + 71LL * 3600 * 1000)), 5000);
     const auto f = server.Received();
     ASSERT_GE(f.size(), 1u);
@@ -631,14 +629,14 @@ TEST_F(LoginData, TransferAnswersAskForTheSurroundingsWhereTheTargetWasHere) {
 
 TEST_F(Role, OutOfRangeCountsAreLoggedAndIgnored) {
     engine::LogCapture log;
-    BagPacks::Instance().BackpackSize = 40;
+    BagPacks::Instance().bagOpenCount(40);
     S_OPEN_BACKPACK_GRID grid;
     grid.set_backpacksize(-3);
     Apply(6008, grid);
-    EXPECT_EQ(BagPacks::Instance().BackpackSize, 40);
+    EXPECT_EQ(BagPacks::Instance().bagOpenCount(), 40);
     grid.set_backpacksize(20);
     Apply(6008, grid);
-    EXPECT_EQ(BagPacks::Instance().BackpackSize, 20) << "a smaller count is still the new count";
+    EXPECT_EQ(BagPacks::Instance().bagOpenCount(), 20) << "a smaller count is still the new count";
     role.StorageSize = 30;
     S_STORAGE_BUY buy;
     buy.set_storagesize(-1);

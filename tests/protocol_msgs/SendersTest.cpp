@@ -147,10 +147,10 @@ TEST_F(Loopback, OddPathDropsTheUnpairedValue) {
 }
 
 TEST_F(Loopback, SalesGoInBatchesOfTwenty) {
-    std::vector<std::pair<int32_t, int32_t>> items;
-    for (int i = 1; i <= 45; ++i) items.push_back({i, i % 3});
-    EXPECT_EQ(CServicesBackPack::SendSellItems(items), 3u);
-    EXPECT_EQ(CServicesBackPack::SendSellItems({}), 0u);
+    common::OrderedMap<int32_t, int32_t> items;
+    for (int i = 1; i <= 45; ++i) items.Set(i, i % 3);
+    CServicesBackPack::SendSellBackPackItem(items);
+    CServicesBackPack::SendSellBackPackItem({});
     const auto f = Requests(3);
     ASSERT_EQ(f.size(), 3u);
     const int sizes[] = {20, 20, 5};

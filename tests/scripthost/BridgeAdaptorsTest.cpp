@@ -26,6 +26,8 @@
 #include "scripthost/ScriptRuntime.h"
 #include "hotfix/manager/GeneralObjectControllerComponentBase.h"
 
+class BagItem;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -134,6 +136,12 @@ TEST_F(BridgeTest, ScriptDelegatesBecomeCompiledCallablesCheckedWhenCalled) {
     EXPECT_TRUE(isBox({1, text}));
     EXPECT_FALSE(isBox({0, text}));
     EXPECT_FALSE(isBox({1, nullptr}));
+    // Bag items cross as native objects: the same item comes back.
+    auto itemOf = ConvertDelegate<std::function<BagItem*(std::pair<int, void*>)>>(ScriptObject("DelegateProbe", "NativePairValue"));
+    int stands = 0;  // any client object: only its handle crosses
+    BagItem* const item = reinterpret_cast<BagItem*>(&stands);
+    EXPECT_EQ(itemOf({301, item}), item);
+    EXPECT_EQ(itemOf({0, item}), nullptr);
     // Script messages and script behaviours cross as themselves; compiled ones have no script form.
     auto make = ConvertDelegate<std::function<std::shared_ptr<Corv::Proto::IMessage>()>>(
         ScriptObject("DelegateProbe", "MakeMessage"));

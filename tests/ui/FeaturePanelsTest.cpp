@@ -81,14 +81,16 @@ TEST_F(FeaturePanelsTest, NpcTalkAtTheBottomHidesTheMainScreenFirst) {
 }
 
 TEST_F(FeaturePanelsTest, BagOpensOnItsPageAndSwitchesItsModel) {
+    // Tab 1 (the attribute tab) is the first toggle and the first page.
     engine::Ref<Pad_Bag> bag = RootPanel<Pad_Bag>(
         "Pad_Bag", "Pad_Bag",
-        R"([{"name": "T0", "components": [{"type": "UIToggle", "fields": {"startsActive": true}}]},
-            {"name": "T1", "components": [{"type": "UIToggle"}]},
-            {"name": "Page0", "components": []}, {"name": "Page1", "active": false, "components": []},
-            {"name": "Model", "components": []}])",
-        R"({"Toggles": [{"ref": "T0", "component": "UIToggle"}, {"ref": "T1", "component": "UIToggle"}],
-            "ChildPanel": [{"ref": "Page0"}, {"ref": "Page1"}]})");
+        R"([{"name": "AttTog", "components": [{"type": "UIToggle", "fields": {"group": 1}}]},
+            {"name": "BagTog", "components": [{"type": "UIToggle", "fields": {"group": 1}}]},
+            {"name": "Page0", "active": false, "components": [{"type": "PageBase"}]},
+            {"name": "Page1", "components": [{"type": "PageBase"}]},
+            {"name": "Model", "components": [{"type": "GuiModelBag"}]}])",
+        R"({"Toggles": [{"ref": "AttTog", "component": "UIToggle"}, {"ref": "BagTog", "component": "UIToggle"}],
+            "ChildPanel": [{"ref": "Page0"}, {"ref": "Page1"}], "modelbag": {"ref": "Model", "component": "GuiModelBag"}})");
     ui->pad_Bag = bag;
     std::vector<bool> cameraLayersShown;
     PadHost::SetMainCameraMask = [&](const std::vector<std::string>& layers, bool show) {
@@ -100,10 +102,10 @@ TEST_F(FeaturePanelsTest, BagOpensOnItsPageAndSwitchesItsModel) {
     EXPECT_TRUE(bag->IsShow());
     EXPECT_EQ(bag->OpenType, OpenUiType::NODE);
     EXPECT_EQ(bag->CurrentToggleIndex, 1);
-    EXPECT_FALSE(bag->Toggles[0]->value());
-    EXPECT_TRUE(bag->Toggles[1]->value());
-    EXPECT_FALSE(bag->ChildPanel[0]->activeSelf());
-    EXPECT_TRUE(bag->ChildPanel[1]->activeSelf());
+    EXPECT_TRUE(bag->Toggles[0]->value());
+    EXPECT_FALSE(bag->Toggles[1]->value());
+    EXPECT_TRUE(bag->ChildPanel[0]->activeSelf());
+    EXPECT_FALSE(bag->ChildPanel[1]->activeSelf());
     EXPECT_EQ(cameraLayersShown, std::vector<bool>{false});  // the world is masked
 
     engine::Ref<engine::GameObject> model = bag->transform()->Find("Model")->gameObject();

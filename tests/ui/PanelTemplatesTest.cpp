@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/dump/ScreenDump.h"
+#include "net/ClientHandler.h"
 #include "features/role/Pad_LookPlayerInfo.h"
 #include "features/transform/Pad_Card.h"
 #include "ui/PageBase.h"
@@ -58,6 +59,8 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     const char* bin = std::getenv("CORV_BINARY_DIR");
     ASSERT_NE(bin, nullptr);
     engine::paths::SetPackageFolder(std::filesystem::path(bin) / "package");
+    // As in the client: panels that ask the server on show find their messages' ids.
+    NetSocket::ClientHandler::InitMsgIdMaps();
     ui->SetCachePanelCount(1000);
     for (auto [opener, templateName] : GUIManager::OpenerTemplates()) {
         SCOPED_TRACE(std::string(opener));

@@ -13,7 +13,7 @@
 #include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
-#include "features/bag/BagHandlers.h"
+#include "features/bag/BagUseHandlers.h"
 #include "items/GuiBagItem.h"
 #include "ui/UIToolTipBase.h"
 #include "ui/tips/UIToolPopTip.h"
@@ -204,7 +204,7 @@ TEST_F(PopCells, TheTopDisplayAndAnItemBubbleShowTheirItemInACell) {
     ASSERT_TRUE(shown->bagitem) << "the bubble's cell under its item line";
     ASSERT_TRUE(shown->bagitem->bagItem());
     EXPECT_EQ(shown->bagitem->bagItem()->ItemId, 30002);
-    EXPECT_EQ(shown->bagitem->numLabel->text(), "") << "the count is in the line, not in the cell";
+    EXPECT_EQ(shown->bagitem->CountLabel->text(), "") << "the count is in the line, not in the cell";
     EXPECT_TRUE(shown->bagtext->gameObject()->activeSelf());
     EXPECT_FALSE(shown->label->gameObject()->activeSelf());
 }
@@ -228,12 +228,22 @@ protected:
         LoadConfigManager::ResetTables();
         TipsFixture::TearDown();
     }
-    void Answer(int32_t itemId) {
+    void Answer(int32_t itemId, int preEntries = 0, int ownEntries = 0) {
         Com::Message::S_SELECT_ITEM_INFO msg;
         auto* item = msg.mutable_pbmsg();
         item->set_itemid(itemId);
         item->set_num(2);
         item->set_stronglevel(7);
+        for (int i = 0; i < preEntries; ++i) {
+            auto* e = item->add_ghuapremsg();
+            e->set_key(100 + i);
+            e->set_value(1);
+        }
+        for (int i = 0; i < ownEntries; ++i) {
+            auto* e = item->add_ghuapromsg();
+            e->set_key(200 + i);
+            e->set_value(1);
+        }
         const std::string bytes = msg.SerializeAsString();
         NetSocket::Handler::SSelectItemInfoHandler h;
         h.buildMessage(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 6020);
@@ -248,18 +258,34 @@ TEST_F(ItemInfoTip, ShowsTheItemWithoutButtonsAndAnUnknownItemChangesNothing) {
     Answer(30001);
     ASSERT_TRUE(tip->item);
     EXPECT_EQ(tip->item->ItemId, 30001);
-    EXPECT_EQ(tip->item->type, BagItemType::Equement);
+    EXPECT_EQ(tip->item->type(), BagItemType::Equement);
     EXPECT_EQ(tip->item->StrongLevel, 7);
     EXPECT_FALSE(tip->showButtons);
     EXPECT_TRUE(tip->gameObject()->activeSelf());
     Answer(30002);
     ASSERT_TRUE(tip->item);
     EXPECT_EQ(tip->item->ItemId, 30002);
-    EXPECT_EQ(tip->item->type, BagItemType::Generic) << "the next answer replaces the shown item";
+    EXPECT_EQ(tip->item->type(), BagItemType::Generic) << "the next answer replaces the shown item";
     engine::LogCapture log;
     Answer(55555);
     EXPECT_EQ(tip->item->ItemId, 30002);
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "without an item row"));
+}
+
+TEST_F(ItemInfoTip, AnotherPlayersItemTakesItsGAttributesFromTheOffer) {
+    auto tip = tips->ToolTipItem->gameObject()->GetComponent<UIToolTipBase>();
+    ASSERT_TRUE(tip);
+    Answer(30001, 2, 3);
+    ASSERT_TRUE(tip->item);
+    ASSERT_EQ(tip->item->gHuaProMsg.size(), 2u);
+    EXPECT_EQ(tip->item->gHuaProMsg[0].Key, 100);
+    EXPECT_EQ(tip->item->gHuaProMsg[1].Key, 101);
+    EXPECT_TRUE(tip->item->gHuaProPreMsg.empty());
+    EXPECT_EQ(tip->item->posType, PositionType::Bag);
+    // The tip keeps its item while a newer answer's item is pooled and handed out again.
+    const BagItemPtr shown = tip->item;
+    Answer(30002);
+    EXPECT_EQ(shown->ItemId, 30001);
 }
 
 }  // namespace

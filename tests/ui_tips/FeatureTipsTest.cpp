@@ -182,9 +182,10 @@ TEST_F(FeatureTips, ShowsPassTheirArgumentsAndTheGuardedHidesActOnlyOnAShownTip)
 
     Com::Message::S_CAN_GIVE_HELP_ITEM help;
     help.set_taskid(4242);
+    // A task without a help row asks for nothing: the tip stays hidden.
     tips->ShowOpenTaskQiuZhu(help);
-    EXPECT_TRUE(Shown(tips->ToolTipQiuZhu));
-    EXPECT_EQ(tips->ToolTipQiuZhu.as<ToolTaskQiuZhuTip>()->msg.taskid(), 4242);
+    EXPECT_FALSE(Shown(tips->ToolTipQiuZhu));
+    EXPECT_EQ(tips->ToolTipQiuZhu.as<ToolTaskQiuZhuTip>()->_curnCof, nullptr);
 }
 
 TEST_F(FeatureTips, ShowsWithAMissingArgumentLeaveTheLayerAsItWas) {

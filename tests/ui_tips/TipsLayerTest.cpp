@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "config/tables/T_base_chapter_reward.h"
+#include "config_tables/TableFixture.h"
 #include "TipsFixture.h"
 #include "engine/Log.h"
 #include "engine/object/TypeRegistry.h"
@@ -123,6 +125,8 @@ TEST_F(TipsLayer, HideAllReachesTheFeatureTipsThroughTheirCalls) {
     tips->ShowApplyPanelTip();
     tips->ShowMarryDialogTip("marry?", "", "", "", [] {}, [] {}, false, 0);
     tips->ShowBuyTipPad(true, 10012, true);
+    // The chapter tip shows for a task with a chapter row.
+    config_tables_test::Store<T_base_chapter_reward>("ChapterRewardContainer", "TASK_ID,CHAPTER_TYPE\n42,1\n");
     tips->ShowOpenChapter(true, 42);
     tips->ShowToolShowRank(true, 3);
     for (const char* n : {"ToolApplyPanelTip", "ToolMarryTip", "ToolBuyTip", "ToolTipOpenChapter", "toolShowRank"})
@@ -131,6 +135,7 @@ TEST_F(TipsLayer, HideAllReachesTheFeatureTipsThroughTheirCalls) {
     for (const char* n : {"ToolApplyPanelTip", "ToolMarryTip", "ToolBuyTip", "toolShowRank"})
         EXPECT_FALSE(Node(n)->activeSelf()) << n;
     EXPECT_TRUE(Node("ToolTipOpenChapter")->activeSelf()) << "the chapter tip acts only on a show";
+    LoadConfigManager::ResetTables();
 }
 
 TEST_F(TipsLayer, ATapOutsideHidesNothingUnderAnOpenDialog) {
@@ -168,24 +173,24 @@ TEST_F(TipsLayer, RightBottomIntakeUsesTimedAutoItemsAndListsTheRestOnce) {
     std::vector<int> used;
     auto& s = TipServices::Get();
     s.bagHasItem = [](int) { return true; };
-    s.useItem = [&](BagItem* b, int n) { used.push_back(b->ItemId * 10 + n); };
+    s.useItem = [&](BagItemPtr b, int n) { used.push_back(b->ItemId * 10 + n); };
     auto make = [](int id, int avoid, const T_base_item* row) {
-        BagItem* b = BagItem::Create(BagItemType::Generic, id);
+        BagItemPtr b = BagItem::Create(BagItemType::Generic, id);
         b->ItemId = id;
         b->AvoidTime = avoid;
         b->ItemConfig = row;
         b->Num = 4;
         return b;
     };
-    BagItem* timed = make(523301, 60, &consumable);
-    BagItem* plain = make(523301, 0, &consumable);
-    BagItem* typed = make(777, 0, &special);
-    std::vector<BagItem*> arrived{timed, plain, typed, plain};
+    BagItemPtr timed = make(523301, 60, &consumable);
+    BagItemPtr plain = make(523301, 0, &consumable);
+    BagItemPtr typed = make(777, 0, &special);
+    std::vector<BagItemPtr> arrived{timed, plain, typed, plain};
     tips->ShowRightBottonTip(&arrived, true);
     auto rb = tips->ToolRightBottonTip.as<UIToolRightBottonTip>();
     ASSERT_TRUE(rb);
     EXPECT_EQ(used, (std::vector<int>{5233011})) << "the timed one is used at once, one of it";
-    EXPECT_EQ(rb->ItemList(), (std::vector<BagItem*>{plain})) << "listed once; type 6200 never";
+    EXPECT_EQ(rb->ItemList(), (std::vector<BagItemPtr>{plain})) << "listed once; type 6200 never";
     EXPECT_EQ(rb->current, plain);
     s = {};
 }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "TipsFixture.h"
+#include "../world_scene/TableRows.h"
+#include "config/LoadConfigTables.h"
+#include "config/tables/T_base_item.h"
 #include "features/social/SocialData.h"
 #include "features/social/SocialHandlers.h"
 #include "ui/PadDataManager.h"
@@ -217,11 +220,16 @@ TEST_F(Tips, PromptSevenMarksTheFirstFriendOfThatName) {
 }
 
 TEST_F(Tips, RewardRowsPlaceTheGridAndBagRewardsAreGathered) {
+    // Rewards are records of the item table.
+    LoadConfigManager::ResetTables();
+    scene_test::Store("ItemContainer", T_base_item::Desc(),
+                      {{{"ITEM_ID", 1}}, {{"ITEM_ID", 2}}, {{"ITEM_ID", 3}}, {{"ITEM_ID", 4}}, {{"ITEM_ID", 5}},
+                       {{"ITEM_ID", 7}}, {{"ITEM_ID", 8}}, {{"ITEM_ID", 142101}}, {{"ITEM_ID", 142103}}});
     ToolShowRewardTip& tip = *tips->ToolShowReward;
     auto items = [](std::initializer_list<std::pair<int, int>> l) {
-        std::vector<BagItem*> v;
+        std::vector<BagItemPtr> v;
         for (auto [id, n] : l) {
-            BagItem* b = BagItem::Create(BagItemType::Generic, id);
+            BagItemPtr b = BagItem::Create(BagItemType::Generic, id);
             b->ItemId = id;
             b->Num = n;
             v.push_back(b);
@@ -243,6 +251,7 @@ TEST_F(Tips, RewardRowsPlaceTheGridAndBagRewardsAreGathered) {
     tip.ClosePanel({});
     EXPECT_FALSE(tip.gameObject()->activeSelf());
     EXPECT_TRUE(tip.bagItemList.empty());
+    LoadConfigManager::ResetTables();
 }
 
 TEST_F(Tips, NpcFunctionEntriesRunTheirLatestAction) {

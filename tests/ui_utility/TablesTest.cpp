@@ -53,7 +53,8 @@ protected:
         Store("ItemContainer", T_base_item::Desc(),
               {{{"ITEM_ID", 1001}, {"NAME", std::string("Sword")}, {"SUB_TYPE", 100}, {"STYLE", 11}, {"QUALITY", 3}},
                {{"ITEM_ID", 1002}, {"SUB_TYPE", 200}, {"STYLE", 22}},
-               {{"ITEM_ID", 1003}, {"SUB_TYPE", 400}, {"STYLE", 33}}});
+               {{"ITEM_ID", 1003}, {"SUB_TYPE", 400}, {"STYLE", 33}},
+               {{"ITEM_ID", 142112}}});
         Store("FashionContainer", T_base_fashion::Desc(), {{{"ID", 5001}, {"TYPE", 2}, {"STYLE", 55}}});
         Store("ModelShowContainer", T_base_modelshow::Desc(), {{{"ID", 110005}}, {{"ID", 125000}}});
         Store("MountRecombineColourContainer", T_base_mount_recombine_colour::Desc(),
@@ -150,7 +151,7 @@ TEST_F(TablesTest, RewardStrings) {
     EXPECT_EQ((*list)[0]->ItemId, 1001);
     EXPECT_EQ((*list)[0]->Num, 5);
     EXPECT_EQ((*list)[1]->ItemId, 1002);
-    for (BagItem* it : *list) BagItemEntity::Release(it);
+    for (BagItemPtr it : *list) BagItemEntity::Release(it);
     EXPECT_FALSE(UIUtility::GetListItemByStr(std::string_view("0")));
     EXPECT_FALSE(UIUtility::GetListItemByStr(std::string_view("")));
     EXPECT_FALSE(UIUtility::GetItemByString(std::string_view("0")));
@@ -174,7 +175,7 @@ TEST_F(TablesTest, RewardStrings) {
     groups.back().dataStr = {"1002", "1"};
     const auto* a = UIUtility::GetListItemByStr(&groups);
     ASSERT_EQ(a->size(), 2u);
-    BagItem* firstItem = (*a)[0];
+    BagItemPtr firstItem = (*a)[0];
     const auto* b = UIUtility::GetListItemByStr(&groups);
     EXPECT_EQ(a, b);
     EXPECT_EQ((*b)[0], firstItem);
@@ -219,9 +220,9 @@ TEST_F(TablesTest, OwnershipAndAmountTexts) {
     EXPECT_EQ(UIUtility::GetOwnItemStr(1002, 5, "/"), "[198F4E]5/5");
     EXPECT_EQ(UIUtility::GetOwnItemStr(142106, 300, "/"), "[198F4E]300");
 
-    BagItem* xinfa = BagItem::Create(BagItemType::Generic, 142112);
+    BagItemPtr xinfa = BagItem::Create(BagItemType::Generic, 142112);
     xinfa->Num = 99;
-    std::vector<BagItem*> onlyXinfa = {xinfa};
+    std::vector<BagItemPtr> onlyXinfa = {xinfa};
     EXPECT_TRUE(UIUtility::HasEngouchItem(&onlyXinfa));
     BaseItemInfo info;
     info.tpid = 142112;

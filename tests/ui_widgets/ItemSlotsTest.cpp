@@ -1,7 +1,10 @@
 // Item slots, generated lists, attribute rows and full-screen backgrounds.
 #include <gtest/gtest.h>
 
+#include "../world_scene/TableRows.h"
 #include "common/RewardCell.h"
+#include "config/LoadConfigTables.h"
+#include "config/tables/T_base_item.h"
 #include "engine/io/Device.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RuntimeFixture.h"
@@ -27,7 +30,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             auto go = engine::GameObject::Create("cell" + std::to_string(i), grid_->transform());
             auto cell = go->AddComponent<GuiBagItem>();
-            cell->numLabel = engine::GameObject::Create("num", go->transform())->AddComponent<UILabel>();
+            cell->CountLabel = engine::GameObject::Create("num", go->transform())->AddComponent<UILabel>();
             cells.push_back(cell);
         }
         return cells;
@@ -49,30 +52,33 @@ TEST_F(ItemSlotsTest, CellsShowItemsAndMarkWhatIsShort) {
     UIUtility::SetItem(&items, cells, grid_.get(), &labels, true, true);
     const bool shown[] = {true, false, true, false};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(cells[size_t(i)]->gameObject()->activeSelf(), shown[i]) << i;
-    EXPECT_FALSE(cells[0]->clickEffect && cells[0]->clickEffect->activeSelf());
-    ASSERT_TRUE(cells[2]->clickEffect);
-    EXPECT_TRUE(cells[2]->clickEffect->activeSelf());
+    EXPECT_FALSE(cells[0]->ClickEffect && cells[0]->ClickEffect->activeSelf());
+    ASSERT_TRUE(cells[2]->ClickEffect);
+    EXPECT_TRUE(cells[2]->ClickEffect->activeSelf());
     EXPECT_EQ(labels[0]->text(), "[198F4E]10/5");
     EXPECT_EQ(labels[2]->text(), "[E74444]0/1");
 }
 
 TEST_F(ItemSlotsTest, CountsInsideCells) {
+    LoadConfigManager::ResetTables();
+    scene_test::Store("ItemContainer", T_base_item::Desc(), {{{"ITEM_ID", 1001}}, {{"ITEM_ID", 1002}}});
     auto cells = Cells(2);
-    BagItem* twelve = BagItem::Create(BagItemType::Generic, 1001);
+    BagItemPtr twelve = BagItem::Create(BagItemType::Generic, 1001);
     twelve->Num = 12;
-    BagItem* one = BagItem::Create(BagItemType::Generic, 1002);
+    BagItemPtr one = BagItem::Create(BagItemType::Generic, 1002);
     one->Num = 1;
-    cells[1]->numLabel->SetText("as set");
+    cells[1]->CountLabel->SetText("as set");
     int taps = 0;
     cells[0]->SetOnClickAction([&](GuiBagItem&) { ++taps; }, true);
-    std::vector<BagItem*> items = {twelve, one};
+    std::vector<BagItemPtr> items = {twelve, one};
     UIUtility::SetItemNoLabes(&items, cells, grid_.get());
-    cells[0]->OnClick();
+    cells[0]->OnClickItem();
     EXPECT_EQ(taps, 1);  // the list forms keep the cell's tap handler
-    EXPECT_EQ(cells[0]->numLabel->text(), "12");
-    EXPECT_EQ(cells[1]->numLabel->text(), "as set");
+    EXPECT_EQ(cells[0]->CountLabel->text(), "12");
+    EXPECT_EQ(cells[1]->CountLabel->text(), "") << "a filled cell starts plain; a count of 1 is not written";
     BagItemEntity::Release(twelve);
     BagItemEntity::Release(one);
+    LoadConfigManager::ResetTables();
 }
 
 TEST_F(ItemSlotsTest, GeneratedChildrenContinueTheNumbering) {
@@ -154,24 +160,26 @@ namespace {
 
 TEST_F(ItemSlotsTest, CellCountAndQualityFrame) {
     auto cell = Cells(1)[0];
-    cell->qualSprite = engine::GameObject::Create("qual", cell->transform())->AddComponent<UISprite>();
-    cell->numLabel->SetText("7");
+    cell->QualSprite = engine::GameObject::Create("qual", cell->transform())->AddComponent<UISprite>();
+    cell->CountLabel->SetText("7");
     for (const char* keeps : {"1", "0", "-3"}) {
         cell->SetSpecialNum(keeps, false, false, false);
-        EXPECT_EQ(cell->numLabel->text(), "7") << keeps;
+        EXPECT_EQ(cell->CountLabel->text(), "7") << keeps;
     }
     cell->SetSpecialNum("", false, false, false);
-    EXPECT_EQ(cell->numLabel->text(), "");
+    EXPECT_EQ(cell->CountLabel->text(), "");
     cell->SetSpecialNum("1", false, false, true);
-    EXPECT_EQ(cell->numLabel->text(), "1");
+    EXPECT_EQ(cell->CountLabel->text(), "1");
     cell->SetQualSprite("", "Item_Atlas");
-    EXPECT_FALSE(cell->qualSprite->gameObject()->activeSelf());
+    EXPECT_FALSE(cell->QualSprite->gameObject()->activeSelf());
     cell->SetQualSprite("紫", "Item_Atlas");
-    EXPECT_TRUE(cell->qualSprite->gameObject()->activeSelf());
-    EXPECT_EQ(cell->qualSprite->width(), 82);
-    EXPECT_EQ(cell->qualSprite->spriteName(), "紫");
+    EXPECT_TRUE(cell->QualSprite->gameObject()->activeSelf());
+    EXPECT_EQ(cell->QualSprite->width(), 82);
+    EXPECT_EQ(cell->QualSprite->spriteName(), "紫");
     cell->SetValue(GuiBagItem::Value(int32_t(424242)), false);  // no item row: the cell stays empty
-    EXPECT_FALSE(cell->bagItem());
+    ASSERT_TRUE(cell->bagItem());
+    EXPECT_EQ(cell->bagItem()->ItemConfig, nullptr);
+    EXPECT_FALSE(cell->QualSprite->gameObject()->activeSelf());
 }
 
 }  // namespace

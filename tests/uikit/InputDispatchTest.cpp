@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "UiFixture.h"
@@ -191,4 +192,28 @@ TEST_F(UIInputDispatchTest, ClickSoundsPlayThroughTheUiSource) {
     EXPECT_EQ(source->oneShotCount(), 1);
     UICamera::Tap(Screen(300, 300));  // nothing there
     EXPECT_EQ(source->oneShotCount(), 1);
+}
+
+TEST_F(UIInputDispatchTest, APressHoversThePressedObjectUntilItsRelease) {
+    auto a = Sprite(panelGo(), "A", 50, 50, {-100, 0, 0}, 1, true);
+    auto b = Sprite(panelGo(), "B", 50, 50, {100, 0, 0}, 1, true);
+    for (auto go : {a->gameObject(), b->gameObject()}) {
+        Listen(go);
+        UIEventListener::Get(go)->onHover = [this](Ref<GameObject> g, bool h) {
+            log.push_back((h ? "over " : "out ") + g->name());
+        };
+    }
+    UICamera::Tap(Screen(-100, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"over A", "down A", "up A", "click A", "out A"}));
+    // Pressed on A and released over B: A alone hovers, and nothing is clicked.
+    log.clear();
+    UICamera::TouchDown(Screen(-100, 0));
+    UICamera::TouchUp(Screen(100, 0));
+    EXPECT_EQ(log.front(), "over A");
+    EXPECT_EQ(log.back(), "out A");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "click A") + std::count(log.begin(), log.end(), "over B"), 0);
+    // A tap delivered by path hovers the same way.
+    log.clear();
+    UICamera::TapObject(b->gameObject());
+    EXPECT_EQ(log, (std::vector<std::string>{"over B", "down B", "up B", "click B", "out B"}));
 }

@@ -10,6 +10,7 @@
 #include "../ui/UiTestFixture.h"
 #include "../world_scene/TableRows.h"
 #include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
 #include "core/data/GameConst.h"
 #include "core/game/GameManager.h"
 #include "features/role/RoleInfo.h"
@@ -69,6 +70,9 @@ protected:
         LoadConfigManager::ResetTables();
         scene_test::Store("generalContainer", T_base_general::Desc(),
                           {{{"KEY", "skilllearnlevel"}, {"VALUE", "10,20,30,40"}}});
+        // Cost items are records of the item table.
+        scene_test::Store("ItemContainer", T_base_item::Desc(),
+                          {{{"ITEM_ID", 7001}}, {{"ITEM_ID", 7002}}, {{"ITEM_ID", 7003}}, {{"ITEM_ID", 142112}}});
         GameManager::GameConst = &consts;
         consts.InitialGeneralGameConst();
         role.level = 25;
@@ -134,9 +138,9 @@ protected:
     }
     // Pooled items, given back with the list.
     static SkillCostItems Items(std::vector<std::pair<int32_t, int32_t>> idNum) {
-        std::vector<BagItem*> out;
+        std::vector<BagItemPtr> out;
         for (auto [id, num] : idNum) {
-            BagItem* b = BagItem::Create(BagItemType::Generic, id);
+            BagItemPtr b = BagItem::Create(BagItemType::Generic, id);
             b->Num = num;
             out.push_back(b);
         }

@@ -104,7 +104,7 @@ TEST_F(SkillsRoad, ThePanelListsTheSkillsAndAnUpgradeComesBackAsTheNextLevel) {
 
     // The talent tab: the demo talent (two levels, none learned) selected on the first board.
     EXPECT_NE(screens[6].find("Talent/"), std::string::npos) << screens[6];
-    EXPECT_NE(screens[6].find("Lvl :0/2"), std::string::npos) << screens[6];
+    EXPECT_NE(screens[6].find("等级 :0/2"), std::string::npos) << screens[6];
 
     // Closing the panel unloads the stage; opening it again sets the stage up again.
     EXPECT_EQ(screens[7].find("scene skillland"), std::string::npos) << screens[7];

@@ -178,7 +178,13 @@ void GameConst::ReadFollowNpc(FollowNpcDic& dic, std::string_view key) {
             continue;
         }
         TaskFollowNpcInfo info;
-        info.ReadInfo(group);
+        // A bad piece ends its entry only: the record keeps what was read, the next entries
+        // are still read.
+        try {
+            info.ReadInfo(group);
+        } catch (const TaskInfoFormatError& e) {
+            engine::LogError(fmt::format("general value {}: entry \"{}\" ends at a bad piece ({})", key, group, e.what()));
+        }
         dic.Set(info.TaskID, std::move(info));
     }
 }

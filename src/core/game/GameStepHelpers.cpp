@@ -13,6 +13,7 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "features/bag/BagPacks.h"
 #include "features/login/CharbuilderManager.h"
 #include "resources/PreloadObjectManager.h"
 #include "ui/PadDataManager.h"
@@ -44,6 +45,8 @@ void ForgetLogin() {
 void ClearAccountData() {
     PadDataManager::DisposAll();
     config::RoleCaches::RoleChanged();
+    // A new empty item store: nothing of the role left behind stays, and its expiry check ends.
+    BagPacks::Renew();
 }
 
 namespace {

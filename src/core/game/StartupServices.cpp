@@ -4,6 +4,7 @@
 #include "core/game/StartupServices.h"
 
 #include "core/game/GameLinks.h"
+#include "core/game/LookSourceLinks.h"
 #include "core/system/SystemLinks.h"
 #include "features/activity/ActivityLinks.h"
 #include "features/artifact/ArtifactLinks.h"
@@ -14,12 +15,15 @@
 #include "features/guild/GuildLinks.h"
 #include "features/haoli/HaoliLinks.h"
 #include "features/holyequip/HolyEquipLinks.h"
+#include "features/instance/InstanceLinks.h"
 #include "features/login/LoginLinks.h"
 #include "features/mainui/screen/MainGUILinks.h"
 #include "features/pvp/PvpLinks.h"
 #include "features/role/RoleLinks.h"
+#include "features/social/SocialLinks.h"
 #include "features/tail/TailLinks.h"
 #include "features/transform/TransformLinks.h"
+#include "features/task/screens/TaskScreenLinks.h"
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
 #include "features/wing/WingLinks.h"
@@ -56,6 +60,8 @@ void StartupServices::Install() {
     InstallTailLinks();
     InstallGloveLinks();
     InstallRoleLinks();
+    InstallInstanceLinks();
+    InstallSocialLinks();
     InstallBagLinks();
     InstallEquipLinks();
     InstallActivityLinks();
@@ -80,6 +86,7 @@ void StartupServices::Install() {
     InstallSettingsLinks();
     // The world.
     InstallWorldObjectLinks();
+    InstallLookSourceLinks();
     InstallObjectsLinks();
     InstallTimelineLinks();
     InstallAudioLinks();
@@ -91,6 +98,7 @@ void StartupServices::Install() {
     InstallCameraLinks();
     InstallAILinks();
     InstallSkillsLinks();
+    InstallTaskScreenLinks();
     InstallMainGUILinks();
     SceneDump::Install();
     WorldObjectDump::Install();
@@ -110,11 +118,9 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
         {"features/tutorial/TutorialHooks.h:Get().bagItemName", 26, "BagPage.GetBagItemName"},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", 39, "UIToolJiaoFeiTip.UpdateNpcNum"},
-        {"features/task/MissionData.h:StepUpEquipCount", 23, "Pad_RoleInfoData step records and worn equipment"},
         {"world/player/PlayController.h:SystemChatLine", 40, "ChatData.SendMsg (a local system line)"},
         {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},
-        {"world/entity/controller/EquipModelMgr.h:GetMainPlayerLookSources", 26, "bag, mount, tail, glove, wing, fashion data"},
         {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", 26, "bag model and mount button messages"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
         {"world/entity/controller/EquipModelMgr.h:CurPetHelpType", 46, "CopyMapData.GetCurPetHelpType"},
@@ -124,8 +130,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
-        {"ui/tips/TipServices.h:Get().wornEquipment", 26, "BagPacks.EquipmentPackIndexs (worn equipment)"},
-        {"ui/tips/TipServices.h:Get().useItem", 26, "BagPacks.UseItem (the client's item-use rules)"},
+        {"features/bag/BagPacks.h:PetHomesChange", 31, "PetData.PetHomesChange (the pet homes)"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.

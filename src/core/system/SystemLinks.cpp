@@ -22,6 +22,7 @@
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "features/bag/BagPacks.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/guild/ClanData.h"
@@ -187,6 +188,11 @@ void InstallSystemLinks() {
         SystemManager* sm = SystemManager::instance;
         if (sm) sm->RefreshDailyData(msg, zeroclock);
         return sm != nullptr;
+    };
+    // A put-on into a high slot tells when its menu is not open yet.
+    BagPacksHooks::IsMenuAuthorityOpened = [](int32_t menuId) {
+        SystemManager* sm = SystemManager::instance;
+        return sm ? sm->IsMenuAuthorityOpened(menuId) : std::string("-1");
     };
     InstallReconnectionLinks();
     InstallDatabaseLinks();

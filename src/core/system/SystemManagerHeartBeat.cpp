@@ -7,6 +7,7 @@
 #include "core/system/SystemManager.h"
 #include "features/instance/LevelData.h"
 #include "features/artifact/CServicesShenQi.h"
+#include "features/bag/BagPacks.h"
 #include "features/equip/CServicesBuildEquip.h"
 #include "features/fashion/CServicesFashion.h"
 #include "features/guild/CServicesGuild.h"
@@ -83,6 +84,7 @@ void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg
         level->BuyJctTimes = msg.buyjcttimes();
     }
     if (RoleInfo* role = PlayerManager::characterInfo) role->ApplyDailyData(msg);
+    BagPacks::Instance().UpdateItemUseNum(msg.usenum());
     // Last: the prestige reward bit; at the day change its panels are told.
     Pad_PrestigeData::Instance().UpdatePrestigeDailyReceive(msg.flag(), zeroclock);
 }

@@ -3,7 +3,11 @@
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
 #include "config/tables/T_base_item.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/GameEvents.h"
+#include "common/SingleMsg.h"
 #include "features/bag/BagPacks.h"
+#include "features/bag/ItemData.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleInfo.h"
 #include "engine/Log.h"
@@ -16,6 +20,8 @@ namespace NetSocket::Handler {
 
 namespace {
 
+constexpr uint16_t kGloveUpdateData = 40303;  // PadGloveEvents.UpdateData
+
 // A cell count below 0 is out of range: logged and left as it was.
 bool CountInRange(const char* what, int32_t value) {
     if (value >= 0) return true;
@@ -26,27 +32,74 @@ bool CountInRange(const char* what, int32_t value) {
 }  // namespace
 
 void SGetBackPackListHandler::action() {
-    auto& b = BagPacks::Instance();
-    b.GetBagData(*_msg->mutable_backpacklist());
-    if (CountInRange("S_GET_BACKPACK_LIST.BackpackSize", _msg->backpacksize())) b.BackpackSize = _msg->backpacksize();
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetBackPackListHandler__action_Void__Delegate", this);
+    BagPacks& bag = BagPacks::Instance();
+    // The list still applies; a size out of range leaves the open cells as they were.
+    if (!CountInRange("S_GET_BACKPACK_LIST.BackpackSize", _msg->backpacksize())) _msg->set_backpacksize(bag.bagOpenCount());
+    bag.OnGetBackPackInfo(*_msg);
 }
 
-void STidyBackPackHandler::action() { BagPacks::Instance().OnTidy(_msg->location(), *_msg->mutable_backpacklist()); }
+void STidyBackPackHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STidyBackPackHandler__action_Void__Delegate", this);
+    BagPacks::Instance().OnTidyBackpack(*_msg);
+    if (BagPacksHooks::ReduceDropAutoTime) BagPacksHooks::ReduceDropAutoTime();
+}
 
 void SOpenBackPackGridHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SOpenBackPackGridHandler__action_Void__Delegate", this);
     if (CountInRange("S_OPEN_BACKPACK_GRID.BackpackSize", _msg->backpacksize()))
-        BagPacks::Instance().BackpackSize = _msg->backpacksize();
+        BagPacks::Instance().OnOpenBackPackGrid(_msg->backpacksize());
 }
 
-void SSynPlayerBackPackHandler::action() { BagPacks::Instance().OnSynBackPack(_msg->from(), *_msg->mutable_backpacklist()); }
+void SSynPlayerBackPackHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerBackPackHandler__action_Void__Delegate", this);
+    BagPacks::Instance().OnUpdateBack(*_msg);
+    GameEvents::TriggerCheckEvent(eGameEventTypes::RefreshCurPadGoldAndItem);
+}
 
-void SSynPlayerBackPackDeleteHandler::action() { BagPacks::Instance().OnDelete(_msg->idlist()); }
+void SSynPlayerBackPackDeleteHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerBackPackDeleteHandler__action_Void__Delegate", this);
+    BagPacks::Instance().OnSynBackPackDelete(std::vector<int32_t>(_msg->idlist().begin(), _msg->idlist().end()));
+}
 
-void SSynPlayerBackPackPartHandler::action() { BagPacks::Instance().OnPart(_msg->from(), _msg->pblist()); }
+void SSynPlayerBackPackPartHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerBackPackPartHandler__action_Void__Delegate", this);
+    BagPacks::Instance().OnBackBackPart(*_msg);
+    GameEvents::TriggerCheckEvent(eGameEventTypes::RefreshCurPadGoldAndItem);
+    SingleMsg* m = SingleMsg::Allocate(kGloveUpdateData);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+}
 
-void STidyStorageHandler::action() { BagPacks::Instance().SetStorage(*_msg->mutable_backpacklist()); }
+void STidyStorageHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STidyStorageHandler__action_Void__Delegate", this);
+    ItemData::Instance().OnStorageGetBackPackList(_msg->backpacklist());
+}
 
-void SStorageGetBackPackListHandler::action() { BagPacks::Instance().SetStorage(*_msg->mutable_backpacklist()); }
+void SStorageGetBackPackListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStorageGetBackPackListHandler__action_Void__Delegate", this);
+    ItemData::Instance().OnStorageGetBackPackList(_msg->backpacklist());
+}
+
+void SEquipmentGetListHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentGetListHandler__action_Void__Delegate", this);
+    BagPacks::Instance().OnEquipmentGetList(*_msg);
+}
+
+void SSynPlayerEquipHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerEquipHandler__action_Void__Delegate", this);
+    BagPacks::Instance().OnSynPlayerEquip(_msg->backpacklist());
+}
+
+void SEquipmentPutOnHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentPutOnHandler__action_Void__Delegate", this);
+    BagPacks::Instance().OnEquipmentPutOn(_msg->playerbackpackid(), _msg->equipmentid(), _msg->pos(), _msg->type());
+}
+
+void SEquipmentDueHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentDueHandler__action_Void__Delegate", this);
+    BagPacks::Instance().OnEquipmentDue(std::vector<int32_t>(_msg->playerbackpackid().begin(), _msg->playerbackpackid().end()));
+}
 
 void SStorageOpenHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStorageOpenHandler__action_Void__Delegate", this);
@@ -62,49 +115,9 @@ void SGetBloodPoolNumHandler::action() {
     if (RoleInfo* r = MainRole("SGetBloodPoolNumHandler")) r->BloodPool = _msg->bloodnum();
 }
 
-bool SSelectItemInfoHandler::IsEquipType(int32_t itemType) {
-    static constexpr int32_t kEquipTypes[] = {6000, 6100, 6200};
-    for (int32_t t : kEquipTypes)
-        if (t == itemType) return true;
-    return false;
-}
-
-void SSelectItemInfoHandler::action() {
-    if (!_msg->has_pbmsg()) {
-        engine::LogWarning("S_SELECT_ITEM_INFO without an item record, ignored");
-        return;
-    }
-    const PlayerBackpackMsg& item = _msg->pbmsg();
-    const T_base_item* row = LoadConfigManager::GetItemBaseConfig(config::DecKey(item.itemid()));
-    if (!row) {
-        engine::LogWarningF("S_SELECT_ITEM_INFO for item {} without an item row, not shown", item.itemid());
-        return;
-    }
-    UIToolTipManager* tips = UIToolTipManager::Instance();
-    if (!tips) {
-        engine::LogError("S_SELECT_ITEM_INFO: the tips layer does not exist, item not shown");
-        return;
-    }
-    // The item lives for the tip only: the next answer's item replaces it.
-    static BagItem* shown = nullptr;
-    BagItem* bi = BagItem::Create(IsEquipType(row->TYPE) ? BagItemType::Equement : BagItemType::Generic, item.itemid());
-    bi->ItemConfig = row;
-    bi->posType = PositionType::Normal;
-    bi->PlayerBackpackID = item.playerbackpackid();
-    bi->PlayerID = item.playerid();
-    bi->Num = item.num();
-    bi->IsBinding = item.isbinding() != 0;
-    bi->StrongLevel = item.stronglevel();
-    bi->AvoidTime = item.avoidtime();
-    tips->ShowPad(true, bi, false);
-    BagItemEntity::Release(shown);
-    shown = bi;
-}
-
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
-    {6020, "SSelectItemInfoHandler", &MakeHandler<SSelectItemInfoHandler>},
     {6002, "SGetBackPackListHandler", &MakeHandler<SGetBackPackListHandler>},
     {6004, "STidyBackPackHandler", &MakeHandler<STidyBackPackHandler>},
     {6008, "SOpenBackPackGridHandler", &MakeHandler<SOpenBackPackGridHandler>},
@@ -126,7 +139,21 @@ constexpr HandlerEntry kEntries[] = {
     {6136, "SGetBloodPoolNumHandler", &MakeHandler<SGetBloodPoolNumHandler>},
 };
 
+constexpr HandlerEntry kEquipEntries[] = {
+    {6202, "SEquipmentGetListHandler", &MakeHandler<SEquipmentGetListHandler>},
+    {6205, "SSynPlayerEquipHandler", &MakeHandler<SSynPlayerEquipHandler>},
+    {6206, "SEquipmentPutOnHandler", &MakeHandler<SEquipmentPutOnHandler>},
+    {6208, "SEquipmentDueHandler", &MakeHandler<SEquipmentDueHandler>},
+};
+
 const HandlerEntryList kRegistered{kEntries};
+const HandlerEntryList kEquipRegistered{kEquipEntries};
+
+}  // namespace
+
+std::span<const HandlerEntry> BagEquipHandlerEntries() { return kEquipEntries; }
+
+namespace {
 
 }  // namespace
 

@@ -1,9 +1,12 @@
 #pragma once
 // Handlers of the bag and warehouse messages, the drug slots and the forge replies.
 #include <functional>
+#include <span>
 
 #include "net/IMessageHandler.h"
+#include "net/MessageHandler.h"
 #include "protocol/proto/bag.pb.h"
+#include "protocol/proto/equip.pb.h"
 #include "protocol/proto/forge.pb.h"
 
 namespace NetSocket::Handler {
@@ -21,13 +24,14 @@ class SStorageGetBackPackListHandler : public MessageHandlerOf<S_STORAGE_GET_BAC
 class SStorageOpenHandler : public MessageHandlerOf<S_STORAGE_OPEN> { public: void action() override; };
 class SStorageBuyHandler : public MessageHandlerOf<S_STORAGE_BUY> { public: void action() override; };
 class SGetBloodPoolNumHandler : public MessageHandlerOf<S_GET_BLOODPOOL_NUM> { public: void action() override; };
-// One item of some player, shown in the item tip without buttons: equipment when its item
-// row's TYPE is 6000, 6100 or 6200; an item without a row is not shown (logged).
-class SSelectItemInfoHandler : public MessageHandlerOf<S_SELECT_ITEM_INFO> {
-public:
-    void action() override;
-    static bool IsEquipType(int32_t itemType);
-};
+// The worn-equipment messages (the equipment sits below the bag, whose store applies them).
+class SEquipmentGetListHandler : public MessageHandlerOf<S_EQUIPMENT_GET_LIST> { public: void action() override; };
+class SSynPlayerEquipHandler : public MessageHandlerOf<S_SYN_PLAYER_EQUIP> { public: void action() override; };
+class SEquipmentPutOnHandler : public MessageHandlerOf<S_EQUIPMENT_PUT_ON> { public: void action() override; };
+class SEquipmentDueHandler : public MessageHandlerOf<S_EQUIPMENT_DUE> { public: void action() override; };
+// The registry entries of the worn-equipment messages (id, handler class, factory).
+std::span<const HandlerEntry> BagEquipHandlerEntries();
+
 // Behaviour of these comes from the hot-fix scripts only.
 class SShowDrugInfoHandler : public MessageHandlerOf<S_SHOW_DRUG_INFO> { public: void action() override {} };
 class SPutDrugHandler : public MessageHandlerOf<S_PUT_DRUG> { public: void action() override {} };

@@ -1,5 +1,5 @@
 // The hooks the bag provides: the item facts of the item table, its requests, its stacks, counts, sales and item use for the
-// settings, and the tips' check of a held item.
+// settings, the tips' check of a held item, and the worn equipment for the tips and the item records.
 #include "features/bag/BagLinks.h"
 
 #include <optional>
@@ -19,6 +19,8 @@
 #include "features/role/RoleLinks.h"
 #include "engine/object/GameObject.h"
 #include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "items/ItemLinks.h"
 #include "ui/GUIManager.h"
 #include "ui/UIToolRightBottonTip.h"
 #include "ui/UIToolTipManager.h"
@@ -35,41 +37,61 @@ void InstallBagLinks() {
         if (GUIManager* gui = GUIManager::Instance())
             if (auto* bag = dynamic_cast<Pad_Bag*>(gui->pad_Bag.get())) bag->RefreshWhenLevelUp();
     };
+    // The level change: the better-equipment check runs again.
     RoleLinks::links().bagCheckHighQuality = [] {
-        BagPacks::Instance().HaveChecked = false;
+        BagPacks::Instance().HaveChecked(false);
         BagPacks::Instance().CheckHighQuialty();
     };
     RoleLinks::links().offerTreasureMap = [] {
-        const auto maps = BagPacks::Instance().GetAllItemBySubType(17001);
-        if (maps.empty()) return;
+        BagItemPtr map;
+        for (const auto& [id, item] : BagPacks::Instance().BagItemPackIndexs)
+            if (item->ItemConfig && item->ItemConfig->SUB_TYPE == 17001) {
+                map = item;
+                break;
+            }
+        if (!map) return;
         if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolRightBottonTip) {
             auto* tip = dynamic_cast<UIToolRightBottonTip*>(tips->ToolRightBottonTip.get());
             const auto go = tips->ToolRightBottonTip->gameObject();
             if (tip && go && go->activeInHierarchy() && tip->current && tip->current->ItemId == 120000) return;
         }
-        BagPacks::Instance().ShowSingleItemRightDownTip(*maps.front());
+        BagPacks::Instance().ShowSingleItemRightDownTip(map);
     };
     common::ItemServices::SetItems([](std::string_view id) -> std::optional<common::ItemServices::ItemFacts> {
         const T_base_item* row = LoadConfigManager::GetItemBaseConfig(id);
         if (!row) return std::nullopt;
         return common::ItemServices::ItemFacts{row->TYPE, row->SEX, row->CAREER, row->CAMP};
     });
-    // The partner-info request has no sender yet; it stays unset (a logged miss).
-    common::ItemServices::SetBagRequests(
-        [](int32_t playerID, int32_t playerBackpackID) { CServicesBackPack::SendSelectItemInfo(playerID, playerBackpackID); },
-        nullptr);
+    common::ItemServices::SetBagRequests(&CServicesBackPack::SendSelectItemInfo, &CServicesBackPack::SendGetPartnerInfo);
     Pad_SystemSetData::links().bag = [] {
         Pad_SystemSetData::BagView v;
         const BagPacks& packs = BagPacks::Instance();
         v.ready = PlayerManager::characterInfo != nullptr;
-        v.openSlots = packs.BackpackSize;
-        for (const auto& [id, rec] : packs.bag) v.stacks.emplace_back(id, rec.itemid());
+        v.openSlots = packs.bagOpenCount();
+        for (const auto& [id, item] : packs.BagItemPackIndexs) v.stacks.emplace_back(id, item->ItemId);
         return v;
     };
     Pad_SystemSetData::links().sellItems = [](const std::vector<std::pair<int32_t, int32_t>>& items) {
-        CServicesBackPack::SendSellItems(items);
+        common::OrderedMap<int32_t, int32_t> sale;
+        for (const auto& [id, count] : items) sale.Set(id, count);
+        CServicesBackPack::SendSellBackPackItem(sale);
     };
     Pad_SystemSetData::links().itemCount = [](int32_t itemId) { return BagPacks::Instance().GetItemCount(itemId); };
-    Pad_SystemSetData::links().useItem = [](int32_t backpackId) { CServicesBackPack::SendUseItem(backpackId, 1, 0, 1); };
+    Pad_SystemSetData::links().useItem = [](int32_t backpackId) { CServicesBackPack::SendUseBackPackItem(backpackId, 1, 0, 1); };
     TipServices::Get().bagHasItem = [](int backpackId) { return BagPacks::Instance().GetHaveItem(backpackId); };
+    TipServices::Get().useItem = [](BagItemPtr item, int num) { BagPacks::Instance().UseItem(std::move(item), num, 0); };
+    GuiBagItem::links().wornScore = [](int32_t type, int32_t subType) {
+        const BagPacks& packs = BagPacks::Instance();
+        if (type == 750) return packs.GetSuitEquipTotalScoreBySubType(subType);
+        if (type == 11000) return packs.GetSignetEquipTotalScoreBySubType(subType);
+        return packs.GetEquipTotalScoreBySubType(subType);
+    };
+    ItemLinks::Get().isWorn = [](int32_t playerBackpackId) {
+        return BagPacks::Instance().GetItemInfoFromBody(playerBackpackId) != nullptr;
+    };
+    TipServices::Get().wornEquipment = [] {
+        std::vector<BagItemPtr> worn;
+        for (const auto& [id, item] : BagPacks::Instance().EquipmentPackIndexs) worn.push_back(item);
+        return worn;
+    };
 }

@@ -1,180 +1,410 @@
+// The store, its full lists and merge, the refresh broadcast, counts and lookups.
 #include "features/bag/BagPacks.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/ExtensionMethods.h"
+#include "common/SingleMsg.h"
+#include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
-#include "config/tables/T_base_general.h"
+#include "config/TableReader.h"
 #include "config/tables/T_base_item.h"
 #include "engine/Log.h"
+#include "ui/GUIManager.h"
+#include "features/holyequip/Pad_HolyEquipData.h"
+#include "features/role/RoleInfo.h"
 #include "features/shop/CServicesShop.h"
 #include "hotfix/Hook.h"
-#include "features/role/RoleInfo.h"
+#include "items/BaseItemInfo.h"
+#include "platform/settings/Pad_SystemSetData.h"
+#include "protocol/proto/bag.pb.h"
+#include "ui/UIToolRightBottonTip.h"
+#include "ui/UIToolTipManager.h"
 #include "world/entity/PlayerManager.h"
 
+namespace {
+
+std::unique_ptr<BagPacks>& Current() {
+    // The timers first: a store stops its timer when it goes, also at exit, so the timers must
+    // outlive the last store.
+    static TimerManager& timers = TimerManager::Main();
+    (void)timers;
+    static std::unique_ptr<BagPacks> store;
+    return store;
+}
+
+// UI messages of the refresh broadcast, after PadFishEvents.updateBag (39361, with true).
+constexpr uint16_t kFishUpdateBag = 39361;
+constexpr uint16_t kBroadcast[] = {
+    39199,  // PadMainGuiEvents.UpDataReserveHp
+    40063,  // PadTreesEvents.UpdataBag
+    40204,  // PadFishActivityEvents.handleUpdateData
+    39343,  // PadChatEvents.UpdateHornNum
+    40125,  // PadNewServerEvents.UpdateCollectItemNum
+    39206,  // PadMainGuiEvents.SendCheckRedMsg
+    40253,  // PadCardEvents.UpdateTogData
+    40369,  // PadShengZhuangEvents.UpdateItemNum
+    40375,  // PadShengZhuangEvents.UpdateSignetBagItems
+    40376,  // PadShengZhuangEvents.UpdateBagItems
+};
+
+const T_base_item* ItemRow(int32_t itemId) { return LoadConfigManager::GetItemBaseConfig(config::DecKey(itemId)); }
+
+bool OneOf(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+
+// The kind of a new item of a container: equipment for these types, generic otherwise.
+BagItemType BagKind(int32_t type) {
+    return OneOf(type, {6000, 6100, 6200, 8100}) ? BagItemType::Equement : BagItemType::Generic;
+}
+
+void CopyPairs(std::vector<IntintMapMsg>& to, const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& from) {
+    to.clear();
+    to.reserve(size_t(from.size()));
+    for (const auto& p : from) to.push_back(IntintMapMsg{p.key(), p.value()});
+}
+
+// The record fields every bag fills alike.
+void FillCommon(BagItem& item, const Com::Message::PlayerBackpackMsg& r, const T_base_item* row) {
+    item.ItemConfig = row;
+    item.UseNum = row ? row->ITEM_TIMES : 0;
+    item.PlayerBackpackID = r.playerbackpackid();
+    item.PlayerID = r.playerid();
+    item.ItemId = r.itemid();
+    item.PetId = r.newpetid();
+    item.ItemIndex = r.itemindex();
+    item.Num = r.num();
+    item.IsBinding = r.isbinding();
+    item.StrongLevel = r.stronglevel();
+    item.AvoidTime = r.avoidtime();
+    item.HuanCaiId = r.huancaiid();
+}
+
+// Rebuilt in ascending key; equal keys keep the order the container had.
+template <class Key>
+void StableRebuild(BagPacks::ItemPack& pack, Key key) {
+    std::vector<std::pair<int32_t, BagItemPtr>> items;
+    items.reserve(pack.size());
+    for (auto& [id, item] : pack) items.emplace_back(id, item);
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const auto& a, const auto& b) { return key(*a.second) < key(*b.second); });
+    BagPacks::ItemPack sorted;
+    for (auto& [id, item] : items) sorted.Set(id, std::move(item));
+    pack = std::move(sorted);
+}
+
+}  // namespace
+
+BagPanelCalls* BagPanel() {
+    GUIManager* gui = GUIManager::Instance();
+    return gui ? dynamic_cast<BagPanelCalls*>(gui->pad_Bag.get()) : nullptr;
+}
+
+bool BagPanelShown() {
+    GUIManager* gui = GUIManager::Instance();
+    return gui && gui->pad_Bag && gui->pad_Bag->IsShow();
+}
+
 BagPacks& BagPacks::Instance() {
-    static BagPacks b;
-    return b;
+    auto& s = Current();
+    if (!s) s = std::make_unique<BagPacks>();
+    return *s;
 }
 
-BagPacks::Pack* BagPacks::PackOf(int32_t location) {
-    switch (location) {
-        case kBag: return &bag;
-        case kSuitBag: return &suitBag;
-        case kSignetBag: return &signetBag;
-        case kHolyBag: return &holyBag;
-        default: return nullptr;
-    }
+void BagPacks::Renew() {
+    Current() = std::make_unique<BagPacks>();
 }
 
-bool BagPacks::Known(int32_t itemId) const {
-    if (itemKnown) return itemKnown(itemId);
-    return LoadConfigManager::GetItemBaseConfig(std::to_string(itemId)) != nullptr;
+BagPacks::BagPacks() {
+    EqpFiveAttDic.Clear();
+    PlayerBackPackIdCache.reserve(100);
 }
 
-void BagPacks::File(Com::Message::PlayerBackpackMsg& rec) {
-    if (!Known(rec.itemid())) {
-        engine::LogWarning("item表里没有itemid：" + std::to_string(rec.itemid()));
-        return;
-    }
-    Pack* pack = PackOf(rec.location());
-    if (!pack) return;  // not filed in any bag
-    const int32_t id = rec.playerbackpackid();
-    (*pack)[id] = std::move(rec);
+BagPacks::~BagPacks() {
+    // The expiry check belongs to this store: no request for a role that has been left.
+    TimerManager::Main().clearTimer(common::Action::Bind<&BagPacks::CheckIsDue>(this));
 }
 
-void BagPacks::GetBagData(google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
-    BagLoaded = true;
-    // The nodes of the emptied bags are reused for the new records; a record swapped in
-    // leaves the old one's storage in the list, for the next parse of a list to fill.
-    std::vector<Pack::node_type> spare;
-    spare.reserve(bag.size() + suitBag.size() + signetBag.size());
-    for (Pack* p : {&bag, &suitBag, &signetBag})
-        while (!p->empty()) spare.push_back(p->extract(p->begin()));
-    for (auto& rec : list) {
-        if (!Known(rec.itemid())) {
-            File(rec);  // logs and skips
-            continue;
-        }
-        Pack* pack = PackOf(rec.location());
-        if (!pack) continue;
-        const int32_t id = rec.playerbackpackid();
-        if (spare.empty() || pack->count(id)) {
-            (*pack)[id] = std::move(rec);
-            continue;
-        }
-        Pack::node_type node = std::move(spare.back());
-        spare.pop_back();
-        node.key() = id;
-        node.mapped().Swap(&rec);
-        pack->insert(std::move(node));
-    }
+void BagPacks::bagOpenCount(int32_t value) {
+    if (_bagOpenCount == 0) needInitBag = true;
+    _bagOpenCount = value;
 }
 
-void BagPacks::OnSynBackPack(int32_t from,
-                             google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
-    if (from == 112) {
-        for (const auto& rec : list)
-            for (Pack* p : {&bag, &suitBag, &signetBag, &holyBag}) p->erase(rec.playerbackpackid());
-        return;
-    }
-    for (auto& rec : list) {
-        const int32_t id = rec.playerbackpackid(), itemId = rec.itemid(), num = rec.num();
-        const auto* held = Find(id);
-        const int32_t before = held ? held->num() : 0;
-        File(rec);
-        if (from != 103 && num > before && onGain && Find(id)) onGain(itemId, num - before, from);
-    }
+int32_t BagPacks::RankOf(int32_t type) {
+    if (OneOf(type, {6000, 6100, 6200, 8100})) return 0;
+    if (OneOf(type, {12000, 13000, 14000, 16000, 21000, 8000, 9200})) return 1;
+    if (OneOf(type, {1000, 2000, 3000, 4000, 5000, 5010, 7000, 9000, 9100, 15000, 17000})) return 2;
+    return 3;
 }
 
-void BagPacks::OnDelete(const google::protobuf::RepeatedField<int32_t>& ids) {
-    for (int32_t id : ids)
-        for (Pack* p : {&bag, &suitBag, &signetBag, &holyBag}) p->erase(id);
+void BagPacks::ReleaseAll(ItemPack& pack) {
+    for (auto& [id, item] : pack) BagItemEntity::Release(item);
+    pack.Clear();
 }
 
-void BagPacks::OnTidy(int32_t location,
-                      google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
-    if (location != kBag && location != kSuitBag) {
-        engine::LogWarningF("S_TIDY_BACKPACK for bag {}, which is not tidied; ignored", location);
-        return;
-    }
-    if (list.empty()) return;
-    Pack& pack = location == kBag ? bag : suitBag;
-    pack.clear();
-    for (auto& rec : list) {
-        if (!Known(rec.itemid())) continue;
-        const int32_t id = rec.playerbackpackid();
-        pack[id] = std::move(rec);
-    }
+void BagPacks::OnGetBackPackInfo(Com::Message::S_GET_BACKPACK_LIST& msg) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__OnGetBackPackInfo_S_GET_BACKPACK_LIST_Void__Delegate", this, msg);
+    bagOpenChange = msg.backpacksize() - bagOpenCount();
+    bagOpenCount(msg.backpacksize());
+    OnGetBackPack(msg.backpacklist());
+    CheckHighQuialty();
 }
 
-void BagPacks::MoveStack(Pack& from, Pack& to, int32_t id, int32_t itemIndex) {
-    auto it = from.find(id);
-    if (it == from.end()) return;
-    it->second.set_itemindex(itemIndex);
-    to[id] = std::move(it->second);
-    from.erase(it);
+void BagPacks::OnGetBackPack(const RecordList& list) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__OnGetBackPack_IList`1_Void__Delegate", this, list);
+    ReleaseAll(BagItemPackIndexs);
+    ReleaseAll(SuitBagItemPackIndexs);
+    ReleaseAll(SignetBagItemPackIndexs);
+    GetBagData(list, false);
 }
 
-void BagPacks::OnPart(int32_t from,
-                      const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackPartMsg>& list) {
-    for (const auto& part : list) {
-        const int32_t id = part.playerbackpackid();
-        switch (from) {
-            case 113:  // bag to storage
-                MoveStack(bag, storage, id, part.itemindex());
-                break;
-            case 114:  // storage to bag
-                MoveStack(storage, bag, id, part.itemindex());
-                break;
-            case 116:  // worn to bag: worn equipment is held by the equipment data
-            case 117:  // bag to pet home
-            case 118:  // pet home to bag
-                if (from == 117) bag.erase(id);
-                break;
-            default: {
-                for (Pack* p : {&bag, &suitBag, &signetBag, &holyBag}) {
-                    auto it = p->find(id);
-                    if (it == p->end()) continue;
-                    if (part.num() == 0) {
-                        p->erase(it);
-                    } else {
-                        it->second.set_itemindex(part.itemindex());
-                        it->second.set_num(part.num());
-                    }
+void BagPacks::OnTidyBackPack(const RecordList& list) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__OnTidyBackPack_IList`1_Void__Delegate", this, list);
+    ReleaseAll(BagItemPackIndexs);
+    GetBagData(list, false);
+}
+
+void BagPacks::OnTidySuitBackPack(const RecordList& list) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__OnTidySuitBackPack_IList`1_Void__Delegate", this, list);
+    ReleaseAll(SuitBagItemPackIndexs);
+    GetBagData(list, false);
+}
+
+void BagPacks::GetBagData(const RecordList& list, bool showTip) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__GetBagData_IList`1_Boolean_Void__Delegate", this, list, showTip);
+    showItemList.clear();
+    SetComBagItem(list, showTip);
+    // The notice showing an item already: its new count comes from this merge, not a second offer.
+    if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
+        auto* tip = dynamic_cast<UIToolRightBottonTip*>(tips->ToolRightBottonTip.get());
+        if (tip && tip->gameObject()->activeInHierarchy() && tip->current) {
+            const BagItemPtr shown = tip->current;
+            for (size_t i = 0; i < showItemList.size();) {
+                if (showItemList[i]->PlayerBackpackID != shown->PlayerBackpackID) {
+                    ++i;
+                    continue;
                 }
-                break;
+                shown->Num = showItemList[i]->Num;
+                showItemList.erase(showItemList.begin() + std::ptrdiff_t(i));
+                tip->SetShowData();
             }
         }
     }
+    if (showTip) ShowNoticeList();
+    UpdatePanelBag();
+    UpdateBossItem();
+    if (usedNum) UpdateItemUseNum(*usedNum);
+    if (Pad_SystemSetData& set = Pad_SystemSetData::Instance(); set.AutoSell) set.CheckSell();
 }
 
-void BagPacks::SetStorage(google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list) {
-    storage.clear();
-    for (auto& rec : list) {
-        if (!Known(rec.itemid())) continue;
-        const int32_t id = rec.playerbackpackid();
-        storage[id] = std::move(rec);
+void BagPacks::SetComBagItem(const RecordList& list, bool showTip) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__SetComBagItem_IList`1_Boolean_Void__Delegate", this, list, showTip);
+    if (list.empty()) return;
+    for (const auto& record : list) {
+        switch (record.location()) {
+            case BAG_LOCATION_BAG:
+                SetBagItem(record);
+                if (showTip)
+                    if (const BagItemPtr* item = BagItemPackIndexs.Find(record.playerbackpackid())) SetShowItem(*item);
+                break;
+            case BAG_LOCATION_SUIT: SetSuitBagData(record); break;
+            case BAG_LOCATION_SIGNET: SetSignetBagData(record); break;
+            case BAG_LOCATION_HOLYEQIUP: SetHolyEquipData(record); break;
+            default: break;
+        }
     }
+    SortBags();
 }
 
-const Com::Message::PlayerBackpackMsg* BagPacks::Find(int32_t id) const {
-    for (const Pack* p : {&bag, &suitBag, &signetBag, &holyBag})
-        if (auto it = p->find(id); it != p->end()) return &it->second;
+void BagPacks::SortBags() {
+    StableRebuild(BagItemPackIndexs, [](const BagItem& i) { return i.RankIndex; });
+    StableRebuild(SuitBagItemPackIndexs, [](const BagItem& i) { return i.ItemIndex; });
+    StableRebuild(SignetBagItemPackIndexs, [](const BagItem& i) { return i.ItemIndex; });
+}
+
+void BagPacks::FillBagItem(BagItem& item, const Com::Message::PlayerBackpackMsg& r) {
+    const T_base_item* row = ItemRow(r.itemid());
+    item.RankIndex = RankOf(row ? row->TYPE : 0);
+    FillCommon(item, r, row);
+    item.posType = PositionType::Bag;
+    CopyPairs(item.gHuaProMsg, r.ghuapromsg());
+    CopyPairs(item.gHuaProPreMsg, r.ghuapremsg());
+    CopyPairs(item.addProMapMsg, r.addpromapmsg());
+    item.UseMapid = r.wabaomap();
+    item.UsePosX = r.wabaoposx();
+    item.UsePosY = r.wabaoposy();
+}
+
+void BagPacks::SetBagItem(const Com::Message::PlayerBackpackMsg& record) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__SetBagItem_PlayerBackpackMsg_Void__Delegate", this, record);
+    const T_base_item* row = ItemRow(record.itemid());
+    if (!row) {
+        engine::LogError("item表里没有itemid：" + std::to_string(record.itemid()));
+        return;
+    }
+    BagItemPtr* held = BagItemPackIndexs.Find(record.playerbackpackid());
+    if (!held) held = &BagItemPackIndexs.Set(record.playerbackpackid(), BagItem::Create(BagKind(row->TYPE), record.itemid()));
+    FillBagItem(**held, record);
+}
+
+namespace {
+
+// The suit and signet bags: created or updated in place, no pairs, no rank.
+BagItem* FillSideBag(BagPacks::ItemPack& pack, const Com::Message::PlayerBackpackMsg& record, int32_t equipType,
+                     PositionType pos) {
+    const T_base_item* row = ItemRow(record.itemid());
+    if (!row) return nullptr;
+    BagItemPtr* held = pack.Find(record.playerbackpackid());
+    if (!held) {
+        const BagItemType kind = row->TYPE == equipType ? BagItemType::Equement : BagItemType::Generic;
+        held = &pack.Set(record.playerbackpackid(), BagItem::Create(kind, record.itemid()));
+    }
+    FillCommon(**held, record, row);
+    (*held)->posType = pos;
+    return held->get();
+}
+
+}  // namespace
+
+void BagPacks::SetSuitBagData(const Com::Message::PlayerBackpackMsg& record) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__SetSuitBagData_PlayerBackpackMsg_Void__Delegate", this, record);
+    FillSideBag(SuitBagItemPackIndexs, record, 750, PositionType::SuitBag);
+}
+
+void BagPacks::SetSignetBagData(const Com::Message::PlayerBackpackMsg& record) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__SetSignetBagData_PlayerBackpackMsg_Void__Delegate", this, record);
+    if (BagItem* item = FillSideBag(SignetBagItemPackIndexs, record, 11000, PositionType::SignetBag))
+        item->ComposeId = record.composeid();
+}
+
+void BagPacks::SetHolyEquipData(const Com::Message::PlayerBackpackMsg& record) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__SetHolyEquipData_PlayerBackpackMsg_Void__Delegate", this, record);
+    if (Pad_HolyEquipData* holy = Pad_HolyEquipData::Instance()) holy->SetHolyEquipItem(record);
+}
+
+BagItemPtr BagPacks::GetBagItem(const Com::Message::PlayerBackpackMsg& record) const {
+    const T_base_item* row = ItemRow(record.itemid());
+    if (!row) return nullptr;
+    BagItemPtr item = BagItem::Create(BagKind(row->TYPE), record.itemid());
+    FillBagItem(*item, record);
+    return item;
+}
+
+void BagPacks::ShowNoticeList() {
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) return;
+    tips->ShowRightBottonTip(&showItemList, true);
+}
+
+void BagPacks::UpdatePanelBag() {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__UpdatePanelBag_Void__Delegate", this);
+    if (BagPanelCalls* panel = BagPanel()) {
+        panel->RefreshItemCount();
+        if (BagPanelShown()) panel->RefreshItems();
+    }
+    auto* fish = MsgOneParam<bool>::Allocate(kFishUpdateBag, true);
+    CorvEventFrame::UIBase::SendMsg(*fish);
+    MsgOneParam<bool>::Release(fish);
+    SingleMsg* m = SingleMsg::Allocate(kBroadcast[0]);
+    for (uint16_t id : kBroadcast) {
+        m->ChangeMsg(id);
+        CorvEventFrame::UIBase::SendMsg(*m);
+    }
+    SingleMsg::Release(m);
+    if (BagPacksHooks::CheckChatRed) BagPacksHooks::CheckChatRed();
+}
+
+// --- counts and lookups
+
+int32_t BagPacks::GetItemCount(int32_t typeId) const {
+    CORV_HOTFIX_HOOK(int32_t, "__BagPacks__GetItemCount_Int32_Int32__Delegate", this, typeId);
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (!role) return 0;
+    // Currencies of the role record are 64-bit: an amount past the 32-bit range counts as the
+    // largest count, never as its low bits.
+    auto clamp32 = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    if (typeId == ExtensionMethods::GetSpecialId("1")) return clamp32(role->gold);
+    if (typeId == ExtensionMethods::GetSpecialId("14")) return clamp32(role->bndyb);
+    if (typeId == ExtensionMethods::GetSpecialId("15")) return clamp32(role->yb);
+    // A missing constant (0) names no item.
+    if (const int32_t wing = LoadConfigManager::GetCommonConstant(2341); wing != 0 && typeId == wing) return role->WingEnergy;
+    if (const int32_t xinfa = LoadConfigManager::GetCommonConstant(2362); xinfa != 0 && typeId == xinfa)
+        return role->XinFaEnergy;
+    int32_t n = 0;
+    for (const auto& [id, item] : BagItemPackIndexs)
+        if (item->ItemConfig && item->ItemConfig->ITEM_ID == typeId) n += item->Num;
+    return n + GetSuitItemCount(typeId) + GetSignetItemCount(typeId);
+}
+
+namespace {
+
+int32_t SumOf(const BagPacks::ItemPack& pack, int32_t typeId) {
+    int32_t n = 0;
+    for (const auto& [id, item] : pack)
+        if (item->ItemConfig && item->ItemConfig->ITEM_ID == typeId) n += item->Num;
+    return n;
+}
+
+}  // namespace
+
+int32_t BagPacks::GetSuitItemCount(int32_t typeId) const { return SumOf(SuitBagItemPackIndexs, typeId); }
+
+int32_t BagPacks::GetSignetItemCount(int32_t typeId) const { return SumOf(SignetBagItemPackIndexs, typeId); }
+
+uint32_t BagPacks::pkg_get_item_count_bytpid(int32_t tpid) const { return uint32_t(GetItemCount(tpid)); }
+
+int32_t BagPacks::GetMinimum(const std::vector<BaseItemInfo*>* list) const {
+    CORV_HOTFIX_HOOK(int32_t, "__BagPacks__GetMinimum_List`1_Int32__Delegate", this, list);
+    if (!list) return 0;
+    int32_t minimum = 999;
+    bool counted = false;
+    for (const BaseItemInfo* info : *list) {
+        if (!info) continue;
+        if (info->cnt < 1) {
+            engine::LogErrorF("cost of item {} with count {} skipped", info->tpid, info->cnt);
+            continue;
+        }
+        counted = true;
+        const int64_t quotient = int64_t(GetItemCount(int32_t(info->tpid))) / int64_t(info->cnt);
+        if (quotient < minimum) minimum = int32_t(quotient);
+    }
+    // A list that can be paid 999 times or more is capped there, not reported as unpayable.
+    return counted ? minimum : 0;
+}
+
+BagItemPtr BagPacks::GetItemDataBytpid(int32_t id) const {
+    for (const auto& [key, item] : BagItemPackIndexs)
+        if (item->ItemId == id) return item;
     return nullptr;
 }
 
-void BagPacks::Reset() {
-    bag.clear();
-    suitBag.clear();
-    signetBag.clear();
-    holyBag.clear();
-    storage.clear();
-    BackpackSize = 0;
-    OpenCellTime = 0;
-    HaveLoadItemBuffer = HaveChecked = BagLoaded = false;
-    HighQualityItems.clear();
-    _buy_callback = nullptr;
+BagItemPtr BagPacks::GetItemDataByBackId(int32_t id) const {
+    for (const ItemPack* pack : {&BagItemPackIndexs, &SuitBagItemPackIndexs, &SignetBagItemPackIndexs})
+        if (const BagItemPtr* item = pack->Find(id)) return *item;
+    return nullptr;
+}
+
+const BagPacks::ItemPack* BagPacks::GetAllItems() const {
+    return BagItemPackIndexs.empty() ? nullptr : &BagItemPackIndexs;
+}
+
+std::vector<int32_t> BagPacks::GetEquipItemIDs() const {
+    std::vector<int32_t> ids;
+    ids.reserve(EquipmentPackIndexs.size());
+    for (const auto& [id, item] : EquipmentPackIndexs) ids.push_back(item->ItemId);
+    return ids;
+}
+
+int32_t BagPacks::GetEmptyGrids() const { return bagOpenCount() - int32_t(BagItemPackIndexs.size()); }
+
+bool BagPacks::IsBagFull() const { return int32_t(BagItemPackIndexs.size()) >= bagOpenCount() - 5; }
+
+void BagPacks::DeleteTypeExprieItems(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__BagPacks__DeleteTypeExprieItems_Int32_Void__Delegate", this, id);
 }
 
 void BagPacks::OnShopBuyBackCall(int32_t itemId, int32_t num) {
@@ -186,56 +416,4 @@ void BagPacks::OnShopBuyBackCall(int32_t itemId, int32_t num) {
     const std::function<void(int32_t)> call = std::move(_buy_callback);
     _buy_callback = nullptr;
     call(itemId);
-}
-
-void BagPacks::CheckHighQuialty() {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__CheckHighQuialty_Void__Delegate", this);
-    if (HaveChecked || !BagLoaded) return;
-    // Which stacks count as high quality is the bag feature's rule; until it comes none do.
-    HighQualityItems.clear();
-    HaveChecked = true;
-}
-
-void BagPacks::ShowSingleItemRightDownTip(const Com::Message::PlayerBackpackMsg& item) {
-    CORV_HOTFIX_HOOK(void, "__BagPacks__ShowSingleItemRightDownTip_PlayerBackpackMsg_Void__Delegate", this, item);
-    std::erase(HighQualityItems, item.playerbackpackid());
-    HighQualityItems.insert(HighQualityItems.begin(), item.playerbackpackid());
-}
-
-int64_t BagPacks::GetItemCount(int32_t typeId) const {
-    const RoleInfo* role = PlayerManager::characterInfo;
-    if (!role) return 0;
-    auto low32 = [](int64_t v) { return int64_t(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)))); };
-    int32_t goldId = 142101;
-    if (const T_base_general* g = LoadConfigManager::GetGeneralConfig("coin_icon")) {
-        try {
-            goldId = std::stoi(g->VALUE);
-        } catch (...) {
-            engine::LogErrorF("general value coin_icon \"{}\" is not an item id", g->VALUE);
-        }
-    }
-    if (typeId == goldId) return low32(role->gold);
-    if (typeId == 142102) return low32(role->bndyb);
-    if (typeId == 142106) return low32(role->yb);
-    const int32_t wingEnergy = LoadConfigManager::GetCommonConstant(2341);
-    const int32_t xinFaEnergy = LoadConfigManager::GetCommonConstant(2362);
-    if (wingEnergy != 0 && typeId == wingEnergy) return role->WingEnergy;
-    if (xinFaEnergy != 0 && typeId == xinFaEnergy) return role->XinFaEnergy;
-    int64_t n = 0;
-    for (const Pack* p : {&bag, &suitBag, &signetBag})
-        for (const auto& [id, rec] : *p)
-            if (rec.itemid() == typeId) n += rec.num();
-    return n;
-}
-
-bool BagPacks::GetHaveItem(int32_t backpackId) const { return bag.find(backpackId) != bag.end(); }
-
-std::vector<const Com::Message::PlayerBackpackMsg*> BagPacks::GetAllItemBySubType(int32_t subType) const {
-    std::vector<const Com::Message::PlayerBackpackMsg*> out;
-    const auto* items = LoadConfigManager::ItemContainer;
-    if (!items) return out;
-    for (const auto& [id, rec] : bag)
-        if (const T_base_item* row = items->dict.Get(std::to_string(rec.itemid())); row && row->SUB_TYPE == subType)
-            out.push_back(&rec);
-    return out;
 }

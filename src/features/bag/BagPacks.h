@@ -1,87 +1,323 @@
 #pragma once
-// The player's bags and warehouse as the server reports them. Partial: filing of item
-// records, gains, moves and removals; the bag feature completes it with its item objects.
+// The player's item store: the bag, the suit bag and the signet bag, the three worn
+// containers, the open cells, and the bookkeeping of the notices and daily uses. Every
+// container maps the server's bag id (PlayerBackpackID) to the item and iterates in the game's
+// dictionary order. One store is current at a time; leaving the map step for role selection or
+// login makes a new one (Renew), and the old one's timer goes with it.
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "common/OrderedMap.h"
+#include "items/BagItem.h"
 #include "protocol/proto/item_records.pb.h"
 
 namespace google::protobuf {
 template <class T>
 class RepeatedPtrField;
 }
+namespace Com::Message {
+class S_GET_BACKPACK_LIST;
+class S_SYN_PLAYER_BACKPACK;
+class S_SYN_PLAYER_BACKPACK_PART;
+class S_TIDY_BACKPACK;
+class S_EQUIPMENT_GET_LIST;
+class IntIntMapMsg;
+}  // namespace Com::Message
+class BaseItemInfo;
+struct T_base_item;
+
+// Operation codes of the From field of the bag updates.
+struct FromConstant {
+    static constexpr int32_t OPERATION_BACKPACK_SELL = 101;
+    static constexpr int32_t OPERATION_BACKPACK_DECOMPOSE = 103;
+    static constexpr int32_t OPERATION_BACKPACK_OPEN_CELL = 111;
+    static constexpr int32_t OPERATION_BACKPACK_DESTORY = 112;
+    static constexpr int32_t OPERATION_BACKPACK_BAG2STORAGE = 113;
+    static constexpr int32_t OPERATION_BACKPACK_STORAGE2BAG = 114;
+    static constexpr int32_t BACKPACK_BAG2EQUIP = 115;
+    static constexpr int32_t BACKPACK_EQUIP2BAG = 116;
+    static constexpr int32_t BACKPACK_BAG_TO_PETHOME = 117;
+    static constexpr int32_t BACKPACK_PETHOME_TO_BAG = 118;
+    static constexpr int32_t BACKPACK_USE_GOODS = 127;
+    static constexpr int32_t KILL_MONSTER_DROP = 133;
+    static constexpr int32_t BACKPACK_USE_BOX = 134;
+};
+
+// What the bag panel does for the store (the panel implements it; while there is no panel
+// object the store's containers change all the same).
+struct BagPanelCalls {
+    virtual ~BagPanelCalls() = default;
+    virtual void RefreshItemCount() = 0;
+    virtual void RefreshItems() = 0;
+    virtual void OnPutOnEquipment(const BagItemPtr& item, int32_t slot) = 0;
+    virtual void OnRemoveEquipment(int32_t bagId) = 0;
+    virtual void OnAddItemToWareHouse(const BagItemPtr& item, int32_t index) = 0;
+    virtual void RemoveFromStoreHouse(int32_t bagId) = 0;
+};
+
+// The bag panel when it exists and takes these calls; whether it is shown.
+BagPanelCalls* BagPanel();
+bool BagPanelShown();
+
+// Services of the layers above the bag; unset, each step is skipped.
+struct BagPacksHooks {
+    // The drop manager's automatic pick-up delay starts again (when the drop manager exists).
+    static inline std::function<void()> ReduceDropAutoTime;
+    // The main player's look is rebuilt from its worn equipment, when its controller exists and
+    // is initialised; with strengthenChain its strengthen-chain effect is redone too.
+    static inline std::function<void(bool strengthenChain)> RefreshMainLook;
+    // The pet homes: put true files the item under its bag id (unless held) and answers it; put
+    // false takes the item under bagId out and answers it (none when not held).
+    static inline std::function<BagItemPtr(bool put, int32_t bagId, const BagItemPtr& item)> PetHomesChange;
+    // The main screen checks its chat red dot (after every refresh broadcast).
+    static inline std::function<void()> CheckChatRed;
+    // The system manager's menu check: "-1" when the menu is open, else its not-yet-open text.
+    static inline std::function<std::string(int32_t menuId)> IsMenuAuthorityOpened;
+};
 
 class BagPacks {
 public:
-    // Bag locations of the records.
-    static constexpr int32_t kBag = 1, kSuitBag = 7, kSignetBag = 8, kHolyBag = 9;
+    using EquipRef = std::shared_ptr<EquipmentItem>;
+    using ItemPack = common::OrderedMap<int32_t, BagItemPtr>;
+    using EquipPack = common::OrderedMap<int32_t, EquipRef>;
+    using RecordList = google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>;
+    using PartList = google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackPartMsg>;
+    using FiveAttMap = common::OrderedMap<int32_t, int32_t>;
 
+    // Bag locations (the Location of an item record).
+    static constexpr int32_t BAG_LOCATION_BAG = 1;
+    static constexpr int32_t BAG_LOCATION_SUIT = 7;
+    static constexpr int32_t BAG_LOCATION_SIGNET = 8;
+    static constexpr int32_t BAG_LOCATION_HOLYEQIUP = 9;
+
+    // The current store (made on first use).
     static BagPacks& Instance();
+    // A new empty store replaces the current one (leaving the map step). The old one's items are
+    // not pooled; its expiry timer stops.
+    static void Renew();
 
-    using Pack = std::map<int32_t, Com::Message::PlayerBackpackMsg>;  // by PlayerBackpackID
-    Pack bag, suitBag, signetBag, holyBag, storage;
-    int32_t BackpackSize = 0;
-    int32_t OpenCellTime = 0;
-    // The open bag size and the time of the next cell's opening, as the login data gives them.
-    void OnGetBackPackOpenCellTime(int32_t size, int32_t openCellTime) {
-        BackpackSize = size;
-        OpenCellTime = openCellTime;
-    }
-    // Seconds to the next bag slot (<= 0: none); the main screen counts it down.
-    float BackPackOpenTime = 0;
+    BagPacks();
+    ~BagPacks();
+    BagPacks(const BagPacks&) = delete;
+    BagPacks& operator=(const BagPacks&) = delete;
 
-    // The main screen asks once after login for the high-quality scan (its first buff count).
-    bool HaveLoadItemBuffer = false;
-    // The scan has been done; the full bag list has arrived.
-    bool HaveChecked = false;
-    bool BagLoaded = false;
-    // The stacks the scan offers in the right-bottom tip (the bag feature gives the rule).
-    std::vector<int32_t> HighQualityItems;
-    // Once the bag list has arrived and only once: rebuilds HighQualityItems, marks the scan done.
-    void CheckHighQuialty();
-    // One stack offered in the right-bottom quick-use tip: it goes first among the offers.
-    void ShowSingleItemRightDownTip(const Com::Message::PlayerBackpackMsg& item);
+    // --- fields, in the game's declaration order
+private:
+    int32_t _bagOpenCount = 0;
 
-    // Whether an item id has an item-table row; records of unknown items are skipped.
-    std::function<bool(int32_t itemId)> itemKnown;
-    // Told of every gain of S_SYN_PLAYER_BACKPACK: item id, gained count, cause code.
-    std::function<void(int32_t itemId, int32_t gain, int32_t from)> onGain;
-
-    // The pack of a location, or null for one that is filed nowhere.
-    Pack* PackOf(int32_t location);
-    // The lists are taken over (their records are moved out).
-    // Full bag list: the three bags are emptied and refilled by Location.
-    void GetBagData(google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
-    // Records merged in by Location; gains reported unless from is 103; 112 removes instead.
-    void OnSynBackPack(int32_t from, google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
-    void OnDelete(const google::protobuf::RepeatedField<int32_t>& ids);
-    void OnTidy(int32_t location, google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
-    void OnPart(int32_t from, const google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackPartMsg>& list);
-    void SetStorage(google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg>& list);
-    // The amount of an item the player owns: role currencies from the role record (low 32
-    // bits), the rest summed over the main, suit and signet bags, bound or not; 0 without a
-    // role record.
-    int64_t GetItemCount(int32_t typeId) const;
-    // Whether an item of the bag has that backpack id.
-    bool GetHaveItem(int32_t backpackId) const;
-    // The held record of a stack in any bag, or null.
-    const Com::Message::PlayerBackpackMsg* Find(int32_t playerBackpackID) const;
-    // The main bag's stacks whose item is of that sub type (by the item table).
-    std::vector<const Com::Message::PlayerBackpackMsg*> GetAllItemBySubType(int32_t subType) const;
-
-    // A purchasing panel's one-shot answer hook of its shop purchase: run with the bought
-    // item id when the purchase returns, then cleared.
+public:
+    int32_t bagOpenCount() const { return _bagOpenCount; }
+    // Setting it while it is still 0 raises needInitBag.
+    void bagOpenCount(int32_t value);
+    int32_t bagOpenChange = 0;
+    bool needInitBag = false;
+    ItemPack BagItemPackIndexs;
+    EquipPack EquipmentPackIndexs;
+    ItemPack SuitBagItemPackIndexs;
+    EquipPack SuitEquipmentPackIndexs;
+    ItemPack SignetBagItemPackIndexs;
+    EquipPack SignetEquipmentPackIndexs;
+    // A purchasing panel's one-shot answer hook of its shop purchase: run with the bought item
+    // id when the purchase returns, then cleared.
     std::function<void(int32_t itemId)> _buy_callback;
-    // A shop purchase returned: the purchase log is asked for again and the pending answer
-    // hook runs once (the count is not used).
+    // Left by the selling page; runs once after the next delete message.
+    std::function<void()> SaleItemAciton;
+    // Daily use counts per item id, as last received (none before the first).
+    std::unique_ptr<google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>> usedNum;
+    bool _haveChecked = false;
+    bool _haveLoadEquip = false;
+    bool _haveLoadItemBuffer = true;
+    // Seconds to the next cell that opens by itself; -10000: none. The main screen counts it down.
+    float BackPackOpenTime = 0;
+    FiveAttMap EqpFiveAttDic;
+    std::vector<int32_t> PlayerBackPackIdCache;
+    std::vector<std::string> tempShItemId;
+    std::vector<BagItemPtr> showItemList;
+    std::vector<int32_t> dueList;
+
+    bool HaveChecked() const { return _haveChecked; }
+    void HaveChecked(bool v) { _haveChecked = v; }
+    bool haveLoadEquip() const { return _haveLoadEquip; }
+    bool HaveLoadItemBuffer() const { return _haveLoadItemBuffer; }
+    void HaveLoadItemBuffer(bool v) { _haveLoadItemBuffer = v; }
+
+    // --- full lists, merge and refresh
+    void OnGetBackPackInfo(Com::Message::S_GET_BACKPACK_LIST& msg);
+    // Empties the three bags, then merges the list without notices.
+    void OnGetBackPack(const RecordList& list);
+    void OnTidyBackPack(const RecordList& list);
+    void OnTidySuitBackPack(const RecordList& list);
+    // The merge and its follow-up (notices, broadcast, boss items, daily uses, automatic sale).
+    void GetBagData(const RecordList& list, bool showTip);
+    // Each record into its container, then the bags re-sorted.
+    void SetComBagItem(const RecordList& list, bool showTip);
+    void SetBagItem(const Com::Message::PlayerBackpackMsg& record);
+    void SetSuitBagData(const Com::Message::PlayerBackpackMsg& record);
+    void SetSignetBagData(const Com::Message::PlayerBackpackMsg& record);
+    void SetHolyEquipData(const Com::Message::PlayerBackpackMsg& record);
+    // A display item of a record, not stored; none when the item has no row.
+    BagItemPtr GetBagItem(const Com::Message::PlayerBackpackMsg& record) const;
+    // The refresh broadcast after every change of the bag.
+    void UpdatePanelBag();
+
+    // --- counts and lookups
+    int32_t GetItemCount(int32_t typeId) const;
+    int32_t GetSuitItemCount(int32_t typeId) const;
+    int32_t GetSignetItemCount(int32_t typeId) const;
+    uint32_t pkg_get_item_count_bytpid(int32_t tpid) const;
+    // How many times the cost list can be paid (0 for none or an empty list; 999 at most).
+    int32_t GetMinimum(const std::vector<BaseItemInfo*>* list) const;
+    BagItemPtr GetItemDataBytpid(int32_t id) const;
+    BagItemPtr GetItemDataByBackId(int32_t id) const;
+    // The bag container; null when the bag is empty.
+    const ItemPack* GetAllItems() const;
+    const EquipPack& GetEquipItems() const { return EquipmentPackIndexs; }
+    std::vector<int32_t> GetEquipItemIDs() const;
+    int32_t GetEmptyGrids() const;
+    bool IsBagFull() const;
+    void DeleteTypeExprieItems(int32_t id);
+    // Whether the bag holds an item under this bag id.
+    bool GetHaveItem(int32_t backpackId) const { return BagItemPackIndexs.ContainsKey(backpackId); }
+
+    // --- updates from the server
+    void OnUpdateBack(const Com::Message::S_SYN_PLAYER_BACKPACK& msg);
+    void OnBackBackPart(const Com::Message::S_SYN_PLAYER_BACKPACK_PART& msg);
+    void BackBackPart(const Com::Message::S_SYN_PLAYER_BACKPACK_PART& msg);
+    void UpdateEquipToBag(const Com::Message::S_SYN_PLAYER_BACKPACK_PART& msg);
+    void OnTidyBackpack(const Com::Message::S_TIDY_BACKPACK& msg);
+    void OnBackPackChangeNumAndIndex(const Com::Message::PlayerBackpackPartMsg& record);
+    void OnBackPackDelete(int32_t backPackId, bool isRemovePartnerFUTIItem);
+    void DeleteHolyEquipBagItem(int32_t bagpackid);
+    BagItemPtr GetItemInfoFromBackPack(int32_t playerBackpackId) const;
+    void RemoveFromEquip(int32_t id);
+    void RemoveSuitFromEquip(int32_t id);
+    void RemoveSignetFromEquip(int32_t id);
+    void LocationBag(const Com::Message::PlayerBackpackPartMsg& record, const Com::Message::S_SYN_PLAYER_BACKPACK_PART& msg,
+                     int32_t itemid);
+    void LocationSuitBag(const Com::Message::PlayerBackpackPartMsg& record);
+    void LocationSignetBag();
+    void LocationHolyEquipBag(const Com::Message::PlayerBackpackPartMsg& record);
+    void OnOpenBackPackGrid(int32_t num);
+    void BeginOpenBackPackTime(int32_t num);
+    void OnGetBackPackOpenCellTime(int32_t size, int32_t time);
+    void UpdateBossItem();
+    // The delete message (S_SYN_PLAYER_BACKPACK_DELETE) in full.
+    void OnSynBackPackDelete(const std::vector<int32_t>& ids);
+
+    // --- worn equipment
+    void OnEquipmentGetList(const Com::Message::S_EQUIPMENT_GET_LIST& msg);
+    void GetEquipmentData(const RecordList& list);
+    void SetEquipmentPackIndex(const RecordList& list);
+    void SetEquipmentPackIndex(const Com::Message::PlayerBackpackMsg& record, const T_base_item& row);
+    void SetSuitEquipmentPackIndex(const Com::Message::PlayerBackpackMsg& record, const T_base_item& row);
+    void SetSignetEquipmentPackIndex(const Com::Message::PlayerBackpackMsg& record, const T_base_item& row);
+    void OnEquipmentPutOn(int32_t bagId, int32_t replacedId, int32_t slot, int32_t type);
+    void PutOnBagEqp(int32_t bagId, int32_t replacedId, int32_t slot);
+    void PutOnSuitBagEqp(int32_t bagId, int32_t replacedId, int32_t slot);
+    void PutOnSignetBagEqp(int32_t bagId, int32_t replacedId, int32_t slot);
+    void OnSynPlayerEquip(const RecordList& list);
+    void UpdateEquipmentOnBody(int32_t bagId, bool isPetOrBabyOn);
+    const FiveAttMap& GetAllEqpFiveAtt();
+    // Every second once the first worn list arrived: asks the server to expire worn items.
+    void CheckIsDue();
+    // The expiry answer: the ids are looked up in the bag, missing ones logged.
+    void OnEquipmentDue(const std::vector<int32_t>& ids) const;
+    void ShowSingleItemRightDownTip(BagItemPtr item);
+    EquipRef GetItemInfoFromBody(int32_t bagId) const;
+    void AddEquipToShowEquipList(BagItemPtr item);
+
+    // A shop purchase returned: the purchase log is asked for again and the pending answer hook
+    // runs once (the count is not used).
     void OnShopBuyBackCall(int32_t itemId, int32_t num);
 
-    void Reset();
+    // Sort rank of an item TYPE in the bag (lower first).
+    static int32_t RankOf(int32_t type);
+
+    // queries, use, notices
+    // Counts are sums of Num over the bag, the holy-equipment bag and the suit bag; bind -1
+    // counts bound and unbound stacks.
+    int32_t GetItemNum(int32_t itemId_) const;
+    int32_t GetSpecialItemNum(int32_t itemId_, int32_t bind) const;
+    // The bag only: the first stack's bag id (0 for none); all of them in PlayerBackPackIdCache,
+    // which every call refills (the caller copies what it keeps).
+    int32_t GetPlayerBackPackId(int32_t itemId_) const;
+    const std::vector<int32_t>& GetPlayerBackPackIds(int32_t itemId_);
+    int32_t GetItemNumByPlayerBagId(int32_t backpackId_) const;
+    BagItemPtr GetBagItemByItemId(int32_t itemId_) const;
+    // The first fishing rod in the bag.
+    BagItemPtr GetBagItemByItemId() const;
+    // Config ITEM_ID to count: items of PT 1 or more; items of each listed sub type in turn.
+    common::OrderedMap<int32_t, int32_t> GetItemIdsByPt() const;
+    common::OrderedMap<int32_t, int32_t> GetItemIdsBySubType(const std::vector<int32_t>& tempId) const;
+    // The bag's own items of a TYPE; copies of those of a SUB_TYPE.
+    std::vector<BagItemPtr> GetItemByType(int32_t type) const;
+    std::vector<BagItemPtr> GetItemBySubType(int32_t subType) const;
+    // GetItemByType, then the worn items of the type, which are marked Equement.
+    std::vector<BagItemPtr> GetAllItemByType(int32_t type) const;
+    // Copies merged by item id (the first stack's bag id), higher EFFECT_VALUE first.
+    std::vector<BagItemPtr> GetAllItemBySubType(int32_t subType) const;
+    bool HasSameTpidItem(int32_t tpid, const std::vector<BagItemPtr>& showItem) const;
+    // Asks for the warehouse item to come into the bag.
+    void AddToBagPad(int32_t id);
+    // Worn equipment (main body unless named).
+    int32_t GetEquipItemNum(int32_t itemId) const;
+    int32_t GetEquipCountFromBody(int32_t itemId) const;
+    bool GetHaveEquipItem(int32_t subType, int32_t itemId) const;
+    bool GetHaveSuitEquipItem(int32_t itemId) const;
+    bool GetHaveSuitSignetEquipItem(int32_t itemId) const;
+    bool GetBagHaveSuitEquipItem(int32_t itemId) const;
+    // The lowest base score worn of a sub type; 0 when none is worn.
+    int32_t GetEquipTotalScoreBySubType(int32_t subType) const;
+    int32_t GetSuitEquipTotalScoreBySubType(int32_t subType) const;
+    int32_t GetSignetEquipTotalScoreBySubType(int32_t subType) const;
+    BagItemPtr GetFishEquipmentItem() const;
+    BagItemPtr GetWeaponBagItem() const;
+    std::vector<BagItemPtr> GetEqpItemByType(int32_t type) const;
+    std::vector<BagItemPtr> GetEqpItemSubType(int32_t subType) const;
+    std::vector<BagItemPtr> GetAllItemBySubTypeEquip(int32_t subType) const;
+
+    // Uses Count of the stack by the client's rules (index has no effect).
+    void UseItem(BagItemPtr currentBagItem, int32_t Count, int32_t index);
+    // True when the item is the offline-time item and its use was handled (sent or refused).
+    static bool CheckOfflineTm(BagItemPtr currentBagItem, int32_t Count);
+    // Uses num of an item id over its stacks in bag order.
+    void UseItem(int32_t itemid, int32_t num);
+    void AutoUseTreatureMap();
+    // The bag's item of that bag id alone in the new-item notice.
+    void ShowSingleItemUseTip(int32_t PlayerBackpackID);
+    bool IsShowBagItem(int32_t bagpackid) const;
+    // Daily uses left: the day's list is kept and every stack of its items counts again.
+    void UpdateItemUseNum(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& useNum);
+    int32_t GetItemUseNum(int32_t itemId) const;
+    // The pieces between the first "(" and the first ")", split at ",".
+    std::vector<std::string> GetMapandPos(const std::string& des);
+
+    // One bag item offered to the new-item notice when it qualifies; the full check of the bag.
+    void SetShowItem(BagItemPtr item);
+    void CheckHighQuialty();
+    // A holy-soul item of extended constant 94 the player still wants (owned, below its limit).
+    bool HolySoulStillWanted(int32_t itemId);
+
+    // The record copy of a worn item (the main body also takes the colour change and the
+    // pairs); another player's item takes its G attributes from GHuaPreMsg and no preview.
+    enum class RecordCopy { MainBody, SuitOrSignet, OtherPlayer };
+    static void CopyRecord(BagItem& item, const Com::Message::PlayerBackpackMsg& r, RecordCopy kind);
+
+    // The bag's fill of an item from a record (row, rank, uses, ids, counts, pairs, treasure
+    // place; posType Bag).
+    static void FillBagItem(BagItem& item, const Com::Message::PlayerBackpackMsg& record);
 
 private:
-    bool Known(int32_t itemId) const;
-    void File(Com::Message::PlayerBackpackMsg& rec);
-    static void MoveStack(Pack& from, Pack& to, int32_t id, int32_t itemIndex);
+    // showItemList handed to the new-item notice.
+    void ShowNoticeList();
+    void SortBags();
+    void ReleaseAll(ItemPack& pack);
+    template <class Pack>
+    void ReleaseAllWorn(Pack& pack);
+    void PostFiveAttChanged();
+    bool PutOn(ItemPack& source, EquipPack& target, int32_t bagId, int32_t replacedId, int32_t slot,
+               PositionType backType, BagItemPtr* moved);
 };

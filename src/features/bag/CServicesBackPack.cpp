@@ -1,8 +1,11 @@
 #include "features/bag/CServicesBackPack.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
+#include "hotfix/Hook.h"
+#include "net/MessageDumper.h"
 #include "net/NetworkManager.h"
 #include "protocol/proto/bag.pb.h"
 #include "protocol/proto/forge.pb.h"
@@ -13,115 +16,184 @@ using namespace Com::Message;
 
 void Send(const google::protobuf::Message& msg) { NetSocket::NetworkManager::ClientHandle().Send(msg); }
 
+template <class M>
+void SendEmpty() {
+    Send(M());
+}
+
 }  // namespace
 
-void CServicesBackPack::SendGetBackPackList() { Send(C_GET_BACKPACK_LIST()); }
+void CServicesBackPack::SendGetBackPackList() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendGetBackPackList_Void__Delegate", nullptr);
+    SendEmpty<C_GET_BACKPACK_LIST>();
+}
 
-void CServicesBackPack::SendTidyBackPack(int location) {
+void CServicesBackPack::SendTidyBackPack(int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendTidyBackPack_Int32_Void__Delegate", nullptr, type);
     C_TIDY_BACKPACK msg;
-    msg.set_location(location);
+    msg.set_location(type);
     Send(msg);
 }
 
-size_t CServicesBackPack::SendSellItems(std::span<const std::pair<int32_t, int32_t>> items) {
-    size_t sent = 0;
-    for (size_t start = 0; start < items.size(); start += kSellBatch) {
-        C_SELL_BACKPACK_ITEM msg;
-        std::string text = "CheckSellmsg : ";
-        for (size_t i = start; i < items.size() && i < start + kSellBatch; ++i) {
-            auto* e = msg.add_playerbackpackmap();
-            e->set_key(items[i].first);
-            e->set_value(items[i].second);
-            text += std::to_string(items[i].first) + "," + std::to_string(items[i].second) + ";";
-        }
-        engine::LogDebug(text);
-        Send(msg);
-        ++sent;
+void CServicesBackPack::SendSellBackPackItem(const common::OrderedMap<int32_t, int32_t>& itemList) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendSellBackPackItem_Dictionary_Void__Delegate", nullptr, itemList);
+    std::vector<IntIntMapMsg> records;
+    records.reserve(itemList.size());
+    for (const auto& [id, value] : itemList) {
+        IntIntMapMsg& r = records.emplace_back();
+        r.set_key(id);
+        r.set_value(value);
     }
-    return sent;
+    for (size_t start = 0; start < records.size(); start += kSellBatch) {
+        C_SELL_BACKPACK_ITEM msg;
+        for (size_t i = start; i < records.size() && i < start + kSellBatch; ++i)
+            *msg.add_playerbackpackmap() = records[i];
+        Send(msg);
+        engine::LogDebug("CheckSellmsg : " + NetSocket::MessageDumper::MessageToText(&msg));
+    }
 }
 
-void CServicesBackPack::SendOpenBackPackGrid(int openNum) {
+void CServicesBackPack::SendOpenBackPack(int32_t num_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendOpenBackPack_Int32_Void__Delegate", nullptr, num_);
     C_OPEN_BACKPACK_GRID msg;
-    msg.set_opennum(openNum);
+    msg.set_opennum(num_);
     Send(msg);
 }
 
-void CServicesBackPack::SendUseItem(int playerBackpackID, int num, int index, int getExpCondition) {
+void CServicesBackPack::SendUseBackPackItem(int32_t playerBackpackId_, int32_t num_, int32_t index_, int32_t baohuSelect) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendUseBackPackItem_Int32_Int32_Int32_Int32_Void__Delegate", nullptr,
+                     playerBackpackId_, num_, index_, baohuSelect);
     C_USE_BACKPACK_ITEM msg;
-    msg.set_playerbackpackid(playerBackpackID);
-    msg.set_num(num);
-    msg.set_index(index);
-    msg.set_getexpcondition(getExpCondition);
+    msg.set_playerbackpackid(playerBackpackId_);
+    msg.set_num(num_);
+    msg.set_index(index_);
+    msg.set_getexpcondition(baohuSelect);
     Send(msg);
 }
 
-void CServicesBackPack::SendBackPackDecompose(int playerBackpackID, int num) {
+void CServicesBackPack::SendBackPackDecompose(int32_t playerBackpackID_, int32_t num_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendBackPackDecompose_Int32_Int32_Void__Delegate", nullptr,
+                     playerBackpackID_, num_);
     C_BACKPACK_DECOMPOSE msg;
-    msg.set_playerbackpackid(playerBackpackID);
-    msg.set_num(num);
+    msg.set_playerbackpackid(playerBackpackID_);
+    msg.set_num(num_);
     Send(msg);
 }
 
-void CServicesBackPack::SendBackPackDestroy(int playerBackpackID) {
+void CServicesBackPack::SendBackPackDestroy(int32_t playerBackpackID_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendBackPackDestroy_Int32_Void__Delegate", nullptr, playerBackpackID_);
     C_BACKPACK_DESTORY msg;
-    msg.set_playerbackpackid(playerBackpackID);
+    msg.set_playerbackpackid(playerBackpackID_);
     Send(msg);
 }
 
-void CServicesBackPack::SendBuySoldItem(int playerBackpackID) {
+void CServicesBackPack::SendBuySoldItem(int32_t playerBackpackID_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendBuySoldItem_Int32_Void__Delegate", nullptr, playerBackpackID_);
     C_BUY_SOLD_ITEM msg;
-    msg.set_playerbackpackid(playerBackpackID);
+    msg.set_playerbackpackid(playerBackpackID_);
     Send(msg);
 }
 
-void CServicesBackPack::SendSoldItemInfo(int) { Send(C_SOLD_ITEM_INFO()); }
+void CServicesBackPack::SendSoldItemInfo(int32_t playerBackpackID_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendSoldItemInfo_Int32_Void__Delegate", nullptr, playerBackpackID_);
+    SendEmpty<C_SOLD_ITEM_INFO>();
+}
 
-void CServicesBackPack::SendSelectItemInfo(int playerID, int playerBackpackID) {
+void CServicesBackPack::SendSelectItemInfo(int32_t playerID_, int32_t playerBackpackID_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendSelectItemInfo_Int32_Int32_Void__Delegate", nullptr, playerID_,
+                     playerBackpackID_);
     C_SELECT_ITEM_INFO msg;
-    msg.set_playerid(playerID);
-    msg.set_playerbackpackid(playerBackpackID);
+    msg.set_playerbackpackid(playerBackpackID_);
+    msg.set_playerid(playerID_);
     Send(msg);
 }
 
-void CServicesBackPack::SendMoveItemBagToStorage(int playerBackpackID) {
+void CServicesBackPack::SendGetPartnerInfo(int32_t playerID_, int32_t playerBackpackID_, int32_t fightnum_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendGetPartnerInfo_Int32_Int32_Int32_Void__Delegate", nullptr,
+                     playerID_, playerBackpackID_, fightnum_);
+    // Without a script there is no request for another player's partner.
+    engine::LogF(engine::LogLevel::Debug, "SendGetPartnerInfo({}, {}, {}): no request without a script", playerID_,
+                 playerBackpackID_, fightnum_);
+}
+
+void CServicesBackPack::SendMoveItemBagToStorage(int32_t playerBackPackID_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendMoveItemBagToStorage_Int32_Void__Delegate", nullptr,
+                     playerBackPackID_);
     C_MOVE_ITEM_BAG_TO_STORAGE msg;
-    msg.set_playerbackpackid(playerBackpackID);
+    msg.set_playerbackpackid(playerBackPackID_);
     Send(msg);
 }
 
-void CServicesBackPack::SendMoveItemStorageToBag(int playerBackpackID) {
+void CServicesBackPack::SendMoveItemStorageToBag(int32_t playerBackpackID_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendMoveItemStorageToBag_Int32_Void__Delegate", nullptr,
+                     playerBackpackID_);
     C_MOVE_ITEM_STORAGE_TO_BAG msg;
-    msg.set_playerbackpackid(playerBackpackID);
+    msg.set_playerbackpackid(playerBackpackID_);
     Send(msg);
 }
 
-void CServicesBackPack::SendTidyStorage() { Send(C_TIDY_STORAGE()); }
-void CServicesBackPack::SendStorageGetBackPackList() { Send(C_STORAGE_GET_BACKPACK_LIST()); }
-void CServicesBackPack::SendStorageOpen() { Send(C_STORAGE_OPEN()); }
+void CServicesBackPack::SendTidyStorage() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendTidyStorage_Void__Delegate", nullptr);
+    SendEmpty<C_TIDY_STORAGE>();
+}
 
-void CServicesBackPack::SendStorageBuy(int gridNum) {
+void CServicesBackPack::SendStorageGetBackPackList() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendStorageGetBackPackList_Void__Delegate", nullptr);
+    SendEmpty<C_STORAGE_GET_BACKPACK_LIST>();
+}
+
+void CServicesBackPack::SendStorageOpen() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendStorageOpen_Void__Delegate", nullptr);
+    SendEmpty<C_STORAGE_OPEN>();
+}
+
+void CServicesBackPack::SendStorageBuy(int32_t gridNum_) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendStorageBuy_Int32_Void__Delegate", nullptr, gridNum_);
     C_STORAGE_BUY msg;
-    msg.set_gridnum(gridNum);
+    msg.set_gridnum(gridNum_);
     Send(msg);
 }
 
-void CServicesBackPack::SendForgeUpLevel() { Send(C_FORGE_UPLEVEL()); }
-void CServicesBackPack::SendShowForgeInfo() { Send(C_SHOW_FORGE_INFO()); }
-void CServicesBackPack::SendResetForge() { Send(C_RESET_FORGE()); }
-void CServicesBackPack::SendForgeFusion() { Send(C_FORGE_FUSION()); }
-void CServicesBackPack::SendForgeStart() { Send(C_FORGE_START()); }
+void CServicesBackPack::SendForgeUpLevel() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendForgeUpLevel_Void__Delegate", nullptr);
+    SendEmpty<C_FORGE_UPLEVEL>();
+}
 
-void CServicesBackPack::SendForgeGetReward(int itemId, int itemNum) {
+void CServicesBackPack::SendShowForgeInfo() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendShowForgeInfo_Void__Delegate", nullptr);
+    SendEmpty<C_SHOW_FORGE_INFO>();
+}
+
+void CServicesBackPack::SendResetForge() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendResetForge_Void__Delegate", nullptr);
+    SendEmpty<C_RESET_FORGE>();
+}
+
+void CServicesBackPack::SendForgeFusion() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendForgeFusion_Void__Delegate", nullptr);
+    SendEmpty<C_FORGE_FUSION>();
+}
+
+void CServicesBackPack::SendForgeStart() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendForgeStart_Void__Delegate", nullptr);
+    SendEmpty<C_FORGE_START>();
+}
+
+void CServicesBackPack::SendForgeGetReward(int32_t itemId, int32_t itemNum) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendForgeGetReward_Int32_Int32_Void__Delegate", nullptr, itemId, itemNum);
     C_GET_FORGE_REWARD msg;
     msg.set_itemid(itemId);
     msg.set_itemnum(itemNum);
     Send(msg);
 }
 
-void CServicesBackPack::SendShowDrugInfo() { Send(C_SHOW_DRUG_INFO()); }
+void CServicesBackPack::SendShowDrugInfo() {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendShowDrugInfo_Void__Delegate", nullptr);
+    SendEmpty<C_SHOW_DRUG_INFO>();
+}
 
 void CServicesBackPack::SendPutDrug(std::span<const int32_t> drugid) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBackPack__SendPutDrug_Int32[]_Void__Delegate", nullptr, drugid);
     C_PUT_DRUG msg;
     for (int32_t id : drugid) msg.add_drugid(id);
     Send(msg);

@@ -6,7 +6,7 @@
 
 CORV_TYPE(ToolUseItem, engine::Behaviour);
 
-void ToolUseItem::Show(BagItem* bi, bool isShow, int useType) {
+void ToolUseItem::Show(BagItemPtr bi, bool isShow, int useType) {
     CORV_HOTFIX_HOOK(void, "__ToolUseItem__Show_BagItem_Boolean_UseItemType_Void__Delegate", this, bi, isShow, useType);
     shown = isShow && bi;
     if (shown) {

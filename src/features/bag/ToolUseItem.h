@@ -11,9 +11,9 @@
 
 class ToolUseItem : public engine::Behaviour, public UseItemTipCalls {
 public:
-    void Show(BagItem* bi, bool isShow, int useType) override;
+    void Show(BagItemPtr bi, bool isShow, int useType) override;
 
     bool shown = false;
-    BagItem* item = nullptr;
+    BagItemPtr item = nullptr;
     int useType = 0;
 };

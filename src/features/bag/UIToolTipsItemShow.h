@@ -11,10 +11,10 @@
 
 class UIToolTipsItemShow : public engine::Behaviour, public ItemsShowTipCalls {
 public:
-    void Show(bool show, const std::vector<BagItem*>* items, std::function<void()> act, const std::string& title, const std::string& desc, const std::string& button, bool gray) override;
+    void Show(bool show, const std::vector<BagItemPtr>* items, std::function<void()> act, const std::string& title, const std::string& desc, const std::string& button, bool gray) override;
 
     bool shown = false;
-    std::vector<BagItem*> items;
+    std::vector<BagItemPtr> items;
     std::function<void()> action;
     std::string title, desc, button;
     bool gray = false;

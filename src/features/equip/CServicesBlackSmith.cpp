@@ -6,8 +6,9 @@
 #include "protocol/proto/equip_socket.pb.h"
 #include "protocol/proto/equip_strengthen.pb.h"
 
-void CServicesBlackSmith::SendBlackSmithBesetClear(int32_t Pos, int32_t Gezi, int32_t GemID) {
-    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithBesetClear_Int32_Int32_Int32_Void__Delegate", nullptr, Pos, Gezi, GemID);
+void CServicesBlackSmith::SendBlackSmithBesetClear(int32_t playerBackpackID_, int32_t location, int32_t hole) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBlackSmith__SendBlackSmithBesetClear_Int32_Int32_Int32_Void__Delegate", nullptr,
+                     playerBackpackID_, location, hole);
     // Only the script layer gives this request a body.
 }
 

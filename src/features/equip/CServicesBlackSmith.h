@@ -12,7 +12,7 @@ class IntIntMapMsg;
 
 class CServicesBlackSmith {
 public:
-    static void SendBlackSmithBesetClear(int32_t Pos, int32_t Gezi, int32_t GemID);
+    static void SendBlackSmithBesetClear(int32_t playerBackpackID_, int32_t location, int32_t hole);
     static void SendBlackSmithbeset(int32_t equipPlayerBackbacjId_, int32_t pos0_, int32_t pos_, int32_t gemId_);
     static void SendBlackSmithbesetReplace(int32_t PlayerBackpackID, int32_t Location, int32_t Pos, int32_t TargetItemID);
     static void SendBlackSmithAscription(int32_t PlayerBackpackID, int32_t Location);

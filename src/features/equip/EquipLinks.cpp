@@ -1,10 +1,13 @@
-// The tips' equipment slots and the put-on request.
+// The tips' equipment slots, the put-on request, the worn positions the item records score and
+// the role panel data's forge requests.
 #include "features/equip/EquipLinks.h"
 
 #include "features/equip/CServicesEquipment.h"
 #include "features/equip/EquipConst.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/role/RoleHandlers.h"
+#include "features/role/RoleLinks.h"
+#include "items/ItemLinks.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
 
@@ -13,6 +16,9 @@ const PadDataManager::Registration<Pad_BuildEquipData> kBuildEquip("BuildEquip")
 }
 
 void InstallEquipLinks() {
+    // The player view's cells of the role layer.
+    RoleLinks::links().equipPosBySvrPos = [](int svrPos) { return EquipConst::GetEquipPosBySvrPos(svrPos); };
+    RoleLinks::links().equipByIndex = [](int slot) { return EquipConst::GetEquipByIndex(slot); };
     NetSocket::Handler::SSynPropertyNewHandler::SetReceiver(216, [](int32_t v, const std::string&, int32_t) {
         if (auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip")) d->SuccinctProNum = v;
     });
@@ -22,5 +28,28 @@ void InstallEquipLinks() {
     TipServices::Get().equipPosBySvrPos = [](int svrPos) { return EquipConst::GetEquipPosBySvrPos(svrPos); };
     TipServices::Get().equipPutOn = [](int backpackId, int slot, int putOnType) {
         CServicesEquipment::SendEquipmentPutOn(backpackId, slot, putOnType);
+    };
+    RoleLinks::links().sendEquipmentDevelop = [] { CServicesEquipment::SendEquipmentDevelop(); };
+    RoleLinks::links().sendEquipmentUpLevel = [](int32_t step) { CServicesEquipment::SendEquipmentUpLevel(step); };
+    ItemLinks& items = ItemLinks::Get();
+    items.equipSvrPos = [](int32_t subType) { return EquipConst::GetEquipSvrPosBySubType(subType); };
+    items.suitEquipSvrPos = [](int32_t subType) { return EquipConst::GetSuitEquipSvrPosBySubType(subType); };
+    items.posInfo = [](int32_t pos) {
+        if (auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip")) return d->GetPosInfo(pos);
+        Com::Message::playerPosInfoMsg fresh;
+        fresh.set_pos(pos);
+        return fresh;
+    };
+    items.upLevelScore = [](int32_t pos, int32_t level) {
+        auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+        return d ? d->GetCurrnPosEqpUpLevelCombpt(pos, level) : 0;
+    };
+    items.strengthenScore = [](const BagItem& item, int32_t pos, int32_t level) {
+        auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+        return d ? d->GetCurrnPosEqpStrengthenCombpt(item, pos, level) : 0;
+    };
+    items.stoneScore = [](int32_t pos) {
+        auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
+        return d ? d->GetCurrnPosEqpStoneCombpt(pos) : 0;
     };
 }

@@ -48,8 +48,8 @@ bool Bound(const std::vector<std::string>& data, size_t i) {
     return v && *v != 0;
 }
 
-BagItem* Make(int32_t id, int32_t num, bool bound) {
-    BagItem* item = BagItem::Create(BagItemType::Generic, id);
+BagItemPtr Make(int32_t id, int32_t num, bool bound) {
+    BagItemPtr item = BagItem::Create(BagItemType::Generic, id);
     item->Num = num;
     item->IsBinding = bound;
     return item;
@@ -66,8 +66,8 @@ std::string Join(const std::vector<std::string>& data) {
 
 }  // namespace
 
-BagItem* ClanData::GetBagItem(const std::vector<std::string>& data, bool needsex) {
-    CORV_HOTFIX_HOOK(BagItem*, "__ClanData__GetBagItem_StringArray_Boolean_BagItem__Delegate", nullptr, data, needsex);
+BagItemPtr ClanData::GetBagItem(const std::vector<std::string>& data, bool needsex) {
+    CORV_HOTFIX_HOOK(BagItemPtr, "__ClanData__GetBagItem_StringArray_Boolean_BagItem__Delegate", nullptr, data, needsex);
     (void)needsex;
     if (data.empty()) return nullptr;
     const std::string_view kind = data[0];
@@ -106,7 +106,7 @@ BagItem* ClanData::GetBagItem(const std::vector<std::string>& data, bool needsex
     }
     const std::optional<ItemInfoData> info = LoadConfigManager::GetItemInfoData(Join(data));
     if (!info) return nullptr;
-    BagItem* item = Make(info->Id, info->Num, info->IsBnd);
+    BagItemPtr item = Make(info->Id, info->Num, info->IsBnd);
     item->AvoidTime = info->Tiem;
     return item;
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ui/PadData_base.h"
+#include "items/BagItemPtr.h"
 
-class BagItem;
 namespace Com::Message {
 class GuildMsg;
 class GuildTaskMsg;
@@ -85,7 +85,7 @@ public:
     // One typed reward entry (its fields, the kind first) made into a pooled bag item with
     // ItemId, Num, bound flag and item row set; null when it gives no item (logged when a
     // field does not read).
-    static BagItem* GetBagItem(const std::vector<std::string>& data, bool needsex);
+    static BagItemPtr GetBagItem(const std::vector<std::string>& data, bool needsex);
     // The guild line over a head: "<guild>" (or "<guild>position" for a text holding the
     // position mark) in the guild colour; empty for an empty school or an empty piece.
     static std::string getClanHead(const std::string& clanColor, const std::string& school);

@@ -24,7 +24,7 @@ void InstallGuildLinks() {
     });
     RewardCell::SetServices(
         {.makeItem = [](const std::vector<std::string>& fields, bool needsex) -> std::optional<RewardItem> {
-             BagItem* item = ClanData::GetBagItem(fields, needsex);
+             BagItemPtr item = ClanData::GetBagItem(fields, needsex);
              if (!item) return std::nullopt;
              RewardItem r{item->ItemId, item->Num, !fields.empty() && fields[0] == "0",
                           item->posType == PositionType::QuickToBuy};

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/CServicesBackPack.h"
+#include "features/bag/Pad_Bag.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/ChatData.h"
 #include "features/transform/Pad_TransformData.h"
@@ -325,8 +326,8 @@ void SUserRequestDataNew::DoAct13() {
     if (r.level >= 24) CServicesTreasure::SendGetPlayerSecretTreasure();
     r.cur_mission_id = Data().gametaskid();
     r.GameTaskID = Data().gametaskid();
-    // The bag panel prepares its pages itself when it first opens.
-    engine::LogInfo("Server Msg, Login Request: no bag panel to prepare yet, skipped");
+    if (GUIManager* gui = GUIManager::Instance())
+        if (auto* bag = dynamic_cast<Pad_Bag*>(gui->pad_Bag.get())) bag->Init();
     GameEvents::TriggerEvent(eGameEventTypes::CheckPetSpeak);
 }
 

@@ -32,9 +32,9 @@ void HpReserveTip::Show() {
 }
 
 void HpReserveTip::SetCount(GuiBagItem& cell, int n) {
-    if (!cell.numLabel) return;
-    cell.numLabel->SetText(CountText(n));
-    UIUtility::ChangeFontStyle(*cell.numLabel, n < 1 ? "a24" : "a1");
+    if (!cell.CountLabel) return;
+    cell.CountLabel->SetText(CountText(n));
+    UIUtility::ChangeFontStyle(*cell.CountLabel, n < 1 ? "a24" : "a1");
 }
 
 void HpReserveTip::SetItems() {
@@ -42,10 +42,10 @@ void HpReserveTip::SetItems() {
         GuiBagItem* cell = Items[i].get();
         if (!cell) continue;
         cell->SetValue(GuiBagItem::Value(itemid[i]), false);
-        if (BagItem* item = cell->bagItem()) item->posType = kReservePosType;
+        if (BagItemPtr item = cell->bagItem()) item->posType = kReservePosType;
         const BagEntry e = BagCount ? BagCount(itemid[i]) : BagEntry{};
         if (e.count > 0)
-            if (BagItem* item = cell->bagItem()) item->PlayerBackpackID = e.backpackId;
+            if (BagItemPtr item = cell->bagItem()) item->PlayerBackpackID = e.backpackId;
         cell->SetSpecialNum(std::string(), false, false, true);
         SetCount(*cell, e.count);
     }
@@ -67,7 +67,7 @@ void HpReserveTip::UpDataReserveHp() {
         if (!cell) continue;
         const BagEntry e = BagCount ? BagCount(itemid[i]) : BagEntry{};
         if (e.count >= 1)
-            if (BagItem* item = cell->bagItem()) item->PlayerBackpackID = e.backpackId;
+            if (BagItemPtr item = cell->bagItem()) item->PlayerBackpackID = e.backpackId;
         SetCount(*cell, e.count);
     }
 }

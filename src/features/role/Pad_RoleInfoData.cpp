@@ -183,9 +183,13 @@ std::string AutoAddPointKey() {
 }  // namespace
 
 bool Pad_RoleInfoData::GetAutoAddPoinTog() {
+    CORV_HOTFIX_HOOK(bool, "__Pad_RoleInfoData__GetAutoAddPoinTog_Boolean__Delegate", this);
     const std::string stored = engine::Settings::GetString(AutoAddPointKey());
     if (!stored.empty()) AutoAddAttTog = stored == "True";
     return AutoAddAttTog;
 }
 
-void Pad_RoleInfoData::SetAutoAddPointTog(bool tog) { engine::Settings::SetString(AutoAddPointKey(), tog ? "True" : "False"); }
+void Pad_RoleInfoData::SetAutoAddPointTog(bool tog) {
+    CORV_HOTFIX_HOOK(void, "__Pad_RoleInfoData__SetAutoAddPointTog_Boolean_Void__Delegate", this, tog);
+    engine::Settings::SetString(AutoAddPointKey(), tog ? "True" : "False");
+}

@@ -1,15 +1,28 @@
 #pragma once
-// The role panel's data object ("RoleInfoData" of PadDataManager). Partial: the owned titles,
-// the open title slots, the expiry sweep, the growth guide's sources and the automatic
-// attribute-point switch.
+// The role panel's data object ("RoleInfoData" of PadDataManager): the owned titles, the open
+// title slots, the expiry sweep, the growth guide's sources, and what the role pages show: the
+// attribute lists, the automatic point allocation and its switch, the detail table, the
+// equipment-advancement steps and the be-stronger limits.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <vector>
 
 #include "common/OrderedMap.h"
+#include "config/tables/T_base_add_att_point.h"
+#include "config/tables/T_base_character_class.h"
+#include "features/role/RoleRecords.h"
 #include "features/transfer/BeStrongRed.h"
+#include "items/BagItemPtr.h"
 #include "ui/PadData_base.h"
+
+class BagItem;
 
 namespace Com::Message {
 class PlayerTitleMsg;
@@ -73,6 +86,76 @@ public:
     bool GetAutoAddPoinTog();
     void SetAutoAddPointTog(bool tog);
 
+    // --- the role pages' data ---
+    // Attribute id -> value, in the order the pages show them.
+    using AttMap = common::OrderedMap<int32_t, float>;
+    using StepRows = std::map<int32_t, std::map<int32_t, T_base_character_class>>;
+    using AddAttRows = common::OrderedMap<int32_t, T_base_add_att_point>;
+
+    // Advancement rows by step (UPLEVEL), then class level; none until the first UpdateStepsData.
+    std::optional<StepRows> StepsData;
+    // The role's state of each step; none until the first UpdateStepsData.
+    std::optional<std::map<int32_t, StepLvData>> myStepData;
+    // The role's allocation rows by POINT (built once, on the first use).
+    AddAttRows AutoAddData;
+    // Read by isCanAdvanced; nothing sets it.
+    bool canAdvanced = false;
+    // Red-dot flag per step (1 on, 0 off).
+    std::map<int32_t, int32_t> RedList;
+
+    // The detail table: three groups of label and value texts of equal length.
+    struct DetailGroup {
+        std::vector<std::string> labels, values;
+    };
+    std::array<DetailGroup, 3> DetailGroups;
+    // What the last step reading found: the property labels and values of the step's row (and
+    // of its next level when that applies), and per sub-type of the step's equipment
+    // requirement whether the worn item meets the level and the quality.
+    struct StepView {
+        std::vector<std::string> labels, values, nextValues;
+        struct EquipCheck {
+            int32_t subType = 0;
+            bool worn = false, levelMet = false, qualityMet = false;
+        };
+        std::vector<EquipCheck> equips;
+    };
+    StepView LastStep;
+
+    // Builds the base (isBase) or second attribute list and hands it to the bag panel's page
+    // (the add-point page when isAddPoint).
+    void GetAtt(bool isBase, bool isAddPoint);
+    // The role's allocation table (career and transfer level), built on the first call.
+    AddAttRows GetAutoAddAttPoint();
+    // The increments of the base attributes for leftCount points; none (logged) when the
+    // table lacks a row it needs, so that nothing is sent.
+    std::optional<AttMap> AutoAddAttPoint(int32_t leftCount);
+    // Sends the automatic allocation of the unassigned points when the switch is on.
+    void AutoAddPointWhenEqualCondition();
+    // Fills DetailGroups; a property id without a row ends the build where it is (logged).
+    void GetDetailProperty();
+    // Applies the step states, then unlocks the steps whose condition is met.
+    void UpdateStepsData(const std::vector<StepLvData>& list);
+    void SetClockState();
+    void GetAdvancedData(int32_t step);
+    void InitPropertyInfo(int32_t step, int32_t AdLevel, int32_t exp, bool isClockStep, bool isJiHuo);
+    void InitAdvancedEquip(int32_t step);
+    // The first worn item whose item sub-type is pos, in the worn-equipment order; null.
+    BagItemPtr GetEquipByPos(int32_t pos);
+    void SendCultureMessage();
+    void SendActiveMessage(int32_t step);
+    bool isCanAdvanced();
+    bool isActiveToStep(int32_t step);
+    void addRed(int32_t step);
+    void removeRed(int32_t step);
+    // The be-stronger ids that may show (common constant ext 87), built on the first read.
+    std::vector<std::string> BeStrongLimit();
+    bool CheckStrongLimit(const std::string& idStr);
+    void GetRoleInfo();
+    void AddModeToPanel();
+    void GetDoubleInfo();
+    void SetLeftTabClockState();
+
 private:
     TitleMap _titleOwnedList;
+    std::optional<std::vector<std::string>> _beStrongLimit;
 };

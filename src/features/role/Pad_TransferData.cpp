@@ -4,9 +4,13 @@
 
 #include "common/ExtensionMethods.h"
 #include "config/ConfigTextForms.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_transfer_pro.h"
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/role.pb.h"
+#include "features/role/RoleInfo.h"
+#include "world/entity/PlayerManager.h"
 
 namespace {
 void AddOnce(std::vector<int32_t>& list, int32_t v) {
@@ -59,4 +63,19 @@ void Pad_TransferData::InitServerTransferStarData(const std::string& text) {
         const int32_t key = ExtensionMethods::ToInt(piece.substr(0, semi));
         serverStarData[{key / 10, key % 10}] = config::ConfigTextForms::IntList(piece.substr(semi + 1));
     }
+}
+
+const Pad_TransferData::Branches* Pad_TransferData::NotSelectTransferData() const {
+    CORV_HOTFIX_HOOK(const Branches*, "__Pad_TransferData__get_NotSelectTransferData_Dictionary__Delegate", this);
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const T_base_transfer_proContainer* table = LoadConfigManager::TransferProContainer;
+    if (!role || !table) return nullptr;
+    return table->Dic.Find(role->CAREER);
+}
+
+const Pad_TransferData::Levels* Pad_TransferData::NowTransferData() const {
+    CORV_HOTFIX_HOOK(const Levels*, "__Pad_TransferData__get_NowTransferData_Dictionary__Delegate", this);
+    const Branches* branches = NotSelectTransferData();
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return branches && role ? branches->Find(role->ZzCAREER) : nullptr;
 }

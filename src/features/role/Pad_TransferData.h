@@ -1,6 +1,6 @@
 #pragma once
-// The job-transfer feature's data. Partial: the lit stars as the server confirms them and
-// the last star answer.
+// The job-transfer feature's data. Partial: the lit stars as the server confirms them, the
+// last star answer, and the transfer rows of the main player's career.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -8,9 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "common/OrderedMap.h"
+
 namespace Com::Message {
 class S_TRANSFER_LEVEL_STAR;
 }
+struct T_base_transfer_pro;
 
 class Pad_TransferData {
 public:
@@ -33,4 +36,12 @@ public:
     // Rebuilds serverStarData from "<key>;<ids>|<key>;<ids>", key/10 the step and key%10 the
     // sub-step; a piece without its two parts is skipped (logged).
     void InitServerTransferStarData(const std::string& serverStarData);
+
+    // Level -> row, and transfer career -> those, as the transfer table indexes its rows.
+    using Levels = common::OrderedMap<int32_t, const T_base_transfer_pro*>;
+    using Branches = common::OrderedMap<int32_t, Levels>;
+    // The transfer careers under the main player's base career; null without rows or player.
+    const Branches* NotSelectTransferData() const;
+    // The levels of the main player's transfer career under its base career; null when none.
+    const Levels* NowTransferData() const;
 };

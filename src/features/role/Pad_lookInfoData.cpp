@@ -202,7 +202,7 @@ Pad_lookInfoData::EquipmentMap Pad_lookInfoData::SetEquipmentData(
     for (const auto& rec : list) {
         const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(rec.itemid()));
         if (!row || out.ContainsKey(rec.playerbackpackid())) continue;
-        auto* item = static_cast<EquipmentItem*>(BagItem::Create(BagItemType::Equement, rec.itemid()));
+        auto item = std::static_pointer_cast<EquipmentItem>(BagItem::Create(BagItemType::Equement, rec.itemid()));
         item->ItemConfig = row;
         item->UseNum = row->ITEM_TIMES;
         item->PlayerBackpackID = rec.playerbackpackid();

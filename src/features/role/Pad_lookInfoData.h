@@ -32,7 +32,7 @@ public:
     LookPlayerInfo& operator=(const LookPlayerInfo&) = delete;
 
     // Worn equipment by backpack id.
-    common::OrderedMap<int32_t, EquipmentItem*> EquipmentPackIndexs;
+    common::OrderedMap<int32_t, std::shared_ptr<EquipmentItem>> EquipmentPackIndexs;
     // Per-slot records by server equipment position.
     common::OrderedMap<int32_t, Com::Message::playerPosInfoMsg> EquipmentPosInfo;
     // Attribute type -> value, in the order of the base and the second attribute lists.
@@ -75,7 +75,7 @@ public:
     std::unique_ptr<LookPlayerInfo> GetCurQueryPlayerCid(int32_t cid) const;
 
     using PosInfoMap = common::OrderedMap<int32_t, Com::Message::playerPosInfoMsg>;
-    using EquipmentMap = common::OrderedMap<int32_t, EquipmentItem*>;
+    using EquipmentMap = common::OrderedMap<int32_t, std::shared_ptr<EquipmentItem>>;
     using AttMap = common::OrderedMap<int32_t, float>;
     // Later records of one position replace earlier ones.
     static PosInfoMap SetEquipmentPosInfo(

@@ -31,11 +31,14 @@
 #include "features/welfare/Pad_NewServerData.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
+#include "ui/FeaturePadCalls.h"
+#include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolPopTip.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
+#include "features/task/CServicesTask.h"
 #include "features/task/MissionData.h"
 #include "net/CServicesPlayer.h"
 #include "net/MessageHandler.h"
@@ -50,7 +53,12 @@ RoleInfo* MainRole(const char* handler) {
 }
 
 void SSelectCareerHandler::action() {
-    if (RoleInfo* r = MainRole("SSelectCareerHandler")) r->CAREER = _msg->career();
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSelectCareerHandler__action_Void__Delegate", this);
+    RoleInfo* r = MainRole("SSelectCareerHandler");
+    if (!r) return;
+    r->CAREER = _msg->career();
+    RolePosts::Post(RoleUiEvents::SetCharacterInfo);
+    CServicesTask::SendSubmitTask(MissionData::SELECT_CAREER);
 }
 
 void SSelectCampHandler::action() {
@@ -324,19 +332,28 @@ void SSynPropertyNewHandler::action() {
 }
 
 void STransferfirstHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STransferfirstHandler__action_Void__Delegate", this);
     if (RoleInfo* r = MainRole("STransferfirstHandler")) r->OnTransferFirst(*_msg);
 }
 
 void STransferLevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_STransferLevelHandler__action_Void__Delegate", this);
     if (RoleInfo* r = MainRole("STransferLevelHandler")) r->OnTransferLevel(*_msg);
 }
 
 void SDoAttributePointHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDoAttributePointHandler__action_Void__Delegate", this);
     RoleInfo* r = MainRole("SDoAttributePointHandler");
     if (!r) return;
     r->AttributePointType = _msg->attributetype();
     r->AttributePointConf.clear();
     for (const auto& e : _msg->attributepointconf()) r->AttributePointConf.push_back({e.key(), e.value()});
+    // The add-point page shows the server's assignment again (once the bag panel exists).
+    GUIManager* gui = GUIManager::Instance();
+    if (auto* bag = gui ? dynamic_cast<BagRolePageCalls*>(gui->pad_Bag.get()) : nullptr) {
+        bag->RefreshAddPoint();
+        bag->RefreshPointAtt();
+    }
 }
 
 void SWuxunUplevelHandler::action() {
@@ -351,7 +368,13 @@ void SXunshouUplevelHandler::action() {
 }
 
 void SUseBloodHandler::action() {
-    if (RoleInfo* r = MainRole("SUseBloodHandler")) r->BloodCdNew = _msg->cdtime();
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUseBloodHandler__action_Void__Delegate", this);
+    // The main screen's UpDataReserveCd: it restarts the blood-pool cooldown from BloodCdNew.
+    constexpr uint16_t kUpDataReserveCd = 39200;
+    RoleInfo* r = MainRole("SUseBloodHandler");
+    if (!r) return;
+    r->BloodCdNew = _msg->cdtime();
+    RolePosts::Post(kUpDataReserveCd);
 }
 
 void SGetPlayerWealthExtHandler::action() {

@@ -15,6 +15,7 @@
 
 #include "engine/math/Vector3.h"
 #include "features/role/RoleRecords.h"
+#include "features/task/rmis_fin.h"
 #include "hotfix/Hook.h"
 #include "world/entity/BaseAttrInfo.h"
 
@@ -38,9 +39,6 @@ struct IntIntPair {
     int32_t Value = 0;
     bool operator==(const IntIntPair&) const = default;
 };
-
-// A record the role keeps but nothing of this client fills (server and script business).
-struct rmis_fin {};
 
 // Careers, sexes, attribute id lists and language groups of the role.
 struct RoleInfoConst {
@@ -157,6 +155,7 @@ public:
     std::optional<std::vector<msg_merge_rate>> merge_rate;
     std::optional<msg_olawd> olawd;
     uint32_t maxdmis = 0, mergstnlvl = 0, autofinlvl = 0;
+    // task
     std::optional<std::vector<::rmis_fin>> rmis_fin;
     std::optional<std::vector<msg_lvlshare>> lvlshare;
     uint32_t eqp_flvl_total_lvl = 0, eqp_stone_total_lvl = 0, eqp_talent_total_lvl = 0, eqp_fh_total_lvl = 0;

@@ -7,10 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "common/ExtensionMethods.h"
 #include "common/ItemServices.h"
+#include "common/NumberFormat.h"
+#include "config/tables/T_base_item.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/task/MissionData.h"
+#include "items/BagItem.h"
 #include "config/LoadConfigManager.h"
+#include "features/role/Pad_lookInfoData.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
+#include "features/team/Pad_TeamData.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/PadHost.h"
 #include "ui/tips/TipServices.h"
@@ -39,6 +47,8 @@ void InstallRoleLinks() {
         f.sex = role->sex;
         f.CAREER = role->CAREER;
         f.camp = role->camp;
+        f.playerid = role->playerid;
+        f.ZzCAREER = role->ZzCAREER;
         f.gold = role->gold;
         f.bndyb = role->bndyb;
         f.yb = role->yb;
@@ -81,8 +91,43 @@ void InstallRoleLinks() {
         PlayerFunData* fun = PlayerFunData::Current ? PlayerFunData::Current() : nullptr;
         return fun && fun->GetCheckDivineRed();
     };
+    // rolepage: the panels' tab and red-dot conditions read the role's level, transfer level and
+    // tasks.
+    PadHost::ReadPlayer = [] {
+        PadHost::PlayerFacts f;
+        if (const RoleInfo* role = PlayerManager::characterInfo) {
+            f.level = int(role->level);
+            f.ZzLevel = role->ZzLevel;
+            f.cur_mission_id = int(role->cur_mission_id);
+            f.GameTaskID = int(role->GameTaskID);
+        }
+        return f;
+    };
+    // rolepage: the step-up task goal counts the worn equipment that meets an open, unlevelled
+    // step's class-level-1 requirement.
+    MissionLinks::StepUpEquipCount = [](int32_t stepId) -> int32_t {
+        Pad_RoleInfoData& data = Pad_RoleInfoData::Instance();
+        if (!data.myStepData || !data.StepsData) return 0;
+        auto state = data.myStepData->find(stepId);
+        auto rows = data.StepsData->find(stepId);
+        if (state == data.myStepData->end() || state->second.level > 0 || state->second.isClockStep ||
+            rows == data.StepsData->end() || !rows->second.contains(1))
+            return 0;
+        const T_base_character_class& first = rows->second.at(1);
+        int32_t count = 0;
+        for (const std::string& piece : ExtensionMethods::StringSplit(first.SUBTYPE, ",")) {
+            const BagItemPtr item = data.GetEquipByPos(common::NumberFormat::ParseInt32(piece).value_or(0));
+            if (item && item->ItemConfig && item->ItemConfig->LEVEL >= first.EQU_LEVEL &&
+                item->ItemConfig->QUALITY >= first.EQU_QUALITAT)
+                ++count;
+        }
+        return count;
+    };
     UIUtilityHost::RoleEnergy = [] {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? int64_t(role->Energy) : int64_t(0);
     };
+    // ---- rolejob ----
+    // The team data's look answer for the player view waits here until the view takes it.
+    Pad_TeamData::SetLookPlayerId = [](int32_t id) { Pad_lookInfoData::PlayerId = id; };
 }

@@ -59,6 +59,24 @@ struct RoleLinks {
     // Pad_FishData.CheckAutoFish().
     std::function<void()> checkAutoFish;
 
+    // --- rolepage: the role panel data's requests of the equipment forge ---
+    // CServicesEquipment.SendEquipmentDevelop().
+    std::function<void()> sendEquipmentDevelop;
+    // CServicesEquipment.SendEquipmentUpLevel(step).
+    std::function<void(int32_t step)> sendEquipmentUpLevel;
+
+    // ---- rolejob: the job change panel's calls ----
+    // CopyMapConst.TransferInstanceID(): the transfer trial instance.
+    std::function<int32_t()> transferInstanceID;
+    // CServicesInstance.SendEnterInstance(instance id, npc id).
+    std::function<void(int32_t, int32_t)> sendEnterInstance;
+    // ChatData.SendMsg(chat type, text, false, false): a local chat line, nothing to the server.
+    std::function<void(int32_t, const std::string&, bool, bool)> chatSendMsg;
+    // EquipConst.GetEquipPosBySvrPos(server position): the player view's cell of a position.
+    std::function<int(int)> equipPosBySvrPos;
+    // EquipConst.GetEquipByIndex(cell): the server position of a cell, 0 beyond the last.
+    std::function<int(int)> equipByIndex;
+
     static RoleLinks& links();
 };
 

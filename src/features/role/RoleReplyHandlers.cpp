@@ -5,6 +5,10 @@
 #include "common/GameTexts.h"
 #include "engine/Log.h"
 #include "features/role/Pad_PrestigeData.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/role/RolePosts.h"
+#include "features/role/RoleRecords.h"
+#include "features/role/RoleUiEvents.h"
 #include "features/role/Pad_TransferData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
@@ -25,6 +29,19 @@ void SGetShengwangDailyRewardHandler::action() {
 void SCheckTransferFlagHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCheckTransferFlagHandler__action_Void__Delegate", this);
     MissionData::Instance().IsCanTransfer = _msg->flag() == 1;
+    // The transfer panel's page first, then the job change panel (each acts only while shown).
+    RolePosts::Post(RoleUiEvents::CheckTransfer);
+    RolePosts::Post(RoleUiEvents::handleCheckChangeJob);
+}
+
+void SEquipmentUpLevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEquipmentUpLevelHandler__action_Void__Delegate", this);
+    StepLvData step;
+    step.step = _msg->advancelevel();
+    step.level = _msg->uplevel();
+    step.exp = _msg->exp();
+    step.isClockStep = false;
+    Pad_RoleInfoData::Instance().UpdateStepsData({step});
 }
 
 void STransferUpStarLevelHandler::action() {
@@ -61,6 +78,7 @@ constexpr HandlerEntry kEntries[] = {
     {2029, "SGetWaBaoRewardHandler", &MakeHandler<SGetWaBaoRewardHandler>},
     {4016, "SSelectPlayerFacade", &MakeHandler<SSelectPlayerFacade>},
     {7206, "SGetShengwangDailyRewardHandler", &MakeHandler<SGetShengwangDailyRewardHandler>},
+    {6210, "SEquipmentUpLevelHandler", &MakeHandler<SEquipmentUpLevelHandler>},
     {7314, "SCheckTransferFlagHandler", &MakeHandler<SCheckTransferFlagHandler>},
     {7320, "STransferUpStarLevelHandler", &MakeHandler<STransferUpStarLevelHandler>},
     {13001, "SUseHeadShowHandler", &MakeHandler<SUseHeadShowHandler>},
@@ -69,5 +87,7 @@ constexpr HandlerEntry kEntries[] = {
 const HandlerEntryList kRegistered{kEntries};
 
 }  // namespace
+
+std::span<const HandlerEntry> RoleReplyHandlerEntries() { return kEntries; }
 
 }  // namespace NetSocket::Handler

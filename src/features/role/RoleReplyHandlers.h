@@ -1,7 +1,11 @@
 #pragma once
-// Handlers of the role-growth replies (prestige reward, transfer permission and stars), the
-// head-show reply, the treasure-dig buff tip and the appearance lookup.
+// Handlers of the role-growth replies (prestige reward, transfer permission and stars, the
+// step-level update), the head-show reply, the treasure-dig buff tip and the appearance lookup.
+#include <span>
+
 #include "net/IMessageHandler.h"
+#include "net/MessageHandler.h"
+#include "protocol/proto/equip.pb.h"
 #include "protocol/proto/player.pb.h"
 #include "protocol/proto/role.pb.h"
 
@@ -13,6 +17,12 @@ public:
 };
 
 class SCheckTransferFlagHandler : public MessageHandlerOf<Com::Message::S_CHECK_TRANSFER_FLAG> {
+public:
+    void action() override;
+};
+
+// One step record (step, level, experience) merged into the role panel's step table.
+class SEquipmentUpLevelHandler : public MessageHandlerOf<Com::Message::S_EQUIPMENT_UPLEVEL> {
 public:
     void action() override;
 };
@@ -38,5 +48,8 @@ class SSelectPlayerFacade : public MessageHandlerOf<Com::Message::S_SELECT_PLAYE
 public:
     void action() override;
 };
+
+// The registry entries of these handlers (the step-level update among them).
+std::span<const HandlerEntry> RoleReplyHandlerEntries();
 
 }  // namespace NetSocket::Handler

@@ -56,6 +56,10 @@ public:
     void UpdateChannelSetting(const std::vector<bool>& values) {
         for (size_t k = 0; k < values.size(); ++k) channelSwitch[int(k)] = values[k];
     }
+    // A chat line of the client itself: stored on the main strip under channel type, with no
+    // sender. Partial: only the local line (toServer false) is built; a line meant for the
+    // server is logged and kept local.
+    void SendMsg(int type, const std::string& text, bool toServer, bool isLink);
     // The chat panel's page that shows a channel.
     static int GetChatToggleIndex(int chatType);
 

@@ -231,7 +231,7 @@ OperateData SocialData::GetOperateData17(const msg_buddy& buddy) {
         UIToolTipManager* tips = UIToolTipManager::Instance();
         if (!tips) return;
         // The item tip keeps the list while it shows.
-        static std::vector<BagItem*> cost;
+        static std::vector<BagItemPtr> cost;
         cost.assign(1, BagItem::Create(BagItemType::Generic, LoadConfigManager::GetCommonConstant("1436")));
         tips->ShowItem(true, &cost, [] { CServicesGuild::SendGuildImpeachment(); },
                        common::GameTexts::Language("guildContribution", "tanhetitle"),

@@ -3,11 +3,19 @@
 #include "engine/Log.h"
 #include "features/task/MissionData.h"
 #include "hotfix/Hook.h"
+#include "ui/UIToolTipManager.h"
 
 namespace NetSocket::Handler {
 
 void SCanGiveHelpItemHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SCanGiveHelpItemHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    if (!tips) {
+        engine::LogError("help request of task " + std::to_string(_msg->taskid()) + ": no tip manager");
+        return;
+    }
+    tips->ShowOpenTaskQiuZhu(*_msg);
 }
 
 void SGiveHelpItemHandler::action() {

@@ -43,6 +43,7 @@ class S_CHANGE_TASK_STATE;
 class S_START_GATHER;
 }  // namespace Com::Message
 
+class IStrong;
 struct T_base_daily_task;
 struct T_base_game_task;
 struct T_base_chapter_reward;
@@ -111,6 +112,8 @@ struct MissionLinks {
     // The step-up goal: the count of worn equipment that meets the class row of a step at
     // class level 1 (0 when the step is levelled or locked, or has no such row).
     static inline std::function<int32_t(int32_t stepId)> StepUpEquipCount;
+    // The role's current growth suggestions, by sort index (the become-stronger tip lists them).
+    static inline std::function<std::vector<std::shared_ptr<IStrong>>()> StrongShowList;
 };
 
 class MissionData : public PadData_base {

@@ -1,29 +1,24 @@
 #pragma once
-// The NPCs that follow the player during a task. Partial: the task code completes it.
+// The NPCs that follow the player from the acceptance of a task until the submission of one: one
+// entry of the general values "taskaddfollownpc" and "taskremovefollownpc".
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/NumberFormat.h"
-#include "hotfix/Hook.h"
+// A piece of an entry that is empty or not a whole number.
+class TaskInfoFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class TaskFollowNpcInfo {
 public:
     int32_t TaskID = 0;
     std::vector<int32_t> NpcFollowerIDs;
 
-    // "task,npc,npc...". Parts that are not numbers are skipped (a task id that is not a
-    // number leaves TaskID as it was).
-    void ReadInfo(std::string_view text) {
-        CORV_HOTFIX_HOOK(void, "__TaskFollowNpcInfo__ReadInfo_String_Void__Delegate", this, text);
-        size_t comma = text.find(',');
-        if (auto task = common::NumberFormat::ParseInt32(text.substr(0, comma))) TaskID = *task;
-        while (comma != std::string_view::npos) {
-            size_t start = comma + 1;
-            comma = text.find(',', start);
-            auto id = common::NumberFormat::ParseInt32(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
-            if (id) NpcFollowerIDs.push_back(*id);
-        }
-    }
+    // "task,npc,npc...": the task id, then the followers appended in order. Strict: an empty or
+    // non-numeric piece throws TaskInfoFormatError; what was read before it stays.
+    void ReadInfo(std::string_view taskInfo);
 };

@@ -32,9 +32,14 @@ void Pad_TeamData::OnSelectPlayerFacade(const Com::Message::S_SELECT_PLAYER_FACA
         style.Clear();
         style.CopyFrom(msg.facademsglist(i));
     }
-    if (msg.from() == kFromPlayerView && ids > 0)
-        lookPlayerId = msg.playeridlist(0);
-    else if (msg.from() == kFromTeamModels)
+    if (msg.from() == kFromPlayerView) {
+        // The player view takes the id (0 for an empty answer) and builds the model when shown.
+        lookPlayerId = ids > 0 ? msg.playeridlist(0) : 0;
+        if (SetLookPlayerId) SetLookPlayerId(lookPlayerId);
+        auto* m = MsgOneParam<int>::Allocate(kRefrehModel, int(lookPlayerId));
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgOneParam<int>::Release(m);
+    } else if (msg.from() == kFromTeamModels)
         ++teamModelRefreshes;
 }
 

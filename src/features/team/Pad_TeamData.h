@@ -61,6 +61,9 @@ public:
     // Shows the kept invitation again: accepted at once with automatic acceptance on, else in the
     // main screen's team tip for 15 s (refusal on time-out); nothing while that tip is switched off.
     void ShowInviteTip();
+    // A look for the player view has arrived (From 100): Pad_lookInfoData.PlayerId takes the id.
+    static inline std::function<void(int32_t)> SetLookPlayerId;
+    static constexpr uint16_t kRefrehModel = 39562;  // player view event: player id
     // The main player's battle type (set at start-up); unset, no battle drops an invitation.
     static inline std::function<int32_t()> PlayerBattleType;
 };

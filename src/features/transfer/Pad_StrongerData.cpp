@@ -23,5 +23,6 @@ void Pad_StrongerData::RefreshAllFightValue() {
 
 bool Pad_StrongerData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__Pad_StrongerData__CheckSingleRed_Boolean__Delegate", this);
+    ListRed.clear();
     return firstStrongerRed;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ui/PadData_base.h"
 
@@ -18,8 +19,10 @@ public:
     // growth feature registers one per type; none is registered yet, so the scores stay empty).
     void RefreshAllFightValue();
     std::map<int32_t, std::function<int64_t()>> FightValueScorers;
-    // The guide's red dot: firstStrongerRed.
+    // The guide's red dot: firstStrongerRed; empties ListRed.
     bool CheckSingleRed() override;
+    // The be-stronger types whose guide rows show a red mark (nothing adds to it yet).
+    std::vector<int32_t> ListRed;
 
     // The scores by be-stronger type, as the last refresh found them.
     std::map<int32_t, int64_t> FightValues;

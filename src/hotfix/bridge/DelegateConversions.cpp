@@ -24,6 +24,8 @@
 #include "hotfix/manager/GeneralScriptBehaviour.h"
 #include "scripthost/ScriptRuntime.h"
 
+class BagItem;
+class GuiBagItem;
 struct T_base_game_task;
 struct T_base_daily_task;
 class PlayerTaskData;
@@ -41,6 +43,8 @@ using GoRef = engine::Ref<engine::GameObject>;
 using Bytes = std::span<const std::uint8_t>;
 using IntPair = std::pair<std::int32_t, std::int32_t>;
 using IntObjectPair = std::pair<std::int32_t, ScriptObject>;
+// A client object keyed by an id (a bag item under its bag id): the object crosses as its handle.
+using IntNativePair = std::pair<std::int32_t, void*>;
 
 template <class T>
 using Plain = std::remove_cvref_t<T>;
@@ -103,6 +107,7 @@ void PutArg(const T& v, ArgSlot& s) {
 template <class R>
 R TakeResult(MonoObject* r) {
     if constexpr (std::is_same_v<R, ScriptObject>) return r ? std::make_shared<GcHandle>(r) : nullptr;
+    else if constexpr (std::is_pointer_v<R>) return r ? static_cast<R>(UnwrapNative(r)) : nullptr;
     else if constexpr (std::is_same_v<R, MessagePtr>) {
         // The script's message under the compiled interface (its wrapper keeps it alive).
         if (!r) return nullptr;
@@ -238,7 +243,8 @@ const std::vector<DelegateConversion>& Table() {
         Row("Action<Vector2>", "Action<Vector2>", As<void(engine::Vector2)>),
         Owned("Action<gesture record>", "Action<gesture record>", "engine: the touch-gesture input has no gesture record"),
         Row("Func<script object, Boolean>", "Func<Object, Boolean>", As<bool(ScriptObject)>),
-        Owned("Action<GuiBagItem>", "Action<GuiBagItem>", "bag: GuiBagItem has no script type"),
+        // Item cells and bag items reach script code as native objects.
+        Row("Action<GuiBagItem>", "Action<NativeObject>", As<void(GuiBagItem*)>),
         Row("Action<GeneralScriptBehaviourAdapter.Adaptor, script object>", "Action<GeneralScriptBehaviour, Object>", As<void(Behaviour, ScriptObject)>),
         Row("Func<String, String, Int32>", "Func<String, String, Int32>", As<int(const std::string&, const std::string&)>),
         Row("Func<KeyValuePair<Int32, Int32>, Int32>", "Func<KeyValuePair<Int32, Int32>, Int32>", As<int(IntPair)>),
@@ -246,8 +252,9 @@ const std::vector<DelegateConversion>& Table() {
         Row("Action<SceneObject, Int32, Int32>", "Action<SceneObject, Int32, Int32>", As<void(GoRef, int, int)>),
         Row("Func<KeyValuePair<Int32, script object>, Int32>", "Func<KeyValuePair<Int32, Object>, Int32>", As<int(IntObjectPair)>),
         Row("Func<script object, script object, Int32>", "Func<Object, Object, Int32>", As<int(ScriptObject, ScriptObject)>),
-        Owned("Func<KeyValuePair<Int32, BagItem>, Int32>", "Func<KeyValuePair<Int32, BagItem>, Int32>", "bag: BagItem has no script type"),
-        Owned("Func<KeyValuePair<Int32, BagItem>, BagItem>", "Func<KeyValuePair<Int32, BagItem>, BagItem>", "bag: BagItem has no script type"),
+        Row("Func<KeyValuePair<Int32, BagItem>, Int32>", "Func<KeyValuePair<Int32, NativeObject>, Int32>", As<int(IntNativePair)>),
+        Row("Func<KeyValuePair<Int32, BagItem>, BagItem>", "Func<KeyValuePair<Int32, NativeObject>, NativeObject>",
+            As<BagItem*(IntNativePair)>),
         Row("Func<script object, Int32>", "Func<Object, Int32>", As<int(ScriptObject)>),
         Row("Action<GeneralScriptBehaviourAdapter.Adaptor>", "Action<GeneralScriptBehaviour>", As<void(Behaviour)>),
         Owned("Action<Object, CollisionInfo>", "Action<Object, CollisionInfo>", "world: CollisionInfo has no script type"),

@@ -97,6 +97,21 @@ void IntObjectPairOut(MonoObject* r, void* out) {
     new (out) IntObjectPair(raw.key, raw.value ? std::make_shared<scripthost::GcHandle>(raw.value) : nullptr);
 }
 
+// A client object as the value of a pair crosses as its native handle.
+using IntNativePair = std::pair<std::int32_t, void*>;
+void IntNativePairIn(const void* v, ArgSlot& s) {
+    static_assert(sizeof(IntObjectRaw) <= sizeof(s.raw));
+    const auto& p = *static_cast<const IntNativePair*>(v);
+    IntObjectRaw raw{p.first, WrapNative(p.second)};
+    std::memcpy(s.raw, &raw, sizeof raw);
+    s.ptr = s.raw;
+}
+void IntNativePairOut(MonoObject* r, void* out) {
+    IntObjectRaw raw{0, nullptr};
+    if (r) std::memcpy(&raw, mono_object_unbox(r), sizeof raw);
+    new (out) IntNativePair(raw.key, raw.value ? UnwrapNative(raw.value) : nullptr);
+}
+
 const Marshaller kMarshallers[] = {
     {&typeid(bool), "System.Boolean", &BoolIn, &BoolOut},
     {&typeid(std::int8_t), "System.SByte", &ValueIn<std::int8_t>, &ValueOut<std::int8_t>},
@@ -122,6 +137,8 @@ const Marshaller kMarshallers[] = {
      &ValueOut<IntPair>},
     {&typeid(IntObjectPair), "System.Collections.Generic.KeyValuePair<System.Int32,System.Object>", &IntObjectPairIn,
      &IntObjectPairOut},
+    {&typeid(IntNativePair), "System.Collections.Generic.KeyValuePair<System.Int32,Corv.NativeObject>", &IntNativePairIn,
+     &IntNativePairOut},
 };
 
 MonoClass* NativeObjectClass() {

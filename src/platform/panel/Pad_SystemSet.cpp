@@ -492,9 +492,9 @@ void Pad_SystemSet::OnClickAddOfflineTime() {
     Click();
     const int32_t itemId = LoadConfigManager::GetCommonConstant(2024);
     const BagPacks& packs = BagPacks::Instance();
-    for (const auto& [backpackId, rec] : packs.bag)
-        if (rec.itemid() == itemId) {
-            CServicesBackPack::SendUseItem(backpackId, 1);
+    for (const auto& [backpackId, item] : packs.BagItemPackIndexs)
+        if (item->ItemId == itemId) {
+            CServicesBackPack::SendUseBackPackItem(backpackId, 1, 0, 1);
             return;
         }
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowBuyTipPad(true, itemId, true);

@@ -9,8 +9,8 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "items/BagItemPtr.h"
 
-class BagItem;
 struct SaoDangData;
 struct ShowVipBuyData;
 struct T_base_marry_shop;
@@ -30,14 +30,14 @@ struct TipShowCalls {
 // The item tip.
 struct ItemTipCalls {
     virtual ~ItemTipCalls() = default;
-    virtual void Show(BagItem* bi, bool isShow, bool isShowBtn) = 0;
-    virtual void ShowCompareItem(BagItem* item, BagItem* myItem) = 0;
+    virtual void Show(BagItemPtr bi, bool isShow, bool isShowBtn) = 0;
+    virtual void ShowCompareItem(BagItemPtr item, BagItemPtr myItem) = 0;
 };
 
 // The item-use tip; useType as ToolUseItem.UseItemType.
 struct UseItemTipCalls {
     virtual ~UseItemTipCalls() = default;
-    virtual void Show(BagItem* bi, bool isShow, int useType) = 0;
+    virtual void Show(BagItemPtr bi, bool isShow, int useType) = 0;
 };
 
 // The elf-prediction effect: the task-complete effect (1) and the chain's next-step effect (3),
@@ -96,7 +96,7 @@ struct LinkFuncTipCalls {
 // The item list tip with one action button.
 struct ItemsShowTipCalls {
     virtual ~ItemsShowTipCalls() = default;
-    virtual void Show(bool show, const std::vector<BagItem*>* items, std::function<void()> act, const std::string& title,
+    virtual void Show(bool show, const std::vector<BagItemPtr>* items, std::function<void()> act, const std::string& title,
                       const std::string& desc, const std::string& button, bool gray) = 0;
 };
 
@@ -157,7 +157,7 @@ struct VipBuyNumTipCalls {
 struct RightBottonTipCalls {
     virtual ~RightBottonTipCalls() = default;
     virtual void SetShowData() = 0;
-    virtual std::vector<BagItem*>& ItemList() = 0;
+    virtual std::vector<BagItemPtr>& ItemList() = 0;
 };
 
 // A team request tip (the main-screen one and each repeat-dialog slot).

@@ -49,7 +49,7 @@ void TipItem_lableTemp2::SetData(const std::string& title, const std::string& Ot
     if (OtherInfoLab) OtherInfoLab->SetText(OtherData);
 }
 
-void TipItemReference::InitReferenceData(BagItem* bagItem) {
+void TipItemReference::InitReferenceData(BagItemPtr bagItem) {
     CORV_HOTFIX_HOOK(void, "__TipItemReference__InitReferenceData_BagItem_Void__Delegate", this, bagItem);
     const TipServices& s = TipServices::Get();
     const bool bagOpen = s.bagPanelShown && s.bagPanelShown();

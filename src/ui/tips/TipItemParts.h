@@ -7,8 +7,8 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "items/BagItemPtr.h"
 
-class BagItem;
 class ItemTable;
 class UIEventListener;
 class UILabel;
@@ -43,7 +43,7 @@ public:
     engine::Ref<engine::GameObject> LinkObj;
     engine::Ref<engine::GameObject> BottomLine;
     engine::Ref<engine::Transform> CenterPanelScrollView;
-    void InitReferenceData(BagItem* bagItem);
+    void InitReferenceData(BagItemPtr bagItem);
 };
 
 // One function of an NPC as the NPC dialog lists it.

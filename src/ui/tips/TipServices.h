@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "items/BagItemPtr.h"
 
-class BagItem;
 
 struct TipServices {
     // The ids of the main player's states.
@@ -19,9 +19,9 @@ struct TipServices {
 
     // The bag: worn equipment in its dictionary order; whether an item with this backpack id is
     // still held; using a count of an item.
-    std::function<std::vector<BagItem*>()> wornEquipment;
+    std::function<std::vector<BagItemPtr>()> wornEquipment;
     std::function<bool(int playerBackpackID)> bagHasItem;
-    std::function<void(BagItem* item, int num)> useItem;
+    std::function<void(BagItemPtr item, int num)> useItem;
     // Equipment slots: the server slot of a sub-type (suit slots when suit), the client slot of
     // a server slot; the put-on request.
     std::function<int(int subType, bool suit)> equipSvrPos;

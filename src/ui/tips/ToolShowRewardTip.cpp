@@ -70,10 +70,10 @@ void ToolShowRewardTip::PlaceGrid(size_t items) {
     Grid->transform()->SetLocalPosition(engine::Vector3(0, rows == 1 ? 5.0f : 95.0f - 50.0f * float(rows), 0));
 }
 
-void ToolShowRewardTip::FillGrid(const std::vector<BagItem*>& items) {
+void ToolShowRewardTip::FillGrid(const std::vector<BagItemPtr>& items) {
     if (!Grid) return;
     std::vector<std::optional<RewardItem>> cells;
-    for (const BagItem* b : items)
+    for (BagItemPtr b : items)
         cells.push_back(b ? std::optional<RewardItem>(RewardItem{b->ItemId, b->Num, false, false}) : std::nullopt);
     UtilityTools::AddRewardToGrid(TempBagItem ? TempBagItem->gameObject() : engine::Ref<engine::GameObject>(), cells, Grid,
                                   true, false, "", "", "", nullptr);
@@ -86,7 +86,7 @@ void ToolShowRewardTip::Opened(int seconds) {
     if (const auto& play = TipServices::Get().playSound) play("missioncompleted");
 }
 
-void ToolShowRewardTip::ShowRewardTip(const std::vector<BagItem*>& list, const std::vector<int>* rewardNum, bool isBag) {
+void ToolShowRewardTip::ShowRewardTip(const std::vector<BagItemPtr>& list, const std::vector<int>* rewardNum, bool isBag) {
     CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTip_List_List_Boolean_Void__Delegate", this, &list,
                      rewardNum, isBag);
     HideCells();
@@ -95,11 +95,11 @@ void ToolShowRewardTip::ShowRewardTip(const std::vector<BagItem*>& list, const s
         if (isBag) {
             boxTime = 1;
             isBoxTip = true;
-            for (BagItem* item : list) {
+            for (BagItemPtr item : list) {
                 if (!item) continue;
                 if (auto it = bagItemNum.find(item->ItemId); it != bagItemNum.end()) {
                     it->second += item->Num;
-                } else if (BagItem* gathered = BagItem::Create(BagItemType::Generic, item->ItemId)) {
+                } else if (BagItemPtr gathered = BagItem::Create(BagItemType::Generic, item->ItemId)) {
                     bagItemList.push_back(gathered);
                     bagItemNum.emplace(item->ItemId, item->Num);
                 }
@@ -126,7 +126,7 @@ void ToolShowRewardTip::ShowRewardTip(int itemid, int num, bool isbab) {
     CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTip_Int32_Int32_Boolean_Void__Delegate", this, itemid, num,
                      isbab);
     reward.clear();
-    if (BagItem* item = BagItem::Create(BagItemType::Generic, itemid)) {
+    if (BagItemPtr item = BagItem::Create(BagItemType::Generic, itemid)) {
         item->ItemId = itemid;
         item->Num = num;
         reward.push_back(item);
@@ -134,12 +134,12 @@ void ToolShowRewardTip::ShowRewardTip(int itemid, int num, bool isbab) {
     ShowRewardTip(reward, nullptr, isbab);
 }
 
-void ToolShowRewardTip::ShowRewardTip(BagItem* const* rwd, size_t count, bool isbab) {
+void ToolShowRewardTip::ShowRewardTip(BagItemPtr const* rwd, size_t count, bool isbab) {
     reward.assign(rwd, rwd + count);
     ShowRewardTip(reward, nullptr, isbab);
 }
 
-void ToolShowRewardTip::ShowRewardTip(const std::vector<BagItem*>& list, int vipTipsItemId) {
+void ToolShowRewardTip::ShowRewardTip(const std::vector<BagItemPtr>& list, int vipTipsItemId) {
     CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTip_List_Int32_Void__Delegate", this, &list, vipTipsItemId);
     if (const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(vipTipsItemId)); row && vipLimitTips) {
         const int vip = TipServices::Get().vipLevel ? TipServices::Get().vipLevel() : 0;
@@ -151,20 +151,20 @@ void ToolShowRewardTip::ShowRewardTip(const std::vector<BagItem*>& list, int vip
     ShowRewardTip(list, nullptr, false);
 }
 
-void ToolShowRewardTip::ShowRewardTip(BagItem* one) {
+void ToolShowRewardTip::ShowRewardTip(BagItemPtr one) {
     CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTip_BagItem_Void__Delegate", this, one);
-    std::vector<BagItem*> list{one};
+    std::vector<BagItemPtr> list{one};
     ShowRewardTip(list, nullptr, false);
 }
 
-void ToolShowRewardTip::ShowRewardTipByOneParam(std::vector<BagItem*>& list) {
+void ToolShowRewardTip::ShowRewardTipByOneParam(std::vector<BagItemPtr>& list) {
     CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTipByOneParam_List_Void__Delegate", this, &list);
     HideCells();
     int goldId = 0;
     if (std::optional<std::string> v = common::GameTexts::General("coin_icon"))
         std::from_chars(v->data(), v->data() + v->size(), goldId);
     int gold = 0, exp = 0;
-    std::erase_if(list, [&](BagItem* b) {
+    std::erase_if(list, [&](BagItemPtr b) {
         if (!b) return false;
         if (b->ItemId == goldId) {
             gold = b->Num;
@@ -198,9 +198,9 @@ void ToolShowRewardTip::ShowRewardTipByOneParam(std::vector<BagItem*>& list) {
 void ToolShowRewardTip::ShowRewardTipBox() {
     CORV_HOTFIX_HOOK(void, "__ToolShowRewardTip__ShowRewardTipBox_Void__Delegate", this);
     if (!isBoxTip) return;
-    for (BagItem* b : bagItemList)
+    for (BagItemPtr b : bagItemList)
         if (auto it = bagItemNum.find(b->ItemId); it != bagItemNum.end()) b->Num = it->second;
-    std::vector<BagItem*> list = bagItemList;
+    std::vector<BagItemPtr> list = bagItemList;
     ShowRewardTip(list, nullptr, false);
     isBoxTip = false;
 }

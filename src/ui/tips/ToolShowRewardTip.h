@@ -7,8 +7,8 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "items/BagItemPtr.h"
 
-class BagItem;
 class GuiBagItem;
 class UIGrid;
 class UILabel;
@@ -34,8 +34,8 @@ public:
     int boxTime = 0;
     bool isBoxTip = false;
     std::map<int, int> bagItemNum;
-    std::vector<BagItem*> bagItemList;
-    std::vector<BagItem*> reward;
+    std::vector<BagItemPtr> bagItemList;
+    std::vector<BagItemPtr> reward;
 
     ToolShowRewardTip() { reward.reserve(100); }
 
@@ -44,18 +44,18 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    void ShowRewardTip(const std::vector<BagItem*>& reward, const std::vector<int>* rewardNum, bool isBag);
+    void ShowRewardTip(const std::vector<BagItemPtr>& reward, const std::vector<int>* rewardNum, bool isBag);
     void ShowRewardTip(int itemid, int num, bool isbab);
-    void ShowRewardTip(BagItem* const* rwd, size_t count, bool isbab);
-    void ShowRewardTip(const std::vector<BagItem*>& reward, int vipTipsItemId);
-    void ShowRewardTip(BagItem* reward);
-    void ShowRewardTipByOneParam(std::vector<BagItem*>& reward);
+    void ShowRewardTip(BagItemPtr const* rwd, size_t count, bool isbab);
+    void ShowRewardTip(const std::vector<BagItemPtr>& reward, int vipTipsItemId);
+    void ShowRewardTip(BagItemPtr reward);
+    void ShowRewardTipByOneParam(std::vector<BagItemPtr>& reward);
     void ShowRewardTipBox();
     void ClosePanel(engine::Ref<engine::GameObject> go);
 
 private:
     void PlaceGrid(size_t items);
-    void FillGrid(const std::vector<BagItem*>& items);
+    void FillGrid(const std::vector<BagItemPtr>& items);
     void HideCells();
     void Opened(int seconds);
     void Close();

@@ -14,6 +14,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
+#include "engine/object/Objects.h"
 #include "items/GuiBagItem.h"
 #include "items/GuiBagItemTools.h"
 #include "ui/UIUtility.h"
@@ -47,9 +48,17 @@ UIToolPopTip::~UIToolPopTip() = default;
 void UIToolPopTip::Awake() {
     CORV_HOTFIX_HOOK(void, "__UIToolPopTip__Awake_Void__Delegate", this);
     if (!itemIcon.empty()) return;
+    MakeItemSlots();
+}
+
+bool UIToolPopTip::FactoryReady() {
+    return GuiBagItemTools::instance() && GuiBagItemTools::instance()->guiBagItem;
+}
+
+void UIToolPopTip::MakeItemSlots() {
     engine::Ref<engine::Transform> parent = itemInfo ? itemInfo->transform() : transform();
-    if (GuiBagItemTools::instance) {
-        for (const auto& cell : GuiBagItemTools::instance->CreateGuiBagItems(parent, 6, 0)) {
+    if (FactoryReady()) {
+        for (const auto& cell : GuiBagItemTools::instance()->CreateGuiBagItems(parent, 6, 0)) {
             cell->gameObject()->SetActive(false);
             itemIcon.push_back(cell->gameObject());
         }
@@ -161,7 +170,7 @@ void UIToolPopTip::ShowItem(const std::string& msg, int id, int cnt, bool isBnd,
     ExecuteNextQueue();
 }
 
-void UIToolPopTip::ShowTopItemEffect(BagItem* item) {
+void UIToolPopTip::ShowTopItemEffect(BagItemPtr item) {
     CORV_HOTFIX_HOOK(void, "__UIToolPopTip__ShowTopItemEffect_BagItem_Void__Delegate", this, item);
     if (!ShowTopItem || !item) return;
     engine::Ref<engine::Transform> t = ShowTopItem->transform();
@@ -216,6 +225,17 @@ int UIToolPopTip::GetActiveGUIBagItemNum() {
 }
 
 engine::Ref<engine::GameObject> UIToolPopTip::GetUnuseGUIBagItem() {
+    // Slots made before the cell template was loaded are plain objects: once it is loaded and
+    // none of them flies, they are made again as cells.
+    if (!plainSlots_ && !itemIcon.empty() && itemIcon.front() && !itemIcon.front()->GetComponent<GuiBagItem>())
+        plainSlots_ = true;
+    if (plainSlots_ && FactoryReady() && GetActiveGUIBagItemNum() == 0) {
+        for (const auto& slot : itemIcon)
+            if (slot) engine::Destroy(slot);
+        itemIcon.clear();
+        plainSlots_ = false;
+        MakeItemSlots();
+    }
     for (const auto& s : itemIcon)
         if (s && !s->activeSelf()) return s;
     return {};

@@ -12,8 +12,8 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Routine.h"
 #include "ui/tips/TipType.h"
+#include "items/BagItemPtr.h"
 
-class BagItem;
 class BubbleText;
 class TweenPosition;
 class UILabel;
@@ -58,7 +58,7 @@ public:
     engine::Vector3 TopNowPosition;
     engine::Vector3 TopTargetPosition;
     engine::Ref<engine::GameObject> ShowTopGUIItem;
-    BagItem* CacheBagItem = nullptr;
+    BagItemPtr CacheBagItem = nullptr;
     engine::Ref<UILabel> ShowTopItemName;
     engine::Vector3 TargetPos;
     engine::Ref<engine::Transform> Target;
@@ -81,7 +81,7 @@ public:
 
     // Steps.
     bool CheckIsCanShowTopEffect(int id);
-    void ShowTopItemEffect(BagItem* item);
+    void ShowTopItemEffect(BagItemPtr item);
     void ShowTopItemAnim();
     void ExecuteNextQueue();
     void AddItem(int id, int cnt, bool isBnd);
@@ -96,6 +96,11 @@ public:
     static std::string MoneyLine(const std::string& msg, TipType type, const std::string& expAdd);
 
 private:
+    // The six flying slots: cells from the factory when it has its template, else plain objects.
+    void MakeItemSlots();
+    static bool FactoryReady();
+    bool plainSlots_ = false;
+
     engine::Routine DelayNormalEffect(int id, int cnt, bool isBnd);
     void Land(engine::Ref<engine::GameObject> slot);
     void TopEnded();

@@ -229,7 +229,7 @@ std::string UIUtility::CreatShowItemTIP(uint32_t tpid, std::string_view name) {
     CORV_HOTFIX_HOOK(std::string, "__UIUtility__CreatShowItemTIP_UInt32_String_String__Delegate", nullptr, tpid,
                      std::string(name));
     (void)name;
-    BagItem* item = BagItem::Create(BagItemType::Generic, int32_t(tpid));
+    BagItemPtr item = BagItem::Create(BagItemType::Generic, int32_t(tpid));
     std::string text = Show_item(*item, "", 0);
     BagItemEntity::Release(item);
     return text;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "items/BagItemPtr.h"
 
-class BagItem;
 
 struct UIUtilityHost {
     // RoleInfo.CreateRoleTime (seconds stamp).
@@ -17,7 +17,7 @@ struct UIUtilityHost {
     // ShengYuanNum of the set-equipment data object.
     static inline std::function<int64_t()> ShengYuanNum;
     // ClanData.GetBagItem: one typed reward entry as a pooled bag item, or null.
-    static inline std::function<BagItem*(const std::vector<std::string>& fields, bool needsex)> GetBagItem;
+    static inline std::function<BagItemPtr(const std::vector<std::string>& fields, bool needsex)> GetBagItem;
     // Pad_TailData.GetTailModel(level); Pad_GloveData.GetEquipRightModelID(glove id, level).
     static inline std::function<int32_t(int32_t level)> TailModel;
     static inline std::function<int32_t(int32_t gloveId, int32_t level)> GloveModel;

@@ -44,10 +44,10 @@ bool UIUtility::HasEngouchItem(int32_t tpid, int64_t cnt) {
     return BagCount(tpid) >= cnt;
 }
 
-bool UIUtility::HasEngouchItem(const std::vector<BagItem*>* items, int32_t* itemId) {
+bool UIUtility::HasEngouchItem(const std::vector<BagItemPtr>* items, int32_t* itemId) {
     if (itemId) *itemId = 0;
     if (!items) return true;
-    for (const BagItem* it : *items) {
+    for (BagItemPtr it : *items) {
         if (!it) continue;
         if (it->ItemId == BagConst::XINFA_ENERGY) continue;  // the skill pages compare it themselves
         if (!HasEngouchItem(it->ItemId, it->Num)) {
@@ -71,10 +71,10 @@ bool UIUtility::HasEngouchItem(const std::vector<BaseItemInfo*>* items, int32_t*
     return true;
 }
 
-bool UIUtility::CheckGetEnoutgItem(const std::vector<BagItem*>* items) {
+bool UIUtility::CheckGetEnoutgItem(const std::vector<BagItemPtr>* items) {
     CORV_HOTFIX_HOOK(bool, "__UIUtility__CheckGetEnoutgItem_List_Boolean__Delegate", nullptr, items);
     if (!items) return true;
-    for (const BagItem* it : *items)
+    for (BagItemPtr it : *items)
         if (it && BagCount(it->ItemId) < it->Num) return false;
     return true;
 }

@@ -56,8 +56,8 @@ Pair GroupPair(const ConfigStringDataBase& g, bool unsignedValues) {
     return p;
 }
 
-BagItem* MakeBagItem(int32_t id, int32_t num) {
-    BagItem* item = BagItem::Create(BagItemType::Generic, id);
+BagItemPtr MakeBagItem(int32_t id, int32_t num) {
+    BagItemPtr item = BagItem::Create(BagItemType::Generic, id);
     item->ItemId = id;
     item->Num = num;
     return item;
@@ -65,8 +65,8 @@ BagItem* MakeBagItem(int32_t id, int32_t num) {
 
 }  // namespace
 
-const std::vector<BagItem*>* UIUtility::GetListItemByStr(const std::vector<ConfigStringDataBase>* groups) {
-    static std::vector<BagItem*> items;
+const std::vector<BagItemPtr>* UIUtility::GetListItemByStr(const std::vector<ConfigStringDataBase>* groups) {
+    static std::vector<BagItemPtr> items;
     if (!groups) return nullptr;
     if (items.size() == groups->size()) {
         bool same = true;
@@ -76,7 +76,7 @@ const std::vector<BagItem*>* UIUtility::GetListItemByStr(const std::vector<Confi
         }
         if (same) return &items;
     }
-    for (BagItem* it : items) BagItemEntity::Release(it);
+    for (BagItemPtr it : items) BagItemEntity::Release(it);
     items.clear();
     for (const auto& g : *groups) {
         const Pair p = GroupPair(g, false);
@@ -85,9 +85,9 @@ const std::vector<BagItem*>* UIUtility::GetListItemByStr(const std::vector<Confi
     return &items;
 }
 
-std::optional<std::vector<BagItem*>> UIUtility::GetListItemByStr(std::string_view text) {
+std::optional<std::vector<BagItemPtr>> UIUtility::GetListItemByStr(std::string_view text) {
     if (NoItems(text)) return std::nullopt;
-    std::vector<BagItem*> out;
+    std::vector<BagItemPtr> out;
     for (std::string_view entry : Split(text, ';')) {
         auto f = Split(entry, ',');
         if (f.size() != 2) continue;
@@ -230,9 +230,9 @@ std::string UIUtility::GetItemNameByItemId(int32_t id) {
     return row ? row->NAME : std::to_string(id);
 }
 
-std::vector<BagItem*> UIUtility::GetRechargeInfo(std::string_view text) {
-    CORV_HOTFIX_HOOK(std::vector<BagItem*>, "__UIUtility__GetRechargeInfo_String_List__Delegate", nullptr, std::string(text));
-    std::vector<BagItem*> out;
+std::vector<BagItemPtr> UIUtility::GetRechargeInfo(std::string_view text) {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__UIUtility__GetRechargeInfo_String_List__Delegate", nullptr, std::string(text));
+    std::vector<BagItemPtr> out;
     if (!UIUtilityHost::GetBagItem) {
         engine::LogError("reward entries not read: no reward builder installed");
         return out;
@@ -241,20 +241,20 @@ std::vector<BagItem*> UIUtility::GetRechargeInfo(std::string_view text) {
         if (entry.empty()) continue;
         std::vector<std::string> fields;
         for (std::string_view f : Split(entry, ',')) fields.emplace_back(f);
-        if (BagItem* item = UIUtilityHost::GetBagItem(fields, false)) out.push_back(item);
+        if (BagItemPtr item = UIUtilityHost::GetBagItem(fields, false)) out.push_back(item);
     }
     return out;
 }
 
-const std::vector<BagItem*>& UIUtility::GetRechargeInfo(const std::vector<ConfigStringDataBase>& groups) {
-    static std::vector<BagItem*> itemList;
-    for (BagItem* it : itemList) BagItemEntity::Release(it);
+const std::vector<BagItemPtr>& UIUtility::GetRechargeInfo(const std::vector<ConfigStringDataBase>& groups) {
+    static std::vector<BagItemPtr> itemList;
+    for (BagItemPtr it : itemList) BagItemEntity::Release(it);
     itemList.clear();
     if (!UIUtilityHost::GetBagItem) {
         engine::LogError("reward entries not read: no reward builder installed");
         return itemList;
     }
     for (const auto& g : groups)
-        if (BagItem* item = UIUtilityHost::GetBagItem(g.dataStr, false)) itemList.push_back(item);
+        if (BagItemPtr item = UIUtilityHost::GetBagItem(g.dataStr, false)) itemList.push_back(item);
     return itemList;
 }

@@ -81,17 +81,17 @@ void UIUtility::SetItem(const std::vector<BaseItemInfo*>* items, const std::vect
     });
 }
 
-void UIUtility::SetItem(const std::vector<BagItem*>* items, const std::vector<Ref<GuiBagItem>>& cells, UIGrid* grid,
+void UIUtility::SetItem(const std::vector<BagItemPtr>* items, const std::vector<Ref<GuiBagItem>>& cells, UIGrid* grid,
                         const std::vector<Ref<UILabel>>* num, bool showInsideNum, bool require) {
     SetItemAndName(items, cells, grid, num, nullptr, showInsideNum, require);
 }
 
-void UIUtility::SetItemAndName(const std::vector<BagItem*>* items, const std::vector<Ref<GuiBagItem>>& cells,
+void UIUtility::SetItemAndName(const std::vector<BagItemPtr>* items, const std::vector<Ref<GuiBagItem>>& cells,
                                UIGrid* grid, const std::vector<Ref<UILabel>>* num,
                                const std::vector<Ref<UILabel>>* names, bool showInsideNum, bool require) {
     const size_t n = items ? items->size() : 0;
     FillCells(n, cells, grid, [&](size_t i, GuiBagItem& cell, bool inRange) {
-        const BagItem* item = inRange ? (*items)[i] : nullptr;
+        BagItemPtr item = inRange ? (*items)[i] : nullptr;
         if (!item) return false;
         cell.gameObject()->SetActive(true);
         cell.SetValue(GuiBagItem::Value(item), false);
@@ -102,11 +102,11 @@ void UIUtility::SetItemAndName(const std::vector<BagItem*>* items, const std::ve
     });
 }
 
-void UIUtility::SetItemNoLabes(const std::vector<BagItem*>* items, const std::vector<Ref<GuiBagItem>>& cells,
+void UIUtility::SetItemNoLabes(const std::vector<BagItemPtr>* items, const std::vector<Ref<GuiBagItem>>& cells,
                                UIGrid* grid) {
     const size_t n = items ? items->size() : 0;
     FillCells(n, cells, grid, [&](size_t i, GuiBagItem& cell, bool inRange) {
-        const BagItem* item = inRange ? (*items)[i] : nullptr;
+        BagItemPtr item = inRange ? (*items)[i] : nullptr;
         if (!item) return false;
         cell.gameObject()->SetActive(true);
         cell.SetValue(GuiBagItem::Value(item), false);
@@ -117,21 +117,17 @@ void UIUtility::SetItemNoLabes(const std::vector<BagItem*>* items, const std::ve
 
 void UIUtility::OnClickGuiBagItem(GuiBagItem& cell) {
     CORV_HOTFIX_HOOK(void, "__UIUtility__OnClickGuiBagItem_GuiBagItem_Void__Delegate", nullptr, &cell);
-    BagItem* item = cell.bagItem();
+    BagItemPtr item = cell.bagItem();
     if (!item || !item->ItemConfig) return;
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) {
         engine::LogError("item tip not shown: the tips layer does not exist");
         return;
     }
-    // The tip keeps showing the copy it is given, so the copy of the last tap lives until the
-    // next tap replaces it.
-    static BagItem* shown = nullptr;
-    BagItem* copy = item->Clone();
+    // The tip keeps its own share of the copy it shows.
+    BagItemPtr copy = item->Clone();
     copy->posType = PositionType::None;
     tips->ShowTip(copy, true);
-    BagItemEntity::Release(shown);
-    shown = copy;
 }
 
 void UIUtility::SetAttUiControl(const AttMap* cur, const AttMap* next, AttUiControl& control, bool showNextAttName,

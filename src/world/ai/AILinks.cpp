@@ -4,10 +4,13 @@
 #include "world/ai/AILinks.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_game_task.h"
 #include "core/data/GameDataManager.h"
+#include "features/bag/BagUseLinks.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/LevelData.h"
 #include "features/task/MissionData.h"
@@ -25,6 +28,7 @@
 #include "world/combat/SkillMgrAutoPlay.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "world/scene/CServicesMap.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/SceneHandlers.h"
 #include "world/scene/ui/Pad_Map.h"
@@ -99,12 +103,39 @@ void InstallMonsterAILinks() {
     };
 }
 
+// Item use reaches the map, the main player and its auto-play: an item bound to a place makes
+// the player travel there first.
+void InstallItemUseLinks() {
+    BagUseLinks::CurrentMapId = [] {
+        const MapManager* map = MapManager::Instance();
+        return map ? map->currentId : 0;
+    };
+    BagUseLinks::MainPlayerPosition = []() -> std::optional<engine::Vector3> {
+        BaseController* major = AImgr::World ? AImgr::World->MainPlayer() : nullptr;
+        if (!major) return std::nullopt;
+        return major->Position();
+    };
+    BagUseLinks::MapTransfer = [](int32_t mapId, std::function<void()> then) {
+        CServicesMap::SendMapTransfer(mapId, 1, std::move(then), 0, 0, 0);
+    };
+    BagUseLinks::WalkToUsePlace = [](int32_t mapId, int32_t x, int32_t y, int32_t backpackId) {
+        AImgr* ai = AImgr::MajorAI();
+        if (!ai) {
+            engine::LogError("item use: no auto-play of the main player, no walk to map " + std::to_string(mapId));
+            return;
+        }
+        ai->stop();
+        ai->doAct(std::make_unique<AIActCrossMapMove>(0, mapId, x, y, backpackId, 0, "", nullptr));
+    };
+}
+
 void InstallAILinks() {
     // The guide stops the main player's auto-play when it starts.
     TutorialHooks::Get().stopAutoPlay = [] {
         if (AImgr* ai = AImgr::MajorAI()) ai->stop();
     };
     InstallTaskLinks();
+    InstallItemUseLinks();
     AIDump::Install();
     InstallMonsterAILinks();
     MonsterAIManager::Registrar = RegisterMonsterAI;

@@ -22,12 +22,12 @@ namespace {
 // The heart-method points show in a cost list as this item, bought on the spot.
 constexpr int32_t kHeartMethodItem = 142112;
 
-std::optional<std::vector<BagItem*>> CostList(std::string_view text) { return UIUtility::GetListItemByStr(text); }
+std::optional<std::vector<BagItemPtr>> CostList(std::string_view text) { return UIUtility::GetListItemByStr(text); }
 
-std::optional<std::vector<BagItem*>> HeartMethodCostList(const std::string& costItem, int32_t heart) {
+std::optional<std::vector<BagItemPtr>> HeartMethodCostList(const std::string& costItem, int32_t heart) {
     auto list = CostList(costItem + ";" + std::to_string(kHeartMethodItem) + "," + std::to_string(heart));
     if (list)
-        for (BagItem* item : *list)
+        for (BagItemPtr item : *list)
             if (item && item->ItemId == kHeartMethodItem) item->posType = PositionType::QuickToBuy;
     return list;
 }

@@ -33,23 +33,35 @@ std::vector<int32_t> RodItemIds() {
     return gc ? gc->AllFishRodEquipID() : std::vector<int32_t>{};
 }
 
-// The equipment position of a bag stack by its item's sub type; 0 when worn nowhere.
-int32_t PositionOf(const Com::Message::PlayerBackpackMsg& stack) {
-    const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(stack.itemid()));
-    return row ? EquipConst::GetEquipSvrPosBySubType(row->SUB_TYPE) : 0;
+// The equipment position of an item by its sub type; 0 when worn nowhere.
+int32_t PositionOf(const BagItem& item) {
+    return item.ItemConfig ? EquipConst::GetEquipSvrPosBySubType(item.ItemConfig->SUB_TYPE) : 0;
 }
 
-// The first main-bag stack whose item is one of the rods, or null.
-const Com::Message::PlayerBackpackMsg* BagFishRod(const std::vector<int32_t>& rods) {
-    for (const auto& [id, stack] : BagPacks::Instance().bag)
-        if (std::find(rods.begin(), rods.end(), stack.itemid()) != rods.end()) return &stack;
+bool IsRod(const BagItem& item, const std::vector<int32_t>& rods) {
+    return item.ItemConfig && std::find(rods.begin(), rods.end(), item.ItemConfig->ITEM_ID) != rods.end();
+}
+
+// The first bag item that is one of the rods, or none.
+BagItemPtr BagFishRod(const std::vector<int32_t>& rods) {
+    for (const auto& [id, item] : BagPacks::Instance().BagItemPackIndexs)
+        if (IsRod(*item, rods)) return item;
     return nullptr;
 }
 
-// Worn equipment (a worn rod, the worn right-hand weapon) is not filed by the bag data yet: the
-// bag feature brings it; until then the rod always comes from the bag and no weapon is given back.
-const Com::Message::PlayerBackpackMsg* WornFishRod(const std::vector<int32_t>&) { return nullptr; }
-const Com::Message::PlayerBackpackMsg* WornWeapon() { return nullptr; }
+// The first worn rod, or none.
+BagItemPtr WornFishRod(const std::vector<int32_t>& rods) {
+    for (const auto& [id, item] : BagPacks::Instance().EquipmentPackIndexs)
+        if (IsRod(*item, rods)) return item;
+    return nullptr;
+}
+
+// The worn right-hand weapon (sub type 100), or none.
+BagItemPtr WornWeapon() {
+    for (const auto& [id, item] : BagPacks::Instance().EquipmentPackIndexs)
+        if (item->ItemConfig && item->ItemConfig->SUB_TYPE == 100) return item;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -98,18 +110,18 @@ void FishMgr::StartFinish() {
     }
     // The bag consulted is the local player's, whoever fishes.
     const std::vector<int32_t> rods = RodItemIds();
-    if (const Com::Message::PlayerBackpackMsg* worn = WornFishRod(rods)) {
+    if (const BagItemPtr worn = WornFishRod(rods)) {
         isCanFsish = true;
-        fishRodBagID = worn->playerbackpackid();
+        fishRodBagID = worn->PlayerBackpackID;
     } else if (IsMainPlayer()) {
-        if (const Com::Message::PlayerBackpackMsg* rod = BagFishRod(rods)) {
+        if (const BagItemPtr rod = BagFishRod(rods)) {
             const int32_t pos = PositionOf(*rod);
             if (pos != -1 && pos != 0) {
-                fishRodBagID = rod->playerbackpackid();
+                fishRodBagID = rod->PlayerBackpackID;
                 weaponBagitem.reset();
-                if (const Com::Message::PlayerBackpackMsg* weapon = WornWeapon())
-                    weaponBagitem = FishBagItem{weapon->playerbackpackid(), PositionOf(*weapon)};
-                if (!HasWholeFishingBuff()) CServicesEquipment::SendEquipmentPutOn(rod->playerbackpackid(), pos, 0);
+                if (const BagItemPtr weapon = WornWeapon())
+                    weaponBagitem = FishBagItem{weapon->PlayerBackpackID, PositionOf(*weapon)};
+                if (!HasWholeFishingBuff()) CServicesEquipment::SendEquipmentPutOn(rod->PlayerBackpackID, pos, 0);
             }
             isCanFsish = true;
         }

@@ -11,6 +11,7 @@
 #include "session/GameServices.h"
 #include "engine/Log.h"
 #include "features/activity/SmallEventHandlers.h"
+#include "features/bag/BagPacks.h"
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/boss/BossGraveManagerComponent.h"
 #include "features/marry/ChairManager.h"
@@ -178,9 +179,7 @@ public:
         const DropItemManager* d = DropItemManager::Instance();
         return d ? d->DropItems.size() : 0;
     }
-    // The bag does not count its free cells for the world yet: one is assumed, so fly-drop
-    // maps keep collecting.
-    int32_t BagEmptyGrids() override { return 1; }
+    int32_t BagEmptyGrids() override { return BagPacks::Instance().GetEmptyGrids(); }
     bool PickDropItem(const std::string& dropId, engine::Vector3 centre, float range) override {
         DropItemManager* d = DropItemManager::Instance();
         return d && d->PickDropItem(dropId, centre, range);
@@ -224,10 +223,7 @@ public:
         }
         return nullptr;
     }
-    // The bag's use tips are not built; the request is logged.
-    void ShowSingleItemUseTip(int32_t playerpackId) override {
-        engine::LogDebug("auto-play arrival: use tip of bag item " + std::to_string(playerpackId));
-    }
+    void ShowSingleItemUseTip(int32_t playerpackId) override { BagPacks::Instance().ShowSingleItemUseTip(playerpackId); }
     void SendEnterInstance(int32_t instanceId) override { CServicesInstance::SendEnterInstance(instanceId, 0); }
     engine::Vector3 GetNearPos(const std::vector<std::string>& pos) override {
         PlayController* p = PlayController::Instance();

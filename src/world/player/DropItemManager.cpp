@@ -415,8 +415,7 @@ void DropItemManager::FectchKillMonsReward(const Com::Message::S_FETCH_KILL_MONS
             if (layout) layout->RemoveDropPos(id);
     }
     if (msg.backpacklist_size() > 0) {
-        auto list = msg.backpacklist();
-        BagPacks::Instance().OnSynBackPack(0, list);
+        BagPacks::Instance().GetBagData(msg.backpacklist(), true);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "config/DataBase.h"
 #include "config/tables/T_base_tail.h"
 #include "engine/object/GameObject.h"
+#include "features/bag/BagPacks.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
 #include "features/role/RoleInfo.h"
@@ -553,6 +554,16 @@ void InstallPlayerLinks() {
         if (out && t) btn->OnBtnDragOut.Raise(id, t);
         if (drop && t) btn->OnBtnDrop.Raise(id, t);
         if (up) btn->OnBtnUp.Raise(id, false);
+    };
+    // What the bag's updates ask of the drops and of the main player's look.
+    BagPacksHooks::ReduceDropAutoTime = [] {
+        if (DropItemManager* d = DropItemManager::Instance()) d->ReduceAutoTime();
+    };
+    BagPacksHooks::RefreshMainLook = [](bool strengthenChain) {
+        PlayController* me = PlayController::Instance();
+        if (!me || !me->IsCompInitialed_get() || !me->components || !me->components->equipModelMgr) return;
+        me->components->equipModelMgr->RefreshEquips();
+        if (strengthenChain && me->characterGene) me->characterGene->ControlModelFlow();
     };
     // After a fighter-attribute sync the main player's attribute part takes the record and its
     // life bar redraws.

@@ -4,22 +4,22 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "items/BagItemPtr.h"
 
-class BagItem;
 
 class SkillCostItems {
 public:
     SkillCostItems() = default;
     // Takes the items over; none stays none.
-    SkillCostItems& operator=(std::optional<std::vector<BagItem*>> items);
+    SkillCostItems& operator=(std::optional<std::vector<BagItemPtr>> items);
 
     explicit operator bool() const { return items_ != nullptr; }
-    const std::vector<BagItem*>& operator*() const { return *items_; }
-    const std::vector<BagItem*>* operator->() const { return items_.get(); }
-    const std::vector<BagItem*>* get() const { return items_.get(); }
+    const std::vector<BagItemPtr>& operator*() const { return *items_; }
+    const std::vector<BagItemPtr>* operator->() const { return items_.get(); }
+    const std::vector<BagItemPtr>* get() const { return items_.get(); }
     bool empty() const { return !items_ || items_->empty(); }
     void reset() { items_.reset(); }
 
 private:
-    std::shared_ptr<const std::vector<BagItem*>> items_;
+    std::shared_ptr<const std::vector<BagItemPtr>> items_;
 };

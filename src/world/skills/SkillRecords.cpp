@@ -33,14 +33,14 @@ constexpr const char* kFontC2 = "[2E5B90]";
 
 // ---- cost lists ----
 
-SkillCostItems& SkillCostItems::operator=(std::optional<std::vector<BagItem*>> items) {
+SkillCostItems& SkillCostItems::operator=(std::optional<std::vector<BagItemPtr>> items) {
     if (!items) {
         items_.reset();
         return *this;
     }
-    items_ = std::shared_ptr<const std::vector<BagItem*>>(new std::vector<BagItem*>(std::move(*items)),
-                                                          [](const std::vector<BagItem*>* list) {
-                                                              for (BagItem* item : *list) BagItemEntity::Release(item);
+    items_ = std::shared_ptr<const std::vector<BagItemPtr>>(new std::vector<BagItemPtr>(std::move(*items)),
+                                                          [](const std::vector<BagItemPtr>* list) {
+                                                              for (BagItemPtr item : *list) BagItemEntity::Release(item);
                                                               delete list;
                                                           });
     return *this;

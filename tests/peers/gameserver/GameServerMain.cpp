@@ -4,14 +4,15 @@
 // --session it also answers the login road: the role list on the game-server login, the
 // role's data (the role in a guild), the map entry and the world around the player (a
 // monster, another player, the monster's drops and their grants), the role's skills and pad
-// slots, the trip to the guild's home, the role's titles, syncs and info answers, and the role's
-// tasks.
+// slots, the trip to the guild's home, the role's titles, syncs and info answers, the role's
+// tasks, and the bag (its lists, the expiry answers and the bag script's pushes).
 #include <chrono>
 #include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/GuildSession.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         peers::SkillSession::Install(server);
         peers::RoleSession::Install(server, NowMs);
         peers::TaskSession::Install(server);
+        peers::BagSession::Install(server, NowMs);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

@@ -105,6 +105,7 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     property->set_level(extras.level);
     property->set_guildid(extras.guildId);
     property->set_guildname(extras.guildName);
+    property->set_attributepoint(extras.attributePoints);
     for (int32_t title : extras.titles) property->add_titleidlist(title);
     if (extras.serverTimeMs > 0) reply.mutable_logindata()->mutable_otherdatamsg()->set_servertime(extras.serverTimeMs);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();

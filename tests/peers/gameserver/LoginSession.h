@@ -28,6 +28,8 @@ struct LoginRoleExtras {
     int32_t gender = 0;
     // A new account: the game-server login lists no role, so the client opens the creation page.
     bool noRoles = false;
+    // The attribute points the server has granted the role (none placed yet).
+    int32_t attributePoints = 0;
     // The titles the role wears at login.
     std::vector<int32_t> titles;
     // The login data carries the server clock's time (the client's server time until the next

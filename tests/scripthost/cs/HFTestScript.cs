@@ -222,6 +222,11 @@ public static class DelegateProbe
         return new Func<System.Collections.Generic.KeyValuePair<int, object>, bool>(kv => kv.Key > 0 && kv.Value is System.Text.StringBuilder);
     }
     public static object Box() { return new System.Text.StringBuilder("a text"); }
+    // A bag item under its bag id, as native objects cross.
+    public static object NativePairValue()
+    {
+        return new Func<System.Collections.Generic.KeyValuePair<int, Corv.NativeObject>, Corv.NativeObject>(kv => kv.Key > 0 ? kv.Value : null);
+    }
     public static object ActivityResult()
     {
         return new Action<int, int, string>((request, result, data) => { seen += "activity " + request + "/" + result + " " + data + ","; });

@@ -11,6 +11,7 @@
 #include "core/data/GameDataManager.h"
 #include "session/LoginSession.h"
 #include "features/bag/BagPacks.h"
+#include "features/bag/BagUseLinks.h"
 #include "features/guild/ClanData.h"
 #include "features/guild/GuildTaskHandlers.h"
 #include "session/CharInfo.h"
@@ -76,12 +77,15 @@ void InstallScreenPieces() {
     ToolTimeTips::ClosePetTip = [] {
         if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->ShowGetPetTips(0, false, std::string());
     };
+    BagPacksHooks::CheckChatRed = [] {
+        if (Pad_MainGUI* gui = Pad_MainGUI::Instance()) gui->CheckChatRed();
+    };
     HpReserveTip::BagCount = [](int32_t itemId) {
         HpReserveTip::BagEntry e;
         const BagPacks& bag = BagPacks::Instance();
         e.count = int(bag.GetItemCount(itemId));
-        for (const auto& [id, rec] : bag.bag)
-            if (rec.itemid() == itemId) {
+        for (const auto& [id, item] : bag.BagItemPackIndexs)
+            if (item->ItemId == itemId) {
                 e.backpackId = id;
                 break;
             }
@@ -280,6 +284,14 @@ void InstallMainGUILinks() {
     InstallScreenPieces();
     InstallBuffRow();
     InstallTaskLinks();
+    // The new-item notice holds back a buff item while a buff of that item or a stronger one shows.
+    BagUseLinks::HasBuffFromItemAtLeast = [](int32_t itemId) {
+        Pad_MainGUI* gui = Pad_MainGUI::Instance();
+        if (!gui) return false;
+        for (const auto& buff : gui->BuffItemList())
+            if (buff && buff->ItemId >= itemId) return true;
+        return false;
+    };
     // Swimming hides the right-hand controls behind the change tip; leaving the water brings
     // them back.
     WorldObjectHooks::MainScreenSwim = [](bool swimming) {

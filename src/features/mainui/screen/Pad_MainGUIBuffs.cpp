@@ -104,8 +104,8 @@ void Pad_MainGUI::UpdateBuffCount() {
     }
     if (!any && buffWindow && buffWindow->activeSelf()) buffWindow->SetActive(false);
     BagPacks& bags = BagPacks::Instance();
-    if (!bags.HaveLoadItemBuffer) {
-        bags.HaveLoadItemBuffer = true;
+    if (!bags.HaveLoadItemBuffer()) {
+        bags.HaveLoadItemBuffer(true);
         bags.CheckHighQuialty();
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/object/Routine.h"
 #include "features/activity/CservicesDailyActivity.h"
 #include "features/activity/Pad_ActiveData.h"
+#include "config/tables/T_base_item.h"
 #include "features/bag/BagPacks.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"
@@ -31,6 +32,12 @@
 namespace {
 constexpr float kFeedCheckSeconds = 5, kFeedTipSeconds = 10;
 constexpr int32_t kPetFoodSubType = 5005, kFeedlessGrade = 4;
+
+bool HasPetFood() {
+    for (const auto& [id, item] : BagPacks::Instance().BagItemPackIndexs)
+        if (item->ItemConfig && item->ItemConfig->SUB_TYPE == kPetFoodSubType) return true;
+    return false;
+}
 }  // namespace
 
 // One bag slot opens per whole second of game time while a count-down runs.
@@ -77,7 +84,7 @@ void Pad_MainGUI::CheckPetFeed() {
     if (!_showFeedTip) {
         const T_base_general* row = LoadConfigManager::GetGeneralConfig("pettipstime");
         const int interval = row ? std::atoi(row->VALUE.c_str()) : 0;
-        if (now > _currentTime + float(interval) && !BagPacks::Instance().GetAllItemBySubType(kPetFoodSubType).empty()) {
+        if (now > _currentTime + float(interval) && HasPetFood()) {
             _currentTime = now;
             _showFeedTip = true;
             if (PetFeed) UtilityTools::MoveOutOrBack(PetFeed, true);

@@ -27,7 +27,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
-#include "features/task/missionTemplate.h"
+#include "features/task/screens/missionTemplate.h"
 #include "features/tutorial/Pad_Tutorial.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild_task.pb.h"

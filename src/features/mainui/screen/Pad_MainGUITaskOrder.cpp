@@ -16,7 +16,7 @@
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
-#include "features/task/missionTemplate.h"
+#include "features/task/screens/missionTemplate.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/task.pb.h"

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "features/role/BagTitle.h"
 #include "features/guild/ClanData.h"
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleInfo.h"
@@ -414,11 +415,8 @@ void HeadsDisplay::RefeshTitle(HeadTexInfo* headinfo, const std::vector<int32_t>
 }
 
 void HeadsDisplay::SetTitleNameShow(UILabel& label, const T_base_title& title) {
-    label.SetText(common::GameTexts::Language("ItemName", std::to_string(title.SHOW_ITEM)));
-    if (engine::Ref<engine::Transform> icon = label.transform()->FindDeep("icon"))
-        if (engine::Ref<UISprite> s = icon->gameObject()->GetComponent<UISprite>()) s->SetSpriteName(title.ICON);
-    label.SetEffectStyle(UILabel::Effect::Outline8);
-    label.SetEffectDistance({2, 2});
+    // The title page's drawing is the one look of a title name.
+    BagTitle::SetTitleNameShow(&label, &title);
 }
 
 void HeadsDisplay::SetTitlePos(HeadTexInfo* headinfo) {

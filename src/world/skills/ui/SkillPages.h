@@ -13,6 +13,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "ui/PageBase.h"
+#include "items/BagItemPtr.h"
 
 class UIButton;
 class UISprite;
@@ -203,7 +204,7 @@ public:
     void SetTtitlePos(bool up);
     void SetTogRed();
     void SetCostMoney(const skillsInfo& record);
-    void SetItemArray(bool horizontal, const std::vector<class BagItem*>* items);
+    void SetItemArray(bool horizontal, const std::vector<BagItemPtr>* items);
     void SetXinFaAttribute(const common::OrderedMap<int32_t, float>* attrs);
     void SendUpSkillMsg();
     void AutoUpSkillMsg();

@@ -95,9 +95,9 @@ void SetLocalPos(const engine::Ref<engine::GameObject>& go, engine::Vector3 p) {
 }
 
 // The first lacking item of the list (energy excepted) that the mall sells, 0 when none.
-int32_t FirstMallItem(const std::vector<BagItem*>* items) {
+int32_t FirstMallItem(const std::vector<BagItemPtr>* items) {
     if (!items) return 0;
-    for (const BagItem* it : *items) {
+    for (BagItemPtr it : *items) {
         if (!it || it->ItemId == UpSkillControl::kXinFaEnergyItem) continue;
         if (UIUtility::HasEngouchItem(it->ItemId, it->Num)) continue;
         if (Pad_ShoppingMallData::GetShopIDByItemID(it->ItemId) != 0) return it->ItemId;
@@ -420,7 +420,7 @@ std::string UpSkillControl::EnergyText(int32_t need) const {
     return UIUtility::GetColor(energy, need) + std::to_string(energy) + "/" + std::to_string(need);
 }
 
-void UpSkillControl::SetItemArray(bool horizontal, const std::vector<BagItem*>* items) {
+void UpSkillControl::SetItemArray(bool horizontal, const std::vector<BagItemPtr>* items) {
     const size_t cells = std::min(kCostCells, CostItems.size());
     cellCosts_.assign(cells, {0, 0});
     if (!items) {
@@ -443,7 +443,7 @@ void UpSkillControl::SetItemArray(bool horizontal, const std::vector<BagItem*>* 
             SetText(num, "");
             continue;
         }
-        const BagItem* item = (*items)[i];
+        BagItemPtr item = (*items)[i];
         if (!item) continue;
         cellCosts_[i] = {item->ItemId, item->Num};
         cell->SetValue(GuiBagItem::Value{item}, false);

@@ -1,0 +1,23 @@
+#pragma once
+// The marriage data object (the registry's "Pad_MarryData"). Partial: the spouse's record that
+// the role card reads; the marriage feature completes it.
+#include <memory>
+#include <string>
+
+#include "ui/FeaturePadCalls.h"
+#include "ui/PadData_base.h"
+
+namespace Com::Message {
+class BasePlayerMsg;
+}
+
+class MarryData : public PadData_base, public MateInfoCalls {
+public:
+    MarryData(std::string padName, std::string padMemu);
+    ~MarryData() override;
+
+    // The spouse's player record, or null.
+    std::shared_ptr<Com::Message::BasePlayerMsg> MateBasePlayerMsg;
+
+    const Com::Message::BasePlayerMsg* MateRecord() const override { return MateBasePlayerMsg.get(); }
+};

@@ -1,0 +1,9 @@
+#include "features/task/screens/TaskScreenLinks.h"
+
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/task/MissionData.h"
+#include "features/transfer/BeStrongRed.h"
+
+void InstallTaskScreenLinks() {
+    MissionLinks::StrongShowList = [] { return Pad_RoleInfoData::Instance().StrongRed.GetShowList(); };
+}

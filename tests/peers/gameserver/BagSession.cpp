@@ -1,0 +1,121 @@
+#include "peers/gameserver/BagSession.h"
+
+#include <utility>
+
+#include "peers/gameserver/GameServerStandIn.h"
+#include "protocol/proto/bag.pb.h"
+#include "protocol/proto/equip.pb.h"
+#include "protocol/proto/item_records.pb.h"
+
+namespace peers {
+
+namespace {
+
+// The bag requests that are only recorded: tidy, sell, open cells, decompose, destroy, the
+// look at another's item.
+constexpr int32_t kRecordedOnly[] = {6003, 6005, 6007, 6012, 6013, 6019};
+
+void Fill(Com::Message::PlayerBackpackMsg* rec, const BagSession::Stack& s, int32_t index) {
+    rec->set_playerbackpackid(s.backpackId);
+    rec->set_itemid(s.itemId);
+    rec->set_num(s.num);
+    rec->set_itemindex(index);
+}
+
+}  // namespace
+
+std::shared_ptr<google::protobuf::Message> BagSession::Gain(int32_t from, const Stack& stack) {
+    auto msg = std::make_shared<Com::Message::S_SYN_PLAYER_BACKPACK>();
+    msg->set_from(from);
+    Com::Message::PlayerBackpackMsg* rec = msg->add_backpacklist();
+    Fill(rec, stack, 0);
+    rec->set_location(1);
+    return msg;
+}
+
+std::shared_ptr<google::protobuf::Message> BagSession::Part(int32_t from, int32_t backpackId, int32_t itemIndex,
+                                                            int32_t num) {
+    auto msg = std::make_shared<Com::Message::S_SYN_PLAYER_BACKPACK_PART>();
+    msg->set_from(from);
+    Com::Message::PlayerBackpackPartMsg* part = msg->add_pblist();
+    part->set_playerbackpackid(backpackId);
+    part->set_itemindex(itemIndex);
+    part->set_num(num);
+    part->set_location(1);
+    return msg;
+}
+
+std::shared_ptr<google::protobuf::Message> BagSession::Delete(std::vector<int32_t> ids) {
+    auto msg = std::make_shared<Com::Message::S_SYN_PLAYER_BACKPACK_DELETE>();
+    for (int32_t id : ids) msg->add_idlist(id);
+    return msg;
+}
+
+std::shared_ptr<google::protobuf::Message> BagSession::EquipSync(const Stack& worn, int32_t slot, int32_t avoidTime) {
+    auto msg = std::make_shared<Com::Message::S_SYN_PLAYER_EQUIP>();
+    Com::Message::PlayerBackpackMsg* rec = msg->add_backpacklist();
+    Fill(rec, worn, slot);
+    rec->set_avoidtime(avoidTime);
+    return msg;
+}
+
+std::shared_ptr<google::protobuf::Message> BagSession::UseReply(int32_t itemId, const char* items) {
+    auto msg = std::make_shared<Com::Message::S_USE_BACKPACK_ITEM>();
+    msg->set_itemid(itemId);
+    msg->set_items(items);
+    return msg;
+}
+
+std::vector<BagSession::Push> BagSession::DemoScript() {
+    const Stack raised{kStacks[0].backpackId, kStacks[0].itemId, 5};
+    return {{2, kSynBackPack, Gain(kFromMonsterDrop, raised)}, {3, kUseBackPackItemReply, UseReply(0, kUseReward)}};
+}
+
+std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& server, ServerClock clock,
+                                                        std::vector<Push> script) {
+    auto record = std::make_shared<Record>();
+    auto note = [record](const GameServerStandIn::Frame& f) {
+        std::lock_guard<std::mutex> g(record->lock);
+        record->requests.push_back({f.id, f.payload});
+    };
+    server.OnFrame(kGetBackPackList, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::S_GET_BACKPACK_LIST list;
+        list.set_backpacksize(kBagSize);
+        int32_t index = 0;
+        for (const Stack& st : kStacks) {
+            Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
+            Fill(rec, st, index++);
+            rec->set_location(1);
+        }
+        s.SendMessage(kBackPackList, list);
+    });
+    server.OnFrame(kGetEquipmentList, [note, clock](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::S_EQUIPMENT_GET_LIST list;
+        Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
+        Fill(rec, kWorn, kWornSlot);
+        rec->set_avoidtime(int32_t(clock() / 1000) - kWornExpiredBy);
+        s.SendMessage(kEquipmentList, list);
+    });
+    auto dues = std::make_shared<int32_t>(0);
+    server.OnFrame(kEquipmentDue, [note, dues, script = std::move(script)](GameServerStandIn& s,
+                                                                         const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_EQUIPMENT_DUE req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        Com::Message::S_EQUIPMENT_DUE reply;
+        *reply.mutable_playerbackpackid() = req.playerbackpackid();
+        s.SendMessage(kEquipmentDueReply, reply);
+        // The server thread runs one frame at a time, so the count needs no lock.
+        const int32_t n = ++*dues;
+        for (const Push& p : script)
+            if (p.afterDue == n && p.msg) s.SendMessage(p.id, *p.msg);
+    });
+    server.OnFrame(kUseBackPackItem, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
+    for (int32_t id : kRecordedOnly)
+        server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
+    return record;
+}
+
+}  // namespace peers

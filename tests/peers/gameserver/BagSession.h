@@ -1,0 +1,76 @@
+#pragma once
+// The game server's side of the bag for the end-to-end tests and the demo (the item rows of
+// assets/config): the bag list after the map entry (60 open cells; stack 301 holds item 1001
+// x 3), the worn list (the sword 1002 under bag id 401 in slot 1, expired one second before
+// the server's clock when the list goes out), the expiry answer to every C_EQUIPMENT_DUE, and
+// the scripted pushes of bag and equipment changes. It records the bag requests it receives.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace peers {
+
+class GameServerStandIn;
+
+class BagSession {
+public:
+    // Milliseconds since the epoch, the same clock as the heartbeat replies.
+    using ServerClock = std::function<int64_t()>;
+
+    struct Stack {
+        int32_t backpackId, itemId, num;
+    };
+    static constexpr int32_t kBagSize = 60;
+    static constexpr Stack kStacks[] = {{301, 1001, 3}};
+    static constexpr Stack kWorn{401, 1002, 1};
+    static constexpr int32_t kWornSlot = 1;
+    // Seconds by which the worn item's AvoidTime lies before the clock of the worn list.
+    static constexpr int32_t kWornExpiredBy = 1;
+
+    static constexpr int32_t kGetBackPackList = 6001, kBackPackList = 6002, kUseBackPackItem = 6009,
+                             kUseBackPackItemReply = 6010, kSynBackPack = 6011, kSynBackPackDelete = 6014,
+                             kSynBackPackPart = 6021, kGetEquipmentList = 6201, kEquipmentList = 6202,
+                             kSynPlayerEquip = 6206, kEquipmentDue = 6207, kEquipmentDueReply = 6208;
+    // A monster drop picked up: the gain shows as the item pop.
+    static constexpr int32_t kFromMonsterDrop = 133;
+
+    struct Request {
+        int32_t id = 0;
+        std::vector<uint8_t> payload;
+    };
+    struct Record {
+        std::mutex lock;
+        std::vector<Request> requests;
+    };
+    // A push of the script: sent right after the answer to the afterDue-th C_EQUIPMENT_DUE.
+    struct Push {
+        int32_t afterDue = 0;
+        int32_t id = 0;
+        std::shared_ptr<const google::protobuf::Message> msg;
+    };
+
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock,
+                                           std::vector<Push> script = DemoScript());
+
+    // The reward text of the scripted use answer: item 1003 x 1.
+    static constexpr const char* kUseReward = "1,1003,1";
+    // The demo's script: after the second expiry answer, stack 301 is raised to 5 by a
+    // monster drop; after the third, a use answer rewards kUseReward.
+    static std::vector<Push> DemoScript();
+
+    // The messages a script pushes.
+    static std::shared_ptr<google::protobuf::Message> Gain(int32_t from, const Stack& stack);
+    static std::shared_ptr<google::protobuf::Message> Part(int32_t from, int32_t backpackId, int32_t itemIndex,
+                                                           int32_t num);
+    static std::shared_ptr<google::protobuf::Message> Delete(std::vector<int32_t> ids);
+    static std::shared_ptr<google::protobuf::Message> EquipSync(const Stack& worn, int32_t slot, int32_t avoidTime);
+    static std::shared_ptr<google::protobuf::Message> UseReply(int32_t itemId, const char* items);
+};
+
+}  // namespace peers
