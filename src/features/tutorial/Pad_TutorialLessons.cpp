@@ -394,16 +394,10 @@ engine::Routine Pad_Tutorial::GetArrowNomalAttack(GuildData Data) {
     SelectObj->transformRef().SetLocalRotation(engine::Quaternion::identity());
     SelectObj->SetName(WithoutClone(SelectObj->name()));
     uiPostion = SelectObj->transformRef().position();
-    auto real = target->GetComponent<UIEventListener>();
     auto l = SelectObj->GetComponent<UIEventListener>();
     if (l) {
-        // The attack button's id is the trailing number of its name.
-        int buttonId = 0;
-        const std::string& n = target->name();
-        size_t d = n.find_last_not_of("0123456789");
-        if (d + 1 < n.size()) buttonId = std::stoi(n.substr(d + 1));
-        l->onClick = [this, buttonId](Ref<GameObject>) {
-            if (auto& attack = TutorialHooks::Get().normalAttack) attack(buttonId);
+        l->onClick = [this, target](Ref<GameObject>) {
+            if (auto& attack = TutorialHooks::Get().normalAttack) attack(target.get());
             playOverTweenScale = false;
             SetActiveOf(Arrow, false);
             SetActiveOf(SelectFrame, false);

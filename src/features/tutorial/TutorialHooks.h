@@ -22,8 +22,8 @@ struct TutorialHooks {
     // The main screen: its main-task arrow, and the reset of its right skill panel.
     std::function<void()> showMainMisArrow;
     std::function<void()> resetRightSkillPanel;
-    // The main screen's normal attack with the id of the real attack button.
-    std::function<void(int32_t)> normalAttack;
+    // The main screen's normal attack by the real attack button (its skill button's id).
+    std::function<void(engine::GameObject*)> normalAttack;
     // Shows or hides the head-text layer.
     std::function<void(bool)> showHeadTexts;
     // The cutscene timeline: resume after a lesson, end its combo section after a fault.

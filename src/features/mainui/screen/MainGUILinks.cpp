@@ -50,6 +50,8 @@
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
 #include "features/tutorial/TutorialHooks.h"
+#include "world/player/SkillUIButton.h"
+#include "engine/object/GameObject.h"
 #include "world/combat/pad/PlayerSkillUseController.h"
 #include "ui/GUIManager.h"
 
@@ -273,10 +275,11 @@ void InstallMainGUILinks() {
         if (auto* gui = ui ? dynamic_cast<Pad_MainGUI*>(ui->_MainGUIPanel.get()) : nullptr) gui->ResetRightSkillPanel();
     };
     // The normal-attack lesson attacks through the main screen's skill controller.
-    TutorialHooks::Get().normalAttack = [](int32_t buttonId) {
+    TutorialHooks::Get().normalAttack = [](engine::GameObject* button) {
         GUIManager* ui = GUIManager::Instance();
         auto* gui = ui ? dynamic_cast<Pad_MainGUI*>(ui->_MainGUIPanel.get()) : nullptr;
-        if (gui && gui->playerskillusec) gui->playerskillusec->NormalAttack(buttonId, false);
+        auto btn = button ? button->GetComponent<SkillUIButton>() : engine::Ref<SkillUIButton>();
+        if (gui && gui->playerskillusec && btn) gui->playerskillusec->NormalAttack(btn->SkillButtonID, false);
     };
     // The main screen's boss and cart bars ride on the head texts' displays.
     static MainScreenHealthDisplays displays;
