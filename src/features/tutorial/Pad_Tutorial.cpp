@@ -22,7 +22,7 @@
 #include "features/role/RoleLinks.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "features/tutorial/UIGuide.h"
-#include "features/tutorial/moveDetected.h"
+#include "features/task/moveDetected.h"
 #include "hotfix/Hook.h"
 #include "session/LoginSession.h"
 #include "ui/GUIManager.h"
@@ -147,16 +147,17 @@ void Pad_Tutorial::Awake() {
     PadBase::Awake();
     Current = this;
     OpenType = PadConst::OpenUiType::DoNothing;
+    // Bound when the panel comes alive, so a tap in the frame it first shows already counts.
+    if (AnyAreaCollider)
+        UIEventListener::Get(AnyAreaCollider->gameObject())->onClick = [this](Ref<GameObject>) { OnClickEvent(); };
+    if (Bg) UIEventListener::Get(Bg)->onClick = [this](Ref<GameObject> go) { OnClickBg(go); };
+    if (JumpBtn) UIEventListener::Get(JumpBtn)->onClick = [this](Ref<GameObject> go) { OnClickJump(go); };
 }
 
 void Pad_Tutorial::Start() {
     CORV_HOTFIX_HOOK(void, "__Pad_Tutorial__Start_Void__Delegate", this);
     PadBase::Start();
     LoadResource([] {});
-    if (AnyAreaCollider)
-        UIEventListener::Get(AnyAreaCollider->gameObject())->onClick = [this](Ref<GameObject>) { OnClickEvent(); };
-    if (Bg) UIEventListener::Get(Bg)->onClick = [this](Ref<GameObject> go) { OnClickBg(go); };
-    if (JumpBtn) UIEventListener::Get(JumpBtn)->onClick = [this](Ref<GameObject> go) { OnClickJump(go); };
     _autoNextTime = LoadConfigManager::GetCommonConstant(2445);
 }
 
@@ -836,7 +837,7 @@ engine::Routine Pad_Tutorial::GetArrowPos(GuildData Data) {
     copy.SetLocalRotation(engine::Quaternion::identity());
     SelectObj->SetName(WithoutClone(target->name()));
     auto follower = SelectObj->AddComponent<moveDetected>();
-    if (follower) follower->target = TargetTrs;
+    if (follower) follower->SetTarget(TargetTrs);
     uiPostion = copy.position();
     if (!SelectObj->activeSelf()) SelectObj->SetActive(true);
     ul = target->GetComponent<UIEventListener>();
@@ -846,7 +847,7 @@ engine::Routine Pad_Tutorial::GetArrowPos(GuildData Data) {
         SetActiveOf(Arrow, true);
         SetActiveOf(SelectFrame, false);
         if (spriteArrow) spriteArrow->transform()->SetLocalPosition({0, 0, 0});
-        if (follower) follower->Follow();
+        if (follower) follower->UpdatePos();
     }
     SetActiveOf(WidgetCollider, true);
     SetFrameColliderPosition(Data.ArrowDir, SelectObj->transform());
