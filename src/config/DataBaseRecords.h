@@ -50,6 +50,30 @@ struct GuildData {
     std::string SetPosition;
     int32_t MaskControl = 0;
     static std::span<const config::ColumnMappingAttribute> Columns();
+    // The opening task for a role of that camp: camp 2 has its own column.
+    int32_t OpenTaskID(uint32_t camp) const { return camp == 2 ? OpenTaskID2 : OpenTaskID1; }
+};
+
+// A plot-guide step: offered to the script layer; no client operation fills or reads one.
+struct GuildDataPlot {
+    static constexpr const char* kTypeName = "GuildDataPlot";
+    std::string CheckMethod;
+    std::string BeforeMethod;
+    int32_t TaskID = 0;
+    int32_t GuildIndex = 0;
+    int32_t Time = 0;
+    int32_t GuildIsOver = 0;
+    std::string NpcWords;
+    int32_t ShowArrow = 0;
+    int32_t ArrowDir = 0;
+    std::string GuildPanel;
+    std::string objPath;
+    int32_t NeedCollider = 0;
+    std::string AudioSource;
+    int32_t MissionTip = 0;
+    std::string ItemId;
+    int32_t JumpStep = 0;
+    int32_t Auto = 0;
 };
 
 struct Rechargeinfo {

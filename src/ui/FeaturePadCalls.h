@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 // What the UI framework calls on feature panels, the title display and feature data objects
 // beyond PadBase. The feature classes derive from these, so the framework reaches them
 // through a cast and needs none of the features' headers or objects.
@@ -45,10 +47,12 @@ struct ElfPredictDataCalls : ElfStateCalls {
     virtual int GetTaskSubmitNum() const = 0;
 };
 
-// The tutorial guide: checks whether a step is due (a main task arrived, the level changed).
+// The tutorial guide: checks whether a step is due (a main task arrived, the level changed),
+// and takes the guide ids a shown panel hands over.
 struct TutorialCalls {
     virtual ~TutorialCalls() = default;
     virtual void CheckTutorial(bool force) = 0;
+    virtual void DoGuildById(const std::vector<std::string>& ids) = 0;
 };
 
 // The panel that shows another player's information.

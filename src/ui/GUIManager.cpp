@@ -443,6 +443,14 @@ engine::Ref<engine::GameObject> GUIManager::LoadPrefebObj(const std::string& fil
     }
 }
 
+PadBase* GUIManager::MakeTutorial() {
+    if (!_pad_Tutorial) {
+        _pad_Tutorial = LoadPrefeb<PadBase>("Pad_Tutorial");
+        if (!_pad_Tutorial) engine::LogError("GUIManager: the guide panel template Pad_Tutorial did not load");
+    }
+    return _pad_Tutorial.get();
+}
+
 void GUIManager::OpenPadFromBundle(const std::string& path, std::function<void(engine::Ref<PadBase>)> done) {
     ILH::GeneralPadManager::OpenPad(
         path, [done = std::move(done)](engine::Ref<engine::Behaviour> b) { if (done) done(b.as<PadBase>()); }, false);

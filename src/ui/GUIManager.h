@@ -57,6 +57,10 @@ public:
 
     // --- lookups ---
     engine::Ref<engine::GameObject> GetPanelObj(const std::string& panelName);
+    // The resident guide panel, or null before it is made.
+    PadBase* Tutorial() const { return _pad_Tutorial.get(); }
+    // Makes the guide panel from its template under the UI root, once.
+    PadBase* MakeTutorial();
     bool GetPanelIsShowByName(const std::string& panel);
     bool GetClanIsShow();
     bool CheckInstanceOn();

@@ -13,7 +13,10 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_pannel_guild.h"
 #include "hotfix/Hook.h"
+#include "ui/FeaturePadCalls.h"
 #include "resources/DynamicUIManager.h"
 #include "ui/CallBackType.h"
 #include "ui/GUIManager.h"
@@ -466,7 +469,18 @@ void PadBase::CheckDofobj() {
 
 void PadBase::DoGuild() {
     CORV_HOTFIX_HOOK(void, "__PadBase__DoGuild_Void__Delegate", this);
-    // The panel-guide table and the tutorial panel plug in through the tutorial's own code.
+    const auto* table = LoadConfigManager::PannelGuildContainer;
+    const T_base_pannel_guild* row = table && gameObject() ? table->dict.Get(gameObject()->name()) : nullptr;
+    if (!row) return;
+    GUIManager* ui = GUIManager::Instance();
+    auto* guide = ui ? dynamic_cast<TutorialCalls*>(ui->_pad_Tutorial.get()) : nullptr;
+    if (!guide) return;
+    std::vector<std::string> ids;
+    size_t start = 0;
+    for (size_t p; (p = row->GUILD_ID.find(',', start)) != std::string::npos; start = p + 1)
+        ids.push_back(row->GUILD_ID.substr(start, p - start));
+    ids.push_back(row->GUILD_ID.substr(start));
+    guide->DoGuildById(ids);
 }
 
 int PadBase::SceneCullingMask(bool showEffectOnModel) {

@@ -129,6 +129,7 @@
 #include "resources/update/UpdateStep_CheckVersionNum.h"
 #include "resources/update/UpdateStep_CompareAndLoadFiles.h"
 #include "resources/update/UpdateStep_GetIp.h"
+#include "features/tutorial/TutorialHooks.h"
 
 namespace {
 
@@ -311,6 +312,21 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
     using NetSocket::Handler::Upkeep;
     static const std::map<std::string, std::function<bool()>> checks = {
         {"net/NetworkManager.h:links().userName", [] { return bool(NetworkManager::links().userName); }},
+        {"features/tutorial/TutorialHooks.h:Get().stopAutoPlay", [] { return bool(TutorialHooks::Get().stopAutoPlay); }},
+        {"features/tutorial/TutorialHooks.h:Get().pushAutoGameCommand", [] { return bool(TutorialHooks::Get().pushAutoGameCommand); }},
+        {"features/tutorial/TutorialHooks.h:Get().mainPlayerUseSkill", [] { return bool(TutorialHooks::Get().mainPlayerUseSkill); }},
+        {"features/tutorial/TutorialHooks.h:Get().fillMainPlayerXp", [] { return bool(TutorialHooks::Get().fillMainPlayerXp); }},
+        {"features/tutorial/TutorialHooks.h:Get().showMainMisArrow", [] { return bool(TutorialHooks::Get().showMainMisArrow); }},
+        {"features/tutorial/TutorialHooks.h:Get().resetRightSkillPanel", [] { return bool(TutorialHooks::Get().resetRightSkillPanel); }},
+        {"features/tutorial/TutorialHooks.h:Get().normalAttack", [] { return bool(TutorialHooks::Get().normalAttack); }},
+        {"features/tutorial/TutorialHooks.h:Get().showHeadTexts", [] { return bool(TutorialHooks::Get().showHeadTexts); }},
+        {"features/tutorial/TutorialHooks.h:Get().comboResume", [] { return bool(TutorialHooks::Get().comboResume); }},
+        {"features/tutorial/TutorialHooks.h:Get().exceptOver", [] { return bool(TutorialHooks::Get().exceptOver); }},
+        {"features/tutorial/TutorialHooks.h:Get().guidePvp", [] { return bool(TutorialHooks::Get().guidePvp); }},
+        {"features/tutorial/TutorialHooks.h:Get().playGuideSound", [] { return bool(TutorialHooks::Get().playGuideSound); }},
+        {"features/tutorial/TutorialHooks.h:Get().invokeSkillButton", [] { return bool(TutorialHooks::Get().invokeSkillButton); }},
+        {"features/tutorial/TutorialHooks.h:Get().bagItemName", [] { return bool(TutorialHooks::Get().bagItemName); }},
+        {"features/tutorial/TutorialHooks.h:Get().runLowMemoryTips", [] { return bool(TutorialHooks::Get().runLowMemoryTips); }},
         {"net/NetworkManager.h:links().roleId", [] { return bool(NetworkManager::links().roleId); }},
         {"net/NetworkManager.h:links().connectionFlag", [] { return bool(NetworkManager::links().connectionFlag); }},
         {"net/NetworkManager.h:links().setLogined", [] { return bool(NetworkManager::links().setLogined); }},

@@ -29,6 +29,8 @@
 #include "features/bag/BagPacks.h"
 #include "session/CharInfo.h"
 #include "features/mainui/Pad_MainGUI.h"
+#include "features/tutorial/Pad_Tutorial.h"
+#include "engine/io/Settings.h"
 #include "features_mainui/MainGuiTemplate.h"
 #include "features/activity/Pad_ActiveData.h"
 #include "features/artifact/Pad_ShenQiData.h"
@@ -107,7 +109,7 @@ TEST_F(Entries, CheckAppShowRules) {
     TimerManager& tm = TimerManager::Main();
     tm.ServerOpenTime = tm.GetServerMilliseconds() - 1;  // one millisecond into the opening day
     role.cur_mission_id = 500;
-    gui->tutorialGuideId = 5;
+    engine::Settings::SetInt(Pad_Tutorial::KeyPrefix() + "guildid", 5);  // the guide record reached guide 5
     Menu("1,,0,0,99,0,,0,,0,0\n"     // always shown, even below its level
          "2,,0,0,1,0,,1,,0,0\n"      // never shown
          "3,,0,0,99,0,,2,,0,0\n"     // level not reached

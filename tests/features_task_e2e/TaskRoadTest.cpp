@@ -5,6 +5,8 @@
 // 90012, which the auto-play runs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ class TaskRoad : public e2e::ClientRunFixture<> {
 protected:
     void SetUp() override {
         ClientRunFixture::SetUp();
+        // The role has had the bag guide of the main task 90010 already (it would stop the auto-play).
+        std::filesystem::create_directories(tmp / "data");
+        std::ofstream(tmp / "data" / "settings.json") << R"({"version": 1, "entries": {"1_9001_2": {"string": "done"}}})";
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
         peers::WorldSession::Install(game);
         tasks = TaskSession::Install(game, [](peers::GameServerStandIn& s) {

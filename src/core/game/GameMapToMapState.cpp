@@ -55,6 +55,8 @@
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/effects/headwords/MiniMap.h"
 #include "world/entity/CharacterGene.h"
+#include "ui/FeaturePadCalls.h"
+#include "ui/GUIManager.h"
 
 namespace {
 
@@ -261,6 +263,12 @@ engine::Routine GameMapToMapState::changeMap() {
     auto* tip = MsgOneParam<int32_t>::Allocate(kShowChangeMapTip, targetMapId);
     CorvEventFrame::UIBase::SendMsg(*tip);
     MsgOneParam<int32_t>::Release(tip);
+    // The guide panel is made at the first map entry and stays for the run; a map of type 1
+    // checks for a due guide.
+    if (GUIManager* ui = GUIManager::Instance()) {
+        auto* guide = dynamic_cast<TutorialCalls*>(ui->MakeTutorial());
+        if (guide && target && target->TYPE == 1) guide->CheckTutorial(true);
+    }
 }
 
 void GameMapToMapState::Execute() {

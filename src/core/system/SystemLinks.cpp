@@ -43,6 +43,7 @@
 #include "world/combat/PlayerSkillsData.h"
 #include "world/scene/CServicesMap.h"
 #include "world/skills/CServicesSkill.h"
+#include "features/tutorial/TutorialHooks.h"
 
 namespace {
 
@@ -171,6 +172,13 @@ void InstallStateReads() {
 }  // namespace
 
 void InstallSystemLinks() {
+    // The guide runs and clears the pending one-shot action at each advance.
+    TutorialHooks::Get().runLowMemoryTips = [] {
+        if (auto act = std::move(SystemManager::LowMemoryTips)) {
+            SystemManager::LowMemoryTips = nullptr;
+            act();
+        }
+    };
     // The role's level-up report and the daily data's refresh go through the system manager.
     RoleLinks::links().sendPlayerInfoPoint = [](int32_t type, uint32_t cid, int32_t guildid, const std::string& guildType,
                                                 const std::string& content) {

@@ -551,7 +551,6 @@ public:
     // entries: answers of feature data not kept yet (neutral until their owners keep them)
     bool firstChargeOpen = false, warLetterCanOpen = true, transferAppShow = false;
     bool checkDivineRed = false;
-    int tutorialGuideId = 0;
     // the login reward whose advance tip shows, or null
     const T_base_login_reward* advanceTipRow = nullptr;
     // the entry whose opening ceremony plays (its id, 0 for none) and where it flies

@@ -6,8 +6,12 @@
 #include "features/pvp/PvpData.h"
 #include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
+#include "features/tutorial/TutorialHooks.h"
+#include "features/pvp/CServicesPvp.h"
 
 void InstallPvpLinks() {
+    // A guide step on the main screen's arena button asks for the arena info.
+    TutorialHooks::Get().guidePvp = [] { CServicesPvp::SendPlayerPvpInfoMsg(4, 0); };
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     static constexpr auto pvp = [] { return &PvpData::Instance(); };
     Recv::SetReceiver(209, [](int32_t v, const std::string&, int32_t) { pvp()->PvpRefreshCnt = v; });

@@ -8,9 +8,23 @@
 #include "features/role/RoleLinks.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "features/tutorial/Pad_Tutorial.h"
+#include "features/tutorial/TutorialHooks.h"
 #include "ui/PadDataManager.h"
+#include "ui/PadHost.h"
+#include "config/DataBase.h"
+#include "session/LoginSession.h"
+
+TutorialHooks& TutorialHooks::Get() {
+    static TutorialHooks hooks;
+    return hooks;
+}
 
 void InstallTutorialLinks() {
+    // While the guide panel is shown only the panels its running guide names may stay open.
+    PadHost::CurrentGuideAllowedPanels = []() -> const std::vector<std::string>* {
+        DataBase* db = LoginSession::database();
+        return db ? &db->GetGuildListByID(Pad_Tutorial::GuildID) : nullptr;
+    };
     RoleLinks::links().checkTutorial = [] {
         if (Pad_Tutorial* guide = Pad_Tutorial::Current) guide->CheckTutorial(false);
     };

@@ -32,6 +32,7 @@
 #include "world/scene/MapManager.h"
 #include "world/scene/SceneHandlers.h"
 #include "world/scene/ui/Pad_Map.h"
+#include "features/tutorial/TutorialHooks.h"
 
 namespace {
 
@@ -129,6 +130,10 @@ void InstallItemUseLinks() {
 }
 
 void InstallAILinks() {
+    // The guide stops the main player's auto-play when it starts.
+    TutorialHooks::Get().stopAutoPlay = [] {
+        if (AImgr* ai = AImgr::MajorAI()) ai->stop();
+    };
     InstallTaskLinks();
     InstallItemUseLinks();
     AIDump::Install();

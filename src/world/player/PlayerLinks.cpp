@@ -62,6 +62,12 @@
 #include "world/ai/AIActs.h"
 #include "world/ai/AImgr.h"
 #include "world/combat/SkillMgr.h"
+#include "features/tutorial/TutorialHooks.h"
+#include "config/GeneralValues.h"
+#include "world/player/SkillUIButton.h"
+#include "world/player/AutoGameManager.h"
+#include "common/GameEvents.h"
+#include "world/effects/audio/AudioManager.h"
 
 namespace {
 
@@ -516,6 +522,39 @@ void InstallPlayerMapLinks() {
 }
 
 void InstallPlayerLinks() {
+    // A guide step's voice, a persistent sound of the usage "Guild".
+    TutorialHooks::Get().playGuideSound = [](const std::string& name) {
+        if (Audio::AudioManager* audio = Audio::AudioManager::Instance())
+            audio->PlayPersistSoundWithName("Guild", name, false, false);
+    };
+    // The guide's auto-play commands, its combo release and its lesson XP.
+    TutorialHooks::Get().pushAutoGameCommand = [](int32_t type) {
+        GameEvents::TriggerCheckEvent<eAutoGameCommandType>(eGameEventTypes::PushAutoGameCommand,
+                                                            static_cast<eAutoGameCommandType>(type));
+    };
+    TutorialHooks::Get().mainPlayerUseSkill = [](const std::string& cmd) {
+        GameEvents::TriggerCheckEvent<int, bool, std::string, engine::Vector2>(eGameEventTypes::MainPlayerUseSkill, 0,
+                                                                               false, cmd, engine::Vector2{0, 0});
+    };
+    TutorialHooks::Get().fillMainPlayerXp = [] {
+        RoleInfo* role = PlayerManager::characterInfo;
+        if (!role) return;
+        role->XpValue = config::GeneralValues::TryGetInt("XpMaxValue").value_or(0);
+        GameEvents::TriggerCheckEvent<int>(eGameEventTypes::MainPlayerUpdateXpValue, int(role->XpValue));
+    };
+    TutorialHooks::Get().invokeSkillButton = [](engine::GameObject* go, bool press, bool over, bool out, bool drop,
+                                                bool up, engine::GameObject* target) {
+        if (!go) return;
+        auto btn = go->GetComponent<SkillUIButton>();
+        if (!btn) return;
+        const int id = btn->SkillButtonID;
+        engine::Ref<engine::GameObject> t(target);
+        if (press) btn->OnBtnPressed.Raise(id);
+        if (over && t) btn->OnBtnDragOver.Raise(id, t);
+        if (out && t) btn->OnBtnDragOut.Raise(id, t);
+        if (drop && t) btn->OnBtnDrop.Raise(id, t);
+        if (up) btn->OnBtnUp.Raise(id, false);
+    };
     // What the bag's updates ask of the drops and of the main player's look.
     BagPacksHooks::ReduceDropAutoTime = [] {
         if (DropItemManager* d = DropItemManager::Instance()) d->ReduceAutoTime();

@@ -49,6 +49,11 @@
 #include "world/player/WorldManager.h"
 #include "world/player/PlayController.h"
 #include "world/scene/CServicesMap.h"
+#include "features/tutorial/TutorialHooks.h"
+#include "world/player/SkillUIButton.h"
+#include "engine/object/GameObject.h"
+#include "world/combat/pad/PlayerSkillUseController.h"
+#include "ui/GUIManager.h"
 
 namespace {
 
@@ -260,6 +265,22 @@ void InstallTaskLinks() {
 }  // namespace
 
 void InstallMainGUILinks() {
+    // The guide's main-task arrow and the lessons' reset of the right skill panel.
+    TutorialHooks::Get().showMainMisArrow = [] {
+        GUIManager* ui = GUIManager::Instance();
+        if (auto* gui = ui ? dynamic_cast<Pad_MainGUI*>(ui->_MainGUIPanel.get()) : nullptr) gui->ShowMainMisArrow(true);
+    };
+    TutorialHooks::Get().resetRightSkillPanel = [] {
+        GUIManager* ui = GUIManager::Instance();
+        if (auto* gui = ui ? dynamic_cast<Pad_MainGUI*>(ui->_MainGUIPanel.get()) : nullptr) gui->ResetRightSkillPanel();
+    };
+    // The normal-attack lesson attacks through the main screen's skill controller.
+    TutorialHooks::Get().normalAttack = [](engine::GameObject* button) {
+        GUIManager* ui = GUIManager::Instance();
+        auto* gui = ui ? dynamic_cast<Pad_MainGUI*>(ui->_MainGUIPanel.get()) : nullptr;
+        auto btn = button ? button->GetComponent<SkillUIButton>() : engine::Ref<SkillUIButton>();
+        if (gui && gui->playerskillusec && btn) gui->playerskillusec->NormalAttack(btn->SkillButtonID, false);
+    };
     // The main screen's boss and cart bars ride on the head texts' displays.
     static MainScreenHealthDisplays displays;
     Health::Displays = &displays;

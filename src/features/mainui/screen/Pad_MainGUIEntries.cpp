@@ -25,6 +25,7 @@
 #include "features/activity/Pad_DailyChargeData.h"
 #include "session/CharInfo.h"
 #include "features/lottery/Pad_TreasureData.h"
+#include "features/tutorial/Pad_Tutorial.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"
 #include "features/role/Pad_RoleInfoData.h"
@@ -151,7 +152,7 @@ int Pad_MainGUI::OpenDayCount() {
 bool Pad_MainGUI::CheckAppShow(int id) const {
     const T_base_menu_authority* row = MenuRow(id);
     if (!row) return false;
-    bool shown = RowShown(*row, *row, tutorialGuideId);
+    bool shown = RowShown(*row, *row, Pad_Tutorial::GetGuildID());
     switch (id) {
         case kFirstCharge: {
             const RoleInfo* role = PlayerManager::characterInfo;
@@ -164,7 +165,7 @@ bool Pad_MainGUI::CheckAppShow(int id) const {
         }
         case kZeroBuy: {
             const T_base_menu_authority* newServer = MenuRow(kNewServer);
-            const bool s35 = newServer && RowShown(*newServer, *row, tutorialGuideId);
+            const bool s35 = newServer && RowShown(*newServer, *row, Pad_Tutorial::GetGuildID());
             Pad_NewServerData& data = Pad_NewServerData::Instance();
             data.CheckAppShow();
             data.CheckZeroBuyShow();
@@ -264,7 +265,7 @@ void Pad_MainGUI::CheckPreview() {
             locked = !ParseTask(row.TASK_ID, &t) || mission < t;
         }
         const bool dayOk = row.OPEN_DAY == 0 || OpenDayCount() >= row.OPEN_DAY;
-        const bool open = !locked && level >= row.SHOW_LEVEL && dayOk && GuideOk(row.GUIDE_ID, tutorialGuideId);
+        const bool open = !locked && level >= row.SHOW_LEVEL && dayOk && GuideOk(row.GUIDE_ID, Pad_Tutorial::GetGuildID());
         if (open || level < row.ADVANCE_LEVEL || row.ADVANCE_LEVEL == 0) continue;
         currPreview = &row;
         if (previewIcon) {

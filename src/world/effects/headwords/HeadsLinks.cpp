@@ -40,6 +40,7 @@
 #include "world/player/PlayController.h"
 #include "world/player/WorldManager.h"
 #include "world/scene/MapManager.h"
+#include "features/tutorial/TutorialHooks.h"
 
 namespace {
 
@@ -262,6 +263,10 @@ void InstallMapHeads() {
 }
 
 void InstallHeadsLinks() {
+    // The normal-attack lesson hides the head texts while it runs.
+    TutorialHooks::Get().showHeadTexts = [](bool show) {
+        if (HeadTextEffectManager* heads = HeadTextEffectManager::Instance()) heads->gameObject()->SetActive(show);
+    };
     // A numbered property that the main player's head shows (the escort robbery state): its
     // head display and school line are drawn again.
     RoleLinks::links().updateMainHeadDisplay = [] {

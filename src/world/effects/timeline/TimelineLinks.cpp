@@ -8,8 +8,16 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/player/KeyBordInput.h"
 #include "world/scene/TaskTrigger.h"
+#include "features/tutorial/TutorialHooks.h"
 
 void InstallTimelineLinks() {
+    // A lesson of the guide resumes the cutscene, or ends its combo section after a fault.
+    TutorialHooks::Get().comboResume = [] {
+        if (TimelineManager* t = TimelineManager::Instance()) t->ComboResume();
+    };
+    TutorialHooks::Get().exceptOver = [] {
+        if (TimelineManager* t = TimelineManager::Instance()) t->ExceptOver();
+    };
     PadHost::PauseTimeline = [] {
         if (TimelineManager* t = TimelineManager::Instance()) t->Pause();
     };

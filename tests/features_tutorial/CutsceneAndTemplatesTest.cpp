@@ -1,0 +1,96 @@
+// The cutscene guide panel's flags, bubbles and collect bar; the guide panel's template against
+// every field the class reads.
+#include "features/tutorial/Pad_cutscene.h"
+#include "features/tutorial/UIGuide.h"
+#include "features_tutorial/GuideFixture.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+
+namespace {
+
+using tutorialtest::GuideFixture;
+using engine::GameObject;
+using engine::Ref;
+
+class Cutscene : public GuideFixture {
+protected:
+    Pad_cutscene* Make() {
+        cut = GameObject::Create("Pad_CutScene");
+        auto p = cut->AddComponent<Pad_cutscene>();
+        p->CollectingObj = GameObject::Create("Collecting", cut->transform());
+        p->CollectProgress = GameObject::Create("Progress", cut->transform())->AddComponent<UISprite>();
+        p->guidWidgt = GameObject::Create("Anchor", cut->transform())->transform();
+        p->leftguidgo = GameObject::Create("Left", cut->transform());
+        p->rightguidgo = GameObject::Create("Right", cut->transform());
+        return p.get();
+    }
+    void TearDown() override {
+        if (cut) engine::DestroyImmediate(engine::Ref<engine::Object>(cut));
+        GuideFixture::TearDown();
+    }
+    Ref<GameObject> cut;
+};
+
+TEST_F(Cutscene, SkillFlagsAreReadOnceAndOutOfRangeIsFalse) {
+    Pad_cutscene* p = Make();
+    p->OnButton0Click(4);
+    const std::pair<int, bool> reads[] = {{0, true}, {0, false}, {1, false}, {-1, false}, {7, false}, {100, false}};
+    for (auto [i, want] : reads) EXPECT_EQ(p->isSkillClicked(i), want) << i;
+}
+
+TEST_F(Cutscene, CollectBarWithNoTimeCompletesAtOnce) {
+    Pad_cutscene* p = Make();
+    for (float total : {0.0f, -1.0f}) {
+        int called = 0;
+        p->ShowCollectProgress(total, "采集中", [&called] { ++called; });
+        EXPECT_EQ(called, 1) << total;
+        EXPECT_FALSE(p->CollectingObj->activeSelf());
+    }
+    int called = 0;
+    p->ShowCollectProgress(0.1f, "采集中", [&called] { ++called; });
+    EXPECT_EQ(called, 0);
+    rt.Frames(10, 0.02f);
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(Cutscene, BubbleSideFollowsTheTarget) {
+    Pad_cutscene* p = Make();
+    Ref<GameObject> target = GameObject::Create("T", cut->transform());
+    target->transformRef().SetLocalPosition({120, 10, 0});
+    p->SetGuidGoinfo(target->transform(), "tip");
+    EXPECT_TRUE(p->leftguidgo->activeSelf());
+    EXPECT_NEAR(p->leftguidgo->transformRef().localPosition().x, -190, 1e-3);
+    EXPECT_NEAR(p->leftguidgo->transformRef().localPosition().y, 140, 1e-3);
+    p->SetGuidGoinfo({}, "tip");  // no target: the panel's origin, the right bubble
+    EXPECT_NEAR(p->rightguidgo->transformRef().localPosition().x, 310, 1e-3);
+    EXPECT_NEAR(p->rightguidgo->transformRef().localPosition().y, 130, 1e-3);
+}
+
+class Templates : public GuideFixture {};
+
+TEST_F(Templates, GuidePanelTemplateBindsEveryField) {
+    Pad_Tutorial* pad = Panel();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(Pad_Tutorial::Current, pad);
+    const std::pair<const char*, bool> bound[] = {
+        {"JumpBtn", bool(pad->JumpBtn)}, {"UiGuide", bool(pad->UiGuide)}, {"Bg", bool(pad->Bg)},
+        {"SelectFrame", bool(pad->SelectFrame)}, {"TweenFrame", bool(pad->TweenFrame)}, {"Arrow", bool(pad->Arrow)},
+        {"spriteArrow", bool(pad->spriteArrow)}, {"NewIcon", bool(pad->NewIcon)}, {"NewIconBg", bool(pad->NewIconBg)},
+        {"NewWords", bool(pad->NewWords)}, {"NewWordsScale", bool(pad->NewWordsScale)},
+        {"WidgetCollider", bool(pad->WidgetCollider)}, {"ModelPanelTrs", bool(pad->ModelPanelTrs)},
+        {"SmallModelPanel", bool(pad->SmallModelPanel)}, {"NpcName", bool(pad->NpcName)},
+        {"LeftFrame", bool(pad->LeftFrame)}, {"LeftFrameScale", bool(pad->LeftFrameScale)},
+        {"RightFrame", bool(pad->RightFrame)}, {"LeftWord", bool(pad->LeftWord)}, {"LeftWordTip", bool(pad->LeftWordTip)},
+        {"WelcomeFrame", bool(pad->WelcomeFrame)}, {"WelcomeTip", bool(pad->WelcomeTip)},
+        {"RightWord", bool(pad->RightWord)}, {"AnyAreaCollider", bool(pad->AnyAreaCollider)},
+        {"NewWordLab", bool(pad->NewWordLab)}, {"NewWordLab1", bool(pad->NewWordLab1)}, {"FlyToObj", bool(pad->FlyToObj)},
+        {"SelectParent", bool(pad->SelectParent)}, {"comboArrow", bool(pad->comboArrow)}, {"Mask", bool(pad->Mask)}};
+    for (auto [name, ok] : bound) EXPECT_TRUE(ok) << name;
+    EXPECT_EQ(pad->gameObject()->transformRef().Find("SelectParent")->childCount(), 0);
+    EXPECT_EQ(pad->UiGuide->radius, 0.5f);
+    EXPECT_EQ(pad->charPerSecond, 15);
+    rt.Frames(1);
+    EXPECT_EQ(pad->_autoNextTime, 20);  // the common constant 2445
+}
+
+}  // namespace
