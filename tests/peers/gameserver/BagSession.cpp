@@ -104,8 +104,12 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
         note(f);
         Com::Message::C_EQUIPMENT_DUE req;
         req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        // The answer names the expired pieces the server has taken back into the bag; the stand-in
+        // leaves them worn, so it names only ids its bag lists.
         Com::Message::S_EQUIPMENT_DUE reply;
-        *reply.mutable_playerbackpackid() = req.playerbackpackid();
+        for (int32_t id : req.playerbackpackid())
+            for (const Stack& st : kStacks)
+                if (st.backpackId == id) reply.add_playerbackpackid(id);
         s.SendMessage(kEquipmentDueReply, reply);
         // The server thread runs one frame at a time, so the count needs no lock.
         const int32_t n = ++*dues;
