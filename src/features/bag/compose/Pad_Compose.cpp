@@ -144,7 +144,14 @@ void Pad_Compose::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 void Pad_Compose::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_Compose__ShowPad_Boolean_Void__Delegate", this, isShow);
     PadBase::ShowPad(isShow);
-    if (isShow) CheckRedPoint();
+    if (!isShow) return;
+    if (childPages.empty()) InitGameObject();
+    // The open tab's page shows with the panel; its toggle is turned on without a second opening.
+    if (auto it = childTog.find(CurTogEnum); it != childTog.end() && it->second && !it->second->value())
+        it->second->Set(true, false);
+    if (ComposePage) ComposePage->Higher = CurTogEnum == Tab::HIGHER_COMPOSE ? 1 : 0;
+    OpenPage(CurTogEnum);
+    CheckRedPoint();
 }
 
 void Pad_Compose::LeftTogValueChange() {
