@@ -8,7 +8,12 @@
 #include "features/bag/compose/ComposeTarget.h"
 #include "features/bag/compose/DeComposePage.h"
 #include "features_bagcompose/ComposeFixture.h"
+#include "config/tables/T_base_common_constant_ext.h"
+#include "core/data/GameConst.h"
+#include "items/GuiBagItem.h"
 #include "protocol/proto/equip.pb.h"
+#include "session/GameServices.h"
+#include "uikit/UIGrid.h"
 #include "ui/NormalBuyInfo.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISlider.h"
@@ -127,6 +132,51 @@ TEST_F(ComposePanel, BetterOrEqualEquipmentIsAskedAbout) {
     EXPECT_FALSE(page->CheckShowTip({{202, 1}, {204, 2}}));
     EXPECT_TRUE(page->CheckShowTip({{202, 1}, {201, 2}}));
     EXPECT_FALSE(page->CheckShowTip({}));
+}
+
+TEST_F(ComposePanel, EachTabKeepsOrReplacesThePageShown) {
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                                          "KEY,VALUE,DESC\n88,\"1,2,3,4,5,6\",\n89,\"7,8\",\n");
+    GameConst consts;
+    consts.InitialGeneralGameConst();
+    ::GameConst* saved = GameServices::GameConst;
+    GameServices::GameConst = &consts;
+    auto page = go->AddComponent<ComposePage>();
+    struct Case {
+        int32_t higher, shown, after;
+    };
+    for (const Case& c : {Case{1, 3, 7}, Case{1, 8, 8}, Case{0, 6, 6}, Case{0, 7, 1}, Case{0, 0, 1}}) {
+        page->Higher = c.higher;
+        page->ShowPageId = c.shown;
+        page->InitBigType();
+        EXPECT_EQ(page->ShowPageId, c.after) << c.higher << " " << c.shown;
+    }
+    GameServices::GameConst = saved;
+}
+
+TEST_F(ComposePanel, SeventyDecomposableItemsGrowTheGrid) {
+    auto page = go->AddComponent<DeComposePage>();
+    page->RightGrid = engine::GameObject::Create("Grid", go->transform())->AddComponent<UIGrid>();
+    engine::Ref<engine::GameObject> cell = engine::GameObject::Create("Cell", go->transform());
+    cell->AddComponent<GuiBagItem>();
+    cell->SetActive(false);
+    page->templateBagitem = cell;
+    page->InitGameObject();
+    EXPECT_EQ(page->deComposeItems.size(), 61u);
+    Decomposes("301,\"1002,1\",0,\"1001,3\",0,1\n");
+    BagPacks::RecordList list;
+    for (int32_t i = 0; i < 70; ++i) *list.Add() = Rec(500 + i, 1002, 1, 1, i);
+    Bag().SetComBagItem(list, false);
+    page->SetItem();
+    ASSERT_EQ(page->deComposeItems.size(), 70u);
+    for (const auto& c : page->deComposeItems) {
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->bagItem() && c->bagItem()->ItemId == 1002);
+    }
+    page->SelectDefault();
+    EXPECT_EQ(page->playerBackpackID, page->deComposeItems[0]->bagItem()->PlayerBackpackID);
+    ASSERT_NE(page->selectDeCompose, nullptr);
+    EXPECT_EQ(page->selectDeCompose->DECOMPOSE_ID, 301);
 }
 
 }  // namespace
