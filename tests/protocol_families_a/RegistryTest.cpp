@@ -24,6 +24,7 @@
 #include "features/equip/EquipSignetHandlers.h"
 #include "features/equip/EquipSocketHandlers.h"
 #include "features/equip/EquipStrengthenHandlers.h"
+#include "features/bag/compose/ComposeHandlers.h"
 #include "features/fashion/FashionHandlers.h"
 #include "features/glove/GloveHandlers.h"
 #include "features/guild/GuildBattleHandlers.h"
@@ -94,6 +95,7 @@ constexpr Family kFamilies[] = {
     {"glove", &NetSocket::Handler::GloveHandlerEntries},
     {"equip_signet", &NetSocket::Handler::EquipSignetHandlerEntries},
     {"equip_strengthen", &NetSocket::Handler::EquipStrengthenHandlerEntries},
+    {"compose (the bag's)", &NetSocket::Handler::ComposeHandlerEntries},
     {"equip", &NetSocket::Handler::EquipHandlerEntries},
     // The step-level update of the equip family is a role reply.
     {"role_reply", &NetSocket::Handler::RoleReplyHandlerEntries},

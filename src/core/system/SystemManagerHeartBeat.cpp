@@ -8,6 +8,7 @@
 #include "features/instance/LevelData.h"
 #include "features/artifact/CServicesShenQi.h"
 #include "features/bag/BagPacks.h"
+#include "features/bag/compose/ComposeData.h"
 #include "features/equip/CServicesBuildEquip.h"
 #include "features/fashion/CServicesFashion.h"
 #include "features/guild/CServicesGuild.h"
@@ -91,6 +92,10 @@ void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg
     if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) {
         elf->SetLastSubmitTask(msg.trusttaskid());
         elf->SetTrustValue(msg.trustvalue());
+    }
+    if (ComposeData* compose = ComposeData::Instance()) {
+        compose->ComposeEnergyFree = msg.composeenergyfree();
+        compose->ComposeEnergyBuyCnt = msg.composeenergybuycnt();
     }
     // Last: the prestige reward bit; at the day change its panels are told.
     Pad_PrestigeData::Instance().UpdatePrestigeDailyReceive(msg.flag(), zeroclock);

@@ -1,5 +1,5 @@
 #pragma once
-// Server-message handlers of strengthening, composing and decomposing: each parses its message on the receive thread; the
+// Server-message handlers of strengthening and inlay checks: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
 #include <span>
 
@@ -18,27 +18,7 @@ public:
     void action() override;
 };
 
-class SBlackSmithComposeHandler : public MessageHandlerOf<Com::Message::S_BLACKSMITH_COMPOSE> {
-public:
-    void action() override;
-};
-
-class SRefreshComposeLevelHandler : public MessageHandlerOf<Com::Message::S_SYN_COMPOSE_LEVEL> {
-public:
-    void action() override;
-};
-
 class SBlackSmithTiZhenHandler : public MessageHandlerOf<Com::Message::S_BLACKSMITH_TIZHEN> {
-public:
-    void action() override;
-};
-
-class SDeComposeHandler : public MessageHandlerOf<Com::Message::S_BLACKSMITH_DECOMPOSE> {
-public:
-    void action() override;
-};
-
-class SBuyEnergyHandler : public MessageHandlerOf<Com::Message::S_BUY_COMPOSE_ENERGY> {
 public:
     void action() override;
 };

@@ -5,6 +5,7 @@
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/bag.pb.h"
 #include "protocol/proto/equip.pb.h"
+#include "protocol/proto/equip_strengthen.pb.h"
 #include "protocol/proto/item_records.pb.h"
 
 namespace peers {
@@ -71,6 +72,48 @@ std::vector<BagSession::Push> BagSession::DemoScript() {
     return {{2, kSynBackPack, Gain(kFromMonsterDrop, raised)}, {3, kUseBackPackItemReply, UseReply(0, kUseReward)}};
 }
 
+namespace {
+
+// Compose and decompose: the compose answer with a level sync, the decompose echo, the energy
+// purchases counted over the session; the tail upgrade is recorded.
+void InstallCompose(GameServerStandIn& server, const std::function<void(const GameServerStandIn::Frame&)>& note) {
+    server.OnFrame(BagSession::kBlacksmithCompose, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_BLACKSMITH_COMPOSE req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        Com::Message::S_BLACKSMITH_COMPOSE reply;
+        reply.set_composeid(req.composeid());
+        reply.set_successnum(req.num());
+        s.SendMessage(BagSession::kBlacksmithComposeReply, reply);
+        Com::Message::S_SYN_COMPOSE_LEVEL level;
+        level.set_composelevel(BagSession::kComposeLevel);
+        level.set_composeexp(BagSession::kComposeExpPerUse * req.num());
+        s.SendMessage(BagSession::kSynComposeLevel, level);
+    });
+    server.OnFrame(BagSession::kBlacksmithDecompose, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_BLACKSMITH_DECOMPOSE req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        Com::Message::S_BLACKSMITH_DECOMPOSE reply;
+        *reply.mutable_decomposeitem() = req.decomposeitem();
+        s.SendMessage(BagSession::kBlacksmithDecomposeReply, reply);
+    });
+    auto bought = std::make_shared<int32_t>(0);
+    server.OnFrame(BagSession::kBuyComposeEnergy, [note, bought](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_BUY_COMPOSE_ENERGY req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        *bought += req.cnt();
+        Com::Message::S_BUY_COMPOSE_ENERGY reply;
+        reply.set_composeenergybuycnt(*bought);
+        reply.set_composeenergybuy(*bought * BagSession::kEnergyPerPurchase);
+        s.SendMessage(BagSession::kBuyComposeEnergyReply, reply);
+    });
+    server.OnFrame(BagSession::kTailUpgrade, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
+}
+
+}  // namespace
+
 std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& server, ServerClock clock,
                                                         std::vector<Push> script) {
     auto record = std::make_shared<Record>();
@@ -119,6 +162,7 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
     server.OnFrame(kUseBackPackItem, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     for (int32_t id : kRecordedOnly)
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
+    InstallCompose(server, note);
     return record;
 }
 

@@ -37,6 +37,12 @@ public:
                              kUseBackPackItemReply = 6010, kSynBackPack = 6011, kSynBackPackDelete = 6014,
                              kSynBackPackPart = 6021, kGetEquipmentList = 6201, kEquipmentList = 6202,
                              kSynPlayerEquip = 6206, kEquipmentDue = 6207, kEquipmentDueReply = 6208;
+    static constexpr int32_t kTailUpgrade = 5301, kBlacksmithCompose = 6401, kBlacksmithComposeReply = 6402,
+                             kSynComposeLevel = 6403, kBlacksmithDecompose = 6405, kBlacksmithDecomposeReply = 6406,
+                             kBuyComposeEnergy = 6407, kBuyComposeEnergyReply = 6408;
+    // The compose level after a composition, its experience per composition, and the energy one
+    // purchase adds (constant "1817" of the demo rows).
+    static constexpr int32_t kComposeLevel = 1, kComposeExpPerUse = 10, kEnergyPerPurchase = 50;
     // A monster drop picked up: the gain shows as the item pop.
     static constexpr int32_t kFromMonsterDrop = 133;
 

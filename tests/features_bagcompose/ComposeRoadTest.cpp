@@ -1,0 +1,57 @@
+// The built game_client on map 1 on its virtual clock against the bag session: the bag holds
+// item 1001 x 3, which pays recipe 1 of the demo rows once. `ui open ShowPad_ComnposePanel`
+// shows the compose page with the energy caption; the compose-once button sends recipe 1 once
+// and the session's level sync reaches the panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using Frame = peers::GameServerStandIn::Frame;
+using peers::BagSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+class ComposeRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        bag = BagSession::Install(game, [] { return kServerMs; });
+    }
+    std::vector<std::vector<uint8_t>> Payloads(int32_t id) const {
+        std::vector<std::vector<uint8_t>> out;
+        for (const Frame& f : game.Received())
+            if (f.id == id) out.push_back(f.payload);
+        return out;
+    }
+    std::shared_ptr<BagSession::Record> bag;
+};
+
+TEST_F(ComposeRoad, ThePanelOpensAndComposesOnce) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("compose_road.txt", &out, &err), 0) << err;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    EXPECT_NE(screens[0].find("Pad_Compose"), std::string::npos);
+    // Energy: the allowance 100 of the demo constants, nothing spent.
+    EXPECT_NE(screens[0].find("[68FF54]100/100"), std::string::npos) << screens[0];
+    // Recipe 1 once: ComposeID 1, Num 1.
+    const auto composes = Payloads(BagSession::kBlacksmithCompose);
+    ASSERT_EQ(composes.size(), 1u) << err;
+    EXPECT_EQ(composes[0], (std::vector<uint8_t>{0x08, 0x01, 0x20, 0x01}));
+    // The level sync of the answer reaches the open panel: experience 10 of level 1's 100.
+    EXPECT_NE(screens[1].find("10/100"), std::string::npos) << screens[1];
+}
+
+}  // namespace
