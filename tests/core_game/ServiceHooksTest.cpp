@@ -313,6 +313,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
     static const std::map<std::string, std::function<bool()>> checks = {
         {"net/NetworkManager.h:links().userName", [] { return bool(NetworkManager::links().userName); }},
         {"features/tutorial/TutorialHooks.h:Get().stopAutoPlay", [] { return bool(TutorialHooks::Get().stopAutoPlay); }},
+        {"features/tutorial/TutorialHooks.h:Get().resumeAutoPlay", [] { return bool(TutorialHooks::Get().resumeAutoPlay); }},
         {"features/tutorial/TutorialHooks.h:Get().pushAutoGameCommand", [] { return bool(TutorialHooks::Get().pushAutoGameCommand); }},
         {"features/tutorial/TutorialHooks.h:Get().mainPlayerUseSkill", [] { return bool(TutorialHooks::Get().mainPlayerUseSkill); }},
         {"features/tutorial/TutorialHooks.h:Get().fillMainPlayerXp", [] { return bool(TutorialHooks::Get().fillMainPlayerXp); }},

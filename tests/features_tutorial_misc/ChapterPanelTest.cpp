@@ -12,6 +12,7 @@
 #include "features/tutorial/Pad_Chapter.h"
 #include "features/tutorial/Pad_ChapterData.h"
 #include "features/tutorial/Pad_ChapterEffect.h"
+#include "features/tutorial/TutorialHooks.h"
 #include "protocol/proto/achievement.pb.h"
 #include "ui/PadHost.h"
 #include "uikit/TweenScale.h"
@@ -123,6 +124,10 @@ TEST_F(ChapterPanel, PagingStopsOrRestartsTheFilling) {
 }
 
 TEST_F(ChapterPanel, EffectCountsDownAndFoldsOnce) {
+    // The show stops the main player's auto-play and, with no guide on screen, its end turns it back on.
+    std::vector<std::string> autoPlay;
+    TutorialHooks::Get().stopAutoPlay = [&autoPlay] { autoPlay.push_back("stop"); };
+    TutorialHooks::Get().resumeAutoPlay = [&autoPlay] { autoPlay.push_back("run"); };
     engine::Ref<engine::GameObject> fxObj = engine::GameObject::Create("Pad_ChapterEffect");
     fxObj->SetActive(false);
     auto fx = fxObj->AddComponent<Pad_ChapterEffect>();
@@ -150,6 +155,9 @@ TEST_F(ChapterPanel, EffectCountsDownAndFoldsOnce) {
     EXPECT_FALSE(fxObj->activeSelf());
     EXPECT_FALSE(Pad_ChapterEffect::bPlayerClickClose);
     EXPECT_EQ(fx->CloseTime, 12);
+    EXPECT_EQ(autoPlay, (std::vector<std::string>{"stop", "run"}));
+    TutorialHooks::Get().stopAutoPlay = nullptr;
+    TutorialHooks::Get().resumeAutoPlay = nullptr;
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/tutorial/TutorialHooks.h"
 #include "hotfix/Hook.h"
+#include "ui/GUIManager.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/TweenPosition.h"
 #include "uikit/TweenScale.h"
@@ -59,6 +61,10 @@ void Pad_ChapterEffect::ProcessEvent(CorvEventFrame::MsgBase& msg) {
 void Pad_ChapterEffect::OnDisable() {
     CORV_HOTFIX_HOOK(void, "__Pad_ChapterEffect__OnDisable_Void__Delegate", this);
     CloseTime = kCloseSeconds;
+    // The auto-play comes back unless a guide is on screen (the guide keeps it off).
+    GUIManager* ui = GUIManager::Instance();
+    PadBase* guide = ui ? ui->Tutorial() : nullptr;
+    if ((!guide || !guide->IsShow()) && TutorialHooks::Get().resumeAutoPlay) TutorialHooks::Get().resumeAutoPlay();
     PadBase::OnDisable();
     bPlayerClickClose = false;
 }
@@ -89,6 +95,7 @@ void Pad_ChapterEffect::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__Pad_ChapterEffect__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     if (const CorvEventFrame::MsgIdRange* r = CorvEventFrame::FindMsgIdRange("PadChapterShowEvents")) RegistMsgId(*r);
+    if (TutorialHooks::Get().stopAutoPlay) TutorialHooks::Get().stopAutoPlay();
     ShowCloseTime();
 }
 

@@ -13,6 +13,8 @@ class GameObject;
 struct TutorialHooks {
     // Stops the main player's auto-play (the guide takes over).
     std::function<void()> stopAutoPlay;
+    // Turns the main player's auto-play back on (the chapter show over, no guide shown).
+    std::function<void()> resumeAutoPlay;
     // Queues an auto-play driver command (eAutoGameCommandType value).
     std::function<void(int32_t)> pushAutoGameCommand;
     // The combo command of a lesson step, released as the main player's skill use.

@@ -134,6 +134,9 @@ void InstallAILinks() {
     TutorialHooks::Get().stopAutoPlay = [] {
         if (AImgr* ai = AImgr::MajorAI()) ai->stop();
     };
+    TutorialHooks::Get().resumeAutoPlay = [] {
+        if (AImgr* ai = AImgr::MajorAI()) ai->SetAIRun(true);
+    };
     InstallTaskLinks();
     InstallItemUseLinks();
     AIDump::Install();
