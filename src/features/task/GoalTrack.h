@@ -69,4 +69,22 @@ std::string Guarded(const char* who, int32_t funType, const std::string& rowId, 
     }
 }
 
+// The whole dispatch of a game-task describer: the chain of the goal type (logged and empty
+// when none), run guarded, the last step's text the line.
+template <class Chains, class Config>
+std::string RunChain(const char* who, const Chains& chains, int32_t funType, const Config* config,
+                     const PlayerTaskData* task) {
+    const auto it = chains.find(funType);
+    if (it == chains.end()) {
+        LogUnregistered(funType);
+        return {};
+    }
+    const std::string rowId = "gameTaskID -> " + (config ? std::to_string(config->GAME_TASK_ID) : std::string("null"));
+    return Guarded(who, funType, rowId, task, [&] {
+        std::string result;
+        for (const auto& step : it->second) result = step(config, task);
+        return result;
+    });
+}
+
 }  // namespace goaltrack

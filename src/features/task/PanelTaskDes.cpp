@@ -111,17 +111,7 @@ void PanelTaskDes::InitGameTaskFun() {
 
 std::string PanelTaskDes::HandleGameTaskFunDes(int32_t funType, const T_base_game_task* config,
                                                const PlayerTaskData* task) {
-    const auto it = GameTaskFunDesHandle().find(funType);
-    if (it == GameTaskFunDesHandle().end()) {
-        goaltrack::LogUnregistered(funType);
-        return {};
-    }
-    const std::string rowId = "gameTaskID -> " + (config ? std::to_string(config->GAME_TASK_ID) : std::string("null"));
-    return goaltrack::Guarded("PanelTaskDes", funType, rowId, task, [&] {
-        std::string result;
-        for (const MissionTaskFunHandle& step : it->second) result = step(config, task);
-        return result;
-    });
+    return goaltrack::RunChain("PanelTaskDes", GameTaskFunDesHandle(), funType, config, task);
 }
 
 std::string PanelTaskDes::GetTrackInfoArr(const T_base_game_task*, const PlayerTaskData* task) {

@@ -101,6 +101,25 @@ std::string ReplaceFirst(std::string text, std::string_view key, const std::stri
     return text;
 }
 
+// The goal lines of a row's track ("monster,need,have" or "kind,item,need[,have]"), the same for
+// game and daily tasks.
+const std::string& TrackPiece(const std::vector<std::string>& f, size_t i) {
+    static const std::string kNone;
+    return i < f.size() ? f[i] : kNone;
+}
+
+std::string CollectLine(const std::vector<std::string>& f) {
+    if (f.size() < 3) return {};
+    return "[6a4824]" + T("task", "targetcol") + "[229c9b]" + T("ItemName", TrackPiece(f, 1)) +
+           (f.size() < 4 ? "(0/" + TrackPiece(f, 2) + ")" : "(" + TrackPiece(f, 3) + "/" + TrackPiece(f, 2) + ")");
+}
+
+std::string KillLine(const std::vector<std::string>& f) {
+    if (f.size() < 3) return {};
+    return "[6a4824]" + T("task", "targetkill") + "[229c9b]" + T("MonsterName", TrackPiece(f, 0)) + "(" +
+           TrackPiece(f, 2) + "/" + TrackPiece(f, 1) + ")";
+}
+
 }  // namespace
 
 Pad_Task* Pad_Task::Instance() { return s_panel.get(); }
@@ -367,19 +386,9 @@ std::string Pad_Task::GetTaskTarget(const T_base_game_task* data, const PlayerTa
                      nullptr, data, &task);
     if (!data) return {};
     const std::vector<std::string> f = SplitKeep(task.CurrentTrack, ',');
-    auto at = [&f](size_t i) -> const std::string& {
-        static const std::string kNone;
-        return i < f.size() ? f[i] : kNone;
-    };
     switch (data->FUN_TYPE) {
-        case 12:
-            if (f.size() < 3) return {};
-            return "[6a4824]" + T("task", "targetcol") + "[229c9b]" + T("ItemName", at(1)) +
-                   (f.size() < 4 ? "(0/" + at(2) + ")" : "(" + at(3) + "/" + at(2) + ")");
-        case 11:
-            if (f.size() < 3) return {};
-            return "[6a4824]" + T("task", "targetkill") + "[229c9b]" + T("MonsterName", at(0)) + "(" + at(2) + "/" +
-                   at(1) + ")";
+        case 12: return CollectLine(f);
+        case 11: return KillLine(f);
         case 10: return "[6a4824]" + T("task", "targettalk") + "[229c9b]" + T("NpcName", data->TARGET_NPC_ID);
         default: return {};
     }
@@ -390,19 +399,9 @@ std::string Pad_Task::GetTaskTarget(const T_base_daily_task* data, const PlayerT
                      nullptr, data, &task);
     if (!data) return {};
     const std::vector<std::string> f = SplitKeep(task.CurrentTrack, ',');
-    auto at = [&f](size_t i) -> const std::string& {
-        static const std::string kNone;
-        return i < f.size() ? f[i] : kNone;
-    };
     switch (data->FUN_TYPE) {
-        case 71:
-            if (f.size() < 3) return {};
-            return "[6a4824]" + T("task", "targetcol") + "[229c9b]" + T("ItemName", at(1)) +
-                   (f.size() < 4 ? "(0/" + at(2) + ")" : "(" + at(3) + "/" + at(2) + ")");
-        case 60:
-            if (f.size() < 3) return {};
-            return "[6a4824]" + T("task", "targetkill") + "[229c9b]" + T("MonsterName", at(0)) + "(" + at(2) + "/" +
-                   at(1) + ")";
+        case 71: return CollectLine(f);
+        case 60: return KillLine(f);
         case 70: {
             const T_base_npc* npc =
                 LoadConfigManager::NpcContainer ? LoadConfigManager::NpcContainer->dict.Get(data->TARGET_NPC_ID) : nullptr;
