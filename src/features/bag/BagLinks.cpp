@@ -28,18 +28,8 @@
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/tips/TipServices.h"
 #include "world/entity/PlayerManager.h"
-#include "world/entity/controller/EquipModelMgr.h"
-#include "common/CorvEventFrame/UIBase.h"
-#include "common/SingleMsg.h"
-#include "ui/PadBagEvents.h"
 
 void InstallBagLinks() {
-    // The main player's look changed: the bag panel dresses its role model again.
-    EquipModelMgr::OnMainLookRefreshed = [] {
-        SingleMsg* m = SingleMsg::Allocate(uint16_t(PadBagEvents::RefreshPadBagModel));
-        CorvEventFrame::UIBase::SendMsg(*m);
-        SingleMsg::Release(m);
-    };
     // The role's level-up refreshes the bag panel and re-runs the high-quality scan; switching
     // automatic treasure-map use off offers the first treasure map of the bag, unless the
     // quick-use tip already shows the treasure map 120000.

@@ -33,10 +33,6 @@
 #include "uikit/UIPanel.h"
 #include "uikit/UIToggle.h"
 #include "uikit/UITexture.h"
-#include "world/entity/controller/BaseController.h"
-#include "world/entity/controller/BuffMgr.h"
-#include "world/entity/controller/Components.h"
-#include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/PlayerManager.h"
 
 using engine::Field;
@@ -344,14 +340,15 @@ void Pad_Bag::CheckRed() {
 
 void Pad_Bag::RefreshPadBagModel() {
     CORV_HOTFIX_HOOK(void, "__Pad_Bag__RefreshPadBagModel_Void__Delegate", this);
-    BaseController* major = BaseController::MainCharacter;
-    if (!modelbag || !major || !major->components || !major->components->equipModelMgr) return;
-    ModelEquipInfo info = major->components->equipModelMgr->GetRightModelStyle();
+    if (!modelbag || !BagPacksHooks::MainPlayerLook) return;
+    const std::optional<BagPacksHooks::MainLook> look = BagPacksHooks::MainPlayerLook();
+    if (!look) return;
+    ModelEquipInfo info = look->styles;
     if (const RoleInfo* role = PlayerManager::characterInfo) {
         info.Job = role->CAREER;
         info.Sex = int32_t(role->sex);
     }
-    if (major->components->buffmgr && major->components->buffmgr->PlotForbid) info.RightWeaponStyle = 0;
+    if (look->plotForbidsWeapon) info.RightWeaponStyle = 0;
     if (const auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData"); glove && glove->HideSelfEffect) info.GloveStyle = 0;
     engine::Ref<Pad_Bag> self(this);
     modelbag->SpawnGuiCharModel(info, 250, [self] { if (self) self->OnModelLoadOver(); }, 0, 0);
