@@ -5,10 +5,8 @@
 
 #include <string>
 
-#include "../../tests/config/Fixture.h"
+#include "ItemRows.h"
 #include "config/LoadConfigManager.h"
-#include "config/LoadConfigTables.h"
-#include "config/tables/T_base_item.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -22,23 +20,10 @@
 
 namespace {
 
-// Item rows 1001..1010 in the item table (the table's slot in the load queue by its field name).
-void StoreItems() {
-    int no = 0;
-#define CORV_QUEUE_NO(n, file, record, container, f) \
-    if (std::string_view(#f) == "ItemContainer") no = n;
-    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
-#undef CORV_QUEUE_NO
-    config_test::Bytes b = config_test::Table(1, 10);
-    for (int id = 1001; id <= 1010; ++id)
-        config_test::Fill(b, T_base_item::Desc(),
-                          {{"ITEM_ID", id}, {"QUALITY", id % 7 + 1}, {"ICON", std::string("icon")}, {"TYPE", 1000}});
-    LoadConfigManager::StoreTable(no, b.b, "ItemContainer");
-}
 
 void BM_GridRefillFrom300Stacks(benchmark::State& state) {
     engine::testing::RuntimeFixture rt;
-    StoreItems();
+    bagbench::StoreItems(10);
     BagPacks::Renew();
     BagPacks& packs = BagPacks::Instance();
     packs.bagOpenCount(300);
