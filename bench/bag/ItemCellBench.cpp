@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // A cell with the parts the display steps touch.
 engine::Ref<GuiBagItem> MakeCell(engine::Ref<engine::GameObject> parent, int i) {
     auto go = engine::GameObject::Create("cell" + std::to_string(i), parent->transform());

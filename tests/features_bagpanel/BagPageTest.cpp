@@ -35,6 +35,7 @@
 #include "features/tail/Pad_TailData.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
+#include "platform/PlatformSdkManager.h"
 #include "net/NetworkManager.h"
 #include "session/GameServices.h"
 #include "ui/UIToolTipManager.h"
@@ -322,6 +323,37 @@ TEST_F(BagPageTest, TheTailSlotFollowsTheOpeningLevelAndTheTailLevel) {
     bag->ShowPad(false);
     bag->ShowPad(true, 0);
     EXPECT_EQ(tail.bagItem() ? tail.bagItem()->ItemId : 0, 0);
+}
+
+TEST_F(BagPageTest, ClosingAtLevel14ReportsOnlyWithTheExactTrue) {
+    engine::Ref<engine::GameObject> sdkGo = engine::GameObject::Create("Sdk");
+    sdkGo->AddComponent<PlatformSdkManager>();
+    std::vector<std::string> reports;
+    struct Spy final : hotfix::TypedReplacement<void, std::string, std::string, std::string> {
+        std::vector<std::string>* out;
+        void Invoke(void*, const std::string& id, const std::string& k, const std::string& v) const override {
+            out->push_back(id + " " + k + " " + v);
+        }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
+        "__PlatformSdkManager__InlandGameRecordPoint_String_String_String_Void__Delegate");
+    ASSERT_NE(slot, nullptr);
+    auto* spy = new Spy;
+    spy->out = &reports;
+    ASSERT_TRUE(slot->Publish(spy));
+    role.playerid = 5001;
+    role.level = 14;
+    for (const char* value : {"true", "True"}) {
+        config_tables_test::Store<T_base_general>("generalContainer", std::string("KEY,VALUE\nOpenInlandPost,") + value + "\n");
+        bag->ShowPad(true, 0);
+        bag->Close();
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{"5001 Level14 15"}));
+    // Shown again without a tab, no page shows.
+    bag->ShowPad(true);
+    for (auto& page : bag->ChildPanel) EXPECT_FALSE(page->activeSelf()) << page->name();
+    slot->Clear();
+    engine::DestroyImmediate(engine::Ref<engine::Object>(sdkGo));
 }
 
 // Stands in for the main screen's red-dot handler.
