@@ -14,7 +14,7 @@ namespace {
 
 // The bag requests that are only recorded: tidy, sell, open cells, decompose, destroy, the
 // look at another's item.
-constexpr int32_t kRecordedOnly[] = {6003, 6005, 6007, 6012, 6013, 6019};
+constexpr int32_t kRecordedOnly[] = {6003, 6005, 6012, 6013, 6019};
 
 void Fill(Com::Message::PlayerBackpackMsg* rec, const BagSession::Stack& s, int32_t index) {
     rec->set_playerbackpackid(s.backpackId);
@@ -116,17 +116,25 @@ void InstallCompose(GameServerStandIn& server, const std::function<void(const Ga
 
 std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& server, ServerClock clock,
                                                         std::vector<Push> script) {
+    return Install(server, std::move(clock), Layout{}, std::move(script));
+}
+
+std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& server, ServerClock clock, Layout layout,
+                                                        std::vector<Push> script) {
     auto record = std::make_shared<Record>();
+    // The server thread runs one frame at a time, so the open count needs no lock.
+    auto open = std::make_shared<int32_t>(layout.bagSize);
     auto note = [record](const GameServerStandIn::Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});
     };
-    server.OnFrame(kGetBackPackList, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    server.OnFrame(kGetBackPackList, [note, open, stacks = layout.stacks](GameServerStandIn& s,
+                                                                          const GameServerStandIn::Frame& f) {
         note(f);
         Com::Message::S_GET_BACKPACK_LIST list;
-        list.set_backpacksize(kBagSize);
+        list.set_backpacksize(*open);
         int32_t index = 0;
-        for (const Stack& st : kStacks) {
+        for (const Stack& st : stacks) {
             Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
             Fill(rec, st, index++);
             rec->set_location(1);
@@ -158,6 +166,15 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
         const int32_t n = ++*dues;
         for (const Push& p : script)
             if (p.afterDue == n && p.msg) s.SendMessage(p.id, *p.msg);
+    });
+    server.OnFrame(kOpenBackPackGrid, [note, open](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_OPEN_BACKPACK_GRID req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        *open += req.opennum();
+        Com::Message::S_OPEN_BACKPACK_GRID reply;
+        reply.set_backpacksize(*open);
+        s.SendMessage(kOpenBackPackGridReply, reply);
     });
     server.OnFrame(kUseBackPackItem, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     for (int32_t id : kRecordedOnly)

@@ -6,6 +6,7 @@
 // the scripted pushes of bag and equipment changes. It records the bag requests it receives.
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -63,6 +64,15 @@ public:
 
     static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock,
                                            std::vector<Push> script = DemoScript());
+    // The bag the list answer gives: its open cells and stacks (index = position in the list).
+    struct Layout {
+        int32_t bagSize = kBagSize;
+        std::vector<Stack> stacks{std::begin(kStacks), std::end(kStacks)};
+    };
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock, Layout layout,
+                                           std::vector<Push> script);
+    // The cell purchase (C_OPEN_BACKPACK_GRID) is answered with the open count raised by OpenNum.
+    static constexpr int32_t kOpenBackPackGrid = 6007, kOpenBackPackGridReply = 6008;
 
     // The reward text of the scripted use answer: item 1003 x 1.
     static constexpr const char* kUseReward = "1,1003,1";
