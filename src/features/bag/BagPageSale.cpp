@@ -176,11 +176,10 @@ void BagPage::AddToSaleSpaceByBagItem(const std::vector<BagItemPtr>& list) {
         }
         for (size_t i = 0; i < saleItems.size(); ++i) {
             if (!saleItems[i]) continue;
-            saleItems[i]->gameObject()->SetActive(false);
-            if (i < list.size()) {
-                saleItems[i]->gameObject()->SetActive(true);
-                saleItems[i]->SetBagItem(list[i]);
-            }
+            // Straight to the row's end state: a hide and show of every row costs a full
+            // activation pass each.
+            saleItems[i]->gameObject()->SetActive(i < list.size());
+            if (i < list.size()) saleItems[i]->SetBagItem(list[i]);
         }
     }
     SetButtonLabel(AutoPutButton, Text("bagpage", "select"));
