@@ -280,6 +280,30 @@ TEST_F(BagWare, WarehouseGridByCellNumberCountAndLocks) {
     engine::DestroyImmediate(engine::Ref<engine::Object>(uiRoot));
 }
 
+TEST_F(BagWare, SingleMovesStepTheCountAndTheMappedCell) {
+    Warehouse({{501, 1}});
+    page->SetStoreHouseTileList({});
+    EXPECT_EQ(ItemData::Instance().WareHouseCurNum, 1);
+    EXPECT_EQ(page->LeftCountLabel->text(), "") << "a closed half draws nothing";
+
+    page->OnClickOpenStorehouse();
+    page->RefreshStoreItem();
+    page->OnUpdateStoreHouseItem(page->_leftBagItems[4]->gameObject(), 4, 1);  // wrap cell 4 shows cell 1
+    BagItemPtr moved = Put(Store().BagItemPackIndexs, 77, 100, 2);
+    page->OnAddItemToWareHouse(moved, 2);
+    EXPECT_EQ(page->LeftCountLabel->text(), "2/40");
+    ASSERT_TRUE(page->GetItemInfoFromStoreHouse(77));
+    EXPECT_NE(page->GetItemInfoFromStoreHouse(77), moved) << "the warehouse keeps its own copy";
+    EXPECT_EQ(page->_leftBagItems[4]->bagItem()->PlayerBackpackID, 77);
+    EXPECT_EQ(page->_leftBagItems[4]->bagItem()->posType, PositionType::StoreHouse);
+
+    page->RemoveFromStoreHouse(501);
+    EXPECT_EQ(page->LeftCountLabel->text(), "1/40");
+    EXPECT_FALSE(page->_leftBagItems[0]->bagItem()->ItemConfig);
+    EXPECT_FALSE(page->GetItemInfoFromStoreHouse(501));
+    EXPECT_TRUE(page->HasOwnStoreHouse(100));
+}
+
 TEST_F(BagWare, TakeAllNeedsAFreeCellPerItem) {
     std::vector<std::pair<int32_t, int32_t>> list;
     for (int i = 0; i < 11; ++i) list.emplace_back(600 + i, i + 1);
