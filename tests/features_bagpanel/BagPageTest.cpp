@@ -239,17 +239,17 @@ TEST_F(BagPageTest, ALockedCellOffersEveryCellUpToItAtTheTablePrice) {
             config_tables_test::Store<T_base_bag_open>("BagOpenContainer", "CELL_INDEX,TIME,DIAMOND\n1,1,7\n2,1,9\n");
         else
             LoadConfigManager::BagOpenContainer = nullptr;
-        box->shown = false;
-        box->num = box->leftMax = box->eachPrice = 0;
+        box->gameObject()->SetActive(false);
+        box->_num = box->_maxNum = box->_eachPrice = 0;
         cell.gameObject()->SetName(c.name);
         engine::LogCapture log;
         page->OnClickUnLock(cell);
-        EXPECT_EQ(box->shown, c.opens) << c.name;
+        EXPECT_EQ(box->gameObject()->activeSelf(), c.opens) << c.name;
         if (!c.opens) continue;
-        EXPECT_EQ(box->num, c.num) << c.name;
-        EXPECT_EQ(box->leftMax, c.leftMax) << c.name;
-        EXPECT_EQ(box->eachPrice, c.price) << c.name;
-        EXPECT_TRUE(box->bag && !box->useyb) << c.name;
+        EXPECT_EQ(box->_num, c.num) << c.name;
+        EXPECT_EQ(box->_maxNum, c.leftMax) << c.name;
+        EXPECT_EQ(box->_eachPrice, c.price) << c.name;
+        EXPECT_TRUE(box->_bag && !box->useYb) << c.name;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/CServicesBackPack.h"
+#include "features/bag/template_bag_sale_item.h"
 #include "features/equip/EquipConst.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
@@ -27,8 +28,10 @@
 #include "uikit/EventDelegate.h"
 #include "uikit/MultiRowWrapContent.h"
 #include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIScrollView.h"
+#include "uikit/UISprite.h"
 #include "uikit/UIToggle.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/entity/PlayerManager.h"
@@ -51,7 +54,12 @@ CORV_TYPE(BagPage, PageBase, Field("Toggles", &BagPage::Toggles), Field("ComptTi
           Field("TailActiveCost", &BagPage::TailActiveCost), Field("TailActiveTitle", &BagPage::TailActiveTitle),
           Field("TailActiveDes", &BagPage::TailActiveDes), Field("TailActiveBtnLab1", &BagPage::TailActiveBtnLab1),
           Field("TailActiveBtnLab2", &BagPage::TailActiveBtnLab2), Field("TailActiveLeftBtn", &BagPage::TailActiveLeftBtn),
-          Field("TailActiveRightBtn", &BagPage::TailActiveRightBtn), Field("TailMaskBtn", &BagPage::TailMaskBtn));
+          Field("TailActiveRightBtn", &BagPage::TailActiveRightBtn), Field("TailMaskBtn", &BagPage::TailMaskBtn),
+          Field("LeftTitleLabel", &BagPage::LeftTitleLabel), Field("LeftCountLabel", &BagPage::LeftCountLabel),
+          Field("emptybg", &BagPage::emptybg), Field("StoreHouseList", &BagPage::StoreHouseList),
+          Field("QualTogs", &BagPage::QualTogs), Field("sale_Item", &BagPage::sale_Item),
+          Field("saleParent", &BagPage::saleParent), Field("saleprice", &BagPage::saleprice),
+          Field("iconType", &BagPage::iconType), Field("tipsbg", &BagPage::tipsbg), Field("tips_text", &BagPage::tips_text));
 
 namespace {
 
@@ -152,6 +160,18 @@ void BagPage::InitUiEvents() {
         engine::Ref<BagPage> me(this);
         EventDelegate::Set(btn->onClick, EventDelegate([me, act] { if (me) ((*me).*act)(); }, this));
     };
+    if (StoreHouseList)
+        StoreHouseList->onInitializeItem = [self](engine::Ref<engine::GameObject> go, int wrapIndex, int realIndex) {
+            if (self) self->OnUpdateStoreHouseItem(go, wrapIndex, realIndex);
+        };
+    for (const auto& tog : QualTogs)
+        if (tog) EventDelegate::Add(tog->onChange, EventDelegate([self] { if (self) self->SelectQualTogValueChange(); }, this));
+    bind(StorehouseBtn, &BagPage::OnClickOpenStorehouse);
+    bind(OpenSaleBtn, &BagPage::OnClickOpenSale);
+    bind(LeftRefreshBtn, &BagPage::OnClickLeftRefresh);
+    bind(OnKeyTakeOutBtn, &BagPage::OnClickOneKeyTake);
+    bind(SaleBtn, &BagPage::OnClickSale);
+    bind(AutoPutButton, &BagPage::OnClickSaleChoseAll);
     bind(RightRefreshBtn, &BagPage::OnClickRightRefresh);
     bind(CloseQualPanel, &BagPage::OnClickSaleCloseSelectPanel);
     bind(TailActiveLeftBtn, &BagPage::OnClickActiveLeftBtn);
@@ -306,6 +326,12 @@ void BagPage::OnClickRightRefresh() {
     NamedSound("getprops");
 }
 
+void BagPage::OnClickLeftRefresh() {
+    CORV_HOTFIX_HOOK(void, "__BagPage__OnClickLeftRefresh_Void__Delegate", this);
+    SortStoreHouse();
+    NamedSound("getprops");
+}
+
 void BagPage::OnClickItem(GuiBagItem& gbi) {
     CORV_HOTFIX_HOOK(void, "__BagPage__OnClickItem_GuiBagItem_Void__Delegate", this, &gbi);
     const BagItemPtr& item = gbi.bagItem();
@@ -326,6 +352,8 @@ void BagPage::OnClickItem(GuiBagItem& gbi) {
 
 void BagPage::OnClickUnLock(GuiBagItem& gbi) {
     CORV_HOTFIX_HOOK(void, "__BagPage__OnClickUnLock_GuiBagItem_Void__Delegate", this, &gbi);
+    // A warehouse cell has its own purchase.
+    if (OpenStoreBuy(gbi)) return;
     // The grid names each cell with its real index; a cell named by no number is no cell to open.
     const std::string& name = gbi.gameObject()->name();
     int r = 0;
@@ -338,6 +366,11 @@ void BagPage::OnClickUnLock(GuiBagItem& gbi) {
     if (open >= r + 1) return;
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowOpenBox(true, r + 1 - open, kMaxBagCells - open, GetOpenBagBoxPirce(), true, false);
+}
+
+void BagPage::OnClickLockItem(GuiBagItem& gbi) {
+    CORV_HOTFIX_HOOK(void, "__BagPage__OnClickLockItem_GuiBagItem_Void__Delegate", this, &gbi);
+    OnClickUnLock(gbi);
 }
 
 int BagPage::GetOpenBagBoxPirce() {

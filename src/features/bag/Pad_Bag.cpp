@@ -167,6 +167,18 @@ void Pad_Bag::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case PadBagEvents::RefreshPadBagModel:
             RefreshPadBagModel();
             break;
+        case PadBagEvents::RefreshStoreBoxCnt:
+            if (BagPage) BagPage->RefreshStoreItem();
+            break;
+        case PadBagEvents::RefreshPrice:
+            if (BagPage) BagPage->UpdatePrice();
+            break;
+        case PadBagEvents::UpdateSale:
+            // Only the shown sale half follows a kind change.
+            if (_curTogEnum == BagTogEnum::BAG && BagPage && BagPage->gameObject()->activeInHierarchy() &&
+                BagPage->LeftSalePage && BagPage->LeftSalePage->activeInHierarchy())
+                BagPage->UpdateSaleType();
+            break;
         case PadBagEvents::ClickTail:
             if (BagPage) BagPage->OnClickTail(nullptr);
             break;
@@ -392,11 +404,18 @@ void Pad_Bag::OnRemoveEquipment(int32_t bagId) {
     if (BagPage) BagPage->OnRemoveEquipment(bagId);
 }
 
-// The warehouse half of the bag page takes these two.
+// The warehouse half of the bag page takes these.
 void Pad_Bag::OnAddItemToWareHouse(const BagItemPtr& item, int32_t index) {
     CORV_HOTFIX_HOOK(void, "__Pad_Bag__OnAddItemToWareHouse_BagItem_Int32_Void__Delegate", this, item, index);
+    if (BagPage) BagPage->OnAddItemToWareHouse(item, index);
 }
 
 void Pad_Bag::RemoveFromStoreHouse(int32_t bagId) {
     CORV_HOTFIX_HOOK(void, "__Pad_Bag__RemoveFromStoreHouse_Int32_Void__Delegate", this, bagId);
+    if (BagPage) BagPage->RemoveFromStoreHouse(bagId);
+}
+
+void Pad_Bag::SetStoreHouseTileList(const std::vector<BagItemPtr>& list) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__SetStoreHouseTileList_List`1_Void__Delegate", this, &list);
+    if (BagPage) BagPage->SetStoreHouseTileList(list);
 }

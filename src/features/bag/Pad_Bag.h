@@ -89,6 +89,8 @@ public:
     void OnRemoveEquipment(int32_t bagId) override;
     void OnAddItemToWareHouse(const BagItemPtr& item, int32_t index) override;
     void RemoveFromStoreHouse(int32_t bagId) override;
+    // The warehouse list just answered, for the bag page.
+    void SetStoreHouseTileList(const std::vector<BagItemPtr>& list);
 
 private:
     void OpenOnTab(int type);

@@ -1,5 +1,6 @@
 #include "peers/gameserver/BagSession.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
@@ -21,6 +22,83 @@ void Fill(Com::Message::PlayerBackpackMsg* rec, const BagSession::Stack& s, int3
     rec->set_itemid(s.itemId);
     rec->set_num(s.num);
     rec->set_itemindex(index);
+}
+
+// The warehouse as the stand-in keeps it: stacks with their 1-based cells.
+struct WareHouse {
+    struct Cell {
+        BagSession::Stack stack;
+        int32_t index;
+    };
+    std::vector<Cell> cells;
+    int32_t size = BagSession::kStorageSize;
+
+    int32_t FreeCell() const {
+        for (int32_t i = 1; i <= size; ++i)
+            if (std::none_of(cells.begin(), cells.end(), [i](const Cell& c) { return c.index == i; })) return i;
+        return 0;
+    }
+    template <class M>
+    void FillList(M& msg) const {
+        for (const Cell& c : cells) Fill(msg.add_backpacklist(), c.stack, c.index);
+    }
+};
+
+void InstallWareHouse(GameServerStandIn& server, const std::function<void(const GameServerStandIn::Frame&)>& note) {
+    // The server thread runs one frame at a time, so the warehouse needs no lock.
+    auto ware = std::make_shared<WareHouse>();
+    int32_t index = 0;
+    for (const BagSession::Stack& st : BagSession::kWareStacks) ware->cells.push_back({st, ++index});
+    server.OnFrame(BagSession::kStorageGetList, [note, ware](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::S_STORAGE_GET_BACKPACK_LIST list;
+        ware->FillList(list);
+        s.SendMessage(BagSession::kStorageList, list);
+    });
+    server.OnFrame(BagSession::kTidyStorage, [note, ware](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        std::stable_sort(ware->cells.begin(), ware->cells.end(),
+                         [](const WareHouse::Cell& a, const WareHouse::Cell& b) { return a.stack.itemId < b.stack.itemId; });
+        int32_t i = 0;
+        for (WareHouse::Cell& c : ware->cells) c.index = ++i;
+        Com::Message::S_TIDY_STORAGE list;
+        ware->FillList(list);
+        s.SendMessage(BagSession::kTidyStorageReply, list);
+    });
+    server.OnFrame(BagSession::kStorageBuy, [note, ware](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_STORAGE_BUY req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        if (req.gridnum() < 1) return;  // refused: no answer
+        ware->size = std::min(BagSession::kStorageMax, ware->size + req.gridnum());
+        Com::Message::S_STORAGE_BUY reply;
+        reply.set_storagesize(ware->size);
+        s.SendMessage(BagSession::kStorageBuyReply, reply);
+    });
+    server.OnFrame(BagSession::kMoveBagToStorage, [note, ware](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_MOVE_ITEM_BAG_TO_STORAGE req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        const auto* bag = std::find_if(std::begin(BagSession::kStacks), std::end(BagSession::kStacks),
+                                       [&](const BagSession::Stack& st) { return st.backpackId == req.playerbackpackid(); });
+        const int32_t cell = ware->FreeCell();
+        if (bag == std::end(BagSession::kStacks) || cell == 0) return;  // no such stack or no room
+        ware->cells.push_back({*bag, cell});
+        s.SendMessage(BagSession::kSynBackPackPart, *BagSession::Part(BagSession::kToWareHouse, bag->backpackId, cell, bag->num));
+    });
+    server.OnFrame(BagSession::kMoveStorageToBag, [note, ware](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_MOVE_ITEM_STORAGE_TO_BAG req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        auto it = std::find_if(ware->cells.begin(), ware->cells.end(),
+                               [&](const WareHouse::Cell& c) { return c.stack.backpackId == req.playerbackpackid(); });
+        if (it == ware->cells.end()) return;
+        const BagSession::Stack st = it->stack;
+        ware->cells.erase(it);
+        // The bag's cells after its own stacks.
+        s.SendMessage(BagSession::kSynBackPackPart,
+                      *BagSession::Part(BagSession::kFromWareHouse, st.backpackId, int32_t(std::size(BagSession::kStacks)), st.num));
+    });
 }
 
 }  // namespace
@@ -180,6 +258,7 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
     for (int32_t id : kRecordedOnly)
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     InstallCompose(server, note);
+    InstallWareHouse(server, note);
     return record;
 }
 

@@ -44,6 +44,15 @@ public:
     // The compose level after a composition, its experience per composition, and the energy one
     // purchase adds (constant "1817" of the demo rows).
     static constexpr int32_t kComposeLevel = 1, kComposeExpPerUse = 10, kEnergyPerPurchase = 50;
+    // The warehouse: its open cells (the buy answer adds to them, up to the most) and its content
+    // at start (one stack of item 1001 x 2 in cell 1). Moves in and out answer with the bag part
+    // update of operation kToWareHouse or kFromWareHouse; list and tidy answer with the content.
+    static constexpr int32_t kStorageSize = 40, kStorageMax = 120;
+    static constexpr Stack kWareStacks[] = {{501, 1001, 2}};
+    static constexpr int32_t kMoveBagToStorage = 6101, kMoveStorageToBag = 6102, kTidyStorage = 6103,
+                             kTidyStorageReply = 6104, kStorageGetList = 6105, kStorageList = 6106,
+                             kStorageBuy = 6109, kStorageBuyReply = 6110;
+    static constexpr int32_t kToWareHouse = 113, kFromWareHouse = 114;
     // A monster drop picked up: the gain shows as the item pop.
     static constexpr int32_t kFromMonsterDrop = 133;
 
