@@ -255,6 +255,7 @@ TEST_F(BagWare, WarehouseGridByCellNumberCountAndLocks) {
     auto padGo = engine::GameObject::Create("Pad_Bag", uiRoot->transform());
     auto pad = padGo->AddComponent<Pad_Bag>();
     pad->_childPages[Pad_Bag::BagTogEnum::BAG] = page;
+    pad->BagPage = page;
     ui->pad_Bag = pad;
     Warehouse({{501, 3}, {502, 1}});
     page->OnClickOpenStorehouse();
