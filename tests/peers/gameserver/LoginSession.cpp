@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/player.pb.h"
@@ -116,6 +117,8 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     fighter->set_movespeed(kMoveSpeed);
     reply.mutable_logindata()->set_gametaskid(extras.mainTaskId);
     if (extras.vipLevel > 0) reply.mutable_logindata()->mutable_playerext()->set_viplevel(extras.vipLevel);
+    // The warehouse opens with the cells the bag session serves.
+    reply.mutable_logindata()->mutable_playerext()->set_storagesize(BagSession::kStorageSize);
     server.SendMessage(kUserRequestDataReply, reply);
 }
 
