@@ -31,6 +31,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/bag/BagPage.h"
 #include "features/bag/ToolOpenBox.h"
+#include "features/bag/template_bag_sale_item.h"
 #include "features/partner/NewPartnerData.h"
 #include "features/tail/Pad_TailData.h"
 #include "items/GuiBagItem.h"
@@ -172,7 +173,15 @@ TEST_F(BagPageTest, EveryBoundPathOfThePageIsThere) {
     ASSERT_EQ(page->TailActiveCost.size(), 4u);
     for (auto& c : page->TailActiveCost) EXPECT_TRUE(c && c->IconSprite && c->DownName && c->HaveNum);
     EXPECT_TRUE(bag->BagRed && bag->TailRed && bag->btn_close);
+    // The warehouse half and the sale half with its row template.
+    EXPECT_TRUE(page->LeftTitleLabel && page->LeftCountLabel && page->emptybg && page->StoreHouseList);
+    EXPECT_TRUE(page->saleParent && page->saleprice && page->iconType && page->tipsbg && page->tips_text);
+    ASSERT_TRUE(page->sale_Item);
+    EXPECT_FALSE(page->sale_Item->gameObject()->activeSelf());
+    EXPECT_TRUE(page->sale_Item->bagItem && page->sale_Item->bagItem->IconSprite && page->sale_Item->itemname &&
+                page->sale_Item->icon && page->sale_Item->price && page->sale_Item->level && page->sale_Item->checkbox);
     bag->Init();
+    EXPECT_EQ(page->_leftBagItems.size(), 40u);
     // Room for six visible rows of five and two to wrap; one cell per equipment slot.
     EXPECT_EQ(page->_gbisBagItems.size(), 40u);
     ASSERT_EQ(page->_equipBagitems.size(), 15u);

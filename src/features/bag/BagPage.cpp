@@ -120,6 +120,12 @@ void BagPage::InitGameObject() {
     if (BagitemParent)
         for (int i = 0; i < BagitemParent->childCount(); ++i)
             if (auto cell = BagitemParent->GetChild(i)->gameObject()->GetComponent<GuiBagItem>()) _gbisBagItems.push_back(cell);
+    _leftBagItems.clear();
+    if (StoreHouseList) {
+        engine::Ref<engine::Transform> t = StoreHouseList->transform();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (auto cell = t->GetChild(i)->gameObject()->GetComponent<GuiBagItem>()) _leftBagItems.push_back(cell);
+    }
 }
 
 void BagPage::InitLanguage() {
