@@ -1,7 +1,8 @@
 // The built game_client on map 1 on its virtual clock against the login service and the bag
 // session holding 20 open cells and three stacks: the bag-page request shows the page with the
 // three stacks in the first cells, "3/20" and the cells from 20 on locked; a tap on the locked
-// cell 22 offers the three cells up to it; the tidy button asks for the tidy of the bag.
+// cell 22, the purchase tip's buy button and the confirmation buy the three cells up to it, and
+// the answer opens them ("3/23"); the tidy button asks for the tidy of the bag.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +26,7 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
+        role.boundDiamonds = 100;
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
         BagSession::Layout layout;
@@ -82,8 +84,16 @@ TEST_F(BagPageRoad, TheBagPageShowsTheStacksLocksThePastTheOpenCountAndAsksForTh
     EXPECT_EQ(Node(items, "3").find("icon_"), std::string::npos) << Node(items, "3");
     for (int i : {3, 19}) EXPECT_NE(Node(items, std::to_string(i)).find("sprite \"物品框\""), std::string::npos) << i;
     for (int i : {20, 22, 29}) EXPECT_NE(Node(items, std::to_string(i)).find("sprite \"锁\""), std::string::npos) << i;
-    // The locked cell's tap only offers the purchase: nothing is asked of the server yet.
-    EXPECT_TRUE(Payloads(BagSession::kOpenBackPackGrid).empty());
+    // The locked cell 22 offers the three cells up to it; bought and confirmed, one request for 3.
+    const auto buy = Payloads(BagSession::kOpenBackPackGrid);
+    ASSERT_EQ(buy.size(), 1u) << err;
+    EXPECT_EQ(buy[0], (std::vector<uint8_t>{0x08, 0x03}));
+    // The answer (23 cells) opens them.
+    const std::string after = BagPart(screens[1]);
+    EXPECT_NE(Node(after, "CountLabel").find("\"3/23\""), std::string::npos) << after;
+    const std::string cellsAfter = Node(after, "Items");
+    for (int i : {20, 22}) EXPECT_EQ(Node(cellsAfter, std::to_string(i)).find("sprite \"锁\""), std::string::npos) << i;
+    EXPECT_NE(Node(cellsAfter, "23").find("sprite \"锁\""), std::string::npos);
 
     // One tidy request for the bag (Location 1).
     const auto tidy = Payloads(kTidyBackPack);

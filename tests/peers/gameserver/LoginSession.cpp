@@ -107,6 +107,7 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     property->set_guildid(extras.guildId);
     property->set_guildname(extras.guildName);
     property->set_attributepoint(extras.attributePoints);
+    if (extras.boundDiamonds > 0) property->set_binddiamond(extras.boundDiamonds);
     for (int32_t title : extras.titles) property->add_titleidlist(title);
     if (extras.serverTimeMs > 0) reply.mutable_logindata()->mutable_otherdatamsg()->set_servertime(extras.serverTimeMs);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();
