@@ -5,10 +5,8 @@
 
 #include <vector>
 
-#include "../../tests/config/Fixture.h"
+#include "ItemRows.h"
 #include "config/LoadConfigManager.h"
-#include "config/LoadConfigTables.h"
-#include "config/tables/T_base_item.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -18,19 +16,6 @@
 #include "uikit/UISprite.h"
 
 namespace {
-
-// Item rows 1001..1007 in the item table (the table's slot in the load queue by its field name).
-void StoreItems() {
-    int no = 0;
-#define CORV_QUEUE_NO(n, file, record, container, f) \
-    if (std::string_view(#f) == "ItemContainer") no = n;
-    CORV_CONFIG_TABLES(CORV_QUEUE_NO)
-#undef CORV_QUEUE_NO
-    config_test::Bytes b = config_test::Table(1, 7);
-    for (int id = 1001; id <= 1007; ++id)
-        config_test::Fill(b, T_base_item::Desc(), {{"ITEM_ID", id}, {"QUALITY", id % 7 + 1}, {"ICON", std::string("icon")}, {"TYPE", 1000}});
-    LoadConfigManager::StoreTable(no, b.b, "ItemContainer");
-}
 
 // A cell with the parts the display steps touch.
 engine::Ref<GuiBagItem> MakeCell(engine::Ref<engine::GameObject> parent, int i) {
@@ -45,7 +30,7 @@ engine::Ref<GuiBagItem> MakeCell(engine::Ref<engine::GameObject> parent, int i) 
 
 void BM_Fill60Cells(benchmark::State& state) {
     engine::testing::RuntimeFixture rt;
-    StoreItems();
+    bagbench::StoreItems(7);
     auto root = engine::GameObject::Create("grid");
     std::vector<engine::Ref<GuiBagItem>> cells;
     for (int i = 0; i < 60; ++i) cells.push_back(MakeCell(root, i));

@@ -810,6 +810,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/tips/TipServices.h:Get().wornEquipment", [] { return bool(TipServices::Get().wornEquipment); }},
         {"features/bag/BagPacks.h:ReduceDropAutoTime", [] { return bool(BagPacksHooks::ReduceDropAutoTime); }},
         {"features/bag/BagPacks.h:RefreshMainLook", [] { return bool(BagPacksHooks::RefreshMainLook); }},
+        {"features/bag/BagPacks.h:MainPlayerLook", [] { return bool(BagPacksHooks::MainPlayerLook); }},
         {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
         {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
         {"features/bag/BagPacks.h:CheckChatRed", [] { return bool(BagPacksHooks::CheckChatRed); }},

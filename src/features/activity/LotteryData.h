@@ -1,3 +1,10 @@
 #pragma once
 // Lottery data of the current role. Partial: the lottery feature completes it.
-class LotteryData {};
+#include <cstdint>
+#include <map>
+
+class LotteryData {
+public:
+    // The lucky-treasury store's slot id by item id.
+    std::map<int32_t, int32_t> storageIdDic;
+};

@@ -20,7 +20,8 @@ namespace NetSocket::Handler {
 
 namespace {
 
-constexpr uint16_t kGloveUpdateData = 40303;  // PadGloveEvents.UpdateData
+constexpr uint16_t kGloveUpdateData = 40303;     // PadGloveEvents.UpdateData
+constexpr uint16_t kRefreshStoreBoxCnt = 39935;  // PadBagEvents.RefreshStoreBoxCnt
 
 // A cell count below 0 is out of range: logged and left as it was.
 bool CountInRange(const char* what, int32_t value) {
@@ -107,8 +108,14 @@ void SStorageOpenHandler::action() {
 }
 
 void SStorageBuyHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStorageBuyHandler__action_Void__Delegate", this);
     if (!CountInRange("S_STORAGE_BUY.StorageSize", _msg->storagesize())) return;
-    if (RoleInfo* r = MainRole("SStorageBuyHandler")) r->StorageSize = _msg->storagesize();
+    RoleInfo* r = MainRole("SStorageBuyHandler");
+    if (!r) return;
+    r->StorageSize = _msg->storagesize();
+    SingleMsg* m = SingleMsg::Allocate(kRefreshStoreBoxCnt);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
 }
 
 void SGetBloodPoolNumHandler::action() {

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/OrderedMap.h"
 #include "items/BagItem.h"
 #include "protocol/proto/item_records.pb.h"
+#include "world/entity/ModelEquipInfo.h"
 
 namespace google::protobuf {
 template <class T>
@@ -76,6 +78,13 @@ struct BagPacksHooks {
     static inline std::function<void()> CheckChatRed;
     // The system manager's menu check: "-1" when the menu is open, else its not-yet-open text.
     static inline std::function<std::string(int32_t menuId)> IsMenuAuthorityOpened;
+    // The main player's current model styles for the bag panel's role model, and whether a plot
+    // forbids its weapons; none without a main player.
+    struct MainLook {
+        ModelEquipInfo styles;
+        bool plotForbidsWeapon = false;
+    };
+    static inline std::function<std::optional<MainLook>()> MainPlayerLook;
 };
 
 class BagPacks {

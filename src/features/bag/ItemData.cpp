@@ -7,6 +7,8 @@
 #include "config/tables/T_base_item.h"
 #include "core/data/GameDataManager.h"
 #include "features/bag/BagPacks.h"
+#include "features/bag/Pad_Bag.h"
+#include "ui/GUIManager.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/item_records.pb.h"
 
@@ -31,6 +33,10 @@ void ItemData::OnStorageGetBackPackList(const google::protobuf::RepeatedPtrField
         storageList.push_back(std::move(item));
     }
     WareHouseCurNum = int32_t(storageList.size());
+    // The bag panel's bag page shows the new list when the panel exists.
+    GUIManager* gui = GUIManager::Instance();
+    auto* pad = gui ? dynamic_cast<Pad_Bag*>(gui->pad_Bag.get()) : nullptr;
+    if (pad) pad->SetStoreHouseTileList(storageList);
 }
 
 void ItemData::AddToWareHouse(BagItemPtr item) {

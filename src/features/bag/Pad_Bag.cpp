@@ -11,6 +11,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
+#include "features/bag/BagPage.h"
+#include "features/glove/Pad_GloveData.h"
+#include "features/tail/Pad_TailData.h"
 #include "features/role/BagAddPointPage.h"
 #include "features/role/BagAttPage.h"
 #include "features/role/BagChangeJobPage.h"
@@ -19,6 +22,7 @@
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/GuiModelBag.h"
+#include "ui/PadDataManager.h"
 #include "ui/PadBagEvents.h"
 #include "ui/PadHost.h"
 #include "ui/PageBase.h"
@@ -28,6 +32,7 @@
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
 #include "uikit/UIToggle.h"
+#include "uikit/UITexture.h"
 #include "world/entity/PlayerManager.h"
 
 using engine::Field;
@@ -36,6 +41,8 @@ using engine::Method;
 CORV_TYPE(Pad_Bag, PadBase, Field("modelbag", &Pad_Bag::modelbag), Field("CloseButton", &Pad_Bag::CloseButton),
           Field("AttPage", &Pad_Bag::AttPage), Field("AddPointPage", &Pad_Bag::AddPointPage),
           Field("ChangeJobPage", &Pad_Bag::ChangeJobPage), Field("PlayerTitle", &Pad_Bag::PlayerTitle),
+          Field("BagPage", &Pad_Bag::BagPage), Field("btn_close", &Pad_Bag::btn_close), Field("BagRed", &Pad_Bag::BagRed),
+          Field("TailRed", &Pad_Bag::TailRed),
           Method("Close", &Pad_Bag::Close), Method("LeftTogValueChange", &Pad_Bag::LeftTogValueChange));
 
 namespace {
@@ -119,6 +126,7 @@ void Pad_Bag::OnEnable() {
     std::vector<uint16_t> ids;
     for (auto id = uint16_t(PadBagEvents::Initial); id <= uint16_t(PadBagEvents::MaxValue); ++id) ids.push_back(id);
     RegistMsgId(ids);
+    CheckRed();
 }
 
 void Pad_Bag::OnDisable() {
@@ -150,6 +158,30 @@ void Pad_Bag::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             else
                 engine::LogError("Pad_Bag: a title tip without its title row, ignored");
             break;
+        case PadBagEvents::RefreshBoxCnt:
+            if (BagPage) {
+                BagPage->SetBagItems();
+                BagPage->RefreshCapCount();
+            }
+            break;
+        case PadBagEvents::RefreshPadBagModel:
+            RefreshPadBagModel();
+            break;
+        case PadBagEvents::RefreshStoreBoxCnt:
+            if (BagPage) BagPage->RefreshStoreItem();
+            break;
+        case PadBagEvents::RefreshPrice:
+            if (BagPage) BagPage->UpdatePrice();
+            break;
+        case PadBagEvents::UpdateSale:
+            // Only the shown sale half follows a kind change.
+            if (_curTogEnum == BagTogEnum::BAG && BagPage && BagPage->gameObject()->activeInHierarchy() &&
+                BagPage->LeftSalePage && BagPage->LeftSalePage->activeInHierarchy())
+                BagPage->UpdateSaleType();
+            break;
+        case PadBagEvents::ClickTail:
+            if (BagPage) BagPage->OnClickTail(nullptr);
+            break;
         case PadBagEvents::ShowPanelByType:
             if (const int32_t* type = Payload<int32_t>(msg)) ShowPanelByType(*type);
             break;
@@ -173,13 +205,18 @@ void Pad_Bag::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_Bag__ShowPad_Boolean_Void__Delegate", this, isShow);
     PadBase::ShowPad(isShow);
     SetMask(isShow);
+    if (!isShow) return;
+    ShowCloseAndModel();
+    RefreshPadBagModel();
 }
 
 void Pad_Bag::ShowPad(bool isShow, int type) {
     CORV_HOTFIX_HOOK(void, "__Pad_Bag__ShowPad_Boolean_Int32_Void__Delegate", this, isShow, type);
     PadBase::ShowPad(isShow, type);
     SetMask(isShow);
-    if (isShow) OpenOnTab(type);
+    if (!isShow) return;
+    ShowCloseAndModel();
+    OpenOnTab(type);
 }
 
 void Pad_Bag::ShowPanelByType(int type) {
@@ -187,7 +224,12 @@ void Pad_Bag::ShowPanelByType(int type) {
     OpenOnTab(type);
 }
 
+void Pad_Bag::ShowCloseAndModel() {
+    if (btn_close) LoadTextrue("closebg", btn_close, false);
+}
+
 void Pad_Bag::OpenOnTab(int type) {
+    RefreshPadBagModel();
     CurrentToggleIndex = type;
     _curTogEnum = IntConvertToEnum(type);
     OpenPage(_curTogEnum);
@@ -281,4 +323,99 @@ void Pad_Bag::SetSecondAtt(bool isAddPage, const AttMap& atts) {
     } else if (AttPage) {
         AttPage->SetSecondAtt(atts);
     }
+}
+
+void Pad_Bag::CheckRed() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__CheckRed_Void__Delegate", this);
+    auto show = [this](bool on) {
+        if (BagRed) BagRed->SetActive(on);
+        if (TailRed) TailRed->SetActive(on);
+    };
+    const int32_t openLevel = LoadConfigManager::GetCommonConstant("1819");
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (openLevel >= 0 && (!role || int32_t(role->level) < openLevel)) {
+        show(false);
+        return;
+    }
+    auto* tail = PadDataManager::Get<Pad_TailData>("TailData");
+    if (!tail) {
+        show(false);
+        return;
+    }
+    if (tail->FirstCheckRed) {
+        tail->FirstCheckRed = false;
+        show(true);
+        return;
+    }
+    show(tail->CheckSingleRed());
+}
+
+void Pad_Bag::RefreshPadBagModel() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__RefreshPadBagModel_Void__Delegate", this);
+    if (!modelbag || !BagPacksHooks::MainPlayerLook) return;
+    const std::optional<BagPacksHooks::MainLook> look = BagPacksHooks::MainPlayerLook();
+    if (!look) return;
+    ModelEquipInfo info = look->styles;
+    if (const RoleInfo* role = PlayerManager::characterInfo) {
+        info.Job = role->CAREER;
+        info.Sex = int32_t(role->sex);
+    }
+    if (look->plotForbidsWeapon) info.RightWeaponStyle = 0;
+    if (const auto* glove = PadDataManager::Get<Pad_GloveData>("GloveData"); glove && glove->HideSelfEffect) info.GloveStyle = 0;
+    engine::Ref<Pad_Bag> self(this);
+    modelbag->SpawnGuiCharModel(info, 250, [self] { if (self) self->OnModelLoadOver(); }, 0, 0);
+}
+
+void Pad_Bag::OnModelLoadOver() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__OnModelLoadOver_Void__Delegate", this);
+    if (!modelbag || modelbag->transform()->childCount() == 0) return;
+    engine::Ref<engine::GameObject> model = modelbag->transform()->GetChild(0)->gameObject();
+    if (_curTogEnum == Tab::TITLE) {
+        model->SetActive(false);
+        return;
+    }
+    if (BagPage && BagPage->LeftSalePage && !BagPage->LeftSalePage->activeInHierarchy()) model->SetActive(true);
+    modelbag->SetWeaponIdleType();
+}
+
+void Pad_Bag::CloseTailPanel(engine::Ref<engine::GameObject> go) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__CloseTailPanel_GameObject_Void__Delegate", this, go);
+    CloseChildPanel(go);
+    if (modelbag) modelbag->ShowLoadEquipParticle(true);
+}
+
+void Pad_Bag::RefreshItemCount() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__RefreshItemCount_Void__Delegate", this);
+    if (BagPage) BagPage->RefreshCapCount();
+}
+
+void Pad_Bag::RefreshItems() {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__RefreshItems_Void__Delegate", this);
+    if (BagPage) BagPage->RefreshAllItem();
+}
+
+void Pad_Bag::OnPutOnEquipment(const BagItemPtr& eqp, int32_t pos) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__OnPutOnEquipment_BagItem_Int32_Void__Delegate", this, eqp, pos);
+    if (BagPage) BagPage->OnPutOnEquipment(eqp, pos);
+}
+
+void Pad_Bag::OnRemoveEquipment(int32_t bagId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__OnRemoveEquipment_Int32_Void__Delegate", this, bagId);
+    if (BagPage) BagPage->OnRemoveEquipment(bagId);
+}
+
+// The warehouse half of the bag page takes these.
+void Pad_Bag::OnAddItemToWareHouse(const BagItemPtr& item, int32_t index) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__OnAddItemToWareHouse_BagItem_Int32_Void__Delegate", this, item, index);
+    if (BagPage) BagPage->OnAddItemToWareHouse(item, index);
+}
+
+void Pad_Bag::RemoveFromStoreHouse(int32_t bagId) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__RemoveFromStoreHouse_Int32_Void__Delegate", this, bagId);
+    if (BagPage) BagPage->RemoveFromStoreHouse(bagId);
+}
+
+void Pad_Bag::SetStoreHouseTileList(const std::vector<BagItemPtr>& list) {
+    CORV_HOTFIX_HOOK(void, "__Pad_Bag__SetStoreHouseTileList_List`1_Void__Delegate", this, &list);
+    if (BagPage) BagPage->SetStoreHouseTileList(list);
 }

@@ -8,19 +8,25 @@
 #include <string>
 
 #include "engine/object/Ref.h"
+#include "features/bag/BagPacks.h"
 #include "ui/FeaturePadCalls.h"
 #include "ui/PadBase.h"
 
 class BagAddPointPage;
 class BagAttPage;
+class BagPage;
 class BagChangeJobPage;
 class BagTitle;
 class GuiModelBag;
 class PageBase;
 class UIButton;
+class UITexture;
 class UIToggle;
+namespace engine {
+class GameObject;
+}
 
-class Pad_Bag : public PadBase, public BagModelCalls, public BagRolePageCalls {
+class Pad_Bag : public PadBase, public BagModelCalls, public BagRolePageCalls, public BagPanelCalls {
 public:
     enum class BagTogEnum : int32_t { BAG = 0, ATT = 1, CHANGEJOB = 2, TITLE = 3 };
 
@@ -30,6 +36,9 @@ public:
     engine::Ref<BagAddPointPage> AddPointPage;
     engine::Ref<BagChangeJobPage> ChangeJobPage;
     engine::Ref<BagTitle> PlayerTitle;
+    engine::Ref<::BagPage> BagPage;
+    engine::Ref<UITexture> btn_close;
+    engine::Ref<engine::GameObject> BagRed, TailRed;
 
     BagTogEnum _curTogEnum = BagTogEnum::BAG;
     std::map<BagTogEnum, engine::Ref<UIToggle>> _leftUiToggles;
@@ -57,6 +66,12 @@ public:
     void ResetTog();
     // Shows or hides the role model (the model view and its base model).
     void ShowModel(bool isShow) override;
+    // The bag and tail dots inside the panel follow the tail's red-dot state once it is open.
+    void CheckRed();
+    // The role model dressed in the main player's current styles.
+    void RefreshPadBagModel();
+    void OnModelLoadOver();
+    void CloseTailPanel(engine::Ref<engine::GameObject> go);
     // The panel fully shown or see-through (a cutscene hides the UI without closing it).
     void ChangeAlpha(bool isShow);
 
@@ -67,6 +82,18 @@ public:
     void SetBaseAtt(bool isAddPage, const AttMap& atts) override;
     void SetSecondAtt(bool isAddPage, const AttMap& atts) override;
 
+    // Relays of the bag store to the bag page.
+    void RefreshItemCount() override;
+    void RefreshItems() override;
+    void OnPutOnEquipment(const BagItemPtr& eqp, int32_t pos) override;
+    void OnRemoveEquipment(int32_t bagId) override;
+    void OnAddItemToWareHouse(const BagItemPtr& item, int32_t index) override;
+    void RemoveFromStoreHouse(int32_t bagId) override;
+    // The warehouse list just answered, for the bag page.
+    void SetStoreHouseTileList(const std::vector<BagItemPtr>& list);
+
 private:
     void OpenOnTab(int type);
+    // On every show: the close control's backdrop texture.
+    void ShowCloseAndModel();
 };

@@ -2,6 +2,8 @@
 #include "config/ConfigTextForms.h"
 
 #include "config/LoadConfigHelper.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_quantao_forge.h"
 #include "engine/Log.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/skill.pb.h"
@@ -9,6 +11,16 @@
 
 namespace {
 const PadDataManager::Registration<Pad_GloveData> kRegistration("GloveData");
+}
+
+int32_t Pad_GloveData::GetBagShowID() const {
+    CORV_HOTFIX_HOOK(int32_t, "__Pad_GloveData__GetBagShowID_Int32__Delegate", this);
+    if (equipGloveId <= 0 || !LoadConfigManager::GloveForgeContainer) return 0;
+    const auto it = forgeLevel.find(equipGloveId);
+    const int32_t lvl = it == forgeLevel.end() ? 0 : it->second;
+    for (const auto& r : LoadConfigManager::GloveForgeContainer->list)
+        if (r.QT_ID == equipGloveId && r.LEVEL == lvl) return r.SHOW_ITEM;
+    return 0;
 }
 
 int32_t Pad_GloveData::GetEquipRightModelID(int32_t id, int32_t lvl) {

@@ -24,6 +24,11 @@ public:
     // applies it to its skill list.
     void HandleUpgradeSkill(const Com::Message::S_BD_SKILL_UPGRADE& msg);
 
+    // SHOW_ITEM of the forge row of the worn glove at its forge level; 0 without one.
+    int32_t GetBagShowID() const;
+    // The player hides the effect of their own glove.
+    bool HideSelfEffect = false;
+
     int32_t equipGloveId = 0;              // the worn glove, 0 for none
     bool IsActive = false;                 // the glove system is open to the player
     int32_t CurEquipID() const { return equipGloveId; }

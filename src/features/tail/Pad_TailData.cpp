@@ -21,6 +21,10 @@ const T_base_tail* Pad_TailData::GetTailUplvlData() const {
     return LoadConfigManager::TailContainer ? LoadConfigManager::TailContainer->dict.Get(tailLevel) : nullptr;
 }
 
+const T_base_tail* Pad_TailData::GetActiveTailData() const {
+    return LoadConfigManager::TailContainer ? LoadConfigManager::TailContainer->dict.Get(1) : nullptr;
+}
+
 void Pad_TailData::SetTailLevel(int32_t level) {
     CORV_HOTFIX_HOOK(void, "__Pad_TailData__set_TailLevel_Int32_Void__Delegate", this, level);
     if (level == tailLevel) return;

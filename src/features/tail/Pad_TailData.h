@@ -20,6 +20,12 @@ public:
     // The tail row of the current level; none without one (also before the tail is active).
     const T_base_tail* GetTailUplvlData() const;
 
+    // The tail row of level 1 (the activation's cost); none without one.
+    const T_base_tail* GetActiveTailData() const;
+    // The bag panel lights its tail dots once at the first check after the tail opens.
+    bool FirstCheckRed = true;
+    int32_t TailLevel() const { return tailLevel; }
+
     // The tail's level; 0 means not activated.
     int32_t tailLevel = 0;
     // The level from the server's property sync: a new level whose tail row exists puts that

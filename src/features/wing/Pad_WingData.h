@@ -14,6 +14,8 @@ public:
 
     // Id of the wing appearance the role wears (a key of the wing-show table), 0 for none.
     int32_t CurWingEquip = 0;
+    // ITEM_ID of the wing-show row of the worn wing; 0 without one.
+    int32_t GetBagShowID() const;
     // The wing level and the wing balls' levels and blessings keyed 1, 2, 3 ... (numbered
     // properties).
     int32_t CurWingLevel = 0;

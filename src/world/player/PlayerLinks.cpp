@@ -12,6 +12,9 @@
 #include "config/DataBase.h"
 #include "config/tables/T_base_tail.h"
 #include "engine/object/GameObject.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
+#include "ui/PadBagEvents.h"
 #include "features/bag/BagPacks.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
@@ -564,6 +567,20 @@ void InstallPlayerLinks() {
         if (!me || !me->IsCompInitialed_get() || !me->components || !me->components->equipModelMgr) return;
         me->components->equipModelMgr->RefreshEquips();
         if (strengthenChain && me->characterGene) me->characterGene->ControlModelFlow();
+    };
+    // The main player's look changed: the bag panel dresses its role model again.
+    EquipModelMgr::OnMainLookRefreshed = [] {
+        SingleMsg* m = SingleMsg::Allocate(uint16_t(PadBagEvents::RefreshPadBagModel));
+        CorvEventFrame::UIBase::SendMsg(*m);
+        SingleMsg::Release(m);
+    };
+    BagPacksHooks::MainPlayerLook = []() -> std::optional<BagPacksHooks::MainLook> {
+        BaseController* me = BaseController::MainCharacter;
+        if (!me || !me->components || !me->components->equipModelMgr) return std::nullopt;
+        BagPacksHooks::MainLook look;
+        look.styles = me->components->equipModelMgr->GetRightModelStyle();
+        look.plotForbidsWeapon = me->components->buffmgr && me->components->buffmgr->PlotForbid;
+        return look;
     };
     // After a fighter-attribute sync the main player's attribute part takes the record and its
     // life bar redraws.

@@ -1,5 +1,6 @@
 #include "peers/gameserver/BagSession.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
@@ -14,13 +15,90 @@ namespace {
 
 // The bag requests that are only recorded: tidy, sell, open cells, decompose, destroy, the
 // look at another's item.
-constexpr int32_t kRecordedOnly[] = {6003, 6005, 6007, 6012, 6013, 6019};
+constexpr int32_t kRecordedOnly[] = {6003, 6005, 6012, 6013, 6019};
 
 void Fill(Com::Message::PlayerBackpackMsg* rec, const BagSession::Stack& s, int32_t index) {
     rec->set_playerbackpackid(s.backpackId);
     rec->set_itemid(s.itemId);
     rec->set_num(s.num);
     rec->set_itemindex(index);
+}
+
+// The warehouse as the stand-in keeps it: stacks with their 1-based cells.
+struct WareHouse {
+    struct Cell {
+        BagSession::Stack stack;
+        int32_t index;
+    };
+    std::vector<Cell> cells;
+    int32_t size = BagSession::kStorageSize;
+
+    int32_t FreeCell() const {
+        for (int32_t i = 1; i <= size; ++i)
+            if (std::none_of(cells.begin(), cells.end(), [i](const Cell& c) { return c.index == i; })) return i;
+        return 0;
+    }
+    template <class M>
+    void FillList(M& msg) const {
+        for (const Cell& c : cells) Fill(msg.add_backpacklist(), c.stack, c.index);
+    }
+};
+
+void InstallWareHouse(GameServerStandIn& server, const std::function<void(const GameServerStandIn::Frame&)>& note) {
+    // The server thread runs one frame at a time, so the warehouse needs no lock.
+    auto ware = std::make_shared<WareHouse>();
+    int32_t index = 0;
+    for (const BagSession::Stack& st : BagSession::kWareStacks) ware->cells.push_back({st, ++index});
+    server.OnFrame(BagSession::kStorageGetList, [note, ware](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::S_STORAGE_GET_BACKPACK_LIST list;
+        ware->FillList(list);
+        s.SendMessage(BagSession::kStorageList, list);
+    });
+    server.OnFrame(BagSession::kTidyStorage, [note, ware](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        std::stable_sort(ware->cells.begin(), ware->cells.end(),
+                         [](const WareHouse::Cell& a, const WareHouse::Cell& b) { return a.stack.itemId < b.stack.itemId; });
+        int32_t i = 0;
+        for (WareHouse::Cell& c : ware->cells) c.index = ++i;
+        Com::Message::S_TIDY_STORAGE list;
+        ware->FillList(list);
+        s.SendMessage(BagSession::kTidyStorageReply, list);
+    });
+    server.OnFrame(BagSession::kStorageBuy, [note, ware](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_STORAGE_BUY req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        if (req.gridnum() < 1) return;  // refused: no answer
+        ware->size = std::min(BagSession::kStorageMax, ware->size + req.gridnum());
+        Com::Message::S_STORAGE_BUY reply;
+        reply.set_storagesize(ware->size);
+        s.SendMessage(BagSession::kStorageBuyReply, reply);
+    });
+    server.OnFrame(BagSession::kMoveBagToStorage, [note, ware](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_MOVE_ITEM_BAG_TO_STORAGE req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        const auto* bag = std::find_if(std::begin(BagSession::kStacks), std::end(BagSession::kStacks),
+                                       [&](const BagSession::Stack& st) { return st.backpackId == req.playerbackpackid(); });
+        const int32_t cell = ware->FreeCell();
+        if (bag == std::end(BagSession::kStacks) || cell == 0) return;  // no such stack or no room
+        ware->cells.push_back({*bag, cell});
+        s.SendMessage(BagSession::kSynBackPackPart, *BagSession::Part(BagSession::kToWareHouse, bag->backpackId, cell, bag->num));
+    });
+    server.OnFrame(BagSession::kMoveStorageToBag, [note, ware](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_MOVE_ITEM_STORAGE_TO_BAG req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        auto it = std::find_if(ware->cells.begin(), ware->cells.end(),
+                               [&](const WareHouse::Cell& c) { return c.stack.backpackId == req.playerbackpackid(); });
+        if (it == ware->cells.end()) return;
+        const BagSession::Stack st = it->stack;
+        ware->cells.erase(it);
+        // The bag's cells after its own stacks.
+        s.SendMessage(BagSession::kSynBackPackPart,
+                      *BagSession::Part(BagSession::kFromWareHouse, st.backpackId, int32_t(std::size(BagSession::kStacks)), st.num));
+    });
 }
 
 }  // namespace
@@ -116,17 +194,25 @@ void InstallCompose(GameServerStandIn& server, const std::function<void(const Ga
 
 std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& server, ServerClock clock,
                                                         std::vector<Push> script) {
+    return Install(server, std::move(clock), Layout{}, std::move(script));
+}
+
+std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& server, ServerClock clock, Layout layout,
+                                                        std::vector<Push> script) {
     auto record = std::make_shared<Record>();
+    // The server thread runs one frame at a time, so the open count needs no lock.
+    auto open = std::make_shared<int32_t>(layout.bagSize);
     auto note = [record](const GameServerStandIn::Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});
     };
-    server.OnFrame(kGetBackPackList, [note](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    server.OnFrame(kGetBackPackList, [note, open, stacks = layout.stacks](GameServerStandIn& s,
+                                                                          const GameServerStandIn::Frame& f) {
         note(f);
         Com::Message::S_GET_BACKPACK_LIST list;
-        list.set_backpacksize(kBagSize);
+        list.set_backpacksize(*open);
         int32_t index = 0;
-        for (const Stack& st : kStacks) {
+        for (const Stack& st : stacks) {
             Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
             Fill(rec, st, index++);
             rec->set_location(1);
@@ -159,10 +245,20 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
         for (const Push& p : script)
             if (p.afterDue == n && p.msg) s.SendMessage(p.id, *p.msg);
     });
+    server.OnFrame(kOpenBackPackGrid, [note, open](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_OPEN_BACKPACK_GRID req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        *open += req.opennum();
+        Com::Message::S_OPEN_BACKPACK_GRID reply;
+        reply.set_backpacksize(*open);
+        s.SendMessage(kOpenBackPackGridReply, reply);
+    });
     server.OnFrame(kUseBackPackItem, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     for (int32_t id : kRecordedOnly)
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     InstallCompose(server, note);
+    InstallWareHouse(server, note);
     return record;
 }
 

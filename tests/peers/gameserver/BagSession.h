@@ -6,6 +6,7 @@
 // the scripted pushes of bag and equipment changes. It records the bag requests it receives.
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -43,6 +44,15 @@ public:
     // The compose level after a composition, its experience per composition, and the energy one
     // purchase adds (constant "1817" of the demo rows).
     static constexpr int32_t kComposeLevel = 1, kComposeExpPerUse = 10, kEnergyPerPurchase = 50;
+    // The warehouse: its open cells (the buy answer adds to them, up to the most) and its content
+    // at start (one stack of item 1001 x 2 in cell 1). Moves in and out answer with the bag part
+    // update of operation kToWareHouse or kFromWareHouse; list and tidy answer with the content.
+    static constexpr int32_t kStorageSize = 40, kStorageMax = 120;
+    static constexpr Stack kWareStacks[] = {{501, 1001, 2}};
+    static constexpr int32_t kMoveBagToStorage = 6101, kMoveStorageToBag = 6102, kTidyStorage = 6103,
+                             kTidyStorageReply = 6104, kStorageGetList = 6105, kStorageList = 6106,
+                             kStorageBuy = 6109, kStorageBuyReply = 6110;
+    static constexpr int32_t kToWareHouse = 113, kFromWareHouse = 114;
     // A monster drop picked up: the gain shows as the item pop.
     static constexpr int32_t kFromMonsterDrop = 133;
 
@@ -63,6 +73,15 @@ public:
 
     static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock,
                                            std::vector<Push> script = DemoScript());
+    // The bag the list answer gives: its open cells and stacks (index = position in the list).
+    struct Layout {
+        int32_t bagSize = kBagSize;
+        std::vector<Stack> stacks{std::begin(kStacks), std::end(kStacks)};
+    };
+    static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock, Layout layout,
+                                           std::vector<Push> script);
+    // The cell purchase (C_OPEN_BACKPACK_GRID) is answered with the open count raised by OpenNum.
+    static constexpr int32_t kOpenBackPackGrid = 6007, kOpenBackPackGridReply = 6008;
 
     // The reward text of the scripted use answer: item 1003 x 1.
     static constexpr const char* kUseReward = "1,1003,1";

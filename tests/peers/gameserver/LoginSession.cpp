@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/player.pb.h"
@@ -106,6 +107,7 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     property->set_guildid(extras.guildId);
     property->set_guildname(extras.guildName);
     property->set_attributepoint(extras.attributePoints);
+    if (extras.boundDiamonds > 0) property->set_binddiamond(extras.boundDiamonds);
     for (int32_t title : extras.titles) property->add_titleidlist(title);
     if (extras.serverTimeMs > 0) reply.mutable_logindata()->mutable_otherdatamsg()->set_servertime(extras.serverTimeMs);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();
@@ -116,6 +118,8 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     fighter->set_movespeed(kMoveSpeed);
     reply.mutable_logindata()->set_gametaskid(extras.mainTaskId);
     if (extras.vipLevel > 0) reply.mutable_logindata()->mutable_playerext()->set_viplevel(extras.vipLevel);
+    // The warehouse opens with the cells the bag session serves.
+    reply.mutable_logindata()->mutable_playerext()->set_storagesize(BagSession::kStorageSize);
     server.SendMessage(kUserRequestDataReply, reply);
 }
 

@@ -22,6 +22,8 @@ struct LoginRoleExtras {
     int32_t level = 12;
     // The role's VIP level in the login data (0: no VIP).
     int32_t vipLevel = 0;
+    // The role's bound diamonds.
+    int64_t boundDiamonds = 0;
     // The role's career and sex in the login data (a role created in the session replaces them
     // and the name with its own).
     int32_t career = 1;

@@ -1,0 +1,204 @@
+#include "features/bag/UIToolWareHouse.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/LoadConfigManager.h"
+#include "config/TableReader.h"
+#include "core/data/GameDataManager.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/activity/CServicesLuckyTreasury.h"
+#include "features/activity/LotteryData.h"
+#include "hotfix/Hook.h"
+#include "items/GuiBagItem.h"
+#include "items/GuiBagItemTools.h"
+#include "protocol/proto/lucky_treasury.pb.h"
+#include "uikit/UILabel.h"
+#include "world/effects/audio/AudioManager.h"
+
+using engine::Field;
+
+CORV_TYPE(UIToolWareHouse, engine::Behaviour, Field("ItemList", &UIToolWareHouse::ItemList),
+          Field("numLab", &UIToolWareHouse::numLab));
+
+namespace {
+
+void ClickSound() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlayUIJMTY1();
+}
+
+}  // namespace
+
+void UIToolWareHouse::InitItem() {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__InitItem_Void__Delegate", this);
+    GuiBagItemTools* tools = GuiBagItemTools::instance();
+    if (!tools || !ItemList) {
+        engine::LogError("UIToolWareHouse: no cell factory or cell parent, no cells made");
+        return;
+    }
+    Items = tools->CreateGuiBagItems(ItemList, kColumns, kCellSize, kRows, kCellSize);
+}
+
+void UIToolWareHouse::SetBagItem(const std::vector<Com::Message::LuckyTreasuryStorageMsg>& data) {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__SetBagItem_List`1_Void__Delegate", this, &data);
+    for (size_t i = 0; i < Items.size(); ++i) {
+        GuiBagItem* cell = Items[i].get();
+        if (!cell) continue;
+        if (i < data.size()) {
+            const auto& r = data[i];
+            BagItemPtr item = BagItem::Create(BagItemType::Generic, r.itemid());
+            item->ItemId = r.itemid();
+            item->Num = r.num();
+            // A filled cell stays a treasure-hunt store item: the item tip offers its take-out.
+            item->posType = PositionType::XunBaoWareHouse;
+            item->ItemConfig = LoadConfigManager::GetItemBaseConfig(config::DecKey(r.itemid()));
+            cell->SetBagItemValue(item);
+        } else {
+            cell->ResetBagItem(false);
+            if (cell->bagItem()) cell->bagItem()->posType = PositionType::TempWare;
+        }
+    }
+    if (numLab) numLab->SetText(std::to_string(data.size()) + "/" + std::to_string(kCells));
+}
+
+void UIToolWareHouse::GetOneItem(GuiBagItem& item) {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__GetOneItem_GuiBagItem_Void__Delegate", this, &item);
+    const BagItemPtr& bi = item.bagItem();
+    const auto& lottery = GameDataManager::lotteryData;
+    if (!bi || !lottery) return;
+    auto it = lottery->storageIdDic.find(bi->ItemId);
+    if (it == lottery->storageIdDic.end()) {
+        engine::LogWarningF("UIToolWareHouse: item {} has no store slot, nothing taken", bi->ItemId);
+        return;
+    }
+    CServicesLuckyTreasury::SendLuckyTreasuryLottery(it->second);
+    ClickSound();
+}
+
+void UIToolWareHouse::RemoveAlltoBagItem() {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__RemoveAlltoBagItem_Void__Delegate", this);
+    CServicesLuckyTreasury::SendLuckyTreasuryLottery(int32_t(0));
+    ClickSound();
+}
+
+void UIToolWareHouse::sortTempWarehouse() {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__sortTempWarehouse_Void__Delegate", this);
+    CServicesLuckyTreasury::SendTidyLtStorage();
+    ClickSound();
+}
+
+void UIToolWareHouse::Open(bool IsShow) {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__Open_Boolean_Void__Delegate", this, IsShow);
+    gameObject()->SetActive(IsShow);
+}
+
+void UIToolWareHouse::close() {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__close_Void__Delegate", this);
+    Open(false);
+    ClickSound();
+}
+
+void UIToolWareHouse::OnClickBackground() {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__OnClickBackground_Void__Delegate", this);
+    gameObject()->SetActive(false);
+}
+
+bool UIToolWareHouse::getWareHouseShow() const { return gameObject()->activeSelf(); }
+bool UIToolWareHouse::shouldSetTempWarehouseInfo() const { return getWareHouseShow(); }
+
+void UIToolWareHouse::temp_set_items(const itemInfo& items) {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__temp_set_items_itemInfo_Void__Delegate", this, &items);
+    _showTempWarehouseItems = items.itm;
+    hasTempWarehouseItems = true;
+    _tempWarehouseItemsCountMax = items.maxi;
+    setTempWarehouseInfo();
+}
+
+void UIToolWareHouse::temp_add_items(const std::vector<EquipInfo>& items) {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__temp_add_items_List`1_Void__Delegate", this, &items);
+    if (!hasTempWarehouseItems) return;
+    // An id already listed is left as it is and the rest of the call still goes in.
+    for (const EquipInfo& e : items) {
+        const bool listed = std::any_of(_showTempWarehouseItems.begin(), _showTempWarehouseItems.end(),
+                                        [&](const ItemInfo& x) { return x.id == e.id; });
+        if (!listed) _showTempWarehouseItems.push_back(e);
+    }
+    SetTileList();
+}
+
+void UIToolWareHouse::temp_mod_item_data(uint32_t id, uint32_t cnt) {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__temp_mod_item_data_UInt32_UInt32_Void__Delegate", this, id, cnt);
+    for (ItemInfo& e : _showTempWarehouseItems) {
+        if (e.id != id) continue;
+        e.cnt = cnt;
+        temp_mod_item_data(id, e);
+        return;
+    }
+}
+
+void UIToolWareHouse::temp_mod_item_data(uint32_t item_id, const ItemInfo& item) {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__temp_mod_item_data_UInt32_ItemInfo_Void__Delegate", this, item_id,
+                     &item);
+    const bool listed = std::any_of(_showTempWarehouseItems.begin(), _showTempWarehouseItems.end(),
+                                    [&](const ItemInfo& x) { return x.id == item_id; });
+    if (listed && getWareHouseShow()) setTempWarehouseInfo();
+}
+
+std::vector<BagItemPtr> UIToolWareHouse::RemoveBagItem(const std::vector<uint32_t>& ids) {
+    CORV_HOTFIX_HOOK(std::vector<BagItemPtr>, "__UIToolWareHouse__RemoveBagItem_List`1_List`1__Delegate", this, &ids);
+    auto inIds = [&](int64_t v) { return std::find(ids.begin(), ids.end(), v) != ids.end(); };
+    num = 0;
+    for (const auto& cell : Items)
+        if (cell && cell->bagItem() && cell->bagItem()->ItemConfig && !inIds(cell->bagItem()->PlayerBackpackID)) ++num;
+    WareItemNumber();
+    std::vector<BagItemPtr> out;
+    std::vector<uint32_t> noted;
+    for (const ItemInfo& e : _showTempWarehouseItems) {
+        if (!inIds(e.id)) continue;
+        noted.push_back(e.id);
+        BagItemPtr item = BagItem::Create(BagItemType::Generic, int32_t(e.id));
+        item->posType = PositionType::TempWare;
+        out.push_back(std::move(item));
+    }
+    std::erase_if(_showTempWarehouseItems, [&](const ItemInfo& e) {
+        return std::find(noted.begin(), noted.end(), e.id) != noted.end();
+    });
+    return out;
+}
+
+void UIToolWareHouse::SortWarehouseItem(const std::vector<itmidx>& sort) {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__SortWarehouseItem_List`1_Void__Delegate", this, &sort);
+    for (const auto& cell : Items)
+        if (cell) cell->ResetBagItem(false);
+    for (ItemInfo& e : _showTempWarehouseItems)
+        for (const itmidx& p : sort)
+            if (p.itemid >= 0 && uint32_t(p.itemid) == e.tpid) e.index = p.itemidx;
+    std::stable_sort(_showTempWarehouseItems.begin(), _showTempWarehouseItems.end(),
+                     [](const ItemInfo& a, const ItemInfo& b) { return a.index < b.index; });
+    setTempWarehouseTileList();
+}
+
+int32_t UIToolWareHouse::GetEmptyGrid() const {
+    return int32_t(int64_t(_tempWarehouseItemsCountMax) - int64_t(_showTempWarehouseItems.size()));
+}
+
+void UIToolWareHouse::WareItemNumber() {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__WareItemNumber_Void__Delegate", this);
+    if (numLab) numLab->SetText(std::to_string(num) + "/" + std::to_string(kCells));
+}
+
+void UIToolWareHouse::SetTileList() {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__SetTileList_Void__Delegate", this);
+    if (getWareHouseShow()) setTempWarehouseTileList();
+}
+
+// Drawn by the hot-fix scripts only.
+void UIToolWareHouse::setTempWarehouseInfo() {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__setTempWarehouseInfo_Void__Delegate", this);
+}
+
+void UIToolWareHouse::setTempWarehouseTileList() {
+    CORV_HOTFIX_HOOK(void, "__UIToolWareHouse__setTempWarehouseTileList_Void__Delegate", this);
+}

@@ -1,0 +1,104 @@
+// The built game_client on map 1 on its virtual clock against the login service and the bag
+// session holding 20 open cells and three stacks: the bag-page request shows the page with the
+// three stacks in the first cells, "3/20" and the cells from 20 on locked; a tap on the locked
+// cell 22, the purchase tip's buy button and the confirmation buy the three cells up to it, and
+// the answer opens them ("3/23"); the tidy button asks for the tidy of the bag.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using peers::BagSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+constexpr int32_t kTidyBackPack = 6003;
+
+class BagPageRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.boundDiamonds = 100;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        BagSession::Layout layout;
+        layout.bagSize = 20;
+        layout.stacks = {{301, 1001, 3}, {302, 1001, 99}, {303, 1001, 99}};
+        bag = BagSession::Install(game, [] { return kServerMs; }, layout, {});
+    }
+    std::vector<std::vector<uint8_t>> Payloads(int32_t id) const {
+        std::vector<std::vector<uint8_t>> out;
+        for (const auto& f : game.Received())
+            if (f.id == id) out.push_back(f.payload);
+        return out;
+    }
+    std::shared_ptr<BagSession::Record> bag;
+};
+
+// The dump's lines of the bag panel.
+std::string BagPart(const std::string& screen) {
+    const size_t at = screen.find("Pad_Bag/");
+    return at == std::string::npos ? std::string() : screen.substr(at);
+}
+
+// The lines of one object of the dump, up to its next sibling or an outer object.
+std::string Node(const std::string& part, const std::string& name, size_t from = 0) {
+    const size_t at = part.find(" " + name + "/\n", from);
+    if (at == std::string::npos) return {};
+    const size_t lineStart = part.rfind('\n', at) + 1;
+    const size_t depth = at + 1 - lineStart;
+    size_t end = part.find('\n', at);
+    while (end != std::string::npos && end + 1 < part.size()) {
+        const size_t next = part.find_first_not_of(' ', end + 1);
+        if (next == std::string::npos || next - (end + 1) <= depth) break;
+        end = part.find('\n', end + 1);
+    }
+    return part.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
+}
+
+TEST_F(BagPageRoad, TheBagPageShowsTheStacksLocksThePastTheOpenCountAndAsksForTheTidy) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_page.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << out;
+    const std::string page = BagPart(screens.front());
+    ASSERT_FALSE(page.empty()) << screens.front();
+    EXPECT_NE(Node(page, "CountLabel").find("\"3/20\""), std::string::npos) << page;
+    const std::string items = Node(page, "Items");
+    ASSERT_FALSE(items.empty()) << page;
+    // The three stacks fill the first cells; the cells from 20 on carry the lock.
+    const std::string counts[] = {"3", "99", "99"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string cell = Node(items, std::to_string(i));
+        EXPECT_NE(cell.find("sprite \"icon_1001\""), std::string::npos) << cell;
+        EXPECT_NE(cell.find("label \"" + counts[i] + "\""), std::string::npos) << cell;
+    }
+    EXPECT_EQ(Node(items, "3").find("icon_"), std::string::npos) << Node(items, "3");
+    for (int i : {3, 19}) EXPECT_NE(Node(items, std::to_string(i)).find("sprite \"物品框\""), std::string::npos) << i;
+    for (int i : {20, 22, 29}) EXPECT_NE(Node(items, std::to_string(i)).find("sprite \"锁\""), std::string::npos) << i;
+    // The locked cell 22 offers the three cells up to it; bought and confirmed, one request for 3.
+    const auto buy = Payloads(BagSession::kOpenBackPackGrid);
+    ASSERT_EQ(buy.size(), 1u) << err;
+    EXPECT_EQ(buy[0], (std::vector<uint8_t>{0x08, 0x03}));
+    // The answer (23 cells) opens them.
+    const std::string after = BagPart(screens[1]);
+    EXPECT_NE(Node(after, "CountLabel").find("\"3/23\""), std::string::npos) << after;
+    const std::string cellsAfter = Node(after, "Items");
+    for (int i : {20, 22}) EXPECT_EQ(Node(cellsAfter, std::to_string(i)).find("sprite \"锁\""), std::string::npos) << i;
+    EXPECT_NE(Node(cellsAfter, "23").find("sprite \"锁\""), std::string::npos);
+
+    // One tidy request for the bag (Location 1).
+    const auto tidy = Payloads(kTidyBackPack);
+    ASSERT_EQ(tidy.size(), 1u) << err;
+    EXPECT_EQ(tidy[0], (std::vector<uint8_t>{0x08, 0x01}));
+}
+
+}  // namespace
