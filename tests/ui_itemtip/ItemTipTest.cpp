@@ -15,6 +15,9 @@
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
+#include "config/tables/T_base_mount.h"
+#include "common/TimerHeap.h"
+#include "engine/anim/Animator.h"
 #include "config/tables/T_base_pet_help.h"
 #include "config/tables/T_base_pet_zz.h"
 #include "config_tables/TableFixture.h"
@@ -473,6 +476,53 @@ TEST_F(ItemTip, PetItemsShowTheItemTextBelowGradeFourAndThePetHelpFromIt) {
         EXPECT_EQ(Text(tip->BotoomTips), c.text) << "grade " << c.grade;
     }
     EXPECT_EQ(UIToolTipBase::GetPetDesc(nullptr, 7, "m"), "NotOpen");
+}
+
+// A fashion set dresses the first fitting fashion of each type; a single id is taken as it is.
+TEST_F(ItemTip, FashionSetTakesTheFashionThatFitsThePlayerPerType) {
+    Store<T_base_fashion>("FashionContainer",
+                          "ID,TYPE,SEX,CAREER,STYLE\n501,2,0,0,11\n502,2,1,0,12\n503,4,2,0,13\n504,2,1,3,14\n");
+    role.sex = 1;
+    role.career = 1;
+    struct Case {
+        const char* showPro;
+        std::map<int, int> dressed;
+    };
+    for (const Case& c : {Case{"504,501,502,503", {{2, 502}, {4, 503}}}, Case{"501", {{2, 501}}}, Case{"999", {}}}) {
+        tip->ShowFashionsModel(c.showPro);
+        EXPECT_EQ(tip->CacheFashionIds, c.dressed) << c.showPro;
+    }
+}
+
+// A listed mount plays its animation at the mount row's speed for one second, then at 1.
+TEST_F(ItemTip, ListedMountPlaysFasterForOneSecond) {
+    Store<T_base_modelshow>("ModelShowContainer", "ID,RESNAME\n77,mount_77\n");
+    Store<T_base_mount>("MountContainer", "MOUNT_ID,MODLE_ID,ANIMATIONSPEED\n1,77,3\n");
+    TipServices::Get().tipAnimationSpeedModels = [] { return std::vector<int32_t>{77}; };
+    Tavik::Util::TimerHeap::Reset();
+    Tavik::Util::TimerHeap::Tick();
+    tip->SetPanel(Item(9001, PositionType::Shop), true);
+    auto mount = engine::GameObject::Create("mount");
+    auto animator = mount->AddComponent<engine::Animator>();
+    tip->ToolTipAnimationSpeed(1, mount, "");
+    EXPECT_FLOAT_EQ(animator->speed, 3.0f);
+    for (int i = 0; i < 5; ++i) {
+        rt.Frames(1, 0.1f);
+        Tavik::Util::TimerHeap::Tick();
+    }
+    EXPECT_FLOAT_EQ(animator->speed, 3.0f);
+    for (int i = 0; i < 6; ++i) {
+        rt.Frames(1, 0.1f);
+        Tavik::Util::TimerHeap::Tick();
+    }
+    EXPECT_FLOAT_EQ(animator->speed, 1.0f);
+    // An unlisted model keeps its speed.
+    TipServices::Get().tipAnimationSpeedModels = [] { return std::vector<int32_t>{}; };
+    animator->speed = 1;
+    tip->ToolTipAnimationSpeed(1, mount, "");
+    EXPECT_FLOAT_EQ(animator->speed, 1.0f);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(mount));
+    Tavik::Util::TimerHeap::Reset();
 }
 
 }  // namespace
