@@ -32,7 +32,9 @@
 #include "items/ItemLinks.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "protocol/proto/fashion.pb.h"
+#include "ui/GUIManager.h"
 #include "ui/GuiModelBag.h"
+#include "ui/PadBase.h"
 #include "ui/PadHost.h"
 #include "ui/UIDragRotation.h"
 #include "ui/UIToolTipBase.h"
@@ -85,7 +87,8 @@ protected:
                                                 "1202,12000,0,2,1,0,0,0,0,,0,0,0,0,\n"
                                                 "1311,13000,13111,1,0,0,0,0,0,,0,0,0,0,\n"
                                                 "9001,9000,9001,1,0,0,0,0,77,,0,0,0,0,\n"
-                                                "1801,1800,1801,1,0,0,0,0,0,,0,0,0,0,\n");
+                                                "1801,1800,1801,1,0,0,0,0,0,,0,0,0,0,\n"
+                                                "7501,750,20001,1,0,0,0,0,0,,0,0,0,0,\n");
         Store<T_base_fighter_property>("FighterPropertyContainer",
                                        "TYPE,NAME,BATTLE_RATE,IS_RATE\n1,hp,0.5,0\n2,atk,5,0\n101,strike,30,1\n");
         TipServices& s = TipServices::Get();
@@ -523,6 +526,36 @@ TEST_F(ItemTip, ListedMountPlaysFasterForOneSecond) {
     EXPECT_FLOAT_EQ(animator->speed, 1.0f);
     engine::DestroyImmediate(engine::Ref<engine::Object>(mount));
     Tavik::Util::TimerHeap::Reset();
+}
+
+// While the look-info panel shows another player, that player's slot records give the forge
+// and strengthen levels; a set piece always takes its strengthen level from the own set slot.
+TEST_F(ItemTip, AnotherPlayersPieceTakesItsLevelsFromTheLookedAtRecord) {
+    auto root = engine::GameObject::Create("UIRoot");
+    auto gui = root->AddComponent<GUIManager>();
+    ASSERT_EQ(GUIManager::Instance(), gui.get());
+    auto lookGo = engine::GameObject::Create("Pad_LookInfo");
+    gui->_pad_lookinfo = lookGo->AddComponent<PadBase>();
+    slots[1] = {5, 7};
+    slots[40] = {0, 3};
+    TipServices::Get().lookedAtSlots = [] {
+        return std::optional<TipServices::SlotLevelMap>(TipServices::SlotLevelMap{{1, {9, 4}}});
+    };
+    struct Case {
+        bool panelShown;
+        const char* title;
+        const char* mark;
+    };
+    for (const Case& c : {Case{true, "[3fb0ff]N1002  9level", "+4"}, Case{false, "[3fb0ff]N1002", "+7"}}) {
+        lookGo->SetActive(c.panelShown);
+        tip->Show(Item(1002, PositionType::LookInfo, 555), true, false);
+        EXPECT_EQ(Text(tip->TitleNameLabel), c.title) << "panel shown " << c.panelShown;
+        EXPECT_EQ(Text(tip->MainGuiBagItem->CountLabel), c.mark) << "panel shown " << c.panelShown;
+        tip->Show(Item(7501, PositionType::LookInfo, 556), true, false);
+        EXPECT_EQ(Text(tip->TitleNameLabel), "[ffffff]N7501 + 3") << "panel shown " << c.panelShown;
+    }
+    engine::DestroyImmediate(engine::Ref<engine::Object>(lookGo));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
 }
 
 }  // namespace
