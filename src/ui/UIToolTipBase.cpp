@@ -273,6 +273,8 @@ void UIToolTipBase::ResetPage() {
     for (const auto* label : {&TopCarrerLabel, &TopLevelLabel, &TopzzLevelLabel, &uselevel, &PositionLabel,
                               &TopItemTypeLabel, &useNum, &ConsumeItem, &vipLimitTips})
         Clear(*label);
+    // An item without description must not show the one of the item shown before.
+    Clear(BotoomTips);
     for (auto& row : tmplist)
         if (row) engine::DestroyImmediate(engine::Ref<engine::Object>(row->gameObject()));
     tmplist.clear();

@@ -197,6 +197,16 @@ TEST_F(ItemTip, TheBodyIsHiddenUntilTheLayoutTimerRestoresItsAlpha) {
     EXPECT_FLOAT_EQ(panel->alpha(), 1.0f);
 }
 
+TEST_F(ItemTip, AnItemWithoutDescriptionKeepsNoneOfThePreviousItem) {
+    common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) -> std::string {
+        return group == "ItemDesc" && key == "1001" ? "<#68FF54heals/>" : "";
+    });
+    tip->Show(Item(1001, PositionType::Bag), true, true);
+    EXPECT_EQ(Text(tip->BotoomTips), "[FFCC26][68FF54]heals[-]");
+    tip->Show(Item(1002, PositionType::Bag), true, true);
+    EXPECT_EQ(Text(tip->BotoomTips), "");
+}
+
 TEST_F(ItemTip, FishingRodsShowAsPlainItemsAndEquipmentGetsItsHeader) {
     tip->Show(Item(300001, PositionType::Shop), true, false);
     EXPECT_EQ(Text(tip->PositionLabel), "Position1type_6000") << "the plain item's type line";
