@@ -18,6 +18,7 @@
 struct T_base_item;
 enum class PositionType : int32_t;
 struct T_base_fashion;
+struct T_base_pet_zz;
 class GuiBagItem;
 class GuiModelBag;
 class ItemTable;
@@ -81,7 +82,7 @@ public:
     void SetItemCenter(const BagItemPtr& item);
     void SetTips(const BagItemPtr& item);
     std::string GetPetHelpDesc(int baseId, int zzLevel) const;
-    static std::string GetPetDesc(const struct T_base_pet_zz* cur, int baseId, const std::string& mapName);
+    static std::string GetPetDesc(const T_base_pet_zz* cur, int baseId, const std::string& mapName);
     void SetItemPrice();
     void SetFashionCenterPanel(const BagItemPtr& item);
     void SetFashionBottom(const BagItemPtr& item);
