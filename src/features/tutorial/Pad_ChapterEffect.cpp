@@ -108,6 +108,11 @@ void Pad_ChapterEffect::LoadParticle() {
 engine::Routine Pad_ChapterEffect::LoadParticleEffect(std::string effectName) {
     AssetBundles::AssetBundleManager* bundles = AssetBundles::AssetBundleManager::Instance();
     if (!bundles) co_return;
+    // Before the bundles' manifest is loaded nothing can load: the panel goes without its flight.
+    if (!AssetBundles::AssetBundleManager::GetManifest(AssetBundles::eAssetbundleType::Normal)) {
+        engine::LogInfo("Pad_ChapterEffect: no bundle manifest yet; the particle effect " + effectName + " is not loaded");
+        co_return;
+    }
     // The template itself is enough: the copies are made here.
     AssetBundles::ABLoadInfo* load = bundles->CreatParticleAB(effectName, true, true);
     if (!load) {
