@@ -116,7 +116,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
         {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
-        {"features/tutorial/TutorialHooks.h:Get().bagItemName", 26, "BagPage.GetBagItemName"},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", 39, "UIToolJiaoFeiTip.UpdateNpcNum"},
         {"world/player/PlayController.h:SystemChatLine", 40, "ChatData.SendMsg (a local system line)"},
         {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},

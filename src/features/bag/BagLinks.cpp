@@ -15,8 +15,10 @@
 #include "common/ItemServices.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/CServicesBackPack.h"
+#include "features/bag/BagPage.h"
 #include "features/bag/Pad_Bag.h"
 #include "features/role/RoleLinks.h"
+#include "features/tutorial/TutorialHooks.h"
 #include "engine/object/GameObject.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
@@ -31,6 +33,12 @@
 #include "world/entity/PlayerManager.h"
 
 void InstallBagLinks() {
+    // A guide step that points at an item completes its path with the bag cell holding it.
+    TutorialHooks::Get().bagItemName = [](int32_t itemId) -> std::string {
+        GUIManager* gui = GUIManager::Instance();
+        auto* bag = gui ? dynamic_cast<Pad_Bag*>(gui->pad_Bag.get()) : nullptr;
+        return bag && bag->BagPage ? bag->BagPage->GetBagItemName(itemId) : std::string();
+    };
     // The role's level-up refreshes the bag panel and re-runs the high-quality scan; switching
     // automatic treasure-map use off offers the first treasure map of the bag, unless the
     // quick-use tip already shows the treasure map 120000.
