@@ -128,6 +128,8 @@ void CloseItemTip() {
 
 }  // namespace
 
+UrlTrigger::PanelOpenLimit UrlTrigger::openLimit;
+
 UrlTrigger::UrlTrigger() { InitDontStopUrl(); }
 
 void UrlTrigger::InitDontStopUrl() {

@@ -49,7 +49,7 @@ public:
         return v;
     }();
     // The one record the menu gate fills and returns; read it before the next check.
-    static inline PanelOpenLimit openLimit;
+    static PanelOpenLimit openLimit;
 
     // Component operations.
     void Execute();

@@ -234,7 +234,7 @@ void UrlTrigger::Asksell(const Pieces& pieces) {
     const std::string name = UIUtility::GetItemColorbyQual(row ? row->QUALITY : 0) +
                              common::GameTexts::Language("ItemName", std::to_string(*item)) + " *" + pieces[3] + "[-]";
     const std::string text =
-        StringFormat::Format(common::GameTexts::Language("market", "quickbuyconfirm"), name, pieces[4]);
+        common::StringFormat::Format(common::GameTexts::Language("market", "quickbuyconfirm"), name, pieces[4]);
     UIToolTipManager* tips = UIToolTipManager::Instance();
     if (!tips) return;
     const int id = *trade;

@@ -37,7 +37,7 @@ std::string Lower(std::string s) {
 }
 
 void Refuse(const char* key, int value) {
-    UrlTrigger::ShowMidMessage(StringFormat::Format(common::GameTexts::Language("textmsg", key), value));
+    UrlTrigger::ShowMidMessage(common::StringFormat::Format(common::GameTexts::Language("textmsg", key), value));
 }
 
 int CurrentTask(const RoleInfo& role) {
