@@ -11,6 +11,7 @@
 
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgBase.h"
+#include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/GameEvents.h"
 #include "common/GameTexts.h"
@@ -19,6 +20,7 @@
 #include "config/tables/T_base_game_task.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_link.h"
+#include "config/tables/T_base_map.h"
 #include "config/tables/T_base_menu_authority.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_scene_monster.h"
@@ -31,6 +33,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
+#include "features/tutorial/Pad_Tutorial.h"
 #include "items/BagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
@@ -48,6 +51,8 @@
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/WorldObjectTypes.h"
 #include "world/player/AutoGameManager.h"
+#include "world/player/PlayController.h"
+#include "world/scene/MapManager.h"
 #include "world_ai/FakeAIWorld.h"
 
 namespace {
@@ -58,11 +63,16 @@ using config_tables_test::Store;
 
 class UiRecorder : public CorvEventFrame::KrellBase {
 public:
-    static constexpr uint16_t kIds[] = {39146};
+    static constexpr uint16_t kIds[] = {39146, 39115};
     UiRecorder() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
     ~UiRecorder() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
-    void ProcessEvent(CorvEventFrame::MsgBase&) override { ++stops; }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
+        if (msg.msgId == 39146) ++stops;
+        if (msg.msgId == 39115)
+            npcIcon.push_back(static_cast<MsgParams<bool, std::function<void()>, int32_t>&>(msg).Data());
+    }
     int stops = 0;
+    std::vector<bool> npcIcon;  // the shown flag of each transfer-icon message
 };
 
 class Links : public config_tables_test::StoredTables {
@@ -321,6 +331,54 @@ TEST_F(Links, MovementLinksPushCrossMapMoves) {
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "4002"));
 }
 
+TEST_F(Links, ARefusedTransferWalksToTheNpcTenMillisecondsLater) {
+    Npcs("200118,7,1000,2000\n");
+    Store<T_base_map>("MapContainer", "MAP_ID,TYPE\n7,2\n8,1\n");
+    common::GameTexts::SetTextHint([](std::string_view k) -> std::optional<std::string> {
+        return k == "t_cantTrans" ? std::optional<std::string>("cant") : std::nullopt;
+    });
+    MapManager& maps = MapManager::CreateInstance();
+    maps.currentId = 7;
+    UrlTrigger::Linkfun("MapTransferNow_7_200118_0", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_EQ(tips->lastPopTip, "cant");
+    EXPECT_TRUE(Acts().empty());
+    rt.clock().AdvanceReal(0.02);
+    TimerManager::Main().update();
+    auto acts = Acts();
+    ASSERT_EQ(acts.size(), 1u);
+    EXPECT_EQ(Move(acts[0])->_npcID, 200118);
+    // From a map that allows transfers the request goes out and no walk follows.
+    maps.currentId = 8;
+    UrlTrigger::Linkfun("MapTransferNow_7_200118_0", {}, OT::OPENTYPE_DEFAULT);
+    rt.clock().AdvanceReal(5);
+    TimerManager::Main().update();
+    EXPECT_TRUE(Acts().empty());
+    common::GameTexts::SetTextHint(nullptr);
+    MapManager::DestroyInstance();
+}
+
+TEST_F(Links, TheNpcStarterArmsTheTransferIconOnlyWhenFar) {
+    // The player stands at the origin of map 7; 90 world units are 2,250 map units.
+    Npcs("1,7,1250,0\n2,7,2500,0\n");
+    MapManager& maps = MapManager::CreateInstance();
+    maps.currentId = 7;
+    auto body = engine::GameObject::Create("Player");
+    PlayController player;
+    player.CacheTrans = body->transform();
+    PlayController::SetInstance(&player);
+
+    UrlTrigger::StartMoveToNpcLinkfun("[url=MoveToNpc_1][/url]", 1, [] {});
+    EXPECT_EQ(ui.npcIcon, (std::vector<bool>{false}));
+    ui.npcIcon.clear();
+    UrlTrigger::StartMoveToNpcLinkfun("[url=MoveToNpc_2][/url]", 2, [] {});
+    EXPECT_TRUE(ui.npcIcon.empty());
+    rt.clock().AdvanceReal(1.1);
+    TimerManager::Main().update();
+    EXPECT_EQ(ui.npcIcon, (std::vector<bool>{true}));  // the pushed walk keeps auto-play running
+    PlayController::SetInstance(nullptr);
+    MapManager::DestroyInstance();
+}
+
 TEST_F(Links, TaskTeamAndItemLinks) {
     Store<T_base_game_task>("GameTaskContainer", "GAME_TASK_ID,TYPE,FUN_TYPE\n100,1,0\n200,1,0\n");
     role.cur_mission_id = 150;
@@ -424,11 +482,25 @@ TEST_F(Links, BackLinksAndTheSkillFollowUp) {
     std::vector<eAutoGameCommandType> pushed;
     GameCallBack<eAutoGameCommandType> listener{[&pushed](eAutoGameCommandType t) { pushed.push_back(t); }};
     GameEvents::AddGameEvent(eGameEventTypes::PushAutoGameCommand, listener);
+    const auto oneSecondLater = [this] {
+        rt.clock().AdvanceReal(1.1);
+        TimerManager::Main().update();
+    };
     UrlTrigger::Linkfun("openui_skill", {}, OT::OPENTYPE_DEFAULT);
     EXPECT_TRUE(pushed.empty());
-    rt.Frames(60, 0.02f);
-    TimerManager::Main().update();
+    oneSecondLater();
     EXPECT_EQ(pushed, (std::vector<eAutoGameCommandType>{eAutoGameCommandType::SkillUpgrade}));
+    // Under a shown guide the skill panel opens and no upgrade command follows.
+    pushed.clear();
+    auto guide = engine::GameObject::Create("Pad_Tutorial");
+    guide->AddComponent<Pad_Tutorial>();
+    UrlTrigger::Linkfun("openui_skill", {}, OT::OPENTYPE_DEFAULT);
+    oneSecondLater();
+    EXPECT_TRUE(pushed.empty());
+    engine::DestroyImmediate(engine::Ref<engine::Object>(guide));
+    UrlTrigger::Linkfun("openui_copymap", {}, OT::OPENTYPE_DEFAULT);
+    oneSecondLater();
+    EXPECT_EQ(pushed, (std::vector<eAutoGameCommandType>{eAutoGameCommandType::CopyMapTalk}));
     GameEvents::RemoveGameEvent(eGameEventTypes::PushAutoGameCommand, listener);
 }
 
