@@ -28,6 +28,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
+#include "engine/object/Routine.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
 #include "features/bag/BagPacks.h"
@@ -44,6 +45,7 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/links/TextLinks.h"
 #include "ui/links/UrlTrigger.h"
+#include "uikit/UICamera.h"
 #include "uikit/UILabel.h"
 #include "world/ai/AIActs.h"
 #include "world/ai/AImgr.h"
@@ -102,6 +104,7 @@ protected:
         major->MainObject = majorGo_;
         major->CacheTrans = majorGo_->transform();
         major->InitComponents();
+        major->components->aiMgr = std::make_unique<AImgr>(major);
         major->IsInitial = true;
         world.major = major;
         AImgr::World = &world;
@@ -163,6 +166,18 @@ private:
     mutable std::vector<std::unique_ptr<BaseAI>> kept_;
 };
 
+// A logged-in role's session: only its role id is read here.
+class TestSession : public LoginSession {
+public:
+    engine::Routine _DoLogin() override { co_return; }
+    engine::Routine _SDKDoLogin(std::string) override { co_return; }
+    void SDKDoLogin() override {}
+    void DoJoinGameEx() override {}
+    void DoJoinGame() override {}
+    void SendPlayerInfoPoint(int32_t, uint32_t, int32_t, const std::string&, const std::string&) override {}
+    void RefreshDailyData(const Com::Message::PlayerDailyDataMsg&, bool) override {}
+};
+
 const AIActCrossMapMove* Move(const BaseAI* a) { return dynamic_cast<const AIActCrossMapMove*>(a); }
 
 // A label carrying a text-link component, as the label templates of tasks and chat lines do.
@@ -204,6 +219,7 @@ TEST_F(Links, ATapRunsTheLinkUnderItOrTheFirstOne) {
         auto label = go->AddComponent<UILabel>();
         label->SetText(c.text);
         auto trigger = go->AddComponent<UrlTrigger>();
+        UICamera::lastHit.point = engine::Vector3(5000, 5000, 0);  // on the label's plain text, off every link
         bool before = false;
         trigger->ClickOverAc = [&before] { before = true; };
         trigger->OnClick();
@@ -388,7 +404,7 @@ TEST_F(Links, TaskTeamAndItemLinks) {
     EXPECT_EQ(Acts().size(), 1u);
 
     auto sessionGo = engine::GameObject::Create("SystemRoot");
-    auto session = sessionGo->AddComponent<LoginSession>();
+    auto session = sessionGo->AddComponent<TestSession>();
     session->cid = 9001;
     LoginSession* savedSession = LoginSession::instance;
     LoginSession::instance = session.get();
