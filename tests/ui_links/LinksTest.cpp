@@ -230,6 +230,22 @@ TEST_F(Links, ATapRunsTheLinkUnderItOrTheFirstOne) {
     }
 }
 
+TEST_F(Links, ATapOnTheSecondLinkRunsThatOne) {
+    auto go = engine::GameObject::Create("Label");
+    auto label = go->AddComponent<UILabel>();
+    label->SetText("plain [url=MoveToPos_1_2_3]a[/url] and [url=openui_pet]b[/url]");
+    auto trigger = go->AddComponent<UrlTrigger>();
+    // Somewhere along the line the second link's region lies under the point.
+    std::optional<engine::Vector3> onSecond;
+    for (float x = -400; x <= 400 && !onSecond; x += 1)
+        if (label->GetUrlAtPosition(engine::Vector3(x, 0, 0)) == "openui_pet") onSecond = engine::Vector3(x, 0, 0);
+    ASSERT_TRUE(onSecond);
+    UICamera::lastHit.point = *onSecond;
+    trigger->OnClick();
+    EXPECT_EQ(LoadResPanelState::currentDownLoadKey, "openui_pet");
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+}
+
 TEST_F(Links, ALabelThatOpensChatRunsNoLink) {
     auto parent = engine::GameObject::Create("Row");
     auto go = engine::GameObject::Create("Label");
