@@ -24,6 +24,7 @@
 #include "config/tables/T_base_menu_authority.h"
 #include "config/tables/T_base_npc.h"
 #include "config/tables/T_base_scene_monster.h"
+#include "config/tables/T_base_systemopen.h"
 #include "config_tables/TableFixture.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -34,6 +35,8 @@
 #include "features/bag/BagPacks.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
+#include "hotfix/ILHFieldDelegateName.h"
+#include "hotfix/Slot.h"
 #include "features/tutorial/Pad_Tutorial.h"
 #include "items/BagItem.h"
 #include "net/ClientHandler.h"
@@ -176,6 +179,18 @@ public:
     void DoJoinGame() override {}
     void SendPlayerInfoPoint(int32_t, uint32_t, int32_t, const std::string&, const std::string&) override {}
     void RefreshDailyData(const Com::Message::PlayerDailyDataMsg&, bool) override {}
+};
+
+// Stands in for the script layer's panel openers: takes every "openui" link that passes both
+// gates and records the pieces the openers would get.
+struct OpenerSpy final
+    : hotfix::TypedReplacement<bool, std::string, std::function<void()>, PadConst::OpenUiType, std::vector<std::string>> {
+    std::vector<std::vector<std::string>>* out = nullptr;
+    bool Invoke(void*, const std::string&, const std::function<void()>&, const PadConst::OpenUiType&,
+                const std::vector<std::string>& pieces) const override {
+        out->push_back(pieces);
+        return true;
+    }
 };
 
 const AIActCrossMapMove* Move(const BaseAI* a) { return dynamic_cast<const AIActCrossMapMove*>(a); }
@@ -501,6 +516,46 @@ TEST_F(Links, MenuGateLevelsDaysAndGuides) {
     EXPECT_EQ(UrlTrigger::CheckOpenCondition("daily").level, 0);
     EXPECT_EQ(UrlTrigger::CheckOpenCondition("daily").zzLevel, 0);
     timers.ServerOpenTime = savedOpen;
+}
+
+TEST_F(Links, TheOpenersGetThePiecesPastBothGates) {
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(
+        "__UrlTrigger__ExtarlOpenuiFun_String_Action_OpenUiType_String[]_Boolean__Delegate");
+    ASSERT_NE(slot, nullptr);
+    std::vector<std::vector<std::string>> opened;
+    auto* spy = new OpenerSpy;
+    spy->out = &opened;
+    ASSERT_TRUE(slot->Publish(spy));
+    Store<T_base_systemopen>("systemOpenContainer", "MENU_ID,OPENVALUE,PANELNAME\n1,\"1,0,0;20,0,0\",Pad_Bag\n");
+    role.level = 10;
+    struct Case {
+        const char* url;
+        std::vector<std::string> pieces;  // empty: refused before the openers
+        bool needBack;
+    } cases[] = {
+        {"openui_bag_0", {"openui", "bag", "0"}, false},
+        {"openui_bag_0_needback", {"openui", "bag", "0"}, true},
+        {"openui_bag_needback", {"openui", "bag"}, true},  // the tab gate reads group 0
+        {"openui_bag_1", {}, false},                         // group 1 asks for level 20
+        {"openui_bag_1_needback", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        opened.clear();
+        ui.stops = 0;
+        PadBase::HasCallBack = false;
+        tips->lastPopTip.clear();
+        EXPECT_TRUE(UrlTrigger::Linkfun(std::string(c.url), {}, OT::OPENTYPE_DEFAULT));
+        EXPECT_EQ(ui.stops, 0);
+        if (c.pieces.empty()) {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(tips->lastPopTip, "textmsg.text37 20");
+        } else {
+            EXPECT_EQ(opened, std::vector<std::vector<std::string>>{c.pieces});
+        }
+        EXPECT_EQ(PadBase::HasCallBack, c.needBack);
+    }
+    slot->Clear();
 }
 
 TEST_F(Links, BackLinksAndTheSkillFollowUp) {
