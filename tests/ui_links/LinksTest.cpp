@@ -17,6 +17,7 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_game_task.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_link.h"
@@ -466,6 +467,27 @@ TEST_F(Links, TaskTeamAndItemLinks) {
     tips->lastPopTip.clear();
     UrlTrigger::Linkfun("UseItem_1001_2", {}, OT::OPENTYPE_DEFAULT);
     EXPECT_EQ(tips->lastPopTip, "common.noitem {0}");
+}
+
+TEST_F(Links, TeamTasksDailyTasksAndMarketOffers) {
+    Store<T_base_daily_task>("DailyTaskContainer", "DAILY_TASK_ID,TYPE,FUN_TYPE\n501,10,61\n502,10,0\n");
+    // A team task while alone: the message, nothing sent.
+    UrlTrigger::Linkfun("acceptmis_501", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_EQ(tips->lastPopTip, "teaminfo.needplayertwo {0}");
+    EXPECT_TRUE(sent.empty());
+    UrlTrigger::Linkfun("acceptmis_502", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"C_ACCEPT_DAILY_TASK"}));
+    sent.clear();
+    // A daily task runs while record points are off, and reports nothing.
+    role.level = 36;
+    UrlTrigger::Linkfun("AutoMis_502_1", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_EQ(Acts().size(), 1u);
+    // An offer link needs all four pieces.
+    UrlTrigger::Linkfun("asksell_1_2_3", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_TRUE(sent.empty());
+    UrlTrigger::Linkfun("SubmitTask", {}, OT::OPENTYPE_DEFAULT);  // needs its task id
+    UrlTrigger::Linkfun("SubmitTask_77", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"C_SUBMIT_TASK"}));
 }
 
 TEST_F(Links, CheckTipAsksForAnotherPlayerOnly) {
