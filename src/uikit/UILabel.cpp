@@ -89,7 +89,7 @@ void UILabel::ProcessText() {
     UITextLayout::Settings s = MakeSettings(size);
     switch (mOverflow) {
         case Overflow::ResizeFreely: {
-            layout_ = UITextLayout::Layout(mText, s);
+            UITextLayout::LayoutInto(mText, s, layout_);
             finalSize_ = size;
             int w = int(std::ceil(layout_.printedSize.x)), h = int(std::ceil(layout_.printedSize.y));
             SetDimensions(std::max(w, 2), std::max(h, 2));
@@ -97,7 +97,7 @@ void UILabel::ProcessText() {
         }
         case Overflow::ResizeHeight: {
             s.maxWidth = float(mWidth);
-            layout_ = UITextLayout::Layout(mText, s);
+            UITextLayout::LayoutInto(mText, s, layout_);
             finalSize_ = size;
             SetHeight(std::max(int(std::ceil(layout_.printedSize.y)), 2));
             break;
@@ -105,7 +105,7 @@ void UILabel::ProcessText() {
         case Overflow::ClampContent: {
             s.maxWidth = mMultiline ? float(mWidth) : 0;
             s.maxHeight = float(mHeight);
-            layout_ = UITextLayout::Layout(mText, s);
+            UITextLayout::LayoutInto(mText, s, layout_);
             finalSize_ = size;
             break;
         }
@@ -114,7 +114,7 @@ void UILabel::ProcessText() {
                 s.fontSize = sz;
                 s.maxWidth = mMultiline ? float(mWidth) : 0;
                 s.maxHeight = float(mHeight);
-                layout_ = UITextLayout::Layout(mText, s);
+                UITextLayout::LayoutInto(mText, s, layout_);
                 finalSize_ = sz;
                 if (layout_.fits && layout_.printedSize.x <= float(mWidth) + 0.001f) break;
             }

@@ -297,7 +297,8 @@ void UIPanel::RebuildAllDrawCalls() {
     s.panels.AliveInto(x.alivePanels);
     for (auto& r : x.alivePanels)
         if (r->isActiveAndEnabled()) panels.push_back(r.get());
-    std::stable_sort(panels.begin(), panels.end(), PanelOrder);
+    // Depth, then instance id: a total order, so the plain sort (which needs no buffer) serves.
+    std::sort(panels.begin(), panels.end(), PanelOrder);
 
     s.widgets.AliveInto(x.aliveWidgets);
     // Room for every transform a widget's walk can pass while at most half the table fills.

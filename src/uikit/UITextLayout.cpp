@@ -53,15 +53,29 @@ struct Tok {
     size_t byte = 0, len = 0;
     float adv = 0;
     bool wide = false, space = false, zero = false;
-    std::string symbol;
+    std::string_view symbol;  // the font's sprite name; the font outlives the layout
     char32_t ch = 0;
 };
 
-std::vector<Tok> Tokenize(std::string_view text, const UITextLayout::Settings& s) {
-    std::vector<Tok> out;
+// What a layout works with, kept per thread so that laying out a label reuses its room.
+struct LayoutScratch {
+    std::vector<Tok> toks, placed;
+    std::vector<char> breakBefore, replace;
+    std::vector<size_t> line, rest;
+    std::vector<engine::Color> colors;
+    std::vector<std::string_view> urls;
+    std::vector<float> widths;
+    std::string owned, processed;
+};
+LayoutScratch& Scratch() {
+    thread_local LayoutScratch s;
+    return s;
+}
+
+void Tokenize(std::string_view text, const UITextLayout::Settings& s, std::vector<Tok>& out, std::string& owned) {
+    out.clear();
     out.reserve(text.size());
     const bool symbols = s.font && !s.font->symbols.empty();
-    std::string owned;
     if (symbols) owned.assign(text);
     for (size_t pos = 0; pos < text.size();) {
         Tok t;
@@ -107,7 +121,6 @@ std::vector<Tok> Tokenize(std::string_view text, const UITextLayout::Settings& s
         out.push_back(t);
         pos += l;
     }
-    return out;
 }
 
 int Utf16Units(char32_t c) { return c >= 0x10000 ? 2 : 1; }
@@ -186,14 +199,35 @@ int UITextLayout::Utf16Length(std::string_view s) {
 
 UITextLayout::Result UITextLayout::Layout(std::string_view text, const Settings& s) {
     Result r;
+    LayoutInto(text, s, r);
+    return r;
+}
+
+void UITextLayout::LayoutInto(std::string_view text, const Settings& s, Result& r) {
+    LayoutScratch& x = Scratch();
+    // The text may be the result's own processed text: read it from the scratch copy then.
+    if (!r.processed.empty() && text.data() >= r.processed.data() &&
+        text.data() < r.processed.data() + r.processed.size()) {
+        x.owned.assign(text);
+        std::swap(x.owned, x.processed);
+        text = x.processed;
+    }
+    r.fits = true;
+    r.printedSize = {};
+    r.lines = 0;
     const int S = std::max(1, s.fontSize);
-    std::vector<Tok> toks = Tokenize(text, s);
+    std::vector<Tok>& toks = x.toks;
+    Tokenize(text, s, toks, x.owned);
 
     // Wrapping: mark breaks. breakBefore[i]: a line break goes in before token i;
     // replace[i]: the space token i becomes the line break.
-    std::vector<char> breakBefore(toks.size() + 1, 0), replace(toks.size(), 0);
+    std::vector<char>& breakBefore = x.breakBefore;
+    std::vector<char>& replace = x.replace;
+    breakBefore.assign(toks.size() + 1, 0);
+    replace.assign(toks.size(), 0);
     if (s.maxWidth > 0) {
-        std::vector<size_t> line;  // printed tokens of the current line
+        std::vector<size_t>& line = x.line;  // printed tokens of the current line
+        line.clear();
         float w = 0;
         auto widthOf = [&](const std::vector<size_t>& v) {
             float x = 0;
@@ -243,7 +277,8 @@ UITextLayout::Result UITextLayout::Layout(std::string_view text, const Settings&
                         break;
                     }
                 }
-                std::vector<size_t> rest;
+                std::vector<size_t>& rest = x.rest;
+                rest.clear();
                 if (cut != SIZE_MAX && !(cut == 0 && !atSpace)) {
                     if (atSpace) {
                         replace[line[cut]] = 1;
@@ -257,7 +292,7 @@ UITextLayout::Result UITextLayout::Layout(std::string_view text, const Settings&
                 } else {
                     breakBefore[i] = 1;
                 }
-                line = rest;
+                line.swap(rest);
                 w = widthOf(line);
                 nw = w + (line.empty() ? 0.0f : float(s.spacingX)) + t.adv;
             }
@@ -269,7 +304,8 @@ UITextLayout::Result UITextLayout::Layout(std::string_view text, const Settings&
     // Processed text with the breaks in.
     bool broken = false;
     for (size_t i = 0; i < toks.size() && !broken; ++i) broken = breakBefore[i] || replace[i];
-    std::string processed;
+    std::string& processed = r.processed;
+    processed.clear();
     if (!broken) {
         processed.assign(text);
     } else {
@@ -307,14 +343,23 @@ UITextLayout::Result UITextLayout::Layout(std::string_view text, const Settings&
     }
 
     // Placement over the processed text (the same tokens when nothing was broken or cut).
-    std::vector<Tok> pt = (!broken && r.fits) ? std::move(toks) : Tokenize(processed, s);
-    std::vector<Color> colors{s.tint};
-    std::vector<std::string> urls;
+    const std::vector<Tok>* placed = &toks;
+    if (broken || !r.fits) {
+        Tokenize(processed, s, x.placed, x.owned);
+        placed = &x.placed;
+    }
+    std::vector<Color>& colors = x.colors;
+    colors.assign(1, s.tint);
+    std::vector<std::string_view>& urls = x.urls;
+    urls.clear();
     bool bold = false, italic = false, under = false, strike = false;
     int index16 = 0, line = 0, printedInLine = 0;
-    float x = 0;
-    std::vector<float> widths{0};
-    for (const Tok& t : pt) {
+    float penX = 0;
+    std::vector<float>& widths = r.lineWidths;
+    widths.assign(1, 0.0f);
+    // Glyphs are written over the previous layout's, so that their texts keep their room.
+    size_t glyphCount = 0;
+    for (const Tok& t : *placed) {
         std::string_view src = std::string_view(processed).substr(t.byte, t.len);
         if (t.kind == Tok::Tag) {
             std::string_view in = src.substr(1, src.size() - 2);
@@ -341,19 +386,20 @@ UITextLayout::Result UITextLayout::Layout(std::string_view text, const Settings&
         }
         if (t.kind == Tok::Newline) {
             ++line;
-            x = 0;
+            penX = 0;
             printedInLine = 0;
             widths.push_back(0);
             index16 += 1;
             continue;
         }
-        UIGlyph g;
+        if (glyphCount == r.glyphs.size()) r.glyphs.emplace_back();
+        UIGlyph& g = r.glyphs[glyphCount++];
         g.index = index16;
         g.length = t.symbol.empty() ? Utf16Units(t.ch) : Utf16Length(src);
         g.ch = t.ch;
         g.line = line;
-        if (!t.zero && printedInLine > 0) x += float(s.spacingX);
-        g.x = x;
+        if (!t.zero && printedInLine > 0) penX += float(s.spacingX);
+        g.x = penX;
         g.y = float(line) * float(S + s.spacingY);
         g.width = t.adv;
         g.height = float(S);
@@ -362,14 +408,17 @@ UITextLayout::Result UITextLayout::Layout(std::string_view text, const Settings&
         g.strike = strike;
         g.bold = bold;
         g.italic = italic;
-        if (!urls.empty()) g.url = urls.back();
-        g.symbolSprite = t.symbol;
-        x += t.adv;
+        if (urls.empty())
+            g.url.clear();
+        else
+            g.url.assign(urls.back());
+        g.symbolSprite.assign(t.symbol);
+        penX += t.adv;
         if (!t.zero) ++printedInLine;
-        widths.back() = x;
+        widths.back() = penX;
         index16 += g.length;
-        r.glyphs.push_back(std::move(g));
     }
+    r.glyphs.resize(glyphCount);
     r.lines = processed.empty() ? 0 : line + 1;
     if (r.lines == 0) widths.clear();
     float maxW = 0;
@@ -383,12 +432,11 @@ UITextLayout::Result UITextLayout::Layout(std::string_view text, const Settings&
             g.x += off;
         }
     }
-    r.lineWidths = std::move(widths);
-    r.processed = std::move(processed);
     // The cut text was everything the limits allowed.
-    return r;
 }
 
 Vector2 UITextLayout::CalculatePrintedSize(std::string_view text, const Settings& s) {
-    return Layout(text, s).printedSize;
+    thread_local Result sizing;
+    LayoutInto(text, s, sizing);
+    return sizing.printedSize;
 }

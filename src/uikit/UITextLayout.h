@@ -78,6 +78,9 @@ public:
     // Wraps and places text; with a height or line limit the text that does not fit is cut
     // (fits = false).
     static Result Layout(std::string_view text, const Settings& s);
+    // The same into an earlier result, reusing its room (a label's relayout allocates nothing
+    // once its text has been laid out at that length before).
+    static void LayoutInto(std::string_view text, const Settings& s, Result& into);
     // Printed size only (no wrapping limit applies unless given).
     static engine::Vector2 CalculatePrintedSize(std::string_view text, const Settings& s);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
@@ -38,6 +39,7 @@ struct Widget : engine::Behaviour {
     Ref<Widget> buddy;
     std::shared_ptr<Sprite> sprite;
     std::vector<Entry> entries;
+    engine::AnimationCurve curve;
     int depthAtAwake = -1;
     void Awake() override { depthAtAwake = depth; }
 };
@@ -52,7 +54,7 @@ CORV_TYPE(Widget, engine::Behaviour, engine::Field("entries", &Widget::entries),
           engine::Field("text", &Widget::text), engine::Field("ids", &Widget::ids),
           engine::Field("color", &Widget::color), engine::Field("offset", &Widget::offset),
           engine::Field("target", &Widget::target), engine::Field("buddy", &Widget::buddy),
-          engine::Field("sprite", &Widget::sprite));
+          engine::Field("sprite", &Widget::sprite), engine::Field("curve", &Widget::curve));
 CORV_TYPE(Panel, Widget, engine::Field("modal", &Panel::modal));
 
 namespace {
@@ -64,7 +66,9 @@ const char* kPanel = R"({
         "depth": 10, "modal": true, "alpha": 0.5, "text": "[ff0000]确定[-]", "ids": [1, 2, 3],
         "color": [1, 0.5, 0], "offset": [0, 1, 0], "target": {"ref": "Body/Close"},
         "buddy": {"ref": "Body", "component": "Widget"}, "sprite": {"asset": "sprite", "path": "btn_close"},
-        "entries": [{"id": 1, "label": "one"}, {"id": 2}]}}],
+        "entries": [{"id": 1, "label": "one"}, {"id": 2}],
+        "curve": [{"time": 1, "value": 2, "inTangent": 0, "outTangent": 0},
+                  {"time": 0, "value": 0, "outTangent": 4}]}}],
     "children": [
       {"name": "Body", "components": [{"type": "Widget", "fields": {"depth": 11, "target": {"ref": ""}}}],
        "children": [{"name": "Close", "active": false}]}
@@ -117,9 +121,20 @@ TEST_F(Templates, InstantiateSetsNodesFieldsReferencesAndAssetsBeforeAwake) {
     ASSERT_EQ(p->entries.size(), 2u);
     EXPECT_EQ(p->entries[0].label, "one");
     EXPECT_EQ(p->entries[1].id, 2);
-    // A copy carries the nested structs too.
+    // The curve's keys come in time order, absent members as 0, and shape the evaluation.
+    ASSERT_EQ(p->curve.length(), 2);
+    EXPECT_EQ(p->curve.keys()[0].time, 0);
+    EXPECT_EQ(p->curve.keys()[0].outTangent, 4);
+    EXPECT_EQ(p->curve.keys()[0].inTangent, 0);
+    EXPECT_EQ(p->curve.keys()[1].value, 2);
+    const float mid = p->curve.Evaluate(0.5f);
+    EXPECT_NEAR(mid, engine::AnimationCurve({{0, 0, 0, 4}, {1, 2, 0, 0}}).Evaluate(0.5f), 1e-6f);
+    EXPECT_GT(mid, 1.0f);  // steeper than the straight line at the start
+    EXPECT_EQ(p->curve.Evaluate(5), 2);
+    // A copy carries the nested structs and the curve too.
     auto copy = engine::Instantiate(go);
     EXPECT_EQ(copy->GetComponent<Panel>()->entries[0].label, "one");
+    EXPECT_EQ(copy->GetComponent<Panel>()->curve.Evaluate(0.5f), mid);
     // Every instance is its own tree.
     auto second = t->Instantiate({}, false, false);
     EXPECT_EQ(second->name(), "Panel");
@@ -151,6 +166,14 @@ TEST_F(Templates, MalformedTemplatesAreRefusedNamingTheFile) {
          "Panel"},
         {"unknown struct member",
          R"({"root": {"components": [{"type": "Widget", "fields": {"entries": [{"idd": 1}]}}]}})", "idd"},
+        {"curve not a list", R"({"root": {"components": [{"type": "Widget", "fields": {"curve": 3}}]}})",
+         "keyframes"},
+        {"curve key not a structure",
+         R"({"root": {"components": [{"type": "Widget", "fields": {"curve": [[0, 1]]}}]}})", "keyframe"},
+        {"curve key member unknown",
+         R"({"root": {"components": [{"type": "Widget", "fields": {"curve": [{"tim": 0}]}}]}})", "tim"},
+        {"curve key not a number",
+         R"({"root": {"components": [{"type": "Widget", "fields": {"curve": [{"time": "a"}]}}]}})", "number"},
         {"bad layer", R"({"root": {"layer": 99}})", "layer"},
         {"bad position", R"({"root": {"position": [1, "a", 3]}})", "position"},
         {"transform as component", R"({"root": {"components": [{"type": "Transform"}]}})", "Transform"},

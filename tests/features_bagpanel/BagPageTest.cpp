@@ -28,12 +28,15 @@
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
 #include "engine/template/Template.h"
+#include "features/bag/BagLinks.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/BagPage.h"
 #include "features/bag/ToolOpenBox.h"
 #include "features/bag/template_bag_sale_item.h"
 #include "features/partner/NewPartnerData.h"
 #include "features/tail/Pad_TailData.h"
+#include "features/tutorial/Pad_Tutorial.h"
+#include "features/tutorial/TutorialHooks.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
 #include "platform/PlatformSdkManager.h"
@@ -406,6 +409,44 @@ TEST_F(BagPageTest, ThePanelDotsWaitForTheTailsOpeningLevelThenShowOnce) {
     CorvEventFrame::UIBase::UnRegistSelf(&screen, kIds);
     ASSERT_EQ(screen.answers.size(), 1u);
     EXPECT_EQ(screen.answers[0], std::make_pair(AppType::Bag, false));
+}
+
+TEST_F(BagPageTest, AGuideStepNamingABagItemPointsAtTheCellHoldingIt) {
+    InstallBagLinks();
+    ASSERT_TRUE(TutorialHooks::Get().bagItemName);
+    EXPECT_EQ(TutorialHooks::Get().bagItemName(1003), "");  // the panel holds no such item yet
+    Stack(301, 1001, 5);
+    Stack(302, 1003, 1, 1);
+    Open(20);
+    engine::Ref<GuiBagItem> cell;
+    for (const auto& c : page->_gbisBagItems)
+        if (!cell && ItemOf(c) == 1003) cell = c;
+    ASSERT_TRUE(cell);
+    ASSERT_NE(cell, page->_gbisBagItems[0]);  // not simply the first cell
+    EXPECT_EQ(TutorialHooks::Get().bagItemName(1003), cell->gameObject()->name());
+    EXPECT_EQ(TutorialHooks::Get().bagItemName(9999), "");
+
+    // The step's path is the grid's path below the panel, completed by the cell's name.
+    std::string gridPath;
+    for (engine::Transform* t = page->BagitemParent.get(); t && t != bag->transform().get(); t = t->parent().get())
+        gridPath = t->gameObject()->name() + "/" + gridPath;
+    auto guideTemplate = engine::Template::Load(tipstest::SourceDir() / "src/features/tutorial/ui/Pad_Tutorial.json");
+    ASSERT_TRUE(guideTemplate);
+    engine::Ref<engine::GameObject> guideGo = guideTemplate->Instantiate();
+    guideGo->SetActive(true);
+    rt.Frames(1);
+    auto guide = guideGo->GetComponent<Pad_Tutorial>();
+    ASSERT_TRUE(guide && guide->SelectParent);
+    GuildData step;
+    step.GuildPanel = "Pad_Bag";
+    step.objPath = gridPath;
+    step.ItemId = "1003:1003";  // career 1, either sex
+    guide->StartCoroutine(guide->GetArrowPos(step));
+    for (int i = 0; i < 30 && !guide->SelectObj; ++i) rt.Frames(1, 0.1f);
+    ASSERT_TRUE(guide->SelectObj);
+    EXPECT_EQ(guide->SelectObj->name(), cell->gameObject()->name());
+    EXPECT_EQ(guide->TargetTrs, cell->transform());
+    engine::DestroyImmediate(engine::Ref<engine::Object>(guideGo));
 }
 
 }  // namespace

@@ -46,6 +46,34 @@ def read_layers(path, src):
     return layers
 
 
+def find_cycle(layers):
+    """One circle of declared dependencies as a list of layer names (first repeated at the end), or None."""
+    state = {}
+    for start in sorted(layers):
+        if start in state:
+            continue
+        stack = [(start, iter(layers[start]['deps']))]
+        path = [start]
+        state[start] = 'open'
+        while stack:
+            node, it = stack[-1]
+            nxt = next(it, None)
+            if nxt is None:
+                state[node] = 'done'
+                stack.pop()
+                path.pop()
+                continue
+            if nxt not in layers:
+                continue
+            if state.get(nxt) == 'open':
+                return path[path.index(nxt):] + [nxt]
+            if nxt not in state:
+                state[nxt] = 'open'
+                stack.append((nxt, iter(layers[nxt]['deps'])))
+                path.append(nxt)
+    return None
+
+
 def closures(layers):
     out = {}
     for name in layers:
@@ -150,6 +178,12 @@ def read_known(path):
 def run(layers_tsv, src_dir, known_path=None, out=sys.stdout):
     src = os.path.realpath(src_dir)
     layers = read_layers(layers_tsv, src)
+    # Layers call each other in one direction: a circle of declared dependencies would let any
+    # include through it pass, so it fails on its own.
+    cycle = find_cycle(layers)
+    if cycle:
+        print('the declared layer graph has a circle: ' + ' -> '.join(cycle), file=out)
+        return 1
     owners = Owners(layers, src)
     faults = check(layers, src, owners)
     known = read_known(known_path) if known_path else set()
@@ -216,6 +250,13 @@ def self_test():
             if got != want or not all(t in report for t in texts) or 'src/c/' in report.replace('src/c/C.cpp a/A.h', ''):
                 print(f'self-test failed for {entries}: result {got}, report:\n{report}')
                 return 1
+        # A circle of declared dependencies fails whatever the includes.
+        with open(tsv, 'a') as f:
+            f.write(f'd\t{src}/d\te\t\t\ne\t{src}/e\tc;d\t\t\n')
+        out = io.StringIO()
+        if run(tsv, src, None, out) != 1 or 'circle: d -> e -> d' not in out.getvalue():
+            print(f'self-test failed for a circle: report:\n{out.getvalue()}')
+            return 1
     print('self-test passed')
     return 0
 

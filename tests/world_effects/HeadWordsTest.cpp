@@ -13,6 +13,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "features/role/RoleInfo.h"
+#include "features/tutorial/TutorialHooks.h"
 #include "uikit/UILabel.h"
 #include "uikit/UIProgressBar.h"
 #include "uikit/UISprite.h"
@@ -20,6 +21,7 @@
 #include "world/effects/headwords/HUDText.h"
 #include "world/effects/headwords/HeadTextDisplay.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
+#include "world/effects/headwords/HeadsLinks.h"
 #include "world/entity/CharacterGene.h"
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
@@ -322,6 +324,21 @@ TEST_F(HeadWordsTest, ExtraDamageWordsFollowTheirSettings) {
     ASSERT_EQ(m->QueuedWords(), 2u);
     EXPECT_EQ(Word(0), "吸血 (s1)(s2)");
     EXPECT_EQ(Word(1), "吸血 (s4)");
+}
+
+TEST_F(HeadWordsTest, TheLessonHidesOnlyTheHeadTextLayer) {
+    InstallHeadsLinks();
+    ASSERT_TRUE(TutorialHooks::Get().showHeadTexts);
+    TutorialHooks::Get().showHeadTexts(false);
+    EXPECT_FALSE(hud->gameObject()->activeSelf());
+    EXPECT_TRUE(root->activeSelf());  // the manager keeps running the head plates and counts
+    EXPECT_TRUE(m->isActiveAndEnabled());
+    TutorialHooks::Get().showHeadTexts(true);
+    EXPECT_TRUE(hud->gameObject()->activeInHierarchy());
+    // Without a head-text layer the call does nothing.
+    m->hudText = {};
+    TutorialHooks::Get().showHeadTexts(false);
+    EXPECT_TRUE(root->activeSelf());
 }
 
 }  // namespace

@@ -117,7 +117,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
-        {"features/tutorial/TutorialHooks.h:Get().bagItemName", 26, "BagPage.GetBagItemName"},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", 39, "UIToolJiaoFeiTip.UpdateNpcNum"},
         {"world/player/PlayController.h:SystemChatLine", 40, "ChatData.SendMsg (a local system line)"},
         {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},
@@ -131,6 +130,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
         {"features/bag/BagPacks.h:PetHomesChange", 31, "PetData.PetHomesChange (the pet homes)"},
+        {"ui/tips/TipServices.h:Get().petInfo", 31, "PetData.GetPetInfoById (the item tip's pet lines)"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.

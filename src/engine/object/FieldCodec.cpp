@@ -1,6 +1,10 @@
 #include "engine/object/FieldCodec.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "engine/Log.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/object/Component.h"
 #include "engine/object/TypeRegistry.h"
 
@@ -56,5 +60,64 @@ void FieldWarning(const FieldContext& ctx, const std::string& message) {
 }
 
 }  // namespace detail
+
+namespace {
+
+constexpr const char* kKeyMembers[] = {"time", "value", "inTangent", "outTangent"};
+
+bool ReadKeyframe(const FieldValue& v, Keyframe& out, FieldContext& ctx) {
+    if (v.kind != FieldValue::Kind::Map) return detail::FieldTypeError(ctx, "keyframe", v);
+    float parts[4] = {0, 0, 0, 0};
+    for (const auto& [name, value] : v.map) {
+        size_t k = 0;
+        while (k < std::size(kKeyMembers) && name != kKeyMembers[k]) ++k;
+        if (k == std::size(kKeyMembers)) {
+            ctx.error = "keyframe: no member \"" + name + "\"";
+            return false;
+        }
+        if (!value.isNumber()) return detail::FieldTypeError(ctx, "number", value);
+        parts[k] = float(value.number());
+        // A NaN or infinite key would poison every evaluation of the curve.
+        if (!std::isfinite(parts[k])) {
+            ctx.error = "keyframe: " + name + " is not a finite number";
+            return false;
+        }
+    }
+    out = Keyframe(parts[0], parts[1], parts[2], parts[3]);
+    return true;
+}
+
+}  // namespace
+
+bool FieldCodec<AnimationCurve>::Read(const FieldValue& v, AnimationCurve& out, FieldContext& ctx) {
+    if (v.kind == FieldValue::Kind::Null) {
+        out = AnimationCurve();
+        return true;
+    }
+    if (v.kind != FieldValue::Kind::List) return detail::FieldTypeError(ctx, "list of keyframes", v);
+    std::vector<Keyframe> keys(v.list.size());
+    for (size_t k = 0; k < v.list.size(); ++k) {
+        if (!ReadKeyframe(v.list[k], keys[k], ctx)) {
+            ctx.error = "[" + std::to_string(k) + "] " + ctx.error;
+            return false;
+        }
+    }
+    out.SetKeys(std::move(keys));
+    return true;
+}
+
+FieldValue FieldCodec<AnimationCurve>::Write(const AnimationCurve& c) {
+    FieldValue x;
+    x.kind = FieldValue::Kind::List;
+    x.list.reserve(c.keys().size());
+    for (const Keyframe& key : c.keys()) {
+        FieldValue m;
+        m.kind = FieldValue::Kind::Map;
+        const float parts[4] = {key.time, key.value, key.inTangent, key.outTangent};
+        for (size_t k = 0; k < std::size(kKeyMembers); ++k) m.map.emplace_back(kKeyMembers[k], FieldValue::Float(parts[k]));
+        x.list.push_back(std::move(m));
+    }
+    return x;
+}
 
 }  // namespace engine

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class AnimationCurve;
+
 template <class T, class = void>
 struct FieldCodec;
 
@@ -139,6 +141,14 @@ struct FieldCodec<Color> {
         float tmp[4] = {c.r, c.g, c.b, c.a};
         return detail::WriteFloats(tmp, 4);
     }
+};
+
+// A curve is its list of keys, each {"time", "value", "inTangent", "outTangent"} (a member left
+// out is 0); the keys are put in time order. Wrap modes stay at their defaults.
+template <>
+struct FieldCodec<AnimationCurve> {
+    static bool Read(const FieldValue& v, AnimationCurve& out, FieldContext& ctx);
+    static FieldValue Write(const AnimationCurve& c);
 };
 
 template <class T>

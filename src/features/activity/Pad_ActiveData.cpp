@@ -43,3 +43,23 @@ void Pad_ActiveData::SetAwardData(ActiveMap* processD, ActiveMap* processW, Acti
     CorvEventFrame::MsgBase changed(kUpDateActive);
     CorvEventFrame::UIBase::SendMsg(changed);
 }
+
+int Pad_ActiveData::GetActiveOpenLevel(int id) const {
+    CORV_HOTFIX_HOOK(int, "__Pad_ActiveData__GetActiveOpenLevel_Int32_Int32__Delegate", this, id);
+    const auto* table = LoadConfigManager::DailyActivityContainer;
+    const T_base_daily_activity* row = table ? table->dict.Get(int32_t(id)) : nullptr;
+    return row ? row->LEVEL : 0;
+}
+
+bool Pad_ActiveData::IsDoubleTime(int id) const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_ActiveData__IsDoubleTime_Int32_Boolean__Delegate", this, id);
+    auto it = DoubleTimes.find(id);
+    if (it == DoubleTimes.end()) return false;
+    const common::DateTime now = TimerManager::Main().GetServerTime();
+    const int minute = now.Hour() * 60 + now.Minute();
+    for (const DoubleWindow& w : it->second) {
+        const int from = w.fromHour * 60 + w.fromMinute, to = w.toHour * 60 + w.toMinute;
+        if (minute >= from && minute < to) return true;
+    }
+    return false;
+}

@@ -34,6 +34,17 @@ public:
     int ActiveValue = 0;
     int WeekActiveValue = 0;
 
+    // LEVEL of the daily-activity row, 0 when the table has no such row.
+    int GetActiveOpenLevel(int id) const;
+    // The double-reward windows of an activity (hour and minute from and to), which the
+    // activity calendar fills.
+    struct DoubleWindow {
+        int fromHour = 0, fromMinute = 0, toHour = 0, toMinute = 0;
+    };
+    std::map<int, std::vector<DoubleWindow>> DoubleTimes;
+    // True when today's server time lies in one of the activity's windows; false without one.
+    bool IsDoubleTime(int id) const;
+
     std::vector<int> CurrentDayActive;
     // Activities running now (the activity calendar keeps them).
     std::vector<int> OpenActives;

@@ -15,13 +15,16 @@
 #include "common/ItemServices.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/CServicesBackPack.h"
+#include "features/bag/BagPage.h"
 #include "features/bag/Pad_Bag.h"
 #include "features/role/RoleLinks.h"
+#include "features/tutorial/TutorialHooks.h"
 #include "engine/object/GameObject.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
 #include "items/ItemLinks.h"
 #include "ui/GUIManager.h"
+#include "ui/GuiModelBag.h"
 #include "ui/UIToolRightBottonTip.h"
 #include "ui/UIToolTipManager.h"
 #include "features/role/RoleInfo.h"
@@ -30,6 +33,12 @@
 #include "world/entity/PlayerManager.h"
 
 void InstallBagLinks() {
+    // A guide step that points at an item completes its path with the bag cell holding it.
+    TutorialHooks::Get().bagItemName = [](int32_t itemId) -> std::string {
+        GUIManager* gui = GUIManager::Instance();
+        auto* bag = gui ? dynamic_cast<Pad_Bag*>(gui->pad_Bag.get()) : nullptr;
+        return bag && bag->BagPage ? bag->BagPage->GetBagItemName(itemId) : std::string();
+    };
     // The role's level-up refreshes the bag panel and re-runs the high-quality scan; switching
     // automatic treasure-map use off offers the first treasure map of the bag, unless the
     // quick-use tip already shows the treasure map 120000.
@@ -88,6 +97,14 @@ void InstallBagLinks() {
     };
     ItemLinks::Get().isWorn = [](int32_t playerBackpackId) {
         return BagPacks::Instance().GetItemInfoFromBody(playerBackpackId) != nullptr;
+    };
+    TipServices::Get().itemUseNum = [](int itemId) { return int(BagPacks::Instance().GetItemUseNum(itemId)); };
+    TipServices::Get().itemCount = [](int itemId) { return int64_t(BagPacks::Instance().GetItemCount(itemId)); };
+    // The bag's character model hides its equipment particles behind the item tip.
+    TipServices::Get().tipBackModel = []() -> engine::Ref<GuiModelBag> {
+        GUIManager* gui = GUIManager::Instance();
+        auto* bag = gui ? dynamic_cast<Pad_Bag*>(gui->pad_Bag.get()) : nullptr;
+        return bag && bag->IsShow() ? bag->modelbag : engine::Ref<GuiModelBag>();
     };
     TipServices::Get().wornEquipment = [] {
         std::vector<BagItemPtr> worn;

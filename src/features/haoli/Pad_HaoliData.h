@@ -33,4 +33,25 @@ public:
     void UpdateLastChargeDay(int32_t value);
     void UpdateReceiveDayReward(const std::string& value);
     void UpdateChargeNumByDay(const std::string& value);
+
+    // Ends (server seconds) of the periods of the gift tabs that links check; -1 until the gift
+    // feature has them from the server, which reads as ended.
+    int32_t ChargeEndTime = -1, SevenDayEndTime = -1, RoveEndTime = -1, CircusEndTime = -1;
+    int32_t LastChargeEndTime = -1, CostEndTime = -1;
+    // Each is true while the remaining time of its period is not negative.
+    bool CheckChargeTime() const;
+    bool CheckSevenDay() const;
+    bool CheckRoveTime() const;
+    bool CheckCircusTime() const;
+    bool CheckLastChargeTime() const;
+    bool CheckCostTime() const;
+    // The recharge-reward rows by reward type, and their states (row id -> state, 2 taken).
+    std::map<int32_t, std::vector<int32_t>> ChargeRewardRows;
+    std::map<int32_t, int32_t> ChargeRewardStates;
+    // True while some reward row of that type is missing from the states or is not taken.
+    bool CheckChargeReceive(int32_t type) const;
+    // True when the role's creation day is listed in extended common constant 71 + n.
+    bool CheckTotalChargeTime(int32_t n) const;
+    // Whole days from the role's creation date to today's server date, plus 1.
+    int32_t GetCurCreateDay() const;
 };

@@ -1,6 +1,8 @@
 #include "features/marry/CoupleInstanceHandlers.h"
 
+#include "engine/Log.h"
 #include "hotfix/Hook.h"
+#include "ui/PadHost.h"
 
 namespace NetSocket::Handler {
 
@@ -26,6 +28,12 @@ void SMarryInsSeqHandler::action() {
 
 void SMarryInstanceAwdStarHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SMarryInstanceAwdStarHandler__action_Void__Delegate", this);
+    // The marriage panel's page of the special star reward; the page reads its own data.
+    if (!PadHost::Linkfun) {
+        engine::LogError("SMarryInstanceAwdStarHandler: no link dispatcher; the reward page stays shut");
+        return;
+    }
+    PadHost::Linkfun("openui_getmarry_4", PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }
 
 void SMarrySelectAwdHandler::action() {

@@ -22,6 +22,12 @@ public:
         return it == pets.end() ? nullptr : &it->second;
     }
     std::map<int32_t, PetInfo> pets;
+    // True when some pet of the player is above grade 3 (the upgrade and star tabs need one).
+    bool HasGrade4Pet() const {
+        for (const auto& [id, pet] : pets)
+            if (pet.Grade > 3) return true;
+        return false;
+    }
     // The pet panel's level red dot: set when the role reaches the pet opening level.
     bool LevelRed = false;
 };

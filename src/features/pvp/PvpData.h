@@ -10,6 +10,11 @@ class PvpData {
 public:
     static PvpData& Instance();
 
+    // Set while the PvP panel shows the guild battle; the panel sets FirstGuild each time it is
+    // enabled then, and the next PvP link clears it instead of opening the panel.
+    bool IsGuild = false;
+    bool FirstGuild = false;
+
     // The arena opponent's fighter id (the around data sets it; giving the fight up sends it).
     std::string OtherFithtId;
     // Boss fighter id -> the name of the player who owns it.

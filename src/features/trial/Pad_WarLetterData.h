@@ -25,4 +25,19 @@ public:
     void InitFinishIds(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& msgs);
 
     std::map<int32_t, int32_t> FinishIds;
+
+    // The war letter to show next, as the trials feature picks it from the challenge rows;
+    // Id 0 when there is none. A negative minimum level is no limit.
+    struct WarLetter {
+        int32_t Id = 0;
+        int32_t MinShowLevel = -1;
+        int32_t NeedCombat = 0;
+        int32_t NeedPrestige = 0;
+    };
+    WarLetter CurLetter;
+    // True when there is a letter and the role meets its level, combat power and prestige (the
+    // role's numbers are handed in: the role data sits above this layer).
+    bool CanOpen(int64_t level, int64_t combpt, int64_t prestige) const;
+    // When a letter is current, posts it as GetAwdRes (40050).
+    void SendAwdMsg();
 };

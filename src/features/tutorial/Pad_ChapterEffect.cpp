@@ -6,12 +6,16 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_chapter_reward.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "features/tutorial/TutorialHooks.h"
 #include "hotfix/Hook.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/bundles/ABLoadInfo.h"
+#include "resources/bundles/AssetInstances.h"
 #include "ui/GUIManager.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/TweenPosition.h"
@@ -27,12 +31,15 @@ CORV_TYPE(Pad_ChapterEffect, PadBase, Field("ChapterName", &Pad_ChapterEffect::C
           Field("PointTrans", &Pad_ChapterEffect::PointTrans), Field("bgCloseEvent", &Pad_ChapterEffect::bgCloseEvent),
           Field("TweenScaleEffect", &Pad_ChapterEffect::TweenScaleEffect),
           Field("MainPanelObj", &Pad_ChapterEffect::MainPanelObj), Field("CloseTimeShow", &Pad_ChapterEffect::CloseTimeShow),
+          Field("DisableFlyCurve", &Pad_ChapterEffect::DisableFlyCurve),
           Field("liangDian", &Pad_ChapterEffect::liangDian), Field("liZiTuoWei", &Pad_ChapterEffect::liZiTuoWei));
 
 namespace {
 
 constexpr int kSetChapterData = 40346;
 const char* const kDefaultUrl = "openui_chapterEffect_10";
+const char* const kSpotEffect = "ui_liangdian";
+const char* const kTrailEffect = "ui_lizituowei";
 
 std::string T(std::string_view group, const std::string& key) { return common::GameTexts::Language(group, key); }
 
@@ -89,6 +96,50 @@ void Pad_ChapterEffect::Awake() {
     CORV_HOTFIX_HOOK(void, "__Pad_ChapterEffect__Awake_Void__Delegate", this);
     PadBase::Awake();
     needCallBackUrl = kDefaultUrl;
+    LoadParticle();
+}
+
+void Pad_ChapterEffect::LoadParticle() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ChapterEffect__LoadParticle_Void__Delegate", this);
+    if (!liangDian) StartCoroutine(LoadParticleEffect(kSpotEffect));
+    if (!liZiTuoWei) StartCoroutine(LoadParticleEffect(kTrailEffect));
+}
+
+engine::Routine Pad_ChapterEffect::LoadParticleEffect(std::string effectName) {
+    AssetBundles::AssetBundleManager* bundles = AssetBundles::AssetBundleManager::Instance();
+    if (!bundles) co_return;
+    // Before the bundles' manifest is loaded nothing can load: the panel goes without its flight.
+    if (!AssetBundles::AssetBundleManager::GetManifest(AssetBundles::eAssetbundleType::Normal)) {
+        engine::LogInfo("Pad_ChapterEffect: no bundle manifest yet; the particle effect " + effectName + " is not loaded");
+        co_return;
+    }
+    // The template itself is enough: the copies are made here.
+    AssetBundles::ABLoadInfo* load = bundles->CreatParticleAB(effectName, true, true);
+    if (!load) {
+        engine::LogErrorF("Pad_ChapterEffect: the particle effect {} could not be asked for", effectName);
+        co_return;
+    }
+    while (!load->IsDone()) co_await engine::NextFrame{};
+    engine::AssetPtr asset = load->AssetOjbect ? load->AssetOjbect->asset : nullptr;
+    AssetBundles::ABLoadInfo::Release(load);
+    if (!asset) {
+        // The bundle manager has logged why; the closing sequence then skips the flight.
+        engine::LogInfo("Pad_ChapterEffect: the particle effect " + effectName + " did not load");
+        co_return;
+    }
+    co_await engine::NextFrame{};
+    const bool trails = effectName == kTrailEffect;
+    if (trails) liZiTuoWeiList.clear();
+    for (int k = 0; k < (trails ? 2 : 1); ++k) {
+        engine::Ref<engine::GameObject> copy = AssetBundles::InstantiateAsset(asset, transform());
+        if (!copy) co_return;  // not an object template: logged by the parser
+        copy->transform()->SetLocalPosition({0, 0, 0});
+        copy->transform()->SetLocalScale({50, 50, 50});
+        copy->SetActive(false);
+        copy->SetLayerRecursively(kParticleLayer);
+        if (trails) liZiTuoWeiList.push_back(copy);
+        else liangDian2 = copy;
+    }
 }
 
 void Pad_ChapterEffect::OnEnable() {

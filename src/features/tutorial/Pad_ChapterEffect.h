@@ -8,6 +8,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Routine.h"
 #include "ui/PadBase.h"
 
 class TweenScale;
@@ -36,7 +37,7 @@ public:
     engine::Ref<engine::GameObject> bgCloseEvent;
     engine::Ref<UITexture> _bg;
     engine::Ref<TweenScale> TweenScaleEffect;
-    // The bright spot's vertical path (no template form for curves yet: flat by default).
+    // The bright spot's vertical path, against the flight time left (set by the template).
     engine::AnimationCurve DisableFlyCurve;
     engine::Ref<engine::GameObject> MainPanelObj;
     engine::Ref<UILabel> CloseTimeShow;
@@ -55,6 +56,14 @@ public:
     std::vector<engine::Ref<engine::GameObject>> liZiTuoWeiList;
 
     static constexpr int kCloseSeconds = 12;
+    // The copies of the particles sit on this layer.
+    static constexpr int kParticleLayer = 23;
+
+    // Starts loading the bright spot and the trails that the template does not carry.
+    void LoadParticle();
+    // Loads one particle effect and makes its copies under the panel ("ui_lizituowei": the two
+    // trails; any other: the bright spot).
+    engine::Routine LoadParticleEffect(std::string effectName);
 
 private:
     void ShowCloseTime();

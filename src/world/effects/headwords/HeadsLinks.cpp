@@ -24,6 +24,7 @@
 #include "world/combat/SkillBuffHooks.h"
 #include "world/combat/SkillMgr.h"
 #include "world/effects/headwords/HeadDisplayOwners.h"
+#include "world/effects/headwords/HUDText.h"
 #include "world/effects/headwords/HeadTextEffectManager.h"
 #include "world/effects/headwords/HeadsDisplay.h"
 #include "world/scene/MapWorldLinks.h"
@@ -263,9 +264,11 @@ void InstallMapHeads() {
 }
 
 void InstallHeadsLinks() {
-    // The normal-attack lesson hides the head texts while it runs.
+    // The normal-attack lesson hides the head-text layer while it runs; the manager itself (and
+    // the head plates and combo counts it drives) stays on.
     TutorialHooks::Get().showHeadTexts = [](bool show) {
-        if (HeadTextEffectManager* heads = HeadTextEffectManager::Instance()) heads->gameObject()->SetActive(show);
+        HeadTextEffectManager* heads = HeadTextEffectManager::Instance();
+        if (heads && heads->hudText) heads->hudText->gameObject()->SetActive(show);
     };
     // A numbered property that the main player's head shows (the escort robbery state): its
     // head display and school line are drawn again.
