@@ -507,7 +507,9 @@ TEST_F(Links, MenuGateLevelsDaysAndGuides) {
                                                                "1,forge,0,20,2,,0,0,\n"
                                                                "2,task,0,0,0,500,0,0,\n"
                                                                "3,daily,0,0,0,,0,3,\n"
-                                                               "4,hidden,1,99,0,,0,0,\n");
+                                                               "4,hidden,1,99,0,,0,0,\n"
+                                                               "5,guide,0,0,0,,0,0,\"5,1\"\n"
+                                                               "6,oneguide,0,0,0,,0,0,5\n");
     role.level = 10, role.ZzLevel = 0;
     const auto forge = UrlTrigger::CheckOpenCondition("forge");
     EXPECT_EQ(forge.level, 20);
@@ -526,6 +528,10 @@ TEST_F(Links, MenuGateLevelsDaysAndGuides) {
     EXPECT_FALSE(UrlTrigger::ShowOpenCondition([&ran] { ran = true; }, "task"));
     EXPECT_TRUE(ran);
     EXPECT_EQ(UrlTrigger::CheckOpenCondition("hidden").level, -1);
+    // A guide id of two pieces blocks until the stored guide reaches its first number; one
+    // piece sets no guide condition.
+    EXPECT_EQ(UrlTrigger::CheckOpenCondition("guide").level, 0);
+    EXPECT_EQ(UrlTrigger::CheckOpenCondition("oneguide").level, -1);
 
     // OPEN_DAY 3: one second past the second day is day 3; one millisecond past is still 2.
     TimerManager& timers = TimerManager::Main();
