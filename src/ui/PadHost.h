@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/Ref.h"
@@ -31,6 +32,64 @@ struct PadPlayerFacts {
     int GameTaskID = 0;
 };
 
+// The text-link dispatcher as the layers below it reach it: a link string with an optional
+// action (handed to "openui" links only) and an open type, or a row of the link table by id.
+// Callers that only have the text form may set it with a two-argument function; calls on an
+// empty hook do nothing and answer false.
+class PadLinkHook {
+public:
+    using Action = std::function<void()>;
+    using ByText = std::function<bool(const std::string&, Action, PadConst::OpenUiType)>;
+    using ById = std::function<void(int, Action, PadConst::OpenUiType)>;
+
+    PadLinkHook() = default;
+    PadLinkHook& operator=(std::nullptr_t) {
+        byText_ = nullptr;
+        byId_ = nullptr;
+        return *this;
+    }
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, PadLinkHook> &&
+                                                !std::is_same_v<std::decay_t<F>, std::nullptr_t>>>
+    PadLinkHook& operator=(F&& f) {
+        byId_ = nullptr;
+        if constexpr (std::is_invocable_v<F&, const std::string&, Action, PadConst::OpenUiType>) {
+            byText_ = [f = std::forward<F>(f)](const std::string& u, Action a, PadConst::OpenUiType t) mutable {
+                if constexpr (std::is_same_v<std::invoke_result_t<F&, const std::string&, Action, PadConst::OpenUiType>,
+                                             void>) {
+                    f(u, std::move(a), t);
+                    return true;
+                } else {
+                    return bool(f(u, std::move(a), t));
+                }
+            };
+        } else {
+            static_assert(std::is_invocable_v<F&, const std::string&, PadConst::OpenUiType>,
+                          "a link hook takes (url, open type) or (url, action, open type)");
+            byText_ = [f = std::forward<F>(f)](const std::string& u, Action, PadConst::OpenUiType t) mutable {
+                f(u, t);
+                return true;
+            };
+        }
+        return *this;
+    }
+    void Set(ByText byText, ById byId) {
+        byText_ = std::move(byText);
+        byId_ = std::move(byId);
+    }
+    explicit operator bool() const { return bool(byText_); }
+    bool operator()(const std::string& url, PadConst::OpenUiType type) const { return (*this)(url, Action(), type); }
+    bool operator()(const std::string& url, Action action, PadConst::OpenUiType type) const {
+        return byText_ ? byText_(url, std::move(action), type) : false;
+    }
+    void operator()(int linkId, Action action, PadConst::OpenUiType type) const {
+        if (byId_) byId_(linkId, std::move(action), type);
+    }
+
+private:
+    ByText byText_;
+    ById byId_;
+};
+
 struct PadHost {
     // Game manager: the UI click/close sound (PlayUIJMTY1).
     static inline std::function<void()> PlayUISound;
@@ -45,8 +104,8 @@ struct PadHost {
     static void SetIsShowApp(bool v);
     // World manager: the on-screen joystick.
     static inline std::function<void(bool)> ShowJoyStick;
-    // Text-link dispatcher: opens the panel of a link with an open type.
-    static inline std::function<void(const std::string&, PadConst::OpenUiType)> Linkfun;
+    // Text-link dispatcher: runs a link string (or a link-table row by id) with an open type.
+    static inline PadLinkHook Linkfun;
     // Settings controller: 0 is the lowest graphic level.
     static inline int GraphicLevel = 0;
     static inline bool ShowEffectOnModel = true;

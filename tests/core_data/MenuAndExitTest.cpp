@@ -11,7 +11,7 @@
 #include "core/game/GameManager.h"
 #include "core/game/GameStepManager.h"
 #include "core/game/LoadingPad.h"
-#include "core/game/StartupServices.h"
+#include "common/TimerManager.h"
 #include "core/system/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/io/Device.h"
@@ -21,6 +21,7 @@
 #include "features/role/RoleInfo.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolBoxTip.h"
+#include "ui/links/TextLinks.h"
 #include "uikit/UILabel.h"
 #include "world/entity/PlayerManager.h"
 
@@ -98,8 +99,9 @@ TEST_F(MenuAuthorityTest, DayMissionLevelAndTransferConditions) {
     EXPECT_TRUE(log.Contains("abc"));
 }
 
-// The panels' menu gate that start-up installs: the first row of the panel key that is not
-// IS_APPEAR 1 decides; a blocking level hides the transfer level and the other way round.
+// The panels' menu gate that the text links install: the first row of the panel key that is not
+// IS_APPEAR 1 decides; a blocking level hides the transfer level and the other way round. The
+// day is counted from the server's opening time.
 TEST_F(MenuAuthorityTest, PanelMenuGate) {
     Store<T_base_menu_authority>("MenuAuthorityContainer",
                                  "MENU_AUTHORITY_ID,PAD_MENU,IS_APPEAR,TASK_ID,OPEN_WAY,OPEN_DAY,SHOW_LEVEL,ZZ_LEVEL\n"
@@ -107,8 +109,11 @@ TEST_F(MenuAuthorityTest, PanelMenuGate) {
                                  "2,bag,0,,0,0,30,2\n"
                                  "3,shop,0,1005,1,0,0,0\n"
                                  "4,mall,0,1005,0,3,0,0\n");
-    StartupServices::InstallPanelHooks();
+    InstallTextLinks();
     ASSERT_TRUE(PadHost::CheckOpenCondition);
+    TimerManager& timers = TimerManager::Main();
+    const int64_t savedOpen = timers.ServerOpenTime;
+    timers.ServerOpenTime = 1'000'000'000'000;
     struct Case {
         const char* pad;
         int level, zz, mission, days;
@@ -131,10 +136,13 @@ TEST_F(MenuAuthorityTest, PanelMenuGate) {
         role.ZzLevel = c.zz;
         role.cur_mission_id = c.mission;
         role.OpenServiceDays = c.days;
+        // Half a day into day c.days (day 0: the opening moment itself).
+        timers.SetServerTime(timers.ServerOpenTime + (c.days > 0 ? int64_t(c.days) * 86'400'000 - 43'200'000 : 0));
         const PadOpenCondition got = PadHost::CheckOpenCondition(c.pad);
         EXPECT_EQ(got.level, c.wantLevel);
         EXPECT_EQ(got.transferLevel, c.wantZz);
     }
+    timers.ServerOpenTime = savedOpen;
     PadHost::Reset();
 }
 

@@ -191,6 +191,8 @@ std::set<std::string> DeclaredHooks() {
             std::smatch m;
             if (std::regex_search(st, m, alias)) aliases.insert(m[1]);
         }
+    // The panel host's link hook: an object of two calls (by text, by link-table row).
+    aliases.insert("PadLinkHook");
     const std::regex fnStatic(R"(\b(?:static\s+inline|inline\s+static|static)\s+std::function<.*>\s+(\w+)\s*(?:=\s*nullptr\s*|\{\s*\}?\s*)?[;{]$)");
     const std::regex aliasStatic(R"(\b(?:static\s+inline|inline\s+static|static)\s+(\w+)\s+(\w+)\s*(?:=\s*nullptr\s*)?;$)");
     const std::regex pointer(R"(\bstatic\s+(?:inline\s+)?[\w:<>&*\s]+?\(\s*\*\s*(\w+)\s*\)\s*\([^;]*\)\s*(?:=\s*nullptr\s*)?;$)");
@@ -564,6 +566,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/role/RoleLinks.h:links().equipPosBySvrPos", [] { return bool(RoleLinks::links().equipPosBySvrPos); }},
         {"features/role/RoleLinks.h:links().equipByIndex", [] { return bool(RoleLinks::links().equipByIndex); }},
         {"features/team/Pad_TeamData.h:SetLookPlayerId", [] { return bool(Pad_TeamData::SetLookPlayerId); }},
+        {"features/team/Pad_TeamData.h:FighterInView", [] { return bool(Pad_TeamData::FighterInView); }},
+        {"features/team/Pad_TeamData.h:OwnFighterId", [] { return bool(Pad_TeamData::OwnFighterId); }},
         {"core/system/SystemManager.h:LowMemoryTips", [] { return bool(SystemManager::LowMemoryTips); }},
         {"session/LoginSession.h:links().enterServer", [] { return bool(LoginSession::links().enterServer); }},
         {"core/data/GameDataManager.h:links().renew", [] { return bool(GameDataManager::links().renew); }},

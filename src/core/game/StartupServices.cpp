@@ -32,6 +32,7 @@
 #include "resources/ResourceLinks.h"
 #include "resources/panel/ResPanelLinks.h"
 #include "ui/UiLinks.h"
+#include "ui/links/TextLinks.h"
 #include "world/ai/AILinks.h"
 #include "world/combat/CombatLinks.h"
 #include "world/combat/pad/SkillPadLinks.h"
@@ -100,6 +101,7 @@ void StartupServices::Install() {
     InstallSkillsLinks();
     InstallTaskScreenLinks();
     InstallMainGUILinks();
+    InstallTextLinks();
     SceneDump::Install();
     WorldObjectDump::Install();
     ObjectsDump::Install();
@@ -115,7 +117,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"net/UpkeepHandlers.h:links().copyMapFinished", 46, "Pad_CopyBattleData.IsCopyMapFinish"},
         {"net/UpkeepHandlers.h:links().pvpOver", 43, "PvpData.IsPvpOver"},
         {"ui/PadHost.h:CheckInInstance", 46, "CopyMapData"},
-        {"ui/PadHost.h:Linkfun", 27, "text-link dispatcher"},
         {"world/objects/NpcManager.h:JiaoFeiTipUpdate", 39, "UIToolJiaoFeiTip.UpdateNpcNum"},
         {"world/player/PlayController.h:SystemChatLine", 40, "ChatData.SendMsg (a local system line)"},
         {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},

@@ -11,6 +11,7 @@ CORV_TYPE(template_mainchat, engine::Behaviour, engine::Field("content", &templa
 void template_mainchat::SetInfo(const ChatMessage& message) {
     CORV_HOTFIX_HOOK(void, "__template_mainchat__SetInfo_ChatMessage_Void__Delegate", this, &message);
     messageSeq = message.Seq;
+    MessageType = message.MessageType;
     if (!content) content = gameObject()->GetComponentInChildren<UILabel>(true);
     if (content) content->SetText(message.SenderName.empty() ? message.Content : message.SenderName + ":" + message.Content);
 }

@@ -13,5 +13,6 @@ class template_mainchat : public engine::Behaviour {
 public:
     engine::Ref<UILabel> content;
     int64_t messageSeq = 0;  // the message shown
+    int32_t MessageType = 0;  // the channel type of the row's message
     void SetInfo(const ChatMessage& message);
 };

@@ -49,6 +49,16 @@ bool Pad_TeamData::IsTeamMate(const std::string& fighterID) const {
     return false;
 }
 
+bool Pad_TeamData::isEnterMap() const {
+    CORV_HOTFIX_HOOK(bool, "__Pad_TeamData__isEnterMap_Boolean__Delegate", this);
+    const std::string self = OwnFighterId ? OwnFighterId() : std::string();
+    for (const TeamMemberHp& m : teamMembers) {
+        if (m.fighterId == self) continue;
+        if (!FighterInView || !FighterInView(m.fighterId)) return false;
+    }
+    return true;
+}
+
 void Pad_TeamData::UpDataTeamPlayerHp(const std::string& FighterID, int32_t hp, int32_t maxhp) {
     for (TeamMemberHp& m : teamMembers) {
         if (m.fighterId != FighterID) continue;

@@ -46,6 +46,11 @@ public:
     bool isFollowState = false;
     bool IsLeader() const { return isLeader; }
     bool IsTeamMate(const std::string& fighterID) const;
+    // Every teammate other than the player is among the remote players in view (true
+    // without a team). The world's view is read through FighterInView, set by the text links.
+    bool isEnterMap() const;
+    static inline std::function<bool(const std::string& fighterId)> FighterInView;
+    static inline std::function<std::string()> OwnFighterId;
     // Stores a member's hp and, unless -1, its max hp, and tells the team panel.
     void UpDataTeamPlayerHp(const std::string& FighterID, int32_t hp, int32_t maxhp);
 

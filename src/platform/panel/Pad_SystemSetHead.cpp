@@ -337,7 +337,7 @@ void Pad_SystemSet::OnClickUpload() {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowDialogTip(Text("setting", "novip"), Text("setting", "checkvip"), Text("common", "cancel"),
                             [] {
-                                if (PadHost::Linkfun) PadHost::Linkfun("308", PadConst::OpenUiType::OPENTYPE_DEFAULT);
+                                if (PadHost::Linkfun) PadHost::Linkfun(308, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
                             },
                             [] {}, 0.0f, 0, false);
 }

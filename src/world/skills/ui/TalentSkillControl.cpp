@@ -428,7 +428,7 @@ void TalentSkillControl::OnClickReStart() {
         else
             tips->ShowDialogTip(Replace1(Panel("CostReSetSkill2"), item),
                                 [] {
-                                    if (PadHost::Linkfun) PadHost::Linkfun("225002", PadConst::OpenUiType::OPENTYPE_DEFAULT);
+                                    if (PadHost::Linkfun) PadHost::Linkfun(225002, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
                                 },
                                 [] {});
     }

@@ -1,0 +1,35 @@
+#include "ui/links/TextLinks.h"
+
+#include "features/team/Pad_TeamData.h"
+#include "ui/PadHost.h"
+#include "ui/links/UrlTrigger.h"
+#include "world/ai/AIWorld.h"
+#include "world/ai/AImgr.h"
+#include "world/entity/controller/BaseController.h"
+
+void InstallTextLinks() {
+    // Links run before any label exists (start-up, task track): the keywords that keep
+    // auto-play must already be known then.
+    UrlTrigger::InitDontStopUrl();
+    PadHost::Linkfun.Set(
+        [](const std::string& url, std::function<void()> action, PadConst::OpenUiType type) {
+            return UrlTrigger::Linkfun(url, std::move(action), type);
+        },
+        [](int linkId, std::function<void()> action, PadConst::OpenUiType type) {
+            UrlTrigger::Linkfun(linkId, std::move(action), type);
+        });
+    PadHost::CheckOpenCondition = [](const std::string& menu) {
+        const UrlTrigger::PanelOpenLimit limit = UrlTrigger::CheckOpenCondition(menu);
+        return PadHost::OpenCondition{limit.level, limit.zzLevel};
+    };
+    Pad_TeamData::FighterInView = [](const std::string& fighterId) {
+        if (!AImgr::World) return false;
+        for (BaseController* bc : AImgr::World->RemotePlayers())
+            if (bc && bc->FighterID == fighterId) return true;
+        return false;
+    };
+    Pad_TeamData::OwnFighterId = [] {
+        BaseController* major = AImgr::World ? AImgr::World->MainPlayer() : nullptr;
+        return major ? major->FighterID : std::string();
+    };
+}
