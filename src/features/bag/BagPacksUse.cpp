@@ -55,7 +55,7 @@ void CloseNoticeOfTravelItem() {
     if (!tips || !tips->ToolRightBottonTip) return;
     auto* tip = dynamic_cast<UIToolRightBottonTip*>(tips->ToolRightBottonTip.get());
     const auto go = tips->ToolRightBottonTip->gameObject();
-    if (tip && go && go->activeInHierarchy() && tip->current && tip->current->ItemId == kClosedOnTravelItem)
+    if (tip && go && go->activeInHierarchy() && tip->GetCurItem() && tip->GetCurItem()->ItemId == kClosedOnTravelItem)
         go->SetActive(false);
 }
 
