@@ -25,16 +25,15 @@ ShowTipsType UIToolTipBase::CheckShowType(const T_base_item* row) {
 void UIToolTipBase::Show(BagItemPtr bi, bool isShow, bool isShowBtn) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__Show_BagItem_Boolean_Boolean_Void__Delegate", this, bi, isShow, isShowBtn);
     const bool shown = isShow && bi;
-    item = shown ? bi : nullptr;
-    compared = nullptr;
-    showButtons = isShowBtn;
+    _isShowBtn = isShowBtn;
+    if (shown) SetPanel(bi, true);
     gameObject()->SetActive(shown);
 }
 
 void UIToolTipBase::ShowCompareItem(BagItemPtr it, BagItemPtr myItem) {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__ShowCompareItem_BagItem_BagItem_Void__Delegate", this, it, myItem);
-    item = it;
-    compared = myItem;
+    _isShowBtn = true;
+    if (it) SetPanel(it, false);
     gameObject()->SetActive(it != nullptr);
 }
 
