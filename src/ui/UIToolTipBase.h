@@ -254,6 +254,8 @@ private:
     void SetPlainAttRows(const std::string& titleKey, const std::string& text);
     // The place of the shown item (None without one).
     PositionType Place() const;
+    // The source button's own container, unless it is the column itself.
+    void HideOrigionBox();
 
     void SetAlpha(float a);
     void AlphaBack();

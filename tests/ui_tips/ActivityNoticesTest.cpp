@@ -256,19 +256,19 @@ TEST_F(ItemInfoTip, ShowsTheItemWithoutButtonsAndAnUnknownItemChangesNothing) {
     auto tip = tips->ToolTipItem->gameObject()->GetComponent<UIToolTipBase>();
     ASSERT_TRUE(tip);
     Answer(30001);
-    ASSERT_TRUE(tip->item);
-    EXPECT_EQ(tip->item->ItemId, 30001);
-    EXPECT_EQ(tip->item->type(), BagItemType::Equement);
-    EXPECT_EQ(tip->item->StrongLevel, 7);
-    EXPECT_FALSE(tip->showButtons);
+    ASSERT_TRUE(tip->_currentBagItem);
+    EXPECT_EQ(tip->_currentBagItem->ItemId, 30001);
+    EXPECT_EQ(tip->_currentBagItem->type(), BagItemType::Equement);
+    EXPECT_EQ(tip->_currentBagItem->StrongLevel, 7);
+    EXPECT_FALSE(tip->_isShowBtn);
     EXPECT_TRUE(tip->gameObject()->activeSelf());
     Answer(30002);
-    ASSERT_TRUE(tip->item);
-    EXPECT_EQ(tip->item->ItemId, 30002);
-    EXPECT_EQ(tip->item->type(), BagItemType::Generic) << "the next answer replaces the shown item";
+    ASSERT_TRUE(tip->_currentBagItem);
+    EXPECT_EQ(tip->_currentBagItem->ItemId, 30002);
+    EXPECT_EQ(tip->_currentBagItem->type(), BagItemType::Generic) << "the next answer replaces the shown item";
     engine::LogCapture log;
     Answer(55555);
-    EXPECT_EQ(tip->item->ItemId, 30002);
+    EXPECT_EQ(tip->_currentBagItem->ItemId, 30002);
     EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "without an item row"));
 }
 
@@ -276,14 +276,14 @@ TEST_F(ItemInfoTip, AnotherPlayersItemTakesItsGAttributesFromTheOffer) {
     auto tip = tips->ToolTipItem->gameObject()->GetComponent<UIToolTipBase>();
     ASSERT_TRUE(tip);
     Answer(30001, 2, 3);
-    ASSERT_TRUE(tip->item);
-    ASSERT_EQ(tip->item->gHuaProMsg.size(), 2u);
-    EXPECT_EQ(tip->item->gHuaProMsg[0].Key, 100);
-    EXPECT_EQ(tip->item->gHuaProMsg[1].Key, 101);
-    EXPECT_TRUE(tip->item->gHuaProPreMsg.empty());
-    EXPECT_EQ(tip->item->posType, PositionType::Bag);
+    ASSERT_TRUE(tip->_currentBagItem);
+    ASSERT_EQ(tip->_currentBagItem->gHuaProMsg.size(), 2u);
+    EXPECT_EQ(tip->_currentBagItem->gHuaProMsg[0].Key, 100);
+    EXPECT_EQ(tip->_currentBagItem->gHuaProMsg[1].Key, 101);
+    EXPECT_TRUE(tip->_currentBagItem->gHuaProPreMsg.empty());
+    EXPECT_EQ(tip->_currentBagItem->posType, PositionType::Bag);
     // The tip keeps its item while a newer answer's item is pooled and handed out again.
-    const BagItemPtr shown = tip->item;
+    const BagItemPtr shown = tip->_currentBagItem;
     Answer(30002);
     EXPECT_EQ(shown->ItemId, 30001);
 }

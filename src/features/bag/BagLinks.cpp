@@ -16,6 +16,11 @@
 #include "features/bag/BagPacks.h"
 #include "features/bag/CServicesBackPack.h"
 #include "features/bag/Pad_Bag.h"
+#include "features/bag/ItemLinkObj.h"
+#include "features/activity/LotteryData.h"
+#include "features/fashion/CServicesFashion.h"
+#include "features/shop/Pad_ShoppingMallData.h"
+#include "core/data/GameDataManager.h"
 #include "features/role/RoleLinks.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/Pad_lookInfoData.h"
@@ -124,5 +129,20 @@ void InstallBagLinks() {
         Com::Message::playerPosInfoMsg none;
         none.set_pos(pos);
         return none;
+    };
+    tips.setLinkInfo = [](engine::Behaviour* row, const std::string& name, const std::string& link) {
+        if (auto* obj = dynamic_cast<ItemLinkObj*>(row)) obj->SetLinkInfo(name, link);
+    };
+    tips.shopIdByItemId = [](int itemId) { return int(Pad_ShoppingMallData::GetShopIDByItemID(itemId)); };
+    tips.fashionDressUndress = [](int playerFashionId, int state) { CServicesFashion::SendFashionDressUndress(playerFashionId, state); };
+    tips.lotteryStorageId = [](int itemId) {
+        const auto& lottery = GameDataManager::lotteryData;
+        if (!lottery) return 0;
+        const auto it = lottery->storageIdDic.find(itemId);
+        return it == lottery->storageIdDic.end() ? 0 : it->second;
+    };
+    tips.mergeServerDays = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? int(role->MergeServerDate) : 0;
     };
 }

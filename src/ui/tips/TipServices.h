@@ -8,6 +8,9 @@
 #include <vector>
 #include "items/BagItemPtr.h"
 
+namespace engine {
+class Behaviour;
+}
 namespace google::protobuf {
 class Message;
 }
@@ -79,8 +82,7 @@ struct TipServices {
     std::function<int(int suitId, bool signet)> suitOwnedCount;
     // The mall's shop id of an item (0: the mall does not sell it).
     std::function<int(int itemId)> shopIdByItemId;
-    // The role's days since its creation, since the server merge.
-    std::function<int()> createDay;
+    // The role's days since the server merge.
     std::function<int()> mergeServerDays;
     // Fashion wardrobe: the fashion lies in it; the first free place (-1 when full); dress or undress.
     std::function<bool(int playerFashionId)> inCapBoard;
@@ -90,6 +92,8 @@ struct TipServices {
     std::function<int(int itemId)> lotteryStorageId;
     // The new-server discount of item 142110 is on (list 410 in its window, its state not 2).
     std::function<bool()> discountOn;
+    // A source-page row (the bag's link row widget): its name and text link.
+    std::function<void(engine::Behaviour* row, const std::string& name, const std::string& link)> setLinkInfo;
 
     static TipServices& Get();
 };
