@@ -1,60 +1,507 @@
+// The item tip's frame: creation, open and close, the kind of the item and the order of its
+// sections, the heights of the scrolled areas, the button list by place, comparison and the
+// time-limit countdown. The sections live in the UIToolTipBase*.cpp files beside this one.
 #include "ui/UIToolTipBase.h"
-
-#include "uikit/UITextLayout.h"
-
-#include "uikit/UILabel.h"
 
 #include <algorithm>
 
+#include "common/Delegate.h"
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
 #include "config/tables/T_base_item.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
 #include "hotfix/Hook.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "ui/GUIManager.h"
+#include "ui/GuiModelBag.h"
+#include "ui/UIDragRotation.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
+#include "ui/tips/TipItemParts.h"
+#include "ui/tips/TipServices.h"
+#include "ui/tips/UIToolTipBase_lable.h"
+#include "ui/widgets/ItemTable.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIEventListener.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UIScrollView.h"
+#include "uikit/UISprite.h"
+#include "uikit/UIWidget.h"
 
-CORV_TYPE(UIToolTipBase, engine::Behaviour);
+using T = UIToolTipBase;
+CORV_TYPE(UIToolTipBase, engine::Behaviour, engine::Field("Mask", &T::Mask), engine::Field("BtnList", &T::BtnList),
+          engine::Field("background", &T::background), engine::Field("ParticleEff", &T::ParticleEff),
+          engine::Field("BtnBg", &T::BtnBg), engine::Field("ButtonSale", &T::ButtonSale),
+          engine::Field("ButtonStrengthen", &T::ButtonStrengthen), engine::Field("ButtonShowOrigion", &T::ButtonShowOrigion),
+          engine::Field("ButtonUse", &T::ButtonUse), engine::Field("ButtonGhua", &T::ButtonGhua),
+          engine::Field("ButtonChaiJie", &T::ButtonChaiJie), engine::Field("ButtonPutOnEquipment", &T::ButtonPutOnEquipment),
+          engine::Field("ButtonChaiFen", &T::ButtonChaiFen), engine::Field("ButtonFenJie", &T::ButtonFenJie),
+          engine::Field("ButtonPlayerShop", &T::ButtonPlayerShop), engine::Field("ButtonInner", &T::ButtonInner),
+          engine::Field("ButtonComp", &T::ButtonComp), engine::Field("ButtonJiHuo", &T::ButtonJiHuo),
+          engine::Field("ButtonChuGui", &T::ButtonChuGui), engine::Field("ButtonGouMai", &T::ButtonGouMai),
+          engine::Field("ButtonXieXia", &T::ButtonXieXia), engine::Field("ButtonBuy", &T::ButtonBuy),
+          engine::Field("ButtonDiscount", &T::ButtonDiscount), engine::Field("ButtonRecommend", &T::ButtonRecommend),
+          engine::Field("ButtonRecommendLab", &T::ButtonRecommendLab), engine::Field("GoButtonList", &T::GoButtonList),
+          engine::Field("ModelPanel", &T::ModelPanel), engine::Field("modelBag", &T::modelBag),
+          engine::Field("ModelDragBase", &T::ModelDragBase), engine::Field("template", &T::template_),
+          engine::Field("template_Shengzhuang", &T::template_Shengzhuang),
+          engine::Field("template_ShengzhuangTitle", &T::template_ShengzhuangTitle), engine::Field("IsEqpObj", &T::IsEqpObj),
+          engine::Field("TopCarrerLabel", &T::TopCarrerLabel), engine::Field("TopLevelLabel", &T::TopLevelLabel),
+          engine::Field("TopzzLevelLabel", &T::TopzzLevelLabel), engine::Field("PositionLabel", &T::PositionLabel),
+          engine::Field("TopItemTypeLabel", &T::TopItemTypeLabel), engine::Field("uselevel", &T::uselevel),
+          engine::Field("bottomLine", &T::bottomLine), engine::Field("useNum", &T::useNum),
+          engine::Field("vipLimitTips", &T::vipLimitTips), engine::Field("MainPage", &T::MainPage),
+          engine::Field("CenterPanelScrollView", &T::CenterPanelScrollView),
+          engine::Field("ItemPanelScrollView", &T::ItemPanelScrollView), engine::Field("PriceLabel", &T::PriceLabel),
+          engine::Field("SaleLabel", &T::SaleLabel), engine::Field("GoldIcon", &T::GoldIcon),
+          engine::Field("BotoomTips", &T::BotoomTips), engine::Field("MianItemColor", &T::MianItemColor),
+          engine::Field("mainTable", &T::mainTable), engine::Field("bottomTable", &T::bottomTable),
+          engine::Field("MainGuiBagItem", &T::MainGuiBagItem), engine::Field("Left_Time", &T::Left_Time),
+          engine::Field("TitleNameLabel", &T::TitleNameLabel), engine::Field("ConsumeItem", &T::ConsumeItem),
+          engine::Field("LinkInfo", &T::LinkInfo), engine::Field("stars", &T::stars),
+          engine::Field("ItemSourcePage", &T::ItemSourcePage), engine::Field("ItemLinkPanel", &T::ItemLinkPanel),
+          engine::Field("ItemLinkTitleName", &T::ItemLinkTitleName), engine::Field("ItemLinkGrid", &T::ItemLinkGrid),
+          engine::Field("LinkObjs", &T::LinkObjs), engine::Field("BottomObg", &T::BottomObg),
+          engine::Field("BottomLine", &T::BottomLine));
 
 const std::vector<int> UIToolTipBase::YuGanList = {300001, 300002, 300003};
 
+namespace {
+
+// Each button of the template: its handler and the "ToopTip" text of its caption (none: the
+// caption is left as the template has it).
+struct ButtonWiring {
+    engine::Ref<UIButton> UIToolTipBase::*button;
+    void (UIToolTipBase::*handler)();
+    const char* caption;
+};
+constexpr ButtonWiring kButtons[] = {
+    {&T::ButtonSale, &T::OnClickSale, "Sale"},
+    {&T::ButtonShowOrigion, &T::OnClickShowOrigion, "Oirgin"},
+    {&T::ButtonUse, &T::OnClickUse, "Use"},
+    {&T::ButtonPutOnEquipment, &T::OnClickPutOnEquipment, "PutOn"},
+    {&T::ButtonXieXia, &T::OnClickPutOnEquipment, nullptr},
+    {&T::ButtonChaiJie, &T::OnClickChaiJie, "ChaiJie"},
+    {&T::ButtonChaiFen, &T::OnClickChaiFen, "ChaiFen"},
+    {&T::ButtonFenJie, &T::OnClickFenJie, "FenJie"},
+    {&T::ButtonGhua, &T::OnClickGhuaBtn, "Ghua"},
+    {&T::ButtonPlayerShop, &T::OnClickPlayerShop, "PlayerShop"},
+    {&T::ButtonInner, &T::OnClickBtnInner, "Inlay"},
+    {&T::ButtonComp, &T::OnClickBtnComp, "Compose"},
+    {&T::ButtonStrengthen, &T::OnClickStrengthenBtn, "Strengthen"},
+    {&T::ButtonJiHuo, &T::OnClickJiHuo, nullptr},
+    {&T::ButtonChuGui, &T::OnClickChuGui, nullptr},
+    {&T::ButtonGouMai, &T::OnClickGouMai, "Buy"},
+    {&T::ButtonBuy, &T::OnClickBuyTips, "Buy"},
+    {&T::ButtonDiscount, &T::OnClickDiscount, "Discount"},
+};
+
+// The places whose tip shows the button list with every button rule.
+constexpr PositionType kAllButtonPlaces[] = {PositionType::Bag,     PositionType::Body,     PositionType::Rune,
+                                             PositionType::SuitBag, PositionType::SignetBag, PositionType::Consume,
+                                             PositionType::BloodPool, PositionType::QuickToBuy};
+
+// Clip heights of the equipment list: one row is 38 high, at most 8 rows show unscrolled.
+constexpr int kEqpRowHeight = 38;
+constexpr int kEqpRowsUnscrolled = 8;
+constexpr float kEqpClipMax = 304;
+constexpr float kClipMin = 10;
+constexpr float kFashionClip = 300;
+// Plain-item fit of SetItemBottom.
+constexpr float kItemListMax = 270;
+
+// The caption label under a button: the first label among its descendants.
+engine::Ref<UILabel> CaptionOf(const engine::Ref<UIButton>& button) {
+    if (!button) return {};
+    std::vector<engine::Ref<engine::Transform>> todo{button->transform()};
+    while (!todo.empty()) {
+        engine::Ref<engine::Transform> t = todo.back();
+        todo.pop_back();
+        if (!t) continue;
+        if (auto label = t->gameObject()->GetComponent<UILabel>()) return label;
+        for (int i = t->childCount() - 1; i >= 0; --i) todo.push_back(t->GetChild(i));
+    }
+    return {};
+}
+
+void SetClip(const engine::Ref<engine::Transform>& t, engine::Vector4 region) {
+    if (!t) return;
+    if (auto panel = t->gameObject()->GetComponent<UIPanel>()) panel->SetBaseClipRegion(region);
+}
+
+void SetClipHeight(const engine::Ref<engine::Transform>& t, float h) {
+    if (!t) return;
+    if (auto panel = t->gameObject()->GetComponent<UIPanel>()) {
+        engine::Vector4 r = panel->baseClipRegion();
+        r.w = std::max(h, kClipMin);
+        panel->SetBaseClipRegion(r);
+    }
+}
+
+void ResetScroll(const engine::Ref<engine::Transform>& t) {
+    if (!t) return;
+    if (auto sv = t->gameObject()->GetComponent<UIScrollView>()) sv->ResetPosition();
+}
+
+void Clear(const engine::Ref<UILabel>& label) {
+    if (label) label->SetText("");
+}
+
+void Active(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+int64_t NowSeconds() { return TimerManager::Main().GetServerMilliseconds() / 1000; }
+
+}  // namespace
+
+UIToolTipBase::UIToolTipBase() = default;
+UIToolTipBase::~UIToolTipBase() = default;
+
 ShowTipsType UIToolTipBase::CheckShowType(const T_base_item* row) {
+    CORV_HOTFIX_HOOK(ShowTipsType, "__UIToolTipBase__CheckShowType_T_base_item_ShowTipsType__Delegate", nullptr, row);
     if (!row) return ShowTipsType::Item;
     if (std::find(YuGanList.begin(), YuGanList.end(), row->ITEM_ID) != YuGanList.end()) return ShowTipsType::Item;
     const bool equip = row->TYPE == 6000 || row->TYPE == 750 || row->TYPE == 11000;
     return equip ? ShowTipsType::Equip : ShowTipsType::Item;
 }
 
-void UIToolTipBase::Show(BagItemPtr bi, bool isShow, bool isShowBtn) {
-    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__Show_BagItem_Boolean_Boolean_Void__Delegate", this, bi, isShow, isShowBtn);
-    const bool shown = isShow && bi;
+void UIToolTipBase::Awake() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__Awake_Void__Delegate", this);
+    engine::Ref<UIToolTipBase> self(this);
+    if (ModelDragBase)
+        UIEventListener::Get(ModelDragBase->gameObject())->onDrag = [self](engine::Ref<engine::GameObject> go,
+                                                                           engine::Vector2 delta) {
+            if (self) self->OnDragModel(go, delta);
+        };
+    if (Mask)
+        UIEventListener::Get(Mask)->onClick = [](engine::Ref<engine::GameObject>) {
+            if (UIToolTipManager* tips = UIToolTipManager::Instance()) tips->OnClick();
+        };
+    for (const ButtonWiring& w : kButtons) {
+        const engine::Ref<UIButton>& button = this->*(w.button);
+        if (!button) continue;
+        const auto handler = w.handler;
+        EventDelegate::Set(button->onClick, EventDelegate(
+                                                [self, handler] {
+                                                    if (UIToolTipBase* tip = self.get()) (tip->*handler)();
+                                                },
+                                                this, w.caption ? w.caption : "XieXia"));
+        if (!w.caption) continue;
+        if (auto caption = CaptionOf(button)) caption->SetText(common::GameTexts::Language("ToopTip", w.caption));
+    }
+    if (IsEqpObj && IsEqpObj->transform()->childCount() > 0)
+        if (auto label = IsEqpObj->transform()->GetChild(0)->gameObject()->GetComponent<UILabel>())
+            label->SetText(common::GameTexts::Language("ToopTip", "IsEqp"));
+    if (ItemLinkTitleName) ItemLinkTitleName->SetText(common::GameTexts::Language("ToopTip", "Oirgin"));
+}
+
+void UIToolTipBase::Show(BagItemPtr bagItem, bool isShow, bool isShowBtn) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__Show_BagItem_Boolean_Boolean_Void__Delegate", this, bagItem, isShow, isShowBtn);
+    if (!isShow) {
+        CloseModelPanel();
+        ResetScroll(CenterPanelScrollView);
+        if (BottomObg)
+            if (auto sv = BottomObg->GetComponentInChildren<UIScrollView>(true)) sv->ResetPosition();
+        if (_compareObj) engine::DestroyImmediate(engine::Ref<engine::Object>(_compareObj));
+        _compareObj = {};
+        // Every caller closes with no item; a given one goes back to the pool.
+        if (bagItem) BagItemEntity::Release(bagItem);
+        CacheShowPos = engine::Vector3(0, 0, 0);
+        gameObject()->SetActive(false);
+        return;
+    }
+    if (!bagItem) {
+        engine::LogError("item tip: asked to show without an item");
+        return;
+    }
+    transform()->SetLocalPosition(CacheShowPos);
     _isShowBtn = isShowBtn;
-    if (shown) SetPanel(bi, true);
-    gameObject()->SetActive(shown);
+    ResetPage();
+    SetAlpha(0.01f);
+    SetPanel(bagItem, IsMineNow());
+    ShowModelPanel();
 }
 
-void UIToolTipBase::ShowCompareItem(BagItemPtr it, BagItemPtr myItem) {
-    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__ShowCompareItem_BagItem_BagItem_Void__Delegate", this, it, myItem);
+bool UIToolTipBase::IsMineNow() {
+    const TipServices& s = TipServices::Get();
+    if (!s.lookedAtSlots || !s.lookedAtSlots()) return true;
+    GUIManager* gui = GUIManager::Instance();
+    const engine::Ref<PadBase> look = gui ? gui->_pad_lookinfo : engine::Ref<PadBase>();
+    return !(look && look->IsShow());
+}
+
+void UIToolTipBase::ShowCompareItem(BagItemPtr item, BagItemPtr myItem) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__ShowCompareItem_BagItem_BagItem_Void__Delegate", this, item, myItem);
+    if (!item || !myItem) {
+        engine::LogError("item tip: a comparison needs both items");
+        return;
+    }
+    ResetPage();
+    SetAlpha(0.01f);
+    SetPanel(myItem, true);
+    if (MainPage) {
+        if (_compareObj) engine::DestroyImmediate(engine::Ref<engine::Object>(_compareObj));
+        _compareObj = engine::Instantiate(MainPage, transform());
+        _compareObj->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        _compareObj->transform()->SetLocalPosition(engine::Vector3(-463, -82, 0));
+        if (auto ref = _compareObj->GetComponentInChildren<TipItemReference>(true)) ref->InitReferenceData(myItem);
+        if (auto btns = _compareObj->transform()->FindDeep("BtnList")) btns->gameObject()->SetActive(false);
+    }
     _isShowBtn = true;
-    if (it) SetPanel(it, false);
-    gameObject()->SetActive(it != nullptr);
+    ResetPage();
+    SetPanel(item, false);
 }
 
-void UIToolTipBase::SetStrongerLevelColor(UILabel* label, int32_t level) {
-    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetStrongerLevelColor_UILabel_Int32_Void__Delegate", nullptr, label, level);
-    if (!label) return;
-    struct Band {
-        int32_t from, to;
-        const char* text;
-        const char* outline;
-    };
-    static constexpr Band kBands[] = {{1, 4, "9cff82", "254030"},   {5, 7, "7ac2ff", "002e73"},
-                                      {8, 9, "c586ff", "46176f"},   {10, 10, "ffa32c", "672400"},
-                                      {11, 11, "ff2c2c", "580a0a"}, {12, INT32_MAX, "ff56f1", "610a58"}};
-    label->SetColor(engine::Color::white());
-    for (const Band& b : kBands)
-        if (level >= b.from && level <= b.to) {
-            label->SetColor(UITextLayout::ParseColor24(b.text));
-            label->SetEffectStyle(UILabel::Effect::Outline8);
-            label->SetEffectColor(UITextLayout::ParseColor24(b.outline));
-            label->SetEffectDistance(engine::Vector2(1.5f, 1.5f));
-            return;
-        }
+void UIToolTipBase::ResetPage() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__ResetPage_Void__Delegate", this);
+    gameObject()->SetActive(true);
+    Active(MainPage, true);
+    if (CenterPanelScrollView) CenterPanelScrollView->gameObject()->SetActive(true);
+    Active(BottomObg, true);
+    Active(ItemSourcePage, false);
+    for (const auto* label : {&ConsumeItem, &LinkInfo, &Left_Time})
+        if (*label) (*label)->gameObject()->SetActive(false);
+    for (const auto* label : {&TopCarrerLabel, &TopLevelLabel, &TopzzLevelLabel, &uselevel, &PositionLabel,
+                              &TopItemTypeLabel, &useNum, &ConsumeItem, &vipLimitTips})
+        Clear(*label);
+    for (auto& row : tmplist)
+        if (row) engine::DestroyImmediate(engine::Ref<engine::Object>(row->gameObject()));
+    tmplist.clear();
+    if (GoButtonList)
+        for (int i = 0; i < GoButtonList->transform()->childCount(); ++i)
+            GoButtonList->transform()->GetChild(i)->gameObject()->SetActive(false);
+}
+
+void UIToolTipBase::SetPanel(BagItemPtr item, bool ismine) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetPanel_BagItem_Boolean_Void__Delegate", this, item, ismine);
+    _currentBagItem = std::move(item);
+    SetBagItem(ismine);
+    SetTitle(ismine);
+    InitBtnList();
+    SetItemTips(_currentBagItem, ismine);
+    CheckBottomPos();
+}
+
+void UIToolTipBase::InitBtnList() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__InitBtnList_Void__Delegate", this);
+    const PositionType place = _currentBagItem ? _currentBagItem->posType : PositionType::None;
+    const bool all = std::find(std::begin(kAllButtonPlaces), std::end(kAllButtonPlaces), place) != std::end(kAllButtonPlaces);
+    if (all || place == PositionType::Fashion) {
+        Active(GoButtonList, true);
+        if (all) SetAllButton();
+        else SetFashionBtns();
+    } else {
+        Active(GoButtonList, false);
+        if (place != PositionType::StoreHouse && BtnBg) BtnBg->gameObject()->SetActive(false);
+    }
+    SetShowOrigion();
+    ShowOtherButton();
+}
+
+void UIToolTipBase::SetItemTips(const BagItemPtr& item, bool ismine) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetItemTips_BagItem_Boolean_Void__Delegate", this, item, ismine);
+    if (!item) return;
+    _shownKind = CheckShowType(item->ItemConfig);
+    switch (_shownKind) {
+        case ShowTipsType::Equip: InitEqpData(item, ismine); break;
+        case ShowTipsType::Fashion: InitFashionData(item); break;
+        case ShowTipsType::Item: InitItemData(item); break;
+    }
+}
+
+void UIToolTipBase::DestroyCenterRows() {
+    if (!CenterPanelScrollView) return;
+    for (int i = CenterPanelScrollView->childCount() - 1; i >= 0; --i)
+        if (auto child = CenterPanelScrollView->GetChild(i))
+            engine::DestroyImmediate(engine::Ref<engine::Object>(child->gameObject()));
+}
+
+// The center table laid out again from the top.
+static void RepositionCenter(const engine::Ref<engine::Transform>& center) {
+    if (!center) return;
+    if (auto table = center->gameObject()->GetComponent<ItemTable>()) table->Reposition();
+    ResetScroll(center);
+}
+
+void UIToolTipBase::InitItemData(const BagItemPtr& item) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__InitItemData_BagItem_Void__Delegate", this, item);
+    if (!item->ItemConfig) return;
+    DestroyCenterRows();
+    if (stars) stars->gameObject()->SetActive(false);
+    SetItemTop(item);
+    if (ParticleEff) ParticleEff->gameObject()->SetActive(false);
+    SetItemCenter(item);
+    SetItemDesBottom(item);
+    SetLeftTime(item);
+    SetTips(item);
+    RepositionCenter(CenterPanelScrollView);
+    AlphaBack();
+    CheckBottomPos();
+}
+
+void UIToolTipBase::InitEqpData(const BagItemPtr& item, bool ismine) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__InitEqpData_BagItem_Boolean_Void__Delegate", this, item, ismine);
+    DestroyCenterRows();
+    if (stars) stars->gameObject()->SetActive(false);
+    SetTopEquip(item);
+    SetCenterPanel(item, ismine);
+    const T_base_item* row = item->ItemConfig;
+    const bool glow = (row && row->QUALITY == 7 && row->TYPE == 11000) || item->HuanCaiId > 0;
+    if (ParticleEff) ParticleEff->gameObject()->SetActive(glow);
+    SetEqpBottom(item);
+    SetItemDesBottom(item);
+    RepositionCenter(CenterPanelScrollView);
+    AlphaBack();
+    CheckBottomPos();
+}
+
+void UIToolTipBase::InitFashionData(const BagItemPtr& item) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__InitFashionData_BagItem_Void__Delegate", this, item);
+    DestroyCenterRows();
+    if (stars) stars->gameObject()->SetActive(true);
+    if (ParticleEff) ParticleEff->gameObject()->SetActive(false);
+    SetTopEquip(item);
+    SetFashionCenterPanel(item);
+    SetFashionBottom(item);
+    SetItemDesBottom(item);
+    RepositionCenter(CenterPanelScrollView);
+    CheckBottomPos();
+    AlphaBack();
+}
+
+bool UIToolTipBase::SetEqpBottom(const BagItemPtr& item) {
+    CORV_HOTFIX_HOOK(bool, "__UIToolTipBase__SetEqpBottom_BagItem_Boolean__Delegate", this, item);
+    const int n = CenterPanelScrollView ? CenterPanelScrollView->childCount() : 0;
+    SetClipHeight(CenterPanelScrollView, n <= kEqpRowsUnscrolled ? float(kEqpRowHeight * n) : kEqpClipMax);
+    SetLeftTime(item);
+    SetTips(item);
+    SetItemPrice();
+    return n > kEqpRowsUnscrolled;
+}
+
+void UIToolTipBase::SetItemDesBottom(const BagItemPtr& item) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetItemDesBottom_BagItem_Void__Delegate", this, item);
+    const bool tall = item && item->ItemConfig && item->ItemConfig->SUB_TYPE == 13111;
+    SetClip(ItemPanelScrollView, tall ? engine::Vector4(158, -195, 396, 386) : engine::Vector4(158, -89, 396, 174));
+}
+
+void UIToolTipBase::CheckBottomPos() {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__CheckBottomPos_Void__Delegate", this);
+    ResetScroll(CenterPanelScrollView);
+    if (mainTable) mainTable->isControlPanel = false;
+    if (bottomTable) bottomTable->isControlPanel = true;
+    Active(BottomLine, false);
+    const bool equip = _currentBagItem && CheckShowType(_currentBagItem->ItemConfig) == ShowTipsType::Equip;
+    if (equip) {
+        if (bottomTable) bottomTable->isControlPanel = false;
+        if (mainTable) mainTable->isControlPanel = true;
+        Active(BottomLine, true);
+    }
+    if (CheckCanShowItemPro()) {
+        if (bottomTable) bottomTable->isControlPanel = false;
+        if (mainTable) mainTable->isControlPanel = false;
+        Active(BottomLine, true);
+    }
+    if (bottomTable) bottomTable->Reposition();
+    if (mainTable) mainTable->Reposition();
+    if (LinkInfo) {
+        engine::Vector3 p = LinkInfo->transform()->localPosition();
+        LinkInfo->transform()->SetLocalPosition(engine::Vector3(0, p.y, 0));
+    }
+}
+
+bool UIToolTipBase::SetItemBottom(const BagItemPtr& data) {
+    CORV_HOTFIX_HOOK(bool, "__UIToolTipBase__SetItemBottom_BagItem_Boolean__Delegate", this, data);
+    float sum = 0;
+    if (CenterPanelScrollView)
+        for (int i = 0; i < CenterPanelScrollView->childCount(); ++i)
+            if (auto row = CenterPanelScrollView->GetChild(i)->gameObject()->GetComponent<UIToolTipBase_lable>())
+                sum += row->getLabelHeight();
+    const float h = std::min(sum, kItemListMax);
+    SetClip(CenterPanelScrollView, engine::Vector4(192, -105 - h, 398, std::max(h + 30, kClipMin)));
+    SetLeftTime(data);
+    if (BotoomTips) BotoomTips->SetText(std::string(43, ' '));
+    SetItemPrice();
+    return sum > kItemListMax;
+}
+
+int UIToolTipBase::GetChildWidgetHeight(const engine::Transform* trans) {
+    if (!trans) return 0;
+    int sum = 0;
+    for (int i = 0; i < trans->childCount(); ++i)
+        if (auto w = trans->GetChild(i)->gameObject()->GetComponent<UIWidget>()) sum += w->height();
+    return sum;
+}
+
+void UIToolTipBase::SetLeftTime(const BagItemPtr& bagitem) {
+    CORV_HOTFIX_HOOK(void, "__UIToolTipBase__SetLeftTime_BagItem_Void__Delegate", this, bagitem);
+    if (!bagitem || !Left_Time) return;
+    Left_Time->gameObject()->SetActive(bagitem->AvoidTime != 0);
+    if (bagitem->AvoidTime >= 1) {
+        _tmLong = bagitem->AvoidTime;
+        if (_tmLong < NowSeconds() && gameObject()->activeSelf())
+            Left_Time->SetText("[E74444]" + common::GameTexts::Language("ToopTip", "LeftTime") +
+                               common::GameTexts::Language("ToopTip", "LeftTimeOver"));
+    } else {
+        _tmLong = 0;
+    }
+}
+
+void UIToolTipBase::ShowTimeLeft() {
+    if (!Left_Time || !gameObject()->activeInHierarchy()) return;
+    const int64_t now = NowSeconds();
+    if (_tmLong < now) return;  // expired: the line keeps its last text
+    const int64_t r = _tmLong - now;
+    if (r > 0) {
+        Left_Time->SetText("[E74444]" + common::GameTexts::Language("ToopTip", "LeftTime") +
+                           UIUtility::FormatTotalSeconds2(uint32_t(r)));
+    } else if (_currentBagItem && _currentBagItem->ItemConfig && _currentBagItem->ItemConfig->AVOID_TIME > 0) {
+        Left_Time->SetText("[E74444]" + common::GameTexts::Language("ToopTip", "LeftTime") +
+                           common::GameTexts::Language("ToopTip", "LeftTimeOver"));
+    }
+}
+
+void UIToolTipBase::Update() { ShowTimeLeft(); }
+
+void UIToolTipBase::SetAlpha(float a) {
+    if (auto panel = GetComponent<UIPanel>()) panel->SetAlpha(a);
+}
+
+void UIToolTipBase::AlphaBack() {
+    // The layout settles within the timer; a later show replaces a pending restore.
+    static const char kAlphaKey = 0;
+    engine::Ref<UIToolTipBase> self(this);
+    TimerManager::Main().doOnce(5, common::Action(this, &kAlphaKey, [self] {
+                                    if (self) self->SetAlpha(1.0f);
+                                }));
+}
+
+void UIToolTipBase::OnEnable() { TellBackModel(false); }
+void UIToolTipBase::OnDisable() { TellBackModel(true); }
+
+void UIToolTipBase::TellBackModel(bool showParticles) {
+    const TipServices& s = TipServices::Get();
+    if (!s.tipBackModel) return;
+    if (engine::Ref<GuiModelBag> model = s.tipBackModel()) model->ShowLoadEquipParticle(showParticles);
+}
+
+engine::Ref<UIToolTipBase_lable> UIToolTipBase::AddRow(engine::Ref<engine::Transform> parent, const std::string& left,
+                                                       const std::string& middle, const std::string& right, bool istitle) {
+    if (!template_ || !parent) {
+        engine::LogError("item tip: no row template or list for a row");
+        return {};
+    }
+    engine::Ref<engine::GameObject> copy = engine::Instantiate(template_->gameObject(), parent);
+    copy->SetActive(true);
+    auto row = copy->GetComponent<UIToolTipBase_lable>();
+    row->SetData(left, middle, right, false, false, istitle);
+    return row;
 }

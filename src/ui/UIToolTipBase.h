@@ -17,10 +17,11 @@
 #include "world/entity/ModelEquipInfo.h"
 
 struct T_base_item;
-struct T_base_fashion;
+enum class PositionType : int32_t;
 namespace Com::Message {
 class playerPosInfoMsg;
 }
+struct T_base_fashion;
 class GuiBagItem;
 class GuiModelBag;
 class ItemTable;
@@ -33,7 +34,6 @@ class UISprite;
 class UIToolTipBase_lable;
 class TipItem_lableTemp;
 class TipItem_lableTemp2;
-enum class PositionType : int32_t;
 namespace engine {
 class GameObject;
 class Transform;

@@ -33,6 +33,7 @@
 #include "items/GuiBagItem.h"
 #include "items/ItemLinks.h"
 #include "ui/GUIManager.h"
+#include "ui/GuiModelBag.h"
 #include "ui/UIToolRightBottonTip.h"
 #include "ui/UIToolTipManager.h"
 #include "features/role/RoleInfo.h"
@@ -99,6 +100,14 @@ void InstallBagLinks() {
     };
     ItemLinks::Get().isWorn = [](int32_t playerBackpackId) {
         return BagPacks::Instance().GetItemInfoFromBody(playerBackpackId) != nullptr;
+    };
+    TipServices::Get().itemUseNum = [](int itemId) { return int(BagPacks::Instance().GetItemUseNum(itemId)); };
+    TipServices::Get().itemCount = [](int itemId) { return int64_t(BagPacks::Instance().GetItemCount(itemId)); };
+    // The bag's character model hides its equipment particles behind the item tip.
+    TipServices::Get().tipBackModel = []() -> engine::Ref<GuiModelBag> {
+        GUIManager* gui = GUIManager::Instance();
+        auto* bag = gui ? dynamic_cast<Pad_Bag*>(gui->pad_Bag.get()) : nullptr;
+        return bag && bag->IsShow() ? bag->modelbag : engine::Ref<GuiModelBag>();
     };
     TipServices::Get().wornEquipment = [] {
         std::vector<BagItemPtr> worn;

@@ -16,6 +16,7 @@
 #include "items/BagItem.h"
 #include "config/LoadConfigManager.h"
 #include "features/role/Pad_lookInfoData.h"
+#include "features/role/Pad_LookPlayerInfo.h"
 #include "features/role/PlayerFunData.h"
 #include "features/role/RoleInfo.h"
 #include "features/team/Pad_TeamData.h"
@@ -77,6 +78,27 @@ void InstallRoleLinks() {
     TipServices::Get().vipLevel = [] {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? int(role->viplvl) : 0;
+    };
+    TipServices::Get().roleFacts = [] {
+        TipServices::RoleFacts f;
+        if (const RoleInfo* role = PlayerManager::characterInfo) {
+            f.level = int(role->level);
+            f.career = role->CAREER;
+            f.zzCareer = role->ZzCAREER;
+            f.sex = int(role->sex);
+            f.vip = int(role->viplvl);
+        }
+        return f;
+    };
+    // The item tip reads another player's slot levels from the look-info record of the player
+    // the look-info panel shows.
+    TipServices::Get().lookedAtSlots = []() -> std::optional<TipServices::SlotLevelMap> {
+        const std::unique_ptr<LookPlayerInfo> info =
+            Pad_lookInfoData::Instance().GetCurQueryPlayerCid(Pad_LookPlayerInfo::playerID());
+        if (!info) return std::nullopt;
+        TipServices::SlotLevelMap slots;
+        for (const auto& [pos, rec] : info->EquipmentPosInfo) slots[pos] = {rec.level(), rec.stronglevel()};
+        return slots;
     };
     TipServices::Get().openServiceDays = [] {
         const RoleInfo* role = PlayerManager::characterInfo;

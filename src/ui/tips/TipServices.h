@@ -3,10 +3,16 @@
 // hooks; an unset hook reads as "nothing there". Sound, joystick and links come through PadHost.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+#include "engine/object/Ref.h"
 #include "items/BagItemPtr.h"
+#include "world/entity/ModelEquipInfo.h"
+
+class GuiModelBag;
 
 namespace engine {
 class Behaviour;
@@ -94,6 +100,35 @@ struct TipServices {
     std::function<bool()> discountOn;
     // A source-page row (the bag's link row widget): its name and text link.
     std::function<void(engine::Behaviour* row, const std::string& name, const std::string& link)> setLinkInfo;
+    // The item tip. The main player's class, transfer class, sex, level and VIP level.
+    struct RoleFacts {
+        int level = 0, career = 0, zzCareer = 0, sex = 0, vip = 0;
+    };
+    std::function<RoleFacts()> roleFacts;
+    // BagPacks.GetItemUseNum (uses left today) and GetItemCount (held, currencies included).
+    std::function<int(int itemId)> itemUseNum;
+    std::function<int64_t(int itemId)> itemCount;
+    // The look-info data's record of the player the look-info panel shows (shown or not): the
+    // forge and strengthen levels of its slots by server slot; none without a record.
+    struct SlotLevels {
+        int Level = 0, StrongLevel = 0;
+    };
+    using SlotLevelMap = std::map<int, SlotLevels>;
+    std::function<std::optional<SlotLevelMap>()> lookedAtSlots;
+    // The player's pet record of a pet id (PetData.GetPetInfoById); none when unknown.
+    struct PetFacts {
+        int Grade = 0, Level = 0, StarLevel = 0, PetBaseId = 0, ZzLevel = 0;
+    };
+    std::function<std::optional<PetFacts>(int petId)> petInfo;
+    // The character model of the open panel behind the tip whose equipment particles the tip
+    // hides while it is shown (the bag's model); none when no such panel is open.
+    std::function<engine::Ref<GuiModelBag>()> tipBackModel;
+    // The main player's current appearance (EquipModelMgr.GetRightModelStyle); none without one.
+    std::function<std::optional<ModelEquipInfo>()> mainPlayerLook;
+    // The item sub types that show a model (Const.ShowModelSubtype) and the model-show ids whose
+    // mount animation plays faster at first (GameConst.UIToolTipAnimationSpeeds).
+    std::function<bool(int subType)> showsModelSubtype;
+    std::function<std::vector<int32_t>()> tipAnimationSpeedModels;
 
     static TipServices& Get();
 };

@@ -4,6 +4,7 @@
 // player.
 #include "world/player/PlayerLinks.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/AutoCullingManager.h"
 #include "world/entity/controller/BaseController.h"
+#include "core/data/Const.h"
+#include "core/data/GameConst.h"
+#include "session/GameServices.h"
+#include "ui/tips/TipServices.h"
 #include "world/entity/controller/CommonStates.h"
 #include "world/entity/controller/EquipModelMgr.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
@@ -254,6 +259,21 @@ void InstallWorldLight() {
 }
 
 void InstallPlayerLooks() {
+    // The item tip's model view dresses the main player as it looks now; the model sub types
+    // and the faster-mount list are the game constants'.
+    TipServices::Get().mainPlayerLook = []() -> std::optional<ModelEquipInfo> {
+        BaseController* me = BaseController::MainCharacter;
+        if (!me || !me->components || !me->components->equipModelMgr) return std::nullopt;
+        return me->components->equipModelMgr->GetRightModelStyle();
+    };
+    TipServices::Get().showsModelSubtype = [](int subType) {
+        return std::find(Const::ShowModelSubtype.begin(), Const::ShowModelSubtype.end(), subType) !=
+               Const::ShowModelSubtype.end();
+    };
+    TipServices::Get().tipAnimationSpeedModels = [] {
+        const GameConst* gc = GameServices::GameConst;
+        return gc ? gc->UIToolTipAnimationSpeeds() : std::vector<int32_t>{};
+    };
     PlayerHooks::AddAllComboSet = [](int career, uint32_t guid) {
         if (WorldServices::ComboSystem) WorldServices::ComboSystem->AddAllComboSet(career, guid);
     };

@@ -1,0 +1,448 @@
+// The item tip on the tips layer's real template: its bound widgets, the frame (kinds, clip
+// heights, comparison copy, show positions, time limit, alpha), the plain item and fashion
+// sections, the header, the attribute row and the model view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "common/GameTexts.h"
+#include "common/TimerManager.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_fashion.h"
+#include "config/tables/T_base_fighter_property.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_modelshow.h"
+#include "config_tables/TableFixture.h"
+#include "engine/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/object/Transform.h"
+#include "engine/object/TypeInfo.h"
+#include "engine/object/TypeRegistry.h"
+#include "items/BagItem.h"
+#include "items/GuiBagItem.h"
+#include "items/ItemLinks.h"
+#include "protocol/proto/equip_slot_records.pb.h"
+#include "protocol/proto/fashion.pb.h"
+#include "ui/GuiModelBag.h"
+#include "ui/PadHost.h"
+#include "ui/UIDragRotation.h"
+#include "ui/UIToolTipBase.h"
+#include "ui/tips/TipItemParts.h"
+#include "ui/tips/TipServices.h"
+#include "ui/tips/UIToolTipBase_lable.h"
+#include "ui/widgets/ItemTable.h"
+#include "ui_tips/TipsFixture.h"
+#include "uikit/UIAtlas.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
+#include "uikit/UIPanel.h"
+#include "uikit/UISprite.h"
+
+namespace {
+
+using config_tables_test::Store;
+
+constexpr const char* kItemColumns =
+    "ITEM_ID,TYPE,SUB_TYPE,QUALITY,LEVEL,CAREER,ZZ_CAREER,ZZ_LEVEL,STYLE,PRO,ITEM_TIMES,VIP_LEVEL_ADD,ITEM_ADD_TIMES,"
+    "AVOID_TIME,SHOW_PRO\n";
+
+class ItemTip : public tipstest::TipsFixture {
+protected:
+    void SetUp() override {
+        savedServices_ = TipServices::Get();
+        savedItemLinks_ = ItemLinks::Get();
+        savedAtlas_ = PadHost::GetPreloadUI;
+        LoadConfigManager::ResetTables();
+        // Texts read as their keys, so the tests see which text went where; item names and
+        // the VIP limit line get a form of their own.
+        common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) -> std::string {
+            if (group == "ItemName") return "N" + std::string(key);
+            if (key == "LimitUseTips") return "VIP{0}+{1}";
+            return std::string(key);
+        });
+        TipsFixture::SetUp();
+        tip = tips->ToolTipItem->gameObject()->GetComponent<UIToolTipBase>();
+        ASSERT_TRUE(tip);
+        Store<T_base_item>("ItemContainer", std::string(kItemColumns) +
+                                                "1001,1000,0,1,5,0,0,0,0,,3,2,1,0,\n"
+                                                "1002,6000,100,3,1,1,0,0,0,\"1,10\",0,0,0,0,\n"
+                                                "1003,6000,200,4,1,2,0,0,0,,0,0,0,0,\n"
+                                                "300001,6000,100,1,1,0,0,0,0,,0,0,0,0,\n"
+                                                "1201,12000,0,2,1,0,0,0,0,\"1,10;999,5;101,25;2\",0,0,0,0,\n"
+                                                "1202,12000,0,2,1,0,0,0,0,,0,0,0,0,\n"
+                                                "1311,13000,13111,1,0,0,0,0,0,,0,0,0,0,\n"
+                                                "9001,9000,9001,1,0,0,0,0,77,,0,0,0,0,\n");
+        Store<T_base_fighter_property>("FighterPropertyContainer",
+                                       "TYPE,NAME,BATTLE_RATE,IS_RATE\n1,hp,0.5,0\n2,atk,5,0\n101,strike,30,1\n");
+        TipServices& s = TipServices::Get();
+        s.roleFacts = [this] { return role; };
+        s.itemUseNum = [this](int) { return usesLeft; };
+        s.itemCount = [this](int) { return held; };
+        s.lookedAtSlots = nullptr;
+        ItemLinks& links = ItemLinks::Get();
+        links.equipSvrPos = [](int32_t subType) { return subType == 100 ? 1 : 2; };
+        links.suitEquipSvrPos = [](int32_t) { return 40; };
+        links.posInfo = [this](int32_t pos) {
+            Com::Message::playerPosInfoMsg m;
+            m.set_pos(pos);
+            if (auto it = slots.find(pos); it != slots.end()) {
+                m.set_level(it->second.first);
+                m.set_stronglevel(it->second.second);
+            }
+            return m;
+        };
+        links.isWorn = [this](int32_t bagId) { return bagId == wornBagId; };
+    }
+    void TearDown() override {
+        TipServices::Get() = savedServices_;
+        ItemLinks::Get() = savedItemLinks_;
+        PadHost::GetPreloadUI = savedAtlas_;
+        TipsFixture::TearDown();
+        common::GameTexts::SetLanguage(nullptr);
+        LoadConfigManager::ResetTables();
+    }
+    BagItemPtr Item(int id, PositionType place, int bagId = 0) {
+        BagItemPtr item = std::make_shared<BagItem>();
+        item->ItemId = id;
+        item->ItemConfig = LoadConfigManager::GetItemBaseConfig(std::to_string(id));
+        item->posType = place;
+        item->PlayerBackpackID = bagId;
+        return item;
+    }
+    static std::string Text(const engine::Ref<UILabel>& label) { return label ? label->text() : "<none>"; }
+    int CenterRows() const { return tip->CenterPanelScrollView->childCount(); }
+    float ClipHeight(const engine::Ref<engine::Transform>& t) const {
+        return t->gameObject()->GetComponent<UIPanel>()->baseClipRegion().w;
+    }
+
+    engine::Ref<UIToolTipBase> tip;
+    TipServices::RoleFacts role{10, 1, 0, 1, 0};
+    int usesLeft = 3;
+    int64_t held = 0;
+    int wornBagId = 0;
+    std::map<int, std::pair<int, int>> slots;  // server slot -> (forge level, strengthen level)
+
+private:
+    TipServices savedServices_;
+    ItemLinks savedItemLinks_;
+    decltype(PadHost::GetPreloadUI) savedAtlas_;
+};
+
+// Every reference field of the tip, its row template and the comparison script is bound by the
+// template (LinkObjs is the source page's list, filled at run time).
+TEST_F(ItemTip, TheTemplateBindsEveryFieldOfTheTipItsRowAndItsCopyScript) {
+    struct Case {
+        const char* type;
+        engine::Ref<engine::Object> object;
+    };
+    auto row = tip->template_;
+    ASSERT_TRUE(row);
+    auto ref = tip->MainPage->GetComponent<TipItemReference>();
+    ASSERT_TRUE(ref);
+    for (const Case& c : {Case{"UIToolTipBase", tip}, Case{"UIToolTipBase_lable", row}, Case{"TipItemReference", ref}}) {
+        const engine::TypeInfo* info = engine::TypeRegistry::Find(c.type);
+        ASSERT_NE(info, nullptr) << c.type;
+        int refs = 0;
+        for (const engine::FieldInfo& f : info->ownFields()) {
+            const engine::FieldValue v = f.get(*c.object);
+            if (v.kind == engine::FieldValue::Kind::List) continue;
+            ++refs;
+            EXPECT_TRUE(engine::Ref<engine::Object>(v.object)) << c.type << "." << f.name << " is not set";
+        }
+        EXPECT_GT(refs, 0) << c.type;
+    }
+    EXPECT_EQ(tip->ButtonUse->gameObject()->name(), "ButtonUse");
+    EXPECT_EQ(Node("ToolTipItem/MainPage/Table/Center"), tip->CenterPanelScrollView->gameObject());
+}
+
+TEST_F(ItemTip, FirstShowSitsHigherLaterShowsAtTheOriginUnlessTheCallerPlacesIt) {
+    EXPECT_EQ(tip->CacheShowPos, engine::Vector3(0, 43, 0));
+    tip->Show(Item(1001, PositionType::Bag), true, true);
+    EXPECT_TRUE(tip->gameObject()->activeSelf());
+    EXPECT_EQ(tip->transform()->localPosition(), engine::Vector3(0, 43, 0));
+    tip->Show(nullptr, false, true);
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+    EXPECT_EQ(tip->CacheShowPos, engine::Vector3(0, 0, 0));
+    tip->Show(Item(1001, PositionType::Bag), true, true);
+    EXPECT_EQ(tip->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    tip->Show(nullptr, false, true);
+    tip->CacheShowPos = engine::Vector3(-130, -22, 0);
+    tip->Show(Item(1001, PositionType::Bag), true, true);
+    EXPECT_EQ(tip->transform()->localPosition(), engine::Vector3(-130, -22, 0));
+}
+
+TEST_F(ItemTip, TheBodyIsHiddenUntilTheLayoutTimerRestoresItsAlpha) {
+    tip->Show(Item(1001, PositionType::Bag), true, true);
+    auto panel = tip->GetComponent<UIPanel>();
+    EXPECT_FLOAT_EQ(panel->alpha(), 0.01f);
+    rt.Frames(1, 0.01f);
+    TimerManager::Main().update();
+    EXPECT_FLOAT_EQ(panel->alpha(), 1.0f);
+}
+
+TEST_F(ItemTip, FishingRodsShowAsPlainItemsAndEquipmentGetsItsHeader) {
+    tip->Show(Item(300001, PositionType::Shop), true, false);
+    EXPECT_EQ(Text(tip->PositionLabel), "Position1type_6000") << "the plain item's type line";
+    EXPECT_EQ(Text(tip->TopLevelLabel), "");
+    tip->Show(Item(1002, PositionType::Shop), true, false);
+    EXPECT_EQ(Text(tip->PositionLabel), "[FFFFFF]PositionRightWeapon");
+    EXPECT_EQ(Text(tip->TopLevelLabel), "1level");
+}
+
+TEST_F(ItemTip, ThePlaceDecidesTheButtonList) {
+    tip->Show(Item(1002, PositionType::Body), true, true);
+    EXPECT_TRUE(tip->GoButtonList->activeSelf());
+    EXPECT_TRUE(tip->BtnBg->gameObject()->activeSelf());
+    // Captions come from the language group at creation; a worn piece's put-on reads "PutOff".
+    EXPECT_EQ(Text(tip->ButtonUse->transform()->Find("Label")->gameObject()->GetComponent<UILabel>()), "Use");
+    EXPECT_EQ(Text(tip->ButtonPutOnEquipment->transform()->Find("Label")->gameObject()->GetComponent<UILabel>()), "PutOff");
+    tip->Show(Item(1002, PositionType::Shop), true, true);
+    EXPECT_FALSE(tip->GoButtonList->activeSelf());
+    EXPECT_FALSE(tip->BtnBg->gameObject()->activeSelf());
+}
+
+TEST_F(ItemTip, EquipmentListClipGrowsByRowUpToEightRows) {
+    tip->Show(Item(1002, PositionType::Shop), true, false);
+    struct Case {
+        int rows;
+        float clip;
+    };
+    for (const Case& c : {Case{0, 10}, Case{1, 38}, Case{8, 304}, Case{9, 304}, Case{12, 304}}) {
+        for (int i = CenterRows() - 1; i >= 0; --i)
+            engine::DestroyImmediate(engine::Ref<engine::Object>(tip->CenterPanelScrollView->GetChild(i)->gameObject()));
+        for (int i = 0; i < c.rows; ++i) tip->AddRow(tip->CenterPanelScrollView, "a", "b", "", false);
+        const bool scrolls = tip->SetEqpBottom(tip->_currentBagItem);
+        EXPECT_FLOAT_EQ(ClipHeight(tip->CenterPanelScrollView), c.clip) << c.rows << " rows";
+        EXPECT_EQ(scrolls, c.rows > 8) << c.rows << " rows";
+    }
+}
+
+TEST_F(ItemTip, DescriptionClipIsTallForSubType13111) {
+    tip->Show(Item(1311, PositionType::Shop), true, false);
+    auto tall = tip->ItemPanelScrollView->gameObject()->GetComponent<UIPanel>()->baseClipRegion();
+    EXPECT_EQ(tall, engine::Vector4(158, -195, 396, 386));
+    tip->Show(Item(1001, PositionType::Shop), true, false);
+    auto normal = tip->ItemPanelScrollView->gameObject()->GetComponent<UIPanel>()->baseClipRegion();
+    EXPECT_EQ(normal, engine::Vector4(158, -89, 396, 174));
+}
+
+TEST_F(ItemTip, ComparisonShowsTheWornCopyBesideWithoutButtonsAndClosingDestroysIt) {
+    tip->ShowCompareItem(Item(1003, PositionType::Bag), Item(1002, PositionType::Body));
+    ASSERT_TRUE(tip->_compareObj);
+    EXPECT_EQ(tip->_compareObj->transform()->localPosition(), engine::Vector3(-463, -82, 0));
+    EXPECT_EQ(tip->_compareObj->transform()->localScale(), engine::Vector3(1, 1, 1));
+    auto copyButtons = tip->_compareObj->transform()->FindDeep("BtnList");
+    ASSERT_TRUE(copyButtons);
+    EXPECT_FALSE(copyButtons->gameObject()->activeSelf());
+    // The copy shows the worn piece; the tip itself the compared one, with buttons.
+    auto copyTitle = tip->_compareObj->transform()->Find("Table/Top/Title")->gameObject()->GetComponent<UILabel>();
+    EXPECT_EQ(Text(copyTitle), "[3fb0ff]N1002");
+    EXPECT_EQ(Text(tip->TitleNameLabel), "[d07eff]N1003");
+    EXPECT_TRUE(tip->_isShowBtn);
+    const engine::Ref<engine::GameObject> copy = tip->_compareObj;
+    tip->Show(nullptr, false, true);
+    EXPECT_FALSE(copy);
+}
+
+TEST_F(ItemTip, TimeLimitCountsDownInRedAndAnExpiredItemSaysSoAtOnce) {
+    const int64_t now = 1'700'000'000;
+    TimerManager::Main().SetServerTime(now * 1000);
+    struct Case {
+        int64_t left;
+        const char* text;
+    };
+    for (const Case& c : {Case{3725, "[E74444]LeftTime01:02:05"}, Case{400000, "[E74444]LeftTime111:06:40"},
+                          Case{-10, "[E74444]LeftTimeLeftTimeOver"}}) {
+        BagItemPtr item = Item(1001, PositionType::Shop);
+        item->AvoidTime = int32_t(now + c.left);
+        tip->Show(item, true, false);
+        tip->ShowTimeLeft();
+        EXPECT_TRUE(tip->Left_Time->gameObject()->activeSelf()) << c.left;
+        EXPECT_EQ(Text(tip->Left_Time), c.text) << c.left;
+    }
+    BagItemPtr forever = Item(1001, PositionType::Shop);
+    tip->Show(forever, true, false);
+    EXPECT_FALSE(tip->Left_Time->gameObject()->activeSelf());
+    EXPECT_EQ(tip->_tmLong, 0);
+}
+
+TEST_F(ItemTip, UseLineShowsUsesLeftRedWhenSpentAndTheVipLimitBelowItsLevel) {
+    struct Case {
+        int left, vip;
+        const char* uses;
+        const char* vipLine;
+    };
+    for (const Case& c : {Case{2, 0, "useNum2", "VIP2+1"}, Case{0, 0, "[E74444]useNum0", "VIP2+1"},
+                          Case{3, 2, "useNum3", ""}}) {
+        usesLeft = c.left;
+        role.vip = c.vip;
+        BagItemPtr item = Item(1001, PositionType::Bag);
+        tip->Show(item, true, true);
+        EXPECT_EQ(Text(tip->useNum), c.uses);
+        EXPECT_EQ(Text(tip->vipLimitTips), c.vipLine);
+        EXPECT_EQ(item->UseNum, c.left) << "the tip writes the uses left on the item";
+    }
+    role.level = 3;
+    tip->Show(Item(1001, PositionType::Bag), true, true);
+    EXPECT_EQ(Text(tip->uselevel), "[E74444]uselevel5") << "below the item's level";
+}
+
+TEST_F(ItemTip, PropertyListHasATitleAndOneRowPerShownAttribute) {
+    engine::LogCapture log;
+    tip->Show(Item(1201, PositionType::Shop), true, false);
+    ASSERT_EQ(CenterRows(), 3) << "the title and attributes 1 and 101; 999 has no property row, '2' no value";
+    auto row = [&](int i) { return tip->CenterPanelScrollView->GetChild(i)->gameObject()->GetComponent<UIToolTipBase_lable>(); };
+    EXPECT_EQ(Text(row(0)->left_lable), "BaseAtt");
+    EXPECT_TRUE(row(0)->titlebg->gameObject()->activeSelf());
+    EXPECT_EQ(Text(row(1)->left_lable), "1");
+    EXPECT_EQ(Text(row(1)->right_lable), "10");
+    EXPECT_EQ(Text(row(2)->left_lable), "101");
+    EXPECT_EQ(Text(row(2)->right_lable), "2.5%");
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Warning, "attribute 999 has no fighter property row"));
+    tip->Show(Item(1202, PositionType::Shop), true, false);
+    EXPECT_EQ(CenterRows(), 0) << "an empty PRO has no list";
+}
+
+TEST_F(ItemTip, FashionCostRowIsGreenWhenHeldAndRedWhenShort) {
+    T_base_fashion fashion;
+    fashion.ID = 50;
+    fashion.COST_ITEM = "1001,3";
+    struct Case {
+        int64_t held;
+        const char* line;
+    };
+    for (const Case& c : {Case{2, "[E74444]N1001(2/3)"}, Case{3, "[68FF54]N1001(3/3)"}}) {
+        held = c.held;
+        BagItemPtr item = Item(1001, PositionType::Shop);
+        item->fashionConfig = &fashion;
+        tip->Show(item, true, false);
+        tip->SetNeedItem(item);
+        ASSERT_EQ(tip->tmplist.size(), 2u);
+        EXPECT_EQ(tip->tmplist[0]->gameObject()->name(), "1");
+        EXPECT_EQ(Text(tip->tmplist[0]->left_lable), "[FFEDBE]jihuo");
+        EXPECT_EQ(Text(tip->tmplist[1]->left_lable), c.line);
+    }
+    tip->Show(Item(1001, PositionType::Shop), true, false);
+    EXPECT_TRUE(tip->tmplist.empty()) << "every show destroys the cost rows";
+}
+
+TEST_F(ItemTip, FashionStarsGreyFromItsLevelAndTheSeventhIsHidden) {
+    T_base_fashion fashion;
+    fashion.ID = 50;
+    fashion.PRO = "1,10";
+    auto data = std::make_shared<Com::Message::PlayerFashionMsg>();
+    data->set_level(3);
+    BagItemPtr item = Item(1001, PositionType::Shop);
+    item->fashionConfig = &fashion;
+    item->fashionData = data;
+    tip->SetPanel(item, true);
+    tip->SetFashionCenterPanel(item);
+    engine::Transform& grid = *tip->stars->transform();
+    ASSERT_EQ(grid.childCount(), 7);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(grid.GetChild(i)->gameObject()->GetComponent<UISprite>()->isGray(), i >= 3) << "star " << i;
+    EXPECT_FALSE(grid.GetChild(6)->gameObject()->activeSelf());
+}
+
+TEST_F(ItemTip, WornPieceTitleCarriesItsForgeLevelAndTheCellItsStrengthenLevel) {
+    slots[1] = {5, 7};
+    wornBagId = 301;
+    tip->Show(Item(1002, PositionType::Body, 301), true, true);
+    EXPECT_EQ(Text(tip->TitleNameLabel), "[3fb0ff]N1002  5level");
+    EXPECT_EQ(Text(tip->MainGuiBagItem->CountLabel), "+7");
+    EXPECT_TRUE(tip->IsEqpObj->activeSelf());
+    // From the bag, not worn: no forge level and no strengthen mark.
+    tip->Show(Item(1002, PositionType::Bag, 302), true, true);
+    EXPECT_EQ(Text(tip->TitleNameLabel), "[3fb0ff]N1002");
+    EXPECT_EQ(Text(tip->MainGuiBagItem->CountLabel), "");
+    EXPECT_FALSE(tip->IsEqpObj->activeSelf());
+}
+
+TEST_F(ItemTip, ClassLineIsRedOnlyForAnotherClass) {
+    struct Case {
+        int id;
+        const char* line;
+    };
+    role.career = 1;
+    for (const Case& c : {Case{1002, "[FFFFFF]carrer1"}, Case{1003, "[E74444]carrer2"}, Case{300001, ""}}) {
+        tip->Show(Item(c.id, PositionType::Shop), true, false);
+        EXPECT_EQ(Text(tip->TopCarrerLabel), c.line) << c.id;
+    }
+    BagItemPtr anyClass = Item(1002, PositionType::Shop);
+    T_base_item row = *anyClass->ItemConfig;
+    row.CAREER = 0;
+    anyClass->ItemConfig = &row;
+    role.career = 3;
+    tip->Show(anyClass, true, false);
+    EXPECT_EQ(Text(tip->TopCarrerLabel), "[FFFFFF]carrer0") << "class 0 is never red";
+}
+
+TEST_F(ItemTip, RowsPlaceTitlesAndNamesAndShowTheirHoleIcons) {
+    auto row = tip->AddRow(tip->CenterPanelScrollView, "L", "M", "R", true);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Text(row->left_lable), "M");
+    EXPECT_EQ(row->left_lable->transform()->localPosition(), engine::Vector3(12, -2, 0));
+    EXPECT_TRUE(row->titlebg->gameObject()->activeSelf());
+    row->SetData("L", "M", "R", true, false, false);
+    EXPECT_EQ(Text(row->left_lable), "L");
+    EXPECT_EQ(Text(row->center_lable), "M");
+    EXPECT_EQ(Text(row->right_lable), "R");
+    EXPECT_EQ(row->left_lable->transform()->localPosition(), engine::Vector3(56, -2, 0));
+    EXPECT_FALSE(row->titlebg->gameObject()->activeSelf());
+    EXPECT_TRUE(row->hole->gameObject()->activeSelf());
+    row->SetData("free", "", "", false, true, false);
+    EXPECT_EQ(Text(row->item_label), "free");
+    EXPECT_EQ(Text(row->left_lable), "");
+    EXPECT_EQ(row->left_lable->transform()->localPosition(), engine::Vector3(56, -2, 0)) << "left where it was";
+
+    std::map<std::string, std::shared_ptr<UIAtlas>> atlases{{"TipsManager_Atlas", std::make_shared<UIAtlas>("TipsManager_Atlas")},
+                                                            {"AllIcon_Atlas", std::make_shared<UIAtlas>("AllIcon_Atlas")}};
+    PadHost::GetPreloadUI = [&atlases](const std::string& name) { return atlases[name]; };
+    row->SetInlayIcon(nullptr, UIToolTipBase_lable::kHoleLocked);
+    EXPECT_EQ(row->holeMark->spriteName(), "锁");
+    EXPECT_EQ(row->holeMark->atlas(), atlases["TipsManager_Atlas"]);
+    row->SetInlayIcon(nullptr, UIToolTipBase_lable::kHoleOpen);
+    EXPECT_EQ(row->holeMark->spriteName(), "");
+    T_base_item gem;
+    gem.ICON = "gem_red";
+    row->SetInlayIcon(&gem, UIToolTipBase_lable::kHoleGem);
+    EXPECT_EQ(row->holeMark->spriteName(), "gem_red");
+    EXPECT_EQ(row->holeMark->atlas(), atlases["AllIcon_Atlas"]);
+}
+
+TEST_F(ItemTip, ModelShowsFromTheShopNotFromTheBagAndADragTurnsItByAThird) {
+    Store<T_base_modelshow>("ModelShowContainer", "ID,RESNAME,UISCALE\n77,mount_77,100\n");
+    TipServices::Get().showsModelSubtype = [](int subType) { return subType == 9001; };
+    tip->Show(Item(9001, PositionType::Bag), true, true);
+    EXPECT_FALSE(tip->ModelPanel->activeSelf());
+    tip->Show(Item(9001, PositionType::Shop), true, false);
+    EXPECT_TRUE(tip->ModelPanel->activeSelf());
+    tip->Show(nullptr, false, true);
+    EXPECT_FALSE(tip->ModelPanel->activeSelf()) << "closing hides the model view";
+
+    // A drag with no model does nothing; with one it turns it by a third of the drag.
+    engine::Transform& holder = *tip->modelBag->transform();
+    for (int i = holder.childCount() - 1; i >= 0; --i)
+        engine::DestroyImmediate(engine::Ref<engine::Object>(holder.GetChild(i)->gameObject()));
+    tip->_dragRotate = {};
+    tip->OnDragModel({}, engine::Vector2(90, 0));
+    EXPECT_FALSE(tip->_dragRotate);
+    auto model = engine::GameObject::Create("model");
+    model->transform()->SetParent(tip->modelBag->transform(), false);
+    tip->OnDragModel({}, engine::Vector2(90, 0));
+    ASSERT_TRUE(tip->_dragRotate);
+    auto reference = engine::GameObject::Create("reference");
+    reference->AddComponent<UIDragRotation>()->OnDragObject(engine::Vector2(30, 0));
+    const engine::Vector3 turned = model->transform()->rotation().eulerAngles();
+    const engine::Vector3 expected = reference->transform()->rotation().eulerAngles();
+    EXPECT_NEAR(turned.y, expected.y, 0.01f);
+    EXPECT_NEAR(std::abs(expected.y - 180.0f), 150.0f, 0.01f) << "a turn of 30 degrees";
+    engine::DestroyImmediate(engine::Ref<engine::Object>(reference));
+}
+
+}  // namespace
