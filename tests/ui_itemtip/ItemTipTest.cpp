@@ -15,6 +15,8 @@
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
+#include "config/tables/T_base_pet_help.h"
+#include "config/tables/T_base_pet_zz.h"
 #include "config_tables/TableFixture.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
@@ -63,6 +65,9 @@ protected:
         common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) -> std::string {
             if (group == "ItemName") return "N" + std::string(key);
             if (key == "LimitUseTips") return "VIP{0}+{1}";
+            if (group == "PetHelp" && key == "MapDesc") return "[%s]";
+            if (group == "PetHelp" && key == "7") return "B%s";
+            if (group == "PetHelpInstance") return "map" + std::string(key);
             return std::string(key);
         });
         TipsFixture::SetUp();
@@ -76,7 +81,8 @@ protected:
                                                 "1201,12000,0,2,1,0,0,0,0,\"1,10;999,5;101,25;2\",0,0,0,0,\n"
                                                 "1202,12000,0,2,1,0,0,0,0,,0,0,0,0,\n"
                                                 "1311,13000,13111,1,0,0,0,0,0,,0,0,0,0,\n"
-                                                "9001,9000,9001,1,0,0,0,0,77,,0,0,0,0,\n");
+                                                "9001,9000,9001,1,0,0,0,0,77,,0,0,0,0,\n"
+                                                "1801,1800,1801,1,0,0,0,0,0,,0,0,0,0,\n");
         Store<T_base_fighter_property>("FighterPropertyContainer",
                                        "TYPE,NAME,BATTLE_RATE,IS_RATE\n1,hp,0.5,0\n2,atk,5,0\n101,strike,30,1\n");
         TipServices& s = TipServices::Get();
@@ -443,6 +449,30 @@ TEST_F(ItemTip, ModelShowsFromTheShopNotFromTheBagAndADragTurnsItByAThird) {
     EXPECT_NEAR(turned.y, expected.y, 0.01f);
     EXPECT_NEAR(std::abs(expected.y - 180.0f), 150.0f, 0.01f) << "a turn of 30 degrees";
     engine::DestroyImmediate(engine::Ref<engine::Object>(reference));
+}
+
+// A pet item below grade 4 shows its item text; from grade 4 the pet help lines of its zz level
+// and of the best one; a single help attribute is named, several show the help rate.
+TEST_F(ItemTip, PetItemsShowTheItemTextBelowGradeFourAndThePetHelpFromIt) {
+    Store<T_base_pet_zz>("PetZzContainer", "ZZ_ID,PET_BASE_ID,ZZ_LEVEL,HELP_SUBTYPE,HELP_PRO,HELP_RATE,HELP_VALUE\n"
+                                           "1,7,1,5,\"1,50\",0,0\n"
+                                           "2,7,2,6,\"1,10;2,20\",155,3\n");
+    Store<T_base_pet_help>("PetHelpContainer", "ID,TYPE,SUB_TYPE\n1,4,5\n");
+    struct Case {
+        int grade;
+        const char* text;
+    };
+    for (const Case& c : {Case{3, "1801"}, Case{4, "CurPetAtt[map4]B1+50\nMaxPetAtt[map4]B15.5%"}}) {
+        TipServices::Get().petInfo = [&c](int petId) -> std::optional<TipServices::PetFacts> {
+            if (petId != 88) return std::nullopt;
+            return TipServices::PetFacts{c.grade, 20, 0, 7, 1};
+        };
+        BagItemPtr item = Item(1801, PositionType::Shop);
+        item->PetId = 88;
+        tip->Show(item, true, false);
+        EXPECT_EQ(Text(tip->BotoomTips), c.text) << "grade " << c.grade;
+    }
+    EXPECT_EQ(UIToolTipBase::GetPetDesc(nullptr, 7, "m"), "NotOpen");
 }
 
 }  // namespace

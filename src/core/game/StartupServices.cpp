@@ -130,6 +130,7 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
         {"features/bag/BagPacks.h:PetHomesChange", 31, "PetData.PetHomesChange (the pet homes)"},
+        {"ui/tips/TipServices.h:Get().petInfo", 31, "PetData.GetPetInfoById (the item tip's pet lines)"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
         {"ui/tips/TipServices.h:Get().eqpUpLevelProData", 28, "Pad_BuildEquipData.GetEqpUpLevelProData"},
