@@ -36,7 +36,6 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
-#include "world/entity/controller/FighterRegistryHooks.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ void Pop(const std::string& text) {
 
 // Actions that change game state are refused inside a cross-server battle.
 bool RefusedInCrossServer() {
-    if (!FighterRegistryHooks::IsInCrossServer || !FighterRegistryHooks::IsInCrossServer()) return false;
+    if (!TipServices::Get().isInCrossServer || !TipServices::Get().isInCrossServer()) return false;
     Pop(GameTexts::Language("textmsg", "text57"));
     return true;
 }

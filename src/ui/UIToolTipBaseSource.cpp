@@ -19,7 +19,6 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UIScrollView.h"
 #include "uikit/UISprite.h"
-#include "world/entity/controller/FighterRegistryHooks.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ std::string WithItemArgument(std::string link, int itemId) {
 void UIToolTipBase::OnClickShowOrigion() {
     CORV_HOTFIX_HOOK(void, "__UIToolTipBase__OnClickShowOrigion_Void__Delegate", this);
     UIToolTipManager* tips = UIToolTipManager::Instance();
-    if (FighterRegistryHooks::IsInCrossServer && FighterRegistryHooks::IsInCrossServer()) {
+    if (TipServices::Get().isInCrossServer && TipServices::Get().isInCrossServer()) {
         if (tips)
             tips->ShowPopTipMessage(common::GameTexts::Language("textmsg", "text57"), PopTipMsgType::SYSMSG_TYPE_MIDMSG,
                                     TipType::TYPE_NONE, 0);

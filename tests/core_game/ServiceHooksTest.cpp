@@ -856,6 +856,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"ui/tips/TipServices.h:Get().showOfflineReward", [] { return bool(TipServices::Get().showOfflineReward); }},
         {"ui/tips/TipServices.h:Get().sendRequest", [] { return bool(TipServices::Get().sendRequest); }},
         {"ui/tips/TipServices.h:Get().recordPoint", [] { return bool(TipServices::Get().recordPoint); }},
+        {"ui/tips/TipServices.h:Get().isInCrossServer", [] { return bool(TipServices::Get().isInCrossServer); }},
         {"ui/tips/TipServices.h:Get().itemInBags", [] { return bool(TipServices::Get().itemInBags); }},
         {"ui/tips/TipServices.h:Get().setNewTitleAction", [] { return bool(TipServices::Get().setNewTitleAction); }},
         {"ui/tips/TipServices.h:Get().setAutoUseTreasureMap", [] { return bool(TipServices::Get().setAutoUseTreasureMap); }},

@@ -38,7 +38,6 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
-#include "world/entity/controller/FighterRegistryHooks.h"
 
 namespace {
 
@@ -92,7 +91,6 @@ protected:
         TipServices::Get() = savedServices_;
         ItemLinks::Get() = savedItemLinks_;
         PadHost::Linkfun = savedLinkfun_;
-        FighterRegistryHooks::IsInCrossServer = nullptr;
         TipsFixture::TearDown();
         common::GameTexts::SetLanguage(nullptr);
         LoadConfigManager::ResetTables();
@@ -272,7 +270,7 @@ TEST_F(EquipTip, ButtonsFollowThePlaceAndTheColumnGrowsSixtyPerButton) {
 }
 
 TEST_F(EquipTip, InACrossServerBattleTheStateChangingActionsOnlyPopTheRefusal) {
-    FighterRegistryHooks::IsInCrossServer = [] { return true; };
+    TipServices::Get().isInCrossServer = [] { return true; };
     using Action = void (UIToolTipBase::*)();
     const Action refused[] = {&UIToolTipBase::OnClickUse,          &UIToolTipBase::OnClickBuyTips,
                               &UIToolTipBase::OnClickPutOnEquipment, &UIToolTipBase::OnClickChuGui,

@@ -122,6 +122,10 @@ void InstallBagLinks() {
         if (const RoleInfo* role = PlayerManager::characterInfo; sdk && role)
             sdk->InlandGameRecordPoint(std::to_string(role->playerid), key, value);
     };
+    tips.isInCrossServer = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role && role->IsInCrossServer();
+    };
     tips.itemInBags = [](int backpackId) { return BagPacks::Instance().GetItemDataByBackId(backpackId); };
     tips.setNewTitleAction = [](std::function<void()> action) {
         if (auto* data = PadDataManager::Get<Pad_RoleInfoData>("RoleInfoData")) data->OnGetNewTitle = std::move(action);

@@ -72,6 +72,8 @@ struct TipServices {
     std::function<void(const std::string& key, const std::string& value)> recordPoint;
     // The bag's record of a backpack id in the bag, the suit bag or the signet bag; none when gone.
     std::function<BagItemPtr(int playerBackpackID)> itemInBags;
+    // The role is in a cross-server battle.
+    std::function<bool()> isInCrossServer;
     // The role-information data's action on its next new title.
     std::function<void(std::function<void()> action)> setNewTitleAction;
     // The role's automatic treasure-map use.
