@@ -20,6 +20,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/object/TypeInfo.h"
+#include "engine/object/TypeRegistry.h"
 #include "items/BagItem.h"
 #include "items/ItemLinks.h"
 #include "protocol/proto/equip.pb.h"
@@ -323,17 +325,12 @@ TEST_F(EquipTip, TheSourcePageShowsOneRowPerKnownLinkAndLink445TakesTheItemId) {
     Store<T_base_link>("LinkContainer",
                        "LINL_ID,NAME,LINK\n12,a,[url=openui_shop_1][/url]\n37,b,[url=openui_bag_0][/url]\n"
                        "445,c,[url=UseItem_1][/url]\n");
-    // Three rows of the page, filled through the bag's row widget.
+    // The template's three rows, filled through the bag's row widget.
     std::vector<std::string> filled;
     TipServices::Get().setLinkInfo = [&filled](engine::Behaviour*, const std::string& name, const std::string& link) {
         filled.push_back(name + " " + link);
     };
-    tip->LinkObjs.clear();
-    for (int i = 0; i < 3; ++i) {
-        auto go = engine::GameObject::Create("Row" + std::to_string(i));
-        go->transform()->SetParent(tip->ItemLinkGrid->transform(), false);
-        tip->LinkObjs.push_back(go->AddComponent<UILabel>());
-    }
+    ASSERT_EQ(tip->LinkObjs.size(), 3u);
     tip->Show(Item(1001, PositionType::Bag), true, true);
     tip->OnClickShowOrigion();
     EXPECT_TRUE(tip->ItemSourcePage->activeSelf());
@@ -346,8 +343,28 @@ TEST_F(EquipTip, TheSourcePageShowsOneRowPerKnownLinkAndLink445TakesTheItemId) {
     tip->Show(Item(20001, PositionType::Bag), true, true);
     tip->OnClickShowOrigion();
     EXPECT_EQ(filled, (std::vector<std::string>{"LinkDesc/445 [url=UseItem_1_20001][/url]"}));
-    for (auto& row : tip->LinkObjs) engine::DestroyImmediate(engine::Ref<engine::Object>(row->gameObject()));
-    tip->LinkObjs.clear();
+}
+
+// Every reference field of the quick-use tip and the source page's rows are bound by the template.
+TEST_F(EquipTip, TheTemplateBindsTheQuickUseTipAndTheSourceRows) {
+    const engine::TypeInfo* info = engine::TypeRegistry::Find("UIToolRightBottonTip");
+    ASSERT_NE(info, nullptr);
+    auto quick = tips->ToolRightBottonTip;
+    ASSERT_TRUE(quick);
+    int refs = 0;
+    for (const engine::FieldInfo& f : info->ownFields()) {
+        const engine::FieldValue v = f.get(*quick);
+        ++refs;
+        EXPECT_TRUE(engine::Ref<engine::Object>(v.object)) << "UIToolRightBottonTip." << f.name << " is not set";
+    }
+    EXPECT_EQ(refs, 11);
+    EXPECT_EQ(Node("ToolRightBottonTip/UseButton/BtnName"), quick.as<UIToolRightBottonTip>()->BtnName->gameObject());
+    ASSERT_EQ(tip->LinkObjs.size(), 3u);
+    for (const auto& row : tip->LinkObjs) {
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->GetTypeName(), "ItemLinkObj");
+        EXPECT_EQ(row->transform()->parent(), tip->ItemLinkGrid->transform());
+    }
 }
 
 // ---- the quick-use tip ----
