@@ -75,32 +75,33 @@ const std::vector<int> UIToolTipBase::YuGanList = {300001, 300002, 300003};
 
 namespace {
 
-// Each button of the template: its handler and the "ToopTip" text of its caption (none: the
-// caption is left as the template has it).
+// Each button of the template: its name, its handler and the "ToopTip" text of its caption
+// (none: the caption is left as the template has it).
 struct ButtonWiring {
+    const char* name;
     engine::Ref<UIButton> UIToolTipBase::*button;
     void (UIToolTipBase::*handler)();
     const char* caption;
 };
 constexpr ButtonWiring kButtons[] = {
-    {&T::ButtonSale, &T::OnClickSale, "Sale"},
-    {&T::ButtonShowOrigion, &T::OnClickShowOrigion, "Oirgin"},
-    {&T::ButtonUse, &T::OnClickUse, "Use"},
-    {&T::ButtonPutOnEquipment, &T::OnClickPutOnEquipment, "PutOn"},
-    {&T::ButtonXieXia, &T::OnClickPutOnEquipment, nullptr},
-    {&T::ButtonChaiJie, &T::OnClickChaiJie, "ChaiJie"},
-    {&T::ButtonChaiFen, &T::OnClickChaiFen, "ChaiFen"},
-    {&T::ButtonFenJie, &T::OnClickFenJie, "FenJie"},
-    {&T::ButtonGhua, &T::OnClickGhuaBtn, "Ghua"},
-    {&T::ButtonPlayerShop, &T::OnClickPlayerShop, "PlayerShop"},
-    {&T::ButtonInner, &T::OnClickBtnInner, "Inlay"},
-    {&T::ButtonComp, &T::OnClickBtnComp, "Compose"},
-    {&T::ButtonStrengthen, &T::OnClickStrengthenBtn, "Strengthen"},
-    {&T::ButtonJiHuo, &T::OnClickJiHuo, nullptr},
-    {&T::ButtonChuGui, &T::OnClickChuGui, nullptr},
-    {&T::ButtonGouMai, &T::OnClickGouMai, "Buy"},
-    {&T::ButtonBuy, &T::OnClickBuyTips, "Buy"},
-    {&T::ButtonDiscount, &T::OnClickDiscount, "Discount"},
+    {"ButtonSale", &T::ButtonSale, &T::OnClickSale, "Sale"},
+    {"ButtonShowOrigion", &T::ButtonShowOrigion, &T::OnClickShowOrigion, "Oirgin"},
+    {"ButtonUse", &T::ButtonUse, &T::OnClickUse, "Use"},
+    {"ButtonPutOnEquipment", &T::ButtonPutOnEquipment, &T::OnClickPutOnEquipment, "PutOn"},
+    {"ButtonXieXia", &T::ButtonXieXia, &T::OnClickPutOnEquipment, nullptr},
+    {"ButtonChaiJie", &T::ButtonChaiJie, &T::OnClickChaiJie, "ChaiJie"},
+    {"ButtonChaiFen", &T::ButtonChaiFen, &T::OnClickChaiFen, "ChaiFen"},
+    {"ButtonFenJie", &T::ButtonFenJie, &T::OnClickFenJie, "FenJie"},
+    {"ButtonGhua", &T::ButtonGhua, &T::OnClickGhuaBtn, "Ghua"},
+    {"ButtonPlayerShop", &T::ButtonPlayerShop, &T::OnClickPlayerShop, "PlayerShop"},
+    {"ButtonInner", &T::ButtonInner, &T::OnClickBtnInner, "Inlay"},
+    {"ButtonComp", &T::ButtonComp, &T::OnClickBtnComp, "Compose"},
+    {"ButtonStrengthen", &T::ButtonStrengthen, &T::OnClickStrengthenBtn, "Strengthen"},
+    {"ButtonJiHuo", &T::ButtonJiHuo, &T::OnClickJiHuo, nullptr},
+    {"ButtonChuGui", &T::ButtonChuGui, &T::OnClickChuGui, nullptr},
+    {"ButtonGouMai", &T::ButtonGouMai, &T::OnClickGouMai, "Buy"},
+    {"ButtonBuy", &T::ButtonBuy, &T::OnClickBuyTips, "Buy"},
+    {"ButtonDiscount", &T::ButtonDiscount, &T::OnClickDiscount, "Discount"},
 };
 
 // The places whose tip shows the button list with every button rule.
@@ -193,7 +194,7 @@ void UIToolTipBase::Awake() {
                                                 [self, handler] {
                                                     if (UIToolTipBase* tip = self.get()) (tip->*handler)();
                                                 },
-                                                this, w.caption ? w.caption : "XieXia"));
+                                                this, w.name));
         if (!w.caption) continue;
         if (auto caption = CaptionOf(button)) caption->SetText(common::GameTexts::Language("ToopTip", w.caption));
     }
@@ -272,6 +273,8 @@ void UIToolTipBase::ResetPage() {
     for (const auto* label : {&TopCarrerLabel, &TopLevelLabel, &TopzzLevelLabel, &uselevel, &PositionLabel,
                               &TopItemTypeLabel, &useNum, &ConsumeItem, &vipLimitTips})
         Clear(*label);
+    // An item without description must not show the one of the item shown before.
+    Clear(BotoomTips);
     for (auto& row : tmplist)
         if (row) engine::DestroyImmediate(engine::Ref<engine::Object>(row->gameObject()));
     tmplist.clear();

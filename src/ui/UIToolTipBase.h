@@ -22,6 +22,7 @@ namespace Com::Message {
 class playerPosInfoMsg;
 }
 struct T_base_fashion;
+struct T_base_pet_zz;
 class GuiBagItem;
 class GuiModelBag;
 class ItemTable;
@@ -85,7 +86,7 @@ public:
     void SetItemCenter(const BagItemPtr& item);
     void SetTips(const BagItemPtr& item);
     std::string GetPetHelpDesc(int baseId, int zzLevel) const;
-    static std::string GetPetDesc(const struct T_base_pet_zz* cur, int baseId, const std::string& mapName);
+    static std::string GetPetDesc(const T_base_pet_zz* cur, int baseId, const std::string& mapName);
     void SetItemPrice();
     void SetFashionCenterPanel(const BagItemPtr& item);
     void SetFashionBottom(const BagItemPtr& item);

@@ -15,6 +15,9 @@
 #include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_modelshow.h"
+#include "config/tables/T_base_mount.h"
+#include "common/TimerHeap.h"
+#include "engine/anim/Animator.h"
 #include "config/tables/T_base_pet_help.h"
 #include "config/tables/T_base_pet_zz.h"
 #include "config_tables/TableFixture.h"
@@ -29,7 +32,9 @@
 #include "items/ItemLinks.h"
 #include "protocol/proto/equip_slot_records.pb.h"
 #include "protocol/proto/fashion.pb.h"
+#include "ui/GUIManager.h"
 #include "ui/GuiModelBag.h"
+#include "ui/PadBase.h"
 #include "ui/PadHost.h"
 #include "ui/UIDragRotation.h"
 #include "ui/UIToolTipBase.h"
@@ -82,7 +87,8 @@ protected:
                                                 "1202,12000,0,2,1,0,0,0,0,,0,0,0,0,\n"
                                                 "1311,13000,13111,1,0,0,0,0,0,,0,0,0,0,\n"
                                                 "9001,9000,9001,1,0,0,0,0,77,,0,0,0,0,\n"
-                                                "1801,1800,1801,1,0,0,0,0,0,,0,0,0,0,\n");
+                                                "1801,1800,1801,1,0,0,0,0,0,,0,0,0,0,\n"
+                                                "7501,750,20001,1,0,0,0,0,0,,0,0,0,0,\n");
         Store<T_base_fighter_property>("FighterPropertyContainer",
                                        "TYPE,NAME,BATTLE_RATE,IS_RATE\n1,hp,0.5,0\n2,atk,5,0\n101,strike,30,1\n");
         TipServices& s = TipServices::Get();
@@ -189,6 +195,16 @@ TEST_F(ItemTip, TheBodyIsHiddenUntilTheLayoutTimerRestoresItsAlpha) {
     rt.Frames(1, 0.01f);
     TimerManager::Main().update();
     EXPECT_FLOAT_EQ(panel->alpha(), 1.0f);
+}
+
+TEST_F(ItemTip, AnItemWithoutDescriptionKeepsNoneOfThePreviousItem) {
+    common::GameTexts::SetLanguage([](std::string_view group, std::string_view key) -> std::string {
+        return group == "ItemDesc" && key == "1001" ? "<#68FF54heals/>" : "";
+    });
+    tip->Show(Item(1001, PositionType::Bag), true, true);
+    EXPECT_EQ(Text(tip->BotoomTips), "[FFCC26][68FF54]heals[-]");
+    tip->Show(Item(1002, PositionType::Bag), true, true);
+    EXPECT_EQ(Text(tip->BotoomTips), "");
 }
 
 TEST_F(ItemTip, FishingRodsShowAsPlainItemsAndEquipmentGetsItsHeader) {
@@ -473,6 +489,83 @@ TEST_F(ItemTip, PetItemsShowTheItemTextBelowGradeFourAndThePetHelpFromIt) {
         EXPECT_EQ(Text(tip->BotoomTips), c.text) << "grade " << c.grade;
     }
     EXPECT_EQ(UIToolTipBase::GetPetDesc(nullptr, 7, "m"), "NotOpen");
+}
+
+// A fashion set dresses the first fitting fashion of each type; a single id is taken as it is.
+TEST_F(ItemTip, FashionSetTakesTheFashionThatFitsThePlayerPerType) {
+    Store<T_base_fashion>("FashionContainer",
+                          "ID,TYPE,SEX,CAREER,STYLE\n501,2,0,0,11\n502,2,1,0,12\n503,4,2,0,13\n504,2,1,3,14\n");
+    role.sex = 1;
+    role.career = 1;
+    struct Case {
+        const char* showPro;
+        std::map<int, int> dressed;
+    };
+    for (const Case& c : {Case{"504,501,502,503", {{2, 502}, {4, 503}}}, Case{"501", {{2, 501}}}, Case{"999", {}}}) {
+        tip->ShowFashionsModel(c.showPro);
+        EXPECT_EQ(tip->CacheFashionIds, c.dressed) << c.showPro;
+    }
+}
+
+// A listed mount plays its animation at the mount row's speed for one second, then at 1.
+TEST_F(ItemTip, ListedMountPlaysFasterForOneSecond) {
+    Store<T_base_modelshow>("ModelShowContainer", "ID,RESNAME\n77,mount_77\n");
+    Store<T_base_mount>("MountContainer", "MOUNT_ID,MODLE_ID,ANIMATIONSPEED\n1,77,3\n");
+    TipServices::Get().tipAnimationSpeedModels = [] { return std::vector<int32_t>{77}; };
+    Tavik::Util::TimerHeap::Reset();
+    Tavik::Util::TimerHeap::Tick();
+    tip->SetPanel(Item(9001, PositionType::Shop), true);
+    auto mount = engine::GameObject::Create("mount");
+    auto animator = mount->AddComponent<engine::Animator>();
+    tip->ToolTipAnimationSpeed(1, mount, "");
+    EXPECT_FLOAT_EQ(animator->speed, 3.0f);
+    for (int i = 0; i < 5; ++i) {
+        rt.Frames(1, 0.1f);
+        Tavik::Util::TimerHeap::Tick();
+    }
+    EXPECT_FLOAT_EQ(animator->speed, 3.0f);
+    for (int i = 0; i < 6; ++i) {
+        rt.Frames(1, 0.1f);
+        Tavik::Util::TimerHeap::Tick();
+    }
+    EXPECT_FLOAT_EQ(animator->speed, 1.0f);
+    // An unlisted model keeps its speed.
+    TipServices::Get().tipAnimationSpeedModels = [] { return std::vector<int32_t>{}; };
+    animator->speed = 1;
+    tip->ToolTipAnimationSpeed(1, mount, "");
+    EXPECT_FLOAT_EQ(animator->speed, 1.0f);
+    engine::DestroyImmediate(engine::Ref<engine::Object>(mount));
+    Tavik::Util::TimerHeap::Reset();
+}
+
+// While the look-info panel shows another player, that player's slot records give the forge
+// and strengthen levels; a set piece always takes its strengthen level from the own set slot.
+TEST_F(ItemTip, AnotherPlayersPieceTakesItsLevelsFromTheLookedAtRecord) {
+    auto root = engine::GameObject::Create("UIRoot");
+    auto gui = root->AddComponent<GUIManager>();
+    ASSERT_EQ(GUIManager::Instance(), gui.get());
+    auto lookGo = engine::GameObject::Create("Pad_LookInfo");
+    gui->_pad_lookinfo = lookGo->AddComponent<PadBase>();
+    slots[1] = {5, 7};
+    slots[40] = {0, 3};
+    TipServices::Get().lookedAtSlots = [] {
+        return std::optional<TipServices::SlotLevelMap>(TipServices::SlotLevelMap{{1, {9, 4}}});
+    };
+    struct Case {
+        bool panelShown;
+        const char* title;
+        const char* mark;
+    };
+    for (const Case& c : {Case{true, "[3fb0ff]N1002  9level", "+4"}, Case{false, "[3fb0ff]N1002", "+7"}}) {
+        lookGo->SetActive(c.panelShown);
+        tip->Show(Item(1002, PositionType::LookInfo, 555), true, false);
+        EXPECT_EQ(Text(tip->TitleNameLabel), c.title) << "panel shown " << c.panelShown;
+        EXPECT_EQ(Text(tip->MainGuiBagItem->CountLabel), c.mark) << "panel shown " << c.panelShown;
+        tip->Show(Item(7501, PositionType::LookInfo, 556), true, false);
+        EXPECT_EQ(Text(tip->TitleNameLabel), "[ffffff]N7501 + 3") << "panel shown " << c.panelShown;
+    }
+    engine::DestroyImmediate(engine::Ref<engine::Object>(lookGo));
+    engine::DestroyImmediate(engine::Ref<engine::Object>(root));
 }
 
 }  // namespace
