@@ -56,7 +56,7 @@ void CloseNoticeOfTravelItem() {
     auto* tip = dynamic_cast<UIToolRightBottonTip*>(tips->ToolRightBottonTip.get());
     const auto go = tips->ToolRightBottonTip->gameObject();
     if (tip && go && go->activeInHierarchy() && tip->GetCurItem() && tip->GetCurItem()->ItemId == kClosedOnTravelItem)
-        go->SetActive(false);
+        tip->CLoseThis();
 }
 
 void TravelStep(const BagItem& item) {
