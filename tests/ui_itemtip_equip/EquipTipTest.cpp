@@ -11,6 +11,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_fighter_property.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_itemlink.h"
 #include "config/tables/T_base_link.h"
@@ -29,6 +30,8 @@
 #include "protocol/proto/pet.pb.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolRightBottonTip.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "ui/UIToolTipBase.h"
 #include "ui/tips/TipItemParts.h"
 #include "ui/tips/TipServices.h"
@@ -44,6 +47,15 @@
 namespace {
 
 using config_tables_test::Store;
+
+// The use dialog as the tip manager drives it: it keeps what it was asked to show.
+class FakeUseTip : public engine::Behaviour, public UseItemTipCalls {
+public:
+    void Show(BagItemPtr bi, bool isShow, UseItemType useType) override {
+        if (isShow) shown.push_back({bi ? bi->ItemId : 0, int(useType)});
+    }
+    std::vector<std::pair<int, int>> shown;
+};
 
 class EquipTip : public tipstest::TipsFixture {
 protected:
@@ -367,6 +379,46 @@ TEST_F(EquipTip, TheTemplateBindsTheQuickUseTipAndTheSourceRows) {
     }
 }
 
+TEST_F(EquipTip, UseOpensTheDialogForAHeldItemAndSpentUsesOfferVipOrRefuse) {
+    auto go = engine::GameObject::Create("FakeUse");
+    engine::Ref<FakeUseTip> dialog = go->AddComponent<FakeUseTip>();
+    const engine::Ref<engine::Behaviour> saved = tips->ToolUseItems;
+    tips->ToolUseItems = dialog;
+    Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,USE_TYPE,ITEM_TIMES,VIP_LEVEL_ADD\n1001,1000,2,0,0\n1008,1000,1,3,4\n");
+    int vip = 0, uses = 0;
+    TipServices& s = TipServices::Get();
+    s.vipLevel = [&vip] { return vip; };
+    s.itemUseNum = [&uses](int) { return uses; };  // the frame reads the uses left from the bag
+    s.itemInBags = [](int bagId) { return bagId == 50 ? std::make_shared<BagItem>() : nullptr; };
+    struct Case {
+        int item, bagId, usesLeft, vip;
+        size_t dialogs;
+        const char* pop;
+    };
+    for (const Case& c : {Case{1001, 50, 0, 0, 1, ""}, Case{1001, 51, 0, 0, 0, "itemnotinbag"},
+                          Case{1008, 50, 0, 4, 0, "LimitVipUseCntMax"}, Case{1008, 50, 2, 0, 1, ""}}) {
+        dialog->shown.clear();
+        tips->lastPopTip.clear();
+        vip = c.vip;
+        uses = c.usesLeft;
+        tip->Show(Item(c.item, PositionType::Bag, c.bagId), true, true);
+        tip->OnClickUse();
+        EXPECT_EQ(dialog->shown.size(), c.dialogs) << c.item << " in " << c.bagId;
+        EXPECT_EQ(tips->lastPopTip, c.pop) << c.item << " in " << c.bagId;
+        EXPECT_FALSE(tip->gameObject()->activeSelf());
+    }
+    // Spent uses below the item's VIP level: the confirmation offers the VIP shop, no dialog.
+    dialog->shown.clear();
+    vip = 1;
+    uses = 0;
+    tip->Show(Item(1008, PositionType::Bag, 50), true, true);
+    tip->OnClickUse();
+    EXPECT_TRUE(dialog->shown.empty());
+    ASSERT_TRUE(tips->ToolDialogTip && tips->ToolDialogTip->gameObject()->activeSelf());
+    tips->ToolUseItems = saved;
+    engine::DestroyImmediate(engine::Ref<engine::Object>(go));
+}
+
 // ---- the quick-use tip ----
 
 class QuickUseTip : public EquipTip {
@@ -427,6 +479,32 @@ TEST_F(QuickUseTip, ABetterPieceSoldWhileShownClosesWithinHalfASecond) {
     held = {71};  // sold
     rt.Frames(26, 0.02f);
     EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(QuickUseTip, WithoutTheInlandPostThePutOnStillRunsAndNoRecordGoesOut) {
+    std::vector<std::string> records;
+    TipServices& s = TipServices::Get();
+    s.recordPoint = [&records](const std::string& k, const std::string& v) { records.push_back(k + "=" + v); };
+    s.roleLevel = [] { return 14; };
+    for (const char* post : {"False", "True"}) {
+        Store<T_base_general>("generalContainer", std::string("KEY,VALUE\nOpenInlandPost,") + post + "\n");
+        Queue({Item(1002, PositionType::Bag, 74)});
+        rt.Frames(1);
+        quick->OnClickBtn();
+        EXPECT_FALSE(quick->gameObject()->activeSelf()) << post;
+    }
+    EXPECT_EQ(putOns, (std::vector<PutOn>{{74, 1, 0}, {74, 1, 0}}));
+    EXPECT_EQ(records, (std::vector<std::string>{"Level14=3"}));
+}
+
+TEST_F(QuickUseTip, AHolySoulItemRunsItsLinkRowWithoutTheLabelMarks) {
+    Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,SUB_TYPE\n3001,1000,11100\n");
+    Store<T_base_link>("LinkContainer", "LINL_ID,NAME,LINK\n11100,a,[url=openui_holyequip_2][/url]\n");
+    Queue({Item(3001, PositionType::Bag, 71)});
+    rt.Frames(1);
+    EXPECT_EQ(quick->BtnName->text(), "Use");
+    quick->OnClickBtn();
+    EXPECT_EQ(links, (std::vector<std::string>{"openui_holyequip_2"}));
 }
 
 TEST_F(QuickUseTip, TheButtonPutsOnTheBetterPieceAndClosesTheTip) {
