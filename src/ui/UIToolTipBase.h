@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/OrderedMap.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -17,6 +18,9 @@
 
 struct T_base_item;
 enum class PositionType : int32_t;
+namespace Com::Message {
+class playerPosInfoMsg;
+}
 struct T_base_fashion;
 struct T_base_pet_zz;
 class GuiBagItem;
@@ -167,35 +171,93 @@ public:
     engine::Vector3 CacheShowPos{0, 43, 0};
     std::map<int, int> CacheFashionIds;
     ModelEquipInfo equipinf;
-    std::map<int, int> _curnProList, _curnExternProList, _curnAddProList, curExternList, _tempValueProList,
+    // Attribute id -> value, kept in the order the ids first entered (the sections list them so).
+    common::OrderedMap<int, int> _curnProList, _curnExternProList, _curnAddProList, curExternList, _tempValueProList,
         _tempPrecentProList;
     std::vector<engine::Ref<UIToolTipBase_lable>> tmplist;
 
     // Equipment sections, slot growth, buttons and actions.
+    // Attribute sections of an equipment piece, in the order SetCenterPanel runs them.
     void SetCenterPanel(BagItemPtr bagitem, bool ismine);
+    void SetHuanCaiPro(const BagItemPtr& bagitem);
+    void SetGhuaPro(const BagItemPtr& bagitem);
+    void PreHandleCommonPro(const BagItemPtr& bagitem);
+    void SetShowGproInfo(const std::string& pro);
+    void SetWuXingPro(const std::string& basicAttri);
+    void SetbasicAdditonAtt(const std::string& basicAttri);
+    void SetAdditionPro(const BagItemPtr& bagitem);
+    void SetAdditionProInterval(const BagItemPtr& bagitem);
+    void SetShengZhuangProShow();
+    void SetSignetProShow();
+    // The header's score marks: the mark, the base digits and, from a growth of 1, the plus and
+    // the growth digits, as sprite-font tokens.
+    static std::string EquipScoreMarks(int32_t base, int32_t growth);
+    // Growth of the slot: upgrade (sums only), strengthen (sums and their section), gems, refine.
+    void SetEqpUpLevelPro(const Com::Message::playerPosInfoMsg& posinfo, int pos);
+    void SetStrengthenPro(const Com::Message::playerPosInfoMsg& posinfo, int pos);
+    void SetInlayPro(const Com::Message::playerPosInfoMsg& posinfo, int pos);
+    void SetSuccinctPro(const Com::Message::playerPosInfoMsg& posinfo);
+
+    // Buttons: the rules of each button, in the order SetAllButton runs them, and the column.
     void SetAllButton();
     void SetFashionBtns();
     void SetShowOrigion();
     void ShowOtherButton();
-    void OnClickSale();
-    void OnClickShowOrigion();
+    void SetSale();
+    void SetUse();
+    void SetBuy();
+    void SetQuickToBuy();
+    void SetPutOnEquipment();
+    void SetPlayerShop();
+    void SetGhuaBtn();
+    void SetHuanCaiBtn();
+    void SetChaiFenBtn();
+    void SetFenJieBtn();
+    void SetInner();
+    void SetStrengthen();
+    void SetComp();
+    void SetDiscount();
+    void SetRecommendBtn();
+    void SetQuickToBuySpecial(bool _isShowBtn);
+    void ResetBtnListPostion();
+    int GetActiveBtnNum() const;
+
+    // Actions of the buttons and the source page.
     void OnClickUse();
+    bool CanUseNum();
+    void OnClickBuyTips();
+    void OnClickGouMai();
+    void OnClickChuGui();
+    void OnClickJiHuo();
+    void OnClickSale();
+    void OnClickSaleItem();
     void OnClickPutOnEquipment();
-    void OnClickChaiJie();
-    void OnClickChaiFen();
-    void OnClickFenJie();
-    void OnClickGhuaBtn();
+    bool CheckSamePosEquip(int clientPos, BagItemPtr& item) const;
     void OnClickPlayerShop();
+    void OnClickFenJie();
+    void OnClickChaiFen();
+    void OnClickChaiJie();
+    void OnClickGhuaBtn();
+    void OnClickBtnShow();
     void OnClickBtnInner();
     void OnClickBtnComp();
     void OnClickStrengthenBtn();
-    void OnClickJiHuo();
-    void OnClickChuGui();
-    void OnClickGouMai();
-    void OnClickBuyTips();
+    void OnClickTranToTeampware(engine::Ref<engine::GameObject> button);
     void OnClickDiscount();
+    void OnClickConsumeItem();
+    void OnClickShowOrigion();
 
 private:
+    // A row of the centre list (needhole: the gem hole shows).
+    engine::Ref<UIToolTipBase_lable> AddCenterRow(const std::string& left, const std::string& middle, bool istitle,
+                                                  bool needhole = false);
+    // The equipment attribute rows of a base or five-element text under its title.
+    void SetPlainAttRows(const std::string& titleKey, const std::string& text);
+    // The place of the shown item (None without one).
+    PositionType Place() const;
+    // The source button's own container, unless it is the column itself.
+    void HideOrigionBox();
+
     void SetAlpha(float a);
     void AlphaBack();
     void TellBackModel(bool showParticles);

@@ -220,12 +220,12 @@ TEST_F(ItemTip, ThePlaceDecidesTheButtonList) {
     tip->Show(Item(1002, PositionType::Body), true, true);
     EXPECT_TRUE(tip->GoButtonList->activeSelf());
     EXPECT_TRUE(tip->BtnBg->gameObject()->activeSelf());
+    // Captions come from the language group at creation; a worn piece's put-on reads "PutOff".
+    EXPECT_EQ(Text(tip->ButtonUse->transform()->Find("Label")->gameObject()->GetComponent<UILabel>()), "Use");
+    EXPECT_EQ(Text(tip->ButtonPutOnEquipment->transform()->Find("Label")->gameObject()->GetComponent<UILabel>()), "PutOff");
     tip->Show(Item(1002, PositionType::Shop), true, true);
     EXPECT_FALSE(tip->GoButtonList->activeSelf());
     EXPECT_FALSE(tip->BtnBg->gameObject()->activeSelf());
-    // Captions come from the language group at creation.
-    EXPECT_EQ(Text(tip->ButtonUse->transform()->Find("Label")->gameObject()->GetComponent<UILabel>()), "Use");
-    EXPECT_EQ(Text(tip->ButtonPutOnEquipment->transform()->Find("Label")->gameObject()->GetComponent<UILabel>()), "PutOn");
 }
 
 TEST_F(ItemTip, EquipmentListClipGrowsByRowUpToEightRows) {

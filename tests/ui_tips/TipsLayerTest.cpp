@@ -191,7 +191,9 @@ TEST_F(TipsLayer, RightBottomIntakeUsesTimedAutoItemsAndListsTheRestOnce) {
     ASSERT_TRUE(rb);
     EXPECT_EQ(used, (std::vector<int>{5233011})) << "the timed one is used at once, one of it";
     EXPECT_EQ(rb->ItemList(), (std::vector<BagItemPtr>{plain})) << "listed once; type 6200 never";
-    EXPECT_EQ(rb->current, plain);
+    rt.Frames(1);  // the queue shows its first item a frame later
+    EXPECT_EQ(rb->GetCurItem(), plain);
+    EXPECT_TRUE(rb->ItemList().empty());
     s = {};
 }
 

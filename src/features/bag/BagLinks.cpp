@@ -20,6 +20,17 @@
 #include "features/equip/BuildEquipHooks.h"
 #include "features/role/RoleLinks.h"
 #include "features/tutorial/TutorialHooks.h"
+#include "features/bag/ItemLinkObj.h"
+#include "features/activity/LotteryData.h"
+#include "features/fashion/CServicesFashion.h"
+#include "features/shop/Pad_ShoppingMallData.h"
+#include "core/data/GameDataManager.h"
+#include "features/role/Pad_RoleInfoData.h"
+#include "features/role/Pad_lookInfoData.h"
+#include "features/equip/Pad_BuildEquipData.h"
+#include "net/NetworkManager.h"
+#include "platform/PlatformSdkManager.h"
+#include "ui/PadDataManager.h"
 #include "engine/object/GameObject.h"
 #include "items/BagItem.h"
 #include "items/GuiBagItem.h"
@@ -77,7 +88,7 @@ void InstallBagLinks() {
         if (UIToolTipManager* tips = UIToolTipManager::Instance(); tips && tips->ToolRightBottonTip) {
             auto* tip = dynamic_cast<UIToolRightBottonTip*>(tips->ToolRightBottonTip.get());
             const auto go = tips->ToolRightBottonTip->gameObject();
-            if (tip && go && go->activeInHierarchy() && tip->current && tip->current->ItemId == 120000) return;
+            if (tip && go && go->activeInHierarchy() && tip->GetCurItem() && tip->GetCurItem()->ItemId == 120000) return;
         }
         BagPacks::Instance().ShowSingleItemRightDownTip(map);
     };
@@ -125,5 +136,49 @@ void InstallBagLinks() {
         std::vector<BagItemPtr> worn;
         for (const auto& [id, item] : BagPacks::Instance().EquipmentPackIndexs) worn.push_back(item);
         return worn;
+    };
+    // The item tip's and the quick-use tip's requests, records and slot data.
+    TipServices& tips = TipServices::Get();
+    tips.sendRequest = [](const google::protobuf::Message& msg) { NetSocket::NetworkManager::ClientHandle().Send(msg); };
+    tips.recordPoint = [](const std::string& key, const std::string& value) {
+        PlatformSdkManager* sdk = PlatformSdkManager::Instance();
+        if (const RoleInfo* role = PlayerManager::characterInfo; sdk && role)
+            sdk->InlandGameRecordPoint(std::to_string(role->playerid), key, value);
+    };
+    tips.isInCrossServer = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role && role->IsInCrossServer();
+    };
+    tips.itemInBags = [](int backpackId) { return BagPacks::Instance().GetItemDataByBackId(backpackId); };
+    tips.setNewTitleAction = [](std::function<void()> action) {
+        if (auto* data = PadDataManager::Get<Pad_RoleInfoData>("RoleInfoData")) data->OnGetNewTitle = std::move(action);
+    };
+    tips.setAutoUseTreasureMap = [](bool on) {
+        if (RoleInfo* role = PlayerManager::characterInfo) role->AutoUseTreasureMap(on);
+    };
+    tips.posInfo = [](int pos, int playerId, bool mine) {
+        if (!mine)
+            if (auto look = Pad_lookInfoData::Instance().GetCurQueryPlayerCid(playerId))
+                if (const auto* rec = look->EquipmentPosInfo.Find(pos)) return *rec;
+        if (const auto* forge = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip"); forge && mine)
+            return forge->GetPosInfo(pos);
+        Com::Message::playerPosInfoMsg none;
+        none.set_pos(pos);
+        return none;
+    };
+    tips.setLinkInfo = [](engine::Behaviour* row, const std::string& name, const std::string& link) {
+        if (auto* obj = dynamic_cast<ItemLinkObj*>(row)) obj->SetLinkInfo(name, link);
+    };
+    tips.shopIdByItemId = [](int itemId) { return int(Pad_ShoppingMallData::GetShopIDByItemID(itemId)); };
+    tips.fashionDressUndress = [](int playerFashionId, int state) { CServicesFashion::SendFashionDressUndress(playerFashionId, state); };
+    tips.lotteryStorageId = [](int itemId) {
+        const auto& lottery = GameDataManager::lotteryData;
+        if (!lottery) return 0;
+        const auto it = lottery->storageIdDic.find(itemId);
+        return it == lottery->storageIdDic.end() ? 0 : it->second;
+    };
+    tips.mergeServerDays = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        return role ? int(role->MergeServerDate) : 0;
     };
 }

@@ -181,8 +181,8 @@ void BagPacks::GetBagData(const RecordList& list, bool showTip) {
     // The notice showing an item already: its new count comes from this merge, not a second offer.
     if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
         auto* tip = dynamic_cast<UIToolRightBottonTip*>(tips->ToolRightBottonTip.get());
-        if (tip && tip->gameObject()->activeInHierarchy() && tip->current) {
-            const BagItemPtr shown = tip->current;
+        if (tip && tip->gameObject()->activeInHierarchy() && tip->GetCurItem()) {
+            const BagItemPtr shown = tip->GetCurItem();
             for (size_t i = 0; i < showItemList.size();) {
                 if (showItemList[i]->PlayerBackpackID != shown->PlayerBackpackID) {
                     ++i;
@@ -190,7 +190,7 @@ void BagPacks::GetBagData(const RecordList& list, bool showTip) {
                 }
                 shown->Num = showItemList[i]->Num;
                 showItemList.erase(showItemList.begin() + std::ptrdiff_t(i));
-                tip->SetShowData();
+                tip->_setguibagitem(shown);
             }
         }
     }

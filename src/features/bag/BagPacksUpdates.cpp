@@ -55,11 +55,7 @@ UIToolRightBottonTip* Notice() {
 }
 
 // The shown item leaves the notice, which moves on to the next one.
-void CloseNotice(UIToolRightBottonTip& tip) {
-    std::vector<BagItemPtr>& list = tip.ItemList();
-    if (!list.empty() && list.front() == tip.current) list.erase(list.begin());
-    tip.SetShowData();
-}
+void CloseNotice(UIToolRightBottonTip& tip) { tip.CLoseThis(); }
 
 }  // namespace
 
@@ -99,7 +95,7 @@ void BagPacks::OnUpdateBack(const Com::Message::S_SYN_PLAYER_BACKPACK& msg) {
                                                UIToolPopTip::ShowPopItemType::ShowBoth);
                 if (row->ITEM_ID == ItemConstant::Item_5010) {
                     std::erase_if(showItemList, [](const BagItemPtr& i) { return i && i->ItemId == 5011; });
-                    if (UIToolRightBottonTip* tip = Notice(); tip && tip->current && tip->current->ItemId == 5011)
+                    if (UIToolRightBottonTip* tip = Notice(); tip && tip->GetCurItem() && tip->GetCurItem()->ItemId == 5011)
                         CloseNotice(*tip);
                 }
                 if (row->BACK_LOCATION == BAG_LOCATION_SUIT && tips)

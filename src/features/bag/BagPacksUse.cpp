@@ -55,8 +55,8 @@ void CloseNoticeOfTravelItem() {
     if (!tips || !tips->ToolRightBottonTip) return;
     auto* tip = dynamic_cast<UIToolRightBottonTip*>(tips->ToolRightBottonTip.get());
     const auto go = tips->ToolRightBottonTip->gameObject();
-    if (tip && go && go->activeInHierarchy() && tip->current && tip->current->ItemId == kClosedOnTravelItem)
-        go->SetActive(false);
+    if (tip && go && go->activeInHierarchy() && tip->GetCurItem() && tip->GetCurItem()->ItemId == kClosedOnTravelItem)
+        tip->CLoseThis();
 }
 
 void TravelStep(const BagItem& item) {

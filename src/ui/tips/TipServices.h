@@ -6,12 +6,23 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "engine/object/Ref.h"
 #include "items/BagItemPtr.h"
 #include "world/entity/ModelEquipInfo.h"
 
 class GuiModelBag;
+
+namespace engine {
+class Behaviour;
+}
+namespace google::protobuf {
+class Message;
+}
+namespace Com::Message {
+class playerPosInfoMsg;
+}
 
 
 struct TipServices {
@@ -54,6 +65,43 @@ struct TipServices {
     std::function<bool()> hasOffLineAward;
     std::function<void()> showOfflineReward;
 
+    // The item tip's equipment sections, buttons and actions and the quick-use tip.
+    // A request to the game server (the bag's connection).
+    std::function<void(const google::protobuf::Message& msg)> sendRequest;
+    // An operator record point of the role (key and value); the caller checks "OpenInlandPost".
+    std::function<void(const std::string& key, const std::string& value)> recordPoint;
+    // The bag's record of a backpack id in the bag, the suit bag or the signet bag; none when gone.
+    std::function<BagItemPtr(int playerBackpackID)> itemInBags;
+    // The role is in a cross-server battle.
+    std::function<bool()> isInCrossServer;
+    // The role-information data's action on its next new title.
+    std::function<void(std::function<void()> action)> setNewTitleAction;
+    // The role's automatic treasure-map use.
+    std::function<void(bool on)> setAutoUseTreasureMap;
+    // The forging data's record of a server slot (the local player's, or the looked-at player's
+    // when not mine); a record with only Pos set when there is none.
+    std::function<Com::Message::playerPosInfoMsg(int pos, int playerId, bool mine)> posInfo;
+    // The forging data's growth attributes of a slot: upgrade attributes at a level; strengthen
+    // ratios, fixed attributes and additional attributes up to a level.
+    using AttList = std::vector<std::pair<int, int>>;
+    std::function<void(int pos, int level, AttList& extern_)> eqpUpLevelProData;
+    std::function<void(int pos, int level, AttList& pro, AttList& externPro, AttList& addPro)> currnPosStrengthenPro;
+    // Owned pieces of a set: worn signets of the set when signet, else the set pieces owned.
+    std::function<int(int suitId, bool signet)> suitOwnedCount;
+    // The mall's shop id of an item (0: the mall does not sell it).
+    std::function<int(int itemId)> shopIdByItemId;
+    // The role's days since the server merge.
+    std::function<int()> mergeServerDays;
+    // Fashion wardrobe: the fashion lies in it; the first free place (-1 when full); dress or undress.
+    std::function<bool(int playerFashionId)> inCapBoard;
+    std::function<int()> emptyCapBoard;
+    std::function<void(int playerFashionId, int state)> fashionDressUndress;
+    // The treasure storage id of an item (0 when none).
+    std::function<int(int itemId)> lotteryStorageId;
+    // The new-server discount of item 142110 is on (list 410 in its window, its state not 2).
+    std::function<bool()> discountOn;
+    // A source-page row (the bag's link row widget): its name and text link.
+    std::function<void(engine::Behaviour* row, const std::string& name, const std::string& link)> setLinkInfo;
     // The item tip. The main player's class, transfer class, sex, level and VIP level.
     struct RoleFacts {
         int level = 0, career = 0, zzCareer = 0, sex = 0, vip = 0;

@@ -1,6 +1,7 @@
 #include "peers/gameserver/BagSession.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
@@ -103,11 +104,11 @@ void InstallWareHouse(GameServerStandIn& server, const std::function<void(const 
 
 }  // namespace
 
-std::shared_ptr<google::protobuf::Message> BagSession::Gain(int32_t from, const Stack& stack) {
+std::shared_ptr<google::protobuf::Message> BagSession::Gain(int32_t from, const Stack& stack, int32_t itemIndex) {
     auto msg = std::make_shared<Com::Message::S_SYN_PLAYER_BACKPACK>();
     msg->set_from(from);
     Com::Message::PlayerBackpackMsg* rec = msg->add_backpacklist();
-    Fill(rec, stack, 0);
+    Fill(rec, stack, itemIndex);
     rec->set_location(1);
     return msg;
 }
@@ -190,6 +191,55 @@ void InstallCompose(GameServerStandIn& server, const std::function<void(const Ga
     server.OnFrame(BagSession::kTailUpgrade, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
 }
 
+// The stacks the stand-in knows, by backpack id: their item, count and cell.
+struct KnownStacks {
+    struct Entry {
+        int32_t itemId, num, index;
+    };
+    std::map<int32_t, Entry> byId;
+    // Server slot -> the backpack id worn there.
+    std::map<int32_t, int32_t> worn{{BagSession::kWornSlot, BagSession::kWorn.backpackId}};
+};
+
+void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(const GameServerStandIn::Frame&)>& note,
+                        const std::vector<BagSession::Stack>& stacks, const std::vector<BagSession::Push>& script) {
+    // The server thread runs one frame at a time, so the stacks need no lock.
+    auto known = std::make_shared<KnownStacks>();
+    int32_t index = 0;
+    for (const BagSession::Stack& st : stacks) known->byId[st.backpackId] = {st.itemId, st.num, index++};
+    for (const BagSession::Push& p : script)
+        if (const auto* gain = dynamic_cast<const Com::Message::S_SYN_PLAYER_BACKPACK*>(p.msg.get()))
+            for (const auto& r : gain->backpacklist()) known->byId[r.playerbackpackid()] = {r.itemid(), r.num(), r.itemindex()};
+    server.OnFrame(BagSession::kUseBackPackItem, [note, known](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_USE_BACKPACK_ITEM req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        auto it = known->byId.find(req.playerbackpackid());
+        if (it == known->byId.end() || req.num() < 1) return;  // no such stack: no answer
+        it->second.num = std::max(0, it->second.num - req.num());
+        s.SendMessage(BagSession::kSynBackPackPart,
+                      *BagSession::Part(BagSession::kFromUseItem, it->first, it->second.index, it->second.num));
+    });
+    server.OnFrame(BagSession::kEquipmentPutOn, [note, known](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+        note(f);
+        Com::Message::C_EQUIPMENT_PUT_ON req;
+        req.ParseFromArray(f.payload.data(), int(f.payload.size()));
+        auto it = known->byId.find(req.playerbackpackid());
+        if (it == known->byId.end()) return;
+        // The put-on answer names the piece the slot held, which goes back to the bag.
+        int32_t& held = known->worn[req.pos()];
+        Com::Message::S_EQUIPMENT_PUT_ON reply;
+        reply.set_playerbackpackid(it->first);
+        reply.set_equipmentid(held);
+        reply.set_pos(req.pos());
+        reply.set_type(req.type());
+        s.SendMessage(BagSession::kEquipmentPutOnReply, reply);
+        held = it->first;
+        s.SendMessage(BagSession::kSynBackPackPart, *BagSession::Part(BagSession::kFromPutOn, it->first, it->second.index, 0));
+        known->byId.erase(it);
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& server, ServerClock clock,
@@ -229,7 +279,7 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
         s.SendMessage(kEquipmentList, list);
     });
     auto dues = std::make_shared<int32_t>(0);
-    server.OnFrame(kEquipmentDue, [note, dues, script = std::move(script)](GameServerStandIn& s,
+    server.OnFrame(kEquipmentDue, [note, dues, script](GameServerStandIn& s,
                                                                          const GameServerStandIn::Frame& f) {
         note(f);
         Com::Message::C_EQUIPMENT_DUE req;
@@ -255,7 +305,7 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
         reply.set_backpacksize(*open);
         s.SendMessage(kOpenBackPackGridReply, reply);
     });
-    server.OnFrame(kUseBackPackItem, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
+    InstallUseAndPutOn(server, note, layout.stacks, script);
     for (int32_t id : kRecordedOnly)
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     InstallCompose(server, note);

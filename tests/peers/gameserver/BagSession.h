@@ -40,7 +40,7 @@ public:
     static constexpr int32_t kGetBackPackList = 6001, kBackPackList = 6002, kUseBackPackItem = 6009,
                              kUseBackPackItemReply = 6010, kSynBackPack = 6011, kSynBackPackDelete = 6014,
                              kSynBackPackPart = 6021, kGetEquipmentList = 6201, kEquipmentList = 6202,
-                             kSynPlayerEquip = 6206, kEquipmentDue = 6207, kEquipmentDueReply = 6208;
+                             kSynPlayerEquip = 6205, kEquipmentDue = 6207, kEquipmentDueReply = 6208;
     static constexpr int32_t kTailUpgrade = 5301, kBlacksmithCompose = 6401, kBlacksmithComposeReply = 6402,
                              kSynComposeLevel = 6403, kBlacksmithDecompose = 6405, kBlacksmithDecomposeReply = 6406,
                              kBuyComposeEnergy = 6407, kBuyComposeEnergyReply = 6408;
@@ -86,6 +86,13 @@ public:
     // The cell purchase (C_OPEN_BACKPACK_GRID) is answered with the open count raised by OpenNum.
     static constexpr int32_t kOpenBackPackGrid = 6007, kOpenBackPackGridReply = 6008;
 
+    // The use of a stack (C_USE_BACKPACK_ITEM) is answered with the part update of operation
+    // kFromUseItem at the stack's new count; the put-on (C_EQUIPMENT_PUT_ON) with the put-on
+    // answer naming the piece the slot held and the part update of operation kFromPutOn that
+    // takes the piece out of the bag. Stacks of the layout and those the script's gains add are
+    // known.
+    static constexpr int32_t kEquipmentPutOn = 6203, kEquipmentPutOnReply = 6206, kFromUseItem = 127, kFromPutOn = 115;
+
     // The reward text of the scripted use answer: item 1003 x 1.
     static constexpr const char* kUseReward = "1,1003,1";
     // The demo's script: after the second expiry answer, stack 301 is raised to 5 by a
@@ -93,7 +100,7 @@ public:
     static std::vector<Push> DemoScript();
 
     // The messages a script pushes.
-    static std::shared_ptr<google::protobuf::Message> Gain(int32_t from, const Stack& stack);
+    static std::shared_ptr<google::protobuf::Message> Gain(int32_t from, const Stack& stack, int32_t itemIndex = 0);
     static std::shared_ptr<google::protobuf::Message> Part(int32_t from, int32_t backpackId, int32_t itemIndex,
                                                            int32_t num);
     static std::shared_ptr<google::protobuf::Message> Delete(std::vector<int32_t> ids);

@@ -1,0 +1,109 @@
+// The built game_client on map 1 on its virtual clock against the login service and the bag
+// session holding 20 open cells: the main screen's bag icon opens the bag page under auto-fight
+// and leaves auto-fight on; a bag cell's item tip uses the stack 301 (item 1001 x 3) through the
+// use dialog, and the answer empties the cell; a gained better sword (305, item 1006) shows the
+// quick-use tip, whose button puts it on, and the worn-list answer shows it in the column.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using peers::BagSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+// The gained sword: after the expiry answers of the first seconds on the map.
+constexpr BagSession::Stack kGain{305, 1006, 1};
+constexpr int32_t kGainAfterDue = 8;
+
+class LinksRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        BagSession::Layout layout;
+        layout.bagSize = 20;
+        layout.stacks = {{301, 1001, 3}, {302, 1001, 99}, {303, 1001, 99}};
+        bag = BagSession::Install(game, [] { return kServerMs; }, layout,
+                                  {{kGainAfterDue, BagSession::kSynBackPack, BagSession::Gain(0, kGain, 3)}});
+    }
+    std::vector<std::vector<uint8_t>> Payloads(int32_t id) const {
+        std::vector<std::vector<uint8_t>> out;
+        for (const auto& f : game.Received())
+            if (f.id == id) out.push_back(f.payload);
+        return out;
+    }
+    std::shared_ptr<BagSession::Record> bag;
+};
+
+// The lines of one object of the dump, up to its next sibling or an outer object.
+std::string Node(const std::string& part, const std::string& name, size_t from = 0) {
+    const size_t at = part.find(" " + name + "/\n", from);
+    if (at == std::string::npos) return {};
+    const size_t lineStart = part.rfind('\n', at) + 1;
+    const size_t depth = at + 1 - lineStart;
+    size_t end = part.find('\n', at);
+    while (end != std::string::npos && end + 1 < part.size()) {
+        const size_t next = part.find_first_not_of(' ', end + 1);
+        if (next == std::string::npos || next - (end + 1) <= depth) break;
+        end = part.find('\n', end + 1);
+    }
+    return part.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
+}
+
+TEST_F(LinksRoad, TheBagIconOpensTheBagPageAndAutoFightStaysOn) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("bag_icon.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 1u) << out;
+    EXPECT_NE(screens[0].find("Pad_Bag/"), std::string::npos) << "the bag page is open\n" << screens[0];
+    EXPECT_NE(screens[0].find("ai run autofight"), std::string::npos) << "auto-fight is still on\n" << screens[0];
+}
+
+TEST_F(LinksRoad, ACellsTipUsesTheStackAndTheQuickUseTipPutsOnTheBetterSword) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("tip_use_and_put_on.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << out;
+
+    // The cell's tip: its use button, labelled by "ToopTip"/"Use".
+    const std::string tip = Node(screens[0], "ToolTipItem");
+    ASSERT_FALSE(tip.empty()) << screens[0];
+    const std::string use = Node(tip, "ButtonUse");
+    EXPECT_NE(use.find("label \"使用\""), std::string::npos) << use;
+    // The use dialog takes the whole stack.
+    const std::string dialog = Node(screens[1], "ToolUseItems");
+    ASSERT_FALSE(dialog.empty()) << screens[1];
+    EXPECT_NE(Node(dialog, "Input").find("label \"3\""), std::string::npos) << dialog;
+    // One use request: stack 301, count 3, the experience choice 1.
+    const auto uses = Payloads(BagSession::kUseBackPackItem);
+    ASSERT_EQ(uses.size(), 1u) << err;
+    EXPECT_EQ(uses[0], (std::vector<uint8_t>{0x08, 0xAD, 0x02, 0x10, 0x03, 0x20, 0x01}));
+    // The answer (count 0) empties the cell.
+    const std::string page = screens[2].substr(screens[2].find("Pad_Bag/"));
+    EXPECT_NE(Node(page, "CountLabel").find("\"2/20\""), std::string::npos) << page;
+
+    // The gained sword scores above the worn one: the quick-use tip offers to put it on.
+    const std::string quick = Node(screens[3], "ToolRightBottonTip");
+    ASSERT_FALSE(quick.empty()) << screens[3];
+    EXPECT_NE(Node(quick, "BtnName").find("label \"穿戴\""), std::string::npos) << quick;
+    // Its button asks for the put-on into slot 1 and closes the tip.
+    const auto putOn = Payloads(BagSession::kEquipmentPutOn);
+    ASSERT_EQ(putOn.size(), 1u) << err;
+    EXPECT_EQ(putOn[0], (std::vector<uint8_t>{0x08, 0xB1, 0x02, 0x10, 0x01}));
+    EXPECT_EQ(Node(screens[4], "ToolRightBottonTip"), "") << "the quick-use tip is closed\n" << screens[4];
+    // The worn-list answer shows the sword in the column's first slot.
+    const std::string column = Node(screens[4].substr(screens[4].find("Pad_Bag/")), "LeftEquip");
+    EXPECT_NE(Node(column, "Slot0").find("sprite \"icon_1006\""), std::string::npos) << column;
+}
+
+}  // namespace
