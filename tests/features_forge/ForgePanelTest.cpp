@@ -18,6 +18,7 @@
 #include "../ui_tips/TipsFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "common/RewardCell.h"
 #include "config/tables/T_base_equipment_chain_pro.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_levelup_cost.h"
@@ -112,9 +113,11 @@ protected:
         if (gold) gold->tag = "gold";
         role.gold = 100000;
         role.Energy = 1000;
+        RewardCell::SetServices({.bagCount = [](int32_t id) -> int64_t { return BagPacks::Instance().GetItemCount(id); }});
     }
     void TearDown() override {
         for (hotfix::Slot* s : slots) s->Clear();
+        RewardCell::SetServices({});
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         BagPacks::Renew();
         if (tipsGo) engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
@@ -138,6 +141,12 @@ protected:
         ASSERT_TRUE(eqp && eqp->ItemConfig) << itemId;
         eqp->PlayerBackpackID = bagId;
         BagPacks::Instance().EquipmentPackIndexs.Set(bagId, eqp);
+    }
+    static void Stack(int32_t bagId, int32_t itemId, int32_t num) {
+        BagItemPtr stack = BagItem::Create(BagItemType::Generic, itemId);
+        stack->PlayerBackpackID = bagId;
+        stack->Num = num;
+        BagPacks::Instance().BagItemPackIndexs.Set(bagId, stack);
     }
     static void Slot(int32_t pos, int32_t level) {
         Com::Message::S_GET_PLAYERPOS_INFO msg;
@@ -170,7 +179,7 @@ protected:
     static void Post(uint16_t id, int32_t value) {
         auto* m = MsgOneParam<int32_t>::Allocate(id, value);
         CorvEventFrame::UIBase::SendMsg(*m);
-        m->Release();
+        MsgOneParam<int32_t>::Release(m);
     }
     static engine::Ref<TempEqpItem> Cell(Pad_BuildEquip& pad, int32_t pos) {
         const auto* c = pad._equipBagitems.Find(pos);
@@ -281,6 +290,7 @@ TEST_F(ForgePanelTest, TheRecolourPageMarksSlotsSevenAndEighteenAndAPagePastTheL
 
 TEST_F(ForgePanelTest, TheWornSwordFillsSlotOneAndTheUpgradePageAndTheButtonAsksForItsUpgrade) {
     Wear(1002, 401);
+    Stack(301, 1001, 3);
     Slot(1, 2);
     Pad_BuildEquip* pad = Open();
     ASSERT_NE(pad, nullptr);
@@ -339,12 +349,7 @@ TEST_F(ForgePanelTest, TheOneStepUpgradeShowsOnlyTheFirstShortage) {
     };
     for (const Case& c : cases) {
         BagPacks::Instance().BagItemPackIndexs.Clear();
-        if (c.heldOfTheItem > 0) {
-            BagItemPtr stack = BagItem::Create(BagItemType::Generic, 1001);
-            stack->PlayerBackpackID = 301;
-            stack->Num = c.heldOfTheItem;
-            BagPacks::Instance().BagItemPackIndexs.Set(301, stack);
-        }
+        if (c.heldOfTheItem > 0) Stack(301, 1001, c.heldOfTheItem);
         for (const BagItemPtr& need : up.needItem) need->Num = 3;
         up.MoneyCan = c.money;
         up.EnerguCan = c.energy;
