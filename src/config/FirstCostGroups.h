@@ -3,6 +3,7 @@
 // a non-empty text wins: the shape of the parsed-cost objects that containers fill.
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/OrderedMap.h"
@@ -10,6 +11,10 @@
 #include "config/ConfigTextForms.h"
 
 namespace config {
+
+// The (item id, count) pairs of cost groups; a group with fewer than two numbers names no
+// material and is skipped (logged), so no reader takes a count that is not there.
+std::vector<std::pair<int32_t, int32_t>> CostPairs(const std::vector<ConfigStringDataBase>* groups);
 
 class FirstCostGroups {
 public:
@@ -21,6 +26,13 @@ public:
     }
     // nullptr when the key has no groups.
     const Groups* GetSplitData(int32_t key) const { return OpenValueDic.Find(key); }
+    // The group at index of the key; nullptr when the key has none or index is out of range.
+    const ConfigStringDataBase* GetSplitData(int32_t key, int32_t index) const {
+        const Groups* groups = GetSplitData(key);
+        if (!groups || index < 0 || size_t(index) >= groups->size()) return nullptr;
+        return &(*groups)[size_t(index)];
+    }
+    const common::OrderedMap<int32_t, Groups>& SplitDic() const { return OpenValueDic; }
 
     common::OrderedMap<int32_t, Groups> OpenValueDic;
 };

@@ -16,12 +16,12 @@ void CServicesBuildEquip::SendBlackSmithbeset(int32_t Pos, int32_t Gezi, int32_t
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesBuildEquip::SendBlackSmithBesetClear(int32_t PlayerBackpackID, int32_t Gezi, int32_t Pos) {
-    CORV_HOTFIX_HOOK(void, "__CServicesBuildEquip__SendBlackSmithBesetClear_Int32_Int32_Int32_Void__Delegate", nullptr, PlayerBackpackID, Gezi, Pos);
+void CServicesBuildEquip::SendBlackSmithBesetClear(int32_t Pos, int32_t Gezi, int32_t PlayerBackpackID) {
+    CORV_HOTFIX_HOOK(void, "__CServicesBuildEquip__SendBlackSmithBesetClear_Int32_Int32_Int32_Void__Delegate", nullptr, Pos, Gezi, PlayerBackpackID);
     Com::Message::C_BLACK_SMITH_BESET_CLEAR msg;
-    msg.set_playerbackpackid(PlayerBackpackID);
-    msg.set_gezi(Gezi);
     msg.set_pos(Pos);
+    msg.set_gezi(Gezi);
+    msg.set_playerbackpackid(PlayerBackpackID);
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 

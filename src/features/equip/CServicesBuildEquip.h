@@ -13,7 +13,8 @@ class IntIntMapMsg;
 class CServicesBuildEquip {
 public:
     static void SendBlackSmithbeset(int32_t Pos, int32_t Gezi, int32_t GemID);
-    static void SendBlackSmithBesetClear(int32_t PlayerBackpackID, int32_t Gezi, int32_t Pos);
+    // Slot, hole, then the bag id the removed gem goes back to.
+    static void SendBlackSmithBesetClear(int32_t Pos, int32_t Gezi, int32_t PlayerBackpackID);
     static void SendBlackSmithAvgLevelupInfo();
     static void SendBlackSmithLevelupInfo(int32_t Pos, int32_t Type);
     static void SendEquipMentG(int32_t Pos, int32_t ItemID, const std::vector<Com::Message::IntIntMapMsg>& ItemList);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/GameTexts.h"
+#include "ui/PadHost.h"
+
 bool StrongBase::Check() {
     return std::any_of(flags_.begin(), flags_.end(), [](const auto& f) { return f.second; });
 }
@@ -44,4 +47,18 @@ std::vector<std::shared_ptr<IStrong>> BeStrongRed::GetShowList() {
 
 size_t BeStrongRed::Count() const {
     return size_t(std::count_if(RedList.begin(), RedList.end(), [](const auto& w) { return !w.expired(); }));
+}
+
+std::string StrongEquip::GetBtnName() { return common::GameTexts::Language("StrongBtnName", "1"); }
+
+std::string StrongEquip::Link() const {
+    if (Get(StrongEnum::UPLEVEL_EQUIP)) return "openui_buildequip_0";
+    if (Get(StrongEnum::STRENGTN_EQUIP)) return "openui_buildequip_1";
+    if (Get(StrongEnum::INLAY_EQUIP)) return "openui_buildequip_2";
+    if (Get(StrongEnum::LIANHUA_EQUIP)) return "openui_buildequip_3";
+    return "openui_buildequip";
+}
+
+void StrongEquip::LinkFun() {
+    if (PadHost::Linkfun) PadHost::Linkfun(Link(), PadConst::OpenUiType::OPENTYPE_DEFAULT);
 }

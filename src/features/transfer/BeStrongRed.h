@@ -9,7 +9,16 @@
 #include <string>
 #include <vector>
 
-enum class StrongEnum : int32_t { NORMAL_SKILL = 0, TALENT_SKILL = 1, XINFA_SKILL = 2 };
+enum class StrongEnum : int32_t {
+    NORMAL_SKILL = 0,
+    TALENT_SKILL = 1,
+    XINFA_SKILL = 2,
+    UPLEVEL_EQUIP = 3,
+    STRENGTN_EQUIP = 4,
+    INLAY_EQUIP = 5,
+    LIANHUA_EQUIP = 6,
+    HUANCAI_EQUIP = 7,
+};
 
 class IStrong {
 public:
@@ -46,6 +55,17 @@ class StrongSkill : public StrongBase {
 public:
     static constexpr int32_t kSortIndex = 0;
     int32_t GetSortIndex() const override { return kSortIndex; }
+};
+
+// The forging entry: its button opens the first forging page with something to do.
+class StrongEquip : public StrongBase {
+public:
+    static constexpr int32_t kSortIndex = 1;
+    int32_t GetSortIndex() const override { return kSortIndex; }
+    std::string GetBtnName() override;
+    void LinkFun() override;
+    // The text link LinkFun follows.
+    std::string Link() const;
 };
 
 class BeStrongRed {

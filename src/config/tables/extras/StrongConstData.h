@@ -18,11 +18,18 @@ public:
         if (conf.COST_ITEM.empty()) return;
         for (ConfigStringDataBase& g : config::ConfigTextForms::NumberForm(conf.COST_ITEM)) groups.push_back(std::move(g));
     }
-    // nullptr when the type or level has no entry.
+    // nullptr when the type or level has no entry (a level whose rows had no text: an empty list).
     const Groups* GetSplitData(int32_t type, int32_t level) const {
         const auto* levels = OpenValueDic.Find(type);
         return levels ? levels->Find(level) : nullptr;
     }
+    // The group at index of that type and level; nullptr when missing or out of range.
+    const ConfigStringDataBase* GetSplitData(int32_t type, int32_t level, int32_t index) const {
+        const Groups* groups = GetSplitData(type, level);
+        if (!groups || index < 0 || size_t(index) >= groups->size()) return nullptr;
+        return &(*groups)[size_t(index)];
+    }
+    const common::OrderedMap<int32_t, common::OrderedMap<int32_t, Groups>>& SplitDic() const { return OpenValueDic; }
 
     common::OrderedMap<int32_t, common::OrderedMap<int32_t, Groups>> OpenValueDic;
 };
