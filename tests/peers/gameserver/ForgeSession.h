@@ -35,7 +35,7 @@ public:
         const char* beset = "";
         int32_t posState = 0;
     };
-    static constexpr Slot kSlots[] = {{1, 3, 2, 2, "0,0,0;0,0,0", 1}, {2, 2, 1, 1, "0,0,0", 1}};
+    static constexpr Slot kSlots[] = {{1, 2, 2, 2, "0,0,0;0,0,0", 1}, {2, 1, 1, 1, "0,0,0", 1}};
     // A gem of the bag that an inlay may name by its bag id.
     struct Gem {
         int32_t backpackId = 0;

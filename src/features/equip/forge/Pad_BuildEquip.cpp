@@ -211,7 +211,7 @@ void Pad_BuildEquip::OnClose() {
 
 void Pad_BuildEquip::RefreshCurPadGoldAndItem() {
     CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__RefreshCurPadGoldAndItem_Void__Delegate", this);
-    switch (Page()) {
+    switch (CurrentPage()) {
         case Page::EquipUpLevel:
             if (UpgradeClass) UpgradeClass->RefreshGoldAndItem();
             break;
@@ -367,18 +367,18 @@ void Pad_BuildEquip::SetBadge(TempEqpItem& cell, int32_t pos) {
     auto* forge = Forge();
     const Com::Message::playerPosInfoMsg rec = forge ? forge->GetPosInfo(pos) : Com::Message::playerPosInfoMsg{};
     int32_t level = 0;
-    if (Page() == Page::EquipStronge) level = rec.stronglevel();
-    if (Page() == Page::EquipUpLevel) level = rec.level();
+    if (CurrentPage() == Page::EquipStronge) level = rec.stronglevel();
+    if (CurrentPage() == Page::EquipUpLevel) level = rec.level();
     item->SetEquipLevel(level, CurrentToggleIndex);
 }
 
 void Pad_BuildEquip::SetCellClick(TempEqpItem& cell, int32_t pos, bool hasGHua) {
     engine::Ref<Pad_BuildEquip> self(this);
-    if (Page() == Page::EquipHuanCai && NoRecolour(pos)) {
+    if (CurrentPage() == Page::EquipHuanCai && NoRecolour(pos)) {
         cell.SetOnClickAction([self](TempEqpItem& c) {
             if (self) self->OnClickNoOpen(engine::Ref<TempEqpItem>(&c));
         });
-    } else if (Page() == Page::EquipHuanCai && !hasGHua) {
+    } else if (CurrentPage() == Page::EquipHuanCai && !hasGHua) {
         cell.SetOnClickAction([self](TempEqpItem& c) {
             if (self) self->OnClickDontGHua(engine::Ref<TempEqpItem>(&c));
         });
@@ -397,8 +397,8 @@ void Pad_BuildEquip::SetEquipMentData() {
     for (const auto& [pos, cell] : _equipBagitems) {
         if (!cell) continue;
         if (knownPage) {
-            cell->SetNoOpenShow(Page() == Page::EquipHuanCai && NoRecolour(pos));
-            cell->SetLianHuaInfoObj(Page() == Page::EquipLianHua);
+            cell->SetNoOpenShow(CurrentPage() == Page::EquipHuanCai && NoRecolour(pos));
+            cell->SetLianHuaInfoObj(CurrentPage() == Page::EquipLianHua);
             SetItemRed(reds[size_t(CurrentToggleIndex)], pos);
         }
         cell->SetData(forge ? forge->GetPosInfo(pos) : Com::Message::playerPosInfoMsg{});
@@ -406,7 +406,7 @@ void Pad_BuildEquip::SetEquipMentData() {
         if (!eqp) continue;
         engine::Ref<GuiBagItem> item = cell->ChildBagItem();
         if (!item) continue;
-        if (Page() == Page::EquipLianHua && cell->MskState() != TempEqpItem::kNoMask) {
+        if (CurrentPage() == Page::EquipLianHua && cell->MskState() != TempEqpItem::kNoMask) {
             if (item->IconSprite) item->IconSprite->gameObject()->SetActive(false);
             item->SetBg("pos_" + std::to_string(pos), item->DefaultAtlas, false);
             continue;
@@ -455,11 +455,11 @@ void Pad_BuildEquip::OnClickDontGHua(engine::Ref<TempEqpItem> cell) {
 
 bool Pad_BuildEquip::CellSuitsPage(TempEqpItem& cell, int32_t pos) const {
     if (!HoldsEquipment(cell)) return false;
-    if (Page() == Page::EquipHuanCai) {
+    if (CurrentPage() == Page::EquipHuanCai) {
         const BagPacks::EquipRef eqp = WornAt(pos);
         return !NoRecolour(pos) && eqp && !eqp->gHuaProMsg.empty();
     }
-    if (Page() == Page::EquipLianHua) {
+    if (CurrentPage() == Page::EquipLianHua) {
         auto* forge = Forge();
         const RoleInfo* role = Role();
         const int32_t open = forge ? forge->GetOpenPosLevel(pos) : 0;
@@ -499,7 +499,7 @@ void Pad_BuildEquip::SetCurrnItemPosData(bool isResettingState) {
     auto* forge = Forge();
     const Com::Message::playerPosInfoMsg rec = forge ? forge->GetPosInfo(pos) : Com::Message::playerPosInfoMsg{};
     engine::Ref<GuiBagItem> item = _currnBagItem->ChildBagItem();
-    switch (Page()) {
+    switch (CurrentPage()) {
         case Page::EquipUpLevel:
             if (UpgradeClass) UpgradeClass->SetCurrnEqpData(item, rec);
             SetEquipPosLevel();
@@ -540,7 +540,7 @@ void Pad_BuildEquip::UpdateCurnToggleCompt() {
     const RoleInfo* role = Role();
     int32_t score = role ? role->combpt : 0;
     if (forge) {
-        switch (Page()) {
+        switch (CurrentPage()) {
             case Page::EquipUpLevel: score = forge->GetAllBodyEqpUplevelCombpt(); break;
             case Page::EquipStronge: score = forge->GetAllBodyEqpStrengthenCombpt(); break;
             case Page::EquipInlay: score = forge->GetAllBodyEqpStoneCombpt(); break;
@@ -609,7 +609,7 @@ void Pad_BuildEquip::SetLinkData() {
     _curnTypeCof.Clear();
     for (const auto& [level, row] : *rows) _curnTypeCof.Set(level, row);
     auto* forge = Forge();
-    const Page page = Page();
+    const Page page = CurrentPage();
     const bool counts = forge && (page == Page::EquipUpLevel || page == Page::EquipStronge || page == Page::EquipInlay);
     auto reached = [&](const T_base_equipment_chain_pro& row) {
         switch (page) {
@@ -649,7 +649,7 @@ void Pad_BuildEquip::CheckThisRedPoint() {
 
 void Pad_BuildEquip::PlaySuccEff() {
     CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__PlaySuccEff_Void__Delegate", this);
-    switch (Page()) {
+    switch (CurrentPage()) {
         case Page::EquipUpLevel:
             if (UpgradeClass) UpgradeClass->PlaySuccEff();
             break;

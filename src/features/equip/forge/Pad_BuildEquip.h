@@ -76,7 +76,7 @@ public:
     common::OrderedMap<int32_t, const T_base_equipment_chain_pro*> _curnTypeCof;
 
     engine::Ref<TempEqpItem> CurrnBagItem() const { return _currnBagItem; }
-    ForgeEnum Page() const { return ForgeEnum(CurrentToggleIndex); }
+    ForgeEnum CurrentPage() const { return ForgeEnum(CurrentToggleIndex); }
 
     // --- framework operations ---
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
