@@ -14,6 +14,8 @@
 #include "engine/Log.h"
 #include "engine/object/Objects.h"
 #include "engine/template/Template.h"
+#include "common/RewardCell.h"
+#include "features/equip/BuildEquipHooks.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/equip/forge/InlayPanle.h"
 #include "features/equip/forge/StrengthenPanle.h"
@@ -58,6 +60,12 @@ protected:
         Pad_ShoppingMallData::SecondItemList.clear();
         Tavik::Util::FrameTimerHeap::Reset();
         PadHost::PlayUISound = [this] { ++sounds; };
+        // What the bag's installer gives the cells and the gem rows.
+        savedServices = RewardCell::services();
+        RewardCell::Services services = savedServices;
+        services.bagCount = [](int32_t id) { return int64_t(BagPacks::Instance().GetItemCount(id)); };
+        RewardCell::SetServices(services);
+        BuildEquipHooks::PlayerBackPackId = [](int32_t id) { return BagPacks::Instance().GetPlayerBackPackId(id); };
         config_tables_test::Store<T_base_item>("ItemContainer", kItems);
         config_tables_test::Store<T_base_fighter_property>("FighterPropertyContainer", kProps);
         auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/equip/forge/ui/Pad_BuildEquip.json");
@@ -77,6 +85,8 @@ protected:
         Pad_ShoppingMallData::SecondItemList.clear();
         Tavik::Util::FrameTimerHeap::Reset();
         PadHost::PlayUISound = nullptr;
+        RewardCell::SetServices(savedServices);
+        BuildEquipHooks::PlayerBackPackId = nullptr;
         PadDataManager::DisposAll();
         BagFixture::TearDown();
     }
@@ -135,6 +145,7 @@ protected:
     }
 
     int sounds = 0;
+    RewardCell::Services savedServices;
     engine::Ref<engine::GameObject> panel, strengthenGo, inlayGo, cellGo;
     engine::Ref<StrengthenPanle> strengthen;
     engine::Ref<InlayPanle> inlay;

@@ -49,8 +49,9 @@ const common::OrderedMap<int32_t, const T_base_strong_cost*>* CostLevels() {
 
 }  // namespace
 
-void StrengthenPanle::Start() {
-    CORV_HOTFIX_HOOK(void, "__StrengthenPanle__Start_Void__Delegate", this);
+void StrengthenPanle::Awake() {
+    CORV_HOTFIX_HOOK(void, "__StrengthenPanle__Awake_Void__Delegate", this);
+    // On activation: the panel fills the page in the same frame it shows it.
     for (size_t i = 0; i < desText.size(); ++i)
         Cells::SetText(desText[i], Text("buildstrengthen", "destext_" + std::to_string(i)));
     Cells::SetText(MaxDesLab, Text("buildupgrade", "levelmaxdes"));

@@ -58,7 +58,7 @@ public:
     engine::Ref<engine::GameObject> _effObj;
     uint32_t addTimerId = 0;
 
-    void Start() override;
+    void Awake() override;
     void OnDestroy() override;
 
     void SetActive(bool isShow);
