@@ -118,6 +118,31 @@ void SStorageBuyHandler::action() {
     SingleMsg::Release(m);
 }
 
+// The forge crucible is driven by scripts alone: these keep only their slot.
+void SForgeUpLevelHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SForgeUpLevelHandler__action_Void__Delegate", this);
+}
+
+void SShowForgeInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShowForgeInfoHandler__action_Void__Delegate", this);
+}
+
+void SResetForgeHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SResetForgeHandler__action_Void__Delegate", this);
+}
+
+void SForgeFusionHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SForgeFusionHandler__action_Void__Delegate", this);
+}
+
+void SForgeStartHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SForgeStartHandler__action_Void__Delegate", this);
+}
+
+void SForgeGetRewardHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SForgeGetRewardHandler__action_Void__Delegate", this);
+}
+
 void SGetBloodPoolNumHandler::action() {
     if (RoleInfo* r = MainRole("SGetBloodPoolNumHandler")) r->BloodPool = _msg->bloodnum();
 }

@@ -35,11 +35,11 @@ std::span<const HandlerEntry> BagEquipHandlerEntries();
 // Behaviour of these comes from the hot-fix scripts only.
 class SShowDrugInfoHandler : public MessageHandlerOf<S_SHOW_DRUG_INFO> { public: void action() override {} };
 class SPutDrugHandler : public MessageHandlerOf<S_PUT_DRUG> { public: void action() override {} };
-class SForgeUpLevelHandler : public MessageHandlerOf<S_FORGE_UPLEVEL> { public: void action() override {} };
-class SShowForgeInfoHandler : public MessageHandlerOf<S_SHOW_FORGE_INFO> { public: void action() override {} };
-class SResetForgeHandler : public MessageHandlerOf<S_RESET_FORGE> { public: void action() override {} };
-class SForgeFusionHandler : public MessageHandlerOf<S_FORGE_FUSION> { public: void action() override {} };
-class SForgeStartHandler : public MessageHandlerOf<S_FORGE_START> { public: void action() override {} };
-class SForgeGetRewardHandler : public MessageHandlerOf<S_GET_FORGE_REWARD> { public: void action() override {} };
+class SForgeUpLevelHandler : public MessageHandlerOf<S_FORGE_UPLEVEL> { public: void action() override; };
+class SShowForgeInfoHandler : public MessageHandlerOf<S_SHOW_FORGE_INFO> { public: void action() override; };
+class SResetForgeHandler : public MessageHandlerOf<S_RESET_FORGE> { public: void action() override; };
+class SForgeFusionHandler : public MessageHandlerOf<S_FORGE_FUSION> { public: void action() override; };
+class SForgeStartHandler : public MessageHandlerOf<S_FORGE_START> { public: void action() override; };
+class SForgeGetRewardHandler : public MessageHandlerOf<S_GET_FORGE_REWARD> { public: void action() override; };
 
 }  // namespace NetSocket::Handler

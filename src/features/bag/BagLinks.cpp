@@ -16,6 +16,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/bag/CServicesBackPack.h"
 #include "features/bag/Pad_Bag.h"
+#include "features/equip/BuildEquipHooks.h"
 #include "features/role/RoleLinks.h"
 #include "engine/object/GameObject.h"
 #include "items/BagItem.h"
@@ -30,6 +31,20 @@
 #include "world/entity/PlayerManager.h"
 
 void InstallBagLinks() {
+    // What the forging data reads of the bag: the worn pack, the bag's stacks and counts.
+    BuildEquipHooks::WornEquipment = []() -> const BuildEquipHooks::WornPack* {
+        return &BagPacks::Instance().EquipmentPackIndexs;
+    };
+    BuildEquipHooks::BagItems = []() -> const BuildEquipHooks::ItemPack* {
+        return &BagPacks::Instance().BagItemPackIndexs;
+    };
+    BuildEquipHooks::ItemCount = [](int32_t itemId) { return BagPacks::Instance().GetItemNum(itemId); };
+    BuildEquipHooks::ItemIdsBySubType = [](const std::vector<int32_t>& subTypes) {
+        return BagPacks::Instance().GetItemIdsBySubType(subTypes);
+    };
+    BuildEquipHooks::PlayerBackPackId = [](int32_t itemId) {
+        return BagPacks::Instance().GetPlayerBackPackId(itemId);
+    };
     // The role's level-up refreshes the bag panel and re-runs the high-quality scan; switching
     // automatic treasure-map use off offers the first treasure map of the bag, unless the
     // quick-use tip already shows the treasure map 120000.

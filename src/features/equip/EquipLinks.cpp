@@ -1,5 +1,5 @@
-// The tips' equipment slots, the put-on request, the worn positions the item records score and
-// the role panel data's forge requests.
+// The tips' equipment slots, the put-on request, the worn positions the item records score, the
+// role panel data's forge requests and the main player's strengthen chain level.
 #include "features/equip/EquipLinks.h"
 
 #include "features/equip/CServicesEquipment.h"
@@ -10,6 +10,7 @@
 #include "items/ItemLinks.h"
 #include "ui/PadDataManager.h"
 #include "ui/tips/TipServices.h"
+#include "world/entity/PlayerManager.h"
 
 namespace {
 const PadDataManager::Registration<Pad_BuildEquipData> kBuildEquip("BuildEquip");
@@ -51,5 +52,10 @@ void InstallEquipLinks() {
     items.stoneScore = [](int32_t pos) {
         auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
         return d ? d->GetCurrnPosEqpStoneCombpt(pos) : 0;
+    };
+    // The main player's model shows the chain level its worn strengthen levels reach.
+    PlayerManagerHooks::MainStrengthenChainLevel = [] {
+        auto* d = Pad_BuildEquipData::Instance();
+        return d ? d->GetStrengthenChainLevel() : 0;
     };
 }

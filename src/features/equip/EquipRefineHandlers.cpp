@@ -1,5 +1,9 @@
 #include "features/equip/EquipRefineHandlers.h"
 
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
+#include "features/equip/PadBuildEquipEvents.h"
+#include "features/equip/Pad_BuildEquipData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -18,30 +22,39 @@ void SBlackSmithWashConfirmItemHandler::action() {
 
 void SBlackSmithLevelupHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithLevelupHandler__action_Void__Delegate", this);
+    if (Pad_BuildEquipData* d = Pad_BuildEquipData::Instance(); d && _msg) d->SetUpLevelEquipPosData(*_msg);
 }
 
 void SGetPlayerposInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetPlayerposInfoHandler__action_Void__Delegate", this);
+    if (Pad_BuildEquipData* d = Pad_BuildEquipData::Instance(); d && _msg) d->SetEquipPosData(*_msg);
 }
 
 void SBlacksmithAvgLevelupHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlacksmithAvgLevelupHandler__action_Void__Delegate", this);
+    if (Pad_BuildEquipData* d = Pad_BuildEquipData::Instance(); d && _msg) d->SetAvgUpLevelEquipPosData(*_msg);
 }
 
 void SStoneLevelupHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStoneLevelupHandler__action_Void__Delegate", this);
+    if (Pad_BuildEquipData* d = Pad_BuildEquipData::Instance(); d && _msg) d->SetStoneUpLevelData(*_msg);
 }
 
 void SStoneCuiquHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SStoneCuiquHandler__action_Void__Delegate", this);
+    if (Pad_BuildEquipData* d = Pad_BuildEquipData::Instance(); d && _msg) d->SetStoneCuiQuData(*_msg);
 }
 
 void SSEquipmentGHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSEquipmentGHandler__action_Void__Delegate", this);
+    if (Pad_BuildEquipData* d = Pad_BuildEquipData::Instance(); d && _msg) d->SetEquipMentGhuaData(*_msg);
 }
 
 void SGComfirmHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGComfirmHandler__action_Void__Delegate", this);
+    SingleMsg* m = SingleMsg::Allocate(static_cast<uint16_t>(PadGhuaForgeEvents::UpdateNewPro));
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
 }
 
 namespace {

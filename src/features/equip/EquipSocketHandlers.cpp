@@ -1,19 +1,23 @@
 #include "features/equip/EquipSocketHandlers.h"
 
+#include "features/equip/Pad_BuildEquipData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
 
 void SBlackSmithOpenHoleHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithOpenHoleHandler__action_Void__Delegate", this);
+    if (Pad_BuildEquipData* d = Pad_BuildEquipData::Instance(); d && _msg) d->SetOpenHoleData(*_msg);
 }
 
 void SBlackSmithBesetHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithBesetHandler__action_Void__Delegate", this);
+    if (Pad_BuildEquipData* d = Pad_BuildEquipData::Instance(); d && _msg) d->SetBesetEquipPosData(*_msg);
 }
 
 void SBlackSmithBesetClearHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithBesetClearHandler__action_Void__Delegate", this);
+    if (Pad_BuildEquipData* d = Pad_BuildEquipData::Instance(); d && _msg) d->SetBesetClearEquipPosData(*_msg);
 }
 
 void SBlackSmithAscriptionHandler::action() {

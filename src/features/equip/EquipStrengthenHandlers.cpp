@@ -1,11 +1,13 @@
 #include "features/equip/EquipStrengthenHandlers.h"
 
+#include "features/equip/Pad_BuildEquipData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
 
 void SBlackSmithStrongHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SBlackSmithStrongHandler__action_Void__Delegate", this);
+    if (Pad_BuildEquipData* d = Pad_BuildEquipData::Instance(); d && _msg) d->SetStrongEquipPosData(*_msg);
 }
 
 void SBaohuExp::action() {

@@ -48,9 +48,9 @@ void PlaySuccess() {
 }
 
 void PopTip(const char* group, const char* key) {
+    const std::string text = common::GameTexts::Language(group, key);
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
-        tips->ShowPopTipMessage(common::GameTexts::Language(group, key), UIToolTipManager::SYSMSG_TYPE_MIDMSG,
-                                UIToolTipManager::TYPE_NONE, 0);
+        tips->ShowPopTipMessage(text, UIToolTipManager::SYSMSG_TYPE_MIDMSG, UIToolTipManager::TYPE_NONE, 0);
 }
 
 template <class T>
@@ -66,6 +66,8 @@ Pad_BuildEquipData::Pad_BuildEquipData(std::string padName, std::string padMemu)
     : PadData_base(std::move(padName), std::move(padMemu)), _strong(std::make_shared<StrongEquip>()) {}
 
 Pad_BuildEquipData::~Pad_BuildEquipData() = default;
+
+Pad_BuildEquipData* Pad_BuildEquipData::Instance() { return PadDataManager::Get<Pad_BuildEquipData>("BuildEquip"); }
 
 // --- readers
 

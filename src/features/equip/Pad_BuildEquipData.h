@@ -57,6 +57,8 @@ public:
 
     Pad_BuildEquipData(std::string padName, std::string padMemu);
     ~Pad_BuildEquipData() override;
+    // The registry's current object ("BuildEquip"); null only when the field is unknown.
+    static Pad_BuildEquipData* Instance();
 
     // --- slot records
     // The stored record of the slot; a new record holding only Pos (not stored) when none.

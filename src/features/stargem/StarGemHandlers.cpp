@@ -44,6 +44,30 @@ void SComposeStarEquip::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SComposeStarEquip__action_Void__Delegate", this);
 }
 
+void SGetStarSpirit::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetStarSpirit__action_Void__Delegate", this);
+}
+
+void SChangeStarSpirit::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SChangeStarSpirit__action_Void__Delegate", this);
+}
+
+void SUpLevelStarSpirit::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SUpLevelStarSpirit__action_Void__Delegate", this);
+}
+
+void SDrawStarSpirit::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SDrawStarSpirit__action_Void__Delegate", this);
+}
+
+void SInlayStarSpirit::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SInlayStarSpirit__action_Void__Delegate", this);
+}
+
+void SOffInlayStarSpirit::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SOffInlayStarSpirit__action_Void__Delegate", this);
+}
+
 namespace {
 
 constexpr HandlerEntry kEntries[] = {

@@ -58,6 +58,38 @@ public:
     void action() override;
 };
 
+// The star-spirit replies are in no registry entry: only a script that registers them for an
+// id at run time gives them a message; their actions keep only their slot.
+class SGetStarSpirit : public MessageHandlerOf<Com::Message::S_GET_XING_LING> {
+public:
+    void action() override;
+};
+
+class SChangeStarSpirit : public MessageHandlerOf<Com::Message::S_CHANGE_XING_LING> {
+public:
+    void action() override;
+};
+
+class SUpLevelStarSpirit : public MessageHandlerOf<Com::Message::S_UPLV_XING_LING> {
+public:
+    void action() override;
+};
+
+class SDrawStarSpirit : public MessageHandlerOf<Com::Message::S_DRAW_XING_LING> {
+public:
+    void action() override;
+};
+
+class SInlayStarSpirit : public MessageHandlerOf<Com::Message::S_INLAY_XING_LING> {
+public:
+    void action() override;
+};
+
+class SOffInlayStarSpirit : public MessageHandlerOf<Com::Message::S_PUT_DOWN_XING_LING> {
+public:
+    void action() override;
+};
+
 // The registry entries of this family (id, handler class, factory).
 std::span<const HandlerEntry> StarGemHandlerEntries();
 

@@ -54,6 +54,8 @@ struct PlayerManagerHooks {
     static inline std::function<void()> UpdateAlliance;
     // The main screen's camera when the scene set none.
     static inline std::function<engine::Ref<engine::Camera>()> MainCamera;
+    // The strengthen chain level the main player's model shows (the forging data's).
+    static inline std::function<int()> MainStrengthenChainLevel;
 };
 
 class PlayerManager : public engine::Behaviour {

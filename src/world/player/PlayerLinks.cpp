@@ -16,6 +16,8 @@
 #include "common/SingleMsg.h"
 #include "ui/PadBagEvents.h"
 #include "features/bag/BagPacks.h"
+#include "features/equip/BuildEquipHooks.h"
+#include "world/combat/MakeUpMgr.h"
 #include "features/role/RoleHandlers.h"
 #include "features/role/RoleLinks.h"
 #include "features/role/RoleInfo.h"
@@ -567,6 +569,17 @@ void InstallPlayerLinks() {
         if (!me || !me->IsCompInitialed_get() || !me->components || !me->components->equipModelMgr) return;
         me->components->equipModelMgr->RefreshEquips();
         if (strengthenChain && me->characterGene) me->characterGene->ControlModelFlow();
+    };
+    // A forging reply: the main player's model flow (and make-up parts) or its character model alone.
+    BuildEquipHooks::RefreshMainModelFlow = [] {
+        PlayController* me = PlayController::Instance();
+        if (!me || !me->IsCompInitialed_get()) return;
+        me->ControlModelFlow();
+        if (MakeUpMgr* makeUp = MakeUpMgr::Of(me)) makeUp->ControllFlow();
+    };
+    BuildEquipHooks::RefreshMainCharacterModelFlow = [] {
+        PlayController* me = PlayController::Instance();
+        if (me && me->characterGene) me->characterGene->ControlModelFlow();
     };
     // The main player's look changed: the bag panel dresses its role model again.
     EquipModelMgr::OnMainLookRefreshed = [] {

@@ -175,6 +175,12 @@ void BaseController::SetLayer(engine::Ref<engine::GameObject> go) {
     go->SetLayerRecursively(CharacterGene::LayerOf(t), "ModelEffect", 16);
 }
 
+int BaseController::StrengthenChainLevel() const {
+    if (ObType == eObjectType::MajorCharacter && PlayerManagerHooks::MainStrengthenChainLevel)
+        return PlayerManagerHooks::MainStrengthenChainLevel();
+    return strengthenChainLevel;
+}
+
 void BaseController::ControlModelFlow() {
     if (characterGene) characterGene->ControlModelFlow();
 }

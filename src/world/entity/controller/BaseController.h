@@ -350,7 +350,8 @@ public:
     eObjectType OwnerType() const override { return ObType; }
     bool HasBuffPart() const override;
     bool HidesStrengthenLook() const override;
-    int StrengthenChainLevel() const override { return strengthenChainLevel; }
+    // The main player's comes from its forging data; other players' from what they sent.
+    int StrengthenChainLevel() const override;
     bool SkillModelFlag() const override { return SkillModel; }
     void StartShaderLoad(const std::string&, std::function<void(std::shared_ptr<engine::Shader>)>) override {}
     bool AnimOwnerIsDead() const override { return IsDead; }
