@@ -32,6 +32,8 @@
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/equip/forge/EquipChain.h"
 #include "features/equip/forge/HuanCaiPanle.h"
+#include "features/equip/forge/InlayPanle.h"
+#include "features/equip/forge/StrengthenPanle.h"
 #include "features/equip/forge/LianHuaPanle.h"
 #include "features/equip/forge/Pad_BuildEquip.h"
 #include "features/equip/forge/TempEqpItem.h"
@@ -245,11 +247,14 @@ TEST_F(ForgePanelTest, EveryBoundPathOfThePanelIsThere) {
     EXPECT_TRUE(row.equipChain && row.NameLevel && row.CurnStonLevel && row.ProName && row.Prodes && row.bg &&
                 row.icon && row.icongray && row.dacheng && row.dachenggray && row.ButtonObj && row.TipsProObj);
     // The refine and recolour pages, and the strengthen and inlay page objects with the hole cells.
-    ASSERT_TRUE(pad->LianHuaClass && pad->HuanCaiClass);
+    ASSERT_TRUE(pad->LianHuaClass && pad->HuanCaiClass && pad->StrengthenClass && pad->InlayClass);
     EXPECT_TRUE(pad->LianHuaClass->NowBagItem && pad->LianHuaClass->FreeNum && pad->LianHuaClass->HoleNum);
     EXPECT_EQ(pad->LianHuaClass->ProLines.size(), pad->LianHuaClass->ExtraMarks.size());
     EXPECT_TRUE(pad->HuanCaiClass->NowBagItem && pad->HuanCaiClass->LevelLab && pad->HuanCaiClass->NeedItemGrid);
     ASSERT_EQ(pad->ChildPanel.size(), 5u);
+    // The strengthen and inlay pages sit on their page objects.
+    EXPECT_EQ(pad->StrengthenClass->gameObject().get(), pad->ChildPanel[1].get());
+    EXPECT_EQ(pad->InlayClass->gameObject().get(), pad->ChildPanel[2].get());
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(pad->ChildPanel[i]->name(), tabs[i]);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(pad->ChildPanel[2]->transform()->Find("Holes/" + std::to_string(i))) << i;
