@@ -314,6 +314,30 @@ TEST_F(ForgePanelTest, TheWornSwordFillsSlotOneAndTheUpgradePageAndTheButtonAsks
     EXPECT_EQ(calls, std::vector<std::string>{"C_BLACK_SMITH_LEVELUP 08 01 10 02"});
 }
 
+TEST_F(ForgePanelTest, TheOpenersFollowUpsPickThePageAndThenTheSlotThreeFramesLater) {
+    Wear(1002, 401);
+    Wear(1005, 402);
+    Slot(1, 2);
+    Slot(2, 1);
+    Pad_BuildEquip* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    // The first suitable cell of the page is slot 1.
+    ASSERT_EQ(pad->CurrnBagItem().get(), Cell(*pad, 1).get());
+    Post(uint16_t(PadBuildEquipEvents::SetCurrentToggle), 1);
+    EXPECT_EQ(pad->CurrentToggleIndex, 1);
+    Post(uint16_t(PadBuildEquipEvents::SelectEquip), 2);
+    rt.Frames(2);
+    EXPECT_EQ(pad->CurrnBagItem().get(), Cell(*pad, 1).get());
+    rt.Frames(1);
+    EXPECT_EQ(pad->CurrnBagItem().get(), Cell(*pad, 2).get());
+    EXPECT_TRUE(Cell(*pad, 2)->ChildBagItem()->IsSelected);
+    EXPECT_FALSE(Cell(*pad, 1)->ChildBagItem()->IsSelected);
+    // A position that is not one of the ten selects nothing.
+    Post(uint16_t(PadBuildEquipEvents::SelectEquip), 3);
+    rt.Frames(4);
+    EXPECT_EQ(pad->CurrnBagItem().get(), Cell(*pad, 2).get());
+}
+
 TEST_F(ForgePanelTest, GoldEqualToTheCostIsGreenOneLessIsRed) {
     Wear(1002, 401);
     Slot(1, 2);
