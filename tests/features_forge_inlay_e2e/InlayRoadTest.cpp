@@ -2,7 +2,7 @@
 // with two open, empty gem holes and a red gem in the bag: the gem tab shows the holes and its
 // default view; a tap on the first hole lists the gem; a tap on its row sends C_BLACKSMITH_BESET
 // for slot 1, hole 0 and the gem's bag id, and the answer shows the gem in the hole and the gem
-// view.
+// view with the gem's upgrade.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -101,6 +101,12 @@ TEST_F(InlayRoad, AnEmptyHoleTakesTheBagGemAndTheAnswerShowsIt) {
     EXPECT_NE(Node(Node(after, "Holes"), "0").find("icon_gem_301"), std::string::npos) << after;
     EXPECT_NE(Node(after, "InlayShow"), "") << after;
     EXPECT_NE(Node(after, "SelectStoneItem").find("icon_gem_301"), std::string::npos) << after;
+    EXPECT_NE(Node(after, "SelectStoneName").find("1级红宝石"), std::string::npos) << after;
+    // Its upgrade tab: attack 12 now, 24 as the level-2 gem, for 2000 gold.
+    const std::string row0 = Node(Node(after, "ArrProGrid"), "0");
+    EXPECT_NE(Node(row0, "Num").find("label \"12\""), std::string::npos) << row0;
+    EXPECT_NE(Node(row0, "NextNum").find("label \"24\""), std::string::npos) << row0;
+    EXPECT_NE(Node(Node(after, "UpLevelNeedItem"), "0").find("[198F4E]2000"), std::string::npos) << after;
 }
 
 }  // namespace
