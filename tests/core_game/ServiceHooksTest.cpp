@@ -62,6 +62,7 @@
 #include "items/ItemLinks.h"
 #include "ui/tips/TipServices.h"
 #include "features/bag/BagPacks.h"
+#include "features/equip/BuildEquipHooks.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatWorldLinks.h"
@@ -811,6 +812,14 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/bag/BagPacks.h:ReduceDropAutoTime", [] { return bool(BagPacksHooks::ReduceDropAutoTime); }},
         {"features/bag/BagPacks.h:RefreshMainLook", [] { return bool(BagPacksHooks::RefreshMainLook); }},
         {"features/bag/BagPacks.h:MainPlayerLook", [] { return bool(BagPacksHooks::MainPlayerLook); }},
+        {"features/equip/BuildEquipHooks.h:WornEquipment", [] { return bool(BuildEquipHooks::WornEquipment); }},
+        {"features/equip/BuildEquipHooks.h:BagItems", [] { return bool(BuildEquipHooks::BagItems); }},
+        {"features/equip/BuildEquipHooks.h:ItemCount", [] { return bool(BuildEquipHooks::ItemCount); }},
+        {"features/equip/BuildEquipHooks.h:ItemIdsBySubType", [] { return bool(BuildEquipHooks::ItemIdsBySubType); }},
+        {"features/equip/BuildEquipHooks.h:PlayerBackPackId", [] { return bool(BuildEquipHooks::PlayerBackPackId); }},
+        {"features/equip/BuildEquipHooks.h:RefreshMainModelFlow", [] { return bool(BuildEquipHooks::RefreshMainModelFlow); }},
+        {"features/equip/BuildEquipHooks.h:RefreshMainCharacterModelFlow", [] { return bool(BuildEquipHooks::RefreshMainCharacterModelFlow); }},
+        {"world/entity/PlayerManager.h:MainStrengthenChainLevel", [] { return bool(PlayerManagerHooks::MainStrengthenChainLevel); }},
         {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
         {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
         {"features/bag/BagPacks.h:CheckChatRed", [] { return bool(BagPacksHooks::CheckChatRed); }},

@@ -7,6 +7,7 @@
 #include "config/tables/T_base_levelup_pro.h"
 #include "config/tables/T_base_stone_cuiqu.h"
 #include "config/tables/T_base_strong_pro.h"
+#include "features/equip/EquipLinks.h"
 #include "features_equip/ForgeFixture.h"
 
 namespace {
@@ -98,6 +99,10 @@ TEST_F(ForgeScores, BodySumsAndTheChainLevelOfSixPieces) {
     Record(6, 1, 10);
     EXPECT_EQ(Data().GetStrengthenChainLevel(), 2) << "the row of level 3 comes before the row of level 2";
     EXPECT_EQ(Data().GetEquipMentUpLevelNum(1), 6);
+    // The main player's model reads it through the forging home's installer.
+    InstallEquipLinks();
+    ASSERT_TRUE(PlayerManagerHooks::MainStrengthenChainLevel);
+    EXPECT_EQ(PlayerManagerHooks::MainStrengthenChainLevel(), 2);
 }
 
 }  // namespace

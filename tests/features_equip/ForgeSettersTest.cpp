@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/role/Pad_lookInfoData.h"
 #include "features_equip/ForgeFixture.h"
 #include "protocol/proto/equip_refine.pb.h"
 #include "protocol/proto/equip_signet.pb.h"
@@ -49,6 +50,15 @@ TEST_F(ForgeSetters, GetPosInfoNeverStoresAndTwoCallsGiveTwoRecords) {
     EXPECT_EQ(Data().GetPosInfo(7).pos(), 7);
     EXPECT_EQ(Data().FindPosInfo(7), nullptr);
     EXPECT_EQ(Data().GetPosInfo(7, 12345).pos(), 0) << "an unknown player gives an empty record";
+    auto* look = PadDataManager::Get<Pad_lookInfoData>("LookInfoData");
+    ASSERT_NE(look, nullptr);
+    AllLookPlayerInfo seen;
+    auto* rec = seen.Info.mutable_playerfacademsg()->add_playerposinfomsglist();
+    rec->set_pos(7);
+    rec->set_level(11);
+    look->PlayerInfoDictionary.emplace_back(12345, seen);
+    EXPECT_EQ(Data().GetPosInfo(7, 12345).level(), 11);
+    EXPECT_EQ(Data().GetPosInfo(8, 12345).pos(), 0) << "a slot the player lacks";
 }
 
 TEST_F(ForgeSetters, LevelUpNewRecordRepeatedLevelAndRise) {

@@ -15,11 +15,11 @@
 #include "engine/object/Transform.h"
 #include "features/equip/BuildEquipHooks.h"
 #include "features/equip/EquipConst.h"
+#include "features/equip/ForgeText.h"
 #include "features/equip/PadBuildEquipEvents.h"
 #include "features/role/Pad_lookInfoData.h"
 #include "features/transfer/BeStrongRed.h"
 #include "hotfix/Hook.h"
-#include "ui/utility/TextSplit.h"
 #include "items/BagItem.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/equip_refine.pb.h"
@@ -103,13 +103,11 @@ int32_t Pad_BuildEquipData::GetEquipMentStonLevelNum() const {
         if (!piece || !piece->ItemConfig) continue;
         const PosInfo* rec = _equipPosData.Find(EquipConst::GetEquipSvrPosBySubType(piece->ItemConfig->SUB_TYPE));
         if (!rec) continue;
-        for (std::string_view entry : ui_utility::Split(rec->beset(), ';')) {
-            const auto fields = ui_utility::Split(entry, ',');
-            if (fields.empty()) continue;
-            const int32_t gem = ExtensionMethods::ToInt(fields[0]);
-            if (gem == 0) continue;
+        forge_text::ForEachPiece(rec->beset(), ';', [&](std::string_view entry) {
+            const int32_t gem = forge_text::Int(forge_text::Field(entry, 0));
+            if (gem == 0) return;
             if (const T_base_item* row = items->GetItemData(gem)) sum += row->LEVEL;
-        }
+        });
     }
     return sum;
 }

@@ -17,6 +17,7 @@
 #include "config/tables/extras/StrongConstData.h"
 #include "features/equip/BuildEquipHooks.h"
 #include "features/equip/EquipConst.h"
+#include "features/equip/ForgeText.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
@@ -24,7 +25,6 @@
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "ui/UIUtility.h"
-#include "ui/utility/TextSplit.h"
 #include "world/entity/PlayerManager.h"
 
 namespace {
@@ -225,12 +225,13 @@ bool Pad_BuildEquipData::HuanCaiCheck(const EquipmentItem& item) const {
     if (!item.ItemConfig || item.HuanCaiId >= 1 || item.gHuaProMsg.empty()) return false;
     const T_base_huancai* row = GetHuanCaisCofByPosLv(SlotOf(item), item.ItemConfig->LEVEL);
     if (!row) return false;
-    for (std::string_view entry : ui_utility::Split(row->COST_ITEM, ';')) {
-        if (entry.empty()) continue;
-        const auto f = ui_utility::Split(entry, ',');
-        if (f.size() < 2) continue;
-        if (!UIUtility::GetOwnItemBool(ExtensionMethods::ToInt(f[0]), ExtensionMethods::ToInt(f[1]))) return false;
-    }
+    bool held = true;
+    forge_text::ForEachPiece(row->COST_ITEM, ';', [&](std::string_view entry) {
+        if (!held || forge_text::FieldCount(entry) < 2) return;
+        held = UIUtility::GetOwnItemBool(forge_text::Int(forge_text::Field(entry, 0)),
+                                         forge_text::Int(forge_text::Field(entry, 1)));
+    });
+    if (!held) return false;
     const auto* bag = BuildEquipHooks::BagItems ? BuildEquipHooks::BagItems() : nullptr;
     if (!bag) return false;
     int matching = 0;
@@ -356,16 +357,15 @@ BuildItemRed Pad_BuildEquipData::InlayCheck(const EquipmentItem& item, bool stop
     std::vector<std::string_view> texts;
     std::vector<int32_t> gems;
     const std::string beset = rec.beset();
-    for (std::string_view entry : ui_utility::Split(beset, ';')) {
-        const size_t comma = entry.find(',');
-        const std::string_view first = entry.substr(0, comma);
+    forge_text::ForEachPiece(beset, ';', [&](std::string_view entry) {
+        const std::string_view first = entry.substr(0, entry.find(','));
         if (first == "0") {
             texts.emplace_back();
-            continue;
+            return;
         }
         texts.push_back(entry);
-        gems.push_back(ExtensionMethods::ToInt(first));
-    }
+        gems.push_back(forge_text::Int(first));
+    });
     // A slot whose holes were never reported has all of the table's holes open.
     if (rec.holenum() < 1) rec.set_holenum(row->MOST);
     const int32_t holes = rec.holenum();
@@ -404,15 +404,14 @@ BuildItemRed Pad_BuildEquipData::InlayCheck(const EquipmentItem& item, bool stop
     }
     for (size_t k = 0; k < texts.size(); ++k) {
         if (texts[k].empty()) continue;
-        const auto f = ui_utility::Split(texts[k], ',');
-        if (StoneCanUp(ExtensionMethods::ToInt(f[0]))) {
+        if (StoneCanUp(forge_text::Int(forge_text::Field(texts[k], 0)))) {
             if (stopAtFirst) {
                 red.CanOpenBox = true;
                 return red;
             }
             red.Hole(int32_t(k)).CanUpLevelStone = true;
         }
-        if (CanExtraction(f.size() > 1 ? ExtensionMethods::ToInt(f[1]) : 0)) {
+        if (CanExtraction(forge_text::Int(forge_text::Field(texts[k], 1)))) {
             if (stopAtFirst) {
                 red.CanOpenBox = true;
                 return red;

@@ -13,11 +13,11 @@
 #include "engine/Log.h"
 #include "features/equip/BuildEquipHooks.h"
 #include "features/equip/EquipConst.h"
+#include "features/equip/ForgeText.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
 #include "ui/UIUtility.h"
-#include "ui/utility/TextSplit.h"
 
 namespace {
 
@@ -31,24 +31,25 @@ constexpr int32_t kChainPieces = 6;
 template <class F>
 void ForEachAtt(std::string_view text, const char* what, F&& f) {
     if (text.empty()) return;
-    for (std::string_view entry : ui_utility::Split(text, ';')) {
-        if (entry.size() < 2) continue;
-        const auto fields = ui_utility::Split(entry, ',');
-        if (fields.size() < 2) {
+    forge_text::ForEachPiece(text, ';', [&](std::string_view entry) {
+        if (entry.size() < 2) return;
+        const size_t comma = entry.find(',');
+        if (comma == std::string_view::npos) {
             engine::LogErrorF("{}: attribute entry \"{}\" has no value; skipped", what, std::string(entry));
-            continue;
+            return;
         }
-        f(ExtensionMethods::ToInt(fields[0]), ExtensionMethods::ToInt(fields[1]));
-    }
+        f(forge_text::Int(entry.substr(0, comma)), forge_text::Int(forge_text::Field(entry, 1)));
+    });
 }
 
 // The combat power of an attribute text, every "|" group counted, at rate 1.
 int32_t EquipScore(std::string_view text) {
     int32_t sum = 0;
-    for (std::string_view group : ui_utility::Split(text, '|'))
+    forge_text::ForEachPiece(text, '|', [&](std::string_view group) {
         ForEachAtt(group, "equipment score", [&](int32_t att, int32_t value) {
             sum += UIUtility::GetOneAttCombtp(att, value);
         });
+    });
     return sum;
 }
 
@@ -174,12 +175,11 @@ int32_t Pad_BuildEquipData::GetCurrnPosEqpStoneCombpt(int32_t eqppos) const {
     if (!rec) return 0;
     const auto* cuiqu = LoadConfigManager::StoneCuiQuContainer;
     AttMap sum;
-    for (std::string_view entry : ui_utility::Split(rec->beset(), ';')) {
-        const auto fields = ui_utility::Split(entry, ',');
-        if (fields.size() <= 2) continue;
-        const T_base_item* gem = ItemRow(ExtensionMethods::ToInt(fields[0]));
-        if (!gem || gem->PRO.empty()) continue;
-        const auto* bonusRow = cuiqu ? cuiqu->dict.Get(ExtensionMethods::ToInt(fields[1])) : nullptr;
+    forge_text::ForEachPiece(rec->beset(), ';', [&](std::string_view entry) {
+        if (forge_text::FieldCount(entry) <= 2) return;
+        const T_base_item* gem = ItemRow(forge_text::Int(forge_text::Field(entry, 0)));
+        if (!gem || gem->PRO.empty()) return;
+        const auto* bonusRow = cuiqu ? cuiqu->dict.Get(forge_text::Int(forge_text::Field(entry, 1))) : nullptr;
         ForEachAtt(gem->PRO, "gem attributes", [&](int32_t att, int32_t value) {
             if (!bonusRow) {
                 sum.GetOrAdd(att) += value;
@@ -191,7 +191,7 @@ int32_t Pad_BuildEquipData::GetCurrnPosEqpStoneCombpt(int32_t eqppos) const {
                     value + static_cast<int32_t>(static_cast<float>(value * bonus) / 1000.0f);
             });
         });
-    }
+    });
     return UIUtility::GetEqpCpmbpt(&sum);
 }
 

@@ -225,6 +225,7 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
         Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
         Fill(rec, kWorn, kWornSlot);
         rec->set_avoidtime(int32_t(clock() / 1000) - kWornExpiredBy);
+        Fill(list.add_backpacklist(), BagSession::kWornClothes, BagSession::kWornClothesSlot);
         s.SendMessage(kEquipmentList, list);
     });
     auto dues = std::make_shared<int32_t>(0);

@@ -31,6 +31,9 @@ public:
     static constexpr Stack kStacks[] = {{301, 1001, 3}};
     static constexpr Stack kWorn{401, 1002, 1};
     static constexpr int32_t kWornSlot = 1;
+    // The clothes worn in slot 2, without expiry.
+    static constexpr Stack kWornClothes{402, 1005, 1};
+    static constexpr int32_t kWornClothesSlot = 2;
     // Seconds by which the worn item's AvoidTime lies before the clock of the worn list.
     static constexpr int32_t kWornExpiredBy = 1;
 
