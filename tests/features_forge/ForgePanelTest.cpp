@@ -18,6 +18,7 @@
 #include "../ui_tips/TipsFixture.h"
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "common/RewardCell.h"
 #include "config/tables/T_base_equipment_chain_pro.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_levelup_cost.h"
@@ -31,6 +32,8 @@
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/equip/forge/EquipChain.h"
 #include "features/equip/forge/HuanCaiPanle.h"
+#include "features/equip/forge/InlayPanle.h"
+#include "features/equip/forge/StrengthenPanle.h"
 #include "features/equip/forge/LianHuaPanle.h"
 #include "features/equip/forge/Pad_BuildEquip.h"
 #include "features/equip/forge/TempEqpItem.h"
@@ -112,9 +115,11 @@ protected:
         if (gold) gold->tag = "gold";
         role.gold = 100000;
         role.Energy = 1000;
+        RewardCell::SetServices({.bagCount = [](int32_t id) -> int64_t { return BagPacks::Instance().GetItemCount(id); }});
     }
     void TearDown() override {
         for (hotfix::Slot* s : slots) s->Clear();
+        RewardCell::SetServices({});
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         BagPacks::Renew();
         if (tipsGo) engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
@@ -138,6 +143,12 @@ protected:
         ASSERT_TRUE(eqp && eqp->ItemConfig) << itemId;
         eqp->PlayerBackpackID = bagId;
         BagPacks::Instance().EquipmentPackIndexs.Set(bagId, eqp);
+    }
+    static void Stack(int32_t bagId, int32_t itemId, int32_t num) {
+        BagItemPtr stack = BagItem::Create(BagItemType::Generic, itemId);
+        stack->PlayerBackpackID = bagId;
+        stack->Num = num;
+        BagPacks::Instance().BagItemPackIndexs.Set(bagId, stack);
     }
     static void Slot(int32_t pos, int32_t level) {
         Com::Message::S_GET_PLAYERPOS_INFO msg;
@@ -170,7 +181,7 @@ protected:
     static void Post(uint16_t id, int32_t value) {
         auto* m = MsgOneParam<int32_t>::Allocate(id, value);
         CorvEventFrame::UIBase::SendMsg(*m);
-        m->Release();
+        MsgOneParam<int32_t>::Release(m);
     }
     static engine::Ref<TempEqpItem> Cell(Pad_BuildEquip& pad, int32_t pos) {
         const auto* c = pad._equipBagitems.Find(pos);
@@ -236,11 +247,14 @@ TEST_F(ForgePanelTest, EveryBoundPathOfThePanelIsThere) {
     EXPECT_TRUE(row.equipChain && row.NameLevel && row.CurnStonLevel && row.ProName && row.Prodes && row.bg &&
                 row.icon && row.icongray && row.dacheng && row.dachenggray && row.ButtonObj && row.TipsProObj);
     // The refine and recolour pages, and the strengthen and inlay page objects with the hole cells.
-    ASSERT_TRUE(pad->LianHuaClass && pad->HuanCaiClass);
+    ASSERT_TRUE(pad->LianHuaClass && pad->HuanCaiClass && pad->StrengthenClass && pad->InlayClass);
     EXPECT_TRUE(pad->LianHuaClass->NowBagItem && pad->LianHuaClass->FreeNum && pad->LianHuaClass->HoleNum);
     EXPECT_EQ(pad->LianHuaClass->ProLines.size(), pad->LianHuaClass->ExtraMarks.size());
     EXPECT_TRUE(pad->HuanCaiClass->NowBagItem && pad->HuanCaiClass->LevelLab && pad->HuanCaiClass->NeedItemGrid);
     ASSERT_EQ(pad->ChildPanel.size(), 5u);
+    // The strengthen and inlay pages sit on their page objects.
+    EXPECT_EQ(pad->StrengthenClass->gameObject().get(), pad->ChildPanel[1].get());
+    EXPECT_EQ(pad->InlayClass->gameObject().get(), pad->ChildPanel[2].get());
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(pad->ChildPanel[i]->name(), tabs[i]);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(pad->ChildPanel[2]->transform()->Find("Holes/" + std::to_string(i))) << i;
@@ -281,6 +295,7 @@ TEST_F(ForgePanelTest, TheRecolourPageMarksSlotsSevenAndEighteenAndAPagePastTheL
 
 TEST_F(ForgePanelTest, TheWornSwordFillsSlotOneAndTheUpgradePageAndTheButtonAsksForItsUpgrade) {
     Wear(1002, 401);
+    Stack(301, 1001, 3);
     Slot(1, 2);
     Pad_BuildEquip* pad = Open();
     ASSERT_NE(pad, nullptr);
@@ -339,12 +354,7 @@ TEST_F(ForgePanelTest, TheOneStepUpgradeShowsOnlyTheFirstShortage) {
     };
     for (const Case& c : cases) {
         BagPacks::Instance().BagItemPackIndexs.Clear();
-        if (c.heldOfTheItem > 0) {
-            BagItemPtr stack = BagItem::Create(BagItemType::Generic, 1001);
-            stack->PlayerBackpackID = 301;
-            stack->Num = c.heldOfTheItem;
-            BagPacks::Instance().BagItemPackIndexs.Set(301, stack);
-        }
+        if (c.heldOfTheItem > 0) Stack(301, 1001, c.heldOfTheItem);
         for (const BagItemPtr& need : up.needItem) need->Num = 3;
         up.MoneyCan = c.money;
         up.EnerguCan = c.energy;

@@ -1,6 +1,6 @@
 // The built game_client on map 1 against the forging session, wearing the sword 1002 in slot 1:
 // the forging panel opened by its opener asks for the slot records again; its upgrade page shows
-// slot 1's cell with the sword at level 2 and the cost of level 3; the one-step upgrade sends
+// slot 1's cell with the sword at level 2 and the gold of level 3; the one-step upgrade sends
 // C_BLACK_SMITH_LEVELUP for slot 1 (type 2), and the answer shows level 3 with the success
 // effect hidden, shown again 300 ms later.
 #include <gtest/gtest.h>
@@ -84,9 +84,9 @@ TEST_F(ForgeRoad, TheUpgradePageShowsTheSwordAndItsUpgradeAnswerShowsTheNewLevel
     EXPECT_NE(Node(slot1, "EquipLevel").find("label \"2\""), std::string::npos) << slot1;
     EXPECT_NE(Node(Node(before, "LeftEquip"), "1").find("sprite \"pos_2\""), std::string::npos) << before;
     // The upgrade page: level 2 to 3 and the gold of level 3, which the player can pay.
-    const std::string page = Node(before, "shengji");
+    const std::string page = Node(Node(before, "Pages"), "shengji");
     EXPECT_NE(Node(Node(page, "Props"), "0").find("label \"2\""), std::string::npos) << page;
-    EXPECT_NE(Node(page, "NeedGold").find("[198F4E]3000"), std::string::npos) << page;
+    EXPECT_NE(Node(page, "NeedGold").find("label \"[198F4E]300\""), std::string::npos) << page;
 
     // One one-step upgrade of slot 1: Pos 1, Type 2.
     const auto ups = Requests(ForgeSession::kLevelUp);
@@ -98,10 +98,12 @@ TEST_F(ForgeRoad, TheUpgradePageShowsTheSwordAndItsUpgradeAnswerShowsTheNewLevel
     const std::string after = PanelPart(screens[1]);
     const std::string cellAfter = Node(Node(after, "LeftEquip"), "0");
     EXPECT_NE(Node(cellAfter, "EquipLevel").find("label \"3\""), std::string::npos) << cellAfter;
-    EXPECT_NE(Node(Node(Node(after, "shengji"), "Props"), "0").find("label \"3\""), std::string::npos) << after;
-    EXPECT_EQ(Node(Node(after, "NowBagItem"), "ui_bao").find("ui_bao/"), std::string::npos) << after;
-    const std::string later = PanelPart(screens[2]);
-    EXPECT_NE(Node(Node(later, "NowBagItem"), "ui_bao").find("ui_bao/"), std::string::npos) << later;
+    const std::string pageAfter = Node(Node(after, "Pages"), "shengji");
+    EXPECT_NE(Node(Node(pageAfter, "Props"), "0").find("label \"3\""), std::string::npos) << pageAfter;
+    EXPECT_NE(Node(pageAfter, "NeedGold").find("label \"[198F4E]400\""), std::string::npos) << pageAfter;
+    EXPECT_TRUE(Node(Node(pageAfter, "NowBagItem"), "ui_bao(Clone)").empty()) << pageAfter;
+    const std::string later = Node(Node(PanelPart(screens[2]), "Pages"), "shengji");
+    EXPECT_NE(Node(Node(later, "NowBagItem"), "ui_bao(Clone)").find("particles playing"), std::string::npos) << later;
 }
 
 }  // namespace

@@ -21,7 +21,8 @@
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/equip/forge/EquipChain.h"
 #include "features/equip/forge/ForgeEffect.h"
-#include "features/equip/forge/ForgePages.h"
+#include "features/equip/forge/InlayPanle.h"
+#include "features/equip/forge/StrengthenPanle.h"
 #include "features/equip/forge/HuanCaiPanle.h"
 #include "features/equip/forge/LianHuaPanle.h"
 #include "features/equip/forge/TempEqpItem.h"
@@ -55,7 +56,8 @@ CORV_TYPE(Pad_BuildEquip, PadBase, Field("LeftEquip", &Pad_BuildEquip::LeftEquip
           Field("CommonDesObj", &Pad_BuildEquip::CommonDesObj), Field("CommonDes", &Pad_BuildEquip::CommonDes),
           Field("EquipChainClass", &Pad_BuildEquip::EquipChainClass), Field("UpgradeClass", &Pad_BuildEquip::UpgradeClass),
           Field("LianHuaClass", &Pad_BuildEquip::LianHuaClass), Field("HuanCaiClass", &Pad_BuildEquip::HuanCaiClass),
-          Field("RoleCombptLabel", &Pad_BuildEquip::RoleCombptLabel), FORGE_PAGE_FIELDS(Pad_BuildEquip)
+          Field("RoleCombptLabel", &Pad_BuildEquip::RoleCombptLabel), Field("StrengthenClass", &Pad_BuildEquip::StrengthenClass),
+          Field("InlayClass", &Pad_BuildEquip::InlayClass),
           Method("OnToggleChanged", &Pad_BuildEquip::OnToggleChanged), Method("OnClose", &Pad_BuildEquip::OnClose),
           Method("OnClickUpPosLevel", &Pad_BuildEquip::OnClickUpPosLevel),
           Method("OnClickAutoUpPosLevel", &Pad_BuildEquip::OnClickAutoUpPosLevel),
@@ -142,7 +144,6 @@ void Pad_BuildEquip::InitGameObject() {
     created_ = true;
     _redObjs.clear();
     for (int32_t i = 0; i < kPageCount && size_t(i) < LeftReds.size(); ++i) _redObjs[Page(i)] = LeftReds[size_t(i)];
-    FORGE_PAGES_FROM_CHILD_PANELS();
 }
 
 void Pad_BuildEquip::InitLanguage() {
@@ -215,8 +216,8 @@ void Pad_BuildEquip::RefreshCurPadGoldAndItem() {
         case Page::EquipUpLevel:
             if (UpgradeClass) UpgradeClass->RefreshGoldAndItem();
             break;
-        case Page::EquipStronge: FORGE_STRENGTHEN_CALL(RefreshGoldAndItem()); break;
-        case Page::EquipInlay: FORGE_INLAY_CALL(SetCurrnSelectStone()); break;
+        case Page::EquipStronge: if (StrengthenClass) StrengthenClass->RefreshGoldAndItem(); break;
+        case Page::EquipInlay: if (InlayClass) InlayClass->SetCurrnSelectStone(); break;
         case Page::EquipLianHua:
             if (LianHuaClass) LianHuaClass->RefreshGoldAndItem();
             break;
@@ -251,20 +252,20 @@ void Pad_BuildEquip::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             Refresh();
             const bool* state = Payload<bool>(msg);
             if (!state) engine::LogError("Pad_BuildEquip: SetBesetState without its bool, taken as false");
-            FORGE_INLAY_CALL(SetBesetState(state && *state));
+            if (InlayClass) InlayClass->SetBesetState(state && *state);
             SetLinkData();
             break;
         }
         case PadBuildEquipEvents::SetStoneUpLevelData:
             Refresh();
-            FORGE_INLAY_CALL(SetStoneUpLevelData());
-            FORGE_INLAY_CALL(SetStoneUpLevelBestState());
+            if (InlayClass) InlayClass->SetStoneUpLevelData();
+            if (InlayClass) InlayClass->SetStoneUpLevelBestState();
             SetLinkData();
             break;
         case PadBuildEquipEvents::SetStoneCuiQuData:
             Refresh();
             SetEquipMentData();
-            FORGE_INLAY_CALL(SetStoneCuiQuData());
+            if (InlayClass) InlayClass->SetStoneCuiQuData();
             break;
         case PadBuildEquipEvents::SetHuanCaiData:
         case PadBuildEquipEvents::SetEquipXiLian:
@@ -505,10 +506,10 @@ void Pad_BuildEquip::SetCurrnItemPosData(bool isResettingState) {
             SetEquipPosLevel();
             break;
         case Page::EquipStronge:
-            FORGE_STRENGTHEN_CALL(SetCurrnEqpData(item, rec));
+            if (StrengthenClass) StrengthenClass->SetCurrnEqpData(item, rec);
             SetEquipPosLevel();
             break;
-        case Page::EquipInlay: FORGE_INLAY_CALL(SetCurrnEqpData(item, rec, isResettingState)); break;
+        case Page::EquipInlay: if (InlayClass) InlayClass->SetCurrnEqpData(item, rec, isResettingState); break;
         case Page::EquipLianHua:
             if (LianHuaClass) LianHuaClass->SetCurrnEqpData(_currnBagItem, rec, isResettingState);
             break;
@@ -560,8 +561,8 @@ void Pad_BuildEquip::ShowPages(Page page) {
             case Page::EquipUpLevel:
                 if (UpgradeClass) UpgradeClass->SetActive(on);
                 break;
-            case Page::EquipStronge: FORGE_STRENGTHEN_CALL(SetActive(on)); break;
-            case Page::EquipInlay: FORGE_INLAY_CALL(SetActive(on)); break;
+            case Page::EquipStronge: if (StrengthenClass) StrengthenClass->SetActive(on); break;
+            case Page::EquipInlay: if (InlayClass) InlayClass->SetActive(on); break;
             case Page::EquipLianHua:
                 if (LianHuaClass) LianHuaClass->SetActive(on);
                 break;
@@ -575,7 +576,7 @@ void Pad_BuildEquip::ShowPages(Page page) {
     for (int32_t i = 0; i < kPageCount; ++i)
         if (Page(i) != page) showPage(Page(i), false);
     if (lateShow) showPage(page, true);
-    if (page == Page::EquipInlay) FORGE_INLAY_CALL(SetDefaultState());
+    if (page == Page::EquipInlay) if (InlayClass) InlayClass->SetDefaultState();
 }
 
 void Pad_BuildEquip::OnToggleChanged() {
@@ -653,8 +654,8 @@ void Pad_BuildEquip::PlaySuccEff() {
         case Page::EquipUpLevel:
             if (UpgradeClass) UpgradeClass->PlaySuccEff();
             break;
-        case Page::EquipStronge: FORGE_STRENGTHEN_CALL(PlaySuccEff()); break;
-        case Page::EquipInlay: FORGE_INLAY_CALL(PlaySuccEff()); break;
+        case Page::EquipStronge: if (StrengthenClass) StrengthenClass->PlaySuccEff(); break;
+        case Page::EquipInlay: if (InlayClass) InlayClass->PlaySuccEff(); break;
         case Page::EquipLianHua:
             if (LianHuaClass) LianHuaClass->PlaySuccEff();
             break;

@@ -10,7 +10,7 @@
 #include "features/equip/CServicesBuildEquip.h"
 #include "features/equip/Pad_BuildEquipData.h"
 #include "features/equip/forge/EquipChain.h"
-#include "features/equip/forge/ForgePages.h"
+#include "features/equip/forge/StrengthenPanle.h"
 #include "features/equip/forge/Pad_BuildEquip.h"
 #include "features/equip/forge/TempEqpItem.h"
 #include "features/equip/forge/UpgradePanle.h"
@@ -104,7 +104,6 @@ void Pad_BuildEquip::OnClickAutoUpPosLevel() {
 
 void Pad_BuildEquip::OnClickStrong() {
     CORV_HOTFIX_HOOK(void, "__Pad_BuildEquip__OnClickStrong_Void__Delegate", this);
-#if FORGE_HAS_STRENGTHEN_PAGE
     if (!_currnBagItem || !StrengthenClass) {
         ClickSound();
         return;
@@ -112,7 +111,6 @@ void Pad_BuildEquip::OnClickStrong() {
     const CostState state{StrengthenClass->MoneyCan, true, StrengthenClass->BuyTpid, &StrengthenClass->needItem};
     if (!PassCosts(state, true)) return;
     CServicesBuildEquip::SendBlacksmithStrong(0, SelectedSvrPos(*_currnBagItem), 0);
-#endif
     ClickSound();
 }
 
