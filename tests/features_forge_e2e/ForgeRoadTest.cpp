@@ -1,4 +1,5 @@
-// The built game_client on map 1 against the forging session, wearing the sword 1002 in slot 1:
+// The built game_client on map 1 against the forging session, wearing the sword 1002 in slot 1
+// and the clothes 1005 in slot 2:
 // the forging panel opened by its opener asks for the slot records again; its upgrade page shows
 // slot 1's cell with the sword at level 2 and the gold of level 3; the one-step upgrade sends
 // C_BLACK_SMITH_LEVELUP for slot 1 (type 2), and the answer shows level 3 with the success
@@ -78,11 +79,13 @@ TEST_F(ForgeRoad, TheUpgradePageShowsTheSwordAndItsUpgradeAnswerShowsTheNewLevel
 
     const std::string before = PanelPart(screens[0]);
     ASSERT_FALSE(before.empty()) << screens[0];
-    // Slot 1's cell: the sword at its slot level 2; the empty clothes slot shows its picture.
+    // Slot 1's cell: the sword at its slot level 2; the clothes' slot 2 at level 1; the leg guard's
+    // empty slot shows its picture.
     const std::string slot1 = Node(Node(before, "LeftEquip"), "0");
     EXPECT_NE(slot1.find("sprite \"icon_1002\""), std::string::npos) << slot1;
     EXPECT_NE(Node(slot1, "EquipLevel").find("label \"2\""), std::string::npos) << slot1;
-    EXPECT_NE(Node(Node(before, "LeftEquip"), "1").find("sprite \"pos_2\""), std::string::npos) << before;
+    EXPECT_NE(Node(Node(Node(before, "LeftEquip"), "1"), "EquipLevel").find("label \"1\""), std::string::npos) << before;
+    EXPECT_NE(Node(Node(before, "LeftEquip"), "2").find("sprite \"pos_4\""), std::string::npos) << before;
     // The upgrade page: level 2 to 3 and the gold of level 3, which the player can pay.
     const std::string page = Node(Node(before, "Pages"), "shengji");
     EXPECT_NE(Node(Node(page, "Props"), "0").find("label \"2\""), std::string::npos) << page;
