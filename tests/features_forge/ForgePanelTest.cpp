@@ -46,6 +46,7 @@
 #include "net/NetworkManager.h"
 #include "peers/gameserver/ForgeSession.h"
 #include "protocol/proto/equip_refine.pb.h"
+#include "ui/GuiModelBag.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/tips/UIToolDialogTip.h"
 #include "uikit/UILabel.h"
@@ -431,6 +432,42 @@ TEST_F(ForgePanelTest, AChainRowReadsItsAttributesAndCountsOnlyWhenReached) {
     EXPECT_FALSE(item.PropertyIsOpen());
     EXPECT_EQ(item.CurnStonLevel->text(), "0/1");
     EXPECT_TRUE(item.icongray->gameObject()->activeSelf());
+}
+
+TEST_F(ForgePanelTest, TheChainPanelListsTheLevelsOfItsKindAndHidesTheRest) {
+    config_tables_test::Store<T_base_equipment_chain_pro>("ChainContainer",
+                                                          "TYPE,LEVEL,MIN_LEVEL,MAX_LEVEL,PRO\n"
+                                                          "1,1,5,9,\"1,200\"\n"
+                                                          "1,2,10,14,\"1,400\"\n"
+                                                          "1,3,15,19,\"1,600\"\n"
+                                                          "3,1,0,0,\"2,30\"\n");
+    Pad_BuildEquip* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EquipChain& chain = *pad->EquipChainClass;
+    auto shown = [&chain] {
+        int n = 0;
+        for (int i = 0; i < chain.ItemList->childCount(); ++i) n += chain.ItemList->GetChild(i)->gameObject()->activeSelf();
+        return n;
+    };
+    // The upgrade chain: three levels, none reached (no worn piece), no model.
+    chain.ShowPanel(0);
+    EXPECT_TRUE(chain.gameObject()->activeSelf());
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(chain.AllProNum, 0);
+    EXPECT_EQ(chain.TitelName->text(), "buildequip.chaintype_1");
+    EXPECT_EQ(chain.bg->height(), EquipChain::kPlainBgHeight);
+    EXPECT_FALSE(chain.PlayerMode()->gameObject()->activeSelf());
+    // The gem chain after it: one level, reached at a total of 0, its bonus counted; the extra
+    // rows hidden.
+    chain.ShowPanel(2);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(chain.AllProNum, 30);
+    // A kind the table lacks gives an empty list.
+    chain.ShowPanel(6);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(chain.AllProNum, 0);
+    chain.OnClickClose();
+    EXPECT_FALSE(chain.gameObject()->activeSelf());
 }
 
 TEST(ForgeSessionGems, TheAnswersEditTheHoleTheyName) {
