@@ -20,7 +20,8 @@
 using engine::Field;
 
 CORV_TYPE(tempStoneItem, engine::Behaviour, Field("NameLab", &tempStoneItem::NameLab),
-          Field("ProLab", &tempStoneItem::ProLab), Field("item", &tempStoneItem::item));
+          Field("ProLab", &tempStoneItem::ProLab), Field("item", &tempStoneItem::item),
+          engine::Method("OnClick", &tempStoneItem::OnClick));
 
 void tempStoneItem::SetData(int32_t pos, int32_t index, int32_t gemid, int32_t num) {
     CORV_HOTFIX_HOOK(void, "__tempStoneItem__SetData_Int32_Int32_Int32_Int32_Void__Delegate", this, pos, index, gemid,

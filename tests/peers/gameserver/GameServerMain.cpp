@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/ForgeSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/GuildSession.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
         peers::RoleSession::Install(server, NowMs);
         peers::TaskSession::Install(server);
         peers::BagSession::Install(server, NowMs);
+        peers::ForgeSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

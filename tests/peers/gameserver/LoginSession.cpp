@@ -108,6 +108,8 @@ void LoginSession::SendLoginData(GameServerStandIn& server, const RoleExtras& ex
     property->set_guildname(extras.guildName);
     property->set_attributepoint(extras.attributePoints);
     if (extras.boundDiamonds > 0) property->set_binddiamond(extras.boundDiamonds);
+    if (extras.money > 0) property->set_money(extras.money);
+    if (extras.energy > 0) property->set_energy(extras.energy);
     for (int32_t title : extras.titles) property->add_titleidlist(title);
     if (extras.serverTimeMs > 0) reply.mutable_logindata()->mutable_otherdatamsg()->set_servertime(extras.serverTimeMs);
     auto* fighter = reply.mutable_logindata()->mutable_fighterproperty();

@@ -24,6 +24,9 @@ struct LoginRoleExtras {
     int32_t vipLevel = 0;
     // The role's bound diamonds.
     int64_t boundDiamonds = 0;
+    // Gold and energy of the role (none when 0).
+    int32_t money = 0;
+    int32_t energy = 0;
     // The role's career and sex in the login data (a role created in the session replaces them
     // and the name with its own).
     int32_t career = 1;
