@@ -133,8 +133,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"ui/tips/TipServices.h:Get().petInfo", 31, "PetData.GetPetInfoById (the item tip's pet lines)"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
-        {"ui/tips/TipServices.h:Get().eqpUpLevelProData", 28, "Pad_BuildEquipData.GetEqpUpLevelProData"},
-        {"ui/tips/TipServices.h:Get().currnPosStrengthenPro", 28, "Pad_BuildEquipData.GetCurrnPosStrengthenPro"},
         {"ui/tips/TipServices.h:Get().suitOwnedCount", 29, "GetAllSuitNum and GetEquipmentSignetNum"},
         {"ui/tips/TipServices.h:Get().inCapBoard", 32, "fashion wardrobe CheckIsInCapBoard"},
         {"ui/tips/TipServices.h:Get().emptyCapBoard", 32, "fashion wardrobe GetEmptyCapBoard"},

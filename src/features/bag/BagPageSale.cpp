@@ -310,7 +310,7 @@ void BagPage::OnClickSaleSelectedItem() {
         tips->ShowDialogTip(
             Text("bagpage", "tips_0"), Text("textmsg", "text51"), Text("common", "confirm"),
             [] {
-                if (PadHost::Linkfun) PadHost::Linkfun(std::to_string(kValuableLink), PadConst::OpenUiType::OPENTYPE_DEFAULT);
+                PadHost::Linkfun(kValuableLink, {}, PadConst::OpenUiType::OPENTYPE_DEFAULT);
             },
             sell, 0.0f, 0, true);
     } else if (allTicked) {

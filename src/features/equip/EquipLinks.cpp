@@ -53,6 +53,28 @@ void InstallEquipLinks() {
         auto* d = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
         return d ? d->GetCurrnPosEqpStoneCombpt(pos) : 0;
     };
+    // The tip's slot growth sections: the upgrade and strengthen attributes of a slot's level.
+    TipServices::Get().eqpUpLevelProData = [](int pos, int level, TipServices::AttList& extern_) {
+        extern_.clear();
+        auto* d = Pad_BuildEquipData::Instance();
+        if (!d) return;
+        Pad_BuildEquipData::AttMap list;
+        d->GetEqpUpLevelProData(pos, level, list);
+        for (const auto& [id, value] : list) extern_.emplace_back(id, value);
+    };
+    TipServices::Get().currnPosStrengthenPro = [](int pos, int level, TipServices::AttList& pro,
+                                                  TipServices::AttList& externPro, TipServices::AttList& addPro) {
+        pro.clear();
+        externPro.clear();
+        addPro.clear();
+        auto* d = Pad_BuildEquipData::Instance();
+        if (!d) return;
+        Pad_BuildEquipData::AttMap p, e, a;
+        d->GetCurrnPosStrengthenPro(pos, level, p, e, &a);
+        for (const auto& [id, value] : p) pro.emplace_back(id, value);
+        for (const auto& [id, value] : e) externPro.emplace_back(id, value);
+        for (const auto& [id, value] : a) addPro.emplace_back(id, value);
+    };
     // The main player's model shows the chain level its worn strengthen levels reach.
     PlayerManagerHooks::MainStrengthenChainLevel = [] {
         auto* d = Pad_BuildEquipData::Instance();
