@@ -43,6 +43,22 @@ inline std::vector<std::string> Screens(const std::string& out) {
     return screens;
 }
 
+// The lines of one object of a dump (found from byte from on), up to its next sibling or an
+// outer object; empty when the dump has no such object.
+inline std::string Node(const std::string& part, const std::string& name, size_t from = 0) {
+    const size_t at = part.find(" " + name + "/\n", from);
+    if (at == std::string::npos) return {};
+    const size_t lineStart = part.rfind('\n', at) + 1;
+    const size_t depth = at + 1 - lineStart;
+    size_t end = part.find('\n', at);
+    while (end != std::string::npos && end + 1 < part.size()) {
+        const size_t next = part.find_first_not_of(' ', end + 1);
+        if (next == std::string::npos || next - (end + 1) <= depth) break;
+        end = part.find('\n', end + 1);
+    }
+    return part.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
+}
+
 // Runs a shell command and appends its standard output to *out; returns its exit code, or -1
 // when it could not start or did not end by itself.
 inline int RunCaptured(const std::string& cmd, std::string* out) {

@@ -18,6 +18,8 @@
 
 namespace {
 
+using e2e::Node;
+
 using peers::ForgeSession;
 
 constexpr int64_t kServerMs = 1767225600000LL;
@@ -49,21 +51,6 @@ protected:
 std::string PanelPart(const std::string& screen) {
     const size_t at = screen.find("Pad_BuildEquip/");
     return at == std::string::npos ? std::string() : screen.substr(at);
-}
-
-// The lines of one object of the dump, up to its next sibling or an outer object.
-std::string Node(const std::string& part, const std::string& name, size_t from = 0) {
-    const size_t at = part.find(" " + name + "/\n", from);
-    if (at == std::string::npos) return {};
-    const size_t lineStart = part.rfind('\n', at) + 1;
-    const size_t depth = at + 1 - lineStart;
-    size_t end = part.find('\n', at);
-    while (end != std::string::npos && end + 1 < part.size()) {
-        const size_t next = part.find_first_not_of(' ', end + 1);
-        if (next == std::string::npos || next - (end + 1) <= depth) break;
-        end = part.find('\n', end + 1);
-    }
-    return part.substr(lineStart, end == std::string::npos ? std::string::npos : end - lineStart);
 }
 
 TEST_F(ForgeRoad, TheUpgradePageShowsTheSwordAndItsUpgradeAnswerShowsTheNewLevel) {
