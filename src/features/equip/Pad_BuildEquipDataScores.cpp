@@ -62,6 +62,17 @@ const T_base_item* ItemRow(int32_t id) {
     return items ? items->GetItemData(id) : nullptr;
 }
 
+// The sum of one figure over every worn piece (0 without the bag's worn pack).
+template <class F>
+int32_t SumOverWorn(F&& figure) {
+    const auto* worn = BuildEquipHooks::Worn();
+    if (!worn) return 0;
+    int32_t sum = 0;
+    for (const auto& [id, piece] : *worn)
+        if (piece) sum += figure(*piece);
+    return sum;
+}
+
 }  // namespace
 
 void Pad_BuildEquipData::GetEqpUpLevelProData(int32_t eqppos, int32_t level, AttMap& externList) const {
@@ -214,87 +225,58 @@ int32_t Pad_BuildEquipData::GetCurrnEqpBaseCombpt(const BagItem* eqp) const {
 
 int32_t Pad_BuildEquipData::GetAllBodyEqpUplevelCombpt() {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__GetAllBodyEqpUplevelCombpt_Int32__Delegate", this);
-    const auto* worn = BuildEquipHooks::Worn();
-    if (!worn) return 0;
-    int32_t sum = 0;
-    for (const auto& [id, piece] : *worn) {
-        if (!piece) continue;
-        const int32_t pos = SlotOf(*piece);
+    return SumOverWorn([this](const BagItem& piece) {
+        const int32_t pos = SlotOf(piece);
         const PosInfo* rec = _equipPosData.Find(pos);
-        sum += GetCurrnPosEqpUpLevelCombpt(pos, rec ? rec->level() : 0);
-    }
-    return sum;
+        return GetCurrnPosEqpUpLevelCombpt(pos, rec ? rec->level() : 0);
+    });
 }
 
 int32_t Pad_BuildEquipData::GetAllBodyEqpStrengthenCombpt() {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__GetAllBodyEqpStrengthenCombpt_Int32__Delegate", this);
-    const auto* worn = BuildEquipHooks::Worn();
-    if (!worn) return 0;
-    int32_t sum = 0;
-    for (const auto& [id, piece] : *worn) {
-        if (!piece) continue;
-        const int32_t pos = SlotOf(*piece);
+    return SumOverWorn([this](const BagItem& piece) {
+        const int32_t pos = SlotOf(piece);
         const PosInfo* rec = _equipPosData.Find(pos);
-        sum += GetCurrnPosEqpStrengthenCombpt(*piece, pos, rec ? rec->stronglevel() : 0);
-    }
-    return sum;
+        return GetCurrnPosEqpStrengthenCombpt(piece, pos, rec ? rec->stronglevel() : 0);
+    });
 }
 
 int32_t Pad_BuildEquipData::GetAllBodyEqpStoneCombpt() const {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__GetAllBodyEqpStoneCombpt_Int32__Delegate", this);
-    const auto* worn = BuildEquipHooks::Worn();
-    if (!worn) return 0;
-    int32_t sum = 0;
-    for (const auto& [id, piece] : *worn)
-        if (piece) sum += GetCurrnPosEqpStoneCombpt(SlotOf(*piece));
-    return sum;
+    return SumOverWorn([this](const BagItem& piece) { return GetCurrnPosEqpStoneCombpt(SlotOf(piece)); });
 }
 
 int32_t Pad_BuildEquipData::GetAllBodyEqpLianHuaCombpt() const {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__GetAllBodyEqpLianHuaCombpt_Int32__Delegate", this);
-    const auto* worn = BuildEquipHooks::Worn();
-    if (!worn) return 0;
-    int32_t sum = 0;
-    for (const auto& [id, piece] : *worn) {
-        if (!piece) continue;
-        const PosInfo* rec = _equipPosData.Find(SlotOf(*piece));
-        if (!rec) continue;
-        for (const auto& p : rec->succinctpro())
-            if (p.value() != 0) sum += UIUtility::GetOneAttCombtp(p.pro(), p.value());
-    }
-    return sum;
+    return SumOverWorn([this](const BagItem& piece) {
+        int32_t sum = 0;
+        if (const PosInfo* rec = _equipPosData.Find(SlotOf(piece)))
+            for (const auto& p : rec->succinctpro())
+                if (p.value() != 0) sum += UIUtility::GetOneAttCombtp(p.pro(), p.value());
+        return sum;
+    });
 }
 
 int32_t Pad_BuildEquipData::GetAllBodyEqpBaseCombpt() const {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__GetAllBodyEqpBaseCombpt_Int32__Delegate", this);
-    const auto* worn = BuildEquipHooks::Worn();
-    if (!worn) return 0;
-    int32_t sum = 0;
-    for (const auto& [id, piece] : *worn) sum += GetCurrnEqpBaseCombpt(piece.get());
-    return sum;
+    return SumOverWorn([this](const BagItem& piece) { return GetCurrnEqpBaseCombpt(&piece); });
 }
 
 int32_t Pad_BuildEquipData::GetEquipMentUpLevelNum(int32_t level) const {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__GetEquipMentUpLevelNum_Int32_Int32__Delegate", this, level);
-    const auto* worn = BuildEquipHooks::Worn();
-    if (!worn) return 0;
-    int32_t n = 0;
-    for (const auto& [id, piece] : *worn)
-        if (piece)
-            if (const PosInfo* rec = _equipPosData.Find(SlotOf(*piece)); rec && rec->level() >= level) ++n;
-    return n;
+    return SumOverWorn([this, level](const BagItem& piece) {
+        const PosInfo* rec = _equipPosData.Find(SlotOf(piece));
+        return rec && rec->level() >= level ? 1 : 0;
+    });
 }
 
 int32_t Pad_BuildEquipData::GetEquipMentStrengthenLevelNum(int32_t level) const {
     CORV_HOTFIX_HOOK(int32_t, "__Pad_BuildEquipData__GetEquipMentStrengthenLevelNum_Int32_Int32__Delegate", this,
                      level);
-    const auto* worn = BuildEquipHooks::Worn();
-    if (!worn) return 0;
-    int32_t n = 0;
-    for (const auto& [id, piece] : *worn)
-        if (piece)
-            if (const PosInfo* rec = _equipPosData.Find(SlotOf(*piece)); rec && rec->stronglevel() >= level) ++n;
-    return n;
+    return SumOverWorn([this, level](const BagItem& piece) {
+        const PosInfo* rec = _equipPosData.Find(SlotOf(piece));
+        return rec && rec->stronglevel() >= level ? 1 : 0;
+    });
 }
 
 int32_t Pad_BuildEquipData::GetStrengthenChainLevel() const {
