@@ -10,8 +10,9 @@ class PvpData {
 public:
     static PvpData& Instance();
 
-    // Set while the PvP panel shows the guild battle; the panel sets FirstGuild each time it is
-    // enabled then, and the next PvP link clears it instead of opening the panel.
+    // The guided flag: a guide step on the main screen's arena button sets it; the PvP panel sets
+    // FirstGuild each time it is enabled then, and the next PvP link clears it instead of opening
+    // the panel.
     bool IsGuild = false;
     bool FirstGuild = false;
 

@@ -10,8 +10,11 @@
 #include "features/pvp/CServicesPvp.h"
 
 void InstallPvpLinks() {
-    // A guide step on the main screen's arena button asks for the arena info.
-    TutorialHooks::Get().guidePvp = [] { CServicesPvp::SendPlayerPvpInfoMsg(4, 0); };
+    // A guide step on the main screen's arena button marks the arena as guided and asks for its info.
+    TutorialHooks::Get().guidePvp = [] {
+        PvpData::Instance().IsGuild = true;
+        CServicesPvp::SendPlayerPvpInfoMsg(4, 0);
+    };
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
     static constexpr auto pvp = [] { return &PvpData::Instance(); };
     Recv::SetReceiver(209, [](int32_t v, const std::string&, int32_t) { pvp()->PvpRefreshCnt = v; });
