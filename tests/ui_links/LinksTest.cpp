@@ -17,6 +17,8 @@
 #include "common/GameTexts.h"
 #include "common/TimerManager.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_daily_activity.h"
 #include "config/tables/T_base_daily_task.h"
 #include "config/tables/T_base_game_task.h"
 #include "config/tables/T_base_item.h"
@@ -34,6 +36,10 @@
 #include "engine/object/RuntimeFixture.h"
 #include "engine/template/Template.h"
 #include "features/bag/BagPacks.h"
+#include "features/campwar/Pad_CampFightData.h"
+#include "features/fish/Pad_FishData.h"
+#include "features/team/Pad_TeamData.h"
+#include "features/trial/Pad_HeroTestData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
 #include "hotfix/ILHFieldDelegateName.h"
@@ -69,16 +75,18 @@ using config_tables_test::Store;
 
 class UiRecorder : public CorvEventFrame::KrellBase {
 public:
-    static constexpr uint16_t kIds[] = {39146, 39115};
+    static constexpr uint16_t kIds[] = {39146, 39115, 39148};
     UiRecorder() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
     ~UiRecorder() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override {
         if (msg.msgId == 39146) ++stops;
         if (msg.msgId == 39115)
             npcIcon.push_back(static_cast<MsgParams<bool, std::function<void()>, int32_t>&>(msg).Data());
+        if (msg.msgId == 39148) transferBar.push_back(static_cast<MsgParams<std::function<void()>>&>(msg).Data());
     }
     int stops = 0;
     std::vector<bool> npcIcon;  // the shown flag of each transfer-icon message
+    std::vector<std::function<void()>> transferBar;  // the action each transfer bar runs at its end
 };
 
 class Links : public config_tables_test::StoredTables {
@@ -425,6 +433,104 @@ TEST_F(Links, TheNpcStarterArmsTheTransferIconOnlyWhenFar) {
     EXPECT_EQ(ui.npcIcon, (std::vector<bool>{true}));  // the pushed walk keeps auto-play running
     PlayController::SetInstance(nullptr);
     MapManager::DestroyInstance();
+}
+
+TEST_F(Links, TheMysteryRealmSendsTheMapOfTheLastLevelMet) {
+    Store<T_base_daily_activity>("DailyActivityContainer", "ACTIVITY_ID,LEVEL_MAP\n8,\"1,100;50,200;\"\n");
+    // Without the entry-count constant the link does nothing at all.
+    UrlTrigger::Linkfun("EnterMiJing", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(tips->lastPopTip.empty());
+
+    Store<T_base_common_constant>("CommonConstantContainer", "KEY,VALUE,DESC\n1308,3,\n");
+    Pad_HeroTestData* hero = Pad_HeroTestData::Get();
+    ASSERT_TRUE(hero);
+    hero->EnterCnt = 2;
+    UrlTrigger::Linkfun("EnterMiJing", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_EQ(tips->lastPopTip, "hero.mysterytip {0}");
+    EXPECT_TRUE(sent.empty());
+
+    hero->EnterCnt = 3;
+    struct Case {
+        uint32_t level;
+        Bytes bytes;  // C_ENTER_SLZD
+    } cases[] = {
+        {60, {0x08, 0xC8, 0x01}},  // map 200
+        {50, {0x08, 0xC8, 0x01}},
+        {10, {0x08, 0x64}},  // map 100
+        {0, {}},             // no entry met: map 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        role.level = c.level;
+        sent.clear();
+        UrlTrigger::Linkfun("EnterMiJing", {}, OT::OPENTYPE_DEFAULT);
+        ASSERT_EQ(SentNames(), (std::vector<std::string>{"C_ENTER_SLZD"}));
+        EXPECT_EQ(sent[0].bytes, c.bytes);
+    }
+    // Without the realm's activity row nothing is sent.
+    Store<T_base_daily_activity>("DailyActivityContainer", "ACTIVITY_ID,LEVEL_MAP\n9,\"1,100\"\n");
+    sent.clear();
+    UrlTrigger::Linkfun("EnterMiJing", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_TRUE(sent.empty());
+    hero->EnterCnt = 0;
+}
+
+TEST_F(Links, CampWarLinksEnterThroughTheTransferBarOrAskToLeaveTheTeam) {
+    Pad_CampFightData* camp = Pad_CampFightData::Get();
+    ASSERT_TRUE(camp);
+    camp->showTipsOnce = true;  // the first dialog was told not to ask again
+    UrlTrigger::Linkfun("CampFight_62", {}, OT::OPENTYPE_DEFAULT);
+    ASSERT_EQ(ui.transferBar.size(), 1u);
+    EXPECT_EQ(camp->taskID, 62);
+    EXPECT_TRUE(sent.empty());  // only when the bar completes
+    ui.transferBar[0]();
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"C_ENTER_CAMP_WAR"}));
+
+    // In a team the task waits for the leave; no bar runs.
+    ui.transferBar.clear();
+    Pad_TeamData::Instance().teamMembers.resize(1);
+    UrlTrigger::Linkfun("CampFight_63", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_TRUE(ui.transferBar.empty());
+    EXPECT_EQ(camp->HasTeam, 63);
+    Pad_TeamData::Instance().teamMembers.clear();
+
+    // No task piece is task 0; a piece that is not a number abandons the link.
+    UrlTrigger::Linkfun("CampFight", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_EQ(ui.transferBar.size(), 1u);
+    EXPECT_EQ(camp->taskID, 0);
+    UrlTrigger::Linkfun("CampFight_x", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_EQ(ui.transferBar.size(), 1u);
+    camp->showTipsOnce = false;
+    camp->taskID = camp->HasTeam = 0;
+}
+
+TEST_F(Links, FishingEventChoiceGoesOutOnlyWhileAnEventIsCurrent) {
+    Pad_FishData* fish = Pad_FishData::Get();
+    ASSERT_TRUE(fish);
+    UrlTrigger::Linkfun("fishEvents_2", {}, OT::OPENTYPE_DEFAULT);
+    EXPECT_TRUE(sent.empty());
+    fish->FishEventID = 7;
+    struct Case {
+        const char* url;
+        Bytes bytes;  // C_GET_FISH_EVENT_AWD; empty: nothing sent
+    } cases[] = {
+        {"fishEvents_2", {0x08, 0x07, 0x10, 0x02}},
+        {"fishEvents_x", {0x08, 0x07}},  // lenient: choice 0
+        {"fishEvents", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        sent.clear();
+        UrlTrigger::Linkfun(std::string(c.url), {}, OT::OPENTYPE_DEFAULT);
+        if (c.bytes.empty()) {
+            EXPECT_TRUE(sent.empty());
+            continue;
+        }
+        ASSERT_EQ(SentNames(), (std::vector<std::string>{"C_GET_FISH_EVENT_AWD"}));
+        EXPECT_EQ(sent[0].bytes, c.bytes);
+    }
+    fish->FishEventID.reset();
 }
 
 TEST_F(Links, TaskTeamAndItemLinks) {

@@ -18,11 +18,14 @@
 #include "config/tables/T_base_scene_monster.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "features/activity/CServicesSlzd.h"
+#include "features/campwar/Pad_CampFightData.h"
 #include "features/guild/ClanData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/CopyMapData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionPosts.h"
+#include "features/trial/Pad_HeroTestData.h"
 #include "features/team/Pad_TeamData.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild_task.pb.h"
@@ -37,6 +40,8 @@
 
 namespace {
 
+constexpr std::string_view kMysteryRealmConstant = "1308";  // least hero-trial entries for the realm
+constexpr int kMysteryRealmActivity = 8;                    // the realm's daily-activity row
 constexpr int kStartTransferDistance = 90;  // Const.START_TRANSFER_DISTANCE
 constexpr int kEndTransferDistance = 10;    // Const.END_TRANSFER_DISTANCE
 constexpr int kTransferIconDelayMs = 1000;
@@ -277,8 +282,7 @@ void UrlTrigger::CampFight(const Pieces& pieces) {
         if (!v) return;
         task = *v;
     }
-    // The camp-war data is not part of this client yet; the link is known and goes nowhere.
-    engine::LogError("text link CampFight " + std::to_string(task) + ": no camp-war data in this client");
+    if (Pad_CampFightData* camp = Pad_CampFightData::Get()) camp->GoToWar(task);
 }
 
 void UrlTrigger::LeaveCopyMap() {
@@ -288,9 +292,27 @@ void UrlTrigger::LeaveCopyMap() {
 
 void UrlTrigger::EnterMiJing() {
     CORV_HOTFIX_HOOK(void, "__UrlTrigger__EnterMiJing_Void__Delegate", nullptr);
-    // The hero-trial entry count lives in the hero-trial data, which this client does not hold
-    // yet: the realm cannot be checked, so nothing is sent.
-    engine::LogError("text link EnterMiJing: no hero-trial data in this client");
+    const auto* constants = LoadConfigManager::CommonConstantContainer;
+    const T_base_common_constant* limit = constants ? constants->dict.Get(std::string(kMysteryRealmConstant)) : nullptr;
+    if (!limit) return;
+    const Pad_HeroTestData* hero = Pad_HeroTestData::Get();
+    if ((hero ? hero->EnterCnt : 0) < limit->VALUE) {
+        ShowMidMessage(common::GameTexts::Language("hero", "mysterytip"));
+        return;
+    }
+    const auto* activities = LoadConfigManager::DailyActivityContainer;
+    const T_base_daily_activity* realm = activities ? activities->dict.Get(kMysteryRealmActivity) : nullptr;
+    if (!realm) return;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int64_t level = role ? int64_t(role->level) : 0;
+    // The last entry whose level is met wins; empty entries (a trailing ';') are no entries.
+    int map = 0;
+    for (const std::string& entry : Numbers(realm->LEVEL_MAP, ";")) {
+        const std::vector<std::string> parts = Numbers(entry, ",");
+        const int need = LenientInt(parts, 0);
+        if (need < 0 || level >= need) map = LenientInt(parts, 1);
+    }
+    CServicesSlzd::SendEnterSlzdAuction(map);
 }
 
 engine::Vector3 UrlTrigger::GetNearPos(const T_base_scene_monster& row) {

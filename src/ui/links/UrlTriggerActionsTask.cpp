@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "features/bag/BagPacks.h"
+#include "features/fish/Pad_FishData.h"
 #include "features/bag/CServicesBackPack.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/role/RoleInfo.h"
@@ -217,9 +218,9 @@ void UrlTrigger::DoSubmitYaBiao(const Pieces& pieces) {
 }
 
 void UrlTrigger::DoFishEvents(const Pieces& pieces) {
+    CORV_HOTFIX_HOOK(void, "__UrlTrigger__DoFishEvents_String[]_Void__Delegate", nullptr, pieces);
     if (pieces.size() < 2) return;
-    // The fishing data's reward choice is not part of this client yet.
-    engine::LogError("text link fishEvents " + pieces[1] + ": no fishing-event data in this client");
+    if (Pad_FishData* fish = Pad_FishData::Get()) fish->GetFishEventAWD(LenientInt(pieces, 1));
 }
 
 void UrlTrigger::Asksell(const Pieces& pieces) {
