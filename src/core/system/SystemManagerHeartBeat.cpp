@@ -18,6 +18,7 @@
 #include "features/role/Pad_PrestigeData.h"
 #include "features/role/RoleInfo.h"
 #include "features/shop/CServicesShop.h"
+#include "features/trial/Pad_HeroTestData.h"
 #include "features/social/CServicesMail.h"
 #include "features/social/CServicesRelation.h"
 #include "features/welfare/CServicesWelfareHall.h"
@@ -92,6 +93,10 @@ void SystemManager::RefreshDailyData(const Com::Message::PlayerDailyDataMsg& msg
     if (auto* elf = PadDataManager::Get<Pad_ElfPredictData>("ElfPredictData")) {
         elf->SetLastSubmitTask(msg.trusttaskid());
         elf->SetTrustValue(msg.trustvalue());
+    }
+    if (Pad_HeroTestData* hero = Pad_HeroTestData::Get()) {
+        hero->BuyCnt = msg.buyheroentercnt();
+        hero->EnterCnt = msg.heroentercnt();
     }
     if (ComposeData* compose = ComposeData::Instance()) {
         compose->ComposeEnergyFree = msg.composeenergyfree();

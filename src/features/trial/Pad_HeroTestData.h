@@ -12,5 +12,6 @@ public:
     Pad_HeroTestData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
     static Pad_HeroTestData* Get();
 
-    int32_t EnterCnt = 0;  // hero-trial entries made
+    int32_t EnterCnt = 0;  // hero-trial entries made today
+    int32_t BuyCnt = 0;    // hero-trial entries bought today
 };
