@@ -198,9 +198,16 @@ const std::vector<BaseItemInfo*>* UIUtility::GetTempBaseItemInfoList(std::string
 }
 
 std::vector<BaseItemInfo*>& UIUtility::TempList() {
-    // The records of the last result stay valid until the next fill, which gives them back.
-    static std::vector<BaseItemInfo*> tmplist;
-    return tmplist;
+    // The records of the last result stay valid until the next fill, which gives them back; the
+    // last fill's records go with the list at exit (the record pool may already be gone then).
+    struct Owned {
+        std::vector<BaseItemInfo*> list;
+        ~Owned() {
+            for (BaseItemInfo* info : list) delete info;
+        }
+    };
+    static Owned tmplist;
+    return tmplist.list;
 }
 
 std::vector<std::optional<baseSkillInfo>> UIUtility::GetSkillByString(std::string_view text) {
