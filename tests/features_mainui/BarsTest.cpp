@@ -441,15 +441,15 @@ TEST_F(Bars, ArtifactShortcutOpensOnlyWithAnArtifact) {
     ASSERT_NE(gui, nullptr);
     std::vector<std::pair<std::string, PadConst::OpenUiType>> links;
     PadHost::Linkfun = [&links](const std::string& l, PadConst::OpenUiType t) { links.emplace_back(l, t); };
-    Pad_ShenQiData::Instance().shenQiID = 0;
+    Pad_ShenQiData::Current()->GetShenQiData().shenQiID = 0;
     gui->RunShortcut("OnClickShenQi");
     EXPECT_TRUE(links.empty()) << "no artifact: a message instead";
-    Pad_ShenQiData::Instance().shenQiID = 3;
+    Pad_ShenQiData::Current()->GetShenQiData().shenQiID = 3;
     gui->RunShortcut("OnClickShenQi");
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0].first, "openui_shenqi_0");
     EXPECT_EQ(links[0].second, PadConst::OpenUiType::OPENTYPE_HEADMENU);
-    Pad_ShenQiData::Instance().shenQiID = 0;
+    Pad_ShenQiData::Current()->GetShenQiData().shenQiID = 0;
 }
 
 TEST_F(Bars, BossShieldAndCrossServerOwnerLine) {

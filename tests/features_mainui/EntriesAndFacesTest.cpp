@@ -441,7 +441,7 @@ TEST_F(Entries, LoginGiftLineOfTheArtifactReward) {
     T_base_login_reward row, other;
     row.REWARD_ID = 7;
     other.REWARD_ID = 8;
-    Pad_ShenQiData& artifact = Pad_ShenQiData::Instance();
+    Pad_ShenQiData& artifact = *Pad_ShenQiData::Current();
     artifact.ShenQi = &row;
     const struct {
         const T_base_login_reward* shown;
@@ -454,14 +454,15 @@ TEST_F(Entries, LoginGiftLineOfTheArtifactReward) {
                  {&other, 30, 0, 0, 0, "login_gift.receivetips_8"}};
     for (const auto& c : cases) {
         role.level = c.level;
-        artifact.state.shenQiID = c.owned;
-        artifact.state.JFInfo.perfectNum = c.perfect;
-        artifact.state.JFInfo.JC_residue = c.residue;
+        artifact.GetShenQiData().shenQiID = c.owned;
+        artifact.GetShenQiData().JFInfo.perfectNum = c.perfect;
+        artifact.GetShenQiData().JFInfo.JC_residue = c.residue;
         gui->ShowAdvanceTips(0, c.shown);
         EXPECT_EQ(gui->loginGiftDes->text(), c.line) << c.level << " " << c.owned << " " << c.perfect;
     }
     EXPECT_EQ(gui->loginLabel->text(), "login_gift.name_8");
-    artifact = Pad_ShenQiData();
+    artifact.ShenQi = nullptr;
+    artifact.GetShenQiData() = ShenQiInfo();
 }
 
 }  // namespace

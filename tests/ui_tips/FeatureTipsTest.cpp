@@ -216,10 +216,11 @@ TEST_F(FeatureTips, ShowsWithAMissingArgumentLeaveTheLayerAsItWas) {
     tips->ShowSelectBagItemTips(true, [&](int) { ++act; }, engine::Vector3(10, 20, 0), &items);
     auto select = tips->SelectBagItem.as<UIToolSelectBagItem>();
     EXPECT_TRUE(Shown(tips->SelectBagItem));
-    EXPECT_EQ(select->bagItems, items);
+    EXPECT_EQ(select->bagitemlist, items);
     EXPECT_EQ(select->transform()->localPosition(), engine::Vector3(10, 20, 0));
     EXPECT_FALSE(tips->bg->activeSelf()) << "the selection tip shows no background";
-    select->act(1);
+    ASSERT_EQ(select->ActionOnSave.size(), 1u);
+    select->ActionOnSave[0](1);
     EXPECT_EQ(act, 1);
 
     tips->ShowSkillInfoTips(true, 3101, [] {}, engine::Vector3(5, 6, 0));

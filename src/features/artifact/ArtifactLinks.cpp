@@ -9,6 +9,10 @@
 
 void InstallArtifactLinks() {
     using Recv = NetSocket::Handler::SSynPropertyNewHandler;
-    Recv::SetReceiver(243, [](int32_t v, const std::string&, int32_t) { Pad_ShenQiData::Instance().BuyJFCnt = v; });
-    Recv::SetReceiver(244, [](int32_t v, const std::string&, int32_t) { Pad_ShenQiData::Instance().BuyJLCnt = v; });
+    Recv::SetReceiver(243, [](int32_t v, const std::string&, int32_t) {
+        if (Pad_ShenQiData* d = Pad_ShenQiData::Current()) d->BuyJFCnt = v;
+    });
+    Recv::SetReceiver(244, [](int32_t v, const std::string&, int32_t) {
+        if (Pad_ShenQiData* d = Pad_ShenQiData::Current()) d->BuyJLCnt = v;
+    });
 }

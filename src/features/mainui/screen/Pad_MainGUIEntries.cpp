@@ -315,12 +315,12 @@ void Pad_MainGUI::ShowAdvanceTips(int id, const T_base_login_reward* row) {
     const bool canTake = gift && gift->GetFirstCanReceiveData() == row && gift->CheckCurrentIsReward();
     std::string line = canTake ? T("login_gift", "receive") : T("login_gift", "receivetips_" + reward);
     // The artifact's reward reads the artifact's level gate and forging state.
-    const Pad_ShenQiData& artifact = Pad_ShenQiData::Instance();
-    if (artifact.ShenQi && artifact.ShenQi->REWARD_ID == row->REWARD_ID) {
+    Pad_ShenQiData* artifact = Pad_ShenQiData::Current();
+    if (artifact && artifact->ShenQi && artifact->ShenQi->REWARD_ID == row->REWARD_ID) {
         const T_base_general* gate = LoadConfigManager::GetGeneralConfig("actiface_level");
         const int32_t level = gate ? ExtensionMethods::ToInt(gate->VALUE) : 0;
         const RoleInfo* role = PlayerManager::characterInfo;
-        const Pad_ShenQiData::ShenQiState& state = artifact.GetShenQiData();
+        const ShenQiInfo& state = artifact->GetShenQiData();
         if (role && int64_t(role->level) < level && level >= 0)
             line = T("login_gift", "shenQiReceive");
         else if (state.shenQiID <= 0 && state.JFInfo.perfectNum >= 100)

@@ -242,7 +242,7 @@ const std::vector<Row>& Table() {
         r.link = "openui_shenqi_0";
         r.openType = kHead;
         r.guard = [](Pad_MainGUI&) {
-            if (Pad_ShenQiData::Instance().IsHasShenQi()) return true;
+            if (Pad_ShenQiData* d = Pad_ShenQiData::Current(); d && d->IsHasShenQi()) return true;
             if (UIToolTipManager* tips = UIToolTipManager::Instance())
                 tips->ShowPopTipMessage(common::GameTexts::Language("login_gift", "appTips"),
                                         UIToolTipManager::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
