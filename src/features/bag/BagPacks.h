@@ -134,6 +134,8 @@ public:
     std::function<void(int32_t itemId)> _buy_callback;
     // Left by the selling page; runs once after the next delete message.
     std::function<void()> SaleItemAciton;
+    // How many of a holy soul the player has used (none when not reported); set by the holy-suit home.
+    static inline std::function<std::optional<int32_t>(int32_t itemId)> HolySoulUsed;
     // Daily use counts per item id, as last received (none before the first).
     std::unique_ptr<google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>> usedNum;
     bool _haveChecked = false;
