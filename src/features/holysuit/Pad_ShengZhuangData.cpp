@@ -99,13 +99,8 @@ void Pad_ShengZhuangData::SaveHaveAllEquipmentSignetSuitPro(std::map<int32_t, in
         if (!suit || !IsSignetSuit(suit->SUIT_TYPE)) continue;
         const auto* groups = suits->GetSuitProByOpenNum(suitId, GetEquipmentSignetNum(suitId));
         if (!groups) continue;
-        for (const ConfigStringDataBase& g : *groups) {
-            if (g.data.size() < 4) {
-                engine::LogWarningF("suit {}: bonus group {} is short, skipped", suitId, g.index);
-                continue;
-            }
-            (g.data[3] != 0 ? rates : values)[g.data[1]] += g.data[2];
-        }
+        // A group holds piece count, attribute, value and percent flag.
+        for (const ConfigStringDataBase& g : *groups) (g.data[3] != 0 ? rates : values)[g.data[1]] += g.data[2];
     }
 }
 
