@@ -9,12 +9,16 @@
 
 #include "../config_tables/TableFixture.h"
 #include "../features_role_page/RolePageFixture.h"
+#include "common/CorvEventFrame/KrellBase.h"
+#include "common/CorvEventFrame/UIBase.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_suit.h"
 #include "features/bag/BagPacks.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "items/BagItem.h"
+#include "net/MessageHandler.h"
+#include "protocol/proto/equip_signet.pb.h"
 #include "ui/PadDataManager.h"
 
 namespace {
@@ -35,6 +39,16 @@ constexpr const char* kSuits =
     "SUIT_ID,SUIT_TYPE,NAME,STARS,UNIT_ID,PRO,SHENG_HUN\n"
     "30,3,s,0,\"5001,5002,5003\",\"2,1,50,0;3,2,20,0;3,1,500,1;4,1,999,0\",0\n"
     "31,1,h,0,\"5004\",\"1,1,7,0\",7001\n";
+
+// The holy-suit messages the data object posts.
+class UiRecorder : public CorvEventFrame::KrellBase {
+public:
+    static constexpr uint16_t kIds[] = {40367, 40368};
+    UiRecorder() { CorvEventFrame::UIBase::RegistSelf(this, kIds); }
+    ~UiRecorder() override { CorvEventFrame::UIBase::UnRegistSelf(this, kIds); }
+    void ProcessEvent(CorvEventFrame::MsgBase& msg) override { posted.push_back(msg.msgId); }
+    std::vector<uint16_t> posted;
+};
 
 class HolySuitData : public rolepage::RolePageFixture {
 protected:
@@ -115,7 +129,9 @@ TEST_F(HolySuitData, AllSuitNumCountsTheSuitBagAndTheWornSuitOnce) {
 }
 
 TEST_F(HolySuitData, HolySoulCountsAndAttributes) {
+    UiRecorder ui;
     data->UpdateShengHunNum("6001,2;6002,1;9999,4");
+    EXPECT_EQ(ui.posted, (std::vector<uint16_t>{40368}));
     EXPECT_EQ(data->ShengHunNum, (std::map<int32_t, int32_t>{{6001, 2}, {6002, 1}, {9999, 4}}));
     EXPECT_EQ(data->GetShengHunbBaseProByItemId(6001), (std::map<int32_t, int32_t>{{1, 10}, {2, 5}}));
     EXPECT_FALSE(data->GetShengHunbBaseProByItemId(9999));  // not in the list
@@ -124,6 +140,18 @@ TEST_F(HolySuitData, HolySoulCountsAndAttributes) {
     EXPECT_EQ(pro, (std::map<int32_t, int64_t>{{1, 20}, {2, 17}}));
     data->UpdateShengHunNum("");
     EXPECT_TRUE(data->ShengHunNum.empty());
+}
+
+TEST_F(HolySuitData, TheBreakdownReplyTellsTheSignetPage) {
+    UiRecorder ui;
+    Com::Message::S_FUYIN_DESCOMPOSE m;
+    m.set_result(1);
+    const std::string bytes = m.SerializeAsString();
+    auto h = NetSocket::MessageHandler::Handler(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), 5515);
+    ASSERT_TRUE(h);
+    h->action();
+    EXPECT_EQ(ui.posted, (std::vector<uint16_t>{40367}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "config/tables/T_base_suit.h"
 #include "engine/Log.h"
 #include "features/bag/BagPacks.h"
+#include "features/holysuit/PadShengZhuangEvents.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 
@@ -23,7 +24,6 @@ namespace {
 const PadDataManager::Registration<Pad_ShengZhuangData> kRegistration("_ShengZhuangData");
 
 constexpr int32_t kHolySoulListConstant = 94;   // "itemId,limit;itemId,limit"
-constexpr uint16_t kUpdateShengHunData = 40368;  // PadShengZhuangEvents.UpdateShengHunData
 
 void Post(uint16_t id) {
     SingleMsg* m = SingleMsg::Allocate(id);
@@ -70,7 +70,12 @@ void Pad_ShengZhuangData::UpdateShengHunNum(const std::string& value) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__UpdateShengHunNum_String_Void__Delegate", this, value);
     ShengHunNum.clear();
     for (const auto& [k, v] : config::ConfigTextForms::ExactPairs(value)) ShengHunNum[k] = v;
-    Post(kUpdateShengHunData);
+    Post(uint16_t(PadShengZhuangEvents::UpdateShengHunData));
+}
+
+void Pad_ShengZhuangData::FuYinDescompose(int32_t result) {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuangData__FuYinDescompose_Int32_Void__Delegate", this, result);
+    Post(uint16_t(PadShengZhuangEvents::UpdateFenJieBagData));
 }
 
 int32_t Pad_ShengZhuangData::GetAllSuitNum(int32_t suitId) const {

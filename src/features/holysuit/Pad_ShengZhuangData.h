@@ -33,6 +33,9 @@ public:
     // Holy-soul item id -> how many were used (numbered property 240).
     std::map<int32_t, int32_t> ShengHunNum;
 
+    // The signet breakdown reply: the bag has already applied its deletions and yield; tells the
+    // signet page to reload its breakdown view (40367).
+    void FuYinDescompose(int32_t result);
     // "id,count;id,count": replaces the counts, then tells the holy pages (40368).
     void UpdateShengHunNum(const std::string& value);
     // Distinct item ids of the suit in the holy-suit bag and among the worn suit pieces.
