@@ -118,7 +118,7 @@ bool BagPacks::HolySoulStillWanted(int32_t itemId) {
             continue;
         }
         if (id != itemId || !UIUtility::GetOwnItemBool(id, 1)) continue;
-        const std::optional<int32_t> used = HolySoulUsed ? HolySoulUsed(id) : std::nullopt;
+        const std::optional<int32_t> used = BagPacksHooks::HolySoulUsed ? BagPacksHooks::HolySoulUsed(id) : std::nullopt;
         return !used || *used < limit;
     }
     return false;

@@ -20,7 +20,7 @@ void InstallHolySuitLinks() {
         const auto* d = Holy();
         return d ? d->ShengYuanNum : 0;
     };
-    BagPacks::HolySoulUsed = [](int32_t itemId) -> std::optional<int32_t> {
+    BagPacksHooks::HolySoulUsed = [](int32_t itemId) -> std::optional<int32_t> {
         const auto* d = Holy();
         if (!d) return std::nullopt;
         const auto it = d->ShengHunNum.find(itemId);
