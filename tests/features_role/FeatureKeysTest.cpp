@@ -22,8 +22,8 @@
 #include "features/haoli/HaoliLinks.h"
 #include "features/haoli/Pad_FirstChargeData.h"
 #include "features/haoli/Pad_HaoliData.h"
-#include "features/holyequip/HolyEquipLinks.h"
-#include "features/holyequip/Pad_ShengZhuangData.h"
+#include "features/holysuit/HolySuitLinks.h"
+#include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/pvp/PvpData.h"
 #include "features/pvp/PvpLinks.h"
 #include "features/tail/Pad_TailData.h"
@@ -56,7 +56,7 @@ protected:
         GameDataManager::Dispos();
         for (auto install : {InstallTailLinks, InstallGloveLinks, InstallWingLinks, InstallTransformLinks, InstallPvpLinks,
                              InstallGuildLinks, InstallEquipLinks, InstallActivityLinks, InstallHaoliLinks,
-                             InstallHolyEquipLinks, InstallArtifactLinks, InstallTutorialLinks, InstallFishLinks})
+                             InstallHolySuitLinks, InstallArtifactLinks, InstallTutorialLinks, InstallFishLinks})
             install();
     }
     void Send(int32_t login, int32_t key, int32_t value, const std::string& text) {
@@ -101,7 +101,7 @@ TEST_F(FeatureKeys, EachKeyReachesItsDataObject) {
         {234, 0, "1,0,1", [] { return Pad_DailyChargeData::Instance().receiveState.size() == 3; }},
         {236, 20, "", [] { return Data<Pad_HaoliData>("HaoliData").lastChargeDay == 20; }},
         {238, 0, "1,6;2,9", [] { return Data<Pad_HaoliData>("HaoliData").chargeNumByDay.at(2) == 9; }},
-        {240, 0, "1,10", [] { return Data<Pad_ShengZhuangData>("_ShengZhuangData").shengHunNum.at(1) == 10; }},
+        {240, 0, "1,10", [] { return Data<Pad_ShengZhuangData>("_ShengZhuangData").ShengHunNum.at(1) == 10; }},
         {242, 33, "", [] { return Data<Pad_ShengZhuangData>("_ShengZhuangData").ShengYuanNum == 33; }},
         {243, 2, "", [] { return Pad_ShenQiData::Current()->BuyJFCnt == 2; }},
         {244, 7, "", [] { return Pad_ShenQiData::Current()->BuyJLCnt == 7; }},

@@ -33,6 +33,7 @@
 #include "features/guild/GuildTaskHandlers.h"
 #include "features/guild/GuildWelfareHandlers.h"
 #include "features/holyequip/HolyEquipHandlers.h"
+#include "features/holysuit/HolySuitHandlers.h"
 #include "features/instance/BattleResultHandlers.h"
 #include "features/instance/InstanceHandlers.h"
 #include "features/mount/MountHandlers.h"
@@ -115,6 +116,7 @@ constexpr Family kFamilies[] = {
     {"pet_home", &NetSocket::Handler::PetHomeHandlerEntries},
     {"pet", &NetSocket::Handler::PetHandlerEntries},
     {"holy_equip", &NetSocket::Handler::HolyEquipHandlerEntries},
+    {"signet breakdown (the holy suit's)", &NetSocket::Handler::HolySuitHandlerEntries},
     {"card", &NetSocket::Handler::CardHandlerEntries},
 };
 

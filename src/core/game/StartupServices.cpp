@@ -14,7 +14,7 @@
 #include "features/glove/GloveLinks.h"
 #include "features/guild/GuildLinks.h"
 #include "features/haoli/HaoliLinks.h"
-#include "features/holyequip/HolyEquipLinks.h"
+#include "features/holysuit/HolySuitLinks.h"
 #include "features/instance/InstanceLinks.h"
 #include "features/login/LoginLinks.h"
 #include "features/mainui/screen/MainGUILinks.h"
@@ -57,7 +57,7 @@ void StartupServices::Install() {
     // The UI layer and what its helpers, tips and red dots read of the features.
     InstallUiLinks();
     InstallGuildLinks();
-    InstallHolyEquipLinks();
+    InstallHolySuitLinks();
     InstallTailLinks();
     InstallGloveLinks();
     InstallRoleLinks();

@@ -13,7 +13,6 @@
 #include "engine/Log.h"
 #include "features/bag/BagPacks.h"
 #include "features/bag/BagUseLinks.h"
-#include "features/holyequip/Pad_ShengZhuangData.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
@@ -103,7 +102,6 @@ bool BagPacks::HolySoulStillWanted(int32_t itemId) {
             from = semi + 1;
         }
     }
-    const Pad_ShengZhuangData* holy = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
     for (const std::string& piece : tempShItemId) {
         if (piece.empty()) continue;
         const size_t comma = piece.find(',');
@@ -120,9 +118,8 @@ bool BagPacks::HolySoulStillWanted(int32_t itemId) {
             continue;
         }
         if (id != itemId || !UIUtility::GetOwnItemBool(id, 1)) continue;
-        if (!holy) return true;
-        const auto it = holy->shengHunNum.find(id);
-        return it == holy->shengHunNum.end() || it->second < limit;
+        const std::optional<int32_t> used = BagPacksHooks::HolySoulUsed ? BagPacksHooks::HolySoulUsed(id) : std::nullopt;
+        return !used || *used < limit;
     }
     return false;
 }

@@ -76,6 +76,8 @@ struct BagPacksHooks {
     static inline std::function<BagItemPtr(bool put, int32_t bagId, const BagItemPtr& item)> PetHomesChange;
     // The main screen checks its chat red dot (after every refresh broadcast).
     static inline std::function<void()> CheckChatRed;
+    // How many of a holy soul the player has used (none when not reported); set by the holy-suit home.
+    static inline std::function<std::optional<int32_t>(int32_t itemId)> HolySoulUsed;
     // The system manager's menu check: "-1" when the menu is open, else its not-yet-open text.
     static inline std::function<std::string(int32_t menuId)> IsMenuAuthorityOpened;
     // The main player's current model styles for the bag panel's role model, and whether a plot

@@ -35,10 +35,6 @@ void SEquipmentHuanCaiDecomposeHandler::action() {
     if (Pad_BuildEquipData* d = Pad_BuildEquipData::Instance(); d && _msg) d->UpdateEquipMentHuanCaiDecompose(*_msg);
 }
 
-void SFuYinDescomposeHandler::action() {
-    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFuYinDescomposeHandler__action_Void__Delegate", this);
-}
-
 namespace {
 
 constexpr HandlerEntry kEntries[] = {
@@ -48,7 +44,6 @@ constexpr HandlerEntry kEntries[] = {
     {5508, "SActivatePosHandler", &MakeHandler<SActivatePosHandler>},
     {5510, "SEquipmentHuanCaiHandler", &MakeHandler<SEquipmentHuanCaiHandler>},
     {5512, "SEquipmentHuanCaiDecomposeHandler", &MakeHandler<SEquipmentHuanCaiDecomposeHandler>},
-    {5515, "SFuYinDescomposeHandler", &MakeHandler<SFuYinDescomposeHandler>},
 };
 
 }  // namespace

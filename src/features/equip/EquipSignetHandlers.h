@@ -1,5 +1,5 @@
 #pragma once
-// Server-message handlers of refined attributes, recolouring and signets: each parses its message on the receive thread; the
+// Server-message handlers of refined attributes and recolouring: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
 #include <span>
 
@@ -34,11 +34,6 @@ public:
 };
 
 class SEquipmentHuanCaiDecomposeHandler : public MessageHandlerOf<Com::Message::S_EQUIPMENT_HUANCAI_DECOMPOSE> {
-public:
-    void action() override;
-};
-
-class SFuYinDescomposeHandler : public MessageHandlerOf<Com::Message::S_FUYIN_DESCOMPOSE> {
 public:
     void action() override;
 };

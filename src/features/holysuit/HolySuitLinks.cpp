@@ -1,0 +1,30 @@
+#include "features/holysuit/HolySuitLinks.h"
+
+#include <string>
+
+#include "features/bag/BagPacks.h"
+#include "features/holysuit/Pad_ShengZhuangData.h"
+#include "features/role/RoleHandlers.h"
+#include "ui/PadDataManager.h"
+#include "ui/utility/UIUtilityHost.h"
+
+namespace {
+Pad_ShengZhuangData* Holy() { return PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData"); }
+}  // namespace
+
+void InstallHolySuitLinks() {
+    using Recv = NetSocket::Handler::SSynPropertyNewHandler;
+    Recv::SetReceiver(240, [](int32_t, const std::string& s, int32_t) { if (auto* d = Holy()) d->UpdateShengHunNum(s); });
+    Recv::SetReceiver(242, [](int32_t v, const std::string&, int32_t) { if (auto* d = Holy()) d->ShengYuanNum = v; });
+    UIUtilityHost::ShengYuanNum = []() -> int64_t {
+        const auto* d = Holy();
+        return d ? d->ShengYuanNum : 0;
+    };
+    BagPacksHooks::HolySoulUsed = [](int32_t itemId) -> std::optional<int32_t> {
+        const auto* d = Holy();
+        if (!d) return std::nullopt;
+        const auto it = d->ShengHunNum.find(itemId);
+        if (it == d->ShengHunNum.end()) return std::nullopt;
+        return it->second;
+    };
+}
