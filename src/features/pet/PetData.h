@@ -30,4 +30,35 @@ public:
     }
     // The pet panel's level red dot: set when the role reaches the pet opening level.
     bool LevelRed = false;
+
+    // ---- records, replies, queries, sorts, loft tiers, homes, stars, evolution, attributes, handbook ----
+
+
+    // ---- wash and skills ----
+
+
+    // ---- red dots ----
+
+
+    // ---- help pets ----
+
+
+    // ---- expeditions ----
+
+
+private:
+    // ---- state: records, homes, handbook ----
+
+
+    // ---- state: wash and skills ----
+
+
+    // ---- state: red dots ----
+
+
+    // ---- state: help pets ----
+
+
+    // ---- state: expeditions ----
+
 };
