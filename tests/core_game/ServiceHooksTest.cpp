@@ -63,6 +63,7 @@
 #include "ui/tips/TipServices.h"
 #include "features/bag/BagPacks.h"
 #include "features/equip/BuildEquipHooks.h"
+#include "features/holyequip/Pad_HolyEquipData.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatWorldLinks.h"
@@ -837,6 +838,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
         {"features/bag/BagPacks.h:CheckChatRed", [] { return bool(BagPacksHooks::CheckChatRed); }},
         {"features/bag/BagPacks.h:HolySoulUsed", [] { return bool(BagPacksHooks::HolySoulUsed); }},
+        {"features/holyequip/Pad_HolyEquipData.h:BagItemNum", [] { return bool(Pad_HolyEquipData::BagItemNum); }},
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},
         {"ui/tips/TipServices.h:Get().useItem", [] { return bool(TipServices::Get().useItem); }},
         {"ui/tips/TipServices.h:Get().equipSvrPos", [] { return bool(TipServices::Get().equipSvrPos); }},

@@ -13,6 +13,7 @@
 #include "features/fashion/CServicesFashion.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/haoli/CServicesHaoli.h"
+#include "features/holyequip/Pad_HolyEquipData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/pet/CServicesJct.h"
 #include "features/role/Pad_PrestigeData.h"
@@ -61,6 +62,8 @@ void SystemManager::InitGameData() {
     for (int32_t type : {4, 7, 8, 11}) CServicesShop::SendShopGetExchangeLog(type);
     CServicesWelfareHall::SendGetLoginRewardInfo();
     CServicesShenQi::InitArtufact();
+    // The holy-equipment pieces' state and the page index, before its panel can first open.
+    if (auto* holy = Pad_HolyEquipData::Instance()) holy->InitData();
     CServicesJct::SendReqJctData();
     CServicesBuildEquip::SendPlayerposInfo();
     CServicesWelfareHall::SendActiveInfo();

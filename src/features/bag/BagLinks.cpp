@@ -28,6 +28,7 @@
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/Pad_lookInfoData.h"
 #include "features/equip/Pad_BuildEquipData.h"
+#include "features/holyequip/Pad_HolyEquipData.h"
 #include "net/NetworkManager.h"
 #include "platform/PlatformSdkManager.h"
 #include "ui/PadDataManager.h"
@@ -181,4 +182,6 @@ void InstallBagLinks() {
         const RoleInfo* role = PlayerManager::characterInfo;
         return role ? int(role->MergeServerDate) : 0;
     };
+    // Holy-equipment costs are paid from the main bag, the suit bag and the holy-equipment bag.
+    Pad_HolyEquipData::BagItemNum = [](int32_t itemId) { return BagPacks::Instance().GetItemNum(itemId); };
 }
