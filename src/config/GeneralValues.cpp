@@ -9,7 +9,9 @@
 #include "config/ConfigTextForms.h"
 #include "config/LoadConfigManager.h"
 #include "config/TextPieces.h"
+#include "config/tables/T_base_common_constant.h"
 #include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_general.h"
 #include "engine/Log.h"
 
@@ -83,6 +85,20 @@ std::string GeneralValues::GetCommonConstantExt(int32_t key) {
 }
 
 bool GeneralValues::HasCommonConstantExt(int32_t key) { return ExtRow(key) != nullptr; }
+
+bool GeneralValues::HasCommonConstant(int32_t key) {
+    const auto* c = LoadConfigManager::CommonConstantContainer;
+    return c && c->dict.Get(std::to_string(key)) != nullptr;
+}
+
+std::optional<float> GeneralValues::BattleRate(std::string_view type) {
+    const auto* table = LoadConfigManager::FighterPropertyContainer;
+    const T_base_fighter_property* row = table ? table->dict.Get(std::string(type)) : nullptr;
+    if (!row) return std::nullopt;
+    const std::optional<float> rate = common::NumberFormat::ParseFloat(row->BATTLE_RATE);
+    if (!rate) engine::LogErrorF("fighter property {}: BATTLE_RATE \"{}\" is not a number; weighs 0", type, row->BATTLE_RATE);
+    return rate.value_or(0.0f);
+}
 
 std::vector<int32_t> GeneralValues::GetCommonConstantExtIntList(int32_t key, char sep) {
     const T_base_common_constant_ext* row = ExtRow(key);

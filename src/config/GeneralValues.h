@@ -35,11 +35,16 @@ public:
 
     // VALUE of the int constant table under key, 0 when missing.
     static int32_t GetCommonConstant(int32_t key);
+    static bool HasCommonConstant(int32_t key);
     // VALUE of the text constant table under key, "" when missing.
     static std::string GetCommonConstantExt(int32_t key);
     static bool HasCommonConstantExt(int32_t key);
     // The text constant split at sep into numbers; empty when missing.
     static std::vector<int32_t> GetCommonConstantExtIntList(int32_t key, char sep = ',');
+
+    // The fight-value weight of one point of a fighter-property type (its BATTLE_RATE); none for
+    // a type the table does not know, 0 (logged) for a rate that is no number.
+    static std::optional<float> BattleRate(std::string_view type);
 };
 
 }  // namespace config

@@ -64,6 +64,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/equip/BuildEquipHooks.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
+#include "features/artifact/Pad_ShenQiData.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatWorldLinks.h"
@@ -839,6 +840,10 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/bag/BagPacks.h:CheckChatRed", [] { return bool(BagPacksHooks::CheckChatRed); }},
         {"features/bag/BagPacks.h:HolySoulUsed", [] { return bool(BagPacksHooks::HolySoulUsed); }},
         {"features/holyequip/Pad_HolyEquipData.h:BagItemNum", [] { return bool(Pad_HolyEquipData::BagItemNum); }},
+        {"features/artifact/Pad_ShenQiData.h:MainPlayerReady", [] { return bool(Pad_ShenQiData::MainPlayerReady); }},
+        {"features/artifact/Pad_ShenQiData.h:RefreshMainPlayerLook", [] { return bool(Pad_ShenQiData::RefreshMainPlayerLook); }},
+        {"features/artifact/Pad_ShenQiData.h:PutOnRemotePlayer", [] { return bool(Pad_ShenQiData::PutOnRemotePlayer); }},
+        {"features/role/RoleHandlers.h:ArtifactDailyReset", [] { return bool(NetSocket::Handler::SCommonSynEventHandler::ArtifactDailyReset); }},
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},
         {"ui/tips/TipServices.h:Get().useItem", [] { return bool(TipServices::Get().useItem); }},
         {"ui/tips/TipServices.h:Get().equipSvrPos", [] { return bool(TipServices::Get().equipSvrPos); }},

@@ -1,5 +1,6 @@
 #include "core/game/LookSourceLinks.h"
 
+#include "features/artifact/Pad_ShenQiData.h"
 #include "features/bag/BagPacks.h"
 #include "world/entity/controller/EquipModelMgr.h"
 
@@ -9,6 +10,11 @@ void InstallLookSourceLinks() {
     EquipModelMgr::GetMainPlayerLookSources = [] {
         MainPlayerLookSources s;
         s.equippedItemIds = BagPacks::Instance().GetEquipItemIDs();
+        // The artifact shows as a fashion while it is owned and shown.
+        if (const Pad_ShenQiData* artifact = Pad_ShenQiData::Current(); artifact && artifact->IsHasShenQi()) {
+            const ShenQiInfo* state = artifact->State();
+            if (state && state->use == 1) s.artifactFashionId = state->shenQiID;
+        }
         return s;
     };
 }

@@ -7,9 +7,9 @@
 #include "common/NumberFormat.h"
 #include "common/SingleMsg.h"
 #include "config/ConfigTextForms.h"
+#include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
-#include "config/tables/T_base_fighter_property.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_shengqi.h"
 #include "config/tables/T_base_shengqi_fuling.h"
@@ -39,14 +39,7 @@ const T_base_shengqi_fuling* FulingRow(int32_t id) {
     return table ? table->dic.Get(id) : nullptr;
 }
 
-// The fight-value weight of one point of an attribute; none for a type the table does not know.
-// A weight that is no number weighs 0.
-std::optional<float> Weight(const std::string& type) {
-    const auto* table = LoadConfigManager::FighterPropertyContainer;
-    const T_base_fighter_property* row = table ? table->dict.Get(type) : nullptr;
-    if (!row) return std::nullopt;
-    return common::NumberFormat::ParseFloat(row->BATTLE_RATE).value_or(0.0f);
-}
+std::optional<float> Weight(const std::string& type) { return config::GeneralValues::BattleRate(type); }
 
 int32_t IntOf(const std::string& s) { return common::NumberFormat::ParseInt32(s).value_or(0); }
 

@@ -392,6 +392,7 @@ void SCommonSynEventHandler::action() {
         case 3:
             if (RoleInfo* r = MainRole("SCommonSynEventHandler")) r->ResetDailyTasks();
             CServicesPlayer::SendReqDailyData();
+            if (ArtifactDailyReset) ArtifactDailyReset();
             break;
         default:
             break;

@@ -18,6 +18,8 @@ enum class StrongEnum : int32_t {
     INLAY_EQUIP = 5,
     LIANHUA_EQUIP = 6,
     HUANCAI_EQUIP = 7,
+    STRENGTH_SHENQI = 17,
+    JF_SHENGQI = 18,
 };
 
 class IStrong {

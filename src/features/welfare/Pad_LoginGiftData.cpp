@@ -24,3 +24,13 @@ void Pad_LoginGiftData::UpdateHaveReceiveList(const std::vector<int32_t>& ids, b
     SingleMsg changed(kLoginGiftChanged);
     CorvEventFrame::UIBase::SendMsg(changed);
 }
+
+void Pad_LoginGiftData::AddShenQi(int32_t id) {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGiftData__AddShenQi_Int32_Void__Delegate", this, id);
+    if (std::find(haveReceiveList.begin(), haveReceiveList.end(), id) == haveReceiveList.end())
+        haveReceiveList.push_back(id);
+}
+
+void Pad_LoginGiftData::UpdateLoginGiftInfo() {
+    CORV_HOTFIX_HOOK(void, "__Pad_LoginGiftData__UpdateLoginGiftInfo_Void__Delegate", this);
+}

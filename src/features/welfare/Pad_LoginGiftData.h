@@ -29,4 +29,9 @@ public:
     // login-gift page.
     void UpdateHaveReceiveList(const std::vector<int32_t>& ids, bool isShowTip);
     const T_base_login_reward* firstCanReceive = nullptr;
+
+    // The artifact's login gift was received: its reward id joins the taken ones (once).
+    void AddShenQi(int32_t id);
+    // Refreshes the login-gift summary's entries; the summary comes with the login-gift page.
+    void UpdateLoginGiftInfo();
 };

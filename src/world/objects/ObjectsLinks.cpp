@@ -35,6 +35,8 @@
 #include "world/entity/PlayerManager.h"
 #include "world/entity/controller/BaseController.h"
 #include "world/entity/controller/EquipModelMgr.h"
+#include "world/entity/controller/Components.h"
+#include "features/artifact/Pad_ShenQiData.h"
 #include "world/entity/controller/FighterRegistryHooks.h"
 #include "world/combat/WorldServices.h"
 #include "world/objects/FishMgr.h"
@@ -512,6 +514,29 @@ void InstallMapReadsOfObjects() {
 }
 
 void InstallObjectsLinks() {
+    // A shown or hidden artifact: the main player's look refreshes; another player's artifact
+    // replaces the first fashion of its record and its look refreshes.
+    Pad_ShenQiData::MainPlayerReady = [](const std::string& fighterId) {
+        PlayController* player = PlayController::Instance();
+        return player && player->components && player->FighterID == fighterId;
+    };
+    Pad_ShenQiData::RefreshMainPlayerLook = [] {
+        PlayController* player = PlayController::Instance();
+        if (player && player->components && player->components->equipModelMgr)
+            player->components->equipModelMgr->RefreshEquips();
+    };
+    Pad_ShenQiData::PutOnRemotePlayer = [](const std::string& fighterId, int32_t artifactId) {
+        RemotePlayerManager* m = RemotePlayerManager::Instance();
+        RemotePlayerInfo* info = m ? m->Find(fighterId) : nullptr;
+        RemotePlayerController* pc = m ? m->GetController(fighterId) : nullptr;
+        if (!info || !pc || !pc->components || !pc->components->equipModelMgr) return false;
+        if (info->fashions.empty())
+            info->fashions.push_back(artifactId);
+        else
+            info->fashions[0] = artifactId;
+        pc->components->equipModelMgr->RefreshEquips();
+        return true;
+    };
     InstallReads();
     InstallMonsterLinks();
     InstallRemotePlayerLinks();
