@@ -58,6 +58,10 @@ public:
     std::string ProNumBd;
 
 private:
+    bool _firstLine = true;
+
+    // Empties both texts for a new block.
+    void Begin();
     // Appends one line (name and value) with the line break before it when not the first.
     void AppendLine(const std::string& name, const std::string& value);
     // Shows the block with its title and the two texts, or hides it.
