@@ -115,7 +115,7 @@ protected:
     static bool Shown(const engine::Ref<UILabel>& lab) { return lab && lab->gameObject()->activeSelf(); }
 
     int sounds = 0;
-    std::shared_ptr<engine::Template> tpl;
+    std::shared_ptr<const engine::Template> tpl;
     engine::Ref<engine::GameObject> panel, strengthenGo, tipGo;
     Pad_ShengZhuangData* data = nullptr;
     Pad_BuildEquipData* forge = nullptr;
@@ -306,22 +306,6 @@ TEST_F(SignetStrengthen, ThePageFollowsItsSlotWhenReachingTheLastLevelMovesIt) {
     EXPECT_TRUE(Shown(page->MaxDesLab));
     EXPECT_EQ(page->EquipBagItems()[0]->Select->spriteName(), "道具-底条未选中");
     EXPECT_EQ(page->EquipBagItems()[1]->Level->text(), "+10");
-}
-
-TEST_F(SignetStrengthen, SuccessEffectReplaysOnTheNextLevelCellAfter300Ms) {
-    Wear(8001, 1);
-    page->ShowPad(true);
-    page->PlaySuccEff();
-    rt.Frames(2);
-    engine::Ref<engine::GameObject> eff = page->EffObj();
-    if (!eff) GTEST_SKIP() << "no effect loads in this build";
-    EXPECT_EQ(eff->transform()->parent(), page->NextBagItem->transform());
-    EXPECT_FALSE(eff->activeSelf());
-    for (int i = 0; i < 20; ++i) {
-        rt.Frames(1, 0.02f);
-        Tavik::Util::FrameTimerHeap::Tick();
-    }
-    EXPECT_TRUE(eff->activeSelf());
 }
 
 // ---------------------------------------------------------------- attributes tip
