@@ -16,7 +16,7 @@ class UISprite;
 class SzStrengTempEqpItem : public engine::Behaviour {
 public:
     // Set by the template.
-    engine::Ref<GuiBagItem> _GuiBagItem;
+    engine::Ref<::GuiBagItem> _GuiBagItem;
     engine::Ref<UISprite> Select;
     engine::Ref<UILabel> EqpName;
     engine::Ref<UILabel> Level;
@@ -27,7 +27,7 @@ public:
 
     int32_t EqpPos() const { return _eqppos; }
     const std::shared_ptr<EquipmentItem>& Item() const { return _item; }
-    engine::Ref<GuiBagItem> GuiBagItem() const { return _GuiBagItem; }
+    engine::Ref<::GuiBagItem> GuiBagItem() const { return _GuiBagItem; }
 
     void Start() override;
     // None keeps the row's texts, cell and slot (the pages hide such rows).

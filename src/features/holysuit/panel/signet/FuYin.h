@@ -103,7 +103,7 @@ public:
     engine::Ref<FenJiePanle> FenJie;
     engine::Ref<ShengHunPanle> ShengHun;
     engine::Ref<UILabel> ZhanLiLab, ShenYuanNum;
-    engine::Ref<engine::GameObject> HelpObj, CloseAllProBg;
+    engine::Ref<engine::GameObject> HelpObj;
     engine::Ref<UIScrollView> ScrollView;
     std::vector<engine::Ref<UILabel>> TextDes, TextSuitDes;
 

@@ -95,6 +95,8 @@ private:
     bool _listMade = false;
     bool _setUp = false;
     int32_t notEnoughItemId = 0;
+    // The balance is below the next level's cost (notEnoughItemId stays 0 without the icon id).
+    bool _notEnough = false;
     int32_t _lastLevel = 0;
     int32_t _lastExp = 0;
     AttMap _curnProList, _curnExternProList, _nextProList, _nextExternProList;
