@@ -192,7 +192,7 @@ TEST_F(FenJie, ASignetWithoutItsSuitIsNeverOfferedAndTheFaultIsLogged) {
     view->OnClickFenJie();
     Confirm();
     ASSERT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(Sent()[0], "send C_FUYIN_DESCOMPOSE 08 02") << "only the signet with its suit goes";
+    EXPECT_EQ(Sent()[0], "send C_FUYIN_DESCOMPOSE 0A 01 02") << "only the signet with its suit goes";
 }
 
 TEST_F(FenJie, AStackOfThreeYieldsThirtyAndATapTakesItOutAgain) {
