@@ -272,7 +272,13 @@ void FuYin::UpdateBagItems() {
         GuiBagItem* cell = cells[i].get();
         if (!cell) continue;
         if (i < n) {
-            cell->SetValue(_bagItems[i], false);
+            // A cell that already shows an item takes the new one without being cleared first:
+            // clearing hides and shows its parts again, which a 300-signet grid cannot afford on
+            // every change (the item's own show sets every part this page uses).
+            if (Row(cell->bagItem()) && Row(_bagItems[i]))
+                cell->SetBagItemValue(_bagItems[i]);
+            else
+                cell->SetValue(_bagItems[i], false);
             cell->SetQualSprite(UIUtility::GetItemQualFuYinColorName(Quality(_bagItems[i])), "");
             cell->SetBg(kBagCellBg, cell->DefaultAtlas, false);
             cell->SetOnClickAction([self](GuiBagItem& clicked) {
