@@ -561,7 +561,15 @@ TEST_F(SignetSuit, HolySoulPageHandsEachRowItsEntryAndUseAsksTheBagForTheFirstSt
     first.OnClickBtn(first.BtnObj);
     EXPECT_EQ(pops, (std::vector<std::string>{"ShengHun.noItemTip"}));
     EXPECT_TRUE(uses.empty());
-    // Two stacks: the first the bag reports is used, one at a time.
+    // A stack in the signet bag only: that one.
+    BagItemPtr kept = Make(6001, 77, BagItemType::Generic);
+    kept->Num = 2;
+    BagPacks::Instance().SignetBagItemPackIndexs.Set(77, kept);
+    first.OnClickBtn(first.BtnObj);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].playerbackpackid(), 77);
+    uses.clear();
+    // Two stacks in the bag: the first the bag reports is used, one at a time.
     BagPacks::Instance().BagItemPackIndexs.Set(41, Make(6001, 41, BagItemType::Generic));
     BagPacks::Instance().BagItemPackIndexs.Set(17, Make(6001, 17, BagItemType::Generic));
     page->UpdateItemNum();
