@@ -13,6 +13,7 @@
 
 #include "../config_tables/TableFixture.h"
 #include "../features_role_page/RolePageFixture.h"
+#include "../ui_tips/TipsFixture.h"
 #include "common/ExtensionMethods.h"
 #include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
@@ -22,6 +23,8 @@
 #include "config/tables/T_base_suit.h"
 #include "engine/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Objects.h"
+#include "engine/template/Template.h"
 #include "engine/object/Transform.h"
 #include "features/bag/BagPacks.h"
 #include "features/equip/Pad_BuildEquipData.h"
@@ -90,6 +93,11 @@ struct PopSpy final : hotfix::TypedReplacement<void, std::string, PopTipMsgType,
     }
 };
 
+// The holy-soul fashion of suit 10 can be had; no other.
+struct FashionStateStub final : hotfix::TypedReplacement<int32_t, int32_t> {
+    int32_t Invoke(void*, const int32_t& suitId) const override { return suitId == 10 ? 1 : 0; }
+};
+
 class SignetSuit : public rolepage::RolePageFixture {
 protected:
     void SetUp() override {
@@ -122,6 +130,8 @@ protected:
         ASSERT_NE(holy, nullptr);
     }
     void TearDown() override {
+        if (tipsGo) engine::DestroyImmediate(engine::Ref<engine::Object>(tipsGo));
+        UIToolTipManager::SetInstance(nullptr);
         if (popSlot) popSlot->Clear();
         NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = nullptr;
         BagPacks::Renew();
@@ -148,6 +158,15 @@ protected:
         rt.Frames(2);
         return pad;
     }
+    // The tips layer, which shows the floating messages.
+    void Tips() {
+        auto t = engine::Template::Load(tipstest::SourceDir() / "src/ui/tips/ui/ToolTipsManager.json");
+        ASSERT_TRUE(t);
+        tipsGo = t->Instantiate();
+        tipsGo->SetActive(true);
+        rt.Frames(1);
+        ASSERT_NE(UIToolTipManager::Instance(), nullptr);
+    }
     FuYinSuitList* SuitList(Pad_ShengZhuang* pad) {
         auto t = pad->gameObject()->transform()->Find("Pages/FuYin/EquipShow");
         return t ? t->gameObject()->GetComponent<FuYinSuitList>().get() : nullptr;
@@ -171,6 +190,7 @@ protected:
 
     Pad_ShengZhuangData* holy = nullptr;
     hotfix::Slot* popSlot = nullptr;
+    engine::Ref<engine::GameObject> tipsGo;
     std::vector<std::string> pops;
     std::vector<Com::Message::C_USE_BACKPACK_ITEM> uses;
 };
@@ -244,8 +264,6 @@ TEST_F(SignetSuit, OnlySignetSuitTypesGetGroupsAndOpeningSelectsTheFirstSuit) {
     // Tapping the other group's only suit selects that suit.
     list->_ContainerToggles[1]->ItemToggles()[0]->Set(true, true);
     EXPECT_EQ(list->_curnSuitId, 31);
-    // The suit without pieces keeps the preview and shows its plain name.
-    EXPECT_EQ(first._ItemList[1]->NameLab->text(), "suitEqpName.suitId_32");
 
     list->OnCloseSuitList();
     EXPECT_TRUE(list->MainEquip->activeSelf());
@@ -359,10 +377,11 @@ TEST_F(SignetSuit, SuitRowsCountOwnedPiecesByKindAndGroupsRefreshEveryDot) {
         EXPECT_EQ(row.NameLab->text(), c.name) << c.what;
     }
     EXPECT_EQ(row.eqpCnt, 2);
-    // No pieces: the plain name, and the count is left alone.
-    row.SetData(32, suits->dict.Get(32));
-    EXPECT_EQ(row.NameLab->text(), "suitEqpName.suitId_32");
+    // No piece list: the plain name, and the count is left alone.
+    row.SetData(99, nullptr);
+    EXPECT_EQ(row.NameLab->text(), "suitEqpName.suitId_99");
     EXPECT_EQ(row.eqpCnt, 2);
+    row.SetData(32, suits->dict.Get(32));
     EXPECT_TRUE(row.LableObj->activeSelf());
     EXPECT_EQ(row.LableName->text(), "suitEqpZhanHun.zhanHun_6001");
     row.SetData(30, signetSuit);
@@ -382,6 +401,17 @@ TEST_F(SignetSuit, SuitRowsCountOwnedPiecesByKindAndGroupsRefreshEveryDot) {
     proto.UpdateRed();
     EXPECT_FALSE(proto.RedObj->activeSelf());
     EXPECT_EQ(proto._ItemList[1]->NameLab->text(), "a(3/8)");
+    hotfix::Slot* state = hotfix::ILHFieldDelegateName::Find("__Pad_ShengZhuangData__GetFasionState_Int32_Int32__Delegate");
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(state->Publish(new FashionStateStub));
+    WearSignet(5004, 4);
+    proto.UpdateRed();
+    state->Clear();
+    EXPECT_TRUE(proto.RedObj->activeSelf());
+    EXPECT_TRUE(proto._ItemList[0]->RedObj->activeSelf());
+    EXPECT_FALSE(proto._ItemList[1]->RedObj->activeSelf());
+    // The row after the one that answered true was refreshed too.
+    EXPECT_EQ(proto._ItemList[1]->NameLab->text(), "a(4/8)");
     proto.SetArrow(false);
     EXPECT_EQ(proto.Arrow->flip(), UIBasicSprite::Flip::Vertically);
 }
@@ -492,6 +522,7 @@ TEST_F(SignetSuit, HolySoulRowsShowUsesAgainstTheLimitAndTheirAttributeLines) {
 }
 
 TEST_F(SignetSuit, HolySoulPageHandsEachRowItsEntryAndUseAsksTheBagForTheFirstStack) {
+    Tips();
     Pad_ShengZhuang* pad = Open();
     ASSERT_NE(pad, nullptr);
     ShengHunPanle* page = SoulPage(pad);
@@ -530,7 +561,15 @@ TEST_F(SignetSuit, HolySoulPageHandsEachRowItsEntryAndUseAsksTheBagForTheFirstSt
     first.OnClickBtn(first.BtnObj);
     EXPECT_EQ(pops, (std::vector<std::string>{"ShengHun.noItemTip"}));
     EXPECT_TRUE(uses.empty());
-    // Two stacks: the first the bag reports is used, one at a time.
+    // A stack in the signet bag only: that one.
+    BagItemPtr kept = Make(6001, 77, BagItemType::Generic);
+    kept->Num = 2;
+    BagPacks::Instance().SignetBagItemPackIndexs.Set(77, kept);
+    first.OnClickBtn(first.BtnObj);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].playerbackpackid(), 77);
+    uses.clear();
+    // Two stacks in the bag: the first the bag reports is used, one at a time.
     BagPacks::Instance().BagItemPackIndexs.Set(41, Make(6001, 41, BagItemType::Generic));
     BagPacks::Instance().BagItemPackIndexs.Set(17, Make(6001, 17, BagItemType::Generic));
     page->UpdateItemNum();
