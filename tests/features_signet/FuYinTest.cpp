@@ -26,7 +26,11 @@
 #include "features/holysuit/PadShengZhuangEvents.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/holysuit/panel/Pad_ShengZhuang.h"
+#include "features/holysuit/panel/ShengHunPanle.h"
+#include "features/holysuit/panel/SzStrengTempEqpItem.h"
+#include "features/holysuit/panel/signet/FenJiePanle.h"
 #include "features/holysuit/panel/signet/FuYin.h"
+#include "features/holysuit/panel/signet/FuYinStrengthen.h"
 #include "hotfix/ILHFieldDelegateName.h"
 #include "hotfix/Slot.h"
 #include "items/BagItem.h"
@@ -79,6 +83,14 @@ struct PopSpy final : hotfix::TypedReplacement<void, std::string, PopTipMsgType,
     }
 };
 
+// Records a call by name and runs nothing else.
+template <class... A>
+struct NameSpy final : hotfix::TypedReplacement<void, A...> {
+    std::vector<Call>* out = nullptr;
+    std::string tag;
+    void Invoke(void*, const A&...) const override { out->push_back({tag, nullptr, nullptr}); }
+};
+
 class FuYinPage : public rolepage::RolePageFixture {
 protected:
     void SetUp() override {
@@ -114,6 +126,17 @@ protected:
         ASSERT_NE(slot, nullptr) << name;
         auto* spy = new S;
         spy->out = &calls;
+        ASSERT_TRUE(slot->Publish(spy));
+        slots.push_back(slot);
+    }
+
+    template <class... A>
+    void SpyName(const std::string& slotName, const std::string& tag) {
+        hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find(slotName);
+        ASSERT_NE(slot, nullptr) << slotName;
+        auto* spy = new NameSpy<A...>;
+        spy->out = &calls;
+        spy->tag = tag;
         ASSERT_TRUE(slot->Publish(spy));
         slots.push_back(slot);
     }
@@ -216,6 +239,7 @@ TEST_F(FuYinPage, EveryBoundPathOfTheMainViewIsThere) {
     ASSERT_EQ(page->TextDes.size(), 2u);
     EXPECT_EQ(Text(page->TextDes[1]), "FuYin.DesText1");
     EXPECT_EQ(page->_redObjs.size(), 3u);
+    EXPECT_TRUE(page->Strengthen && page->FenJie && page->ShengHun);
     // Every glow loads "ui_huan" under its own sprite and starts hidden.
     ASSERT_EQ(spawned.size(), 11u);
     for (const auto& [pos, eff] : page->_equipEffs) {
@@ -447,6 +471,38 @@ TEST_F(FuYinPage, HelpAndTheFashionLink) {
     Store<T_base_link>("LinkContainer", "LINL_ID,NAME,LINK,TYPE\n448,f,[url=x][/url],1\n");
     page->OnClickOpenFashion();
     EXPECT_EQ(links.size(), 1u);
+}
+
+TEST_F(FuYinPage, TheSubPagesOpenFromTheirMessages) {
+    Wear(9002, 1);
+    FuYin* page = Open();
+    ASSERT_NE(page, nullptr);
+    SpyName<int32_t>("__FuYinStrengthen__SelectEquip_Int32_Void__Delegate", "SelectEquip");
+    SpyName<>("__FuYinStrengthen__SetCurrnItemPosData_Void__Delegate", "SetCurrnItemPosData");
+    SpyName<>("__FuYinStrengthen__PlaySuccEff_Void__Delegate", "PlaySuccEff");
+    Post(PadShengZhuangEvents::OpenFuYinStrengthen, 121);
+    EXPECT_FALSE(page->MainEquip->activeSelf());
+    EXPECT_TRUE(page->Strengthen->gameObject()->activeSelf());
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const Call& c : calls) out.push_back(c.what);
+        calls.clear();
+        return out;
+    };
+    // The page shows the strengthen view (which picks its first signet), then selects the slot.
+    const std::vector<std::string> opened = names();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), "SelectEquip");
+    // A strengthen reply: the view re-reads its slot, then replays its effect.
+    Post(PadShengZhuangEvents::UpdateStrongSignetEquip);
+    EXPECT_EQ(names(), (std::vector<std::string>{"SetCurrnItemPosData", "PlaySuccEff"}));
+    page->OnCloseStrengthen();
+    EXPECT_TRUE(page->MainEquip->activeSelf());
+    EXPECT_FALSE(page->Strengthen->gameObject()->activeSelf());
+    Post(PadShengZhuangEvents::OpenFenJie);
+    EXPECT_TRUE(page->FenJie->gameObject()->activeSelf());
+    Post(PadShengZhuangEvents::OpenShengHun);
+    EXPECT_TRUE(page->ShengHun->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -272,7 +272,13 @@ void FuYin::UpdateBagItems() {
         GuiBagItem* cell = cells[i].get();
         if (!cell) continue;
         if (i < n) {
-            cell->SetValue(_bagItems[i], false);
+            // A cell that already shows an item takes the new one without being cleared first:
+            // clearing hides and shows its parts again, which a 300-signet grid cannot afford on
+            // every change (the item's own show sets every part this page uses).
+            if (Row(cell->bagItem()) && Row(_bagItems[i]))
+                cell->SetBagItemValue(_bagItems[i]);
+            else
+                cell->SetValue(_bagItems[i], false);
             cell->SetQualSprite(UIUtility::GetItemQualFuYinColorName(Quality(_bagItems[i])), "");
             cell->SetBg(kBagCellBg, cell->DefaultAtlas, false);
             cell->SetOnClickAction([self](GuiBagItem& clicked) {
@@ -304,15 +310,18 @@ void FuYin::UpdateEquipMentData() {
                                        : std::string());
         }
         for (const auto& [bagId, signet] : worn) {
-            if (!signet || SlotOf(signet) != pos) continue;
-            cell->SetValue(BagItemPtr(signet), false);
-            cell->SetOnClickAction(nullptr, true);
-            cell->SetBg("", cell->DefaultAtlas, false);
-            cell->SetQualSprite(UIUtility::GetItemQualFuYinColorName(Quality(signet)), "");
-            ApplyGlow(pos, signet);
+            if (signet && SlotOf(signet) == pos) ShowWornSignet(*cell, pos, signet);
         }
     }
     SetComptData();
+}
+
+void FuYin::ShowWornSignet(GuiBagItem& cell, int32_t pos, const BagItemPtr& eqp) {
+    cell.SetValue(eqp, false);
+    cell.SetOnClickAction(nullptr, true);
+    cell.SetBg("", cell.DefaultAtlas, false);
+    cell.SetQualSprite(UIUtility::GetItemQualFuYinColorName(Quality(eqp)), "");
+    ApplyGlow(pos, eqp);
 }
 
 void FuYin::ApplyGlow(int32_t pos, const BagItemPtr& eqp) {
@@ -339,12 +348,8 @@ void FuYin::OnPutOnEquipment(const BagItemPtr& eqp, int32_t pos) {
     CORV_HOTFIX_HOOK(void, "__FuYin__OnPutOnEquipment_BagItem_Int32_Void__Delegate", this, eqp, pos);
     if (const engine::Ref<GuiBagItem>* found = _equipBagitems.Find(pos); found && *found) {
         GuiBagItem* cell = found->get();
-        cell->SetValue(eqp, false);
-        cell->SetOnClickAction(nullptr, true);
+        ShowWornSignet(*cell, pos, eqp);
         cell->SetBnd(false, false);
-        cell->SetBg("", cell->DefaultAtlas, false);
-        cell->SetQualSprite(UIUtility::GetItemQualFuYinColorName(Quality(eqp)), "");
-        ApplyGlow(pos, eqp);
         PlaySuccEff(cell->transform());
     }
     SetComptData();
@@ -442,21 +447,20 @@ void FuYin::PlaySuccEff(engine::Ref<engine::Transform> parent) {
     if (!_effObj) {
         engine::Ref<FuYin> self(this);
         ForgeEffect::Load(parent, [self, parent](engine::Ref<engine::GameObject> eff) {
-            if (self && eff) self->StoreLoadedEff(eff, parent, true);
+            if (self && eff) self->ReplayEffAt(eff, parent);
         });
         return;
     }
-    StoreLoadedEff(_effObj, parent, true);
+    ReplayEffAt(_effObj, parent);
 }
 
-void FuYin::StoreLoadedEff(engine::Ref<engine::GameObject> eff, engine::Ref<engine::Transform> parent, bool replay) {
+// The one success effect moves under the cell, hidden, and shows again after the delay.
+void FuYin::ReplayEffAt(engine::Ref<engine::GameObject> eff, engine::Ref<engine::Transform> parent) {
     _effObj = eff;
     eff->SetActive(false);
-    if (parent) {
-        eff->transform()->SetParent(parent, false);
-        eff->transform()->SetLocalPosition(engine::Vector3::zero());
-    }
-    if (replay) ForgeEffect::Replay(eff, addTimerId);
+    eff->transform()->SetParent(parent, false);
+    eff->transform()->SetLocalPosition(engine::Vector3::zero());
+    ForgeEffect::Replay(eff, addTimerId);
 }
 
 void FuYin::DisableEffObj() {

@@ -36,8 +36,6 @@ public:
     static constexpr const char* kBagCellBg = "icon底";
     static constexpr const char* kLockedSlotBg = "锁4";
     static constexpr const char* kGlowEffect = "ui_huan";
-    static constexpr const char* kSuccEffect = "ui_bao";
-    static constexpr uint32_t kSuccEffDelayMs = 300;
     static constexpr int32_t kFashionLink = 447;
     // Left slots glow only for this quality; centre slots always glow.
     static constexpr int32_t kLeftGlowQuality = 7;
@@ -108,9 +106,10 @@ public:
     std::vector<engine::Ref<UILabel>> TextDes, TextSuitDes;
 
 private:
-    void ShowWornSignet(int32_t pos, const BagItemPtr& eqp, bool playEff);
+    // A worn signet in its slot cell: clickable for its item tip, its frame and the slot glow.
+    void ShowWornSignet(GuiBagItem& cell, int32_t pos, const BagItemPtr& eqp);
     void ApplyGlow(int32_t pos, const BagItemPtr& eqp);
-    void StoreLoadedEff(engine::Ref<engine::GameObject> eff, engine::Ref<engine::Transform> parent, bool replay);
+    void ReplayEffAt(engine::Ref<engine::GameObject> eff, engine::Ref<engine::Transform> parent);
     void MapSlots();
     bool _slotsBound = false;
 };
