@@ -1,5 +1,6 @@
 // The built game_client on map 1 against the forging and signet sessions, wearing signets in
-// slots 120, 121 and 126 with 30 ShengYuan points: the signet page's strengthen page lists the
+// slots 120, 121 and 126 with 30 ShengYuan points: the signet page's attributes tip sums the three
+// signets' base and superior attributes and closes on its background; the strengthen page lists the
 // worn signets and shows slot 120 at level 0 with the cost of level 1; its one-level button sends
 // C_BLACKSMITH_STRONG for slot 120 (type 2, one level), which the signet session records, and the
 // answer shows the new level with the cost of the next.
@@ -45,21 +46,28 @@ protected:
     std::shared_ptr<SignetSession::Record> signets;
 };
 
-// The dump's lines of the strengthen page.
-std::string PagePart(const std::string& screen) {
+// The dump's lines of one view of the signet page.
+std::string PagePart(const std::string& screen, const char* view = "Strengthen") {
     const size_t at = screen.find("Pad_ShengZhuang/");
     if (at == std::string::npos) return {};
-    return Node(Node(Node(screen.substr(at), "Pages"), "FuYin"), "Strengthen");
+    return Node(Node(Node(screen.substr(at), "Pages"), "FuYin"), view);
 }
 
 TEST_F(SignetStrengthenRoad, OneLevelIsAskedForTheSlotAndTheAnswerShowsTheNewLevel) {
     std::string out, err;
     ASSERT_EQ(RunClient("signet_strengthen.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
 
-    const std::string before = PagePart(screens[0]);
-    ASSERT_FALSE(before.empty()) << screens[0];
+    // The tip: each worn signet gives 120 of attribute 1 and a superior 60 of attribute 2.
+    const std::string tip = PagePart(screens[0], "AllProTip");
+    ASSERT_FALSE(tip.empty()) << screens[0];
+    for (const char* text : {"label \"极品属性\"", "label \"+180\"", "label \"基础属性\"", "label \"+360\""})
+        EXPECT_NE(tip.find(text), std::string::npos) << text << "\n" << tip;
+    EXPECT_TRUE(PagePart(screens[1], "AllProTip").empty()) << "closed by its background";
+
+    const std::string before = PagePart(screens[1]);
+    ASSERT_FALSE(before.empty()) << screens[1];
     // The three worn signets are listed; the first (slot 120) is selected at level 0.
     const std::string list = Node(before, "EqpList");
     for (const char* row : {"0", "1", "2"}) EXPECT_FALSE(Node(list, row).empty()) << row << "\n" << list;
@@ -74,7 +82,7 @@ TEST_F(SignetStrengthenRoad, OneLevelIsAskedForTheSlotAndTheAnswerShowsTheNewLev
     EXPECT_EQ(asks[0].payload, (std::vector<uint8_t>{0x08, 0x78, 0x10, 0x02, 0x18, 0x01}));
 
     // The answer: level 1 on the page and the row, the cost of level 2.
-    const std::string after = PagePart(screens[1]);
+    const std::string after = PagePart(screens[2]);
     EXPECT_NE(Node(after, "StarsLevel").find("label \"Lv.1\""), std::string::npos) << after;
     EXPECT_NE(Node(Node(after, "NextLevelObj"), "NextLevel").find("label \"Lv.2\""), std::string::npos) << after;
     EXPECT_NE(Node(Node(Node(after, "EqpList"), "0"), "Level").find("label \"+1\""), std::string::npos) << after;
