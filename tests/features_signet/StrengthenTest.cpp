@@ -326,6 +326,10 @@ protected:
         tipGo = Take("Pages/FuYin/AllProTip");
         tip = tipGo ? tipGo->GetComponent<AllProTip>() : engine::Ref<AllProTip>{};
         ASSERT_TRUE(tip);
+        // The paths the tip reads: its table, the block template and the closing background.
+        ASSERT_TRUE(tip->ProListParent && tip->TempProItem && tip->CloseAllProBg);
+        auto block = tip->TempProItem->GetComponent<TempProArr>();
+        ASSERT_TRUE(block && block->Title && block->ProName && block->ProNum);
         tipGo->SetActive(false);
     }
     struct Block {
