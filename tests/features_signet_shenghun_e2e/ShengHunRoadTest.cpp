@@ -92,7 +92,7 @@ TEST_F(ShengHunRoad, TheSuitListAndAHolySoulUseShowTheServersCounts) {
     EXPECT_EQ(req.index(), 0);
     EXPECT_EQ(req.getexpcondition(), 1);
 
-    // The answer's key-240 sync: two uses, the attributes twice (the dump writes the line break as \\n).
+    // The answer's key-240 sync: two uses, the attributes twice (the dump writes the line break as \n).
     const std::string after = Node(Node(Page(screens[2], "ShengHun"), "Rows"), "Row0");
     EXPECT_TRUE(Shows(Node(Node(after, "Progress"), "Num"), "2/5")) << after;
     EXPECT_TRUE(Shows(Node(after, "ProArr"), "[2E5B90]生命[198F4E]+60   \\n[2E5B90]攻击[198F4E]+20   ")) << after;
