@@ -26,6 +26,8 @@
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/template/Template.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/ToolTimeTips.h"
@@ -360,8 +362,9 @@ protected:
         rt.Frames(1);
         display = tips->TooltipGetPet.as<ToolTipGetPet>();
         ASSERT_TRUE(display);
-        UiSceneManagerBase::LoadUIScene = [this](std::string name, std::function<void(const std::string&)>) {
+        UiSceneManagerBase::LoadUIScene = [this](std::string name, std::function<void(const std::string&)> act) {
             loads.push_back(name);
+            loaded = std::move(act);
             return true;
         };
         UiSceneManagerBase::UnloadUIScene = [this](const std::string& name) { unloads.push_back(name); };
@@ -383,6 +386,7 @@ protected:
     Ref<UIToolTipManager> tips;
     Ref<ToolTipGetPet> display;
     std::vector<std::string> loads, unloads;
+    std::function<void(const std::string&)> loaded;
 };
 
 TEST_F(GetPetDisplay, ClosesAfterFourSecondsAndRunsItsActionOnce) {
@@ -421,6 +425,50 @@ TEST_F(GetPetDisplay, CloseButtonEndsOnTheNextFrameAndASecondShowReplacesTheActi
     // The first showing's strip still counts; its end finds the display closed.
     Seconds(5);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(GetPetDisplay, LoadedSceneStagesTheStyleFacingTheCameraOnlyWhileShown) {
+    std::vector<std::pair<std::string, int32_t>> staged;
+    engine::Vector3 facing;
+    ToolTipGetPet::AddModelHolder = [](Ref<GameObject> holder) {
+        return Ref<engine::Behaviour>(holder->GetOrAddComponent<UIPlayTween>());
+    };
+    ToolTipGetPet::ShowModel = [&](Ref<engine::Behaviour> holder, int32_t style, engine::Vector3 lookAt) {
+        staged.emplace_back(holder->gameObject()->name(), style);
+        facing = lookAt;
+    };
+    const engine::Scene previous = engine::SceneManager::GetActiveScene();
+    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("petland"));
+    GameObject::Create("MonsterPos");
+    Ref<GameObject> eye = GameObject::Create("Main Camera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform()->SetPosition({0, 2, -6});
+    engine::SceneManager::SetActiveScene(previous);
+
+    display->Show(9001, true, "petland", nullptr);
+    ASSERT_TRUE(loaded);
+    loaded("petland");
+    ASSERT_EQ(staged.size(), 1u);
+    EXPECT_EQ(staged[0], (std::pair<std::string, int32_t>{"MonsterPos", 9001}));
+    EXPECT_FLOAT_EQ(facing.z, -6);
+    EXPECT_FALSE(display->_first);
+    EXPECT_TRUE(display->_done);
+    // The parts are looked up once per showing.
+    loaded("petland");
+    EXPECT_EQ(staged.size(), 1u);
+
+    // Closed before its scene came: the scene goes again, nothing is staged.
+    display->Show(0, false, std::string(), nullptr);
+    EXPECT_TRUE(display->_first);
+    display->Show(9002, true, "petland", nullptr);
+    std::function<void(const std::string&)> late = loaded;
+    display->Show(0, false, std::string(), nullptr);
+    unloads.clear();
+    late("petland");
+    EXPECT_EQ(unloads, std::vector<std::string>{"petland"});
+    EXPECT_EQ(staged.size(), 1u);
+    ToolTipGetPet::AddModelHolder = nullptr;
+    ToolTipGetPet::ShowModel = nullptr;
 }
 
 // The instance pet-help tip over real tables: kinds 11 and 13 not owned, 12 owned; the role
