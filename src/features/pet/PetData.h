@@ -63,6 +63,8 @@ public:
     // The main player's world object refreshes its equipment models (an evolution changed the
     // pet it shows); the world's home sets it. Unset, the step is skipped.
     static inline std::function<void()> RefreshMainEquips;
+    // The instance pet-help tip refreshes its bought pets when it is shown.
+    static void RefreshShownInstancePetTip();
 
     // ---- records, replies, queries, sorts, loft tiers, homes, stars, evolution, attributes, handbook ----
 
