@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "features/pet/PetDataParts.h"
 #include "items/BagItemPtr.h"
 #include "protocol/proto/pet_records.pb.h"
 #include "ui/PadData_base.h"
@@ -62,6 +63,8 @@ public:
     // The main player's world object refreshes its equipment models (an evolution changed the
     // pet it shows); the world's home sets it. Unset, the step is skipped.
     static inline std::function<void()> RefreshMainEquips;
+    // The instance pet-help tip refreshes its bought pets when it is shown.
+    static void RefreshShownInstancePetTip();
 
     // ---- records, replies, queries, sorts, loft tiers, homes, stars, evolution, attributes, handbook ----
 
@@ -201,15 +204,114 @@ public:
     bool LevelRed = false;
 
     // ---- wash and skills ----
+    // Wash replies (S_PET_RECOMBINE): a wash, a save, a wash row opened. A reply for a pet the
+    // player does not own changes nothing and still posts its message, without a pet.
+    void PetWashRes(const Com::Message::S_PET_RECOMBINE& msg);
+    void PetWashSuccessRes(const Com::Message::S_PET_RECOMBINE& msg);
+    void PetWashSaveRes(const Com::Message::S_PET_RECOMBINE& msg);
+    void PetWashAddNum(const Com::Message::S_PET_RECOMBINE& msg);
+    static std::vector<Com::Message::recProValue> GetResValue(
+        const google::protobuf::RepeatedPtrField<Com::Message::recProValue>& values);
+    // Absent for an absent or empty list; quals is always refilled.
+    std::optional<std::vector<PetAtt>> GetAttByMsg(const std::vector<Com::Message::recProValue>* msg, int32_t type,
+                                                   std::vector<int32_t>& quals) const;
+    int32_t GetAttQual(int32_t att, int32_t val, int32_t type) const;
+    const T_base_pet_recombine* GetSelectRecombineData(const std::vector<const T_base_pet_recombine*>* list,
+                                                       int32_t num) const;
+
+    // Skills: the learned pet skills, the fighting pet's skill list and the slot row.
+    void PetSkillRes(const Com::Message::S_GET_SKILL_DATA& msg);
+    void GetAllPetSkillId();
+    void GetSkillLeftData();
+    void UpPetSkillRes(const Com::Message::S_OTHER_SKILL_UPGRADE* msg);
+    void ChangeSkillPosRes(const Com::Message::S_PET_SKILL_INFO* msg);
+    void RefreshSkillItem(const skillsInfo& skInfo);
+    std::shared_ptr<PetSkillBox> TranfromSkillBox(int32_t skid, int32_t i, int32_t openCount_) const;
+    std::shared_ptr<PetSkillDescInfo> TransformSkillData(const T_base_other_skill& skilldata,
+                                                         const skillsInfo* learnSkill) const;
+    // Null when the base skill is not learned.
+    const skillsInfo* GetLearnSkill(int32_t baseId) const;
+    static const T_base_other_skill* GetSkillinfo(int32_t skid);
+    static const T_base_other_skill* GetSkillinfo(int32_t baseId, int32_t level);
+    static std::string GetSkillIcon(int32_t baseId);
+    // The skill placed in slot index (from 1); 0 when none.
+    static int32_t GetSkillId(int32_t index);
+    static int32_t GetSameIdexSkill(const std::vector<IntIntPair>& data, int32_t index);
+    // str split at "," holds an entry equal to sym.
+    static bool HasStr(const std::string& str, const std::string& sym);
+    bool IsHave(int32_t baseId) const;
+
+    // Base skill id to the learned level.
+    common::OrderedMap<int32_t, std::shared_ptr<skillsInfo>> AllLearnSkills;
+    PetSkillInfo PetSkills;
+    int32_t openCount = 0;  // open slots
+    int32_t openMax = 0;    // slots shown
 
 
     // ---- red dots ----
+    // The main screen's pet entry: stops at the first reason; fills the growth guide's pet flags.
+    bool CheckSingleRed() override;
+    bool CheckCanFeed(const PlayerPetInfo& pet) const;
+    bool CheckUpGrade(const PlayerPetInfo& pet) const;
+    bool CheckUpStar(const PlayerPetInfo& pet) const;
+    bool CheckHandBook();
+    bool CheckLoftRed();
+    bool CheckHelpRed();
+    // Some pair names the base id (the kind is already in the help slots).
+    static bool InEquip(const std::vector<Com::Message::IntIntMapMsg>& equipPet, int32_t otherPet);
+    // Rebuilds Red as a whole.
+    void CheckAllRedPoint();
+    SimplePetRed GetAllCanFeedPetId();
+    SimplePetRed GetAllCanUpGradePetId();
+    SimplePetRed GetAllUpStarPetId();
+    // Help type to the recommended base ids that could still be placed there.
+    common::OrderedMap<int32_t, std::vector<int32_t>> CheckAllHelpRed();
+
+    // The pet panel's red state, kept until the next CheckAllRedPoint.
+    PetRed Red;
 
 
     // ---- help pets ----
+    // The first aptitude row of the kind at that level; null when none.
+    static const T_base_pet_zz* GetShowData(int32_t petBaseId, int32_t zzLevel);
+    // The help bonus text of an aptitude row; empty when it has none.
+    static std::string GetPetDesc(const T_base_pet_zz* cur, int32_t baseId);
+    // The same after the line naming the play.
+    static std::string GetPetDesc(const T_base_pet_zz* cur, int32_t baseId, const std::string& mapName);
+    // The bonus now and after the next aptitude step.
+    static std::string GetPetDesc(const T_base_pet_zz* curr, const T_base_pet_zz* target, int32_t baseId);
+    // The bonus of an evolved kind at an aptitude level; empty below grade 4 or without an order row.
+    static std::string GetHelpPetAtt(int32_t baseId, int32_t zzLevel);
+    // The combined bonus of the placed pets (server id, base id) that rec recommends.
+    std::string GetHelpPetAtt(const std::vector<Com::Message::IntIntMapMsg>* pet, const std::string& rec) const;
+    // The kind of play of the row's help type; 0 when none.
+    static int32_t GetMapType(const T_base_pet_zz* cur);
+    // The recommended base ids not owned or not placed; absent for an empty rec.
+    std::optional<std::vector<int32_t>> GetNotOwnedPet(const std::vector<Com::Message::IntIntMapMsg>* pets,
+                                                       const std::string& rec) const;
+    static bool PetIsFighting(int32_t baseId, const std::vector<Com::Message::IntIntMapMsg>* pets);
 
 
     // ---- expeditions ----
+    // The game manager's 4 s step: every 7th call collects the finished expeditions.
+    void PanelHideTimer();
+    // One collect request per finished record; the records stay until a reply removes them.
+    void CheckAllExpedition();
+    void ExpectidionRes(const Com::Message::S_PET_EXPEDITION& msg);
+    static bool IsDone(const Com::Message::PlayerExpeditionMsg& msg);
+    // The rows of a map (any when negative) and a duration (any when negative, none for 0); the
+    // list is reused by every call and one argument pair is answered from it.
+    const std::vector<const T_base_pet_expedition*>& GetExpeditionData(int32_t mapId, int32_t tm);
+    const Com::Message::PlayerExpeditionMsg* GetExpeditionInfo(int32_t expeditionId) const;
+    bool IsExpedition(int32_t expeditonId) const;
+    bool IsExpeditionByPetOnlyId(int32_t petId) const;
+    bool IsExpeditionByMapId(int32_t mapid) const;
+    // -1 when no record runs on the map.
+    int32_t GetTimeByMapId(int32_t mapid) const;
+    // The ids of a ","-separated text, in a list reused by every call.
+    const std::vector<int32_t>& GetDataPetList(const std::string& txt);
+    // The pet items (bag, homes, worn) whose pet may go on an expedition offering these kinds.
+    std::vector<BagItemPtr> GetShowPetItems(const std::string& txt);
 
 
 private:
@@ -229,11 +331,23 @@ private:
 
 
     // ---- state: red dots ----
+    bool ExpeditionRed() const;
+    // Calls hit for each recommended kind a help type could still take, row by row, until it
+    // answers true.
+    void VisitHelpHits(const std::function<bool(const T_base_pet_help& row, int32_t baseId)>& hit);
+
+    // The growth guide's pet entry, made on the first main-screen check.
+    std::shared_ptr<StrongPet> _strong;
 
 
     // ---- state: help pets ----
 
 
     // ---- state: expeditions ----
+    int32_t _tmIndex = 0;
+    std::vector<const T_base_pet_expedition*> _tempExpeditionlist;
+    int32_t _lastMapId = 0;
+    int32_t _lastTm = 0;
+    std::vector<int32_t> _howPetItems;
 
 };
