@@ -2,6 +2,7 @@
 // guide's pet flags on the way) and the pet panel's full refresh of its tabs, loft, handbook,
 // expedition tab and help types.
 #include <algorithm>
+#include <unordered_map>
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_pet_help.h"
@@ -139,15 +140,24 @@ void PetData::VisitHelpHits(const std::function<bool(const T_base_pet_help& row,
     const auto* help = LoadConfigManager::PetHelpContainer;
     if (!help) return;
     CopyMapData& copies = CopyMapData::Instance();
+    // A recommended kind counts for a type when some owned pet of that kind is free for it (not
+    // placed for another type); which of them, and the free list's order, change nothing. The
+    // owned pets by kind, once for the whole pass.
+    std::unordered_map<int32_t, std::vector<int32_t>> petsOfKind;
+    for (const PlayerPetPtr& pet : PetInfos)
+        if (pet) petsOfKind[pet->PetBaseId].push_back(pet->Id);
     for (const T_base_pet_help& row : help->list) {
         const std::vector<int32_t>* recIds = help->GetRecIdsById(row.ID);
-        // Both lists are buffers the next call refills: copy them.
-        const std::vector<PlayerPetPtr> free = GetSuitPetWithoutGrade(recIds, row.SUB_TYPE);
-        const std::vector<Com::Message::IntIntMapMsg> slots = copies.GetShowPet(row.SUB_TYPE);
-        if (int32_t(slots.size()) >= row.NUM || !recIds) continue;
-        for (int32_t recId : *recIds)
-            for (const PlayerPetPtr& pet : free)
-                if (pet && pet->PetBaseId == recId && !InEquip(slots, recId) && hit(row, recId)) return;
+        if (!recIds) continue;
+        const std::vector<Com::Message::IntIntMapMsg>& slots = copies.GetShowPet(row.SUB_TYPE);
+        if (int32_t(slots.size()) >= row.NUM) continue;
+        for (int32_t recId : *recIds) {
+            auto kind = petsOfKind.find(recId);
+            if (kind == petsOfKind.end() || InEquip(slots, recId)) continue;
+            const bool free = std::any_of(kind->second.begin(), kind->second.end(),
+                                          [&](int32_t id) { return !copies.IsBusy(id, row.SUB_TYPE); });
+            if (free && hit(row, recId)) return;
+        }
     }
 }
 
