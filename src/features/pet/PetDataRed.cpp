@@ -55,24 +55,39 @@ bool PetData::CheckSingleRed() {
     _strong->Clear();
     Pad_RoleInfoData::Instance().StrongRed.AddList(_strong);
     const bool expedition = ExpeditionRed();
+    std::optional<size_t> foodKinds;
+    // The handbook and loft reds do not depend on the pet: asked at the first pet only, their
+    // answer stands for the others.
+    std::optional<bool> bookOrLoft;
     for (const PlayerPetPtr& pet : GetAllMayPet()) {
         if (!pet) continue;
-        const bool feed = CheckToggleShow(kFeedTab) && CheckCanFeed(*pet);
+        const bool feed = CheckToggleShow(kFeedTab) && CanFeed(*pet, foodKinds);
         _strong->Add(StrongEnum::FEED_PET, feed);
         const bool level = CheckToggleShow(kUpLevelTab) && CheckUpGrade(*pet);
         _strong->Add(StrongEnum::UPLEVEL_PET, level);
         const bool star = CheckToggleShow(kUpStarTab) && CheckUpStar(*pet);
         _strong->Add(StrongEnum::UPSTAR_PET, star);
-        if (expedition || feed || level || star || CheckHandBook() || CheckLoftRed()) return true;
+        if (expedition || feed || level || star) return true;
+        if (!bookOrLoft) bookOrLoft = CheckHandBook() || CheckLoftRed();
+        if (*bookOrLoft) return true;
     }
     return CheckHelpRed();
 }
 
 bool PetData::CheckCanFeed(const PlayerPetInfo& pet) const {
     CORV_HOTFIX_HOOK(bool, "__PetData__CheckCanFeed_PlayerPetInfo_Boolean__Delegate", this, &pet);
+    std::optional<size_t> foodKinds;
+    return CanFeed(pet, foodKinds);
+}
+
+bool PetData::CanFeed(const PlayerPetInfo& pet, std::optional<size_t>& foodKinds) const {
     const std::unique_ptr<FeedOrEvoPetInfo> feed = pet.GetCurFeed();
     if (!feed || feed->IsMax) return false;
-    if (feed->IsFeed) return BagPacks::Instance().GetAllItemBySubType(kFoodSubType).size() >= kFoodKindsForRed;
+    if (feed->IsFeed) {
+        // The bag does not change during one pass: its foods are counted once.
+        if (!foodKinds) foodKinds = BagPacks::Instance().GetAllItemBySubType(kFoodSubType).size();
+        return *foodKinds >= kFoodKindsForRed;
+    }
     // Ready to evolve: the last route decides.
     bool affordable = false;
     for (const auto& route : feed->EvoDetials)
@@ -196,9 +211,10 @@ SimplePetRed PetData::GetAllCanFeedPetId() {
     CORV_HOTFIX_HOOK(SimplePetRed, "__PetData__GetAllCanFeedPetId_SimplePetRed__Delegate", this);
     SimplePetRed red;
     if (!CheckToggleShow(kFeedTab)) return red;
-    // CheckCanFeed is false for a pet without a feed preview.
+    // A pet without a feed preview cannot be fed.
+    std::optional<size_t> foodKinds;
     for (const PlayerPetPtr& pet : GetAllMayPet())
-        if (pet && CheckCanFeed(*pet)) red.RedPetIds.push_back(pet->Id);
+        if (pet && CanFeed(*pet, foodKinds)) red.RedPetIds.push_back(pet->Id);
     return red;
 }
 
