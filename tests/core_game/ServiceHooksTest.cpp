@@ -119,6 +119,7 @@
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/ui/Pad_Map.h"
+#include "features/pet/PetData.h"
 #include "features/role/PlayerFunData.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/particles/ParticleEntityManager.h"
@@ -441,6 +442,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/EquipModelMgr.h:RemoteHelpPets", [] { return bool(EquipModelMgr::RemoteHelpPets); }},
         {"world/entity/controller/EquipModelMgr.h:MainShowPets", [] { return bool(EquipModelMgr::MainShowPets); }},
         {"world/entity/controller/EquipModelMgr.h:PetGrade", [] { return bool(EquipModelMgr::PetGrade); }},
+        {"features/pet/PetData.h:RefreshMainEquips", [] { return bool(PetData::RefreshMainEquips); }},
+        {"features/role/RoleHandlers.h:PetLevelRed",
+         [] { return bool(NetSocket::Handler::SSynPropertyHandler::PetLevelRed); }},
         {"world/entity/controller/EquipModelMgr.h:ChangeFollowPet", [] { return bool(EquipModelMgr::ChangeFollowPet); }},
         {"world/entity/controller/EquipModelMgr.h:GetOtherPlayersDisplay", [] { return bool(EquipModelMgr::GetOtherPlayersDisplay); }},
         {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", [] { return bool(EquipModelMgr::OnMainLookRefreshed); }},

@@ -1,13 +1,13 @@
-#include "features/pet/links/PetPartLinks.h"
+#include "features/pet/PetNeighbourLinks.h"
+
+#include <optional>
 
 #include "features/instance/CopyMapData.h"
 #include "features/mount/MountHandlers.h"
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
-#include "protocol/proto/mount.pb.h"
 
-void InstallPetPartLinks() {
-    // A pet placed for a help type shows as (pet id, kind) while the player still owns it.
+void InstallPetNeighbourLinks() {
     CopyMapData::PetBaseIdOf = [](int32_t petId) -> std::optional<int32_t> {
         const PetData* pets = PetData::Get();
         const PlayerPetPtr pet = pets ? pets->GetPetInfoById(petId) : nullptr;
