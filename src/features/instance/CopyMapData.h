@@ -42,7 +42,7 @@ public:
     static inline std::function<std::optional<int32_t>(int32_t petId)> PetBaseIdOf;
 
     // Help type to the queued pet ids, in the order they were chosen; the server owns them.
-    OrderedMap<int32_t, std::vector<int32_t>> EquipPetDic;
+    common::OrderedMap<int32_t, std::vector<int32_t>> EquipPetDic;
     // The type's queue becomes the keys of data, in order.
     void UpdatePetQueue(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& data, int32_t type);
     // Queued for a help type other than type.

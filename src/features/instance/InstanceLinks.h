@@ -1,5 +1,4 @@
 #pragma once
 // The hooks the instance feature provides to the layers below it: the transfer trial's id and
-// the enter request, for the job change panel of the role layer; the help type and its queued
-// pets, for the main player's pet models.
+// the enter request, for the job change panel of the role layer.
 void InstallInstanceLinks();

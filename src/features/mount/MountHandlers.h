@@ -1,6 +1,7 @@
 #pragma once
 // Server-message handlers of mounts: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
+#include <functional>
 #include <span>
 
 #include "net/MessageHandler.h"
@@ -43,8 +44,12 @@ public:
     void action() override;
 };
 
+// The skill-upgrade reply of pets (types 1 to 3) and mounts (4 to 6): the pet data takes it
+// first, then the mount data; each ignores the other's types.
 class SPetSkillHandler : public MessageHandlerOf<Com::Message::S_OTHER_SKILL_UPGRADE> {
 public:
+    // The pet data's part; the pets sit above the mounts, so their home sets it.
+    static inline std::function<void(const Com::Message::S_OTHER_SKILL_UPGRADE& msg)> PetSkillRes;
     void action() override;
 };
 

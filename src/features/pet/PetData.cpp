@@ -27,6 +27,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
+#include "items/BaseItemInfo.h"
 #include "protocol/proto/pet.pb.h"
 #include "ui/PadBase.h"
 #include "ui/PadDataManager.h"

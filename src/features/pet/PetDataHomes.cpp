@@ -266,7 +266,7 @@ std::optional<PetHandBookInfo> PetData::GetHandBookTranfromInfo(const T_base_pet
     info.Att = UIUtility::GetAtt(split ? split->GetProSplitData(data->HANDBOOK_BASE_ID, data->HANDBOOK_LEVEL) : nullptr,
                                  1000);
     info.IsActive = isLearn;
-    if (isLearn) att = info.Att;
+    if (isLearn) att.emplace(info.Att);
     const std::vector<const T_base_pet_handbook*> higher = GetHandBook(info.BookBaseId, info.BookLevel);
     info.IsMax = higher.empty();
     if (!higher.empty()) {

@@ -47,6 +47,8 @@ void SPetPutTonHandler::action() {
     } else {
         role->PetUseId = _msg->id();
     }
+    if (_msg->id() > 0)
+        if (PetData* data = Pets("SPetPutTonHandler")) data->GetAllPetSkillId();
     DoType();
 }
 
@@ -84,10 +86,12 @@ void SPetActiveHandler::action() {
 
 void SPetWashHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetWashHandler__action_Void__Delegate", this);
+    if (PetData* data = Pets("SPetWashHandler")) data->PetWashRes(*_msg);
 }
 
 void SPetSkillChangeRes::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetSkillChangeRes__action_Void__Delegate", this);
+    if (PetData* data = Pets("SPetSkillChangeRes")) data->ChangeSkillPosRes(_msg.get());
 }
 
 namespace {

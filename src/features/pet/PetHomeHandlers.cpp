@@ -22,6 +22,7 @@ PetData* Pets(const char* handler) {
 
 void SPetExpeditionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetExpeditionHandler__action_Void__Delegate", this);
+    if (PetData* data = Pets("SPetExpeditionHandler")) data->ExpectidionRes(*_msg);
 }
 
 void SPetPlayHandler::action() {

@@ -19,7 +19,6 @@
 #include "uikit/UIButton.h"
 #include "world/entity/EffectEntity.h"
 #include "world/entity/EntityManager.h"
-#include "world/objects/MonsterController.h"
 
 using T = ToolTipGetPet;
 CORV_TYPE(ToolTipGetPet, UiSceneManagerBase, engine::Field("closeBtn", &T::closeBtn),
@@ -86,8 +85,8 @@ void ToolTipGetPet::InitScene(std::string sceneName) {
         const engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
         for (const engine::Ref<engine::GameObject>& root : scene.GetRootGameObjects()) {
             if (!root) continue;
-            if (root->name() == kMonsterPos)
-                _target = root->GetOrAddComponent<MonsterController>();
+            if (root->name() == kMonsterPos && AddModelHolder)
+                _target = AddModelHolder(root);
             else if (root->name() == kCamera)
                 _camera = root->GetComponent<engine::Camera>();
         }
@@ -102,11 +101,9 @@ void ToolTipGetPet::InitScene(std::string sceneName) {
 
 void ToolTipGetPet::SetModel() {
     CORV_HOTFIX_HOOK(void, "__ToolTipGetPet__SetModel_Void__Delegate", this);
-    if (_modelID < 1 || !_target) return;
-    MonsterInfo info;
-    info.Style = _modelID;
-    _target->SpawnSpecial(info);
-    if (_camera) _target->LookAtTargePos(_camera->transform()->position());
+    if (_modelID < 1 || !_target || !ShowModel) return;
+    const engine::Vector3 eye = _camera ? _camera->transform()->position() : _target->transform()->position();
+    ShowModel(_target, _modelID, eye);
 }
 
 void ToolTipGetPet::DownLoadEffect() {

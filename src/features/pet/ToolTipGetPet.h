@@ -11,15 +11,22 @@
 #include "ui/tips/FeatureTipCalls.h"
 #include "ui/widgets/UiSceneManagerBase.h"
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 class GameObject;
 }
-class MonsterController;
 class ToolTimeTips;
 class UIButton;
 
 class ToolTipGetPet : public UiSceneManagerBase, public GetPetTipCalls {
 public:
+    // The model stage: the monster controller made on the scene's holder object, and a style
+    // shown on it facing a point. The world objects sit above the pets; their home sets these.
+    static inline std::function<engine::Ref<engine::Behaviour>(engine::Ref<engine::GameObject> holder)> AddModelHolder;
+    static inline std::function<void(engine::Ref<engine::Behaviour> holder, int32_t style, engine::Vector3 lookAt)>
+        ShowModel;
+
     void Awake() override;
     void OnDisable() override;
 
@@ -33,7 +40,8 @@ public:
     void HideRootPanel(bool show);
     void OnClickClose();
 
-    engine::Ref<MonsterController> _target;
+    // The monster controller holding the model.
+    engine::Ref<engine::Behaviour> _target;
     engine::Ref<UIButton> closeBtn;
     engine::Ref<engine::GameObject> toolTimeGo;
     int32_t _modelID = 0;

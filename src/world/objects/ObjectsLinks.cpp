@@ -15,6 +15,7 @@
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/boss/BossGraveManagerComponent.h"
 #include "features/marry/ChairManager.h"
+#include "features/pet/ToolTipGetPet.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/CopyMapData.h"
@@ -511,8 +512,26 @@ void InstallMapReadsOfObjects() {
     };
 }
 
+namespace {
+// The obtained-model display stages its model on a monster controller of its scene.
+void InstallPetStageLinks() {
+    ToolTipGetPet::AddModelHolder = [](engine::Ref<engine::GameObject> holder) {
+        return engine::Ref<engine::Behaviour>(holder->GetOrAddComponent<MonsterController>());
+    };
+    ToolTipGetPet::ShowModel = [](engine::Ref<engine::Behaviour> holder, int32_t style, engine::Vector3 lookAt) {
+        engine::Ref<MonsterController> monster = holder.as<MonsterController>();
+        if (!monster) return;
+        MonsterInfo info;
+        info.Style = style;
+        monster->SpawnSpecial(info);
+        monster->LookAtTargePos(lookAt);
+    };
+}
+}  // namespace
+
 void InstallObjectsLinks() {
     InstallReads();
+    InstallPetStageLinks();
     InstallMonsterLinks();
     InstallRemotePlayerLinks();
     InstallFollowerLinks();
