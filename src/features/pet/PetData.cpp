@@ -264,7 +264,6 @@ void PetData::WriteToPlayerpre() {
     const std::string key = DailyRedKey();
     engine::Settings::DeleteKey(key);
     engine::Settings::SetInt(key, _onlyRed ? 0 : 1);
-    engine::Settings::Save();
 }
 
 // ---------------------------------------------------------------- queries over the owned pets
