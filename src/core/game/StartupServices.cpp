@@ -29,6 +29,7 @@
 #include "features/wing/WingLinks.h"
 #include "hotfix/manager/HFLinks.h"
 #include "features/pet/links/PetLinks.h"
+#include "features/pet/PetNeighbourLinks.h"
 #include "platform/settings/SettingsLinks.h"
 #include "resources/ResourceLinks.h"
 #include "resources/panel/ResPanelLinks.h"
@@ -76,6 +77,7 @@ void StartupServices::Install() {
     InstallPvpLinks();
     InstallArtifactLinks();
     InstallPetLinks();
+    InstallPetNeighbourLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();

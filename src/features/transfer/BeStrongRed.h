@@ -1,6 +1,6 @@
 #pragma once
 // The growth guide: the role's list of "become stronger" sources, one per feature. Partial: the
-// sources' interface, the flag-keeping base and the skill and pet entries; the guide's panel comes with
+// sources' interface, the flag-keeping base and the skill entry; the guide's panel comes with
 // the growth feature. The list holds its sources weakly, so a feature data object renewed at
 // logout leaves no dangling entry behind.
 #include <cstdint>
@@ -64,17 +64,6 @@ public:
 class StrongEquip : public StrongBase {
 public:
     static constexpr int32_t kSortIndex = 1;
-    int32_t GetSortIndex() const override { return kSortIndex; }
-    std::string GetBtnName() override;
-    void LinkFun() override;
-    // The text link LinkFun follows.
-    std::string Link() const;
-};
-
-// The pet entry: its button opens the pet page with something to do.
-class StrongPet : public StrongBase {
-public:
-    static constexpr int32_t kSortIndex = 4;
     int32_t GetSortIndex() const override { return kSortIndex; }
     std::string GetBtnName() override;
     void LinkFun() override;

@@ -1,0 +1,20 @@
+#include "features/pet/PetNeighbourLinks.h"
+
+#include <optional>
+
+#include "features/instance/CopyMapData.h"
+#include "features/mount/MountHandlers.h"
+#include "features/pet/PetData.h"
+#include "features/pet/PlayerPetInfo.h"
+
+void InstallPetNeighbourLinks() {
+    CopyMapData::PetBaseIdOf = [](int32_t petId) -> std::optional<int32_t> {
+        const PetData* pets = PetData::Get();
+        const PlayerPetPtr pet = pets ? pets->GetPetInfoById(petId) : nullptr;
+        if (!pet) return std::nullopt;
+        return pet->PetBaseId;
+    };
+    NetSocket::Handler::SPetSkillHandler::PetSkillRes = [](const Com::Message::S_OTHER_SKILL_UPGRADE& msg) {
+        if (PetData* pets = PetData::Get()) pets->UpPetSkillRes(&msg);
+    };
+}
