@@ -196,7 +196,7 @@ TEST_F(PetDataTest, FeedRepliesChangeThePetAndPostByType) {
     EXPECT_EQ(ui.posts[1].pet, pet);
     EXPECT_EQ(pet->PetBaseId, 305);
     EXPECT_EQ(pet->Grade, 4);
-    EXPECT_EQ(Pairs(pet->AllLocalAtt).front(), (std::pair<int32_t, float>{1, 130})) << "attributes of the new kind";
+    EXPECT_EQ(Pairs(pet->AllLocalAtt).front(), (std::pair<int32_t, float>{1, 150})) << "attributes of the new kind";
     ASSERT_EQ(display->shows.size(), 1u);
     EXPECT_EQ(display->shows[0], (FakeGetPet::ShowCall{9003, true, "petland"}));
     ui.posts.clear();
@@ -394,8 +394,10 @@ TEST_F(PetDataTest, HomeDataRatesBoxesAndPassedOnAttributes) {
     ASSERT_EQ(home->HomePets, (std::vector<PlayerPetPtr>{pet}));
     EXPECT_EQ(pet->PlayerBackpackID, 71);
     ASSERT_EQ(home->AttsInfos.size(), 1u);
-    EXPECT_EQ(Pairs(home->AllAttRate), (AttPairs{{1, 130}, {2, 8}}));
-    EXPECT_EQ(Pairs(home->AttsInfos[0].HasAtt), (AttPairs{{1, 100 * 0.155f + 30 * 0.155f}, {2, 8 * 155.0f / 1000.0f}}));
+    EXPECT_EQ(Pairs(home->AllAttRate), (AttPairs{{1, 150}, {2, 8}, {3, 7}}));
+    // Order 1:100 2:8, level 1:20 3:7, star 1:30, each at 155 per mille.
+    const float one = (155.0f * 100) / 1000 + (155.0f * 20) / 1000 + (155.0f * 30) / 1000;
+    EXPECT_EQ(Pairs(home->AttsInfos[0].HasAtt), (AttPairs{{1, one}, {2, (155.0f * 8) / 1000}, {3, (155.0f * 7) / 1000}}));
     EXPECT_EQ(Pairs(home->AllAtt), Pairs(home->AttsInfos[0].HasAtt));
     std::unique_ptr<PetLoftAllInfo> top = Data().GetPetHomeData(2);
     ASSERT_NE(top, nullptr);

@@ -8,6 +8,7 @@
 #include "PetDataFixture.h"
 #include "config/tables/T_base_other_skill.h"
 #include "features/pet/PetSkillDescInfo.h"
+#include "items/BaseItemInfo.h"
 #include "net/IMessageHandler.h"
 #include "net/MessageHandler.h"
 

@@ -336,11 +336,7 @@ std::string Pad_MainGUI::GetPetName() const {
     const RoleInfo* role = PlayerManager::characterInfo;
     const PetData* data = PetData::Get();
     const PlayerPetPtr pet = role && data ? data->GetPetInfoById(role->PetUseId) : nullptr;
-    if (!pet) return "";
-    const int b = pet->PetBaseId;
-    if (b >= 1 && b <= 9) return "pet_00" + std::to_string(b);
-    if (b >= 10 && b <= 99) return "pet_0" + std::to_string(b);
-    return "pet_" + std::to_string(b);
+    return pet ? PetInfo::GetPetIcon(pet->PetBaseId) : std::string();
 }
 
 // ---------------------------------------------------------------- red dots
