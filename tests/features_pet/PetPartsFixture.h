@@ -1,5 +1,5 @@
 #pragma once
-// A pet data object of its own on small tables, with the role's fixture around it: the real tips
+// The registry's pet data object on small tables, with the role's fixture around it: the real tips
 // layer, spies on the floating messages and the requests sent (in `calls`), the pet UI messages
 // recorded (in `posted`), texts as "group.key" unless a test names them.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
+#include "ui/PadDataManager.h"
 
 namespace pettest {
 
@@ -45,11 +46,15 @@ protected:
             return it != texts.end() ? it->second : std::string(g) + "." + std::string(k);
         });
         role.level = 30;
-        data = std::make_unique<PetData>("Pad_Pet", "pet");
+        PadDataManager::DisposAll();
+        // The registry's object: the records' previews ask it too.
+        data = PadDataManager::Get<PetData>("PadPetData");
+        ASSERT_NE(data, nullptr);
         calls.clear();
     }
     void TearDown() override {
-        data.reset();
+        data = nullptr;
+        PadDataManager::DisposAll();
         CorvEventFrame::UIBase::UnRegistSelf(&posted, ids_);
         BagPacks::Renew();
         LoadConfigManager::ResetTables();
@@ -75,7 +80,7 @@ protected:
     static constexpr uint16_t kLastId = 39821;
 
     std::map<std::string, std::string> texts;
-    std::unique_ptr<PetData> data;
+    PetData* data = nullptr;
     PetRecorder posted;
 
 private:

@@ -336,8 +336,8 @@ private:
     // answers true.
     void VisitHelpHits(const std::function<bool(const T_base_pet_help& row, int32_t baseId)>& hit);
 
-    // The growth guide's pet entry, made on the first main-screen check.
-    std::shared_ptr<StrongPet> _strong;
+    // The growth guide's pet entry.
+    std::shared_ptr<StrongPet> _strong = std::make_shared<StrongPet>();
 
 
     // ---- state: help pets ----

@@ -13,7 +13,7 @@
 #include "features/pet/PlayerPetInfo.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
-#include "features/transfer/StrongPet.h"
+#include "features/transfer/BeStrongRed.h"
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
 #include "ui/UIUtility.h"
@@ -51,7 +51,6 @@ bool PetData::ExpeditionRed() const {
 
 bool PetData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__PetData__CheckSingleRed_Boolean__Delegate", this);
-    if (!_strong) _strong = std::make_shared<StrongPet>();
     _strong->Clear();
     Pad_RoleInfoData::Instance().StrongRed.AddList(_strong);
     const bool expedition = ExpeditionRed();
