@@ -67,12 +67,12 @@ TEST_F(PetRoad, PetIconExpeditionCollectAndTheGainedPetDisplay) {
     EXPECT_NE(gained.find("宠物远征已结束，奖励已发放"), std::string::npos) << gained;
     EXPECT_TRUE(Node(gained, "Pad_Bag").empty()) << gained;
     EXPECT_NE(gained.find("scene petland"), std::string::npos) << gained;
-    const std::string display = Node(gained, "ToolTipGetPet");
-    ASSERT_FALSE(display.empty()) << gained;
+    const std::string display = Node(gained, "TooltipGetPet");
+    ASSERT_FALSE(display.empty()) << err << gained;
     EXPECT_NE(gained.find("180201"), std::string::npos) << "the order row's style" << gained;
 
     // Four seconds on, the display is gone.
-    EXPECT_TRUE(Node(screens[2], "ToolTipGetPet").empty()) << screens[2];
+    EXPECT_TRUE(Node(screens[2], "TooltipGetPet").empty()) << screens[2];
 }
 
 }  // namespace
