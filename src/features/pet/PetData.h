@@ -332,6 +332,8 @@ private:
 
     // ---- state: red dots ----
     bool ExpeditionRed() const;
+    // CheckCanFeed with the bag's count of distinct foods taken once per pass.
+    bool CanFeed(const PlayerPetInfo& pet, std::optional<size_t>& foodKinds) const;
     // Calls hit for each recommended kind a help type could still take, row by row, until it
     // answers true.
     void VisitHelpHits(const std::function<bool(const T_base_pet_help& row, int32_t baseId)>& hit);
