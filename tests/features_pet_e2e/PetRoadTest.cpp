@@ -49,7 +49,7 @@ TEST_F(PetRoad, PetIconExpeditionCollectAndTheGainedPetDisplay) {
     std::string out, err;
     ASSERT_EQ(RunClient("pet_road.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
 
     EXPECT_EQ(Requests(PetSession::kPetInit).size(), 1u) << err;
     // The main screen's pet entry shows the fighting pet's sprite.
@@ -62,17 +62,23 @@ TEST_F(PetRoad, PetIconExpeditionCollectAndTheGainedPetDisplay) {
     ASSERT_EQ(collects.size(), 1u) << err;
     EXPECT_EQ(collects[0].payload, (std::vector<uint8_t>{0x08, 0x02}));
 
-    // Its answer shows the run's end; the push closed the bag and staged the new pet's model.
+    // Its answer shows the run's end; the push that follows closes the bag and opens the display.
     const std::string& gained = screens[1];
     EXPECT_NE(gained.find("宠物远征已结束，奖励已发放"), std::string::npos) << gained;
     EXPECT_TRUE(Node(gained, "Pad_Bag").empty()) << gained;
-    EXPECT_NE(gained.find("scene petland"), std::string::npos) << gained;
-    const std::string display = Node(gained, "TooltipGetPet");
-    ASSERT_FALSE(display.empty()) << err << gained;
-    EXPECT_NE(gained.find("180201"), std::string::npos) << "the order row's style" << gained;
+    EXPECT_FALSE(Node(gained, "TooltipGetPet").empty()) << gained;
+    EXPECT_NE(Node(Node(gained, "TimeTips(Clone)"), "timeLabel").find("label \"4\""), std::string::npos) << gained;
 
-    // Four seconds on, the display is gone.
-    EXPECT_TRUE(Node(screens[2], "TooltipGetPet").empty()) << screens[2];
+    // A second on: the model of the new pet's style (its model row names resname_1) stands on the
+    // "petland" stage while the countdown runs.
+    const std::string& staged = screens[2];
+    const size_t stage = staged.find("scene petland/");
+    ASSERT_NE(stage, std::string::npos) << staged;
+    EXPECT_NE(Node(staged, "MonsterPos", stage).find("resname_1(Clone)/"), std::string::npos) << staged;
+    EXPECT_NE(Node(Node(staged, "TimeTips(Clone)"), "timeLabel").find("label \"3\""), std::string::npos) << staged;
+
+    // Its four seconds over, the countdown is gone.
+    EXPECT_TRUE(Node(screens[3], "TimeTips(Clone)").empty()) << screens[3];
 }
 
 }  // namespace
