@@ -6,6 +6,7 @@
 #include "features/pet/PetSkillInfo.h"
 #include "features/pet/SimplePetRed.h"
 #include "features/transfer/BeStrongRed.h"
+#include "features/transfer/StrongPet.h"
 
 struct skillsInfo;
 struct T_base_other_skill;
