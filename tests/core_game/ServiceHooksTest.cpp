@@ -82,7 +82,9 @@
 #include "ui/widgets/UiSceneManagerBase.h"
 #include "world/objects/NpcManager.h"
 #include "features/activity/TimedInstanceHandlers.h"
+#include "features/instance/CopyMapData.h"
 #include "features/instance/InstanceHandlers.h"
+#include "features/mount/MountHandlers.h"
 #include "features/pvp/CorpsBattleHandlers.h"
 #include "world/objects/RemotePlayerController.h"
 #include "features/activity/SmallEventHandlers.h"
@@ -838,6 +840,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/equip/BuildEquipHooks.h:RefreshMainCharacterModelFlow", [] { return bool(BuildEquipHooks::RefreshMainCharacterModelFlow); }},
         {"world/entity/PlayerManager.h:MainStrengthenChainLevel", [] { return bool(PlayerManagerHooks::MainStrengthenChainLevel); }},
         {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
+        {"features/instance/CopyMapData.h:PetBaseIdOf", [] { return bool(CopyMapData::PetBaseIdOf); }},
+        {"features/mount/MountHandlers.h:PetSkillRes", [] { return bool(NetSocket::Handler::SPetSkillHandler::PetSkillRes); }},
         {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
         {"features/bag/BagPacks.h:CheckChatRed", [] { return bool(BagPacksHooks::CheckChatRed); }},
         {"features/bag/BagPacks.h:HolySoulUsed", [] { return bool(BagPacksHooks::HolySoulUsed); }},

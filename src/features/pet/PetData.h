@@ -335,12 +335,14 @@ private:
 
     // ---- state: red dots ----
     bool ExpeditionRed() const;
+    // CheckCanFeed with the bag's count of distinct foods taken once per pass.
+    bool CanFeed(const PlayerPetInfo& pet, std::optional<size_t>& foodKinds) const;
     // Calls hit for each recommended kind a help type could still take, row by row, until it
     // answers true.
     void VisitHelpHits(const std::function<bool(const T_base_pet_help& row, int32_t baseId)>& hit);
 
-    // The growth guide's pet entry, made on the first main-screen check.
-    std::shared_ptr<StrongPet> _strong;
+    // The growth guide's pet entry.
+    std::shared_ptr<StrongPet> _strong = std::make_shared<StrongPet>();
 
 
     // ---- state: help pets ----
