@@ -143,6 +143,9 @@ public:
     static std::vector<const T_base_pet_star*> GetNextLevelStarData(const std::vector<const T_base_pet_star*>* list,
                                                                     int32_t level);
     std::unique_ptr<PetUpStarInfo> GetSelectPetStarInfo(const PlayerPetInfo* info) const;
+    // The help bonus of a fully evolved kind between two aptitude levels, then one space; empty
+    // below grade 4 or without an order row.
+    static std::string GetHelpPetAttBaseAndAdd(int32_t baseId, int32_t currZzLevel, int32_t targetZzLevel);
 
     // Random evolution choice.
     OrderRows GetRandomList(const PlayerPetInfo& info, const OrderRows& list);
@@ -332,12 +335,14 @@ private:
 
     // ---- state: red dots ----
     bool ExpeditionRed() const;
+    // CheckCanFeed with the bag's count of distinct foods taken once per pass.
+    bool CanFeed(const PlayerPetInfo& pet, std::optional<size_t>& foodKinds) const;
     // Calls hit for each recommended kind a help type could still take, row by row, until it
     // answers true.
     void VisitHelpHits(const std::function<bool(const T_base_pet_help& row, int32_t baseId)>& hit);
 
-    // The growth guide's pet entry, made on the first main-screen check.
-    std::shared_ptr<StrongPet> _strong;
+    // The growth guide's pet entry.
+    std::shared_ptr<StrongPet> _strong = std::make_shared<StrongPet>();
 
 
     // ---- state: help pets ----

@@ -5,8 +5,9 @@
 #include "features/pet/PetRed.h"
 #include "features/pet/PetSkillInfo.h"
 #include "features/pet/SimplePetRed.h"
+#include "features/transfer/BeStrongRed.h"
+#include "features/transfer/StrongPet.h"
 
-class StrongPet;
 struct skillsInfo;
 struct T_base_other_skill;
 struct T_base_pet_expedition;

@@ -2,6 +2,7 @@
 // guide's pet flags on the way) and the pet panel's full refresh of its tabs, loft, handbook,
 // expedition tab and help types.
 #include <algorithm>
+#include <unordered_map>
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_pet_help.h"
@@ -13,7 +14,7 @@
 #include "features/pet/PlayerPetInfo.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
-#include "features/transfer/StrongPet.h"
+#include "features/transfer/BeStrongRed.h"
 #include "hotfix/Hook.h"
 #include "items/BaseItemInfo.h"
 #include "ui/UIUtility.h"
@@ -51,28 +52,42 @@ bool PetData::ExpeditionRed() const {
 
 bool PetData::CheckSingleRed() {
     CORV_HOTFIX_HOOK(bool, "__PetData__CheckSingleRed_Boolean__Delegate", this);
-    if (!_strong) _strong = std::make_shared<StrongPet>();
     _strong->Clear();
     Pad_RoleInfoData::Instance().StrongRed.AddList(_strong);
     const bool expedition = ExpeditionRed();
+    std::optional<size_t> foodKinds;
+    // The handbook and loft reds do not depend on the pet: asked at the first pet only, their
+    // answer stands for the others.
+    std::optional<bool> bookOrLoft;
     for (const PlayerPetPtr& pet : GetAllMayPet()) {
         if (!pet) continue;
-        const bool feed = CheckToggleShow(kFeedTab) && CheckCanFeed(*pet);
+        const bool feed = CheckToggleShow(kFeedTab) && CanFeed(*pet, foodKinds);
         _strong->Add(StrongEnum::FEED_PET, feed);
         const bool level = CheckToggleShow(kUpLevelTab) && CheckUpGrade(*pet);
         _strong->Add(StrongEnum::UPLEVEL_PET, level);
         const bool star = CheckToggleShow(kUpStarTab) && CheckUpStar(*pet);
         _strong->Add(StrongEnum::UPSTAR_PET, star);
-        if (expedition || feed || level || star || CheckHandBook() || CheckLoftRed()) return true;
+        if (expedition || feed || level || star) return true;
+        if (!bookOrLoft) bookOrLoft = CheckHandBook() || CheckLoftRed();
+        if (*bookOrLoft) return true;
     }
     return CheckHelpRed();
 }
 
 bool PetData::CheckCanFeed(const PlayerPetInfo& pet) const {
     CORV_HOTFIX_HOOK(bool, "__PetData__CheckCanFeed_PlayerPetInfo_Boolean__Delegate", this, &pet);
+    std::optional<size_t> foodKinds;
+    return CanFeed(pet, foodKinds);
+}
+
+bool PetData::CanFeed(const PlayerPetInfo& pet, std::optional<size_t>& foodKinds) const {
     const std::unique_ptr<FeedOrEvoPetInfo> feed = pet.GetCurFeed();
     if (!feed || feed->IsMax) return false;
-    if (feed->IsFeed) return BagPacks::Instance().GetAllItemBySubType(kFoodSubType).size() >= kFoodKindsForRed;
+    if (feed->IsFeed) {
+        // The bag does not change during one pass: its foods are counted once.
+        if (!foodKinds) foodKinds = BagPacks::Instance().GetAllItemBySubType(kFoodSubType).size();
+        return *foodKinds >= kFoodKindsForRed;
+    }
     // Ready to evolve: the last route decides.
     bool affordable = false;
     for (const auto& route : feed->EvoDetials)
@@ -140,15 +155,24 @@ void PetData::VisitHelpHits(const std::function<bool(const T_base_pet_help& row,
     const auto* help = LoadConfigManager::PetHelpContainer;
     if (!help) return;
     CopyMapData& copies = CopyMapData::Instance();
+    // A recommended kind counts for a type when some owned pet of that kind is free for it (not
+    // placed for another type); which of them, and the free list's order, change nothing. The
+    // owned pets by kind, once for the whole pass.
+    std::unordered_map<int32_t, std::vector<int32_t>> petsOfKind;
+    for (const PlayerPetPtr& pet : PetInfos)
+        if (pet) petsOfKind[pet->PetBaseId].push_back(pet->Id);
     for (const T_base_pet_help& row : help->list) {
         const std::vector<int32_t>* recIds = help->GetRecIdsById(row.ID);
-        // Both lists are buffers the next call refills: copy them.
-        const std::vector<PlayerPetPtr> free = GetSuitPetWithoutGrade(recIds, row.SUB_TYPE);
-        const std::vector<Com::Message::IntIntMapMsg> slots = copies.GetShowPet(row.SUB_TYPE);
-        if (int32_t(slots.size()) >= row.NUM || !recIds) continue;
-        for (int32_t recId : *recIds)
-            for (const PlayerPetPtr& pet : free)
-                if (pet && pet->PetBaseId == recId && !InEquip(slots, recId) && hit(row, recId)) return;
+        if (!recIds) continue;
+        const std::vector<Com::Message::IntIntMapMsg>& slots = copies.GetShowPet(row.SUB_TYPE);
+        if (int32_t(slots.size()) >= row.NUM) continue;
+        for (int32_t recId : *recIds) {
+            auto kind = petsOfKind.find(recId);
+            if (kind == petsOfKind.end() || InEquip(slots, recId)) continue;
+            const bool free = std::any_of(kind->second.begin(), kind->second.end(),
+                                          [&](int32_t id) { return !copies.IsBusy(id, row.SUB_TYPE); });
+            if (free && hit(row, recId)) return;
+        }
     }
 }
 
@@ -187,9 +211,10 @@ SimplePetRed PetData::GetAllCanFeedPetId() {
     CORV_HOTFIX_HOOK(SimplePetRed, "__PetData__GetAllCanFeedPetId_SimplePetRed__Delegate", this);
     SimplePetRed red;
     if (!CheckToggleShow(kFeedTab)) return red;
-    // CheckCanFeed is false for a pet without a feed preview.
+    // A pet without a feed preview cannot be fed.
+    std::optional<size_t> foodKinds;
     for (const PlayerPetPtr& pet : GetAllMayPet())
-        if (pet && CheckCanFeed(*pet)) red.RedPetIds.push_back(pet->Id);
+        if (pet && CanFeed(*pet, foodKinds)) red.RedPetIds.push_back(pet->Id);
     return red;
 }
 

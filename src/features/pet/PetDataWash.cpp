@@ -148,10 +148,9 @@ void PetData::PetSkillRes(const Com::Message::S_GET_SKILL_DATA& msg) {
         if (skill.level() <= 0) continue;
         const T_base_other_skill* row = GetSkillinfo(skill.skillid());
         if (!row || !IsPetSkillType(row->OTHER_TYPE)) continue;
-        auto info = LearnedFromRow(*row);
         // The first record of a base skill wins.
-        if (info->BaseSkillId > 0 && !AllLearnSkills.ContainsKey(info->BaseSkillId))
-            AllLearnSkills.Set(info->BaseSkillId, std::move(info));
+        const int32_t baseId = row->BASE_SKILL_ID;
+        if (baseId > 0 && !AllLearnSkills.ContainsKey(baseId)) AllLearnSkills.Set(baseId, LearnedFromRow(*row));
     }
     GetAllPetSkillId();
     GetSkillLeftData();

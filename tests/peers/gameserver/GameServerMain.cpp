@@ -5,7 +5,8 @@
 // role's data (the role in a guild), the map entry and the world around the player (a
 // monster, another player, the monster's drops and their grants), the role's skills and pad
 // slots, the trip to the guild's home, the role's titles, syncs and info answers, the role's
-// tasks, and the bag (its lists, the expiry answers and the bag script's pushes).
+// tasks, the bag (its lists, the expiry answers and the bag script's pushes), and the pets (the
+// fighting pet, the init answer and the expedition collect).
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
+#include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/TaskSession.h"
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
         role.guildName = "龙门";
         role.titles = {peers::RoleSession::kTitleId};
         role.withServerTime = true;
+        role.petUseId = peers::PetSession::kFightingPet;
         peers::LoginSession::Install(server, NowMs, role);
         peers::WorldSession::Install(server);
         peers::GuildSession::Install(server);
@@ -91,6 +94,8 @@ int main(int argc, char** argv) {
         peers::TaskSession::Install(server);
         peers::BagSession::Install(server, NowMs);
         peers::ForgeSession::Install(server);
+        // The demo's pets, without the gained-pet push (it would close the demo's panels).
+        peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
