@@ -1,7 +1,8 @@
 // The pet widgets on their templates: the slot box's looks and its take-off request, the popup
 // list's background and rows (a list grown again shows the rows a smaller count hid), the tip
-// manager's pet nodes, the obtained-model display's 4 s close on the virtual clock and the
-// skill-upgrade reply reaching the pets or the mount by its type.
+// manager's pet nodes, the obtained-model display's 4 s close on the virtual clock and its stage,
+// the instance pet-help tip with the help queues it reads, the skill-upgrade reply reaching the
+// pets or the mount by its type, and the pets' growth-guide entry.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,8 +16,10 @@
 
 #include "../world_scene/TableRows.h"
 #include "common/GameTexts.h"
+#include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_other_skill.h"
+#include "config/tables/T_base_pet_help.h"
 #include "config/tables/T_base_pet_order.h"
 #include "config/tables/T_base_pet_zz.h"
 #include "features/pet/PlayerPetInfo.h"
@@ -42,6 +45,7 @@
 #include "features/pet/ToolInstancePetTip.h"
 #include "features/pet/ToolTipGetPet.h"
 #include "features/role/RoleInfo.h"
+#include "features/transfer/StrongPet.h"
 #include "items/GuiBagItem.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
@@ -628,6 +632,32 @@ TEST_F(InstancePetHelp, HelpQueuesAnswerBusyFightingAndTheOwnedPairs) {
     EXPECT_EQ(copy.GetCurPetHelpType(), 991);
     role.PlayerBattleType = int32_t(BattleType::BATTLE_TYPE_SINGLE_INS);
     EXPECT_EQ(copy.GetCurPetHelpType(), 0);  // no instance row
+    // A single instance helps when a help row names its type.
+    scene_test::Store("InstanceContainer", T_base_instance::Desc(), {{{"INSTANCE_ID", 4242}, {"TYPE", 200}}});
+    EXPECT_EQ(copy.GetCurPetHelpType(), 0);
+    scene_test::Store("PetHelpContainer", T_base_pet_help::Desc(), {{{"ID", 1}, {"SUB_TYPE", 200}, {"NUM", 2}}});
+    EXPECT_EQ(copy.GetCurPetHelpType(), 200);
+}
+
+TEST(PetGrowthEntry, LinksTheFirstPageWithSomethingToDo) {
+    struct Case {
+        std::vector<StrongEnum> set;
+        const char* link;
+    };
+    const Case cases[] = {
+        {{}, "openui_pet_0"},
+        {{StrongEnum::UPSTAR_PET}, "openui_pet_2"},
+        {{StrongEnum::UPLEVEL_PET, StrongEnum::UPSTAR_PET}, "openui_pet_1"},
+        {{StrongEnum::FEED_PET, StrongEnum::UPSTAR_PET}, "openui_pet_0"},
+    };
+    for (const Case& c : cases) {
+        StrongPet entry;
+        entry.Add(StrongEnum::FEED_PET, false);
+        for (StrongEnum e : c.set) entry.Add(e, true);
+        EXPECT_EQ(entry.Link(), c.link);
+        EXPECT_EQ(entry.Check(), !c.set.empty());
+    }
+    EXPECT_EQ(StrongPet().GetSortIndex(), 4);
 }
 
 TEST(PetSkillReply, ReachesThePetsForPetTypesAndTheMountForMountTypes) {
