@@ -32,6 +32,7 @@
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/ToolTimeTips.h"
 #include "features/mount/MountHandlers.h"
+#include "features/mount/MountLinks.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/pet/BoxItem.h"
 #include "features/pet/PetData.h"
@@ -259,6 +260,7 @@ TEST_F(WidgetTest, DropDownTakesAMountSkillOffExceptFromSlotOne) {
     RoleInfo role;
     role.UseMountId = 3001;
     PlayerManager::characterInfo = &role;
+    InstallMountLinks();
     SentRequests sent;
     struct Case {
         int32_t index;
@@ -298,6 +300,7 @@ TEST_F(WidgetTest, DropDownTakesAMountSkillOffExceptFromSlotOne) {
     box->SetPetSkill(nullptr);
     EXPECT_FALSE(box->DropDownBtn->gameObject()->activeSelf());
     PlayerManager::characterInfo = nullptr;
+    BoxItem::SendPutMountSkillMsg = nullptr;
 }
 
 TEST_F(WidgetTest, PopupListSizesItsBackgroundAndShowsHiddenRowsWhenGrownAgain) {
@@ -509,7 +512,6 @@ protected:
         WidgetTest::TearDown();
         UIToolTipManager::SetInstance(nullptr);
         PlayerManager::characterInfo = nullptr;
-        NetSocket::Handler::SPetSkillHandler::PetSkillRes = nullptr;
         CopyMapData::PetBaseIdOf = nullptr;
         common::GameTexts::SetLanguage(nullptr);
         PadDataManager::DisposAll();
@@ -635,7 +637,6 @@ TEST(PetSkillReply, ReachesThePetsForPetTypesAndTheMountForMountTypes) {
                       {{{"SKILL_ID", 61002}, {"BASE_SKILL_ID", 6100}, {"SKILL_LEVEL", 2}, {"OTHER_TYPE", 1}},
                        {{"SKILL_ID", 71001}, {"BASE_SKILL_ID", 7100}, {"SKILL_LEVEL", 1}, {"OTHER_TYPE", 3}}});
     PadDataManager::DisposAll();
-    InstallPetNeighbourLinks();
     SentRequests sent;
     struct Case {
         int32_t type;
@@ -662,8 +663,6 @@ TEST(PetSkillReply, ReachesThePetsForPetTypesAndTheMountForMountTypes) {
         EXPECT_EQ(learned != nullptr, c.mount);
         if (learned) EXPECT_EQ((*learned)->SkId, 71001u);
     }
-    NetSocket::Handler::SPetSkillHandler::PetSkillRes = nullptr;
-    CopyMapData::PetBaseIdOf = nullptr;
     PadDataManager::DisposAll();
     LoadConfigManager::ResetTables();
 }

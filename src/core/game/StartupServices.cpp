@@ -30,6 +30,7 @@
 #include "hotfix/manager/HFLinks.h"
 #include "features/pet/links/PetLinks.h"
 #include "features/pet/PetNeighbourLinks.h"
+#include "features/mount/MountLinks.h"
 #include "platform/settings/SettingsLinks.h"
 #include "resources/ResourceLinks.h"
 #include "resources/panel/ResPanelLinks.h"
@@ -78,6 +79,7 @@ void StartupServices::Install() {
     InstallArtifactLinks();
     InstallPetLinks();
     InstallPetNeighbourLinks();
+    InstallMountLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();
