@@ -841,7 +841,6 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/PlayerManager.h:MainStrengthenChainLevel", [] { return bool(PlayerManagerHooks::MainStrengthenChainLevel); }},
         {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
         {"features/instance/CopyMapData.h:PetBaseIdOf", [] { return bool(CopyMapData::PetBaseIdOf); }},
-        {"features/mount/MountHandlers.h:PetSkillRes", [] { return bool(NetSocket::Handler::SPetSkillHandler::PetSkillRes); }},
         {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
         {"features/bag/BagPacks.h:CheckChatRed", [] { return bool(BagPacksHooks::CheckChatRed); }},
         {"features/bag/BagPacks.h:HolySoulUsed", [] { return bool(BagPacksHooks::HolySoulUsed); }},
