@@ -8,6 +8,7 @@
 #include "PetDataFixture.h"
 #include "common/DateTime.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_systemopen.h"
 #include "features/activity/BackStageAppData.h"
 #include "features/bag/BagPacks.h"
 #include "features/pet/PetHandBooksData.h"
@@ -323,7 +324,10 @@ TEST_F(PetDataTest, DailyExpeditionFlagIsKeyedByDayAndRole) {
     Clock().SetTimeZoneOffsetSeconds(0);
     Clock().SetWallUtcMillis(common::DateTime::FromCivil(2026, 12, 29, 10, 30)->WallMillis());
     EXPECT_EQ(PetData::DailyRedKey(), "2026/12/29 0:00:00F77__PetRed");
+    config_tables_test::Store<T_base_systemopen>("systemOpenContainer",
+                                                 "MENU_ID,OPENVALUE,PANELNAME\n1,\"1;2;3;4;35,0\",Pad_Pet\n");
     Data().Init();
+    EXPECT_EQ(Data().ExpditionOpenLevel(), 35) << "the first number of open condition 4";
     EXPECT_TRUE(Data().OnlyRed()) << "a missing key reads as due";
     Data().SetOnlyRed(false);
     Data().WriteToPlayerpre();

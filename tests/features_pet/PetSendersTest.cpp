@@ -1,50 +1,31 @@
 // The pet senders on the wire: the feed requests' one food record and the pet id kept off the
 // wire at 0 or below, one-key feeding always of type 1, expeditions carrying only their type's fields.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include "features/pet/CServicesPet.h"
-#include "net/ClientHandler.h"
-#include "net/NetworkManager.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_home.pb.h"
+#include "protocol_msgs/SentRequests.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using senders::Bytes;
 using namespace Com::Message;
 
-class PetSenders : public ::testing::Test {
+class PetSenders : public senders::SentRequests {
 protected:
-    void SetUp() override {
-        NetSocket::ClientHandler::InitMsgIdMaps();
-        auto& h = NetSocket::NetworkManager::ClientHandle();
-        saved_ = h.OnClientSendRpcData;
-        h.OnClientSendRpcData = [this](const google::protobuf::Message& m) {
-            const std::string s = m.SerializeAsString();
-            names.push_back(m.GetDescriptor()->name());
-            bytes.emplace_back(s.begin(), s.end());
-        };
-    }
-    void TearDown() override { NetSocket::NetworkManager::ClientHandle().OnClientSendRpcData = saved_; }
+    // The last request sent, parsed as M.
     template <class M>
     M Last() const {
         M m;
-        EXPECT_FALSE(bytes.empty());
-        if (!bytes.empty()) m.ParseFromArray(bytes.back().data(), int(bytes.back().size()));
+        EXPECT_FALSE(sent_.empty());
+        if (!sent_.empty()) m.ParseFromArray(sent_.back().data(), int(sent_.back().size()));
         return m;
     }
-
-    std::vector<std::string> names;
-    std::vector<Bytes> bytes;
-
-private:
-    std::function<void(const google::protobuf::Message&)> saved_;
 };
 
 TEST_F(PetSenders, FeedAppendsItsOneFoodAndKeepsPetIdAboveZeroOnly) {
@@ -52,7 +33,7 @@ TEST_F(PetSenders, FeedAppendsItsOneFoodAndKeepsPetIdAboveZeroOnly) {
     for (const Case& c : {Case{0, 0}, Case{-3, 0}, Case{20100, 20100}}) {
         CServicesPet::SendFeedPetMsg(7, c.petId, 3, 500501, 2, true);
         const auto m = Last<C_PET_UPGRADE>();
-        EXPECT_EQ(names.back(), "C_PET_UPGRADE");
+        EXPECT_EQ(names_.back(), "C_PET_UPGRADE");
         EXPECT_EQ(m.id(), 7);
         EXPECT_EQ(m.petid(), c.wirePetId) << c.petId;
         EXPECT_EQ(m.type(), 3);
@@ -63,7 +44,7 @@ TEST_F(PetSenders, FeedAppendsItsOneFoodAndKeepsPetIdAboveZeroOnly) {
     }
     // The bytes of a pet-less feed: ID 7, Type 1, one food {5005 x 1}.
     CServicesPet::SendFeedPetMsg(7, 0, 1, 5005, 1, false);
-    EXPECT_EQ(bytes.back(), (Bytes{0x08, 0x07, 0x18, 0x01, 0x22, 0x05, 0x08, 0x8D, 0x27, 0x10, 0x01}));
+    EXPECT_EQ(sent_.back(), (Bytes{0x08, 0x07, 0x18, 0x01, 0x22, 0x05, 0x08, 0x8D, 0x27, 0x10, 0x01}));
 }
 
 TEST_F(PetSenders, OneKeyFeedIsTypeOneWithTheListInOrder) {
@@ -95,11 +76,8 @@ TEST_F(PetSenders, ExpeditionFillsOnlyTheFieldsOfItsType) {
         {5, {0x08, 0x05, 0x20, 0x03}},
         {6, {0x08, 0x06}},
     };
-    for (const auto& [type, wire] : cases) {
-        CServicesPet::SendExpedition(type, 101, 7, 3, 2);
-        EXPECT_EQ(names.back(), "C_PET_EXPEDITION");
-        EXPECT_EQ(bytes.back(), wire) << type;
-    }
+    for (const auto& [type, wire] : cases)
+        Run({"expedition", [type = type] { CServicesPet::SendExpedition(type, 101, 7, 3, 2); }, "C_PET_EXPEDITION", wire});
 }
 
 TEST_F(PetSenders, WashWithoutLocksSendsNoLockRecords) {
