@@ -37,6 +37,7 @@
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "features/pet/ToolInstancePetTip.h"
+#include "uikit/TweenPosition.h"
 #include "features/pvp/PvpMultipItem.h"
 #include "features/pvp/PvpData.h"
 #include "features/welfare/Pad_WelFareData.h"
@@ -419,19 +420,22 @@ TEST_F(Entries, InstancePetTipSlidesInOnlyWithTheIconsPackedAndTheScreenFace) {
     ASSERT_NE(gui, nullptr);
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("InstancePetTip");
     engine::Ref<ToolInstancePetTip> tip = go->AddComponent<ToolInstancePetTip>();
+    tip->Tween = go->AddComponent<TweenPosition>();
     tips.InstancePetTip = tip;
+    // Slid in: the slide tween plays backwards.
+    auto slidIn = [&] { return tip->Tween->enabled() && tip->Tween->direction() == UITweener::Direction::Reverse; };
     const struct {
         bool active, upAppShow, headMenu, show, slidIn;
     } cases[] = {{true, false, false, true, true},  {true, true, false, true, false},
                  {true, false, true, true, false},  {true, false, false, false, false},
                  {false, false, false, true, false}};
     for (const auto& c : cases) {
-        tip->slidIn = false;
+        tip->Tween->SetEnabled(false);
         go->SetActive(c.active);
         gui->isUpAppShow = c.upAppShow;
         PadHost::IsShowApp = c.headMenu;
         gui->ShowInstancePetHelp(c.show);
-        EXPECT_EQ(tip->slidIn, c.slidIn) << c.active << c.upAppShow << c.headMenu << c.show;
+        EXPECT_EQ(slidIn(), c.slidIn) << c.active << c.upAppShow << c.headMenu << c.show;
     }
     PadHost::IsShowApp = false;
     tips.InstancePetTip = {};

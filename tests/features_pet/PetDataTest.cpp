@@ -8,6 +8,8 @@
 #include "PetDataFixture.h"
 #include "common/DateTime.h"
 #include "config/LoadConfigManager.h"
+#include "config/tables/T_base_systemopen.h"
+#include "features/activity/BackStageAppData.h"
 #include "features/bag/BagPacks.h"
 #include "features/pet/PetHandBooksData.h"
 #include "features/pet/PetLoftAllInfo.h"
@@ -301,13 +303,31 @@ TEST_F(PetDataTest, GainedPetIsAddedOnceAndShown) {
     Data().ActivePet(syn);
     EXPECT_EQ(Data().PetInfos.size(), 2u);
     EXPECT_EQ(display->shows.size(), 1u) << "a pet id without an order row shows nothing";
+    // While the operator lottery is open it shows its own result.
+    PadDataManager::Get<BackStageAppData>("BackStageAppData")->IsOpenLottery = true;
+    syn.mutable_pet()->set_id(11);
+    syn.mutable_pet()->set_petid(3051);
+    Data().ActivePet(syn);
+    EXPECT_EQ(Data().PetInfos.size(), 3u);
+    EXPECT_EQ(display->shows.size(), 1u);
+}
+
+TEST_F(PetDataTest, HelpBonusBetweenAptitudesOnlyForEvolvedKinds) {
+    EXPECT_EQ(PetData::GetHelpPetAttBaseAndAdd(103, 1, 2), "") << "below grade 4";
+    EXPECT_EQ(PetData::GetHelpPetAttBaseAndAdd(999, 1, 2), "") << "no order row";
+    const std::string text = PetData::GetHelpPetAttBaseAndAdd(305, 1, 2);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), ' ');
 }
 
 TEST_F(PetDataTest, DailyExpeditionFlagIsKeyedByDayAndRole) {
     Clock().SetTimeZoneOffsetSeconds(0);
     Clock().SetWallUtcMillis(common::DateTime::FromCivil(2026, 12, 29, 10, 30)->WallMillis());
     EXPECT_EQ(PetData::DailyRedKey(), "2026/12/29 0:00:00F77__PetRed");
+    config_tables_test::Store<T_base_systemopen>("systemOpenContainer",
+                                                 "MENU_ID,OPENVALUE,PANELNAME\n1,\"1;2;3;4;35,0\",Pad_Pet\n");
     Data().Init();
+    EXPECT_EQ(Data().ExpditionOpenLevel(), 35) << "the first number of open condition 4";
     EXPECT_TRUE(Data().OnlyRed()) << "a missing key reads as due";
     Data().SetOnlyRed(false);
     Data().WriteToPlayerpre();

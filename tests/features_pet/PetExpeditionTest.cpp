@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "PetPartsFixture.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_pet_expedition.h"
+#include "items/BagItem.h"
 #include "features/pet/PadPetEvents.h"
 #include "protocol/proto/pet_home.pb.h"
 
@@ -163,6 +165,34 @@ TEST_F(PetExpedition, RowQueryMatchesMapAndTimeAndCachesOnePair) {
     EXPECT_EQ(first, &data->GetExpeditionData(-1, -1));  // one reused list
 
     EXPECT_EQ(data->GetDataPetList("101,x,,7"), (std::vector<int32_t>{101, 0, 0, 7}));
+}
+
+TEST_F(PetExpedition, PetsThatMayGoAreEvolvedFreeAndOfTheOfferedKinds) {
+    Store<T_base_item>("ItemContainer", "ITEM_ID,TYPE,SUB_TYPE\n1801,6000,1801\n1802,6000,1801\n900,1000,1\n");
+    Own(1, 101);                   // bag
+    Own(2, 101, 0, 3);             // bag, grade 3
+    Own(3, 102);                   // bag, a kind not offered
+    Own(4, 101);                   // bag, on a finished expedition
+    Own(5, 101);                   // home
+    Own(6, 101);                   // worn
+    Start(9, 1, 4, 99000);
+    auto item = [](BagItemType kind, int32_t itemId, int32_t bagId, int32_t petId) {
+        BagItemPtr b = BagItem::Create(kind, itemId);
+        b->PlayerBackpackID = bagId;
+        b->PetId = petId;
+        return b;
+    };
+    BagPacks& bag = BagPacks::Instance();
+    for (int32_t pet : {1, 2, 3, 4}) bag.BagItemPackIndexs.Set(10 + pet, item(BagItemType::Generic, 1801, 10 + pet, pet));
+    bag.BagItemPackIndexs.Set(20, item(BagItemType::Generic, 900, 20, 1));  // not a pet item
+    bag.BagItemPackIndexs.Set(21, item(BagItemType::Generic, 1802, 21, 0));  // no pet in it
+    data->HomePetList.Set(30, item(BagItemType::Generic, 1801, 30, 5));
+    bag.EquipmentPackIndexs.Set(
+        40, std::dynamic_pointer_cast<EquipmentItem>(item(BagItemType::Equement, 1802, 40, 6)));
+    std::vector<int32_t> pets;
+    for (const BagItemPtr& b : data->GetShowPetItems("101,105")) pets.push_back(b->PetId);
+    EXPECT_EQ(pets, (std::vector<int32_t>{1, 5, 6}));
+    EXPECT_TRUE(data->GetShowPetItems("").empty());
 }
 
 }  // namespace

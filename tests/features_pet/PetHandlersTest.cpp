@@ -56,6 +56,19 @@ TEST_F(PetHandlersTest, EmptyPlayListStillRefreshesTheHandbook) {
     EXPECT_EQ(Ids(), (std::vector<uint16_t>{39797}));
 }
 
+TEST_F(PetHandlersTest, PlayQueuesDecideWhichPetsAreFreeForAHelpType) {
+    PlayerPetPtr first = Own(1, 3051, 305);
+    PlayerPetPtr second = Own(2, 3051, 305);
+    // S_PETPLAY: pet 1 queued for help type 2.
+    Run(11447, {0x12, 0x06, 0x08, 0x02, 0x12, 0x02, 0x08, 0x01});
+    EXPECT_EQ(Ids(), (std::vector<uint16_t>{39797}));
+    EXPECT_EQ(Data().GetOwnRestPetInfo(305, 1), second) << "busy for another type";
+    EXPECT_EQ(Data().GetOwnRestPetInfo(305, 2), first) << "queued for this type counts as free";
+    EXPECT_EQ(Data().GetOwnHelpFightPetInfo(305, 2), first);
+    EXPECT_EQ(Data().GetOwnHelpFightPetInfo(305, 1), nullptr);
+    EXPECT_EQ(Data().GetSuitPetWithoutGrade(nullptr, 1), (std::vector<PlayerPetPtr>{second}));
+}
+
 TEST_F(PetHandlersTest, UpgradeRepliesByType) {
     Own(5, 1031, 103);
     // S_PET_UPGRADE: ID 5, PetID 3051, Type 3 (evolution).

@@ -14,15 +14,25 @@
 #include <google/protobuf/message.h>
 
 #include "../world_scene/TableRows.h"
+#include "common/GameTexts.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_other_skill.h"
+#include "config/tables/T_base_pet_order.h"
+#include "config/tables/T_base_pet_zz.h"
+#include "features/pet/PlayerPetInfo.h"
+#include "items/BagItem.h"
+#include "protocol/BattleType.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/RuntimeFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/template/Template.h"
 #include "features/instance/CopyMapData.h"
 #include "features/mainui/ToolTimeTips.h"
 #include "features/mount/MountHandlers.h"
+#include "features/mount/MountLinks.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/pet/BoxItem.h"
 #include "features/pet/PetData.h"
@@ -250,6 +260,7 @@ TEST_F(WidgetTest, DropDownTakesAMountSkillOffExceptFromSlotOne) {
     RoleInfo role;
     role.UseMountId = 3001;
     PlayerManager::characterInfo = &role;
+    InstallMountLinks();
     SentRequests sent;
     struct Case {
         int32_t index;
@@ -289,6 +300,7 @@ TEST_F(WidgetTest, DropDownTakesAMountSkillOffExceptFromSlotOne) {
     box->SetPetSkill(nullptr);
     EXPECT_FALSE(box->DropDownBtn->gameObject()->activeSelf());
     PlayerManager::characterInfo = nullptr;
+    BoxItem::SendPutMountSkillMsg = nullptr;
 }
 
 TEST_F(WidgetTest, PopupListSizesItsBackgroundAndShowsHiddenRowsWhenGrownAgain) {
@@ -353,8 +365,9 @@ protected:
         rt.Frames(1);
         display = tips->TooltipGetPet.as<ToolTipGetPet>();
         ASSERT_TRUE(display);
-        UiSceneManagerBase::LoadUIScene = [this](std::string name, std::function<void(const std::string&)>) {
+        UiSceneManagerBase::LoadUIScene = [this](std::string name, std::function<void(const std::string&)> act) {
             loads.push_back(name);
+            loaded = std::move(act);
             return true;
         };
         UiSceneManagerBase::UnloadUIScene = [this](const std::string& name) { unloads.push_back(name); };
@@ -376,6 +389,7 @@ protected:
     Ref<UIToolTipManager> tips;
     Ref<ToolTipGetPet> display;
     std::vector<std::string> loads, unloads;
+    std::function<void(const std::string&)> loaded;
 };
 
 TEST_F(GetPetDisplay, ClosesAfterFourSecondsAndRunsItsActionOnce) {
@@ -416,6 +430,206 @@ TEST_F(GetPetDisplay, CloseButtonEndsOnTheNextFrameAndASecondShowReplacesTheActi
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(GetPetDisplay, LoadedSceneStagesTheStyleFacingTheCameraOnlyWhileShown) {
+    std::vector<std::pair<std::string, int32_t>> staged;
+    engine::Vector3 facing;
+    ToolTipGetPet::AddModelHolder = [](Ref<GameObject> holder) {
+        return Ref<engine::Behaviour>(holder->GetOrAddComponent<UIPlayTween>());
+    };
+    ToolTipGetPet::ShowModel = [&](Ref<engine::Behaviour> holder, int32_t style, engine::Vector3 lookAt) {
+        staged.emplace_back(holder->gameObject()->name(), style);
+        facing = lookAt;
+    };
+    const engine::Scene previous = engine::SceneManager::GetActiveScene();
+    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("petland"));
+    GameObject::Create("MonsterPos");
+    Ref<GameObject> eye = GameObject::Create("Main Camera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform()->SetPosition({0, 2, -6});
+    engine::SceneManager::SetActiveScene(previous);
+
+    display->Show(9001, true, "petland", nullptr);
+    ASSERT_TRUE(loaded);
+    loaded("petland");
+    ASSERT_EQ(staged.size(), 1u);
+    EXPECT_EQ(staged[0], (std::pair<std::string, int32_t>{"MonsterPos", 9001}));
+    EXPECT_FLOAT_EQ(facing.z, -6);
+    EXPECT_FALSE(display->_first);
+    EXPECT_TRUE(display->_done);
+    // The parts are looked up once per showing.
+    loaded("petland");
+    EXPECT_EQ(staged.size(), 1u);
+
+    // Closed before its scene came: the scene goes again, nothing is staged.
+    display->Show(0, false, std::string(), nullptr);
+    EXPECT_TRUE(display->_first);
+    display->Show(9002, true, "petland", nullptr);
+    std::function<void(const std::string&)> late = loaded;
+    display->Show(0, false, std::string(), nullptr);
+    unloads.clear();
+    late("petland");
+    EXPECT_EQ(unloads, std::vector<std::string>{"petland"});
+    EXPECT_EQ(staged.size(), 1u);
+    ToolTipGetPet::AddModelHolder = nullptr;
+    ToolTipGetPet::ShowModel = nullptr;
+}
+
+// The instance pet-help tip over real tables: kinds 11 and 13 not owned, 12 owned; the role
+// stands in a hero trial, help type 998.
+class InstancePetHelp : public WidgetTest {
+protected:
+    void SetUp() override {
+        LoadConfigManager::ResetTables();
+        scene_test::Store("PetOrderContainer", T_base_pet_order::Desc(),
+                          {{{"PET_ID", 1101}, {"PET_BASE_ID", 11}, {"STYLE", 5011}},
+                           {{"PET_ID", 1201}, {"PET_BASE_ID", 12}, {"STYLE", 5012}},
+                           {{"PET_ID", 1301}, {"PET_BASE_ID", 13}, {"STYLE", 5013}}});
+        scene_test::Store("ItemContainer", T_base_item::Desc(),
+                          {{{"ITEM_ID", 180111}, {"STYLE", 5011}},
+                           {{"ITEM_ID", 180112}, {"STYLE", 5012}},
+                           {{"ITEM_ID", 180113}, {"STYLE", 5013}}});
+        scene_test::Store("PetZzContainer", T_base_pet_zz::Desc(),
+                          {{{"ZZ_ID", 1}, {"PET_BASE_ID", 11}, {"ZZ_LEVEL", 0}, {"HELP_PRO", ""}},
+                           {{"ZZ_ID", 2}, {"PET_BASE_ID", 12}, {"ZZ_LEVEL", 0}, {"HELP_PRO", "17,5"}},
+                           {{"ZZ_ID", 3}, {"PET_BASE_ID", 12}, {"ZZ_LEVEL", 1}, {"HELP_PRO", "19,5"}},
+                           {{"ZZ_ID", 4}, {"PET_BASE_ID", 12}, {"ZZ_LEVEL", 0}, {"HELP_PRO", "65,3;17,1"}},
+                           {{"ZZ_ID", 5}, {"PET_BASE_ID", 13}, {"ZZ_LEVEL", 0}, {"HELP_PRO", "18,2"}}});
+        common::GameTexts::SetLanguage(
+            [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
+        PadDataManager::DisposAll();
+        InstallPetNeighbourLinks();
+        role.PlayerBattleType = int32_t(BattleType::BATLE_TYPE_HERO_TEST);
+        PlayerManager::characterInfo = &role;
+        Own(900, 12);
+        tipsGo = Make("src/ui/tips/ui/ToolTipsManager.json");
+        tips = tipsGo->GetComponent<UIToolTipManager>();
+        ASSERT_TRUE(tips);
+        rt.Frames(1);
+        tip = tips->InstancePetTip.as<ToolInstancePetTip>();
+        ASSERT_TRUE(tip);
+    }
+    void TearDown() override {
+        WidgetTest::TearDown();
+        UIToolTipManager::SetInstance(nullptr);
+        PlayerManager::characterInfo = nullptr;
+        CopyMapData::PetBaseIdOf = nullptr;
+        common::GameTexts::SetLanguage(nullptr);
+        PadDataManager::DisposAll();
+        LoadConfigManager::ResetTables();
+    }
+    void Own(int32_t id, int32_t baseId) {
+        Com::Message::PlayerPetMessage m;
+        m.set_id(id);
+        m.set_petbaseid(baseId);
+        PetData::Get()->PetInfos.push_back(std::make_shared<PlayerPetInfo>(&m));
+    }
+    void Place(int32_t petId, int32_t type) {
+        google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg> queue;
+        Com::Message::IntIntMapMsg* pair = queue.Add();
+        pair->set_key(petId);
+        pair->set_value(1);
+        CopyMapData::Instance().UpdatePetQueue(queue, type);
+    }
+    bool Active(const Ref<GameObject>& go) const { return go && go->activeSelf(); }
+    std::string Status(size_t j) const { return tip->_petLabs[j]->text(); }
+
+    RoleInfo role;
+    Ref<GameObject> tipsGo;
+    Ref<UIToolTipManager> tips;
+    Ref<ToolInstancePetTip> tip;
+};
+
+TEST_F(InstancePetHelp, TipNamesWhereAKindHelpsByItsFirstAptitudeZeroAttribute) {
+    const std::pair<int32_t, std::string> cases[] = {
+        {11, "copymapBtnName.4_0,"},  // no help attributes, kind 11
+        {12, "copymapBtnName.5"},     // the last aptitude-0 row starts with 65
+        {13, "copymapBtnName.4_0"},   // attribute 18 is in no list
+        {14, "copymapBtnName.4_1"},   // no aptitude row
+    };
+    for (const auto& [kind, text] : cases) EXPECT_EQ(ToolInstancePetTip::GetTip(kind), text) << kind;
+    ASSERT_TRUE(ToolInstancePetTip::GetPetItem(12));
+    EXPECT_EQ(ToolInstancePetTip::GetPetItem(12)->ITEM_ID, 180112);
+    EXPECT_FALSE(ToolInstancePetTip::GetPetItem(14));
+}
+
+TEST_F(InstancePetHelp, SlotsShowOwnedAndMissingKindsAndDropThePlacedWithoutASwing) {
+    tip->RefreshBuyPet();  // before any list: nothing
+    EXPECT_FALSE(tip->_last);
+    const std::vector<int> pets{11, 12};
+    tips->ShowPetHelpTip(true, &pets);
+    ASSERT_TRUE(tip->gameObject()->activeSelf());
+    EXPECT_TRUE(Active(tip->PetObjs[0]));
+    EXPECT_TRUE(Active(tip->PetObjs[1]));
+    EXPECT_FALSE(Active(tip->PetObjs[2]));
+    for (size_t j = 0; j < 2; ++j) {
+        ASSERT_TRUE(tip->_petItems[j]->bagItem());
+        EXPECT_EQ(tip->_petItems[j]->bagItem()->ItemId, j == 0 ? 180111 : 180112);
+        EXPECT_TRUE(tip->_petItems[j]->IconSprite->isGray());
+        EXPECT_TRUE(tip->_petTween[j]->enabled()) << "slot " << j << " swings";
+    }
+    // Not owned: where it helps; owned but not placed: not helping.
+    EXPECT_TRUE(Active(tip->_petTipObj[0]));
+    EXPECT_FALSE(Active(tip->_petLabObj[0]));
+    EXPECT_EQ(Status(0), "bagtitle.gotoget");
+    EXPECT_EQ(tip->_petTip[0]->text(), "copymapBtnName.4_0,");
+    EXPECT_FALSE(Active(tip->_petTipObj[1]));
+    EXPECT_TRUE(Active(tip->_petLabObj[1]));
+    EXPECT_EQ(Status(1), "Pet.NoHelpWar");
+
+    for (const auto& swing : tip->_petTween) swing->SetEnabled(false);
+    // Kind 12 placed in the current help type drops off; kind 11 gained but not placed stays.
+    Place(900, 998);
+    Own(901, 11);
+    tip->RefreshBuyPet();
+    ASSERT_TRUE(tip->_last);
+    EXPECT_EQ(*tip->_last, std::vector<int32_t>{11});
+    EXPECT_TRUE(Active(tip->PetObjs[0]));
+    EXPECT_FALSE(Active(tip->PetObjs[1]));
+    EXPECT_EQ(Status(0), "Pet.NoHelpWar");
+    EXPECT_FALSE(Active(tip->_petTipObj[0]));
+    EXPECT_FALSE(tip->_petTween[0]->enabled());
+
+    tip->OnClickCloseTip();
+    for (const auto& holder : tip->_petTipObj) EXPECT_FALSE(Active(holder));
+    tips->ShowPetHelpTip(false, nullptr);
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+}
+
+TEST_F(InstancePetHelp, HelpQueuesAnswerBusyFightingAndTheOwnedPairs) {
+    CopyMapData& copy = CopyMapData::Instance();
+    Place(900, 998);
+    google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg> queue;
+    for (int32_t id : {900, 777}) queue.Add()->set_key(id);  // 777 is no longer owned
+    copy.UpdatePetQueue(queue, 998);
+    EXPECT_TRUE(copy.IsFighting(900, 998));
+    EXPECT_FALSE(copy.IsBusy(900, 998));
+    EXPECT_TRUE(copy.IsBusy(900, 200));
+    EXPECT_FALSE(copy.IsFighting(900, 200));
+    const auto& first = copy.GetShowPet(998);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].key(), 900);
+    EXPECT_EQ(first[0].value(), 12);
+    // One list, refilled by every call.
+    const auto& second = copy.GetShowPet(200);
+    EXPECT_EQ(&first, &second);
+    EXPECT_TRUE(second.empty());
+
+    struct Case {
+        int32_t battle;
+        int32_t help;
+    };
+    for (const Case& c : {Case{19, 998}, Case{11, 993}, Case{31, 999}, Case{1, 0}}) {
+        role.PlayerBattleType = c.battle;
+        EXPECT_EQ(copy.GetCurPetHelpType(), c.help) << c.battle;
+    }
+    // In any multi-player instance the type is 991.
+    copy.CurrentInstanceID = 4242;
+    role.PlayerBattleType = int32_t(BattleType::BATTLE_TYPE_MUILT_INS);
+    EXPECT_EQ(copy.GetCurPetHelpType(), 991);
+    role.PlayerBattleType = int32_t(BattleType::BATTLE_TYPE_SINGLE_INS);
+    EXPECT_EQ(copy.GetCurPetHelpType(), 0);  // no instance row
+}
+
 TEST(PetSkillReply, ReachesThePetsForPetTypesAndTheMountForMountTypes) {
     engine::testing::RuntimeFixture rt;
     LoadConfigManager::ResetTables();
@@ -423,7 +637,6 @@ TEST(PetSkillReply, ReachesThePetsForPetTypesAndTheMountForMountTypes) {
                       {{{"SKILL_ID", 61002}, {"BASE_SKILL_ID", 6100}, {"SKILL_LEVEL", 2}, {"OTHER_TYPE", 1}},
                        {{"SKILL_ID", 71001}, {"BASE_SKILL_ID", 7100}, {"SKILL_LEVEL", 1}, {"OTHER_TYPE", 3}}});
     PadDataManager::DisposAll();
-    InstallPetNeighbourLinks();
     SentRequests sent;
     struct Case {
         int32_t type;
@@ -450,8 +663,6 @@ TEST(PetSkillReply, ReachesThePetsForPetTypesAndTheMountForMountTypes) {
         EXPECT_EQ(learned != nullptr, c.mount);
         if (learned) EXPECT_EQ((*learned)->SkId, 71001u);
     }
-    NetSocket::Handler::SPetSkillHandler::PetSkillRes = nullptr;
-    CopyMapData::PetBaseIdOf = nullptr;
     PadDataManager::DisposAll();
     LoadConfigManager::ResetTables();
 }

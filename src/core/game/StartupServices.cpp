@@ -30,6 +30,7 @@
 #include "hotfix/manager/HFLinks.h"
 #include "features/pet/links/PetLinks.h"
 #include "features/pet/PetNeighbourLinks.h"
+#include "features/mount/MountLinks.h"
 #include "platform/settings/SettingsLinks.h"
 #include "resources/ResourceLinks.h"
 #include "resources/panel/ResPanelLinks.h"
@@ -78,6 +79,7 @@ void StartupServices::Install() {
     InstallArtifactLinks();
     InstallPetLinks();
     InstallPetNeighbourLinks();
+    InstallMountLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();
@@ -126,8 +128,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
-        {"world/entity/controller/EquipModelMgr.h:CurPetHelpType", 46, "CopyMapData.GetCurPetHelpType"},
-        {"world/entity/controller/EquipModelMgr.h:MainShowPets", 46, "CopyMapData.GetShowPet"},
         {"world/entity/controller/FighterRegistryHooks.h:CrossNum", 43, "PvpData.CrossNum"},
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},

@@ -1,7 +1,7 @@
 #include "features/mount/MountHandlers.h"
 
-#include "engine/Log.h"
 #include "features/mount/Pad_MountData.h"
+#include "features/pet/PetData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -37,10 +37,7 @@ void SEquipMountHandler::action() {
 void SPetSkillHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetSkillHandler__action_Void__Delegate", this);
     if (!_msg) return;
-    if (PetSkillRes)
-        PetSkillRes(*_msg);
-    else
-        engine::LogError("skill upgrade reply: the pet data is not linked");
+    if (PetData* pets = PetData::Get()) pets->UpPetSkillRes(_msg.get());
     if (Pad_MountData* mounts = Pad_MountData::Get()) mounts->UpMountSkillRes(*_msg);
 }
 

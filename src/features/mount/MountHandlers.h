@@ -1,7 +1,6 @@
 #pragma once
 // Server-message handlers of mounts: each parses its message on the receive thread; the
 // feature data object applies it on the main thread.
-#include <functional>
 #include <span>
 
 #include "net/MessageHandler.h"
@@ -48,8 +47,6 @@ public:
 // first, then the mount data; each ignores the other's types.
 class SPetSkillHandler : public MessageHandlerOf<Com::Message::S_OTHER_SKILL_UPGRADE> {
 public:
-    // The pet data's part; the pets sit above the mounts, so their home sets it.
-    static inline std::function<void(const Com::Message::S_OTHER_SKILL_UPGRADE& msg)> PetSkillRes;
     void action() override;
 };
 

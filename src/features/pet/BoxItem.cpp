@@ -1,10 +1,10 @@
 #include "features/pet/BoxItem.h"
 
 #include "common/GameTexts.h"
+#include "engine/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
-#include "features/mount/CServicesMount.h"
 #include "features/pet/PetSkillBox.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "features/role/RoleInfo.h"
@@ -209,6 +209,10 @@ void BoxItem::OnClickDropDownBtn() {
                                     PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
         return;
     }
+    if (!SendPutMountSkillMsg) {
+        engine::LogError("slot box: no mount skill request to take the skill off");
+        return;
+    }
     const RoleInfo* role = PlayerManager::characterInfo;
-    CServicesMount::SendPutMountSkillMsg(kTakeOffSkill, skill->BaseSkillId, skill->Index, role ? role->UseMountId : 0);
+    SendPutMountSkillMsg(kTakeOffSkill, skill->BaseSkillId, skill->Index, role ? role->UseMountId : 0);
 }

@@ -27,6 +27,11 @@ class BoxItem : public engine::Behaviour {
 public:
     enum class ShapeEnum : int32_t { CIRCLE = 0, SQUARE = 1, OTHER = 2 };
 
+    // The mount skill request (type 2 takes the skill at index off the mount); the mounts sit
+    // above the pets, so their home sets it.
+    static inline std::function<void(int32_t type, int32_t skillBaseId, int32_t index, int32_t mountId)>
+        SendPutMountSkillMsg;
+
     void Init(ShapeEnum shape);
     void Clear();
     void InitBg(ShapeEnum shape);

@@ -143,6 +143,9 @@ public:
     static std::vector<const T_base_pet_star*> GetNextLevelStarData(const std::vector<const T_base_pet_star*>* list,
                                                                     int32_t level);
     std::unique_ptr<PetUpStarInfo> GetSelectPetStarInfo(const PlayerPetInfo* info) const;
+    // The help bonus of a fully evolved kind between two aptitude levels, then one space; empty
+    // below grade 4 or without an order row.
+    static std::string GetHelpPetAttBaseAndAdd(int32_t baseId, int32_t currZzLevel, int32_t targetZzLevel);
 
     // Random evolution choice.
     OrderRows GetRandomList(const PlayerPetInfo& info, const OrderRows& list);

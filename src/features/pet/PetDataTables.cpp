@@ -167,3 +167,11 @@ std::unique_ptr<PetUpStarInfo> PetData::GetSelectPetStarInfo(const PlayerPetInfo
     star->CostComItemTpid = n->UNIVERSAL_ITEM_ID;
     return star;
 }
+
+std::string PetData::GetHelpPetAttBaseAndAdd(int32_t baseId, int32_t currZzLevel, int32_t targetZzLevel) {
+    CORV_HOTFIX_HOOK(std::string, "__PetData__GetHelpPetAttBaseAndAdd_Int32_Int32_Int32_String__Delegate", nullptr,
+                     baseId, currZzLevel, targetZzLevel);
+    const T_base_pet_order* first = GetPetOrderDataByBaseId(baseId);
+    if (!first || first->EQUAL_ORDER < 4) return {};
+    return GetPetDesc(GetShowData(baseId, currZzLevel), GetShowData(baseId, targetZzLevel), baseId) + " ";
+}

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "features/instance/CopyMapData.h"
-#include "features/mount/MountHandlers.h"
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
 
@@ -13,8 +12,5 @@ void InstallPetNeighbourLinks() {
         const PlayerPetPtr pet = pets ? pets->GetPetInfoById(petId) : nullptr;
         if (!pet) return std::nullopt;
         return pet->PetBaseId;
-    };
-    NetSocket::Handler::SPetSkillHandler::PetSkillRes = [](const Com::Message::S_OTHER_SKILL_UPGRADE& msg) {
-        if (PetData* pets = PetData::Get()) pets->UpPetSkillRes(&msg);
     };
 }

@@ -452,6 +452,13 @@ void InstallFollowerLinks() {
         auto pets = info ? info->GetHelpPets(helpType) : std::nullopt;
         return pets ? *pets : std::vector<std::pair<int, int>>{};
     };
+    // The main player's help pets: the queue of the help type it stands in.
+    EquipModelMgr::CurPetHelpType = [] { return CopyMapData::Instance().GetCurPetHelpType(); };
+    EquipModelMgr::MainShowPets = [](int helpType) {
+        std::vector<std::pair<int, int>> pets;
+        for (const auto& pair : CopyMapData::Instance().GetShowPet(helpType)) pets.emplace_back(pair.key(), pair.value());
+        return pets;
+    };
     // Other players' summons show as the settings say of their partners.
     SummonController::ShowOtherSummons = [] {
         const SystemSettingController* settings = GameServices::settingController;
