@@ -84,7 +84,8 @@
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/instance/CopyMapData.h"
 #include "features/instance/InstanceHandlers.h"
-#include "features/mount/MountHandlers.h"
+#include "features/pet/BoxItem.h"
+#include "features/pet/ToolTipGetPet.h"
 #include "features/pvp/CorpsBattleHandlers.h"
 #include "world/objects/RemotePlayerController.h"
 #include "features/activity/SmallEventHandlers.h"
@@ -841,6 +842,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/PlayerManager.h:MainStrengthenChainLevel", [] { return bool(PlayerManagerHooks::MainStrengthenChainLevel); }},
         {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
         {"features/instance/CopyMapData.h:PetBaseIdOf", [] { return bool(CopyMapData::PetBaseIdOf); }},
+        {"features/pet/BoxItem.h:SendPutMountSkillMsg", [] { return bool(BoxItem::SendPutMountSkillMsg); }},
+        {"features/pet/ToolTipGetPet.h:AddModelHolder", [] { return bool(ToolTipGetPet::AddModelHolder); }},
+        {"features/pet/ToolTipGetPet.h:ShowModel", [] { return bool(ToolTipGetPet::ShowModel); }},
         {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
         {"features/bag/BagPacks.h:CheckChatRed", [] { return bool(BagPacksHooks::CheckChatRed); }},
         {"features/bag/BagPacks.h:HolySoulUsed", [] { return bool(BagPacksHooks::HolySoulUsed); }},
