@@ -21,12 +21,15 @@
 #include "config/tables/extras/PetStarData.h"
 #include "config_tables/TableFixture.h"
 #include "engine/object/RuntimeFixture.h"
+#include "config/tables/T_base_item.h"
+#include "features/bag/BagPacks.h"
 #include "features/pet/PetHandBookInfo.h"
 #include "features/pet/PetLoftAllInfo.h"
 #include "features/pet/PetSkillBox.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "features/pet/SimplePetRed.h"
 #include "features/role/RoleInfo.h"
+#include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
 #include "net/ClientHandler.h"
 #include "net/NetworkManager.h"
@@ -412,6 +415,31 @@ TEST_F(PetPreviews, RecordsFromTheServerAndFromAKind) {
     EXPECT_EQ(kind.GetPetName(), "PetName.3");
     EXPECT_FALSE(kind.GetOwnBookInfos()) << "no handbook snapshot yet";
     EXPECT_FALSE(kind.HandBoolCanShowRed());
+}
+
+TEST_F(PetPreviews, QualityOfTheCarryingItemOrTheKind) {
+    Store<T_base_item>("ItemContainer", "ITEM_ID,QUALITY\n180101,3\n180201,4\n1001,5\n");
+    Store<T_base_pet_order>("PetOrderContainer", "PET_ID,PET_BASE_ID,STYLE\n10101,101,180201\n20101,201,999\n");
+    BagPacks& bag = BagPacks::Instance();
+    // An item that carries no pet comes first in the bag.
+    BagItemPtr plain = BagItem::Create(BagItemType::Generic, 1001);
+    BagItemPtr carrier = BagItem::Create(BagItemType::Generic, 180101);
+    carrier->PetId = 7;
+    bag.BagItemPackIndexs.Set(9101, plain);
+    bag.BagItemPackIndexs.Set(9102, carrier);
+    PetInfo owned;
+    owned.Id = 7;
+    EXPECT_EQ(owned.GetPetQual(), 3);
+    owned.Id = 8;
+    EXPECT_EQ(owned.GetPetQual(), 1) << "no item carries it";
+    owned.Id = 0;
+    EXPECT_EQ(owned.GetPetQual(), 1) << "a kind only is not answered by an item without a pet";
+    bag.BagItemPackIndexs.Remove(9101);
+    bag.BagItemPackIndexs.Remove(9102);
+    // A kind: the item its first order row names; 1 without an item row or an order row.
+    EXPECT_EQ(PetInfo::GetPetQual(101), 4);
+    EXPECT_EQ(PetInfo::GetPetQual(201), 1);
+    EXPECT_EQ(PetInfo::GetPetQual(301), 1);
 }
 
 }  // namespace

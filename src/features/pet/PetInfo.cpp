@@ -34,6 +34,9 @@ std::string PetInfo::GetPetIcon() {
 }
 
 int32_t PetInfo::GetPetQual() const {
+    // A record of a kind only (no server id) is carried by no item; every item that carries no
+    // pet has the pet id 0 and must not answer for it.
+    if (Id < 1) return 1;
     const BagPacks& bag = BagPacks::Instance();
     int32_t itemId = ItemIdCarrying(bag.BagItemPackIndexs, Id);
     if (itemId < 1) itemId = ItemIdCarrying(bag.EquipmentPackIndexs, Id);
