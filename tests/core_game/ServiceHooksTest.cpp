@@ -84,7 +84,10 @@
 #include "ui/widgets/UiSceneManagerBase.h"
 #include "world/objects/NpcManager.h"
 #include "features/activity/TimedInstanceHandlers.h"
+#include "features/instance/CopyMapData.h"
 #include "features/instance/InstanceHandlers.h"
+#include "features/pet/BoxItem.h"
+#include "features/pet/ToolTipGetPet.h"
 #include "features/pvp/CorpsBattleHandlers.h"
 #include "world/objects/RemotePlayerController.h"
 #include "features/activity/SmallEventHandlers.h"
@@ -119,6 +122,7 @@
 #include "world/scene/TerrainWorldManager.h"
 #include "world/scene/MapManager.h"
 #include "world/scene/ui/Pad_Map.h"
+#include "features/pet/PetData.h"
 #include "features/role/PlayerFunData.h"
 #include "world/effects/audio/AudioManager.h"
 #include "world/effects/particles/ParticleEntityManager.h"
@@ -441,6 +445,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/controller/EquipModelMgr.h:RemoteHelpPets", [] { return bool(EquipModelMgr::RemoteHelpPets); }},
         {"world/entity/controller/EquipModelMgr.h:MainShowPets", [] { return bool(EquipModelMgr::MainShowPets); }},
         {"world/entity/controller/EquipModelMgr.h:PetGrade", [] { return bool(EquipModelMgr::PetGrade); }},
+        {"features/pet/PetData.h:RefreshMainEquips", [] { return bool(PetData::RefreshMainEquips); }},
+        {"features/role/RoleHandlers.h:PetLevelRed",
+         [] { return bool(NetSocket::Handler::SSynPropertyHandler::PetLevelRed); }},
         {"world/entity/controller/EquipModelMgr.h:ChangeFollowPet", [] { return bool(EquipModelMgr::ChangeFollowPet); }},
         {"world/entity/controller/EquipModelMgr.h:GetOtherPlayersDisplay", [] { return bool(EquipModelMgr::GetOtherPlayersDisplay); }},
         {"world/entity/controller/EquipModelMgr.h:OnMainLookRefreshed", [] { return bool(EquipModelMgr::OnMainLookRefreshed); }},
@@ -836,6 +843,10 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/equip/BuildEquipHooks.h:RefreshMainCharacterModelFlow", [] { return bool(BuildEquipHooks::RefreshMainCharacterModelFlow); }},
         {"world/entity/PlayerManager.h:MainStrengthenChainLevel", [] { return bool(PlayerManagerHooks::MainStrengthenChainLevel); }},
         {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
+        {"features/instance/CopyMapData.h:PetBaseIdOf", [] { return bool(CopyMapData::PetBaseIdOf); }},
+        {"features/pet/BoxItem.h:SendPutMountSkillMsg", [] { return bool(BoxItem::SendPutMountSkillMsg); }},
+        {"features/pet/ToolTipGetPet.h:AddModelHolder", [] { return bool(ToolTipGetPet::AddModelHolder); }},
+        {"features/pet/ToolTipGetPet.h:ShowModel", [] { return bool(ToolTipGetPet::ShowModel); }},
         {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
         {"features/bag/BagPacks.h:CheckChatRed", [] { return bool(BagPacksHooks::CheckChatRed); }},
         {"features/bag/BagPacks.h:HolySoulUsed", [] { return bool(BagPacksHooks::HolySoulUsed); }},

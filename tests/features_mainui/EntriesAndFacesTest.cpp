@@ -35,7 +35,9 @@
 #include "features/activity/Pad_ActiveData.h"
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/pet/PetData.h"
+#include "features/pet/PlayerPetInfo.h"
 #include "features/pet/ToolInstancePetTip.h"
+#include "uikit/TweenPosition.h"
 #include "features/pvp/PvpMultipItem.h"
 #include "features/pvp/PvpData.h"
 #include "features/welfare/Pad_WelFareData.h"
@@ -75,12 +77,23 @@ protected:
         Pad_MainGUI::SetInstance(nullptr);
         Pad_MainGUI::AccountRoleOf = nullptr;
         Pad_MainGUI::LoadingShown = nullptr;
-        PetData::Instance().pets.clear();
+        if (PetData* data = PetData::Get()) data->PetInfos.clear();
         BagPacks::Renew();
         PadHost::Reset();
         engine::paths::SetDataFolder(savedData_);
         std::filesystem::remove_all(dir_);
         StoredTables::TearDown();
+    }
+    // The pet of that id and kind, the only one the pet data holds.
+    PlayerPetPtr OwnPet(int32_t id, int32_t baseId, int32_t grade) {
+        PetData* data = PetData::Get();
+        if (!data) return nullptr;
+        auto pet = std::make_shared<PlayerPetInfo>(baseId);
+        pet->fake = false;
+        pet->Id = id;
+        pet->Grade = grade;
+        data->PetInfos = {pet};
+        return pet;
     }
     Pad_MainGUI* Load() {
         go_ = InstantiateMainGui();
@@ -179,10 +192,15 @@ TEST_F(Entries, PetSpriteNames) {
     ASSERT_NE(gui, nullptr);
     role.PetUseId = 77;
     EXPECT_EQ(gui->GetPetName(), "");
-    for (auto [base, name] : {std::pair{5, "pet_005"}, std::pair{42, "pet_042"}, std::pair{123, "pet_123"}}) {
-        PetData::Instance().pets[77] = PetInfo{77, base, 1};
-        EXPECT_EQ(gui->GetPetName(), name);
+    // The fighting pet's icon: the kind padded to three digits, nothing below 1.
+    const std::pair<int, const char*> icons[] = {{0, ""},          {5, "pet_005"},   {9, "pet_009"},   {10, "pet_010"},
+                                                 {42, "pet_042"},  {99, "pet_099"},  {100, "pet_100"}, {123, "pet_123"}};
+    for (auto [base, name] : icons) {
+        OwnPet(77, base, 1);
+        EXPECT_EQ(gui->GetPetName(), name) << base;
     }
+    role.PetUseId = 78;
+    EXPECT_EQ(gui->GetPetName(), "") << "a fighting pet the pet data does not hold";
 }
 
 TEST_F(Entries, TwoPortraitTapsBringTheGroupsBack) {
@@ -256,7 +274,7 @@ TEST_F(Entries, PetFeedTipTiming) {
     ASSERT_NE(gui, nullptr);
     ASSERT_TRUE(gui->PetFeed);
     role.PetUseId = 3;
-    PetData::Instance().pets[3] = PetInfo{3, 3, 1};
+    PlayerPetPtr pet = OwnPet(3, 3, 1);
     google::protobuf::RepeatedPtrField<Com::Message::PlayerBackpackMsg> food;
     food.Add()->set_itemid(801);
     food[0].set_location(1);
@@ -277,7 +295,7 @@ TEST_F(Entries, PetFeedTipTiming) {
     EXPECT_FALSE(gui->_showFeedTip);
     EXPECT_FLOAT_EQ(gui->_currentTime, shownAt);
     // A pet of grade 4 never gets the tip.
-    PetData::Instance().pets[3].Grade = 4;
+    pet->Grade = 4;
     gui->_currentTime = -100;
     run(5.2f);
     EXPECT_FALSE(gui->_showFeedTip);
@@ -402,19 +420,22 @@ TEST_F(Entries, InstancePetTipSlidesInOnlyWithTheIconsPackedAndTheScreenFace) {
     ASSERT_NE(gui, nullptr);
     engine::Ref<engine::GameObject> go = engine::GameObject::Create("InstancePetTip");
     engine::Ref<ToolInstancePetTip> tip = go->AddComponent<ToolInstancePetTip>();
+    tip->Tween = go->AddComponent<TweenPosition>();
     tips.InstancePetTip = tip;
+    // Slid in: the slide tween plays backwards.
+    auto slidIn = [&] { return tip->Tween->enabled() && tip->Tween->direction() == UITweener::Direction::Reverse; };
     const struct {
         bool active, upAppShow, headMenu, show, slidIn;
     } cases[] = {{true, false, false, true, true},  {true, true, false, true, false},
                  {true, false, true, true, false},  {true, false, false, false, false},
                  {false, false, false, true, false}};
     for (const auto& c : cases) {
-        tip->slidIn = false;
+        tip->Tween->SetEnabled(false);
         go->SetActive(c.active);
         gui->isUpAppShow = c.upAppShow;
         PadHost::IsShowApp = c.headMenu;
         gui->ShowInstancePetHelp(c.show);
-        EXPECT_EQ(tip->slidIn, c.slidIn) << c.active << c.upAppShow << c.headMenu << c.show;
+        EXPECT_EQ(slidIn(), c.slidIn) << c.active << c.upAppShow << c.headMenu << c.show;
     }
     PadHost::IsShowApp = false;
     tips.InstancePetTip = {};

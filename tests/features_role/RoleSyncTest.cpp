@@ -8,7 +8,6 @@
 #include "engine/object/GameObject.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/mainui/ToolTimeTips.h"
-#include "features/pet/PetData.h"
 #include "features/role/RoleLinks.h"
 #include "features/team/Pad_TeamData.h"
 #include "protocol/proto/role.pb.h"
@@ -53,12 +52,13 @@ protected:
         RoleLinks::links().refreshPlayerAttributes = [this] { Call("attributes"); };
         Watch<IntObjMapMsg>("__NetSocket_Handler_SSynPropertyHandler__DoAct_IntObjMapMsg_Void__Delegate",
                             [this](const IntObjMapMsg& m) { acted.push_back(m.key()); });
+        NetSocket::Handler::SSynPropertyHandler::PetLevelRed = [this] { ++petLevelReds; };
     }
     void TearDown() override {
         RoleLinks::links() = saved_;
         PadHost::GetSplitData = savedSplit_;
         Pad_TeamData::Instance().TeamId = 0;
-        PetData::Instance().LevelRed = false;
+        NetSocket::Handler::SSynPropertyHandler::PetLevelRed = nullptr;
         Pad_MainGUI::SetInstance(nullptr);
         RoleFixture::TearDown();
     }
@@ -69,6 +69,7 @@ protected:
         h.action();
     }
     std::vector<int32_t> acted;
+    int petLevelReds = 0;
     RoleLinks saved_;
     decltype(PadHost::GetSplitData) savedSplit_ = PadHost::GetSplitData;
 };
@@ -173,11 +174,10 @@ TEST_F(RoleSync, LevelStepsAskTheTeamAndEveryTenthLevelTheWelfareHall) {
     Sync(Property({{21, 30}}));
     EXPECT_EQ(role.level, 30u);
     EXPECT_EQ(calls, (Calls{"send C_GET_RECEIVED_FC_LEVEL", "send C_REQ_TEAM_DATA"}));
-    EXPECT_TRUE(PetData::Instance().LevelRed) << "the pet opening level reached from below";
-    PetData::Instance().LevelRed = false;
+    EXPECT_EQ(petLevelReds, 1) << "the pet opening level reached from below";
     Clear();
     Sync(Property({{21, 30}}));
-    EXPECT_FALSE(PetData::Instance().LevelRed) << "the same level again is no opening";
+    EXPECT_EQ(petLevelReds, 1) << "the same level again is no opening";
     Clear();
     Sync(Property({{21, 31}}));
     EXPECT_EQ(calls, (Calls{"send C_REQ_TEAM_DATA"}));

@@ -26,7 +26,7 @@ class Checked : public Openers {
 protected:
     void SetUp() override {
         Openers::SetUp();
-        PetData::Instance().pets.clear();
+        ClearTestPets();
         PvpData::Instance().FirstGuild = false;
         Pad_NewServerData::Instance().TabActivities.clear();
         Pad_DailyChargeData::Instance().EndTime = -1;
@@ -146,7 +146,7 @@ TEST_F(Checked, PetLinksNeedAPetInUseAndTheUpgradeTabsAGradeFourPet) {
     Open("openui_petfeed_0");
     EXPECT_EQ(Refusal(), "Pet.NoUsePetID");
     role.PetUseId = 9;
-    PetData::Instance().pets[9] = PetInfo{9, 100, 3};
+    OwnTestPet(9, 100, 3);
     Open("openui_pet_1");
     EXPECT_EQ(Refusal(), "Pet.NoCanUpLevelPet");
     Open("openui_pet_5");
@@ -156,7 +156,7 @@ TEST_F(Checked, PetLinksNeedAPetInUseAndTheUpgradeTabsAGradeFourPet) {
     ASSERT_EQ(rec.posted.size(), 1u);
     EXPECT_EQ(RunDone()[0].ints, (std::vector<int64_t>{0}));
     rec.posted.clear();
-    PetData::Instance().pets[10] = PetInfo{10, 100, 4};
+    OwnTestPet(10, 100, 4);
     Open("openui_pet_1");
     ASSERT_EQ(rec.posted.size(), 1u);
     EXPECT_EQ(rec.posted[0].id, 39057);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "config_tables/TableFixture.h"
 #include "engine/object/RuntimeFixture.h"
 #include "features/bag/BagPacks.h"
+#include "features/pet/PetData.h"
+#include "features/pet/PlayerPetInfo.h"
 #include "features/role/RoleInfo.h"
 #include "features/social/SocialData.h"
 #include "features/trial/Pad_WarLetterData.h"
@@ -30,6 +33,19 @@
 #include "world/entity/PlayerManager.h"
 
 namespace openers_test {
+
+// A pet of the player in the pet data object.
+inline void OwnTestPet(int32_t id, int32_t baseId, int32_t grade) {
+    auto pet = std::make_shared<PlayerPetInfo>(baseId);
+    pet->fake = false;
+    pet->Id = id;
+    pet->Grade = grade;
+    if (PetData* data = PetData::Get()) data->PetInfos.push_back(pet);
+}
+inline void ClearTestPets() {
+    if (PetData* data = PetData::Get()) data->PetInfos.clear();
+}
+
 
 using namespace UrlTriggerPost;
 

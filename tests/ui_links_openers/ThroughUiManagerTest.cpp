@@ -18,12 +18,12 @@ protected:
         role.PetUseId = 9;
         role.ClanId(77);
         PlayerManager::characterInfo = &role;
-        PetData::Instance().pets[9] = PetInfo{9, 100, 5};
+        OwnTestPet(9, 100, 5);
         auto item = std::dynamic_pointer_cast<EquipmentItem>(BagItem::Create(BagItemType::Equement, 1002));
         BagPacks::Instance().EquipmentPackIndexs.Set(5, item);
     }
     void TearDown() override {
-        PetData::Instance().pets.clear();
+        ClearTestPets();
         PlayerManager::characterInfo = nullptr;
         BagPacks::Renew();
         UiFixture::TearDown();

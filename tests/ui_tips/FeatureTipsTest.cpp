@@ -146,7 +146,8 @@ TEST_F(FeatureTips, ShowsPassTheirArgumentsAndTheGuardedHidesActOnlyOnAShownTip)
     const std::vector<int> pets{31, 32};
     auto instancePets = tips->InstancePetTip.as<ToolInstancePetTip>();
     tips->ShowPetHelpTip(true, &pets);
-    EXPECT_EQ(instancePets->pets, pets);
+    ASSERT_TRUE(instancePets->_last);
+    EXPECT_EQ(*instancePets->_last, pets);
     tips->ShowPetHelpTip(false, nullptr);
     EXPECT_FALSE(Shown(tips->InstancePetTip));
 
@@ -169,8 +170,8 @@ TEST_F(FeatureTips, ShowsPassTheirArgumentsAndTheGuardedHidesActOnlyOnAShownTip)
 
     tips->ShowGetPetTips(9001, true, "PetScene");
     auto pet = tips->TooltipGetPet.as<ToolTipGetPet>();
-    EXPECT_EQ(pet->model, 9001);
-    EXPECT_EQ(pet->sceneName, "PetScene");
+    EXPECT_EQ(pet->_modelID, 9001);
+    EXPECT_EQ(pet->_sceneName, "PetScene");
 
     int confirmed = 0;
     ShowVipBuyData vip;

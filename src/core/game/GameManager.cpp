@@ -21,6 +21,7 @@
 #include "core/system/APP.h"
 #include "core/system/SystemManager.h"
 #include "engine/Clock.h"
+#include "features/pet/PetData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -227,6 +228,7 @@ void GameManager::Update() {
     if (real - updateGap_ > kFourSecondGap) {
         updateGap_ = real;
         Pad_RoleInfoData::Instance().UpDateTitleEndTime();
+        if (PetData* pets = PetData::Get()) pets->PanelHideTimer();
     }
 }
 

@@ -28,6 +28,9 @@
 #include "features/welfare/WelfareLinks.h"
 #include "features/wing/WingLinks.h"
 #include "hotfix/manager/HFLinks.h"
+#include "features/pet/links/PetLinks.h"
+#include "features/pet/PetNeighbourLinks.h"
+#include "features/mount/MountLinks.h"
 #include "platform/settings/SettingsLinks.h"
 #include "resources/ResourceLinks.h"
 #include "resources/panel/ResPanelLinks.h"
@@ -74,6 +77,9 @@ void StartupServices::Install() {
     InstallWingLinks();
     InstallPvpLinks();
     InstallArtifactLinks();
+    InstallPetLinks();
+    InstallPetNeighbourLinks();
+    InstallMountLinks();
     // The game's central managers, the asset layer and the screens before the world.
     InstallSystemLinks();
     InstallUIEffectLinks();
@@ -122,15 +128,10 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/player/PlayController.h:NoteTransformDeath", 43, "PvpData.Pvp3v3TransDeadData"},
         {"world/entity/BaseAttrInfo.h:ServerIdOffset", 43, "PvpData.CrossNum"},
         {"world/entity/controller/BaseController.h:FishCatchIn", 56, "Pad_FishData"},
-        {"world/entity/controller/EquipModelMgr.h:CurPetHelpType", 46, "CopyMapData.GetCurPetHelpType"},
-        {"world/entity/controller/EquipModelMgr.h:MainShowPets", 46, "CopyMapData.GetShowPet"},
-        {"world/entity/controller/EquipModelMgr.h:PetGrade", 31, "PetData.GetPetInfoById Grade"},
         {"world/entity/controller/FighterRegistryHooks.h:CrossNum", 43, "PvpData.CrossNum"},
         {"world/entity/controller/BaseController.h:MakeBedMgr", 35, "bed part"},
         {"world/player/PlayController.h:GloveHidesSelfEffect", 33, "glove data HideSelfEffect"},
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
-        {"features/bag/BagPacks.h:PetHomesChange", 31, "PetData.PetHomesChange (the pet homes)"},
-        {"ui/tips/TipServices.h:Get().petInfo", 31, "PetData.GetPetInfoById (the item tip's pet lines)"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
         {"ui/tips/TipServices.h:Get().suitOwnedCount", 29, "GetAllSuitNum and GetEquipmentSignetNum"},

@@ -1,6 +1,7 @@
 #pragma once
 // The operator activities' data object (registry field "BackStageAppData"). Partial: the rank
-// score of the server's numbered property; the operator activities complete it.
+// score of the server's numbered property and the lottery's showing flag; the operator
+// activities complete it.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -11,4 +12,7 @@ class BackStageAppData : public PadData_base {
 public:
     BackStageAppData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {}
     int32_t rankScore = 0;
+    // The operator lottery is showing its own result: features that announce a gain (the bag's
+    // floating texts, the obtained-pet display) stay quiet meanwhile.
+    bool IsOpenLottery = false;
 };

@@ -6,9 +6,12 @@
 
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_instance.h"
+#include "config/tables/T_base_pet_help.h"
 #include "engine/Random.h"
 #include "features/instance/CopyMapConst.h"
+#include "hotfix/Hook.h"
 #include "features/role/RoleInfo.h"
+#include "protocol/BattleType.h"
 #include "ui/PadDataManager.h"
 #include "world/entity/BaseAttrInfo.h"
 #include "world/entity/PlayerManager.h"
@@ -47,4 +50,93 @@ const T_base_instance* CopyMapData::getInstanceByType(int32_t type) const {
 
 bool CopyMapData::InTeamMxdInstance() const {
     return std::find(TEAM_MXD_INSID.begin(), TEAM_MXD_INSID.end(), CurrentInstanceID) != TEAM_MXD_INSID.end();
+}
+
+void CopyMapData::UpdatePetQueue(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& data,
+                                 int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__CopyMapData__UpdatePetQueue_RepeatedField_Int32_Void__Delegate", this, &data, type);
+    std::vector<int32_t>& queue = EquipPetDic.GetOrAdd(type);
+    queue.clear();
+    for (const Com::Message::IntIntMapMsg& pair : data) queue.push_back(pair.key());
+}
+
+bool CopyMapData::IsBusy(int32_t petId, int32_t type) const {
+    CORV_HOTFIX_HOOK(bool, "__CopyMapData__IsBusy_Int32_Int32_Boolean__Delegate", this, petId, type);
+    for (const auto& [queueType, queue] : EquipPetDic)
+        if (queueType != type && std::find(queue.begin(), queue.end(), petId) != queue.end()) return true;
+    return false;
+}
+
+bool CopyMapData::IsFighting(int32_t petId, int32_t type) const {
+    CORV_HOTFIX_HOOK(bool, "__CopyMapData__IsFighting_Int32_Int32_Boolean__Delegate", this, petId, type);
+    const std::vector<int32_t>* queue = EquipPetDic.Find(type);
+    return queue && std::find(queue->begin(), queue->end(), petId) != queue->end();
+}
+
+const std::vector<Com::Message::IntIntMapMsg>& CopyMapData::GetShowPet(int32_t type) {
+    CORV_HOTFIX_HOOK(const std::vector<Com::Message::IntIntMapMsg>&, "__CopyMapData__GetShowPet_Int32_List__Delegate",
+                     this, type);
+    showPets_.clear();
+    const std::vector<int32_t>* queue = EquipPetDic.Find(type);
+    if (!queue) return showPets_;
+    for (int32_t petId : *queue) {
+        const std::optional<int32_t> baseId = PetBaseIdOf ? PetBaseIdOf(petId) : std::nullopt;
+        if (!baseId) continue;
+        Com::Message::IntIntMapMsg& pair = showPets_.emplace_back();
+        pair.set_key(petId);
+        pair.set_value(*baseId);
+    }
+    return showPets_;
+}
+
+namespace {
+// The help types of battles outside instances, by the role's battle type.
+struct BattleHelpType {
+    BattleType battle;
+    int32_t helpType;
+};
+constexpr BattleHelpType kBattleHelpTypes[] = {
+    {BattleType::BATTLE_TYPE_MSZC, 993},       {BattleType::BATTLE_TYPE_MUILT_INS, 991},
+    {BattleType::BATLE_TYPE_HERO_TEST, 998},   {BattleType::BATTLE_TYPE_PVP1V1, 996},
+    {BattleType::BATTLE_TYPE_PVP3V3, 994},     {BattleType::BATTLE_TYPE_PVP3V3TRANS, 995},
+    {BattleType::BATLE_TYPE_CROSS_BOSS, 992},  {BattleType::BATLE_TYPE_CROSS_SINGLE, 999},
+};
+
+int32_t RoleBattleType() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    return role ? role->PlayerBattleType : 0;
+}
+}  // namespace
+
+bool CopyMapData::CanPetHelpInstance(int32_t instanceId, int32_t& type) {
+    CORV_HOTFIX_HOOK(bool, "__CopyMapData__CanPetHelpInstance_Int32_Int32_Boolean__Delegate", nullptr, instanceId,
+                     &type);
+    type = 0;
+    if (instanceId > 0 && RoleBattleType() == int32_t(BattleType::BATTLE_TYPE_MUILT_INS)) {
+        type = 991;
+        return true;
+    }
+    const auto* instances = LoadConfigManager::InstanceContainer;
+    const T_base_instance* row = instances ? instances->dict.Get(std::to_string(instanceId)) : nullptr;
+    const auto* helps = LoadConfigManager::PetHelpContainer;
+    if (!row || !helps) return false;
+    for (const T_base_pet_help& help : helps->list)
+        if (help.SUB_TYPE == row->TYPE) {
+            type = row->TYPE;
+            return true;
+        }
+    return false;
+}
+
+int32_t CopyMapData::GetCurPetHelpType() const {
+    CORV_HOTFIX_HOOK(int32_t, "__CopyMapData__GetCurPetHelpType_Int32__Delegate", this);
+    const int32_t battle = RoleBattleType();
+    if (CurrentInstanceID > 0) {
+        if (battle == int32_t(BattleType::BATTLE_TYPE_MUILT_INS)) return 991;
+        int32_t type = 0;
+        return CanPetHelpInstance(CurrentInstanceID, type) ? type : 0;
+    }
+    for (const BattleHelpType& b : kBattleHelpTypes)
+        if (int32_t(b.battle) == battle) return b.helpType;
+    return 0;
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The instance feature's data (the registry's "_copymapData"). Partial: the instance the
-// player is in, the unfinished-copy and marriage-instance flags, and the choice of an instance
-// of one type for the player's level.
+// player is in, the unfinished-copy and marriage-instance flags, the choice of an instance
+// of one type for the player's level, and the help pets queued per help type.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/OrderedMap.h"
+#include "protocol/proto/map_records.pb.h"
 #include "ui/PadData_base.h"
 
 struct T_base_instance;
@@ -31,4 +35,28 @@ public:
     // A random instance row of the type whose level range holds the player's level; none
     // when no row fits.
     const T_base_instance* getInstanceByType(int32_t type) const;
+
+    // ---- help pets ----
+    // The base id of an owned pet by its id, absent when the player no longer owns it; the pet
+    // home sets it.
+    static inline std::function<std::optional<int32_t>(int32_t petId)> PetBaseIdOf;
+
+    // Help type to the queued pet ids, in the order they were chosen; the server owns them.
+    common::OrderedMap<int32_t, std::vector<int32_t>> EquipPetDic;
+    // The type's queue becomes the keys of data, in order.
+    void UpdatePetQueue(const google::protobuf::RepeatedPtrField<Com::Message::IntIntMapMsg>& data, int32_t type);
+    // Queued for a help type other than type.
+    bool IsBusy(int32_t petId, int32_t type) const;
+    bool IsFighting(int32_t petId, int32_t type) const;
+    // The owned pets of the type's queue as (pet id, base id) pairs. One list, refilled by
+    // every call.
+    const std::vector<Com::Message::IntIntMapMsg>& GetShowPet(int32_t type);
+    // The help type of the instance or battle the player is in; 0 where pets do not help.
+    int32_t GetCurPetHelpType() const;
+    // The help type of an instance: 991 in a multi-player battle, else the instance's type
+    // when a help row names it.
+    static bool CanPetHelpInstance(int32_t instanceId, int32_t& type);
+
+private:
+    std::vector<Com::Message::IntIntMapMsg> showPets_;
 };

@@ -1,5 +1,7 @@
 #include "features/mount/MountHandlers.h"
 
+#include "features/mount/Pad_MountData.h"
+#include "features/pet/PetData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
@@ -34,6 +36,9 @@ void SEquipMountHandler::action() {
 
 void SPetSkillHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetSkillHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (PetData* pets = PetData::Get()) pets->UpPetSkillRes(_msg.get());
+    if (Pad_MountData* mounts = Pad_MountData::Get()) mounts->UpMountSkillRes(*_msg);
 }
 
 namespace {

@@ -43,6 +43,8 @@ public:
     void action() override;
 };
 
+// The skill-upgrade reply of pets (types 1 to 3) and mounts (4 to 6): the pet data takes it
+// first, then the mount data; each ignores the other's types.
 class SPetSkillHandler : public MessageHandlerOf<Com::Message::S_OTHER_SKILL_UPGRADE> {
 public:
     void action() override;

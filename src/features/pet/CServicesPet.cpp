@@ -8,14 +8,13 @@
 
 namespace {
 
-// Messages that several requests of this class send alike.
-void SendC_PET_UPGRADE(int32_t ID, int32_t PetID, int32_t Type, const std::vector<Com::Message::FoodItem>& FoodItem) {
+// The feed requests share one message; a pet id of 0 or below stays off the wire.
+Com::Message::C_PET_UPGRADE FeedMessage(int32_t id, int32_t petId, int32_t type) {
     Com::Message::C_PET_UPGRADE msg;
-    msg.set_id(ID);
-    msg.set_petid(PetID);
-    msg.set_type(Type);
-    for (const auto& v : FoodItem) *msg.add_fooditem() = v;
-    NetSocket::NetworkManager::ClientHandle().Send(msg);
+    msg.set_id(id);
+    if (petId > 0) msg.set_petid(petId);
+    msg.set_type(type);
+    return msg;
 }
 
 }  // namespace
@@ -67,14 +66,23 @@ void CServicesPet::SendPetTransfromMsg(int32_t ID) {
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesPet::SendFeedPetMsg(int32_t ID, int32_t PetID, int32_t Type, const std::vector<Com::Message::FoodItem>& FoodItem) {
-    CORV_HOTFIX_HOOK(void, "__CServicesPet__SendFeedPetMsg_Int32_Int32_Int32_List_Void__Delegate", nullptr, ID, PetID, Type, FoodItem);
-    SendC_PET_UPGRADE(ID, PetID, Type, FoodItem);
+void CServicesPet::SendFeedPetMsg(int32_t id, int32_t petId, int32_t type, int32_t foodItemId, int32_t foofItemCnt,
+                                  bool isBestFood) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPet__SendFeedPetMsg_Int32_Int32_Int32_Int32_Int32_Boolean_Void__Delegate", nullptr,
+                     id, petId, type, foodItemId, foofItemCnt, isBestFood);
+    Com::Message::C_PET_UPGRADE msg = FeedMessage(id, petId, type);
+    Com::Message::FoodItem* food = msg.add_fooditem();
+    food->set_itemid(foodItemId);
+    food->set_cnt(foofItemCnt);
+    food->set_isbestfood(isBestFood);
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
-void CServicesPet::SendOnekEyFeedPetMsg(int32_t ID, int32_t PetID, int32_t Type, const std::vector<Com::Message::FoodItem>& FoodItem) {
-    CORV_HOTFIX_HOOK(void, "__CServicesPet__SendOnekEyFeedPetMsg_Int32_Int32_Int32_List_Void__Delegate", nullptr, ID, PetID, Type, FoodItem);
-    SendC_PET_UPGRADE(ID, PetID, Type, FoodItem);
+void CServicesPet::SendOnekEyFeedPetMsg(int32_t id, int32_t petId, const std::vector<Com::Message::FoodItem>& list) {
+    CORV_HOTFIX_HOOK(void, "__CServicesPet__SendOnekEyFeedPetMsg_Int32_Int32_List_Void__Delegate", nullptr, id, petId, list);
+    Com::Message::C_PET_UPGRADE msg = FeedMessage(id, petId, 1);
+    for (const auto& v : list) *msg.add_fooditem() = v;
+    NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 
 void CServicesPet::SendUpGradeLevelMsg(int32_t ID, int32_t Type, int32_t ItemID, int32_t Cnt) {
@@ -109,10 +117,20 @@ void CServicesPet::SendExpedition(int32_t Type, int32_t ExpeditionID, int32_t Pu
     CORV_HOTFIX_HOOK(void, "__CServicesPet__SendExpedition_Int32_Int32_Int32_Int32_Int32_Void__Delegate", nullptr, Type, ExpeditionID, PutPetID, Id, Cnt);
     Com::Message::C_PET_EXPEDITION msg;
     msg.set_type(Type);
-    msg.set_expeditionid(ExpeditionID);
-    msg.set_putpetid(PutPetID);
-    msg.set_id(Id);
-    msg.set_cnt(Cnt);
+    switch (Type) {
+    case 1:
+        msg.set_expeditionid(ExpeditionID);
+        msg.set_putpetid(PutPetID);
+        msg.set_id(Id);
+        break;
+    case 3:
+    case 5: msg.set_id(Id); break;
+    case 4:
+        msg.set_id(Id);
+        msg.set_cnt(Cnt);
+        break;
+    default: break;
+    }
     NetSocket::NetworkManager::ClientHandle().Send(msg);
 }
 

@@ -21,6 +21,8 @@ public:
 class SPetPutTonHandler : public MessageHandlerOf<Com::Message::S_PET_PUTON> {
 public:
     void action() override;
+    // The refresh posts of a fighting-pet change.
+    void DoType();
 };
 
 class SPetUpGradeLevelHandler : public MessageHandlerOf<Com::Message::S_PET_UPGRADE_LEVEL> {

@@ -1,19 +1,46 @@
 #include "features/pet/PetHomeHandlers.h"
 
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
+#include "engine/Log.h"
+#include "features/instance/CopyMapData.h"
+#include "features/pet/PadPetEvents.h"
+#include "features/pet/PetData.h"
 #include "hotfix/Hook.h"
 
 namespace NetSocket::Handler {
 
+namespace {
+
+PetData* Pets(const char* handler) {
+    PetData* data = PetData::Get();
+    if (!data) engine::LogErrorF("{}: no pet data object", handler);
+    return data;
+}
+
+}  // namespace
+
 void SPetExpeditionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetExpeditionHandler__action_Void__Delegate", this);
+    if (PetData* data = Pets("SPetExpeditionHandler")) data->ExpectidionRes(*_msg);
 }
 
 void SPetPlayHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetPlayHandler__action_Void__Delegate", this);
+    // The play type of the message (OpType) is not used: each record names its own.
+    if (CopyMapData* copy = CopyMapData::Get()) {
+        for (const auto& play : _msg->petplaylist()) copy->UpdatePetQueue(play.id(), play.type());
+    } else {
+        engine::LogError("SPetPlayHandler: no instance data for the pet queues");
+    }
+    PetData::RefreshShownInstancePetTip();
+    SingleMsg m(uint16_t(PadPetEvents::RefreshHandBook));
+    CorvEventFrame::UIBase::SendMsg(m);
 }
 
 void SPetHomeHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetHomeHandler__action_Void__Delegate", this);
+    if (PetData* data = Pets("SPetHomeHandler")) data->GetPetHomeUpRes(_msg.get());
 }
 
 void SPetPutTonHomeHandler::action() {
@@ -22,6 +49,7 @@ void SPetPutTonHomeHandler::action() {
 
 void SPetHandBookHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SPetHandBookHandler__action_Void__Delegate", this);
+    if (PetData* data = Pets("SPetHandBookHandler")) data->GetHandBookRes(*_msg);
 }
 
 namespace {

@@ -8,6 +8,10 @@ namespace {
 class PetLoft_CheckCommond : public DataRedCheckCommond {
 public:
     PetLoft_CheckCommond() : DataRedCheckCommond(AppType::Pet, "PadPetData") {}
+    bool CheckCondition(AppType tp) override {
+        CORV_HOTFIX_HOOK(bool, "__PetLoft_CheckCommond__CheckCondition_AppType_Boolean__Delegate", this, tp);
+        return tp == appType;
+    }
     void Excute() override {
         CORV_HOTFIX_HOOK(void, "__PetLoft_CheckCommond__Excute_Void__Delegate", this);
         DataRedCheckCommond::Excute();

@@ -20,7 +20,6 @@
 #include "engine/Log.h"
 #include "features/lottery/Pad_LuckyBagData.h"
 #include "features/mainui/Pad_MainGUI.h"
-#include "features/pet/PetData.h"
 #include "features/role/RoleLinks.h"
 #include "features/role/RolePosts.h"
 #include "features/role/RoleUiEvents.h"
@@ -99,7 +98,7 @@ std::optional<int64_t> PetOpenLevel() {
 
 void OnLevel(RoleInfo& role, int32_t v) {
     if (const auto open = PetOpenLevel(); open && int64_t(role.level) < *open && int64_t(v) == *open)
-        PetData::Instance().LevelRed = true;
+        if (SSynPropertyHandler::PetLevelRed) SSynPropertyHandler::PetLevelRed();
     role.SetPlayerLevel(v);
     if (v % 10 == 0) CServicesWelfareHall::SendGetReceiveFcLevel();
     if (Pad_TeamData::Instance().TeamId != 0) CServicesTeam::SendReqTeamData();

@@ -47,6 +47,9 @@ public:
 
     // The walk's state: the experience source of the message (EXPFROM 0 = monsters).
     bool fromMonster = false;
+    // The pet data's expedition red dot is forced on (the role reached the pet opening level);
+    // the pet home sets it.
+    static inline std::function<void()> PetLevelRed;
 };
 
 class SSynPropertyNewHandler : public MessageHandlerOf<S_SYN_PROPERTY_NEW> {

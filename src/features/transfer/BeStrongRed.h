@@ -18,6 +18,9 @@ enum class StrongEnum : int32_t {
     INLAY_EQUIP = 5,
     LIANHUA_EQUIP = 6,
     HUANCAI_EQUIP = 7,
+    FEED_PET = 13,
+    UPLEVEL_PET = 14,
+    UPSTAR_PET = 15,
     STRENGTH_SHENQI = 17,
     JF_SHENGQI = 18,
 };

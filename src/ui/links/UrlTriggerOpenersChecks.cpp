@@ -247,7 +247,7 @@ void UrlTriggerOpeners::OpenPet(OpenUiType openType, const Pieces& pieces, bool 
     }
     const int32_t tab = Value(pieces, 2);
     // The upgrade and star tabs (and those past the expedition) need a pet above grade 3.
-    if (Has(pieces, 2) && (tab == 1 || tab == 2 || tab >= 5) && !PetData::Instance().HasGrade4Pet()) {
+    if (Has(pieces, 2) && (tab == 1 || tab == 2 || tab >= 5) && !(PetData::Get() && PetData::Get()->HasGrade4Pet())) {
         Refuse(Text("Pet", "NoCanUpLevelPet"));
         return;
     }

@@ -15,6 +15,7 @@
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/boss/BossGraveManagerComponent.h"
 #include "features/marry/ChairManager.h"
+#include "features/pet/ToolTipGetPet.h"
 #include "features/boss/Pad_BossData.h"
 #include "features/instance/CServicesInstance.h"
 #include "features/instance/CopyMapData.h"
@@ -453,6 +454,13 @@ void InstallFollowerLinks() {
         auto pets = info ? info->GetHelpPets(helpType) : std::nullopt;
         return pets ? *pets : std::vector<std::pair<int, int>>{};
     };
+    // The main player's help pets: the queue of the help type it stands in.
+    EquipModelMgr::CurPetHelpType = [] { return CopyMapData::Instance().GetCurPetHelpType(); };
+    EquipModelMgr::MainShowPets = [](int helpType) {
+        std::vector<std::pair<int, int>> pets;
+        for (const auto& pair : CopyMapData::Instance().GetShowPet(helpType)) pets.emplace_back(pair.key(), pair.value());
+        return pets;
+    };
     // Other players' summons show as the settings say of their partners.
     SummonController::ShowOtherSummons = [] {
         const SystemSettingController* settings = GameServices::settingController;
@@ -513,6 +521,23 @@ void InstallMapReadsOfObjects() {
     };
 }
 
+namespace {
+// The obtained-model display stages its model on a monster controller of its scene.
+void InstallPetStageLinks() {
+    ToolTipGetPet::AddModelHolder = [](engine::Ref<engine::GameObject> holder) {
+        return engine::Ref<engine::Behaviour>(holder->GetOrAddComponent<MonsterController>());
+    };
+    ToolTipGetPet::ShowModel = [](engine::Ref<engine::Behaviour> holder, int32_t style, engine::Vector3 lookAt) {
+        engine::Ref<MonsterController> monster = holder.as<MonsterController>();
+        if (!monster) return;
+        MonsterInfo info;
+        info.Style = style;
+        monster->SpawnSpecial(info);
+        monster->LookAtTargePos(lookAt);
+    };
+}
+}  // namespace
+
 void InstallObjectsLinks() {
     // A shown or hidden artifact: the main player's look refreshes; another player's artifact
     // replaces the first fashion of its record and its look refreshes.
@@ -538,6 +563,7 @@ void InstallObjectsLinks() {
         return true;
     };
     InstallReads();
+    InstallPetStageLinks();
     InstallMonsterLinks();
     InstallRemotePlayerLinks();
     InstallFollowerLinks();

@@ -5,8 +5,9 @@
 // role's data (the role in a guild), the map entry and the world around the player (a
 // monster, another player, the monster's drops and their grants), the role's skills and pad
 // slots, the trip to the guild's home, the role's titles, syncs and info answers, the role's
-// tasks, the bag (its lists, the expiry answers and the bag script's pushes), forging, and the
-// signets (worn, in the signet bag, the ShengYuan points, breakdowns and holy-soul uses).
+// tasks, the bag (its lists, the expiry answers and the bag script's pushes), forging, the
+// signets (worn, in the signet bag, the ShengYuan points, breakdowns and holy-soul uses) and the
+// pets (the fighting pet, the init answer and the expedition collect).
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -20,6 +21,7 @@
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
+#include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/RoleSession.h"
 #include "peers/gameserver/SignetSession.h"
 #include "peers/gameserver/SkillSession.h"
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
         role.guildName = "龙门";
         role.titles = {peers::RoleSession::kTitleId};
         role.withServerTime = true;
+        role.petUseId = peers::PetSession::kFightingPet;
         peers::LoginSession::Install(server, NowMs, role);
         peers::WorldSession::Install(server);
         peers::GuildSession::Install(server);
@@ -94,6 +97,8 @@ int main(int argc, char** argv) {
         peers::BagSession::Install(server, NowMs, peers::SignetSession::BagLayout(), peers::BagSession::DemoScript());
         peers::ForgeSession::Install(server);
         peers::SignetSession::Install(server);
+        // The demo's pets, without the gained-pet push (it would close the demo's panels).
+        peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

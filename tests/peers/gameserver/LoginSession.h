@@ -41,6 +41,8 @@ struct LoginRoleExtras {
     // heartbeat answer); otherwise it carries none.
     bool withServerTime = false;
     int64_t serverTimeMs = 0;
+    // The server id of the pet the role has fighting (0: none).
+    int32_t petUseId = 0;
 };
 
 class LoginSession {

@@ -28,6 +28,7 @@
 #include "features/tutorial/Pad_Tutorial.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"
+#include "features/pet/PlayerPetInfo.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/role/RoleInfo.h"
 #include "features/task/MissionData.h"
@@ -333,12 +334,9 @@ void Pad_MainGUI::ShowAdvanceTips(int id, const T_base_login_reward* row) {
 
 std::string Pad_MainGUI::GetPetName() const {
     const RoleInfo* role = PlayerManager::characterInfo;
-    const PetInfo* pet = role ? PetData::Instance().GetPetInfoById(role->PetUseId) : nullptr;
-    if (!pet) return "";
-    const int b = pet->PetBaseId;
-    if (b >= 1 && b <= 9) return "pet_00" + std::to_string(b);
-    if (b >= 10 && b <= 99) return "pet_0" + std::to_string(b);
-    return "pet_" + std::to_string(b);
+    const PetData* data = PetData::Get();
+    const PlayerPetPtr pet = role && data ? data->GetPetInfoById(role->PetUseId) : nullptr;
+    return pet ? PetInfo::GetPetIcon(pet->PetBaseId) : std::string();
 }
 
 // ---------------------------------------------------------------- red dots

@@ -17,6 +17,7 @@
 #include "features/bag/BagPacks.h"
 #include "features/mainui/Pad_MainGUI.h"
 #include "features/pet/PetData.h"
+#include "features/pet/PlayerPetInfo.h"
 #include "features/pvp/PvpData.h"
 #include "features/role/RoleInfo.h"
 #include "features/welfare/AwardData.h"
@@ -76,7 +77,8 @@ void Pad_MainGUI::CheckPetFeed() {
         HidePetFeedTip();
         return;
     }
-    if (const PetInfo* pet = PetData::Instance().GetPetInfoById(petId); pet && pet->Grade >= kFeedlessGrade) {
+    const PetData* data = PetData::Get();
+    if (const PlayerPetPtr pet = data ? data->GetPetInfoById(petId) : nullptr; pet && pet->Grade >= kFeedlessGrade) {
         HidePetFeedTip();
         return;
     }

@@ -1,0 +1,486 @@
+#include "features/pet/PetData.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/CorvEventFrame/MsgParams.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/DateTime.h"
+#include "common/SingleMsg.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_item.h"
+#include "config/tables/T_base_pet_order.h"
+#include "config/tables/T_base_systemopen.h"
+#include "config/tables/extras/SystemOpenData.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/io/Settings.h"
+#include "features/activity/BackStageAppData.h"
+#include "features/instance/CopyMapData.h"
+#include "features/pet/CServicesPet.h"
+#include "features/pet/PadPetEvents.h"
+#include "features/pet/PetHandBooksData.h"
+#include "features/pet/PetLoftAllInfo.h"
+#include "features/pet/PetUpStarInfo.h"
+#include "features/pet/PlayerPetInfo.h"
+#include "features/pet/ToolInstancePetTip.h"
+#include "features/role/RoleInfo.h"
+#include "hotfix/Hook.h"
+#include "items/BagItem.h"
+#include "items/BaseItemInfo.h"
+#include "protocol/proto/pet.pb.h"
+#include "ui/PadBase.h"
+#include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/UIUtility.h"
+#include "ui/tips/FeatureTipCalls.h"
+#include "world/entity/PlayerManager.h"
+
+namespace {
+
+const PadDataManager::Registration<PetData> kRegistration("PadPetData");
+
+constexpr int32_t kFightingPetSortIndex = 99999999;
+constexpr int32_t kRecommendedSortIndex = 9999000;
+constexpr const char* kPetLand = "petland";
+
+RoleInfo* Role() { return PlayerManager::characterInfo; }
+
+void PostBg(bool show) {
+    auto* m = MsgOneParam<bool>::Allocate(uint16_t(PadPetEvents::HideShowBg), show);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<bool>::Release(m);
+}
+
+// The obtained-model display of the tip manager, when it is there.
+void ShowGetPet(int32_t style, std::function<void()> done) {
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    auto* tip = tips ? dynamic_cast<GetPetTipCalls*>(tips->TooltipGetPet.get()) : nullptr;
+    if (!tip) {
+        engine::LogWarning("pet data: no obtained-model display to show the pet");
+        return;
+    }
+    tip->Show(style, true, kPetLand, std::move(done));
+}
+
+bool LotteryOpen() {
+    auto* data = PadDataManager::Get<BackStageAppData>("BackStageAppData");
+    return data && data->IsOpenLottery;
+}
+
+}  // namespace
+
+PetData::PetData(std::string padName, std::string padMemu) : PadData_base(std::move(padName), std::move(padMemu)) {
+    ChosePetCache.reserve(3);
+}
+
+PetData::~PetData() = default;
+
+void PetData::RefreshShownInstancePetTip() {
+    UIToolTipManager* tips = UIToolTipManager::Instance();
+    engine::Behaviour* b = tips ? tips->InstancePetTip.get() : nullptr;
+    if (!b || !b->gameObject()->activeInHierarchy()) return;
+    if (auto* tip = dynamic_cast<ToolInstancePetTip*>(b)) tip->RefreshBuyPet();
+}
+
+PetData* PetData::Get() { return PadDataManager::Get<PetData>("PadPetData"); }
+
+void PetData::Post(uint16_t id) const {
+    SingleMsg* m = SingleMsg::Allocate(id);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    SingleMsg::Release(m);
+}
+
+void PetData::Post(uint16_t id, const PlayerPetPtr& pet) const {
+    auto* m = MsgOneParam<PlayerPetPtr>::Allocate(id, pet);
+    CorvEventFrame::UIBase::SendMsg(*m);
+    MsgOneParam<PlayerPetPtr>::Release(m);
+}
+
+// ---------------------------------------------------------------- lifecycle and replies
+
+std::string PetData::DailyRedKey() {
+    const RoleInfo* role = Role();
+    const std::string day = common::DateTime::LocalNow().Date().Format("yyyy/M/d H:mm:ss");
+    return day + (role ? role->fighterId : std::string()) + "__PetRed";
+}
+
+void PetData::Init() {
+    CORV_HOTFIX_HOOK(void, "__PetData__Init_Void__Delegate", this);
+    std::string pad = PadName;
+    std::transform(pad.begin(), pad.end(), pad.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const auto* open = LoadConfigManager::systemOpenContainer;
+    const ConfigStringDataBase* group = open && open->SplitData ? open->SplitData->GetSplitData(pad, 4) : nullptr;
+    if (group && !group->data.empty()) _expditionOpenLevel = group->data[0];
+    else engine::LogWarningF("pet data: no expedition open level in the open row of {}", pad);
+    _onlyRed = engine::Settings::GetInt(DailyRedKey(), 0) == 0;
+}
+
+void PetData::SetSelfInfo(const Com::Message::S_PET_INIT& msg) {
+    CORV_HOTFIX_HOOK(void, "__PetData__SetSelfInfo_S_PET_INIT_Void__Delegate", this, &msg);
+    Init();
+    PetInfos.clear();
+    PetInfos.reserve(size_t(msg.playerpetlist_size()));
+    for (const auto& p : msg.playerpetlist()) PetInfos.push_back(std::make_shared<PlayerPetInfo>(&p));
+
+    for (const auto& entry : HomePetList) BagItemEntity::Release(entry.second);
+    HomePetList.Clear();
+    for (const auto& r : msg.pethomelist()) {
+        const T_base_item* row = LoadConfigManager::GetItemBaseConfig(std::to_string(r.itemid()));
+        if (!row) {
+            engine::LogWarningF("pet data: home item {} of backpack id {} is no item, skipped", r.itemid(),
+                                r.playerbackpackid());
+            continue;
+        }
+        BagItemPtr* held = HomePetList.Find(r.playerbackpackid());
+        BagItemPtr item;
+        if (!held) {
+            item = BagItem::Create(BagItemType::Generic, r.itemid());
+            HomePetList.Set(r.playerbackpackid(), item);
+        } else if ((*held)->ItemId != r.itemid()) {
+            BagItemEntity::Release(*held);
+            item = BagItem::Create(BagItemType::Generic, r.itemid());
+            *held = item;
+        } else {
+            item = *held;
+        }
+        if (!item) continue;
+        item->ItemConfig = row;
+        item->posType = PositionType::Bag;
+        item->PlayerBackpackID = r.playerbackpackid();
+        item->PlayerID = r.playerid();
+        item->ItemId = r.itemid();
+        item->PetId = r.newpetid();
+        item->ItemIndex = r.itemindex();
+        item->Num = r.num();
+        item->IsBinding = r.isbinding();
+    }
+    PetExpeditionMsgs.emplace(msg.petexpeditionlist().begin(), msg.petexpeditionlist().end());
+}
+
+void PetData::ActivePet(const Com::Message::S_PET_SYN& msg) {
+    CORV_HOTFIX_HOOK(void, "__PetData__ActivePet_S_PET_SYN_Void__Delegate", this, &msg);
+    if (GetPetInfoById(msg.pet().id())) return;
+    PetInfos.push_back(std::make_shared<PlayerPetInfo>(&msg.pet()));
+    if (LotteryOpen()) return;
+    RefreshShownInstancePetTip();
+    if (const T_base_pet_order* row = GetPetOrderData(msg.pet().petid())) {
+        PadBase::CloseAllPanel(true);
+        ShowGetPet(row->STYLE, nullptr);
+    }
+}
+
+void PetData::RefreshSelfInfo(int32_t id, int32_t petId, int32_t orderlevel, int32_t orderExp, int32_t type) {
+    CORV_HOTFIX_HOOK(void, "__PetData__RefreshSelfInfo_Int32_Int32_Int32_Int32_Int32_Void__Delegate", this, id, petId,
+                     orderlevel, orderExp, type);
+    if (type < 1 || type > 4) {
+        engine::LogWarningF("pet data: feed reply of type {} ignored", type);
+        return;
+    }
+    if (type == 4) {
+        auto it = std::find_if(PetInfos.begin(), PetInfos.end(), [id](const PlayerPetPtr& p) { return p->Id == id; });
+        if (it != PetInfos.end()) PetInfos.erase(it);
+        Post(uint16_t(PadPetEvents::DeletePet));
+        return;
+    }
+    PlayerPetPtr pet = GetPetInfoById(id);
+    if (!pet) return;
+    pet->PetId = petId;
+    pet->OrderLevel = orderlevel;
+    pet->OrderExp = orderExp;
+    if (type == 2) {
+        auto* m = MsgTwoParam<bool, int32_t>::Allocate(uint16_t(PadPetFeedEvents::FeedPlay), true, 2);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgTwoParam<bool, int32_t>::Release(m);
+        return;
+    }
+    if (type == 3) {
+        if (const T_base_pet_order* row = GetPetOrderData(petId)) {
+            // The evolved kind first, so that its attributes come from the new kind's rows.
+            pet->PetBaseId = row->PET_BASE_ID;
+            pet->Grade = row->EQUAL_ORDER;
+            pet->RefreshAtt();
+            if (RefreshMainEquips) RefreshMainEquips();
+            PostBg(false);
+            ShowGetPet(row->STYLE, [] { PostBg(true); });
+        } else {
+            pet->RefreshAtt();
+        }
+        Post(PetMainGuiEvents::RefreshPetIcon, pet);
+        Post(uint16_t(PadPetEvents::RefreshFeed), pet);
+        return;
+    }
+    pet->RefreshAtt();
+    Post(uint16_t(PadPetEvents::RefreshFeed), pet);
+}
+
+void PetData::GetPetUpLevelRes(const Com::Message::S_PET_UPGRADE_LEVEL& msg) {
+    CORV_HOTFIX_HOOK(void, "__PetData__GetPetUpLevelRes_S_PET_UPGRADE_LEVEL_Void__Delegate", this, &msg);
+    PlayerPetPtr pet = GetPetInfoById(msg.id());
+    if (pet) {
+        pet->Exp = msg.exp();
+        pet->PetId = msg.petid();
+        pet->Level = msg.level();
+        pet->RefreshAtt();
+    }
+    Post(uint16_t(PadPetEvents::RefreshUpGrade), pet);
+}
+
+void PetData::GetPetZzRes(const Com::Message::S_PET_UPGRADE_ZZ& msg) {
+    CORV_HOTFIX_HOOK(void, "__PetData__GetPetZzRes_S_PET_UPGRADE_ZZ_Void__Delegate", this, &msg);
+    PlayerPetPtr pet = GetPetInfoById(msg.id());
+    if (pet) {
+        pet->ZzId = msg.zzid();
+        pet->ZzLevel = msg.zzlevel();
+        pet->Exp = msg.exp();
+        pet->PetId = msg.petid();
+        pet->Level = msg.level();
+        pet->RefreshAtt();
+    }
+    Post(uint16_t(PadPetEvents::RefreshUpGrade), pet);
+}
+
+void PetData::GetPetUpStarRes(const Com::Message::S_PET_UPGRADE_STAR& msg) {
+    CORV_HOTFIX_HOOK(void, "__PetData__GetPetUpStarRes_S_PET_UPGRADE_STAR_Void__Delegate", this, &msg);
+    PlayerPetPtr pet = GetPetInfoById(msg.id());
+    if (!pet) return;
+    pet->PetId = msg.petid();
+    pet->StarId = msg.starid();
+    pet->StarLevel = msg.starlevel();
+    pet->RefreshAtt();
+    Post(uint16_t(PadPetEvents::RefreshUpStar), pet);
+}
+
+void PetData::GetPetUpStarRes(const Com::Message::S_PET_TRANSFORMATION& msg) {
+    CORV_HOTFIX_HOOK(void, "__PetData__GetPetUpStarRes_S_PET_TRANSFORMATION_Void__Delegate", this, &msg);
+    PlayerPetPtr pet = GetPetInfoById(msg.id());
+    if (!pet) return;
+    pet->TfId = msg.tfid();
+    Post(uint16_t(PadPetEvents::RefreshTranfrom), pet);
+}
+
+void PetData::WriteToPlayerpre() {
+    CORV_HOTFIX_HOOK(void, "__PetData__WriteToPlayerpre_Void__Delegate", this);
+    const std::string key = DailyRedKey();
+    engine::Settings::DeleteKey(key);
+    engine::Settings::SetInt(key, _onlyRed ? 0 : 1);
+}
+
+// ---------------------------------------------------------------- queries over the owned pets
+
+PlayerPetPtr PetData::GetPetInfoById(int32_t id) const {
+    for (const PlayerPetPtr& p : PetInfos)
+        if (p->Id == id) return p;
+    return nullptr;
+}
+
+PlayerPetPtr PetData::GetFeedOrEvoPet(int32_t id) const { return GetPetInfoById(id); }
+
+PlayerPetPtr PetData::GetOwnPetInfo(int32_t id) const {
+    PlayerPetPtr found;
+    for (const PlayerPetPtr& p : PetInfos)
+        if (p->PetBaseId == id && p->StarLevel >= 0) found = p;
+    return found;
+}
+
+bool PetData::HasPet(int32_t id) const {
+    return std::any_of(PetInfos.begin(), PetInfos.end(), [id](const PlayerPetPtr& p) { return p->PetBaseId == id; });
+}
+
+bool PetData::HasGrade4Pet() const {
+    return std::any_of(PetInfos.begin(), PetInfos.end(), [](const PlayerPetPtr& p) { return p->Grade > 3; });
+}
+
+int32_t PetData::GetAllMyPetStars() const {
+    int32_t sum = 0;
+    for (const PlayerPetPtr& p : PetInfos) sum += p->StarLevel;
+    return sum;
+}
+
+const Com::Message::PlayerExpeditionMsg* PetData::GetExpeditionInfoByOnlyId(int32_t id) const {
+    if (!PetExpeditionMsgs) return nullptr;
+    for (const auto& e : *PetExpeditionMsgs)
+        if (e.putpetid() == id) return &e;
+    return nullptr;
+}
+
+int32_t PetData::GetSortIndex(const PlayerPetInfo& info) const {
+    const RoleInfo* role = Role();
+    return role && info.Id == role->PetUseId ? kFightingPetSortIndex : info.Compt;
+}
+
+int32_t PetData::GetSortIndex(const PlayerPetInfo& info, const std::vector<int32_t>* recs) const {
+    if (recs && std::find(recs->begin(), recs->end(), info.PetBaseId) != recs->end()) return kRecommendedSortIndex;
+    return info.Compt;
+}
+
+std::vector<PlayerPetPtr> PetData::GetAllMayPet() const {
+    std::vector<PlayerPetPtr> list = PetInfos;
+    UIUtility::DirectSortNoParam(list, [this](const PlayerPetPtr& p) { return GetSortIndex(*p); });
+    return list;
+}
+
+bool PetData::SuitPet(const PlayerPetInfo& info, bool removeBusyPet) const {
+    return info.Grade > 3 && SuitPetNoGrade(info, removeBusyPet);
+}
+
+bool PetData::SuitPetNoGrade(const PlayerPetInfo& info, bool removeBusyPet) const {
+    return !removeBusyPet || !GetExpeditionInfoByOnlyId(info.Id);
+}
+
+const std::vector<PlayerPetPtr>& PetData::GetSuitPet(bool removeBusyPet) {
+    SuitPets.clear();
+    for (const PlayerPetPtr& p : PetInfos)
+        if (SuitPet(*p, removeBusyPet)) SuitPets.push_back(p);
+    UIUtility::DirectSortNoParam(SuitPets, [this](const PlayerPetPtr& p) { return GetSortIndex(*p); });
+    return SuitPets;
+}
+
+const std::vector<PlayerPetPtr>& PetData::GetSuitPetWithoutGrade(const std::vector<int32_t>* recIds, int32_t type) {
+    SuitPets.clear();
+    const CopyMapData* copy = CopyMapData::Get();
+    for (const PlayerPetPtr& p : PetInfos)
+        if (!copy || !copy->IsBusy(p->Id, type)) SuitPets.push_back(p);
+    UIUtility::DirectSortNoParam(SuitPets, [this, recIds](const PlayerPetPtr& p) { return GetSortIndex(*p, recIds); });
+    return SuitPets;
+}
+
+std::vector<PlayerPetPtr> PetData::GetCanPutPetInfos() const {
+    if (!PetExpeditionMsgs || PetExpeditionMsgs->empty()) return PetInfos;
+    std::vector<PlayerPetPtr> list;
+    for (const PlayerPetPtr& p : PetInfos)
+        if (!GetExpeditionInfoByOnlyId(p->Id)) list.push_back(p);
+    return list;
+}
+
+int32_t PetData::GetPetFightValue() {
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__GetPetFightValue_Int32__Delegate", this);
+    const RoleInfo* role = Role();
+    int32_t score = 0;
+    if (role && role->PetUseId >= 1)
+        if (const PlayerPetPtr pet = GetPetInfoById(role->PetUseId)) score = pet->Compt;
+    const int32_t homeId = role && role->PetHomeId >= 1 ? role->PetHomeId : 1;
+    const std::unique_ptr<PetLoftAllInfo> home = GetPetHomeData(homeId);
+    if (!home) return score;
+    // Each home pet's share is truncated on its own, not of the sum.
+    for (const PlayerPetPtr& p : home->HomePets) score += p->Compt / 10;
+    return score;
+}
+
+// ---------------------------------------------------------------- ownership
+
+bool PetData::GetOwnPet(int32_t petId) const { return HasPet(petId); }
+
+bool PetData::GetOwnedPet(int32_t petId) const { return OwnedPet.count(petId) > 0; }
+
+void PetData::InitOwnedHashSet() {
+    CORV_HOTFIX_HOOK(void, "__PetData__InitOwnedHashSet_Void__Delegate", this);
+    OwnedPet.clear();
+    for (const PlayerPetPtr& p : PetInfos) AddOwned(p->PetBaseId);
+}
+
+void PetData::AddOwned(int32_t petBaseId) {
+    const auto* orders = LoadConfigManager::PetOrderContainer;
+    int32_t id = petBaseId;
+    // The stop on an id already held ends every walk, a looping chain included.
+    while (OwnedPet.insert(id).second) {
+        const T_base_pet_order* row = orders ? orders->GetDataByBaseId(id) : nullptr;
+        if (!row || row->EQUAL_ORDER < 2 || row->UP_ID < 1) return;
+        id = row->UP_ID;
+    }
+}
+
+int32_t PetData::GetOwnPetMaxStar(int32_t petId) const {
+    int32_t best = 0;
+    for (const PlayerPetPtr& p : PetInfos)
+        if (p->PetBaseId == petId) best = std::max(best, p->StarLevel);
+    return best;
+}
+
+bool PetData::CanActive(int32_t baseid, int32_t startlevel) const {
+    return std::any_of(PetInfos.begin(), PetInfos.end(), [&](const PlayerPetPtr& p) {
+        return p->PetBaseId == baseid && p->StarLevel >= startlevel;
+    });
+}
+
+PlayerPetPtr PetData::GetOwnRestPetInfo(int32_t id, int32_t type) const {
+    const CopyMapData* copy = CopyMapData::Get();
+    for (const PlayerPetPtr& p : PetInfos)
+        if (p->PetBaseId == id && (!copy || !copy->IsBusy(p->Id, type))) return p;
+    return nullptr;
+}
+
+PlayerPetPtr PetData::GetOwnHelpFightPetInfo(int32_t id, int32_t type) const {
+    const CopyMapData* copy = CopyMapData::Get();
+    if (!copy) return nullptr;
+    for (const PlayerPetPtr& p : PetInfos)
+        if (p->PetBaseId == id && copy->IsFighting(p->Id, type)) return p;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- random evolution choice
+
+int32_t PetData::Choose(const std::vector<int32_t>& probs, float random) {
+    float total = 0;
+    for (int32_t w : probs) total += float(w);
+    if (probs.empty() || total <= 0) return -1;
+    float v = total * random;
+    for (size_t i = 0; i < probs.size(); ++i) {
+        if (float(probs[i]) > v) return int32_t(i);
+        v -= float(probs[i]);
+    }
+    return int32_t(probs.size()) - 1;
+}
+
+int32_t PetData::Choose(const std::vector<int32_t>& probs) {
+    CORV_HOTFIX_HOOK(int32_t, "__PetData__Choose_Int32[]_Int32__Delegate", nullptr, probs);
+    return Choose(probs, engine::Random::value());
+}
+
+PetData::OrderRows PetData::DoRandom(const OrderRows& list) {
+    CORV_HOTFIX_HOOK(OrderRows, "__PetData__DoRandom_List`1_List`1__Delegate", nullptr, list);
+    std::vector<int32_t> weights;
+    weights.reserve(list.size());
+    for (const T_base_pet_order* row : list) weights.push_back(row ? row->LEVEL_RATE : 0);
+    const int32_t i = Choose(weights);
+    if (i < 0 || !list[size_t(i)]) {
+        engine::LogWarningF("pet data: no evolution target to draw from {} rows (weights sum to 0 or less)", list.size());
+        return {};
+    }
+    return {list[size_t(i)]};
+}
+
+PetData::OrderRows PetData::GetRandomList(const PlayerPetInfo& info, const OrderRows& list) {
+    CORV_HOTFIX_HOOK(OrderRows, "__PetData__GetRandomList_PlayerPetInfo_List`1_List`1__Delegate", this, &info, list);
+    if (auto* grades = _randomDictionary.Find(info.Id)) {
+        if (const OrderRows* held = grades->Find(info.Grade)) return *held;
+        OrderRows drawn = DoRandom(list);
+        if (!drawn.empty()) grades->Set(info.Grade, drawn);
+        return drawn;
+    }
+    OrderRows chosen;
+    if (info.Chose < 1) {
+        chosen = DoRandom(list);
+        // An empty draw is neither kept nor reported: a later call draws again.
+        if (chosen.empty()) return chosen;
+        CServicesPet::SendChosePet(info.Id, chosen.front()->PET_ID);
+    } else if (const T_base_pet_order* row = GetPetOrderData(info.Chose)) {
+        chosen = {row};
+    } else {
+        engine::LogWarningF("pet data: the chosen evolution {} of pet {} has no order row", info.Chose, info.Id);
+        return chosen;
+    }
+    _randomDictionary.GetOrAdd(info.Id).Set(info.Grade, chosen);
+    return chosen;
+}
+
+void PetData::AddChosePetCache(int32_t id) {
+    if (std::find(ChosePetCache.begin(), ChosePetCache.end(), id) == ChosePetCache.end()) ChosePetCache.push_back(id);
+}
+
+void PetData::RemoveChosePetCache(int32_t id) {
+    auto it = std::find(ChosePetCache.begin(), ChosePetCache.end(), id);
+    if (it != ChosePetCache.end()) ChosePetCache.erase(it);
+}
+
+void PetData::ClearCache() { ChosePetCache.clear(); }

@@ -1,0 +1,177 @@
+// The pet data's look-ups over the pet config tables and the star summary of a pet.
+#include <string>
+
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_pet_food.h"
+#include "config/tables/T_base_pet_level.h"
+#include "config/tables/T_base_pet_order.h"
+#include "config/tables/T_base_pet_star.h"
+#include "config/tables/T_base_pet_transformation.h"
+#include "config/tables/T_base_pet_zz.h"
+#include "config/tables/extras/PetStarData.h"
+#include "features/pet/PetData.h"
+#include "features/pet/PetUpStarInfo.h"
+#include "features/pet/PlayerPetInfo.h"
+#include "hotfix/Hook.h"
+#include "items/BaseItemInfo.h"
+#include "ui/UIUtility.h"
+
+namespace {
+
+// The rows of a table that pass a test, in file order.
+template <class Row, class Container, class Test>
+std::vector<const Row*> Scan(const Container* table, Test test) {
+    std::vector<const Row*> out;
+    if (!table) return out;
+    for (const Row& row : table->list)
+        if (test(row)) out.push_back(&row);
+    return out;
+}
+
+template <class Row, class Container, class Test>
+const Row* First(const Container* table, Test test) {
+    if (!table) return nullptr;
+    for (const Row& row : table->list)
+        if (test(row)) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+const T_base_pet_order* PetData::GetPetOrderData(int32_t id) {
+    const auto* t = LoadConfigManager::PetOrderContainer;
+    return t ? t->dict.Get(std::to_string(id)) : nullptr;
+}
+
+int32_t PetData::GetPetBaseId(int32_t id) {
+    const T_base_pet_order* row = GetPetOrderData(id);
+    return row ? row->PET_BASE_ID : 0;
+}
+
+const T_base_pet_order* PetData::GetPetOrderDataByBaseId(int32_t baseId) {
+    return First<T_base_pet_order>(LoadConfigManager::PetOrderContainer,
+                                   [&](const T_base_pet_order& r) { return r.PET_BASE_ID == baseId; });
+}
+
+PetData::OrderRows PetData::GetNextOrdersData(int32_t baseId, int32_t level) {
+    return Scan<T_base_pet_order>(LoadConfigManager::PetOrderContainer, [&](const T_base_pet_order& r) {
+        return r.PET_BASE_ID == baseId && r.ORDER_LEVEL == level + 1;
+    });
+}
+
+PetData::OrderRows PetData::GetNextEvoData(int32_t baseId, int32_t /*petId*/) {
+    return Scan<T_base_pet_order>(LoadConfigManager::PetOrderContainer, [&](const T_base_pet_order& r) {
+        return r.UP_ID == baseId && r.ORDER_LEVEL == 0 && r.LEVEL_RATE > 0;
+    });
+}
+
+bool PetData::IsMaxGrade(int32_t id) {
+    const T_base_pet_order* row = GetPetOrderData(id);
+    return !row || GetNextEvoData(row->PET_BASE_ID, id).empty();
+}
+
+const T_base_pet_food* PetData::GetPetFoodData(int32_t foodId) {
+    const auto* t = LoadConfigManager::PetFoodContainer;
+    return t ? t->dict.Get(std::to_string(foodId)) : nullptr;
+}
+
+int32_t PetData::GetFoodId(int32_t foodGroup) {
+    const T_base_pet_food* row = GetPetFoodData(foodGroup);
+    return row ? row->FOOD_ITEM : 0;
+}
+
+const T_base_pet_level* PetData::GetPetLevelData(int32_t baseid, int32_t level) {
+    return First<T_base_pet_level>(LoadConfigManager::PetLevelContainer, [&](const T_base_pet_level& r) {
+        return r.PET_BASE_ID == baseid && r.LEVEL == level;
+    });
+}
+
+std::vector<const T_base_pet_level*> PetData::GetNextPetLevelData(int32_t baseId, int32_t level) {
+    return Scan<T_base_pet_level>(LoadConfigManager::PetLevelContainer, [&](const T_base_pet_level& r) {
+        return r.PET_BASE_ID == baseId && r.LEVEL == level + 1;
+    });
+}
+
+std::vector<const T_base_pet_level*> PetData::GetOwnExpPetData(int32_t baseId, int32_t levelId, int32_t level,
+                                                               int32_t ownLevel) {
+    return Scan<T_base_pet_level>(LoadConfigManager::PetLevelContainer, [&](const T_base_pet_level& r) {
+        return r.PET_BASE_ID == baseId && r.LEVEL_ID > levelId && r.LEVEL > level && r.LEVEL <= ownLevel;
+    });
+}
+
+std::vector<const T_base_pet_zz*> PetData::GetNextPetZzData(int32_t baseId, int32_t level, int32_t zzLevel) {
+    return Scan<T_base_pet_zz>(LoadConfigManager::PetZzContainer, [&](const T_base_pet_zz& r) {
+        return r.PET_BASE_ID == baseId && r.NEED_PET_LEVEL == level && r.ZZ_LEVEL >= zzLevel;
+    });
+}
+
+std::vector<const T_base_pet_zz*> PetData::GetNextZzData(int32_t baseId, int32_t level) {
+    return Scan<T_base_pet_zz>(LoadConfigManager::PetZzContainer, [&](const T_base_pet_zz& r) {
+        return r.PET_BASE_ID == baseId && r.ZZ_LEVEL == level + 1;
+    });
+}
+
+const T_base_pet_star* PetData::GetPetStarData(int32_t id) {
+    const auto* t = LoadConfigManager::PetStarContainer;
+    return t ? t->dict.Get(std::to_string(id)) : nullptr;
+}
+
+const T_base_pet_star* PetData::GetPetStarData(int32_t level, int32_t baseId) {
+    return First<T_base_pet_star>(LoadConfigManager::PetStarContainer, [&](const T_base_pet_star& r) {
+        return r.SATR_LEVEL == level && r.PET_BASE_ID == baseId;
+    });
+}
+
+std::vector<const T_base_pet_star*> PetData::GetPetStarList(int32_t baseId) {
+    return Scan<T_base_pet_star>(LoadConfigManager::PetStarContainer,
+                                 [&](const T_base_pet_star& r) { return r.PET_BASE_ID == baseId; });
+}
+
+std::vector<const T_base_pet_star*> PetData::GetNextLevelStarData(const std::vector<const T_base_pet_star*>* list,
+                                                                  int32_t level) {
+    std::vector<const T_base_pet_star*> out;
+    if (!list) return out;
+    for (const T_base_pet_star* r : *list)
+        if (r && r->SATR_LEVEL == level + 1) out.push_back(r);
+    return out;
+}
+
+const T_base_pet_transformation* PetData::GetPetTransfromData(int32_t baseId) {
+    return First<T_base_pet_transformation>(LoadConfigManager::PetTransformContainer,
+                                            [&](const T_base_pet_transformation& r) { return r.PET_BASE_ID == baseId; });
+}
+
+std::unique_ptr<PetUpStarInfo> PetData::GetSelectPetStarInfo(const PlayerPetInfo* info) const {
+    CORV_HOTFIX_HOOK(std::unique_ptr<PetUpStarInfo>, "__PetData__GetSelectPetStarInfo_PlayerPetInfo_PetUpStarInfo__Delegate",
+                     this, info);
+    if (!info) return nullptr;
+    const T_base_pet_star* cur = info->StarId >= 1 ? GetPetStarData(info->StarId) : GetPetStarData(0, info->PetBaseId);
+    if (!cur) return nullptr;
+    const auto* table = LoadConfigManager::PetStarContainer;
+    const PetStarData* split = table ? table->SplitData.get() : nullptr;
+    auto star = std::make_unique<PetUpStarInfo>();
+    star->Id = info->Id;
+    star->PetId = info->PetId;
+    star->PetBaseId = info->PetBaseId;
+    star->CurStar = info->StarLevel;
+    star->CurAtt = UIUtility::GetAtt(split ? split->GetProSplitData(cur->PET_BASE_ID, cur->SATR_LEVEL) : nullptr, 1000);
+    const std::vector<const T_base_pet_star*> all = GetPetStarList(info->PetBaseId);
+    const std::vector<const T_base_pet_star*> next = GetNextLevelStarData(&all, info->StarLevel);
+    star->MaxStar = int32_t(next.size());
+    star->IsMax = next.empty();
+    if (star->IsMax) return star;
+    const T_base_pet_star* n = next.front();
+    star->NextAtt = UIUtility::GetAtt(split ? split->GetProSplitData(n->PET_BASE_ID, n->SATR_LEVEL) : nullptr, 1000);
+    star->NextStar = n->SATR_LEVEL;
+    star->CostItemInfos = UIUtility::GetItemByString(split ? split->GetItemSplitData(n->PET_BASE_ID, n->SATR_LEVEL) : nullptr);
+    star->CostComItemTpid = n->UNIVERSAL_ITEM_ID;
+    return star;
+}
+
+std::string PetData::GetHelpPetAttBaseAndAdd(int32_t baseId, int32_t currZzLevel, int32_t targetZzLevel) {
+    CORV_HOTFIX_HOOK(std::string, "__PetData__GetHelpPetAttBaseAndAdd_Int32_Int32_Int32_String__Delegate", nullptr,
+                     baseId, currZzLevel, targetZzLevel);
+    const T_base_pet_order* first = GetPetOrderDataByBaseId(baseId);
+    if (!first || first->EQUAL_ORDER < 4) return {};
+    return GetPetDesc(GetShowData(baseId, currZzLevel), GetShowData(baseId, targetZzLevel), baseId) + " ";
+}

@@ -1,0 +1,55 @@
+#include "features/pet/links/PetLinks.h"
+
+#include "features/bag/BagPacks.h"
+#include "features/pet/PetData.h"
+#include "features/pet/PlayerPetInfo.h"
+#include "features/role/RoleHandlers.h"
+#include "features/role/RoleInfo.h"
+#include "items/BagItem.h"
+#include "ui/tips/TipServices.h"
+#include "world/entity/PlayerManager.h"
+#include "world/entity/controller/BaseController.h"
+#include "world/entity/controller/Components.h"
+#include "world/entity/controller/EquipModelMgr.h"
+
+void InstallPetLinks() {
+    // The bag's home-pack sync: an item put in files it under its bag id; an item taken out is
+    // handed back to the bag (none when the homes do not hold it).
+    BagPacksHooks::PetHomesChange = [](bool put, int32_t bagId, const BagItemPtr& item) -> BagItemPtr {
+        PetData* pets = PetData::Get();
+        if (!pets) return nullptr;
+        if (put) {
+            pets->PetHomesChange(true, item);
+            return item;
+        }
+        const BagItemPtr* held = pets->HomePetList.Find(bagId);
+        if (!held || !*held) return nullptr;
+        BagItemPtr taken = *held;
+        pets->PetHomesChange(false, taken);
+        return taken;
+    };
+    EquipModelMgr::PetGrade = [](int petId) -> std::optional<int> {
+        const PetData* pets = PetData::Get();
+        const PlayerPetPtr pet = pets ? pets->GetPetInfoById(petId) : nullptr;
+        if (!pet) return std::nullopt;
+        return pet->Grade;
+    };
+    TipServices::Get().petInfo = [](int petId) -> std::optional<TipServices::PetFacts> {
+        const PetData* pets = PetData::Get();
+        const PlayerPetPtr pet = pets ? pets->GetPetInfoById(petId) : nullptr;
+        if (!pet) return std::nullopt;
+        return TipServices::PetFacts{pet->Grade, pet->Level, pet->StarLevel, pet->PetBaseId, pet->ZzLevel};
+    };
+    // An evolution changes the pet the main player shows.
+    PetData::RefreshMainEquips = [] {
+        const RoleInfo* role = PlayerManager::characterInfo;
+        PlayerManager* pm = PlayerManager::Instance();
+        if (!role || !pm) return;
+        if (BaseController* const* bc = pm->Recipients.Find(role->fighterId);
+            bc && *bc && (*bc)->components && (*bc)->components->equipModelMgr)
+            (*bc)->components->equipModelMgr->RefreshEquips();
+    };
+    NetSocket::Handler::SSynPropertyHandler::PetLevelRed = [] {
+        if (PetData* pets = PetData::Get()) pets->LevelRed = true;
+    };
+}
