@@ -38,7 +38,8 @@ constexpr const char* kGroup = "HolyEquip_Fenjie";
 
 Ref<UIToggle> CheckBox(const GuiBagItem& cell) { return cell.gameObject()->GetComponent<UIToggle>(); }
 
-bool HoldsItem(const GuiBagItem& cell) { return cell.bagItem() != nullptr; }
+// An emptied cell keeps an item of id 0.
+bool HoldsItem(const GuiBagItem& cell) { return cell.bagItem() && cell.bagItem()->ItemId != 0; }
 
 bool TipShown() {
     UIToolTipManager* tips = UIToolTipManager::Instance();
@@ -129,10 +130,10 @@ void HolyEquip_Fenjie::UpdateData() {
         Ref<UIToggle> box = CheckBox(*cell);
         if (box) box->Set(false, true);
         if (next != bag.end()) {
-            cell->SetValue(GuiBagItem::Value(next->second), false);
+            cell->SetValue(GuiBagItem::Value(next->second), true);
             ++next;
         } else {
-            cell->SetValue(GuiBagItem::Value(), false);
+            cell->SetValue(GuiBagItem::Value(), true);
         }
         if (box) box->SetEnabled(HoldsItem(*cell));
     }

@@ -20,7 +20,8 @@ using engine::Method;
 using Ev = PadHolyEquipEvents;
 
 CORV_TYPE(Pad_HolyEquip, PadBase, Field("Bg", &Pad_HolyEquip::Bg), Field("HolyEquip", &Pad_HolyEquip::HolyEquip),
-          Field("TogLab", &Pad_HolyEquip::TogLab), Method("OnChangeToggleValue", &Pad_HolyEquip::OnChangeToggleValue));
+          Field("TogLab", &Pad_HolyEquip::TogLab), Method("OnChangeToggleValue", &Pad_HolyEquip::OnChangeToggleValue),
+          Method("OnClickClose", &Pad_HolyEquip::OnClickClose));
 
 namespace {
 constexpr int32_t kTabGroup = 55;
@@ -76,4 +77,9 @@ void Pad_HolyEquip::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             break;
         default: break;
     }
+}
+
+void Pad_HolyEquip::OnClickClose() {
+    CORV_HOTFIX_HOOK(void, "__Pad_HolyEquip__OnClickClose_Void__Delegate", this);
+    ShowPad(false);
 }

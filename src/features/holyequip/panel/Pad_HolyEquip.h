@@ -20,6 +20,7 @@ public:
     // The first tab dot follows the feature's red dot.
     void UpdateRed();
     void OnChangeToggleValue();
+    void OnClickClose();
 
     // Set by the template.
     engine::Ref<UITexture> Bg;
