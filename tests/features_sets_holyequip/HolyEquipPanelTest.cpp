@@ -262,9 +262,18 @@ TEST_F(HolyEquipPanel, UpgradeAndStarChecksBeforeSending) {
     star.OnClickFunBtn();
     EXPECT_EQ(sent.size(), before);
 
-    // Closing refreshes the page and hides the pop-up.
+    // A level reply reaches the open pop-up through the panel; closing hides it and the tab
+    // dot follows the feature's red dot.
+    Com::Message::S_SHENGQI_STRONG reply;
+    reply.set_id(1);
+    reply.set_level(3);
+    data->HandleShengqiStrong(reply);
+    EXPECT_EQ(Text(up.Name), "Lv.3  HolyEquip.Name1");
     up.OnClickClose();
     EXPECT_FALSE(up.gameObject()->activeSelf());
+    EXPECT_EQ(pad->LeftReds[0]->activeSelf(), data->HolyEquipRed);
+    data->HandleShengqiStrong(reply);
+    EXPECT_FALSE(up.gameObject()->activeSelf()) << "a closed pop-up stays closed";
 }
 
 TEST_F(HolyEquipPanel, EnchantBreakthroughStarLimitAndMaximum) {
