@@ -23,6 +23,7 @@
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/PetSession.h"
 #include "peers/gameserver/RoleSession.h"
+#include "peers/gameserver/SetsSession.h"
 #include "peers/gameserver/SignetSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/TaskSession.h"
@@ -94,11 +95,13 @@ int main(int argc, char** argv) {
         peers::SkillSession::Install(server);
         peers::RoleSession::Install(server, NowMs);
         peers::TaskSession::Install(server);
-        peers::BagSession::Install(server, NowMs, peers::SignetSession::BagLayout(), peers::BagSession::DemoScript());
+        peers::BagSession::Install(server, NowMs, peers::SetsSession::BagLayout(peers::SignetSession::BagLayout()),
+                                    peers::BagSession::DemoScript());
         peers::ForgeSession::Install(server);
         peers::SignetSession::Install(server);
         // The demo's pets, without the gained-pet push (it would close the demo's panels).
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
+        peers::SetsSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());
