@@ -616,9 +616,8 @@ void Pad_ShenQi::AddOnClickSelect(int32_t choice, int32_t add) {
         };
 }
 
-std::optional<std::pair<int32_t, int32_t>> Pad_ShenQi::SetTipsPanelItem(int32_t choice, int32_t tempAdd) {
-    CORV_HOTFIX_HOOK(std::optional<std::pair<int32_t, int32_t>>,
-                     "__Pad_ShenQi__SetTipsPanelItem_Int32_Int32_Int32[]__Delegate", this, choice, tempAdd);
+Pad_ShenQi::ItemCost Pad_ShenQi::SetTipsPanelItem(int32_t choice, int32_t tempAdd) {
+    CORV_HOTFIX_HOOK(ItemCost, "__Pad_ShenQi__SetTipsPanelItem_Int32_Int32_Int32[]__Delegate", this, choice, tempAdd);
     Pad_ShenQiData* data = Pad_ShenQiData::Current();
     const T_base_artifact* row = data ? ArtifactRow(data->GetJLBaseInfo().layerNum) : nullptr;
     if (!row) return std::nullopt;

@@ -24,6 +24,8 @@ struct T_base_artifact;
 
 class Pad_ShenQi : public PadBase {
 public:
+    // An item id and its count.
+    using ItemCost = std::optional<std::pair<int32_t, int32_t>>;
     // The panel's mode, chosen each time it opens.
     enum Mode : int32_t { Undecided = 0, OwnedUnseal = 1, Strengthen = 2, NotOwned = 3 };
     // Where the pointer stopped; also the strengthen pop-up position (red first).
@@ -66,7 +68,7 @@ public:
     void ToolTipPanel(int32_t randomTemp, bool isLast);
     void AddOnClickSelect(int32_t choice, int32_t add);
     // The item cost of the doubled gain, shown in the pop-up; none without the layer's row.
-    std::optional<std::pair<int32_t, int32_t>> SetTipsPanelItem(int32_t choice, int32_t tempAdd);
+    ItemCost SetTipsPanelItem(int32_t choice, int32_t tempAdd);
     void CloseTipsPanel();
     void OPenTipsPerfectPanel(int32_t num);
     // The entry of the list at the position, "" past its end.
@@ -117,5 +119,5 @@ private:
     void ShowTipsItemNum();
     // The offer the choice pop-up holds while it is open.
     int32_t offerChoice_ = 0, offerAdd_ = 0;
-    std::optional<std::pair<int32_t, int32_t>> offerCost_;
+    ItemCost offerCost_;
 };
