@@ -478,7 +478,7 @@ void Pad_ShenQi::InitModelShow() {
     if (const T_base_modelshow* npc = ModelRow(kCompanionModel))
         SpawnModel(npcModeBag, *npc, {});
     else
-        engine::LogErrorF("Pad_ShenQi: no model-show row {} for the companion", kCompanionModel);
+        engine::LogInfoF("Pad_ShenQi: no model-show row {}; the refine view has no companion", kCompanionModel);
     const Pad_ShenQiData* data = Pad_ShenQiData::Current();
     const T_base_modelshow* artifact = data && data->ShenQi ? ModelRow(data->ShenQi->STYLE) : nullptr;
     if (!artifact) {
