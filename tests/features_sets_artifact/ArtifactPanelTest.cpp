@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,6 +30,8 @@
 #include "items/GuiBagItem.h"
 #include "ui/GuiModelBag.h"
 #include "ui/PadDataManager.h"
+#include "ui/UIToolTipManager.h"
+#include "ui/tips/UIToolDialogTip.h"
 #include "ui/utility/UIConst.h"
 #include "uikit/UIButton.h"
 #include "uikit/UILabel.h"
@@ -110,6 +113,11 @@ protected:
         rt.Frames(1);
     }
 
+    // The open dialog's text, "" without one.
+    std::string Dialog() const {
+        const auto& d = tips->ToolDialogTip;
+        return d && d->gameObject()->activeSelf() && d->labTitle ? d->labTitle->text() : std::string();
+    }
     void Items(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> stacks) {
         BagPacks::RecordList list;
         for (auto [bagId, itemId, num] : stacks) *list.Add() = Rec(bagId, itemId, num);
@@ -385,12 +393,29 @@ TEST_F(ArtifactPanel, ADoubledTakeShortOfItemsOffersTheShopOrTips) {
     e.ShopID = 3;
     Pad_ShoppingMallData::FirstItemList[1001] = e;
     Clear();
+    std::vector<int> offered;
+    std::function<void()> bought;
+    Watch<bool, int, bool, std::function<void()>>(
+        "__UIToolTipManager__ShowBuyAttrTipPad_Boolean_Int32_Boolean_Action_Void__Delegate",
+        [&](const bool&, const int& item, const bool&, const std::function<void()>& call) {
+            offered.push_back(item);
+            bought = call;
+        });
     pad->OnClickGetDouble();
     EXPECT_TRUE(Pops().empty());
     EXPECT_TRUE(Sends().empty());
-    auto dialog = Node("ToolDialogTip");
-    ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->activeInHierarchy()) << "the buy dialog is up";
+    EXPECT_EQ(Dialog().rfind("padShenQi.ItemNotEnough:", 0), 0u) << Dialog();
+    tips->ToolDialogTip->OnClickSure();
+    ASSERT_EQ(offered, std::vector<int>{1001});
+    // The quick buy reports a purchase: once the item lands, the count turns from short to enough.
+    ASSERT_TRUE(bought);
+    bought();
+    ASSERT_TRUE(Bag()._buy_callback);
+    EXPECT_EQ(pad->TipsItemNum->text(), "[E74444]X1");
+    Items({{501, 1001, 1}});
+    Bag()._buy_callback(1001);
+    EXPECT_EQ(pad->TipsItemNum->text(), std::string(UIConst::Font_C3) + "X1");
+    EXPECT_TRUE(Sends().empty()) << "the player takes the doubled gain again after buying";
 }
 
 TEST_F(ArtifactPanel, BuyingAttemptsNeedsVipTenAndStopsAtTwo) {
@@ -408,11 +433,21 @@ TEST_F(ArtifactPanel, BuyingAttemptsNeedsVipTenAndStopsAtTwo) {
         EXPECT_EQ(Pops(), std::vector<std::string>{c.pop});
     }
     role.viplvl = 10;
+    Data().BuyJFCnt = 1;
     Data().BuyJLCnt = 1;
     Clear();
     pad->OnClickBuyJLCnt();
     EXPECT_TRUE(Pops().empty());
-    EXPECT_TRUE(Node("ToolDialogTip")->activeInHierarchy());
+    EXPECT_EQ(Dialog(), "padShenQi.buyCnt:50") << "the second price of row 92";
+    tips->ToolDialogTip->OnClickSure();
+    EXPECT_EQ(Sends(), std::vector<std::string>{"send C_BUY_ARTIFACT_NUM 08 02"});
+    // A price list shorter than the purchases made offers "0"; the server decides.
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE,DESC\n92,20,\n");
+    Clear();
+    pad->OnClickBuyJFCnt();  // one bought already
+    EXPECT_EQ(Dialog(), "padShenQi.buyCnt:0");
+    tips->ToolDialogTip->OnClickSure();
+    EXPECT_EQ(Sends(), std::vector<std::string>{"send C_BUY_ARTIFACT_NUM 08 01"});
 }
 
 TEST_F(ArtifactPanel, AMissingPriceRowIsLoggedAndOffersNothing) {
@@ -425,7 +460,7 @@ TEST_F(ArtifactPanel, AMissingPriceRowIsLoggedAndOffersNothing) {
     bool logged = false;
     for (auto& l : cap.Lines()) logged |= l.message == "common_constant_ext表不包含92";
     EXPECT_TRUE(logged);
-    EXPECT_FALSE(Node("ToolDialogTip")->activeInHierarchy());
+    EXPECT_EQ(Dialog(), "");
 }
 
 TEST_F(ArtifactPanel, ThePerfectionPopUpShowsEachGainForThreeSeconds) {
