@@ -4,21 +4,23 @@
 // seconds.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/SetsSession.h"
 #include "peers/gameserver/WorldSession.h"
-#include "protocol/proto/artifact.pb.h"
 
 namespace {
 
-using Frame = peers::GameServerStandIn::Frame;
 using e2e::Node;
 
-constexpr int32_t kDoArtifact = 6515, kDoArtifactReply = 6516;
+constexpr int32_t kDoArtifact = peers::SetsSession::kDoArtifact;
 
 class ArtifactUnsealRoad : public e2e::ClientRunFixture<> {
 protected:
@@ -26,23 +28,17 @@ protected:
         ClientRunFixture::SetUp();
         peers::LoginSession::Install(game, [] { return int64_t(1767225600000LL); });
         peers::WorldSession::Install(game);
-        // An unseal answered as a server that grants what was asked.
-        game.OnFrame(kDoArtifact, [](peers::GameServerStandIn& s, const Frame& f) {
-            Com::Message::C_DO_ARTIFACT req;
-            if (!req.ParseFromArray(f.payload.data(), int(f.payload.size())) || req.type() != 1) return;
-            Com::Message::S_DO_ARTIFACT reply;
-            reply.set_type(1);
-            reply.set_perfectval(req.random());
-            reply.set_dailyunsealingcnt(1);
-            s.SendMessage(kDoArtifactReply, reply);
-        });
+        peers::BagSession::Install(game, [] { return int64_t(1767225600000LL); }, peers::SetsSession::BagLayout(), {});
+        sets = peers::SetsSession::Install(game);
     }
     std::vector<std::vector<uint8_t>> Payloads(int32_t id) const {
         std::vector<std::vector<uint8_t>> out;
-        for (const Frame& f : game.Received())
-            if (f.id == id) out.push_back(f.payload);
+        std::lock_guard<std::mutex> g(sets->lock);
+        for (const auto& r : sets->requests)
+            if (r.id == id) out.push_back(r.payload);
         return out;
     }
+    std::shared_ptr<peers::SetsSession::Record> sets;
 };
 
 std::string PanelPart(const std::string& screen) {
