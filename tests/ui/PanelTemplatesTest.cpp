@@ -20,6 +20,8 @@
 #include "uikit/UILabel.h"
 #include "uikit/UIPanel.h"
 #include "UiTestFixture.h"
+#include "../config_tables/TableFixture.h"
+#include "config/tables/T_base_common_constant.h"
 
 namespace {
 
@@ -86,6 +88,10 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     ui->SetCachePanelCount(1000);
     // The chapter panel finds the player's main task (a missing one is a logged error).
     MissionData::Instance().GameTaskID = 90010;
+    // The artifact panel's records read their daily attempts and zone values (a missing one is a logged error).
+    config_tables_test::Store<T_base_common_constant>(
+        "CommonConstantContainer", "KEY,VALUE,DESC\n1803,5,\n1804,5,\n1805,1500,\n1806,1200,\n1807,800,\n1808,10,\n"
+                                   "1809,6,\n1810,3,\n1811,10,\n1812,6,\n1813,3,\n");
     for (auto [opener, templateName] : GUIManager::OpenerTemplates()) {
         SCOPED_TRACE(std::string(opener));
         engine::LogCapture cap;
@@ -110,6 +116,7 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
         if (auto it = ClassChecks().find(templateName); it != ClassChecks().end()) it->second(*pad);
     }
     MissionData::Instance().GameTaskID = 0;
+    LoadConfigManager::ResetTables();
 }
 
 }  // namespace
