@@ -383,8 +383,9 @@ TEST_F(ArtifactReplies, AMissingConstantReadsZeroAndIsReportedOnce) {
     JFBaseInfo a, b;
     EXPECT_EQ(a.JC_times, 5);
     EXPECT_EQ(a.hp, 0);
-    EXPECT_TRUE(log.Contains("common constant 1805 is missing"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 6u) << "1805-1810, each once for both records";
+    JLBaseInfo c;
+    EXPECT_TRUE(log.Contains("common constants 1804, 1805, 1806, 1807, 1808, 1809, 1810, 1811, 1812, 1813 are missing"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "one error for every missing key and record";
 }
 
 }  // namespace

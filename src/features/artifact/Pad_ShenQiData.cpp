@@ -1,6 +1,5 @@
 #include "features/artifact/Pad_ShenQiData.h"
 
-#include <set>
 #include <string>
 
 #include "common/CorvEventFrame/MsgParams.h"
@@ -8,6 +7,7 @@
 #include "common/SingleMsg.h"
 #include "common/UtilityTools.h"
 #include "config/GeneralValues.h"
+#include "config/LoadConfigManager.h"
 #include "config/tables/T_base_login_reward.h"
 #include "engine/Log.h"
 #include "features/artifact/PadShenQiEvents.h"
@@ -28,12 +28,17 @@ constexpr uint16_t kLoginGiftAdvance = 39138;
 constexpr uint16_t kUpdateLoginGift = 39616;
 constexpr int32_t kUnsealed = 100;
 
-// A missing constant reads 0; each missing key is reported once.
+// A missing constant reads 0. The records are made often, so the missing keys of 1803-1813 are
+// reported together in one error, once for each loaded constant table.
 int32_t Constant(int32_t key) {
-    if (!config::GeneralValues::HasCommonConstant(key)) {
-        static std::set<int32_t> reported;
-        if (reported.insert(key).second) engine::LogErrorF("artifact: common constant {} is missing; it reads 0", key);
-        return 0;
+    static const void* checked = nullptr;
+    const void* table = LoadConfigManager::CommonConstantContainer;
+    if (table != checked) {
+        checked = table;
+        std::string missing;
+        for (int32_t k = 1803; k <= 1813; ++k)
+            if (!config::GeneralValues::HasCommonConstant(k)) missing += (missing.empty() ? "" : ", ") + std::to_string(k);
+        if (!missing.empty()) engine::LogErrorF("artifact: common constants {} are missing; they read 0", missing);
     }
     return config::GeneralValues::GetCommonConstant(key);
 }
