@@ -58,9 +58,9 @@ protected:
     void DoDestroy();
     void DoSetActive(bool isShow);
     void DoPlaySuccEff();
-    // Makes piece current (none hides the content); copyGHua also copies its G-hua and extra
-    // attributes into the shown copy. Returns whether the piece is recoloured.
-    bool DoSetCurrnEqp(const BagItemPtr& piece, bool copyGHua);
+    // Shows piece as the current one and finds its row (slot and level out); copyGHua also copies
+    // its G-hua and extra attributes into the shown copy. False (content hidden) without a piece.
+    bool DoShowPiece(const BagItemPtr& piece, bool copyGHua, int32_t& slot, int32_t& level);
     void DoSetNeedItem(bool isHuanCai);
     void DoInitNeedEqpItem(bool isHuanCai);
     void DoSetPro();

@@ -11,6 +11,7 @@
 #include "common/OrderedMap.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "items/BagItem.h"
 
 class GuiBagItem;
 class UILabel;
@@ -94,6 +95,6 @@ public:
 private:
     std::vector<engine::Ref<GuiBagItem>> Slots() const;
     std::vector<engine::Ref<engine::GameObject>> ClearButtons() const;
-    void SendGhua(int32_t pos, int32_t gId, std::vector<std::pair<int32_t, int32_t>> list) const;
-    static void SendLater(int32_t pos, int32_t gId, std::vector<std::pair<int32_t, int32_t>> list);
+    const BagItemPtr& Piece() const;
+    void ClearRule();
 };

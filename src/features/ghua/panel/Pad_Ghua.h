@@ -42,8 +42,8 @@ public:
     engine::Ref<UILabel> TipLab;
     engine::Ref<GuiModelBag> PlayerMode;
     engine::Ref<GhuaPanel> GHuaPanel;
-    engine::Ref<HuanCaiPanle> HuanCaiPanle;
-    engine::Ref<ChuanQiPanle> ChuanQiPanle;
+    engine::Ref<::HuanCaiPanle> HuanCaiPanle;
+    engine::Ref<::ChuanQiPanle> ChuanQiPanle;
 
     common::OrderedMap<int32_t, engine::Ref<TempGEqpItem>> _equipBagitems;
     std::vector<engine::Ref<TempGEqpItem>> leftEqps, rightEqps;
@@ -56,7 +56,6 @@ public:
     static bool IsNotOpen(int32_t pos);
 
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
-    void OnDisable() override;
     void InitLanguage() override;
     void Awake() override;
     void Start() override;
