@@ -251,7 +251,8 @@ TEST_F(ForgePanelTest, EveryBoundPathOfThePanelIsThere) {
     ASSERT_TRUE(pad->LianHuaClass && pad->HuanCaiClass && pad->StrengthenClass && pad->InlayClass);
     EXPECT_TRUE(pad->LianHuaClass->NowBagItem && pad->LianHuaClass->FreeNum && pad->LianHuaClass->HoleNum);
     EXPECT_EQ(pad->LianHuaClass->ProLines.size(), pad->LianHuaClass->ExtraMarks.size());
-    EXPECT_TRUE(pad->HuanCaiClass->NowBagItem && pad->HuanCaiClass->LevelLab && pad->HuanCaiClass->NeedItemGrid);
+    EXPECT_TRUE(pad->HuanCaiClass->NowBagItem && pad->HuanCaiClass->InfoObj && pad->HuanCaiClass->BagItemsTs &&
+                pad->HuanCaiClass->TempItem && pad->HuanCaiClass->NeedEquips.size() == 2);
     ASSERT_EQ(pad->ChildPanel.size(), 5u);
     // The strengthen and inlay pages sit on their page objects.
     EXPECT_EQ(pad->StrengthenClass->gameObject().get(), pad->ChildPanel[1].get());

@@ -190,7 +190,8 @@ void RecolourPageBase::DoUpDataBagPackg() {
     if (!_cof) return;
     auto chosen = [this](int32_t backpackId) {
         for (const auto& slot : NeedEquips)
-            if (slot && slot->bagItem() && slot->bagItem()->PlayerBackpackID == backpackId) return true;
+            if (slot && slot->bagItem() && slot->bagItem()->ItemId != 0 && slot->bagItem()->PlayerBackpackID == backpackId)
+                return true;
         return false;
     };
     for (const auto& [id, item] : BagPacks::Instance().BagItemPackIndexs) {
@@ -248,7 +249,7 @@ void RecolourPageBase::DoOnClickHuanCaiBtn() {
         ShowMessage("noItem");
         return;
     }
-    if (!_cof || !NowBagItem || !NowBagItem->bagItem()) return;
+    if (!_cof || !NowBagItem || !NowBagItem->bagItem() || NowBagItem->bagItem()->ItemId == 0) return;
     _addPlayerBackpackIds.clear();
     for (const auto& slot : NeedEquips)
         if (slot && slot->bagItem() && slot->bagItem()->PlayerBackpackID > 0)

@@ -72,6 +72,9 @@ int32_t PtOf(int32_t itemId) {
     return row ? row->PT : 0;
 }
 
+// An emptied cell keeps a placeholder item of id 0.
+bool Holds(const engine::Ref<GuiBagItem>& cell) { return cell && cell->bagItem() && cell->bagItem()->ItemId != 0; }
+
 bool Qualifies(const T_base_item& row) { return row.QUALITY >= GhuaPanel::kMinQuality && row.LEVEL >= GhuaPanel::kMinLevel; }
 
 void Send(int32_t pos, int32_t gId, const std::vector<Com::Message::IntIntMapMsg>& list) {
@@ -89,7 +92,7 @@ int32_t GhuaPanel::Odds(int32_t succ, float factor, int32_t points, int32_t need
 
 const BagItemPtr& GhuaPanel::Piece() const {
     static const BagItemPtr kNone;
-    return _curEqpBagItem ? _curEqpBagItem->bagItem() : kNone;
+    return Holds(_curEqpBagItem) ? _curEqpBagItem->bagItem() : kNone;
 }
 
 std::vector<engine::Ref<GuiBagItem>> GhuaPanel::Slots() const {
@@ -283,9 +286,9 @@ void GhuaPanel::SetAddPtNum() {
     if (!piece || !piece->ItemConfig) return;
     int32_t points = 0;
     for (const auto& slot : Slots())
-        if (slot && slot->bagItem()) points += PtOf(slot->bagItem()->ItemId);
+        if (Holds(slot)) points += PtOf(slot->bagItem()->ItemId);
     int32_t succ = 0;
-    if (CurrnGBookBagItem && CurrnGBookBagItem->bagItem())
+    if (Holds(CurrnGBookBagItem))
         for (const T_base_g_info* r : _gInfoCofList)
             if (r && r->ITEM_ID == CurrnGBookBagItem->bagItem()->ItemId) {
                 succ = r->SUCC;
@@ -386,7 +389,7 @@ void GhuaPanel::UpDateBagItems() {
     if (AddItems) AddItems->gameObject()->SetActive(!bagItems.empty());
     if (ptAddHelp) ptAddHelp->gameObject()->SetActive(bagItems.empty());
     for (const auto& slot : Slots()) {
-        if (!slot || !slot->bagItem()) continue;
+        if (!Holds(slot)) continue;
         const int32_t id = slot->bagItem()->ItemId;
         int32_t* count = bagItems.Find(id);
         if (!count) continue;
@@ -445,7 +448,7 @@ void GhuaPanel::SelectGAddItes(tempGhuaItem& item) {
         engine::Ref<GhuaPanel> self(this);
         for (size_t i = 0; i < slots.size() && int32_t(i) < _currnGinfoCof->MAX_NUM; ++i) {
             const engine::Ref<GuiBagItem>& slot = slots[i];
-            if (!slot || slot->bagItem()) continue;
+            if (!slot || Holds(slot)) continue;
             slot->SetValue(GuiBagItem::Value{item.ItemId}, false);
             slot->SetCountLabel("");
             slot->SetAddSpriteState(false);
@@ -492,14 +495,14 @@ void GhuaPanel::OnClickPtHelpBtn() {
 
 void GhuaPanel::OnClickGhua() {
     CORV_HOTFIX_HOOK(void, "__GhuaPanel__OnClickGhua_Void__Delegate", this);
-    if (!Piece() || !CurrnGBookBagItem || !CurrnGBookBagItem->bagItem() || !_currnGinfoCof) return;
+    if (!Piece() || !Holds(CurrnGBookBagItem) || !_currnGinfoCof) return;
     if (!needItemIsHave) {
         PopTip("buildghua", "noprop");
         return;
     }
     std::vector<Com::Message::IntIntMapMsg> list;
     for (const auto& slot : Slots()) {
-        if (!slot || !slot->bagItem()) continue;
+        if (!Holds(slot)) continue;
         Com::Message::IntIntMapMsg& e = list.emplace_back();
         e.set_key(slot->bagItem()->ItemId);
         e.set_value(1);

@@ -63,7 +63,8 @@ void PopTip(const std::string& group, const std::string& key) {
 const BagItemPtr& PieceIn(const engine::Ref<TempGEqpItem>& cell) {
     static const BagItemPtr kNone;
     engine::Ref<GuiBagItem> item = cell ? cell->ChildBagItem() : engine::Ref<GuiBagItem>();
-    return item ? item->bagItem() : kNone;
+    // An emptied cell keeps a placeholder item of id 0 without a record.
+    return item && item->bagItem() && item->bagItem()->ItemConfig ? item->bagItem() : kNone;
 }
 }  // namespace
 
