@@ -114,14 +114,14 @@ std::shared_ptr<google::protobuf::Message> BagSession::Gain(int32_t from, const 
 }
 
 std::shared_ptr<google::protobuf::Message> BagSession::Part(int32_t from, int32_t backpackId, int32_t itemIndex,
-                                                            int32_t num) {
+                                                            int32_t num, int32_t location) {
     auto msg = std::make_shared<Com::Message::S_SYN_PLAYER_BACKPACK_PART>();
     msg->set_from(from);
     Com::Message::PlayerBackpackPartMsg* part = msg->add_pblist();
     part->set_playerbackpackid(backpackId);
     part->set_itemindex(itemIndex);
     part->set_num(num);
-    part->set_location(1);
+    part->set_location(location);
     return msg;
 }
 
@@ -195,6 +195,7 @@ void InstallCompose(GameServerStandIn& server, const std::function<void(const Ga
 struct KnownStacks {
     struct Entry {
         int32_t itemId, num, index;
+        int32_t location = BagSession::kBagLocation;
     };
     std::map<int32_t, Entry> byId;
     // Server slot -> the backpack id worn there.
@@ -202,11 +203,21 @@ struct KnownStacks {
 };
 
 void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(const GameServerStandIn::Frame&)>& note,
-                        const std::vector<BagSession::Stack>& stacks, const std::vector<BagSession::Push>& script) {
+                        const BagSession::Layout& layout, const std::vector<BagSession::Push>& script) {
     // The server thread runs one frame at a time, so the stacks need no lock.
     auto known = std::make_shared<KnownStacks>();
     int32_t index = 0;
-    for (const BagSession::Stack& st : stacks) known->byId[st.backpackId] = {st.itemId, st.num, index++};
+    for (const BagSession::Stack& st : layout.stacks) known->byId[st.backpackId] = {st.itemId, st.num, index++};
+    index = 0;
+    for (const BagSession::Stack& st : layout.signetStacks)
+        known->byId[st.backpackId] = {st.itemId, st.num, index++, BagSession::kSignetLocation};
+    index = 0;
+    for (const BagSession::Stack& st : layout.suitStacks)
+        known->byId[st.backpackId] = {st.itemId, st.num, index++, BagSession::kSuitLocation};
+    index = 0;
+    for (const BagSession::Stack& st : layout.holyEquipStacks)
+        known->byId[st.backpackId] = {st.itemId, st.num, index++, BagSession::kHolyEquipLocation};
+    for (const BagSession::Layout::WornPiece& piece : layout.worn) known->worn[piece.slot] = piece.stack.backpackId;
     for (const BagSession::Push& p : script)
         if (const auto* gain = dynamic_cast<const Com::Message::S_SYN_PLAYER_BACKPACK*>(p.msg.get()))
             for (const auto& r : gain->backpacklist()) known->byId[r.playerbackpackid()] = {r.itemid(), r.num(), r.itemindex()};
@@ -218,7 +229,8 @@ void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(cons
         if (it == known->byId.end() || req.num() < 1) return;  // no such stack: no answer
         it->second.num = std::max(0, it->second.num - req.num());
         s.SendMessage(BagSession::kSynBackPackPart,
-                      *BagSession::Part(BagSession::kFromUseItem, it->first, it->second.index, it->second.num));
+                      *BagSession::Part(BagSession::kFromUseItem, it->first, it->second.index, it->second.num,
+                                        it->second.location));
     });
     server.OnFrame(BagSession::kEquipmentPutOn, [note, known](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         note(f);
@@ -235,7 +247,8 @@ void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(cons
         reply.set_type(req.type());
         s.SendMessage(BagSession::kEquipmentPutOnReply, reply);
         held = it->first;
-        s.SendMessage(BagSession::kSynBackPackPart, *BagSession::Part(BagSession::kFromPutOn, it->first, it->second.index, 0));
+        s.SendMessage(BagSession::kSynBackPackPart,
+                      *BagSession::Part(BagSession::kFromPutOn, it->first, it->second.index, 0, it->second.location));
         known->byId.erase(it);
     });
 }
@@ -256,8 +269,9 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});
     };
-    server.OnFrame(kGetBackPackList, [note, open, stacks = layout.stacks](GameServerStandIn& s,
-                                                                          const GameServerStandIn::Frame& f) {
+    server.OnFrame(kGetBackPackList, [note, open, stacks = layout.stacks, signets = layout.signetStacks,
+                                      suits = layout.suitStacks, holyEquips = layout.holyEquipStacks](
+                                         GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         note(f);
         Com::Message::S_GET_BACKPACK_LIST list;
         list.set_backpacksize(*open);
@@ -265,17 +279,33 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
         for (const Stack& st : stacks) {
             Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
             Fill(rec, st, index++);
-            rec->set_location(1);
+            rec->set_location(kBagLocation);
+        }
+        index = 0;
+        for (const Stack& st : signets) {
+            Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
+            Fill(rec, st, index++);
+            rec->set_location(kSignetLocation);
+        }
+        for (const auto& [side, location] : {std::pair{&suits, kSuitLocation}, std::pair{&holyEquips, kHolyEquipLocation}}) {
+            index = 0;
+            for (const Stack& st : *side) {
+                Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
+                Fill(rec, st, index++);
+                rec->set_location(location);
+            }
         }
         s.SendMessage(kBackPackList, list);
     });
-    server.OnFrame(kGetEquipmentList, [note, clock](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
+    server.OnFrame(kGetEquipmentList, [note, clock, worn = layout.worn](GameServerStandIn& s,
+                                                                       const GameServerStandIn::Frame& f) {
         note(f);
         Com::Message::S_EQUIPMENT_GET_LIST list;
         Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
         Fill(rec, kWorn, kWornSlot);
         rec->set_avoidtime(int32_t(clock() / 1000) - kWornExpiredBy);
         Fill(list.add_backpacklist(), BagSession::kWornClothes, BagSession::kWornClothesSlot);
+        for (const Layout::WornPiece& piece : worn) Fill(list.add_backpacklist(), piece.stack, piece.slot);
         s.SendMessage(kEquipmentList, list);
     });
     auto dues = std::make_shared<int32_t>(0);
@@ -305,7 +335,7 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
         reply.set_backpacksize(*open);
         s.SendMessage(kOpenBackPackGridReply, reply);
     });
-    InstallUseAndPutOn(server, note, layout.stacks, script);
+    InstallUseAndPutOn(server, note, layout, script);
     for (int32_t id : kRecordedOnly)
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     InstallCompose(server, note);

@@ -80,7 +80,21 @@ public:
     struct Layout {
         int32_t bagSize = kBagSize;
         std::vector<Stack> stacks{std::begin(kStacks), std::end(kStacks)};
+        // The signet bag (location kSignetLocation, after the bag's stacks in the list) and the
+        // worn pieces the worn list names after its own two (signets, in their slots).
+        std::vector<Stack> signetStacks;
+        struct WornPiece {
+            Stack stack;
+            int32_t slot;
+        };
+        std::vector<WornPiece> worn;
+        // The holy-suit bag (location kSuitLocation) and the holy-equipment bag (location
+        // kHolyEquipLocation), listed after the signet bag, each numbered from 0.
+        std::vector<Stack> suitStacks;
+        std::vector<Stack> holyEquipStacks;
     };
+    static constexpr int32_t kBagLocation = 1, kSignetLocation = 8;
+    static constexpr int32_t kSuitLocation = 7, kHolyEquipLocation = 9;
     static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock, Layout layout,
                                            std::vector<Push> script);
     // The cell purchase (C_OPEN_BACKPACK_GRID) is answered with the open count raised by OpenNum.
@@ -102,7 +116,7 @@ public:
     // The messages a script pushes.
     static std::shared_ptr<google::protobuf::Message> Gain(int32_t from, const Stack& stack, int32_t itemIndex = 0);
     static std::shared_ptr<google::protobuf::Message> Part(int32_t from, int32_t backpackId, int32_t itemIndex,
-                                                           int32_t num);
+                                                           int32_t num, int32_t location = kBagLocation);
     static std::shared_ptr<google::protobuf::Message> Delete(std::vector<int32_t> ids);
     static std::shared_ptr<google::protobuf::Message> EquipSync(const Stack& worn, int32_t slot, int32_t avoidTime);
     static std::shared_ptr<google::protobuf::Message> UseReply(int32_t itemId, const char* items);

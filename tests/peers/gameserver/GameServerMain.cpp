@@ -5,7 +5,8 @@
 // role's data (the role in a guild), the map entry and the world around the player (a
 // monster, another player, the monster's drops and their grants), the role's skills and pad
 // slots, the trip to the guild's home, the role's titles, syncs and info answers, the role's
-// tasks, and the bag (its lists, the expiry answers and the bag script's pushes).
+// tasks, the bag (its lists, the expiry answers and the bag script's pushes), forging, and the
+// signets (worn, in the signet bag, the ShengYuan points, breakdowns and holy-soul uses).
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -20,6 +21,8 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/RoleSession.h"
+#include "peers/gameserver/SetsSession.h"
+#include "peers/gameserver/SignetSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/TaskSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -89,8 +92,11 @@ int main(int argc, char** argv) {
         peers::SkillSession::Install(server);
         peers::RoleSession::Install(server, NowMs);
         peers::TaskSession::Install(server);
-        peers::BagSession::Install(server, NowMs);
+        peers::BagSession::Install(server, NowMs, peers::SetsSession::BagLayout(peers::SignetSession::BagLayout()),
+                                    peers::BagSession::DemoScript());
         peers::ForgeSession::Install(server);
+        peers::SignetSession::Install(server);
+        peers::SetsSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

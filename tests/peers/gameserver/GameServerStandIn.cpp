@@ -230,6 +230,12 @@ void GameServerStandIn::OnFrame(int32_t id, Script script) {
     impl_->scripts[id] = std::move(script);
 }
 
+GameServerStandIn::Script GameServerStandIn::ScriptOf(int32_t id) const {
+    std::lock_guard lock(impl_->mutex);
+    const auto it = impl_->scripts.find(id);
+    return it == impl_->scripts.end() ? Script{} : it->second;
+}
+
 std::vector<uint8_t> GameServerStandIn::EncodeFrame(int32_t id, std::vector<uint8_t> payload) {
     FF::Scramble(payload.data(), payload.size());
     std::vector<uint8_t> out(FF::kHeaderSize + payload.size());

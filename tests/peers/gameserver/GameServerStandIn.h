@@ -39,6 +39,8 @@ public:
     PeerFaults& faults();
 
     void OnFrame(int32_t id, Script script);
+    // The script installed for the id (empty when none), for a session that extends another's.
+    Script ScriptOf(int32_t id) const;
 
     // Frames to the newest client: scrambled payload of msg, or raw payload bytes.
     void SendMessage(int32_t id, const google::protobuf::Message& msg);

@@ -9,6 +9,8 @@
 #include "features/holysuit/PadShengZhuangEvents.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/holysuit/panel/signet/FuYin.h"
+#include "features/holysuit/panel/SzStrengTempEqpItem.h"
+#include "features/holysuit/panel/signet/FuYinStrengthen.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 #include "uikit/UIToggle.h"
@@ -74,7 +76,17 @@ void Pad_ShengZhuang::OnToggleChanged() {
 void Pad_ShengZhuang::ShowTab(int32_t index) {
     CurrentToggleIndex = index;
     SetChildPanel(index);
-    if (FuYin* page = FuYinClass.get()) page->ShowPad(index == int32_t(ForgeEnum::FuYin));
+    FuYin* page = FuYinClass.get();
+    if (!page) return;
+    if (index != int32_t(ForgeEnum::FuYin)) {
+        page->ShowPad(false);
+        return;
+    }
+    // The page builds itself on its first show (the sub-page framework's load), then shows.
+    engine::Ref<FuYin> ref = FuYinClass;
+    page->LoadResource([ref] {
+        if (ref) ref->ShowPad(true);
+    });
 }
 
 void Pad_ShengZhuang::OnClose() {
@@ -121,7 +133,10 @@ void Pad_ShengZhuang::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case Ev::UpdateFenJieBagData: page->UpdateFenJieBagData(); page->SetShenYuanNum(); break;
         case Ev::UpdateShengHunData: page->UpdateShengHunData(); page->SetComptData(); break;
         case Ev::UpdateItemNum: page->UpdateItemNum(); break;
-        case Ev::UpdateStrongSignetEquip: page->PlayStrengthenSuccEff(); break;
+        case Ev::UpdateStrongSignetEquip:
+            if (page->Strengthen) page->Strengthen->SetCurrnItemPosData();
+            page->PlayStrengthenSuccEff();
+            break;
         case Ev::OpenFuYinStrengthen:
             if (const int32_t* pos = Payload<int32_t>(msg))
                 page->OpenStrengthen(*pos);
