@@ -249,9 +249,10 @@ TEST_F(ForgePanelTest, EveryBoundPathOfThePanelIsThere) {
                 row.icon && row.icongray && row.dacheng && row.dachenggray && row.ButtonObj && row.TipsProObj);
     // The refine and recolour pages, and the strengthen and inlay page objects with the hole cells.
     ASSERT_TRUE(pad->LianHuaClass && pad->HuanCaiClass && pad->StrengthenClass && pad->InlayClass);
-    EXPECT_TRUE(pad->LianHuaClass->NowBagItem && pad->LianHuaClass->FreeNum && pad->LianHuaClass->HoleNum);
-    EXPECT_EQ(pad->LianHuaClass->ProLines.size(), pad->LianHuaClass->ExtraMarks.size());
-    EXPECT_TRUE(pad->HuanCaiClass->NowBagItem && pad->HuanCaiClass->LevelLab && pad->HuanCaiClass->NeedItemGrid);
+    EXPECT_TRUE(pad->LianHuaClass->NowBagItem && pad->LianHuaClass->FreeCountLab && pad->LianHuaClass->NeedBagItem);
+    EXPECT_EQ(pad->LianHuaClass->PropertyList.size(), size_t(LianHuaPanle::kLineCount));
+    EXPECT_TRUE(pad->HuanCaiClass->NowBagItem && pad->HuanCaiClass->InfoObj && pad->HuanCaiClass->BagItemsTs &&
+                pad->HuanCaiClass->TempItem && pad->HuanCaiClass->NeedEquips.size() == 2);
     ASSERT_EQ(pad->ChildPanel.size(), 5u);
     // The strengthen and inlay pages sit on their page objects.
     EXPECT_EQ(pad->StrengthenClass->gameObject().get(), pad->ChildPanel[1].get());

@@ -1,15 +1,19 @@
 #include "features/fashion/FashionHandlers.h"
 
+#include "features/fashion/Pad_FasionShowData.h"
 #include "hotfix/Hook.h"
+#include "ui/PadDataManager.h"
 
 namespace NetSocket::Handler {
 
 void SFashionGetListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFashionGetListHandler__action_Void__Delegate", this);
+    if (auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow"); d && _msg) d->FreshFasionData(_msg->playerfashionmsg());
 }
 
 void SSynPlayerFashionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerFashionHandler__action_Void__Delegate", this);
+    if (auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow"); d && _msg) d->SynPlayerFashionMsgReturn(*_msg);
 }
 
 void SFashionDueHandler::action() {

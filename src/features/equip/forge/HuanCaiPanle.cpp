@@ -1,62 +1,117 @@
 #include "features/equip/forge/HuanCaiPanle.h"
 
-#include <string>
-
-#include "config/tables/T_base_item.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
 #include "engine/object/TypeRegistry.h"
-#include "features/equip/EquipConst.h"
-#include "features/equip/Pad_BuildEquipData.h"
-#include "features/equip/forge/ForgeEffect.h"
 #include "features/equip/forge/TempEqpItem.h"
+#include "features/equip/forge/TempGEqpItem.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
-#include "ui/PadDataManager.h"
-#include "uikit/UILabel.h"
 
-using engine::Field;
+using engine::Method;
 
-CORV_TYPE(HuanCaiPanle, engine::Behaviour, Field("NowBagItem", &HuanCaiPanle::NowBagItem),
-          Field("LevelLab", &HuanCaiPanle::LevelLab), Field("NeedItemGrid", &HuanCaiPanle::NeedItemGrid));
+CORV_TYPE(HuanCaiPanle, RecolourPageBase, Method("OnClickHuanCaiBtn", &HuanCaiPanle::OnClickHuanCaiBtn),
+          Method("OnClickCloseBagPackg", &HuanCaiPanle::OnClickCloseBagPackg));
+
+namespace {
+template <class Cell>
+BagItemPtr PieceOf(const engine::Ref<Cell>& cell) {
+    engine::Ref<GuiBagItem> item = cell ? cell->ChildBagItem() : engine::Ref<GuiBagItem>();
+    return item ? item->bagItem() : BagItemPtr();
+}
+}  // namespace
 
 void HuanCaiPanle::Start() {
     CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__Start_Void__Delegate", this);
-    if (_effObj || !NowBagItem) return;
-    engine::Ref<HuanCaiPanle> self(this);
-    ForgeEffect::Load(NowBagItem->transform(), [self](engine::Ref<engine::GameObject> eff) {
-        if (self && eff) self->_effObj = eff;
-    });
+    DoStart();
 }
 
 void HuanCaiPanle::OnDestroy() {
     CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__OnDestroy_Void__Delegate", this);
-    ForgeEffect::Cancel(addTimerId);
+    DoDestroy();
 }
 
 void HuanCaiPanle::SetActive(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SetActive_Boolean_Void__Delegate", this, isShow);
-    gameObject()->SetActive(isShow);
-    ForgeEffect::Hide(_effObj);
+    DoSetActive(isShow);
 }
 
-void HuanCaiPanle::SetCurrnEqpData(engine::Ref<TempEqpItem> cell) {
-    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SetCurrnEqpData_TempEqpItem_Void__Delegate", this, cell);
-    _currnCell = cell;
-    engine::Ref<GuiBagItem> item = cell ? cell->ChildBagItem() : engine::Ref<GuiBagItem>();
-    if (!item || !item->bagItem() || !item->bagItem()->ItemConfig) return;
-    if (NowBagItem) NowBagItem->SetValue(item->bagItem()->Clone(), false);
-    const int32_t pos = EquipConst::GetEquipSvrPosBySubType(item->bagItem()->ItemConfig->SUB_TYPE);
-    auto* forge = PadDataManager::Get<Pad_BuildEquipData>("BuildEquip");
-    if (LevelLab) LevelLab->SetText(std::to_string(forge ? forge->GetPosInfo(pos).level() : 0));
+void HuanCaiPanle::Apply(const BagItemPtr& piece, bool copyGHua) {
+    int32_t slot = 0, level = 0;
+    if (!DoShowPiece(piece, copyGHua, slot, level)) return;
+    _eqppos = slot;
+    _level = level;
+    _isHuanCai = piece->HuanCaiId > 0;
+    SetNeedItem(_isHuanCai, _eqppos, _level);
+    InitNeedEqpItem(_isHuanCai);
+    SetPro(_isHuanCai);
+    if (HuanCaiBtn) HuanCaiBtn->SetActive(!_isHuanCai);
+}
+
+void HuanCaiPanle::SetCurrnEqpData(engine::Ref<TempGEqpItem> bagitem) {
+    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SetCurrnEqpData_TempGEqpItem_Void__Delegate", this, bagitem);
+    Apply(PieceOf(bagitem), true);
+}
+
+void HuanCaiPanle::SetCurrnEqpData(engine::Ref<TempEqpItem> bagitem) {
+    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SetCurrnEqpData_TempEqpItem_Void__Delegate", this, bagitem);
+    Apply(PieceOf(bagitem), false);
 }
 
 void HuanCaiPanle::RefreshGoldAndItem() {
     CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__RefreshGoldAndItem_Void__Delegate", this);
-    SetCurrnEqpData(_currnCell);
+    SetNeedItem(_isHuanCai, _eqppos, _level);
 }
 
 void HuanCaiPanle::PlaySuccEff() {
     CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__PlaySuccEff_Void__Delegate", this);
-    ForgeEffect::Replay(_effObj, addTimerId);
+    DoPlaySuccEff();
+}
+
+void HuanCaiPanle::SetNeedItem(bool isHuanCai, int32_t pos, int32_t level) {
+    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SetNeedItem_Boolean_Int32_Int32_Void__Delegate", this, isHuanCai, pos, level);
+    DoSetNeedItem(isHuanCai);
+}
+
+void HuanCaiPanle::InitNeedEqpItem(bool isHuanCai) {
+    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__InitNeedEqpItem_Boolean_Void__Delegate", this, isHuanCai);
+    DoInitNeedEqpItem(isHuanCai);
+}
+
+void HuanCaiPanle::SetPro(bool isHuanCai) {
+    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SetPro_Boolean_Void__Delegate", this, isHuanCai);
+    DoSetPro();
+}
+
+void HuanCaiPanle::OpenBagPackg(engine::Ref<GuiBagItem> clickItem) {
+    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__OpenBagPackg_GuiBagItem_Void__Delegate", this, clickItem);
+    DoOpenBagPackg(clickItem);
+}
+
+void HuanCaiPanle::UpDataBagPackg() {
+    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__UpDataBagPackg_Void__Delegate", this);
+    DoUpDataBagPackg();
+}
+
+void HuanCaiPanle::SetSelectBagPackgItemsData() {
+    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__SetSelectBagPackgItemsData_Void__Delegate", this);
+    DoSetSelectBagPackgItemsData();
+}
+
+engine::Ref<GuiBagItem> HuanCaiPanle::CreateGhuaItem(engine::Ref<engine::Transform> parent) {
+    CORV_HOTFIX_HOOK(engine::Ref<GuiBagItem>, "__HuanCaiPanle__CreateGhuaItem_Transform_GuiBagItem__Delegate", this, parent);
+    return DoCreateGhuaItem(parent);
+}
+
+void HuanCaiPanle::OnSelectBagItem(engine::Ref<GuiBagItem> item) {
+    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__OnSelectBagItem_GuiBagItem_Void__Delegate", this, item);
+    DoOnSelectBagItem(item);
+}
+
+void HuanCaiPanle::OnClickCloseBagPackg() {
+    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__OnClickCloseBagPackg_Void__Delegate", this);
+    DoOnClickCloseBagPackg();
+}
+
+void HuanCaiPanle::OnClickHuanCaiBtn() {
+    CORV_HOTFIX_HOOK(void, "__HuanCaiPanle__OnClickHuanCaiBtn_Void__Delegate", this);
+    DoOnClickHuanCaiBtn();
 }

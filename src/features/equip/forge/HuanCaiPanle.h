@@ -1,34 +1,50 @@
 #pragma once
-// The recolour page of the forging panel (tab "huancai"), so far what the panel asks of it: the
-// piece of the selected cell with its slot level and the success effect. The recolour rows, costs
-// and preview come with the recolour page's own work.
+// The recolour page: hosted by the forging panel (tab "huancai") and by the G-hua panel (tab
+// "HuanCai"). It keeps the current piece's slot, level and recoloured flag so that a money or
+// item change can redraw the costs.
 #include <cstdint>
 
-#include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "features/equip/forge/RecolourPageBase.h"
 
-class GuiBagItem;
 class TempEqpItem;
-class UILabel;
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+class TempGEqpItem;
 
-class HuanCaiPanle : public engine::Behaviour {
+class HuanCaiPanle : public RecolourPageBase {
 public:
-    engine::Ref<GuiBagItem> NowBagItem;
-    engine::Ref<UILabel> LevelLab;
-    engine::Ref<engine::Transform> NeedItemGrid;
-    engine::Ref<engine::GameObject> _effObj;
-    uint32_t addTimerId = 0;
-    engine::Ref<TempEqpItem> _currnCell;
+    int32_t _eqppos = 0;
+    int32_t _level = 0;
+    bool _isHuanCai = false;
 
     void Start() override;
     void OnDestroy() override;
 
     void SetActive(bool isShow);
-    void SetCurrnEqpData(engine::Ref<TempEqpItem> cell);
+    // The G-hua panel's cell: the shown copy keeps the piece's G-hua and extra attributes.
+    void SetCurrnEqpData(engine::Ref<TempGEqpItem> bagitem);
+    // The forging panel's cell.
+    void SetCurrnEqpData(engine::Ref<TempEqpItem> bagitem);
     void RefreshGoldAndItem();
     void PlaySuccEff();
+    // pos and level are kept for the callers' sake; the costs come from the current row.
+    void SetNeedItem(bool isHuanCai, int32_t pos, int32_t level);
+    void InitNeedEqpItem(bool isHuanCai);
+    void SetPro(bool isHuanCai);
+    void OpenBagPackg(engine::Ref<GuiBagItem> clickItem);
+    void UpDataBagPackg();
+    void SetSelectBagPackgItemsData();
+    engine::Ref<GuiBagItem> CreateGhuaItem(engine::Ref<engine::Transform> parent);
+    void OnSelectBagItem(engine::Ref<GuiBagItem> item);
+    void OnClickCloseBagPackg();
+    void OnClickHuanCaiBtn();
+
+protected:
+    const char* Group() const override { return "buildHuanCai"; }
+    size_t OfferedSlots() const override { return NeedEquips.size(); }
+    bool KeepsAttTextWithoutRow() const override { return true; }
+    void OpenBagPackgFor(engine::Ref<GuiBagItem> slot) override { OpenBagPackg(slot); }
+    void SelectBagItemFor(engine::Ref<GuiBagItem> row) override { OnSelectBagItem(row); }
+
+private:
+    void Apply(const BagItemPtr& piece, bool copyGHua);
 };
