@@ -20,6 +20,8 @@ enum class StrongEnum : int32_t {
     HUANCAI_EQUIP = 7,
     STRENGTH_SHENQI = 17,
     JF_SHENGQI = 18,
+    SHENGZHUANG_REPLACE = 28,
+    SHENGZHUANG_UP = 29,
 };
 
 class IStrong {
