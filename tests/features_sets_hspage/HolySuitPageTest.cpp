@@ -40,6 +40,7 @@ constexpr const char* kItems =
     "7001,w,6200,20001,4,\"1,100;2,50|9,9\",11\n"
     "7002,s,6200,20002,4,\"1,20\",11\n"
     "7003,c,6200,20003,4,,11\n"
+    "7004,l,6200,20004,4,,13\n"
     "7010,f,8100,0,4,,0\n"
     "9101,m1,1000,0,1,,0\n"
     "9102,m2,1000,0,1,,0\n";
@@ -52,7 +53,8 @@ constexpr const char* kProps =
 constexpr const char* kSuits =
     "SUIT_ID,SUIT_TYPE,NAME,STARS,UNIT_ID,PRO,SHENG_HUN\n"
     "11,1,a,3,\"7001,7002,7003\",\"2,1,100,0;4,3,50,1;6,2,30,0\",7010\n"
-    "12,5,b,1,7001,,0\n";
+    "12,5,b,1,7001,,0\n"
+    "13,2,c,0,7004,\"1,3,125,1\",0\n";
 
 class HolySuitFixture : public bagtest::BagFixture {
 protected:
@@ -240,7 +242,7 @@ TEST_F(HolySuitFixture, SuitListGroupsTypesOneAndTwoAndColoursBonusesByCollected
     Wear(7001, 1);
     Stow(7002, 2);
     TakePage();
-    ASSERT_EQ(page->_ContainerToggles.size(), 1u) << "suit type 5 gets no group";
+    ASSERT_EQ(page->_ContainerToggles.size(), 2u) << "types 1 and 2; suit type 5 gets no group";
     page->OnOpenSuitList();
     EXPECT_FALSE(Shown(page->MainEquip));
     EXPECT_TRUE(Shown(page->EquipShow));
@@ -285,6 +287,18 @@ TEST_F(HolySuitFixture, AllAttributesBlocksSumBaseAndStrengthen) {
     EXPECT_EQ(Text(streng.ProNum), "+5% +50");
     page->OnCloseAllProTip();
     EXPECT_FALSE(Shown(page->AllProTip));
+}
+
+TEST_F(HolySuitFixture, SuitBlockWithOnlyARateStartsWithALineBreak) {
+    Wear(7004, 1);  // suit 13: one piece gives rate attribute 3 of 125 tenths
+    TakePage();
+    page->OnClickOpenAllProTip();
+    ASSERT_GE(page->ProList.size(), 3u);
+    TempProArr& suit = *page->ProList[2];
+    EXPECT_TRUE(suit.gameObject()->activeSelf());
+    EXPECT_EQ(Text(suit.ProName), "\nAttName.3:{0}");
+    EXPECT_EQ(Text(suit.ProNum), "\n+12.5%");
+    EXPECT_FALSE(page->ProList[1]->gameObject()->activeSelf()) << "no strengthen values: hidden";
 }
 
 // ---------------------------------------------------------------- strengthen view

@@ -131,11 +131,12 @@ void StripAll(std::string& text, std::string_view cut) {
     for (size_t at = text.find(cut); at != std::string::npos; at = text.find(cut)) text.erase(at, cut.size());
 }
 
-// "{0:###0.#}" of tenths: one decimal place, no trailing zero.
+// Tenths as a decimal with one place at most and no trailing zero: 50 gives "5", 125 "12.5".
 std::string TenthsText(int32_t tenths) {
-    const double v = std::round(double(tenths)) / 10.0;
-    std::string s = common::StringFormat::Format("{0:F1}", v);
-    if (s.size() > 2 && s.ends_with(".0")) s.resize(s.size() - 2);
+    const int64_t t = tenths;
+    const int64_t whole = (t < 0 ? -t : t) / 10, part = (t < 0 ? -t : t) % 10;
+    std::string s = (t < 0 ? "-" : "") + std::to_string(whole);
+    if (part != 0) s += "." + std::to_string(part);
     return s;
 }
 
