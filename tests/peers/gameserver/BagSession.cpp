@@ -211,6 +211,12 @@ void InstallUseAndPutOn(GameServerStandIn& server, const std::function<void(cons
     index = 0;
     for (const BagSession::Stack& st : layout.signetStacks)
         known->byId[st.backpackId] = {st.itemId, st.num, index++, BagSession::kSignetLocation};
+    index = 0;
+    for (const BagSession::Stack& st : layout.suitStacks)
+        known->byId[st.backpackId] = {st.itemId, st.num, index++, BagSession::kSuitLocation};
+    index = 0;
+    for (const BagSession::Stack& st : layout.holyEquipStacks)
+        known->byId[st.backpackId] = {st.itemId, st.num, index++, BagSession::kHolyEquipLocation};
     for (const BagSession::Layout::WornPiece& piece : layout.worn) known->worn[piece.slot] = piece.stack.backpackId;
     for (const BagSession::Push& p : script)
         if (const auto* gain = dynamic_cast<const Com::Message::S_SYN_PLAYER_BACKPACK*>(p.msg.get()))
@@ -263,7 +269,8 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});
     };
-    server.OnFrame(kGetBackPackList, [note, open, stacks = layout.stacks, signets = layout.signetStacks](
+    server.OnFrame(kGetBackPackList, [note, open, stacks = layout.stacks, signets = layout.signetStacks,
+                                      suits = layout.suitStacks, holyEquips = layout.holyEquipStacks](
                                          GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         note(f);
         Com::Message::S_GET_BACKPACK_LIST list;
@@ -279,6 +286,14 @@ std::shared_ptr<BagSession::Record> BagSession::Install(GameServerStandIn& serve
             Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
             Fill(rec, st, index++);
             rec->set_location(kSignetLocation);
+        }
+        for (const auto& [side, location] : {std::pair{&suits, kSuitLocation}, std::pair{&holyEquips, kHolyEquipLocation}}) {
+            index = 0;
+            for (const Stack& st : *side) {
+                Com::Message::PlayerBackpackMsg* rec = list.add_backpacklist();
+                Fill(rec, st, index++);
+                rec->set_location(location);
+            }
         }
         s.SendMessage(kBackPackList, list);
     });

@@ -88,8 +88,13 @@ public:
             int32_t slot;
         };
         std::vector<WornPiece> worn;
+        // The holy-suit bag (location kSuitLocation) and the holy-equipment bag (location
+        // kHolyEquipLocation), listed after the signet bag, each numbered from 0.
+        std::vector<Stack> suitStacks;
+        std::vector<Stack> holyEquipStacks;
     };
     static constexpr int32_t kBagLocation = 1, kSignetLocation = 8;
+    static constexpr int32_t kSuitLocation = 7, kHolyEquipLocation = 9;
     static std::shared_ptr<Record> Install(GameServerStandIn& server, ServerClock clock, Layout layout,
                                            std::vector<Push> script);
     // The cell purchase (C_OPEN_BACKPACK_GRID) is answered with the open count raised by OpenNum.

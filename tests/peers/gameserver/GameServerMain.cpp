@@ -21,6 +21,7 @@
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
 #include "peers/gameserver/RoleSession.h"
+#include "peers/gameserver/SetsSession.h"
 #include "peers/gameserver/SignetSession.h"
 #include "peers/gameserver/SkillSession.h"
 #include "peers/gameserver/TaskSession.h"
@@ -91,9 +92,11 @@ int main(int argc, char** argv) {
         peers::SkillSession::Install(server);
         peers::RoleSession::Install(server, NowMs);
         peers::TaskSession::Install(server);
-        peers::BagSession::Install(server, NowMs, peers::SignetSession::BagLayout(), peers::BagSession::DemoScript());
+        peers::BagSession::Install(server, NowMs, peers::SetsSession::BagLayout(peers::SignetSession::BagLayout()),
+                                    peers::BagSession::DemoScript());
         peers::ForgeSession::Install(server);
         peers::SignetSession::Install(server);
+        peers::SetsSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

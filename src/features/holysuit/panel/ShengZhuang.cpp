@@ -108,44 +108,17 @@ const T_base_fighter_property* Prop(int32_t att) {
     return props ? props->dict.Get(config::DecKey(att)) : nullptr;
 }
 
-// The holy-suit data object grows its score, bonus sums and red-dot flags with the holy-suit
-// data feature; until then the page reads them as none.
-template <class D>
-int32_t AllEqpScore(D* d) {
-    if constexpr (requires { d->GetAllEqpScore(); }) return d ? int32_t(d->GetAllEqpScore()) : 0;
-    return 0;
-}
-template <class D>
-bool StrengthenFlag(D* d) {
-    if constexpr (requires { d->checkEqpStrengthen; }) return d && d->checkEqpStrengthen;
-    return false;
-}
-template <class D>
-bool ZhanHunFlag(D* d) {
-    if constexpr (requires { d->checkZhanHun; }) return d && d->checkZhanHun;
-    return false;
-}
-template <class D, class Map>
-void HaveAllSuitPro(D* d, Map& values, Map& rates) {
-    if constexpr (requires { d->SaveHaveAllSuitPro(values, rates); }) {
-        if (d) d->SaveHaveAllSuitPro(values, rates);
-    } else if constexpr (requires(std::map<int32_t, int64_t>& m) { d->SaveHaveAllSuitPro(m, m); }) {
-        std::map<int32_t, int64_t> v, r;
-        if (d) d->SaveHaveAllSuitPro(v, r);
-        for (const auto& [a, x] : v) values.GetOrAdd(a) += int32_t(x);
-        for (const auto& [a, x] : r) rates.GetOrAdd(a) += int32_t(x);
-    }
-}
-
 template <class Layout>
 void MapByLayout(common::OrderedMap<int32_t, engine::Ref<GuiBagItem>>& map, const std::vector<engine::Ref<GuiBagItem>>& cells,
                  const Layout& layout) {
     for (size_t i = 0; i < cells.size() && i < layout.size(); ++i) map.TryAdd(layout[i], cells[i]);
 }
 
+// The cells on objects that are themselves active (the view above them may still be hidden).
 std::vector<engine::Ref<GuiBagItem>> ActiveCells(const engine::Ref<engine::GameObject>& group) {
-    std::vector<engine::Ref<GuiBagItem>> out = group ? group->GetComponentsInChildren<GuiBagItem>(false)
-                                                     : std::vector<engine::Ref<GuiBagItem>>{};
+    if (!group) return {};
+    std::vector<engine::Ref<GuiBagItem>> out = group->GetComponentsInChildren<GuiBagItem>(true);
+    std::erase_if(out, [](const engine::Ref<GuiBagItem>& c) { return !c || !c->gameObject()->activeSelf(); });
     return out;
 }
 
@@ -158,11 +131,12 @@ void StripAll(std::string& text, std::string_view cut) {
     for (size_t at = text.find(cut); at != std::string::npos; at = text.find(cut)) text.erase(at, cut.size());
 }
 
-// "{0:###0.#}" of tenths: one decimal place, no trailing zero.
+// Tenths as a decimal with one place at most and no trailing zero: 50 gives "5", 125 "12.5".
 std::string TenthsText(int32_t tenths) {
-    const double v = std::round(double(tenths)) / 10.0;
-    std::string s = common::StringFormat::Format("{0:F1}", v);
-    if (s.size() > 2 && s.ends_with(".0")) s.resize(s.size() - 2);
+    const int64_t t = tenths;
+    const int64_t whole = (t < 0 ? -t : t) / 10, part = (t < 0 ? -t : t) % 10;
+    std::string s = (t < 0 ? "-" : "") + std::to_string(whole);
+    if (part != 0) s += "." + std::to_string(part);
     return s;
 }
 
@@ -244,9 +218,9 @@ void ShengZhuang::InitEquipItem() {
             _equipBagitems.TryAdd(pos, cells[i]);
         }
     };
-    map(LeftEquip, leftEqps, LeftEqpsPos);
-    map(CentreEquip, centreEqps, CnterEqpsPos);
-    map(RightEquip, rightEqps, RightEqpsPos);
+    map(LeftEquip, leftEqps, Pad_ShengZhuangData::LeftEqpsPos);
+    map(CentreEquip, centreEqps, Pad_ShengZhuangData::CnterEqpsPos);
+    map(RightEquip, rightEqps, Pad_ShengZhuangData::RightEqpsPos);
     for (const auto& [pos, cell] : _equipBagitems) {
         if (!cell) continue;
         EmptySlot(*cell, pos);
@@ -504,9 +478,9 @@ void ShengZhuang::InitShowEquipItem() {
     if (showLeftEqps.empty()) showLeftEqps = ActiveCells(LeftShowEquip);
     if (showCentreEqps.empty()) showCentreEqps = ActiveCells(CentreShowEquip);
     if (showRightEqps.empty()) showRightEqps = ActiveCells(RightShowEquip);
-    MapByLayout(_showBagitems, showLeftEqps, LeftEqpsPos);
-    MapByLayout(_showBagitems, showCentreEqps, CnterEqpsPos);
-    MapByLayout(_showBagitems, showRightEqps, RightEqpsPos);
+    MapByLayout(_showBagitems, showLeftEqps, Pad_ShengZhuangData::LeftEqpsPos);
+    MapByLayout(_showBagitems, showCentreEqps, Pad_ShengZhuangData::CnterEqpsPos);
+    MapByLayout(_showBagitems, showRightEqps, Pad_ShengZhuangData::RightEqpsPos);
     for (const auto& [pos, cell] : _showBagitems)
         if (cell) EmptySlot(*cell, pos);
 }
@@ -536,15 +510,13 @@ void ShengZhuang::SetSelectFirstSuit() {
         engine::LogError("holy-suit page: the first suit group has no header toggle");
         return;
     }
-    // Already on (the list was open before): no change would be raised, so run the handler.
-    if (header->value()) {
-        UIToggle* prev = UIToggle::current;
-        UIToggle::current = header.get();
-        LeftOptionValueChanged(first, GroupTween(*first));
-        UIToggle::current = prev;
-        return;
-    }
-    header->Set(true, true);
+    // Switched on quietly and the handler run once here: a toggle that is already on, or not
+    // started yet (the list has just been shown), would raise no change.
+    header->Set(true, false);
+    UIToggle* prev = UIToggle::current;
+    UIToggle::current = header.get();
+    LeftOptionValueChanged(first, GroupTween(*first));
+    UIToggle::current = prev;
 }
 
 void ShengZhuang::LeftOptionValueChanged(engine::Ref<SzToggleContainer> toggle, engine::Ref<UITweener> tw) {
@@ -671,7 +643,8 @@ void ShengZhuang::SetFasionState(int32_t suitId, int32_t fasionId) {
 void ShengZhuang::CheckThisRedPoint() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__CheckThisRedPoint_Void__Delegate", this);
     Pad_ShengZhuangData* data = SuitData();
-    const bool flags[] = {StrengthenFlag(data), ZhanHunFlag(data), data && data->CheckZhanHunById(_curnSuitId)};
+    const bool flags[] = {data && data->checkEqpStrengthen, data && data->checkZhanHun,
+                          data && data->CheckZhanHunById(_curnSuitId)};
     for (const auto& [key, obj] : _redObjs) SetActive(obj, flags[size_t(key)]);
     for (const auto& group : _ContainerToggles)
         if (group) group->UpdateRed();
@@ -690,7 +663,7 @@ void ShengZhuang::SetItemRed(const BuildEquipLeftRed* leftReds, int32_t pos) {
 
 void ShengZhuang::SetComptData() {
     CORV_HOTFIX_HOOK(void, "__ShengZhuang__SetComptData_Void__Delegate", this);
-    if (ZhanLiLab) ZhanLiLab->SetText(Text("common", "Power") + std::to_string(AllEqpScore(SuitData())));
+    if (ZhanLiLab) ZhanLiLab->SetText(Text("common", "Power") + std::to_string(SuitData() ? SuitData()->GetAllEqpScore() : 0));
 }
 
 void ShengZhuang::SetCurnShowEquipPro(int32_t suitId) {
@@ -874,7 +847,10 @@ void ShengZhuang::SetSuitPro(TempProArr& item) {
     ProNumBd.clear();
     _tempValueProList.Clear();
     _tempPrecentProList.Clear();
-    HaveAllSuitPro(SuitData(), _tempValueProList, _tempPrecentProList);
+    std::map<int32_t, int64_t> values, rates;
+    if (const Pad_ShengZhuangData* data = SuitData()) data->SaveHaveAllSuitPro(values, rates);
+    for (const auto& [a, v] : values) _tempValueProList.GetOrAdd(a) += int32_t(v);
+    for (const auto& [a, v] : rates) _tempPrecentProList.GetOrAdd(a) += int32_t(v);
     if (_tempValueProList.Count() == 0 && _tempPrecentProList.Count() == 0) {
         item.gameObject()->SetActive(false);
         return;

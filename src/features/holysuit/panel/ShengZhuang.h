@@ -39,10 +39,6 @@ public:
     using SuitProData = FuYinSuitList::SuitProData;
     using AttMap = common::OrderedMap<int32_t, int32_t>;
 
-    // Slot positions of the three groups, in the order of their cells.
-    static constexpr std::array<int32_t, 3> LeftEqpsPos{40, 41, 49};
-    static constexpr std::array<int32_t, 4> CnterEqpsPos{45, 42, 43, 44};
-    static constexpr std::array<int32_t, 3> RightEqpsPos{48, 46, 47};
     static constexpr int32_t kRowCells = 5;
     // Empty cells from this index on hide when the bag fills whole rows.
     static constexpr int32_t kShownCells = 30;
