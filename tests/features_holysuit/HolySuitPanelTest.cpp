@@ -27,6 +27,20 @@
 
 namespace {
 
+// Keeps the red-dot flags a test sets by hand: the data object's check leaves them as they are.
+struct KeptRedFlags {
+    struct Keep final : hotfix::TypedReplacement<bool> {
+        bool Invoke(void*) const override { return false; }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__Pad_ShengZhuangData__CheckSingleRed_Boolean__Delegate");
+    KeptRedFlags() {
+        if (slot) slot->Publish(new Keep);
+    }
+    ~KeptRedFlags() {
+        if (slot) slot->Clear();
+    }
+};
+
 template <class... A>
 struct CallSpy final : hotfix::TypedReplacement<void, A...> {
     std::vector<std::string>* out = nullptr;
@@ -105,6 +119,8 @@ TEST_F(HolySuitPanel, EveryBoundPathOfTheTemplateIsThere) {
 TEST_F(HolySuitPanel, TabOneShowsTheSignetPageAndTheTabDotFollowsTheSignetFlags) {
     Pad_ShengZhuang* pad = Open();
     ASSERT_NE(pad, nullptr);
+    KeptRedFlags kept;
+    ASSERT_NE(kept.slot, nullptr);
     auto* data = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
     ASSERT_NE(data, nullptr);
     data->checkShengHun = true;
@@ -152,7 +168,7 @@ TEST_F(HolySuitPanel, SignetMessagesReachThePageInOrder) {
         {E::OpenFenJie, {"OnClickOpenFenJie"}},
         {E::OpenShengHun, {"OpenShengHun"}},
         {E::UpdateSignetBagItems, {"CheckThisRedPoint", "UpdateBagItems"}},
-        {E::UpdateStrongEquip, {}},  // the holy-suit page's, not the signet page's
+        {E::UpdateStrongEquip, {"CheckThisRedPoint"}},  // the holy-suit page's: only the dots reach this page
     };
     for (const Case& c : cases) {
         calls.clear();

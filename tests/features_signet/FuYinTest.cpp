@@ -46,6 +46,20 @@
 
 namespace {
 
+// Keeps the red-dot flags a test sets by hand: the data object's check leaves them as they are.
+struct KeptRedFlags {
+    struct Keep final : hotfix::TypedReplacement<bool> {
+        bool Invoke(void*) const override { return false; }
+    };
+    hotfix::Slot* slot = hotfix::ILHFieldDelegateName::Find("__Pad_ShengZhuangData__CheckSingleRed_Boolean__Delegate");
+    KeptRedFlags() {
+        if (slot) slot->Publish(new Keep);
+    }
+    ~KeptRedFlags() {
+        if (slot) slot->Clear();
+    }
+};
+
 using config_tables_test::Store;
 
 // One signet per slot sub-type (ids 9001-9011 for 11001-11011), quality 6; 9107 is the weapon
@@ -421,6 +435,8 @@ TEST_F(FuYinPage, SuccessEffectMovesToTheCellAndShowsAfter300Ms) {
 TEST_F(FuYinPage, RedDotsShengYuanAndPowerFollowTheSetData) {
     FuYin* page = Open();
     ASSERT_NE(page, nullptr);
+    KeptRedFlags kept;
+    ASSERT_NE(kept.slot, nullptr);
     auto* data = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
     ASSERT_NE(data, nullptr);
     struct Case {

@@ -1,7 +1,7 @@
 // The built game_client on map 1 against the signet session: the signet page opened on its
 // signet tab, then its breakdown view with the quality option 1 (quality 4 and below) shows the
-// quality-4 signets and the kind-13000 stacks of the signet bag, all selected, with their
-// ShengYuan; one tapped out leaves the cell empty; the breakdown asks first and, confirmed,
+// quality-4 signets and the kind-13000 stones of the signet bag, all selected, with their
+// ShengYuan (the holy souls lie in the main bag and are never offered); one tapped out leaves the cell empty; the breakdown asks first and, confirmed,
 // sends C_FUYIN_DESCOMPOSE with the rest's bag ids in cell order; the reply reloads the view
 // without the pieces taken.
 #include <gtest/gtest.h>
@@ -71,29 +71,30 @@ TEST_F(FenJieRoad, ATapAndTheConfirmationBreakDownTheRestAndTheReplyReloadsTheVi
     const std::vector<std::string> screens = e2e::Screens(out);
     ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
 
-    // Quality 4 and below: the two quality-4 signets and the three kind-13000 stacks, in the
-    // signet bag's order; the quality-5 signet 150012 stays out. Yield 10 + 10 + 3 x 10.
+    // Quality 4 and below: the two quality-4 signets and the stones, in the signet bag's order;
+    // the quality-5 signet 150012 stays out, the main bag's holy souls are not there. Yield
+    // 10 + 10 + 3 x 10.
     const std::string view = ViewPart(screens[0]);
     ASSERT_FALSE(view.empty()) << screens[0];
-    const char* icons[] = {"icon_150003", "icon_150004", "icon_142140", "icon_142141", "icon_142150", ""};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(CellIcon(view, i), icons[i]) << i << "\n" << view;
+    const char* icons[] = {"icon_150003", "icon_150004", "icon_142150", ""};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(CellIcon(view, i), icons[i]) << i << "\n" << view;
     EXPECT_TRUE(Shows(Node(view, "LeftPopup"), "紫色及以下")) << view;
     EXPECT_TRUE(Shows(Node(view, "ShenYuan"), "50")) << view;
 
     // The stones tapped out: their cell empties and their 30 go; the signets better than the
     // worn ones make the question the stern one.
     const std::string asked = ViewPart(screens[1]);
-    EXPECT_EQ(CellIcon(asked, 4), "") << asked;
+    EXPECT_EQ(CellIcon(asked, 2), "") << asked;
     EXPECT_TRUE(Shows(Node(asked, "ShenYuan"), "20")) << asked;
     EXPECT_TRUE(Shows(Node(screens[1], "ToolDialogTip"), "所选符印中有比身上更好的符印，确定分解吗？")) << screens[1];
 
-    // Confirmed: the rest in cell order.
+    // Confirmed: the rest in cell order, no holy-soul stack among them.
     const auto sent = Requests(SignetSession::kFuYinDescompose);
     ASSERT_EQ(sent.size(), 1u) << err;
     Com::Message::C_FUYIN_DESCOMPOSE req;
     ASSERT_TRUE(req.ParseFromArray(sent[0].payload.data(), int(sent[0].payload.size())));
     EXPECT_EQ(std::vector<int32_t>(req.playerbackidlist().begin(), req.playerbackidlist().end()),
-              (std::vector<int32_t>{811, 812, 814, 815}));
+              (std::vector<int32_t>{811, 812}));
 
     // The reply reloads the view from the bag without the pieces taken: the stones alone, all
     // selected again; the page's ShengYuan shows 30 + 20.

@@ -82,7 +82,7 @@ TEST_F(ShengHunRoad, TheSuitListAndAHolySoulUseShowTheServersCounts) {
     EXPECT_TRUE(Shows(Node(Node(row1, "Progress"), "Num"), "0/3")) << row1;
     EXPECT_TRUE(Shows(Node(row0, "ProArr"), "[2E5B90]生命[198F4E]+30   \\n[2E5B90]攻击[198F4E]+10   ")) << row0;
 
-    // The use: the holy soul's stack of the signet bag, one at a time.
+    // The use: the holy soul's stack of the main bag, one at a time.
     const auto sent = Requests(SignetSession::kUseBackPackItem);
     ASSERT_EQ(sent.size(), 1u) << err;
     Com::Message::C_USE_BACKPACK_ITEM req;

@@ -561,14 +561,14 @@ TEST_F(SignetSuit, HolySoulPageHandsEachRowItsEntryAndUseAsksTheBagForTheFirstSt
     first.OnClickBtn(first.BtnObj);
     EXPECT_EQ(pops, (std::vector<std::string>{"ShengHun.noItemTip"}));
     EXPECT_TRUE(uses.empty());
-    // A stack in the signet bag only: that one.
+    // A stack in the signet bag is no holy soul to use: holy souls are kept in the main bag.
     BagItemPtr kept = Make(6001, 77, BagItemType::Generic);
     kept->Num = 2;
     BagPacks::Instance().SignetBagItemPackIndexs.Set(77, kept);
     first.OnClickBtn(first.BtnObj);
-    ASSERT_EQ(uses.size(), 1u);
-    EXPECT_EQ(uses[0].playerbackpackid(), 77);
-    uses.clear();
+    EXPECT_EQ(pops, (std::vector<std::string>{"ShengHun.noItemTip", "ShengHun.noItemTip"}));
+    EXPECT_TRUE(uses.empty());
+    BagPacks::Instance().SignetBagItemPackIndexs.Clear();
     // Two stacks in the bag: the first the bag reports is used, one at a time.
     BagPacks::Instance().BagItemPackIndexs.Set(41, Make(6001, 41, BagItemType::Generic));
     BagPacks::Instance().BagItemPackIndexs.Set(17, Make(6001, 17, BagItemType::Generic));

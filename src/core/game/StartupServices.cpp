@@ -134,7 +134,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
-        {"ui/tips/TipServices.h:Get().suitOwnedCount", 29, "GetAllSuitNum and GetEquipmentSignetNum"},
         {"ui/tips/TipServices.h:Get().inCapBoard", 32, "fashion wardrobe CheckIsInCapBoard"},
         {"ui/tips/TipServices.h:Get().emptyCapBoard", 32, "fashion wardrobe GetEmptyCapBoard"},
         {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},

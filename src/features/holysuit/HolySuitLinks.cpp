@@ -6,6 +6,7 @@
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/role/RoleHandlers.h"
 #include "ui/PadDataManager.h"
+#include "ui/tips/TipServices.h"
 #include "ui/utility/UIUtilityHost.h"
 
 namespace {
@@ -19,6 +20,12 @@ void InstallHolySuitLinks() {
     UIUtilityHost::ShengYuanNum = []() -> int64_t {
         const auto* d = Holy();
         return d ? d->ShengYuanNum : 0;
+    };
+    // The item tip's suit line: worn signets of a signet suit, the pieces ever owned of a holy suit.
+    TipServices::Get().suitOwnedCount = [](int suitId, bool signet) -> int {
+        const auto* d = Holy();
+        if (!d) return 0;
+        return signet ? d->GetEquipmentSignetNum(suitId) : d->GetAllSuitNum(suitId);
     };
     BagPacksHooks::HolySoulUsed = [](int32_t itemId) -> std::optional<int32_t> {
         const auto* d = Holy();

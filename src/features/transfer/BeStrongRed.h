@@ -23,6 +23,8 @@ enum class StrongEnum : int32_t {
     UPSTAR_PET = 15,
     STRENGTH_SHENQI = 17,
     JF_SHENGQI = 18,
+    SHENGZHUANG_REPLACE = 28,
+    SHENGZHUANG_UP = 29,
 };
 
 class IStrong {

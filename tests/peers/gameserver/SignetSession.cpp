@@ -19,7 +19,8 @@ using Frame = GameServerStandIn::Frame;
 // What the server holds of the signets for the session. The server thread runs one frame at a
 // time, so it needs no lock.
 struct SignetState {
-    std::map<int32_t, BagSession::Stack> bag;  // the signet bag by backpack id
+    std::map<int32_t, BagSession::Stack> bag;    // the signet bag by backpack id
+    std::map<int32_t, BagSession::Stack> souls;  // the holy-soul stacks of the main bag
     std::map<int32_t, int32_t> used;           // holy soul -> used count
     int32_t shengYuan = SignetSession::kShengYuan;
 };
@@ -68,6 +69,7 @@ std::string SignetSession::UsedText(const std::map<int32_t, int32_t>& used) {
 
 BagSession::Layout SignetSession::BagLayout(BagSession::Layout base) {
     base.signetStacks.insert(base.signetStacks.end(), std::begin(kSignetBag), std::end(kSignetBag));
+    base.stacks.insert(base.stacks.end(), std::begin(kHolySouls), std::end(kHolySouls));
     for (const Worn& w : kWorn) base.worn.push_back({w.stack, w.slot});
     return base;
 }
@@ -80,6 +82,7 @@ std::shared_ptr<SignetSession::Record> SignetSession::Install(GameServerStandIn&
     };
     auto state = std::make_shared<SignetState>();
     for (const BagSession::Stack& st : kSignetBag) state->bag[st.backpackId] = st;
+    for (const BagSession::Stack& st : kHolySouls) state->souls[st.backpackId] = st;
     for (const Used& u : kUsed) state->used[u.itemId] = u.count;
 
     Extend(server, kReqEnterMap, [state](GameServerStandIn& s, const Frame&) {
@@ -116,8 +119,8 @@ std::shared_ptr<SignetSession::Record> SignetSession::Install(GameServerStandIn&
         note(f);
         Com::Message::C_USE_BACKPACK_ITEM req;
         if (!req.ParseFromArray(f.payload.data(), int(f.payload.size())) || req.num() < 1) return;
-        const auto it = state->bag.find(req.playerbackpackid());
-        if (it == state->bag.end() || !IsHolySoul(it->second.itemId) || it->second.num < req.num()) return;
+        const auto it = state->souls.find(req.playerbackpackid());
+        if (it == state->souls.end() || !IsHolySoul(it->second.itemId) || it->second.num < req.num()) return;
         it->second.num -= req.num();
         state->used[it->second.itemId] += req.num();
         SendProperty(s, kHolySoulKey, 0, UsedText(state->used));

@@ -1,8 +1,8 @@
 #pragma once
 // The game server's side of the signets for the end-to-end tests and the demo, on top of the
-// bag and forging sessions: the demo role wears three signets and keeps three signets, two
-// holy-soul stacks and a stack of ShengYuan stones in its signet bag (both given to the bag
-// session's lists through BagLayout), and after the map entry the numbered property sync names
+// bag and forging sessions: the demo role wears three signets, keeps three signets and a stack
+// of ShengYuan stones in its signet bag and two holy-soul stacks in its main bag (all given to
+// the bag session's lists through BagLayout), and after the map entry the numbered property sync names
 // the holy souls used (key 240) and the ShengYuan points (key 242). A signet breakdown deletes
 // the known pieces it names and answers with the new points and the breakdown reply; the use of
 // a holy soul (the bag session answers the stack) raises its used count in a new key-240 sync;
@@ -37,7 +37,9 @@ public:
     };
     static constexpr Worn kWorn[] = {{{801, 150001, 1}, 120}, {{802, 150002, 1}, 121}, {{803, 150011, 1}, 126}};
     static constexpr BagSession::Stack kSignetBag[] = {
-        {811, 150003, 1}, {812, 150004, 1}, {813, 150012, 1}, {814, 142140, 3}, {815, 142141, 2}, {816, 142150, 3}};
+        {811, 150003, 1}, {812, 150004, 1}, {813, 150012, 1}, {816, 142150, 3}};
+    // Holy souls belong in the main bag: a signet breakdown never offers them.
+    static constexpr BagSession::Stack kHolySouls[] = {{814, 142140, 3}, {815, 142141, 2}};
     // ShengYuan of one piece of each item a breakdown takes (the EFFECT_VALUE of the demo rows).
     struct Yield {
         int32_t itemId, value;
@@ -60,7 +62,7 @@ public:
         std::vector<Request> requests;
     };
 
-    // The bag session's layout with the worn signets and the signet bag added.
+    // The bag session's layout with the worn signets, the signet bag and the holy souls added.
     static BagSession::Layout BagLayout(BagSession::Layout base = {});
     static std::shared_ptr<Record> Install(GameServerStandIn& server);
     // The key-240 text of the counts, in item id order.

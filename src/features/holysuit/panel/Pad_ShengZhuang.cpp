@@ -8,18 +8,25 @@
 #include "engine/object/TypeRegistry.h"
 #include "features/holysuit/PadShengZhuangEvents.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
+#include "common/ExtensionMethods.h"
+#include "common/GameTexts.h"
+#include "features/holysuit/panel/ShengZhuang.h"
+#include "features/holysuit/panel/ShengZhuangStrengthen.h"
 #include "features/holysuit/panel/signet/FuYin.h"
 #include "features/holysuit/panel/SzStrengTempEqpItem.h"
 #include "features/holysuit/panel/signet/FuYinStrengthen.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
+#include "uikit/UILabel.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 
 using engine::Field;
 using engine::Method;
 using Ev = PadShengZhuangEvents;
 
-CORV_TYPE(Pad_ShengZhuang, PadBase, Field("FuYinClass", &Pad_ShengZhuang::FuYinClass),
+CORV_TYPE(Pad_ShengZhuang, PadBase, Field("ShengZhuangClass", &Pad_ShengZhuang::ShengZhuangClass),
+          Field("FuYinClass", &Pad_ShengZhuang::FuYinClass), Field("btn_close", &Pad_ShengZhuang::btn_close),
           Method("OnToggleChanged", &Pad_ShengZhuang::OnToggleChanged), Method("OnClose", &Pad_ShengZhuang::OnClose));
 
 namespace {
@@ -36,21 +43,63 @@ void SetRed(const std::vector<engine::Ref<engine::GameObject>>& reds, size_t i, 
 }
 }  // namespace
 
+void Pad_ShengZhuang::InitGameObject() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__InitGameObject_Void__Delegate", this);
+    PadBase::InitGameObject();
+    if (ShengZhuang* page = ShengZhuangClass.get()) page->InitPage();
+    if (FuYin* page = FuYinClass.get()) page->InitPage();
+}
+
+void Pad_ShengZhuang::InitLanguage() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__InitLanguage_Void__Delegate", this);
+    PadBase::InitLanguage();
+    for (size_t i = 0; i < Toggles.size(); ++i) {
+        if (!Toggles[i]) continue;
+        // The tab's label is its third child.
+        engine::Ref<engine::Transform> ts = Toggles[i]->transform();
+        if (!ts || ts->childCount() < 3) continue;
+        engine::Ref<engine::Transform> child = ts->GetChild(2);
+        if (engine::Ref<UILabel> label = child ? child->gameObject()->GetComponent<UILabel>() : engine::Ref<UILabel>())
+            label->SetText(common::GameTexts::Language("ShengZhuang", "togglename_" + std::to_string(i)));
+    }
+}
+
+std::string Pad_ShengZhuang::GetCallBackUrl() {
+    CORV_HOTFIX_HOOK(std::string, "__Pad_ShengZhuang__GetCallBackUrl_String__Delegate", this);
+    needCallBackUrl = "openui_shengzhuang_" + std::to_string(CurrentToggleIndex);
+    return needCallBackUrl;
+}
+
+void Pad_ShengZhuang::RefreshCurPadGoldAndItem() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__RefreshCurPadGoldAndItem_Void__Delegate", this);
+    if (CurrentToggleIndex != int32_t(ForgeEnum::EquipShengZhuang)) return;
+    if (ShengZhuang* page = ShengZhuangClass.get()) page->RefreshGoldAndItem();
+}
+
 void Pad_ShengZhuang::OnEnable() {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__OnEnable_Void__Delegate", this);
     PadBase::OnEnable();
     RegistMsgId<PadShengZhuangEvents>();
+    CheckThisRedPoint();
 }
 
 void Pad_ShengZhuang::ShowPad(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__ShowPad_Boolean_Void__Delegate", this, isShow);
     PadBase::ShowPad(isShow);
+    SetMask(isShow);
     if (isShow) {
-        ShowTab(CurrentToggleIndex);
+        if (btn_close) LoadTextrue("closebg", btn_close, true);
+        UpdateCurrentData();
         CheckThisRedPoint();
     } else if (FuYin* page = FuYinClass.get()) {
         page->DisableEffObj();
     }
+}
+
+void Pad_ShengZhuang::UpdateCurrentData() {
+    CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__UpdateCurrentData_Void__Delegate", this);
+    if (CurrentToggleIndex == int32_t(ForgeEnum::EquipShengZhuang) || CurrentToggleIndex == int32_t(ForgeEnum::FuYin))
+        ShowTab(CurrentToggleIndex);
 }
 
 void Pad_ShengZhuang::SetCurrentToggle(int index) {
@@ -69,19 +118,25 @@ void Pad_ShengZhuang::OnToggleChanged() {
     UIToggle* t = UIToggle::current;
     if (!t || !t->value()) return;
     const std::string& name = t->gameObject()->name();
+    int32_t tab = CurrentToggleIndex;
     for (int32_t i = 0; i < int32_t(std::size(kTabNames)); ++i)
-        if (name == kTabNames[i]) ShowTab(i);
+        if (name == kTabNames[i]) tab = i;
+    ExtensionMethods::SetLabelColor(Toggles);
+    ShowTab(tab);
 }
 
 void Pad_ShengZhuang::ShowTab(int32_t index) {
     CurrentToggleIndex = index;
     SetChildPanel(index);
+    ShengZhuang* suitPage = ShengZhuangClass.get();
     FuYin* page = FuYinClass.get();
-    if (!page) return;
     if (index != int32_t(ForgeEnum::FuYin)) {
-        page->ShowPad(false);
+        if (page) page->ShowPad(false);
+        if (suitPage) suitPage->ShowPad(true);
         return;
     }
+    if (suitPage) suitPage->ShowPad(false);
+    if (!page) return;
     // The page builds itself on its first show (the sub-page framework's load), then shows.
     engine::Ref<FuYin> ref = FuYinClass;
     page->LoadResource([ref] {
@@ -96,10 +151,43 @@ void Pad_ShengZhuang::OnClose() {
 
 void Pad_ShengZhuang::CheckThisRedPoint() {
     CORV_HOTFIX_HOOK(void, "__Pad_ShengZhuang__CheckThisRedPoint_Void__Delegate", this);
-    const auto* data = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
-    const bool signet = data && (data->checkSignetEqpStrengthen || data->checkShengHun || data->checkSignetBagOut);
+    auto* data = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
+    if (data) data->CheckSingleRed();
+    // The signet bag's overflow is shown by the signet page alone, not by its tab.
+    const bool suit = data && (data->checkEqpStrengthen || data->checkBagEqp || data->checkZhanHun);
+    const bool signet = data && (data->checkSignetBagEqp || data->checkSignetEqpStrengthen || data->checkShengHun);
+    SetRed(LeftReds, size_t(ForgeEnum::EquipShengZhuang), suit);
     SetRed(LeftReds, size_t(ForgeEnum::FuYin), signet);
+    if (ShengZhuang* page = ShengZhuangClass.get()) page->CheckThisRedPoint();
     if (FuYin* page = FuYinClass.get()) page->CheckThisRedPoint();
+}
+
+void Pad_ShengZhuang::RouteToSuitPage(CorvEventFrame::MsgBase& msg) {
+    ShengZhuang* page = ShengZhuangClass.get();
+    if (!page) return;
+    switch (static_cast<Ev>(msg.msgId)) {
+        case Ev::OnPutOnEquipment:
+            if (auto* two = dynamic_cast<MsgTwoParam<BagItemPtr, int32_t>*>(&msg)) {
+                page->OnPutOnEquipment(two->Data(), two->DataTwo());
+                page->UpdateCurnSuitData();
+            } else {
+                engine::LogError("Pad_ShengZhuang: OnPutOnEquipment without its item and slot, ignored");
+            }
+            break;
+        case Ev::UpdateCurnSuitData: page->UpdateCurnSuitData(); break;
+        case Ev::UpdateFasionState: page->UpdateFasionState(); break;
+        case Ev::UpdateStrongEquip:
+            if (page->Strengthen) page->Strengthen->SetCurrnItemPosData();
+            break;
+        case Ev::OpenStrengthen:
+            if (const int32_t* pos = Payload<int32_t>(msg))
+                page->OpenStrengthen(*pos);
+            else
+                engine::LogError("Pad_ShengZhuang: OpenStrengthen without its slot, ignored");
+            break;
+        case Ev::UpdateBagItems: page->UpdateBagItems(); break;
+        default: break;
+    }
 }
 
 void Pad_ShengZhuang::ProcessEvent(CorvEventFrame::MsgBase& msg) {
@@ -112,14 +200,17 @@ void Pad_ShengZhuang::ProcessEvent(CorvEventFrame::MsgBase& msg) {
             engine::LogError("Pad_ShengZhuang: SetCurrentToggle without its page, ignored");
         return;
     }
-    FuYin* page = FuYinClass.get();
     switch (id) {
-        case Ev::OnPutOnSignetEquipment: case Ev::UpdateFenJieBagData: case Ev::UpdateShengHunData:
-        case Ev::UpdateItemNum: case Ev::UpdateStrongSignetEquip: case Ev::UpdateSignetBagItems:
+        case Ev::OnPutOnEquipment: case Ev::OnPutOnSignetEquipment: case Ev::UpdateCurnSuitData:
+        case Ev::UpdateFasionState: case Ev::UpdateStrongEquip: case Ev::UpdateFenJieBagData:
+        case Ev::UpdateShengHunData: case Ev::UpdateItemNum: case Ev::UpdateStrongSignetEquip:
+        case Ev::UpdateSignetBagItems: case Ev::UpdateBagItems:
             CheckThisRedPoint();
             break;
         default: break;
     }
+    RouteToSuitPage(msg);
+    FuYin* page = FuYinClass.get();
     if (!page) return;
     switch (id) {
         case Ev::OnPutOnSignetEquipment:

@@ -1,18 +1,25 @@
 #pragma once
-// The holy-suit panel: the holy-suit page as tab 0 and the signet page as tab 1, two tab red
-// dots, and the routing of the signet UI messages to the signet page. Partial: the holy-suit
-// page itself comes with its own feature.
+// The holy-suit panel: the holy-suit page as tab 0 and the signet page as tab 1, one red dot
+// per tab from the data object's flags, and, while visible, the routing of the holy-suit UI
+// messages to the page that must react (whichever tab is open).
 #include <cstdint>
+#include <string>
 
 #include "engine/object/Ref.h"
 #include "ui/PadBase.h"
 
 class FuYin;
+class ShengZhuang;
+class UITexture;
 
 class Pad_ShengZhuang : public PadBase {
 public:
     enum class ForgeEnum : int32_t { EquipShengZhuang = 0, FuYin = 1 };
 
+    void InitGameObject() override;
+    void InitLanguage() override;
+    std::string GetCallBackUrl() override;
+    void RefreshCurPadGoldAndItem() override;
     void OnEnable() override;
     void ProcessEvent(CorvEventFrame::MsgBase& msg) override;
     void ShowPad(bool isShow) override;
@@ -20,12 +27,18 @@ public:
 
     void OnToggleChanged();
     void OnClose();
-    // The tab dots from the data object's flags, then the signet page's own dots.
+    // Refreshes the data object's flags, sets the tab dots, then the pages' own dots.
     void CheckThisRedPoint();
+    // Shows the page of the open tab and hides the other.
+    void UpdateCurrentData();
 
     // Set by the template.
+    engine::Ref<ShengZhuang> ShengZhuangClass;
     engine::Ref<FuYin> FuYinClass;
+    engine::Ref<UITexture> btn_close;
 
 private:
     void ShowTab(int32_t index);
+    // The holy-suit page's share of the messages.
+    void RouteToSuitPage(CorvEventFrame::MsgBase& msg);
 };

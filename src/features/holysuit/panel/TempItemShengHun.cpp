@@ -132,15 +132,8 @@ void TempItemShengHun::OnClickBtn(engine::Ref<engine::GameObject> go) {
     CORV_HOTFIX_HOOK(void, "__TempItemShengHun__OnClickBtn_GameObject_Void__Delegate", this, go);
     BagPacks& bag = BagPacks::Instance();
     const std::vector<int32_t>& slots = bag.GetPlayerBackPackIds(_itemId);
-    // Holy-soul stacks may also lie in the signet bag, whose count the row shows as owned:
-    // without a stack in the bag, the first one there is used.
-    int32_t slot = slots.empty() ? 0 : slots.front();
-    if (slot == 0)
-        for (const auto& [bagId, item] : bag.SignetBagItemPackIndexs)
-            if (item && item->ItemId == _itemId && item->Num > 0) {
-                slot = item->PlayerBackpackID;
-                break;
-            }
+    // Holy souls are kept in the main bag, whose count the row shows as owned.
+    const int32_t slot = slots.empty() ? 0 : slots.front();
     if (slot == 0) {
         if (UIToolTipManager* tips = UIToolTipManager::Instance())
             tips->ShowPopTipMessage(common::GameTexts::Language("ShengHun", "noItemTip"), UIToolTipManager::SYSMSG_TYPE_MIDMSG,
