@@ -434,7 +434,7 @@ void ShengZhuang::InitSuitData() {
         for (const auto& [type, rows] : suits->dictType)
             if (std::find(types.begin(), types.end(), type) != types.end()) crateContainer(type, rows);
     } else {
-        engine::LogError("holy-suit page: no suit table, no suit groups");
+        engine::LogWarning("holy-suit page: no suit table, no suit groups");
     }
     InitShowEquipItem();
     if (SuitProDatas.empty())
