@@ -22,6 +22,7 @@
 #include "UiTestFixture.h"
 #include "../config_tables/TableFixture.h"
 #include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_suit.h"
 
 namespace {
 
@@ -92,6 +93,14 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
     config_tables_test::Store<T_base_common_constant>(
         "CommonConstantContainer", "KEY,VALUE,DESC\n1803,5,\n1804,5,\n1805,1500,\n1806,1200,\n1807,800,\n1808,10,\n"
                                    "1809,6,\n1810,3,\n1811,10,\n1812,6,\n1813,3,\n");
+    // The holy-suit panel's pages build their suit groups from the suit table and load their
+    // slot glows through the effect spawner the world installs.
+    config_tables_test::Store<T_base_suit>("SuitContainer",
+                                           "SUIT_ID,SUIT_TYPE,NAME,STARS,UNIT_ID,PRO,SHENG_HUN\n"
+                                           "1,1,s,0,\"160001\",\"2,1,50,0\",0\n"
+                                           "301,3,f,0,\"150001\",\"2,1,50,0\",0\n");
+    const auto savedSpawner = PadHost::SpawnUIEffect;
+    PadHost::SpawnUIEffect = [](const std::string&, engine::Ref<engine::Transform>, auto) { return 0; };
     for (auto [opener, templateName] : GUIManager::OpenerTemplates()) {
         SCOPED_TRACE(std::string(opener));
         engine::LogCapture cap;
@@ -115,6 +124,7 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
         EXPECT_NE(engine::ScreenDump::Render().find(std::string(templateName)), std::string::npos);
         if (auto it = ClassChecks().find(templateName); it != ClassChecks().end()) it->second(*pad);
     }
+    PadHost::SpawnUIEffect = savedSpawner;
     MissionData::Instance().GameTaskID = 0;
     LoadConfigManager::ResetTables();
 }
