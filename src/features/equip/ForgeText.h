@@ -5,40 +5,15 @@
 #include <string_view>
 
 #include "common/ExtensionMethods.h"
+#include "config/TextPieces.h"
 
 namespace forge_text {
 
-// f(piece) for each piece between separators, empty ones included (C#'s Split).
-template <class F>
-void ForEachPiece(std::string_view text, char sep, F&& f) {
-    size_t start = 0;
-    for (;;) {
-        const size_t p = text.find(sep, start);
-        f(text.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
-        if (p == std::string_view::npos) return;
-        start = p + 1;
-    }
-}
+using config::ForEachPiece;
 
 // The piece at index of a "," entry; empty when the entry is shorter.
-inline std::string_view Field(std::string_view entry, int index) {
-    std::string_view out;
-    int i = 0;
-    bool found = false;
-    ForEachPiece(entry, ',', [&](std::string_view piece) {
-        if (!found && i++ == index) {
-            out = piece;
-            found = true;
-        }
-    });
-    return out;
-}
-
-inline int FieldCount(std::string_view entry) {
-    int n = 0;
-    ForEachPiece(entry, ',', [&](std::string_view) { ++n; });
-    return n;
-}
+inline std::string_view Field(std::string_view entry, int index) { return config::PieceAt(entry, index); }
+inline int FieldCount(std::string_view entry) { return config::PieceCount(entry); }
 
 // ExtensionMethods::ToInt, with plain decimal digits read in place (the common case of config
 // numbers); anything else (spaces, signs, overflow, not a number) takes the lenient reader.

@@ -9,6 +9,7 @@
 #include "config/ConfigTextForms.h"
 #include "config/GeneralValues.h"
 #include "config/LoadConfigManager.h"
+#include "config/TextPieces.h"
 #include "config/TableReader.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_shengqi.h"
@@ -32,6 +33,8 @@ constexpr int32_t kRedLevel = 15;
 
 using config::ConfigTextForms;
 
+int32_t IntOf(std::string_view s) { return common::NumberFormat::ParseInt32(s).value_or(0); }
+
 std::string StepKey(int32_t id, int32_t n) { return std::to_string(id) + "_" + std::to_string(n); }
 
 const T_base_shengqi_fuling* FulingRow(int32_t id) {
@@ -41,7 +44,6 @@ const T_base_shengqi_fuling* FulingRow(int32_t id) {
 
 std::optional<float> Weight(const std::string& type) { return config::GeneralValues::BattleRate(type); }
 
-int32_t IntOf(const std::string& s) { return common::NumberFormat::ParseInt32(s).value_or(0); }
 
 // Sum of trunc(w * v) over the entries of an attribute list that count.
 int32_t StepFightValue(const std::string& pro) {
@@ -55,15 +57,17 @@ int32_t StepFightValue(const std::string& pro) {
     return sum;
 }
 
+int32_t Held(std::string_view itemId) {
+    return Pad_HolyEquipData::BagItemNum ? Pad_HolyEquipData::BagItemNum(IntOf(itemId)) : 0;
+}
+
 // "itemId,count": true when empty, false with fewer than two parts, else whether the bag holds it.
-bool CostHeld(const std::string& cost) {
+// Read in place: the red-dot walk runs it for every piece on each check.
+bool CostHeld(std::string_view cost) {
     if (cost.empty()) return true;
-    const auto parts = ConfigTextForms::TextForm(cost, ';', ',');
-    if (parts.empty() || parts[0].dataStr.size() < 2) return false;
-    const int32_t itemId = IntOf(parts[0].dataStr[0]);
-    const int32_t count = IntOf(parts[0].dataStr[1]);
-    const int32_t held = Pad_HolyEquipData::BagItemNum ? Pad_HolyEquipData::BagItemNum(itemId) : 0;
-    return held >= count;
+    const std::string_view entry = config::PieceAt(cost, 0, ';');
+    if (config::PieceCount(entry) < 2) return false;
+    return Held(config::PieceAt(entry, 0)) >= IntOf(config::PieceAt(entry, 1));
 }
 
 int32_t RoleLevel() {
@@ -314,13 +318,14 @@ bool Pad_HolyEquipData::CheckFulingRed(int32_t id) const {
     if (!row) return false;
     if (GetFulingMinValue(id) >= row->MAX_VALUE) return false;
     // A breakthrough the piece stands on replaces the plain enchant cost.
-    for (const auto& entry : ConfigTextForms::TextForm(row->TUPO_COST)) {
-        if (entry.dataStr.size() < 4) continue;
-        if (!IsFulingTupo(id, IntOf(entry.dataStr[0]))) continue;
-        if (GetStarByID(id) < IntOf(entry.dataStr[1])) return false;
-        const int32_t held = BagItemNum ? BagItemNum(IntOf(entry.dataStr[2])) : 0;
-        return held >= IntOf(entry.dataStr[3]);
-    }
+    std::optional<bool> decided;
+    config::ForEachPiece(row->TUPO_COST, ';', [&](std::string_view entry) {
+        if (decided || config::PieceCount(entry) < 4) return;
+        if (!IsFulingTupo(id, IntOf(config::PieceAt(entry, 0)))) return;
+        decided = GetStarByID(id) >= IntOf(config::PieceAt(entry, 1)) &&
+                  Held(config::PieceAt(entry, 2)) >= IntOf(config::PieceAt(entry, 3));
+    });
+    if (decided) return *decided;
     return CostHeld(row->COST_ITEM);
 }
 
