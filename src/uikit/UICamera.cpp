@@ -568,6 +568,8 @@ void UICamera::TouchUpOn(Ref<GameObject> target, int touchId) {
         if (onPress) onPress(pressed, false);
     }
     if (t.dragStarted) {
+        // The drag ends over the object it comes up on, so the dragged item sees its drop target.
+        t.current = target;
         Notify(t.dragged, Event::DragEnd);
         if (target) Notify(target, Event::Drop, EventArgs{false, {}, t.dragged});
     } else if (pressed && target == pressed && t.totalDelta.magnitude() <= ClickThreshold()) {
