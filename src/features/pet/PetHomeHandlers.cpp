@@ -34,7 +34,7 @@ void SPetPlayHandler::action() {
         engine::LogError("SPetPlayHandler: no instance data for the pet queues");
     }
     PetData::RefreshShownInstancePetTip();
-    SingleMsg m(uint16_t(PadPetEvents::RefreshHandBook));
+    SingleMsg m{uint16_t(PadPetEvents::RefreshHandBook)};
     CorvEventFrame::UIBase::SendMsg(m);
 }
 
