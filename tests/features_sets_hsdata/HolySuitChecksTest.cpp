@@ -20,6 +20,7 @@
 #include "config/tables/T_base_monster.h"
 #include "config/tables/T_base_suit.h"
 #include "features/bag/BagPacks.h"
+#include "features/fashion/Pad_FasionShowData.h"
 #include "features/holysuit/Pad_ShengZhuangData.h"
 #include "features/role/Pad_RoleInfoData.h"
 #include "features/transfer/StrongShengzhuang.h"
@@ -133,7 +134,9 @@ TEST_F(HolySuitChecks, FashionStateIsOneAtExactlyTenPiecesAndTwoOnceTheFashionIs
         data = PadDataManager::Get<Pad_ShengZhuangData>("_ShengZhuangData");
         BagPacks& bag = BagPacks::Instance();
         for (int i = 0; i < c.pieces; ++i) bag.SuitBagItemPackIndexs.Set(100 + i, Make(6101 + i, 100 + i));
-        if (c.fashionOwned) bag.BagItemPackIndexs.Set(1, Make(9001, 1));
+        if (c.fashionOwned)
+            PadDataManager::Get<Pad_FasionShowData>("_fasionShow")
+                ->PFdata.PFashionDic.Set(9001, std::make_shared<playerFashionMsg>());
         EXPECT_EQ(data->GetFasionState(40), c.state) << c.pieces << " " << c.fashionOwned;
         EXPECT_EQ(data->CheckZhanHun(), c.state == 1) << c.pieces << " " << c.fashionOwned;
     }

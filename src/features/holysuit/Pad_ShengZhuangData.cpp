@@ -28,6 +28,7 @@
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
 #include "ui/tips/ToolShowRewardTip.h"
+#include "features/fashion/Pad_FasionShowData.h"
 #include "features/holysuit/PadShengZhuangEvents.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
@@ -327,8 +328,9 @@ int32_t Pad_ShengZhuangData::GetFasionState(int32_t suitId) const {
     const auto* suits = LoadConfigManager::SuitContainer;
     const T_base_suit* suit = suits ? suits->dict.Get(suitId) : nullptr;
     if (!suit || suit->SHENG_HUN < 1) return 0;
-    // Owned: the fashion item is held (the wardrobe's own table is not kept on this client yet).
-    if (BagPacks::Instance().GetItemCount(suit->SHENG_HUN) > 0) return 2;
+    // Owned: the fashion data's table of owned fashions has it.
+    const auto* fashions = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
+    if (fashions && fashions->Owns(suit->SHENG_HUN)) return 2;
     // Exactly ten: a suit with more listed pieces is not offered the fashion.
     return GetAllSuitNum(suitId) == kZhanHunPieces ? 1 : 0;
 }
