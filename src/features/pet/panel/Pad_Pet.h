@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "ui/PadBase.h"
@@ -54,7 +55,7 @@ public:
     void ShowPetInfo(const PlayerPetPtr& pet);
     void SetSpecial(bool plant);
     void SetPetModel(int32_t petId);
-    void OnDragObject(engine::Ref<engine::GameObject> go, float dx, float dy);
+    void OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta);
     void CheckThisRedPoint();
     void RefreshFeed(const PlayerPetPtr& pet);
     void RefreshUplevel(const PlayerPetPtr& pet);
@@ -102,4 +103,17 @@ public:
     std::map<DevelopEnum, engine::Ref<engine::GameObject>> _childTog;
     DevelopEnum _curTogEnum = DevelopEnum::FEED;
     engine::Ref<UIDragRotation> _dragRotate;
+
+private:
+    // The pages' share (Pad_PetPages.cpp): binding, showing and the messages they react to.
+    void BindPages();
+    void HidePage(DevelopEnum tab);
+    // The feed, level-up or star page shows the pet (none: its empty state).
+    void ShowListPagePet(DevelopEnum tab, const PlayerPetPtr& pet, bool refresh);
+    void ShowLoft(bool reset);
+    void ShowExpedition();
+    void ShowBook();
+    void HideBook();
+    void ShowHandBook(bool selectFirst);
+    void RouteToPages(CorvEventFrame::MsgBase& msg);
 };
