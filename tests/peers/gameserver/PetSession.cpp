@@ -5,6 +5,7 @@
 
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/PetSessionPanel.h"
+#include "peers/gameserver/PetSessionExpedition.h"
 #include "protocol/proto/item_records.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_home.pb.h"
@@ -82,6 +83,7 @@ std::shared_ptr<PetSession::Record> PetSession::Install(GameServerStandIn& serve
         if (++state->collects == options.synAfterCollect) SendSyn(s, kGained);
     });
     InstallPetPanelAnswers(server, note);
+    PetSessionExpedition::Install(server, clock);
     for (int32_t id : kRecordedOnly)
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     return record;
