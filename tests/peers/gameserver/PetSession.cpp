@@ -6,6 +6,7 @@
 #include "peers/gameserver/GameServerStandIn.h"
 #include "peers/gameserver/PetSessionPanel.h"
 #include "peers/gameserver/PetSessionExpedition.h"
+#include "peers/gameserver/PetSessionGrow.h"
 #include "protocol/proto/item_records.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_home.pb.h"
@@ -84,6 +85,7 @@ std::shared_ptr<PetSession::Record> PetSession::Install(GameServerStandIn& serve
     });
     InstallPetPanelAnswers(server, note);
     PetSessionExpedition::Install(server, clock);
+    PetSessionGrow::Install(server, note);
     for (int32_t id : kRecordedOnly)
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     return record;
