@@ -22,6 +22,7 @@
 #include "UiTestFixture.h"
 #include "../config_tables/TableFixture.h"
 #include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_suit.h"
 
 namespace {
@@ -99,6 +100,9 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
                                            "SUIT_ID,SUIT_TYPE,NAME,STARS,UNIT_ID,PRO,SHENG_HUN\n"
                                            "1,1,s,0,\"160001\",\"2,1,50,0\",0\n"
                                            "301,3,f,0,\"150001\",\"2,1,50,0\",0\n");
+    // The pet panel's red dots count the home boxes the pets' stars open.
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                                          "KEY,VALUE\n69,\"10,1;30,2\"\n");
     const auto savedSpawner = PadHost::SpawnUIEffect;
     PadHost::SpawnUIEffect = [](const std::string&, engine::Ref<engine::Transform>, auto) { return 0; };
     for (auto [opener, templateName] : GUIManager::OpenerTemplates()) {
