@@ -191,6 +191,9 @@ void PetLoft::SetLeftPet(const std::vector<PlayerPetPtr>& petInfos, int32_t open
             box->OnClickAciton = [self](engine::Ref<BoxItem> b) {
                 if (self) self->OnClickOpenPetBag(b);
             };
+        } else {
+            // A hidden box keeps no pet of an earlier fill, so no later choice lands on it.
+            box->Clear();
         }
     }
     if (_leftGrid) _leftGrid->Reposition();

@@ -76,9 +76,9 @@ void Pet_HandBookList::ShowPetInfo(const PlayerPetPtr& pet, bool reset) {
     CORV_HOTFIX_HOOK(void, "__Pet_HandBookList__ShowPetInfo_PlayerPetInfo_Boolean_Void__Delegate", this, pet, reset);
     Init();
     if (!pet) return;
-    // The links are read from the handbook snapshot; it is rebuilt here so that a handbook reply
-    // shows at once even when no red-dot pass ran since.
-    if (PetData* data = PetData::Get()) data->GetIllustratedData();
+    // The links are read from the handbook snapshot, which the red-dot pass builds; a page shown
+    // before any pass builds it here rather than reporting the pet as linkless.
+    if (PetData* data = PetData::Get(); data && !data->PetHandBooks) data->GetIllustratedData();
     const std::optional<std::vector<const PetHandBookInfo*>> links = pet->GetOwnBookInfos();
     if (!links || links->empty()) {
         if (UIToolTipManager* tips = UIToolTipManager::Instance())

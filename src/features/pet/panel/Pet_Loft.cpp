@@ -202,7 +202,11 @@ void Pet_Loft::SetRightPet(const std::vector<PlayerPetPtr>& petInfos, int32_t op
         const int32_t at = int32_t(i);
         box->gameObject()->SetActive(at < openCount);
         box->gameObject()->SetName(std::to_string(i));
-        if (at >= openCount) continue;
+        if (at >= openCount) {
+            // A hidden box keeps no pet of an earlier fill, so no later choice lands on it.
+            box->Clear();
+            continue;
+        }
         box->Init(BoxItem::ShapeEnum::OTHER);
         Grey(box->Bg, false);
         Grey(box->Icon, false);
