@@ -7,6 +7,7 @@
 #include "peers/gameserver/PetSessionPanel.h"
 #include "peers/gameserver/PetSessionExpedition.h"
 #include "peers/gameserver/PetSessionGrow.h"
+#include "peers/gameserver/PetSessionLoft.h"
 #include "protocol/proto/item_records.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_home.pb.h"
@@ -86,6 +87,7 @@ std::shared_ptr<PetSession::Record> PetSession::Install(GameServerStandIn& serve
     InstallPetPanelAnswers(server, note);
     PetSessionExpedition::Install(server, clock);
     PetSessionGrow::Install(server, note);
+    PetSessionLoft::Install(server, note, {kHomeBackpackId});
     for (int32_t id : kRecordedOnly)
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     return record;
