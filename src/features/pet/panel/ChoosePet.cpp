@@ -101,6 +101,7 @@ void ChoosePet::InitGameObject() {
     CORV_HOTFIX_HOOK(void, "__ChoosePet__InitGameObject_Void__Delegate", this);
     _selfPetItems = SlotsUnder(SelectPetParent);
     _otherPetItems = SlotsUnder(OtherPetParent);
+    for (const Ref<BoxItem>& slot : _selfPetItems) slot->InitListener();
     _otherGrid = OtherSetPetParent ? OtherSetPetParent->gameObject()->GetComponent<UIGrid>() : Ref<UIGrid>();
     _ownGrid = OwnPetPaent ? OwnPetPaent->gameObject()->GetComponent<UIGrid>() : Ref<UIGrid>();
     if (OwnPetTemp) OwnPetTemp->SetActive(false);

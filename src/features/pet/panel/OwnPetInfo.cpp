@@ -19,6 +19,7 @@ CORV_TYPE(OwnPetInfo, engine::Behaviour, engine::Field("Id", &T::Id), engine::Fi
 void OwnPetInfo::Awake() {
     CORV_HOTFIX_HOOK(void, "__OwnPetInfo__Awake_Void__Delegate", this);
     if (!Item) return;
+    Item->InitListener();
     engine::Ref<OwnPetInfo> self(this);
     Item->OnClickAciton = [self](engine::Ref<BoxItem>) {
         if (self) self->OnClickItem();

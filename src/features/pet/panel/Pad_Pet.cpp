@@ -18,7 +18,19 @@
 #include "features/pet/CServicesPet.h"
 #include "features/pet/PadPetEvents.h"
 #include "features/pet/PetData.h"
+#include "features/pet/panel/PetLoft.h"
+#include "features/pet/panel/PetSkill.h"
+#include "features/pet/panel/PetWash.h"
+#include "features/pet/panel/Pet_Book.h"
+#include "features/pet/panel/Pet_Evo.h"
+#include "features/pet/panel/Pet_EvoTwo.h"
+#include "features/pet/panel/Pet_Expedition.h"
+#include "features/pet/panel/Pet_Feed.h"
+#include "features/pet/panel/Pet_HandBookList.h"
+#include "features/pet/panel/Pet_Loft.h"
 #include "features/pet/panel/Pet_RightListControl.h"
+#include "features/pet/panel/Pet_UpLevel.h"
+#include "features/pet/panel/Pet_UpStar.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/BagItem.h"
@@ -51,7 +63,11 @@ CORV_TYPE(Pad_Pet, PadBase, Field("ModelBag", &Pad_Pet::ModelBag), Field("CloseB
           Field("RightControl", &Pad_Pet::RightControl), Field("BookEnterBtn", &Pad_Pet::BookEnterBtn),
           Field("BookEnterBtnLab", &Pad_Pet::BookEnterBtnLab), Field("HelpBtn", &Pad_Pet::HelpBtn),
           Field("HelpRed", &Pad_Pet::HelpRed), Field("HelpBtnLab", &Pad_Pet::HelpBtnLab),
-          Field("HandBookRed", &Pad_Pet::HandBookRed), Field("bg", &Pad_Pet::bg),
+          Field("HandBookRed", &Pad_Pet::HandBookRed), Field("bg", &Pad_Pet::bg), Field("Feed", &Pad_Pet::Feed),
+          Field("Evo", &Pad_Pet::Evo), Field("Evo2", &Pad_Pet::Evo2), Field("UpLevel", &Pad_Pet::UpLevel),
+          Field("UpStar", &Pad_Pet::UpStar), Field("Loft", &Pad_Pet::Loft), Field("HandBookList", &Pad_Pet::HandBookList),
+          Field("Expedition", &Pad_Pet::Expedition), Field("Book", &Pad_Pet::Book), Field("PetSkill", &Pad_Pet::PetSkill),
+          Field("PetLoft", &Pad_Pet::PetLoft), Field("PetWash", &Pad_Pet::PetWash),
           Method("LeftTogValueChange", &Pad_Pet::LeftTogValueChange), Method("OnClickEquip", &Pad_Pet::OnClickEquip),
           Method("OnClickShowBook", &Pad_Pet::OnClickShowBook), Method("OnClickShowPetBook", &Pad_Pet::OnClickShowPetBook),
           Method("OnClickHelpWar", &Pad_Pet::OnClickHelpWar), Method("OnClickClose", &Pad_Pet::OnClickClose),
@@ -224,12 +240,13 @@ void Pad_Pet::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case Ev::RefreshFeed:
         case Ev::RefreshUpGrade:
         case Ev::RefreshUpStar: {
+            // A pet no longer owned comes as none: the page shows its empty state.
             const PlayerPetPtr pet = PetOf(msg);
             CheckThisRedPoint();
-            if (!pet) break;
             if (msg.msgId == uint16_t(Ev::RefreshFeed)) RefreshFeed(pet);
             else if (msg.msgId == uint16_t(Ev::RefreshUpGrade)) RefreshUplevel(pet);
             else RefreshUpStar(pet);
+            if (!pet) break;
             RefreshCombt(pet);
             RefreshRightPetInfo(pet);
             break;

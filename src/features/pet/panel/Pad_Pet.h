@@ -14,7 +14,19 @@
 
 class FeedOrEvoPetInfo;
 class GuiModelBag;
+class PetLoft;
+class PetSkill;
+class PetWash;
+class Pet_Book;
+class Pet_Evo;
+class Pet_EvoTwo;
+class Pet_Expedition;
+class Pet_Feed;
+class Pet_HandBookList;
+class Pet_Loft;
 class Pet_RightListControl;
+class Pet_UpLevel;
+class Pet_UpStar;
 class UIButton;
 class UIDragRotation;
 class UILabel;
@@ -94,6 +106,20 @@ public:
     engine::Ref<UILabel> HelpBtnLab;
     engine::Ref<engine::GameObject> HandBookRed;
     engine::Ref<engine::GameObject> bg;
+    // The pages; those the template leaves unset are found under the panel at set-up.
+    engine::Ref<Pet_Feed> Feed;
+    engine::Ref<Pet_Evo> Evo;
+    engine::Ref<Pet_EvoTwo> Evo2;
+    engine::Ref<Pet_UpLevel> UpLevel;
+    engine::Ref<Pet_UpStar> UpStar;
+    engine::Ref<Pet_Loft> Loft;
+    engine::Ref<Pet_HandBookList> HandBookList;
+    engine::Ref<Pet_Expedition> Expedition;
+    engine::Ref<Pet_Book> Book;
+    // The pages opened by scripts from the second panel, kept current by the pet replies.
+    engine::Ref<::PetSkill> PetSkill;
+    engine::Ref<::PetLoft> PetLoft;
+    engine::Ref<::PetWash> PetWash;
 
     // --- state ---
     PlayerPetPtr SelectInfo;

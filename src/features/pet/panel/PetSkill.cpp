@@ -95,6 +95,7 @@ void PetSkill::InitGameObject() {
                     : std::vector<engine::Ref<PetSkillContral>>{};
     _upGradeItems = UpGradeItemGrid ? UpGradeItemGrid->gameObject()->GetComponentsInChildren<GuiBagItem>(true)
                                     : std::vector<engine::Ref<GuiBagItem>>{};
+    _ready = true;
 }
 
 void PetSkill::InitLanguage() {
@@ -118,6 +119,8 @@ void PetSkill::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__PetSkill__ShowPage_Boolean_Void__Delegate", this, isShow);
     PageBase::ShowPage(isShow);
     if (!isShow) return;
+    // A holder that shows the page without its set-up gets it here once.
+    if (!_ready) InitPage();
     ShowUpGradePanel(false);
     if (PetData* data = PetData::Get()) SetInfo(data->PetSkills, true);
 }

@@ -29,6 +29,7 @@
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
 #include "items/GuiBagItem.h"
+#include "ui/GUIManager.h"
 #include "ui/PadHost.h"
 #include "ui/UIToolTipManager.h"
 #include "ui/UIUtility.h"
@@ -639,7 +640,10 @@ void Pet_Expedition::OnClickOpenBag() {
     ClickSound();
     if (SelectMapId < 1 || SelectTimeVal < 1) return Float(Text("Pet", "MustSelectFirst"));
     PetData* data = PetData::Get();
-    if (RecIcon) RecIcon->SetSpriteName(PetInfo::GetPetIcon(ReCommendPetId));
+    if (RecIcon) {
+        if (GUIManager* gui = GUIManager::Instance()) RecIcon->SetAtlas(gui->GetPreloadedAtlas("AllIcon_Atlas"));
+        RecIcon->SetSpriteName(PetInfo::GetPetIcon(ReCommendPetId));
+    }
     if (RecQualIcon) RecQualIcon->SetSpriteName(UIUtility::GetItemQualBgColorName(PetInfo::GetPetQual(ReCommendPetId)));
     const bool owned = data && data->GetOwnPetInfo(ReCommendPetId);
     ExtensionMethods::SetGray(Ref<UIWidget>(RecIcon), !owned);
