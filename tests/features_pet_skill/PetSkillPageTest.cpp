@@ -233,7 +233,8 @@ TEST_F(PetSkillPageTest, SlotsShowOpenLockedAndHiddenWidgets) {
             EXPECT_EQ(Shown(w->gameObject()), c.shown[i]);
             if (!c.shown[i]) continue;
             EXPECT_EQ(w->Icon->spriteName() == "技能锁", c.lock[i]);
-            EXPECT_EQ(Shown(w->CirBg->gameObject()), c.lock[i]);  // the mask over a locked slot
+            // The mask covers a locked slot of the slot data.
+            EXPECT_EQ(Shown(w->CirBg->gameObject()), c.lock[i] && !c.locked.empty());
             if (!c.locked.empty()) EXPECT_EQ(w->PetSkillInfo, data->PetSkills.LeftSkillBox[i]);
             // An open slot holding a skill shows its icon and its take-off button.
             if (!c.locked.empty() && i == 1) {
