@@ -1,0 +1,16 @@
+#pragma once
+// The evolution page of a pet with one path (or a random one): one preview widget.
+#include <string_view>
+#include <vector>
+
+#include "features/pet/panel/Pet_EvoBase.h"
+
+class Pet_Evo : public Pet_EvoBase {
+public:
+    engine::Ref<EvoSimple> EvoOne;
+
+protected:
+    std::vector<engine::Ref<EvoSimple>> Widgets() const override;
+    void ShowPaths(const FeedOrEvoPetInfo* info) override;
+    std::string_view TipKey() const override { return "RandomEvoTip"; }
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The evolution page of a pet with two paths to choose from: one preview widget per path, in
+// path order. A path without a widget of its own is logged and left out.
+#include <string_view>
+#include <vector>
+
+#include "features/pet/panel/Pet_EvoBase.h"
+
+class Pet_EvoTwo : public Pet_EvoBase {
+public:
+    std::vector<engine::Ref<EvoSimple>> Evos;
+
+protected:
+    std::vector<engine::Ref<EvoSimple>> Widgets() const override { return Evos; }
+    void ShowPaths(const FeedOrEvoPetInfo* info) override;
+    std::string_view TipKey() const override { return "CanNotChooseOldRoad"; }
+};
