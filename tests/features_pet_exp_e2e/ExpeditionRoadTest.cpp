@@ -1,6 +1,6 @@
 // The built game_client's expedition tab against the login and pet sessions: map 1201 for an
 // hour, the home pet 9 picked in the chooser and sent; the start answer shows the countdown, and
-// the free completion at once ends the run.
+// the free completion at once ends the run; the pet book shows the demo type's tree.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,7 +53,7 @@ TEST_F(ExpeditionRoad, SendAPetWatchTheCountdownThenCompleteItAtOnce) {
     std::string out, err;
     ASSERT_EQ(RunClient("expedition_road.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
 
     // The chooser lists the home pet of kind 401 in its first cell.
     const std::string chooser = Node(Node(screens[0], "Pages"), "BagGrid");
@@ -79,6 +79,16 @@ TEST_F(ExpeditionRoad, SendAPetWatchTheCountdownThenCompleteItAtOnce) {
     EXPECT_NE(ended.find("宠物远征已结束，奖励已发放"), std::string::npos) << ended;
     EXPECT_FALSE(Node(Node(ended, "Pages"), "ExpeditionBtn").empty()) << ended;
     EXPECT_TRUE(Node(Node(ended, "Pages"), "AddSpeedObj").empty()) << ended;
+
+    // The book shows the demo type's tree, the fighting kind and the kinds it evolved from lit.
+    const std::string book = Node(screens[3], "Pet_Book");
+    EXPECT_NE(Node(book, "TitleLab").find("label \"灵兽\""), std::string::npos) << book;
+    const std::pair<const char*, const char*> slots[] = {
+        {"Grade1", "pet_101"}, {"Grade2", "pet_201"}, {"Grade3", "pet_301"}, {"Grade4", "pet_401"}};
+    for (auto [slot, sprite] : slots)
+        EXPECT_NE(Node(book, slot).find(std::string("sprite \"") + sprite + "\""), std::string::npos) << slot << book;
+    EXPECT_TRUE(Node(screens[4], "Pet_Book").empty()) << screens[4];
+    EXPECT_TRUE(Node(screens[4], "SecondPanel").empty()) << screens[4];
 }
 
 }  // namespace
