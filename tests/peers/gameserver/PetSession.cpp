@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/PetSessionFeed.h"
 #include "protocol/proto/item_records.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_home.pb.h"
@@ -80,6 +81,7 @@ std::shared_ptr<PetSession::Record> PetSession::Install(GameServerStandIn& serve
         s.SendMessage(kPetExpeditionReply, reply);
         if (++state->collects == options.synAfterCollect) SendSyn(s, kGained);
     });
+    PetSessionFeed::Install(server, note);
     for (int32_t id : kRecordedOnly)
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     return record;
