@@ -8,6 +8,9 @@
 
 #include "engine/dump/ScreenDump.h"
 #include "net/ClientHandler.h"
+#include "features/pet/panel/Pad_Pet.h"
+#include "features/pet/panel/Pet_RightListControl.h"
+#include "features/pet/panel/Pet_Right_Info.h"
 #include "features/role/Pad_LookPlayerInfo.h"
 #include "features/transform/Pad_Card.h"
 #include "ui/PageBase.h"
@@ -17,11 +20,19 @@
 #include "features/tutorial/Pad_ElfPredict.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "engine/object/Transform.h"
+#include "ui/GuiModelBag.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
+#include "uikit/UIToggle.h"
 #include "uikit/UIPanel.h"
 #include "UiTestFixture.h"
 #include "../config_tables/TableFixture.h"
 #include "config/tables/T_base_common_constant.h"
+#include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_suit.h"
 
 namespace {
@@ -69,6 +80,48 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
              EXPECT_EQ(card->initResourceCount, 1);  // before the panel's first preparation
              EXPECT_TRUE(card->cardEquipPage->IsDone);
          }},
+        {"Pad_Pet",
+         [](PadBase& p) {
+             auto* pet = dynamic_cast<Pad_Pet*>(&p);
+             ASSERT_NE(pet, nullptr);
+             ASSERT_EQ(pet->Toggles.size(), 5u);
+             ASSERT_EQ(pet->LeftReds.size(), 5u);
+             const char* tabs[] = {"Feed", "UpLevel", "UpStar", "Loft", "Expedition"};
+             for (size_t i = 0; i < 5; ++i) {
+                 ASSERT_TRUE(pet->Toggles[i] && pet->LeftReds[i]);
+                 EXPECT_EQ(pet->Toggles[i]->gameObject()->name(), tabs[i]);
+                 EXPECT_EQ(pet->Toggles[i]->group, Pad_Pet::kTabGroup);
+                 // Two looks, each with its caption first.
+                 engine::Ref<engine::Transform> t = pet->Toggles[i]->transform();
+                 ASSERT_GE(t->childCount(), 2);
+                 for (int c = 0; c < 2; ++c)
+                     EXPECT_TRUE(t->GetChild(c)->childCount() > 0 &&
+                                 t->GetChild(c)->GetChild(0)->gameObject()->GetComponent<UILabel>());
+             }
+             EXPECT_TRUE(pet->ModelBag && pet->ModelBag->transform()->parent() && pet->CloseBtn && pet->Combpt &&
+                         pet->PetName && pet->EquipBtn && pet->Fixed_EquipLab && pet->LinkBtn &&
+                         pet->Fixed_LinkBtnLab && pet->FamilyBtn && pet->Bg && pet->SpeicalBg && pet->SecondPanel);
+             EXPECT_TRUE(pet->BookEnterBtn && pet->BookEnterBtnLab && pet->HelpBtn && pet->HelpRed &&
+                         pet->HelpBtnLab && pet->HandBookRed && pet->bg);
+             // The attention effect goes under the help button only while it holds at most one child.
+             EXPECT_LE(pet->HelpBtn->transform()->childCount(), 2);
+             for (const char* page : {"Feed", "UpLevel", "UpStar", "Loft", "Expedition", "Evo", "Evo2",
+                                      "HandBookList", "SecondPanel/Pet_Book", "SecondPanel/PetSkill",
+                                      "SecondPanel/PetLoft", "SecondPanel/PetWash"})
+                 EXPECT_TRUE(pet->transform()->Find(std::string("Pages/") + page)) << page;
+             ASSERT_TRUE(pet->RightControl);
+             Pet_RightListControl& list = *pet->RightControl;
+             EXPECT_TRUE(list.Father() == pet && list.Temp && list.NoPetLab && list.ScrollView && list.EquipTexture &&
+                         list.SelectBg && list.Grid);
+             for (Pet_Right_Info* e : {list.Temp.get(), list.RightLists.empty() ? nullptr : list.RightLists[0].get()}) {
+                 if (!e) continue;
+                 EXPECT_TRUE(e->FatherControl.get() == &list && e->PetIcon && e->LevelObj && e->PetLevelLab &&
+                             e->PetName && e->UpStarObj && e->UpStarLab && e->UpStarTip && e->SelectPos &&
+                             e->EquipPos && e->Red && e->SelectBtn);
+                 // A copy's references point into the copy.
+                 if (e != list.Temp.get()) EXPECT_EQ(e->PetName->transform()->parent(), e->transform());
+             }
+         }},
         {"Pad_LookInfo",
          [](PadBase& p) {
              ASSERT_NE(dynamic_cast<Pad_LookPlayerInfo*>(&p), nullptr);
@@ -99,6 +152,9 @@ TEST_F(PanelTemplatesTest, EveryOpenerOpensItsTemplate) {
                                            "SUIT_ID,SUIT_TYPE,NAME,STARS,UNIT_ID,PRO,SHENG_HUN\n"
                                            "1,1,s,0,\"160001\",\"2,1,50,0\",0\n"
                                            "301,3,f,0,\"150001\",\"2,1,50,0\",0\n");
+    // The pet panel's red dots count the home boxes the pets' stars open.
+    config_tables_test::Store<T_base_common_constant_ext>("CommonConstantExtContainer",
+                                                          "KEY,VALUE\n69,\"10,1;30,2\"\n");
     const auto savedSpawner = PadHost::SpawnUIEffect;
     PadHost::SpawnUIEffect = [](const std::string&, engine::Ref<engine::Transform>, auto) { return 0; };
     for (auto [opener, templateName] : GUIManager::OpenerTemplates()) {

@@ -3,8 +3,13 @@
 // screen's boss bar shows; the PvP subsystem completes the rest and records the owners.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "features/pvp/DefensePetData.h"
+#include "features/pvp/PlayerAllArena.h"
+#include "protocol/proto/map_records.pb.h"
 
 class PvpData {
 public:
@@ -47,4 +52,11 @@ public:
     void UpdatePvpPoint(int32_t type, int32_t point, bool isinit);
     void UpdateReceivePvpReward(const std::string& value);
     void UpdateReceiveGongxunReward(const std::string& value);
+
+    // The ladder arena: the last arena list (absent before the first), the defence pets, and the
+    // challenge under way (the opponent's rank index and the attack pets chosen for it).
+    std::optional<PlayerAllArena> PlayerAllPvpData;
+    DefensePetData DefensePet;
+    int32_t ChallengingIdx = 0;
+    std::vector<Com::Message::IntIntMapMsg> ChallengingPets;
 };

@@ -1,6 +1,8 @@
 #include "features/pet/links/PetLinks.h"
 
 #include "features/bag/BagPacks.h"
+#include "features/instance/CopyMapData.h"
+#include "features/pet/CServicesJct.h"
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "features/role/RoleHandlers.h"
@@ -48,6 +50,11 @@ void InstallPetLinks() {
         if (BaseController* const* bc = pm->Recipients.Find(role->fighterId);
             bc && *bc && (*bc)->components && (*bc)->components->equipModelMgr)
             (*bc)->components->equipModelMgr->RefreshEquips();
+    };
+    // The helper-pet queues the helper-pet tip changed go out as one pet-play request.
+    CopyMapData::SendPetPlay = [](int32_t opType, const std::vector<int32_t>& types,
+                                  const std::vector<Com::Message::PetPlayMsg>& list) {
+        CServicesJct::SendPetPlay(opType, types, list);
     };
     NetSocket::Handler::SSynPropertyHandler::PetLevelRed = [] {
         if (PetData* pets = PetData::Get()) pets->LevelRed = true;

@@ -7,13 +7,26 @@
 #include <map>
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "ui/PadBase.h"
 
 class FeedOrEvoPetInfo;
 class GuiModelBag;
+class PetLoft;
+class PetSkill;
+class PetWash;
+class Pet_Book;
+class Pet_Evo;
+class Pet_EvoTwo;
+class Pet_Expedition;
+class Pet_Feed;
+class Pet_HandBookList;
+class Pet_Loft;
 class Pet_RightListControl;
+class Pet_UpLevel;
+class Pet_UpStar;
 class UIButton;
 class UIDragRotation;
 class UILabel;
@@ -54,7 +67,7 @@ public:
     void ShowPetInfo(const PlayerPetPtr& pet);
     void SetSpecial(bool plant);
     void SetPetModel(int32_t petId);
-    void OnDragObject(engine::Ref<engine::GameObject> go, float dx, float dy);
+    void OnDragObject(engine::Ref<engine::GameObject> go, engine::Vector2 delta);
     void CheckThisRedPoint();
     void RefreshFeed(const PlayerPetPtr& pet);
     void RefreshUplevel(const PlayerPetPtr& pet);
@@ -93,6 +106,20 @@ public:
     engine::Ref<UILabel> HelpBtnLab;
     engine::Ref<engine::GameObject> HandBookRed;
     engine::Ref<engine::GameObject> bg;
+    // The pages; those the template leaves unset are found under the panel at set-up.
+    engine::Ref<Pet_Feed> Feed;
+    engine::Ref<Pet_Evo> Evo;
+    engine::Ref<Pet_EvoTwo> Evo2;
+    engine::Ref<Pet_UpLevel> UpLevel;
+    engine::Ref<Pet_UpStar> UpStar;
+    engine::Ref<Pet_Loft> Loft;
+    engine::Ref<Pet_HandBookList> HandBookList;
+    engine::Ref<Pet_Expedition> Expedition;
+    engine::Ref<Pet_Book> Book;
+    // The pages opened by scripts from the second panel, kept current by the pet replies.
+    engine::Ref<::PetSkill> PetSkill;
+    engine::Ref<::PetLoft> PetLoft;
+    engine::Ref<::PetWash> PetWash;
 
     // --- state ---
     PlayerPetPtr SelectInfo;
@@ -102,4 +129,17 @@ public:
     std::map<DevelopEnum, engine::Ref<engine::GameObject>> _childTog;
     DevelopEnum _curTogEnum = DevelopEnum::FEED;
     engine::Ref<UIDragRotation> _dragRotate;
+
+private:
+    // The pages' share (Pad_PetPages.cpp): binding, showing and the messages they react to.
+    void BindPages();
+    void HidePage(DevelopEnum tab);
+    // The feed, level-up or star page shows the pet (none: its empty state).
+    void ShowListPagePet(DevelopEnum tab, const PlayerPetPtr& pet, bool refresh);
+    void ShowLoft(bool reset);
+    void ShowExpedition();
+    void ShowBook();
+    void HideBook();
+    void ShowHandBook(bool selectFirst);
+    void RouteToPages(CorvEventFrame::MsgBase& msg);
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/tables/T_base_pet_level.h"
-#include "features/pet/Pet_UpLevel.h"
+#include "features/pet/panel/Pet_UpLevel.h"
 
 namespace {
 

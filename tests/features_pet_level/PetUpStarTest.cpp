@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "features/pet/Pet_UpStar.h"
+#include "features/pet/panel/Pet_UpStar.h"
 
 namespace {
 

@@ -1,0 +1,81 @@
+#include "features/pet/panel/OwnPetInfo.h"
+
+#include <string>
+
+#include "common/GameTexts.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/TypeRegistry.h"
+#include "features/pet/BoxItem.h"
+#include "features/pet/PlayerPetInfo.h"
+#include "features/pet/panel/ChoosePet.h"
+#include "hotfix/Hook.h"
+#include "uikit/UILabel.h"
+
+using T = OwnPetInfo;
+CORV_TYPE(OwnPetInfo, engine::Behaviour, engine::Field("Id", &T::Id), engine::Field("Item", &T::Item),
+          engine::Field("LevelLab", &T::LevelLab), engine::Field("CombptLab", &T::CombptLab),
+          engine::Field("GreyCover", &T::GreyCover), engine::Field("Tick", &T::Tick));
+
+void OwnPetInfo::Awake() {
+    CORV_HOTFIX_HOOK(void, "__OwnPetInfo__Awake_Void__Delegate", this);
+    if (!Item) return;
+    Item->InitListener();
+    engine::Ref<OwnPetInfo> self(this);
+    Item->OnClickAciton = [self](engine::Ref<BoxItem>) {
+        if (self) self->OnClickItem();
+    };
+}
+
+void OwnPetInfo::SetInfo(std::shared_ptr<PlayerPetInfo> pet, bool selected) {
+    CORV_HOTFIX_HOOK(void, "__OwnPetInfo__SetInfo_PlayerPetInfo_Boolean_Void__Delegate", this, pet, selected);
+    _remove = nullptr;
+    _set = nullptr;
+    _getSlots = nullptr;
+    Pet = pet;
+    Id = pet ? pet->Id : 0;
+    if (!pet) return;
+    if (LevelLab) LevelLab->SetText("LV" + std::to_string(pet->Level));
+    if (CombptLab)
+        CombptLab->SetText(common::GameTexts::Language("Pvp", "RankCombpt") + ":" +
+                           std::to_string(ChoosePet::PetCombpt(*pet)));
+    if (Item) {
+        Item->SetValue(pet);
+        Item->SetStar(pet->StarLevel);
+    }
+    SetSelect(selected);
+}
+
+void OwnPetInfo::SetSelect(bool selected) {
+    CORV_HOTFIX_HOOK(void, "__OwnPetInfo__SetSelect_Boolean_Void__Delegate", this, selected);
+    _selected = selected;
+    if (GreyCover) GreyCover->SetActive(selected);
+    if (Tick) Tick->SetActive(selected);
+}
+
+void OwnPetInfo::SetAction(RemoveAct remove, SetAct set, SlotsAct getSlots) {
+    _remove = std::move(remove);
+    _set = std::move(set);
+    _getSlots = std::move(getSlots);
+}
+
+void OwnPetInfo::OnClickItem() {
+    CORV_HOTFIX_HOOK(void, "__OwnPetInfo__OnClickItem_Void__Delegate", this);
+    if (!Pet || !_getSlots) return;
+    const std::vector<engine::Ref<BoxItem>> slots = _getSlots();
+    if (_selected) {
+        for (const engine::Ref<BoxItem>& slot : slots)
+            if (slot && slot->PlayerPet && slot->PlayerPet->Id == Pet->Id) {
+                if (_remove) _remove(slot);
+                break;
+            }
+        SetSelect(false);
+        return;
+    }
+    // All three slots full: the pet finds no place and nothing changes.
+    for (const engine::Ref<BoxItem>& slot : slots)
+        if (slot && !slot->PlayerPet) {
+            SetSelect(true);
+            if (_set) _set(slot, Pet);
+            return;
+        }
+}
