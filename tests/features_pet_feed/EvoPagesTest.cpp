@@ -113,11 +113,17 @@ TEST_F(EvoPages, MissingMaterialsRefuseAndAFreshBagIsReadOnRefresh) {
 }
 
 TEST_F(EvoPages, TwoPathsAskFirstAtGradeThreeAndAnOwnedLastFormConvertsIntoMaterials) {
-    Own(9, 6, 61, 4);  // kind 6 is owned: its path cannot be taken again
     Bag({{6001, 1}});
+    // Shown once while kind 6 is not owned: the second widget lists its material.
+    evoTwo->OpenEvoInfo(Preview(5, 41, 4, 3, 50).get());
+    ASSERT_TRUE(Shown(evoTwo->Evos.at(1)->_needItems.at(0)));
+    Own(9, 6, 61, 4);  // kind 6 is owned now: its path cannot be taken again
     auto info = Preview(5, 41, 4, 3, 50);
     ASSERT_TRUE(info->IsTwoEvoBg);
     evoTwo->OpenEvoInfo(info.get());
+    evoTwo->RefreshGoldAndItem();
+    EXPECT_FALSE(Shown(evoTwo->Evos[1]->_needItems[0])) << "a refresh does not bring back the old materials";
+    EXPECT_TRUE(evoTwo->Evos[1]->_canEvo);
     ASSERT_EQ(evoTwo->Evos.size(), 2u);
     EXPECT_EQ(evoTwo->Tips->text(), "[E74444]Pet.CanNotChooseOldRoad");
     EvoSimple& open = *evoTwo->Evos[0];
