@@ -153,6 +153,13 @@ TEST_F(ChoosePetPage, ChoosingAndTakingOutKeepsOneRecordPerPetAndThePowerFollows
     EXPECT_EQ(SlotPets(), (std::vector<int32_t>{3, 0, 4}));
     EXPECT_EQ(page->_curChangeCombpt, Power(3) + Power(4));
     EXPECT_EQ(page->SelfCombpt->text(), "Pvp.RankCombpt:" + std::to_string(1000 + Power(3) + Power(4)));
+    // Shown again, the choice starts over from the stored pets (none): no power is left over.
+    page->ShowPage(false);
+    Open();
+    EXPECT_EQ(SlotPets(), (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(page->_curChangeCombpt, 0);
+    EXPECT_TRUE(page->equipMsg.empty());
+    EXPECT_FALSE(Entry(3)->IsSelected());
 }
 
 TEST_F(ChoosePetPage, StartNumbersTheChosenPetsInPetPlayTypeSixteenAndEntersTheArena) {
