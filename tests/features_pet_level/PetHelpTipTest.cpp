@@ -18,6 +18,7 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 
 namespace {
@@ -82,6 +83,32 @@ TEST_F(PetHelpTip, OpenSlotsFollowTheTypesCountAndTheRestAreLocked) {
         EXPECT_EQ(help->PetQual[i]->spriteName(), ToolPetHelp::kLockedFrame) << i;
         EXPECT_FALSE(help->PetAddSp[i]->activeSelf()) << i;
     }
+    // The helping mark follows the queues, the red dot the pet data's recommendation state.
+    EXPECT_TRUE(help->PetTogTextures[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(help->PetTogTextures[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(help->PetTogRed[1]->activeSelf());
+    Data().Red.Recs.GetOrAdd(12) = {306};
+    help->RefreshRed();
+    EXPECT_TRUE(help->PetTogRed[1]->activeSelf());
+    EXPECT_FALSE(help->PetTogRed[0]->activeSelf());
+}
+
+TEST_F(PetHelpTip, AMissingRecommendedSpeciesOpensItsItemAndItsPurchaseRefreshesTheTip) {
+    Open(0);
+    TempFightPet& placeholder = *help->RecPets[1];
+    ASSERT_TRUE(placeholder.Config && placeholder.Config->fake);
+    BagPacks::Instance()._buy_callback = nullptr;
+    placeholder.OnClickThis();
+    ASSERT_TRUE(placeholder._bagitem);
+    EXPECT_EQ(placeholder._bagitem->ItemId, 18301);
+    EXPECT_TRUE(Queue(11).empty()) << "a placeholder is never queued";
+    ASSERT_TRUE(BagPacks::Instance()._buy_callback);
+    // The bought item brings the pet: the purchase answer redraws the open tip with it.
+    Own(11, 0, 301);
+    auto answer = std::move(BagPacks::Instance()._buy_callback);
+    answer(18301);
+    EXPECT_EQ(help->RecPets[1]->Config->Id, 11);
+    EXPECT_FALSE(help->RecPets[1]->Config->fake);
 }
 
 TEST_F(PetHelpTip, ClicksEditTheQueueAndCloseSendsTheChangedTypesOnce) {
