@@ -154,6 +154,12 @@ TEST_F(FeedPage, TheEmptyStateKeepsTheBlocksAndDropsThePet) {
     EXPECT_TRUE(Shown(feed->OneKeyUseBtn) && Shown(feed->FoodObj)) << "the other blocks keep their visibility";
     feed->OnClickOnkeyUse();
     EXPECT_TRUE(upgrades.empty());
+    // A pet without an order row shows the same empty state, logged.
+    feed->ShowPetInfo(Pet(1, 11, 1, 1, 0), false);
+    engine::LogCapture log;
+    feed->ShowPetInfo(Pet(2, 999, 1, 1, 0), false);
+    EXPECT_EQ(feed->Select(), nullptr);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "pet 2 has no order row 999"));
 }
 
 TEST_F(FeedPage, TheEvolveRedDotNeedsEveryMaterialOfAPath) {
