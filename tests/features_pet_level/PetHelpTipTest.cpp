@@ -128,3 +128,29 @@ TEST_F(PetHelpTip, ClicksEditTheQueueAndCloseSendsTheChangedTypesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PetHelpTip, TheSendCarriesTheListedQueuesInMapOrderAndTheArenaQueueGoesToTheArenaFirst) {
+    Own(7, 0, 305);
+    Own(8, 0, 204);
+    Own(9, 0, 204);
+    CopyMapData& copy = CopyMapData::Instance();
+    copy.EquipPetDic.GetOrAdd(16) = {7, 9};
+    copy.EquipPetDic.GetOrAdd(12) = {8};
+    copy.EquipPetDic.GetOrAdd(11) = {};
+    copy.SendShowPet({11, 16, 99});
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].rfind("C_PLAYER_ARENA_PET Type: 2", 0), 0u) << sent[0];
+    EXPECT_NE(sent[0].find("ArenaPetMap { Key: 7 Value: 305 } ArenaPetMap { Key: 9 Value: 204 }"), std::string::npos)
+        << sent[0];
+    EXPECT_EQ(sent[1],
+              "C_PETPLAY OpType: 2 Type: 16 Type: 11 PetPlayList { Type: 16 ID { Key: 7 Value: 1 } ID { Key: 9 Value: 2 } } "
+              "PetPlayList { Type: 11 }");
+    // No listed type with a queue: nothing goes out.
+    sent.clear();
+    copy.SendShowPet({99});
+    EXPECT_TRUE(sent.empty());
+}
+
+}  // namespace

@@ -81,7 +81,7 @@ TEST_F(HandBookPagesTest, EntryShowsTheActionItsLinkAllows) {
                                     "11,1,1,305,0,306,2,\"1,5\"\n"                          // both at their stars
                                     "21,2,1,305,0,307,0,\"1,6\"\n22,2,2,305,5,307,0,\"1,9\"\n"  // learned, A short
                                     "31,3,1,305,0,306,0,\"2,4\"\n"                           // learned, the top
-                                    "41,4,1,308,0,305,3,\"3,2\"\n");                        // partner not owned
+                                    "41,4,1,308,0,305,3,\"3,2\"\n42,4,2,308,0,305,3,\"3,4\"\n");  // partner not owned
     PlayerPetPtr pet = Own(1, 305, 3051, 4);
     pet->StarLevel = 3;
     Own(2, 306, 3061, 4)->StarLevel = 2;
@@ -124,7 +124,9 @@ TEST_F(HandBookPagesTest, EntryShowsTheActionItsLinkAllows) {
         if (w.link) EventDelegate::Execute(entry->LinkBtn->onClick);
         std::vector<std::string> did = sent;
         did.insert(did.end(), calls.begin(), calls.end());
-        EXPECT_EQ(did, *w.click ? std::vector<std::string>{w.click} : std::vector<std::string>{});
+        using Texts = std::vector<std::string>;
+        const Texts want = *w.click ? Texts{w.click} : Texts{};
+        EXPECT_EQ(did, want);
     }
     EXPECT_EQ(book->_bookList[0]->GreenLab->text(), "Pet.PetLinkGet");
     EXPECT_EQ(book->TextureList["yiliansuo"], 4) << "each entry loads its lock once";

@@ -18,6 +18,7 @@
 
 #include "../config_tables/TableFixture.h"
 #include "../features_pet/PetPartsFixture.h"
+#include "common/RewardCell.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "config/tables/T_base_item.h"
 #include "config/tables/T_base_pet_handbook.h"
@@ -101,7 +102,7 @@ protected:
         Store<T_base_pet_order>("PetOrderContainer",
                                 "PET_ID,PET_BASE_ID,TYPE,ORDER_LEVEL,EQUAL_ORDER,UP_ID,LEVEL_RATE,PRO,STYLE\n"
                                 "3051,305,2,0,4,0,1000,\"1,100;2,8\",9003\n"
-                                "3061,306,2,0,4,0,1000,\"1,60\",9003\n"
+                                "3061,306,2,0,4,0,1000,\"1,60;2,12\",9003\n"
                                 "3071,307,2,0,4,0,1000,\"3,9\",9003\n"
                                 "1031,103,1,1,3,0,0,\"1,10\",9001\n");
         Store<T_base_pet_level>("PetLevelContainer", "LEVEL_ID,PET_BASE_ID,LEVEL,PRO\n1,305,1,\"1,20;3,7\"\n");
@@ -112,11 +113,17 @@ protected:
                                "1,1,3,100,0,,0\n2,2,4,125,40,\"7003,10\",3\n3,3,5,150,50,\"7003,20;7004,1\",4\n");
         // One box at 10 stars, two at 30.
         Store<T_base_common_constant_ext>("CommonConstantExtContainer", "KEY,VALUE\n69,\"10,1;30,2\"\n");
-        Store<T_base_item>("ItemContainer", "ITEM_ID,SUB_TYPE,EFFECT_VALUE\n18051,1801,3\n18061,1801,2\n18031,1801,1\n"
+        Store<T_base_item>("ItemContainer", "ITEM_ID,SUB_TYPE,EFFECT_VALUE\n18051,1801,3\n18061,1801,2\n18031,1801,1\n18071,1801,0\n"
                                             "7003,0,0\n7004,0,0\n");
         role.PetHomeId = 1;
+        // The item counts of the pages' cost checks, as the bag's start-up links give them.
+        savedServices_ = RewardCell::services();
+        RewardCell::Services services = savedServices_;
+        services.bagCount = [](int32_t itemId) { return int64_t(BagPacks::Instance().GetItemCount(itemId)); };
+        RewardCell::SetServices(services);
     }
     void TearDown() override {
+        RewardCell::SetServices(savedServices_);
         for (Ref<GameObject>& go : made_)
             if (go) engine::DestroyImmediate(Ref<engine::Object>(go));
         made_.clear();
@@ -145,7 +152,8 @@ protected:
     // A placed pet: owned (grade 4 unless given), its item in the homes under bag key bagId.
     PlayerPetPtr Place(int32_t id, int32_t baseId, int32_t bagId, int32_t grade = 4) {
         PlayerPetPtr pet = Own(id, baseId, baseId * 10 + 1, grade);
-        BagItemPtr item = BagItem::Create(BagItemType::Generic, baseId * 100 + 1);
+        // The kind's pet item of the item rows: 305 -> 18051.
+        BagItemPtr item = BagItem::Create(BagItemType::Generic, 18001 + (baseId % 100) * 10);
         item->PetId = id;
         item->PlayerBackpackID = bagId;
         data->HomePetList.Set(bagId, item);
@@ -168,6 +176,7 @@ protected:
 
 private:
     std::vector<Ref<GameObject>> made_;
+    RewardCell::Services savedServices_;
 };
 
 }  // namespace lofttest

@@ -15,6 +15,9 @@
 #include "features/pet/panel/Pet_Loft_Control.h"
 #include "features/pet/panel/Pet_Loft_UpLevel.h"
 #include "items/GuiBagItem.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
+#include "uikit/UILabel.h"
 
 namespace {
 

@@ -49,7 +49,12 @@ protected:
         texts["Pet.LoftMiddleTip2"] = "then %s";
     }
     Ref<Pet_Loft> Loft() { return Page<Pet_Loft>("Pages/Loft"); }
-    Ref<PetLoft> Home() { return Page<PetLoft>("Pages/SecondPanel/PetLoft"); }
+    // The home sub-page as its opener makes it: set up once, then shown.
+    Ref<PetLoft> Home() {
+        Ref<PetLoft> home = Page<PetLoft>("Pages/SecondPanel/PetLoft");
+        if (home) home->InitPage();
+        return home;
+    }
     void Held(int32_t itemId, int32_t count) {
         BagItemPtr item = BagItem::Create(BagItemType::Generic, itemId);
         item->Num = count;
@@ -107,16 +112,18 @@ TEST_F(PetLoftPagesTest, BoxesShowPetsPlusBoxesAndTheGreyBoxBelowTheTop) {
 }
 
 TEST_F(PetLoftPagesTest, TotalsRoundHalfToEvenAndEntriesShowTheHomesShare) {
-    // 305: order 1:100 2:8 and star 1:30; 306: 1:60. Home 2 passes on 125 per mille.
+    // 305: order 1:100 2:8 and star 1:30; 306: 1:60 2:12. Home 2 passes on 125 per mille.
     role.PetHomeId = 2;
     Place(1, 305, 71);
     Place(2, 306, 72);
     Ref<Pet_Loft> loft = Loft();
     loft->SetLoft(true);
-    // Passed on: 1: 16.25 + 7.5 = 23.75, 2: 1; in full: 1: 190, 2: 8.
+    // Passed on: 1: 16.25 + 7.5 = 23.75, 2: 1 + 1.5 = 2.5 (to the even 2); in full: 1: 190, 2: 20.
     EXPECT_TRUE(EndsWith(loft->CurAttlab[0]->text(), "24")) << loft->CurAttlab[0]->text();
-    EXPECT_TRUE(EndsWith(loft->CurAttlab[1]->text(), "1")) << loft->CurAttlab[1]->text();
+    EXPECT_TRUE(EndsWith(loft->CurAttlab[1]->text(), "2")) << loft->CurAttlab[1]->text();
+    EXPECT_FALSE(EndsWith(loft->CurAttlab[1]->text(), "12")) << loft->CurAttlab[1]->text();
     EXPECT_TRUE(EndsWith(loft->AllAttlab[0]->text(), "190"));
+    EXPECT_TRUE(EndsWith(loft->AllAttlab[1]->text(), "20"));
     EXPECT_EQ(loft->CurAttlab[0]->text().rfind("[2E5B90]", 0), 0u);
     for (size_t i = 0; i < loft->CurAttIcons.size(); ++i) EXPECT_EQ(Active(loft->CurAttIcons[i]), i < 2) << i;
     // The entry of 305: its share with its decimals, and the power of that share.
@@ -203,8 +210,11 @@ TEST_F(PetLoftPagesTest, UpgradeNeedsTopPetsLevelAndCostOnBothPages) {
         home->ShowPage(true);
         home->OnClickUpLoftLevel();
         const std::string request = "C_PET_HOME ID: " + std::to_string(c.homeId);
-        EXPECT_EQ(sent, c.sends ? std::vector<std::string>{request, request} : std::vector<std::string>{});
-        EXPECT_EQ(calls, c.sends ? std::vector<std::string>{} : std::vector<std::string>{"pop Pet.CanNotUp", "pop Pet.CanNotUp"});
+        using Texts = std::vector<std::string>;
+        const Texts sends = c.sends ? Texts{request, request} : Texts{};
+        const Texts pops = c.sends ? Texts{} : Texts{"pop Pet.CanNotUp", "pop Pet.CanNotUp"};
+        EXPECT_EQ(sent, sends);
+        EXPECT_EQ(calls, pops);
         EXPECT_EQ(Active(loft->UpLevelPanel->FatherPanel), !c.sends) << "a sent upgrade closes the sheet";
     }
     // The tab's own button at the top says so and opens nothing.
@@ -263,8 +273,9 @@ TEST_F(PetLoftPagesTest, PetBagListsHeldEvolvedPetsAndPlacesOrTakesThemOff) {
     EXPECT_TRUE(Active(loft->BagPanel));
     EXPECT_FALSE(Active(loft->AttPanel));
     ASSERT_EQ(loft->_bagItems.size(), size_t(Pet_Loft::kBagSlots));
+    ASSERT_TRUE(loft->_bagItems[0]->bagItem());
     EXPECT_EQ(loft->_bagItems[0]->bagItem()->PetId, 11);
-    EXPECT_FALSE(loft->_bagItems[2]->bagItem());
+    EXPECT_FALSE(loft->_bagItems[2]->bagItem() && loft->_bagItems[2]->bagItem()->PetId > 0) << "an emptied slot";
     loft->OnClickSelectBagItem(*loft->_bagItems[0]);
     loft->OnClickSelectBagItem(*loft->_bagItems[2]);  // empty: nothing
     loft->_leftControls[0]->OnClickPickoff();

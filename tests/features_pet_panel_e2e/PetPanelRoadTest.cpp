@@ -78,6 +78,8 @@ TEST_F(PetPanelRoad, FeedTabFightingPetFirstTabMessageAndHelpTip) {
     // The help button: the helper-pet tip.
     EXPECT_TRUE(Node(screens[1], "PetHelpTip").empty()) << screens[1];
     EXPECT_FALSE(Node(screens[2], "PetHelpTip").empty()) << screens[2];
+    // Over the panel, which stays open.
+    EXPECT_FALSE(Node(screens[2], "Pad_Pet").empty()) << screens[2];
 }
 
 }  // namespace

@@ -9,6 +9,18 @@
 #include "engine/dump/ScreenDump.h"
 #include "net/ClientHandler.h"
 #include "features/pet/panel/Pad_Pet.h"
+#include "features/pet/panel/PetLoft.h"
+#include "features/pet/panel/PetSkill.h"
+#include "features/pet/panel/PetWash.h"
+#include "features/pet/panel/Pet_Book.h"
+#include "features/pet/panel/Pet_Evo.h"
+#include "features/pet/panel/Pet_EvoTwo.h"
+#include "features/pet/panel/Pet_Expedition.h"
+#include "features/pet/panel/Pet_Feed.h"
+#include "features/pet/panel/Pet_HandBookList.h"
+#include "features/pet/panel/Pet_Loft.h"
+#include "features/pet/panel/Pet_UpLevel.h"
+#include "features/pet/panel/Pet_UpStar.h"
 #include "features/pet/panel/Pet_RightListControl.h"
 #include "features/pet/panel/Pet_Right_Info.h"
 #include "features/role/Pad_LookPlayerInfo.h"
@@ -105,10 +117,27 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
                          pet->HelpBtnLab && pet->HandBookRed && pet->bg);
              // The attention effect goes under the help button only while it holds at most one child.
              EXPECT_LE(pet->HelpBtn->transform()->childCount(), 2);
-             for (const char* page : {"Feed", "UpLevel", "UpStar", "Loft", "Expedition", "Evo", "Evo2",
-                                      "HandBookList", "SecondPanel/Pet_Book", "SecondPanel/PetSkill",
-                                      "SecondPanel/PetLoft", "SecondPanel/PetWash"})
-                 EXPECT_TRUE(pet->transform()->Find(std::string("Pages/") + page)) << page;
+             // Every page node that carries its page is bound to the panel's field of it.
+             const std::pair<const char*, PageBase*> pages[] = {
+                 {"Feed", pet->Feed.get()},
+                 {"UpLevel", pet->UpLevel.get()},
+                 {"UpStar", pet->UpStar.get()},
+                 {"Loft", pet->Loft.get()},
+                 {"Expedition", pet->Expedition.get()},
+                 {"Evo", pet->Evo.get()},
+                 {"Evo2", pet->Evo2.get()},
+                 {"HandBookList", pet->HandBookList.get()},
+                 {"SecondPanel/Pet_Book", pet->Book.get()},
+                 {"SecondPanel/PetSkill", pet->PetSkill.get()},
+                 {"SecondPanel/PetLoft", pet->PetLoft.get()},
+                 {"SecondPanel/PetWash", pet->PetWash.get()},
+             };
+             for (const auto& [path, bound] : pages) {
+                 engine::Ref<engine::Transform> node = pet->transform()->Find(std::string("Pages/") + path);
+                 ASSERT_TRUE(node) << path;
+                 if (engine::Ref<PageBase> page = node->gameObject()->GetComponent<PageBase>())
+                     EXPECT_EQ(bound, page.get()) << path;
+             }
              ASSERT_TRUE(pet->RightControl);
              Pet_RightListControl& list = *pet->RightControl;
              EXPECT_TRUE(list.Father() == pet && list.Temp && list.NoPetLab && list.ScrollView && list.EquipTexture &&
