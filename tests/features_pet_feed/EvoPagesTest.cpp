@@ -131,6 +131,7 @@ TEST_F(EvoPages, TwoPathsAskFirstAtGradeThreeAndAnOwnedLastFormConvertsIntoMater
     EXPECT_TRUE(Shown(open.NextIcon));
     EXPECT_EQ(open.NextIcon->gameObject()->name(), "180501") << "the next form's tip reads its item from the name";
     EXPECT_TRUE(Shown(open.SpecialDesc));
+    EXPECT_EQ(open.SpecialDesc->text(), "[2E5B90]Pet.PetSpeicalAttPetHelp.NotOpen") << "kind 5 has no help bonus";
     EXPECT_FALSE(Shown(taken.NextIcon));
     EXPECT_TRUE(Shown(taken.NextComposeItem));
     EXPECT_EQ(taken.NextComposeItem->bagItem()->ItemId, 7001);

@@ -119,11 +119,14 @@ TEST_F(FeedPage, FoodCellsMergeStacksAndHoldingACellFeedsOnEachRepeat) {
     EXPECT_EQ(Cell(1).bagItem()->ItemId, 5001);
     EXPECT_EQ(Cell(1).bagItem()->Num, 6);
     EXPECT_TRUE(!Cell(2).bagItem() || Cell(2).bagItem()->ItemId == 0);
+    // Held past half a second, the cell repeats after 0.3 s, then 0.29 s: two feeds in 1.2 s.
     GuiBagItem& held = *feed->_bagItems.at(1);
-    ASSERT_TRUE(held.ActionOnPress);
-    held.ActionOnPress(held);
-    held.ActionOnPress(held);
-    EXPECT_EQ(upgrades.size(), 2u);
+    held.OnPressItem(true);
+    rt.Frames(60, 0.02f);
+    held.OnPressItem(false);
+    rt.Frames(30, 0.02f);
+    ASSERT_EQ(upgrades.size(), 2u);
+    for (const auto& m : upgrades) EXPECT_EQ(m.fooditem(0).itemid(), 5001);
 }
 
 TEST_F(FeedPage, OneKeyFeedingLeavesOutAFoodWorthNothingAndFillsTheBar) {
@@ -154,6 +157,12 @@ TEST_F(FeedPage, TheEmptyStateKeepsTheBlocksAndDropsThePet) {
     EXPECT_TRUE(Shown(feed->OneKeyUseBtn) && Shown(feed->FoodObj)) << "the other blocks keep their visibility";
     feed->OnClickOnkeyUse();
     EXPECT_TRUE(upgrades.empty());
+    // A pet without an order row shows the same empty state, logged.
+    feed->ShowPetInfo(Pet(1, 11, 1, 1, 0), false);
+    engine::LogCapture log;
+    feed->ShowPetInfo(Pet(2, 999, 1, 1, 0), false);
+    EXPECT_EQ(feed->Select(), nullptr);
+    EXPECT_TRUE(log.ContainsAt(engine::LogLevel::Error, "pet 2 has no order row 999"));
 }
 
 TEST_F(FeedPage, TheEvolveRedDotNeedsEveryMaterialOfAPath) {
