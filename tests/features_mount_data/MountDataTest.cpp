@@ -12,7 +12,7 @@
 namespace mounttest {
 namespace {
 
-class MountData : public MountFixture {
+class MountDataObject : public MountFixture {
 protected:
     std::shared_ptr<MountInfo> Shown(int32_t id) {
         for (const auto& m : Data().GetShowData())
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(MountData, InitFillsTheLockCostsAndKeepsTheirPositions) {
+TEST_F(MountDataObject, InitFillsTheLockCostsAndKeepsTheirPositions) {
     struct Case {
         const char* stones;
         const char* prices;
@@ -48,7 +48,7 @@ TEST_F(MountData, InitFillsTheLockCostsAndKeepsTheirPositions) {
     }
 }
 
-TEST_F(MountData, ModelOfARiddenMountFollowsItsTransformationInUse) {
+TEST_F(MountDataObject, ModelOfARiddenMountFollowsItsTransformationInUse) {
     Store<T_base_mount>("MountContainer", "MOUNT_ID,MODLE_ID\n3,3000\n999,9990\n");
     Store<T_base_mount_change>("MountTransforContainer", "CHANGE_ID,MOUNT_ID,MODLE_ID\n301,3,30100\n302,3,30200\n");
     Init({Owned(3, 1, {{301, 2}, {302, 1}})});
@@ -78,7 +78,7 @@ TEST_F(MountData, ModelOfARiddenMountFollowsItsTransformationInUse) {
     EXPECT_EQ(ui.ids, (std::vector<uint16_t>{40104}));
 }
 
-TEST_F(MountData, TransformationBonusesBecomeCoefficientsAndAttributes) {
+TEST_F(MountDataObject, TransformationBonusesBecomeCoefficientsAndAttributes) {
     MountRows();
     // Transformation 11 (in use) and 12 (activated) of mount 1; 21 of mount 2 is not activated.
     Store<T_base_mount_change>("MountTransforContainer", "CHANGE_ID,MOUNT_ID,CHANGEPRO\n"
@@ -98,7 +98,7 @@ TEST_F(MountData, TransformationBonusesBecomeCoefficientsAndAttributes) {
     EXPECT_FALSE(atts.ContainsKey(3));  // star attributes under other keys are not shown
 }
 
-TEST_F(MountData, AllMountsBaseValueMultipliesOnlyTheMountAttributes) {
+TEST_F(MountDataObject, AllMountsBaseValueMultipliesOnlyTheMountAttributes) {
     MountRows();
     Store<T_base_mount_change>("MountTransforContainer", "CHANGE_ID,MOUNT_ID,CHANGEPRO\n31,3,\"241,500\"\n");
     Init({Owned(1, 1), Owned(3, 0, {{31, 1}})});
@@ -112,7 +112,7 @@ TEST_F(MountData, AllMountsBaseValueMultipliesOnlyTheMountAttributes) {
     EXPECT_FLOAT_EQ(Shown(2)->GetActuallyAtt().GetOr(1), 1000.0f);
 }
 
-TEST_F(MountData, StarRecordsGiveTheGainOfTheNextLevel) {
+TEST_F(MountDataObject, StarRecordsGiveTheGainOfTheNextLevel) {
     Store<T_base_mount>("MountContainer", "MOUNT_ID\n4\n");
     Store<T_base_mount_star>("MountStarContainer", "ID,MOUNT_ID,MOUNT_STAR_LEVEL,COST_MONEY,COST_ITEM,PRO\n"
                                                    "1,4,1,5,\"7002,1\",\"1,100\"\n"
@@ -144,7 +144,7 @@ TEST_F(MountData, StarRecordsGiveTheGainOfTheNextLevel) {
     EXPECT_TRUE(Shown(4)->IsStarMax());
 }
 
-TEST_F(MountData, WashSlotsBeyondTheWashRowsStayClosedWithoutCost) {
+TEST_F(MountDataObject, WashSlotsBeyondTheWashRowsStayClosedWithoutCost) {
     Store<T_base_mount>("MountContainer", "MOUNT_ID\n1\n");
     // Three rows whose last row promises five slots.
     Store<T_base_mount_recombine>("MountRecombineContainer",
@@ -181,7 +181,7 @@ TEST_F(MountData, WashSlotsBeyondTheWashRowsStayClosedWithoutCost) {
     }
 }
 
-TEST_F(MountData, WashResultsWaitForTheSaveAndOtherTypesChangeNothing) {
+TEST_F(MountDataObject, WashResultsWaitForTheSaveAndOtherTypesChangeNothing) {
     Store<T_base_mount>("MountContainer", "MOUNT_ID\n1\n");
     auto m = Owned(1, 1);
     auto* saved = m.add_recpro();
@@ -216,7 +216,7 @@ TEST_F(MountData, WashResultsWaitForTheSaveAndOtherTypesChangeNothing) {
     EXPECT_EQ(ui.ids, (std::vector<uint16_t>{40100, 40101}));
 }
 
-TEST_F(MountData, ALaterInitAndAnActivationKeepTheShownListLive) {
+TEST_F(MountDataObject, ALaterInitAndAnActivationKeepTheShownListLive) {
     MountRows();
     Store<T_base_mount_change>("MountTransforContainer", "CHANGE_ID,MOUNT_ID,CHANGEPRO\n21,2,\"241,100\"\n");
     Init({Owned(1, 1)});
@@ -244,7 +244,7 @@ TEST_F(MountData, ALaterInitAndAnActivationKeepTheShownListLive) {
     EXPECT_TRUE(ui.ids.empty());
 }
 
-TEST_F(MountData, LocksAreRememberedPerMountUntilAWashWithoutLocks) {
+TEST_F(MountDataObject, LocksAreRememberedPerMountUntilAWashWithoutLocks) {
     std::vector<Com::Message::recProValue> locks(2);
     locks[0].set_id(1);
     locks[1].set_id(3);

@@ -14,6 +14,7 @@
 #include "common/CorvEventFrame/KrellBase.h"
 #include "common/CorvEventFrame/MsgBase.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "common/RewardCell.h"
 #include "config/tables/T_base_mount.h"
 #include "config/tables/T_base_mount_change.h"
 #include "config/tables/T_base_mount_recombine.h"
@@ -51,6 +52,11 @@ protected:
         role.level = 30;
         PlayerManager::characterInfo = &role;
         BagPacks::Renew();
+        // What the bag's installer gives the item checks.
+        savedServices_ = RewardCell::services();
+        RewardCell::Services services = savedServices_;
+        services.bagCount = [](int32_t id) { return int64_t(BagPacks::Instance().GetItemCount(id)); };
+        RewardCell::SetServices(services);
         PadDataManager::DisposAll();
         CorvEventFrame::UIBase::RegistSelf(&ui, kIds);
         NetSocket::ClientHandler::InitMsgIdMaps();
@@ -65,6 +71,7 @@ protected:
         CorvEventFrame::UIBase::UnRegistSelf(&ui, kIds);
         PlayerManager::characterInfo = nullptr;
         PadDataManager::DisposAll();
+        RewardCell::SetServices(savedServices_);
         BagPacks::Renew();
         runtime_.reset();
         StoredTables::TearDown();
@@ -122,6 +129,7 @@ protected:
 private:
     std::unique_ptr<engine::testing::RuntimeFixture> runtime_;
     std::function<void(const google::protobuf::Message&)> savedSend_;
+    RewardCell::Services savedServices_;
     int32_t nextBagId_ = 1;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MountFixture.h"
+#include "config/tables/T_base_item.h"
 #include "features/pet/PetSkillBox.h"
 #include "features/pet/PetSkillDescInfo.h"
 #include "net/IMessageHandler.h"
@@ -201,6 +202,7 @@ TEST_F(MountSkills, TransformationReplyTakesOffOnlyTheOwnRiddenMount) {
 TEST_F(MountSkills, RedDotsOfTheSummaryAndTheFullPass) {
     Store<T_base_mount_recombine>("MountRecombineContainer", "REC_ID,MOUNT_ID,REC_LEVEL,COST_ITEM,REC_NUM_MAX\n"
                                                              "1,1,0,\"7008,1\",1\n2,2,0,\"7008,1\",1\n");
+    Store<T_base_item>("ItemContainer", "ITEM_ID\n7001\n7002\n7008\n");
     RideMountOne(true);
     role.gold = 1000;
     // Nothing in the bag: no page has something to do, mount 3 cannot be activated.

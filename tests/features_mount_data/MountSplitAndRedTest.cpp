@@ -15,12 +15,12 @@
 namespace mounttest {
 namespace {
 
-using Data = std::vector<std::vector<int32_t>>;
+using Groups = std::vector<std::vector<int32_t>>;
 
 // The groups' values, or none for an absent entry.
-std::optional<Data> Values(const std::vector<ConfigStringDataBase>* groups) {
+std::optional<Groups> Values(const std::vector<ConfigStringDataBase>* groups) {
     if (!groups) return std::nullopt;
-    Data out;
+    Groups out;
     for (size_t i = 0; i < groups->size(); ++i) {
         EXPECT_EQ((*groups)[i].index, int32_t(i));
         out.push_back((*groups)[i].data);
@@ -40,13 +40,13 @@ TEST_F(MountSplit, MountCostsKeepTheFirstRowAndCountEmptyPieces) {
     const MountData& split = *LoadConfigManager::MountContainer->SplitData;
     struct Case {
         int32_t id;
-        std::optional<Data> groups;
+        std::optional<Groups> groups;
     };
     const Case cases[] = {
-        {1, Data{{1001, 2}, {1002, 5}}},  // a second row of mount 1 replaces nothing
-        {2, Data{{1001, 2}, {0}}},        // the trailing ";" gives a group of one 0
+        {1, Groups{{1001, 2}, {1002, 5}}},  // a second row of mount 1 replaces nothing
+        {2, Groups{{1001, 2}, {0}}},        // the trailing ";" gives a group of one 0
         {3, std::nullopt},                // no cost, no entry
-        {4, Data{{0, 3}}},                // a value that is not a number reads as 0
+        {4, Groups{{0, 3}}},                // a value that is not a number reads as 0
         {9, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(Values(split.GetSplitData(c.id)), c.groups) << c.id;
@@ -63,10 +63,10 @@ TEST_F(MountSplit, WashCostsLeaveAnEmptyListOnlyForTheFirstRowOfAMount) {
                                                              "4,8,1,\"2001,1\"\n"
                                                              "5,8,1,\"2002,2\"\n");
     const MountRecombineData& split = *LoadConfigManager::MountRecombineContainer->SplitData;
-    EXPECT_EQ(Values(split.GetSplitData(7, 1)), Data{});
+    EXPECT_EQ(Values(split.GetSplitData(7, 1)), Groups{});
     EXPECT_EQ(Values(split.GetSplitData(7, 2)), std::nullopt);
-    EXPECT_EQ(Values(split.GetSplitData(7, 3)), (Data{{2001, 4}}));
-    EXPECT_EQ(Values(split.GetSplitData(8, 1)), (Data{{2002, 2}}));  // the last row of a level wins
+    EXPECT_EQ(Values(split.GetSplitData(7, 3)), (Groups{{2001, 4}}));
+    EXPECT_EQ(Values(split.GetSplitData(8, 1)), (Groups{{2002, 2}}));  // the last row of a level wins
     EXPECT_EQ(Values(split.GetSplitData(9, 1)), std::nullopt);
 }
 
@@ -76,13 +76,13 @@ TEST_F(MountSplit, StarRowsOfMountFiveKeepCostsAndAttributesByLevel) {
                                                    "2,5,2,\"10101,3\",\n"
                                                    "3,6,1,,\n");
     const MountStarData& split = *LoadConfigManager::MountStarContainer->SplitData;
-    EXPECT_EQ(Values(split.GetItemSplitData(5, 1)), (Data{{10101, 2}, {10102, 1}}));
-    EXPECT_EQ(Values(split.GetProSplitData(5, 1)), (Data{{1, 100}, {3, 10}}));
-    EXPECT_EQ(Values(split.GetItemSplitData(5, 2)), (Data{{10101, 3}}));
+    EXPECT_EQ(Values(split.GetItemSplitData(5, 1)), (Groups{{10101, 2}, {10102, 1}}));
+    EXPECT_EQ(Values(split.GetProSplitData(5, 1)), (Groups{{1, 100}, {3, 10}}));
+    EXPECT_EQ(Values(split.GetItemSplitData(5, 2)), (Groups{{10101, 3}}));
     EXPECT_EQ(Values(split.GetProSplitData(5, 2)), std::nullopt);
     // The first row of a mount leaves empty lists behind.
-    EXPECT_EQ(Values(split.GetProSplitData(6, 1)), Data{});
-    EXPECT_EQ(Values(split.GetItemSplitData(6, 1)), Data{});
+    EXPECT_EQ(Values(split.GetProSplitData(6, 1)), Groups{});
+    EXPECT_EQ(Values(split.GetItemSplitData(6, 1)), Groups{});
     EXPECT_EQ(Values(split.GetProSplitData(5, 3)), std::nullopt);
 }
 
