@@ -1,14 +1,17 @@
 // The mount panel's full red-dot pass. Goal: CheckAllRedPoint over 60 mounts (40 owned, each with
-// three star levels, three wash rows and two transformations; the ridden mount with four skills)
+// three star levels, four wash rows and two transformations; the ridden mount with four skills)
 // within 1 ms; the panel runs it on every recheck of its dots.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/GameTexts.h"
 #include "config/LoadConfigManager.h"
 #include "config/LoadConfigTables.h"
 #include "config/ResWriter.h"
+#include "config/tables/T_base_general.h"
 #include "config/tables/T_base_mount.h"
 #include "config/tables/T_base_mount_change.h"
 #include "config/tables/T_base_mount_recombine.h"
@@ -53,9 +56,11 @@ void StoreTables() {
             const int row = (m - 1) * 3 + level;
             stars += S(row) + "," + S(m) + "," + S(level) + "," + S(level * 100) + ",\"" + item + "," + S(level) +
                      ";7100,1\",\"1," + S(level * 100) + ";3," + S(level * 10) + "\"\n";
-            washes += S(row) + "," + S(m) + "," + S(level) + "," + S(level * 100) + ",\"7200," + S(level) + "\"," +
-                      S(level) + "," + S(level) + ",\"7300," + S(level) + "\"\n";
         }
+        // Wash levels 0 to 3: the experience bar of every owned level has its row.
+        for (int level = 0; level <= 3; ++level)
+            washes += S(m * 10 + level) + "," + S(m) + "," + S(level) + "," + S(level * 100 + 50) + ",\"7200," +
+                      S(level + 1) + "\"," + S(level + 1) + "," + S(level + 1) + ",\"7300," + S(level + 1) + "\"\n";
         for (int c = 1; c <= 2; ++c)
             changes += S(m * 10 + c) + "," + S(m) + "," + S(c) + ",\"7400," + S(c) + "\"," + S(50000 + m * 10 + c) +
                        ",\"241,50;1," + S(c * 10) + "\"\n";
@@ -65,6 +70,7 @@ void StoreTables() {
         for (int level = 1; level <= 3; ++level)
             skills += S(b * 100 + level) + "," + S(b) + "," + S(level) + ",\"7500," + S(level) + "\",1," +
                       (b == 1 ? "3" : "4") + ",\n";
+    Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\nmountrecombine,10\nmountskill,\"10,1\"\n");
     Store<T_base_mount>("MountContainer", mounts);
     Store<T_base_mount_star>("MountStarContainer", stars);
     Store<T_base_mount_recombine>("MountRecombineContainer", washes);
@@ -94,6 +100,11 @@ void BM_CheckAllRedPoint60Mounts(benchmark::State& state) {
     role.gold = 100000;
     role.UseMountId = 1;
     PlayerManager::characterInfo = &role;
+    // The money item ids come from the general table, as the config loader wires it.
+    common::GameTexts::SetGeneral([](std::string_view key) -> std::optional<std::string> {
+        const T_base_general* row = LoadConfigManager::GetGeneralConfig(key);
+        return row ? std::optional<std::string>(row->VALUE) : std::nullopt;
+    });
     StoreTables();
     FillBag();
     PadDataManager::DisposAll();
@@ -126,6 +137,7 @@ void BM_CheckAllRedPoint60Mounts(benchmark::State& state) {
     BagPacks::Renew();
     LoadConfigManager::ResetTables();
     PlayerManager::characterInfo = nullptr;
+    common::GameTexts::SetGeneral(nullptr);
 }
 BENCHMARK(BM_CheckAllRedPoint60Mounts)->Unit(benchmark::kMicrosecond);
 
