@@ -7,6 +7,9 @@
 #include "MountFixture.h"
 #include "config/tables/T_base_common_constant_ext.h"
 #include "features/mount/MountInfo.h"
+#include "features/mount/MountLinks.h"
+#include "world/objects/Mount.h"
+#include "world/objects/RemotePlayerManager.h"
 #include "items/BaseItemInfo.h"
 
 namespace mounttest {
@@ -76,6 +79,27 @@ TEST_F(MountDataObject, ModelOfARiddenMountFollowsItsTransformationInUse) {
     EXPECT_EQ(role.UseMountId, 3);
     EXPECT_EQ(Pad_MountData::GetMountModelId(3, true), 3000);
     EXPECT_EQ(ui.ids, (std::vector<uint16_t>{40104}));
+}
+
+TEST_F(MountDataObject, LooksAndTheRidingCameraReachTheMountDataThroughItsHooks) {
+    Store<T_base_mount>("MountContainer", "MOUNT_ID,MODLE_ID,MOUNT_UP,MOUNT_CAM\n3,3000,120,15\n");
+    Store<T_base_mount_change>("MountTransforContainer",
+                               "CHANGE_ID,MOUNT_ID,MODLE_ID,MOUNT_UP,MOUNT_CAM\n1301,3,30100,150,20\n");
+    InstallMountLinks();
+    role.UseMountId = 3;
+    float camera = 0;
+    Init({Owned(3, 1, {{1301, 1}})});
+    EXPECT_FLOAT_EQ(Mount::GetCameraValue(camera), 1.2f);  // no transformation in use: the mount's row
+    EXPECT_FLOAT_EQ(camera, 1.5f);
+    Init({Owned(3, 1, {{1301, 2}})});
+    EXPECT_FLOAT_EQ(Mount::GetCameraValue(camera), 1.5f);
+    EXPECT_FLOAT_EQ(camera, 2.0f);
+    // Another player: the transformation's model while one is in use, else the mount's.
+    ASSERT_TRUE(RemotePlayerManager::MountModelOf);
+    EXPECT_EQ(RemotePlayerManager::MountModelOf(3, 1301), 30100);
+    EXPECT_EQ(RemotePlayerManager::MountModelOf(3, 0), 3000);
+    Mount::GetSendPutMountBaseID = nullptr;
+    RemotePlayerManager::MountModelOf = nullptr;
 }
 
 TEST_F(MountDataObject, TransformationBonusesBecomeCoefficientsAndAttributes) {
