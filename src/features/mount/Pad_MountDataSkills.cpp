@@ -15,6 +15,7 @@
 #include "features/pet/PetSkillDescInfo.h"
 #include "features/role/RoleInfo.h"
 #include "hotfix/Hook.h"
+#include "items/BagItem.h"
 #include "protocol/proto/mount.pb.h"
 #include "protocol/proto/skill.pb.h"
 #include "ui/UIUtility.h"
@@ -89,6 +90,8 @@ void Pad_MountData::GetSkillLeftData() {
     MountSkills.LeftSkillBox = {};
     openCount = 0;
     openMax = 0;
+    // The old slots are gone with the list: their cost items go back to the pool.
+    for (const BagItemPtr& item : _penBoxstItem) BagItemEntity::Release(item);
     _penBoxstItem.clear();
     const auto* grids = LoadConfigManager::MountSkillContainer;
     if (!grids || grids->list.empty()) return;
