@@ -6,6 +6,7 @@
 
 #include "MountFixture.h"
 #include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_fighter_property.h"
 #include "features/mount/MountInfo.h"
 #include "features/mount/MountLinks.h"
 #include "world/objects/Mount.h"
@@ -134,6 +135,17 @@ TEST_F(MountDataObject, AllMountsBaseValueMultipliesOnlyTheMountAttributes) {
     EXPECT_FLOAT_EQ(plain.GetOr(1), 1000.0f);
     // Not owned: the base attributes.
     EXPECT_FLOAT_EQ(Shown(2)->GetActuallyAtt().GetOr(1), 1000.0f);
+}
+
+TEST_F(MountDataObject, FightValueSumsEveryShownMountOwnedOrNot) {
+    MountRows();
+    Store<T_base_fighter_property>("FighterPropertyContainer", "TYPE,BATTLE_RATE\n1,0.5\n2,2\n");
+    Init({});
+    EXPECT_EQ(Data().GetAllMountFightValue(), 3 * (500 + 2000));
+    // Owned at star 1, an all-mounts base bonus of 500 (x1.5 on key 1): 750 + 2000 more.
+    Store<T_base_mount_change>("MountTransforContainer", "CHANGE_ID,MOUNT_ID,CHANGEPRO\n11,1,\"241,500\"\n");
+    Init({Owned(1, 1, {{11, 1}})});
+    EXPECT_EQ(Data().GetAllMountFightValue(), 3 * (500 + 2000) + 250);
 }
 
 TEST_F(MountDataObject, StarRecordsGiveTheGainOfTheNextLevel) {
