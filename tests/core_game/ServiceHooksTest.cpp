@@ -82,6 +82,8 @@
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/widgets/CheckRedManager.h"
 #include "ui/widgets/UiSceneManagerBase.h"
+#include "world/objects/Mount.h"
+#include "world/objects/RemotePlayerManager.h"
 #include "world/objects/NpcManager.h"
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/instance/CopyMapData.h"
@@ -847,6 +849,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/instance/CopyMapData.h:SendPetPlay", [] { return bool(CopyMapData::SendPetPlay); }},
         {"features/instance/CopyMapData.h:SendArenaPets", [] { return bool(CopyMapData::SendArenaPets); }},
         {"features/pet/BoxItem.h:SendPutMountSkillMsg", [] { return bool(BoxItem::SendPutMountSkillMsg); }},
+        {"world/objects/Mount.h:GetSendPutMountBaseID", [] { return bool(Mount::GetSendPutMountBaseID); }},
+        {"world/objects/RemotePlayerManager.h:MountModelOf", [] { return bool(RemotePlayerManager::MountModelOf); }},
         {"features/pet/ToolTipGetPet.h:AddModelHolder", [] { return bool(ToolTipGetPet::AddModelHolder); }},
         {"features/pet/ToolTipGetPet.h:ShowModel", [] { return bool(ToolTipGetPet::ShowModel); }},
         {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
