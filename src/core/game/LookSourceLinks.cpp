@@ -2,6 +2,11 @@
 
 #include "features/artifact/Pad_ShenQiData.h"
 #include "features/bag/BagPacks.h"
+#include "features/fashion/Pad_FasionShowData.h"
+#include "features/wing/Pad_WingData.h"
+#include "ui/PadDataManager.h"
+#include "world/entity/controller/Components.h"
+#include "world/player/PlayController.h"
 #include "world/entity/controller/EquipModelMgr.h"
 
 void InstallLookSourceLinks() {
@@ -15,6 +20,21 @@ void InstallLookSourceLinks() {
             const ShenQiInfo* state = artifact->State();
             if (state && state->use == 1) s.artifactFashionId = state->shenQiID;
         }
+        if (const auto* wing = PadDataManager::Get<Pad_WingData>("WingData")) s.wingModelId = wing->GetCurWingModel();
+        if (const auto* fashion = PadDataManager::Get<Pad_FasionShowData>("_fasionShow"))
+            s.equipFashionId = fashion->equipFashionId;
         return s;
+    };
+    // A worn wing or a fashion change shows on the main player at once.
+    const auto refreshMain = [] {
+        PlayController* player = PlayController::Instance();
+        if (player && player->components && player->components->equipModelMgr)
+            player->components->equipModelMgr->RefreshEquips();
+    };
+    Pad_WingData::RefreshMainEquips = refreshMain;
+    Pad_FasionShowData::RefreshMainEquips = refreshMain;
+    Pad_FasionShowData::MainModelReady = [] {
+        PlayController* player = PlayController::Instance();
+        return player && player->components && player->components->equipModelMgr;
     };
 }

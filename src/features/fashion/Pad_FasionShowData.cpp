@@ -246,7 +246,11 @@ void Pad_FasionShowData::SynPlayerFashionMsgReturn(const Com::Message::S_SYN_PLA
     SingleMsg::Release(m);
     if (!added.empty()) {
         PadBase::CloseAllPanel(true);
-        if (ShowNewFashions) ShowNewFashions(added);
+        if (MainModelReady && MainModelReady())
+            if (UIToolTipManager* tips = UIToolTipManager::Instance()) {
+                tips->ShowFahsion(true, &added, true);
+                tips->ShowGetPetTips(0, true, "petland");
+            }
     }
 }
 

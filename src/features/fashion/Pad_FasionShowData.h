@@ -99,10 +99,9 @@ public:
     // Rebuilds the main player's equipment models when its controller and model part exist
     // (the world layers sit above this one; the look-source installer sets it).
     static inline std::function<void()> RefreshMainEquips;
-    // Newly added time-limited fashions: once the main player's controller, parts and
-    // equipment-model part exist, the fashion tip shows them as models and the showcase tip
-    // opens on its stage (set with RefreshMainEquips).
-    static inline std::function<void(const std::vector<int>& fashionIds)> ShowNewFashions;
+    // The main player's controller, its parts and its equipment-model part exist, so newly
+    // added fashions can be shown on it (set with RefreshMainEquips).
+    static inline std::function<bool()> MainModelReady;
 
 private:
     std::shared_ptr<playerFashionMsg> NewRecord(const Com::Message::PlayerFashionMsg& m) const;
