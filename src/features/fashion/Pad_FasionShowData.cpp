@@ -10,6 +10,7 @@
 #include "common/SingleMsg.h"
 #include "common/TimerManager.h"
 #include "common/eGameEventTypes.h"
+#include "config/ConfigStringDataBase.h"
 #include "config/LoadConfigManager.h"
 #include "config/TableReader.h"
 #include "config/tables/T_base_fashion.h"
@@ -401,7 +402,11 @@ bool Pad_FasionShowData::CheckAcitve(const T_base_fashion& row) const {
     CORV_HOTFIX_HOOK(bool, "__Pad_FasionShowData__CheckAcitve_T_base_fashion_Boolean__Delegate", this, &row);
     const auto* table = LoadConfigManager::FashionContainer;
     const auto* cost = table ? table->GetFahionCostConfigString(row.ID) : nullptr;
-    if (!cost || cost->empty()) return false;
+    // No cost pair: nothing can be activated.
+    const bool anyPair = cost && std::any_of(cost->begin(), cost->end(), [](const ConfigStringDataBase& g) {
+        return g.data.size() >= 2 || g.dataStr.size() >= 2;
+    });
+    if (!anyPair) return false;
     if (!UIUtility::HasEngouchItem(UIUtility::GetTempBaseItemInfoList(cost))) return false;
     const RoleInfo* role = Role();
     return role && role->gold >= int64_t(row.COST_MONEY);
