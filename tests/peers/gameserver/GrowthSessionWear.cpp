@@ -68,7 +68,7 @@ void Extend(GameServerStandIn& server, int32_t id, GameServerStandIn::Script mor
 }  // namespace
 
 void GrowthWear::Install(GameServerStandIn& server, const std::shared_ptr<GrowthSession::Record>& record,
-                         bool withExpired) {
+                         bool withExpired, int dueAnsweredAt) {
     auto note = [record](const Frame& f) {
         std::lock_guard<std::mutex> g(record->lock);
         record->requests.push_back({f.id, f.payload});
@@ -87,13 +87,13 @@ void GrowthWear::Install(GameServerStandIn& server, const std::shared_ptr<Growth
         note(f);
         SendFashionList(s, withExpired);
     });
-    server.OnFrame(kFashionDue, [note, state](GameServerStandIn& s, const Frame& f) {
+    server.OnFrame(kFashionDue, [note, state, dueAnsweredAt](GameServerStandIn& s, const Frame& f) {
         note(f);
         Com::Message::C_FASHION_DUE req;
         if (!Parse(req, f)) return;
         Com::Message::S_FASHION_DUE reply;
         for (int32_t id : req.playerfashionid())
-            if (++state->dueReports[id] == kDueAnsweredAt) reply.add_playerfashionid(id);
+            if (++state->dueReports[id] == dueAnsweredAt) reply.add_playerfashionid(id);
         if (reply.playerfashionid_size() > 0) s.SendMessage(kFashionDueReply, reply);
     });
     server.OnFrame(kWingUplevel, [note, state](GameServerStandIn& s, const Frame& f) {

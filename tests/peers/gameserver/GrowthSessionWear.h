@@ -34,8 +34,9 @@ struct GrowthWear {
     // The expiry report answered: its arrival count for one fashion.
     static constexpr int kDueAnsweredAt = 3;
 
+    // withExpired adds the expired fashion to the list; dueAnsweredAt 0 never answers a report.
     static void Install(GameServerStandIn& server, const std::shared_ptr<GrowthSession::Record>& record,
-                        bool withExpired = false);
+                        bool withExpired = false, int dueAnsweredAt = kDueAnsweredAt);
 };
 
 }  // namespace peers
