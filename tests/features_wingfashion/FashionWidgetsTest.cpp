@@ -174,6 +174,11 @@ TEST_F(FashionWidgets, WardrobeLineShowsLockedEmptyOrFilled) {
     std::vector<bool> grey;
     for (const auto& s : line->cabinetStars->GetComponentsInChildren<UISprite>(true)) grey.push_back(Grey(Ref<UIWidget>(s)));
     EXPECT_EQ(grey, (std::vector<bool>{false, false, false, true, true}));
+    // A holder without star sprites greys nothing and hides nothing.
+    Ref<GameObject> empty = made.emplace_back(GameObject::Create("noStars"));
+    line->SetStar(empty);
+    EXPECT_TRUE(line->item_show->gameObject()->activeSelf());
+    EXPECT_TRUE(line->attr_value->gameObject()->activeSelf());
 }
 
 TEST_F(FashionWidgets, ShowProScalesByLevelAndExtraRate) {

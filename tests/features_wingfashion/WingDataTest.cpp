@@ -16,9 +16,16 @@
 #include "features/role/RoleHandlers.h"
 #include "features/transfer/StrongWing.h"
 #include "features/wing/Pad_WingData.h"
+#include "features/wing/TempPro.h"
+#include "features/wing/TempWing.h"
 #include "features/wing/WingLinks.h"
 #include "protocol/proto/role.pb.h"
 #include "protocol/proto/wing.pb.h"
+#include "common/ExtensionMethods.h"
+#include "engine/object/Transform.h"
+#include "uikit/UILabel.h"
+#include "uikit/UISprite.h"
+#include "uikit/UIToggle.h"
 
 namespace {
 
@@ -260,6 +267,64 @@ TEST_F(WingData, RepliesStoreTheirValuesAndPostTheirMessages) {
     EXPECT_EQ(wing->GetBagShowID(), 0);
 
     EXPECT_EQ(ui.posted, (std::vector<uint16_t>{40322, 40323, 40318, 40319, 40319, 40319, 40320, 40320}));
+}
+
+// A row object with a sprite or toggle of its own and labelled children, as the wing panel makes.
+engine::Ref<engine::GameObject> Row(std::vector<engine::Ref<engine::GameObject>>& made, bool entry) {
+    engine::Ref<engine::GameObject> go = made.emplace_back(engine::GameObject::Create("row"));
+    if (entry)
+        go->AddComponent<UIToggle>();
+    else
+        go->AddComponent<UISprite>();
+    if (entry) {
+        engine::GameObject::Create("icon", go->transform())->AddComponent<UISprite>();
+        engine::GameObject::Create("mask", go->transform());
+    }
+    for (const char* n : {"name", entry ? "state" : "value"})
+        engine::GameObject::Create(n, go->transform())->AddComponent<UILabel>();
+    go->SetActive(true);
+    return go;
+}
+
+TEST_F(WingData, PanelRecordsShowRowsAndLookStates) {
+    std::vector<engine::Ref<engine::GameObject>> made;
+    TempPro pro(Row(made, false));
+    ASSERT_TRUE(pro.Icon && pro.Name && pro.Value);
+    const struct {
+        int32_t key, value;
+        float com;
+    } pros[] = {{1, 300, 300.0f}, {3, 25, 2.5f}, {9, 40, 40.0f}};  // key 3 in tenths; 9 without a row
+    for (const auto& c : pros) {
+        pro.SetInfo(c.key, c.value);
+        EXPECT_FLOAT_EQ(pro.ComValue, c.com) << c.key;
+        EXPECT_EQ(pro.Icon->spriteName(), "pro_" + std::to_string(c.key) + "_l");
+        EXPECT_EQ(pro.Name->text(), "AttName." + std::to_string(c.key));
+    }
+    EXPECT_EQ(pro.Value->text(), "");  // no fighter-property row, no value text
+
+    const auto* shows = LoadConfigManager::WingShowContainer;
+    TempWing entry(Row(made, true));
+    ASSERT_TRUE(entry.Tog && entry.Icon && entry.Mask && entry.Name && entry.State);
+    const struct {
+        int32_t equip, level;
+        const char* state;
+        bool masked;
+    } looks[] = {
+        {2, 1, "wing.equiping", false},     // worn, whatever the level
+        {0, 3, "wing.activelimit", true},  // look 2 opens at wing level 4
+        {1, 4, "wing.active", false},
+    };
+    for (const auto& c : looks) {
+        wing->CurWingEquip = c.equip;
+        wing->CurWingLevel = c.level;
+        entry.SetInfo(shows->dict.Get(2));
+        EXPECT_EQ(entry.State->text(), c.state);
+        EXPECT_EQ(entry.Mask->activeSelf(), c.masked);
+        EXPECT_EQ(ExtensionMethods::IsGray(engine::Ref<UIWidget>(entry.Icon)), c.masked);
+        EXPECT_EQ(entry.Name->text(), "WingName.2");
+        EXPECT_EQ(entry.Icon->spriteName(), "w2");
+    }
+    for (auto& go : made) engine::DestroyImmediate(engine::Ref<engine::Object>(go));
 }
 
 }  // namespace
