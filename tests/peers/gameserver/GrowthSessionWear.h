@@ -1,10 +1,10 @@
 #pragma once
 // The wing and fashion side of the growth session: after map entry the wing's numbered
 // properties (level, orb levels, blessings) and the full fashion list (one time-limited for
-// years, one permanent and worn, one in a wardrobe slot, and on request one long expired); the
-// expiry report of a fashion is answered on its third arrival, so the client's once-a-second
-// repetition shows; the wing requests are answered as the server would; every request is
-// recorded.
+// years, one permanent, one in a wardrobe slot, and on request one long expired; none worn, so
+// the role's look stays that of its equipment); the expiry report of a fashion is answered on
+// its third arrival, so the client's once-a-second repetition shows; the wing requests are
+// answered as the server would; every request is recorded.
 #include <cstdint>
 #include <memory>
 
@@ -26,8 +26,8 @@ struct GrowthWear {
     struct Fashion {
         int32_t playerFashionId, fashionId, level, state, avoidTime;
     };
-    // Fashion 3 runs until 2033; fashion 1 is worn; fashion 2 lies in wardrobe slot 1.
-    static constexpr Fashion kFashions[] = {{502, 3, 1, 1, 2000000000}, {503, 1, 2, 2, 0}, {504, 2, 1, 1, 0}};
+    // Fashion 3 runs until 2033; fashion 1 is permanent; fashion 2 lies in wardrobe slot 1.
+    static constexpr Fashion kFashions[] = {{502, 3, 1, 1, 2000000000}, {503, 1, 2, 1, 0}, {504, 2, 1, 1, 0}};
     // Fashion 4, expired in the first second of 1970, first in the list when asked for.
     static constexpr Fashion kExpired = {501, 4, 1, 1, 1};
     static constexpr int32_t kWardrobeSlot = 1, kWardrobeFashion = 504;
