@@ -84,6 +84,8 @@
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/widgets/CheckRedManager.h"
 #include "ui/widgets/UiSceneManagerBase.h"
+#include "world/objects/Mount.h"
+#include "world/objects/RemotePlayerManager.h"
 #include "world/objects/NpcManager.h"
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/instance/CopyMapData.h"
@@ -847,6 +849,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
         {"features/instance/CopyMapData.h:PetBaseIdOf", [] { return bool(CopyMapData::PetBaseIdOf); }},
         {"features/pet/BoxItem.h:SendPutMountSkillMsg", [] { return bool(BoxItem::SendPutMountSkillMsg); }},
+        {"world/objects/Mount.h:GetSendPutMountBaseID", [] { return bool(Mount::GetSendPutMountBaseID); }},
+        {"world/objects/RemotePlayerManager.h:MountModelOf", [] { return bool(RemotePlayerManager::MountModelOf); }},
         {"features/pet/ToolTipGetPet.h:AddModelHolder", [] { return bool(ToolTipGetPet::AddModelHolder); }},
         {"features/pet/ToolTipGetPet.h:ShowModel", [] { return bool(ToolTipGetPet::ShowModel); }},
         {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},

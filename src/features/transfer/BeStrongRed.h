@@ -18,6 +18,8 @@ enum class StrongEnum : int32_t {
     INLAY_EQUIP = 5,
     LIANHUA_EQUIP = 6,
     HUANCAI_EQUIP = 7,
+    UPSTAR_MOUNT = 8,
+    WASH_MOUNT = 9,
     FEED_PET = 13,
     UPLEVEL_PET = 14,
     UPSTAR_PET = 15,

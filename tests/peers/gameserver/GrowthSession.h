@@ -1,7 +1,7 @@
 #pragma once
 // The game server's side of the role's growth systems for the end-to-end tests and the demo
 // (the mount rows of assets/config): the mount init answer with the demo mounts (mount 1 owned
-// at star 1 with wash level 1 and its transformation 101 activated, mount 2 owned at star 0,
+// at star 1 with wash level 1 and its transformation 1101 activated, mount 2 owned at star 0,
 // mount 3 not owned), answers to every mount request and to the mount skill learning and raising
 // (C_OTHER_SKILL_UPGRADE types 4 and 5), and every request recorded with its bytes.
 #include <cstdint>
@@ -26,7 +26,7 @@ public:
         int32_t id, mountId, starLevel, recLevel, activeChange;
     };
     // The owned demo mounts (record id, mount id, star level, wash level, activated change).
-    static constexpr Mount kMounts[] = {{21, 1, 1, 1, 101}, {22, 2, 0, 0, 0}};
+    static constexpr Mount kMounts[] = {{21, 1, 1, 1, 1101}, {22, 2, 0, 0, 0}};
     // The mount the role rides when the login session is told to (LoginRoleExtras.useMountId).
     static constexpr int32_t kRiddenMount = 1;
     // The highest star level of the demo mounts; a star-up past it is refused (no reply).
