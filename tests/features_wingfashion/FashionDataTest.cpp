@@ -1,7 +1,8 @@
 // The fashion data object on small tables: the rows that apply to the player, the full list
 // with its worn slots and countdowns, the once-a-second expiry report until the server's answer
 // removes the fashion, the wardrobe reply, the synchronisation, the fight value, the sort key
-// and the red dots with the growth-guide entry.
+// and the red dots with the growth-guide entry; the worn wing and fashions in the main player's
+// look.
 #include <array>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "config/tables/T_base_fashion_store.h"
 #include "config/tables/T_base_fashion_uplevel.h"
 #include "config/tables/T_base_fighter_property.h"
+#include "config/tables/T_base_wing_show.h"
+#include "core/game/LookSourceLinks.h"
+#include "features/wing/Pad_WingData.h"
+#include "world/entity/controller/EquipModelMgr.h"
 #include "features/fashion/FashionHandlers.h"
 #include "features/fashion/Pad_FasionShowData.h"
 #include "features/fashion/StrongFashion.h"
@@ -266,6 +271,20 @@ TEST_F(FashionData, CollectionCounters) {
     EXPECT_EQ(data->GetActivtyFullStarsNum(), 1);
     EXPECT_EQ(data->FindConditionFashion("10,12,x,11"), 2);
     EXPECT_EQ(data->GetFashionNumByType(2, false), 0);
+}
+
+TEST_F(FashionData, MainPlayerLookTakesTheWornWingAndFashions) {
+    Store<T_base_wing_show>("WingShowContainer", "ID,MODEL_ID,ICON,CONDITION,ITEM_ID\n2,3002,w2,1,1004\n");
+    InstallLookSourceLinks();
+    ASSERT_TRUE(EquipModelMgr::GetMainPlayerLookSources);
+    FullList(List({{1, 10, 1, 2, 0}, {2, 12, 1, 2, 0}}));
+    PadDataManager::Get<Pad_WingData>("WingData")->CurWingEquip = 2;
+    const MainPlayerLookSources look = EquipModelMgr::GetMainPlayerLookSources();
+    EXPECT_EQ(look.wingModelId, 3002);
+    EXPECT_EQ(look.equipFashionId, data->equipFashionId);
+    EXPECT_EQ(look.equipFashionId[1], 10);
+    EXPECT_TRUE(Pad_WingData::RefreshMainEquips && Pad_FasionShowData::RefreshMainEquips);
+    EXPECT_FALSE(Pad_FasionShowData::MainModelReady());  // no main player in this test
 }
 
 }  // namespace
