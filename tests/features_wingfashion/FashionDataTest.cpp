@@ -170,6 +170,21 @@ TEST_F(FashionData, ExpiredFashionIsReportedEverySecondUntilTheAnswerRemovesIt) 
     EXPECT_EQ(ui.posted.back(), 39139);
 }
 
+TEST_F(FashionData, RenewedDataObjectLeavesNoCheckOfTheOldOne) {
+    constexpr int64_t kNowMs = 1767225600000LL;
+    TimerManager::Main().SetServerTime(kNowMs);
+    FullList(List({{7, 10, 1, 2, int32_t(kNowMs / 1000 - 60)}}));
+    const common::Action old = data->CheckFashionDueAC;
+    PadDataManager::DisposAll();  // leaving the map step renews every data object
+    Seconds(1);
+    EXPECT_EQ(SentCount("C_FASHION_DUE"), 0u);  // the old object's check ended itself
+    EXPECT_FALSE(TimerManager::Main().hasTimer(old));
+    data = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
+    FullList(List({{7, 10, 1, 2, int32_t(kNowMs / 1000 - 60)}}));
+    Seconds(1);
+    EXPECT_EQ(SentCount("C_FASHION_DUE"), 1u);
+}
+
 TEST_F(FashionData, WardrobeReplyStoresThePutState) {
     FullList(List({{1, 10, 1, 1, 0}}, {{1, 0}}));
     const struct {

@@ -35,6 +35,8 @@ namespace {
 const PadDataManager::Registration<Pad_FasionShowData> kRegistration("_fasionShow");
 
 constexpr int kDueCheckMs = 1000;
+// The identity of the expiry check among the timer manager's actions (with the object).
+constexpr char kDueCheckKey = 0;
 constexpr uint16_t kSetFashionTip = 39225;   // PadMainGuiEvents.SetFashionTip
 constexpr uint16_t kShowBottomTip = 39139;   // PadMainGuiEvents.ShowBottomTip
 constexpr uint16_t kUpdateFasionState = 40364;  // PadShengZhuangEvents.UpdateFasionState
@@ -80,10 +82,9 @@ Pad_FasionShowData::Pad_FasionShowData(std::string padName, std::string padMemu)
     redInts.reserve(20);
 }
 
-Pad_FasionShowData::~Pad_FasionShowData() {
-    // A renewed data object must leave no timer calling into the old one.
-    if (CheckFashionDueAC) TimerManager::Main().clearTimer(CheckFashionDueAC);
-}
+// The timer manager may outlive this object (and be gone before it at exit): the object only
+// marks itself dead, and a dead object's check ends its own timer.
+Pad_FasionShowData::~Pad_FasionShowData() { *alive_ = false; }
 
 bool Pad_FasionShowData::Applies(int32_t career, int32_t sex) {
     const RoleInfo* role = Role();
@@ -149,8 +150,15 @@ void Pad_FasionShowData::FreshFasionData(const google::protobuf::RepeatedPtrFiel
         }
     }
     if (!CheckFashionDueAC) {
-        CheckFashionDueAC = common::Action::Bind<&Pad_FasionShowData::CheckFashionDue>(this);
-        if (!TimerManager::Main().hasTimer(CheckFashionDueAC)) TimerManager::Main().doLoop(kDueCheckMs, 0, CheckFashionDueAC);
+        const void* self = this;
+        CheckFashionDueAC = common::Action(self, &kDueCheckKey, [this, self, alive = alive_] {
+            if (*alive)
+                CheckFashionDue();
+            else
+                TimerManager::Main().clearTimer(common::Action(self, &kDueCheckKey, {}));
+        });
+        // A timer of this identity left by a dead object at the same address is replaced.
+        TimerManager::Main().doLoop(kDueCheckMs, 0, CheckFashionDueAC);
     }
     setEquipFashionId();
     InitModelShow();

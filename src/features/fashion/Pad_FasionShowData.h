@@ -104,6 +104,8 @@ public:
     static inline std::function<bool()> MainModelReady;
 
 private:
+    // Set false when the object goes; the expiry timer's action holds it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::shared_ptr<playerFashionMsg> NewRecord(const Com::Message::PlayerFashionMsg& m) const;
     void StartCountdown(playerFashionMsg& rec) const;
 };
