@@ -264,6 +264,11 @@ TEST_F(FashionData, SortKeyAndRedDots) {
     EXPECT_EQ(data->RedList, 3);
     EXPECT_TRUE(data->_strong->Get(StrongEnum::UPSTAR_FASHION));
     EXPECT_EQ(data->_strong->GetSortIndex(), 5);
+    EXPECT_TRUE(data->_strong->IsWork());  // no growth-guide limit configured
+    EXPECT_EQ(data->_strong->GetBtnName(), "StrongBtnName.5");
+    data->_strong->LinkFun();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].first, "openui_fashion");
     EXPECT_EQ(roleData->StrongRed.Count(), 1u);
 
     const auto* rows = LoadConfigManager::FashionContainer;
