@@ -65,6 +65,8 @@
 #include "features/equip/BuildEquipHooks.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
 #include "features/artifact/Pad_ShenQiData.h"
+#include "features/fashion/Pad_FasionShowData.h"
+#include "features/wing/Pad_WingData.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatWorldLinks.h"
@@ -860,6 +862,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/artifact/Pad_ShenQiData.h:MainPlayerReady", [] { return bool(Pad_ShenQiData::MainPlayerReady); }},
         {"features/artifact/Pad_ShenQiData.h:RefreshMainPlayerLook", [] { return bool(Pad_ShenQiData::RefreshMainPlayerLook); }},
         {"features/artifact/Pad_ShenQiData.h:PutOnRemotePlayer", [] { return bool(Pad_ShenQiData::PutOnRemotePlayer); }},
+        {"features/wing/Pad_WingData.h:RefreshMainEquips", [] { return bool(Pad_WingData::RefreshMainEquips); }},
+        {"features/fashion/Pad_FasionShowData.h:RefreshMainEquips", [] { return bool(Pad_FasionShowData::RefreshMainEquips); }},
+        {"features/fashion/Pad_FasionShowData.h:MainModelReady", [] { return bool(Pad_FasionShowData::MainModelReady); }},
         {"features/role/RoleHandlers.h:ArtifactDailyReset", [] { return bool(NetSocket::Handler::SCommonSynEventHandler::ArtifactDailyReset); }},
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},
         {"ui/tips/TipServices.h:Get().useItem", [] { return bool(TipServices::Get().useItem); }},

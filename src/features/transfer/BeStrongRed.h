@@ -27,6 +27,9 @@ enum class StrongEnum : int32_t {
     JF_SHENGQI = 18,
     SHENGZHUANG_REPLACE = 28,
     SHENGZHUANG_UP = 29,
+    UPSTAR_FASHION = 16,
+    UPLEVEL_WING = 23,
+    BLESSING_WING = 24,
 };
 
 class IStrong {

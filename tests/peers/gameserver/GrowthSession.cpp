@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/GrowthSessionWear.h"
 #include "peers/gameserver/LoginSession.h"
 #include "protocol/proto/map_records.pb.h"
 #include "protocol/proto/mount.pb.h"
@@ -192,6 +193,7 @@ std::shared_ptr<GrowthSession::Record> GrowthSession::Install(GameServerStandIn&
         reply.set_newskillid(req.type() == 4 ? req.skillid() : req.skillid() + 1);
         s.SendMessage(kOtherSkillUpgradeReply, reply);
     });
+    GrowthWear::Install(server, record);
     return record;
 }
 
