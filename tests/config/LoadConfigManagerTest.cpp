@@ -66,10 +66,10 @@ TEST_F(LoadFixture, FullLoadOfTheDemoTables) {
     int generalCalls = 0;
     LoadConfigManager::onGeneralLoaded = [&] { ++generalCalls; };
     manager_.LoadFromLocal();
-    EXPECT_EQ(LoadConfigManager::max_step, 237);
+    EXPECT_EQ(LoadConfigManager::max_step, 238);
     ASSERT_TRUE(Run()) << (manager_.failedTables().empty() ? "" : manager_.failedTables()[0]);
     LoadConfigManager::onGeneralLoaded = nullptr;
-    EXPECT_EQ(manager_.step, 237);
+    EXPECT_EQ(manager_.step, 238);
     EXPECT_EQ(fetcher_.pending(), 0u);
     EXPECT_FALSE(fetcher_.started());
     EXPECT_EQ(generalCalls, 1);
@@ -150,7 +150,7 @@ TEST_F(LoadFixture, MissingOrBrokenTableFailsVisiblyInsteadOfWaiting) {
     for (int i = 0; i < 300 && fetcher.pending() > 0; ++i) fetcher.Update();
     EXPECT_FALSE(other.isLoadComplate());
     EXPECT_TRUE(other.hasLoadFailed());
-    EXPECT_EQ(other.failedTables().size(), 237u);
+    EXPECT_EQ(other.failedTables().size(), 238u);
     EXPECT_TRUE(log.Contains("下载配置表失败：file://"));
 }
 
