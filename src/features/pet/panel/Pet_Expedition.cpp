@@ -316,6 +316,7 @@ void Pet_Expedition::RefreshMapTitle() {
 }
 
 void Pet_Expedition::OnHoverRow(Ref<engine::GameObject> row, bool hover) {
+    CORV_HOTFIX_HOOK(void, "__Pet_Expedition__OnHoverRow_GameObject_Boolean_Void__Delegate", this, row, hover);
     (void)hover;
     Ref<UIButton> btn = row ? row->GetComponent<UIButton>() : Ref<UIButton>();
     if (!btn) return;
@@ -390,6 +391,7 @@ void Pet_Expedition::SetAwd(const T_base_pet_expedition& row) {
 }
 
 std::vector<Pet_Expedition::SpecialCost> Pet_Expedition::GetSpecialItem(const T_base_pet_expedition& row) {
+    CORV_HOTFIX_HOOK(std::vector<SpecialCost>, "__Pet_Expedition__GetSpecialItem_T_base_pet_expedition_List__Delegate", nullptr, &row);
     std::vector<SpecialCost> out;
     if (row.COST_DIAMOND > 0) out.push_back({kDiamondId, row.COST_DIAMOND});
     if (row.COST_BIND_DIAMOND > 0) out.push_back({kBindDiamondId, row.COST_BIND_DIAMOND});
@@ -398,6 +400,7 @@ std::vector<Pet_Expedition::SpecialCost> Pet_Expedition::GetSpecialItem(const T_
 }
 
 bool Pet_Expedition::EnouchMoney(int32_t tpid, int64_t value) {
+    CORV_HOTFIX_HOOK(bool, "__Pet_Expedition__EnouchMoney_Int32_Int64_Boolean__Delegate", nullptr, tpid, value);
     const RoleInfo* role = Role();
     if (!role) return false;
     if (tpid == kDiamondId) return role->yb >= value;
@@ -506,6 +509,7 @@ void Pet_Expedition::StartCountDown(int32_t endTime) {
 }
 
 void Pet_Expedition::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pet_Expedition__FixedUpdate_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (now - _tm < 1.0f) return;
     _tm = now;
