@@ -844,6 +844,8 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/PlayerManager.h:MainStrengthenChainLevel", [] { return bool(PlayerManagerHooks::MainStrengthenChainLevel); }},
         {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
         {"features/instance/CopyMapData.h:PetBaseIdOf", [] { return bool(CopyMapData::PetBaseIdOf); }},
+        {"features/instance/CopyMapData.h:SendPetPlay", [] { return bool(CopyMapData::SendPetPlay); }},
+        {"features/instance/CopyMapData.h:SendArenaPets", [] { return bool(CopyMapData::SendArenaPets); }},
         {"features/pet/BoxItem.h:SendPutMountSkillMsg", [] { return bool(BoxItem::SendPutMountSkillMsg); }},
         {"features/pet/ToolTipGetPet.h:AddModelHolder", [] { return bool(ToolTipGetPet::AddModelHolder); }},
         {"features/pet/ToolTipGetPet.h:ShowModel", [] { return bool(ToolTipGetPet::ShowModel); }},

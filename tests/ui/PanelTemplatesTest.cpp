@@ -8,6 +8,21 @@
 
 #include "engine/dump/ScreenDump.h"
 #include "net/ClientHandler.h"
+#include "features/pet/panel/Pad_Pet.h"
+#include "features/pet/panel/PetLoft.h"
+#include "features/pet/panel/PetSkill.h"
+#include "features/pet/panel/PetWash.h"
+#include "features/pet/panel/Pet_Book.h"
+#include "features/pet/panel/Pet_Evo.h"
+#include "features/pet/panel/Pet_EvoTwo.h"
+#include "features/pet/panel/Pet_Expedition.h"
+#include "features/pet/panel/Pet_Feed.h"
+#include "features/pet/panel/Pet_HandBookList.h"
+#include "features/pet/panel/Pet_Loft.h"
+#include "features/pet/panel/Pet_UpLevel.h"
+#include "features/pet/panel/Pet_UpStar.h"
+#include "features/pet/panel/Pet_RightListControl.h"
+#include "features/pet/panel/Pet_Right_Info.h"
 #include "features/role/Pad_LookPlayerInfo.h"
 #include "features/transform/Pad_Card.h"
 #include "ui/PageBase.h"
@@ -17,7 +32,14 @@
 #include "features/tutorial/Pad_ElfPredict.h"
 #include "features/tutorial/Pad_ElfPredictData.h"
 #include "engine/object/Transform.h"
+#include "ui/GuiModelBag.h"
+#include "uikit/UIButton.h"
+#include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
+#include "uikit/UIScrollView.h"
+#include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
+#include "uikit/UIToggle.h"
 #include "uikit/UIPanel.h"
 #include "UiTestFixture.h"
 #include "../config_tables/TableFixture.h"
@@ -69,6 +91,65 @@ const std::map<std::string, ClassCheck, std::less<>>& ClassChecks() {
              ASSERT_TRUE(card->cardEquipPage);
              EXPECT_EQ(card->initResourceCount, 1);  // before the panel's first preparation
              EXPECT_TRUE(card->cardEquipPage->IsDone);
+         }},
+        {"Pad_Pet",
+         [](PadBase& p) {
+             auto* pet = dynamic_cast<Pad_Pet*>(&p);
+             ASSERT_NE(pet, nullptr);
+             ASSERT_EQ(pet->Toggles.size(), 5u);
+             ASSERT_EQ(pet->LeftReds.size(), 5u);
+             const char* tabs[] = {"Feed", "UpLevel", "UpStar", "Loft", "Expedition"};
+             for (size_t i = 0; i < 5; ++i) {
+                 ASSERT_TRUE(pet->Toggles[i] && pet->LeftReds[i]);
+                 EXPECT_EQ(pet->Toggles[i]->gameObject()->name(), tabs[i]);
+                 EXPECT_EQ(pet->Toggles[i]->group, Pad_Pet::kTabGroup);
+                 // Two looks, each with its caption first.
+                 engine::Ref<engine::Transform> t = pet->Toggles[i]->transform();
+                 ASSERT_GE(t->childCount(), 2);
+                 for (int c = 0; c < 2; ++c)
+                     EXPECT_TRUE(t->GetChild(c)->childCount() > 0 &&
+                                 t->GetChild(c)->GetChild(0)->gameObject()->GetComponent<UILabel>());
+             }
+             EXPECT_TRUE(pet->ModelBag && pet->ModelBag->transform()->parent() && pet->CloseBtn && pet->Combpt &&
+                         pet->PetName && pet->EquipBtn && pet->Fixed_EquipLab && pet->LinkBtn &&
+                         pet->Fixed_LinkBtnLab && pet->FamilyBtn && pet->Bg && pet->SpeicalBg && pet->SecondPanel);
+             EXPECT_TRUE(pet->BookEnterBtn && pet->BookEnterBtnLab && pet->HelpBtn && pet->HelpRed &&
+                         pet->HelpBtnLab && pet->HandBookRed && pet->bg);
+             // The attention effect goes under the help button only while it holds at most one child.
+             EXPECT_LE(pet->HelpBtn->transform()->childCount(), 2);
+             // Every page node that carries its page is bound to the panel's field of it.
+             const std::pair<const char*, PageBase*> pages[] = {
+                 {"Feed", pet->Feed.get()},
+                 {"UpLevel", pet->UpLevel.get()},
+                 {"UpStar", pet->UpStar.get()},
+                 {"Loft", pet->Loft.get()},
+                 {"Expedition", pet->Expedition.get()},
+                 {"Evo", pet->Evo.get()},
+                 {"Evo2", pet->Evo2.get()},
+                 {"HandBookList", pet->HandBookList.get()},
+                 {"SecondPanel/Pet_Book", pet->Book.get()},
+                 {"SecondPanel/PetSkill", pet->PetSkill.get()},
+                 {"SecondPanel/PetLoft", pet->PetLoft.get()},
+                 {"SecondPanel/PetWash", pet->PetWash.get()},
+             };
+             for (const auto& [path, bound] : pages) {
+                 engine::Ref<engine::Transform> node = pet->transform()->Find(std::string("Pages/") + path);
+                 ASSERT_TRUE(node) << path;
+                 if (engine::Ref<PageBase> page = node->gameObject()->GetComponent<PageBase>())
+                     EXPECT_EQ(bound, page.get()) << path;
+             }
+             ASSERT_TRUE(pet->RightControl);
+             Pet_RightListControl& list = *pet->RightControl;
+             EXPECT_TRUE(list.Father() == pet && list.Temp && list.NoPetLab && list.ScrollView && list.EquipTexture &&
+                         list.SelectBg && list.Grid);
+             for (Pet_Right_Info* e : {list.Temp.get(), list.RightLists.empty() ? nullptr : list.RightLists[0].get()}) {
+                 if (!e) continue;
+                 EXPECT_TRUE(e->FatherControl.get() == &list && e->PetIcon && e->LevelObj && e->PetLevelLab &&
+                             e->PetName && e->UpStarObj && e->UpStarLab && e->UpStarTip && e->SelectPos &&
+                             e->EquipPos && e->Red && e->SelectBtn);
+                 // A copy's references point into the copy.
+                 if (e != list.Temp.get()) EXPECT_EQ(e->PetName->transform()->parent(), e->transform());
+             }
          }},
         {"Pad_LookInfo",
          [](PadBase& p) {

@@ -7,6 +7,7 @@
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_instance.h"
 #include "config/tables/T_base_pet_help.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "features/instance/CopyMapConst.h"
 #include "hotfix/Hook.h"
@@ -87,6 +88,35 @@ const std::vector<Com::Message::IntIntMapMsg>& CopyMapData::GetShowPet(int32_t t
         pair.set_value(*baseId);
     }
     return showPets_;
+}
+
+void CopyMapData::SendShowPet(const std::vector<int32_t>& types) {
+    CORV_HOTFIX_HOOK(void, "__CopyMapData__SendShowPet_List_Void__Delegate", this, types);
+    std::vector<int32_t> sent;
+    std::vector<Com::Message::PetPlayMsg> list;
+    for (const auto& [type, queue] : EquipPetDic) {
+        if (std::find(types.begin(), types.end(), type) == types.end()) continue;
+        Com::Message::PetPlayMsg& msg = list.emplace_back();
+        msg.set_type(type);
+        for (size_t i = 0; i < queue.size(); ++i) {
+            Com::Message::IntIntMapMsg* pair = msg.add_id();
+            pair->set_key(queue[i]);
+            pair->set_value(int32_t(i) + 1);
+        }
+        sent.push_back(type);
+    }
+    if (sent.empty()) return;
+    if (std::find(sent.begin(), sent.end(), kArenaHelpType) != sent.end()) {
+        if (SendArenaPets)
+            SendArenaPets(GetShowPet(kArenaHelpType));
+        else
+            engine::LogError("help pets: no arena pet sender; the arena keeps its attack pets");
+    }
+    if (!SendPetPlay) {
+        engine::LogError("help pets: no pet-play sender; the changed queues stay unsent");
+        return;
+    }
+    SendPetPlay(2, sent, list);
 }
 
 namespace {

@@ -4,7 +4,12 @@
 #include <utility>
 
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/PetSessionPanel.h"
 #include "peers/gameserver/PetSessionExpedition.h"
+#include "peers/gameserver/PetSessionGrow.h"
+#include "peers/gameserver/PetSessionLoft.h"
+#include "peers/gameserver/PetSessionSkill.h"
+#include "peers/gameserver/PetSessionFeed.h"
 #include "protocol/proto/item_records.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_home.pb.h"
@@ -81,7 +86,12 @@ std::shared_ptr<PetSession::Record> PetSession::Install(GameServerStandIn& serve
         s.SendMessage(kPetExpeditionReply, reply);
         if (++state->collects == options.synAfterCollect) SendSyn(s, kGained);
     });
+    InstallPetPanelAnswers(server, note);
     PetSessionExpedition::Install(server, clock);
+    PetSessionGrow::Install(server, note);
+    PetSessionLoft::Install(server, note, {kHomeBackpackId});
+    PetSessionSkill::Install(server, note);
+    PetSessionFeed::Install(server, note);
     for (int32_t id : kRecordedOnly)
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     return record;

@@ -240,12 +240,13 @@ void Pad_Pet::ProcessEvent(CorvEventFrame::MsgBase& msg) {
         case Ev::RefreshFeed:
         case Ev::RefreshUpGrade:
         case Ev::RefreshUpStar: {
+            // A pet no longer owned comes as none: the page shows its empty state.
             const PlayerPetPtr pet = PetOf(msg);
             CheckThisRedPoint();
-            if (!pet) break;
             if (msg.msgId == uint16_t(Ev::RefreshFeed)) RefreshFeed(pet);
             else if (msg.msgId == uint16_t(Ev::RefreshUpGrade)) RefreshUplevel(pet);
             else RefreshUpStar(pet);
+            if (!pet) break;
             RefreshCombt(pet);
             RefreshRightPetInfo(pet);
             break;

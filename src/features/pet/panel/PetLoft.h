@@ -29,8 +29,6 @@ class Transform;
 class PetLoft : public PageBase {
 public:
     static constexpr const char* kPortrait = "belle1";
-    static constexpr int32_t kPetItemSubType = 1801;
-    static constexpr int32_t kPlusSide = 68;
 
     PetLoft();
     ~PetLoft() override;

@@ -95,6 +95,7 @@ void PetSkill::InitGameObject() {
                     : std::vector<engine::Ref<PetSkillContral>>{};
     _upGradeItems = UpGradeItemGrid ? UpGradeItemGrid->gameObject()->GetComponentsInChildren<GuiBagItem>(true)
                                     : std::vector<engine::Ref<GuiBagItem>>{};
+    _ready = true;
 }
 
 void PetSkill::InitLanguage() {
@@ -118,6 +119,8 @@ void PetSkill::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__PetSkill__ShowPage_Boolean_Void__Delegate", this, isShow);
     PageBase::ShowPage(isShow);
     if (!isShow) return;
+    // A holder that shows the page without its set-up gets it here once.
+    if (!_ready) InitPage();
     ShowUpGradePanel(false);
     if (PetData* data = PetData::Get()) SetInfo(data->PetSkills, true);
 }
@@ -146,8 +149,11 @@ void PetSkill::SetLeftSkillBox(const std::vector<std::shared_ptr<PetSkillBox>>* 
         if (!on) continue;
         if (_first) box->Init(BoxItem::ShapeEnum::CIRCLE);
         const std::shared_ptr<PetSkillBox> slot = boxes ? (*boxes)[i] : nullptr;
-        if (!slot || slot->Islock) {
-            if (slot) box->PetSkillInfo = slot;
+        if (!slot) {
+            // No slot data: the lock picture only.
+            box->SetIcon(kLockSprite, kLockAtlas, true, 0);
+        } else if (slot->Islock) {
+            box->PetSkillInfo = slot;
             Show(box->CirBg, true);
             box->SetIcon(kLockSprite, kLockAtlas, true, 0);
         } else {

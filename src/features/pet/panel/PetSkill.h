@@ -75,4 +75,7 @@ public:
     std::vector<engine::Ref<BoxItem>> _leftSkillObj;
     int _defaultOpenCount = 0;
     bool _first = true;
+
+private:
+    bool _ready = false;  // the parts were found
 };

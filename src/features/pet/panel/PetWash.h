@@ -102,4 +102,5 @@ public:
 private:
     void Reselect(const std::shared_ptr<PlayerPetInfo>& info);
     void SendWash();
+    bool _ready = false;  // the parts were found
 };

@@ -33,6 +33,8 @@ public:
     void OnClickActive();
     void OnClickLock();
     bool CanActiveNow() const { return _canActive; }
+    // The colour markup of a quality index of the wash values.
+    static std::string QualFont(int qual);
 
     engine::Ref<engine::GameObject> ActiveObj;
     engine::Ref<engine::GameObject> ShowAttObj;

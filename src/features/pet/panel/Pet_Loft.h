@@ -35,9 +35,9 @@ public:
     static constexpr int32_t kBoxSlots = 15;
     static constexpr int32_t kLeftEntries = 28;
     static constexpr int32_t kBagSlots = 80;
-    // Item sub type of a pet carried as a bag item.
-    static constexpr int32_t kPetItemSubType = 1801;
-    static constexpr int32_t kPlusSide = 68;
+    // Entries a list's view holds: the box list and the left list.
+    static constexpr int32_t kRightWindow = 7;
+    static constexpr int32_t kLeftWindow = 4;
 
     Pet_Loft();
     ~Pet_Loft() override;
@@ -65,8 +65,8 @@ public:
     void OnClickUpLevel();
     void OnClickHelpTip();
 
-    // The vertical drag amount that brings entry index of count entries into view; lists whose
-    // view holds `window` entries (7 boxes, 4 left entries).
+    // The vertical drag amount that brings entry index of count entries into the view of a list
+    // that holds `window` entries.
     static float ScrollAmount(int32_t index, int32_t count, int32_t window);
 
         // --- set by the template
@@ -112,5 +112,5 @@ public:
 private:
     void GrowBoxes(int32_t count);
     void GrowLeft(int32_t count);
-    void ChooseBox(const engine::Ref<BoxItem>& box, bool scrollRight, bool scrollLeft);
+    void ShowEmpty();
 };

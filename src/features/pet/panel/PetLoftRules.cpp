@@ -1,0 +1,53 @@
+#include "features/pet/panel/PetLoftRules.h"
+
+#include "engine/Log.h"
+#include "features/bag/BagPacks.h"
+#include "features/pet/PetData.h"
+#include "features/pet/PetLoftAllInfo.h"
+#include "features/role/RoleInfo.h"
+#include "items/BagItem.h"
+#include "items/BaseItemInfo.h"
+#include "ui/UIUtility.h"
+#include "world/entity/PlayerManager.h"
+
+int32_t PetLoftRules::HomeId() {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int32_t id = role ? role->PetHomeId : 0;
+    return id < 1 ? 1 : id;
+}
+
+std::shared_ptr<PetLoftAllInfo> PetLoftRules::ReadHome(std::string_view page) {
+    PetData* data = PetData::Get();
+    if (!data) {
+        engine::LogErrorF("{}: no pet data", page);
+        return nullptr;
+    }
+    const int32_t id = HomeId();
+    std::shared_ptr<PetLoftAllInfo> home = data->GetPetHomeData(id);
+    if (!home) engine::LogErrorF("{}: the home table has no row {}; the page stays empty", page, id);
+    return home;
+}
+
+std::vector<BagItemPtr> PetLoftRules::ShowBagItems() {
+    std::vector<BagItemPtr> out;
+    const PetData* data = PetData::Get();
+    if (!data) return out;
+    for (const BagItemPtr& item : BagPacks::Instance().GetAllItemBySubType(kPetItemSubType)) {
+        if (!item || item->PetId <= 0) continue;
+        const PlayerPetPtr pet = data->GetPetInfoById(item->PetId);
+        if (pet && pet->Grade > 3) out.push_back(item);
+    }
+    return out;
+}
+
+bool PetLoftRules::CanUpgrade(const PetLoftAllInfo& home) {
+    if (home.IsMax) return false;
+    if (int32_t(home.AttsInfos.size()) < home.NeedPetCount) return false;
+    const RoleInfo* role = PlayerManager::characterInfo;
+    if (home.NeedPlayerLevel >= 0 && (!role || int32_t(role->level) < home.NeedPlayerLevel)) return false;
+    std::vector<BaseItemInfo*> cost;
+    if (home.CostItem)
+        for (const auto& item : *home.CostItem)
+            if (item) cost.push_back(item.get());
+    return UIUtility::HasEngouchItem(home.CostItem ? &cost : nullptr);
+}

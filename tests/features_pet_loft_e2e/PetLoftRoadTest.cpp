@@ -1,0 +1,87 @@
+// The built game_client on map 1 against the login and pet sessions: the pet panel's loft tab
+// shows home 1 (two open boxes, the locked box after them) holding pet 9; its take-off button
+// sends C_PET_PUTON_HOME (2, 9, 601), whose bag part sync 118 empties the home; the plus box
+// opens the pet bag listing the pet's item, and a tap on it sends (1, 9, 601), whose sync 117
+// puts the pet back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/PetSession.h"
+#include "peers/gameserver/PetSessionLoft.h"
+#include "peers/gameserver/WorldSession.h"
+
+namespace {
+
+using e2e::Node;
+using peers::PetSession;
+using peers::PetSessionLoft;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+// The loft page of a screen (the tab toggle shares its name).
+std::string LoftPage(const std::string& screen) { return Node(Node(Node(screen, "Pad_Pet"), "Pages"), "Loft"); }
+
+class PetLoftRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.petUseId = PetSession::kFightingPet;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::BagSession::Install(game, [] { return kServerMs; });
+        pets = PetSession::Install(game, [] { return kServerMs; });
+    }
+    std::vector<std::vector<uint8_t>> Payloads(int32_t id) const {
+        std::lock_guard<std::mutex> g(pets->lock);
+        std::vector<std::vector<uint8_t>> out;
+        for (const PetSession::Request& r : pets->requests)
+            if (r.id == id) out.push_back(r.payload);
+        return out;
+    }
+    std::shared_ptr<PetSession::Record> pets;
+};
+
+TEST_F(PetLoftRoad, TakeOffAndPlaceAgainThroughTheBagSyncs) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("pet_loft.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+
+    // The loft tab: pet 9 (kind 401) in box 0, a plus box, the locked box; its entry on the left.
+    const std::string loft = LoftPage(screens[0]);
+    ASSERT_FALSE(loft.empty()) << screens[0];
+    const std::string boxes = Node(loft, "RightGrid");
+    EXPECT_NE(Node(boxes, "0").find("sprite \"pet_401\""), std::string::npos) << boxes;
+    EXPECT_NE(Node(boxes, "1").find("加号按钮"), std::string::npos) << boxes;
+    EXPECT_FALSE(Node(boxes, "2").empty()) << boxes;
+    EXPECT_TRUE(Node(boxes, "3").empty()) << boxes;
+    EXPECT_NE(Node(loft, "LeftGrid").find("天狐"), std::string::npos) << loft;
+
+    // Taken off: the home is empty and says so.
+    const std::string empty = LoftPage(screens[1]);
+    EXPECT_NE(empty.find("家园中还没有宠物"), std::string::npos) << empty;
+    // The plus box opens the bag with the pet's item.
+    const std::string bag = Node(LoftPage(screens[2]), "BagPanel");
+    ASSERT_FALSE(bag.empty()) << screens[2];
+    EXPECT_NE(Node(bag, "BagGrid").find("pet_401"), std::string::npos) << bag;
+    // Placed again.
+    const std::string back = LoftPage(screens[3]);
+    EXPECT_NE(Node(Node(back, "RightGrid"), "0").find("sprite \"pet_401\""), std::string::npos) << back;
+
+    // Type, pet id and bag id 601 (0xD9 0x04) of both requests.
+    EXPECT_EQ(Payloads(PetSessionLoft::kPutOnHome),
+              (std::vector<std::vector<uint8_t>>{{0x08, 0x02, 0x10, 0x09, 0x18, 0xD9, 0x04},
+                                                 {0x08, 0x01, 0x10, 0x09, 0x18, 0xD9, 0x04}}));
+}
+
+}  // namespace
