@@ -585,18 +585,7 @@ void Pet_Expedition::OnClickAddSpeed() {
     const auto [minutes, cost] = AddSpeedCost(_starTm);
     const std::string title = DebugTrace::Printf(Text("Pet", LeftFreeCnt < 1 ? "AddSpeedTip" : "AddFreeSpeedTip"),
                                                  std::to_string(cost), std::to_string(minutes));
-    Ref<Pet_Expedition> self(this);
-    Confirm(title, [self, cost = cost] {
-        Pet_Expedition* page = self.get();
-        const RoleInfo* role = Role();
-        if (!page || !role) return;
-        if (role->yb < cost) return Float(Text("shop", "nodiamond"));
-        PetData* data = PetData::Get();
-        const auto* record = data && page->SelectData ? data->GetExpeditionInfo(page->SelectData->EXPEDITION_ID) : nullptr;
-        // The run ended while the dialog was open: nothing to speed up.
-        if (!record) return;
-        CServicesPet::SendExpedition(4, 0, 0, record->id(), 1);
-    });
+    ConfirmRunRequest(title, cost, 4, 1);
 }
 
 void Pet_Expedition::OnClickVipCompleteExpedition() {
@@ -614,17 +603,25 @@ void Pet_Expedition::OnClickVipCompleteExpedition() {
     const int32_t cost = ExtensionMethods::ToInt(prices[size_t(std::max(used, 0))]);
     const std::string title = cost < 1 ? Text("Pet", "BuyFreeVipCompleteExpedition")
                                        : DebugTrace::Printf(Text("Pet", "BuyVipCompleteExpedition"), std::to_string(cost));
+    ConfirmRunRequest(title, cost, 5, 0);
+}
+
+void Pet_Expedition::ConfirmRunRequest(const std::string& title, int32_t cost, int32_t type, int32_t cnt) {
     Ref<Pet_Expedition> self(this);
-    Confirm(title, [self, cost] {
-        Pet_Expedition* page = self.get();
-        const RoleInfo* role = Role();
-        if (!page || !role) return;
-        if (role->yb < cost) return Float(Text("shop", "nodiamond"));
-        PetData* data = PetData::Get();
-        const auto* record = data && page->SelectData ? data->GetExpeditionInfo(page->SelectData->EXPEDITION_ID) : nullptr;
-        if (!record) return;
-        CServicesPet::SendExpedition(5, 0, 0, record->id(), 0);
+    Confirm(title, [self, cost, type, cnt] {
+        if (self) self->SendRunRequest(cost, type, cnt);
     });
+}
+
+void Pet_Expedition::SendRunRequest(int32_t cost, int32_t type, int32_t cnt) {
+    const RoleInfo* role = Role();
+    if (!role) return;
+    if (role->yb < cost) return Float(Text("shop", "nodiamond"));
+    PetData* data = PetData::Get();
+    const auto* record = data && SelectData ? data->GetExpeditionInfo(SelectData->EXPEDITION_ID) : nullptr;
+    // The run ended while the dialog was open: nothing to send.
+    if (!record) return;
+    CServicesPet::SendExpedition(type, 0, 0, record->id(), cnt);
 }
 
 void Pet_Expedition::SetAddTipTog(bool flag) {
