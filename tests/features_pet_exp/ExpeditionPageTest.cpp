@@ -164,6 +164,53 @@ TEST_F(ExpeditionPage, CompletionAtOnceFromVipTwelveAtThePricesOfConstant116) {
     }
 }
 
+TEST_F(ExpeditionPage, SpeedUpNeedsAllowanceLeftAndItsPriceInDiamonds) {
+    Constants({{1822, 10}, {1823, 5}});
+    texts["Pet.AddSpeedTip"] = "%s for %s";
+    texts["Pet.AddFreeSpeedTip"] = "free %s for %s";
+    Running(5, 1, 150);
+    struct Case {
+        int32_t usedOnMap, freeUsed;
+        int64_t yb;
+        std::string title;   // empty: refused before any dialog
+        std::string result;  // the message after the confirm, empty when the request goes out
+    };
+    const Case cases[] = {
+        {2, 1, 100, "", "pop Pet.AddSpeedLimit2"},  // the map's two speed-ups used
+        {1, 1, 10, "15 for 3", "pop shop.nodiamond"},
+        {1, 1, 20, "15 for 3", ""},
+        {1, 0, 20, "free 15 for 3", ""},  // VIP 0 to 20 have one free speed-up (constant 83)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        role.PetExpeditionCnt = {{10, c.usedOnMap}};
+        role.PetExpeditionFreeCnt = c.freeUsed;
+        role.yb = c.yb;
+        Dialog().gameObject()->SetActive(false);
+        PickMap(10);
+        sent.clear();
+        calls.clear();
+        page->OnClickAddSpeed();
+        if (c.title.empty()) {
+            EXPECT_FALSE(Dialog().gameObject()->activeSelf());
+            EXPECT_EQ(calls, (std::vector<std::string>{c.result}));
+            continue;
+        }
+        ASSERT_TRUE(Dialog().gameObject()->activeSelf());
+        EXPECT_EQ(Dialog().labTitle->text(), c.title);
+        Dialog().OnClickSure();
+        if (!c.result.empty()) {
+            EXPECT_EQ(calls, (std::vector<std::string>{c.result}));
+            EXPECT_TRUE(Expeditions().empty());
+            continue;
+        }
+        ASSERT_EQ(Expeditions().size(), 1u);
+        EXPECT_EQ(Expeditions()[0].type(), 4);
+        EXPECT_EQ(Expeditions()[0].id(), 5);
+        EXPECT_EQ(Expeditions()[0].cnt(), 1);
+    }
+}
+
 TEST_F(ExpeditionPage, SpeedUpPaysWholeMinutesUpToTheConstantsCap) {
     Constants({{1822, 10}, {1823, 5}});
     // seconds left -> minutes paid, diamonds

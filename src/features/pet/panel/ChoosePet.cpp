@@ -216,6 +216,7 @@ void ChoosePet::SetBoxItem(Ref<BoxItem> slot, PetPtr pet) {
 }
 
 void ChoosePet::AddIntIntMap(const PlayerPetInfo& pet) {
+    CORV_HOTFIX_HOOK(void, "__ChoosePet__AddIntIntMap_PlayerPetInfo_Void__Delegate", this, &pet);
     for (Com::Message::IntIntMapMsg& rec : equipMsg)
         if (rec.key() == pet.Id) {
             rec.set_value(pet.PetBaseId);
@@ -227,6 +228,7 @@ void ChoosePet::AddIntIntMap(const PlayerPetInfo& pet) {
 }
 
 void ChoosePet::RemoveIntIntMap(const PlayerPetInfo& pet) {
+    CORV_HOTFIX_HOOK(void, "__ChoosePet__RemoveIntIntMap_PlayerPetInfo_Void__Delegate", this, &pet);
     std::erase_if(equipMsg, [&](const Com::Message::IntIntMapMsg& rec) { return rec.key() == pet.Id; });
 }
 
@@ -286,22 +288,31 @@ void ChoosePet::SetOwnPet(const std::vector<PetPtr>& petList, const std::vector<
 }
 
 bool ChoosePet::IsEqp(const std::vector<Com::Message::IntIntMapMsg>& eqpIds, int32_t id) {
+    CORV_HOTFIX_HOOK(bool, "__ChoosePet__IsEqp_List_Int32_Boolean__Delegate", nullptr, eqpIds, id);
     return std::any_of(eqpIds.begin(), eqpIds.end(), [id](const auto& rec) { return rec.key() == id; });
 }
 
 Ref<OwnPetInfo> ChoosePet::GetOwnPet(int32_t id) const {
+    CORV_HOTFIX_HOOK(Ref<OwnPetInfo>, "__ChoosePet__GetOwnPet_Int32_OwnPetInfo__Delegate", this, id);
     for (const Ref<OwnPetInfo>& entry : _ownPetInfos)
         if (entry && entry->Id == id) return entry;
     return {};
 }
 
 void ChoosePet::SetDownSelectPet(int32_t id, bool select) {
+    CORV_HOTFIX_HOOK(void, "__ChoosePet__SetDownSelectPet_Int32_Boolean_Void__Delegate", this, id, select);
     if (Ref<OwnPetInfo> entry = GetOwnPet(id)) entry->SetSelect(select);
 }
 
-void ChoosePet::RemoveSelectPet(Ref<BoxItem> slot) { SetBoxItem(slot, nullptr); }
+void ChoosePet::RemoveSelectPet(Ref<BoxItem> slot) {
+    CORV_HOTFIX_HOOK(void, "__ChoosePet__RemoveSelectPet_BoxItem_Void__Delegate", this, slot);
+    SetBoxItem(slot, nullptr);
+}
 
-std::vector<Ref<BoxItem>> ChoosePet::GetSelfBoxItem() const { return _selfPetItems; }
+std::vector<Ref<BoxItem>> ChoosePet::GetSelfBoxItem() const {
+    CORV_HOTFIX_HOOK(std::vector<Ref<BoxItem>>, "__ChoosePet__GetSelfBoxItem_BoxItemArray__Delegate", this);
+    return _selfPetItems;
+}
 
 void ChoosePet::OnClickRemoveSelectPet(Ref<BoxItem> slot) {
     CORV_HOTFIX_HOOK(void, "__ChoosePet__OnClickRemoveSelectPet_BoxItem_Void__Delegate", this, slot);

@@ -53,6 +53,7 @@ void OwnPetInfo::SetSelect(bool selected) {
 }
 
 void OwnPetInfo::SetAction(RemoveAct remove, SetAct set, SlotsAct getSlots) {
+    CORV_HOTFIX_HOOK(void, "__OwnPetInfo__SetAction_Action_Action_Func_Void__Delegate", this, remove, set, getSlots);
     _remove = std::move(remove);
     _set = std::move(set);
     _getSlots = std::move(getSlots);

@@ -316,6 +316,7 @@ void Pet_Expedition::RefreshMapTitle() {
 }
 
 void Pet_Expedition::OnHoverRow(Ref<engine::GameObject> row, bool hover) {
+    CORV_HOTFIX_HOOK(void, "__Pet_Expedition__OnHoverRow_GameObject_Boolean_Void__Delegate", this, row, hover);
     (void)hover;
     Ref<UIButton> btn = row ? row->GetComponent<UIButton>() : Ref<UIButton>();
     if (!btn) return;
@@ -390,6 +391,7 @@ void Pet_Expedition::SetAwd(const T_base_pet_expedition& row) {
 }
 
 std::vector<Pet_Expedition::SpecialCost> Pet_Expedition::GetSpecialItem(const T_base_pet_expedition& row) {
+    CORV_HOTFIX_HOOK(std::vector<SpecialCost>, "__Pet_Expedition__GetSpecialItem_T_base_pet_expedition_List__Delegate", nullptr, &row);
     std::vector<SpecialCost> out;
     if (row.COST_DIAMOND > 0) out.push_back({kDiamondId, row.COST_DIAMOND});
     if (row.COST_BIND_DIAMOND > 0) out.push_back({kBindDiamondId, row.COST_BIND_DIAMOND});
@@ -398,6 +400,7 @@ std::vector<Pet_Expedition::SpecialCost> Pet_Expedition::GetSpecialItem(const T_
 }
 
 bool Pet_Expedition::EnouchMoney(int32_t tpid, int64_t value) {
+    CORV_HOTFIX_HOOK(bool, "__Pet_Expedition__EnouchMoney_Int32_Int64_Boolean__Delegate", nullptr, tpid, value);
     const RoleInfo* role = Role();
     if (!role) return false;
     if (tpid == kDiamondId) return role->yb >= value;
@@ -506,6 +509,7 @@ void Pet_Expedition::StartCountDown(int32_t endTime) {
 }
 
 void Pet_Expedition::FixedUpdate() {
+    CORV_HOTFIX_HOOK(void, "__Pet_Expedition__FixedUpdate_Void__Delegate", this);
     const float now = engine::Time().realtimeSinceStartup();
     if (now - _tm < 1.0f) return;
     _tm = now;
@@ -581,18 +585,7 @@ void Pet_Expedition::OnClickAddSpeed() {
     const auto [minutes, cost] = AddSpeedCost(_starTm);
     const std::string title = DebugTrace::Printf(Text("Pet", LeftFreeCnt < 1 ? "AddSpeedTip" : "AddFreeSpeedTip"),
                                                  std::to_string(cost), std::to_string(minutes));
-    Ref<Pet_Expedition> self(this);
-    Confirm(title, [self, cost = cost] {
-        Pet_Expedition* page = self.get();
-        const RoleInfo* role = Role();
-        if (!page || !role) return;
-        if (role->yb < cost) return Float(Text("shop", "nodiamond"));
-        PetData* data = PetData::Get();
-        const auto* record = data && page->SelectData ? data->GetExpeditionInfo(page->SelectData->EXPEDITION_ID) : nullptr;
-        // The run ended while the dialog was open: nothing to speed up.
-        if (!record) return;
-        CServicesPet::SendExpedition(4, 0, 0, record->id(), 1);
-    });
+    ConfirmRunRequest(title, cost, 4, 1);
 }
 
 void Pet_Expedition::OnClickVipCompleteExpedition() {
@@ -610,17 +603,25 @@ void Pet_Expedition::OnClickVipCompleteExpedition() {
     const int32_t cost = ExtensionMethods::ToInt(prices[size_t(std::max(used, 0))]);
     const std::string title = cost < 1 ? Text("Pet", "BuyFreeVipCompleteExpedition")
                                        : DebugTrace::Printf(Text("Pet", "BuyVipCompleteExpedition"), std::to_string(cost));
+    ConfirmRunRequest(title, cost, 5, 0);
+}
+
+void Pet_Expedition::ConfirmRunRequest(const std::string& title, int32_t cost, int32_t type, int32_t cnt) {
     Ref<Pet_Expedition> self(this);
-    Confirm(title, [self, cost] {
-        Pet_Expedition* page = self.get();
-        const RoleInfo* role = Role();
-        if (!page || !role) return;
-        if (role->yb < cost) return Float(Text("shop", "nodiamond"));
-        PetData* data = PetData::Get();
-        const auto* record = data && page->SelectData ? data->GetExpeditionInfo(page->SelectData->EXPEDITION_ID) : nullptr;
-        if (!record) return;
-        CServicesPet::SendExpedition(5, 0, 0, record->id(), 0);
+    Confirm(title, [self, cost, type, cnt] {
+        if (self) self->SendRunRequest(cost, type, cnt);
     });
+}
+
+void Pet_Expedition::SendRunRequest(int32_t cost, int32_t type, int32_t cnt) {
+    const RoleInfo* role = Role();
+    if (!role) return;
+    if (role->yb < cost) return Float(Text("shop", "nodiamond"));
+    PetData* data = PetData::Get();
+    const auto* record = data && SelectData ? data->GetExpeditionInfo(SelectData->EXPEDITION_ID) : nullptr;
+    // The run ended while the dialog was open: nothing to send.
+    if (!record) return;
+    CServicesPet::SendExpedition(type, 0, 0, record->id(), cnt);
 }
 
 void Pet_Expedition::SetAddTipTog(bool flag) {

@@ -134,6 +134,10 @@ private:
     using RowClick = void (Pet_Expedition::*)(engine::Ref<engine::GameObject> row);
     // Rows of a drop-down list with the page's hover look and the given click.
     void OpenList(const engine::Ref<PopupListControl>& list, int32_t rows, RowClick click);
+    // A confirm-only dialog whose confirm pays cost diamonds for a request of type (speed-up 4,
+    // completion 5) on the shown row's run.
+    void ConfirmRunRequest(const std::string& title, int32_t cost, int32_t type, int32_t cnt);
+    void SendRunRequest(int32_t cost, int32_t type, int32_t cnt);
 
     // A countdown was started and has not ended: the step after the one that shows 0 collects.
     bool _counting = false;
