@@ -11,7 +11,11 @@
 #include "features/pet/PetSkillContral.h"
 #include "features/pet/PetSkillDescInfo.h"
 #include "features/pet/panel/PetSkill.h"
+#include "config/tables/T_base_other_skill.h"
+#include "config/tables/T_base_pet_order.h"
+#include "config/tables/T_base_pet_skill_grid.h"
 #include "protocol/proto/mount.pb.h"
+#include "protocol/proto/skill.pb.h"
 #include "items/GuiBagItem.h"
 #include "uikit/TweenScale.h"
 #include "uikit/UIButton.h"
@@ -243,6 +247,46 @@ TEST_F(PetSkillPageTest, SlotsShowOpenLockedAndHiddenWidgets) {
             }
         }
     }
+}
+
+TEST_F(PetSkillPageTest, TheSkillDataReplyFillsSlotsAndListOfTheFightingPet) {
+    // Kind 401 (order row 40100) has the innate skill 9001; 9003 is a slot skill of kinds 401 and 402.
+    config_tables_test::Store<T_base_pet_order>("PetOrderContainer",
+                                                "PET_ID,PET_BASE_ID,EQUAL_ORDER,PET_SKILL_ID\n40100,401,4,9001\n");
+    config_tables_test::Store<T_base_other_skill>(
+        "PetSkillContainer",
+        "SKILL_ID,BASE_SKILL_ID,SKILL_LEVEL,STUDY_LEVEL,COST_MONEY,COST_ITEM,OTHER_ID,OTHER_TYPE,OTHER_NEED_PARAM\n"
+        "900101,9001,1,1,0,\"1001,1\",0,1,\n"
+        "900201,9002,1,1,0,\"1001,1\",0,2,\"101\"\n"
+        "900301,9003,1,1,0,\"1001,1\",0,2,\"401,402\"\n"
+        "900302,9003,2,1,0,\"1002,1\",0,2,\"401,402\"\n");
+    config_tables_test::Store<T_base_pet_skill_grid>("PetSkillGridContainer",
+                                                     "SKILL_GRID_ID,SKILL_GRID_MAX,SKILL_GRID_INIT\n1,6,2\n");
+    Own(7, 401, 40100);
+    role.PetSkillMap = {{2, 900301}};
+    role.PetSkillNum = 1;
+    Com::Message::S_GET_SKILL_DATA msg;
+    auto* learned = msg.add_otherskillmsg();
+    learned->set_skillid(900301);
+    learned->set_level(1);
+    data->PetSkillRes(msg);
+    page->ShowPage(true);
+
+    // Three open slots (two and the one opened), skill 9003 in slot 2, three locked.
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Ref<BoxItem>& w = page->_leftSkillObj[i];
+        EXPECT_TRUE(Shown(w->gameObject()));
+        EXPECT_EQ(w->Icon->spriteName() == "技能锁", i >= 3);
+    }
+    EXPECT_EQ(page->_leftSkillObj[1]->PetSkillInfo->SkillId, 900301);
+    // The list: the innate skill to learn, the slot skill learned at level 1 with its upgrade.
+    EXPECT_EQ(Text(page->_controls[0]->SkillBtnLab), "Pet.SkillAcitve");
+    EXPECT_EQ(Text(page->_controls[0]->SkillTypeLab), "Pet.SkillTypeName1");
+    EXPECT_EQ(Text(page->_controls[1]->SkillBtnLab), "Pet.SkillUpGrade");
+    EXPECT_EQ(Text(page->_controls[1]->SkillLevelLab), "1common.level");
+    EXPECT_TRUE(page->_controls[1]->CanDrag());
+    EXPECT_FALSE(Shown(page->_controls[2]->gameObject()));
 }
 
 }  // namespace

@@ -247,6 +247,12 @@ TEST_F(PetWashPageTest, RepliesOfTheSelectedPetRedrawItAndASaveDropsTheLocks) {
     EXPECT_TRUE(row->Lock);
     EXPECT_EQ(Text(page->WashCompbt), "Pet.WashCombpt: 170");
     EXPECT_EQ(Text(page->WashAttLabs[0]), PetWashChild::QualFont(1) + "AttName.1:150");
+    // A shorter result leaves no value of the longer one behind.
+    pet->RecProCopy = std::vector{V(1, 150)};
+    page->RefreshWash(pet);
+    EXPECT_EQ(Text(page->WashAttLabs[1]), std::string(UIConst::Font_C4) + "Pet.WashNotActive");
+    pet->RecProCopy = std::vector{V(1, 150), V(2, 10)};
+    page->RefreshWash(pet);
     other->RecProCopy = std::vector{V(1, 999)};
     page->Refresh(other);  // another pet's reply changes nothing
     EXPECT_TRUE(row->Lock);

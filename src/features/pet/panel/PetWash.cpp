@@ -412,6 +412,8 @@ void PetWash::SetInfo(std::shared_ptr<PlayerPetInfo> info) {
     SetCombpt(wash.CurCombpt, CurCombptLab);
     SetCombpt(wash.WashCombpt, WashCompbt);
     SetCurAtt(&wash.PetWashAtts, wash.WashNum);
+    // Labels past a shorter result would keep another wash's values: clear them first.
+    if (wash.RightAtts) SetWashAtt(nullptr, WashAttLabs, {});
     SetWashAtt(wash.RightAtts ? &*wash.RightAtts : nullptr, WashAttLabs, wash.RightQuals);
     SetItem(wash.NeedItems ? &*wash.NeedItems : nullptr);
     SetWashBtn(_canSave);
