@@ -65,6 +65,8 @@
 #include "features/equip/BuildEquipHooks.h"
 #include "features/holyequip/Pad_HolyEquipData.h"
 #include "features/artifact/Pad_ShenQiData.h"
+#include "features/fashion/Pad_FasionShowData.h"
+#include "features/wing/Pad_WingData.h"
 #include "ui/utility/UIUtilityHost.h"
 #include "world/combat/CServicesBattle.h"
 #include "world/combat/CombatWorldLinks.h"
@@ -82,6 +84,8 @@
 #include "ui/DataRedCheckCommonds.h"
 #include "ui/widgets/CheckRedManager.h"
 #include "ui/widgets/UiSceneManagerBase.h"
+#include "world/objects/Mount.h"
+#include "world/objects/RemotePlayerManager.h"
 #include "world/objects/NpcManager.h"
 #include "features/activity/TimedInstanceHandlers.h"
 #include "features/instance/CopyMapData.h"
@@ -844,7 +848,11 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/entity/PlayerManager.h:MainStrengthenChainLevel", [] { return bool(PlayerManagerHooks::MainStrengthenChainLevel); }},
         {"features/bag/BagPacks.h:PetHomesChange", [] { return bool(BagPacksHooks::PetHomesChange); }},
         {"features/instance/CopyMapData.h:PetBaseIdOf", [] { return bool(CopyMapData::PetBaseIdOf); }},
+        {"features/instance/CopyMapData.h:SendPetPlay", [] { return bool(CopyMapData::SendPetPlay); }},
+        {"features/instance/CopyMapData.h:SendArenaPets", [] { return bool(CopyMapData::SendArenaPets); }},
         {"features/pet/BoxItem.h:SendPutMountSkillMsg", [] { return bool(BoxItem::SendPutMountSkillMsg); }},
+        {"world/objects/Mount.h:GetSendPutMountBaseID", [] { return bool(Mount::GetSendPutMountBaseID); }},
+        {"world/objects/RemotePlayerManager.h:MountModelOf", [] { return bool(RemotePlayerManager::MountModelOf); }},
         {"features/pet/ToolTipGetPet.h:AddModelHolder", [] { return bool(ToolTipGetPet::AddModelHolder); }},
         {"features/pet/ToolTipGetPet.h:ShowModel", [] { return bool(ToolTipGetPet::ShowModel); }},
         {"features/bag/BagPacks.h:IsMenuAuthorityOpened", [] { return bool(BagPacksHooks::IsMenuAuthorityOpened); }},
@@ -854,6 +862,9 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"features/artifact/Pad_ShenQiData.h:MainPlayerReady", [] { return bool(Pad_ShenQiData::MainPlayerReady); }},
         {"features/artifact/Pad_ShenQiData.h:RefreshMainPlayerLook", [] { return bool(Pad_ShenQiData::RefreshMainPlayerLook); }},
         {"features/artifact/Pad_ShenQiData.h:PutOnRemotePlayer", [] { return bool(Pad_ShenQiData::PutOnRemotePlayer); }},
+        {"features/wing/Pad_WingData.h:RefreshMainEquips", [] { return bool(Pad_WingData::RefreshMainEquips); }},
+        {"features/fashion/Pad_FasionShowData.h:RefreshMainEquips", [] { return bool(Pad_FasionShowData::RefreshMainEquips); }},
+        {"features/fashion/Pad_FasionShowData.h:MainModelReady", [] { return bool(Pad_FasionShowData::MainModelReady); }},
         {"features/role/RoleHandlers.h:ArtifactDailyReset", [] { return bool(NetSocket::Handler::SCommonSynEventHandler::ArtifactDailyReset); }},
         {"ui/tips/TipServices.h:Get().bagHasItem", [] { return bool(TipServices::Get().bagHasItem); }},
         {"ui/tips/TipServices.h:Get().useItem", [] { return bool(TipServices::Get().useItem); }},

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "PetPageFixture.h"
+#include "config/tables/T_base_fighter_property.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_pet_level.h"
 #include "features/pet/BoxItem.h"
 #include "features/pet/panel/ChoosePet.h"
 #include "features/pet/panel/OwnPetInfo.h"
@@ -18,6 +21,7 @@
 
 namespace {
 
+using config_tables_test::Store;
 using engine::Ref;
 using Pairs = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -48,7 +52,12 @@ protected:
         page = root->GetComponent<ChoosePet>();
         ASSERT_TRUE(page);
         role.combpt = 1000;
-        for (int32_t id : {1, 2, 3, 4}) Own(id, 100 + id);
+        // Pet n (kind 100 + n) at level 1 has attribute 1 at n x 10, worth 2 power a point.
+        Store<T_base_fighter_property>("FighterPropertyContainer", "TYPE,NAME,BATTLE_RATE\n1,atk,2\n");
+        Store<T_base_pet_level>("PetLevelContainer",
+                                "LEVEL_ID,PET_BASE_ID,LEVEL,PRO\n1,101,1,\"1,10\"\n2,102,1,\"1,20\"\n"
+                                "3,103,1,\"1,30\"\n4,104,1,\"1,40\"\n");
+        for (int32_t id : {1, 2, 3, 4}) Own(id, 100 + id)->Level = 1;
         PvpData& pvp = PvpData::Instance();
         pvp.PlayerAllPvpData.emplace();
         pvp.PlayerAllPvpData->PlayerArenaInfo.emplace();
@@ -125,6 +134,7 @@ TEST_F(ChoosePetPage, ChoosingAndTakingOutKeepsOneRecordPerPetAndThePowerFollows
     Stored({});
     Open();
     EXPECT_EQ(page->SelfCombpt->text(), "Pvp.RankCombpt:1000");
+    ASSERT_EQ(Power(3), 60);
     Entry(3)->OnClickItem();
     Entry(1)->OnClickItem();
     EXPECT_EQ(SlotPets(), (std::vector<int32_t>{3, 1, 0}));
@@ -143,10 +153,20 @@ TEST_F(ChoosePetPage, ChoosingAndTakingOutKeepsOneRecordPerPetAndThePowerFollows
     EXPECT_EQ(SlotPets(), (std::vector<int32_t>{3, 0, 4}));
     EXPECT_EQ(page->_curChangeCombpt, Power(3) + Power(4));
     EXPECT_EQ(page->SelfCombpt->text(), "Pvp.RankCombpt:" + std::to_string(1000 + Power(3) + Power(4)));
+    // Shown again, the choice starts over from the stored pets (none): no power is left over.
+    page->ShowPage(false);
+    Open();
+    EXPECT_EQ(SlotPets(), (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(page->_curChangeCombpt, 0);
+    EXPECT_TRUE(page->equipMsg.empty());
+    EXPECT_FALSE(Entry(3)->IsSelected());
 }
 
 TEST_F(ChoosePetPage, StartNumbersTheChosenPetsInPetPlayTypeSixteenAndEntersTheArena) {
     Stored({Pair(2, 102)});
+    // The operator's record switch present but off: the start goes on all the same.
+    Store<T_base_general>("generalContainer", "KEY,VALUE\nOpenInlandPost,False\n");
+    role.level = 19;
     PvpData::Instance().DefensePet.PetCombatPower = 321;
     PvpData::Instance().DefensePet.ArenaPetList = {Pair(4, 104)};
     Open();

@@ -18,6 +18,7 @@
 #include "uikit/UIGrid.h"
 #include "uikit/UILabel.h"
 #include "uikit/UISprite.h"
+#include "uikit/UITexture.h"
 #include "uikit/UIToggle.h"
 
 namespace {
@@ -82,6 +83,32 @@ TEST_F(PetHelpTip, OpenSlotsFollowTheTypesCountAndTheRestAreLocked) {
         EXPECT_EQ(help->PetQual[i]->spriteName(), ToolPetHelp::kLockedFrame) << i;
         EXPECT_FALSE(help->PetAddSp[i]->activeSelf()) << i;
     }
+    // The helping mark follows the queues, the red dot the pet data's recommendation state.
+    EXPECT_TRUE(help->PetTogTextures[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(help->PetTogTextures[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(help->PetTogRed[1]->activeSelf());
+    Data().Red.Recs.GetOrAdd(12) = {306};
+    help->RefreshRed();
+    EXPECT_TRUE(help->PetTogRed[1]->activeSelf());
+    EXPECT_FALSE(help->PetTogRed[0]->activeSelf());
+}
+
+TEST_F(PetHelpTip, AMissingRecommendedSpeciesOpensItsItemAndItsPurchaseRefreshesTheTip) {
+    Open(0);
+    TempFightPet& placeholder = *help->RecPets[1];
+    ASSERT_TRUE(placeholder.Config && placeholder.Config->fake);
+    BagPacks::Instance()._buy_callback = nullptr;
+    placeholder.OnClickThis();
+    ASSERT_TRUE(placeholder._bagitem);
+    EXPECT_EQ(placeholder._bagitem->ItemId, 18301);
+    EXPECT_TRUE(Queue(11).empty()) << "a placeholder is never queued";
+    ASSERT_TRUE(BagPacks::Instance()._buy_callback);
+    // The bought item brings the pet: the purchase answer redraws the open tip with it.
+    Own(11, 0, 301);
+    auto answer = std::move(BagPacks::Instance()._buy_callback);
+    answer(18301);
+    EXPECT_EQ(help->RecPets[1]->Config->Id, 11);
+    EXPECT_FALSE(help->RecPets[1]->Config->fake);
 }
 
 TEST_F(PetHelpTip, ClicksEditTheQueueAndCloseSendsTheChangedTypesOnce) {
@@ -124,6 +151,32 @@ TEST_F(PetHelpTip, ClicksEditTheQueueAndCloseSendsTheChangedTypesOnce) {
     sent.clear();
     Open(0);
     help->OnClickClose();
+    EXPECT_TRUE(sent.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PetHelpTip, TheSendCarriesTheListedQueuesInMapOrderAndTheArenaQueueGoesToTheArenaFirst) {
+    Own(7, 0, 305);
+    Own(8, 0, 204);
+    Own(9, 0, 204);
+    CopyMapData& copy = CopyMapData::Instance();
+    copy.EquipPetDic.GetOrAdd(16) = {7, 9};
+    copy.EquipPetDic.GetOrAdd(12) = {8};
+    copy.EquipPetDic.GetOrAdd(11) = {};
+    copy.SendShowPet({11, 16, 99});
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].rfind("C_PLAYER_ARENA_PET Type: 2", 0), 0u) << sent[0];
+    EXPECT_NE(sent[0].find("ArenaPetMap { Key: 7 Value: 305 } ArenaPetMap { Key: 9 Value: 204 }"), std::string::npos)
+        << sent[0];
+    EXPECT_EQ(sent[1],
+              "C_PETPLAY OpType: 2 Type: 16 Type: 11 PetPlayList { Type: 16 ID { Key: 7 Value: 1 } ID { Key: 9 Value: 2 } } "
+              "PetPlayList { Type: 11 }");
+    // No listed type with a queue: nothing goes out.
+    sent.clear();
+    copy.SendShowPet({99});
     EXPECT_TRUE(sent.empty());
 }
 

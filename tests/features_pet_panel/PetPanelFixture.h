@@ -74,6 +74,7 @@ protected:
         auto t = engine::Template::Load(tipstest::SourceDir() / "src/ui/tips/ui/ToolTipsManager.json");
         ASSERT_TRUE(t);
         tipsGo = t->Instantiate();
+        tipsGo->SetName("ToolTipsManager");
         tipsGo->SetActive(true);
         rt.Frames(1);
         tips = UIToolTipManager::Instance();

@@ -18,6 +18,7 @@
 #include "protocol/proto/equip.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "ui/GuiModelBag.h"
+#include "ui/PadHost.h"
 #include "uikit/UIButton.h"
 #include "uikit/UIToggle.h"
 
@@ -208,6 +209,43 @@ TEST_F(PetPanel, EquipButtonFollowsTheFightingPet) {
     role.PetUseId = 2;
     Send(PadPetEvents::RefreshEquip);
     EXPECT_FALSE(pad->EquipBtn->gameObject()->activeSelf());
+}
+
+TEST_F(PetPanel, HelpEffectUntilTheHelpButtonOpensTheTip) {
+    std::vector<std::string> spawned;
+    std::vector<int> destroyed;
+    PadHost::SpawnUIEffect = [&spawned](const std::string& name, engine::Ref<engine::Transform> parent, auto) {
+        spawned.push_back(name);
+        engine::GameObject::Create(name, parent);
+        return 41;
+    };
+    PadHost::DestroyEffect = [&destroyed](int guid) { destroyed.push_back(guid); };
+    Own(1, 2, 4, 500);
+    Pad_Pet* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(spawned, (std::vector<std::string>{"ui_huan"}));
+    EXPECT_EQ(pad->effectid, 41);
+    // Shown again: the button already holds the effect.
+    pad->ShowPad(true);
+    EXPECT_EQ(spawned.size(), 1u);
+    ASSERT_TRUE(tips->PetHelpTip);
+    EXPECT_FALSE(tips->PetHelpTip->gameObject()->activeSelf());
+    pad->OnClickHelpWar();
+    EXPECT_TRUE(tips->PetHelpTip->gameObject()->activeSelf());
+    EXPECT_FALSE(data->ShowUiEffect);
+    EXPECT_EQ(destroyed, (std::vector<int>{41}));
+    EXPECT_EQ(pad->effectid, 0);
+
+    EXPECT_TRUE(pad->IsShow());
+    // The obtained-pet display hides the model and its background, and shows them again.
+    engine::Ref<engine::GameObject> viewer = pad->ModelBag->transform()->parent()->gameObject();
+    for (bool show : {false, true}) {
+        auto* m = MsgOneParam<bool>::Allocate(uint16_t(PadPetEvents::HideShowBg), show);
+        CorvEventFrame::UIBase::SendMsg(*m);
+        MsgOneParam<bool>::Release(m);
+        EXPECT_EQ(viewer->activeSelf(), show);
+        EXPECT_EQ(pad->bg->activeSelf(), show);
+    }
 }
 
 }  // namespace

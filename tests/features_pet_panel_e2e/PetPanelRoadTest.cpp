@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
+#include "peers/gameserver/PetSessionPanel.h"
 #include "peers/gameserver/WorldSession.h"
 
 namespace {
@@ -33,6 +35,13 @@ protected:
         peers::BagSession::Install(game, [] { return kServerMs; });
         pets = PetSession::Install(game, [] { return kServerMs; });
     }
+    std::vector<PetSession::Request> Requests(int32_t id) const {
+        std::lock_guard<std::mutex> g(pets->lock);
+        std::vector<PetSession::Request> out;
+        for (const PetSession::Request& r : pets->requests)
+            if (r.id == id) out.push_back(r);
+        return out;
+    }
     std::shared_ptr<PetSession::Record> pets;
 };
 
@@ -49,7 +58,7 @@ TEST_F(PetPanelRoad, FeedTabFightingPetFirstTabMessageAndHelpTip) {
     std::string out, err;
     ASSERT_EQ(RunClient("pet_panel.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 3u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
 
     // The feed tab: its page, the side list with the fighting pet's entry first and marked.
     const std::string panel = Node(screens[0], "Pad_Pet");
@@ -67,8 +76,16 @@ TEST_F(PetPanelRoad, FeedTabFightingPetFirstTabMessageAndHelpTip) {
     // The fighting pet is selected: no equip button.
     EXPECT_TRUE(Node(panel, "EquipBtn").empty()) << panel;
 
+    // The home pet selected: the equip button shows, and says the pet cannot fight from the home;
+    // nothing is asked of the server.
+    const std::string home = Node(screens[1], "Pad_Pet");
+    EXPECT_EQ(FirstLabel(Node(home, "Info"), "PetName"), "天狐") << home;
+    EXPECT_FALSE(Node(home, "EquipBtn").empty()) << home;
+    EXPECT_NE(screens[1].find("家园中的宠物无法出战"), std::string::npos) << screens[1];
+    EXPECT_EQ(Requests(peers::kPetPutOn).size(), 0u);
+
     // The star tab: its page instead of the feed page, the side list with star levels.
-    const std::string star = Node(screens[1], "Pad_Pet");
+    const std::string star = Node(screens[2], "Pad_Pet");
     EXPECT_FALSE(Node(star, "UpStar").empty()) << star;
     EXPECT_TRUE(Node(Node(star, "Pages"), "Feed").empty()) << star;
     const std::string starGrid = Node(Node(star, "RightControl"), "Grid");
@@ -76,8 +93,10 @@ TEST_F(PetPanelRoad, FeedTabFightingPetFirstTabMessageAndHelpTip) {
     EXPECT_FALSE(Node(starGrid, "UpStarObj").empty()) << starGrid;
 
     // The help button: the helper-pet tip.
-    EXPECT_TRUE(Node(screens[1], "PetHelpTip").empty()) << screens[1];
-    EXPECT_FALSE(Node(screens[2], "PetHelpTip").empty()) << screens[2];
+    EXPECT_TRUE(Node(screens[2], "PetHelpTip").empty()) << screens[2];
+    EXPECT_FALSE(Node(screens[3], "PetHelpTip").empty()) << screens[3];
+    // Over the panel, which stays open.
+    EXPECT_FALSE(Node(screens[3], "Pad_Pet").empty()) << screens[3];
 }
 
 }  // namespace

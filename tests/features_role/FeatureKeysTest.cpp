@@ -89,7 +89,7 @@ TEST_F(FeatureKeys, EachKeyReachesItsDataObject) {
         {50, 1203, "", [] { return Data<Pad_GloveData>("GloveData").CurEquipID() == 1203; }},
         {52, 0, "9", [] { return Data<Pad_GloveData>("GloveData").suitLvl.at(1) == 9; }},
         {58, 12, "", [] { return Data<Pad_WingData>("WingData").CurWingLevel == 12; }},
-        {60, 0, "5,6", [] { return Data<Pad_WingData>("WingData").ballBless.at(2) == 6; }},
+        {60, 0, "5,6", [] { return Data<Pad_WingData>("WingData").GetBallBless(2) == 6; }},
         {207, 3, "", [] { return GameDataManager::clanData && GameDataManager::clanData->qiuZhuTimes == 3; }},
         {212, 4, "", [] { return GameDataManager::clanData && GameDataManager::clanData->GuildShopJieBiaoRefrshCount == 4; }},
         {209, 2, "", [] { return PvpData::Instance().PvpRefreshCnt == 2; }},

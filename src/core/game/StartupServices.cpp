@@ -27,6 +27,7 @@
 #include "features/tutorial/TutorialLinks.h"
 #include "features/welfare/WelfareLinks.h"
 #include "features/wing/WingLinks.h"
+#include "features/fashion/FashionLinks.h"
 #include "hotfix/manager/HFLinks.h"
 #include "features/pet/links/PetLinks.h"
 #include "features/pet/PetNeighbourLinks.h"
@@ -75,6 +76,7 @@ void StartupServices::Install() {
     InstallTutorialLinks();
     InstallTransformLinks();
     InstallWingLinks();
+    InstallFashionLinks();
     InstallPvpLinks();
     InstallArtifactLinks();
     InstallPetLinks();
@@ -134,8 +136,6 @@ const std::vector<StartupServices::AwaitingOwner>& StartupServices::HooksAwaitin
         {"world/player/FreeLookCam.h:NormalViewToNpcDialog", 45, "the NPC dialog panel padBaseParam"},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", 51, "backstage activity red dots"},
         {"world/scene/MapManager.h:AddBedData", 35, "BedManager.AddBedData"},
-        {"ui/tips/TipServices.h:Get().inCapBoard", 32, "fashion wardrobe CheckIsInCapBoard"},
-        {"ui/tips/TipServices.h:Get().emptyCapBoard", 32, "fashion wardrobe GetEmptyCapBoard"},
         {"ui/tips/TipServices.h:Get().discountOn", 55, "new-server activity list 410 IsShow and GetActivityState"},
         // One-shot actions: their setters arm them for one event, which runs and clears them.
         {"core/system/SystemManager.h:LowMemoryTips", 0, "none: the tutorial's next step runs what scripts arm"},

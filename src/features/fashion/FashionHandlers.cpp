@@ -1,27 +1,58 @@
 #include "features/fashion/FashionHandlers.h"
 
 #include "features/fashion/Pad_FasionShowData.h"
+#include "common/CorvEventFrame/UIBase.h"
+#include "common/SingleMsg.h"
 #include "hotfix/Hook.h"
 #include "ui/PadDataManager.h"
 
 namespace NetSocket::Handler {
 
+namespace {
+// The one-shot callback runs once and is cleared first, so it may set itself again.
+void ConsumeCheckRed(Pad_FasionShowData& d) {
+    if (!d.CheckRedAction) return;
+    auto act = std::move(d.CheckRedAction);
+    d.CheckRedAction = nullptr;
+    act();
+}
+
+// A new message of its own, not a pooled one.
+void Post(PadFashionEvents id) {
+    SingleMsg m{uint16_t(id)};
+    CorvEventFrame::UIBase::SendMsg(m);
+}
+}  // namespace
+
 void SFashionGetListHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFashionGetListHandler__action_Void__Delegate", this);
-    if (auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow"); d && _msg) d->FreshFasionData(_msg->playerfashionmsg());
+    auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
+    if (!d || !_msg) return;
+    d->FreshCapboardData(_msg->fashioncupboard());
+    d->FreshFasionData(_msg->playerfashionmsg());
+    ConsumeCheckRed(*d);
+    Post(PadFashionEvents::handleGetFashionList);
 }
 
 void SSynPlayerFashionHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynPlayerFashionHandler__action_Void__Delegate", this);
-    if (auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow"); d && _msg) d->SynPlayerFashionMsgReturn(*_msg);
+    auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
+    if (!d || !_msg) return;
+    d->SynPlayerFashionMsgReturn(*_msg);
+    ConsumeCheckRed(*d);
 }
 
 void SFashionDueHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFashionDueHandler__action_Void__Delegate", this);
+    if (auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow"); d && _msg) d->OnFashionDueMsgReturn(*_msg);
 }
 
 void SFashionChuGuiHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFashionChuGuiHandler__action_Void__Delegate", this);
+    auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
+    if (!d || !_msg) return;
+    d->OnChuGuiAction(*_msg);
+    Post(PadFashionEvents::handleCabinetList);
 }
 
 namespace {

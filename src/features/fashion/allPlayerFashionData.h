@@ -3,9 +3,11 @@
 // list (later arrivals appended) and by fashion id.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/OrderedMap.h"
+#include "common/TimeData.h"
 
 // One owned fashion.
 struct playerFashionMsg {
@@ -16,6 +18,8 @@ struct playerFashionMsg {
     int32_t AvoidTime = 0;
     // The fashion table's TYPE of FashionID; 0 when the id is missing from the table.
     int32_t Type = 0;
+    // The countdown of a time-limited fashion (none for a permanent one).
+    std::optional<TimeCount> timeleft;
 };
 
 class allPlayerFashionData {

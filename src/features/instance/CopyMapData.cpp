@@ -106,6 +106,12 @@ void CopyMapData::SendShowPet(const std::vector<int32_t>& types) {
         sent.push_back(type);
     }
     if (sent.empty()) return;
+    if (std::find(sent.begin(), sent.end(), kArenaHelpType) != sent.end()) {
+        if (SendArenaPets)
+            SendArenaPets(GetShowPet(kArenaHelpType));
+        else
+            engine::LogError("help pets: no arena pet sender; the arena keeps its attack pets");
+    }
     if (!SendPetPlay) {
         engine::LogError("help pets: no pet-play sender; the changed queues stay unsent");
         return;

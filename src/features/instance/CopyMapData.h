@@ -58,8 +58,12 @@ public:
     // when a help row names it.
     static bool CanPetHelpInstance(int32_t instanceId, int32_t& type);
     // Sends the queues of the listed types that have one, in the map's order, each pet with its
-    // position from 1 (pet-play operation 2).
+    // position from 1 (pet-play operation 2); the arena's queue also goes to the arena first.
     void SendShowPet(const std::vector<int32_t>& types);
+    // The help type of the pet arena, whose queue is also the arena's attack pets.
+    static constexpr int32_t kArenaHelpType = 16;
+    // The arena's attack-pet request for these (pet id, base id) pairs; the pet home sets it.
+    static inline std::function<void(const std::vector<Com::Message::IntIntMapMsg>& atkPets)> SendArenaPets;
     // The pet-play request (operation, types, one list per type); the pet home sets it.
     static inline std::function<void(int32_t opType, const std::vector<int32_t>& types,
                                      const std::vector<Com::Message::PetPlayMsg>& list)>

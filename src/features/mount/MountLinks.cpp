@@ -1,6 +1,28 @@
 #include "features/mount/MountLinks.h"
 
 #include "features/mount/CServicesMount.h"
+#include "features/mount/Pad_MountData.h"
 #include "features/pet/BoxItem.h"
+#include "world/objects/Mount.h"
+#include "world/objects/RemotePlayerManager.h"
 
-void InstallMountLinks() { BoxItem::SendPutMountSkillMsg = &CServicesMount::SendPutMountSkillMsg; }
+namespace {
+
+int32_t SendPutMountBaseId(int32_t mountId) {
+    Pad_MountData* mounts = Pad_MountData::Get();
+    return mounts ? mounts->GetSendPutMountBaseID(mountId) : mountId;
+}
+
+// Another player shows its transformation's model while one is in use, else its mount's.
+int32_t RemoteMountModel(int32_t useMountId, int32_t useMountChangeId) {
+    if (useMountChangeId >= 1) return Pad_MountData::GetChangeModelId(useMountChangeId);
+    return Pad_MountData::GetMountModelId(useMountId, false);
+}
+
+}  // namespace
+
+void InstallMountLinks() {
+    BoxItem::SendPutMountSkillMsg = &CServicesMount::SendPutMountSkillMsg;
+    Mount::GetSendPutMountBaseID = &SendPutMountBaseId;
+    RemotePlayerManager::MountModelOf = &RemoteMountModel;
+}

@@ -18,6 +18,8 @@ enum class StrongEnum : int32_t {
     INLAY_EQUIP = 5,
     LIANHUA_EQUIP = 6,
     HUANCAI_EQUIP = 7,
+    UPSTAR_MOUNT = 8,
+    WASH_MOUNT = 9,
     FEED_PET = 13,
     UPLEVEL_PET = 14,
     UPSTAR_PET = 15,
@@ -25,6 +27,9 @@ enum class StrongEnum : int32_t {
     JF_SHENGQI = 18,
     SHENGZHUANG_REPLACE = 28,
     SHENGZHUANG_UP = 29,
+    UPSTAR_FASHION = 16,
+    UPLEVEL_WING = 23,
+    BLESSING_WING = 24,
 };
 
 class IStrong {

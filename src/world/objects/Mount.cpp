@@ -5,6 +5,7 @@
 
 #include "common/TimerManager.h"
 #include "engine/Log.h"
+#include "features/role/RoleInfo.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -251,6 +252,12 @@ void Mount::GetDownMount() {
     mountInst.reset();
     gone->OnLeave();
     CurrentMountStyle = 0;
+}
+
+float Mount::GetCameraValue(float& camera) {
+    const RoleInfo* role = PlayerManager::characterInfo;
+    const int32_t mountId = role ? role->UseMountId : 0;
+    return GetCameraValue(GetSendPutMountBaseID ? GetSendPutMountBaseID(mountId) : mountId, camera);
 }
 
 float Mount::GetCameraValue(int32_t baseMountId, float& camera) {

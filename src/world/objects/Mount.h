@@ -2,6 +2,9 @@
 // Riding: the rider's mount part makes the mount, a world object of its own whose model carries
 // the bind point the rider is attached to; it hides, shows and removes it and moves the main
 // player's camera target onto it while riding.
+#include <cstdint>
+#include <functional>
+
 #include "engine/object/Ref.h"
 #include "world/entity/controller/BaseController.h"
 
@@ -44,6 +47,11 @@ public:
     // The riding camera values of a base mount id (below 1000 a mount, else a mount
     // transformation): its MOUNT_UP / 100, and MOUNT_CAM x 0.1 in camera; 0 and 0 without a row.
     static float GetCameraValue(int32_t baseMountId, float& camera);
+    // The same for the role's ridden mount, or for its transformation in use.
+    static float GetCameraValue(float& camera);
+    // The transformation id in use on an owned mount, else the mount id itself; the mount home
+    // sets it.
+    static inline std::function<int32_t(int32_t mountId)> GetSendPutMountBaseID;
     static void TransferPosition(engine::Ref<engine::Transform> start, engine::Ref<engine::Transform> end, float y,
                                  bool reset);
 

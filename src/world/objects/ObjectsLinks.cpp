@@ -299,6 +299,9 @@ void InstallReads() {
         r.fashion.assign(info->fashions.begin(), info->fashions.end());
         r.starEquipStyle = info->starPrecious;
         r.isMonster = info->fromArenaMonster;
+        // On foot, or riding nothing: no mount model.
+        if (info->mountState >= 1 && info->UseMountId >= 1 && RemotePlayerManager::MountModelOf)
+            r.MountModel = RemotePlayerManager::MountModelOf(info->UseMountId, info->UseMountChangeId);
         return r;
     };
     PlayerHooks::MonsterCount = []() -> int {

@@ -4,6 +4,7 @@
 // players, and offline players asleep in their beds each get a record and a world object; the
 // view records feed the nearby-player lists apart from the objects.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,6 +84,9 @@ struct RemotePlayerInfo : WorldObjectInfo, BaseAttrInfo {
 class RemotePlayerManager : public ControllerManagerBase {
 public:
     static RemotePlayerManager* Instance() { return _instance; }
+    // The model another player's look shows for its ridden mount and transformation in use
+    // (0: none); the mount home owns the rule.
+    static inline std::function<int32_t(int32_t useMountId, int32_t useMountChangeId)> MountModelOf;
     // The live manager; made on its own kept object when the map scene brought none.
     static RemotePlayerManager& CreateInstance();
     static void DestroyInstance();

@@ -18,6 +18,7 @@
 #include "peers/gameserver/ForgeSession.h"
 #include "peers/gameserver/FightSession.h"
 #include "peers/gameserver/GameServerStandIn.h"
+#include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/GuildSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/MapSession.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
         // The demo's pets, without the gained-pet push (it would close the demo's panels).
         peers::PetSession::Install(server, NowMs, peers::PetSession::Options{0});
         peers::SetsSession::Install(server);
+        peers::GrowthSession::Install(server);
     } else {
         server.OnFrame(kHeartBeat, [](peers::GameServerStandIn& s, const peers::GameServerStandIn::Frame&) {
             peers::LoginSession::SendHeartbeatReply(s, NowMs());

@@ -43,6 +43,8 @@ struct LoginRoleExtras {
     int64_t serverTimeMs = 0;
     // The server id of the pet the role has fighting (0: none).
     int32_t petUseId = 0;
+    // The mount the role rides (0: none).
+    int32_t useMountId = 0;
 };
 
 class LoginSession {

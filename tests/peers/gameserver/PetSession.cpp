@@ -8,6 +8,8 @@
 #include "peers/gameserver/PetSessionExpedition.h"
 #include "peers/gameserver/PetSessionGrow.h"
 #include "peers/gameserver/PetSessionLoft.h"
+#include "peers/gameserver/PetSessionSkill.h"
+#include "peers/gameserver/PetSessionFeed.h"
 #include "protocol/proto/item_records.pb.h"
 #include "protocol/proto/pet.pb.h"
 #include "protocol/proto/pet_home.pb.h"
@@ -88,6 +90,8 @@ std::shared_ptr<PetSession::Record> PetSession::Install(GameServerStandIn& serve
     PetSessionExpedition::Install(server, clock);
     PetSessionGrow::Install(server, note);
     PetSessionLoft::Install(server, note, {kHomeBackpackId});
+    PetSessionSkill::Install(server, note);
+    PetSessionFeed::Install(server, note);
     for (int32_t id : kRecordedOnly)
         server.OnFrame(id, [note](GameServerStandIn&, const GameServerStandIn::Frame& f) { note(f); });
     return record;

@@ -22,7 +22,7 @@ public:
     static constexpr int32_t kPetExpedition = 11444, kPetExpeditionReply = 11445, kPetInit = 11450,
                              kPetInitReply = 11451, kPetSyn = 11468;
     // The client's pet requests that are only recorded.
-    static constexpr int32_t kRecordedOnly[] = {11446, 11448, 11452, 11462, 11471, 11473, 11475};
+    static constexpr int32_t kRecordedOnly[] = {11446, 11448, 11462};
 
     struct Pet {
         int32_t id, petId, baseId, level, starId, starLevel;

@@ -7,10 +7,6 @@
 
 namespace peers {
 
-namespace {
-constexpr int32_t kPetPutOn = 11454, kPetPutOnReply = 11455;
-}  // namespace
-
 void InstallPetPanelAnswers(GameServerStandIn& server, std::function<void(const GameServerStandIn::Frame&)> note) {
     server.OnFrame(kPetPutOn, [note = std::move(note)](GameServerStandIn& s, const GameServerStandIn::Frame& f) {
         note(f);

@@ -3,6 +3,9 @@
 #include "features/bag/BagPacks.h"
 #include "features/instance/CopyMapData.h"
 #include "features/pet/CServicesJct.h"
+#include "features/pvp/CServicesPvp.h"
+#include "features/pvp/PvpData.h"
+#include "ui/UIUtility.h"
 #include "features/pet/PetData.h"
 #include "features/pet/PlayerPetInfo.h"
 #include "features/role/RoleHandlers.h"
@@ -55,6 +58,18 @@ void InstallPetLinks() {
     CopyMapData::SendPetPlay = [](int32_t opType, const std::vector<int32_t>& types,
                                   const std::vector<Com::Message::PetPlayMsg>& list) {
         CServicesJct::SendPetPlay(opType, types, list);
+    };
+    // The arena's helper pets are its attack pets: their summed power, the stored defence side.
+    CopyMapData::SendArenaPets = [](const std::vector<Com::Message::IntIntMapMsg>& atkPets) {
+        const PetData* pets = PetData::Get();
+        int32_t combpt = 0;
+        for (const Com::Message::IntIntMapMsg& p : atkPets)
+            if (const PlayerPetPtr pet = pets ? pets->GetPetInfoById(p.key()) : nullptr) {
+                const PetData::AttMap atts = PetData::GetPetAllAtt(*pet, 1000);
+                combpt += UIUtility::GetCpmbpt(&atts);
+            }
+        const DefensePetData& def = PvpData::Instance().DefensePet;
+        CServicesPvp::SendPvpPetMsg(2, combpt, atkPets, 0, def.PetCombatPower, def.ArenaPetList);
     };
     NetSocket::Handler::SSynPropertyHandler::PetLevelRed = [] {
         if (PetData* pets = PetData::Get()) pets->LevelRed = true;

@@ -112,6 +112,7 @@ void EvoSimple::SetEvoInfo(const FeedOrEvoPetInfo& info, int32_t index) {
     SetIcon(PetInfo::GetPetIcon(info.PetBaseId));
     curGrade = info.Grade;
     const bool taken = d->IsMaxGrade && d->Own;
+    _showsMaterials = !taken;
     SetPetSpecialAtt(_evoId, taken);
     SetNextIcon(info.IsRandom, d, taken, d->ShowItem.get());
     if (taken) {
@@ -270,7 +271,8 @@ void EvoSimple::SetAttUiControl(const pet::AttMap& cur, const pet::AttMap& next,
 
 void EvoSimple::RefreshGoldAndItem() {
     CORV_HOTFIX_HOOK(void, "__EvoSimple__RefreshGoldAndItem_Void__Delegate", this);
-    if (_lastItem) ShowMaterials();
+    // A path taken already shows the conversion, not materials: a refresh leaves it so.
+    if (_lastItem && _showsMaterials) ShowMaterials();
 }
 
 void EvoSimple::SendEvo(int32_t type) {

@@ -79,6 +79,8 @@ public:
     // Copies of the materials last shown (absent before the first), so that a refresh does not
     // depend on the preview record that brought them.
     std::optional<std::vector<std::optional<BaseItemInfo>>> _lastItem;
+    // The shown path lists materials (it is not one whose last form the player owns).
+    bool _showsMaterials = false;
 
 private:
     void ShowMaterials();

@@ -149,8 +149,11 @@ void PetSkill::SetLeftSkillBox(const std::vector<std::shared_ptr<PetSkillBox>>* 
         if (!on) continue;
         if (_first) box->Init(BoxItem::ShapeEnum::CIRCLE);
         const std::shared_ptr<PetSkillBox> slot = boxes ? (*boxes)[i] : nullptr;
-        if (!slot || slot->Islock) {
-            if (slot) box->PetSkillInfo = slot;
+        if (!slot) {
+            // No slot data: the lock picture only.
+            box->SetIcon(kLockSprite, kLockAtlas, true, 0);
+        } else if (slot->Islock) {
+            box->PetSkillInfo = slot;
             Show(box->CirBg, true);
             box->SetIcon(kLockSprite, kLockAtlas, true, 0);
         } else {

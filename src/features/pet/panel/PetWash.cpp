@@ -338,7 +338,12 @@ PetWashInfo PetWash::GetPetWashInfo(const PlayerPetInfo& info) {
         PetData* data = PetData::Get();
         std::vector<PetAtt> atts;
         for (const auto& v : *info.RecProCopy) atts.push_back({v.id(), v.value()});
-        for (const auto& v : *info.RecProCopy) out.RightQuals.push_back(data ? data->GetAttQual(v.id(), v.value(), 1) : -1);
+        // A value without a grade is shown in the first quality's colour, as the rows show theirs:
+        // a label left as it was would hide the wash result.
+        for (const auto& v : *info.RecProCopy) {
+            const int32_t q = data ? data->GetAttQual(v.id(), v.value(), 1) : -1;
+            out.RightQuals.push_back(q < 0 ? 1 : q);
+        }
         out.RightAtts = std::move(atts);
     }
     const std::vector<const T_base_pet_recombine*> rows = KindRows(info.PetBaseId);

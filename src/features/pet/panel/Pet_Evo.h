@@ -7,6 +7,12 @@
 
 class Pet_Evo : public Pet_EvoBase {
 public:
+    void InitGameObject() override;
+    void InitLanguage() override;
+    void InitUiEvents() override;
+    void OpenEvoInfo(const FeedOrEvoPetInfo* info) override;
+    void RefreshGoldAndItem() override;
+    void OnClickClose() override;
     engine::Ref<EvoSimple> EvoOne;
 
 protected:

@@ -1,7 +1,8 @@
 #pragma once
 // What the two evolution pages share: the frame around their preview widgets (the window that
 // holds the page, the title, the red hint, the close button), the widgets' set-up and the close
-// that every widget runs once it has sent its request.
+// that every widget runs once it has sent its request. Each page class puts its own patch slots in
+// front of these.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,9 @@ public:
     void InitUiEvents() override;
 
     // Opens the page for the pet (none keeps what the widgets showed).
-    void OpenEvoInfo(const FeedOrEvoPetInfo* info);
-    void RefreshGoldAndItem();
-    void OnClickClose();
+    virtual void OpenEvoInfo(const FeedOrEvoPetInfo* info);
+    virtual void RefreshGoldAndItem();
+    virtual void OnClickClose();
 
     engine::Ref<engine::GameObject> FatherPanel;
     engine::Ref<PadBase> FatherPad;

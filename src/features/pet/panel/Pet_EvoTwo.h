@@ -8,6 +8,12 @@
 
 class Pet_EvoTwo : public Pet_EvoBase {
 public:
+    void InitGameObject() override;
+    void InitLanguage() override;
+    void InitUiEvents() override;
+    void OpenEvoInfo(const FeedOrEvoPetInfo* info) override;
+    void RefreshGoldAndItem() override;
+    void OnClickClose() override;
     std::vector<engine::Ref<EvoSimple>> Evos;
 
 protected:

@@ -258,19 +258,23 @@ void Pet_Expedition::ShowPage(bool isShow) {
 
 // ---- the two lists ----
 
+void Pet_Expedition::OpenList(const Ref<PopupListControl>& list, int32_t rows, RowClick click) {
+    Ref<Pet_Expedition> self(this);
+    list->SetPopupListControl(
+        rows,
+        [self](Ref<engine::GameObject> row, bool hover) {
+            if (self) self->OnHoverRow(row, hover);
+        },
+        [self, click](Ref<engine::GameObject> row) {
+            if (self) (self.get()->*click)(row);
+        });
+}
+
 void Pet_Expedition::InitTimePop() {
     CORV_HOTFIX_HOOK(void, "__Pet_Expedition__InitTimePop_Void__Delegate", this);
     const auto* table = Table();
     if (!TimePopControl || !table) return;
-    Ref<Pet_Expedition> self(this);
-    TimePopControl->SetPopupListControl(
-        int32_t(table->TimeKeydict.Count()),
-        [self](Ref<engine::GameObject> row, bool hover) {
-            if (self) self->OnHoverRow(row, hover);
-        },
-        [self](Ref<engine::GameObject> row) {
-            if (self) self->OnClickTimeRow(row);
-        });
+    OpenList(TimePopControl, int32_t(table->TimeKeydict.Count()), &Pet_Expedition::OnClickTimeRow);
     int32_t i = 0;
     for (const auto& [seconds, rows] : table->TimeKeydict) {
         TimePopControl->SetChildTitle(i, {HoursText(seconds)});
@@ -283,15 +287,7 @@ void Pet_Expedition::InitMapPop() {
     CORV_HOTFIX_HOOK(void, "__Pet_Expedition__InitMapPop_Void__Delegate", this);
     const auto* table = Table();
     if (!MapPopControl || !table) return;
-    Ref<Pet_Expedition> self(this);
-    MapPopControl->SetPopupListControl(
-        int32_t(table->MapKeydict.Count()),
-        [self](Ref<engine::GameObject> row, bool hover) {
-            if (self) self->OnHoverRow(row, hover);
-        },
-        [self](Ref<engine::GameObject> row) {
-            if (self) self->OnClickMapRow(row);
-        });
+    OpenList(MapPopControl, int32_t(table->MapKeydict.Count()), &Pet_Expedition::OnClickMapRow);
     const PetData* data = PetData::Get();
     const RoleInfo* role = Role();
     const int64_t level = role ? int64_t(role->level) : 0;

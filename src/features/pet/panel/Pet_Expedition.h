@@ -131,6 +131,10 @@ public:
     int32_t _starTm = 0;
 
 private:
+    using RowClick = void (Pet_Expedition::*)(engine::Ref<engine::GameObject> row);
+    // Rows of a drop-down list with the page's hover look and the given click.
+    void OpenList(const engine::Ref<PopupListControl>& list, int32_t rows, RowClick click);
+
     // A countdown was started and has not ended: the step after the one that shows 0 collects.
     bool _counting = false;
     std::vector<BagItemPtr> _candidates;

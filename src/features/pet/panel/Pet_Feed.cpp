@@ -148,7 +148,9 @@ void Pet_Feed::ShowPetInfo(const PlayerPetPtr& info, bool refresh) {
     }
     std::unique_ptr<FeedOrEvoPetInfo> feed = info->GetCurFeed();
     if (!feed) {
+        // Nothing to weigh the pet against: the page shows no pet rather than the previous one.
         engine::LogErrorF("Pet_Feed: pet {} has no order row {}", info->Id, info->PetId);
+        ShowNoFeed();
         return;
     }
     ShowFeed(std::move(feed), refresh);

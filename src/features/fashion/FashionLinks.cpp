@@ -1,0 +1,18 @@
+// The hooks the fashion home provides: the item tip's wardrobe questions.
+#include "features/fashion/FashionLinks.h"
+
+#include "features/fashion/Pad_FasionShowData.h"
+#include "ui/PadDataManager.h"
+#include "ui/tips/TipServices.h"
+
+void InstallFashionLinks() {
+    TipServices& tips = TipServices::Get();
+    tips.inCapBoard = [](int playerFashionId) {
+        const auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
+        return d && d->CheckIsInCapBoard(playerFashionId);
+    };
+    tips.emptyCapBoard = [] {
+        const auto* d = PadDataManager::Get<Pad_FasionShowData>("_fasionShow");
+        return d ? d->GetEmptyCapBoard() : -1;
+    };
+}

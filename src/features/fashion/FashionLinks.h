@@ -1,0 +1,3 @@
+#pragma once
+// The hooks the fashion home provides: the item tip's wardrobe questions.
+void InstallFashionLinks();

@@ -1,0 +1,16 @@
+#pragma once
+// The fashion entry of the growth guide: a fashion can be activated or raised a star. It only
+// works where the role's growth-guide limit lists it.
+#include <cstdint>
+#include <string>
+
+#include "features/transfer/BeStrongRed.h"
+
+class StrongFashion : public StrongBase {
+public:
+    static constexpr int32_t kSortIndex = 5;
+    int32_t GetSortIndex() const override { return kSortIndex; }
+    bool IsWork() override;
+    std::string GetBtnName() override;
+    void LinkFun() override;
+};

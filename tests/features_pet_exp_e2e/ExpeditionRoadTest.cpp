@@ -1,0 +1,94 @@
+// The built game_client's expedition tab against the login and pet sessions: map 1201 for an
+// hour, the home pet 9 picked in the chooser and sent; the start answer shows the countdown, and
+// the free completion at once ends the run; the pet book shows the demo type's tree.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/PetSession.h"
+#include "peers/gameserver/PetSessionExpedition.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/pet_home.pb.h"
+
+namespace {
+
+using e2e::Node;
+using peers::PetSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+class ExpeditionRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.petUseId = PetSession::kFightingPet;
+        // The expedition tab opens at level 35; completion at once from VIP 12.
+        role.level = 40;
+        role.vipLevel = 12;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        peers::BagSession::Install(game, [] { return kServerMs; });
+        pets = PetSession::Install(game, [] { return kServerMs; });
+    }
+    std::vector<Com::Message::C_PET_EXPEDITION> Expeditions() const {
+        std::lock_guard<std::mutex> g(pets->lock);
+        std::vector<Com::Message::C_PET_EXPEDITION> out;
+        for (const PetSession::Request& r : pets->requests)
+            if (r.id == PetSession::kPetExpedition)
+                out.emplace_back().ParseFromArray(r.payload.data(), int(r.payload.size()));
+        return out;
+    }
+    std::shared_ptr<PetSession::Record> pets;
+};
+
+TEST_F(ExpeditionRoad, SendAPetWatchTheCountdownThenCompleteItAtOnce) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("expedition_road.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 5u) << err << "\n" << out;
+
+    // The chooser lists the home pet of kind 401 in its first cell.
+    const std::string chooser = Node(Node(screens[0], "Pages"), "BagGrid");
+    EXPECT_NE(Node(chooser, "31").find("sprite \"pet_401\""), std::string::npos) << chooser;
+
+    // The start went out with the row of map 1201 for an hour and the picked pet; its answer
+    // shows the running block with the countdown and the map's state.
+    const auto sent = Expeditions();
+    ASSERT_GE(sent.size(), 2u) << err;
+    EXPECT_EQ(sent[0].type(), 1);
+    EXPECT_EQ(sent[0].expeditionid(), 103);
+    EXPECT_EQ(sent[0].putpetid(), PetSession::kHomePet);
+    const std::string running = Node(screens[1], "Pages");
+    EXPECT_NE(Node(running, "ExpeditioningLab").find("label \"远征中：00:59:5"), std::string::npos) << running;
+    EXPECT_TRUE(Node(running, "ExpeditionBtn").empty()) << running;
+    EXPECT_FALSE(Node(running, "VipCompleteBtn").empty()) << running;
+    EXPECT_NE(Node(Node(running, "MapPop"), "1201").find("远征中"), std::string::npos) << running;
+
+    // The free completion names the run the start answer gave; its answer ends the run.
+    EXPECT_EQ(sent.back().type(), 5);
+    EXPECT_EQ(sent.back().id(), peers::PetSessionExpedition::kFirstRun);
+    const std::string& ended = screens[2];
+    EXPECT_NE(ended.find("宠物远征已结束，奖励已发放"), std::string::npos) << ended;
+    EXPECT_FALSE(Node(Node(ended, "Pages"), "ExpeditionBtn").empty()) << ended;
+    EXPECT_TRUE(Node(Node(ended, "Pages"), "AddSpeedObj").empty()) << ended;
+
+    // The book shows the demo type's tree, the fighting kind and the kinds it evolved from lit.
+    const std::string book = Node(screens[3], "Pet_Book");
+    EXPECT_NE(Node(book, "TitleLab").find("label \"灵兽\""), std::string::npos) << book;
+    const std::pair<const char*, const char*> slots[] = {
+        {"Grade1", "pet_101"}, {"Grade2", "pet_201"}, {"Grade3", "pet_301"}, {"Grade4", "pet_401"}};
+    for (auto [slot, sprite] : slots)
+        EXPECT_NE(Node(book, slot).find(std::string("sprite \"") + sprite + "\""), std::string::npos) << slot << book;
+    EXPECT_TRUE(Node(screens[4], "Pet_Book").empty()) << screens[4];
+    EXPECT_TRUE(Node(screens[4], "SecondPanel").empty()) << screens[4];
+}
+
+}  // namespace
