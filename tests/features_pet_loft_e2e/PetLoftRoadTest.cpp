@@ -2,7 +2,8 @@
 // shows home 1 (two open boxes, the locked box after them) holding pet 9; its take-off button
 // sends C_PET_PUTON_HOME (2, 9, 601), whose bag part sync 118 empties the home; the plus box
 // opens the pet bag listing the pet's item, and a tap on it sends (1, 9, 601), whose sync 117
-// puts the pet back.
+// puts the pet back. The handbook button shows pet 7's link with kind 101 (row 101) ready to be
+// activated; its button sends C_PET_HANDBOOK (1, 101), and the answer shows the level-up button.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -55,7 +56,7 @@ TEST_F(PetLoftRoad, TakeOffAndPlaceAgainThroughTheBagSyncs) {
     std::string out, err;
     ASSERT_EQ(RunClient("pet_loft.txt", &out, &err), 0) << err << "\n" << out;
     const std::vector<std::string> screens = e2e::Screens(out);
-    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    ASSERT_GE(screens.size(), 6u) << err << "\n" << out;
 
     // The loft tab: pet 9 (kind 401) in box 0, a plus box, the locked box; its entry on the left.
     const std::string loft = LoftPage(screens[0]);
@@ -77,6 +78,17 @@ TEST_F(PetLoftRoad, TakeOffAndPlaceAgainThroughTheBagSyncs) {
     // Placed again.
     const std::string back = LoftPage(screens[3]);
     EXPECT_NE(Node(Node(back, "RightGrid"), "0").find("sprite \"pet_401\""), std::string::npos) << back;
+
+    // The handbook: one link, partner 101 owned, ready to be activated; then raised.
+    const std::string book = Node(Node(Node(screens[4], "Pad_Pet"), "Pages"), "HandBookList");
+    ASSERT_FALSE(book.empty()) << screens[4];
+    const std::string entry = Node(Node(book, "BookGrid"), "0");
+    EXPECT_NE(Node(entry, "PetName").find("灵狐"), std::string::npos) << entry;
+    EXPECT_NE(Node(entry, "LinkLab").find("label \"激活\""), std::string::npos) << entry;
+    EXPECT_TRUE(Node(Node(book, "BookGrid"), "1").empty()) << book;
+    const std::string raised = Node(Node(Node(Node(screens[5], "Pad_Pet"), "Pages"), "HandBookList"), "BookGrid");
+    EXPECT_NE(Node(Node(raised, "0"), "LinkLab").find("label \"升级\""), std::string::npos) << raised;
+    EXPECT_EQ(Payloads(PetSessionLoft::kHandBook), (std::vector<std::vector<uint8_t>>{{0x08, 0x01, 0x10, 0x65}}));
 
     // Type, pet id and bag id 601 (0xD9 0x04) of both requests.
     EXPECT_EQ(Payloads(PetSessionLoft::kPutOnHome),
