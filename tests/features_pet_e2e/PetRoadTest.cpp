@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e_login/ClientRunFixture.h"
+#include "features_pet_e2e/PetClientRun.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -21,29 +21,7 @@ namespace {
 using e2e::Node;
 using peers::PetSession;
 
-constexpr int64_t kServerMs = 1767225600000LL;
-
-class PetRoad : public e2e::ClientRunFixture<> {
-protected:
-    void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::RoleExtras role;
-        role.withServerTime = true;
-        role.petUseId = PetSession::kFightingPet;
-        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
-        peers::WorldSession::Install(game);
-        peers::BagSession::Install(game, [] { return kServerMs; });
-        pets = PetSession::Install(game, [] { return kServerMs; });
-    }
-    std::vector<PetSession::Request> Requests(int32_t id) const {
-        std::lock_guard<std::mutex> g(pets->lock);
-        std::vector<PetSession::Request> out;
-        for (const PetSession::Request& r : pets->requests)
-            if (r.id == id) out.push_back(r);
-        return out;
-    }
-    std::shared_ptr<PetSession::Record> pets;
-};
+class PetRoad : public e2e::PetClientRun {};
 
 TEST_F(PetRoad, PetIconExpeditionCollectAndTheGainedPetDisplay) {
     std::string out, err;

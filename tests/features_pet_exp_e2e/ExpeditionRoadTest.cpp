@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e_login/ClientRunFixture.h"
+#include "features_pet_e2e/PetClientRun.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -21,32 +21,16 @@ namespace {
 using e2e::Node;
 using peers::PetSession;
 
-constexpr int64_t kServerMs = 1767225600000LL;
-
-class ExpeditionRoad : public e2e::ClientRunFixture<> {
+class ExpeditionRoad : public e2e::PetClientRun {
 protected:
-    void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::RoleExtras role;
-        role.withServerTime = true;
-        role.petUseId = PetSession::kFightingPet;
+    void Role(peers::LoginSession::RoleExtras& role) override {
         // The expedition tab opens at level 35; completion at once from VIP 12.
         role.level = 40;
         role.vipLevel = 12;
-        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
-        peers::WorldSession::Install(game);
-        peers::BagSession::Install(game, [] { return kServerMs; });
-        pets = PetSession::Install(game, [] { return kServerMs; });
     }
     std::vector<Com::Message::C_PET_EXPEDITION> Expeditions() const {
-        std::lock_guard<std::mutex> g(pets->lock);
-        std::vector<Com::Message::C_PET_EXPEDITION> out;
-        for (const PetSession::Request& r : pets->requests)
-            if (r.id == PetSession::kPetExpedition)
-                out.emplace_back().ParseFromArray(r.payload.data(), int(r.payload.size()));
-        return out;
+        return Parsed<Com::Message::C_PET_EXPEDITION>(PetSession::kPetExpedition);
     }
-    std::shared_ptr<PetSession::Record> pets;
 };
 
 TEST_F(ExpeditionRoad, SendAPetWatchTheCountdownThenCompleteItAtOnce) {

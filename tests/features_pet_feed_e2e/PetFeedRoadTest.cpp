@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e_login/ClientRunFixture.h"
+#include "features_pet_e2e/PetClientRun.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -24,35 +24,18 @@ using e2e::Node;
 using peers::PetSession;
 using peers::PetSessionFeed;
 
-constexpr int64_t kServerMs = 1767225600000LL;
 constexpr int32_t kFeedPet = 8;
 
-class PetFeedRoad : public e2e::ClientRunFixture<> {
+class PetFeedRoad : public e2e::PetClientRun {
 protected:
-    void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::RoleExtras role;
-        role.withServerTime = true;
-        role.petUseId = kFeedPet;
-        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
-        peers::WorldSession::Install(game);
-        peers::BagSession::Layout bag;
+    void Role(peers::LoginSession::RoleExtras& role) override { role.petUseId = kFeedPet; }
+    bool Bag(peers::BagSession::Layout& bag) override {
         bag.stacks.push_back({302, PetSessionFeed::kFoodItem, 5});
-        peers::BagSession::Install(game, [] { return kServerMs; }, bag, {});
-        pets = PetSession::Install(game, [] { return kServerMs; });
+        return true;
     }
     std::vector<Com::Message::C_PET_UPGRADE> Feeds() const {
-        std::lock_guard<std::mutex> g(pets->lock);
-        std::vector<Com::Message::C_PET_UPGRADE> out;
-        for (const PetSession::Request& r : pets->requests) {
-            if (r.id != PetSessionFeed::kPetUpgrade) continue;
-            Com::Message::C_PET_UPGRADE m;
-            EXPECT_TRUE(m.ParseFromArray(r.payload.data(), int(r.payload.size())));
-            out.push_back(m);
-        }
-        return out;
+        return Parsed<Com::Message::C_PET_UPGRADE>(PetSessionFeed::kPetUpgrade);
     }
-    std::shared_ptr<PetSession::Record> pets;
 };
 
 TEST_F(PetFeedRoad, OneFoodFedAndTheAnswerShowsTheNewExperience) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e_login/ClientRunFixture.h"
+#include "features_pet_e2e/PetClientRun.h"
 #include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/PetSession.h"
@@ -25,31 +25,16 @@ using e2e::Node;
 using peers::PetSession;
 using peers::PetSessionLoft;
 
-constexpr int64_t kServerMs = 1767225600000LL;
-
 // The loft page of a screen (the tab toggle shares its name).
 std::string LoftPage(const std::string& screen) { return Node(Node(Node(screen, "Pad_Pet"), "Pages"), "Loft"); }
 
-class PetLoftRoad : public e2e::ClientRunFixture<> {
+class PetLoftRoad : public e2e::PetClientRun {
 protected:
-    void SetUp() override {
-        ClientRunFixture::SetUp();
-        peers::LoginSession::RoleExtras role;
-        role.withServerTime = true;
-        role.petUseId = PetSession::kFightingPet;
-        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
-        peers::WorldSession::Install(game);
-        peers::BagSession::Install(game, [] { return kServerMs; });
-        pets = PetSession::Install(game, [] { return kServerMs; });
-    }
     std::vector<std::vector<uint8_t>> Payloads(int32_t id) const {
-        std::lock_guard<std::mutex> g(pets->lock);
         std::vector<std::vector<uint8_t>> out;
-        for (const PetSession::Request& r : pets->requests)
-            if (r.id == id) out.push_back(r.payload);
+        for (const PetSession::Request& r : Requests(id)) out.push_back(r.payload);
         return out;
     }
-    std::shared_ptr<PetSession::Record> pets;
 };
 
 TEST_F(PetLoftRoad, TakeOffAndPlaceAgainThroughTheBagSyncs) {

@@ -298,20 +298,9 @@ void PetLoft::ShowPetBag(bool show) {
     if (!show) return;
     const std::vector<BagItemPtr> items = GetShowBagItems();
     engine::Ref<PetLoft> self(this);
-    for (size_t i = 0; i < _petBagitems.size(); ++i) {
-        const engine::Ref<GuiBagItem>& cell = _petBagitems[i];
-        if (!cell) continue;
-        if (i < items.size()) {
-            cell->SetValue(GuiBagItem::Value(items[i]), false);
-            cell->SetOnClickAction(
-                [self](GuiBagItem& c) {
-                    if (self) self->OnClickSelectBagItem(c);
-                },
-                true);
-        } else {
-            cell->SetValue(GuiBagItem::Value{}, false);
-        }
-    }
+    PetLoftRules::FillBagCells(_petBagitems, items, [self](GuiBagItem& c) {
+        if (self) self->OnClickSelectBagItem(c);
+    });
 }
 
 std::vector<BagItemPtr> PetLoft::GetShowBagItems() {

@@ -7,6 +7,7 @@
 #include "features/role/RoleInfo.h"
 #include "items/BagItem.h"
 #include "items/BaseItemInfo.h"
+#include "items/GuiBagItem.h"
 #include "ui/UIUtility.h"
 #include "world/entity/PlayerManager.h"
 
@@ -50,4 +51,18 @@ bool PetLoftRules::CanUpgrade(const PetLoftAllInfo& home) {
         for (const auto& item : *home.CostItem)
             if (item) cost.push_back(item.get());
     return UIUtility::HasEngouchItem(home.CostItem ? &cost : nullptr);
+}
+
+void PetLoftRules::FillBagCells(const std::vector<engine::Ref<GuiBagItem>>& cells, const std::vector<BagItemPtr>& items,
+                                const std::function<void(GuiBagItem&)>& onClick) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const engine::Ref<GuiBagItem>& cell = cells[i];
+        if (!cell) continue;
+        if (i < items.size()) {
+            cell->SetValue(GuiBagItem::Value(items[i]), false);
+            cell->SetOnClickAction(onClick, true);
+        } else {
+            cell->SetValue(GuiBagItem::Value{}, false);
+        }
+    }
 }

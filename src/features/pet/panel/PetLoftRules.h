@@ -3,12 +3,15 @@
 // logged, when the home table lacks the row), the pets of the bag that can be placed, and the
 // four conditions of a home upgrade.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/object/Ref.h"
 #include "items/BagItemPtr.h"
 
+class GuiBagItem;
 class PetLoftAllInfo;
 
 class PetLoftRules {
@@ -31,4 +34,7 @@ public:
     // Not at the top, enough pets placed, the role's level reached (a level below 0 asks
     // none), every cost item held in its count.
     static bool CanUpgrade(const PetLoftAllInfo& home);
+    // Fills the pet-bag cells with items in order (a tap runs onClick) and empties the cells past them.
+    static void FillBagCells(const std::vector<engine::Ref<GuiBagItem>>& cells, const std::vector<BagItemPtr>& items,
+                             const std::function<void(GuiBagItem&)>& onClick);
 };

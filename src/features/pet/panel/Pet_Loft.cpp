@@ -308,20 +308,9 @@ void Pet_Loft::ShowPetBag(bool show) {
     if (!show) return;
     const std::vector<BagItemPtr> items = GetShowBagItems();
     engine::Ref<Pet_Loft> self(this);
-    for (size_t i = 0; i < _bagItems.size(); ++i) {
-        const engine::Ref<GuiBagItem>& cell = _bagItems[i];
-        if (!cell) continue;
-        if (i < items.size()) {
-            cell->SetValue(GuiBagItem::Value(items[i]), false);
-            cell->SetOnClickAction(
-                [self](GuiBagItem& c) {
-                    if (self) self->OnClickSelectBagItem(c);
-                },
-                true);
-        } else {
-            cell->SetValue(GuiBagItem::Value{}, false);
-        }
-    }
+    PetLoftRules::FillBagCells(_bagItems, items, [self](GuiBagItem& c) {
+        if (self) self->OnClickSelectBagItem(c);
+    });
 }
 
 std::vector<BagItemPtr> Pet_Loft::GetShowBagItems() {
