@@ -337,4 +337,27 @@ TEST_F(MountPanelTest, SkillButtonWithNoMountRiddenOpensNothing) {
     EXPECT_FALSE(Active(pad->ModelBag));
 }
 
+TEST_F(MountPanelTest, ActivationReplyRedrawsTheListAndTheSelectedMount) {
+    Own({{3, 1}});
+    Pad_Mount* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    std::vector<MountBoxInfo*> slots = Slots(*pad);
+    ASSERT_EQ(slots.size(), 3u);
+    ASSERT_TRUE(Active(slots[0]->MountLock));
+    // Mount 1, selected, is now owned: its slot unlocks and the middle offers the ride button.
+    Com::Message::S_MOUNT_ACTIVATE msg;
+    msg.mutable_playermount()->set_id(101);
+    msg.mutable_playermount()->set_mountid(1);
+    Pad_MountData::Get()->ActiveMountRes(msg);
+    EXPECT_FALSE(Active(slots[0]->MountLock));
+    EXPECT_TRUE(Active(slots[1]->MountLock));
+    EXPECT_EQ(slots[0]->MountStarLevel->text(), "0");
+    EXPECT_EQ(slots[0]->MountLevel->text(), "LV.0");
+    EXPECT_TRUE(Active(pad->MountWearBtn));
+    EXPECT_TRUE(Active(pad->FourGameobj));
+    EXPECT_FALSE(Active(pad->CostObj));
+    EXPECT_EQ(pad->SelectIndex, 0);
+    EXPECT_TRUE(Active(slots[0]->SelectSp));
+}
+
 }  // namespace
