@@ -269,6 +269,14 @@ TEST_F(MountPanelTest, SlotsShowOwnedAndLockedMounts) {
     EXPECT_FALSE(Active(pad->CostObj));
     EXPECT_TRUE(Active(pad->FourGameobj));
     EXPECT_TRUE(Active(pad->MountWearBtn));
+    // Its attributes in table order, star 2 adding 20 to key 1; rows past them hidden.
+    engine::Ref<engine::Transform> grid = pad->AttGrid->transform();
+    const char* values[] = {"1020", "1000", "100"};
+    for (int i = 0; i < grid->childCount(); ++i) {
+        engine::Ref<engine::GameObject> row = grid->GetChild(i)->gameObject();
+        EXPECT_EQ(row->activeSelf(), i < 3) << i;
+        if (i < 3) EXPECT_EQ(grid->GetChild(i)->GetChild(2)->gameObject()->GetComponent<UILabel>()->text(), values[i]);
+    }
 }
 
 TEST_F(MountPanelTest, RideButtonRidesTheSelectedMountOrGetsOff) {
