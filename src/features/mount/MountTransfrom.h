@@ -1,0 +1,42 @@
+#pragma once
+// The mount transformation page under the mount panel's second-level holder: up to three
+// transformations of the selected mount side by side, each with its model, state, cost and
+// attributes. The panel fills it when it opens it and when a transformation result arrives.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "ui/PageBase.h"
+
+class MountInfo;
+class MountTransfromInfo;
+class MountTrasnformChild;
+class UIButton;
+class UILabel;
+
+class MountTransfrom : public PageBase {
+public:
+    static constexpr size_t kShownEntries = 3;
+
+    MountTransfrom();
+    ~MountTransfrom() override;
+
+    void InitLanguage() override;
+    void InitUiEvents() override;
+
+    // The selected mount's id; the panel passes it with each fill.
+    int32_t MountId() const { return _mountId; }
+    void SetTransfromInfo(const MountInfo& info);
+    void OnClickClose();
+
+    engine::Ref<UIButton> GreyBtn;
+    engine::Ref<UILabel> CloseTip;
+    std::vector<engine::Ref<MountTrasnformChild>> Childs;
+
+private:
+    int32_t _mountId = 0;
+    // The records the entries show; the previous one goes (its cost items back to their pool)
+    // only once the entries hold the new one.
+    std::unique_ptr<MountTransfromInfo> _info;
+};
