@@ -14,7 +14,10 @@
 #include "../config_tables/TableFixture.h"
 #include "../features_role/RoleFixture.h"
 #include "common/GameTexts.h"
+#include "common/RewardCell.h"
 #include "config/tables/T_base_common_constant_ext.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_mount.h"
 #include "config/tables/T_base_mount_recombine.h"
 #include "core/data/GameConst.h"
@@ -42,6 +45,15 @@ protected:
         common::GameTexts::SetLanguage(
             [](std::string_view g, std::string_view k) { return std::string(g) + "." + std::string(k); });
         PadDataManager::DisposAll();
+        // What the bag's installer gives the item checks.
+        savedServices_ = RewardCell::services();
+        RewardCell::Services services = savedServices_;
+        services.bagCount = [](int32_t id) { return int64_t(BagPacks::Instance().GetItemCount(id)); };
+        RewardCell::SetServices(services);
+        // The cost items of the pages' tables; the counts of money items name the coin item.
+        config_tables_test::Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
+        config_tables_test::Store<T_base_item>("ItemContainer", "ITEM_ID,LEVEL,TYPE,SUB_TYPE\n5001,1,1000,0\n"
+                                                                "7004,1,1000,0\n7005,1,1000,0\n7006,1,1000,0\n");
         auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/mount/ui/Pad_Mount.json");
         ASSERT_TRUE(t);
         root = t->Instantiate();
@@ -53,6 +65,7 @@ protected:
     void TearDown() override {
         if (root) engine::DestroyImmediate(engine::Ref<engine::Object>(root));
         GameServices::GameConst = nullptr;
+        RewardCell::SetServices(savedServices_);
         PadDataManager::DisposAll();
         BagPacks::Renew();
         LoadConfigManager::ResetTables();
@@ -109,6 +122,7 @@ protected:
 
 private:
     std::unique_ptr<GameConst> consts_;
+    RewardCell::Services savedServices_;
 };
 
 }  // namespace mountpagetest

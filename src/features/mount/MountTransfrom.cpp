@@ -7,6 +7,8 @@
 #include "features/mount/MountInfo.h"
 #include "features/mount/MountTransfromInfo.h"
 #include "features/mount/MountTrasnformChild.h"
+#include "features/mount/Pad_Mount.h"
+#include "ui/GuiModelBag.h"
 #include "hotfix/Hook.h"
 #include "uikit/EventDelegate.h"
 #include "uikit/UIButton.h"
@@ -15,7 +17,7 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(MountTransfrom, PageBase, Field("GreyBtn", &MountTransfrom::GreyBtn),
+CORV_TYPE(MountTransfrom, PageBase, Field("Father", &MountTransfrom::Father), Field("GreyBtn", &MountTransfrom::GreyBtn),
           Field("CloseTip", &MountTransfrom::CloseTip), Field("Childs", &MountTransfrom::Childs),
           Method("OnClickClose", &MountTransfrom::OnClickClose));
 
@@ -36,9 +38,20 @@ void MountTransfrom::InitUiEvents() {
     if (GreyBtn) EventDelegate::Set(GreyBtn->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "OnClickClose"));
 }
 
+int32_t MountTransfrom::MountId() const { return Father ? Father->SelectMoundId() : _mountId; }
+
+void MountTransfrom::ShowPage(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__MountTransfrom__ShowPage_Boolean_Void__Delegate", this, isShow);
+    PageBase::ShowPage(isShow);
+    if (!isShow || _filling || !Father) return;
+    if (const std::shared_ptr<MountInfo>& info = Father->LastMountInfo()) SetTransfromInfo(*info);
+}
+
 void MountTransfrom::SetTransfromInfo(const MountInfo& info) {
     CORV_HOTFIX_HOOK(void, "__MountTransfrom__SetTransfromInfo_MountInfo_Void__Delegate", this, info);
+    _filling = true;
     ShowPage(true);
+    _filling = false;
     _mountId = info.GetMountId();
     std::unique_ptr<MountTransfromInfo> next = info.GetTransfromInfo(MountInfo::EN_InitBagItem);
     // Without transformations the entries stay as they were.
@@ -59,10 +72,8 @@ void MountTransfrom::SetTransfromInfo(const MountInfo& info) {
 void MountTransfrom::OnClickClose() {
     CORV_HOTFIX_HOOK(void, "__MountTransfrom__OnClickClose_Void__Delegate", this);
     ShowPage(false);
-    engine::Ref<engine::Transform> holder = transform()->parent();
-    if (!holder) return;
-    holder->gameObject()->SetActive(false);
+    if (!Father) return;
+    if (Father->SecondPanelObj) Father->SecondPanelObj->SetActive(false);
     // The panel hid its own model view while this page was open.
-    if (engine::Ref<engine::Transform> panel = holder->parent())
-        if (engine::Ref<engine::Transform> model = panel->Find("ModelArea/ModelBag")) model->gameObject()->SetActive(true);
+    if (Father->ModelBag) Father->ModelBag->gameObject()->SetActive(true);
 }

@@ -10,6 +10,7 @@
 #include "ui/PageBase.h"
 
 class MountInfo;
+class Pad_Mount;
 class MountTransfromInfo;
 class MountTrasnformChild;
 class UIButton;
@@ -24,18 +25,22 @@ public:
 
     void InitLanguage() override;
     void InitUiEvents() override;
+    // Showing the page fills it for the panel's selected mount.
+    void ShowPage(bool isShow) override;
 
-    // The selected mount's id; the panel passes it with each fill.
-    int32_t MountId() const { return _mountId; }
+    // The panel's selected mount; the last filled one without a panel.
+    int32_t MountId() const;
     void SetTransfromInfo(const MountInfo& info);
     void OnClickClose();
 
+    engine::Ref<Pad_Mount> Father;
     engine::Ref<UIButton> GreyBtn;
     engine::Ref<UILabel> CloseTip;
     std::vector<engine::Ref<MountTrasnformChild>> Childs;
 
 private:
     int32_t _mountId = 0;
+    bool _filling = false;
     // The records the entries show; the previous one goes (its cost items back to their pool)
     // only once the entries hold the new one.
     std::unique_ptr<MountTransfromInfo> _info;

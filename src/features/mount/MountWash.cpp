@@ -15,6 +15,7 @@
 #include "features/mount/MountInfo.h"
 #include "features/mount/MountWashAtt.h"
 #include "features/mount/MountWashInfo.h"
+#include "features/mount/Pad_Mount.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/mount/PlayerMountInfo.h"
 #include "features/role/RoleInfo.h"
@@ -39,7 +40,7 @@
 using engine::Field;
 using engine::Method;
 
-CORV_TYPE(MountWash, PageBase, Field("CloseBtn", &MountWash::CloseBtn), Field("GreyBtn", &MountWash::GreyBtn),
+CORV_TYPE(MountWash, PageBase, Field("Father", &MountWash::Father), Field("CloseBtn", &MountWash::CloseBtn), Field("GreyBtn", &MountWash::GreyBtn),
           Field("Title", &MountWash::Title), Field("WashLevel", &MountWash::WashLevel),
           Field("ExpSlider", &MountWash::ExpSlider), Field("Exp", &MountWash::Exp),
           Field("CurCompt", &MountWash::CurCompt), Field("CurAttParent", &MountWash::CurAttParent),
@@ -126,9 +127,18 @@ void MountWash::InitUiEvents() {
     if (GreyBtn) EventDelegate::Set(GreyBtn->onClick, EventDelegate(self, "OnClickClose"));
 }
 
+void MountWash::ShowPage(bool isShow) {
+    CORV_HOTFIX_HOOK(void, "__MountWash__ShowPage_Boolean_Void__Delegate", this, isShow);
+    PageBase::ShowPage(isShow);
+    if (!isShow || _filling) return;
+    if (const std::shared_ptr<MountInfo> info = Selected(); info && info->IsActive()) SetWashInfo(*info, true);
+}
+
 void MountWash::SetWashInfo(const MountInfo& info, bool reset) {
     CORV_HOTFIX_HOOK(void, "__MountWash__SetWashInfo_MountInfo_Boolean_Void__Delegate", this, info, reset);
+    _filling = true;
     ShowPage(true);
+    _filling = false;
     _buyTpid = 0;
     _selectMountId = info.GetMountId();
     _washInfo = info.GetMountWashInfo(MountInfo::EN_InitBagItem);
@@ -269,6 +279,8 @@ void MountWash::UpDateLockCost() {
 }
 
 std::shared_ptr<MountInfo> MountWash::Selected() const {
+    if (Father && Father->LastMountInfo()) return Father->LastMountInfo();
+    // Filled without the panel's selection (the panel not shown yet): the mount last filled.
     Pad_MountData* data = Pad_MountData::Get();
     if (!data) return nullptr;
     for (const std::shared_ptr<MountInfo>& m : data->GetShowData())
@@ -372,7 +384,6 @@ void MountWash::OnClickSave() {
 void MountWash::OnClickClose() {
     CORV_HOTFIX_HOOK(void, "__MountWash__OnClickClose_Void__Delegate", this);
     ShowPage(false);
-    // The page sits under the panel's second-level holder, which closes with it.
-    if (engine::Ref<engine::Transform> holder = transform()->parent()) holder->gameObject()->SetActive(false);
+    if (Father && Father->SecondPanelObj) Father->SecondPanelObj->SetActive(false);
     bagtips::ClickSound();
 }

@@ -20,6 +20,7 @@ class GuiBagItem;
 class MountInfo;
 class MountWashAtt;
 class MountWashInfo;
+class Pad_Mount;
 class UIButton;
 class UIGrid;
 class UILabel;
@@ -36,6 +37,8 @@ public:
     void InitGameObject() override;
     void InitLanguage() override;
     void InitUiEvents() override;
+    // Showing the page fills it for the panel's selected mount.
+    void ShowPage(bool isShow) override;
 
     void SetWashInfo(const MountInfo& info, bool reset);
     void RefreshGoldAndItem();
@@ -55,6 +58,7 @@ public:
     static void Pop(const std::string& text);
     static int32_t LockCap(int32_t washLevel);
 
+    engine::Ref<Pad_Mount> Father;
     engine::Ref<UIButton> CloseBtn;
     engine::Ref<UIButton> GreyBtn;
     engine::Ref<UILabel> Title;
@@ -100,4 +104,5 @@ private:
     // Money block, _moneyCan and _canWash.
     void FillMoney();
     void SendWash();
+    bool _filling = false;
 };
