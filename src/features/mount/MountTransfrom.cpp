@@ -38,7 +38,8 @@ void MountTransfrom::InitUiEvents() {
     if (GreyBtn) EventDelegate::Set(GreyBtn->onClick, EventDelegate(engine::Ref<engine::Behaviour>(this), "OnClickClose"));
 }
 
-int32_t MountTransfrom::MountId() const { return Father ? Father->SelectMoundId() : _mountId; }
+// Every fill is for the panel's selected mount, so the last filled one is the selection.
+int32_t MountTransfrom::MountId() const { return _mountId; }
 
 void MountTransfrom::ShowPage(bool isShow) {
     CORV_HOTFIX_HOOK(void, "__MountTransfrom__ShowPage_Boolean_Void__Delegate", this, isShow);

@@ -28,7 +28,7 @@ public:
     // Showing the page fills it for the panel's selected mount.
     void ShowPage(bool isShow) override;
 
-    // The panel's selected mount; the last filled one without a panel.
+    // The panel's selected mount, as the last fill gave it.
     int32_t MountId() const;
     void SetTransfromInfo(const MountInfo& info);
     void OnClickClose();
