@@ -1,0 +1,82 @@
+// The built game_client on map 1 against the login and growth sessions, the role riding mount 2
+// of the demo mounts (1 and 2 owned, 3 not): the mount panel opens on the ridden mount's slot
+// with its ridden marker; the first mount selected, the ride button asks to ride it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/GrowthSession.h"
+#include "peers/gameserver/LoginSession.h"
+#include "peers/gameserver/WorldSession.h"
+#include "protocol/proto/mount.pb.h"
+
+namespace {
+
+using e2e::Node;
+using peers::GrowthSession;
+
+constexpr int64_t kServerMs = 1767225600000LL;
+
+class MountPanelRoad : public e2e::ClientRunFixture<> {
+protected:
+    void SetUp() override {
+        ClientRunFixture::SetUp();
+        peers::LoginSession::RoleExtras role;
+        role.withServerTime = true;
+        role.useMountId = 2;
+        peers::LoginSession::Install(game, [] { return kServerMs; }, role);
+        peers::WorldSession::Install(game);
+        growth = GrowthSession::Install(game);
+    }
+    std::vector<Com::Message::C_MOUNT_USED> RideRequests() const {
+        std::lock_guard<std::mutex> g(growth->lock);
+        std::vector<Com::Message::C_MOUNT_USED> out;
+        for (const GrowthSession::Request& r : growth->requests) {
+            if (r.id != GrowthSession::kMountUsed) continue;
+            Com::Message::C_MOUNT_USED m;
+            EXPECT_TRUE(m.ParseFromArray(r.payload.data(), int(r.payload.size())));
+            out.push_back(m);
+        }
+        return out;
+    }
+    std::shared_ptr<GrowthSession::Record> growth;
+};
+
+TEST_F(MountPanelRoad, OpensOnTheRiddenMountAndRidesAnotherOwnedOne) {
+    std::string out, err;
+    ASSERT_EQ(RunClient("mount_panel.txt", &out, &err), 0) << err << "\n" << out;
+    const std::vector<std::string> screens = e2e::Screens(out);
+    ASSERT_GE(screens.size(), 2u) << err << "\n" << out;
+
+    const std::string panel = Node(screens[0], "Pad_Mount");
+    ASSERT_FALSE(panel.empty()) << screens[0];
+    const std::string grid = Node(panel, "MountTransfromGird");
+    ASSERT_FALSE(grid.empty()) << panel;
+    // Slot 1 (mount 2) carries the selection frame and the ridden marker; slot 0 neither.
+    const std::string first = Node(grid, "0"), second = Node(grid, "1"), third = Node(grid, "2");
+    ASSERT_FALSE(second.empty()) << grid;
+    ASSERT_FALSE(third.empty()) << grid;
+    EXPECT_FALSE(Node(second, "SelectSp").empty()) << second;
+    EXPECT_FALSE(Node(second, "EqpTexture").empty()) << second;
+    EXPECT_TRUE(Node(first, "SelectSp").empty()) << first;
+    EXPECT_TRUE(Node(first, "EqpTexture").empty()) << first;
+    // Mount 3 is not owned: locked.
+    EXPECT_FALSE(Node(third, "MountLock").empty()) << third;
+    EXPECT_TRUE(Node(third, "MountStar").empty()) << third;
+    // An owned mount is shown: the ride button, no activation cost.
+    EXPECT_FALSE(Node(panel, "MountWearBtn").empty()) << panel;
+    EXPECT_TRUE(Node(panel, "CostObj").empty()) << panel;
+
+    // Mount 1 selected and ridden.
+    const std::string after = Node(screens[1], "Pad_Mount");
+    EXPECT_FALSE(Node(Node(Node(after, "MountTransfromGird"), "0"), "SelectSp").empty()) << after;
+    const std::vector<Com::Message::C_MOUNT_USED> rides = RideRequests();
+    ASSERT_EQ(rides.size(), 1u);
+    EXPECT_EQ(rides[0].mountid(), 1);
+}
+
+}  // namespace
