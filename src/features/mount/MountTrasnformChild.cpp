@@ -2,6 +2,7 @@
 
 #include "common/DebugTrace.h"
 #include "common/GameTexts.h"
+#include "common/StringFormat.h"
 #include "common/TimerHeap.h"
 #include "config/LoadConfigManager.h"
 #include "config/tables/T_base_modelshow.h"
@@ -101,8 +102,7 @@ void MountTrasnformChild::SetTranfrom(const MountTranfromData* data, int32_t lev
         SetLab(GetFun, Text("NotActive2"));
         if (data->NeedStar > 0) {
             const char* colour = level < data->NeedStar ? "[d42b09]" : "[288d2d]";
-            SetLab(GetFun, DebugTrace::Printf(Text("AutoTransfrom2"), std::to_string(level),
-                                              std::to_string(data->NeedStar), colour));
+            SetLab(GetFun, common::StringFormat::Format(Text("AutoTransfrom2"), level, data->NeedStar, colour));
             _canActive = level >= data->NeedStar;
         }
         const bool hasCost = data->NeedBagitem.has_value();
@@ -169,7 +169,7 @@ void MountTrasnformChild::OnClickActiveModel() {
         int32_t missing = 0;
         const bool lacks = _data && _data->NeedBagitem && !UIUtility::HasEngouchItem(&*_data->NeedBagitem, &missing);
         if (lacks && missing > 0)
-            Pop(DebugTrace::Printf(common::GameTexts::Language("ItemNotEnough", "base"),
+            Pop(common::StringFormat::Format(common::GameTexts::Language("ItemNotEnough", "base"),
                                    UIUtility::GetItemNameByItemId(missing)));
         else
             Pop(DebugTrace::Printf(Text("AutoTransfrom"), std::to_string(_data ? _data->NeedStar : 0)));

@@ -4,6 +4,7 @@
 
 #include "common/DebugTrace.h"
 #include "common/GameTexts.h"
+#include "common/StringFormat.h"
 #include "common/NumberFormat.h"
 #include "core/data/GameConst.h"
 #include "engine/Log.h"
@@ -338,7 +339,7 @@ void MountWash::OnClickWash() {
     }
     int32_t missing = 0;
     if (_washInfo && !UIUtility::HasEngouchItem(_washInfo->CostItems, &missing) && missing > 0) {
-        Pop(DebugTrace::Printf(common::GameTexts::Language("ItemNotEnough", "base"),
+        Pop(common::StringFormat::Format(common::GameTexts::Language("ItemNotEnough", "base"),
                                UIUtility::GetItemNameByItemId(missing)));
         return;
     }
