@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MountPagesFixture.h"
+#include "config/tables/T_base_mount_change.h"
 #include "features/mount/MountTransfrom.h"
 #include "features/mount/MountTrasnformChild.h"
 #include "features/mount/MountWash.h"
@@ -77,6 +78,42 @@ TEST_F(MountPagesTemplateTest, ClosingAPageClosesTheHolderAndTheTransformationPa
     Page<MountWash>("MountWash")->OnClickClose();
     EXPECT_FALSE(pad->SecondPanelObj->activeSelf());
     EXPECT_FALSE(pad->ModelBag->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The panel's own page buttons reach both pages, which fill for the panel's selected mount.
+TEST_F(MountPagesTemplateTest, ThePanelsPageButtonsFillBothPagesForTheSelectedMount) {
+    config_tables_test::Store<T_base_mount>("MountContainer", "MOUNT_ID\n1\n2\n");
+    config_tables_test::Store<T_base_mount_recombine>(
+        "MountRecombineContainer", "REC_ID,MOUNT_ID,REC_LEVEL,REC_NUM,REC_NUM_MAX,NEED_EXP,COST_ITEM\n"
+                                   "21,2,1,1,1,100,\"7004,1\"\n22,2,2,1,1,200,\"7004,1\"\n");
+    config_tables_test::Store<T_base_mount_change>("MountTransforContainer",
+                                                   "CHANGE_ID,MOUNT_ID,MODLE_ID\n201,2,20100\n");
+    Ext("81,\"1,1\"\n");
+    Com::Message::PlayerMountMessage m;
+    m.set_id(102);
+    m.set_mountid(2);
+    m.set_reclevel(1);
+    m.set_recexp(40);
+    Init({m});
+    role.UseMountId = 2;
+    const engine::Ref<Pad_Mount> pad = root->GetComponent<Pad_Mount>();
+    pad->SetMountInfo();
+    ASSERT_EQ(pad->SelectMoundId(), 2);
+    pad->OnClickOpenWash();
+    const engine::Ref<MountWash> wash = Page<MountWash>("MountWash");
+    EXPECT_TRUE(wash->gameObject()->activeSelf());
+    EXPECT_EQ(Text(wash->Exp), "40/200");
+    pad->OnClickOpenTransfrom();
+    const engine::Ref<MountTransfrom> trans = Page<MountTransfrom>("MountTransfrom");
+    EXPECT_TRUE(trans->gameObject()->activeSelf());
+    EXPECT_EQ(trans->MountId(), 2);
+    EXPECT_TRUE(trans->Childs[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(trans->Childs[1]->gameObject()->activeSelf());
+    EXPECT_EQ(Text(trans->Childs[0]->ModelName), "MountModelName.20100");
 }
 
 }  // namespace
