@@ -118,6 +118,19 @@ TEST_F(MountWashPageTest, AWashLevelPastTheRowsShowsAnEmptyBarAndClosedSlotsWith
     for (size_t i = 4; i < page->_curAtts.size(); ++i) EXPECT_FALSE(page->_curAtts[i]->_lastClosedCanOpen) << i;
 }
 
+TEST_F(MountWashPageTest, MoreWashSlotsThanThePageHoldsFillOnlyThePagesSlots) {
+    // The last row promises eight slots; the page has six.
+    config_tables_test::Store<T_base_mount_recombine>("MountRecombineContainer",
+                                                      std::string(kRows) + "14,1,4,1,400,\"7004,1\",2,8,\"7005,3\"\n");
+    Own(1, {V(1, 40), V(2, 30)});
+    Show();
+    ASSERT_EQ(Shown(1)->GetMountWashInfo(0)->WashAtts.size(), 8u);
+    ASSERT_EQ(page->_curAtts.size(), 6u);
+    EXPECT_EQ(page->_activeWashCnt, 2);
+    EXPECT_TRUE(page->_curAtts[1]->ActiveObj->activeSelf());
+    EXPECT_FALSE(page->_curAtts[5]->ActiveObj->activeSelf());
+}
+
 TEST_F(MountWashPageTest, LocksFollowTheCapOfTheWashLevelAndAnAllLockedWashIsRefused) {
     Own(1, {V(1, 40), V(2, 30)});
     Hold(7004, 5);
