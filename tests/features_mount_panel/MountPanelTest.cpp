@@ -269,6 +269,14 @@ TEST_F(MountPanelTest, SlotsShowOwnedAndLockedMounts) {
     EXPECT_FALSE(Active(pad->CostObj));
     EXPECT_TRUE(Active(pad->FourGameobj));
     EXPECT_TRUE(Active(pad->MountWearBtn));
+    // Its attributes in table order, star 2 adding 20 to key 1; rows past them hidden.
+    engine::Ref<engine::Transform> grid = pad->AttGrid->transform();
+    const char* values[] = {"1020", "1000", "100"};
+    for (int i = 0; i < grid->childCount(); ++i) {
+        engine::Ref<engine::GameObject> row = grid->GetChild(i)->gameObject();
+        EXPECT_EQ(row->activeSelf(), i < 3) << i;
+        if (i < 3) EXPECT_EQ(grid->GetChild(i)->GetChild(2)->gameObject()->GetComponent<UILabel>()->text(), values[i]);
+    }
 }
 
 TEST_F(MountPanelTest, RideButtonRidesTheSelectedMountOrGetsOff) {
@@ -335,6 +343,29 @@ TEST_F(MountPanelTest, SkillButtonWithNoMountRiddenOpensNothing) {
     Tap(pad->Transfrom2Btn);
     EXPECT_TRUE(Active(pad->SecondPanelObj));
     EXPECT_FALSE(Active(pad->ModelBag));
+}
+
+TEST_F(MountPanelTest, ActivationReplyRedrawsTheListAndTheSelectedMount) {
+    Own({{3, 1}});
+    Pad_Mount* pad = Open();
+    ASSERT_NE(pad, nullptr);
+    std::vector<MountBoxInfo*> slots = Slots(*pad);
+    ASSERT_EQ(slots.size(), 3u);
+    ASSERT_TRUE(Active(slots[0]->MountLock));
+    // Mount 1, selected, is now owned: its slot unlocks and the middle offers the ride button.
+    Com::Message::S_MOUNT_ACTIVATE msg;
+    msg.mutable_playermount()->set_id(101);
+    msg.mutable_playermount()->set_mountid(1);
+    Pad_MountData::Get()->ActiveMountRes(msg);
+    EXPECT_FALSE(Active(slots[0]->MountLock));
+    EXPECT_TRUE(Active(slots[1]->MountLock));
+    EXPECT_EQ(slots[0]->MountStarLevel->text(), "0");
+    EXPECT_EQ(slots[0]->MountLevel->text(), "LV.0");
+    EXPECT_TRUE(Active(pad->MountWearBtn));
+    EXPECT_TRUE(Active(pad->FourGameobj));
+    EXPECT_FALSE(Active(pad->CostObj));
+    EXPECT_EQ(pad->SelectIndex, 0);
+    EXPECT_TRUE(Active(slots[0]->SelectSp));
 }
 
 }  // namespace
