@@ -3,17 +3,23 @@
 // live record and spies on the requests, floating messages and buy tips (in `calls`).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "../features_role/RoleFixture.h"
 #include "common/RewardCell.h"
+#include "config/tables/T_base_general.h"
+#include "config/tables/T_base_item.h"
 #include "config/tables/T_base_mount.h"
 #include "config/tables/T_base_mount_star.h"
 #include "config_tables/TableFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Objects.h"
 #include "engine/object/Transform.h"
+#include "engine/object/TypeRegistry.h"
 #include "engine/template/Template.h"
 #include "features/bag/BagPacks.h"
 #include "features/mount/Pad_MountData.h"
@@ -39,6 +45,9 @@ protected:
         RewardCell::Services services = saved_;
         services.bagCount = [](int32_t id) { return int64_t(BagPacks::Instance().GetItemCount(id)); };
         RewardCell::SetServices(services);
+        Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,LEVEL,TYPE,SUB_TYPE\n7002,星石,1,1000,0\n7003,月石,1,1000,0\n");
+        // The counts of money items name the coin item.
+        Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
         // Mount 1 has three star levels: star 2 costs 20 gold and 2 of 7002, star 3 costs 30 gold,
         // 1 of 7002 and 1 of 7003.
         Store<T_base_mount>("MountContainer", "MOUNT_ID,COST_ITEM,PRO,MODLE_ID\n"
@@ -47,7 +56,7 @@ protected:
                                                        "1,1,1,10,\"7002,1\",\"3,10\"\n"
                                                        "2,1,2,20,\"7002,2\",\"3,25;4,5\"\n"
                                                        "3,1,3,30,\"7002,1;7003,1\",\"3,40;4,9\"\n");
-        auto t = engine::Template::Load(tipstest::SourceDir() / "src/features/mount/ui/Pad_Mount.json");
+        auto t = engine::Template::Parse(PanelText(), "Pad_Mount.json");
         ASSERT_TRUE(t);
         root = t->Instantiate();
         ASSERT_TRUE(root);
@@ -72,6 +81,28 @@ protected:
         RoleFixture::TearDown();
     }
 
+    // The panel's template; while the panel's own behaviours are not linked in, without them and
+    // without the pages' references to the panel.
+    static std::string PanelText() {
+        std::ifstream in(tipstest::SourceDir() / "src/features/mount/ui/Pad_Mount.json");
+        nlohmann::json j = nlohmann::json::parse(in);
+        if (engine::TypeRegistry::Find("Pad_Mount")) return j.dump();
+        auto strip = [](nlohmann::json& node, auto& self) -> void {
+            auto& comps = node["components"];
+            for (auto it = comps.begin(); it != comps.end();) {
+                if (!engine::TypeRegistry::Find((*it)["type"].get<std::string>())) {
+                    it = comps.erase(it);
+                    continue;
+                }
+                if (it->contains("fields")) (*it)["fields"].erase("Father");
+                ++it;
+            }
+            if (node.contains("children"))
+                for (auto& c : node["children"]) self(c, self);
+        };
+        strip(j["root"], strip);
+        return j.dump();
+    }
     engine::Ref<engine::GameObject> Find(const std::string& path) const {
         engine::Ref<engine::Transform> t = root->transform()->Find(path);
         return t ? t->gameObject() : engine::Ref<engine::GameObject>();

@@ -102,7 +102,14 @@ void MountUpStar::SetUpStarInfo(const MountInfo* info) {
     }
     _starInfo = info->GetStarInfo(MountInfo::EN_InitBagItem);
     _selectMountId = info->GetMountId();
-    if (_starInfo->CostItems) _costItems = *_starInfo->CostItems;
+    if (_starInfo->CostItems)
+        for (const BagItemPtr& item : *_starInfo->CostItems) {
+            if (!item) continue;
+            BagItemPtr own = BagItem::Create(BagItemType::Generic, item->ItemId);
+            own->ItemId = item->ItemId;
+            own->Num = item->Num;
+            _costItems.push_back(std::move(own));
+        }
     _starInfo->CostItems = _starInfo->CostItems ? &_costItems : nullptr;
     _starInfo->baseItemInfos = nullptr;
     const MountStarInfo& s = *_starInfo;

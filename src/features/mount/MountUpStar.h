@@ -66,8 +66,8 @@ public:
     std::optional<MountStarInfo> _starInfo;
 
 private:
-    // The star record's cost list is shared by every record built after it, so the page keeps
-    // its own copy for the later refreshes.
+    // The star record's cost items are reused by every list built after it, so the page keeps
+    // its own items for the later refreshes.
     std::vector<BagItemPtr> _costItems;
     void FillCosts();
 };
