@@ -68,7 +68,9 @@ protected:
             [this](const bool&, const int& id, const bool&, const std::function<void()>&) {
                 Call("buy " + std::to_string(id));
             });
-        Watch<bool>("__ToolBuyGold__Show_Boolean_Void__Delegate", [this](const bool&) { Call("buy gold"); });
+        Watch<bool>("__ToolBuyGold__Show_Boolean_Void__Delegate", [this](const bool& on) {
+            if (on) Call("buy gold");
+        });
         Clear();
     }
     void TearDown() override {
@@ -88,6 +90,7 @@ protected:
         nlohmann::json j = nlohmann::json::parse(in);
         if (engine::TypeRegistry::Find("Pad_Mount")) return j.dump();
         auto strip = [](nlohmann::json& node, auto& self) -> void {
+            if (!node.contains("components")) node["components"] = nlohmann::json::array();
             auto& comps = node["components"];
             for (auto it = comps.begin(); it != comps.end();) {
                 if (!engine::TypeRegistry::Find((*it)["type"].get<std::string>())) {
