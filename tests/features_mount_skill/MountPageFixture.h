@@ -48,6 +48,10 @@ protected:
         Store<T_base_item>("ItemContainer", "ITEM_ID,NAME,LEVEL,TYPE,SUB_TYPE\n7002,星石,1,1000,0\n7003,月石,1,1000,0\n");
         // The counts of money items name the coin item.
         Store<T_base_general>("generalContainer", "KEY,VALUE\ncoin_icon,142101\n");
+        common::GameTexts::SetGeneral([](std::string_view key) -> std::optional<std::string> {
+            const T_base_general* row = LoadConfigManager::GetGeneralConfig(key);
+            return row ? std::optional<std::string>(row->VALUE) : std::nullopt;
+        });
         // Mount 1 has three star levels: star 2 costs 20 gold and 2 of 7002, star 3 costs 30 gold,
         // 1 of 7002 and 1 of 7003.
         Store<T_base_mount>("MountContainer", "MOUNT_ID,COST_ITEM,PRO,MODLE_ID\n"
@@ -75,6 +79,7 @@ protected:
     }
     void TearDown() override {
         if (root) engine::DestroyImmediate(engine::Ref<engine::Object>(root));
+        common::GameTexts::SetGeneral(nullptr);
         RewardCell::SetServices(saved_);
         BagPacks::Renew();
         Pad_ShoppingMallData::FirstItemList.clear();
@@ -133,6 +138,13 @@ protected:
         bi->PlayerBackpackID = itemId;
         bi->Num = n;
         BagPacks::Instance().BagItemPackIndexs.Set(itemId, bi);
+    }
+
+    // The fixture's record of a request.
+    static std::string Sent(const google::protobuf::Message& m) {
+        std::string c = "send " + m.GetDescriptor()->name();
+        for (unsigned char b : m.SerializeAsString()) c += fmt::format(" {:02X}", b);
+        return c;
     }
 
     engine::Ref<engine::GameObject> root;

@@ -44,9 +44,7 @@ protected:
         m.set_skillbaseid(0);
         m.set_idx(openId);
         m.set_mountid(1);
-        std::string c = "send " + m.GetDescriptor()->name();
-        for (unsigned char b : m.SerializeAsString()) c += fmt::format(" {:02X}", b);
-        return c;
+        return Sent(m);
     }
     std::vector<bool> Shown() const {
         std::vector<bool> on;

@@ -1,7 +1,8 @@
 #pragma once
 // The skill page of the mount panel. Partial: the slot side (open slots with their skill, locked
-// slots opened for items) and the upgrade panel's check of the selected skill; the skill rows and
-// the upgrade panel come with the rest of the page.
+// slots opened for items) and the upgrade panel of the selected skill (effects, costs with the
+// money in the first spare cost slot, checks and request); the skill rows come with the rest of
+// the page.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,11 @@
 #include "ui/PageBase.h"
 
 class BoxItem;
+class GuiBagItem;
+class UIButton;
+class UIGrid;
+class UILabel;
+class BaseItemInfo;
 class PetSkillBox;
 class PetSkillDescInfo;
 namespace engine {
@@ -24,6 +30,17 @@ public:
     static constexpr int32_t kOpenSlotRequest = 3;
 
     void InitGameObject() override;
+    void InitLanguage() override;
+    void InitUiEvents() override;
+    // Shown: the upgrade panel closed and the slots of the mount data's skills.
+    void ShowPage(bool isShow) override;
+    using PageBase::ShowPage;
+
+    void ShowUpGradePanel(bool show);
+    void SetUpGradeCostName(const std::vector<std::unique_ptr<BaseItemInfo>>* items, int32_t money);
+    void OnClickUpGradeSkill();
+    void OnClickCloseUpGradePanel();
+    void OnClickClose();
 
     // Null: the first _defaultOpenCount slots locked, the rest hidden.
     void SetLeftSkillBox(const std::vector<std::shared_ptr<PetSkillBox>>* boxs);
@@ -35,9 +52,21 @@ public:
 
     // ---- set by the template ----
     engine::Ref<engine::Transform> LeftSkillTransfrom;
+    engine::Ref<UIButton> CloseBtn, GeryBtn;
+    engine::Ref<UILabel> LeftTogLab, SkillTitle;
+    engine::Ref<engine::GameObject> UpGradeSkillPanel;
+    engine::Ref<UILabel> UpGradeSkillTtile, UpGradeSkillName, UpGradeSkillLevel;
+    engine::Ref<UILabel> UpGradeCurTip, UpGradeCurDesc, UpGradeNextTip, UpGradeNextDesc, UpGradeCostItem;
+    std::vector<engine::Ref<UILabel>> UpGradeCostItemNames, UpGradeCostItemCounts;
+    engine::Ref<UIGrid> UpGradeItemGrid;
+    engine::Ref<UIButton> UpGradeSkilBtn, CloseUpGradeBtn, CloseUpGradeBtn2;
     int _defaultOpenCount = 0;
 
     // ---- page state ----
+    std::shared_ptr<PetSkillDescInfo> SelectContral;
+    bool CanUp = false;
+    std::string ErrTip;
+    std::vector<engine::Ref<GuiBagItem>> _upGradeItems;
     std::vector<engine::Ref<BoxItem>> _leftSkillObj;
     bool _first = true;
 
