@@ -1,6 +1,8 @@
 // The built game_client on map 1 against the login and growth sessions, the role riding mount 2
 // of the demo mounts (1 and 2 owned, 3 not): the mount panel opens on the ridden mount's slot
-// with its ridden marker; the first mount selected, the ride button asks to ride it.
+// with its ridden marker; the first mount selected, the ride button asks to ride it; the panel's
+// star-up button opens the star-up page on it, whose button (the demo bag's three 1001 and the
+// role's money cover star 2) asks for the next star, and the answer shows it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "e2e_login/ClientRunFixture.h"
+#include "peers/gameserver/BagSession.h"
 #include "peers/gameserver/GrowthSession.h"
 #include "peers/gameserver/LoginSession.h"
 #include "peers/gameserver/WorldSession.h"
@@ -28,16 +31,19 @@ protected:
         peers::LoginSession::RoleExtras role;
         role.withServerTime = true;
         role.useMountId = 2;
+        role.money = 1000;
         peers::LoginSession::Install(game, [] { return kServerMs; }, role);
         peers::WorldSession::Install(game);
+        peers::BagSession::Install(game, [] { return kServerMs; });
         growth = GrowthSession::Install(game);
     }
-    std::vector<Com::Message::C_MOUNT_USED> RideRequests() const {
+    template <class Message>
+    std::vector<Message> Sent(int32_t id) const {
         std::lock_guard<std::mutex> g(growth->lock);
-        std::vector<Com::Message::C_MOUNT_USED> out;
+        std::vector<Message> out;
         for (const GrowthSession::Request& r : growth->requests) {
-            if (r.id != GrowthSession::kMountUsed) continue;
-            Com::Message::C_MOUNT_USED m;
+            if (r.id != id) continue;
+            Message m;
             EXPECT_TRUE(m.ParseFromArray(r.payload.data(), int(r.payload.size())));
             out.push_back(m);
         }
@@ -74,9 +80,21 @@ TEST_F(MountPanelRoad, OpensOnTheRiddenMountAndRidesAnotherOwnedOne) {
     // Mount 1 selected and ridden.
     const std::string after = Node(screens[1], "Pad_Mount");
     EXPECT_FALSE(Node(Node(Node(after, "MountTransfromGird"), "0"), "SelectSp").empty()) << after;
-    const std::vector<Com::Message::C_MOUNT_USED> rides = RideRequests();
+    const auto rides = Sent<Com::Message::C_MOUNT_USED>(GrowthSession::kMountUsed);
     ASSERT_EQ(rides.size(), 1u);
     EXPECT_EQ(rides[0].mountid(), 1);
+
+    // The star-up page of mount 1 at star 1, then star 2 after the answer.
+    ASSERT_GE(screens.size(), 4u) << err << "\n" << out;
+    const std::string page = Node(Node(screens[2], "SecondPanelObj"), "MountUpStar");
+    ASSERT_FALSE(page.empty()) << screens[2];
+    const std::string before = Node(page, "StarLevel");
+    const std::string raised = Node(Node(Node(screens[3], "SecondPanelObj"), "MountUpStar"), "StarLevel");
+    const auto stars = Sent<Com::Message::C_MOUNT_UPGRADE_STAR>(GrowthSession::kMountUpStar);
+    ASSERT_EQ(stars.size(), 1u) << err;
+    EXPECT_EQ(stars[0].mountid(), 1);
+    EXPECT_NE(before.find("label \"1\""), std::string::npos) << before;
+    EXPECT_NE(raised.find("label \"2\""), std::string::npos) << raised;
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "features/mount/CServicesMount.h"
 #include "features/mount/MountBoxInfo.h"
 #include "features/mount/MountInfo.h"
+#include "features/mount/MountUpStar.h"
+#include "features/mount/MountWash.h"
 #include "features/mount/PadMountEvents.h"
 #include "features/mount/Pad_MountData.h"
 #include "features/role/RoleInfo.h"
@@ -428,7 +430,8 @@ void Pad_Mount::UpStarMountRes() {
     CORV_HOTFIX_HOOK(void, "__Pad_Mount__UpStarMountRes_Void__Delegate", this);
     RefillAndSelect();
     std::shared_ptr<MountInfo> info = EntryAt(SelectIndex);
-    if (info && info->IsActive() && Shown(MountUpStarPage)) MountUpStarPage->ShowPage(true);
+    if (info && info->IsActive() && Shown(MountUpStarPage))
+        if (MountUpStar* page = MountUpStarPage.as<MountUpStar>().get()) page->SetUpStarInfo(info.get());
 }
 
 void Pad_Mount::WashMountRes() {
@@ -457,7 +460,13 @@ void Pad_Mount::RefreshSkill() {
 void Pad_Mount::RefreshCurPadGoldAndItem() {
     CORV_HOTFIX_HOOK(void, "__Pad_Mount__RefreshCurPadGoldAndItem_Void__Delegate", this);
     if (!_lastMountInfo) return;
-    if (_lastMountInfo->IsActive()) return;
+    if (_lastMountInfo->IsActive()) {
+        // The open star-up and wash pages show what their costs need of the bag and the money.
+        if (MountUpStar* page = MountUpStarPage.as<MountUpStar>().get(); page && Shown(MountUpStarPage))
+            page->RefreshGoldAndItem();
+        if (MountWash* page = MountWashPage.as<MountWash>().get(); page && Shown(MountWashPage)) page->RefreshGoldAndItem();
+        return;
+    }
     ShowActiveCost(*_lastMountInfo);
 }
 
@@ -501,7 +510,11 @@ void Pad_Mount::OpenPage(const engine::Ref<PageBase>& page) {
 void Pad_Mount::OnClickOpenUpStar() {
     CORV_HOTFIX_HOOK(void, "__Pad_Mount__OnClickOpenUpStar_Void__Delegate", this);
     std::shared_ptr<MountInfo> info = EntryAt(SelectIndex);
-    if (info && info->IsActive()) OpenPage(MountUpStarPage);
+    if (info && info->IsActive()) {
+        CloseOther();
+        Show(SecondPanelObj, true);
+        if (MountUpStar* page = MountUpStarPage.as<MountUpStar>().get()) page->SetUpStarInfo(info.get());
+    }
     PlayClick();
 }
 
