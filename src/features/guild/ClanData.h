@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/OrderedMap.h"
 #include "ui/PadData_base.h"
 #include "items/BagItemPtr.h"
 
@@ -22,6 +23,12 @@ class S_SYN_GUILD_TASK_STATE;
 }
 namespace Com::Message {
 class S_INVITE_TO_GUILD;
+}
+struct T_base_item;
+class IHeadDisplay;
+namespace Com::Message {
+class S_GUILD_LOG;
+class GuildLogMsg;
 }
 
 // A data object without panel name or menu key, so its red dot follows the guild's own rule.
@@ -82,13 +89,6 @@ public:
     // The guild's information: the own guild and the player's own member record.
     void SetGuildInfo(const Com::Message::S_GUILD_GET_INFO& msg);
 
-    // One typed reward entry (its fields, the kind first) made into a pooled bag item with
-    // ItemId, Num, bound flag and item row set; null when it gives no item (logged when a
-    // field does not read).
-    static BagItemPtr GetBagItem(const std::vector<std::string>& data, bool needsex);
-    // The guild line over a head: "<guild>" (or "<guild>position" for a text holding the
-    // position mark) in the guild colour; empty for an empty school or an empty piece.
-    static std::string getClanHead(const std::string& clanColor, const std::string& school);
 
     // The guild's own instance, the guild map the trip home travels to.
     int32_t GuildInstanceID = 23000;
@@ -98,4 +98,46 @@ public:
     // (a tip says why), 4000 started (the main screen's travel bar runs it).
     int32_t TransferToGuild();
     void Transfer(int32_t InstanceID, int32_t NPCID);
+    // ---- records ----
+    // One reward record (its fields, the kind first) made into a pooled bag item with ItemId,
+    // Num, binding and item row set; null when it gives no item (logged when a field does not
+    // read or the record is shorter than its kind). An equipment record matching no row gives
+    // the empty item (id 0). The number form reads the same records written as numbers.
+    static BagItemPtr GetBagItem(const std::vector<std::string>& data, bool needsex);
+    static BagItemPtr GetBagItem(const std::vector<int32_t>& data);
+    // "name:count\n" of a record; empty when its item is unknown; none when the config
+    // loader's parser reads nothing of it.
+    static std::optional<std::string> GetRewdDes(const std::vector<std::string>& data);
+    // The items of one common-reward row (an entry may be null); none for an unknown id.
+    static std::optional<std::vector<BagItemPtr>> GetItemByID(const std::string& id);
+    // One common-reward id, or "id,career,sex;..." parts of which the first fitting the role
+    // gives the items (career 0 and sex 2 fit everyone).
+    static std::optional<std::vector<BagItemPtr>> GetBagItems(const std::string& commonreward);
+    // Item rows of the equipment kinds (and fashions) that fit the role, built on first use.
+    static const std::vector<const T_base_item*>& GetEquipList();
+    static const std::vector<const T_base_item*>& GetFashionOrEquipClipList();
+    static void ClearEquipList();
+    static void ClearFashionClipList();
+    //
+    // ---- log and head titles ----
+    // The log lines of the last page by day "MM-dd" (days in the order first met), and the paging.
+    common::OrderedMap<std::string, std::vector<std::string>> myGuildLogs;
+    int32_t _currentLogPage = 0;
+    int32_t _maxLogPage = 0;
+    // One log page: the table is rebuilt from it; a further page is asked for while the count
+    // set by page 1 is not reached, else the log page is told.
+    void WhenGetLog(const Com::Message::S_GUILD_LOG& msg);
+    // "yyyy/MM/dd  event" in local time; an unknown kind leaves the date alone.
+    std::string FormatClanLog(const Com::Message::GuildLogMsg& logData);
+    void setCurLogPage(int32_t page_);
+    // The guild line over a head: "<guild>" (or "<guild>position" for a text holding the
+    // position mark) in the owner's guild colour; empty for an empty school or an empty piece.
+    static std::string getClanHead(const IHeadDisplay* bc, const std::string& school, int32_t clanId, int32_t opt);
+    // The colour follows the owner alone: a red name first, then its kind and alliance.
+    static std::string GetClanColor(const IHeadDisplay* owner, int32_t clanid, int32_t opt);
+    // The red-name colour of a head's owner, empty for none (set by the head displays).
+    static inline std::function<std::string(const IHeadDisplay*)> RedNameColor;
+    // Sets (or with position -1 clears) the guild line of the remote player in view with this id.
+    void UpdateClanPlayerHead(int32_t playerid, int32_t position);
+    //
 };
