@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "common/ExtensionMethods.h"
@@ -141,7 +142,13 @@ Resolved Resolve(const std::vector<std::string>& data, bool fashionMissIsEmpty) 
         }
         return fashionMissIsEmpty ? EmptyItem() : Resolved{};
     }
-    const std::optional<ItemInfoData> info = LoadConfigManager::GetItemInfoData(Join(data));
+    std::optional<ItemInfoData> info;
+    try {
+        info = LoadConfigManager::GetItemInfoData(Join(data));
+    } catch (const std::invalid_argument& e) {
+        engine::LogErrorF("reward record \"{}\": {}", Join(data), e.what());
+        return {};
+    }
     if (!info) return {};
     Resolved r = Found(info->Id, info->Num, std::to_string(info->Num), info->IsBnd ? 1 : 0,
                        LoadConfigManager::GetItemBaseConfig(config::DecKey(info->Id)));
