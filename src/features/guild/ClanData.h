@@ -51,7 +51,13 @@ class S_INVITE_TO_GUILD;
 class S_SYN_GUILD_TASK;
 class S_SYN_GUILD_TASK_STATE;
 }
+namespace Com::Message {
+class S_GUILD_LOG;
+class GuildLogMsg;
+}
 struct T_base_guildlist;
+struct T_base_item;
+class IHeadDisplay;
 
 // A data object without panel name or menu key, so its red dot follows the guild's own rule.
 class ClanData : public PadData_base {
@@ -151,17 +157,46 @@ public:
     ClanRed Red;
     //
     // ---- records ----
-    // One reward record (its fields, the kind first) made into a pooled bag item with
-    // ItemId, Num, bound flag and item row set; null when it gives no item (logged when a
-    // field does not read).
+    // One reward record (its fields, the kind first) made into a pooled bag item with ItemId,
+    // Num, binding and item row set; null when it gives no item (logged when a field does not
+    // read or the record is shorter than its kind). An equipment record matching no row gives
+    // the empty item (id 0). The number form reads the same records written as numbers.
     static BagItemPtr GetBagItem(const std::vector<std::string>& data, bool needsex);
+    static BagItemPtr GetBagItem(const std::vector<int32_t>& data);
+    // "name:count\n" of a record; empty when its item is unknown; none when the config
+    // loader's parser reads nothing of it.
+    static std::optional<std::string> GetRewdDes(const std::vector<std::string>& data);
+    // The items of one common-reward row (an entry may be null); none for an unknown id.
+    static std::optional<std::vector<BagItemPtr>> GetItemByID(const std::string& id);
+    // One common-reward id, or "id,career,sex;..." parts of which the first fitting the role
+    // gives the items (career 0 and sex 2 fit everyone).
+    static std::optional<std::vector<BagItemPtr>> GetBagItems(const std::string& commonreward);
+    // Item rows of the equipment kinds (and fashions) that fit the role, built on first use.
+    static const std::vector<const T_base_item*>& GetEquipList();
+    static const std::vector<const T_base_item*>& GetFashionOrEquipClipList();
+    static void ClearEquipList();
+    static void ClearFashionClipList();
     //
-    // ---- log ----
-    // The guild line over a head: "<guild>" (or "<guild>position" for a text holding the
-    // position mark) in the guild colour; empty for an empty school or an empty piece.
-    static std::string getClanHead(const std::string& clanColor, const std::string& school);
-    // The formatted log lines by their day key "MM-dd", days in first-seen order.
+    // ---- log and head titles ----
+    // The log lines of the last page by day "MM-dd" (days in the order first met), and the paging.
     common::OrderedMap<std::string, std::vector<std::string>> myGuildLogs;
+    int32_t _currentLogPage = 0;
+    int32_t _maxLogPage = 0;
+    // One log page: the table is rebuilt from it; a further page is asked for while the count
+    // set by page 1 is not reached, else the log page is told.
+    void WhenGetLog(const Com::Message::S_GUILD_LOG& msg);
+    // "yyyy/MM/dd  event" in local time; an unknown kind leaves the date alone.
+    std::string FormatClanLog(const Com::Message::GuildLogMsg& logData);
+    void setCurLogPage(int32_t page_);
+    // The guild line over a head: "<guild>" (or "<guild>position" for a text holding the
+    // position mark) in the owner's guild colour; empty for an empty school or an empty piece.
+    static std::string getClanHead(const IHeadDisplay* bc, const std::string& school, int32_t clanId, int32_t opt);
+    // The colour follows the owner alone: a red name first, then its kind and alliance.
+    static std::string GetClanColor(const IHeadDisplay* owner, int32_t clanid, int32_t opt);
+    // The red-name colour of a head's owner, empty for none (set by the head displays).
+    static inline std::function<std::string(const IHeadDisplay*)> RedNameColor;
+    // Sets (or with position -1 clears) the guild line of the remote player in view with this id.
+    void UpdateClanPlayerHead(int32_t playerid, int32_t position);
     //
     // ---- level ----
     std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>> _Builddata;

@@ -15,6 +15,7 @@
 #include "session/LoginSession.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "features/guild/ClanData.h"
 #include "features/mainui/UIFollowTarget.h"
 #include "features/role/RoleInfo.h"
 #include "ui/PadHost.h"
@@ -158,6 +159,7 @@ void InstallHeadPlates() {
     FighterRegistryHooks::UpdateSchool = [](BaseController& bc, const std::string& line, uint32_t clanId, int32_t opt) {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateSchool(&bc, line, clanId, opt, false);
     };
+    ClanData::RedNameColor = [](const IHeadDisplay* owner) { return HeadsDisplay::RedNameColorValue(owner, false); };
     FighterRegistryHooks::UpdateTitles = [](BaseController& bc, const std::vector<int32_t>& titles) {
         if (HeadsDisplay* hd = HeadsDisplay::Instance()) hd->UpdateTitles(&bc, &titles);
     };
