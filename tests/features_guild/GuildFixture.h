@@ -43,7 +43,7 @@ protected:
         ui.out = &calls;
         CorvEventFrame::UIBase::RegistSelf(&ui, kIds);
         common::GameTexts::SetLanguage([](std::string_view g, std::string_view k) {
-            return std::string(g) + "." + std::string(k) + (k == "changePosition" ? ":{0}/{1}" : ":%s");
+            return std::string(g) + "." + std::string(k) + (k == "changePosition" ? ":{0}/{1}" : k.ends_with("jijing") ? ":{0}" : ":%s");
         });
         Watch<std::string, PopTipMsgType, TipType, int>(
             "__UIToolTipManager__ShowPopTipMessage_String_PopTipMsgType_TipType_Int32_Void__Delegate",
@@ -117,7 +117,7 @@ protected:
     }
 
     // The guild panel's events, the main screen's notice icons and its fund-boss tip.
-    static constexpr uint16_t kIds[] = {39490, 39491, 39492, 39493, 39494, 39504, 39508, 39139, 39219};
+    static constexpr uint16_t kIds[] = {39490, 39491, 39492, 39493, 39494, 39504, 39508, 39519, 39139, 39219};
 
     RoleInfo role;
     ClanData clan;
