@@ -182,8 +182,6 @@ public:
     void HandleUplevelMsg(const Com::Message::S_GUILD_JIANZHU_UPLEVEL& msg);
     // The combat score the learned guild skills add.
     int32_t GetAllSkillCombpt();
-    // A system line in the local chat, not sent (set by the chat's home).
-    static inline std::function<void(const std::string&)> LocalSystemLine;
     // The player's spendable contribution, until the guild record carries it.
     int32_t currentContribution = 0;
     void SetCurrentContribution(int32_t v) { currentContribution = v; }

@@ -13,6 +13,7 @@
 #include "config/tables/T_base_guild.h"
 #include "config/tables/T_base_guild_skill.h"
 #include "features/guild/CServicesGuild.h"
+#include "features/role/RoleLinks.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/guild.pb.h"
@@ -80,11 +81,13 @@ void ClanData::UpgradeResult(const Com::Message::S_GUILD_UPLEVEL& msg) {
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(common::GameTexts::Language("guild", "guildUpgradeSuccess"),
                                 PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
-    if (LocalSystemLine) {
+    if (const auto& chat = RoleLinks::links().chatSendMsg) {
         const std::string name = myGuild ? myGuild->guildname() : std::string();
-        LocalSystemLine(DebugTrace::Printf(common::GameTexts::Language("guild", "guildUpgradeMsg"),
+        // Channel 0, the system's, shown here only.
+        chat(0, DebugTrace::Printf(common::GameTexts::Language("guild", "guildUpgradeMsg"),
                                            ExtensionMethods::GetClanJob(msg.position()), name,
-                                           std::to_string(msg.level())));
+                                   std::to_string(msg.level())),
+             false, false);
     }
     Post(kHandleClanInfo);
     PlatformSdkManager::SDKEventPoint("custom_social", "clan_change", "3");
