@@ -51,9 +51,7 @@ protected:
         StoredTables::TearDown();
     }
     void GuildAt(int32_t level) {
-        auto g = std::make_shared<Com::Message::GuildMsg>();
-        g->set_level(level);
-        clan.myGuild = g;
+        clan.myGuild.baseData->set_level(level);
     }
     static Com::Message::S_GUILD_SKILL Skills(std::initializer_list<std::pair<int32_t, int32_t>> learned) {
         Com::Message::S_GUILD_SKILL m;
@@ -85,7 +83,7 @@ TEST_F(GuildLevelWelfare, NextLevelNeedIsTheNextRowOrTheTopRow) {
     up.set_level(4);
     GuildAt(3);
     clan.UpgradeResult(up);
-    EXPECT_EQ(clan.myGuild->level(), 4);
+    EXPECT_EQ(clan.myGuild.baseData->level(), 4);
     EXPECT_EQ(events.posted, (std::vector<uint16_t>{39492}));
 }
 
@@ -99,7 +97,7 @@ TEST_F(GuildLevelWelfare, SkillLogAndItsCombatScore) {
     up.set_contribution(70);
     clan.UpgradeSkillResult(up);
     EXPECT_EQ(clan.guildSkillLog.At(11), 1);
-    EXPECT_EQ(clan.currentContribution, 70);
+    EXPECT_EQ(clan.myGuild.currentContribution, 70);
     EXPECT_EQ(clan.GetAllSkillCombpt(), 20);
     up.set_type(14);
     clan.UpgradeSkillResult(up);
@@ -120,19 +118,19 @@ TEST_F(GuildLevelWelfare, BuildingPatchesNeedTheirListAndTheirType) {
     up.set_level(5);
     clan.HandleUplevelMsg(up);
     EXPECT_EQ(clan.getBuildInfo(), nullptr);
-    Com::Message::S_GUILD_JIANZHU list;
+    std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>> list;
     for (int32_t t : {1, 2}) {
-        auto* b = list.add_skillmsg();
-        b->set_key(t);
-        b->set_value(1);
+        list.push_back(std::make_shared<Com::Message::IntIntMapMsg>());
+        list.back()->set_key(t);
+        list.back()->set_value(1);
     }
-    clan.SetBuildData(list);
+    clan.UpdateData(list);
     clan.HandleUplevelMsg(up);
     up.set_type(9);
     clan.HandleUplevelMsg(up);
     ASSERT_NE(clan.getBuildInfo(), nullptr);
-    EXPECT_EQ(clan.getBuildInfo()->at(0).value(), 1);
-    EXPECT_EQ(clan.getBuildInfo()->at(1).value(), 5);
+    EXPECT_EQ(clan.getBuildInfo()->at(0)->value(), 1);
+    EXPECT_EQ(clan.getBuildInfo()->at(1)->value(), 5);
 }
 
 TEST_F(GuildLevelWelfare, WelfareAnswersBeforeTheFirstShowAreDropped) {

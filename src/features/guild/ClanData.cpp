@@ -79,11 +79,6 @@ void ClanData::JoinGuild(int32_t guildID_) {
                                 TipType::TYPE_NONE, 0);
 }
 
-bool ClanData::hasClan() const {
-    const RoleInfo* role = PlayerManager::characterInfo;
-    return role && role->clanid != 0;
-}
-
 int32_t ClanData::TransferToGuild() {
     CORV_HOTFIX_HOOK(int32_t, "__ClanData__TransferToGuild_Int32__Delegate", this);
     {
@@ -121,20 +116,6 @@ int32_t ClanData::TransferToGuild() {
 void ClanData::Transfer(int32_t InstanceID, int32_t NPCID) {
     CORV_HOTFIX_HOOK(void, "__ClanData__Transfer_Int32_Int32_Void__Delegate", this, InstanceID, NPCID);
     CServicesInstance::SendEnterInstance(InstanceID, NPCID);
-}
-
-// ---------------------------------------------------------------- members
-
-void ClanData::WhenGetGuildMember(const Com::Message::S_GUILD_GET_MEMEBER_LIST& msg) {
-    CORV_HOTFIX_HOOK(void, "__ClanData__WhenGetGuildMember_S_GUILD_GET_MEMEBER_LIST_Void__Delegate", this, &msg);
-    myGuildPlayers.clear();
-    for (const auto& m : msg.guildplayerlist()) myGuildPlayers.push_back(std::make_shared<Com::Message::GuildPlayerMsg>(m));
-}
-
-const Com::Message::GuildPlayerMsg* ClanData::getClanMemberById(int32_t playerId) const {
-    for (const auto& m : myGuildPlayers)
-        if (m && m->playerid() == playerId) return m.get();
-    return nullptr;
 }
 
 // ---------------------------------------------------------------- guild tasks
@@ -239,10 +220,4 @@ void ClanData::ShareGuildTaskState(const Com::Message::GuildTaskMsg& msg) {
     CurrentAcceptShaerTask = Copy(msg);
     for (TaskPtr& t : OtherShaerTask)
         if (t->shareid() == msg.shareid()) t = CurrentAcceptShaerTask;
-}
-
-void ClanData::SetGuildInfo(const Com::Message::S_GUILD_GET_INFO& msg) {
-    CORV_HOTFIX_HOOK(void, "__ClanData__SetGuildInfo_S_GUILD_GET_INFO_Void__Delegate", this, &msg);
-    myGuild = std::make_shared<const Com::Message::GuildMsg>(msg.guild());
-    myGuildPosition = msg.playermsg().position();
 }

@@ -14,6 +14,7 @@
 #include "config/tables/T_base_guild_skill.h"
 #include "features/guild/CServicesGuild.h"
 #include "features/role/RoleLinks.h"
+#include "features/guild/PadClanEvents.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/guild.pb.h"
@@ -21,7 +22,8 @@
 
 namespace {
 
-constexpr uint16_t kHandleClanInfo = 39492, kHandleClanSkill = 39495;
+constexpr uint16_t kHandleClanInfo = uint16_t(PadClanEvents::handleClanInfo),
+                   kHandleClanSkill = uint16_t(PadClanEvents::handleClanSkill);
 
 void Post(uint16_t id) {
     SingleMsg* m = SingleMsg::Allocate(id);
@@ -30,16 +32,6 @@ void Post(uint16_t id) {
 }
 
 }  // namespace
-
-// The guild record is read and patched through these two alone.
-int32_t ClanData::GuildLevel() const { return myGuild ? myGuild->level() : 0; }
-
-void ClanData::SetGuildLevel(int32_t level) {
-    if (!myGuild) return;
-    auto patched = std::make_shared<Com::Message::GuildMsg>(*myGuild);
-    patched->set_level(level);
-    myGuild = std::move(patched);
-}
 
 void ClanData::RequierClanSkill() {
     CORV_HOTFIX_HOOK(void, "__ClanData__RequierClanSkill_Void__Delegate", this);
@@ -65,24 +57,24 @@ const T_base_guild* ClanData::GetUpgradeGuildLevelNeed() {
     CORV_HOTFIX_HOOK(const T_base_guild*, "__ClanData__GetUpgradeGuildLevelNeed_T_base_guild__Delegate", this);
     const auto* levels = LoadConfigManager::GuildContainer;
     if (!levels) return nullptr;
-    const int32_t level = GuildLevel();
+    const int32_t level = myGuild.baseData ? myGuild.baseData->level() : 0;
     if (const T_base_guild* next = levels->dict.Get(config::DecKey(level + 1))) return next;
     return levels->dict.Get(config::DecKey(level));
 }
 
 int32_t ClanData::GetAllTotalContribution() {
     CORV_HOTFIX_HOOK(int32_t, "__ClanData__GetAllTotalContribution_Int32__Delegate", this);
-    return myGuild ? myGuild->guildtotalcontribution() : 0;
+    return myGuild.baseData ? myGuild.baseData->guildtotalcontribution() : 0;
 }
 
 void ClanData::UpgradeResult(const Com::Message::S_GUILD_UPLEVEL& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__UpgradeResult_S_GUILD_UPLEVEL_Void__Delegate", this, &msg);
-    SetGuildLevel(msg.level());
+    if (myGuild.baseData) myGuild.baseData->set_level(msg.level());
     if (UIToolTipManager* tips = UIToolTipManager::Instance())
         tips->ShowPopTipMessage(common::GameTexts::Language("guild", "guildUpgradeSuccess"),
                                 PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
     if (const auto& chat = RoleLinks::links().chatSendMsg) {
-        const std::string name = myGuild ? myGuild->guildname() : std::string();
+        const std::string name = myGuild.baseData ? myGuild.baseData->guildname() : std::string();
         // Channel 0, the system's, shown here only.
         chat(0, DebugTrace::Printf(common::GameTexts::Language("guild", "guildUpgradeMsg"),
                                            ExtensionMethods::GetClanJob(msg.position()), name,
@@ -102,21 +94,16 @@ void ClanData::GuildSkillResult(const Com::Message::S_GUILD_SKILL& msg) {
 
 void ClanData::UpgradeSkillResult(const Com::Message::S_GUILD_SKILL_UPLEVEL& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__UpgradeSkillResult_S_GUILD_SKILL_UPLEVEL_Void__Delegate", this, &msg);
-    SetCurrentContribution(msg.contribution());
+    myGuild.currentContribution = msg.contribution();
     guildSkillLog.Set(msg.type(), msg.level());
     Post(kHandleClanSkill);
-}
-
-void ClanData::SetBuildData(const Com::Message::S_GUILD_JIANZHU& msg) {
-    CORV_HOTFIX_HOOK(void, "__ClanData__SetBuildData_S_GUILD_JIANZHU_Void__Delegate", this, &msg);
-    _Builddata = std::make_shared<std::vector<Com::Message::IntIntMapMsg>>(msg.skillmsg().begin(), msg.skillmsg().end());
 }
 
 void ClanData::HandleUplevelMsg(const Com::Message::S_GUILD_JIANZHU_UPLEVEL& msg) {
     CORV_HOTFIX_HOOK(void, "__ClanData__HandleUplevelMsg_S_GUILD_JIANZHU_UPLEVEL_Void__Delegate", this, &msg);
     if (!_Builddata) return;
-    for (auto& b : *_Builddata)
-        if (b.key() == msg.type()) b.set_value(msg.level());
+    for (const auto& b : *_Builddata)
+        if (b && b->key() == msg.type()) b->set_value(msg.level());
 }
 
 int32_t ClanData::GetAllSkillCombpt() {

@@ -5,6 +5,7 @@
 #include "common/CorvEventFrame/UIBase.h"
 #include "common/SingleMsg.h"
 #include "features/role/RoleInfo.h"
+#include "features/guild/PadClanEvents.h"
 #include "hotfix/Hook.h"
 #include "platform/PlatformSdkManager.h"
 #include "protocol/proto/guild_escort.pb.h"
@@ -16,8 +17,11 @@
 
 namespace {
 
-constexpr uint16_t kHandleClanHelpList = 39506, kHandleClanHelpUpdate = 39507, kHandleClanWelfareInfo = 39513,
-                   kHandleClanAskList = 39515, kHandleClanHelpLogList = 39529;
+constexpr uint16_t kHandleClanHelpList = uint16_t(PadClanEvents::handleClanHelpList),
+                   kHandleClanHelpUpdate = uint16_t(PadClanEvents::handleClanHelpUpdate),
+                   kHandleClanWelfareInfo = uint16_t(PadClanEvents::handleClanWelfareInfo),
+                   kHandleClanAskList = uint16_t(PadClanEvents::handleClanAskList),
+                   kHandleClanHelpLogList = uint16_t(PadClanEvents::handleClanHelpLogList);
 
 void Post(uint16_t id) {
     SingleMsg* m = SingleMsg::Allocate(id);

@@ -12,7 +12,7 @@ void SGetGuildInfoHandler::action() {
     auto* clan = DataRedCheckCommond::GameDataObject
                      ? dynamic_cast<ClanData*>(DataRedCheckCommond::GameDataObject("clanData"))
                      : nullptr;
-    if (_msg && clan) clan->SetGuildInfo(*_msg);
+    if (_msg && clan) clan->WhenGetGuildInfo(*_msg);
 }
 
 void SGetGuildListHandler::action() {
