@@ -68,6 +68,8 @@ class S_GUILD_SKILL_UPLEVEL;
 class S_GUILD_JIANZHU;
 class S_GUILD_JIANZHU_UPLEVEL;
 class S_GUILD_RECEIVE_SALARY;
+class S_GUILD_DONATE;
+class S_ASK_GUILD_DONATE_INFO;
 class PlayerDailyDataMsg;
 class S_SHOW_GUILD_FULI;
 class S_GET_GUILD_FULI;
@@ -245,6 +247,9 @@ public:
     //
     // ---- welfare ----
     int32_t qiuZhuTimes = 0;
+    // Donation answers: the own contribution and today's counts of the three kinds.
+    void GuildDonateResult(const Com::Message::S_GUILD_DONATE& msg);
+    void GuildDonationInfo(const Com::Message::S_ASK_GUILD_DONATE_INFO& msg);
     // Today's salary taken: the role record's flag.
     bool IsGetClanDaySalary() const;
     void IsGetClanDaySalary(bool taken);

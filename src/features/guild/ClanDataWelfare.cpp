@@ -3,7 +3,13 @@
 
 #include "common/CorvEventFrame/MsgParams.h"
 #include "common/CorvEventFrame/UIBase.h"
+#include "common/DebugTrace.h"
+#include "common/GameTexts.h"
 #include "common/SingleMsg.h"
+#include "config/LoadConfigManager.h"
+#include "config/tables/T_base_guild_donate.h"
+#include "features/guild/GuildTaskHandlers.h"
+#include "ui/UIToolTipManager.h"
 #include "features/role/RoleInfo.h"
 #include "features/guild/PadClanEvents.h"
 #include "hotfix/Hook.h"
@@ -27,6 +33,24 @@ void Post(uint16_t id) {
     SingleMsg* m = SingleMsg::Allocate(id);
     CorvEventFrame::UIBase::SendMsg(*m);
     SingleMsg::Release(m);
+}
+
+constexpr uint16_t kHandleClanDonationInfo = uint16_t(PadClanEvents::handleClanDonationInfo);
+
+void Tip(const std::string& text) {
+    if (UIToolTipManager* tips = UIToolTipManager::Instance())
+        tips->ShowPopTipMessage(text, PopTipMsgType::SYSMSG_TYPE_MIDMSG, TipType::TYPE_NONE, 0);
+}
+
+std::string Contribution(const char* key, int32_t value) {
+    return DebugTrace::Printf(common::GameTexts::Language("guildContribution", key), std::to_string(value));
+}
+
+// The first three entries are the three donation kinds' counts; missing ones keep theirs.
+template <class Counts>
+void SetDonationCounts(GuildInfoData& guild, const Counts& counts) {
+    int32_t* slots[] = {&guild.donation_type_1_times, &guild.donation_type_2_times, &guild.donation_type_3_times};
+    for (int i = 0; i < 3 && i < counts.size(); ++i) *slots[i] = counts.Get(i);
 }
 
 template <class Pairs>
@@ -124,4 +148,38 @@ void ClanData::getClanHelpLogMsg(const Com::Message::S_GET_ASK_HELP_INFO& msg) {
                                           List(msg.guildaskhelpinfomsg().begin(), msg.guildaskhelpinfomsg().end()));
     CorvEventFrame::UIBase::SendMsg(*m);
     MsgOneParam<List>::Release(m);
+}
+
+void ClanData::GuildDonateResult(const Com::Message::S_GUILD_DONATE& msg) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__GuildDonateResult_S_GUILD_DONATE_Void__Delegate", this, &msg);
+    myGuild.currentContribution = msg.contribution();
+    myGuild.totalContribution = msg.totalcontribution();
+    SetDonationCounts(myGuild, msg.times());
+    Post(kHandleClanDonationInfo);
+    const T_base_guild_donate* row = nullptr;
+    if (const auto* donations = LoadConfigManager::GuildDonateContainer)
+        for (const auto& r : donations->list)
+            if (r.TYPE == msg.type()) {
+                row = &r;
+                break;
+            }
+    if (row) {
+        Tip(Contribution("addbanggong", row->CONTRIBUTION));
+        if (msg.type() == 1 && NetSocket::Handler::GuildTasks::links().sendChat)
+            // The guild channel (2), marked as a link; no receiver, cost, frame or server.
+            NetSocket::Handler::GuildTasks::links().sendChat(2, common::GameTexts::Language("guildContribution", "bndYb"), 0, 1, 0, 0, 0);
+    }
+    if (msg.type() == 100 && msg.thistimecontribution() != 0) {
+        const int32_t change = msg.thistimecontribution();
+        Tip(change > 0 ? Contribution("addbanggong", change) : Contribution("downbanggong", -change));
+    }
+    PlatformSdkManager::SDKEventPoint("custom_active", "corps_alms", "1");
+}
+
+void ClanData::GuildDonationInfo(const Com::Message::S_ASK_GUILD_DONATE_INFO& msg) {
+    CORV_HOTFIX_HOOK(void, "__ClanData__GuildDonationInfo_S_ASK_GUILD_DONATE_INFO_Void__Delegate", this, &msg);
+    myGuild.currentContribution = msg.contribution();
+    myGuild.totalContribution = msg.totalcontribution();
+    SetDonationCounts(myGuild, msg.donatenum());
+    Post(kHandleClanDonationInfo);
 }

@@ -1,11 +1,23 @@
 #include "features/guild/GuildHandlers.h"
 
+#include "core/data/GameDataManager.h"
 #include "features/guild/ClanData.h"
 #include "hotfix/Hook.h"
 #include "platform/settings/Pad_SystemSetData.h"
 #include "ui/DataRedCheckCommonds.h"
 
 namespace NetSocket::Handler {
+
+namespace {
+// Shared copies of a repeated field's records, in order.
+template <class Field>
+auto Copies(const Field& records) {
+    using Msg = std::remove_cvref_t<decltype(*records.begin())>;
+    std::vector<std::shared_ptr<Msg>> out;
+    for (const auto& r : records) out.push_back(std::make_shared<Msg>(r));
+    return out;
+}
+}  // namespace
 
 void SGetGuildInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildInfoHandler__action_Void__Delegate", this);
@@ -77,30 +89,37 @@ void SGuildImpeachmentHandler::action() {
 
 void SGuildDonateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildDonateHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->GuildDonateResult(*_msg);
 }
 
 void SGuildUpLevelHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildUpLevelHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->UpgradeResult(*_msg);
 }
 
 void SGuildGetSalaryHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetSalaryHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->GetSalaryResult(*_msg);
 }
 
 void SGuildLogHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildLogHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->WhenGetLog(*_msg);
 }
 
 void SGuildSkillHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildSkillHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->GuildSkillResult(*_msg);
 }
 
 void SGuildUpSkillLevelHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildUpSkillLevelHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->UpgradeSkillResult(*_msg);
 }
 
 void SGuildDonationInfo::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildDonationInfo__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->GuildDonationInfo(*_msg);
 }
 
 void SGuildGetInviteListHandler::action() {
@@ -119,10 +138,12 @@ void SGuildGetInviteToGuildHandler::action() {
 
 void SGuildGetBuildInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetBuildInfoHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->UpdateData(Copies(_msg->skillmsg()));
 }
 
 void SGuildBuildUplevelHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildBuildUplevelHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->HandleUplevelMsg(*_msg);
 }
 
 namespace {
