@@ -636,6 +636,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"world/scene/MapManager.h:ClearDrops", [] { return bool(MapManager::ClearDrops); }},
         {"features/guild/ClanData.h:CurrentMapId", [] { return bool(ClanData::CurrentMapId); }},
         {"features/guild/ClanData.h:StopAutoPlay", [] { return bool(ClanData::StopAutoPlay); }},
+        {"features/guild/ClanData.h:RedNameColor", [] { return bool(ClanData::RedNameColor); }},
         {"world/scene/MapManager.h:StopAutoPlay", [] { return bool(MapManager::StopAutoPlay); }},
         {"world/scene/MapManager.h:AutoPlayRunning", [] { return bool(MapManager::AutoPlayRunning); }},
         {"world/scene/MapManager.h:CrossMapMoveTo", [] { return bool(MapManager::CrossMapMoveTo); }},

@@ -12,6 +12,7 @@
 #include "features/guild/ClanSummaryRecords.h"
 #include "features/guild/GuildInfoData.h"
 #include "common/OrderedMap.h"
+#include "features/guild/welfareInfo.h"
 #include "ui/PadData_base.h"
 #include "items/BagItemPtr.h"
 
@@ -58,6 +59,28 @@ class GuildLogMsg;
 struct T_base_guildlist;
 struct T_base_item;
 class IHeadDisplay;
+struct T_base_guild;
+struct T_base_guild_skill;
+namespace Com::Message {
+class S_GUILD_UPLEVEL;
+class S_GUILD_SKILL;
+class S_GUILD_SKILL_UPLEVEL;
+class S_GUILD_JIANZHU;
+class S_GUILD_JIANZHU_UPLEVEL;
+class S_GUILD_RECEIVE_SALARY;
+class S_GUILD_DONATE;
+class S_ASK_GUILD_DONATE_INFO;
+class PlayerDailyDataMsg;
+class S_SHOW_GUILD_FULI;
+class S_GET_GUILD_FULI;
+class S_GET_GUILD_FULI_BOX;
+class S_ASK_OWN_ASK_HELP;
+class S_ASK_GUILD_HELP;
+class S_SHOW_GUILD_HELP;
+class S_HELP_GUILD_MEMBER;
+class S_GET_ASK_HELP_INFO;
+class playerHelpMsg;
+}
 
 // A data object without panel name or menu key, so its red dot follows the guild's own rule.
 class ClanData : public PadData_base {
@@ -199,10 +222,54 @@ public:
     void UpdateClanPlayerHead(int32_t playerid, int32_t position);
     //
     // ---- level ----
-    std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>> _Builddata;
+    // Learned guild skills: skill type to level (absent: level 0).
+    common::OrderedMap<int32_t, int32_t> guildSkillLog;
+    // Skill rows by tab (ORDER), skill (TYPE) and level, built on first use.
+    using SkillTabs = common::OrderedMap<int32_t, common::OrderedMap<int32_t, common::OrderedMap<int32_t, const T_base_guild_skill*>>>;
+    const SkillTabs& GuildSkillData();
+    void InitGuildSkillData();
+    void RequierClanSkill();
+    // The level row the next upgrade needs (the top row at the top level); none without rows.
+    const T_base_guild* GetUpgradeGuildLevelNeed();
+    int32_t GetAllTotalContribution();
+    void UpgradeResult(const Com::Message::S_GUILD_UPLEVEL& msg);
+    void GuildSkillResult(const Com::Message::S_GUILD_SKILL& msg);
+    void UpgradeSkillResult(const Com::Message::S_GUILD_SKILL_UPLEVEL& msg);
+    // Buildings (type to level); none before the first list arrives.
+    const std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>>* getBuildInfo() const {
+        return _Builddata ? &*_Builddata : nullptr;
+    }
+    void HandleUplevelMsg(const Com::Message::S_GUILD_JIANZHU_UPLEVEL& msg);
+    // The combat score the learned guild skills add.
+    int32_t GetAllSkillCombpt();
+    std::unique_ptr<SkillTabs> _GuildSkillData;
+    std::optional<std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>>> _Builddata;
     //
     // ---- welfare ----
     int32_t qiuZhuTimes = 0;
+    // Donation answers: the own contribution and today's counts of the three kinds.
+    void GuildDonateResult(const Com::Message::S_GUILD_DONATE& msg);
+    void GuildDonationInfo(const Com::Message::S_ASK_GUILD_DONATE_INFO& msg);
+    // Today's salary taken: the role record's flag.
+    bool IsGetClanDaySalary() const;
+    void IsGetClanDaySalary(bool taken);
+    void GetSalaryResult(const Com::Message::S_GUILD_RECEIVE_SALARY& msg);
+    void InitGuildDailyData(const Com::Message::PlayerDailyDataMsg* data);
+    // Today's welfare; none until it is first shown.
+    std::optional<welfareInfo> welfareData;
+    void OnGetShowClanWelfare(const Com::Message::S_SHOW_GUILD_FULI& msg);
+    void OnGetClanWelfare(const Com::Message::S_GET_GUILD_FULI& msg);
+    void OnGetClanWelfareBox(const Com::Message::S_GET_GUILD_FULI_BOX& msg);
+    // The own open asks (item id to count), the guild's asks, the asks already helped.
+    common::OrderedMap<int32_t, int32_t> asklist;
+    std::vector<std::shared_ptr<Com::Message::playerHelpMsg>> clanHelpList;
+    std::vector<int32_t> helpedIds;
+    int32_t helpTimes = 0;
+    void OnGetAskList(const Com::Message::S_ASK_OWN_ASK_HELP& msg);
+    void OnUpdateAskList(const Com::Message::S_ASK_GUILD_HELP& msg);
+    void getClanHelpMsg(const Com::Message::S_SHOW_GUILD_HELP& msg);
+    void getClanHelpMember(const Com::Message::S_HELP_GUILD_MEMBER& msg);
+    void getClanHelpLogMsg(const Com::Message::S_GET_ASK_HELP_INFO& msg);
     //
     // ---- boss ----
     std::vector<std::shared_ptr<Com::Message::MonsterInfoMsg>> yuanGuBossHpInfo;

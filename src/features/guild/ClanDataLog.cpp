@@ -11,6 +11,7 @@
 #include "config/TextPieces.h"
 #include "engine/Log.h"
 #include "features/guild/CServicesGuild.h"
+#include "features/guild/PadClanEvents.h"
 #include "hotfix/Hook.h"
 #include "protocol/proto/guild.pb.h"
 #include "world/entity/BaseAttrInfo.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr uint16_t kHandleClanLogList = 39500;
+constexpr uint16_t kHandleClanLogList = uint16_t(PadClanEvents::handleClanLogList);
 const std::string kJobMark = "\xE5\x80\xAA";  // U+502A between the guild name and the position
 
 std::string Text(std::string_view group, std::string_view key) { return common::GameTexts::Language(group, key); }

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "core/data/GameDataManager.h"
 #include "engine/Log.h"
 #include "features/guild/ClanData.h"
 #include "features/lottery/Pad_RedPacketData.h"
@@ -15,6 +17,15 @@
 namespace NetSocket::Handler {
 
 namespace {
+// Shared copies of a repeated field's records, in order.
+template <class Field>
+auto Copies(const Field& records) {
+    using Msg = std::remove_cvref_t<decltype(*records.begin())>;
+    std::vector<std::shared_ptr<Msg>> out;
+    for (const auto& r : records) out.push_back(std::make_shared<Msg>(r));
+    return out;
+}
+
 // The guild data of the session, null before the data objects exist (logged).
 ClanData* Clan(const char* message) {
     auto* clan = DataRedCheckCommond::GameDataObject
@@ -109,14 +120,17 @@ void SGuildImpeachmentHandler::action() {
 
 void SGuildDonateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildDonateHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->GuildDonateResult(*_msg);
 }
 
 void SGuildUpLevelHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildUpLevelHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->UpgradeResult(*_msg);
 }
 
 void SGuildGetSalaryHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetSalaryHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->GetSalaryResult(*_msg);
 }
 
 void SGuildLogHandler::action() {
@@ -126,14 +140,17 @@ void SGuildLogHandler::action() {
 
 void SGuildSkillHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildSkillHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->GuildSkillResult(*_msg);
 }
 
 void SGuildUpSkillLevelHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildUpSkillLevelHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->UpgradeSkillResult(*_msg);
 }
 
 void SGuildDonationInfo::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildDonationInfo__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->GuildDonationInfo(*_msg);
 }
 
 void SGuildGetInviteListHandler::action() {
@@ -153,10 +170,12 @@ void SGuildGetInviteToGuildHandler::action() {
 
 void SGuildGetBuildInfoHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildGetBuildInfoHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->UpdateData(Copies(_msg->skillmsg()));
 }
 
 void SGuildBuildUplevelHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildBuildUplevelHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? GameDataManager::clanData.get() : nullptr) clan->HandleUplevelMsg(*_msg);
 }
 
 namespace {
