@@ -38,6 +38,7 @@
 #include "world/combat/WorldServices.h"
 #include "world/objects/MonsterController.h"
 #include "world/objects/ViewHandlers.h"
+#include "features/guild/GuildTaskHandlers.h"
 #include "features/role/RoleLinks.h"
 #include "world/player/PlayController.h"
 #include "world/player/WorldManager.h"
@@ -274,6 +275,12 @@ void InstallHeadsLinks() {
     };
     // A numbered property that the main player's head shows (the escort robbery state): its
     // head display and school line are drawn again.
+    NetSocket::Handler::GuildTasks::links().mainPlayerSchool = [](const std::string& school, uint32_t clanId, int32_t opt,
+                                                                  bool isCamp) {
+        HeadsDisplay* heads = HeadsDisplay::Instance();
+        PlayController* me = PlayController::Instance();
+        if (heads && me) heads->UpdateSchool(me, school, clanId, opt, isCamp);
+    };
     RoleLinks::links().updateMainHeadDisplay = [] {
         HeadsDisplay* heads = HeadsDisplay::Instance();
         PlayController* me = PlayController::Instance();
