@@ -584,6 +584,7 @@ const std::map<std::string, std::function<bool()>>& HookChecks() {
         {"core/system/SystemManager.h:LowMemoryTips", [] { return bool(SystemManager::LowMemoryTips); }},
         {"session/LoginSession.h:links().enterServer", [] { return bool(LoginSession::links().enterServer); }},
         {"core/data/GameDataManager.h:links().renew", [] { return bool(GameDataManager::links().renew); }},
+        {"core/data/GameDataManager.h:links().dropRoleCaches", [] { return bool(GameDataManager::links().dropRoleCaches); }},
         {"ui/DataRedCheckCommonds.h:GameDataObject", [] { return bool(DataRedCheckCommond::GameDataObject); }},
         {"ui/DataRedCheckCommonds.h:SendGetOpenActRankData", [] { return bool(NewServer_CheckCommond::SendGetOpenActRankData); }},
         {"ui/CheckRedCalls.h:CheckAllSingleRed", [] { return bool(BackstageRedHost::CheckAllSingleRed); }},

@@ -33,6 +33,5 @@ void GameDataManager::Dispos() {
         return;
     }
     links().renew();
-    for (const auto& drop : links().dropRoleCaches)
-        if (drop) drop();
+    if (links().dropRoleCaches) links().dropRoleCaches();
 }

@@ -37,12 +37,8 @@ void InstallGuildLinks() {
         return ClanData::GetBagItem(fields, needsex);
     };
     // The reward records' item lists follow the role they were built for.
-    static const bool kDropsListed = [] {
-        GameDataManager::links().dropRoleCaches.push_back([] {
-            ClanData::ClearEquipList();
-            ClanData::ClearFashionClipList();
-        });
-        return true;
-    }();
-    (void)kDropsListed;
+    GameDataManager::links().dropRoleCaches = [] {
+        ClanData::ClearEquipList();
+        ClanData::ClearFashionClipList();
+    };
 }
