@@ -52,6 +52,12 @@ class S_SYN_GUILD_TASK;
 class S_SYN_GUILD_TASK_STATE;
 }
 namespace Com::Message {
+class FloorInfoMsg;
+class S_GET_GUILD_BOSS_INFO;
+class S_GET_GUILD_DROP_LOG;
+class S_GET_SHENDIAN_FLOOR_INFO;
+}
+namespace Com::Message {
 class S_GUILD_LOG;
 class GuildLogMsg;
 }
@@ -207,6 +213,15 @@ public:
     // ---- boss ----
     std::vector<std::shared_ptr<Com::Message::MonsterInfoMsg>> yuanGuBossHpInfo;
     std::vector<std::shared_ptr<Com::Message::DropLogMsg>> GuildDropItemLogMsg;
+    // The guild's record of each temple floor by floor number; replies add or replace, never remove.
+    common::OrderedMap<int32_t, std::shared_ptr<Com::Message::FloorInfoMsg>> clanBossInfo;
+    // The temple floor the member may challenge now, and the last one cleared.
+    int32_t passedBossFloor = 0, curnBossFloor = 0;
+    void getClanBossInfo(const Com::Message::S_GET_SHENDIAN_FLOOR_INFO& msg);
+    // The fund boss: the guild's funds, this week's openings and its state, in the own guild record.
+    void UpDataBoss1Info(int32_t fund, int32_t count, int32_t state);
+    void UpdateDataBossHp(const Com::Message::S_GET_GUILD_BOSS_INFO& msg);
+    void UpdateGuildDropItemLog(const Com::Message::S_GET_GUILD_DROP_LOG& msg);
     //
     // ---- escort ----
     std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>> GuildYaBiaoRewardMsg;

@@ -26,6 +26,7 @@ GuildTasks::Links& GuildTasks::links() {
 
 void SGuildClanBossFloorHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildClanBossFloorHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GET_SHENDIAN_FLOOR_INFO") : nullptr) clan->getClanBossInfo(*_msg);
 }
 
 void SShareGuildHandler::action() {
@@ -117,6 +118,11 @@ void SGuildAskListHandler::action() {
 
 void SGuildTaskSubmitHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildTaskSubmitHandler__action_Void__Delegate", this);
+}
+
+// Not in the registry: the message takes part in no flow of the client.
+void SGuildClanBossInfoHandler::action() {
+    CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildClanBossInfoHandler__action_Void__Delegate", this);
 }
 
 namespace {
