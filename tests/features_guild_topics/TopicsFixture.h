@@ -44,7 +44,7 @@ protected:
             if (k == "finishYaBiao") text += ":{0}/{1}";
             return text;
         });
-        CorvEventFrame::UIBase::UnRegistSelf(&ui, kValued);
+        CorvEventFrame::UIBase::UnRegistSelf(&ui, kTaken);
         more.out = &calls;
         CorvEventFrame::UIBase::RegistSelf(&more, kMore);
         CorvEventFrame::UIBase::RegistSelf(&more, kValued);
@@ -52,7 +52,7 @@ protected:
     void TearDown() override {
         CorvEventFrame::UIBase::UnRegistSelf(&more, kValued);
         CorvEventFrame::UIBase::UnRegistSelf(&more, kMore);
-        CorvEventFrame::UIBase::RegistSelf(&ui, kValued);
+        CorvEventFrame::UIBase::RegistSelf(&ui, kTaken);
         DataRedCheckCommond::GameDataObject = savedLookup_;
         GuildFixture::TearDown();
         LoadConfigManager::ResetTables();
@@ -67,9 +67,11 @@ protected:
 
     // The topic pages' events, the instance guide, the main screen's boxes and effects.
     static constexpr uint16_t kMore[] = {39505, 39520, 39521, 39052, 39146, 39651, 39680, 39690, 39524, 39525,
-                                         39526, 39527, 39499, 39216, 39217, 39008, 39979};
+                                         39526, 39527, 39499, 39217, 39218, 39979};
     // Events whose boolean the tests read.
-    static constexpr uint16_t kValued[] = {39219};
+    static constexpr uint16_t kValued[] = {39219, 39216, 39008};
+    // Those of them the guild fixture records by id alone.
+    static constexpr uint16_t kTaken[] = {39219};
 
     Detailed more;
 

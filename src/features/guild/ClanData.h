@@ -51,6 +51,19 @@ class S_INVITE_TO_GUILD;
 class S_SYN_GUILD_TASK;
 class S_SYN_GUILD_TASK_STATE;
 }
+namespace google::protobuf {
+template <typename Element>
+class RepeatedPtrField;
+}
+namespace Com::Message {
+class S_FINISH_YABIAO;
+class S_GET_BENISON_RANK;
+class S_GET_YABIAO_POS;
+class S_GIVEUP_YABIAO;
+class S_RESET_YABIAO_REWARD;
+class S_START_YABIAO;
+class S_YABIAO_BENISON;
+}
 namespace Com::Message {
 class FloorInfoMsg;
 class S_GET_GUILD_BOSS_INFO;
@@ -228,6 +241,21 @@ public:
     std::vector<std::shared_ptr<Com::Message::IntIntMapMsg>> YaBiaoBenisonMsg, NewYaBiaoBenisonMsg;
     std::vector<std::shared_ptr<Com::Message::BenisonRankMsg>> BenisonRankData;
     int32_t YaBiaoBenisonCount = 0;
+    // The carts (cart table ids) the player owns.
+    std::vector<int32_t> OwnBiaoCheData;
+    static std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>> CopyOffers(
+        const google::protobuf::RepeatedPtrField<Com::Message::YabiaoRewardMsg>& list);
+    void UpdateGuildRewardYaBiao(std::vector<std::shared_ptr<Com::Message::YabiaoRewardMsg>> offers);
+    void ResetGuildRewardYaBiao(const Com::Message::S_RESET_YABIAO_REWARD& msg);
+    // Start, finish and give-up replies: the role's escort fields, the offer of the reply's label.
+    void SetStartYaBiaoData(const Com::Message::S_START_YABIAO& msg);
+    void SetFinishYaBiaoData(const Com::Message::S_FINISH_YABIAO& msg);
+    void SetGiveupYaBiaoData(const Com::Message::S_GIVEUP_YABIAO& msg);
+    // Walks the player to the cart.
+    void SetYaBiaoPosData(const Com::Message::S_GET_YABIAO_POS& msg);
+    void SetYaBiaoBenisonData(const Com::Message::S_YABIAO_BENISON& msg);
+    void SetBenisonRankData(const Com::Message::S_GET_BENISON_RANK& msg);
+    void SetOwnBiaoCheData(std::vector<int32_t> carts);
     //
     // ---- tasks ----
     // Task states of the guild tasks.
