@@ -56,6 +56,7 @@ template <typename Element>
 class RepeatedPtrField;
 }
 namespace Com::Message {
+class S_GUILD_TASK_SUBMIT;
 class S_FINISH_YABIAO;
 class S_GET_BENISON_RANK;
 class S_GET_YABIAO_POS;
@@ -278,6 +279,13 @@ public:
     void ShareGuildTaskState(const Com::Message::GuildTaskMsg& msg);
     void SetGuildTaskRefreshTime(int64_t time) { taskRefreshTime = time; }
     int64_t TaskRefreshTime() const { return taskRefreshTime; }
+    // The own finished task after it was shared; announced on the guild channel.
+    void UpdataShareTask(const Com::Message::GuildTaskMsg& msg);
+    // A new taker count of an own shared task.
+    void SynSharePlayerNum(const Com::Message::GuildTaskMsg& msg);
+    void SubmitGuildTask(const Com::Message::S_GUILD_TASK_SUBMIT& msg);
+    // The opening level of a guild activity: the last guild-list row of the type with the link; 0 when none.
+    int32_t GetActiveLevelBy(int32_t type, int32_t link);
     //
     // ---- shops ----
     int32_t GuildShopRefrshCount = 0;

@@ -31,6 +31,7 @@ void SGuildClanBossFloorHandler::action() {
 
 void SShareGuildHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SShareGuildHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_SHARE_GUILD_TASK") : nullptr) clan->UpdataShareTask(_msg->taskmsg());
 }
 
 void SSynShareGuildTaskHandler::action() {
@@ -40,6 +41,7 @@ void SSynShareGuildTaskHandler::action() {
 
 void SynSharePlayerNumHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SynSharePlayerNumHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_SYN_SHARE_PLAYER_NUM") : nullptr) clan->SynSharePlayerNum(_msg->taskmsg());
 }
 
 void SSYNGuildTaskHandler::action() {
@@ -118,6 +120,7 @@ void SGuildAskListHandler::action() {
 
 void SGuildTaskSubmitHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGuildTaskSubmitHandler__action_Void__Delegate", this);
+    if (ClanData* clan = _msg ? Clan("S_GUILD_TASK_SUBMIT") : nullptr) clan->SubmitGuildTask(*_msg);
 }
 
 // Not in the registry: the message takes part in no flow of the client.
