@@ -56,6 +56,10 @@ template <typename Element>
 class RepeatedPtrField;
 }
 namespace Com::Message {
+class S_GET_GUILD_SHOP_POINT;
+class S_GET_GUILD_SHOP_POINT_LOG;
+class S_SHOP_EXCHANGE;
+class S_SHOP_GET_EXCHANGE_LOG;
 class S_GUILD_TASK_SUBMIT;
 class S_FINISH_YABIAO;
 class S_GET_BENISON_RANK;
@@ -294,6 +298,18 @@ public:
     common::OrderedMap<int32_t, int32_t> guildExchangeLog;
     std::vector<std::shared_ptr<Com::Message::GuildShopPointMsg>> BossShopDataInfo;
     std::vector<std::shared_ptr<Com::Message::GuildShopPointLogMsg>> GuildShopPointLogMsg;
+    // The member's boss-shop points.
+    int32_t BossShopScore = 0;
+    // A purchase log by its shop type; the guild shops' logs replace guildExchangeLog.
+    void HandleShopGetExchangeLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg);
+    void RetureExchangeLog(const Com::Message::S_SHOP_GET_EXCHANGE_LOG& msg);
+    // A purchase in a guild shop: its count in the log; both shop pages redraw.
+    void ExChangeResult(const Com::Message::S_SHOP_EXCHANGE& msg);
+    void UpdateGuildShopPoint(const Com::Message::S_GET_GUILD_SHOP_POINT& msg);
+    void UpdateGuildShopPointLog(const Com::Message::S_GET_GUILD_SHOP_POINT_LOG& msg);
+    // A shop refresh: its count; the contribution shop's log starts empty; its page redraws as refreshed.
+    void GuildShopRefreshed(int32_t refreshNum);
+    void GuildJieBiaoShopRefreshed(int32_t refreshNum);
     //
     // ---- territory ----
     std::shared_ptr<Com::Message::BasePlayerMsg> FeastPlayer;
