@@ -67,7 +67,7 @@ protected:
 
     // The topic pages' events, the instance guide, the main screen's boxes and effects.
     static constexpr uint16_t kMore[] = {39505, 39520, 39521, 39052, 39146, 39651, 39680, 39690, 39524, 39525,
-                                         39526, 39527, 39499, 39217, 39218, 39979, 39497, 39498, 39517, 39522, 39523};
+                                         39526, 39527, 39499, 39217, 39218, 39979, 39497, 39498, 39517, 39522, 39523, 39528, 39652, 39676, 39677};
     // Events whose boolean the tests read.
     static constexpr uint16_t kValued[] = {39219, 39216, 39008, 39136, 39510, 39511};
     // Those of them the guild fixture records by id alone.

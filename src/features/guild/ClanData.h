@@ -56,6 +56,12 @@ template <typename Element>
 class RepeatedPtrField;
 }
 namespace Com::Message {
+class RankMsg;
+class S_ENTER_GUILDFIEF;
+class S_FRESH_GUILD_FIEF_REWARD;
+class S_GET_GUILD_FIEF_RANK;
+class S_SIGN_GUILD_FIEF;
+class S_SYN_GUILD_PROTECT_GODDESS_STATE;
 class S_GET_GUILD_SHOP_POINT;
 class S_GET_GUILD_SHOP_POINT_LOG;
 class S_SHOP_EXCHANGE;
@@ -314,5 +320,19 @@ public:
     // ---- territory ----
     std::shared_ptr<Com::Message::BasePlayerMsg> FeastPlayer;
     std::shared_ptr<Com::Message::PlayerFacadeMsg> FeastPlayerFace;
+    // The feast: its rank as last received, the signed-up role ids and the player's gains.
+    std::vector<std::shared_ptr<Com::Message::RankMsg>> _feastRankList;
+    std::vector<int32_t> FeastSignList;
+    int32_t FeastExp = 0, FeastCont = 0;
+    // The guild's goddess defences; a push without a guild changes nothing.
+    void SynGuildProtectGoddessState(const Com::Message::S_SYN_GUILD_PROTECT_GODDESS_STATE& msg);
+    const std::vector<std::shared_ptr<Com::Message::RankMsg>>& GetFeastRankData() const { return _feastRankList; }
+    void HandleGetGuildFiefRank(const Com::Message::S_GET_GUILD_FIEF_RANK& msg);
+    // The territory entered: the sign-up list, and the instance guide opens on its feast section.
+    void HandleEnterGuildFief(const Com::Message::S_ENTER_GUILDFIEF& msg);
+    void HandleSignGuildFief(const Com::Message::S_SIGN_GUILD_FIEF& msg);
+    // The gains; a 0 keeps the previous figure.
+    void HandleFreshGuildFiefReward(const Com::Message::S_FRESH_GUILD_FIEF_REWARD& msg);
+    bool HaveSignFeast() const;
     //
 };

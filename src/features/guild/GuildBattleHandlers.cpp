@@ -24,6 +24,10 @@
 
 namespace NetSocket::Handler {
 
+namespace {
+ClanData* GuildData();
+}  // namespace
+
 void SReqGuildBattleDataHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SReqGuildBattleDataHandler__action_Void__Delegate", this);
 }
@@ -42,18 +46,26 @@ void SReceiveGuildBattleRewardHandler::action() {
 
 void SSignGuildFiefHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSignGuildFiefHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->HandleSignGuildFief(*_msg);
 }
 
 void SGetGuildFiefRankHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SGetGuildFiefRankHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->HandleGetGuildFiefRank(*_msg);
 }
 
 void SEnterGuildFiefHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SEnterGuildFiefHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->HandleEnterGuildFief(*_msg);
 }
 
 void SFreshGuildFiefRewardHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SFreshGuildFiefRewardHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->HandleFreshGuildFiefReward(*_msg);
 }
 
 namespace {
@@ -108,6 +120,8 @@ void SSynGuildTotalContributionHandler::action() {
 
 void SSynGuildProtectGoddessStateHandler::action() {
     CORV_HOTFIX_HOOK(void, "__NetSocket_Handler_SSynGuildProtectGoddessStateHandler__action_Void__Delegate", this);
+    if (!_msg) return;
+    if (ClanData* clan = GuildData()) clan->SynGuildProtectGoddessState(*_msg);
 }
 
 void SEnterGuildBossOneHandler::action() {
